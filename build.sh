@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Set-up and build of zolma on a Debian machine (run as root on a fresh machine).
+#   ./build.sh example [FILE]   install what is missing, build, run an example model
+#   ./build.sh test             install what is missing, build, run every test
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(build-essential cmake ninja-build ccache python3 pkg-config
+          libgtest-dev googletest libboost-math-dev
+          coinor-libclp-dev coinor-libcbc-dev coinor-libipopt-dev coinor-libcoinutils-dev)
+
+install_missing() {
+  local missing=()
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
+  done
+  if ((${#missing[@]})); then
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    $sudo apt-get update -q
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+  fi
+}
+
+build() {
+  export CCACHE_BASEDIR="$PWD"
+  export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+  export CCACHE_NOHASHDIR=1
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOLMA_TESTS="$1" >/dev/null
+  cmake --build build
+}
+
+case "${1:-}" in
+  example)
+    install_missing
+    build OFF
+    ./build/src/zolma < "${2:-examples/transport.zm}"
+    ;;
+  test)
+    install_missing
+    build ON
+    ctest --test-dir build --output-on-failure -j "$(nproc)"
+    ;;
+  *)
+    echo "usage: $0 example [FILE] | test" >&2
+    exit 2
+    ;;
+esac

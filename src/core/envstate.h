@@ -1,0 +1,48 @@
+// EnvState: all mutable state of one session (the program's one session, or one
+// environment of the library). It is a plain aggregate of the records each
+// subsystem owns; a value-initialised EnvState is the zero-filled record that
+// init_ gives its defaults.
+#pragma once
+
+#include "compiler/compiler_state.h"
+#include "core/blocktable.h"
+#include "core/core_state.h"
+#include "core/model_tables.h"
+#include "core/session_files.h"
+#include "datalinks/datalinks_state.h"
+#include "embed/embed_state.h"
+#include "executor/executor_state.h"
+#include "frontend/console_state.h"
+#include "frontend/message_state.h"
+#include "frontend/modeltext_state.h"
+#include "frontend/param_state.h"
+#include "generator/generator_state.h"
+#include "solverlink/solver_state.h"
+
+namespace zolma {
+
+struct EnvState {
+  BlockTable mem;
+  CoreState core;
+  SessionFiles files;
+  ModelTables model;
+  ModelTextHeader text;
+  ParameterValues params;
+  ConsoleState con;
+  MessageState msg;
+  ErrorRecord err;
+  CompilerState comp;
+  ExecutorState exec;
+  GeneratorState gen;
+  SolverState solver;
+  DataLinkState links;
+  EmbedState embed;
+};
+
+// Fills the defaults of a zero-filled record. Touches no Workspace.
+void init_(EnvState& st);
+
+// Size in bytes of the record (the library allocates one per environment).
+int sizeofzlmtype_();
+
+}  // namespace zolma

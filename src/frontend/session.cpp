@@ -1,0 +1,125 @@
+// The session driver: banner, configuration file, Workspace sizing, the start-up
+// file, the command loop and the fixed order of shut-down.
+#include "frontend/session.h"
+
+#include <cstring>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "core/clocks.h"
+#include "core/envstate.h"
+#include "core/mem.h"
+#include "core/release.h"
+#include "frontend/commands.h"
+#include "frontend/config.h"
+#include "frontend/console.h"
+#include "frontend/messages.h"
+#include "frontend/streams.h"
+#include "solverlink/qapicov.h"
+#include "solverlink/solver_objects.h"
+
+namespace zolma {
+
+namespace {
+
+constexpr std::int64_t kWordsPerMegabyte = 1048576 / 4;
+constexpr std::int64_t kProbeWords = 64000;
+constexpr std::int64_t kSearchResolution = 10000;
+
+constexpr const char* kNotice[] = {
+    "  Copyright (c) the zolma developers. All rights reserved.",
+    "  zolma builds, solves and reports optimization models.",
+    "  Type HELP for a list of commands.",
+};
+
+using WordArray = std::unique_ptr<std::int32_t[]>;
+
+WordArray allocWords(std::int64_t words) {
+  if (words <= 0 || static_cast<std::uint64_t>(words) > SIZE_MAX / sizeof(std::int32_t)) {
+    return nullptr;
+  }
+  return WordArray(new (std::nothrow) std::int32_t[static_cast<std::size_t>(words)]);
+}
+
+bool tryAllocWords(std::int64_t words) { return allocWords(words) != nullptr; }
+
+void printBanner(EnvState& st) {
+  StreamUnit out = st.con.currentOutput;
+  char product[128];
+  std::snprintf(product, sizeof product, "%s %d.%d.%d.%d (%s)", "  ZOLMA/LNX32", 14, 0, 1, 56,
+                "15 Oct 13");
+  lprint_(st, out, product);
+  blankl_(st, out, 1);
+
+  char version[801] = {};
+  char build[801] = {};
+  _FKXGETVERSIONINFO(version, build);
+  build[std::strcspn(build, "\r\n")] = '\0';
+  lprint_(st, out, std::string("  QORDA API ") + version + " (" + build + ")");
+  blankl_(st, out, 1);
+
+  for (const char* line : kNotice) lprint_(st, out, line);
+}
+
+void shutDown(Workspace& ws, EnvState& st) {
+  for (int n = st.con.divertDepth; n > 0; --n) dorvrt_(st);
+  closetakefiles_(st);
+  rlscompandgen_(ws, st);
+  freelibrary_(st);
+}
+
+}  // namespace
+
+std::int64_t sizeworkspace_(std::int64_t mxmemb, bool (*tryAlloc)(std::int64_t)) {
+  // Computed in 64 bits: a large MXMEMB neither overflows nor comes out empty.
+  const std::int64_t request = mxmemb > 0 ? kWordsPerMegabyte * mxmemb : 0;
+  if (!tryAlloc(kProbeWords)) return 0;
+  std::int64_t size = request;
+  if (request < kProbeWords || !tryAlloc(request)) {
+    std::int64_t lo = kProbeWords;
+    std::int64_t hi = request > kProbeWords ? request : kProbeWords;
+    while (hi - lo > kSearchResolution) {
+      std::int64_t mid = lo + (hi - lo) / 2;
+      (tryAlloc(mid) ? lo : hi) = mid;
+    }
+    size = static_cast<std::int64_t>(static_cast<double>(lo) * 0.9f);
+  }
+  return size / 8 * 8;
+}
+
+int zolma_(EnvState& st, void*& handleSlot) {
+  Workspace ws;
+  st.mem.workspaceBase = nullptr;
+  st.solver.handles.model = nullptr;
+  printBanner(st);
+
+  int exists = 0;
+  int error = 0;
+  getconfig_(st, "", "", 260, exists, error);
+  if (error > 0) errmsh_(nullptr, st, 132);
+
+  st.con.currentInput = st.con.terminalInput;
+  int result = 0;
+  const std::int64_t size = sizeworkspace_(st.params.mxmemb, tryAllocWords);
+  WordArray words = allocWords(size);
+  if (words) {
+    ws.base = words.get();
+    ws.words = size;
+    intmem_(ws, st);
+    st.mem.workspaceBase = ws.base;
+    if (!st.solver.handles.env) createqorda_(st);
+    autozm_(st);
+    commnd_(ws, st, handleSlot);
+    shutDown(ws, st);
+    result = 1;
+  }
+  if (st.solver.handles.model) {
+    _FKXDELETEMODEL(st.solver.handles.model);
+    st.solver.handles.model = nullptr;
+  }
+  st.mem.workspaceBase = nullptr;
+  return result;
+}
+
+}  // namespace zolma

@@ -1,0 +1,18 @@
+// The session driver: the whole life of one session on an EnvState.
+#pragma once
+
+#include <cstdint>
+
+#include "core/types.h"
+
+namespace zolma {
+
+// Runs one session: banner, configuration file, Workspace, AUTOZM.DAT, the
+// command loop, shut-down. 1 when the session ran, 0 when no Workspace could be had.
+int zolma_(EnvState& st, void*& handleSlot);
+
+// The Workspace size in words for a request of mxmemb megabytes, found by
+// probing with tryAlloc(words) -> bool. 0 when not even the probe succeeds.
+std::int64_t sizeworkspace_(std::int64_t mxmemb, bool (*tryAlloc)(std::int64_t));
+
+}  // namespace zolma

@@ -1,0 +1,21 @@
+// The program's entry: one EnvState for the whole run, one session on it.
+#include <omp.h>
+
+#include <memory>
+
+#include "core/envstate.h"
+#include "frontend/messages.h"
+#include "frontend/session.h"
+#include "solverlink/qapicov.h"
+
+int main() {
+  using namespace zolma;
+  // The record is large; it lives on the heap for the whole run, zero-filled.
+  auto st = std::make_unique<EnvState>();
+  init_(*st);
+  void* handleSlot = nullptr;
+  const int r = zolma_(*st, handleSlot);
+  if (r != 1) errmsh_(nullptr, *st, r);
+  _FKXDELETEENV(st->solver.handles.env);
+  return 0;
+}

@@ -1,0 +1,91 @@
+#!/usr/bin/env python3
+"""Transcript tests: feed a command script to zolma on standard input and compare
+its whole output with the expected text; a failure prints a unified diff.
+
+A transcript file holds cases:
+
+    === name of the case
+    --- file NAME          (optional, any number: a file put in the case's folder)
+    ...file text...
+    --- input
+    ...commands...
+    --- output
+    ...exact expected output...
+    --- status 0           (optional: the expected exit status, default 0)
+
+An output that does not end with a line end is compared as if it did.
+Each case runs in a fresh empty folder that is also ZOLMA_14_HOME, so no
+configuration file or start-up file of the user leaks in. Lines starting with
+"#" before the first case are comments.
+"""
+import difflib
+import os
+import subprocess
+import sys
+import tempfile
+
+
+def parse(path):
+    cases, case, section = [], None, None
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("=== "):
+                case = {"name": line[4:].strip(), "files": {}, "input": [], "output": [],
+                        "status": 0}
+                cases.append(case)
+                section = None
+            elif case is None:
+                continue
+            elif line.startswith("--- file "):
+                section = ("file", line[9:].strip())
+                case["files"][section[1]] = []
+            elif line.rstrip("\n") in ("--- input", "--- output"):
+                section = line.strip()[4:]
+            elif line.startswith("--- status "):
+                case["status"] = int(line.split()[2])
+                section = None
+            elif isinstance(section, tuple):
+                case["files"][section[1]].append(line)
+            elif section:
+                case[section].append(line)
+    return cases
+
+
+def run(zolma, case):
+    with tempfile.TemporaryDirectory() as work:
+        for name, lines in case["files"].items():
+            with open(os.path.join(work, name), "w", encoding="utf-8") as f:
+                f.write("".join(lines))
+        env = dict(os.environ, ZOLMA_14_HOME=work)
+        env.pop("ZOLMA_14_CNF_FILE", None)
+        p = subprocess.run([zolma], input="".join(case["input"]).encode(), cwd=work, env=env,
+                           stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=120)
+        out = p.stdout.decode("utf-8", "replace")
+        # The session usually ends on a prompt without a line end; the case
+        # file's last line always has one.
+        if out and not out.endswith("\n"):
+            out += "\n"
+        return out, p.returncode
+
+
+def main():
+    zolma, files = os.path.abspath(sys.argv[1]), sys.argv[2:]
+    failed = 0
+    for path in files:
+        for case in parse(path):
+            out, status = run(zolma, case)
+            expected = "".join(case["output"])
+            if out == expected and status == case["status"]:
+                continue
+            failed += 1
+            print(f"FAIL {os.path.basename(path)}: {case['name']}")
+            if status != case["status"]:
+                print(f"  exit status {status}, expected {case['status']}")
+            sys.stdout.writelines(difflib.unified_diff(
+                expected.splitlines(True), out.splitlines(True), "expected", "actual"))
+            print()
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
