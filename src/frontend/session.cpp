@@ -9,6 +9,7 @@
 
 #include "core/clocks.h"
 #include "core/envstate.h"
+#include "core/invariant.h"
 #include "core/mem.h"
 #include "core/release.h"
 #include "frontend/commands.h"
@@ -69,6 +70,20 @@ void shutDown(Workspace& ws, EnvState& st) {
   freelibrary_(st);
 }
 
+// Runs the start-up file and the command loop. A broken invariant ends the
+// session with its short text instead of stopping the process.
+int runSession(Workspace& ws, EnvState& st, void*& handleSlot) {
+  try {
+    autozm_(st);
+    commnd_(ws, st, handleSlot);
+    shutDown(ws, st);
+    return 1;
+  } catch (const InvariantError& e) {
+    lprint_(st, st.con.terminalOutput, e.what());
+    return 2;
+  }
+}
+
 }  // namespace
 
 std::int64_t sizeworkspace_(std::int64_t mxmemb, bool (*tryAlloc)(std::int64_t)) {
@@ -109,10 +124,7 @@ int zolma_(EnvState& st, void*& handleSlot) {
     intmem_(ws, st);
     st.mem.workspaceBase = ws.base;
     if (!st.solver.handles.env) createqorda_(st);
-    autozm_(st);
-    commnd_(ws, st, handleSlot);
-    shutDown(ws, st);
-    result = 1;
+    result = runSession(ws, st, handleSlot);
   }
   if (st.solver.handles.model) {
     _FKXDELETEMODEL(st.solver.handles.model);

@@ -8,7 +8,8 @@
 namespace zolma {
 
 // Runs one session: banner, configuration file, Workspace, AUTOZM.DAT, the
-// command loop, shut-down. 1 when the session ran, 0 when no Workspace could be had.
+// command loop, shut-down. 1 when the session ran, 0 when no Workspace could be
+// had, 2 when a broken internal invariant ended it.
 int zolma_(EnvState& st, void*& handleSlot);
 
 // The Workspace size in words for a request of mxmemb megabytes, found by

@@ -15,7 +15,7 @@ int main() {
   init_(*st);
   void* handleSlot = nullptr;
   const int r = zolma_(*st, handleSlot);
-  if (r != 1) errmsh_(nullptr, *st, r);
+  if (r == 0) errmsh_(nullptr, *st, r);
   _FKXDELETEENV(st->solver.handles.env);
-  return 0;
+  return r == 2 ? 1 : 0;
 }
