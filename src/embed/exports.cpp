@@ -1,35 +1,183 @@
-// The shared library's exported functions: environments, each with its own EnvState.
-#include <memory>
+// The shared library's exported functions: environments, scripts, the log file,
+// @POINTER areas, callbacks and the values hosts read from inside them.
+#include <cfenv>
+#include <cstring>
 #include <new>
 
-#include "core/envstate.h"
+#include "embed/envhandle.h"
+#include "embed/varprimal.h"
+#include "frontend/session.h"
 #include "solverlink/solver_objects.h"
+
+#define ZOLMA_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace zolma {
+
+int CLEARFP() {
+  if (std::fetestexcept(FE_ALL_EXCEPT)) std::feclearexcept(FE_ALL_EXCEPT);
+  return std::fetestexcept(FE_ALL_EXCEPT);
+}
 
 namespace {
 
-struct EnvHandle {
-  zolma::EnvState state;
-};
-
-}  // namespace
-
-extern "C" {
-
-__attribute__((visibility("default"))) void* KXcreateEnvZlm() {
+EnvHandle* KXcreateEnvZlm2(int& error) {
+  error = 0;
   auto* h = new (std::nothrow) EnvHandle{};
-  if (!h) return nullptr;
-  zolma::init_(h->state);
-  zolma::createqorda_(h->state);
+  if (h) h->state.reset(new (std::nothrow) EnvState{});
+  if (!h || !h->state) {
+    delete h;
+    error = 1;
+    return nullptr;
+  }
+  h->infoDoubles = {0.0, 0.0, 1e40, 1e40};
+  init_(*h->state);
+  createqorda_(*h->state);
+  CLEARFP();
   return h;
 }
 
-__attribute__((visibility("default"))) int KXdeleteEnvZlm(void** env) {
-  if (!env || !*env) return 1;
-  auto* h = static_cast<EnvHandle*>(*env);
-  zolma::deleteqorda_(h->state);
-  delete h;
-  *env = nullptr;
-  return 0;
+void closeLog(EnvHandle& h) {
+  if (!h.logOpen) return;
+  ConsoleState& con = h.state->con;
+  if (con.currentOutput) std::fclose(con.currentOutput);
+  con.currentOutput = nullptr;
+  con.terminalOutput = nullptr;
+  h.logOpen = 0;
 }
 
-}  // extern "C"
+EnvHandle* asHandle(pZolmaEnv env) { return static_cast<EnvHandle*>(env); }
+
+}  // namespace
+}  // namespace zolma
+
+using zolma::asHandle;
+using zolma::CLEARFP;
+using zolma::EnvHandle;
+
+ZOLMA_EXPORT pZolmaEnv KXcreateEnvZlm(void) {
+  int error = 0;
+  return zolma::KXcreateEnvZlm2(error);
+}
+
+ZOLMA_EXPORT int KXdeleteEnvZlm(pZolmaEnv env) {
+  EnvHandle* h = asHandle(env);
+  if (!h) return ZOLMA_ERR_NULL;
+  zolma::closeLog(*h);
+  if (h->state) zolma::deleteqorda_(*h->state);
+  delete h;
+  CLEARFP();
+  return ZOLMA_OK;
+}
+
+ZOLMA_EXPORT int KXexecuteScriptZlm(pZolmaEnv env, const char* script) {
+  EnvHandle* h = asHandle(env);
+  if (!h || !script) return ZOLMA_ERR_NULL;
+  h->scriptCopy.reset(new (std::nothrow) std::string(script));
+  if (!h->scriptCopy) return ZOLMA_ERR_MEMORY;
+  h->scriptCursor = 0;
+  void* slot = h;
+  const int r = zolma::zolma_(*h->state, slot);
+  h->scriptCopy.reset();
+  CLEARFP();
+  return r == 0 ? ZOLMA_ERR_MEMORY : ZOLMA_OK;
+}
+
+ZOLMA_EXPORT int KXopenLogFileZlm(pZolmaEnv env, const char* path) {
+  EnvHandle* h = asHandle(env);
+  if (!h) return ZOLMA_ERR_NULL;
+  zolma::closeLog(*h);
+  if (!path) return ZOLMA_ERR_NULL;
+  std::FILE* f = std::fopen(path, "w");
+  if (!f) {
+    CLEARFP();
+    return ZOLMA_ERR_LOG_OPEN;
+  }
+  h->state->con.currentOutput = f;
+  h->state->con.terminalOutput = f;
+  h->logOpen = 1;
+  CLEARFP();
+  return ZOLMA_OK;
+}
+
+ZOLMA_EXPORT int KXcloseLogFileZlm(pZolmaEnv env) {
+  EnvHandle* h = asHandle(env);
+  if (!h) return ZOLMA_ERR_NULL;
+  zolma::closeLog(*h);
+  CLEARFP();
+  return ZOLMA_OK;
+}
+
+ZOLMA_EXPORT int KXsetPointerZlm(pZolmaEnv env, void* area, int* index) {
+  EnvHandle* h = asHandle(env);
+  if (!h || !index) return ZOLMA_ERR_NULL;
+  try {
+    h->pointers.push_back(area);
+    *index = static_cast<int>(h->pointers.size());
+  } catch (const std::bad_alloc&) {
+    h->pointers.clear();
+    h->pointers.shrink_to_fit();
+    *index = 0;
+    CLEARFP();
+    return ZOLMA_ERR_MEMORY;
+  }
+  CLEARFP();
+  return ZOLMA_OK;
+}
+
+ZOLMA_EXPORT int KXclearPointersZlm(pZolmaEnv env) {
+  EnvHandle* h = asHandle(env);
+  if (!h) return ZOLMA_ERR_NULL;
+  h->pointers.clear();
+  h->pointers.shrink_to_fit();
+  CLEARFP();
+  return ZOLMA_OK;
+}
+
+ZOLMA_EXPORT int KXsetCallbackSolverZlm(pZolmaEnv env, SolverCallback callback, void* userData) {
+  EnvHandle* h = asHandle(env);
+  if (!h) return ZOLMA_ERR_NULL;
+  h->solverCallback = callback;
+  h->solverUserData = userData;
+  // A request left by a callback that is now replaced or removed must not
+  // interrupt later solves.
+  h->interruptFlag = 0;
+  CLEARFP();
+  return ZOLMA_OK;
+}
+
+ZOLMA_EXPORT int KXsetCallbackErrorZlm(pZolmaEnv env, ErrorCallback callback, void* userData) {
+  EnvHandle* h = asHandle(env);
+  if (!h) return ZOLMA_ERR_NULL;
+  h->errorCallback = callback;
+  h->errorUserData = userData;
+  CLEARFP();
+  return ZOLMA_OK;
+}
+
+ZOLMA_EXPORT int KXgetCallbackInfoZlm(pZolmaEnv env, int item, void* value) {
+  EnvHandle* h = asHandle(env);
+  int rc = ZOLMA_OK;
+  if (!h || !value) {
+    rc = ZOLMA_ERR_NULL;
+  } else if (item < 0 || item >= zolma::kCallbackInts + zolma::kCallbackDoubles) {
+    rc = ZOLMA_ERR_ITEM;
+  } else if (item < zolma::kCallbackInts) {
+    *static_cast<int*>(value) = h->infoInts[item];
+  } else if (double d = h->infoDoubles[item - zolma::kCallbackInts]; d >= zolma::kNotAvailable) {
+    rc = ZOLMA_ERR_NOT_AVAILABLE;
+  } else {
+    *static_cast<double*>(value) = d;
+  }
+  CLEARFP();
+  return rc;
+}
+
+ZOLMA_EXPORT int KXgetCallbackVarPrimalZlm(pZolmaEnv env, const char* name, double* values) {
+  EnvHandle* h = asHandle(env);
+  if (!h || !name || !values) return ZOLMA_ERR_NULL;
+  switch (zolma::getvarprimal_(*h->state, name, values)) {
+    case 1: return ZOLMA_ERR_UNKNOWN_NAME;
+    case 2: return ZOLMA_ERR_NOT_AVAILABLE;
+    default: return ZOLMA_OK;
+  }
+}
