@@ -1,41 +1,22 @@
-// Environments, models, version texts, error texts and the date base of libqorda.
-#include "qorda/qorda.h"
-
+// Environments, models and their copies, version texts, error texts and the date base.
 #include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <new>
 
-struct KXenvRec {
-  int productCode = 0;
-};
-
-struct KXmodelRec {
-  KXenv env = nullptr;
-};
+#include "error_texts.h"
+#include "store.h"
 
 namespace {
-
-struct ErrorText {
-  int code;
-  const char* text;
-};
-
-constexpr ErrorText kErrorTexts[] = {
-    {QORDA_OK, "No error."},
-    {QORDA_ERR_NO_MEMORY, "Out of memory."},
-    {QORDA_ERR_BAD_HANDLE, "Invalid environment or model handle."},
-    {QORDA_ERR_BAD_ARGUMENT, "Invalid argument."},
-    {QORDA_ERR_ITERATION_LIMIT, "Iteration limit reached."},
-    {QORDA_ERR_TIME_LIMIT, "Time limit reached."},
-    {QORDA_ERR_NOT_CONVEX, "The model is not convex."},
-    {QORDA_ERR_NUMERIC, "Numerical error."},
-    {QORDA_ERR_INTERRUPTED, "The solver was interrupted."},
-};
 
 // The date base is one calendar date for the whole process; it is packed into one
 // word so that a reader never sees half of an update.
 std::atomic<int> gBaseDate{1900 * 10000 + 1 * 100 + 1};
+
+void registerModel(KXmodel h) {
+  std::lock_guard<std::mutex> lock(h->m.env->mutex);
+  h->m.env->models.insert(h);
+}
 
 }  // namespace
 
@@ -49,13 +30,14 @@ int KXgetVersionInfo(char* version, char* build) {
 
 KXenv KXcreateEnvProdCode(int* errorCode, int productCode) {
   KXenv env = new (std::nothrow) KXenvRec;
-  if (env) env->productCode = productCode;
+  if (env) env->env.productCode = productCode;
   if (errorCode) *errorCode = env ? QORDA_OK : QORDA_ERR_NO_MEMORY;
   return env;
 }
 
 int KXdeleteEnv(KXenv* env) {
   if (!env || !*env) return QORDA_ERR_BAD_HANDLE;
+  for (KXmodel m : (*env)->env.models) delete m;
   delete *env;
   *env = nullptr;
   return QORDA_OK;
@@ -63,28 +45,62 @@ int KXdeleteEnv(KXenv* env) {
 
 KXmodel KXcreateModel(KXenv env, int* errorCode) {
   KXmodel model = env ? new (std::nothrow) KXmodelRec : nullptr;
-  if (model) model->env = env;
+  if (model) {
+    model->m.env = &env->env;
+    model->m.self = model;
+    registerModel(model);
+  }
   if (errorCode) *errorCode = model ? QORDA_OK : (env ? QORDA_ERR_NO_MEMORY : QORDA_ERR_BAD_HANDLE);
   return model;
 }
 
 int KXdeleteModel(KXmodel* model) {
   if (!model || !*model) return QORDA_ERR_BAD_HANDLE;
+  qorda::Env* env = (*model)->m.env;
+  {
+    std::lock_guard<std::mutex> lock(env->mutex);
+    env->models.erase(*model);
+  }
   delete *model;
   *model = nullptr;
   return QORDA_OK;
 }
 
-int KXgetErrorMessage(KXenv env, int code, char* text) {
+KXmodel KXcopyModel(KXmodel model, int* errorCode) {
+  if (!model) {
+    if (errorCode) *errorCode = QORDA_ERR_BAD_HANDLE;
+    return nullptr;
+  }
+  KXmodel copy = nullptr;
+  try {
+    copy = new KXmodelRec{model->m};
+  } catch (const std::bad_alloc&) {
+    if (errorCode) *errorCode = QORDA_ERR_NO_MEMORY;
+    return nullptr;
+  }
+  copy->m.self = copy;
+  if (model->m.lp) copy->m.lp = qorda::cloneLp(*model->m.lp);
+  registerModel(copy);
+  if (errorCode) *errorCode = QORDA_OK;
+  return copy;
+}
+
+int KXgetErrorMessage(KXenv, int code, char* text) {
   if (!text) return QORDA_ERR_BAD_ARGUMENT;
-  for (const ErrorText& e : kErrorTexts) {
+  for (const qorda::ErrorText& e : qorda::kErrorTexts) {
     if (e.code == code) {
       std::snprintf(text, 1000, "%s", e.text);
       return QORDA_OK;
     }
   }
-  text[0] = '\0';
+  std::snprintf(text, 1000, "Unknown error code %d.", code);
   return QORDA_ERR_BAD_ARGUMENT;
+}
+
+int KXgetErrorRowIndex(KXmodel model, int* row) {
+  if (!model) return QORDA_ERR_BAD_HANDLE;
+  if (row) *row = model->m.errorRow;
+  return QORDA_OK;
 }
 
 int KXdateSetBaseDate(int year, int month, int day) {

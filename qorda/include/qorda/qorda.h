@@ -1,5 +1,7 @@
 /* libqorda: the C interface of the solver library that zolma's cover layer calls.
-   Every call returns 0 on success, else one of the QORDA_ERR_* codes. */
+   Every call returns 0 on success, else one of the QORDA_ERR_* codes. Indexes given or
+   taken are 0-based; the objective is row -1 where a call takes a row. A bound of
+   magnitude 1e30 or more is infinite. Output arrays may be NULL: that place is skipped. */
 #ifndef QORDA_QORDA_H
 #define QORDA_QORDA_H
 
@@ -16,35 +18,271 @@ extern "C" {
 typedef struct KXenvRec* KXenv;     /* an environment: parameters shared by its models */
 typedef struct KXmodelRec* KXmodel; /* one model: data, parameters, solution */
 
-/* Error codes the callers rely on. */
+/* ---- Error codes ---------------------------------------------------------------- */
 enum {
   QORDA_OK = 0,
   QORDA_ERR_NO_MEMORY = 2001,
   QORDA_ERR_BAD_HANDLE = 2002,
   QORDA_ERR_BAD_ARGUMENT = 2003,
+  QORDA_ERR_NO_MODEL = 2004,        /* no model loaded */
+  QORDA_ERR_BAD_INDEX = 2005,       /* row, column or set index out of range */
+  QORDA_ERR_UNKNOWN_PARAM = 2006,   /* parameter id unknown to that scope */
+  QORDA_ERR_UNKNOWN_INFO = 2007,    /* information id unknown or not available */
+  QORDA_ERR_BAD_INSTRUCTION = 2008, /* malformed instruction list */
+  QORDA_ERR_NO_CORRELATION = 2009,
+  QORDA_ERR_NO_PROPERTY = 2010,     /* the model has no row property data */
+  QORDA_ERR_NO_SOLUTION = 2011,     /* no solution of the asked kind */
+  QORDA_ERR_NOT_SUPPORTED = 2012,   /* the model needs a solver this library lacks */
+  QORDA_ERR_FILE_FORMAT = 2013,     /* error in a read file; see KXgetFileError */
+  QORDA_ERR_FILE_OPEN = 2014,       /* file cannot be opened */
   QORDA_ERR_ITERATION_LIMIT = 2016,
   QORDA_ERR_TIME_LIMIT = 2017,
   QORDA_ERR_NOT_CONVEX = 2018,
   QORDA_ERR_NUMERIC = 2019,
-  QORDA_ERR_INTERRUPTED = 2023
+  QORDA_ERR_INTERRUPTED = 2023,
+  QORDA_ERR_LP_FILE_WRITE = 2029,
+  QORDA_ERR_DUPLICATE_SEMICONT = 2032,
+  QORDA_ERR_SEMICONT_BOUNDS = 2047,
+  QORDA_ERR_ROW_NOT_LINEAR = 2054,
+  QORDA_ERR_SEQUENCE = 2055         /* row-wise loading calls out of order */
 };
 
-/* Version and build texts, each NUL-terminated and at most 800 bytes. */
-QORDA_API int KXgetVersionInfo(char* version, char* build);
+/* ---- Solution status codes -------------------------------------------------------- */
+enum {
+  QORDA_STATUS_UNKNOWN = 0, QORDA_STATUS_OPTIMAL = 1, QORDA_STATUS_BASIC_OPT = 2,
+  QORDA_STATUS_INFEASIBLE = 3, QORDA_STATUS_UNBOUNDED = 4, QORDA_STATUS_FEASIBLE = 5,
+  QORDA_STATUS_INFORUNB = 6, QORDA_STATUS_NEAR_OPT = 7, QORDA_STATUS_LOCAL_OPT = 8,
+  QORDA_STATUS_LOCAL_INFEAS = 9, QORDA_STATUS_CUTOFF = 10, QORDA_STATUS_NUMERIC = 11,
+  QORDA_STATUS_UNKNOWN2 = 12, QORDA_STATUS_UNLOADED = 13, QORDA_STATUS_LOADED = 14
+};
 
-/* Creates an environment; *errorCode gets 0 or the reason it failed. */
+/* ---- LP methods of KXoptimize ----------------------------------------------------- */
+enum { QORDA_METHOD_AUTO = 0, QORDA_METHOD_PRIMAL = 1, QORDA_METHOD_DUAL = 2, QORDA_METHOD_BARRIER = 3 };
+
+/* ---- Callback location codes ------------------------------------------------------ */
+enum {
+  QORDA_LOC_PRIMAL = 1, QORDA_LOC_DUAL = 2, QORDA_LOC_BARRIER = 3, QORDA_LOC_MIP = 4,
+  QORDA_LOC_LOAD_ROWS = 7, QORDA_LOC_LOAD_MATRIX = 8, QORDA_LOC_LOAD_DONE = 9
+};
+
+/* ---- Information ids (KXgetInfo, KXgetCallbackInfo, KXgetQuickbackInfo) ----------- */
+/* The README lists the type (int or double) of each; the output is written with it. */
+enum {
+  QORDA_INFO_ROWS = 11010, QORDA_INFO_COLS = 11011, QORDA_INFO_NONZEROS = 11012,
+  QORDA_INFO_INTEGERS = 11013, QORDA_INFO_BINARIES = 11014, QORDA_INFO_QUAD_NONZEROS = 11016,
+  QORDA_INFO_CONES = 11033, QORDA_INFO_INSTRUCT_LENGTH = 11057, QORDA_INFO_NUMBERS = 11058,
+  QORDA_INFO_POSD_ROWS = 11061,
+  QORDA_INFO_LP_OBJECTIVE = 11201, QORDA_INFO_LP_INFEAS = 11203, QORDA_INFO_LP_STATUS = 11205,
+  QORDA_INFO_BARRIER_ITERS = 11209, QORDA_INFO_SIMPLEX_ITERS = 11210,
+  QORDA_INFO_MULTISTART = 11215, QORDA_INFO_LP_METHOD = 11224,
+  QORDA_INFO_MIP_STATUS = 11300, QORDA_INFO_MIP_OBJECTIVE = 11301, QORDA_INFO_MIP_BOUND = 11302,
+  QORDA_INFO_MIP_PRIMAL_INFEAS = 11353, QORDA_INFO_MIP_INT_INFEAS = 11354,
+  QORDA_INFO_MIP_NODES = 11357, QORDA_INFO_MIP_ITERS = 11358,
+  QORDA_CB_OBJECTIVE = 11700, QORDA_CB_INFEAS = 11701, QORDA_CB_BEST_OBJECTIVE = 11702,
+  QORDA_CB_ITERATIONS = 11703, QORDA_CB_BOUND = 11704, QORDA_CB_STATUS = 11705,
+  QORDA_CB_NODES = 11707, QORDA_CB_ACTIVE = 11708,
+  QORDA_CB_LOAD_PROGRESS = 11800, QORDA_CB_LOAD_ROWS = 11801, QORDA_CB_LOAD_COLS = 11802,
+  QORDA_CB_LOAD_NONZEROS = 11803, QORDA_CB_LOAD_NL_NONZEROS = 11804,
+  QORDA_INFO_MODEL_TYPE = 12006
+};
+
+/* Model types reported under QORDA_INFO_MODEL_TYPE. */
+enum {
+  QORDA_TYPE_LP = 1, QORDA_TYPE_MILP = 2, QORDA_TYPE_QP = 11, QORDA_TYPE_NLP = 14,
+  QORDA_TYPE_MIQP = 16, QORDA_TYPE_MINLP = 19
+};
+
+/* ---- Parameter ids that the library acts on (every other id of the README's table is
+   stored and reported back) -------------------------------------------------------- */
+enum {
+  QORDA_PAR_LP_ITERLIM = 1030,     /* int, -1 none */
+  QORDA_PAR_LP_TIMLIM = 1252,      /* int seconds, -1 none */
+  QORDA_PAR_LP_PRESOLVE = 1041,    /* int, 0 off */
+  QORDA_PAR_PRIMAL_FEASTOL = 1254, /* double */
+  QORDA_PAR_DUAL_FEASTOL = 1257,   /* double */
+  QORDA_PAR_MIP_TIMLIM = 5300,     /* int seconds, -1 none */
+  QORDA_PAR_MIP_INTTOL = 5305,     /* double */
+  QORDA_PAR_MIP_RELGAP = 5308,     /* double */
+  QORDA_PAR_MIP_HURDLE = 5322,     /* double; setting it switches the hurdle on */
+  QORDA_PAR_MIP_USE_HURDLE = 5323, /* int, 0 off */
+  QORDA_PAR_MIP_ITERLIM = 5342,    /* double, -1 none */
+  QORDA_PAR_MIP_ABSGAP = 5347,     /* double */
+  QORDA_PAR_MIP_CUTLEVEL = 5314,   /* int bit mask, 0 no cuts */
+  QORDA_PAR_MIP_HEURISTICS = 5319  /* int, 0 none */
+};
+
+/* ---- Callback shapes -------------------------------------------------------------- */
+/* Progress: nonzero result stops the library, which then returns 2023. */
+typedef int (*LibraryCallback)(KXmodel model, int location, void* userData);
+/* New incumbent of a MIP solve: objective and primal values (column count). */
+typedef int (*LibraryMipCallback)(KXmodel model, void* userData, double objective,
+                                  double* primal);
+/* One log line of the solvers, NUL-terminated, without its line end. */
+typedef void (*LibraryLogCallback)(KXmodel model, char* line, void* userData);
+/* Value of the user function (instruction 1054) for the given arguments. */
+typedef int (*LibraryUserCalc)(KXmodel model, int nargs, double* args, void* userData,
+                               double* result);
+
+/* ---- Environment and models ------------------------------------------------------- */
+QORDA_API int KXgetVersionInfo(char* version, char* build); /* each at most 800 bytes */
+/* productCode is kept and reported back; any value is accepted. */
 QORDA_API KXenv KXcreateEnvProdCode(int* errorCode, int productCode);
-/* Deletes the environment held in *env and clears *env. */
+/* Deletes the environment held in *env with all its models and clears *env. Model
+   handles of the environment must not be used afterwards. */
 QORDA_API int KXdeleteEnv(KXenv* env);
-
 QORDA_API KXmodel KXcreateModel(KXenv env, int* errorCode);
 QORDA_API int KXdeleteModel(KXmodel* model);
-
-/* Writes the text of a library error code into text (at least 1000 bytes). */
+/* Deep copy: data, parameters, callbacks and solution; solvable beside the original. */
+QORDA_API KXmodel KXcopyModel(KXmodel model, int* errorCode);
+/* Text of a library error code into text (at least 1000 bytes). */
 QORDA_API int KXgetErrorMessage(KXenv env, int code, char* text);
-
-/* Sets the base date of the library's date arithmetic. */
+/* Row (0-based, -1 the objective) named by the last 2019 or 2054. */
+QORDA_API int KXgetErrorRowIndex(KXmodel model, int* row);
 QORDA_API int KXdateSetBaseDate(int year, int month, int day);
+
+/* ---- Loading ---------------------------------------------------------------------- */
+/* The whole model as instruction lists. rowTypes 'G','L','E' ('N' free); varTypes
+   'C','I','B' (NULL: all 'C'); objSense[0] 1 minimise, -1 maximise; code holds the lists
+   of the objective (objBegin[0], objLength[0]) and rows (rowBegin[i], rowLength[i]);
+   a row's list computes f(x) and the row means f(x) <type> 0. reserved must be NULL.
+   start may be NULL. lower/upper NULL: 0 and infinity. Only nObjs 1 is accepted. */
+QORDA_API int KXloadNLPCode(KXmodel model, int nCons, int nObjs, int nVars, int nNumbers,
+                            const int* objSense, const char* rowTypes, const char* varTypes,
+                            const int* code, int codeLength, const void* reserved,
+                            const double* numbers, const double* start, const int* objBegin,
+                            const int* objLength, const int* rowBegin, const int* rowLength,
+                            const double* lower, const double* upper);
+/* Row-wise loading of a linear model: open, then numbers, objective and constraints in
+   any order (objective once), then build. PUSHNUM operands index all numbers handed over
+   so far. A row that is not linear is refused with 2054 and not stored. start may be
+   NULL; priorities must be NULL. */
+QORDA_API int KXloadLPInstRowWise(KXmodel model, int nCons, int nObjs, int nVars,
+                                  const char* varTypes, const double* start,
+                                  const int* priorities, const double* lower,
+                                  const double* upper);
+QORDA_API int KXaddLRWNumbers(KXmodel model, int count, const double* numbers, int* firstIndex);
+QORDA_API int KXaddLRWobjective(KXmodel model, int sense, int length, const int* code, int* index);
+QORDA_API int KXaddLRWconstraint(KXmodel model, char rowType, int length, const int* code,
+                                 int* index);
+QORDA_API int KXbuildLRWModel(KXmodel model);
+/* Names: each non-NULL place replaces that place only. */
+QORDA_API int KXloadNameData(KXmodel model, const char* title, const char* objName,
+                             const char* rhsName, const char* rngName, const char* bndName,
+                             char** rowNames, char** varNames);
+QORDA_API int KXloadVarPriorities(KXmodel model, const int* priorities);
+QORDA_API int KXloadVarStartPoint(KXmodel model, const double* values);
+QORDA_API int KXloadMIPVarStartPoint(KXmodel model, const double* values);
+QORDA_API int KXloadVarStartPointPartial(KXmodel model, int count, const int* index,
+                                         const double* values);
+QORDA_API int KXloadMIPVarStartPointPartial(KXmodel model, int count, const int* index,
+                                            const double* values);
+/* colBlocks may be NULL. */
+QORDA_API int KXloadBlockStructure(KXmodel model, int nBlocks, const int* rowBlocks,
+                                   const int* colBlocks, int type);
+/* Property 2 convex, 3 concave, 4 quasi-convex, 5 quasi-concave; others kept as given. */
+QORDA_API int KXsetConstraintProperty(KXmodel model, int row, int property);
+QORDA_API int KXgetConstraintProperty(KXmodel model, int row, int* property);
+/* Semicontinuous columns: value 0 or within [lower, upper]. */
+QORDA_API int KXloadSemiContData(KXmodel model, int count, const int* index,
+                                 const double* lower, const double* upper);
+/* Sets: types[s] is the character with code 1 SOS1, 2 SOS2, 3 SOS3 (binary members, exactly
+   one is 1), 4 cardinality (at most card[s] members nonzero); begin has nSets + 1 entries. */
+QORDA_API int KXloadSETSData(KXmodel model, int nSets, const char* types, const int* card,
+                             const int* begin, const int* members);
+
+/* ---- Queries ---------------------------------------------------------------------- */
+QORDA_API int KXgetDimensions(KXmodel model, int* nVars, int* nCons, int* nCones, int* nAnnz,
+                              int* nQCnnz, int* nConicnnz, int* nNLPnnz, int* nNLPobjnnz,
+                              int* varNameLen, int* conNameLen, int* nIntegers);
+/* Writes an int or a double by the id (README). */
+QORDA_API int KXgetInfo(KXmodel model, int id, void* result);
+QORDA_API int KXgetLPData(KXmodel model, int* objSense, double* objConst, double* c,
+                          double* rhs, char* rowTypes, int* colBegin, int* colLength,
+                          double* values, int* rowIndex, double* lower, double* upper);
+QORDA_API int KXgetNLPData(KXmodel model, int* colBegin, int* colLength, double* values,
+                           int* rowIndex, int* nObjNL, int* objCols, double* objValues,
+                           char* nlRowFlags);
+QORDA_API int KXgetNLPObjectiveData(KXmodel model, int* nObjNL, int* objCols, double* objValues);
+/* Quadratic terms: term k adds coef[k] * x[col1[k]] * x[col2[k]] to row row[k]. */
+QORDA_API int KXgetQCData(KXmodel model, int* row, int* col1, int* col2, double* coef);
+QORDA_API int KXgetQCDatai(KXmodel model, int row, int* count, int* col1, int* col2, double* coef);
+QORDA_API int KXgetConstraintDatai(KXmodel model, int row, char* type, char* nonlinear,
+                                   double* rhs);
+QORDA_API int KXgetLPConstraintDatai(KXmodel model, int row, char* type, double* rhs,
+                                     int* count, int* cols, double* coefs);
+QORDA_API int KXgetVarType(KXmodel model, char* types);
+/* code and numbers: caller arrays of QORDA_INFO_INSTRUCT_LENGTH and _NUMBERS entries. */
+QORDA_API int KXgetInstruct(KXmodel model, int* objSense, char* rowTypes, char* varTypes,
+                            int* code, double* numbers, double* start, int* objBegin,
+                            int* objLength, int* rowBegin, int* rowLength, double* lower,
+                            double* upper);
+QORDA_API int KXgetSemiContData(KXmodel model, int* count, int* index, double* lower,
+                                double* upper);
+QORDA_API int KXgetSETSData(KXmodel model, int* nSets, int* nMembers, char* types, int* card,
+                            int* begin, int* count, int* members);
+/* rowBlocks and colBlocks may be NULL. */
+QORDA_API int KXgetBlockStructure(KXmodel model, int* nBlocks, int* rowBlocks, int* colBlocks,
+                                  int* type);
+/* Names: the five texts (each buffer at least 256 bytes, cut to 255 characters); the row
+   and column names written NUL-terminated one after the other into rowText and varText
+   (sizes from KXgetDimensions), with rowNames[i] and varNames[j] pointing at them. */
+QORDA_API int KXgetNameData(KXmodel model, char* title, char* objName, char* rhsName,
+                            char* rngName, char* bndName, char** rowNames, char* rowText,
+                            char** varNames, char* varText);
+/* One name into a buffer of at least 1000 bytes; unnamed rows are "R<i+1>", columns
+   "C<j+1>". */
+QORDA_API int KXgetConstraintNamei(KXmodel model, int row, char* name);
+QORDA_API int KXgetVariableNamej(KXmodel model, int col, char* name);
+
+/* ---- Parameters ------------------------------------------------------------------- */
+QORDA_API int KXsetEnvIntParameter(KXenv env, int id, int value);
+QORDA_API int KXsetEnvDouParameter(KXenv env, int id, double value);
+QORDA_API int KXsetModelIntParameter(KXmodel model, int id, int value);
+QORDA_API int KXsetModelDouParameter(KXmodel model, int id, double value);
+QORDA_API int KXsetModelStocIntParameter(KXmodel model, int id, int value);
+QORDA_API int KXsetModelStocDouParameter(KXmodel model, int id, double value);
+QORDA_API int KXgetModelIntParameter(KXmodel model, int id, int* value);
+QORDA_API int KXgetModelDouParameter(KXmodel model, int id, double* value);
+QORDA_API int KXreadModelParameter(KXmodel model, const char* fileName);
+QORDA_API int KXwriteModelParameter(KXmodel model, const char* fileName);
+
+/* ---- Solving ---------------------------------------------------------------------- */
+QORDA_API int KXoptimize(KXmodel model, int method, int* status);
+QORDA_API int KXsolveMIP(KXmodel model, int* status);
+QORDA_API int KXgetSolutionStatus(KXmodel model, int* status);
+QORDA_API int KXsetCallback(KXmodel model, LibraryCallback fn, void* userData);
+QORDA_API int KXsetMIPCallback(KXmodel model, LibraryMipCallback fn, void* userData);
+QORDA_API int KXsetModelLogfunc(KXmodel model, LibraryLogCallback fn, void* userData);
+QORDA_API int KXsetUsercalc(KXmodel model, LibraryUserCalc fn, void* userData);
+/* Callback information, valid inside a callback (and after the solve, final values). */
+QORDA_API int KXgetCallbackInfo(KXmodel model, int location, int item, void* result);
+QORDA_API int KXgetQuickbackInfo(KXmodel model, int location, int item, void* result);
+
+/* ---- Solutions ---------------------------------------------------------------------
+   Signs: a dual is the change of the objective per unit increase of the row's right-hand
+   side, a reduced cost the change of the objective per unit increase of the column, both
+   in the model's own sense; a slack is right-hand side minus row activity. */
+QORDA_API int KXgetPrimalSolution(KXmodel model, double* x);
+QORDA_API int KXgetDualSolution(KXmodel model, double* y);
+QORDA_API int KXgetSlacks(KXmodel model, double* s);
+QORDA_API int KXgetReducedCosts(KXmodel model, double* d);
+QORDA_API int KXgetMIPSolution(KXmodel model, double* objective, double* x);
+QORDA_API int KXgetMIPSlacks(KXmodel model, double* s);
+/* Duals and reduced costs of the LP with the integer columns fixed at the MIP solution;
+   the places not NULL are filled. */
+QORDA_API int KXgetDualMIPsolution(KXmodel model, double* primal, double* duals,
+                                   double* reducedCosts, double* slacks, int* basis);
+/* Allowable increase (first) and decrease (second) of right-hand sides / costs. */
+QORDA_API int KXgetConstraintRanges(KXmodel model, double* increase, double* decrease);
+QORDA_API int KXgetObjectiveRanges(KXmodel model, double* increase, double* decrease);
+
+/* ---- Files ------------------------------------------------------------------------ */
+/* format 1 fixed, 0 free. */
+QORDA_API int KXreadMPSFile(KXmodel model, const char* fileName, int format);
+QORDA_API int KXwriteMPSFile(KXmodel model, const char* fileName, int format);
+QORDA_API int KXreadLPFile(KXmodel model, const char* fileName);
+/* Line number (1-based, 0 unknown) and text (at least 1000 bytes) of the last read error. */
+QORDA_API int KXgetFileError(KXmodel model, int* line, char* text);
 
 #ifdef __cplusplus
 }

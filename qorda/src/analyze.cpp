@@ -1,0 +1,359 @@
+// Analysis of instruction lists: each row is split into constant, linear, quadratic and
+// general nonlinear parts by running its postfix list over polynomials of degree <= 2.
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <utility>
+
+#include "opcodes.h"
+#include "store.h"
+
+namespace qorda {
+namespace {
+
+// A polynomial of degree <= 2 plus an opaque nonlinear part. The linear and quadratic
+// coefficients are stored unscaled and multiplied by `scale` when read, so that negation
+// and scaling cost O(1); sums append the smaller operand to the larger.
+struct Poly {
+  double c = 0.0;
+  double scale = 1.0;
+  std::vector<std::pair<int, double>> lin;
+  std::vector<QTerm> quad;
+  std::vector<int> nl;
+  bool nonlinear = false;
+
+  bool isConst() const { return lin.empty() && quad.empty() && !nonlinear; }
+  size_t size() const { return lin.size() + quad.size() + nl.size(); }
+};
+
+Poly constant(double v) {
+  Poly p;
+  p.c = v;
+  return p;
+}
+
+void scaleBy(Poly& p, double k) {
+  if (k == 0.0) {
+    p = Poly{};
+    return;
+  }
+  p.c *= k;
+  p.scale *= k;
+}
+
+// dst += factor * src
+void append(Poly& dst, const Poly& src, double factor) {
+  dst.c += factor * src.c;
+  const double f = factor * src.scale / dst.scale;
+  for (const auto& [col, v] : src.lin) dst.lin.emplace_back(col, v * f);
+  for (const QTerm& q : src.quad) dst.quad.push_back({q.a, q.b, q.coef * f});
+  dst.nl.insert(dst.nl.end(), src.nl.begin(), src.nl.end());
+  dst.nonlinear = dst.nonlinear || src.nonlinear;
+}
+
+// a + sign * b, reusing the larger operand's storage.
+Poly add(Poly a, Poly b, double sign) {
+  if (a.size() >= b.size()) {
+    append(a, b, sign);
+    return a;
+  }
+  if (sign < 0) scaleBy(b, -1.0);
+  append(b, a, 1.0);
+  return b;
+}
+
+void collectColumns(const Poly& p, std::vector<int>& cols) {
+  for (const auto& t : p.lin) cols.push_back(t.first);
+  for (const QTerm& q : p.quad) {
+    cols.push_back(q.a);
+    cols.push_back(q.b);
+  }
+  cols.insert(cols.end(), p.nl.begin(), p.nl.end());
+}
+
+// A general nonlinear function of the given operands.
+Poly nonlinearOf(const std::vector<Poly>& args) {
+  Poly r;
+  r.nonlinear = true;
+  for (const Poly& p : args) collectColumns(p, r.nl);
+  return r;
+}
+
+Poly multiply(Poly a, Poly b) {
+  if (a.isConst()) {
+    scaleBy(b, a.c);
+    return b;
+  }
+  if (b.isConst()) {
+    scaleBy(a, b.c);
+    return a;
+  }
+  if (a.nonlinear || b.nonlinear || !a.quad.empty() || !b.quad.empty())
+    return nonlinearOf({a, b});
+  Poly r;
+  r.c = a.c * b.c;
+  for (const auto& [col, v] : a.lin) r.lin.emplace_back(col, v * a.scale * b.c);
+  for (const auto& [col, v] : b.lin) r.lin.emplace_back(col, v * b.scale * a.c);
+  for (const auto& [i, u] : a.lin)
+    for (const auto& [j, v] : b.lin)
+      r.quad.push_back({std::min(i, j), std::max(i, j), u * a.scale * v * b.scale});
+  return r;
+}
+
+// Value of a function of constant arguments, when this analysis knows it; a domain
+// error gives a value that is not finite.
+std::optional<double> evalConst(int code, const std::vector<double>& x) {
+  auto b = [](bool v) { return v ? 1.0 : 0.0; };
+  switch (code) {
+    case OP_EQUAL: return b(x[0] == x[1]);
+    case OP_NOTEQUAL: return b(x[0] != x[1]);
+    case OP_LTOREQ: return b(x[0] <= x[1]);
+    case OP_GTOREQ: return b(x[0] >= x[1]);
+    case OP_LTHAN: return b(x[0] < x[1]);
+    case OP_GTHAN: return b(x[0] > x[1]);
+    case OP_AND: return b(x[0] != 0.0 && x[1] != 0.0);
+    case OP_OR: return b(x[0] != 0.0 || x[1] != 0.0);
+    case OP_NOT: return b(x[0] == 0.0);
+    case OP_ABS: return std::fabs(x[0]);
+    case OP_SQRT: return std::sqrt(x[0]);
+    case OP_LOG10: return std::log10(x[0]);
+    case OP_LN: return std::log(x[0]);
+    case OP_PI: return 3.141592653589793;
+    case OP_E: return std::exp(1.0);
+    case OP_TRUE: return 1.0;
+    case OP_SIN: return std::sin(x[0]);
+    case OP_COS: return std::cos(x[0]);
+    case OP_TAN: return std::tan(x[0]);
+    case OP_ATAN: return std::atan(x[0]);
+    case OP_EXP: return std::exp(x[0]);
+    case OP_SIGN: return x[0] > 0 ? 1.0 : (x[0] < 0 ? -1.0 : 0.0);
+    case OP_MOD: return std::fmod(x[0], x[1]);
+    case OP_SINH: return std::sinh(x[0]);
+    case OP_COSH: return std::cosh(x[0]);
+    case OP_TANH: return std::tanh(x[0]);
+    case OP_MIN: return *std::min_element(x.begin(), x.end());
+    case OP_MAX: return *std::max_element(x.begin(), x.end());
+    default: return std::nullopt;
+  }
+}
+
+Poly power(Poly a, const Poly& e) {
+  if (!e.isConst()) return nonlinearOf({a, e});
+  if (a.isConst()) return constant(std::pow(a.c, e.c));
+  if (e.c == 0.0) return constant(1.0);
+  if (e.c == 1.0) return a;
+  if (e.c == 2.0) {
+    Poly copy = a;
+    return multiply(std::move(a), std::move(copy));
+  }
+  return nonlinearOf({a, e});
+}
+
+class Runner {
+ public:
+  Runner(const std::vector<double>& numbers, int nVars) : numbers_(numbers), nVars_(nVars) {}
+
+  int run(const int* code, int length, Poly& result) {
+    for (int ip = 0; ip < length; ++ip) {
+      int rc = step(code, length, ip);
+      if (rc != QORDA_OK) return rc;
+    }
+    if (stack_.size() > 1) return QORDA_ERR_BAD_INSTRUCTION;
+    result = stack_.empty() ? constant(0.0) : std::move(stack_.back());
+    return QORDA_OK;
+  }
+
+ private:
+  const std::vector<double>& numbers_;
+  int nVars_;
+  std::vector<Poly> stack_;
+
+  bool pop(int n, std::vector<Poly>& args) {
+    if (n < 0 || static_cast<size_t>(n) > stack_.size()) return false;
+    args.clear();
+    for (auto it = stack_.end() - n; it != stack_.end(); ++it) args.push_back(std::move(*it));
+    stack_.resize(stack_.size() - n);
+    return true;
+  }
+
+  int operand(const int* code, int length, int& ip, int& value) {
+    if (ip + 1 >= length) return QORDA_ERR_BAD_INSTRUCTION;
+    value = code[++ip];
+    return QORDA_OK;
+  }
+
+  int step(const int* code, int length, int& ip) {
+    const int op = code[ip];
+    int arg = 0;
+    switch (op) {
+      case OP_NOOP: return QORDA_OK;
+      case OP_MARK: return operand(code, length, ip, arg);
+      case OP_PUSHNUM:
+        if (operand(code, length, ip, arg) || arg < 0 || arg >= static_cast<int>(numbers_.size()))
+          return QORDA_ERR_BAD_INSTRUCTION;
+        stack_.push_back(constant(numbers_[arg]));
+        return QORDA_OK;
+      case OP_PUSHVAR: {
+        if (operand(code, length, ip, arg) || arg < 0 || arg >= nVars_)
+          return QORDA_ERR_BAD_INSTRUCTION;
+        Poly p;
+        p.lin.emplace_back(arg, 1.0);
+        stack_.push_back(std::move(p));
+        return QORDA_OK;
+      }
+      case OP_PUSHRNDV: {
+        if (operand(code, length, ip, arg)) return QORDA_ERR_BAD_INSTRUCTION;
+        Poly p;
+        p.nonlinear = true;
+        stack_.push_back(std::move(p));
+        return QORDA_OK;
+      }
+      case OP_POSD: return posd(code, length, ip);
+      default: return apply(op, code, length, ip);
+    }
+  }
+
+  // The semidefinite-matrix row: n, m, then m triples whose first word is a column.
+  int posd(const int* code, int length, int& ip) {
+    if (ip + 2 >= length) return QORDA_ERR_BAD_INSTRUCTION;
+    const int m = code[ip + 2];
+    if (m < 0 || ip + 2 + 3LL * m >= length) return QORDA_ERR_BAD_INSTRUCTION;
+    Poly p;
+    p.nonlinear = true;
+    for (int k = 0; k < m; ++k) {
+      int col = code[ip + 3 + 3 * k];
+      if (col < 0 || col >= nVars_) return QORDA_ERR_BAD_INSTRUCTION;
+      p.nl.push_back(col);
+    }
+    ip += 2 + 3 * m;
+    stack_.push_back(std::move(p));
+    return QORDA_OK;
+  }
+
+  int apply(int op, const int* code, int length, int& ip) {
+    int n = arityOf(op);
+    if (n == kArityUnsupported) return QORDA_ERR_BAD_INSTRUCTION;
+    if (n == kArityOperand && operand(code, length, ip, n)) return QORDA_ERR_BAD_INSTRUCTION;
+    std::vector<Poly> a;
+    if (!pop(n, a)) return QORDA_ERR_BAD_INSTRUCTION;
+    Poly r = combine(op, a);
+    if (!std::isfinite(r.c)) return QORDA_ERR_NUMERIC;
+    stack_.push_back(std::move(r));
+    return QORDA_OK;
+  }
+
+  // Arithmetic on constants that has no finite value (x/0, sqrt(-1), ln 0) gives a
+  // constant that is not finite, which the caller reports as a numerical error.
+  static Poly combine(int op, std::vector<Poly>& a) {
+    switch (op) {
+      case OP_PLUS: return add(std::move(a[0]), std::move(a[1]), 1.0);
+      case OP_MINUS: return add(std::move(a[0]), std::move(a[1]), -1.0);
+      case OP_MULTIPLY: return multiply(std::move(a[0]), std::move(a[1]));
+      case OP_DIVIDE:
+        if (a[1].isConst() && a[1].c == 0.0) return constant(NAN);
+        if (a[1].isConst()) {
+          scaleBy(a[0], 1.0 / a[1].c);
+          return std::move(a[0]);
+        }
+        return nonlinearOf(a);
+      case OP_POWER: return power(std::move(a[0]), a[1]);
+      case OP_SQR: {
+        Poly copy = a[0];
+        return multiply(std::move(a[0]), std::move(copy));
+      }
+      case OP_NEGATE: scaleBy(a[0], -1.0); return std::move(a[0]);
+      case OP_POSATE: return std::move(a[0]);
+      case OP_IF:
+        if (a[0].isConst()) return std::move(a[0].c != 0.0 ? a[1] : a[2]);
+        return nonlinearOf(a);
+      default: break;
+    }
+    if (op != OP_USER && std::all_of(a.begin(), a.end(), [](const Poly& p) { return p.isConst(); })) {
+      std::vector<double> x;
+      for (const Poly& p : a) x.push_back(p.c);
+      if (std::optional<double> v = evalConst(op, x)) return constant(*v);
+    }
+    return nonlinearOf(a);
+  }
+};
+
+// Merges duplicate linear and quadratic terms into the final row record.
+void finish(Poly& p, std::vector<int>& slot, RowParts& out) {
+  out = RowParts{};
+  out.constant = p.c;
+  out.nonlinear = p.nonlinear;
+  for (const auto& [col, v] : p.lin) {
+    if (slot[col] < 0) {
+      slot[col] = static_cast<int>(out.cols.size());
+      out.cols.push_back(col);
+      out.coefs.push_back(0.0);
+    }
+    out.coefs[slot[col]] += v * p.scale;
+  }
+  for (int col : out.cols) slot[col] = -1;
+  size_t kept = 0;
+  for (size_t k = 0; k < out.cols.size(); ++k) {
+    if (out.coefs[k] == 0.0) continue;
+    out.cols[kept] = out.cols[k];
+    out.coefs[kept++] = out.coefs[k];
+  }
+  out.cols.resize(kept);
+  out.coefs.resize(kept);
+  std::sort(p.quad.begin(), p.quad.end(),
+            [](const QTerm& x, const QTerm& y) { return x.a != y.a ? x.a < y.a : x.b < y.b; });
+  for (const QTerm& q : p.quad) {
+    double v = q.coef * p.scale;
+    if (!out.quad.empty() && out.quad.back().a == q.a && out.quad.back().b == q.b)
+      out.quad.back().coef += v;
+    else
+      out.quad.push_back({q.a, q.b, v});
+  }
+  std::erase_if(out.quad, [](const QTerm& q) { return q.coef == 0.0; });
+  std::sort(p.nl.begin(), p.nl.end());
+  p.nl.erase(std::unique(p.nl.begin(), p.nl.end()), p.nl.end());
+  out.nlCols = std::move(p.nl);
+}
+
+int analyzeOne(const int* code, int length, const std::vector<double>& numbers, int nVars,
+               std::vector<int>& slot, RowParts& out) {
+  Poly p;
+  Runner runner(numbers, nVars);
+  int rc = runner.run(code, length, p);
+  if (rc != QORDA_OK) return rc;
+  finish(p, slot, out);
+  return QORDA_OK;
+}
+
+}  // namespace
+
+int analyzeList(const int* code, int length, const std::vector<double>& numbers, int nVars,
+                RowParts& out) {
+  std::vector<int> slot(static_cast<size_t>(nVars), -1);
+  return analyzeOne(code, length, numbers, nVars, slot, out);
+}
+
+// Analyses the objective and every row of a loaded model; on failure errorRow names the
+// row (-1 the objective).
+// tick(rowsDone) runs every kTickRows rows; a nonzero result stops the analysis.
+int analyzeModel(Model& m, const std::function<int(int)>& tick) {
+  constexpr int kTickRows = 4096;
+  std::vector<int> slot(static_cast<size_t>(m.nVars), -1);
+  m.errorRow = -1;
+  int rc = analyzeOne(m.code.data() + m.objBegin, m.objLength, m.numbers, m.nVars, slot,
+                      m.objective);
+  if (rc != QORDA_OK) return rc;
+  m.rows.assign(static_cast<size_t>(m.nCons), RowParts{});
+  for (int i = 0; i < m.nCons; ++i) {
+    rc = analyzeOne(m.code.data() + m.rowBegin[i], m.rowLength[i], m.numbers, m.nVars, slot,
+                    m.rows[i]);
+    if (rc != QORDA_OK) {
+      m.errorRow = i;
+      return rc;
+    }
+    if ((i + 1) % kTickRows == 0 && tick && tick(i + 1) != 0) return QORDA_ERR_INTERRUPTED;
+  }
+  return QORDA_OK;
+}
+
+}  // namespace qorda

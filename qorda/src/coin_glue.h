@@ -1,0 +1,51 @@
+// Glue between the model store and the COIN-OR solvers: the linear arrays of a model,
+// the log handler that feeds the log callback, and the run state of one solve.
+#ifndef QORDA_COIN_GLUE_H
+#define QORDA_COIN_GLUE_H
+
+#include <vector>
+
+#include <coin/CoinFinite.hpp>
+#include <coin/CoinMessageHandler.hpp>
+#include <coin/CoinPackedMatrix.hpp>
+
+#include "store.h"
+
+namespace qorda {
+
+// The model as an LP: column-ordered matrix, bounds, objective without its constant.
+struct LpArrays {
+  CoinPackedMatrix matrix;
+  std::vector<double> collb, colub, obj, rowlb, rowub;
+  double offset = 0.0;
+};
+
+// Fails with QORDA_ERR_NOT_SUPPORTED when a row or the objective is not linear.
+int buildLpArrays(const Model& m, LpArrays& out);
+
+// Feeds every message of a COIN solver to the model's log callback, one line each.
+class LogHandler : public CoinMessageHandler {
+ public:
+  explicit LogHandler(Model& m) : model_(&m) { setLogLevel(m.cb.log ? 1 : 0); }
+  int print() override;
+  CoinMessageHandler* clone() const override { return new LogHandler(*this); }
+
+ private:
+  Model* model_;
+};
+
+// One solve: its callback location and whether the callback asked to stop.
+struct SolveRun {
+  Model* model;
+  int location;
+  bool stopped = false;
+
+  // Calls the progress callback; true when it asks to stop.
+  bool tick();
+};
+
+double secondsLimit(int seconds);  // -1 (none) becomes a very large value
+
+}  // namespace qorda
+
+#endif

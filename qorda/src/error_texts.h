@@ -1,0 +1,44 @@
+// The texts of the library's error codes.
+#ifndef QORDA_ERROR_TEXTS_H
+#define QORDA_ERROR_TEXTS_H
+
+#include "qorda/qorda.h"
+
+namespace qorda {
+
+struct ErrorText {
+  int code;
+  const char* text;
+};
+
+constexpr ErrorText kErrorTexts[] = {
+    {QORDA_OK, "No error."},
+    {QORDA_ERR_NO_MEMORY, "Out of memory."},
+    {QORDA_ERR_BAD_HANDLE, "Invalid environment or model handle."},
+    {QORDA_ERR_BAD_ARGUMENT, "Invalid argument."},
+    {QORDA_ERR_NO_MODEL, "No model is loaded."},
+    {QORDA_ERR_BAD_INDEX, "Index out of range."},
+    {QORDA_ERR_UNKNOWN_PARAM, "Unknown parameter id for this scope."},
+    {QORDA_ERR_UNKNOWN_INFO, "Unknown or unavailable information id."},
+    {QORDA_ERR_BAD_INSTRUCTION, "Malformed instruction list."},
+    {QORDA_ERR_NO_CORRELATION, "The model has no correlation matrix."},
+    {QORDA_ERR_NO_PROPERTY, "The model has no row property data."},
+    {QORDA_ERR_NO_SOLUTION, "No solution is available."},
+    {QORDA_ERR_NOT_SUPPORTED, "The model needs a solver this library does not provide."},
+    {QORDA_ERR_FILE_FORMAT, "Error in the file read."},
+    {QORDA_ERR_FILE_OPEN, "The file cannot be opened."},
+    {QORDA_ERR_ITERATION_LIMIT, "Iteration limit reached."},
+    {QORDA_ERR_TIME_LIMIT, "Time limit reached."},
+    {QORDA_ERR_NOT_CONVEX, "The model is not convex."},
+    {QORDA_ERR_NUMERIC, "Numerical error."},
+    {QORDA_ERR_INTERRUPTED, "The solver was interrupted."},
+    {QORDA_ERR_LP_FILE_WRITE, "LP files cannot be written."},
+    {QORDA_ERR_DUPLICATE_SEMICONT, "Duplicate semicontinuous variable."},
+    {QORDA_ERR_SEMICONT_BOUNDS, "Bounds out of range on a semicontinuous variable."},
+    {QORDA_ERR_ROW_NOT_LINEAR, "The row is not linear."},
+    {QORDA_ERR_SEQUENCE, "Row-wise loading calls out of order."},
+};
+
+}  // namespace qorda
+
+#endif

@@ -1,0 +1,321 @@
+// Model files: MPS written and read through CoinMpsIO, LP files read through CoinLpIO.
+// A read model is loaded as linear instruction lists, like any other model.
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+#include <coin/CoinError.hpp>
+#include <coin/CoinLpIO.hpp>
+#include <coin/CoinMpsIO.hpp>
+
+#include "coin_glue.h"
+
+using namespace qorda;
+
+namespace {
+
+// A linear model as the COIN readers give it.
+struct LinearFile {
+  const CoinPackedMatrix* byRow = nullptr;
+  const double *collb = nullptr, *colub = nullptr, *obj = nullptr, *rowlb = nullptr,
+               *rowub = nullptr;
+  std::vector<char> integer;
+  int sense = 1;
+  double objConst = 0.0;
+  std::vector<std::string> rowNames, colNames;
+  std::string title, objName;
+};
+
+double fromCoin(double v) { return v >= 1e30 ? kInf : (v <= -1e30 ? -kInf : v); }
+
+// One row as instruction list sum(a_j x_j) - rhs; its numbers are appended to `numbers`.
+void appendRow(const CoinShallowPackedVector& row, double rhs, std::vector<int>& code,
+               std::vector<double>& numbers) {
+  for (int k = 0; k < row.getNumElements(); ++k) {
+    code.insert(code.end(), {1062, static_cast<int>(numbers.size()), 1063, row.getIndices()[k], 1003});
+    numbers.push_back(row.getElements()[k]);
+    if (k > 0) code.push_back(1001);
+  }
+  code.insert(code.end(), {1062, static_cast<int>(numbers.size())});
+  numbers.push_back(rhs);
+  code.push_back(row.getNumElements() > 0 ? 1002 : 1017);
+}
+
+// Row type and right-hand side of a row range; a range with two finite ends gives two
+// rows, 'G' on the lower end (first) and 'L' on the upper.
+void rowPieces(double lo, double up, std::vector<std::pair<char, double>>& pieces) {
+  pieces.clear();
+  const bool hasLo = lo > -1e30, hasUp = up < 1e30;
+  if (hasLo && hasUp && lo == up) pieces.push_back({'E', lo});
+  else if (hasLo && hasUp) pieces = {{'G', lo}, {'L', up}};
+  else if (hasLo) pieces.push_back({'G', lo});
+  else if (hasUp) pieces.push_back({'L', up});
+  else pieces.push_back({'N', 0.0});
+}
+
+int loadLinear(KXmodel h, const LinearFile& f) {
+  const int nCols = f.byRow->getNumCols(), nRows = f.byRow->getNumRows();
+  std::vector<int> code, begin, length;
+  std::vector<double> numbers;
+  std::vector<char> types, varTypes(nCols, 'C');
+  std::vector<std::string> names;
+  std::vector<std::pair<char, double>> pieces;
+  // Objective: sum(c_j x_j) + constant, written as a row with rhs -constant.
+  std::vector<int> objIdx;
+  std::vector<double> objVal;
+  for (int j = 0; j < nCols; ++j)
+    if (f.obj[j] != 0.0) objIdx.push_back(j), objVal.push_back(f.obj[j]);
+  CoinShallowPackedVector objRow(static_cast<int>(objIdx.size()), objIdx.data(), objVal.data(), false);
+  appendRow(objRow, -f.objConst, code, numbers);
+  const int objLength = static_cast<int>(code.size());
+  for (int i = 0; i < nRows; ++i) {
+    rowPieces(f.rowlb[i], f.rowub[i], pieces);
+    for (size_t p = 0; p < pieces.size(); ++p) {
+      begin.push_back(static_cast<int>(code.size()));
+      appendRow(f.byRow->getVector(i), pieces[p].second, code, numbers);
+      length.push_back(static_cast<int>(code.size()) - begin.back());
+      types.push_back(pieces[p].first);
+      std::string name = i < static_cast<int>(f.rowNames.size()) ? f.rowNames[i] : "R" + std::to_string(i + 1);
+      names.push_back(p == 0 ? name : name + "_U");
+    }
+  }
+  std::vector<double> lo(nCols), up(nCols);
+  for (int j = 0; j < nCols; ++j) {
+    lo[j] = fromCoin(f.collb[j]);
+    up[j] = fromCoin(f.colub[j]);
+    if (f.integer[j]) varTypes[j] = (lo[j] == 0.0 && up[j] == 1.0) ? 'B' : 'I';
+  }
+  int objBegin = 0;
+  int rc = KXloadNLPCode(h, static_cast<int>(types.size()), 1, nCols, static_cast<int>(numbers.size()),
+                         &f.sense, types.data(), varTypes.data(), code.data(),
+                         static_cast<int>(code.size()), nullptr, numbers.data(), nullptr, &objBegin,
+                         &objLength, begin.data(), length.data(), lo.data(), up.data());
+  if (rc != QORDA_OK) return rc;
+  std::vector<char*> rowPtr, colPtr;
+  std::vector<std::string> cols = f.colNames;
+  cols.resize(nCols);
+  for (std::string& s : names) rowPtr.push_back(s.data());
+  for (std::string& s : cols) colPtr.push_back(s.data());
+  return KXloadNameData(h, f.title.c_str(), f.objName.c_str(), nullptr, nullptr, nullptr,
+                        rowPtr.data(), colPtr.data());
+}
+
+// The MPS reader knows no sense section (it would print a complaint and ignore it): a
+// file with OBJSENSE is read from a copy without that section. `removed` counts the
+// lines left out before the first kept data line, for error line numbers.
+struct SenseSection {
+  bool maximise = false;
+  bool present = false;
+  int removed = 0;
+  std::string copy;  // path of the copy, empty when none was needed
+};
+
+int stripSense(const char* fileName, SenseSection& sense) {
+  std::ifstream in(fileName);
+  if (!in) return QORDA_ERR_FILE_OPEN;
+  std::vector<std::string> lines;
+  std::string line;
+  while (std::getline(in, line)) lines.push_back(line);
+  std::string kept;
+  for (size_t k = 0; k < lines.size(); ++k) {
+    if (lines[k].rfind("OBJSENSE", 0) == 0) {
+      sense.present = true;
+      bool inline_ = lines[k].find("MAX") != std::string::npos;
+      if (!inline_ && k + 1 < lines.size() && lines[k + 1].find_first_not_of(" \t") != 0) {
+        sense.maximise = lines[k + 1].find("MAX") != std::string::npos;
+        ++k;
+        ++sense.removed;
+      } else {
+        sense.maximise = inline_;
+      }
+      ++sense.removed;
+      continue;
+    }
+    kept += lines[k] + "\n";
+  }
+  if (!sense.present) return QORDA_OK;
+  char path[] = "/tmp/qordaXXXXXX";
+  int fd = mkstemp(path);
+  if (fd < 0) return QORDA_ERR_FILE_OPEN;
+  bool ok = write(fd, kept.data(), kept.size()) == static_cast<ssize_t>(kept.size());
+  close(fd);
+  sense.copy = path;
+  return ok ? QORDA_OK : QORDA_ERR_FILE_OPEN;
+}
+
+void setFileError(Model& m, int line, const std::string& text) {
+  m.fileErrorLine = line;
+  m.fileErrorText = text;
+}
+
+std::string nameOr(const std::vector<std::string>& names, int k, char letter) {
+  if (k < static_cast<int>(names.size()) && !names[k].empty()) return names[k];
+  return letter + std::to_string(k + 1);
+}
+
+// Inserts an OBJSENSE MAX section after the NAME line of a written MPS file.
+int markMaximise(const char* fileName) {
+  std::ifstream in(fileName);
+  std::stringstream text;
+  text << in.rdbuf();
+  in.close();
+  std::string s = text.str();
+  size_t eol = s.find('\n');
+  if (eol == std::string::npos) return QORDA_ERR_FILE_OPEN;
+  s.insert(eol + 1, "OBJSENSE\n    MAX\n");
+  std::ofstream out(fileName, std::ios::trunc);
+  out << s;
+  return out ? QORDA_OK : QORDA_ERR_FILE_OPEN;
+}
+
+// Exceptions of the COIN readers and writers become file errors.
+template <class F>
+int guardedFile(KXmodel h, F&& step) {
+  try {
+    return step();
+  } catch (const std::bad_alloc&) {
+    return QORDA_ERR_NO_MEMORY;
+  } catch (const CoinError& e) {
+    if (h) setFileError(h->m, 0, e.message());
+    return QORDA_ERR_FILE_FORMAT;
+  }
+}
+
+
+int writeMps(KXmodel h, const char* fileName, int format) {
+  if (!h) return QORDA_ERR_BAD_HANDLE;
+  if (!fileName || (format != 0 && format != 1)) return QORDA_ERR_BAD_ARGUMENT;
+  Model& m = h->m;
+  if (!m.loaded) return QORDA_ERR_NO_MODEL;
+  LpArrays a;
+  int rc = buildLpArrays(m, a);
+  if (rc != QORDA_OK) return rc;
+  std::vector<char> integer(m.nVars);
+  std::vector<std::string> rows, cols;
+  for (int j = 0; j < m.nVars; ++j) {
+    integer[j] = isIntegerType(m.varType[j]) ? 1 : 0;
+    cols.push_back(nameOr(m.varNames, j, 'C'));
+  }
+  for (int i = 0; i < m.nCons; ++i) rows.push_back(nameOr(m.rowNames, i, 'R'));
+  CoinMpsIO io;
+  LogHandler log(m);
+  io.passInMessageHandler(&log);
+  // The pointer form: the vector-of-strings form of setMpsData leaks its name copies.
+  std::vector<const char*> colPtr, rowPtr;
+  for (const std::string& c : cols) colPtr.push_back(c.c_str());
+  for (const std::string& r : rows) rowPtr.push_back(r.c_str());
+  io.setMpsData(a.matrix, COIN_DBL_MAX, a.collb.data(), a.colub.data(), a.obj.data(),
+                integer.data(), a.rowlb.data(), a.rowub.data(), colPtr.data(), rowPtr.data());
+  io.setObjectiveOffset(-a.offset);
+  io.setProblemName(m.title.empty() ? "QORDA" : m.title.c_str());
+  if (io.writeMps(fileName, 0, 1) != 0) return QORDA_ERR_FILE_OPEN;
+  return m.objSense == -1 ? markMaximise(fileName) : QORDA_OK;
+}
+
+int readMps(KXmodel h, const char* fileName, int format) {
+  if (!h) return QORDA_ERR_BAD_HANDLE;
+  if (!fileName || (format != 0 && format != 1)) return QORDA_ERR_BAD_ARGUMENT;
+  Model& m = h->m;
+  setFileError(m, 0, "");
+  CoinMpsIO io;
+  LogHandler log(m);
+  io.passInMessageHandler(&log);
+  SenseSection sense;
+  int rc = stripSense(fileName, sense);
+  if (rc != QORDA_OK) return rc;
+  int errors = io.readMps(sense.copy.empty() ? fileName : sense.copy.c_str(), "");
+  if (!sense.copy.empty()) std::remove(sense.copy.c_str());
+  if (errors < 0) return QORDA_ERR_FILE_OPEN;
+  if (errors > 0) {
+    const CoinMpsCardReader* card = io.reader();
+    int line = card ? static_cast<int>(card->cardNumber()) : 0;
+    setFileError(m, line > 0 ? line + sense.removed : 0, card ? card->card() : "");
+    return QORDA_ERR_FILE_FORMAT;
+  }
+  LinearFile f;
+  f.byRow = io.getMatrixByRow();
+  f.collb = io.getColLower();
+  f.colub = io.getColUpper();
+  f.rowlb = io.getRowLower();
+  f.rowub = io.getRowUpper();
+  std::vector<double> obj(io.getObjCoefficients(), io.getObjCoefficients() + io.getNumCols());
+  f.sense = sense.maximise ? -1 : 1;
+  f.obj = obj.data();
+  f.objConst = -io.objectiveOffset();
+  for (int j = 0; j < io.getNumCols(); ++j) {
+    f.integer.push_back(io.isInteger(j) ? 1 : 0);
+    f.colNames.push_back(io.columnName(j));
+  }
+  for (int i = 0; i < io.getNumRows(); ++i) f.rowNames.push_back(io.rowName(i));
+  f.title = io.getProblemName() ? io.getProblemName() : "";
+  f.objName = io.getObjectiveName() ? io.getObjectiveName() : "";
+  return loadLinear(h, f);
+}
+
+int readLp(KXmodel h, const char* fileName) {
+  if (!h) return QORDA_ERR_BAD_HANDLE;
+  if (!fileName) return QORDA_ERR_BAD_ARGUMENT;
+  Model& m = h->m;
+  setFileError(m, 0, "");
+  if (std::FILE* probe = std::fopen(fileName, "r"))
+    std::fclose(probe);
+  else
+    return QORDA_ERR_FILE_OPEN;
+  CoinLpIO io;
+  LogHandler log(m);
+  io.passInMessageHandler(&log);
+  try {
+    io.readLp(fileName);
+  } catch (const CoinError& e) {
+    setFileError(m, 0, e.message());
+    return QORDA_ERR_FILE_FORMAT;
+  }
+  LinearFile f;
+  f.byRow = io.getMatrixByRow();
+  f.collb = io.getColLower();
+  f.colub = io.getColUpper();
+  f.rowlb = io.getRowLower();
+  f.rowub = io.getRowUpper();
+  const double flip = io.wasMaximization() ? -1.0 : 1.0;
+  std::vector<double> obj(io.getObjCoefficients(), io.getObjCoefficients() + io.getNumCols());
+  for (double& c : obj) c *= flip;
+  f.obj = obj.data();
+  f.sense = io.wasMaximization() ? -1 : 1;
+  f.objConst = -io.objectiveOffset() * flip;
+  for (int j = 0; j < io.getNumCols(); ++j) {
+    f.integer.push_back(io.isInteger(j) ? 1 : 0);
+    f.colNames.push_back(io.getColNames()[j]);
+  }
+  for (int i = 0; i < io.getNumRows(); ++i) f.rowNames.push_back(io.getRowNames()[i]);
+  f.objName = io.getObjName() ? io.getObjName() : "";
+  return loadLinear(h, f);
+}
+
+}  // namespace
+
+extern "C" {
+
+int KXwriteMPSFile(KXmodel h, const char* fileName, int format) {
+  return guardedFile(h, [&] { return writeMps(h, fileName, format); });
+}
+
+int KXreadMPSFile(KXmodel h, const char* fileName, int format) {
+  return guardedFile(h, [&] { return readMps(h, fileName, format); });
+}
+
+int KXreadLPFile(KXmodel h, const char* fileName) {
+  return guardedFile(h, [&] { return readLp(h, fileName); });
+}
+
+int KXgetFileError(KXmodel h, int* line, char* text) {
+  if (!h) return QORDA_ERR_BAD_HANDLE;
+  if (line) *line = h->m.fileErrorLine;
+  if (text) std::snprintf(text, 1000, "%s", h->m.fileErrorText.c_str());
+  return QORDA_OK;
+}
+
+}  // extern "C"

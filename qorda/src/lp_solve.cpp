@@ -1,0 +1,220 @@
+// Linear programs solved by Clp: methods, limits, the progress callback, status mapping,
+// the solution in the library's sign conventions, and ranging.
+#include <cmath>
+
+#include <coin/ClpEventHandler.hpp>
+#include <coin/ClpSimplex.hpp>
+#include <coin/ClpSolve.hpp>
+
+#include "coin_glue.h"
+#include "param_table.h"
+
+namespace qorda {
+namespace {
+
+// Keeps the progress record current after every simplex iteration and stops the solve
+// when the callback asks to (Clp then ends with status 5).
+class ProgressHandler : public ClpEventHandler {
+ public:
+  explicit ProgressHandler(SolveRun& run) : run_(&run) {}
+  int event(Event which) override {
+    if (which != endOfIteration || !model_) return -1;
+    Progress& p = run_->model->progress;
+    p.iterations = model_->numberIterations();
+    p.objective = model_->objectiveValue() + run_->model->objective.constant;
+    p.infeas = model_->sumPrimalInfeasibilities();
+    return run_->tick() ? 0 : -1;
+  }
+  ClpEventHandler* clone() const override { return new ProgressHandler(*this); }
+
+ private:
+  SolveRun* run_;
+};
+
+int locationOf(int method) {
+  return method == QORDA_METHOD_PRIMAL ? QORDA_LOC_PRIMAL
+         : method == QORDA_METHOD_BARRIER ? QORDA_LOC_BARRIER
+                                          : QORDA_LOC_DUAL;
+}
+
+ClpSolve solveOptions(const Model& m, int method) {
+  ClpSolve opt;
+  switch (method) {
+    case QORDA_METHOD_PRIMAL: opt.setSolveType(ClpSolve::usePrimal); break;
+    case QORDA_METHOD_BARRIER: opt.setSolveType(ClpSolve::useBarrier); break;
+    default: opt.setSolveType(ClpSolve::useDual); break;
+  }
+  opt.setPresolveType(paramInt(m, QORDA_PAR_LP_PRESOLVE, 0) != 0 ? ClpSolve::presolveOn
+                                                                : ClpSolve::presolveOff);
+  return opt;
+}
+
+void configure(const Model& m, ClpSimplex& lp) {
+  int iters = paramInt(m, QORDA_PAR_LP_ITERLIM, -1);
+  lp.setMaximumIterations(iters < 0 ? 2147483647 : iters);
+  lp.setMaximumSeconds(secondsLimit(paramInt(m, QORDA_PAR_LP_TIMLIM, -1)));
+  lp.setPrimalTolerance(paramDouble(m, QORDA_PAR_PRIMAL_FEASTOL, 1e-7));
+  lp.setDualTolerance(paramDouble(m, QORDA_PAR_DUAL_FEASTOL, 1e-7));
+}
+
+// Library status and result code from Clp's outcome.
+int mapStatus(const ClpSimplex& lp, const SolveRun& run, int& status) {
+  const bool feasible = lp.primalFeasible();
+  switch (lp.problemStatus()) {
+    case 0: status = QORDA_STATUS_OPTIMAL; return QORDA_OK;
+    case 1: status = QORDA_STATUS_INFEASIBLE; return QORDA_OK;
+    case 2: status = feasible ? QORDA_STATUS_UNBOUNDED : QORDA_STATUS_INFORUNB; return QORDA_OK;
+    case 3:
+      status = feasible ? QORDA_STATUS_FEASIBLE : QORDA_STATUS_UNKNOWN2;
+      return lp.secondaryStatus() == 9 ? QORDA_ERR_TIME_LIMIT : QORDA_ERR_ITERATION_LIMIT;
+    case 5:
+      status = feasible ? QORDA_STATUS_FEASIBLE : QORDA_STATUS_UNKNOWN2;
+      return run.stopped ? QORDA_ERR_INTERRUPTED : QORDA_OK;
+    default: status = QORDA_STATUS_NUMERIC; return QORDA_OK;
+  }
+}
+
+// Primal values, slacks (rhs - activity), duals and reduced costs. Clp reports both
+// duals and reduced costs as derivatives of the objective in the model's own sense.
+void storeSolution(Model& m, const ClpSimplex& lp, double offset) {
+  Solution& s = m.sol;
+  s.x.assign(lp.primalColumnSolution(), lp.primalColumnSolution() + m.nVars);
+  s.d.assign(lp.dualColumnSolution(), lp.dualColumnSolution() + m.nVars);
+  s.y.assign(lp.dualRowSolution(), lp.dualRowSolution() + m.nCons);
+  s.slack.resize(m.nCons);
+  const double* act = lp.primalRowSolution();
+  for (int i = 0; i < m.nCons; ++i) s.slack[i] = rhsOf(m, i) - act[i];
+  s.lpObjective = lp.objectiveValue() + offset;
+  s.lpInfeas = lp.sumPrimalInfeasibilities();
+  s.haveLp = true;
+}
+
+}  // namespace
+
+std::shared_ptr<ClpSimplex> cloneLp(const ClpSimplex& lp) { return std::make_shared<ClpSimplex>(lp); }
+
+int solveLp(Model& m, int method, int& status) {
+  status = QORDA_STATUS_UNKNOWN2;
+  if (!m.loaded) return QORDA_ERR_NO_MODEL;
+  if (method < QORDA_METHOD_AUTO || method > QORDA_METHOD_BARRIER) return QORDA_ERR_BAD_ARGUMENT;
+  LpArrays a;
+  int rc = buildLpArrays(m, a);
+  if (rc != QORDA_OK) return rc;
+  clearSolution(m);
+  auto lp = std::make_shared<ClpSimplex>();
+  LogHandler log(m);
+  lp->passInMessageHandler(&log);
+  lp->loadProblem(a.matrix, a.collb.data(), a.colub.data(), a.obj.data(), a.rowlb.data(),
+                  a.rowub.data());
+  lp->setOptimizationDirection(m.objSense == -1 ? -1.0 : 1.0);
+  configure(m, *lp);
+  SolveRun run{&m, locationOf(method)};
+  ProgressHandler events(run);
+  lp->passInEventHandler(&events);
+  ClpSolve options = solveOptions(m, method);
+  lp->initialSolve(options);
+  rc = mapStatus(*lp, run, status);
+  storeSolution(m, *lp, a.offset);
+  m.sol.simplexIters = method == QORDA_METHOD_BARRIER ? 0 : lp->numberIterations();
+  m.sol.barrierIters = method == QORDA_METHOD_BARRIER ? lp->numberIterations() : 0;
+  m.sol.lastMethod = method == QORDA_METHOD_AUTO ? QORDA_METHOD_DUAL : method;
+  m.sol.lpStatus = status;
+  m.progress.status = status;
+  m.progress.iterations = lp->numberIterations();
+  m.progress.objective = m.sol.lpObjective;
+  m.progress.infeas = m.sol.lpInfeas;
+  ClpEventHandler plain;
+  lp->passInEventHandler(&plain);
+  lp->setDefaultMessageHandler();
+  lp->setLogLevel(0);
+  m.lp = std::move(lp);
+  return rc;
+}
+
+namespace {
+
+// How far a variable of value v within [lo, up] lets the step t move along direction d:
+// the largest t >= 0 up (sign +1) or down (sign -1).
+void limitStep(double v, double lo, double up, double d, double& tUp, double& tDown) {
+  constexpr double kTiny = 1e-12;
+  if (d > kTiny) {
+    if (up < 1e30) tUp = std::min(tUp, (up - v) / d);
+    if (lo > -1e30) tDown = std::min(tDown, (v - lo) / d);
+  } else if (d < -kTiny) {
+    if (lo > -1e30) tUp = std::min(tUp, (v - lo) / -d);
+    if (up < 1e30) tDown = std::min(tDown, (up - v) / -d);
+  }
+}
+
+// Right-hand-side range of binding row i: the basic variables move along B^-1 e_i, with
+// the sign that makes row i's activity follow its right-hand side.
+void bindingRowRange(ClpSimplex& lp, const std::vector<int>& basics, int i, double& up,
+                     double& down) {
+  const int n = lp.numberColumns(), rows = lp.numberRows();
+  std::vector<double> col(rows), dx(n, 0.0), dr(rows, 0.0);
+  lp.getBInvCol(i, col.data());
+  for (int k = 0; k < rows; ++k)
+    if (basics[k] < n) dx[basics[k]] = col[k];
+  lp.matrix()->times(dx.data(), dr.data());
+  const double sign = dr[i] < 0 ? -1.0 : 1.0;
+  double tUp = kInf, tDown = kInf;
+  const double* x = lp.primalColumnSolution();
+  const double* act = lp.primalRowSolution();
+  for (int k = 0; k < rows; ++k) {
+    int v = basics[k];
+    if (v < n)
+      limitStep(x[v], lp.columnLower()[v], lp.columnUpper()[v], sign * dx[v], tUp, tDown);
+    else
+      limitStep(act[v - n], lp.rowLower()[v - n], lp.rowUpper()[v - n], sign * dr[v - n], tUp,
+                tDown);
+  }
+  up = std::max(0.0, tUp);
+  down = std::max(0.0, tDown);
+}
+
+}  // namespace
+
+// Cost and right-hand-side ranges of the last optimal LP, taken from a fresh
+// factorization of its final basis without scaling.
+int computeRanges(Model& m) {
+  if (!m.lp || m.sol.lpStatus != QORDA_STATUS_OPTIMAL) return QORDA_ERR_NO_SOLUTION;
+  ClpSimplex lp(*m.lp);
+  lp.setLogLevel(0);
+  lp.scaling(0);
+  lp.setDualTolerance(1e-10);  // the ratio tests widen each cost range by this much
+  lp.dual(0, 1);
+  if (lp.problemStatus() != 0) return QORDA_ERR_NUMERIC;
+  const int n = m.nVars, rows = m.nCons;
+  std::vector<int> which(n), seqUp(n), seqDown(n), basics(rows);
+  // The basis inverse is there only while Clp keeps its work arrays; it aborts otherwise.
+  if (rows > 0 && !lp.rowArray(0)) return QORDA_ERR_NUMERIC;
+  if (rows > 0) lp.getBasics(basics.data());
+  Solution& s = m.sol;
+  s.rhsUp.assign(rows, 0.0);
+  s.rhsDown.assign(rows, 0.0);
+  const double* act = lp.primalRowSolution();
+  for (int i = 0; i < rows; ++i) {
+    if (lp.getRowStatus(i) != ClpSimplex::basic) {
+      bindingRowRange(lp, basics, i, s.rhsUp[i], s.rhsDown[i]);
+      continue;
+    }
+    // A slack row keeps its basis until the right-hand side reaches the activity.
+    double gap = std::fabs(rhsOf(m, i) - act[i]);
+    s.rhsUp[i] = m.rowType[i] == 'G' ? gap : kInf;
+    s.rhsDown[i] = m.rowType[i] == 'L' ? gap : kInf;
+  }
+  for (int k = 0; k < n; ++k) which[k] = k;
+  s.costUp.assign(n, 0.0);
+  s.costDown.assign(n, 0.0);
+  if (n > 0 && lp.dualRanging(n, which.data(), s.costUp.data(), seqUp.data(), s.costDown.data(),
+                              seqDown.data()) != 0)
+    return QORDA_ERR_NUMERIC;
+  for (int j = 0; j < n; ++j) {
+    s.costUp[j] = std::min(kInf, s.costUp[j]);
+    s.costDown[j] = std::min(kInf, s.costDown[j]);
+  }
+  s.haveRanges = true;
+  return QORDA_OK;
+}
+
+}  // namespace qorda

@@ -1,0 +1,300 @@
+// Mixed-integer programs solved by Cbc over Clp: integers, special ordered and
+// cardinality sets, semicontinuous columns, priorities, start point, hurdle, gaps,
+// limits, callbacks; and the duals of the LP with the integers fixed.
+#include <algorithm>
+#include <cmath>
+
+#include <coin/CbcEventHandler.hpp>
+#include <coin/CbcBranchActual.hpp>
+#include <coin/CbcBranchLotsize.hpp>
+#include <coin/CbcHeuristic.hpp>
+#include <coin/CbcHeuristicFPump.hpp>
+#include <coin/CbcModel.hpp>
+#include <coin/CbcTree.hpp>
+#include <coin/CglClique.hpp>
+#include <coin/CglFlowCover.hpp>
+#include <coin/CglGomory.hpp>
+#include <coin/CglKnapsackCover.hpp>
+#include <coin/CglMixedIntegerRounding2.hpp>
+#include <coin/CglProbing.hpp>
+#include <coin/ClpSimplex.hpp>
+#include <coin/OsiClpSolverInterface.hpp>
+
+#include "coin_glue.h"
+#include "param_table.h"
+
+namespace qorda {
+namespace {
+
+// Cbc reports objective values in its solver's current sense, which is flipped to a
+// minimisation while the search runs; this gives them in the model's own sense.
+double inModelSense(const CbcModel& cbc, const Model& m, double v) {
+  return v * cbc.solver()->getObjSense() * (m.objSense == -1 ? -1.0 : 1.0);
+}
+
+// Progress after every node, the incumbent callback for every new solution, and the stop
+// request; calls made from heuristics' sub-models are ignored.
+class MipEvents : public CbcEventHandler {
+ public:
+  MipEvents(SolveRun& run, const CbcModel* main) : run_(&run), main_(main) {}
+  CbcAction event(CbcEvent which) override {
+    if (model_ != main_) return noAction;
+    if (run_->stopped) return stop;
+    Model& m = *run_->model;
+    if (which == solution || which == heuristicSolution) return incumbent(m);
+    if (which != node && which != treeStatus) return noAction;
+    record(m);
+    return run_->tick() ? stop : noAction;
+  }
+  CbcEventHandler* clone() const override { return new MipEvents(*this); }
+
+ private:
+  SolveRun* run_;
+  const CbcModel* main_;
+
+  void record(Model& m) {
+    Progress& p = m.progress;
+    p.nodes = model_->getNodeCount();
+    p.iterations = model_->getIterationCount();
+    p.active = model_->tree() ? model_->tree()->size() : 0;
+    p.bound = inModelSense(*model_, m, model_->getBestPossibleObjValue()) + m.objective.constant;
+    if (model_->bestSolution()) p.best = objectiveAt(m, model_->bestSolution());
+  }
+
+  static double objectiveAt(const Model& m, const double* x) {
+    double obj = m.objective.constant;
+    for (size_t k = 0; k < m.objective.cols.size(); ++k)
+      obj += m.objective.coefs[k] * x[m.objective.cols[k]];
+    return obj;
+  }
+
+  CbcAction incumbent(Model& m) {
+    record(m);
+    if (!m.cb.mip || !model_->bestSolution()) return noAction;
+    std::vector<double> x(model_->bestSolution(), model_->bestSolution() + m.nVars);
+    int rc = m.cb.mip(m.self, m.cb.mipData, objectiveAt(m, x.data()), x.data());
+    if (rc != 0) run_->stopped = true;
+    return rc != 0 ? stop : noAction;
+  }
+};
+
+// Columns added for cardinality sets are binaries z with l*z <= x <= u*z; the SOS3 rows
+// make exactly one member 1.
+void addSetRows(const Model& m, OsiClpSolverInterface& s) {
+  const double bigM = paramDouble(m, 5355, 1e8);
+  for (const SosSet& set : m.sets) {
+    if (set.type == 3) {
+      CoinPackedVector row;
+      for (int j : set.members) {
+        row.insert(j, 1.0);
+        s.setInteger(j);
+        s.setColBounds(j, std::max(0.0, s.getColLower()[j]), std::min(1.0, s.getColUpper()[j]));
+      }
+      s.addRow(row, 1.0, 1.0);
+    } else if (set.type == 4) {
+      CoinPackedVector card;
+      for (int j : set.members) {
+        int z = s.getNumCols();
+        s.addCol(CoinPackedVector(), 0.0, 1.0, 0.0);
+        s.setInteger(z);
+        double up = std::min(s.getColUpper()[j], bigM), lo = std::max(s.getColLower()[j], -bigM);
+        CoinPackedVector r1, r2;
+        r1.insert(j, 1.0);
+        r1.insert(z, -up);
+        s.addRow(r1, -COIN_DBL_MAX, 0.0);
+        r2.insert(j, 1.0);
+        r2.insert(z, -lo);
+        s.addRow(r2, 0.0, COIN_DBL_MAX);
+        card.insert(z, 1.0);
+      }
+      s.addRow(card, -COIN_DBL_MAX, set.card);
+    }
+  }
+}
+
+void addObjects(const Model& m, CbcModel& cbc) {
+  std::vector<CbcObject*> objects;
+  for (const SosSet& set : m.sets) {
+    if (set.type != 1 && set.type != 2) continue;
+    std::vector<double> weights(set.members.size());
+    for (size_t k = 0; k < weights.size(); ++k) weights[k] = static_cast<double>(k + 1);
+    objects.push_back(new CbcSOS(&cbc, static_cast<int>(set.members.size()), set.members.data(),
+                                 weights.data(), static_cast<int>(objects.size()), set.type));
+  }
+  for (size_t k = 0; k < m.semiIndex.size(); ++k) {
+    const double points[4] = {0.0, 0.0, m.semiLower[k], m.semiUpper[k]};
+    objects.push_back(new CbcLotsize(&cbc, m.semiIndex[k], 2, points, true));
+  }
+  if (!objects.empty()) cbc.addObjects(static_cast<int>(objects.size()), objects.data());
+  for (CbcObject* o : objects) delete o;
+}
+
+void addCutsAndHeuristics(const Model& m, CbcModel& cbc) {
+  if (paramInt(m, QORDA_PAR_MIP_CUTLEVEL, 1) != 0) {
+    CglProbing probing;
+    probing.setUsingObjective(true);
+    cbc.addCutGenerator(&probing, -1, "Probing");
+    CglGomory gomory;
+    cbc.addCutGenerator(&gomory, -1, "Gomory");
+    CglKnapsackCover knapsack;
+    cbc.addCutGenerator(&knapsack, -1, "Knapsack");
+    CglMixedIntegerRounding2 mir;
+    cbc.addCutGenerator(&mir, -1, "MIR");
+    CglFlowCover flow;
+    cbc.addCutGenerator(&flow, -1, "Flow");
+    CglClique clique;
+    cbc.addCutGenerator(&clique, -1, "Clique");
+  }
+  if (paramInt(m, QORDA_PAR_MIP_HEURISTICS, 1) != 0) {
+    CbcRounding rounding(cbc);
+    cbc.addHeuristic(&rounding);
+    CbcHeuristicFPump pump(cbc);
+    cbc.addHeuristic(&pump);
+  }
+}
+
+void configure(const Model& m, CbcModel& cbc, bool& hurdle) {
+  cbc.setMaximumSeconds(secondsLimit(paramInt(m, QORDA_PAR_MIP_TIMLIM, -1)));
+  double iters = paramDouble(m, QORDA_PAR_MIP_ITERLIM, -1.0);
+  if (iters >= 0) cbc.setMaximumNumberIterations(static_cast<int>(std::min(iters, 2147483647.0)));
+  cbc.setIntegerTolerance(std::max(1e-9, paramDouble(m, QORDA_PAR_MIP_INTTOL, 1e-6)));
+  cbc.setAllowableGap(paramDouble(m, QORDA_PAR_MIP_ABSGAP, 1e-8));
+  cbc.setAllowableFractionGap(paramDouble(m, QORDA_PAR_MIP_RELGAP, 1e-6));
+  hurdle = paramInt(m, QORDA_PAR_MIP_USE_HURDLE, 0) != 0;
+  if (hurdle) cbc.setCutoff(paramDouble(m, QORDA_PAR_MIP_HURDLE, 0.0) - m.objective.constant);
+}
+
+// Branching priorities: a larger model priority branches earlier (Cbc branches on the
+// smallest value first, 1000 by default).
+void setPriorities(const Model& m, CbcModel& cbc) {
+  if (m.priorities.size() != static_cast<size_t>(m.nVars)) return;
+  cbc.findIntegers(false);
+  for (int k = 0; k < cbc.numberObjects(); ++k) {
+    auto* integer = dynamic_cast<CbcSimpleInteger*>(cbc.modifiableObject(k));
+    if (integer && integer->columnNumber() < m.nVars)
+      integer->setPriority(1000 - m.priorities[integer->columnNumber()]);
+  }
+}
+
+// A MIP start is taken when it satisfies the model; Cbc checks it.
+void passStart(const Model& m, CbcModel& cbc) {
+  if (m.mipStart.size() != static_cast<size_t>(m.nVars)) return;
+  std::vector<double> x(cbc.getNumCols(), 0.0);
+  std::copy(m.mipStart.begin(), m.mipStart.end(), x.begin());
+  double obj = 0.0;
+  for (int j = 0; j < m.nVars; ++j) obj += cbc.getObjCoefficients()[j] * x[j];
+  cbc.setBestSolution(x.data(), cbc.getNumCols(), obj * cbc.getObjSense(), true);
+}
+
+int mapMipStatus(const CbcModel& cbc, const SolveRun& run, bool hurdle, int& status) {
+  const bool haveSol = cbc.bestSolution() != nullptr;
+  if (cbc.isProvenOptimal() && haveSol) return status = QORDA_STATUS_OPTIMAL, QORDA_OK;
+  if (cbc.isContinuousUnbounded())
+    return status = haveSol ? QORDA_STATUS_UNBOUNDED : QORDA_STATUS_INFORUNB, QORDA_OK;
+  if (cbc.isProvenInfeasible() || (cbc.isProvenOptimal() && !haveSol))
+    return status = hurdle ? QORDA_STATUS_CUTOFF : QORDA_STATUS_INFEASIBLE, QORDA_OK;
+  status = haveSol ? QORDA_STATUS_FEASIBLE : QORDA_STATUS_UNKNOWN2;
+  if (run.stopped || cbc.secondaryStatus() == 5) return QORDA_ERR_INTERRUPTED;
+  if (cbc.secondaryStatus() == 4) return QORDA_ERR_TIME_LIMIT;
+  if (cbc.secondaryStatus() == 8 || cbc.secondaryStatus() == 3) return QORDA_ERR_ITERATION_LIMIT;
+  return QORDA_OK;
+}
+
+void storeMip(Model& m, const CbcModel& cbc, const LpArrays& a) {
+  Solution& s = m.sol;
+  s.mipNodes = cbc.getNodeCount();
+  s.mipIters = cbc.getIterationCount();
+  s.mipBound = inModelSense(cbc, m, cbc.getBestPossibleObjValue()) + a.offset;
+  if (!cbc.bestSolution()) return;
+  s.mx.assign(cbc.bestSolution(), cbc.bestSolution() + m.nVars);
+  s.mipObjective = inModelSense(cbc, m, cbc.getObjValue()) + a.offset;
+  std::vector<double> act(m.nCons, 0.0);
+  a.matrix.times(s.mx.data(), act.data());
+  s.mslack.resize(m.nCons);
+  double infeas = 0.0, intInfeas = 0.0;
+  for (int i = 0; i < m.nCons; ++i) {
+    s.mslack[i] = rhsOf(m, i) - act[i];
+    infeas += std::max(0.0, a.rowlb[i] - act[i]) + std::max(0.0, act[i] - a.rowub[i]);
+  }
+  for (int j = 0; j < m.nVars; ++j)
+    if (isIntegerType(m.varType[j])) intInfeas += std::fabs(s.mx[j] - std::round(s.mx[j]));
+  s.mipPrimalInfeas = infeas;
+  s.mipIntInfeas = intInfeas;
+  s.haveMip = true;
+}
+
+void loadSolver(const Model& m, const LpArrays& a, OsiClpSolverInterface& s) {
+  s.loadProblem(a.matrix, a.collb.data(), a.colub.data(), a.obj.data(), a.rowlb.data(),
+                a.rowub.data());
+  s.setObjSense(m.objSense == -1 ? -1.0 : 1.0);
+  for (int j = 0; j < m.nVars; ++j)
+    if (isIntegerType(m.varType[j])) s.setInteger(j);
+  for (size_t k = 0; k < m.semiIndex.size(); ++k) {
+    int j = m.semiIndex[k];
+    s.setColBounds(j, std::min(0.0, m.semiLower[k]), std::max(0.0, m.semiUpper[k]));
+  }
+  addSetRows(m, s);
+}
+
+}  // namespace
+
+int solveMip(Model& m, int& status) {
+  status = QORDA_STATUS_UNKNOWN2;
+  if (!m.loaded) return QORDA_ERR_NO_MODEL;
+  LpArrays a;
+  int rc = buildLpArrays(m, a);
+  if (rc != QORDA_OK) return rc;
+  clearSolution(m);
+  OsiClpSolverInterface solver;
+  LogHandler log(m);
+  solver.passInMessageHandler(&log);
+  loadSolver(m, a, solver);
+  CbcModel cbc(solver);
+  cbc.passInMessageHandler(&log);
+  cbc.setLogLevel(m.cb.log ? 1 : 0);
+  setPriorities(m, cbc);
+  addObjects(m, cbc);
+  addCutsAndHeuristics(m, cbc);
+  bool hurdle = false;
+  configure(m, cbc, hurdle);
+  passStart(m, cbc);
+  SolveRun run{&m, QORDA_LOC_MIP};
+  MipEvents events(run, &cbc);
+  cbc.passInEventHandler(&events);
+  cbc.branchAndBound();
+  rc = mapMipStatus(cbc, run, hurdle, status);
+  storeMip(m, cbc, a);
+  m.sol.mipStatus = status;
+  m.progress.status = status;
+  m.progress.nodes = m.sol.mipNodes;
+  m.progress.iterations = m.sol.mipIters;
+  m.progress.bound = m.sol.mipBound;
+  if (m.sol.haveMip) m.progress.best = m.progress.objective = m.sol.mipObjective;
+  return rc;
+}
+
+// Duals and reduced costs of the LP with every integer column fixed at its MIP value.
+int solveFixedLp(Model& m) {
+  if (!m.sol.haveMip) return QORDA_ERR_NO_SOLUTION;
+  if (m.sol.haveMipDuals) return QORDA_OK;
+  LpArrays a;
+  int rc = buildLpArrays(m, a);
+  if (rc != QORDA_OK) return rc;
+  for (int j = 0; j < m.nVars; ++j)
+    if (isIntegerType(m.varType[j])) a.collb[j] = a.colub[j] = std::round(m.sol.mx[j]);
+  ClpSimplex lp;
+  LogHandler log(m);
+  lp.passInMessageHandler(&log);
+  lp.loadProblem(a.matrix, a.collb.data(), a.colub.data(), a.obj.data(), a.rowlb.data(),
+                 a.rowub.data());
+  lp.setOptimizationDirection(m.objSense == -1 ? -1.0 : 1.0);
+  lp.dual();
+  lp.setDefaultMessageHandler();
+  if (lp.problemStatus() != 0) return QORDA_ERR_NO_SOLUTION;
+  m.sol.my.assign(lp.dualRowSolution(), lp.dualRowSolution() + m.nCons);
+  m.sol.md.assign(lp.dualColumnSolution(), lp.dualColumnSolution() + m.nVars);
+  m.sol.haveMipDuals = true;
+  return QORDA_OK;
+}
+
+}  // namespace qorda

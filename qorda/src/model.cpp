@@ -1,0 +1,63 @@
+// Small helpers over the model store shared by loading, queries and solvers.
+#include <cmath>
+
+#include "store.h"
+
+namespace qorda {
+
+void clearSolution(Model& m) {
+  m.sol = Solution{};
+  m.lp.reset();
+  m.progress = Progress{};
+}
+
+// Empties the model's data; parameters, callbacks and names of the title survive.
+void clearModelData(Model& m) {
+  m.nVars = m.nCons = 0;
+  m.loaded = false;
+  m.varType.clear();
+  m.lower.clear();
+  m.upper.clear();
+  m.start.clear();
+  m.mipStart.clear();
+  m.startSet.clear();
+  m.mipStartSet.clear();
+  m.rowType.clear();
+  m.code.clear();
+  m.numbers.clear();
+  m.rowBegin.clear();
+  m.rowLength.clear();
+  m.objBegin = m.objLength = 0;
+  m.objSense = 1;
+  m.rows.clear();
+  m.objective = RowParts{};
+  m.rowNames.clear();
+  m.varNames.clear();
+  m.priorities.clear();
+  m.semiIndex.clear();
+  m.semiLower.clear();
+  m.semiUpper.clear();
+  m.sets.clear();
+  m.nBlocks = m.blockType = 0;
+  m.rowBlocks.clear();
+  m.colBlocks.clear();
+  m.rowProperty.clear();
+  m.lrw = RowWise{};
+  m.errorRow = -1;
+  clearSolution(m);
+}
+
+bool isInf(double v) { return std::fabs(v) >= kInf; }
+
+// Right-hand side of a row: the row means (linear part) <type> -constant.
+double rhsOf(const Model& m, int row) { return -m.rows[row].constant; }
+
+bool isIntegerType(char t) { return t == 'I' || t == 'B'; }
+
+int integerCount(const Model& m) {
+  int n = 0;
+  for (char t : m.varType) n += isIntegerType(t) ? 1 : 0;
+  return n;
+}
+
+}  // namespace qorda

@@ -1,0 +1,174 @@
+// The records behind the library's handles: environment, model store, analysed rows,
+// parameters, callbacks and the last solution. Internal to libqorda.
+#ifndef QORDA_STORE_H
+#define QORDA_STORE_H
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "qorda/qorda.h"
+
+class ClpSimplex;
+
+namespace qorda {
+
+constexpr double kInf = 1e30;  // bounds at or beyond it are infinite
+
+struct ParamValue {
+  bool isInt = true;
+  int i = 0;
+  double d = 0.0;
+};
+using ParamMap = std::map<int, ParamValue>;
+
+// One quadratic term coef * x[a] * x[b], a <= b.
+struct QTerm {
+  int a, b;
+  double coef;
+};
+
+// A row (or the objective) split into its parts. nonlinear columns are those that occur
+// inside a part that is neither linear nor quadratic.
+struct RowParts {
+  double constant = 0.0;
+  std::vector<int> cols;        // linear part, merged, in first-seen order
+  std::vector<double> coefs;
+  std::vector<QTerm> quad;
+  std::vector<int> nlCols;      // sorted, unique
+  bool nonlinear = false;
+  bool linear() const { return !nonlinear && quad.empty(); }
+};
+
+struct SosSet {
+  int type;  // 1..3 SOS, 4 cardinality
+  int card;
+  std::vector<int> members;
+};
+
+struct Callbacks {
+  LibraryCallback progress = nullptr;
+  void* progressData = nullptr;
+  LibraryMipCallback mip = nullptr;
+  void* mipData = nullptr;
+  LibraryLogCallback log = nullptr;
+  void* logData = nullptr;
+  LibraryUserCalc user = nullptr;
+  void* userData = nullptr;
+};
+
+// Values that callbacks read while a solve runs, and that stay after it.
+struct Progress {
+  double objective = 0.0, infeas = 0.0, best = kInf, bound = -kInf, loadFraction = 0.0;
+  int iterations = 0, status = QORDA_STATUS_UNKNOWN, nodes = 0, active = 0;
+  int loadRows = 0, loadCols = 0, loadNonzeros = 0, loadNlNonzeros = 0;
+};
+
+struct Solution {
+  bool haveLp = false, haveMip = false, haveMipDuals = false;
+  int lpStatus = QORDA_STATUS_UNKNOWN, mipStatus = QORDA_STATUS_UNKNOWN;
+  double lpObjective = 0.0, lpInfeas = 0.0;
+  double mipObjective = 0.0, mipBound = -kInf, mipPrimalInfeas = 0.0, mipIntInfeas = 0.0;
+  int simplexIters = 0, barrierIters = 0, lastMethod = 0, mipNodes = 0, mipIters = 0;
+  std::vector<double> x, y, slack, d;          // LP
+  std::vector<double> mx, mslack, my, md;      // MIP and its fixed LP
+  std::vector<double> costUp, costDown, rhsUp, rhsDown;  // ranges of the last LP
+  bool haveRanges = false;
+};
+
+struct Model;
+
+struct Env {
+  int productCode = 0;
+  ParamMap params;
+  std::mutex mutex;          // guards models
+  std::set<KXmodel> models;
+};
+
+// State of an open row-wise loading.
+struct RowWise {
+  bool open = false, haveObjective = false;
+  int expectCons = 0;
+};
+
+struct Model {
+  Env* env = nullptr;
+  KXmodel self = nullptr;  // the handle, passed to callbacks
+  // Dimensions and columns.
+  int nVars = 0, nCons = 0;
+  bool loaded = false;
+  std::vector<char> varType;
+  std::vector<double> lower, upper, start, mipStart;
+  std::vector<char> startSet, mipStartSet;
+  // Rows and instruction lists (objective list first in `code`).
+  std::vector<char> rowType;
+  std::vector<int> code;
+  std::vector<double> numbers;
+  std::vector<int> rowBegin, rowLength;
+  int objBegin = 0, objLength = 0, objSense = 1;
+  // Analysis of every row and of the objective.
+  std::vector<RowParts> rows;
+  RowParts objective;
+  // Attached data.
+  std::string title, objName, rhsName, rngName, bndName;
+  std::vector<std::string> rowNames, varNames;
+  std::vector<int> priorities;
+  std::vector<int> semiIndex;
+  std::vector<double> semiLower, semiUpper;
+  std::vector<SosSet> sets;
+  int nBlocks = 0, blockType = 0;
+  std::vector<int> rowBlocks, colBlocks;
+  std::vector<int> rowProperty;  // empty: none given
+  ParamMap params, stocParams;
+  Callbacks cb;
+  RowWise lrw;
+  // Results.
+  Progress progress;
+  Solution sol;
+  std::shared_ptr<ClpSimplex> lp;  // the last LP solved, with its final basis
+  int errorRow = -1;
+  int fileErrorLine = 0;
+  std::string fileErrorText;
+};
+
+// Analysis (analyze.cpp).
+int analyzeList(const int* code, int length, const std::vector<double>& numbers, int nVars,
+                RowParts& out);
+int analyzeModel(Model& m, const std::function<int(int)>& tick);
+
+// Parameters (params.cpp).
+bool knownParam(int id, bool& isInt);
+int paramInt(const Model& m, int id, int fallback);
+double paramDouble(const Model& m, int id, double fallback);
+int setParam(ParamMap& map, int id, bool isInt, int i, double d);
+
+// Solving (lp_solve.cpp, mip_solve.cpp).
+int solveLp(Model& m, int method, int& status);
+int solveMip(Model& m, int& status);
+int computeRanges(Model& m);
+int solveFixedLp(Model& m);
+std::shared_ptr<ClpSimplex> cloneLp(const ClpSimplex& lp);
+
+// Common helpers (model.cpp).
+void clearModelData(Model& m);
+void clearSolution(Model& m);
+bool isInf(double v);
+double rhsOf(const Model& m, int row);
+bool isIntegerType(char t);
+int integerCount(const Model& m);
+
+}  // namespace qorda
+
+struct KXenvRec {
+  qorda::Env env;
+};
+struct KXmodelRec {
+  qorda::Model m;
+};
+
+#endif

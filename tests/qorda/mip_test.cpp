@@ -1,0 +1,287 @@
+// Mixed-integer programs through the KX API: optima, sets, semicontinuous columns,
+// incumbent callback, interrupt, hurdle, and the duals of the fixed LP.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "qorda_fixture.h"
+
+namespace {
+
+class MipTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    int err = -1;
+    env = KXcreateEnvProdCode(&err, 0);
+    model = KXcreateModel(env, &err);
+    ASSERT_EQ(err, 0);
+  }
+  void TearDown() override { KXdeleteEnv(&env); }
+  KXenv env = nullptr;
+  KXmodel model = nullptr;
+};
+
+// max 10a + 13b + 7c + 8d  s.t.  3a + 4b + 2c + 3d <= 7, binary: a = b = 1, value 23.
+qtest::Lp knapsack() {
+  qtest::Lp lp;
+  lp.sense = -1;
+  lp.nVars = 4;
+  lp.objective = {{0, 10}, {1, 13}, {2, 7}, {3, 8}};
+  lp.row({{0, 3}, {1, 4}, {2, 2}, {3, 3}}, 'L', 7);
+  lp.varTypes = {'B', 'B', 'B', 'B'};
+  return lp;
+}
+
+TEST_F(MipTest, KnapsackOptimum) {
+  ASSERT_EQ(knapsack().load(model), 0);
+  int status = -1;
+  ASSERT_EQ(KXsolveMIP(model, &status), 0);
+  EXPECT_EQ(status, QORDA_STATUS_OPTIMAL);
+  double obj = 0;
+  std::vector<double> x(4), s(1);
+  ASSERT_EQ(KXgetMIPSolution(model, &obj, x.data()), 0);
+  ASSERT_EQ(KXgetMIPSlacks(model, s.data()), 0);
+  EXPECT_NEAR(obj, 23, 1e-7);
+  EXPECT_NEAR(x[0], 1, 1e-7);
+  EXPECT_NEAR(x[1], 1, 1e-7);
+  EXPECT_NEAR(x[2] + x[3], 0, 1e-7);
+  EXPECT_NEAR(s[0], 0, 1e-7);
+  double bound = 0;
+  ASSERT_EQ(KXgetInfo(model, QORDA_INFO_MIP_BOUND, &bound), 0);
+  EXPECT_NEAR(bound, 23, 1e-4);
+  int bin = 0, ints = -1;
+  KXgetInfo(model, QORDA_INFO_BINARIES, &bin);
+  KXgetInfo(model, QORDA_INFO_INTEGERS, &ints);
+  EXPECT_EQ(bin, 4);
+  EXPECT_EQ(ints, 0);
+}
+
+TEST_F(MipTest, PrioritiesKeepTheOptimum) {
+  ASSERT_EQ(knapsack().load(model), 0);
+  const int priorities[] = {0, 5, 1, 9};
+  ASSERT_EQ(KXloadVarPriorities(model, priorities), 0);
+  int status = -1;
+  ASSERT_EQ(KXsolveMIP(model, &status), 0);
+  double obj = 0;
+  ASSERT_EQ(KXgetMIPSolution(model, &obj, nullptr), 0);
+  EXPECT_NEAR(obj, 23, 1e-7);
+}
+
+TEST_F(MipTest, FixedLpDualsAndReducedCosts) {
+  // min 2x + 3y s.t. x + y >= 2.5, x integer in [0, 10]: the cheapest is x = 3 (6) or
+  // x = 2, y = 0.5 (5.5) -> x = 2, y = 0.5. With x fixed the row's dual is 3 (y pays) and
+  // x's reduced cost is 2 - 3 = -1.
+  qtest::Lp lp;
+  lp.nVars = 2;
+  lp.objective = {{0, 2}, {1, 3}};
+  lp.row({{0, 1}, {1, 1}}, 'G', 2.5);
+  lp.varTypes = {'I', 'C'};
+  lp.upper = {10, 1e30};
+  ASSERT_EQ(lp.load(model), 0);
+  int status = -1;
+  ASSERT_EQ(KXsolveMIP(model, &status), 0);
+  double obj = 0;
+  ASSERT_EQ(KXgetMIPSolution(model, &obj, nullptr), 0);
+  EXPECT_NEAR(obj, 5.5, 1e-7);
+  std::vector<double> y(1), d(2);
+  ASSERT_EQ(KXgetDualMIPsolution(model, nullptr, y.data(), nullptr, nullptr, nullptr), 0);
+  ASSERT_EQ(KXgetDualMIPsolution(model, nullptr, nullptr, d.data(), nullptr, nullptr), 0);
+  EXPECT_NEAR(y[0], 3, 1e-7);
+  EXPECT_NEAR(d[0], -1, 1e-7);
+  EXPECT_NEAR(d[1], 0, 1e-7);
+}
+
+TEST_F(MipTest, SetsAndSemicontinuousColumnsChangeTheOptimum) {
+  // max x0 + 2 x1 + 3 x2, each in [0, 1], sum <= 2.5; relaxed: 0.5, 1, 1 -> 5.5.
+  struct Case {
+    const char* name;
+    char type;
+    int card;
+    double optimum;
+  };
+  for (const Case& c : {Case{"SOS1: one nonzero", 1, -1, 3.0},
+                        Case{"SOS2: two adjacent", 2, -1, 5.0},
+                        Case{"SOS3: exactly one binary", 3, -1, 3.0},
+                        Case{"cardinality 2", 4, 2, 5.0}}) {
+    SCOPED_TRACE(c.name);
+    qtest::Lp lp;
+    lp.sense = -1;
+    lp.nVars = 3;
+    lp.objective = {{0, 1}, {1, 2}, {2, 3}};
+    lp.row({{0, 1}, {1, 1}, {2, 1}}, 'L', 2.5);
+    lp.upper = {1, 1, 1};
+    ASSERT_EQ(lp.load(model), 0);
+    const char types[] = {c.type};
+    const int card[] = {c.card}, begin[] = {0, 3}, members[] = {0, 1, 2};
+    ASSERT_EQ(KXloadSETSData(model, 1, types, card, begin, members), 0);
+    int nSets = 0, nMembers = 0, gotCard = 0, gotBegin[2] = {}, count = 0, got[3] = {};
+    char gotType = 0;
+    ASSERT_EQ(KXgetSETSData(model, &nSets, &nMembers, &gotType, &gotCard, gotBegin, &count, got), 0);
+    EXPECT_EQ(nSets, 1);
+    EXPECT_EQ(nMembers, 3);
+    EXPECT_EQ(gotType, c.type);
+    EXPECT_EQ(gotCard, c.card);
+    EXPECT_EQ(got[2], 2);
+    int status = -1;
+    ASSERT_EQ(KXsolveMIP(model, &status), 0);
+    EXPECT_EQ(status, QORDA_STATUS_OPTIMAL);
+    double obj = 0;
+    ASSERT_EQ(KXgetMIPSolution(model, &obj, nullptr), 0);
+    EXPECT_NEAR(obj, c.optimum, 1e-6);
+  }
+}
+
+TEST_F(MipTest, SemicontinuousColumnIsZeroOrWithinItsRange) {
+  // min x s.t. x >= 0.5, x semicontinuous in {0} or [2, 5]: x = 2.
+  qtest::Lp lp;
+  lp.nVars = 1;
+  lp.objective = {{0, 1}};
+  lp.row({{0, 1}}, 'G', 0.5);
+  lp.upper = {5};
+  ASSERT_EQ(lp.load(model), 0);
+  const int idx[] = {0};
+  const double lo[] = {2}, up[] = {5};
+  ASSERT_EQ(KXloadSemiContData(model, 1, idx, lo, up), 0);
+  int status = -1;
+  ASSERT_EQ(KXsolveMIP(model, &status), 0);
+  double obj = 0;
+  ASSERT_EQ(KXgetMIPSolution(model, &obj, nullptr), 0);
+  EXPECT_NEAR(obj, 2, 1e-7);
+  const int twice[] = {0, 0};
+  const double lo2[] = {2, 2}, up2[] = {5, 5};
+  EXPECT_EQ(KXloadSemiContData(model, 2, twice, lo2, up2), QORDA_ERR_DUPLICATE_SEMICONT);
+  const double bad[] = {6};
+  EXPECT_EQ(KXloadSemiContData(model, 1, idx, bad, up), QORDA_ERR_SEMICONT_BOUNDS);
+}
+
+struct Incumbents {
+  int calls = 0;
+  double last = 0, best = 0, bound = 0;
+  int stop = 0;
+};
+
+int onIncumbent(KXmodel m, void* data, double obj, double* x) {
+  auto* inc = static_cast<Incumbents*>(data);
+  ++inc->calls;
+  inc->last = obj;
+  KXgetCallbackInfo(m, QORDA_LOC_MIP, QORDA_CB_BEST_OBJECTIVE, &inc->best);
+  KXgetCallbackInfo(m, QORDA_LOC_MIP, QORDA_CB_BOUND, &inc->bound);
+  EXPECT_NE(x, nullptr);
+  return inc->stop;
+}
+
+TEST_F(MipTest, IncumbentCallbackSeesEachNewSolution) {
+  ASSERT_EQ(knapsack().load(model), 0);
+  Incumbents inc;
+  ASSERT_EQ(KXsetMIPCallback(model, onIncumbent, &inc), 0);
+  int status = -1;
+  ASSERT_EQ(KXsolveMIP(model, &status), 0);
+  EXPECT_GE(inc.calls, 1);
+  EXPECT_NEAR(inc.last, 23, 1e-7);
+  EXPECT_NEAR(inc.best, 23, 1e-7);
+  EXPECT_GE(inc.bound, inc.best - 1e-7);  // a maximisation's bound lies above its incumbents
+}
+
+TEST_F(MipTest, IncumbentCallbackCanStopTheSolve) {
+  ASSERT_EQ(knapsack().load(model), 0);
+  KXsetModelIntParameter(model, QORDA_PAR_MIP_HEURISTICS, 0);
+  Incumbents inc;
+  inc.stop = 1;
+  ASSERT_EQ(KXsetMIPCallback(model, onIncumbent, &inc), 0);
+  int status = -1;
+  int rc = KXsolveMIP(model, &status);
+  // A first incumbent that is already optimal may end the search before the stop counts.
+  if (rc != 0) {
+    EXPECT_EQ(rc, QORDA_ERR_INTERRUPTED);
+    EXPECT_EQ(status, QORDA_STATUS_FEASIBLE);
+  }
+  EXPECT_EQ(inc.calls, 1);
+}
+
+int stopAtOnce(KXmodel, int location, void*) { return location == QORDA_LOC_MIP ? 1 : 0; }
+
+TEST_F(MipTest, ProgressCallbackInterruptsTheSearch) {
+  // A knapsack that needs branching: 20 items, weights and values chosen unevenly.
+  qtest::Lp lp;
+  lp.sense = -1;
+  lp.nVars = 20;
+  qtest::Terms w;
+  for (int j = 0; j < 20; ++j) {
+    lp.objective.push_back({j, 10.0 + (j * 37 % 23)});
+    w.push_back({j, 7.0 + (j * 53 % 29)});
+    lp.varTypes.push_back('B');
+  }
+  lp.row(w, 'L', 101.5);
+  ASSERT_EQ(lp.load(model), 0);
+  KXsetModelIntParameter(model, QORDA_PAR_MIP_CUTLEVEL, 0);
+  KXsetModelIntParameter(model, QORDA_PAR_MIP_HEURISTICS, 0);
+  ASSERT_EQ(KXsetCallback(model, stopAtOnce, nullptr), 0);
+  int status = -1;
+  EXPECT_EQ(KXsolveMIP(model, &status), QORDA_ERR_INTERRUPTED);
+  EXPECT_NE(status, QORDA_STATUS_OPTIMAL);
+}
+
+TEST_F(MipTest, HurdleAboveTheOptimumGivesCutoff) {
+  ASSERT_EQ(knapsack().load(model), 0);
+  ASSERT_EQ(KXsetModelDouParameter(model, QORDA_PAR_MIP_HURDLE, 24), 0);
+  ASSERT_EQ(KXsetModelIntParameter(model, QORDA_PAR_MIP_USE_HURDLE, 1), 0);
+  int status = -1;
+  ASSERT_EQ(KXsolveMIP(model, &status), 0);
+  EXPECT_EQ(status, QORDA_STATUS_CUTOFF);
+  EXPECT_EQ(KXgetMIPSolution(model, nullptr, nullptr), QORDA_ERR_NO_SOLUTION);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MipTest, LimitsStopTheSearchWithTheirCodes) {
+  // 20-item knapsack without cuts and heuristics needs a tree; a zero limit stops it.
+  qtest::Lp lp;
+  lp.sense = -1;
+  lp.nVars = 20;
+  qtest::Terms w;
+  for (int j = 0; j < 20; ++j) {
+    lp.objective.push_back({j, 10.0 + (j * 37 % 23)});
+    w.push_back({j, 7.0 + (j * 53 % 29)});
+    lp.varTypes.push_back('B');
+  }
+  lp.row(w, 'L', 101.5);
+  struct Case {
+    const char* name;
+    int id;
+    bool isInt;
+    int code;
+  };
+  for (const Case& c : {Case{"time", QORDA_PAR_MIP_TIMLIM, true, QORDA_ERR_TIME_LIMIT},
+                        Case{"iterations", QORDA_PAR_MIP_ITERLIM, false, QORDA_ERR_ITERATION_LIMIT}}) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(lp.load(model), 0);
+    KXsetModelIntParameter(model, QORDA_PAR_MIP_CUTLEVEL, 0);
+    KXsetModelIntParameter(model, QORDA_PAR_MIP_HEURISTICS, 0);
+    KXsetModelIntParameter(model, QORDA_PAR_MIP_TIMLIM, -1);
+    KXsetModelDouParameter(model, QORDA_PAR_MIP_ITERLIM, -1);
+    if (c.isInt)
+      KXsetModelIntParameter(model, c.id, 0);
+    else
+      KXsetModelDouParameter(model, c.id, 0);
+    int status = -1;
+    EXPECT_EQ(KXsolveMIP(model, &status), c.code);
+    EXPECT_NE(status, QORDA_STATUS_OPTIMAL);
+  }
+}
+
+TEST_F(MipTest, FeasibleStartIsTheFirstIncumbent) {
+  ASSERT_EQ(knapsack().load(model), 0);
+  const double start[] = {0, 0, 1, 1};  // value 15
+  ASSERT_EQ(KXloadMIPVarStartPoint(model, start), 0);
+  int status = -1;
+  ASSERT_EQ(KXsolveMIP(model, &status), 0);
+  double obj = 0;
+  ASSERT_EQ(KXgetMIPSolution(model, &obj, nullptr), 0);
+  EXPECT_NEAR(obj, 23, 1e-7);
+  const int idx[] = {7};
+  EXPECT_EQ(KXloadMIPVarStartPointPartial(model, 1, idx, start), QORDA_ERR_BAD_INDEX);
+}
+
+}  // namespace
