@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "eval.h"
 #include "opcodes.h"
 #include "store.h"
 
@@ -103,44 +104,17 @@ Poly multiply(Poly a, Poly b) {
 
 // Value of a function of constant arguments, when this analysis knows it; a domain
 // error gives a value that is not finite.
+// Folds a function of constants with the evaluator's own rules, so that the analysis
+// and the solvers agree; a domain error gives a value that is not finite.
 std::optional<double> evalConst(int code, const std::vector<double>& x) {
-  auto b = [](bool v) { return v ? 1.0 : 0.0; };
-  switch (code) {
-    case OP_EQUAL: return b(x[0] == x[1]);
-    case OP_NOTEQUAL: return b(x[0] != x[1]);
-    case OP_LTOREQ: return b(x[0] <= x[1]);
-    case OP_GTOREQ: return b(x[0] >= x[1]);
-    case OP_LTHAN: return b(x[0] < x[1]);
-    case OP_GTHAN: return b(x[0] > x[1]);
-    case OP_AND: return b(x[0] != 0.0 && x[1] != 0.0);
-    case OP_OR: return b(x[0] != 0.0 || x[1] != 0.0);
-    case OP_NOT: return b(x[0] == 0.0);
-    case OP_ABS: return std::fabs(x[0]);
-    case OP_SQRT: return std::sqrt(x[0]);
-    case OP_LOG10: return std::log10(x[0]);
-    case OP_LN: return std::log(x[0]);
-    case OP_PI: return 3.141592653589793;
-    case OP_E: return std::exp(1.0);
-    case OP_TRUE: return 1.0;
-    case OP_SIN: return std::sin(x[0]);
-    case OP_COS: return std::cos(x[0]);
-    case OP_TAN: return std::tan(x[0]);
-    case OP_ATAN: return std::atan(x[0]);
-    case OP_EXP: return std::exp(x[0]);
-    case OP_SIGN: return x[0] > 0 ? 1.0 : (x[0] < 0 ? -1.0 : 0.0);
-    case OP_MOD: return std::fmod(x[0], x[1]);
-    case OP_SINH: return std::sinh(x[0]);
-    case OP_COSH: return std::cosh(x[0]);
-    case OP_TANH: return std::tanh(x[0]);
-    case OP_MIN: return *std::min_element(x.begin(), x.end());
-    case OP_MAX: return *std::max_element(x.begin(), x.end());
-    default: return std::nullopt;
-  }
+  double r = 0.0;
+  if (evalOp(code, x.data(), static_cast<int>(x.size()), r) != QORDA_OK) return NAN;
+  return r;
 }
 
 Poly power(Poly a, const Poly& e) {
   if (!e.isConst()) return nonlinearOf({a, e});
-  if (a.isConst()) return constant(std::pow(a.c, e.c));
+  if (a.isConst()) return constant(*evalConst(OP_POWER, {a.c, e.c}));
   if (e.c == 0.0) return constant(1.0);
   if (e.c == 1.0) return a;
   if (e.c == 2.0) {
@@ -251,6 +225,8 @@ class Runner {
       case OP_MINUS: return add(std::move(a[0]), std::move(a[1]), -1.0);
       case OP_MULTIPLY: return multiply(std::move(a[0]), std::move(a[1]));
       case OP_DIVIDE:
+        if (a[1].isConst() && a[0].isConst())
+          return constant(*evalConst(OP_DIVIDE, {a[0].c, a[1].c}));
         if (a[1].isConst() && a[1].c == 0.0) return constant(NAN);
         if (a[1].isConst()) {
           scaleBy(a[0], 1.0 / a[1].c);

@@ -47,6 +47,7 @@ int modelType(const Model& m) {
   for (const RowParts& r : m.rows) nonlinear = nonlinear || r.nonlinear;
   bool integer = integerCount(m) > 0 || !m.sets.empty() || !m.semiIndex.empty();
   if (nonlinear) return integer ? QORDA_TYPE_MINLP : QORDA_TYPE_NLP;
+  if (quad && m.convexity == 1) return integer ? QORDA_TYPE_MIQP_CONVEX : QORDA_TYPE_QP_CONVEX;
   if (quad) return integer ? QORDA_TYPE_MIQP : QORDA_TYPE_QP;
   return integer ? QORDA_TYPE_MILP : QORDA_TYPE_LP;
 }

@@ -5,6 +5,7 @@
 
 #include <coin/CoinError.hpp>
 
+#include "nlp.h"
 #include "store.h"
 
 using namespace qorda;
@@ -26,12 +27,59 @@ int guarded(F&& step) {
   }
 }
 
-bool lpSolved(const Model& m) {
-  return m.sol.haveLp && (m.sol.lpStatus == QORDA_STATUS_OPTIMAL ||
-                          m.sol.lpStatus == QORDA_STATUS_FEASIBLE);
+// Optimal, local optimum or near optimal: the multipliers are those of a KKT point.
+bool kktStatus(int s) {
+  return s == QORDA_STATUS_OPTIMAL || s == QORDA_STATUS_LOCAL_OPT || s == QORDA_STATUS_NEAR_OPT;
 }
 
-bool lpOptimal(const Model& m) { return m.sol.haveLp && m.sol.lpStatus == QORDA_STATUS_OPTIMAL; }
+bool lpSolved(const Model& m) {
+  return m.sol.haveLp && (kktStatus(m.sol.lpStatus) || m.sol.lpStatus == QORDA_STATUS_FEASIBLE);
+}
+
+bool lpOptimal(const Model& m) { return m.sol.haveLp && kktStatus(m.sol.lpStatus); }
+
+bool hasIntegers(const Model& m) { return integerCount(m) > 0; }
+
+// KXoptimize: simplex or barrier for linear models, the interior-point method otherwise;
+// a quadratic model must first be proven convex.
+int optimizeModel(Model& m, int method, int& status) {
+  if (!m.loaded || modelLinear(m)) return solveLp(m, method, status);
+  if (method < QORDA_METHOD_AUTO || method > QORDA_METHOD_BARRIER) return QORDA_ERR_BAD_ARGUMENT;
+  if (modelQuadratic(m)) {
+    int rc = checkConvexity(m);
+    if (rc != QORDA_OK) return rc;
+    return solveNlp(m, true, status);
+  }
+  return solveNlp(m, checkConvexity(m) == QORDA_OK, status);
+}
+
+int solveMipModel(Model& m, int& status) {
+  if (!m.loaded || modelLinear(m)) return solveMip(m, status);
+  int rc = checkConvexity(m);
+  if (rc != QORDA_OK && modelQuadratic(m)) return rc;
+  return solveMinlp(m, rc == QORDA_OK, status);
+}
+
+// KXoptimizeQP: solves whatever the model is, reporting local statuses without a proof.
+int optimizeQp(Model& m, int& status) {
+  if (!m.loaded || modelLinear(m))
+    return hasIntegers(m) ? solveMip(m, status) : solveLp(m, QORDA_METHOD_AUTO, status);
+  const bool proven = checkConvexity(m) == QORDA_OK;
+  return hasIntegers(m) ? solveMinlp(m, proven, status) : solveNlp(m, proven, status);
+}
+
+// KXsolveGOP: at least five starts for a model that is not proven convex.
+int solveGop(Model& m, int& status) {
+  if (!m.loaded || modelLinear(m)) return optimizeQp(m, status);
+  const bool proven = checkConvexity(m) == QORDA_OK;
+  if (hasIntegers(m)) return solveMinlp(m, proven, status);
+  ParamMap saved = m.params;
+  if (!proven && paramInt(m, QORDA_PAR_NLP_MULTISTART, 1) < 5)
+    setParam(m.params, QORDA_PAR_NLP_MULTISTART, true, 5, 5.0);
+  int rc = solveNlp(m, proven, status);
+  m.params = saved;
+  return rc;
+}
 
 int copyOut(const std::vector<double>& v, double* out) {
   if (!out) return QORDA_ERR_BAD_ARGUMENT;
@@ -88,7 +136,7 @@ extern "C" {
 int KXoptimize(KXmodel h, int method, int* status) {
   if (!h) return QORDA_ERR_BAD_HANDLE;
   int s = QORDA_STATUS_UNKNOWN2;
-  int rc = guarded([&] { return solveLp(h->m, method, s); });
+  int rc = guarded([&] { return optimizeModel(h->m, method, s); });
   if (status) *status = s;
   return rc;
 }
@@ -96,9 +144,42 @@ int KXoptimize(KXmodel h, int method, int* status) {
 int KXsolveMIP(KXmodel h, int* status) {
   if (!h) return QORDA_ERR_BAD_HANDLE;
   int s = QORDA_STATUS_UNKNOWN2;
-  int rc = guarded([&] { return solveMip(h->m, s); });
+  int rc = guarded([&] { return solveMipModel(h->m, s); });
   if (status) *status = s;
   return rc;
+}
+
+int KXoptimizeQP(KXmodel h, int* status) {
+  if (!h) return QORDA_ERR_BAD_HANDLE;
+  int s = QORDA_STATUS_UNKNOWN2;
+  int rc = guarded([&] { return optimizeQp(h->m, s); });
+  if (status) *status = s;
+  return rc;
+}
+
+int KXsolveGOP(KXmodel h, int* status) {
+  if (!h) return QORDA_ERR_BAD_HANDLE;
+  int s = QORDA_STATUS_UNKNOWN2;
+  Callbacks& cb = h->m.cb;
+  std::swap(cb.mip, cb.gop);
+  std::swap(cb.mipData, cb.gopData);
+  int rc = guarded([&] { return solveGop(h->m, s); });
+  std::swap(cb.mip, cb.gop);
+  std::swap(cb.mipData, cb.gopData);
+  if (status) *status = s;
+  return rc;
+}
+
+int KXcheckConvexity(KXmodel h) {
+  if (!h) return QORDA_ERR_BAD_HANDLE;
+  return guarded([&] { return checkConvexity(h->m); });
+}
+
+int KXsetGOPCallback(KXmodel h, LibraryMipCallback fn, void* userData) {
+  if (!h) return QORDA_ERR_BAD_HANDLE;
+  h->m.cb.gop = fn;
+  h->m.cb.gopData = fn ? userData : nullptr;
+  return QORDA_OK;
 }
 
 int KXgetSolutionStatus(KXmodel h, int* status) {

@@ -21,6 +21,7 @@
 #include <coin/OsiClpSolverInterface.hpp>
 
 #include "coin_glue.h"
+#include "nlp.h"
 #include "param_table.h"
 
 namespace qorda {
@@ -275,6 +276,7 @@ int solveMip(Model& m, int& status) {
 
 // Duals and reduced costs of the LP with every integer column fixed at its MIP value.
 int solveFixedLp(Model& m) {
+  if (!modelLinear(m)) return solveFixedNlp(m);
   if (!m.sol.haveMip) return QORDA_ERR_NO_SOLUTION;
   if (m.sol.haveMipDuals) return QORDA_OK;
   LpArrays a;

@@ -42,6 +42,7 @@ void clearModelData(Model& m) {
   m.rowBlocks.clear();
   m.colBlocks.clear();
   m.rowProperty.clear();
+  m.convexity = 0;
   m.lrw = RowWise{};
   m.errorRow = -1;
   clearSolution(m);

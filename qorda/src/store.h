@@ -60,6 +60,8 @@ struct Callbacks {
   void* logData = nullptr;
   LibraryUserCalc user = nullptr;
   void* userData = nullptr;
+  LibraryMipCallback gop = nullptr;  // incumbents of KXsolveGOP
+  void* gopData = nullptr;
 };
 
 // Values that callbacks read while a solve runs, and that stay after it.
@@ -124,6 +126,7 @@ struct Model {
   int nBlocks = 0, blockType = 0;
   std::vector<int> rowBlocks, colBlocks;
   std::vector<int> rowProperty;  // empty: none given
+  int convexity = 0;             // 0 not checked, 1 proven convex, 2 not proven
   ParamMap params, stocParams;
   Callbacks cb;
   RowWise lrw;

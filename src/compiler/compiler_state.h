@@ -1,12 +1,72 @@
 // The EnvState's record of the model text window, the compiler's name table and the compiled code.
 #pragma once
 
+#include <array>
 #include <cstdint>
+
+#include "core/types.h"
 
 namespace zolma {
 
-struct CompilerState {
-  std::int32_t reserved = 0;
+inline constexpr int kWindowCapacity = 3200;
+// A refill is due when this many or fewer characters are left unread, so that any
+// item of at most 800 characters lies wholly in the window.
+inline constexpr int kWindowRefillMark = 809;
+inline constexpr int kIncludeLineWidth = 800;
+
+// The window through which the compilers read the model text. Indexes are 1-based:
+// character i is characters[i - 1]. Every refill starts with a line marker: NUL,
+// the line number as 4 bytes in the machine's order, NUL.
+struct ModelTextWindow {
+  std::int32_t capacity = 0;     // 3200
+  std::int32_t position = 0;     // last character read; 0 before the first
+  std::int32_t end = 0;          // last character present
+  std::array<char, kWindowCapacity> characters{};
+  std::int32_t currentLine = 0;  // model line of the character last read
+  std::int32_t lineCounter = 0;  // last model line whose start the source has passed
+  // Characters produced but not yet delivered: the next is pending[total - count].
+  std::array<char, 7> pending{};
+  std::int32_t pendingTotal = 0;
+  std::int32_t pendingCount = 0;
+  std::int32_t pendingFromInclude = 0;  // 1 when the pending characters came from an include
+  char quote = 0;                       // NUL, or the quote character that opened a quote
+  std::int64_t textPosition = 0;        // the compiler's read position in the model text
+  // The open-file entry of the include being read, 0 while reading model text.
+  // Output operations move the open-file table's own current entry, so the
+  // reader keeps its entry here.
+  std::int32_t includeEntry = 0;
+  // Its stream and full path, to tell it from the entry reused by another file.
+  StreamUnit includeStream = nullptr;
+  std::array<char, 257> includePath{};
+  char includeQuote = 0;  // the quote open in the include line, NUL when none
+  // The line of the include file being read. Its length and read position are
+  // the first and second status integers of the include's open-file entry.
+  std::array<char, kIncludeLineWidth + 1> includeLine{};
 };
+
+struct CompilerState {
+  ModelTextWindow window;
+  std::int32_t clippedNumbers = 0;  // numbers read above 1e307 and set to it
+  // The CodeStream: its block, the last word in use (NUMINS) and the words allocated.
+  BlockHandle codeBlock = 0;
+  std::int32_t numins = 0;
+  std::int32_t codeCapacity = 0;
+  // The ExpressionTable: expression k is code start(k) .. start(k+1)-1 (NUMEXP + 1 starts).
+  BlockHandle expressionStarts = 0;
+  std::int32_t numexp = 0;
+  // Output code of DATA sections: entry w is code start(w) .. start(w+1)-1.
+  BlockHandle outputCode = 0;
+  BlockHandle outputStarts = 0;
+  std::int32_t outputCount = 0;
+  // Submodel r's first and last expression: entries 2r-1 and 2r.
+  BlockHandle submodelExpressions = 0;
+  std::int32_t submodelCount = 0;
+  // "@POSD(" matrices: one attribute number each.
+  BlockHandle posdAttributes = 0;
+  std::int32_t posdCount = 0;
+};
+
+// The window's defaults for a new record (capacity, current line).
+void initModelTextWindow(EnvState& st);
 
 }  // namespace zolma

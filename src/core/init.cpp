@@ -51,6 +51,7 @@ void init_(EnvState& st) {
   st.solver.highestStage = -1;
   st.solver.status = SolverStatus{};
   initfi_(st);
+  initModelTextWindow(st);
   savesolverlogfile_(st, "");
   savesolverparfile_(st, "");
 }

@@ -1,12 +1,123 @@
-// Release of the compiled and the generated model.
+// Release of the compiled and the generated model: rlsgenerated_ returns the
+// session to a compiled model, rlscompandgen_ to model text only. Releasing an
+// already released group is harmless: a handle below 1 is skipped.
 #include "core/release.h"
 
+#include <initializer_list>
+
 #include "core/envstate.h"
+#include "core/mem.h"
+#include "core/sets.h"
+#include "core/vararrays.h"
+#include "frontend/messages.h"
+#include "frontend/modeltext.h"
 
 namespace zolma {
 
-void rlsgenerated_(Workspace& ws, EnvState& st) {}
+namespace {
 
-void rlscompandgen_(Workspace& ws, EnvState& st) { rlsgenerated_(ws, st); }
+constexpr std::int32_t kFreshCodeWords = 1000;
+
+void release(EnvState& st, std::initializer_list<BlockHandle*> handles) {
+  for (BlockHandle* h : handles) rlsblk_(st, *h);
+}
+
+void dropCopy(EnvState& st, ModelTextCopy& copy) {
+  copy.length = 0;
+  copy.lines = 0;
+  rlsblk_(st, copy.block);
+}
+
+void dropTextCopies(EnvState& st) {
+  dropCopy(st, st.text.compileCopy);
+  dropCopy(st, st.text.generateCopy);
+  dropCopy(st, st.text.solveCopy);
+}
+
+void dropStore(EnvState& st, NameStore& s) {
+  release(st, {&s.nameBlock, &s.hashBlock});
+  s.nameCount = 0;
+  s.nameCapacity = 0;
+  s.hashSize = 0;
+}
+
+void dropSets(Workspace& ws, EnvState& st) {
+  SetTables& s = st.model.sets;
+  release(st, {&s.lxstub, &s.lastub, &s.inxntr, &s.inantr, &s.ihsmnmems, &s.setAllocated,
+               &s.itsdns, &s.dependencyStart});
+  dropStore(st, s.ksname);
+  set_hash_free_(ws, st);
+  release(st, {&s.ndxstb, &s.dependencyList, &s.conditionStart, &s.conditionCode});
+  st.model.setCount = 0;
+  s.setCapacity = 0;
+}
+
+void dropNames(EnvState& st) {
+  ModelTables& m = st.model;
+  release(st, {&m.sets.idownr});
+  m.sets.attributeCount = 0;
+  for (NameStore* s : {&m.kaname, &m.kpname, &m.scalarVariableNames, &m.rowNames,
+                       &m.submodelNames, &m.sosSetNames, &m.distributionNames,
+                       &m.liveDistributionNames, &m.chanceSetNames, &m.procedureNames}) {
+    dropStore(st, *s);
+  }
+}
+
+void dropVariablesAndRows(Workspace& ws, EnvState& st) {
+  int status = 0;
+  setvarblocks_(ws, st, 0, status);
+  VariableArrays& v = st.model.vars;
+  release(st, {&v.dataInputList, &v.startInputList});
+  v.dataInputCount = 0;
+  v.startInputCount = 0;
+  v.capacity = 0;
+  v.attributeVariables = 0;
+  RowArrays& r = st.model.rows;
+  setrowmemblocks_(ws, st, 0, status);
+  release(st, {&r.indexList, &r.nameIndexCounts, &r.blockNumber});
+  r.capacity = 0;
+  r.lastFoundRow = 0;
+  st.model.variableCount = 0;
+  st.model.scalarVariableCount = 0;
+  st.model.rowCount = 0;
+}
+
+void dropCompiledCode(EnvState& st) {
+  CompilerState& c = st.comp;
+  release(st, {&c.expressionStarts, &c.outputCode, &c.outputStarts});
+  c.numexp = 0;
+  c.outputCount = 0;
+}
+
+// A fresh model-code block of 1000 words for the next compile.
+void freshCode(Workspace& ws, EnvState& st) {
+  CompilerState& c = st.comp;
+  c.numins = 0;
+  c.codeCapacity = kFreshCodeWords;
+  std::int32_t n = kFreshCodeWords;
+  int status = 0;
+  setblk_(ws, st, 2, n, c.codeBlock, status);
+  if (status != 0) errmsh_(&ws, st, 142);
+}
+
+}  // namespace
+
+void rlsgenerated_(Workspace&, EnvState& st) {
+  st.model.generatedVariables = 0;
+  st.model.generatedRows = 0;
+  dropTextCopies(st);
+  st.solver.highestStage = -1;
+}
+
+void rlscompandgen_(Workspace& ws, EnvState& st) {
+  rlsgenerated_(ws, st);
+  dropVariablesAndRows(ws, st);
+  dropCompiledCode(st);
+  freesort_(ws, st);
+  dropSets(ws, st);
+  dropNames(st);
+  dropTextCopies(st);
+  if (ws.base) freshCode(ws, st);
+}
 
 }  // namespace zolma

@@ -1,15 +1,49 @@
-// Console output: lines and blank lines to a stream, cut at the line length.
+// Console output: the line printer with its page pauses, the writer that may
+// leave out the line end, blank lines, status-line posting and the display of a
+// text held in a Workspace character block.
+//
+// A null StreamUnit is the console (standard output). Lines are blank-padded
+// texts; a NUL ends a line early. Only the first LINLEN characters are shown and
+// trailing blanks are never written.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "core/types.h"
 
 namespace zolma {
 
-// Writes the line and a line end to the stream (null: the terminal output).
+// Writes the line and a line end. A stream other than st.con.terminalOutput is a
+// file (no counting, no pause); the terminal output pauses every LENPAG lines
+// (" --- Press <Enter> ---") unless a diversion is active or batch mode is on.
+// An all-blank line is written as one blank.
 void lprint_(EnvState& st, StreamUnit stream, std::string_view line);
+// As lprint_, with a line end only when lineFeed != 0; an all-blank line is
+// written empty. A failed file write reports message 195.
+void lprintlf_(EnvState& st, StreamUnit stream, std::string_view line, int lineFeed);
 // Writes n blank lines; n <= 0 writes none.
 void blankl_(EnvState& st, StreamUnit stream, int n);
+// Posts a one-line status text (up to its first NUL): a blank and the text on
+// the current output and again on the terminal output when a diversion is
+// active; nothing when TERSEO >= 2. The integer is ignored.
+void kxbpost_(EnvState& st, int ignored, std::string_view text);
+void setpane0lock2_(EnvState& st, std::string_view text);
+// Shows `length` characters (at most LINLEN) of character block `block` from its
+// 1-based position `first` on the terminal output, between two blank lines.
+// status is always 0.
+void dmpstr_(Workspace& ws, EnvState& st, BlockHandle block, int first, int length, int& status);
+
+// --- The raw console (program: standard input and output) -------------------
+
+// Writes the text, and a line end when lineEnd is true, to the console.
+// Negative on failure.
+int ttywrite_(EnvState& st, std::string_view text, bool lineEnd);
+// Reads one console line, or its next piece, into buf: at most buf.size() - 1
+// characters, NUL-terminated, the line end not stored. length := characters
+// stored; complete := the line end (or the end of input) was reached, else the
+// rest of the line is left for the next read. Result: 0 a line or piece, 1 end
+// of input before any character, 2 read failure.
+int ttyread_(EnvState& st, std::span<char> buf, int& length, bool& complete);
 
 }  // namespace zolma

@@ -26,7 +26,10 @@ struct ConsoleState {
   std::int32_t lineLength = 0;      // CommandLine length
   std::int32_t lineMax = 0;         // CommandLine maximum
   std::int32_t scanPos = 0;         // CommandLine scan position
-  std::array<char, kTextWidth> inputLine{};
+  std::array<char, kTextWidth> inputLine{};      // CommandLine text, upper-cased
+  std::array<char, kTextWidth + 1> typedLine{};  // as typed; room for a NUL after 800
+  std::int32_t inputEnded = 0;  // standard input has ended or failed: the session ends
+  std::int32_t noEcho = 0;      // the line being read is a password: never echoed
   std::array<char, kTextWidth + 2> outputLine{};
   std::array<char, 2> promptQuestion{};
   std::array<char, 2> promptCommand{};

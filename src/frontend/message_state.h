@@ -19,12 +19,20 @@ struct ErrorRecord {
 };
 
 struct MessageState {
-  std::int32_t lastMessage = 0;
+  std::int32_t lastMessage = 0;     // the number of the last request, printed or not
+  std::int32_t captureMessage = 0;  // the number of the pass being printed
   std::int32_t savedPrintCount = 0;
+  // Messages 73, 90, 109 and 172 print once between two solves; the solve
+  // driver and the executors clear the count before a solve.
   std::int32_t onceOnlyCount = 0;
-  std::int32_t sourceLineFlag = 0;
-  std::int32_t errorSourceLine = 0;
-  std::int32_t compileCaretFlag = 0;
+  std::int32_t sourceLineFlag = 0;    // 1: model code runs; a message may show its line
+  std::int32_t errorSourceLine = 0;   // the model line of the statement being run
+  std::int32_t compileCaretFlag = 0;  // 1: statements are compiled; a caret window may follow
+  // For message 66: the count of fixed rows with non-unique roots and the first
+  // three (row, variable) pairs, filled by the generator's structural analysis.
+  std::int32_t nonUniqueCount = 0;
+  std::array<std::int32_t, 3> nonUniqueRows{};
+  std::array<std::int32_t, 3> nonUniqueVariables{};
 };
 
 }  // namespace zolma

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/clocks.h"
+#include "core/cstream.h"
 #include "core/envstate.h"
 #include "core/invariant.h"
 #include "core/mem.h"
@@ -47,9 +48,8 @@ bool tryAllocWords(std::int64_t words) { return allocWords(words) != nullptr; }
 
 void printBanner(EnvState& st) {
   StreamUnit out = st.con.currentOutput;
-  char product[128];
-  std::snprintf(product, sizeof product, "%s %d.%d.%d.%d (%s)", "  ZOLMA/LNX32", 14, 0, 1, 56,
-                "15 Oct 13");
+  char product[128] = "  ZOLMA/LNX32";
+  _APPVERTOSTR(product, 14, 0, 1, 56, "15 Oct 13");
   lprint_(st, out, product);
   blankl_(st, out, 1);
 

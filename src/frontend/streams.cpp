@@ -1,16 +1,164 @@
-// TAKE and DIVERT streams.
+// TAKE and DIVERT streams: the file-name question, the two stream stacks, the
+// start-up file AUTOZM.DAT and the library's log file.
 #include "frontend/streams.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "core/cstream.h"
 #include "core/envstate.h"
+#include "frontend/input.h"
+#include "frontend/messages.h"
 
 namespace zolma {
 
-void autozm_(EnvState& st) {}
+namespace {
 
-void dorvrt_(EnvState& st) {
-  if (st.con.divertDepth > 0) --st.con.divertDepth;
+constexpr int kLogPathMax = 512;
+
+// T2 := the text, blank padded.
+void setT2(EnvState& st, std::string_view text) {
+  st.err.t2.fill(' ');
+  std::copy_n(text.begin(), std::min(text.size(), st.err.t2.size()), st.err.t2.begin());
 }
 
-void closetakefiles_(EnvState& st) { st.con.takeDepth = 0; }
+// The CommandLine from the scan position to its end, from the as-typed copy or
+// from the upper-cased text.
+std::string lineRest(const EnvState& st, bool typed) {
+  const int from = std::max(st.con.scanPos, 1);
+  const int to = std::min(st.con.lineLength, kTextWidth);
+  if (to < from) return {};
+  const char* src = typed ? st.con.typedLine.data() : st.con.inputLine.data();
+  return std::string(src + (from - 1), static_cast<std::size_t>(to - from + 1));
+}
+
+}  // namespace
+
+void lunget2_(EnvState& st, StreamUnit& stream, int mode) {
+  stream = nullptr;
+  nxblnk_(st, 1);
+  getrsp_(st, "File name?", 5);
+  if (st.con.lineLength == 0) return;
+  const std::string typed = lineRest(st, true);
+  const std::string upper = lineRest(st, false);
+  // The name uses up the rest of the line; the as-typed copy has room for the
+  // NUL after a name that fills the whole line.
+  st.con.typedLine[static_cast<std::size_t>(std::min(st.con.lineLength, kTextWidth))] = '\0';
+  st.con.lineLength = 0;
+  // Only a file read may be found under its upper-case name: a file opened for
+  // writing is never created or emptied under a name the user did not type.
+  const char* how = mode == 1 ? "rt" : "wt";
+  stream = _FOPEN(typed.c_str(), how);
+  if (!stream && mode == 1 && upper != typed) stream = _FOPEN(upper.c_str(), how);
+  if (stream) return;
+  setT2(st, typed);
+  errmsh_(nullptr, st, 7);
+}
+
+void dotake_(EnvState& st) {
+  ConsoleState& c = st.con;
+  if (c.takeDepth >= c.takeMax || c.takeDepth >= static_cast<int>(c.takeStack.size())) {
+    errmsh_(nullptr, st, 6);
+    return;
+  }
+  StreamUnit stream = nullptr;
+  lunget2_(st, stream, 1);
+  if (!stream) return;
+  c.takeStack[static_cast<std::size_t>(c.takeDepth++)] = stream;
+  c.currentInput = stream;
+  c.lineLength = 0;
+  c.scanPos = 1;
+}
+
+void dodive_(EnvState& st, int length, const char* name, const char* mode, int& status) {
+  ConsoleState& c = st.con;
+  if (c.divertDepth >= c.divertMax || c.divertDepth >= static_cast<int>(c.divertStack.size())) {
+    status = 1;
+    return;
+  }
+  StreamUnit stream = nullptr;
+  if (length < 1 || !name) {
+    lunget2_(st, stream, 0);
+  } else {
+    // The name is copied with its NUL: the caller's buffer is never written.
+    const std::string path(name, static_cast<std::size_t>(std::min(length, kTextWidth)));
+    stream = _FOPEN(path.c_str(), mode);
+    if (!stream) setT2(st, std::string_view(path.c_str(), path.size() + 1));
+  }
+  if (!stream) {
+    status = 2;
+    return;
+  }
+  c.divertStack[static_cast<std::size_t>(c.divertDepth++)] = c.currentOutput;
+  c.currentOutput = stream;
+  status = 0;
+}
+
+void dorvrt_(EnvState& st) {
+  ConsoleState& c = st.con;
+  if (c.divertDepth <= 0) return;
+  // The console and the terminal output (the library's log file) stay open.
+  if (c.currentOutput && c.currentOutput != c.terminalOutput) _FCLOSE(c.currentOutput);
+  c.currentOutput = c.divertStack[static_cast<std::size_t>(--c.divertDepth)];
+  c.divertStack[static_cast<std::size_t>(c.divertDepth)] = nullptr;
+}
+
+void closetakefiles_(EnvState& st) {
+  ConsoleState& c = st.con;
+  for (int k = std::min<int>(c.takeDepth, c.takeStack.size()); k >= 1; --k) {
+    StreamUnit& s = c.takeStack[static_cast<std::size_t>(k - 1)];
+    if (s) _FCLOSE(s);
+    s = nullptr;
+  }
+  c.currentInput = c.terminalInput;
+  c.takeDepth = 0;
+}
+
+void autozm_(EnvState& st) {
+  // Every session starts here, also each script run of the library: the
+  // input of a previous run may have ended.
+  st.con.inputEnded = 0;
+  StreamUnit stream = _FOPEN("AUTOZM.DAT", "rt");
+  if (!stream) return;
+  ConsoleState& c = st.con;
+  c.takeDepth = 1;
+  c.takeStack[0] = stream;
+  c.currentInput = stream;
+  c.lineLength = 0;
+}
+
+// The log file takes the place of the terminal output everywhere it stands:
+// as the terminal output, as the current output when no diversion is active,
+// and as the output a diversion returns to.
+void dvrtout_(EnvState& st, const char* path, int& status) {
+  ConsoleState& c = st.con;
+  status = 1;
+  if (c.terminalOutput || !path) return;  // one log at a time
+  std::string name(path, std::find(path, path + kLogPathMax, '\0'));
+  StreamUnit stream = _FOPEN(name.c_str(), "wt");
+  if (!stream) return;
+  for (int k = 0; k < c.divertDepth; ++k) {
+    StreamUnit& s = c.divertStack[static_cast<std::size_t>(k)];
+    if (!s) s = stream;
+  }
+  if (!c.currentOutput) c.currentOutput = stream;
+  c.terminalOutput = stream;
+  status = 0;
+}
+
+int rvrtout_(EnvState& st) {
+  ConsoleState& c = st.con;
+  StreamUnit log = c.terminalOutput;
+  if (!log) return 0;
+  for (int k = 0; k < c.divertDepth; ++k) {
+    StreamUnit& s = c.divertStack[static_cast<std::size_t>(k)];
+    if (s == log) s = nullptr;
+  }
+  if (c.currentOutput == log) c.currentOutput = nullptr;
+  c.terminalOutput = nullptr;
+  _FCLOSE(log);
+  return 0;
+}
 
 }  // namespace zolma

@@ -1,8 +1,6 @@
-// Covers over the solver library's environment, model, version, error-text and
-// date calls.
+// Covers over the solver library's environment, model, version, error-text,
+// sampling and date calls.
 #include "solverlink/qapicov.h"
-
-#include <qorda/qorda.h>
 
 namespace zolma {
 
@@ -35,12 +33,74 @@ int _FKXDELETEMODEL(void*& model) {
   return rc;
 }
 
+void* _FKXCOPYMODEL(void* const& model, int& errorCode) {
+  return KXcopyModel(asModel(model), &errorCode);
+}
+
+int _FKXGETDUALMODEL(void* const&, void* const&) { return kCoverNotSupported; }
+
+void* _FKXGETDETEQMODEL(void* const&, const int&, int& errorCode) {
+  errorCode = kCoverNotSupported;
+  return nullptr;
+}
+
+void* _FKXGETDETEQMODELPTR(void* const&, const int&, int& errorCode) {
+  errorCode = kCoverNotSupported;
+  return nullptr;
+}
+
+void* _FKXGETSCENARIOMODEL(void* const&, const int&, int& errorCode) {
+  errorCode = kCoverNotSupported;
+  return nullptr;
+}
+
 int _FKXGETERRORMESSAGE(void* const& env, const int& code, char* text) {
   return KXgetErrorMessage(asEnv(env), code, text);
+}
+
+int _FKXGETROWINDEXNUMERICERROR(void* const& model, int& row) {
+  return KXgetErrorRowIndex(asModel(model), &row);
+}
+
+// ---- Sampling: not in this library ----------------------------------------------
+
+void* _FKXSAMPCREATE(void* const&, const int&, int& errorCode) {
+  errorCode = kCoverNotSupported;
+  return nullptr;
+}
+
+int _FKXSAMPSETDISTRPARAM(void* const&, const int&, const double&) { return kCoverNotSupported; }
+
+int _FKXSAMPEVALDISTR(void* const&, const int&, const double&, double&) {
+  return kCoverNotSupported;
+}
+
+int _FKXSAMPEVALDISTRLI(void* const& sampler, const int& function, const double& x,
+                        double& result) {
+  return _FKXSAMPEVALDISTR(sampler, function, x, result);
+}
+
+int _FKXSAMPDELETE(void*&) { return kCoverNotSupported; }
+
+// ---- Dates ------------------------------------------------------------------------
+
+int _FKXDATETODAY(int*, int*, int*, int*, int*, double*, int*) { return kCoverNotSupported; }
+
+int _FKXDATEYMDHMS(const double&, const int&, const int&, const int&, const int&, const int&,
+                   const double&, int*, int*, int*, int*, int*, double*, int*) {
+  return kCoverNotSupported;
+}
+
+int _FKXDATEDIFFSECS(const int&, const int&, const int&, const int&, const int&, const double&,
+                     const int&, const int&, const int&, const int&, const int&, const double&,
+                     double*) {
+  return kCoverNotSupported;
 }
 
 int _FKXDATESETBASEDATE(const int& year, const int& month, const int& day) {
   return KXdateSetBaseDate(year, month, day);
 }
+
+int _FKXDATEISLEAPYEAR(const int&) { return kCoverNotSupported; }
 
 }  // namespace zolma

@@ -1,4 +1,4 @@
-// The solver library's environment and model objects of a session.
+// The solver library's environment and the current solver model of a session.
 #include "solverlink/solver_objects.h"
 
 #include "core/envstate.h"
@@ -7,30 +7,43 @@
 namespace zolma {
 
 int createqorda_(EnvState& st) {
-  st.solver.handles.model = nullptr;
-  if (st.solver.handles.env) _FKXDELETEENV(st.solver.handles.env);
+  SolverHandles& h = st.solver.handles;
+  h.model = nullptr;  // the environment's deletion takes its models along
+  if (h.env) _FKXDELETEENV(h.env);
   int err = 0;
   void* env = _FKXCREATEENVPRODCODE(err, 0);
-  st.solver.handles.env = err ? nullptr : env;
+  h.env = err ? nullptr : env;
   return err ? 0 : 1;
 }
 
+int createmodel_(EnvState& st) {
+  SolverHandles& h = st.solver.handles;
+  if (h.model) {
+    const int rc = _FKXDELETEMODEL(h.model);
+    if (rc != 0) {
+      st.err.i[0] = rc;
+      return 3;
+    }
+    h.model = nullptr;
+  }
+  int err = 0;
+  h.model = _FKXCREATEMODEL(h.env, err);
+  if (err != 0) return 1;
+  switch (setupsolverlog_(st)) {
+    case 0: return 0;
+    case 1: return 2;
+    default: return 3;
+  }
+}
+
 int deleteqorda_(EnvState& st) {
-  if (!st.solver.handles.env) return 0;
-  if (_FKXDELETEENV(st.solver.handles.env) == 0) return 1;
-  st.solver.handles.env = nullptr;
-  return 0;
+  SolverHandles& h = st.solver.handles;
+  if (!h.env) return 0;
+  const int rc = _FKXDELETEENV(h.env);
+  // The environment's models die with it; no handle may outlive it.
+  h.env = nullptr;
+  h.model = nullptr;
+  return rc == 0 ? 1 : 0;
 }
-
-void resetsolverstatus_(EnvState& st) {
-  st.solver.status = SolverStatus{};
-  st.solver.finalObjective = -kInfinity;
-  st.solver.finalInfeasibility = -kInfinity;
-  st.solver.finalBound = -kInfinity;
-}
-
-int savesolverlogfile_(EnvState& st, const char* name) { return 0; }
-
-int savesolverparfile_(EnvState& st, const char* name) { return 0; }
 
 }  // namespace zolma

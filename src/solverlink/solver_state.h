@@ -1,5 +1,6 @@
 // The solver link's part of the EnvState: library handles, the status of the last
-// solve, the interrupt cause and the solve bookkeeping.
+// solve, the interrupt cause, the APISET overrides, the solver log and parameter
+// files and the solve bookkeeping.
 #pragma once
 
 #include <array>
@@ -9,23 +10,58 @@
 
 namespace zolma {
 
-// Opaque solver library handles, kept at pointer width.
+// Opaque solver library handles, kept at pointer width; null means none.
 struct SolverHandles {
   void* env = nullptr;
   void* model = nullptr;
 };
 
+// The progress record handed whole to the host's progress hooks, so its layout
+// is fixed: 16 ints, then 6 doubles (int k is ints[k-1], double k doubles[k-1]).
+// ints: 1 status, 2 final-report flag, 3 SolverKind, 4 iterations, 5 steps (-1
+// not counted), 6 host stop request, 7-10 generation counters, 11 generation
+// phase, 12 active count (-1 not counted), 15 ModelClass; 13, 14, 16 stay 0.
+// doubles: 1 infeasibility, 2 objective, 3 bound, 4 best objective, 5 generation
+// progress, 6 minus infinity.
 struct SolverStatus {
   std::array<std::int32_t, 16> ints{};
-  std::array<double, 16> doubles{};
+  std::array<double, 6> doubles{};
+};
+
+// User overrides of library parameters by id (APISET, @APISET): a double block of
+// 3 x count elements, entry k at 3k-2 (id), 3k-1 (0 int, 1 double), 3k (value).
+struct ApiParamOverrides {
+  std::int32_t count = 0;
+  BlockHandle block = 0;
+};
+
+// Figures of the loaded model that the generate step records for the parameter
+// passing and the status mapping.
+struct LoadedModelCounts {
+  std::int32_t integerVariables = 0;
+  std::int32_t nonlinearVariables = 0;
+  std::int32_t nonlinearRows = 0;
+  std::int32_t generatedRows = 0;     // rows with the objective
+  std::int32_t generatedColumns = 0;
+  std::int32_t objectiveRow = 0;      // 0: the model has no objective
+  std::int32_t dummyRowFlag = 0;
+};
+
+// State of the console iteration line within one solve operation.
+struct IterationLineState {
+  std::int32_t lineCounter = 0;
+  std::int32_t lastLineTime = 0;       // hundredths of a second since midnight
+  std::int32_t finalLinePrinted = 0;
 };
 
 struct SolverState {
   SolverHandles handles;
   SolverStatus status;
+  std::int32_t statusWord = 0;      // SolverStatusCode of the current solution
   double finalObjective = 0.0;
   double finalInfeasibility = 0.0;
   double finalBound = 0.0;
+  std::int32_t finalIterations = 0;
   std::int32_t interruptCause = 0;  // 0 none, 1 user, 2 time limit, 3 iteration limit
   std::int32_t modelClass = 0;
   std::int32_t scalarListMemoryFlags = 0;
@@ -34,7 +70,23 @@ struct SolverState {
   std::int32_t rowSyntaxCompanion = 0;
   std::int32_t solveNesting = 0;
   std::int32_t highestStage = 0;  // -1 deterministic model
-  std::int32_t apiOverridesChanged = 0;
+  std::int32_t sampleSizesGiven = 0;  // logical
+  std::int32_t apiOverridesChanged = 0;  // logical: the override list changed
+  ApiParamOverrides apiOverrides;
+  std::int32_t parFileAnnounced = 0;  // logical: the QORDA.PAR notice was printed
+  LoadedModelCounts loaded;
+  std::int32_t skipBoundFlag = 0;    // logical
+  std::int32_t solveActiveFlag = 0;  // logical
+  std::int32_t raceStopFlag = 0;
+  std::int32_t extraIterationInfo = 0;
+  std::int32_t infeasibleScenarioIndex = 0;
+  std::array<double, 5> spExpectedValues{};
+  IterationLineState iterLine;
+  // Solver log and parameter files; a name is NUL-terminated, a single NUL = none.
+  std::int32_t solverLogFlag = 0;  // logical, tested by bit 0
+  std::array<char, kTextWidth> solverLogName{};
+  std::int32_t solverParFlag = 0;  // logical
+  std::array<char, kTextWidth> solverParName{};
 };
 
 }  // namespace zolma

@@ -17,6 +17,7 @@ extern "C" {
 
 typedef struct KXenvRec* KXenv;     /* an environment: parameters shared by its models */
 typedef struct KXmodelRec* KXmodel; /* one model: data, parameters, solution */
+typedef struct KXsampleRec* KXsample; /* a distribution with its parameters */
 
 /* ---- Error codes ---------------------------------------------------------------- */
 enum {
@@ -62,6 +63,7 @@ enum { QORDA_METHOD_AUTO = 0, QORDA_METHOD_PRIMAL = 1, QORDA_METHOD_DUAL = 2, QO
 /* ---- Callback location codes ------------------------------------------------------ */
 enum {
   QORDA_LOC_PRIMAL = 1, QORDA_LOC_DUAL = 2, QORDA_LOC_BARRIER = 3, QORDA_LOC_MIP = 4,
+  QORDA_LOC_NLP = 5,  /* every iteration of the nonlinear solver */
   QORDA_LOC_LOAD_ROWS = 7, QORDA_LOC_LOAD_MATRIX = 8, QORDA_LOC_LOAD_DONE = 9
 };
 
@@ -86,10 +88,12 @@ enum {
   QORDA_INFO_MODEL_TYPE = 12006
 };
 
-/* Model types reported under QORDA_INFO_MODEL_TYPE. */
+/* Model types reported under QORDA_INFO_MODEL_TYPE; the convex types once
+   KXcheckConvexity (or a solve) has proven the quadratic model convex. */
 enum {
   QORDA_TYPE_LP = 1, QORDA_TYPE_MILP = 2, QORDA_TYPE_QP = 11, QORDA_TYPE_NLP = 14,
-  QORDA_TYPE_MIQP = 16, QORDA_TYPE_MINLP = 19
+  QORDA_TYPE_MIQP = 16, QORDA_TYPE_MINLP = 19, QORDA_TYPE_QP_CONVEX = 20,
+  QORDA_TYPE_MIQP_CONVEX = 22
 };
 
 /* ---- Parameter ids that the library acts on (every other id of the README's table is
@@ -108,7 +112,10 @@ enum {
   QORDA_PAR_MIP_ITERLIM = 5342,    /* double, -1 none */
   QORDA_PAR_MIP_ABSGAP = 5347,     /* double */
   QORDA_PAR_MIP_CUTLEVEL = 5314,   /* int bit mask, 0 no cuts */
-  QORDA_PAR_MIP_HEURISTICS = 5319  /* int, 0 none */
+  QORDA_PAR_MIP_HEURISTICS = 5319, /* int, 0 none */
+  QORDA_PAR_NLP_ITERLIM = 2513,    /* int, -1: the LP iteration limit */
+  QORDA_PAR_NLP_DERIVATIVES = 2520,/* int, 0 limited-memory Hessian, else exact (2) */
+  QORDA_PAR_NLP_MULTISTART = 2521  /* int, local solves from different starts (1) */
 };
 
 /* ---- Callback shapes -------------------------------------------------------------- */
@@ -247,8 +254,22 @@ QORDA_API int KXreadModelParameter(KXmodel model, const char* fileName);
 QORDA_API int KXwriteModelParameter(KXmodel model, const char* fileName);
 
 /* ---- Solving ---------------------------------------------------------------------- */
+/* Linear models go to the simplex or barrier (method), quadratic ones are first checked
+   for convexity (2018 when not proven: use KXoptimizeQP), nonlinear ones are solved by
+   the interior-point method to a local optimum (status 8), or 1 when proven convex. */
 QORDA_API int KXoptimize(KXmodel model, int method, int* status);
+/* Integer models: Cbc when linear; quadratic ones need a convexity proof (else 2018);
+   nonlinear ones by branch and bound over local solves (status 8 unless proven convex). */
 QORDA_API int KXsolveMIP(KXmodel model, int* status);
+/* Any model, proven convex or not: optimal (1) only with a convexity proof, else local
+   statuses (8 local optimum, 9 locally infeasible). Integer models by branch and bound. */
+QORDA_API int KXoptimizeQP(KXmodel model, int* status);
+/* 0 when the objective and every row are proven convex in their sense, 2018 otherwise. */
+QORDA_API int KXcheckConvexity(KXmodel model);
+/* Multistart local solves (branch and bound with integers); optimal only when proven
+   convex. */
+QORDA_API int KXsolveGOP(KXmodel model, int* status);
+QORDA_API int KXsetGOPCallback(KXmodel model, LibraryMipCallback fn, void* userData);
 QORDA_API int KXgetSolutionStatus(KXmodel model, int* status);
 QORDA_API int KXsetCallback(KXmodel model, LibraryCallback fn, void* userData);
 QORDA_API int KXsetMIPCallback(KXmodel model, LibraryMipCallback fn, void* userData);
@@ -276,11 +297,30 @@ QORDA_API int KXgetDualMIPsolution(KXmodel model, double* primal, double* duals,
 QORDA_API int KXgetConstraintRanges(KXmodel model, double* increase, double* decrease);
 QORDA_API int KXgetObjectiveRanges(KXmodel model, double* increase, double* decrease);
 
+/* ---- Distribution sampler ---------------------------------------------------------
+   Distribution codes 701 binomial (n, p), 704 negative binomial (r, p), 705 geometric
+   (p), 706 Poisson (mean), 707 logarithmic (p), 708 hypergeometric (population,
+   defectives, sample), 801 beta (a, b), 802 Cauchy (location, scale), 803 chi-square
+   (df), 804 exponential (rate), 805 F (df1, df2), 806 gamma (scale, shape), 807 Gumbel
+   (location, scale), 808 Laplace, 809 lognormal (mu, sigma), 810 logistic, 811 normal
+   (mu, sigma), 812 Pareto (scale, shape), 814 Student t (df), 815 triangular (low, high,
+   mode), 816 uniform (low, high), 817 Weibull (scale, shape), 819 beta-binomial (n, alpha,
+   beta), 820 symmetric stable (alpha). Parameters 0..2 in that order; function 1
+   density, 2 cumulative, 3 inverse. An argument outside the domain gives 2019. */
+QORDA_API KXsample KXsampCreate(KXenv env, int distribution, int* errorCode);
+QORDA_API int KXsampSetDistrParam(KXsample sampler, int index, double value);
+QORDA_API int KXsampEvalDistr(KXsample sampler, int function, double x, double* result);
+QORDA_API int KXsampDelete(KXsample* sampler);
+
 /* ---- Files ------------------------------------------------------------------------ */
 /* format 1 fixed, 0 free. */
 QORDA_API int KXreadMPSFile(KXmodel model, const char* fileName, int format);
 QORDA_API int KXwriteMPSFile(KXmodel model, const char* fileName, int format);
 QORDA_API int KXreadLPFile(KXmodel model, const char* fileName);
+/* The MPI file: the model's instruction lists, constants, rows, columns, start values and
+   names as text (README); reading it gives the same model. */
+QORDA_API int KXwriteMPIFile(KXmodel model, const char* fileName);
+QORDA_API int KXreadMPIFile(KXmodel model, const char* fileName);
 /* Line number (1-based, 0 unknown) and text (at least 1000 bytes) of the last read error. */
 QORDA_API int KXgetFileError(KXmodel model, int* line, char* text);
 

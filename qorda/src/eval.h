@@ -1,0 +1,64 @@
+// Numeric evaluation of instruction lists: the value of each instruction code, the
+// local first and second partial derivatives of each, and a recorded evaluation (tape)
+// with reverse-mode gradients and forward-over-reverse Hessian columns.
+#ifndef QORDA_EVAL_H
+#define QORDA_EVAL_H
+
+#include <functional>
+#include <vector>
+
+// Entry points the unit tests call directly, exported beside the C interface.
+#define QORDA_INTERNAL __attribute__((visibility("default")))
+
+namespace qorda {
+
+struct Model;
+
+// The user function (code 1054): value for the arguments; nonzero status on failure.
+using UserFn = std::function<int(int nargs, const double* args, double& result)>;
+
+// Value of code on its n stack values a (deepest first). 0, or 2019 for a domain error
+// or a result that is not finite. USER is evaluated through user (2012 when absent).
+QORDA_INTERNAL int evalOp(int code, const double* a, int n, double& r, const UserFn& user = {});
+
+// Value of a distribution code (dist_table.h); 0 or 2019.
+int evalDist(int code, const double* a, int n, double& r);
+// Density (1), cumulative (2) or inverse (3) of distribution dist (701..820) with its
+// parameters in params[0..2] at x; 0, 2003 for a bad kind, 2019 for a domain error.
+int evalDistribution(int dist, int kind, const double* params, double x, double& r);
+bool knownDistribution(int dist);
+
+// Local partials of code at a: g[k] = d f / d a_k and, when h is given, the symmetric
+// n x n matrix h[k * n + l] of second partials. Smooth elementary functions are exact;
+// the library's special and distribution functions, and the user function, are
+// differentiated by central differences of their values.
+QORDA_INTERNAL int opPartials(int code, const double* a, int n, double r, double* g, double* h,
+               const UserFn& user);
+
+// A recorded evaluation of one list at one point.
+class Tape {
+ public:
+  // Records the list at x. 0, 2008 for a malformed list, 2019 for a domain error.
+  int record(const int* code, int length, const std::vector<double>& numbers,
+             const double* x, const UserFn& user, bool second);
+  double value() const { return val_.empty() ? 0.0 : val_.back(); }
+  // Adds weight * gradient into grad (indexed by column).
+  void gradient(double weight, double* grad);
+  // Adds weight * (Hessian column j) into col (indexed by column).
+  void hessianColumn(int j, double weight, double* col);
+
+ private:
+  std::vector<double> val_, g_, h_, adj_, dot_, adjDot_;
+  std::vector<int> var_, argBegin_, args_, hBegin_;
+  void reverse();
+};
+
+// Value, gradient (dense, nVars) and Hessian (dense row-major nVars x nVars) of one list
+// at x: a direct entry for the tests. grad and hess may be null.
+QORDA_INTERNAL int evalListAt(const std::vector<int>& code, const std::vector<double>& numbers,
+                              int nVars, const double* x, double& value, double* grad,
+                              double* hess, const UserFn& user = {});
+
+}  // namespace qorda
+
+#endif

@@ -1,0 +1,149 @@
+// Recorded evaluation of one instruction list. The forward pass keeps every node's value
+// with its local partials; a reverse sweep gives the gradient (adjoints), and a forward
+// tangent in one column direction followed by a second-order reverse sweep gives one
+// column of the Hessian. A gradient therefore costs one pass over the record, a
+// Hessian column two.
+#include <algorithm>
+#include <cmath>
+
+#include "eval.h"
+#include "opcodes.h"
+#include "qorda/qorda.h"
+
+namespace qorda {
+
+namespace {
+constexpr int kBad = QORDA_ERR_BAD_INSTRUCTION;
+}
+
+int Tape::record(const int* code, int length, const std::vector<double>& numbers,
+                 const double* x, const UserFn& user, bool second) {
+  val_.clear(); g_.clear(); h_.clear(); var_.clear(); argBegin_.clear(); args_.clear();
+  hBegin_.clear();
+  std::vector<int> stack;
+  std::vector<double> a, hl;
+  auto leaf = [&](double v, int col) {
+    stack.push_back(static_cast<int>(val_.size()));
+    val_.push_back(v);
+    var_.push_back(col);
+    argBegin_.push_back(static_cast<int>(args_.size()));
+    hBegin_.push_back(static_cast<int>(h_.size()));
+  };
+  for (int ip = 0; ip < length; ++ip) {
+    const int op = code[ip];
+    if (op == OP_NOOP) continue;
+    if (op == OP_MARK) { ++ip; continue; }
+    if (op == OP_PUSHNUM || op == OP_PUSHVAR) {
+      if (ip + 1 >= length) return kBad;
+      const int k = code[++ip];
+      if (op == OP_PUSHNUM) {
+        if (k < 0 || k >= static_cast<int>(numbers.size())) return kBad;
+        leaf(numbers[k], -1);
+      } else {
+        if (k < 0) return kBad;
+        leaf(x[k], k);
+      }
+      continue;
+    }
+    int n = arityOf(op);
+    if (n == kArityUnsupported) return kBad;
+    if (n == kArityOperand) {
+      if (ip + 1 >= length) return kBad;
+      n = code[++ip];
+    }
+    if (n < 0 || n > static_cast<int>(stack.size())) return kBad;
+    a.resize(n);
+    const int first = static_cast<int>(stack.size()) - n;
+    for (int k = 0; k < n; ++k) a[k] = val_[stack[first + k]];
+    double r = 0.0;
+    int rc = evalOp(op, a.data(), n, r, user);
+    if (rc) return rc;
+    const int node = static_cast<int>(val_.size());
+    argBegin_.push_back(static_cast<int>(args_.size()));
+    hBegin_.push_back(static_cast<int>(h_.size()));
+    for (int k = 0; k < n; ++k) args_.push_back(stack[first + k]);
+    g_.resize(args_.size());
+    hl.assign(second ? n * n : 0, 0.0);
+    rc = opPartials(op, a.data(), n, r, g_.data() + argBegin_.back(), second ? hl.data() : nullptr,
+                    user);
+    if (rc) return rc;
+    h_.insert(h_.end(), hl.begin(), hl.end());
+    val_.push_back(r);
+    var_.push_back(-1);
+    stack.resize(first);
+    stack.push_back(node);
+  }
+  if (stack.size() > 1) return kBad;
+  if (stack.empty()) leaf(0.0, -1);
+  if (stack.back() != static_cast<int>(val_.size()) - 1) leaf(val_[stack.back()], -1);
+  argBegin_.push_back(static_cast<int>(args_.size()));
+  hBegin_.push_back(static_cast<int>(h_.size()));
+  reverse();
+  return 0;
+}
+
+// Adjoints of every node for the list's value.
+void Tape::reverse() {
+  const int last = static_cast<int>(val_.size()) - 1;
+  adj_.assign(val_.size(), 0.0);
+  adj_[last] = 1.0;
+  for (int v = last; v >= 0; --v) {
+    if (adj_[v] == 0.0) continue;
+    for (int k = argBegin_[v]; k < argBegin_[v + 1]; ++k) adj_[args_[k]] += g_[k] * adj_[v];
+  }
+}
+
+void Tape::gradient(double weight, double* grad) {
+  for (size_t v = 0; v < val_.size(); ++v)
+    if (var_[v] >= 0) grad[var_[v]] += weight * adj_[v];
+}
+
+void Tape::hessianColumn(int j, double weight, double* col) {
+  const int nodes = static_cast<int>(val_.size());
+  dot_.assign(nodes, 0.0);
+  for (int v = 0; v < nodes; ++v) {
+    if (var_[v] >= 0) {
+      dot_[v] = var_[v] == j ? 1.0 : 0.0;
+      continue;
+    }
+    double t = 0.0;
+    for (int k = argBegin_[v]; k < argBegin_[v + 1]; ++k) t += g_[k] * dot_[args_[k]];
+    dot_[v] = t;
+  }
+  adjDot_.assign(nodes, 0.0);
+  for (int v = nodes - 1; v >= 0; --v) {
+    const int b = argBegin_[v], n = argBegin_[v + 1] - b;
+    if (n == 0) continue;
+    const bool withH = hBegin_[v + 1] > hBegin_[v];
+    for (int k = 0; k < n; ++k) {
+      double s = g_[b + k] * adjDot_[v];
+      if (withH && adj_[v] != 0.0) {
+        double hd = 0.0;
+        for (int l = 0; l < n; ++l) hd += h_[hBegin_[v] + k * n + l] * dot_[args_[b + l]];
+        s += adj_[v] * hd;
+      }
+      adjDot_[args_[b + k]] += s;
+    }
+  }
+  for (int v = 0; v < nodes; ++v)
+    if (var_[v] >= 0) col[var_[v]] += weight * adjDot_[v];
+}
+
+int evalListAt(const std::vector<int>& code, const std::vector<double>& numbers, int nVars,
+               const double* x, double& value, double* grad, double* hess, const UserFn& user) {
+  Tape t;
+  int rc = t.record(code.data(), static_cast<int>(code.size()), numbers, x, user, hess != nullptr);
+  if (rc) return rc;
+  value = t.value();
+  if (grad) {
+    std::fill(grad, grad + nVars, 0.0);
+    t.gradient(1.0, grad);
+  }
+  if (hess) {
+    std::fill(hess, hess + static_cast<size_t>(nVars) * nVars, 0.0);
+    for (int j = 0; j < nVars; ++j) t.hessianColumn(j, 1.0, hess + static_cast<size_t>(j) * nVars);
+  }
+  return 0;
+}
+
+}  // namespace qorda

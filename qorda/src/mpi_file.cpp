@@ -1,0 +1,196 @@
+// The MPI model file: the model's instruction lists, constants, rows, columns and names
+// as text, read back into the same model. Layout (one item per line, "#" comments):
+//   QORDA-MPI 1
+//   SENSE <1 minimise | -1 maximise>
+//   DIMENSIONS <columns> <rows> <constants> <code words>
+//   CONSTANT <value>                         (constants, in order)
+//   COLUMN <type C|I|B> <lower> <upper> [<start>]
+//   OBJECTIVE <begin> <length>
+//   ROW <type G|L|E|N> <begin> <length>
+//   CODE <word> <word> ...                   (any number of lines, in order)
+//   TITLE <text> / COLNAME <j> <name> / ROWNAME <i> <name>
+//   END
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "store.h"
+
+using namespace qorda;
+
+namespace {
+
+void writeModel(const Model& m, std::ostream& out) {
+  out.precision(17);
+  out << "QORDA-MPI 1\nSENSE " << m.objSense << "\nDIMENSIONS " << m.nVars << ' ' << m.nCons << ' '
+      << m.numbers.size() << ' ' << m.code.size() << '\n';
+  for (double v : m.numbers) out << "CONSTANT " << v << '\n';
+  for (int j = 0; j < m.nVars; ++j) {
+    out << "COLUMN " << m.varType[j] << ' ' << m.lower[j] << ' ' << m.upper[j];
+    if (j < static_cast<int>(m.startSet.size()) && m.startSet[j]) out << ' ' << m.start[j];
+    out << '\n';
+  }
+  out << "OBJECTIVE " << m.objBegin << ' ' << m.objLength << '\n';
+  for (int i = 0; i < m.nCons; ++i)
+    out << "ROW " << m.rowType[i] << ' ' << m.rowBegin[i] << ' ' << m.rowLength[i] << '\n';
+  for (size_t k = 0; k < m.code.size(); k += 16) {
+    out << "CODE";
+    for (size_t w = k; w < std::min(m.code.size(), k + 16); ++w) out << ' ' << m.code[w];
+    out << '\n';
+  }
+  if (!m.title.empty()) out << "TITLE " << m.title << '\n';
+  for (size_t j = 0; j < m.varNames.size(); ++j)
+    if (!m.varNames[j].empty()) out << "COLNAME " << j << ' ' << m.varNames[j] << '\n';
+  for (size_t i = 0; i < m.rowNames.size(); ++i)
+    if (!m.rowNames[i].empty()) out << "ROWNAME " << i << ' ' << m.rowNames[i] << '\n';
+  out << "END\n";
+}
+
+// What a file describes, gathered before the model is loaded.
+struct MpiData {
+  int sense = 1, nVars = -1, nCons = -1, objBegin = 0, objLength = 0;
+  long long nNumbers = 0, nCode = 0;
+  std::vector<double> numbers, lower, upper, start;
+  std::vector<char> varType, rowType, startSet;
+  std::vector<int> code, rowBegin, rowLength;
+  std::string title;
+  std::vector<std::string> colNames, rowNames;
+  bool ended = false;
+};
+
+std::string restOf(std::istringstream& in) {
+  std::string rest;
+  std::getline(in >> std::ws, rest);
+  return rest;
+}
+
+// One line; false when it is malformed.
+bool readLine(const std::string& line, MpiData& d) {
+  std::istringstream in(line);
+  std::string key;
+  if (!(in >> key) || key[0] == '#') return true;
+  if (key == "QORDA-MPI") return static_cast<bool>(in >> key) && key == "1";
+  if (key == "SENSE") return static_cast<bool>(in >> d.sense) && (d.sense == 1 || d.sense == -1);
+  if (key == "DIMENSIONS")
+    return static_cast<bool>(in >> d.nVars >> d.nCons >> d.nNumbers >> d.nCode) && d.nVars >= 0 &&
+           d.nCons >= 0;
+  if (key == "CONSTANT") {
+    double v;
+    if (!(in >> v)) return false;
+    d.numbers.push_back(v);
+    return true;
+  }
+  if (key == "COLUMN") {
+    char t;
+    double lo, up, s;
+    if (!(in >> t >> lo >> up) || (t != 'C' && t != 'I' && t != 'B')) return false;
+    d.varType.push_back(t);
+    d.lower.push_back(lo);
+    d.upper.push_back(up);
+    const bool given = static_cast<bool>(in >> s);
+    d.start.push_back(given ? s : 0.0);
+    d.startSet.push_back(given ? 1 : 0);
+    return true;
+  }
+  if (key == "OBJECTIVE") return static_cast<bool>(in >> d.objBegin >> d.objLength);
+  if (key == "ROW") {
+    char t;
+    int b, l;
+    if (!(in >> t >> b >> l)) return false;
+    d.rowType.push_back(t);
+    d.rowBegin.push_back(b);
+    d.rowLength.push_back(l);
+    return true;
+  }
+  if (key == "CODE") {
+    int w;
+    while (in >> w) d.code.push_back(w);
+    return in.eof();
+  }
+  if (key == "TITLE") return d.title = restOf(in), true;
+  if (key == "COLNAME" || key == "ROWNAME") {
+    size_t k;
+    if (!(in >> k)) return false;
+    auto& names = key == "COLNAME" ? d.colNames : d.rowNames;
+    const int count = key == "COLNAME" ? d.nVars : d.nCons;
+    if (static_cast<long long>(k) >= count) return false;
+    names.resize(count);
+    names[k] = restOf(in);
+    return true;
+  }
+  if (key == "END") return d.ended = true, true;
+  return false;
+}
+
+bool complete(const MpiData& d) {
+  return d.ended && d.nVars >= 0 && static_cast<long long>(d.numbers.size()) == d.nNumbers &&
+         static_cast<long long>(d.code.size()) == d.nCode &&
+         static_cast<int>(d.varType.size()) == d.nVars &&
+         static_cast<int>(d.rowType.size()) == d.nCons;
+}
+
+std::vector<char*> pointers(std::vector<std::string>& names) {
+  std::vector<char*> p;
+  for (std::string& s : names) p.push_back(s.data());
+  return p;
+}
+
+int install(KXmodel h, MpiData& d) {
+  int rc = KXloadNLPCode(h, d.nCons, 1, d.nVars, static_cast<int>(d.nNumbers), &d.sense,
+                         d.rowType.data(), d.varType.data(), d.code.data(),
+                         static_cast<int>(d.nCode), nullptr, d.numbers.data(), nullptr,
+                         &d.objBegin, &d.objLength, d.rowBegin.data(), d.rowLength.data(),
+                         d.lower.data(), d.upper.data());
+  if (rc != QORDA_OK) return rc;
+  Model& m = h->m;
+  m.start = d.start;
+  m.startSet = d.startSet;
+  std::vector<char*> cols = pointers(d.colNames), rows = pointers(d.rowNames);
+  return KXloadNameData(h, d.title.c_str(), nullptr, nullptr, nullptr, nullptr,
+                        rows.empty() ? nullptr : rows.data(), cols.empty() ? nullptr : cols.data());
+}
+
+}  // namespace
+
+extern "C" {
+
+int KXwriteMPIFile(KXmodel h, const char* fileName) {
+  if (!h) return QORDA_ERR_BAD_HANDLE;
+  if (!fileName) return QORDA_ERR_BAD_ARGUMENT;
+  if (!h->m.loaded) return QORDA_ERR_NO_MODEL;
+  std::ofstream out(fileName, std::ios::trunc);
+  if (!out) return QORDA_ERR_FILE_OPEN;
+  writeModel(h->m, out);
+  return out ? QORDA_OK : QORDA_ERR_FILE_OPEN;
+}
+
+int KXreadMPIFile(KXmodel h, const char* fileName) {
+  if (!h) return QORDA_ERR_BAD_HANDLE;
+  if (!fileName) return QORDA_ERR_BAD_ARGUMENT;
+  Model& m = h->m;
+  m.fileErrorLine = 0;
+  m.fileErrorText.clear();
+  std::ifstream in(fileName);
+  if (!in) return QORDA_ERR_FILE_OPEN;
+  MpiData d;
+  std::string line;
+  int number = 0;
+  while (!d.ended && std::getline(in, line)) {
+    ++number;
+    if (!readLine(line, d)) {
+      m.fileErrorLine = number;
+      m.fileErrorText = line;
+      return QORDA_ERR_FILE_FORMAT;
+    }
+  }
+  if (!complete(d)) {
+    m.fileErrorLine = number;
+    m.fileErrorText = "Incomplete MPI file.";
+    return QORDA_ERR_FILE_FORMAT;
+  }
+  return install(h, d);
+}
+
+}  // extern "C"

@@ -1,0 +1,49 @@
+// Nonlinear and quadratic solving: the Ipopt run over one set of column bounds, the
+// continuous solve with multistart, branch and bound for integer columns, and the
+// convexity proof. Internal to libqorda.
+#ifndef QORDA_NLP_H
+#define QORDA_NLP_H
+
+#include <vector>
+
+#include "eval.h"
+#include "store.h"
+
+namespace qorda {
+
+// Location code of the progress callback during a nonlinear solve.
+constexpr int kLocNlp = 5;
+
+// Result of one local solve.
+struct NlpOutcome {
+  int rc = 0;           // library code (0, 2016, 2017, 2019, 2023)
+  int status = QORDA_STATUS_UNKNOWN2;
+  bool feasible = false;
+  double objective = 0.0, infeas = 0.0;
+  int iterations = 0;
+  std::vector<double> x, y, d, slack;  // model sense, signs as for the LP
+};
+
+// One Ipopt run from x0 within [lo, up]. proven: the model is proven convex, so a local
+// optimum is global and local infeasibility is infeasibility.
+void solveLocal(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                const std::vector<double>& x0, bool proven, NlpOutcome& out);
+
+// Continuous model (integer restrictions ignored): stores the solution as the LP one.
+int solveNlp(Model& m, bool proven, int& status);
+// Integer columns by depth-first branch and bound over local solves.
+int solveMinlp(Model& m, bool proven, int& status);
+// Duals of the nonlinear model with the integer columns fixed at the incumbent.
+int solveFixedNlp(Model& m);
+
+// The model's user function (KXsetUsercalc) as the evaluator calls it.
+UserFn userOf(const Model& m);
+
+// 0 when the objective and every row are proven convex in their sense, else 2018.
+int checkConvexity(Model& m);
+bool modelLinear(const Model& m);
+bool modelQuadratic(const Model& m);  // some quadratic term, nothing more general
+
+}  // namespace qorda
+
+#endif

@@ -1,0 +1,397 @@
+// One local solve of a nonlinear or quadratic model by Ipopt. Rows and objective are
+// evaluated from their instruction lists; linear rows from their analysed coefficients.
+// First derivatives come from reverse sweeps, the Hessian of the Lagrangian from
+// forward-over-reverse sweeps in the directions of each row's nonlinear columns, or
+// from Ipopt's limited-memory approximation when parameter 2520 is 0.
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+#include <map>
+#include <mutex>
+
+#include <coin/IpIpoptApplication.hpp>
+#include <coin/IpTNLP.hpp>
+
+#include "eval.h"
+#include "nlp.h"
+
+namespace qorda {
+
+namespace {
+
+using Ipopt::Index;
+using Ipopt::Number;
+constexpr double kIpoptInf = 2e19;
+constexpr int kParDerivatives = 2520;  // 0: limited-memory Hessian
+constexpr int kParNlpIterations = 2513;
+constexpr int kParFeasTol = 2506;
+
+// Columns named by PUSHVAR in a list, sorted and unique.
+std::vector<int> listColumns(const Model& m, int begin, int length) {
+  std::vector<int> cols;
+  for (int ip = begin; ip < begin + length; ++ip) {
+    const int op = m.code[ip];
+    if (op == 1062 || op == 1063 || op == 1070 || op == 1054 || op == 1057 || op == 1058 ||
+        op == 1069 || op == 1138) {
+      if (op == 1063 && ip + 1 < begin + length) cols.push_back(m.code[ip + 1]);
+      ++ip;
+    }
+  }
+  std::sort(cols.begin(), cols.end());
+  cols.erase(std::unique(cols.begin(), cols.end()), cols.end());
+  return cols;
+}
+
+// Row k of the problem: k < nCons a constraint, k == nCons the objective.
+struct RowView {
+  int begin, length;
+  const RowParts* parts;
+  std::vector<int> cols;  // Jacobian columns
+  std::vector<int> hcols; // Hessian directions (empty for linear rows)
+};
+
+class ModelNlp : public Ipopt::TNLP {
+ public:
+  ModelNlp(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+           const std::vector<double>& x0, NlpOutcome& out)
+      : m_(m), lo_(lo), up_(up), x0_(x0), out_(out) {
+    user_ = userOf(m);
+    for (int i = 0; i <= m.nCons; ++i) {
+      const bool obj = i == m.nCons;
+      RowView v{obj ? m.objBegin : m.rowBegin[i], obj ? m.objLength : m.rowLength[i],
+                obj ? &m.objective : &m.rows[i], {}, {}};
+      v.cols = v.parts->linear() ? v.parts->cols : listColumns(m, v.begin, v.length);
+      if (v.parts->linear()) std::sort(v.cols.begin(), v.cols.end());
+      if (!v.parts->linear()) v.hcols = v.cols;
+      rows_.push_back(std::move(v));
+    }
+    buildHessianPattern();
+    dense_.assign(m.nVars, 0.0);
+  }
+
+  bool get_nlp_info(Index& n, Index& m, Index& nnzJac, Index& nnzHess,
+                    IndexStyleEnum& style) override {
+    n = m_.nVars;
+    m = m_.nCons;
+    nnzJac = 0;
+    for (int i = 0; i < m_.nCons; ++i) nnzJac += static_cast<Index>(rows_[i].cols.size());
+    nnzHess = static_cast<Index>(hessRow_.size());
+    style = C_STYLE;
+    return true;
+  }
+
+  bool get_bounds_info(Index n, Number* xl, Number* xu, Index m, Number* gl, Number* gu) override {
+    for (Index j = 0; j < n; ++j) {
+      xl[j] = lo_[j] <= -kInf ? -kIpoptInf : lo_[j];
+      xu[j] = up_[j] >= kInf ? kIpoptInf : up_[j];
+    }
+    for (Index i = 0; i < m; ++i) {
+      const char t = m_.rowType[i];
+      gl[i] = (t == 'G' || t == 'E') ? 0.0 : -kIpoptInf;
+      gu[i] = (t == 'L' || t == 'E') ? 0.0 : kIpoptInf;
+    }
+    return true;
+  }
+
+  bool get_starting_point(Index n, bool, Number* x, bool, Number*, Number*, Index, bool,
+                          Number*) override {
+    std::copy(x0_.begin(), x0_.begin() + n, x);
+    return true;
+  }
+
+  bool eval_f(Index, const Number* x, bool, Number& f) override {
+    double v = 0.0;
+    if (!rowValue(m_.nCons, x, v)) return false;
+    f = m_.objSense * v;
+    return true;
+  }
+
+  bool eval_grad_f(Index n, const Number* x, bool, Number* g) override {
+    std::fill(g, g + n, 0.0);
+    return rowGradient(m_.nCons, x, m_.objSense, g);
+  }
+
+  bool eval_g(Index, const Number* x, bool, Index m, Number* g) override {
+    for (Index i = 0; i < m; ++i)
+      if (!rowValue(i, x, g[i])) return false;
+    return true;
+  }
+
+  bool eval_jac_g(Index, const Number* x, bool, Index m, Index, Index* iRow, Index* jCol,
+                  Number* values) override {
+    Index k = 0;
+    for (Index i = 0; i < m; ++i) {
+      const RowView& r = rows_[i];
+      if (!values) {
+        for (int c : r.cols) {
+          iRow[k] = i;
+          jCol[k++] = c;
+        }
+        continue;
+      }
+      if (!rowGradient(i, x, 1.0, dense_.data())) return false;
+      for (int c : r.cols) {
+        values[k++] = dense_[c];
+        dense_[c] = 0.0;
+      }
+    }
+    return true;
+  }
+
+  bool eval_h(Index, const Number* x, bool, Number objFactor, Index m, const Number* lambda,
+              bool, Index nele, Index* iRow, Index* jCol, Number* values) override {
+    if (!values) {
+      std::copy(hessRow_.begin(), hessRow_.end(), iRow);
+      std::copy(hessCol_.begin(), hessCol_.end(), jCol);
+      return true;
+    }
+    std::fill(values, values + nele, 0.0);
+    for (Index i = 0; i <= m; ++i) {
+      const double w = i == m ? objFactor * m_.objSense : lambda[i];
+      if (rows_[i].hcols.empty() || w == 0.0) continue;
+      if (!addHessian(i, x, w, values)) return false;
+    }
+    return true;
+  }
+
+  void finalize_solution(Ipopt::SolverReturn status, Index n, const Number* x, const Number* zL,
+                         const Number* zU, Index m, const Number* g, const Number* lambda,
+                         Number, const Ipopt::IpoptData*,
+                         Ipopt::IpoptCalculatedQuantities*) override {
+    ret_ = status;
+    out_.x.assign(x, x + n);
+    out_.y.resize(m);
+    out_.slack.resize(m);
+    double viol = 0.0;
+    for (Index i = 0; i < m; ++i) {
+      out_.y[i] = -m_.objSense * lambda[i];
+      out_.slack[i] = -g[i];
+      const char t = m_.rowType[i];
+      if (t == 'G' || t == 'E') viol = std::max(viol, -g[i]);
+      if (t == 'L' || t == 'E') viol = std::max(viol, g[i]);
+    }
+    out_.d.resize(n);
+    for (Index j = 0; j < n; ++j) {
+      out_.d[j] = m_.objSense * (zL[j] - zU[j]);
+      viol = std::max({viol, lo_[j] - x[j], x[j] - up_[j]});
+    }
+    out_.infeas = viol;
+    double v = 0.0;
+    out_.objective = rowValue(m_.nCons, x, v) ? v : 0.0;
+  }
+
+  bool intermediate_callback(Ipopt::AlgorithmMode, Index iter, Number obj, Number infPr, Number,
+                             Number, Number, Number, Number, Number, Index,
+                             const Ipopt::IpoptData*, Ipopt::IpoptCalculatedQuantities*) override {
+    out_.iterations = iter;
+    m_.progress.iterations = iter;
+    m_.progress.objective = m_.objSense * obj;
+    m_.progress.infeas = infPr;
+    if (m_.cb.progress && m_.cb.progress(m_.self, kLocNlp, m_.cb.progressData) != 0) {
+      stopped_ = true;
+      return false;
+    }
+    return true;
+  }
+
+  Ipopt::SolverReturn result() const { return ret_; }
+  bool stopped() const { return stopped_; }
+
+ private:
+  Model& m_;
+  const std::vector<double>& lo_;
+  const std::vector<double>& up_;
+  const std::vector<double>& x0_;
+  NlpOutcome& out_;
+  UserFn user_;
+  std::vector<RowView> rows_;
+  std::vector<Index> hessRow_, hessCol_;
+  std::vector<std::vector<std::pair<int, int>>> hessSlots_;  // per row: (a, b) index pairs
+  std::vector<double> dense_, column_;
+  Tape tape_;
+  Ipopt::SolverReturn ret_ = Ipopt::INTERNAL_ERROR;
+  bool stopped_ = false;
+
+  // Lower triangle of every row's direction set, merged into one pattern.
+  void buildHessianPattern() {
+    std::map<std::pair<int, int>, int> slot;
+    hessSlots_.resize(rows_.size());
+    for (size_t i = 0; i < rows_.size(); ++i) {
+      const std::vector<int>& c = rows_[i].hcols;
+      for (size_t b = 0; b < c.size(); ++b)
+        for (size_t a = b; a < c.size(); ++a) {
+          const int next = static_cast<int>(hessRow_.size());
+          auto [it, added] = slot.emplace(std::make_pair(c[a], c[b]), next);
+          if (added) {
+            hessRow_.push_back(c[a]);
+            hessCol_.push_back(c[b]);
+          }
+          hessSlots_[i].emplace_back(static_cast<int>(a), it->second);
+        }
+    }
+  }
+
+  void noteError(int i) { m_.errorRow = i == m_.nCons ? -1 : i; }
+
+  bool rowValue(int i, const double* x, double& v) {
+    const RowView& r = rows_[i];
+    if (r.parts->linear()) {
+      v = r.parts->constant;
+      const RowParts& p = *r.parts;
+      for (size_t k = 0; k < p.cols.size(); ++k) v += p.coefs[k] * x[p.cols[k]];
+      return true;
+    }
+    if (tape_.record(m_.code.data() + r.begin, r.length, m_.numbers, x, user_, false) != 0) {
+      noteError(i);
+      return false;
+    }
+    v = tape_.value();
+    return true;
+  }
+
+  bool rowGradient(int i, const double* x, double w, double* g) {
+    const RowView& r = rows_[i];
+    if (r.parts->linear()) {
+      const RowParts& p = *r.parts;
+      for (size_t k = 0; k < p.cols.size(); ++k) g[p.cols[k]] += w * p.coefs[k];
+      return true;
+    }
+    if (tape_.record(m_.code.data() + r.begin, r.length, m_.numbers, x, user_, false) != 0) {
+      noteError(i);
+      return false;
+    }
+    tape_.gradient(w, g);
+    return true;
+  }
+
+  bool addHessian(int i, const double* x, double w, double* values) {
+    const RowView& r = rows_[i];
+    if (tape_.record(m_.code.data() + r.begin, r.length, m_.numbers, x, user_, true) != 0) {
+      noteError(i);
+      return false;
+    }
+    column_.assign(m_.nVars, 0.0);
+    const std::vector<int>& c = r.hcols;
+    size_t s = 0;
+    for (size_t b = 0; b < c.size(); ++b) {
+      tape_.hessianColumn(c[b], w, column_.data());
+      for (size_t a = b; a < c.size(); ++a, ++s) values[hessSlots_[i][s].second] += column_[c[a]];
+      for (int col : c) column_[col] = 0.0;
+    }
+    return true;
+  }
+};
+
+// Ipopt's output, cut into lines for the model's log function.
+class LogJournal : public Ipopt::Journal {
+ public:
+  explicit LogJournal(Model& m) : Ipopt::Journal("qorda", Ipopt::J_ITERSUMMARY), m_(m) {}
+  ~LogJournal() override { FlushBufferImpl(); }
+
+ protected:
+  void PrintImpl(Ipopt::EJournalCategory, Ipopt::EJournalLevel, const char* str) override {
+    for (const char* c = str; *c; ++c) {
+      if (*c != '\n') {
+        line_ += *c;
+        continue;
+      }
+      FlushBufferImpl();
+    }
+  }
+  void PrintfImpl(Ipopt::EJournalCategory cat, Ipopt::EJournalLevel level, const char* format,
+                  va_list ap) override {
+    char buffer[1024];
+    std::vsnprintf(buffer, sizeof buffer, format, ap);
+    PrintImpl(cat, level, buffer);
+  }
+  void FlushBufferImpl() override {
+    if (line_.empty() || !m_.cb.log) return;
+    m_.cb.log(m_.self, line_.data(), m_.cb.logData);
+    line_.clear();
+  }
+
+ private:
+  Model& m_;
+  std::string line_;
+};
+
+bool pointFeasible(const NlpOutcome& o) { return !o.x.empty() && o.infeas <= 1e-6; }
+
+// Library status of an Ipopt return.
+void mapReturn(Ipopt::SolverReturn r, bool stopped, bool proven, NlpOutcome& o) {
+  o.feasible = pointFeasible(o);
+  const int partial = o.feasible ? QORDA_STATUS_FEASIBLE : QORDA_STATUS_UNKNOWN2;
+  switch (r) {
+    case Ipopt::SUCCESS:
+      o.status = proven ? QORDA_STATUS_OPTIMAL : QORDA_STATUS_LOCAL_OPT;
+      break;
+    case Ipopt::STOP_AT_ACCEPTABLE_POINT: o.status = QORDA_STATUS_NEAR_OPT; break;
+    case Ipopt::LOCAL_INFEASIBILITY:
+      o.status = proven ? QORDA_STATUS_INFEASIBLE : QORDA_STATUS_LOCAL_INFEAS;
+      o.feasible = false;
+      break;
+    case Ipopt::DIVERGING_ITERATES:
+      o.status = proven && o.feasible ? QORDA_STATUS_UNBOUNDED : partial;
+      break;
+    case Ipopt::MAXITER_EXCEEDED: o.rc = QORDA_ERR_ITERATION_LIMIT; o.status = partial; break;
+    case Ipopt::CPUTIME_EXCEEDED: o.rc = QORDA_ERR_TIME_LIMIT; o.status = partial; break;
+    case Ipopt::USER_REQUESTED_STOP:
+      o.rc = stopped ? QORDA_ERR_INTERRUPTED : 0;
+      o.status = partial;
+      break;
+    case Ipopt::INVALID_NUMBER_DETECTED: o.status = QORDA_STATUS_NUMERIC; o.feasible = false; break;
+    default: o.status = partial; break;
+  }
+}
+
+void configure(Ipopt::IpoptApplication& app, Model& m) {
+  auto opt = app.Options();
+  opt->SetIntegerValue("print_level", 0);
+  opt->SetStringValue("sb", "yes");
+  opt->SetNumericValue("tol", 1e-9);
+  opt->SetNumericValue("compl_inf_tol", 1e-9);
+  opt->SetNumericValue("constr_viol_tol", paramDouble(m, kParFeasTol, 1e-6) > 0
+                                              ? std::min(paramDouble(m, kParFeasTol, 1e-6), 1e-6)
+                                              : 1e-6);
+  opt->SetStringValue("fixed_variable_treatment", "make_constraint");
+  if (paramInt(m, kParDerivatives, 2) == 0)
+    opt->SetStringValue("hessian_approximation", "limited-memory");
+  int iters = paramInt(m, kParNlpIterations, -1);
+  if (iters < 0) iters = paramInt(m, QORDA_PAR_LP_ITERLIM, -1);
+  if (iters >= 0) opt->SetIntegerValue("max_iter", iters);
+  const int seconds = paramInt(m, QORDA_PAR_LP_TIMLIM, -1);
+  if (seconds > 0) opt->SetNumericValue("max_cpu_time", seconds);
+}
+
+// Ipopt's sparse solver (sequential MUMPS) keeps global state: one run at a time.
+std::mutex ipoptMutex;
+
+}  // namespace
+
+void solveLocal(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                const std::vector<double>& x0, bool proven, NlpOutcome& out) {
+  out = NlpOutcome{};
+  std::lock_guard<std::mutex> lock(ipoptMutex);
+  Ipopt::SmartPtr<Ipopt::IpoptApplication> app = new Ipopt::IpoptApplication(false, false);
+  configure(*app, m);
+  if (m.cb.log) app->Jnlst()->AddJournal(new LogJournal(m));
+  if (app->Initialize() != Ipopt::Solve_Succeeded) {
+    out.rc = QORDA_ERR_NOT_SUPPORTED;
+    return;
+  }
+  ModelNlp* raw = new ModelNlp(m, lo, up, x0, out);
+  Ipopt::SmartPtr<Ipopt::TNLP> nlp = raw;
+  Ipopt::ApplicationReturnStatus st = app->OptimizeTNLP(nlp);
+  if (out.x.empty()) {  // Ipopt stopped before any solution was reported
+    const bool numeric = st == Ipopt::Invalid_Number_Detected;
+    out.status = numeric ? QORDA_STATUS_NUMERIC : QORDA_STATUS_UNKNOWN2;
+    if (st == Ipopt::Insufficient_Memory) out.rc = QORDA_ERR_NO_MEMORY;
+    if (st == Ipopt::User_Requested_Stop && raw->stopped()) out.rc = QORDA_ERR_INTERRUPTED;
+    return;
+  }
+  mapReturn(raw->result(), raw->stopped(), proven, out);
+}
+
+}  // namespace qorda

@@ -1,0 +1,329 @@
+// Continuous nonlinear solves (with multistart) and branch and bound over local solves
+// for integer columns. A result is reported optimal or infeasible only when the model
+// was proven convex; otherwise the statuses are the local ones.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <random>
+
+#include "eval.h"
+#include "nlp.h"
+
+namespace qorda {
+
+UserFn userOf(const Model& m) {
+  return [&m](int n, const double* a, double& r) -> int {
+    return m.cb.user ? m.cb.user(m.self, n, const_cast<double*>(a), m.cb.userData, &r)
+                     : QORDA_ERR_NOT_SUPPORTED;
+  };
+}
+
+namespace {
+
+constexpr int kParMultistart = 2521;
+
+bool solvedStatus(int s) {
+  return s == QORDA_STATUS_OPTIMAL || s == QORDA_STATUS_LOCAL_OPT || s == QORDA_STATUS_NEAR_OPT;
+}
+
+std::vector<double> startPoint(const Model& m, const std::vector<double>& lo,
+                               const std::vector<double>& up) {
+  std::vector<double> x(m.nVars, 0.0);
+  for (int j = 0; j < m.nVars; ++j) {
+    if (j < static_cast<int>(m.start.size()) && j < static_cast<int>(m.startSet.size()) &&
+        m.startSet[j])
+      x[j] = m.start[j];
+    x[j] = std::clamp(x[j], lo[j], up[j]);
+  }
+  return x;
+}
+
+// A random point within the bounds, or around the base point where they are open.
+std::vector<double> randomPoint(std::mt19937& gen, const std::vector<double>& base,
+                                const std::vector<double>& lo, const std::vector<double>& up) {
+  std::uniform_real_distribution<double> u(0.0, 1.0);
+  std::vector<double> x(base.size());
+  for (size_t j = 0; j < x.size(); ++j) {
+    const double w = 10.0 * std::max(1.0, std::fabs(base[j]));
+    const double a = std::max(lo[j], base[j] - w), b = std::min(up[j], base[j] + w);
+    x[j] = a + (b - a) * u(gen);
+  }
+  return x;
+}
+
+// Better of two outcomes: solved beats feasible beats the rest; then the objective.
+bool better(const Model& m, const NlpOutcome& a, const NlpOutcome& b) {
+  auto rank = [](const NlpOutcome& o) { return solvedStatus(o.status) ? 2 : (o.feasible ? 1 : 0); };
+  if (rank(a) != rank(b)) return rank(a) > rank(b);
+  return m.objSense * a.objective < m.objSense * b.objective;
+}
+
+void storeLp(Model& m, const NlpOutcome& o) {
+  Solution& s = m.sol;
+  s.haveLp = !o.x.empty();
+  s.lpStatus = o.status;
+  s.lpObjective = o.objective;
+  s.lpInfeas = o.infeas;
+  s.x = o.x;
+  s.y = o.y;
+  s.slack = o.slack;
+  s.d = o.d;
+  s.barrierIters = o.iterations;
+  s.lastMethod = QORDA_METHOD_BARRIER;
+  m.progress.status = o.status;
+  m.progress.objective = o.objective;
+  m.progress.infeas = o.infeas;
+}
+
+// 2012 when a list holds what the evaluator cannot compute (a semidefinite-matrix row,
+// a random variable, USER without a registered function), else 0.
+int evaluable(const Model& m) {
+  UserFn user;
+  if (m.cb.user) user = [](int, const double*, double& r) { return r = 0.0, 0; };
+  std::vector<double> x(m.nVars, 0.5);
+  Tape tape;
+  for (int i = -1; i < m.nCons; ++i) {
+    const RowParts& r = i < 0 ? m.objective : m.rows[i];
+    if (!r.nonlinear) continue;
+    const int begin = i < 0 ? m.objBegin : m.rowBegin[i];
+    const int length = i < 0 ? m.objLength : m.rowLength[i];
+    const int rc = tape.record(m.code.data() + begin, length, m.numbers, x.data(), user, false);
+    if (rc == QORDA_ERR_BAD_INSTRUCTION || rc == QORDA_ERR_NOT_SUPPORTED)
+      return QORDA_ERR_NOT_SUPPORTED;
+  }
+  return QORDA_OK;
+}
+
+void columnBounds(const Model& m, std::vector<double>& lo, std::vector<double>& up) {
+  lo = m.lower;
+  up = m.upper;
+  for (int j = 0; j < m.nVars; ++j) {
+    if (!isIntegerType(m.varType[j])) continue;
+    if (!isInf(lo[j])) lo[j] = std::ceil(lo[j] - 1e-9);
+    if (!isInf(up[j])) up[j] = std::floor(up[j] + 1e-9);
+  }
+}
+
+}  // namespace
+
+int solveNlp(Model& m, bool proven, int& status) {
+  status = QORDA_STATUS_UNKNOWN2;
+  if (!m.loaded) return QORDA_ERR_NO_MODEL;
+  if (int rc = evaluable(m)) return rc;
+  clearSolution(m);
+  std::vector<double> lo = m.lower, up = m.upper;
+  NlpOutcome best;
+  solveLocal(m, lo, up, startPoint(m, lo, up), proven, best);
+  const int starts = std::max(1, paramInt(m, kParMultistart, 1));
+  std::mt19937 gen(12345);
+  for (int k = 1; k < starts && best.rc != QORDA_ERR_INTERRUPTED; ++k) {
+    if (proven && solvedStatus(best.status)) break;  // a proven optimum is global
+    NlpOutcome o;
+    solveLocal(m, lo, up, randomPoint(gen, startPoint(m, lo, up), lo, up), proven, o);
+    if (o.rc == QORDA_ERR_INTERRUPTED || better(m, o, best)) best = std::move(o);
+  }
+  storeLp(m, best);
+  status = best.status;
+  return best.rc;
+}
+
+namespace {
+
+struct Node {
+  std::vector<double> lo, up, x0;
+  double bound;  // objective of the parent relaxation, minimisation sense
+};
+
+struct Search {
+  Model& m;
+  bool proven;
+  double incumbent = kInf;  // minimisation sense
+  std::vector<double> best;
+  bool interrupted = false, incomplete = false;
+  int nodes = 0, iterations = 0;
+  double tol, absGap, relGap;
+  std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
+
+  explicit Search(Model& model, bool p) : m(model), proven(p) {
+    tol = std::max(1e-9, paramDouble(m, QORDA_PAR_MIP_INTTOL, 1e-6));
+    absGap = paramDouble(m, QORDA_PAR_MIP_ABSGAP, 1e-8);
+    relGap = paramDouble(m, QORDA_PAR_MIP_RELGAP, 1e-6);
+    if (paramInt(m, QORDA_PAR_MIP_USE_HURDLE, 0) != 0)
+      incumbent = m.objSense * paramDouble(m, QORDA_PAR_MIP_HURDLE, 0.0);
+    const int seconds = paramInt(m, QORDA_PAR_MIP_TIMLIM, -1);
+    if (seconds >= 0) deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  }
+
+  bool prunes(double value) const {
+    if (incumbent >= kInf) return false;
+    return value >= incumbent - std::max(absGap, relGap * std::fabs(incumbent));
+  }
+
+  int fractional(const std::vector<double>& x) const {
+    int pick = -1;
+    double worst = tol;
+    for (int j = 0; j < m.nVars; ++j) {
+      if (!isIntegerType(m.varType[j])) continue;
+      const double f = std::fabs(x[j] - std::round(x[j]));
+      if (f > worst) {
+        worst = f;
+        pick = j;
+      }
+    }
+    return pick;
+  }
+
+  // The incumbent holds its integer columns at their rounded values; the objective is
+  // taken there.
+  void accept(std::vector<double> x, double value) {
+    for (int j = 0; j < m.nVars; ++j)
+      if (isIntegerType(m.varType[j])) x[j] = std::round(x[j]);
+    Tape tape;
+    if (tape.record(m.code.data() + m.objBegin, m.objLength, m.numbers, x.data(), userOf(m),
+                    false) == 0)
+      value = m.objSense * tape.value();
+    incumbent = value;
+    best = x;
+    m.progress.best = m.objSense * value;
+    if (m.cb.mip && m.cb.mip(m.self, m.cb.mipData, m.objSense * value, best.data()) != 0)
+      interrupted = true;
+  }
+
+  void run(std::vector<Node>& open) {
+    while (!open.empty() && !interrupted) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        incomplete = true;
+        return;
+      }
+      Node node = std::move(open.back());
+      open.pop_back();
+      if (prunes(node.bound)) continue;
+      ++nodes;
+      m.progress.nodes = nodes;
+      m.progress.active = static_cast<int>(open.size());
+      if (m.cb.progress && m.cb.progress(m.self, QORDA_LOC_MIP, m.cb.progressData) != 0) {
+        interrupted = true;
+        return;
+      }
+      NlpOutcome o;
+      solveLocal(m, node.lo, node.up, node.x0, proven, o);
+      iterations += o.iterations;
+      if (o.rc == QORDA_ERR_INTERRUPTED) {
+        interrupted = true;
+        return;
+      }
+      branch(node, o, open);
+    }
+  }
+
+  void branch(const Node& node, const NlpOutcome& o, std::vector<Node>& open) {
+    // An infeasible node is pruned; without convexity the result is a local one anyway.
+    if (o.status == QORDA_STATUS_INFEASIBLE || o.status == QORDA_STATUS_LOCAL_INFEAS) return;
+    if (!o.feasible) {  // the node was not solved: the search cannot be complete
+      incomplete = true;
+      return;
+    }
+    if (!solvedStatus(o.status)) incomplete = true;
+    const double value = m.objSense * o.objective;
+    if (prunes(value)) return;
+    const int j = fractional(o.x);
+    if (j < 0) {
+      accept(o.x, value);
+      return;
+    }
+    Node down{node.lo, node.up, o.x, value}, upper{node.lo, node.up, o.x, value};
+    down.up[j] = std::floor(o.x[j]);
+    upper.lo[j] = std::ceil(o.x[j]);
+    const bool upFirst = o.x[j] - std::floor(o.x[j]) >= 0.5;
+    open.push_back(std::move(upFirst ? down : upper));
+    open.push_back(std::move(upFirst ? upper : down));
+  }
+};
+
+// Slacks (minus each row's value) at x and the largest row violation.
+void rowSlacks(const Model& m, const std::vector<double>& x, std::vector<double>& slack,
+               double& violation) {
+  const UserFn user = userOf(m);
+  Tape tape;
+  slack.assign(m.nCons, 0.0);
+  violation = 0.0;
+  for (int i = 0; i < m.nCons; ++i) {
+    if (tape.record(m.code.data() + m.rowBegin[i], m.rowLength[i], m.numbers, x.data(), user,
+                    false) != 0)
+      continue;
+    const double v = tape.value();
+    slack[i] = -v;
+    const char t = m.rowType[i];
+    if (t == 'G' || t == 'E') violation = std::max(violation, -v);
+    if (t == 'L' || t == 'E') violation = std::max(violation, v);
+  }
+}
+
+void storeMip(Model& m, const Search& s, int status, const std::vector<Node>& open) {
+  Solution& sol = m.sol;
+  sol.mipStatus = status;
+  sol.mipNodes = s.nodes;
+  sol.mipIters = s.iterations;
+  sol.haveMip = !s.best.empty();
+  double bound = s.best.empty() ? kInf : s.incumbent;
+  for (const Node& n : open) bound = std::min(bound, n.bound);
+  sol.mipBound = m.objSense * bound;
+  if (sol.haveMip) {
+    sol.mx = s.best;
+    sol.mipObjective = m.objSense * s.incumbent;
+    rowSlacks(m, s.best, sol.mslack, sol.mipPrimalInfeas);
+  }
+  m.progress.status = status;
+  m.progress.nodes = s.nodes;
+  m.progress.iterations = s.iterations;
+  m.progress.bound = sol.mipBound;
+  if (sol.haveMip) m.progress.objective = sol.mipObjective;
+}
+
+}  // namespace
+
+int solveMinlp(Model& m, bool proven, int& status) {
+  status = QORDA_STATUS_UNKNOWN2;
+  if (!m.loaded) return QORDA_ERR_NO_MODEL;
+  if (!m.sets.empty() || !m.semiIndex.empty()) return QORDA_ERR_NOT_SUPPORTED;
+  if (int rc = evaluable(m)) return rc;
+  clearSolution(m);
+  Search s(m, proven);
+  std::vector<Node> open;
+  Node root;
+  columnBounds(m, root.lo, root.up);
+  root.x0 = startPoint(m, root.lo, root.up);
+  root.bound = -kInf;
+  open.push_back(std::move(root));
+  s.run(open);
+  const bool complete = open.empty() && !s.incomplete && !s.interrupted;
+  if (!s.best.empty())
+    status = !complete ? QORDA_STATUS_FEASIBLE
+                       : (proven ? QORDA_STATUS_OPTIMAL : QORDA_STATUS_LOCAL_OPT);
+  else if (complete)
+    status = proven ? QORDA_STATUS_INFEASIBLE : QORDA_STATUS_LOCAL_INFEAS;
+  else
+    status = QORDA_STATUS_UNKNOWN2;
+  if (paramInt(m, QORDA_PAR_MIP_USE_HURDLE, 0) != 0 && s.best.empty() && complete)
+    status = QORDA_STATUS_CUTOFF;
+  storeMip(m, s, status, open);
+  if (s.interrupted) return QORDA_ERR_INTERRUPTED;
+  return s.incomplete && !open.empty() ? QORDA_ERR_TIME_LIMIT : QORDA_OK;
+}
+
+int solveFixedNlp(Model& m) {
+  if (!m.sol.haveMip) return QORDA_ERR_NO_SOLUTION;
+  if (m.sol.haveMipDuals) return QORDA_OK;
+  std::vector<double> lo = m.lower, up = m.upper;
+  for (int j = 0; j < m.nVars; ++j)
+    if (isIntegerType(m.varType[j])) lo[j] = up[j] = m.sol.mx[j];
+  NlpOutcome o;
+  solveLocal(m, lo, up, m.sol.mx, false, o);
+  if (!solvedStatus(o.status)) return QORDA_ERR_NO_SOLUTION;
+  m.sol.my = o.y;
+  m.sol.md = o.d;
+  m.sol.haveMipDuals = true;
+  return QORDA_OK;
+}
+
+}  // namespace qorda

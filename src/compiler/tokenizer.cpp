@@ -1,0 +1,350 @@
+// Tokenizer: getsym_ and the scanners of the token classes.
+#include "compiler/tokenizer.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+#include "compiler/reader.h"
+#include "core/envstate.h"
+#include "frontend/console.h"
+
+namespace zolma {
+namespace {
+
+constexpr int kTraceLevel = 4;
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || c == '_'; }
+char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// An integer right-aligned in w columns; w asterisks when it does not fit.
+std::string fixedInt(long long v, int w) {
+  std::string s = std::to_string(v);
+  if (static_cast<int>(s.size()) > w) return std::string(static_cast<std::size_t>(w), '*');
+  return std::string(static_cast<std::size_t>(w) - s.size(), ' ') + s;
+}
+
+bool tracing(const EnvState& st) { return st.core.traceLevel >= kTraceLevel; }
+void trace(EnvState& st, const std::string& line) { lprint_(st, st.con.currentOutput, line); }
+
+const char* window(EnvState& st) { return st.comp.window.characters.data(); }
+
+// --- Token classes -----------------------------------------------------------------
+
+bool scanNumber(EnvState& st, Symbol& s) {
+  ModelTextWindow& w = st.comp.window;
+  int status = 1;
+  txt2nm_(st, window(st), w.position, w.end, status, s.numValue);
+  if (tracing(st)) {
+    trace(st, " BACK FROM TXT2NM - NOLUCK, VAL:" + fixedInt(status, 6) +
+                  formatExponent(s.numValue, 20, 8));
+  }
+  if (status == 2) ++st.comp.clippedNumbers;
+  return status != 1;
+}
+
+bool scanName(Workspace& ws, EnvState& st, Symbol& s) {
+  ModelTextWindow& w = st.comp.window;
+  enkody_(ws, st, window(st), w.position, w.end, s.name, s.nameLength);
+  if (tracing(st)) {
+    trace(st, " BACK FROM ENKODE - NBYTES, KNAME:" + fixedInt(s.nameLength, 6) + " " +
+                  std::string(s.name.data(), 8));
+  }
+  return s.nameLength > 0;
+}
+
+bool scanInteger(EnvState& st, Symbol& s) {
+  ModelTextWindow& w = st.comp.window;
+  int status = 1;
+  txt2int_(st, window(st), w.position, w.end, status, s.intValue);
+  if (tracing(st)) {
+    trace(st, " BACK FROM TXT2INT - NOLUCK, IVAL:" + fixedInt(status, 8) + fixedInt(s.intValue, 8));
+  }
+  return status == 0;
+}
+
+// A text item: quoted (ending before its own quote, which is consumed) or, unless
+// the class demands quotes, up to the first ")", ";" or "," (left unread). It
+// never spans model lines.
+bool scanText(EnvState& st, bool mustQuote, Symbol& s) {
+  ModelTextWindow& w = st.comp.window;
+  const char* buf = window(st);
+  char c = ' ';
+  getkx2_(st, ' ', buf, w.position, w.end, c);
+  if (w.position > w.end) return false;
+  const std::int32_t line = w.currentLine;
+  const char quote = (c == '\'' || c == '"') ? c : 0;
+  if (!quote && mustQuote) return false;
+  const int start = quote ? w.position + 1 : w.position;
+  if (!quote) --w.position;
+  int last = 0;
+  while (true) {
+    const int before = w.position;
+    getkx2_(st, ' ', buf, w.position, w.end, c);
+    if (w.position > w.end || w.currentLine != line) return false;
+    if (quote ? c == quote : (c == ')' || c == ';' || c == ',')) {
+      last = w.position - 1;
+      if (!quote) w.position = before;
+      break;
+    }
+  }
+  int n = std::max(last - start + 1, 0);
+  const void* nul = std::memchr(buf + start - 1, '\0', static_cast<std::size_t>(n));
+  if (nul) n = static_cast<int>(static_cast<const char*>(nul) - (buf + start - 1));
+  if (n > kTextWidth) return false;
+  s.item.fill(' ');
+  std::memcpy(s.item.data(), buf + start - 1, static_cast<std::size_t>(n));
+  s.itemLength = n;
+  return true;
+}
+
+void traceCompare(EnvState& st, char model, char token) {
+  if (tracing(st)) trace(st, std::string(" COMPARE: ") + model + ":" + token);
+}
+
+// A literal token: each character against the next non-blank character of the
+// window, upper-cased; a blank asks for white space before the next character.
+bool matchLiteral(EnvState& st, std::string_view text) {
+  ModelTextWindow& w = st.comp.window;
+  const char* buf = window(st);
+  for (char t : text) {
+    char c = ' ';
+    if (t == ' ') {
+      int p = w.position;
+      getkx2_(st, ' ', buf, p, w.end, c);
+      if (p - w.position < 2) return false;
+      w.position = p - 1;
+      continue;
+    }
+    getkx2_(st, ' ', buf, w.position, w.end, c);
+    traceCompare(st, c, t);
+    if (w.position > w.end || upper(c) != t) return false;
+  }
+  return true;
+}
+
+// The boundary token stands when nothing or white space follows it.
+bool boundaryStands(EnvState& st) {
+  ModelTextWindow& w = st.comp.window;
+  int p = w.position;
+  char c = ' ';
+  getkx2_(st, ' ', window(st), p, w.end, c);
+  return p > w.end || p - w.position >= 2;
+}
+
+bool matchToken(Workspace& ws, EnvState& st, std::string_view text, Symbol& s) {
+  if (text.size() < 2 || text[0] != '!') return matchLiteral(st, text);
+  switch (text[1]) {
+    case '1': return scanNumber(st, s);
+    case '2': return scanName(ws, st, s);
+    case '3': return scanText(st, false, s);
+    case '4': return scanText(st, true, s);
+    case '5': return scanInteger(st, s);
+    default: return false;
+  }
+}
+
+// Finds the token's first character; false when the text is exhausted.
+bool findStart(Workspace& ws, EnvState& st, Symbol& s, int& p0) {
+  ModelTextWindow& w = st.comp.window;
+  while (true) {
+    if (windowNeedsRefill(ws, st)) {
+      filbuf_(ws, st, s.status);
+      if (s.status > 0) return false;
+    }
+    char c = ' ';
+    getkx2_(st, ' ', window(st), w.position, w.end, c);
+    p0 = w.position - 1;
+    if (w.position <= w.end) {
+      s.tokenStart = w.position;
+      return true;
+    }
+    if (!windowNeedsRefill(ws, st)) return false;
+  }
+}
+
+void resetSymbol(Symbol& s) {
+  s.match = 0;
+  s.status = 0;
+  s.tokenStart = 0;
+  s.nameLength = 0;
+  s.itemLength = 0;
+}
+
+}  // namespace
+
+void getsym_(Workspace& ws, EnvState& st, const TokenTable& table,
+             std::span<const std::int32_t> allowed, int boundaryToken, Symbol& symbol) {
+  ModelTextWindow& w = st.comp.window;
+  resetSymbol(symbol);
+  if (tracing(st)) {
+    lprint_(st, st.con.terminalOutput, " ENTER GETSYM, MODPTR =" + fixedInt(w.textPosition, 6));
+  }
+  int p0 = 0;
+  if (!findStart(ws, st, symbol, p0)) {
+    if (symbol.status == 0) symbol.match = -1;
+    w.position = std::min(p0, w.end);
+    if (tracing(st)) trace(st, " EXIT GETSYM, NO VALID SYM");
+    return;
+  }
+  const std::int32_t line = w.currentLine;
+  for (std::size_t k = 0; k < allowed.size(); ++k) {
+    w.position = p0;
+    w.currentLine = line;
+    const int t = allowed[k];
+    if (!matchToken(ws, st, tokenText(table, t), symbol)) continue;
+    if (t == boundaryToken && !boundaryStands(st)) continue;
+    symbol.match = static_cast<int>(k) + 1;
+    if (tracing(st)) {
+      trace(st, " EXIT GETSYM, SUCCESS: NDXKOD, MODPTR =" + fixedInt(symbol.match, 6) +
+                    fixedInt(w.textPosition, 6));
+    }
+    return;
+  }
+  w.position = p0;
+  w.currentLine = line;
+  if (tracing(st)) trace(st, " EXIT GETSYM, NO VALID SYM");
+}
+
+void getmst_(Workspace& ws, EnvState& st, std::span<char> buffer, int& length) {
+  static constexpr std::int32_t kStarts[] = {1, 3};
+  static const TokenTable kTextOnly{"!3", kStarts, 1};
+  static constexpr std::int32_t kAllowed[] = {1};
+  Symbol s;
+  getsym_(ws, st, kTextOnly, kAllowed, 0, s);
+  length = 0;
+  if (s.match != 1 || s.status != 0) return;
+  length = std::min(s.itemLength, static_cast<int>(buffer.size()));
+  std::memcpy(buffer.data(), s.item.data(), static_cast<std::size_t>(length));
+}
+
+void txt2nm_(EnvState& st, const char* text, int& position, int end, int& status, double& value) {
+  status = 1;
+  auto at = [text](int q) { return text[q - 1]; };
+  int q = std::max(position, 0);
+  while (q + 1 <= end && at(q + 1) == ' ') ++q;
+  std::string number;
+  int digits = 0, leading = 0;  // leading: digits before the point, leading zeros dropped
+  bool point = false;
+  while (q + 1 <= end) {
+    const char c = at(q + 1);
+    if (isDigit(c)) {
+      if (++digits > kMantissaDigits) return;
+      if (!point && (c != '0' || leading > 0)) ++leading;
+      number += c;
+    } else if (c == '.' && !point) {
+      if (q + 2 <= end && at(q + 2) == '.') return;  // a range such as 1..5
+      point = true;
+      number += c;
+    } else {
+      break;  // a second point ends the number too
+    }
+    ++q;
+  }
+  if (digits == 0) return;
+  long exponent = 0;
+  if (st.solver.rowSyntaxFlag != 1 && q + 1 <= end && upper(at(q + 1)) == 'E') {
+    int r = q + 1;
+    const bool sign = r + 1 <= end && (at(r + 1) == '+' || at(r + 1) == '-');
+    if (sign) ++r;
+    int e = r;
+    while (e + 1 <= end && isDigit(at(e + 1))) ++e;
+    if (e > r) {
+      number.append(text + q, static_cast<std::size_t>(e - q));  // "E", sign, digits
+      if (std::from_chars(text + r, text + e, exponent).ec != std::errc()) exponent = 100000;
+      if (sign && at(r) == '-') exponent = -exponent;
+      q = e;
+    }
+  }
+  double v = 0.0;
+  const auto r = std::from_chars(number.data(), number.data() + number.size(), v);
+  if (r.ec == std::errc::result_out_of_range) v = leading + exponent > 0 ? HUGE_VAL : 0.0;
+  status = 0;
+  if (v > kInfinity) {
+    v = kInfinity;
+    status = 2;
+  }
+  value = v;
+  position = q;
+}
+
+void txt2int_(EnvState&, const char* text, int& position, int end, int& status,
+              std::int32_t& value) {
+  status = 1;
+  int q = std::max(position, 0);
+  while (q + 1 <= end && text[q] == ' ') ++q;
+  std::int64_t v = 0;
+  int digits = 0;
+  while (q + 1 <= end && isDigit(text[q])) {
+    const std::int64_t next = 10 * v + (text[q] - '0');
+    if (next > kLargestInteger) break;
+    v = next;
+    ++digits;
+    ++q;
+  }
+  if (digits == 0) return;
+  status = 0;
+  value = static_cast<std::int32_t>(v);
+  position = q;
+}
+
+void enkody_(Workspace&, EnvState& st, const char* buffer, int& position, int end,
+             std::array<char, kNameWidth>& name, int& length) {
+  length = 0;
+  int p = position;
+  char c = ' ';
+  getkx2_(st, st.con.commentChar, buffer, p, end, c);
+  c = upper(c);
+  if (p > end || !(isLetter(c) || (isDigit(c) && st.model.nameStartFlag == 1))) return;
+  name.fill(' ');
+  name[0] = c;
+  int n = 1;
+  while (n < kNameWidth && p + 1 <= end) {
+    const char d = upper(buffer[p]);
+    if (!isLetter(d) && !isDigit(d)) break;
+    name[static_cast<std::size_t>(n++)] = d;
+    ++p;
+  }
+  length = n;
+  position = p;
+}
+
+int findtoken_(EnvState& st, int token, int position) {
+  const ModelTextWindow& w = st.comp.window;
+  int p = position;
+  for (char t : tokenText(statementTokens(), token)) {
+    char c = ' ';
+    getkx2_(st, '!', w.characters.data(), p, w.end, c);
+    if (upper(c) != t) return 0;
+  }
+  return -1;
+}
+
+void cpack_(int n, const char* source, char* destination) {
+  if (n > 0) std::memmove(destination, source, static_cast<std::size_t>(n));
+}
+
+std::string formatExponent(double value, int width, int digits) {
+  std::string body;
+  if (value == 0.0 || !std::isfinite(value)) {
+    body = "0." + std::string(static_cast<std::size_t>(digits), '0') + "E+00";
+  } else {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, std::fabs(value));
+    const char* e = std::strchr(buf, 'e');
+    std::string mantissa(buf, static_cast<std::size_t>(e - buf));
+    mantissa.erase(std::remove(mantissa.begin(), mantissa.end(), '.'), mantissa.end());
+    const int exponent = std::atoi(e + 1) + 1;
+    char ex[16];
+    std::snprintf(ex, sizeof ex, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+    body = std::string(value < 0 ? "-" : "") + "0." + mantissa + ex;
+  }
+  if (static_cast<int>(body.size()) >= width) return body;
+  return std::string(static_cast<std::size_t>(width) - body.size(), ' ') + body;
+}
+
+}  // namespace zolma

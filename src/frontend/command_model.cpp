@@ -1,0 +1,132 @@
+// The command loop's model text commands: MODEL, EXT, MIN, MAX, INT, GIN, FREE,
+// SLB, SUB, HMODEL, HEXT, HIDE, LOOK, DEL, ALT and SAVE.
+#include <cctype>
+#include <cstdio>
+#include <string>
+
+#include "core/envstate.h"
+#include "frontend/alter.h"
+#include "frontend/command_actions.h"
+#include "frontend/console.h"
+#include "frontend/hiding_stub.h"
+#include "frontend/input.h"
+#include "frontend/listing.h"
+#include "frontend/messages.h"
+#include "frontend/modeltext.h"
+#include "frontend/streams.h"
+
+namespace zolma {
+
+namespace {
+
+void readModel(Workspace& ws, EnvState& st, LoopState& loop, int append, int kind,
+               int rowSyntax, int flags) {
+  getmod_(append, ws, st, kind, kPasswordCapacity, rowSyntax, flags, loop.password.data(),
+          loop.passwordLength);
+}
+
+// HMODEL: kind 1 when the line's non-blank characters begin "HMODEL:" (or the
+// line ends first), else 2.
+int hiddenKind(const EnvState& st) {
+  static constexpr char kTag[] = "HMODEL:";
+  int j = 0;
+  for (int i = 0; i < st.con.lineLength && kTag[j] != '\0'; ++i) {
+    const char c = st.con.inputLine[static_cast<std::size_t>(i)];
+    if (c == ' ') continue;
+    if (c != kTag[j++]) return 2;
+  }
+  return 1;
+}
+
+}  // namespace
+
+void cmdModel(Workspace& ws, EnvState& st, LoopState& loop) {
+  nxblnk_(st, 1);
+  readModel(ws, st, loop, 0, 0, 0, 0);
+}
+
+void cmdExtend(Workspace& ws, EnvState& st, LoopState& loop) {
+  readModel(ws, st, loop, 1, 0, st.solver.rowSyntaxFlag, 0);
+}
+
+void cmdRowModel(Workspace& ws, EnvState& st, LoopState& loop) {
+  st.con.scanPos = 1;
+  readModel(ws, st, loop, 0, 0, 1, 0);
+}
+
+void cmdRowLine(Workspace& ws, EnvState& st, LoopState& loop) {
+  if (st.text.lineCount <= 0) {
+    errmsh_(&ws, st, 5);
+    return;
+  }
+  if (st.solver.rowSyntaxFlag != 1 || st.core.hiddenFlag > 0) {
+    errmsh_(&ws, st, 61);
+    return;
+  }
+  readModel(ws, st, loop, 1, 0, 1, 1);
+}
+
+void cmdHiddenModel(Workspace& ws, EnvState& st, LoopState& loop) {
+  nxblnk_(st, 1);
+  const int kind = hiddenKind(st);
+  st.con.scanPos = st.con.lineLength + 1;
+  st.core.traceLevel = 0;
+  readModel(ws, st, loop, 0, kind, 0, 0);
+}
+
+void cmdHiddenExtend(Workspace& ws, EnvState& st, LoopState& loop) {
+  readModel(ws, st, loop, 1, 2, st.solver.rowSyntaxFlag, 0);
+}
+
+void cmdHide(Workspace& ws, EnvState& st, LoopState&) {
+  // Hiding the model by password is not part of these builds yet.
+  errmsh_(&ws, st, 152);
+}
+
+void cmdLook(Workspace& ws, EnvState& st, LoopState& loop) {
+  nxblnk_(st, 1);
+  int first = 0, last = 0;
+  read2h_(ws, st, first, last);
+  if (first <= 0) return;
+  st.con.linesSincePause = 0;
+  blankl_(st, st.con.currentOutput, 1);
+  look2_(ws, st, first, last, 0, {loop.password.data(), loop.password.size()}, 0, 0, -1, 0);
+  blankl_(st, st.con.currentOutput, 1);
+}
+
+void cmdDelete(Workspace& ws, EnvState& st, LoopState&) {
+  nxblnk_(st, 1);
+  int first = 0, last = 0;
+  read2h_(ws, st, first, last);
+  if (first <= 0) {
+    errmsh_(&ws, st, 61);
+    return;
+  }
+  deline_(ws, st, first, last);
+}
+
+void cmdAlter(Workspace& ws, EnvState& st, LoopState&) {
+  altbos_(ws, st);
+  if (!trimModel(ws, st)) errmsh_(&ws, st, 0);
+}
+
+void cmdSave(Workspace& ws, EnvState& st, LoopState& loop) {
+  StreamUnit file = nullptr;
+  lunget2_(st, file, 0);
+  if (!file) return;
+  const StreamUnit saved = st.con.currentOutput;
+  st.con.currentOutput = file;
+  if (st.core.hiddenFlag > 0) {
+    int status = 0;
+    blwfshsave_(ws, st, loop.password.data(), loop.passwordLength, status);
+    if (status == 1) errmsh_(&ws, st, 0);
+    if (status == 2) errmsh_(&ws, st, 115);
+  } else {
+    look2_(ws, st, 1, st.text.lineCount, 0, {loop.password.data(), loop.password.size()}, -1, 0,
+           -1, 0);
+  }
+  std::fclose(file);
+  st.con.currentOutput = saved;
+}
+
+}  // namespace zolma

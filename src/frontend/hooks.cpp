@@ -1,0 +1,47 @@
+// The window-only hooks that are the same in the program and the library: these
+// builds have no window, so each does nothing or answers a fixed value.
+#include "frontend/hooks.h"
+
+namespace zolma {
+
+int chart2create_(EnvState&) { return 0; }
+int chart2delete_(EnvState&) { return 0; }
+int chart2type_(EnvState&) { return 0; }
+int chart2title_(EnvState&) { return 0; }
+int chart2xaxistitle_(EnvState&) { return 0; }
+int chart2yaxistitle_(EnvState&) { return 0; }
+int chart2zaxistitle_(EnvState&) { return 0; }
+int chart2legends_(EnvState&) { return 0; }
+int chart2labels_(EnvState&) { return 0; }
+int chart2loaddata_(EnvState&) { return 0; }
+int chart2loadgroupdata_(EnvState&) { return 0; }
+int chart2loadobjectdata_(EnvState&) { return 0; }
+int chart2histobins_(EnvState&) { return 0; }
+int zolmcallbackmipngop_(void*, void*, int) { return 0; }
+int setzolmastabilityflag_(EnvState&, int) { return 1; }
+void addobjtooutline_(EnvState&, int, std::string_view, int& status) { status = 0; }
+
+void printb_(EnvState&, StreamUnit) {}
+void windoz_(EnvState&) {}
+void kxbremv_(EnvState&) {}
+void kxbupdt_(EnvState&, int) {}
+void sigboxf_(EnvState&, int) {}
+void setintbutton_(EnvState&, int) {}
+void updatesolvebuttons_(EnvState&, int) {}
+void showstatuswindow_(EnvState&, int) {}
+void displaystatusbar_(EnvState&, int) {}
+void newoutlinesready_(EnvState&) {}
+void selectmultimipsolution_(EnvState&, int) {}
+void getgeneratestatus_(EnvState&, int) {}
+void setfeintflag_(EnvState&, int) {}
+void clrsts_(EnvState&, int) {}
+void clrstat_(EnvState&) {}
+void setpane0unlock_(EnvState&) {}
+void recvar_(EnvState&, int) {}
+void nullname_(EnvState&) {}
+void getrtic_(EnvState&) {}
+void beeper_(EnvState&) {}
+void gotolf_(EnvState&) {}
+void ebox_(EnvState&, int) {}
+
+}  // namespace zolma

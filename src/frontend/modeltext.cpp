@@ -1,0 +1,316 @@
+// The model text store: starting, growing and trimming its two blocks, storing
+// lines, deleting them, loading a whole text, copies of the text and their test,
+// and the reset of the compile bookkeeping.
+#include "frontend/modeltext.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "core/element.h"
+#include "core/envstate.h"
+#include "core/mem.h"
+#include "core/mem_constants.h"
+#include "core/release.h"
+#include "frontend/console.h"
+#include "frontend/messages.h"
+#include "solverlink/qapicov.h"
+#include "solverlink/solver_objects.h"
+
+namespace zolma {
+
+namespace {
+
+constexpr int kTypeChar = 1;
+constexpr int kTypeInt = 2;
+constexpr std::int64_t kFirstChars = 512;
+constexpr std::int64_t kFirstLines = 32;
+constexpr std::int64_t kMinGrownChars = 1600;
+constexpr std::int32_t kMaxLines = kLargestCount - 1;
+constexpr std::int64_t kMaxChars = kLargestCount / 2;
+
+ModelTextHeader& hdr(EnvState& st) { return st.text; }
+
+std::int32_t startOf(Workspace& ws, EnvState& st, std::int64_t k) {
+  return BlockRef(ws, st, st.text.lineStarts, kTypeInt).getInt(k);
+}
+
+void setStart(Workspace& ws, EnvState& st, std::int64_t k, std::int32_t v) {
+  BlockRef(ws, st, st.text.lineStarts, kTypeInt).putInt(k, v);
+}
+
+char* charBase(Workspace& ws, EnvState& st) {
+  return reinterpret_cast<char*>(BlockRef(ws, st, st.text.characters, kTypeChar).base());
+}
+
+// Resizes (or creates) a block to at least `need` elements; the capacity
+// becomes what was granted. false when less than `need` could be had.
+bool sizeBlock(Workspace& ws, EnvState& st, int type, BlockHandle& h, std::int64_t want,
+               std::int64_t need, std::int64_t& capacity) {
+  std::int64_t n = want;
+  int status = 0;
+  setblk_(ws, st, type, n, h, status);
+  if (h >= 1 && status <= 1) capacity = n;
+  return status == 0 || (status == 1 && n >= need);
+}
+
+// Room for `need` characters: the capacity doubles (at least 1600) until it holds them.
+bool ensureChars(Workspace& ws, EnvState& st, std::int64_t need) {
+  ModelTextHeader& t = hdr(st);
+  if (need <= t.charCapacity) return true;
+  std::int64_t cap = t.charCapacity;
+  while (cap < need && cap < kLargestCount) {
+    cap = std::max<std::int64_t>(std::min<std::int64_t>(2 * cap, kLargestCount), kMinGrownChars);
+  }
+  if (cap < need) return false;
+  return sizeBlock(ws, st, kTypeChar, t.characters, cap, need, t.charCapacity);
+}
+
+// At least three free line-start entries after entry count+1.
+bool ensureLines(Workspace& ws, EnvState& st) {
+  ModelTextHeader& t = hdr(st);
+  const std::int64_t used = static_cast<std::int64_t>(t.lineCount) + 1;
+  if (t.lineCapacity - used >= 3) return true;
+  const std::int64_t cap = std::min<std::int64_t>(2 * std::max<std::int64_t>(t.lineCapacity, 2),
+                                                  kLargestCount);
+  return sizeBlock(ws, st, kTypeInt, t.lineStarts, cap, used + 1, t.lineCapacity);
+}
+
+// The text as it would be stored: one string per line.
+std::vector<std::string> splitText(const char* text, std::int64_t length) {
+  std::vector<std::string> lines;
+  if (length <= 0) return lines;
+  std::string cur;
+  std::int64_t i = 0;
+  while (true) {
+    const char c = i < length ? text[i] : '\0';
+    if (c == '\0') {
+      lines.push_back(cur);
+      return lines;
+    }
+    ++i;
+    if (c == '\r') {
+      lines.push_back(cur);
+      cur.clear();
+      while (i < length && text[i] == '\r') ++i;
+      if (i < length && text[i] == '\n') ++i;
+    } else {
+      cur += c == '\t' ? ' ' : c;
+    }
+  }
+}
+
+std::int64_t copyWords(std::int32_t lines, std::int32_t chars) {
+  return static_cast<std::int64_t>(lines) + 1 + (static_cast<std::int64_t>(chars) + 3) / 4;
+}
+
+}  // namespace
+
+bool reserveModelText(Workspace& ws, EnvState& st, std::int64_t chars) {
+  return ensureChars(ws, st, chars) && ensureLines(ws, st);
+}
+
+void setLineStart(Workspace& ws, EnvState& st, std::int64_t k, std::int32_t position) {
+  setStart(ws, st, k, position);
+}
+
+std::int32_t lineStart(Workspace& ws, EnvState& st, std::int64_t k) { return startOf(ws, st, k); }
+
+char* modelChars(Workspace& ws, EnvState& st) { return charBase(ws, st); }
+
+std::string modelLine(Workspace& ws, EnvState& st, int k) {
+  if (k < 1 || k > st.text.lineCount) return {};
+  const std::int32_t a = startOf(ws, st, k);
+  const std::int32_t b = startOf(ws, st, k + 1);
+  return std::string(charBase(ws, st) + (a - 1), static_cast<std::size_t>(b - a));
+}
+
+bool startModel(Workspace& ws, EnvState& st) {
+  rlscompandgen_(ws, st);
+  ModelTextHeader& t = hdr(st);
+  t.lineCount = 0;
+  t.charCapacity = 0;
+  t.lineCapacity = 0;
+  const bool ok = sizeBlock(ws, st, kTypeChar, t.characters, kFirstChars, kFirstChars,
+                            t.charCapacity) &&
+                  sizeBlock(ws, st, kTypeInt, t.lineStarts, kFirstLines, kFirstLines,
+                            t.lineCapacity);
+  if (!ok) {
+    errmsh_(&ws, st, 0);
+    return false;
+  }
+  setStart(ws, st, 1, 1);
+  return true;
+}
+
+int storeModelLine(Workspace& ws, EnvState& st, std::string_view text) {
+  ModelTextHeader& t = hdr(st);
+  if (t.lineCount >= kMaxLines) return 1;
+  const std::int64_t next = startOf(ws, st, t.lineCount + 1);
+  const std::int64_t after = next + static_cast<std::int64_t>(text.size());
+  if (after >= kMaxChars) return 2;
+  if (!ensureChars(ws, st, after - 1) || !ensureLines(ws, st)) return 0;
+  if (!text.empty()) std::memcpy(charBase(ws, st) + (next - 1), text.data(), text.size());
+  ++t.lineCount;
+  setStart(ws, st, t.lineCount + 1, static_cast<std::int32_t>(after));
+  return kStored;
+}
+
+bool trimModel(Workspace& ws, EnvState& st) {
+  ModelTextHeader& t = hdr(st);
+  if (t.lineStarts < 1 || t.characters < 1) return true;
+  const std::int64_t chars = startOf(ws, st, t.lineCount + 1);
+  const std::int64_t lines = static_cast<std::int64_t>(t.lineCount) + 2;
+  return sizeBlock(ws, st, kTypeInt, t.lineStarts, lines, lines, t.lineCapacity) &&
+         sizeBlock(ws, st, kTypeChar, t.characters, chars, chars, t.charCapacity);
+}
+
+void deline_(Workspace& ws, EnvState& st, int first, int last) {
+  ModelTextHeader& t = hdr(st);
+  const int n = t.lineCount;
+  if (n <= 0 || t.lineStarts < 1) return;
+  const int e = std::max(first, 1);
+  const int c = std::min(last, n);
+  if (c >= e) {
+    if (c < n) {
+      const std::int32_t from = startOf(ws, st, c + 1);
+      const std::int32_t to = startOf(ws, st, e);
+      const std::int32_t end = startOf(ws, st, n + 1);
+      char* base = charBase(ws, st);
+      std::memmove(base + (to - 1), base + (from - 1), static_cast<std::size_t>(end - from));
+      const std::int32_t shift = from - to;
+      const int removed = c - e + 1;
+      for (int k = c + 1; k <= n + 1; ++k) setStart(ws, st, k - removed, startOf(ws, st, k) - shift);
+    }
+    t.lineCount = n - (c - e + 1);
+  }
+  if (!trimModel(ws, st)) errmsh_(&ws, st, 0);
+  if (t.lineCount == 0) st.core.hiddenFlag = 0;
+}
+
+void mcomp_(Workspace& ws, EnvState& st, const char* text, std::int64_t length, int& same) {
+  same = kFalse;
+  const std::vector<std::string> lines = splitText(text, length);
+  if (static_cast<std::int64_t>(lines.size()) != st.text.lineCount) return;
+  for (int k = 1; k <= st.text.lineCount; ++k) {
+    if (modelLine(ws, st, k) != lines[static_cast<std::size_t>(k - 1)]) return;
+  }
+  same = kTrue;
+}
+
+void loadmodel_(Workspace& ws, EnvState& st, const char* text, std::int64_t length) {
+  ModelTextHeader& t = hdr(st);
+  if (t.lineCount > 0) {
+    int same = kFalse;
+    mcomp_(ws, st, text, length, same);
+    if (same) return;
+  }
+  t.lineCount = 0;
+  const std::int64_t chars = std::max<std::int64_t>(length, 1);
+  if (!sizeBlock(ws, st, kTypeChar, t.characters, chars, 1, t.charCapacity) ||
+      !sizeBlock(ws, st, kTypeInt, t.lineStarts, kFirstLines, kFirstLines, t.lineCapacity)) {
+    errmsh_(&ws, st, 0);
+    return;
+  }
+  setStart(ws, st, 1, 1);
+  for (const std::string& line : splitText(text, length)) {
+    if (const int m = storeModelLine(ws, st, line); m != kStored) {
+      errmsh_(&ws, st, m);
+      return;
+    }
+  }
+  if (!trimModel(ws, st)) errmsh_(&ws, st, 0);
+}
+
+void savmod_(Workspace& ws, EnvState& st, ModelTextCopy& copy) {
+  const ModelTextHeader& t = st.text;
+  const std::int32_t chars = (t.lineStarts >= 1 && t.lineCount > 0)
+                                 ? startOf(ws, st, t.lineCount + 1) - 1
+                                 : 0;
+  if (chars <= 0) {
+    rlsblk_(st, copy.block);
+    copy.length = 0;
+    copy.lines = 0;
+    return;
+  }
+  const std::int64_t words = copyWords(t.lineCount, chars);
+  std::int64_t n = words;
+  int status = 0;
+  setblk_(ws, st, kTypeInt, n, copy.block, status);
+  if (status != 0 || n < words) {
+    rlsblk_(st, copy.block);
+    copy.length = 0;
+    copy.lines = 0;
+    return;
+  }
+  const BlockRef dst(ws, st, copy.block, kTypeInt);
+  for (std::int64_t k = 1; k <= t.lineCount + 1; ++k) dst.putInt(k, startOf(ws, st, k));
+  std::memcpy(reinterpret_cast<char*>(dst.base()) + 4 * (t.lineCount + 1), charBase(ws, st),
+              static_cast<std::size_t>(chars));
+  copy.length = chars;
+  copy.lines = t.lineCount;
+}
+
+int compare_(Workspace& ws, EnvState& st, const ModelTextCopy& copy) {
+  const ModelTextHeader& t = st.text;
+  if (copy.block < 1 || copy.length == 0 || t.lineStarts < 1) return kFalse;
+  if (copy.lines != t.lineCount || startOf(ws, st, t.lineCount + 1) != copy.length + 1) {
+    return kFalse;
+  }
+  const BlockRef src(ws, st, copy.block, kTypeInt);
+  for (std::int64_t k = 1; k <= t.lineCount + 1; ++k) {
+    if (src.getInt(k) != startOf(ws, st, k)) return kFalse;
+  }
+  const char* saved = reinterpret_cast<const char*>(src.base()) + 4 * (t.lineCount + 1);
+  return std::memcmp(saved, charBase(ws, st), static_cast<std::size_t>(copy.length)) == 0
+             ? kTrue
+             : kFalse;
+}
+
+int modelisempty_(Workspace& ws, EnvState& st, int flags) {
+  if (st.text.lineCount > 0) return kFalse;
+  if (flags & 1) errmsh_(&ws, st, 5);
+  return kTrue;
+}
+
+void freesort_(Workspace& ws, EnvState& st) {
+  BlockHandle& table = st.model.sets.itsdns;
+  if (table < 1) return;
+  const std::int64_t sets = std::min<std::int64_t>(st.model.setCount,
+                                                   BlockRef(ws, st, table, kTypeInt).size());
+  for (std::int64_t s = 1; s <= sets; ++s) {
+    BlockHandle member = BlockRef(ws, st, table, kTypeInt).getInt(s);
+    if (member < 1) continue;
+    rlsblk_(st, member);
+    BlockRef(ws, st, table, kTypeInt).putInt(s, 0);
+  }
+}
+
+void cinit_(Workspace& ws, EnvState& st, int& status) {
+  status = 0;
+  freesort_(ws, st);
+  CompilerState& c = st.comp;
+  c.numexp = 0;
+  c.outputCount = 0;
+  c.clippedNumbers = 0;
+  ModelTables& m = st.model;
+  m.setCount = 0;
+  m.variableCount = 0;
+  m.scalarVariableCount = 0;
+  m.rowCount = 0;
+  m.generatedVariables = 0;
+  m.generatedRows = 0;
+  SolverState& s = st.solver;
+  s.modelClass = 0;
+  s.solverKind = 0;
+  s.interruptCause = 0;
+  s.highestStage = -1;
+  resetsolverstatus_(st);
+  st.text.externalDataRegen = 0;
+  rlsblk_(st, st.text.title);
+  st.text.titleLength = 0;
+  st.text.modelStatus = 12;
+  _FKXDATESETBASEDATE(st.params.baseYear, 1, 1);
+}
+
+}  // namespace zolma

@@ -1,0 +1,173 @@
+// Covers over the solver library's parameters, model files, solvers, solutions,
+// ranges, callback registrations and callback information.
+#include "solverlink/qapicov.h"
+
+namespace zolma {
+
+namespace {
+
+KXenv asEnv(void* p) { return static_cast<KXenv>(p); }
+KXmodel asModel(void* p) { return static_cast<KXmodel>(p); }
+
+union InfoScratch {
+  int i;
+  double d;
+  unsigned char bytes[16];
+};
+
+}  // namespace
+
+// ---- Parameters ----------------------------------------------------------------------
+
+int _FKXSETENVINTPARAMETER(void* const& env, const int& id, const int& value) {
+  return KXsetEnvIntParameter(asEnv(env), id, value);
+}
+int _FKXSETENVDOUPARAMETER(void* const& env, const int& id, const double& value) {
+  return KXsetEnvDouParameter(asEnv(env), id, value);
+}
+int _FKXSETMODELINTPARAMETER(void* const& model, const int& id, const int& value) {
+  return KXsetModelIntParameter(asModel(model), id, value);
+}
+int _FKXSETMODELDOUPARAMETER(void* const& model, const int& id, const double& value) {
+  return KXsetModelDouParameter(asModel(model), id, value);
+}
+int _FKXSETMODELSTOCINTPARAMETER(void* const& model, const int& id, const int& value) {
+  return KXsetModelStocIntParameter(asModel(model), id, value);
+}
+int _FKXSETMODELSTOCDOUPARAMETER(void* const& model, const int& id, const double& value) {
+  return KXsetModelStocDouParameter(asModel(model), id, value);
+}
+int _FKXGETMODELINTPARAMETER(void* const& model, const int& id, int& value) {
+  return KXgetModelIntParameter(asModel(model), id, &value);
+}
+int _FKXREADMODELPARAMETER(void* const& model, const char* fileName) {
+  return KXreadModelParameter(asModel(model), fileName);
+}
+int _FKXWRITEMODELPARAMETER(void* const& model, const char* fileName) {
+  return KXwriteModelParameter(asModel(model), fileName);
+}
+
+// ---- Model files ---------------------------------------------------------------------
+
+int _FKXWRITEMPSFILE(void* const& model, const char* name, const int& format) {
+  return KXwriteMPSFile(asModel(model), name, format);
+}
+int _FKXWRITEMPIFILE(void* const&, const char*) { return kCoverNotSupported; }
+int _FKXWRITEQORDAFILE(void* const&, const char*) { return kCoverNotSupported; }
+int _FKXWRITESMPSFILE(void* const&, const char*, const char*, const char*, const int&) {
+  return kCoverNotSupported;
+}
+int _FKXWRITESMPIFILE(void* const&, const char*, const char*, const char*) {
+  return kCoverNotSupported;
+}
+int _FKXWRITESCENARIOSOLUTIONFILE(void* const&, const int&, const char*) {
+  return kCoverNotSupported;
+}
+int _FKXWRITELPFILE(void* const&, const char*) { return kLpFileWriteRefused; }
+
+// ---- Solving -------------------------------------------------------------------------
+
+int _FKXOPTIMIZE(void* const& model, const int& method, int& status) {
+  return KXoptimize(asModel(model), method, &status);
+}
+int _FKXOPTIMIZEQP(void* const&, int&) { return kCoverNotSupported; }
+int _FKXSOLVEMIP(void* const& model, int& status) { return KXsolveMIP(asModel(model), &status); }
+int _FKXSOLVEGOP(void* const&, int&) { return kCoverNotSupported; }
+int _FKXSOLVESP(void* const&, int&) { return kCoverNotSupported; }
+int _FKXSOLVEMIPBNP(void* const&, const int&, int&) { return kCoverNotSupported; }
+int _FKXCHECKCONVEXITY(void* const&) { return kCoverNotSupported; }
+int _FKXGETNEXTBESTMIPSOL(void* const&, int&) { return kCoverNotSupported; }
+int _FKXGETSOLUTIONSTATUS(void* const& model, int& status) {
+  return KXgetSolutionStatus(asModel(model), &status);
+}
+int _FKXGETCURRENTMIPSOLUTIONINFO(void* const&, double*) { return kCoverNotSupported; }
+
+// ---- Solutions and ranges ------------------------------------------------------------
+
+int _FKXGETPRIMALSOLUTION(void* const& model, double* x) {
+  return KXgetPrimalSolution(asModel(model), x);
+}
+int _FKXGETDUALSOLUTION(void* const& model, double* y) {
+  return KXgetDualSolution(asModel(model), y);
+}
+int _FKXGETSLACKS(void* const& model, double* s) { return KXgetSlacks(asModel(model), s); }
+int _FKXGETREDUCEDCOSTS(void* const& model, double* d) {
+  return KXgetReducedCosts(asModel(model), d);
+}
+int _FKXGETMIPSLACKS(void* const& model, double* s) { return KXgetMIPSlacks(asModel(model), s); }
+int _FKXGETMIPSOLUTION(void* const& model, double& objective, double* x) {
+  return KXgetMIPSolution(asModel(model), &objective, x);
+}
+int _FKXGETMIPDUALS(void* const& model, double* duals) {
+  return KXgetDualMIPsolution(asModel(model), nullptr, duals, nullptr, nullptr, nullptr);
+}
+int _FKXGETMIPREDUCEDCOSTS(void* const& model, double* reducedCosts) {
+  return KXgetDualMIPsolution(asModel(model), nullptr, nullptr, reducedCosts, nullptr, nullptr);
+}
+int _FKXGETCONSTRAINTRANGES(void* const& model, double* increase, double* decrease) {
+  return KXgetConstraintRanges(asModel(model), increase, decrease);
+}
+int _FKXGETOBJECTIVERANGES(void* const& model, double* increase, double* decrease) {
+  return KXgetObjectiveRanges(asModel(model), increase, decrease);
+}
+int _FKXGETNLPRANGES(void* const&, int*, const int&, double*, double*, const int&, double*,
+                     double*, const int&, double*, double*) {
+  return kCoverNotSupported;
+}
+int _FKXGETSCENARIOPRIMALSOLUTION(void* const&, const int&, double*, double*) {
+  return kCoverNotSupported;
+}
+int _FKXGETSCENARIODUALSOLUTION(void* const&, const int&, double*) {
+  return kCoverNotSupported;
+}
+int _FKXGETSCENARIOREDUCEDCOST(void* const&, const int&, double*) { return kCoverNotSupported; }
+int _FKXFINDIIS(void* const&, const int&, int*, int*, int*, int*, int*, int*, int*) {
+  return kCoverNotSupported;
+}
+int _FKXFINDIUS(void* const&, const int&, int*, int*, int*) { return kCoverNotSupported; }
+
+// ---- Callbacks -----------------------------------------------------------------------
+
+int _FKXSETCALLBACK(void* const& model, LibraryCallback const& fn, void* const& userData) {
+  return KXsetCallback(asModel(model), fn, userData);
+}
+int _FKXSETMIPCALLBACK(void* const& model, LibraryMipCallback const& fn, void* const& userData) {
+  return KXsetMIPCallback(asModel(model), fn, userData);
+}
+int _FKXSETGOPCALLBACK(void* const&, LibraryMipCallback const&, void* const&) {
+  return kCoverNotSupported;
+}
+int _FKXSETMODELLOGFUNC(void* const& model, LibraryLogCallback const& fn,
+                        void* const& userData) {
+  return KXsetModelLogfunc(asModel(model), fn, userData);
+}
+
+int _FKXGETCALLBACKINFOI(void* const& model, const int& location, const int& item, int& value) {
+  InfoScratch s{};
+  const int rc = KXgetCallbackInfo(asModel(model), location, item, &s);
+  if (rc == 0) value = s.i;
+  return rc;
+}
+int _FKXGETCALLBACKINFOD(void* const& model, const int& location, const int& item,
+                         double& value) {
+  InfoScratch s{};
+  const int rc = KXgetCallbackInfo(asModel(model), location, item, &s);
+  if (rc == 0) value = s.d;
+  return rc;
+}
+int _FKXGETQUICKBACKINFOI(void* const& model, const int& location, const int& item,
+                          int& value) {
+  InfoScratch s{};
+  const int rc = KXgetQuickbackInfo(asModel(model), location, item, &s);
+  if (rc == 0) value = s.i;
+  return rc;
+}
+int _FKXGETQUICKBACKINFOD(void* const& model, const int& location, const int& item,
+                          double& value) {
+  InfoScratch s{};
+  const int rc = KXgetQuickbackInfo(asModel(model), location, item, &s);
+  if (rc == 0) value = s.d;
+  return rc;
+}
+
+}  // namespace zolma

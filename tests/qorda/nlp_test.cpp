@@ -1,0 +1,475 @@
+// Nonlinear, quadratic and mixed-integer nonlinear models through the KX calls: known
+// optima, the statuses a local solver may claim, duals, convexity, infeasibility,
+// domain errors, the user function, the progress callback and the MPI file.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "nlp_fixture.h"
+
+namespace {
+
+using qtest::Nlp;
+
+class NlpTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    int err = -1;
+    env = KXcreateEnvProdCode(&err, 0);
+    model = KXcreateModel(env, &err);
+    ASSERT_EQ(err, 0);
+  }
+  void TearDown() override { KXdeleteEnv(&env); }
+
+  std::vector<double> primal(int n) {
+    std::vector<double> x(n);
+    EXPECT_EQ(KXgetPrimalSolution(model, x.data()), 0);
+    return x;
+  }
+  double objective() {
+    double v = 0.0;
+    EXPECT_EQ(KXgetInfo(model, QORDA_INFO_LP_OBJECTIVE, &v), 0);
+    return v;
+  }
+  int modelType() {
+    int t = 0;
+    EXPECT_EQ(KXgetInfo(model, QORDA_INFO_MODEL_TYPE, &t), 0);
+    return t;
+  }
+
+  KXenv env = nullptr;
+  KXmodel model = nullptr;
+};
+
+Nlp rosenbrock() {
+  Nlp p;
+  p.objective = "1 x0 - sqr x1 x0 sqr - sqr 100 * +";
+  p.nVars = 2;
+  p.lower = {-10, -10};
+  p.upper = {10, 10};
+  p.start = {-1.2, 1.0};
+  return p;
+}
+
+// A nonconvex function is solved to a local optimum, never reported as optimal.
+TEST_F(NlpTest, RosenbrockIsALocalOptimum) {
+  ASSERT_EQ(rosenbrock().load(model), 0);
+  EXPECT_EQ(modelType(), QORDA_TYPE_NLP);
+  int lines = 0;
+  auto log = [](KXmodel, char* line, void* data) {
+    EXPECT_EQ(std::strchr(line, '\n'), nullptr);
+    ++*static_cast<int*>(data);
+  };
+  ASSERT_EQ(KXsetModelLogfunc(model, log, &lines), 0);
+  int status = 0;
+  ASSERT_EQ(KXoptimize(model, 0, &status), 0);
+  EXPECT_EQ(status, QORDA_STATUS_LOCAL_OPT);
+  std::vector<double> x = primal(2);
+  EXPECT_NEAR(x[0], 1.0, 1e-6);
+  EXPECT_NEAR(x[1], 1.0, 1e-6);
+  EXPECT_NEAR(objective(), 0.0, 1e-10);
+  EXPECT_EQ(KXcheckConvexity(model), QORDA_ERR_NOT_CONVEX);
+  EXPECT_GT(lines, 10);  // the solver's iteration lines
+}
+
+TEST_F(NlpTest, LimitedMemoryHessianReachesTheSameOptimum) {
+  ASSERT_EQ(rosenbrock().load(model), 0);
+  ASSERT_EQ(KXsetModelIntParameter(model, QORDA_PAR_NLP_DERIVATIVES, 0), 0);
+  int status = 0;
+  ASSERT_EQ(KXoptimize(model, 0, &status), 0);
+  EXPECT_EQ(status, QORDA_STATUS_LOCAL_OPT);
+  EXPECT_NEAR(primal(2)[0], 1.0, 1e-4);
+}
+
+TEST_F(NlpTest, IterationLimitAndCallbackStop) {
+  ASSERT_EQ(rosenbrock().load(model), 0);
+  ASSERT_EQ(KXsetModelIntParameter(model, QORDA_PAR_NLP_ITERLIM, 2), 0);
+  int status = 0;
+  EXPECT_EQ(KXoptimize(model, 0, &status), QORDA_ERR_ITERATION_LIMIT);
+  EXPECT_TRUE(status == QORDA_STATUS_FEASIBLE || status == QORDA_STATUS_UNKNOWN2);
+  ASSERT_EQ(KXsetModelIntParameter(model, QORDA_PAR_NLP_ITERLIM, -1), 0);
+  int calls = 0;
+  auto stop = [](KXmodel, int location, void* data) {
+    EXPECT_EQ(location, QORDA_LOC_NLP);
+    return ++*static_cast<int*>(data) >= 3 ? 1 : 0;
+  };
+  ASSERT_EQ(KXsetCallback(model, stop, &calls), 0);
+  EXPECT_EQ(KXoptimize(model, 0, &status), QORDA_ERR_INTERRUPTED);
+  EXPECT_EQ(calls, 3);
+}
+
+// min x^2 + y^2 subject to x + y >= 2 (both senses): KKT point (1, 1) with multiplier 2.
+TEST_F(NlpTest, ConvexQuadraticWithKnownKktPoint) {
+  for (int sense : {1, -1}) {
+    SCOPED_TRACE(sense);
+    Nlp p;
+    p.sense = sense;
+    p.objective = sense == 1 ? "x0 sqr x1 sqr +" : "x0 sqr x1 sqr + neg";
+    p.row("x0 x1 + 2 -", 'G');
+    p.nVars = 2;
+    p.lower = {-1e30, -1e30};
+    p.upper = {1e30, 1e30};
+    ASSERT_EQ(p.load(model), 0);
+    EXPECT_EQ(modelType(), QORDA_TYPE_QP);
+    EXPECT_EQ(KXcheckConvexity(model), 0);
+    EXPECT_EQ(modelType(), QORDA_TYPE_QP_CONVEX);
+    int status = 0;
+    ASSERT_EQ(KXoptimize(model, 0, &status), 0);
+    EXPECT_EQ(status, QORDA_STATUS_OPTIMAL);
+    std::vector<double> x = primal(2);
+    EXPECT_NEAR(x[0], 1.0, 1e-7);
+    EXPECT_NEAR(x[1], 1.0, 1e-7);
+    EXPECT_NEAR(objective(), 2.0 * sense, 1e-7);
+    double y = 0.0, slack = 1.0;
+    ASSERT_EQ(KXgetDualSolution(model, &y), 0);
+    EXPECT_NEAR(y, 2.0 * sense, 1e-6);  // objective change per unit of right-hand side
+    ASSERT_EQ(KXgetSlacks(model, &slack), 0);
+    EXPECT_NEAR(slack, 0.0, 1e-7);
+  }
+}
+
+// min x + y subject to x^2 + y^2 = 2: (-1, -1), value -2, dual -0.5 (d value / d rhs);
+// an equality row with a quadratic part is not proven convex, so the optimum is local.
+TEST_F(NlpTest, EqualityConstrainedModel) {
+  Nlp p;
+  p.objective = "x0 x1 +";
+  p.row("x0 sqr x1 sqr + 2 -", 'E');
+  p.nVars = 2;
+  p.lower = {-1e30, -1e30};
+  p.upper = {1e30, 1e30};
+  p.start = {-1.0, -0.5};
+  ASSERT_EQ(p.load(model), 0);
+  int status = 0;
+  EXPECT_EQ(KXoptimize(model, 0, &status), QORDA_ERR_NOT_CONVEX);
+  ASSERT_EQ(KXoptimizeQP(model, &status), 0);
+  EXPECT_EQ(status, QORDA_STATUS_LOCAL_OPT);
+  std::vector<double> x = primal(2);
+  EXPECT_NEAR(x[0], -1.0, 1e-7);
+  EXPECT_NEAR(x[1], -1.0, 1e-7);
+  double y = 0.0;
+  ASSERT_EQ(KXgetDualSolution(model, &y), 0);
+  EXPECT_NEAR(y, -0.5, 1e-6);
+}
+
+// min 0.5 x^2 + 0.5 y^2 - 0.5 x - 2y, x + y <= 1, x, y >= 0: optimum (0, 1), value -1.5,
+// row dual -1, reduced cost of x 0.5; min (z - 3)^2 with z <= 1 has reduced cost -4.
+TEST_F(NlpTest, SmallQpDualsAndReducedCosts) {
+  Nlp p;
+  p.objective = "0.5 x0 sqr * 0.5 x1 sqr * + 0.5 x0 * - 2 x1 * - x2 3 - sqr +";
+  p.row("x0 x1 + 1 -", 'L');
+  p.nVars = 3;
+  p.lower = {0, 0, -1e30};
+  p.upper = {1e30, 1e30, 1};
+  ASSERT_EQ(p.load(model), 0);
+  int status = 0;
+  ASSERT_EQ(KXoptimize(model, 0, &status), 0);
+  EXPECT_EQ(status, QORDA_STATUS_OPTIMAL);
+  std::vector<double> x = primal(3);
+  EXPECT_NEAR(x[0], 0.0, 1e-7);
+  EXPECT_NEAR(x[1], 1.0, 1e-7);
+  EXPECT_NEAR(x[2], 1.0, 1e-7);
+  EXPECT_NEAR(objective(), -1.5 + 4.0, 1e-7);
+  double y = 0.0, d[3];
+  ASSERT_EQ(KXgetDualSolution(model, &y), 0);
+  EXPECT_NEAR(y, -1.0, 1e-6);
+  ASSERT_EQ(KXgetReducedCosts(model, d), 0);
+  EXPECT_NEAR(d[0], 0.5, 1e-6);
+  EXPECT_NEAR(d[1], 0.0, 1e-6);
+  EXPECT_NEAR(d[2], -4.0, 1e-6);
+}
+
+// A nonconvex quadratic is refused by KXoptimize (2018) and solved locally by
+// KXoptimizeQP; the local optimum found depends on the start.
+TEST_F(NlpTest, NonconvexModelReportsLocalOptimaByStart) {
+  Nlp p;
+  p.objective = "x0 4 ^ 4 x0 sqr * - x0 +";
+  p.nVars = 1;
+  p.lower = {-3};
+  p.upper = {3};
+  struct { double start, expect; } runs[] = {{2.0, 1.3470}, {-2.0, -1.4730}};
+  for (auto r : runs) {
+    p.start = {r.start};
+    ASSERT_EQ(p.load(model), 0);
+    int status = 0;
+    ASSERT_EQ(KXoptimize(model, 0, &status), 0);
+    EXPECT_EQ(status, QORDA_STATUS_LOCAL_OPT);
+    EXPECT_NEAR(primal(1)[0], r.expect, 1e-3);
+  }
+  Nlp q;
+  q.objective = "x0 sqr neg x1 sqr +";
+  q.nVars = 2;
+  q.lower = {-1, -1};
+  q.upper = {2, 1};
+  q.start = {0.5, 0.5};
+  ASSERT_EQ(q.load(model), 0);
+  int status = 0;
+  EXPECT_EQ(KXoptimize(model, 0, &status), QORDA_ERR_NOT_CONVEX);
+  ASSERT_EQ(KXoptimizeQP(model, &status), 0);
+  EXPECT_EQ(status, QORDA_STATUS_LOCAL_OPT);
+  EXPECT_EQ(modelType(), QORDA_TYPE_QP);
+}
+
+TEST_F(NlpTest, MultistartFindsTheBetterLocalOptimum) {
+  Nlp p;
+  p.objective = "x0 4 ^ 4 x0 sqr * - x0 +";
+  p.nVars = 1;
+  p.lower = {-3};
+  p.upper = {3};
+  p.start = {2.0};
+  ASSERT_EQ(p.load(model), 0);
+  ASSERT_EQ(KXsetModelIntParameter(model, QORDA_PAR_NLP_MULTISTART, 8), 0);
+  int status = 0;
+  ASSERT_EQ(KXoptimize(model, 0, &status), 0);
+  EXPECT_EQ(status, QORDA_STATUS_LOCAL_OPT);
+  EXPECT_NEAR(primal(1)[0], -1.4730, 1e-3);
+}
+
+// Infeasible models: proven so when convex, only locally otherwise.
+TEST_F(NlpTest, InfeasibleModels) {
+  struct Case {
+    const char* row1;
+    char type1;
+    int expect;
+  } cases[] = {
+      {"x0 sqr x1 sqr + 1 -", 'L', QORDA_STATUS_INFEASIBLE},  // convex disc
+      {"x0 exp 0.5 -", 'L', QORDA_STATUS_LOCAL_INFEAS},       // exp(x) <= 0.5, x >= 0
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row1);
+    Nlp p;
+    p.objective = "x0";
+    p.row(c.row1, c.type1);
+    p.row("x0 x1 + 3 -", 'G');
+    p.nVars = 2;
+    p.lower = {0, -1e30};
+    p.upper = {1e30, 1e30};
+    ASSERT_EQ(p.load(model), 0);
+    int status = 0;
+    int rc = KXoptimizeQP(model, &status);
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(status, c.expect);
+    std::vector<double> x(2);
+    EXPECT_EQ(KXgetPrimalSolution(model, x.data()), QORDA_ERR_NO_SOLUTION);
+  }
+}
+
+// A row that cannot be evaluated: numerical error status and the row named.
+TEST_F(NlpTest, DomainErrorNamesTheRow) {
+  Nlp p;
+  p.objective = "x0";
+  p.row("1 x0 1 - / 5 -", 'L');
+  p.nVars = 1;
+  p.lower = {1};
+  p.upper = {1};
+  ASSERT_EQ(p.load(model), 0);
+  int status = 0;
+  KXoptimize(model, 0, &status);
+  EXPECT_EQ(status, QORDA_STATUS_NUMERIC);
+  int row = -2;
+  ASSERT_EQ(KXgetErrorRowIndex(model, &row), 0);
+  EXPECT_EQ(row, 0);
+}
+
+TEST_F(NlpTest, UserFunctionInTheObjective) {
+  Nlp p;
+  p.objective = "x0 #1054:1";
+  p.nVars = 1;
+  p.lower = {-10};
+  p.upper = {10};
+  ASSERT_EQ(p.load(model), 0);
+  auto user = [](KXmodel, int n, double* a, void* data, double* r) {
+    ++*static_cast<int*>(data);
+    *r = n == 1 ? (a[0] - 3) * (a[0] - 3) : 0.0;
+    return 0;
+  };
+  int calls = 0, status = 0;
+  EXPECT_EQ(KXoptimize(model, 0, &status), QORDA_ERR_NOT_SUPPORTED);  // no function yet
+  ASSERT_EQ(KXsetUsercalc(model, user, &calls), 0);
+  ASSERT_EQ(KXoptimize(model, 0, &status), 0);
+  EXPECT_EQ(status, QORDA_STATUS_LOCAL_OPT);
+  EXPECT_NEAR(primal(1)[0], 3.0, 1e-4);
+  EXPECT_GT(calls, 0);
+}
+
+// min (x - 2.6)^2 + (y - 1.4)^2, x + y <= 3.5, x, y integer in [0, 5]: (2, 1), 0.52,
+// proven optimal; min exp(x) - 3x + (y - 2.3)^2 with x integer: (1, 2.3), locally.
+TEST_F(NlpTest, MixedIntegerNonlinearOptima) {
+  Nlp p;
+  p.objective = "x0 2.6 - sqr x1 1.4 - sqr +";
+  p.row("x0 x1 + 3.5 -", 'L');
+  p.nVars = 2;
+  p.varTypes = {'I', 'I'};
+  p.lower = {0, 0};
+  p.upper = {5, 5};
+  ASSERT_EQ(p.load(model), 0);
+  int status = 0;
+  ASSERT_EQ(KXsolveMIP(model, &status), 0);
+  EXPECT_EQ(status, QORDA_STATUS_OPTIMAL);
+  double obj = 0.0, x[2];
+  ASSERT_EQ(KXgetMIPSolution(model, &obj, x), 0);
+  EXPECT_NEAR(obj, 0.52, 1e-7);
+  EXPECT_EQ(x[0], 2.0);
+  EXPECT_EQ(x[1], 1.0);
+  double slack = 0.0;
+  ASSERT_EQ(KXgetMIPSlacks(model, &slack), 0);
+  EXPECT_NEAR(slack, 0.5, 1e-12);
+  EXPECT_EQ(modelType(), QORDA_TYPE_MIQP_CONVEX);
+
+  Nlp q;
+  q.objective = "x0 exp 3 x0 * - x1 2.3 - sqr +";
+  q.nVars = 2;
+  q.varTypes = {'I', 'C'};
+  q.lower = {0, -10};
+  q.upper = {5, 10};
+  ASSERT_EQ(q.load(model), 0);
+  EXPECT_EQ(modelType(), QORDA_TYPE_MINLP);
+  int incumbents = 0;
+  auto onIncumbent = [](KXmodel, void* data, double, double*) {
+    ++*static_cast<int*>(data);
+    return 0;
+  };
+  ASSERT_EQ(KXsetMIPCallback(model, onIncumbent, &incumbents), 0);
+  ASSERT_EQ(KXsolveMIP(model, &status), 0);
+  EXPECT_EQ(status, QORDA_STATUS_LOCAL_OPT);
+  ASSERT_EQ(KXgetMIPSolution(model, &obj, x), 0);
+  EXPECT_EQ(x[0], 1.0);
+  EXPECT_NEAR(x[1], 2.3, 1e-6);
+  EXPECT_NEAR(obj, std::exp(1.0) - 3.0, 1e-7);
+  EXPECT_GE(incumbents, 1);
+  double duals[1], rc[2];
+  EXPECT_EQ(KXgetDualMIPsolution(model, nullptr, duals, rc, nullptr, nullptr), 0);
+  EXPECT_NEAR(rc[1], 0.0, 1e-6);
+}
+
+TEST_F(NlpTest, NonconvexMiqpNeedsTheQpCall) {
+  Nlp p;
+  p.objective = "x0 sqr neg x1 +";
+  p.nVars = 2;
+  p.varTypes = {'I', 'C'};
+  p.lower = {-2, 0};
+  p.upper = {3, 1};
+  p.start = {1, 0};
+  ASSERT_EQ(p.load(model), 0);
+  int status = 0;
+  EXPECT_EQ(KXsolveMIP(model, &status), QORDA_ERR_NOT_CONVEX);
+  ASSERT_EQ(KXoptimizeQP(model, &status), 0);
+  EXPECT_EQ(status, QORDA_STATUS_LOCAL_OPT);
+  double obj = 0.0, x[2];
+  ASSERT_EQ(KXgetMIPSolution(model, &obj, x), 0);
+  EXPECT_EQ(x[1], 0.0);
+  EXPECT_TRUE(x[0] == 3.0 || x[0] == -2.0);
+}
+
+}  // namespace
+
+namespace {
+
+// Writing the MPI file and reading it back gives the same lists, columns, start values
+// and names; a malformed line is named by KXgetFileError.
+TEST_F(NlpTest, MpiFileRoundTrip) {
+  Nlp p = rosenbrock();
+  p.row("x0 x1 * 2 -", 'L');
+  p.varTypes = {'C', 'I'};
+  p.sense = -1;
+  ASSERT_EQ(p.load(model), 0);
+  char x[] = "X", y[] = "Y", r[] = "CAP";
+  char* cols[] = {x, y};
+  char* rows[] = {r};
+  ASSERT_EQ(KXloadNameData(model, "ROSEN", nullptr, nullptr, nullptr, nullptr, rows, cols), 0);
+  const char* file = "qorda_roundtrip.mpi";
+  ASSERT_EQ(KXwriteMPIFile(model, file), 0);
+  int err = 0;
+  KXmodel copy = KXcreateModel(env, &err);
+  ASSERT_EQ(KXreadMPIFile(copy, file), 0);
+
+  auto dump = [](KXmodel m) {
+    int words = 0, nums = 0;
+    KXgetInfo(m, QORDA_INFO_INSTRUCT_LENGTH, &words);
+    KXgetInfo(m, QORDA_INFO_NUMBERS, &nums);
+    std::vector<int> code(words), begin(1), length(1);
+    std::vector<double> numbers(nums), start(2), lo(2), up(2);
+    int sense = 0, objBegin = 0, objLength = 0;
+    char rowTypes[1], varTypes[2];
+    EXPECT_EQ(KXgetInstruct(m, &sense, rowTypes, varTypes, code.data(), numbers.data(),
+                            start.data(), &objBegin, &objLength, begin.data(), length.data(),
+                            lo.data(), up.data()), 0);
+    char name[1000];
+    KXgetVariableNamej(m, 1, name);
+    std::ostringstream s;
+    s << sense << rowTypes[0] << varTypes[0] << varTypes[1] << objBegin << ' ' << objLength
+      << ' ' << begin[0] << ' ' << length[0] << ' ' << name;
+    for (int w : code) s << ' ' << w;
+    for (double v : numbers) s << ' ' << v;
+    for (double v : start) s << ' ' << v;
+    for (double v : lo) s << ' ' << v;
+    for (double v : up) s << ' ' << v;
+    return s.str();
+  };
+  EXPECT_EQ(dump(copy), dump(model));
+  char title[256];
+  ASSERT_EQ(KXgetNameData(copy, title, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                          nullptr, nullptr), 0);
+  EXPECT_STREQ(title, "ROSEN");
+
+  {
+    std::ofstream bad(file, std::ios::trunc);
+    bad << "QORDA-MPI 1\nSENSE 1\nDIMENSIONS 1 0 0 2\nCOLUMN Q 0 1\n";
+  }
+  EXPECT_EQ(KXreadMPIFile(copy, file), QORDA_ERR_FILE_FORMAT);
+  int line = 0;
+  char text[1000];
+  ASSERT_EQ(KXgetFileError(copy, &line, text), 0);
+  EXPECT_EQ(line, 4);
+  EXPECT_STREQ(text, "COLUMN Q 0 1");
+  std::remove(file);
+}
+
+}  // namespace
+
+namespace {
+
+// KXsolveGOP: several starts for a nonconvex model (still a local optimum), a proof of
+// optimality for a convex one.
+TEST_F(NlpTest, GlobalCallClaimsOptimalityOnlyWithAProof) {
+  Nlp p;
+  p.objective = "x0 4 ^ 4 x0 sqr * - x0 +";
+  p.nVars = 1;
+  p.lower = {-3};
+  p.upper = {3};
+  p.start = {2.0};
+  ASSERT_EQ(p.load(model), 0);
+  int status = 0;
+  ASSERT_EQ(KXsolveGOP(model, &status), 0);
+  EXPECT_EQ(status, QORDA_STATUS_LOCAL_OPT);
+  EXPECT_NEAR(primal(1)[0], -1.4730, 1e-3);
+  p.objective = "x0 1 - sqr";
+  ASSERT_EQ(p.load(model), 0);
+  ASSERT_EQ(KXsolveGOP(model, &status), 0);
+  EXPECT_EQ(status, QORDA_STATUS_OPTIMAL);
+}
+
+// Copies of a nonlinear model solved on two threads at once give the same optimum.
+TEST_F(NlpTest, CopiesSolveOnTwoThreads) {
+  ASSERT_EQ(rosenbrock().load(model), 0);
+  int err = 0;
+  KXmodel copy = KXcopyModel(model, &err);
+  ASSERT_EQ(err, 0);
+  int s1 = 0, s2 = 0;
+  std::thread t1([&] { KXoptimize(model, 0, &s1); });
+  std::thread t2([&] { KXoptimize(copy, 0, &s2); });
+  t1.join();
+  t2.join();
+  EXPECT_EQ(s1, QORDA_STATUS_LOCAL_OPT);
+  EXPECT_EQ(s2, QORDA_STATUS_LOCAL_OPT);
+  double x[2];
+  ASSERT_EQ(KXgetPrimalSolution(copy, x), 0);
+  EXPECT_NEAR(x[0], 1.0, 1e-6);
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+# Console input and output: page pauses, batch mode, the line reader's
+# cleaning of typed lines, over-long lines and the end of the input.
+=== a page pauses before its LENPAG-th line and goes on after Enter
+--- input
+SET LENPAG 4
+
+FOO
+
+QUIT
+--- output
+  ZOLMA/LNX32 14.0.1.56 (15 Oct 13)
+ 
+  QORDA API 1.0.0 (zolma solver library, COIN-OR back ends)
+ 
+  Copyright (c) the zolma developers. All rights reserved.
+  zolma builds, solves and reports optimization models.
+  Type HELP for a list of commands.
+:  
+   Parameter        Old Value     New Value
+    LENPAG             0             4
+ --- Press <Enter> --- 
+:  
+ [Error Code:  117]
+ 
+ --- Press <Enter> ---  Invalid command: FOO
+  Type 'COM' to see valid commands.
+ 
+: 
+=== batch mode echoes the lines it reads and never pauses
+--- input
+BAT
+SET LENPAG 4
+FOO
+QUIT
+--- output
+  ZOLMA/LNX32 14.0.1.56 (15 Oct 13)
+ 
+  QORDA API 1.0.0 (zolma solver library, COIN-OR back ends)
+ 
+  Copyright (c) the zolma developers. All rights reserved.
+  zolma builds, solves and reports optimization models.
+  Type HELP for a list of commands.
+: : SET LENPAG 4
+ 
+   Parameter        Old Value     New Value
+    LENPAG             0             4
+ 
+: FOO
+ 
+ [Error Code:  117]
+ 
+  Invalid command: FOO
+  Type 'COM' to see valid commands.
+ 
+: QUIT
+=== tabs become blanks, commands are upper-cased, comment lines are skipped
+--- input
+  ! a note at the prompt
+set	terseo	1
+quit
+--- output
+  ZOLMA/LNX32 14.0.1.56 (15 Oct 13)
+ 
+  QORDA API 1.0.0 (zolma solver library, COIN-OR back ends)
+ 
+  Copyright (c) the zolma developers. All rights reserved.
+  zolma builds, solves and reports optimization models.
+  Type HELP for a list of commands.
+: :  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+: 
+=== further words on the line answer the questions; the next line answers the rest
+--- input
+SET TERSEO
+1
+QUIT
+--- output
+  ZOLMA/LNX32 14.0.1.56 (15 Oct 13)
+ 
+  QORDA API 1.0.0 (zolma solver library, COIN-OR back ends)
+ 
+  Copyright (c) the zolma developers. All rights reserved.
+  zolma builds, solves and reports optimization models.
+  Type HELP for a list of commands.
+: New value?
+ 
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+: 
+=== the end of the input during a question ends the session
+--- input
+SET
+--- output
+  ZOLMA/LNX32 14.0.1.56 (15 Oct 13)
+ 
+  QORDA API 1.0.0 (zolma solver library, COIN-OR back ends)
+ 
+  Copyright (c) the zolma developers. All rights reserved.
+  zolma builds, solves and reports optimization models.
+  Type HELP for a list of commands.
+: Parameter?
+ 
+ [Error Code:   61]
+ 
+  Command disregarded.
+ 
+: 
+=== a line too long for the line buffer is refused whole
+--- input
+QUIT x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x
+FOO
+QUIT
+--- output
+  ZOLMA/LNX32 14.0.1.56 (15 Oct 13)
+ 
+  QORDA API 1.0.0 (zolma solver library, COIN-OR back ends)
+ 
+  Copyright (c) the zolma developers. All rights reserved.
+  zolma builds, solves and reports optimization models.
+  Type HELP for a list of commands.
+:  
+ [Error Code:    3]
+ 
+  Overlength line, characters may have been lost off end.
+  Use carriage returns to break up over several input lines
+  so that line length does not exceed: 800
+ 
+  QUIT x x x x x x x x x x x x x x x x x
+ 
+:  
+ [Error Code:  117]
+ 
+  Invalid command: FOO
+  Type 'COM' to see valid commands.
+ 
+: 
