@@ -4,12 +4,9 @@
 
 #include "core/envstate.h"
 #include "frontend/hooks.h"
+#include "solverlink/solver_callbacks.h"
 
 namespace zolma {
-
-// The solve driver's time-limit test; until the solver link provides it, no
-// time limit is ever reached.
-__attribute__((weak)) int timeout_(EnvState&) { return 0; }
 
 namespace {
 

@@ -55,7 +55,9 @@ class DataFileTest : public testing_sets::SetModel {
     return r;
   }
 
-  std::string path_ = ::testing::TempDir() + "zolma_datafile_test.txt";
+  // One file per test: the tests run as separate processes at the same time.
+  std::string path_ = ::testing::TempDir() + "zolma_datafile_" +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
 };
 
 using Names = std::vector<std::string>;

@@ -133,6 +133,20 @@ TEST_F(InputTest, TheEndOfStandardInputIsReported) {
   EXPECT_EQ(terminalText(), ": File name?\n");
 }
 
+TEST_F(InputTest, AReadFailureEndsTheInputCleanly) {
+  std::FILE* folder = std::fopen(".", "r");  // opens, but every read fails
+  ASSERT_NE(folder, nullptr);
+  st.con.takeStack[0] = folder;
+  st.con.takeDepth = 1;
+  st.con.currentInput = folder;
+  ask();
+  EXPECT_EQ(st.con.lineLength, 0);
+  EXPECT_TRUE(inputEnded(st));
+  EXPECT_EQ(st.con.takeDepth, 0);
+  EXPECT_EQ(st.con.currentInput, st.con.terminalInput);
+  EXPECT_EQ(terminalText(), " I/O ERROR\n");
+}
+
 TEST_F(InputTest, BatchModeEchoesEveryLineButNeverAPassword) {
   st.con.batchFlag = 1;
   take("look 3\nSecret\n");

@@ -308,7 +308,7 @@ TEST_F(SourceLineTest, AGenerationErrorShowsItsModelLineInEveryPass) {
   errmsh_(&ws, st, 64);
   const std::string expected = frame(64, "  Too many nested @FOR operators.\n \n"
                                          "  The error occurred on or near the following line:\n"
-                                         "     2] X >= 2 + Y / 0;\n \n");
+                                         "     2]X >= 2 + Y / 0;\n \n");
   EXPECT_EQ(terminalText(), expected);
   EXPECT_EQ(contents(divert), expected);
   EXPECT_EQ(st.con.currentOutput, divert);

@@ -1,6 +1,7 @@
 // Models as objects: copies solved on two threads, environments owning models, names,
 // parameters and parameter files, ranges, the log function, and model files.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -21,7 +22,10 @@ class ModelTest : public ::testing::Test {
     ASSERT_EQ(err, 0);
   }
   void TearDown() override { KXdeleteEnv(&env); }
-  std::string tempFile(const char* name) { return ::testing::TempDir() + name; }
+  // Named per process, so that runs side by side never share a file.
+  std::string tempFile(const char* name) {
+    return ::testing::TempDir() + std::to_string(::getpid()) + "_" + name;
+  }
   KXenv env = nullptr;
   KXmodel model = nullptr;
 };
