@@ -293,6 +293,12 @@ void clearModelGroups(EnvState& st) {
   st.text = ModelTextHeader{};
   st.text.modelStatus = modelStatus;
   st.text.externalDataRegen = regen;
+  // The compiled code and the solver parameter overrides live in blocks too.
+  CompilerState& c = st.comp;
+  c.codeBlock = c.expressionStarts = c.outputCode = c.outputStarts = 0;
+  c.submodelExpressions = c.posdAttributes = 0;
+  c.numins = c.codeCapacity = c.numexp = c.outputCount = c.submodelCount = c.posdCount = 0;
+  st.solver.apiOverrides = ApiParamOverrides{};
 }
 
 void buildTables(BlockTable& t, std::int64_t words) {

@@ -2,17 +2,29 @@
 #include "embed/varprimal.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "core/envstate.h"
+#include "core/queries.h"
 
 namespace zolma {
 
+namespace {
+
+// The solver kinds whose solves keep values in the model while they run: the
+// global solver, the standard solvers and branch-and-price.
+bool keepsValues(int kind) { return kind == 0 || kind == 1 || kind == 3 || kind == 7; }
+
+}  // namespace
+
 int getvarprimal_(EnvState& st, const char* name, double* values) {
   if (!st.mem.workspaceBase) return 2;
+  if (!keepsValues(st.solver.solverKind)) return 2;
   // The best objective stays at its reset value until a solve finds an incumbent.
   if (std::fabs(st.solver.status.doubles[3]) >= kInfinity) return 2;
-  // Name lookup arrives with the model's name store; until then no name is known.
-  return 1;
+  const Workspace ws{st.mem.workspaceBase, st.mem.workspaceWords};
+  std::string_view text(name, std::strcspn(name, " "));
+  return getvarprimal2_(ws, st, text, values);
 }
 
 }  // namespace zolma

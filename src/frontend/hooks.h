@@ -42,7 +42,10 @@ void addobjtooutline_(EnvState& st, int kind, std::string_view name, int& status
 // --- Hooks that do nothing -----------------------------------------------------
 
 void printb_(EnvState& st, StreamUnit stream);
-void statupd_(EnvState& st, int code);
+// A status report: code (its sign ignored) names what the value is (1 variables,
+// 2 rows, 3 nonzeros, 4 integer variables, 5 nonlinear nonzeros, 6 nonlinear
+// rows, 7 nonlinear variables; 0 with value 0: a solve starts).
+void statupd_(EnvState& st, int code, int value);
 void nwatsupc_(EnvState& st, int code);
 void watsupgen_(EnvState& st, int code);
 void windoz_(EnvState& st);

@@ -7,7 +7,7 @@ namespace zolma {
 
 int thisistheapi_(EnvState&) { return 0; }
 void userinterrupt_(void*, int& flag) { flag = 0; }
-void statupd_(EnvState&, int) {}
+void statupd_(EnvState&, int, int) {}
 void nwatsupc_(EnvState&, int) {}
 void watsupgen_(EnvState&, int) {}
 void record_(EnvState&, int, int) {}

@@ -58,6 +58,75 @@ static void check_no_values_between_scripts(pZolmaEnv env) {
   CHECK(KXgetCallbackVarPrimalZlm(env, "X", &x) == ZOLMA_ERR_NOT_AVAILABLE);
 }
 
+/* Reads a whole file into buf (at most size - 1 bytes); returns the length. */
+static long read_file(const char* path, char* buf, long size) {
+  FILE* f = fopen(path, "rb");
+  long n = 0;
+  if (f) {
+    n = (long)fread(buf, 1, (size_t)(size - 1), f);
+    fclose(f);
+  }
+  buf[n] = '\0';
+  return n;
+}
+
+struct Messages {
+  int count;
+  int last;
+  char text[4096];
+};
+
+static void on_error(pZolmaEnv env, void* user, int message, char* text) {
+  struct Messages* m = (struct Messages*)user;
+  ++m->count;
+  m->last = message;
+  snprintf(m->text, sizeof m->text, "%s", text);
+}
+
+static void check_scripts(void) {
+  static char log[1 << 16];
+  struct Messages m = {0, 0, ""};
+  pZolmaEnv env = KXcreateEnvZlm();
+  CHECK(KXsetCallbackErrorZlm(env, on_error, &m) == ZOLMA_OK);
+
+  /* A script of QUIT alone runs a whole session. */
+  CHECK(KXopenLogFileZlm(env, "host_session.log") == ZOLMA_OK);
+  CHECK(KXexecuteScriptZlm(env, "QUIT\n") == ZOLMA_OK);
+  CHECK(KXcloseLogFileZlm(env) == ZOLMA_OK);
+  read_file("host_session.log", log, sizeof log);
+  CHECK(strstr(log, "ZOLMA/LNX32 14.0.1.56") != NULL);
+  CHECK(strstr(log, "QORDA API") != NULL);
+  CHECK(m.count == 0);
+
+  /* An error reaches the callback once, its lines ended by CR LF, the error-code
+     line left out, the closing blank line last. CR LF scripts with blank lines
+     between the commands read the same. */
+  CHECK(KXexecuteScriptZlm(env, "\r\n\r\nFOO\r\n\r\nSET PRECIS 5\r\nQUIT\r\n") == ZOLMA_OK);
+  CHECK(m.count == 1 && m.last == 117);
+  CHECK(strstr(m.text, "Invalid command: FOO\r\n") != NULL);
+  CHECK(strstr(m.text, "Error Code") == NULL);
+  CHECK(strlen(m.text) >= 3 && strcmp(m.text + strlen(m.text) - 3, " \r\n") == 0);
+
+  /* Parameters stay from one script to the next. */
+  CHECK(KXopenLogFileZlm(env, "host_params.log") == ZOLMA_OK);
+  CHECK(KXexecuteScriptZlm(env, "SET PRECIS 6\nQUIT\n") == ZOLMA_OK);
+  CHECK(KXcloseLogFileZlm(env) == ZOLMA_OK);
+  read_file("host_params.log", log, sizeof log);
+  CHECK(strstr(log, "PRECIS             5             6") != NULL);
+
+  /* TAKE inside a script runs the file to its end, then the script goes on. */
+  FILE* f = fopen("host_take.cmd", "w");
+  fputs("BAR\n", f);
+  fclose(f);
+  m.count = 0;
+  CHECK(KXexecuteScriptZlm(env, "TAKE host_take.cmd\nBAZ\nQUIT\n") == ZOLMA_OK);
+  CHECK(m.count == 2 && m.last == 117 && strstr(m.text, "BAZ") != NULL);
+
+  /* A script without QUIT ends with its text. */
+  CHECK(KXexecuteScriptZlm(env, "SET PRECIS 7") == ZOLMA_OK);
+  CHECK(KXdeleteEnvZlm(env) == ZOLMA_OK);
+}
+
 int main(void) {
   check_null_arguments();
   pZolmaEnv first = KXcreateEnvZlm();
@@ -70,6 +139,7 @@ int main(void) {
   CHECK(KXdeleteEnvZlm(first) == ZOLMA_OK);
   check_callback_info_at_creation(second);
   CHECK(KXdeleteEnvZlm(second) == ZOLMA_OK);
+  check_scripts();
   if (failures == 0) printf("host: all checks passed\n");
   return failures ? 1 : 0;
 }

@@ -1,0 +1,39 @@
+// The library's raw console: output to standard output (or the log file, which
+// the line printer handles as a stream), input from the host's script.
+#include <cstdio>
+#include <cstring>
+
+#include "core/envstate.h"
+#include "embed/envhandle.h"
+#include "frontend/console.h"
+
+namespace zolma {
+
+int ttywrite_(EnvState&, std::string_view text, bool lineEnd) {
+  // A one-unit prompter such as ": " is not shown to a host: it reads no console.
+  if (!lineEnd && text.size() <= 2) return 0;
+  if (!text.empty() && std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) return -1;
+  if (lineEnd) return std::fputc('\n', stdout) == EOF ? -1 : 0;
+  return std::fflush(stdout) == 0 ? 0 : -1;
+}
+
+// The next line of the script; the end of the script ends the session as QUIT does.
+int ttyread_(EnvState& st, std::span<char> buf, int& length, bool& complete) {
+  complete = true;
+  length = buf.size() >= 2 ? static_cast<int>(buf.size()) - 1 : 0;
+  getcallinput_(st.embed.handleSlot, buf.data(), length);
+  if (!buf.empty()) buf[static_cast<std::size_t>(length)] = '\0';
+  EnvHandle* h = handleOf(st.embed.handleSlot);
+  if (length == 0) {
+    const bool atEnd = !h || !h->scriptCopy || h->scriptCursor >= h->scriptCopy->size();
+    return atEnd ? 1 : 0;
+  }
+  // A line longer than the buffer goes on at the next read.
+  if (h && h->scriptCopy && h->scriptCursor < h->scriptCopy->size()) {
+    const char next = (*h->scriptCopy)[h->scriptCursor];
+    complete = next == '\r' || next == '\n' || next == '\0';
+  }
+  return 0;
+}
+
+}  // namespace zolma

@@ -1,0 +1,94 @@
+// The library's hooks: status and progress reports into the handle's callback
+// information and the host's solver callback, interrupt requests, and each
+// message handed to the host's error callback.
+#include <array>
+
+#include "core/envstate.h"
+#include "embed/envhandle.h"
+#include "frontend/hooks.h"
+
+namespace zolma {
+
+namespace {
+
+// The callback information item that a status code fills (-1: none).
+constexpr std::array<int, 8> kStatusItem = {-1, 0, 3, 5, 1, 6, 4, 2};
+
+int callSolver(EnvHandle& h) {
+  CLEARFP();
+  return h.solverCallback(&h, 0, h.solverUserData);
+}
+
+// Copies solver progress into the handle and calls back; the result becomes the
+// stop request that the solve's progress callback hands to the solver library.
+void progress(EnvState& st, EnvHandle* h, const std::array<int, 4>& items,
+              const std::array<int, 4>& from) {
+  SolverStatus& s = st.solver.status;
+  s.ints[5] = 0;
+  if (!h || !h->solverCallback) return;
+  for (std::size_t k = 0; k < items.size(); ++k) {
+    if (items[k] >= 0) h->infoInts[static_cast<std::size_t>(items[k])] = s.ints[from[k]];
+  }
+  s.ints[5] = callSolver(*h) != 0 ? 1 : 0;
+}
+
+}  // namespace
+
+int thisistheapi_(EnvState&) { return -1; }
+
+void userinterrupt_(void* handleSlot, int& flag) {
+  EnvHandle* h = handleOf(handleSlot);
+  flag = h ? h->interruptFlag : 0;
+}
+
+void statupd_(EnvState& st, int code, int value) {
+  EnvHandle* h = handleOf(st.embed.handleSlot);
+  if (!h || !h->solverCallback) return;
+  const int c = code < 0 ? -code : code;
+  if (c == 0 && value == 0) {
+    for (int k = 0; k <= 6; ++k) h->infoInts[static_cast<std::size_t>(k)] = 0;
+    h->interruptFlag = 0;
+    return;
+  }
+  if (c < static_cast<int>(kStatusItem.size()) && kStatusItem[static_cast<std::size_t>(c)] >= 0) {
+    h->infoInts[static_cast<std::size_t>(kStatusItem[static_cast<std::size_t>(c)])] = value;
+  }
+  const int r = callSolver(*h);
+  if (h->interruptFlag == 0 && r != 0) h->interruptFlag = 1;
+}
+
+void nwatsupc_(EnvState& st, int) {
+  EnvHandle* h = handleOf(st.embed.handleSlot);
+  // Iterations and steps into items 7 and 8, infeasibility, objective, bound and
+  // best objective into items 9 to 12.
+  if (h && h->solverCallback) {
+    for (std::size_t k = 0; k < kCallbackDoubles; ++k) {
+      h->infoDoubles[k] = st.solver.status.doubles[k];
+    }
+  }
+  progress(st, h, {7, 8, -1, -1}, {3, 4, 0, 0});
+}
+
+void watsupgen_(EnvState& st, int) {
+  progress(st, handleOf(st.embed.handleSlot), {5, 6, 4, 2}, {6, 7, 8, 9});
+}
+
+void record_(EnvState& st, int n, int phase) {
+  MessageCapture& c = st.embed.capture;
+  if (phase == 0) {
+    c.length = 0;
+    c.buffer[0] = '\0';
+    c.on = 1;
+    return;
+  }
+  c.on = 0;
+  std::array<char, 4096> text = c.buffer;  // the callback may print and record anew
+  text.back() = '\0';
+  c.length = 0;
+  EnvHandle* h = handleOf(st.embed.handleSlot);
+  if (!h || !h->errorCallback) return;
+  h->errorCallback(h, h->errorUserData, n, text.data());
+  CLEARFP();
+}
+
+}  // namespace zolma
