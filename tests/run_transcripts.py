@@ -13,6 +13,8 @@ A transcript file holds cases:
     ...exact expected output...
     --- status 0           (optional: the expected exit status, default 0)
 
+A line "@banner" in an expected output stands for the start-up banner that
+every session prints (BANNER below); session.t spells it out once.
 An output that does not end with a line end is compared as if it did.
 Each case runs in a fresh empty folder that is also ZOLMA_14_HOME, so no
 configuration file or start-up file of the user leaks in. Lines starting with
@@ -23,6 +25,12 @@ import os
 import subprocess
 import sys
 import tempfile
+
+BANNER = ("  ZOLMA/LNX32 14.0.1.56 (15 Oct 13)\n \n"
+          "  QORDA API 1.0.0 (zolma solver library, COIN-OR back ends)\n \n"
+          "  Copyright (c) the zolma developers. All rights reserved.\n"
+          "  zolma builds, solves and reports optimization models.\n"
+          "  Type HELP for a list of commands.\n")
 
 
 def parse(path):
@@ -46,6 +54,8 @@ def parse(path):
                 section = None
             elif isinstance(section, tuple):
                 case["files"][section[1]].append(line)
+            elif section == "output" and line == "@banner\n":
+                case["output"].append(BANNER)
             elif section:
                 case[section].append(line)
     return cases

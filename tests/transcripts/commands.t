@@ -13,13 +13,7 @@ TA
 
 QUIT
 --- output
-  ZOLMA/LNX32 14.0.1.56 (15 Oct 13)
- 
-  QORDA API 1.0.0 (zolma solver library, COIN-OR back ends)
- 
-  Copyright (c) the zolma developers. All rights reserved.
-  zolma builds, solves and reports optimization models.
-  Type HELP for a list of commands.
+@banner
 :  
  [Error Code:    5]
  
@@ -62,13 +56,7 @@ QUIT
   ! a comment
 QUIT
 --- output
-  ZOLMA/LNX32 14.0.1.56 (15 Oct 13)
- 
-  QORDA API 1.0.0 (zolma solver library, COIN-OR back ends)
- 
-  Copyright (c) the zolma developers. All rights reserved.
-  zolma builds, solves and reports optimization models.
-  Type HELP for a list of commands.
+@banner
 : : : 
 === five invalid words, a valid one, five more: the session goes on in batch mode
 --- input
@@ -86,13 +74,7 @@ ZD
 ZE
 QUIT
 --- output
-  ZOLMA/LNX32 14.0.1.56 (15 Oct 13)
- 
-  QORDA API 1.0.0 (zolma solver library, COIN-OR back ends)
- 
-  Copyright (c) the zolma developers. All rights reserved.
-  zolma builds, solves and reports optimization models.
-  Type HELP for a list of commands.
+@banner
 : : ZA
  
  [Error Code:  117]
@@ -176,13 +158,7 @@ ZE
 ZF
 VERB
 --- output
-  ZOLMA/LNX32 14.0.1.56 (15 Oct 13)
- 
-  QORDA API 1.0.0 (zolma solver library, COIN-OR back ends)
- 
-  Copyright (c) the zolma developers. All rights reserved.
-  zolma builds, solves and reports optimization models.
-  Type HELP for a list of commands.
+@banner
 : : ZA
  
  [Error Code:  117]
@@ -241,13 +217,7 @@ ZF
 ZG
 QUIT
 --- output
-  ZOLMA/LNX32 14.0.1.56 (15 Oct 13)
- 
-  QORDA API 1.0.0 (zolma solver library, COIN-OR back ends)
- 
-  Copyright (c) the zolma developers. All rights reserved.
-  zolma builds, solves and reports optimization models.
-  Type HELP for a list of commands.
+@banner
 :  
  [Error Code:  117]
  
@@ -304,13 +274,7 @@ VERB
 TAKE cmds.txt
 QUIT
 --- output
-  ZOLMA/LNX32 14.0.1.56 (15 Oct 13)
- 
-  QORDA API 1.0.0 (zolma solver library, COIN-OR back ends)
- 
-  Copyright (c) the zolma developers. All rights reserved.
-  zolma builds, solves and reports optimization models.
-  Type HELP for a list of commands.
+@banner
 :  
  [Error Code:  117]
  
@@ -360,13 +324,7 @@ HELP TAKE
 HELP ZZZ
 QUIT
 --- output
-  ZOLMA/LNX32 14.0.1.56 (15 Oct 13)
- 
-  QORDA API 1.0.0 (zolma solver library, COIN-OR back ends)
- 
-  Copyright (c) the zolma developers. All rights reserved.
-  zolma builds, solves and reports optimization models.
-  Type HELP for a list of commands.
+@banner
 :  No help available on this command
 :  No help available on this command
 :  
@@ -381,13 +339,7 @@ QUIT
 COM
 QUIT
 --- output
-  ZOLMA/LNX32 14.0.1.56 (15 Oct 13)
- 
-  QORDA API 1.0.0 (zolma solver library, COIN-OR back ends)
- 
-  Copyright (c) the zolma developers. All rights reserved.
-  zolma builds, solves and reports optimization models.
-  Type HELP for a list of commands.
+@banner
 :  
  ZOLMA commands by category.  For information on a specific command, type:
  'HELP command-name'.
@@ -432,13 +384,7 @@ CAT 8
 
 QUIT
 --- output
-  ZOLMA/LNX32 14.0.1.56 (15 Oct 13)
- 
-  QORDA API 1.0.0 (zolma solver library, COIN-OR back ends)
- 
-  Copyright (c) the zolma developers. All rights reserved.
-  zolma builds, solves and reports optimization models.
-  Type HELP for a list of commands.
+@banner
 :  
  ZOLMA commands by category.  For information on a specific command, type:
  'HELP command-name'.
@@ -503,13 +449,7 @@ TRACE -2
 TRACE X
 QUIT
 --- output
-  ZOLMA/LNX32 14.0.1.56 (15 Oct 13)
- 
-  QORDA API 1.0.0 (zolma solver library, COIN-OR back ends)
- 
-  Copyright (c) the zolma developers. All rights reserved.
-  zolma builds, solves and reports optimization models.
-  Type HELP for a list of commands.
+@banner
 :  
  Old value:       0
  New value:       5
@@ -535,13 +475,7 @@ BIP NONE
 BIP ABC
 QUIT
 --- output
-  ZOLMA/LNX32 14.0.1.56 (15 Oct 13)
- 
-  QORDA API 1.0.0 (zolma solver library, COIN-OR back ends)
- 
-  Copyright (c) the zolma developers. All rights reserved.
-  zolma builds, solves and reports optimization models.
-  Type HELP for a list of commands.
+@banner
 :  
  [Error Code:  106]
  
@@ -602,13 +536,7 @@ DUAL
 INT X
 QUIT
 --- output
-  ZOLMA/LNX32 14.0.1.56 (15 Oct 13)
- 
-  QORDA API 1.0.0 (zolma solver library, COIN-OR back ends)
- 
-  Copyright (c) the zolma developers. All rights reserved.
-  zolma builds, solves and reports optimization models.
-  Type HELP for a list of commands.
+@banner
 :  
  [Error Code:    5]
  
@@ -683,13 +611,7 @@ SCENE 1.5
 INT X
 QUIT
 --- output
-  ZOLMA/LNX32 14.0.1.56 (15 Oct 13)
- 
-  QORDA API 1.0.0 (zolma solver library, COIN-OR back ends)
- 
-  Copyright (c) the zolma developers. All rights reserved.
-  zolma builds, solves and reports optimization models.
-  Type HELP for a list of commands.
+@banner
 : ? ? :  
  [Error Code:  152]
  
@@ -780,13 +702,7 @@ DEADBEEF
 END
 QUIT
 --- output
-  ZOLMA/LNX32 14.0.1.56 (15 Oct 13)
- 
-  QORDA API 1.0.0 (zolma solver library, COIN-OR back ends)
- 
-  Copyright (c) the zolma developers. All rights reserved.
-  zolma builds, solves and reports optimization models.
-  Type HELP for a list of commands.
+@banner
 : ? ? ?  
  [Error Code:  152]
  
@@ -808,13 +724,7 @@ BAT
 BAT
 QUIT
 --- output
-  ZOLMA/LNX32 14.0.1.56 (15 Oct 13)
- 
-  QORDA API 1.0.0 (zolma solver library, COIN-OR back ends)
- 
-  Copyright (c) the zolma developers. All rights reserved.
-  zolma builds, solves and reports optimization models.
-  Type HELP for a list of commands.
+@banner
 : : : : : : BAT
 : 
 === MEM reports the Workspace; CLRMEM forgets the model
@@ -827,13 +737,7 @@ CLRMEM
 LOOK ALL
 QUIT
 --- output
-  ZOLMA/LNX32 14.0.1.56 (15 Oct 13)
- 
-  QORDA API 1.0.0 (zolma solver library, COIN-OR back ends)
- 
-  Copyright (c) the zolma developers. All rights reserved.
-  zolma builds, solves and reports optimization models.
-  Type HELP for a list of commands.
+@banner
 :  
   Total generator memory              33554432
   Peak generator memory usage                0

@@ -8,13 +8,7 @@ FOO
 
 QUIT
 --- output
-  ZOLMA/LNX32 14.0.1.56 (15 Oct 13)
- 
-  QORDA API 1.0.0 (zolma solver library, COIN-OR back ends)
- 
-  Copyright (c) the zolma developers. All rights reserved.
-  zolma builds, solves and reports optimization models.
-  Type HELP for a list of commands.
+@banner
 :  
    Parameter        Old Value     New Value
     LENPAG             0             4
@@ -33,13 +27,7 @@ SET LENPAG 4
 FOO
 QUIT
 --- output
-  ZOLMA/LNX32 14.0.1.56 (15 Oct 13)
- 
-  QORDA API 1.0.0 (zolma solver library, COIN-OR back ends)
- 
-  Copyright (c) the zolma developers. All rights reserved.
-  zolma builds, solves and reports optimization models.
-  Type HELP for a list of commands.
+@banner
 : : SET LENPAG 4
  
    Parameter        Old Value     New Value
@@ -59,13 +47,7 @@ QUIT
 set	terseo	1
 quit
 --- output
-  ZOLMA/LNX32 14.0.1.56 (15 Oct 13)
- 
-  QORDA API 1.0.0 (zolma solver library, COIN-OR back ends)
- 
-  Copyright (c) the zolma developers. All rights reserved.
-  zolma builds, solves and reports optimization models.
-  Type HELP for a list of commands.
+@banner
 : :  
    Parameter        Old Value     New Value
     TERSEO             0             1
@@ -77,13 +59,7 @@ SET TERSEO
 1
 QUIT
 --- output
-  ZOLMA/LNX32 14.0.1.56 (15 Oct 13)
- 
-  QORDA API 1.0.0 (zolma solver library, COIN-OR back ends)
- 
-  Copyright (c) the zolma developers. All rights reserved.
-  zolma builds, solves and reports optimization models.
-  Type HELP for a list of commands.
+@banner
 : New value?
  
    Parameter        Old Value     New Value
@@ -94,13 +70,7 @@ QUIT
 --- input
 SET
 --- output
-  ZOLMA/LNX32 14.0.1.56 (15 Oct 13)
- 
-  QORDA API 1.0.0 (zolma solver library, COIN-OR back ends)
- 
-  Copyright (c) the zolma developers. All rights reserved.
-  zolma builds, solves and reports optimization models.
-  Type HELP for a list of commands.
+@banner
 : Parameter?
  
  [Error Code:   61]
@@ -114,13 +84,7 @@ QUIT x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x
 FOO
 QUIT
 --- output
-  ZOLMA/LNX32 14.0.1.56 (15 Oct 13)
- 
-  QORDA API 1.0.0 (zolma solver library, COIN-OR back ends)
- 
-  Copyright (c) the zolma developers. All rights reserved.
-  zolma builds, solves and reports optimization models.
-  Type HELP for a list of commands.
+@banner
 :  
  [Error Code:    3]
  

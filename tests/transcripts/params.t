@@ -10,13 +10,7 @@ LINLEN
 100
 QUIT
 --- output
-  ZOLMA/LNX32 14.0.1.56 (15 Oct 13)
- 
-  QORDA API 1.0.0 (zolma solver library, COIN-OR back ends)
- 
-  Copyright (c) the zolma developers. All rights reserved.
-  zolma builds, solves and reports optimization models.
-  Type HELP for a list of commands.
+@banner
 :  
    Parameter        Old Value     New Value
     LENPAG             0            24
@@ -48,13 +42,7 @@ SET RELINT 2
 .5
 QUIT
 --- output
-  ZOLMA/LNX32 14.0.1.56 (15 Oct 13)
- 
-  QORDA API 1.0.0 (zolma solver library, COIN-OR back ends)
- 
-  Copyright (c) the zolma developers. All rights reserved.
-  zolma builds, solves and reports optimization models.
-  Type HELP for a list of commands.
+@banner
 :  
  [Error Code:  129]
  
@@ -141,13 +129,7 @@ SET 133
 -1
 QUIT
 --- output
-  ZOLMA/LNX32 14.0.1.56 (15 Oct 13)
- 
-  QORDA API 1.0.0 (zolma solver library, COIN-OR back ends)
- 
-  Copyright (c) the zolma developers. All rights reserved.
-  zolma builds, solves and reports optimization models.
-  Type HELP for a list of commands.
+@banner
 :  
  [Error Code:  128]
  
@@ -194,13 +176,7 @@ SET CUTOFF
 
 QUIT
 --- output
-  ZOLMA/LNX32 14.0.1.56 (15 Oct 13)
- 
-  QORDA API 1.0.0 (zolma solver library, COIN-OR back ends)
- 
-  Copyright (c) the zolma developers. All rights reserved.
-  zolma builds, solves and reports optimization models.
-  Type HELP for a list of commands.
+@banner
 :  
    Parameter        Old Value     New Value
     LENPAG             0            24
@@ -228,13 +204,7 @@ SET HURDLE XYZ
 NONE
 QUIT
 --- output
-  ZOLMA/LNX32 14.0.1.56 (15 Oct 13)
- 
-  QORDA API 1.0.0 (zolma solver library, COIN-OR back ends)
- 
-  Copyright (c) the zolma developers. All rights reserved.
-  zolma builds, solves and reports optimization models.
-  Type HELP for a list of commands.
+@banner
 :  
    Parameter        Old Value     New Value
     HURDLE              NONE      -3.00000
@@ -276,13 +246,7 @@ SET HURDLE
 
 QUIT
 --- output
-  ZOLMA/LNX32 14.0.1.56 (15 Oct 13)
- 
-  QORDA API 1.0.0 (zolma solver library, COIN-OR back ends)
- 
-  Copyright (c) the zolma developers. All rights reserved.
-  zolma builds, solves and reports optimization models.
-  Type HELP for a list of commands.
+@banner
 :  
    Parameter        Old Value     New Value
     LENPAG             0            24
@@ -323,13 +287,7 @@ SET HURDLE
 
 QUIT
 --- output
-  ZOLMA/LNX32 14.0.1.56 (15 Oct 13)
- 
-  QORDA API 1.0.0 (zolma solver library, COIN-OR back ends)
- 
-  Copyright (c) the zolma developers. All rights reserved.
-  zolma builds, solves and reports optimization models.
-  Type HELP for a list of commands.
+@banner
 :  
  Old value:      85
  New value:     100
@@ -388,13 +346,7 @@ SET HURDLE
 
 QUIT
 --- output
-  ZOLMA/LNX32 14.0.1.56 (15 Oct 13)
- 
-  QORDA API 1.0.0 (zolma solver library, COIN-OR back ends)
- 
-  Copyright (c) the zolma developers. All rights reserved.
-  zolma builds, solves and reports optimization models.
-  Type HELP for a list of commands.
+@banner
 : New value?
   Current value for parameter LENPAG is:           24
          Default value for parameter is:            0
@@ -423,13 +375,7 @@ SET PRECIS
 
 QUIT
 --- output
-  ZOLMA/LNX32 14.0.1.56 (15 Oct 13)
- 
-  QORDA API 1.0.0 (zolma solver library, COIN-OR back ends)
- 
-  Copyright (c) the zolma developers. All rights reserved.
-  zolma builds, solves and reports optimization models.
-  Type HELP for a list of commands.
+@banner
  
  [Error Code:  129]
  

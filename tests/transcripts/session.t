@@ -14,11 +14,5 @@ QUIT
 === end of input acts as QUIT
 --- input
 --- output
-  ZOLMA/LNX32 14.0.1.56 (15 Oct 13)
- 
-  QORDA API 1.0.0 (zolma solver library, COIN-OR back ends)
- 
-  Copyright (c) the zolma developers. All rights reserved.
-  zolma builds, solves and reports optimization models.
-  Type HELP for a list of commands.
+@banner
 : 

@@ -7,13 +7,7 @@ FOO
 --- input
 QUIT
 --- output
-  ZOLMA/LNX32 14.0.1.56 (15 Oct 13)
- 
-  QORDA API 1.0.0 (zolma solver library, COIN-OR back ends)
- 
-  Copyright (c) the zolma developers. All rights reserved.
-  zolma builds, solves and reports optimization models.
-  Type HELP for a list of commands.
+@banner
  
  [Error Code:  117]
  
@@ -33,13 +27,7 @@ take outer.txt
 AFTER
 QUIT
 --- output
-  ZOLMA/LNX32 14.0.1.56 (15 Oct 13)
- 
-  QORDA API 1.0.0 (zolma solver library, COIN-OR back ends)
- 
-  Copyright (c) the zolma developers. All rights reserved.
-  zolma builds, solves and reports optimization models.
-  Type HELP for a list of commands.
+@banner
 :  
  [Error Code:  117]
  
@@ -96,13 +84,7 @@ ELEVENTH
 TAKE f1
 QUIT
 --- output
-  ZOLMA/LNX32 14.0.1.56 (15 Oct 13)
- 
-  QORDA API 1.0.0 (zolma solver library, COIN-OR back ends)
- 
-  Copyright (c) the zolma developers. All rights reserved.
-  zolma builds, solves and reports optimization models.
-  Type HELP for a list of commands.
+@banner
 :  
  [Error Code:    6]
  
@@ -122,13 +104,7 @@ FROMFILE
 take cmds.txt
 QUIT
 --- output
-  ZOLMA/LNX32 14.0.1.56 (15 Oct 13)
- 
-  QORDA API 1.0.0 (zolma solver library, COIN-OR back ends)
- 
-  Copyright (c) the zolma developers. All rights reserved.
-  zolma builds, solves and reports optimization models.
-  Type HELP for a list of commands.
+@banner
 :  
  [Error Code:  117]
  
@@ -141,13 +117,7 @@ QUIT
 TAKE no such file.txt
 QUIT
 --- output
-  ZOLMA/LNX32 14.0.1.56 (15 Oct 13)
- 
-  QORDA API 1.0.0 (zolma solver library, COIN-OR back ends)
- 
-  Copyright (c) the zolma developers. All rights reserved.
-  zolma builds, solves and reports optimization models.
-  Type HELP for a list of commands.
+@banner
 :  
  [Error Code:    7]
  
@@ -161,13 +131,7 @@ TAKE
 
 QUIT
 --- output
-  ZOLMA/LNX32 14.0.1.56 (15 Oct 13)
- 
-  QORDA API 1.0.0 (zolma solver library, COIN-OR back ends)
- 
-  Copyright (c) the zolma developers. All rights reserved.
-  zolma builds, solves and reports optimization models.
-  Type HELP for a list of commands.
+@banner
 : File name?
 : 
 === while diverted, messages still show on the terminal; RVRT alone does nothing
@@ -178,13 +142,7 @@ FOO
 RVRT
 QUIT
 --- output
-  ZOLMA/LNX32 14.0.1.56 (15 Oct 13)
- 
-  QORDA API 1.0.0 (zolma solver library, COIN-OR back ends)
- 
-  Copyright (c) the zolma developers. All rights reserved.
-  zolma builds, solves and reports optimization models.
-  Type HELP for a list of commands.
+@banner
 : : :  
  [Error Code:  117]
  
