@@ -15,16 +15,8 @@ enum : int {
   EXP = 1030, IF = 1034, PNUM = 1062, PVAR = 1063, MARK = 1070
 };
 
-class InstructTest : public ::testing::Test {
+class InstructTest : public qtest::ModelFixture {
  protected:
-  void SetUp() override {
-    int err = -1;
-    env = KXcreateEnvProdCode(&err, 0);
-    model = KXcreateModel(env, &err);
-    ASSERT_EQ(err, 0);
-  }
-  void TearDown() override { KXdeleteEnv(&env); }
-
   // Loads "minimise 0" with one 'L' row given as a list over constants nums, 2 columns.
   int loadRow(const std::vector<int>& row, const std::vector<double>& nums) {
     std::vector<int> code = {PNUM, 0};
@@ -43,8 +35,6 @@ class InstructTest : public ::testing::Test {
                          nullptr, nullptr);
   }
 
-  KXenv env = nullptr;
-  KXmodel model = nullptr;
 };
 
 TEST_F(InstructTest, RowsSplitIntoTheirParts) {

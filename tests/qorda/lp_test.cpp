@@ -7,19 +7,7 @@
 
 namespace {
 
-class LpTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    int err = -1;
-    env = KXcreateEnvProdCode(&err, 0);
-    ASSERT_EQ(err, 0);
-    model = KXcreateModel(env, &err);
-    ASSERT_EQ(err, 0);
-  }
-  void TearDown() override { KXdeleteEnv(&env); }
-  KXenv env = nullptr;
-  KXmodel model = nullptr;
-};
+class LpTest : public qtest::ModelFixture {};
 
 // max 3x + 5y + z  s.t.  x <= 4;  2y <= 12;  3x + 2y + 3z <= 18.  Optimum x = 2, y = 6,
 // z = 0, objective 36; dual prices 0, 1.5, 1; z's reduced cost 1 - 3 = -2.

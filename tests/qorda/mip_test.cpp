@@ -8,17 +8,8 @@
 
 namespace {
 
-class MipTest : public ::testing::Test {
+class MipTest : public qtest::ModelFixture {
  protected:
-  void SetUp() override {
-    int err = -1;
-    env = KXcreateEnvProdCode(&err, 0);
-    model = KXcreateModel(env, &err);
-    ASSERT_EQ(err, 0);
-  }
-  void TearDown() override { KXdeleteEnv(&env); }
-  KXenv env = nullptr;
-  KXmodel model = nullptr;
 };
 
 // max 10a + 13b + 7c + 8d  s.t.  3a + 4b + 2c + 3d <= 7, binary: a = b = 1, value 23.

@@ -13,21 +13,12 @@
 
 namespace {
 
-class ModelTest : public ::testing::Test {
+class ModelTest : public qtest::ModelFixture {
  protected:
-  void SetUp() override {
-    int err = -1;
-    env = KXcreateEnvProdCode(&err, 0);
-    model = KXcreateModel(env, &err);
-    ASSERT_EQ(err, 0);
-  }
-  void TearDown() override { KXdeleteEnv(&env); }
   // Named per process, so that runs side by side never share a file.
   std::string tempFile(const char* name) {
     return ::testing::TempDir() + std::to_string(::getpid()) + "_" + name;
   }
-  KXenv env = nullptr;
-  KXmodel model = nullptr;
 };
 
 // A transportation-like LP of n x n columns whose optimum is known: assign i to i at cost

@@ -12,21 +12,14 @@
 #include <vector>
 
 #include "nlp_fixture.h"
+#include "qorda_fixture.h"
 
 namespace {
 
 using qtest::Nlp;
 
-class NlpTest : public ::testing::Test {
+class NlpTest : public qtest::ModelFixture {
  protected:
-  void SetUp() override {
-    int err = -1;
-    env = KXcreateEnvProdCode(&err, 0);
-    model = KXcreateModel(env, &err);
-    ASSERT_EQ(err, 0);
-  }
-  void TearDown() override { KXdeleteEnv(&env); }
-
   std::vector<double> primal(int n) {
     std::vector<double> x(n);
     EXPECT_EQ(KXgetPrimalSolution(model, x.data()), 0);
@@ -43,8 +36,6 @@ class NlpTest : public ::testing::Test {
     return t;
   }
 
-  KXenv env = nullptr;
-  KXmodel model = nullptr;
 };
 
 Nlp rosenbrock() {

@@ -5,9 +5,25 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "qorda/qorda.h"
 
 namespace qtest {
+
+// A fresh environment with one empty model; deleting the environment frees both.
+class ModelFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    int err = -1;
+    env = KXcreateEnvProdCode(&err, 0);
+    model = KXcreateModel(env, &err);
+    ASSERT_EQ(err, 0);
+  }
+  void TearDown() override { KXdeleteEnv(&env); }
+  KXenv env = nullptr;
+  KXmodel model = nullptr;
+};
 
 using Terms = std::vector<std::pair<int, double>>;
 
