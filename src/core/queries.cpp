@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/element.h"
+#include "core/envstate.h"
 #include "core/names.h"
 #include "core/sets.h"
 #include "core/sets_access.h"
@@ -173,6 +175,18 @@ void gtattr_(const Workspace& ws, const EnvState& st, std::int32_t attribute, st
   const std::string_view name = storedName(ws, st, st.model.kaname, attribute);
   length = static_cast<std::int32_t>(std::min(name.size(), text.size()));
   std::memcpy(text.data(), name.data(), static_cast<std::size_t>(length));
+}
+
+int itcomp_(const Workspace& ws, const EnvState& st, std::string_view text) {
+  const DataLinkState& d = st.links;
+  if (d.dataSourceBlock < 1 || static_cast<std::int64_t>(text.size()) != d.dataSourceLength) {
+    return 0;
+  }
+  const BlockRef b(ws, st, d.dataSourceBlock, 1);
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    if (b.getChar(static_cast<std::int64_t>(k) + 1) != text[k]) return 0;
+  }
+  return 1;
 }
 
 int getvarxfromname_(const Workspace& ws, const EnvState& st, std::string_view name,

@@ -27,6 +27,9 @@ void psendx_(const Workspace& ws, const EnvState& st, std::string_view name, std
 // Name of an attribute; length 0 when out of range.
 void gtattr_(const Workspace& ws, const EnvState& st, std::int32_t attribute, std::span<char> text,
              std::int32_t& length);
+// 1 when the text is the open data source's text (same length and characters);
+// 0 otherwise, also when no data source is open.
+int itcomp_(const Workspace& ws, const EnvState& st, std::string_view text);
 // 0 with the scalar variable or the attribute the name denotes; 1 otherwise.
 int getvarxfromname_(const Workspace& ws, const EnvState& st, std::string_view name,
                      std::int32_t& scalarVariable, std::int32_t& attribute);

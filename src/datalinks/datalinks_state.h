@@ -1,12 +1,15 @@
-// The EnvState's record of the data links' database identity and link sessions.
+// The EnvState's record of the data links: the open data source's text.
 #pragma once
 
 #include <cstdint>
 
+#include "core/types.h"
+
 namespace zolma {
 
 struct DataLinkState {
-  std::int32_t reserved = 0;
+  BlockHandle dataSourceBlock = 0;  // character block of the open data source's text
+  std::int32_t dataSourceLength = 0;
 };
 
 }  // namespace zolma

@@ -11,15 +11,7 @@
 
 namespace zolma {
 
-void outsol_(Workspace& ws, EnvState& st, int, std::string_view, std::string_view, int, int) {
-  errmsh_(&ws, st, 88);
-}
-
-void resultsummary_(Workspace&, EnvState&) {}
-
 void range_(Workspace& ws, EnvState& st) { errmsh_(&ws, st, 88); }
-
-void tstopt_(Workspace&, EnvState&, int& result) { result = kFalse; }
 
 // The file is asked for and must exist (message 7 otherwise); reading a model
 // file is not available yet.

@@ -247,5 +247,19 @@ TEST_F(DisplayTest, RowLookupResumesAfterTheLastFind) {
   EXPECT_EQ(row, 0);
 }
 
+TEST_F(DisplayTest, DataSourceTextCompare) {
+  EXPECT_EQ(itcomp_(ws, *st, "PLANTS.TXT"), 0);  // no data source open
+  std::int64_t n = 10;
+  int status = 0;
+  setblk_(ws, *st, 1, n, st->links.dataSourceBlock, status);
+  ASSERT_EQ(status, 0);
+  const BlockRef b(ws, *st, st->links.dataSourceBlock, 1);
+  for (int k = 0; k < 10; ++k) b.putChar(k + 1, "PLANTS.TXT"[k]);
+  st->links.dataSourceLength = 10;
+  EXPECT_EQ(itcomp_(ws, *st, "PLANTS.TXT"), 1);
+  EXPECT_EQ(itcomp_(ws, *st, "PLANTS.TX"), 0);
+  EXPECT_EQ(itcomp_(ws, *st, "plants.txt"), 0);
+}
+
 }  // namespace
 }  // namespace zolma
