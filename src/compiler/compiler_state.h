@@ -64,6 +64,14 @@ struct CompilerState {
   // "@POSD(" matrices: one attribute number each.
   BlockHandle posdAttributes = 0;
   std::int32_t posdCount = 0;
+  // Per IndexStack entry (entry k at k-1): the index slot that PUSHX carries and
+  // the IndexStack position of the enclosing index it is bound to (0 when none).
+  std::array<std::int32_t, 48> indexSlot{};
+  std::array<std::int32_t, 48> indexBound{};
+  std::int32_t lastMarkedLine = 0;  // the line of the last LINEMARK emitted
+  std::int32_t outputNesting = 0;   // open "@WRITE(" .. "@PAUSE(" and "@WRITEFOR(" calls
+  std::int32_t currentActivity = 0; // 11 while the statement compiler runs
+  std::int32_t unaryPriority = 7;   // priority of unary minus, from the UNARYM option
 };
 
 // The window's defaults for a new record (capacity, current line).

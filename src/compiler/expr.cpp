@@ -1,0 +1,282 @@
+// Expression compiler: operands, operators by priority, relations, objectives and
+// the end of a row statement, compiled into postfix CodeStream code.
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+#include "compiler/expr_tables.h"
+#include "compiler/opcodes.h"
+#include "compiler/stmt_context.h"
+#include "compiler/token_table.h"
+#include "core/envstate.h"
+#include "core/names.h"
+#include "core/queries.h"
+#include "core/sets_access.h"
+#include "core/vararrays.h"
+#include "frontend/param_table.h"
+
+namespace zolma {
+namespace {
+
+constexpr int kErrNotAllowed = 1;
+constexpr int kErrNoRelation = 5;
+constexpr int kErrNoLoop = 11;
+constexpr int kErrSecondRelation = 12;
+constexpr int kErrIndexCount = 16;
+constexpr int kErrRowName = 18;
+constexpr int kErrRelationInOutput = 199;
+constexpr int kErrRelationInCalc = 215;
+constexpr int kErrSubmodel = 237;
+constexpr int kErrProcedure = 350;
+constexpr int kErrNoMemory = 41;
+
+constexpr std::int32_t kUnaryMinus = 3;
+constexpr std::int32_t kNotValue = 4;
+constexpr std::int32_t kOpSub = 32;
+
+// Statement-ending opcodes: a row is not closed again after one of them.
+constexpr std::int32_t kEndingOpcodes[] = {-2, 8, 0, 17, 154, 141, 142, 143, 159,
+                                           129, 130, 105, 253, 254, 255};
+
+std::int32_t priority(const EnvState& st, std::int32_t v) {
+  return v == kUnaryMinus ? st.comp.unaryPriority : NPRYT[static_cast<std::size_t>(v - 3)];
+}
+
+std::int32_t operatorOpcode(std::int32_t v) { return v < 5 ? v + 18 : v + 26; }
+
+std::string_view symbolName(const StatementContext& ctx) {
+  return std::string_view(ctx.sym.name.data(), static_cast<std::size_t>(ctx.sym.nameLength));
+}
+
+// Implicit subscripts: BEGSUBSCR, PUSHX of the innermost `dim` indices, ENDSUBSCR.
+void emitImplicitSubscripts(StatementContext& ctx, std::int32_t dim) {
+  emitOp(ctx, kOpBegSubscr);
+  const std::int32_t n = ctx.st.model.indexStack.count;
+  for (std::int32_t k = n - dim + 1; k <= n; ++k) {
+    emitOp(ctx, kOpPushX, ctx.st.comp.indexSlot[static_cast<std::size_t>(k - 1)]);
+  }
+  emitOp(ctx, kOpEndSubscr);
+}
+
+// A name that no table holds: a primitive-set member under USEPNM, else a new
+// scalar variable.
+bool unknownName(StatementContext& ctx, std::string_view name) {
+  EnvState& st = ctx.st;
+  if (st.params.intValues[param::USEPNM] >= 1) {
+    std::int32_t set = 0, position = 0;
+    psendx_(ctx.ws, st, name, set, position);
+    if (position > 0) {
+      emitDouble(ctx, position);
+      return ctx.error == 0;
+    }
+  }
+  ModelTables& m = st.model;
+  int status = 0;
+  if (m.scalarVariableCount + m.vars.attributeVariables >= m.vars.capacity) {
+    grwvr3_(ctx.ws, st, m.vars.capacity, status);
+    if (status != 0) return fail(ctx, kErrNoMemory);
+  }
+  NameStore& s = m.scalarVariableNames;
+  add_name_hash_(ctx.ws, st, s.nameBlock, s.nameCount, s.nameCapacity, name,
+                 static_cast<std::int32_t>(name.size()), s.hashBlock, s.hashSize, status);
+  if (status != 0) return fail(ctx, kErrNoMemory);
+  m.scalarVariableCount = s.nameCount;
+  m.variableCount = m.scalarVariableCount + m.vars.attributeVariables;
+  emitOp(ctx, kOpPushV, s.nameCount);
+  return ctx.error == 0;
+}
+
+bool attributeOperand(StatementContext& ctx, std::int32_t attribute, bool paren) {
+  const SetTables& t = ctx.st.model.sets;
+  const std::int32_t owner = intAt(ctx.ws, ctx.st, t.idownr, attribute);
+  const std::int32_t dim = setDimension(ctx, owner);
+  if (paren) {
+    ctx.subscriptPending = true;
+    return pushOperator(ctx, dim, kKindOperator) && pushOperator(ctx, attribute, kKindAttribute);
+  }
+  if (ctx.loopCount == 0) return fail(ctx, kErrNoLoop);
+  if (ctx.st.model.indexStack.count < dim) return fail(ctx, kErrIndexCount);
+  emitImplicitSubscripts(ctx, dim);
+  emitOp(ctx, kOpPushS, attribute - intAt(ctx.ws, ctx.st, t.lastub, owner) + 1);
+  emit(ctx, owner);
+  return ctx.error == 0;
+}
+
+bool setOperand(StatementContext& ctx, std::int32_t set, bool paren) {
+  const std::int32_t dim = setDimension(ctx, set);
+  if (paren) {
+    ctx.subscriptPending = true;
+    return pushOperator(ctx, dim, kKindOperator) && pushOperator(ctx, set, kKindSet);
+  }
+  if (dim > ctx.st.model.indexStack.count) return fail(ctx, kErrIndexCount);
+  emitImplicitSubscripts(ctx, dim);
+  emitOp(ctx, kOpPushSetN, set);
+  ctx.threadSafe = 0;
+  return ctx.error == 0;
+}
+
+bool nameOperand(StatementContext& ctx) {
+  const std::string_view name = symbolName(ctx);
+  std::int32_t kind = 0, number = 0;
+  fndnmm_(ctx.ws, ctx.st, name, kind, number);
+  const bool paren = peekChar(ctx) == '(';
+  switch (kind) {
+    case 0: return unknownName(ctx, name);
+    case 1: return setOperand(ctx, number, paren);
+    case 2:
+      // Rows are operands only in output and CALC, which the section compiler handles.
+      return fail(ctx, kErrRowName);
+    case 3:
+      emitOp(ctx, kOpPushX, ctx.st.comp.indexSlot[static_cast<std::size_t>(number - 1)]);
+      return ctx.error == 0;
+    case 4: return attributeOperand(ctx, number, paren);
+    case 5:
+      emitOp(ctx, kOpPushV, number);
+      return ctx.error == 0;
+    case 6: return fail(ctx, kErrSubmodel);
+    case 11: return fail(ctx, kErrProcedure);
+    default: return fail(ctx, kErrNotAllowed);
+  }
+}
+
+void emitText(StatementContext& ctx) {
+  const int n = ctx.sym.itemLength;
+  const std::int32_t words = (n + 3) / 4;
+  if (!reserveCode(ctx, 2 + words)) return;
+  emitOp(ctx, kOpPushStr, n);
+  for (std::int32_t w = 0; w < words; ++w) {
+    char four[4] = {' ', ' ', ' ', ' '};
+    for (int j = 0; j < 4 && 4 * w + j < n; ++j) four[j] = ctx.sym.item[static_cast<std::size_t>(4 * w + j)];
+    std::int32_t word = 0;
+    std::memcpy(&word, four, 4);
+    emit(ctx, word);
+  }
+  ctx.lastOp = kOpPushStr;
+  ctx.threadSafe = 0;
+}
+
+}  // namespace
+
+bool isOpening(const OperatorEntry& e) {
+  return e.kind != kKindOperator && e.kind != 4 ? true : e.value >= kFirstOpening;
+}
+
+bool pushOperator(StatementContext& ctx, std::int32_t value, std::int32_t kind) {
+  if (ctx.opCount >= kOperatorStackSize) return fail(ctx, 4);
+  ctx.ops[static_cast<std::size_t>(ctx.opCount++)] = {value, kind};
+  return true;
+}
+
+OperatorEntry& topOperator(StatementContext& ctx, int below) {
+  return ctx.ops[static_cast<std::size_t>(ctx.opCount - 1 - below)];
+}
+
+void flushOperators(StatementContext& ctx) {
+  while (ctx.opCount > 0 && !isOpening(topOperator(ctx))) {
+    emitOp(ctx, operatorOpcode(topOperator(ctx).value));
+    --ctx.opCount;
+  }
+}
+
+std::int32_t setDimension(StatementContext& ctx, std::int32_t s) {
+  const SetTables& t = ctx.st.model.sets;
+  const std::int32_t d = intAt(ctx.ws, ctx.st, t.lxstub, s + 1) - intAt(ctx.ws, ctx.st, t.lxstub, s);
+  return std::max(d, 1);
+}
+
+bool isStatementEnding(std::int32_t op) {
+  return std::find(std::begin(kEndingOpcodes), std::end(kEndingOpcodes), op) !=
+         std::end(kEndingOpcodes);
+}
+
+// operand := number | name | quoted text
+bool actOperand(StatementContext& ctx) {
+  ctx.subscriptPending = false;
+  if (ctx.token == kTokNumber || ctx.token == kTokInteger) {
+    emitDouble(ctx, ctx.token == kTokNumber ? ctx.sym.numValue : ctx.sym.intValue);
+    return ctx.error == 0;
+  }
+  if (ctx.token == kTokQuotedText || ctx.token == kTokText) {
+    emitText(ctx);
+    return ctx.error == 0;
+  }
+  return nameOperand(ctx);
+}
+
+// unary := "+" | "-" | "#NOT#"   ("+" is dropped)
+bool actUnary(StatementContext& ctx) {
+  if (ctx.token == tokenNumber("-")) return pushOperator(ctx, kUnaryMinus, kKindOperator);
+  if (ctx.token == tokenNumber("#NOT#")) return pushOperator(ctx, kNotValue, kKindOperator);
+  return true;
+}
+
+// Pops every pending operator of priority at least the incoming one's, then
+// pushes it: all binary operators group left to right.
+bool actBinary(StatementContext& ctx) {
+  const std::int32_t p = priority(ctx.st, ctx.token);
+  while (ctx.opCount > 0 && !isOpening(topOperator(ctx)) &&
+         priority(ctx.st, topOperator(ctx).value) >= p) {
+    emitOp(ctx, operatorOpcode(topOperator(ctx).value));
+    --ctx.opCount;
+  }
+  return ctx.error == 0 && pushOperator(ctx, ctx.token, kKindOperator);
+}
+
+// objective := ("MAX=" | "MIN=") expression ";"
+bool actObjective(StatementContext& ctx) {
+  if (ctx.inCalc) return fail(ctx, kErrRelationInCalc);
+  if (ctx.rowType != kNoRowType) return fail(ctx, kErrSecondRelation);
+  ctx.rowType = ctx.token == tokenNumber("MAX=") ? kRowMaximize : kRowMinimize;
+  return true;
+}
+
+// constraint := expression relation expression ";"
+bool actRelation(StatementContext& ctx) {
+  const int t = ctx.token;
+  std::int32_t mark = 0;
+  if (t == tokenNumber("<C=")) mark = 250;
+  if (t == tokenNumber("=C=")) mark = 251;
+  if (t == tokenNumber(">C=")) mark = 252;
+  if (ctx.inCalc && t != tokenNumber("=")) return fail(ctx, kErrRelationInCalc);
+  if (ctx.rowType != kNoRowType) return fail(ctx, kErrSecondRelation);
+  if (ctx.st.comp.outputNesting > 0) return fail(ctx, kErrRelationInOutput);
+  if (mark != 0) emitOp(ctx, mark);
+  flushOperators(ctx);
+  if (t == tokenNumber("<=") || t == tokenNumber("<") || t == tokenNumber("<C=")) {
+    ctx.rowType = kRowLess;
+  } else if (t == tokenNumber("=") || t == tokenNumber("=C=")) {
+    ctx.rowType = kRowEqual;
+  } else {
+    ctx.rowType = kRowGreater;
+  }
+  return ctx.error == 0;
+}
+
+bool closeRow(StatementContext& ctx) {
+  if (isStatementEnding(ctx.lastOp)) return true;
+  const bool output = ctx.st.comp.outputNesting > 0;
+  if (ctx.rowType == kNoRowType && !ctx.inData && !output) return fail(ctx, kErrNoRelation);
+  if (ctx.rowType >= kRowGreater && ctx.rowType <= kRowLess) emitOp(ctx, kOpSub);
+  if (ctx.rowType != kNoRowType) emitOp(ctx, kOpEndRow, ctx.rowType);
+  return ctx.error == 0;
+}
+
+// ";" ends a statement, or a statement of a "@FOR(" body.
+bool actSemicolon(StatementContext& ctx) {
+  if (!ctx.inData && peekChar(ctx) == ')') return true;
+  flushOperators(ctx);
+  // An empty statement has nothing to close; its markers are dropped at exit.
+  if (ctx.lastOp != kOpBegRow && !closeRow(ctx)) return false;
+  ctx.rowType = kNoRowType;
+  for (int k = 0; k < ctx.loopCount; ++k) {
+    if (ctx.loops[static_cast<std::size_t>(k)].headOpen) return fail(ctx, kErrNotAllowed);
+  }
+  if (ctx.st.comp.outputNesting == 0 && ctx.loopCount == 0 && !ctx.inCalc) {
+    endStatement(ctx);
+    return false;
+  }
+  ctx.begun = false;  // the next body statement gets its own BEGROW
+  return true;
+}
+
+}  // namespace zolma

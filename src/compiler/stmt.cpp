@@ -1,0 +1,264 @@
+// The statement compiler's machine: the token loop over the transition table,
+// statement framing (BEGROW and LINEMARK), code emission and the exit path.
+#include "compiler/stmt.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <string>
+
+#include "compiler/opcodes.h"
+#include "compiler/reader.h"
+#include "compiler/stmt_context.h"
+#include "compiler/token_attrs.h"
+#include "compiler/token_table.h"
+#include "compiler/transitions.h"
+#include "core/element.h"
+#include "core/envstate.h"
+#include "core/mem.h"
+#include "frontend/console.h"
+#include "frontend/param_table.h"
+
+namespace zolma {
+
+bool runStateAction(StatementContext& ctx);
+
+namespace {
+
+constexpr std::int32_t kActivityCompiling = 11;
+constexpr int kMinCodeCapacity = 1000;
+constexpr int kErrNotAllowed = 1;
+constexpr int kErrOpenAtEnd = 2;
+constexpr int kErrOperatorStackFull = 4;
+constexpr int kErrNoMemory = 41;
+constexpr int kErrNotInModel = 73;
+constexpr int kTokenizerErrorBase = 35;
+constexpr std::int32_t kUnaryPriority[2] = {7, 12};
+
+bool tokenIs(int t, std::string_view text) { return t == tokenNumber(text); }
+
+void trace(StatementContext& ctx, int level, const std::string& line) {
+  if (ctx.st.core.traceLevel >= level) lprint_(ctx.st, ctx.st.con.currentOutput, line);
+}
+
+// The first 8 characters of the token's text (a name, or a quoted text).
+std::string tokenText8(const Symbol& sym) {
+  if (sym.nameLength > 0) return std::string(sym.name.data(), std::min(sym.nameLength, 8));
+  return std::string(sym.item.data(), std::min(sym.itemLength, 8));
+}
+
+// Starts the statement's row: BEGROW and LINEMARK, unless the first word needs
+// no header or a "@FOR(" header is pending.
+void beginStatement(StatementContext& ctx) {
+  if (ctx.begun) return;
+  const int t = ctx.token;
+  const int s = ctx.state;
+  if (s == 105 || s == 35 || s == 25) {
+    ctx.begun = true;
+  } else if (ctx.compound) {
+    return;  // the header comes when the body begins
+  } else if (tokenIs(t, "@IFC(") || tokenIs(t, "@FOR(") || tokenIs(t, "@WHILE(") ||
+             tokenIs(t, "SUBMODEL")) {
+    ctx.compound = true;
+  } else if (!tokenIs(t, "CALC:") && !tokenIs(t, "CALC ") && !tokenIs(t, "@ELSE") &&
+             !tokenIs(t, "ENDSUBMODEL") && t != kTokEnd && s != 127 && s != 128 && s != 129) {
+    emitOp(ctx, kOpBegRow);
+    emitLinemark(ctx);
+    ctx.lastOp = kOpBegRow;
+    ctx.begun = true;
+  }
+}
+
+// Reads one token and moves to its state; false when the statement ended.
+bool step(StatementContext& ctx) {
+  EnvState& st = ctx.st;
+  if (!reserveCode(ctx, 0)) return false;
+  const int s = ctx.state;
+  getsym_(ctx.ws, st, statementTokens(), stateTokens(s), kTokEnd, ctx.sym);
+  if (ctx.prevToken != 0 && st.comp.window.currentLine > st.comp.lastMarkedLine) {
+    emitLinemark(ctx);
+  }
+  trace(ctx, 4,
+        " BACK FROM GETSYM: SYM INDEX, VAL8, KWRK200B, NERR=" + std::to_string(ctx.sym.match) +
+            " " + std::to_string(ctx.sym.numValue) + " " +
+            tokenText8(ctx.sym) + " " +
+            std::to_string(ctx.sym.status));
+  if (ctx.sym.status > 0) return fail(ctx, ctx.sym.status + kTokenizerErrorBase);
+  if (ctx.sym.match <= 0) {
+    const bool open = ctx.parens > 0 || ctx.loopCount > 0;
+    return fail(ctx, peekChar(ctx) == ' ' && open ? kErrOpenAtEnd : kErrNotAllowed);
+  }
+  const int k = ctx.sym.match - 1;
+  ctx.prevToken = ctx.token;
+  ctx.token = stateTokens(s)[static_cast<std::size_t>(k)];
+  const bool modelPart = !ctx.inCalc && !ctx.inData && !ctx.inInit && !ctx.inSets &&
+                         st.comp.outputNesting == 0;
+  if (modelPart && ctx.token >= 44 && tokenModelOk(ctx.token) <= 0) {
+    return fail(ctx, kErrNotInModel);
+  }
+  if (ctx.threadSafe == 1) ctx.threadSafe = tokenThreadSafe(ctx.token);
+  ctx.prevState = s;
+  ctx.state = stateNext(s)[static_cast<std::size_t>(k)];
+  trace(ctx, 4, " NEW STATE:" + std::to_string(ctx.state));
+  beginStatement(ctx);
+  if (ctx.error != 0) return false;
+  trace(ctx, 2, "NEXT COMPILER STATE=" + std::to_string(ctx.state));
+  if (ctx.state < 1 || ctx.state > kStateCount) return fail(ctx, kErrNotAllowed);
+  if (!runStateAction(ctx)) return false;
+  if (ctx.opCount >= kOperatorStackSize) return fail(ctx, kErrOperatorStackFull);
+  return true;
+}
+
+// Drops the statement's code when it holds only BEGROW and LINEMARK words.
+void dropMarkerOnlyCode(StatementContext& ctx) {
+  std::int32_t& n = numins(ctx);
+  if (n <= ctx.start + 1) {
+    n = ctx.start;
+    return;
+  }
+  std::int32_t p = ctx.start + 1;
+  while (p < n) {
+    const std::int32_t w = codeAt(ctx, p);
+    if (w == kOpLinemark) {
+      p += 2;
+    } else if (w == kOpBegRow) {
+      p += 1;
+    } else {
+      return;
+    }
+  }
+  n = ctx.start;
+}
+
+// Clears the IndexStack and its slots: index names live for one statement.
+void clearIndexStack(EnvState& st) {
+  st.model.indexStack.count = 0;
+  st.comp.indexSlot.fill(0);
+  st.comp.indexBound.fill(0);
+}
+
+}  // namespace
+
+void cmpexpzlm_(Workspace& ws, EnvState& st, std::int32_t& parserState,
+                std::int32_t& messageArgument, std::int32_t& executable, std::int32_t& procedure,
+                std::int32_t& submodel, std::int32_t& outlineLevel, std::int32_t& threadSafe,
+                std::int32_t& error) {
+  (void)procedure;
+  (void)submodel;
+  (void)outlineLevel;
+  StatementContext ctx{ws, st, 0, 0, 0, 0, Symbol{}};
+  ctx.state = parserState;
+  ctx.start = st.comp.numins;
+  executable = 0;
+  if (parserState == kStartState) st.comp.lastMarkedLine = 0;
+  st.comp.currentActivity = kActivityCompiling;
+  st.comp.outputNesting = 0;
+  clearIndexStack(st);
+  const int unarym = st.params.intValues[param::UNARYM] != 0 ? 1 : 0;
+  st.comp.unaryPriority = kUnaryPriority[unarym];
+  while (!ctx.done && ctx.error == 0) {
+    if (!step(ctx)) break;
+  }
+  dropMarkerOnlyCode(ctx);
+  clearIndexStack(st);
+  st.comp.currentActivity = kActivityCompiling;
+  parserState = ctx.state;
+  messageArgument = ctx.messageArgument;
+  threadSafe = ctx.threadSafe;
+  error = ctx.error;
+}
+
+// ---- Code emission -------------------------------------------------------
+
+std::int32_t& numins(StatementContext& ctx) { return ctx.st.comp.numins; }
+
+// Makes room for `words` more words above NUMINS plus the headroom, doubling the
+// block (at least kMinCodeCapacity words) until they fit.
+bool reserveCode(StatementContext& ctx, std::int32_t words) {
+  if (ctx.error != 0) return false;
+  CompilerState& c = ctx.st.comp;
+  const std::int64_t need = std::int64_t{c.numins} + words + kCodeHeadroom;
+  if (c.codeBlock >= 1 && need <= c.codeCapacity) return true;
+  std::int64_t cap = std::max<std::int64_t>(2 * std::int64_t{c.codeCapacity}, kMinCodeCapacity);
+  while (cap < need) cap *= 2;
+  // NUMINS and the jump operands are 32-bit words.
+  if (cap > std::numeric_limits<std::int32_t>::max()) {
+    ctx.error = kErrNoMemory;
+    return false;
+  }
+  int status = 0;
+  setblk_(ctx.ws, ctx.st, 2, cap, c.codeBlock, status);
+  if (status != 0) {
+    ctx.error = status;
+    return false;
+  }
+  c.codeCapacity = static_cast<std::int32_t>(cap);
+  return true;
+}
+
+void emit(StatementContext& ctx, std::int32_t word) {
+  if (!reserveCode(ctx, 1)) return;
+  const std::int32_t p = ++numins(ctx);
+  BlockRef(ctx.ws, ctx.st, ctx.st.comp.codeBlock, 2).putInt(p, word);
+}
+
+void emitOp(StatementContext& ctx, std::int32_t op) {
+  emit(ctx, op);
+  ctx.lastOp = op;
+}
+
+void emitOp(StatementContext& ctx, std::int32_t op, std::int32_t operand) {
+  emit(ctx, op);
+  emit(ctx, operand);
+  ctx.lastOp = op;
+}
+
+void emitDouble(StatementContext& ctx, double value) {
+  std::int32_t w[2];
+  std::memcpy(w, &value, sizeof w);
+  emit(ctx, kOpPushN);
+  emit(ctx, w[0]);
+  emit(ctx, w[1]);
+  ctx.lastOp = kOpPushN;
+}
+
+std::int32_t codeAt(StatementContext& ctx, std::int32_t position) {
+  return BlockRef(ctx.ws, ctx.st, ctx.st.comp.codeBlock, 2).getInt(position);
+}
+
+void patchCode(StatementContext& ctx, std::int32_t position, std::int32_t word) {
+  BlockRef(ctx.ws, ctx.st, ctx.st.comp.codeBlock, 2).putInt(position, word);
+}
+
+void emitLinemark(StatementContext& ctx) {
+  const std::int32_t line = ctx.st.comp.window.currentLine;
+  emit(ctx, kOpLinemark);
+  emit(ctx, line);
+  ctx.st.comp.lastMarkedLine = line;
+}
+
+bool fail(StatementContext& ctx, int error) {
+  if (ctx.error == 0) ctx.error = error;
+  return false;
+}
+
+void endStatement(StatementContext& ctx) {
+  ctx.done = true;
+  if (ctx.opCount > 0 || ctx.loopCount > 0) {
+    ctx.error = kErrNotAllowed;
+  } else if (ctx.parens > 0) {
+    ctx.error = kErrOpenAtEnd;
+  }
+}
+
+char peekChar(StatementContext& ctx) {
+  ModelTextWindow& w = ctx.st.comp.window;
+  const std::int32_t line = w.currentLine;
+  int p = w.position;
+  char c = ' ';
+  getkx2_(ctx.st, ' ', w.characters.data(), p, w.end, c);
+  w.currentLine = line;
+  return c;
+}
+
+}  // namespace zolma

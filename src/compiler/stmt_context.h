@@ -1,0 +1,147 @@
+// The statement compiler's working state for one call and the small routines its
+// actions share: code emission, the OperatorStack, the SetLoopStack and the
+// IndexStack. Internal to the statement compiler (stmt*.cpp, expr*.cpp).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "compiler/tokenizer.h"
+#include "core/types.h"
+
+namespace zolma {
+
+inline constexpr int kOperatorStackSize = 398;
+inline constexpr int kLoopLevels = 31;      // open set loops
+inline constexpr int kIndexStackSize = 48;
+inline constexpr int kCodeHeadroom = 256;   // words kept free above NUMINS
+inline constexpr std::int32_t kNoRowType = -16;
+
+// Entries of the OperatorStack. Kind 0 holds a pending operator (value < 38: 3
+// unary minus, 4 "#NOT#", 5..17 binary operator tokens) or an opening (value >=
+// 38: "(" or a function's token), kinds 1..3 a subscripted set, attribute or row.
+// An opening sits on an entry holding the arguments still expected (-c: c so far
+// of a variable count).
+struct OperatorEntry {
+  std::int32_t value = 0;
+  std::int32_t kind = 0;
+};
+inline constexpr std::int32_t kKindOperator = 0;
+inline constexpr std::int32_t kKindSet = 1;
+inline constexpr std::int32_t kKindAttribute = 2;
+inline constexpr std::int32_t kKindRow = 3;
+inline constexpr std::int32_t kFirstOpening = 38;
+
+// One open set loop.
+struct LoopLevel {
+  std::int32_t token = 0;         // the set function or "@FOR("
+  std::int32_t set = 0;           // the set looped over
+  std::int32_t namedSet = 0;      // the set the head named
+  std::int32_t getnextAt = 0;     // GETNEXT operand position; negative while a condition is open
+  std::int32_t slotStart = 0;     // slot counter at the loop's start
+  std::int32_t parenStart = 0;    // open-parenthesis count at the loop's start
+  std::int32_t testMode = 0;      // bound positions (a binding test), -1 membership, 0 none
+  std::int32_t testAt = 0;        // position of the test's IFGOTO placeholder
+  std::int32_t indexFirst = 0;    // IndexStack position of the loop's first index
+  std::int32_t dimension = 1;
+  std::int32_t namesRead = 0;     // names of the index list read so far
+  bool indexList = false;         // the head has an index list
+  bool indicesPushed = false;
+  bool headOpen = true;           // ":" not read yet
+};
+
+// The per-call state of cmpexpzlm_.
+struct StatementContext {
+  Workspace& ws;
+  EnvState& st;
+  std::int32_t state = 0;       // the state entered by the token
+  std::int32_t prevState = 0;   // the state the token was read in
+  std::int32_t token = 0;
+  std::int32_t prevToken = 0;
+  Symbol sym;
+  std::array<OperatorEntry, kOperatorStackSize> ops{};
+  int opCount = 0;
+  std::array<LoopLevel, kLoopLevels + 1> loops{};
+  int loopCount = 0;
+  int parens = 0;
+  bool inSets = false, inData = false, inInit = false, inCalc = false;
+  std::int32_t rowType = kNoRowType;
+  std::int32_t lastOp = 0;      // opcode of the last instruction emitted
+  bool begun = false;           // BEGROW emitted (or not needed) for the current statement
+  bool compound = false;        // a "@FOR(" header is pending
+  bool subscriptPending = false;  // the operand just read may take "(" subscripts
+  std::int32_t start = 0;       // NUMINS at entry
+  std::int32_t slotCounter = 0;
+  std::int32_t threadSafe = 1;
+  std::int32_t messageArgument = 0;
+  int error = 0;
+  bool done = false;            // the statement has ended
+};
+
+// Code emission. A failure to grow the CodeStream sets ctx.error to the block
+// manager's status; later emits do nothing.
+bool reserveCode(StatementContext& ctx, std::int32_t words);
+void emit(StatementContext& ctx, std::int32_t word);
+void emitOp(StatementContext& ctx, std::int32_t op);
+void emitOp(StatementContext& ctx, std::int32_t op, std::int32_t operand);
+void emitDouble(StatementContext& ctx, double value);
+std::int32_t codeAt(StatementContext& ctx, std::int32_t position);
+void patchCode(StatementContext& ctx, std::int32_t position, std::int32_t word);
+std::int32_t& numins(StatementContext& ctx);
+void emitLinemark(StatementContext& ctx);
+
+// Ends the statement with an error (always returns false to stop the action).
+bool fail(StatementContext& ctx, int error);
+// The common end of a statement: 1 when something is still open, 2 when a
+// parenthesis is, else 0.
+void endStatement(StatementContext& ctx);
+
+// OperatorStack.
+bool pushOperator(StatementContext& ctx, std::int32_t value, std::int32_t kind);
+OperatorEntry& topOperator(StatementContext& ctx, int below = 0);
+// Emits the pending operators down to the nearest opening or subscripted name.
+void flushOperators(StatementContext& ctx);
+bool isOpening(const OperatorEntry& e);
+
+// The next non-blank character of the model text, without reading it.
+char peekChar(StatementContext& ctx);
+// Dimension of set s (at least 1).
+std::int32_t setDimension(StatementContext& ctx, std::int32_t s);
+bool isStatementEnding(std::int32_t op);
+// Closes the current row as at ";": relation check, SUB, ENDROW.
+bool closeRow(StatementContext& ctx);
+
+// State actions. Each returns true to read on, false when the statement ended
+// (ctx.done) or failed (ctx.error).
+bool actSemicolon(StatementContext& ctx);
+bool actUnary(StatementContext& ctx);
+bool actOperand(StatementContext& ctx);
+bool actBinary(StatementContext& ctx);
+bool actObjective(StatementContext& ctx);
+bool actRelation(StatementContext& ctx);
+bool actFunction(StatementContext& ctx);
+bool actComma(StatementContext& ctx);
+bool actSubscriptOpen(StatementContext& ctx);
+bool actClose(StatementContext& ctx);
+bool actSize(StatementContext& ctx);
+bool actSetFunction(StatementContext& ctx);
+bool actLoopSet(StatementContext& ctx);
+bool actIndexListOpen(StatementContext& ctx);
+bool actIndexName(StatementContext& ctx);
+bool actIndexComma(StatementContext& ctx);
+bool actIndexListClose(StatementContext& ctx);
+bool actCondition(StatementContext& ctx);
+bool actColon(StatementContext& ctx);
+bool actRowOpen(StatementContext& ctx);
+bool actRowName(StatementContext& ctx);
+bool actRowClose(StatementContext& ctx);
+bool actModelHead(StatementContext& ctx);
+bool actEnd(StatementContext& ctx);
+// Closes the set loop whose entry is on top of the OperatorStack (at its ")").
+bool closeLoop(StatementContext& ctx);
+// The actions of the SETS, DATA, INIT and CALC sections, procedures, submodels,
+// declarations and CALC commands.
+bool actSection(StatementContext& ctx);
+
+}  // namespace zolma
