@@ -1,0 +1,67 @@
+// Operators of compiled model code (NEGATE, NOT, ADD .. MIN) and the rules every
+// computing instruction shares: texts refused, pending errors carried, result
+// types combined, domain errors deferred with a stop flag.
+#pragma once
+
+#include <cstdint>
+
+#include "core/types.h"
+#include "executor/xecutes_frame.h"
+
+namespace zolma {
+
+// Opcodes of the operators.
+inline constexpr std::int32_t kOpNegate = 21;
+inline constexpr std::int32_t kOpNot = 22;
+inline constexpr std::int32_t kOpAdd = 31;
+inline constexpr std::int32_t kOpSub = 32;
+inline constexpr std::int32_t kOpMul = 33;
+inline constexpr std::int32_t kOpDiv = 34;
+inline constexpr std::int32_t kOpPow = 35;
+inline constexpr std::int32_t kOpCmpEq = 36;
+inline constexpr std::int32_t kOpCmpNe = 37;
+inline constexpr std::int32_t kOpCmpLe = 38;
+inline constexpr std::int32_t kOpCmpGe = 39;
+inline constexpr std::int32_t kOpCmpLt = 40;
+inline constexpr std::int32_t kOpCmpGt = 41;
+inline constexpr std::int32_t kOpAnd = 42;
+inline constexpr std::int32_t kOpOr = 43;
+inline constexpr std::int32_t kOpMax = 44;
+inline constexpr std::int32_t kOpMin = 45;
+
+// Executor error codes raised here.
+inline constexpr std::int32_t kErrText = 4;
+inline constexpr std::int32_t kErrDomain = 5;
+inline constexpr std::int32_t kErrNoMemory = 22;
+inline constexpr std::int32_t kErrSubmodelUse = 115;
+
+// Runs operator `op` (one of the opcodes above) on the top of the stack.
+Step xecuteOperator(Workspace& ws, EnvState& st, ExecutorFrame& f, std::int32_t op);
+
+// Combines the types of entries first..first+n-1 into the first: -16004 when one
+// depends on unfixed variables (or refers to a variable whose status is below
+// 4), else -16000; its reference becomes -1.
+void updatetypestack_(Workspace& ws, EnvState& st, std::int32_t* types, std::int32_t* refs,
+                      std::int32_t n);
+
+// Pending rule for an operation on n >= 2 operands at first..first+n-1: the
+// first entry takes the largest pending number; true when the operation is to
+// be skipped. `markPending` also makes the entry type -100, reference -1.
+bool carryPending(ExecutorFrame& f, std::int32_t first, std::int32_t n, bool markPending);
+
+// Defers `code` on stack entry `entry` (with atIp, EERR I1 = I3 = IP first): the
+// entry keeps its value, type and reference and carries the new record. kStop
+// (ierr 22) when the record cannot be stored.
+Step deferError(Workspace& ws, EnvState& st, ExecutorFrame& f, std::int32_t entry,
+                std::int32_t code, std::int32_t stopFlag, bool atIp = true);
+
+// Ends the run with `code`.
+inline Step stopWith(ExecutorFrame& f, std::int32_t code) {
+  f.ierr = code;
+  return Step::kStop;
+}
+
+// Drops the handle from the heap-text list when it is the newest, releasing its block.
+void dropNewestText(EnvState& st, ExecutorFrame& f, BlockHandle handle);
+
+}  // namespace zolma

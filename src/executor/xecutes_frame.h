@@ -1,0 +1,96 @@
+// The state of one executor run (ExecutorFrame): instruction position, operand
+// stack, heap-text list, pending-error store, row state and CALC capture. It is
+// private to one call of xecutes_p_; handlers read and write it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "core/types.h"
+#include "executor/pending.h"
+#include "frontend/message_state.h"
+
+namespace zolma {
+
+inline constexpr std::int32_t kStackEntries = 512;
+inline constexpr std::int32_t kStackLimit = 510;   // depth at which a run stops
+inline constexpr std::int32_t MXTEXTHAND = 128;    // heap texts per run
+inline constexpr std::int32_t kFrameSlots = 512;
+inline constexpr std::int32_t MXFRST = 32;         // loop levels
+inline constexpr std::int32_t kLoopEntries = 20;   // nested set loops
+inline constexpr std::int32_t kIndexValues = 60;   // index frame slots the loops may use
+
+// One active set loop: primitive sets step -1 from cursor 0 to end = member
+// count; derived sets step d (the dimension) from 1 - d to count x d.
+struct LoopEntry {
+  std::int32_t set = 0;
+  std::int32_t end = 0;
+  std::int32_t step = 0;
+  std::int32_t cursor = 0;
+};
+
+// Status of a handler: go on with the next instruction, or end the run with the
+// frame's ierr.
+enum class Step { kNext, kStop };
+
+// The operand stack as parallel arrays, entries 1..kStackEntries (index 0 unused),
+// so that a field array can be handed to the pending-error routines.
+struct OperandStack {
+  std::array<double, kStackEntries + 1> value{};
+  std::array<std::int32_t, kStackEntries + 1> type{};
+  std::array<std::int32_t, kStackEntries + 1> ref{};
+  std::array<std::int32_t, kStackEntries + 1> pending{};
+  std::int32_t depth = 0;
+};
+
+struct ExecutorFrame {
+  std::int32_t ip = 0;    // position of the instruction or operand word being read
+  std::int32_t iend = 0;  // last position of the range
+  std::int64_t codeBase = 0;  // Workspace word (1-based) of the CodeStream block's start
+  bool calcMode = false;
+  std::int32_t ipass = 1;
+  OperandStack stack;
+  std::array<BlockHandle, MXTEXTHAND> texts{};  // heap texts, newest last
+  std::int32_t textCount = 0;
+  PendingErrorTable pend;
+  ErrorRecord* eerr = nullptr;  // the caller's record
+  std::int32_t ierr = 0;
+  std::int32_t lineno = 0;
+  // Index frame: member positions of the running set loops, 1..frameTop.
+  std::array<std::int32_t, kFrameSlots + 1> frame{};
+  std::int32_t frameTop = 0;
+  std::array<LoopEntry, kLoopEntries + 1> loops{};  // 1..loopCount, innermost last
+  std::int32_t loopCount = 0;
+  // Loop levels 1..loopLevel: the pass since which each level's data are known,
+  // and whether its conditions could all be decided.
+  std::array<std::int32_t, MXFRST + 1> knownSince{};
+  std::array<bool, MXFRST + 1> determinable{};
+  std::int32_t loopLevel = 1;
+  std::int32_t condDepth = 0;
+  std::int32_t pollCounter = 0;  // jumps since the last interrupt poll
+  bool notDone = false;          // rows or conditions left undetermined
+  // Generation bookkeeping of the row being recorded.
+  std::int32_t* varmark = nullptr;  // per variable, 1 while listed in the row
+  std::int32_t* varlist = nullptr;  // the row's variables, 1..markCount
+  std::int32_t markCount = 0;
+  std::int32_t nailrw = 0;          // latest fix pass the row's conditions read
+  bool notdfl = false;              // a condition reads a variable never fixed
+  std::int32_t rownam = 0;
+  // Row state read by the pushes.
+  bool inRow = false;
+  bool rowUnfixedRef = false;
+  // The assignment captured by SUB for the ENDROW of a CALC statement.
+  bool captured = false;
+  std::int32_t captureVariable = 0;
+  double captureValue = 0.0;
+};
+
+// The CodeStream word at position p (1-based within the block).
+inline std::int32_t codeAt(const Workspace& ws, const ExecutorFrame& f, std::int64_t p) {
+  return ws.base[f.codeBase + p - 2];
+}
+
+// Recomputes the code base after a block operation (blocks may have moved).
+void refreshCodeBase(const EnvState& st, ExecutorFrame& f);
+
+}  // namespace zolma
