@@ -325,8 +325,25 @@ HELP ZZZ
 QUIT
 --- output
 @banner
-:  No help available on this command
-:  No help available on this command
+:  
+  ZOLMA solves  mathematical  models entered in  natural form.
+  ZOLMA's solvers can handle both linear and nonlinear models,
+  as well as integer variables.
+ 
+  To  learn  the  available  commands type "COMMANDS".  To get
+  help for a particular command, type "HELP name" where "name"
+  is  the  command   name.   For  more  help  on   entering  a
+  formulation, type "HELP MODEL".
+ 
+ 
+:  
+  TAKE command:
+ 
+  Type  "TAKE"  to run the commands held in a file. ZOLMA asks
+  for  the  file  name.  The  contents  of  the file must look
+  exactly like input typed at the terminal. A model written to
+  a file with SAVE can be read back with TAKE.
+ 
 :  
  [Error Code:  117]
  
