@@ -29,6 +29,7 @@ enum {
   ZOLMA_ERR_NULL = 3,
   ZOLMA_ERR_ITEM = 4,
   ZOLMA_ERR_NOT_AVAILABLE = 5,
+  ZOLMA_ERR_INTERNAL = 6, /* a script's session ended on a broken internal invariant */
   ZOLMA_ERR_UNKNOWN_NAME = 8
 };
 

@@ -79,6 +79,9 @@ ZOLMA_EXPORT int KXexecuteScriptZlm(pZolmaEnv env, const char* script) {
   const int r = zolma::zolma_(*h->state, slot);
   h->scriptCopy.reset();
   CLEARFP();
+  // A broken internal invariant ended the session early: the host hears of it
+  // instead of losing its process.
+  if (r == 2) return ZOLMA_ERR_INTERNAL;
   return r == 0 ? ZOLMA_ERR_MEMORY : ZOLMA_OK;
 }
 

@@ -70,10 +70,14 @@ void shutDown(Workspace& ws, EnvState& st) {
   freelibrary_(st);
 }
 
-// Runs the start-up file and the command loop. A broken invariant ends the
-// session with its short text instead of stopping the process.
+// Builds the block tables, runs the start-up file and the command loop, and
+// takes the session down. A broken invariant ends the session with its short
+// text instead of stopping the process.
 int runSession(Workspace& ws, EnvState& st, void*& handleSlot) {
   try {
+    intmem_(ws, st);
+    st.mem.workspaceBase = ws.base;
+    if (!st.solver.handles.env) createqorda_(st);
     autozm_(st);
     commnd_(ws, st, handleSlot);
     shutDown(ws, st);
@@ -121,9 +125,6 @@ int zolma_(EnvState& st, void*& handleSlot) {
   if (words) {
     ws.base = words.get();
     ws.words = size;
-    intmem_(ws, st);
-    st.mem.workspaceBase = ws.base;
-    if (!st.solver.handles.env) createqorda_(st);
     result = runSession(ws, st, handleSlot);
   }
   if (st.solver.handles.model) {

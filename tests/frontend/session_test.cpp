@@ -2,6 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "core/envstate.h"
 
 #include "frontend/session.h"
 
@@ -34,6 +39,26 @@ TEST(SizeWorkspaceTest, LargeRequestsComputeInSixtyFourBits) {
   EXPECT_EQ(sizeworkspace_(10000, fakeAlloc), std::int64_t{262144} * 10000);
   gLimit = 5000000;
   EXPECT_GT(sizeworkspace_(100000, fakeAlloc), 4000000);
+}
+
+// A broken invariant inside a session ends that session with its short text and
+// result 2; the process (or the library's host) goes on.
+TEST(SessionTest, BrokenInvariantEndsTheSessionNotTheProcess) {
+  auto st = std::make_unique<EnvState>();
+  init_(*st);
+  st->params.mxmemb = 1;
+  st->mem.handleCapacity = 1;  // too small for the block tables: intmem_ refuses it
+  std::FILE* out = std::tmpfile();
+  ASSERT_NE(out, nullptr);
+  st->con.terminalOutput = st->con.currentOutput = out;
+  void* slot = nullptr;
+  EXPECT_EQ(zolma_(*st, slot), 2);
+  EXPECT_EQ(st->mem.workspaceBase, nullptr);
+  std::rewind(out);
+  std::string text(4096, '\0');
+  text.resize(std::fread(text.data(), 1, text.size(), out));
+  std::fclose(out);
+  EXPECT_NE(text.find("\nINTMEM\n"), std::string::npos) << text;
 }
 
 }  // namespace
