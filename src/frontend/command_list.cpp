@@ -129,16 +129,13 @@ void getbip_(EnvState& st) {
     clearCommandLine(st);
     return;
   }
-  double sign = 0.0;
-  getsgn_(st, sign);
-  if (sign == 0.0) sign = 1.0;
   int status = 0;
   double v = 0.0;
-  getnum_(st, status, v);
+  readSignedNumber(st, status, v);
   const StreamUnit out = st.con.terminalOutput;
   if (status == 0) {
-    storeHurdle(st, sign * v, 1);
-    lprint_(st, out, " Bound on integer solution:" + formatG(sign * v, 20, 8));
+    storeHurdle(st, v, 1);
+    lprint_(st, out, " Bound on integer solution:" + formatG(v, 20, 8));
     blankl_(st, out, 1);
     return;
   }

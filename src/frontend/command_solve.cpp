@@ -110,14 +110,10 @@ void cmdPicture(Workspace& ws, EnvState& st, LoopState&) {
 
 void cmdScene(Workspace& ws, EnvState& st, LoopState&) {
   getrsp_(st, "Scenario index? ", 8);
-  double sign = 0.0;
-  getsgn_(st, sign);
-  if (sign == 0.0) sign = 1.0;
   int status = 0;
   double v = 0.0;
-  getnum_(st, status, v);
+  readSignedNumber(st, status, v);
   if (status != 0) return;
-  v *= sign;
   if (std::fabs(v) >= 2147483640.0) {
     errmsh_(&ws, st, 61);
     return;

@@ -54,6 +54,9 @@ void getch_(EnvState& st, char& c);
 void getnum_(EnvState& st, int& status, double& value);
 // "+" 1.0, "-" -1.0 from p (blanks skipped), else 0.0 and the position stays.
 void getsgn_(EnvState& st, double& sign);
+// An optionally signed number from p: getsgn_ then getnum_; value carries the
+// sign (no sign reads as "+").
+void readSignedNumber(EnvState& st, int& status, double& value);
 // Moves past the current word to the blank after it; the position is stored only
 // when bit 0 of flag is set.
 void nxblnk_(EnvState& st, int flag);

@@ -186,4 +186,13 @@ void read2h_(Workspace& ws, EnvState& st, int& first, int& last) {
   }
 }
 
+void readSignedNumber(EnvState& st, int& status, double& value) {
+  double sign = 0.0;
+  getsgn_(st, sign);
+  status = 0;
+  value = 0.0;
+  getnum_(st, status, value);
+  if (sign < 0.0) value = -value;
+}
+
 }  // namespace zolma

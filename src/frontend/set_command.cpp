@@ -1,5 +1,6 @@
 // The SET command: the parameter by number or key, the new value with its
 // checks, SET DEFAULT, and the report of the old and the new value.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -89,17 +90,14 @@ bool askValue(EnvState& st, int k, NewValue& nv) {
       showCurrent(st, k);
       return false;
     }
-    double sign = 0.0;
-    getsgn_(st, sign);
-    if (sign == 0.0) sign = 1.0;
     int status = 0;
     double v = 0.0;
-    getnum_(st, status, v);
+    readSignedNumber(st, status, v);
     const bool number = status == 0;
-    v = std::min(v, 1e307);
+    v = std::clamp(v, -1e307, 1e307);
     if (type == kParamHurdle) {
       if (number) {
-        nv = {1, sign * v};
+        nv = {1, v};
         return true;
       }
       if (restIs(st, "NONE")) {
@@ -107,14 +105,13 @@ bool askValue(EnvState& st, int k, NewValue& nv) {
         return true;
       }
     } else if (type == kParamInt) {
-      v = std::min(v, kLargestValue);
-      const double sv = sign * v;
-      if (number && v == std::floor(v) && sv >= paramSpec(k).intMin && sv <= paramIntMax(k)) {
-        nv = {static_cast<std::int32_t>(sv), 0.0};
+      v = std::clamp(v, -kLargestValue, kLargestValue);
+      if (number && v == std::floor(v) && v >= paramSpec(k).intMin && v <= paramIntMax(k)) {
+        nv = {static_cast<std::int32_t>(v), 0.0};
         return true;
       }
-    } else if (number && sign * v >= paramSpec(k).realMin && sign * v <= paramRealMax(k)) {
-      nv = {0, sign * v};
+    } else if (number && v >= paramSpec(k).realMin && v <= paramRealMax(k)) {
+      nv = {0, v};
       return true;
     }
     refuse(st, k);
