@@ -1,13 +1,12 @@
 // Covers over the solver library's environment, model, version, error-text,
 // sampling and date calls.
 #include "solverlink/qapicov.h"
+#include "solverlink/qapicov_handles.h"
 
 namespace zolma {
 
-namespace {
-KXenv asEnv(void* p) { return static_cast<KXenv>(p); }
-KXmodel asModel(void* p) { return static_cast<KXmodel>(p); }
-}  // namespace
+using cover::asEnv;
+using cover::asModel;
 
 int _FKXGETVERSIONINFO(char* version, char* build) { return KXgetVersionInfo(version, build); }
 

@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "solverlink/qapicov.h"
+#include "solverlink/qapicov_handles.h"
 
 namespace zolma {
 
-namespace {
+using cover::asModel;
 
-KXmodel asModel(void* p) { return static_cast<KXmodel>(p); }
+namespace {
 
 struct Dims {
   int cols = 0, rows = 0, annz = 0, qcnnz = 0, conic = 0, nlpnnz = 0, nlpobj = 0;

@@ -2,11 +2,13 @@
 // rows, names, priorities, start points, block structure, properties,
 // semicontinuous columns, sets, stochastic data and model files.
 #include "solverlink/qapicov.h"
+#include "solverlink/qapicov_handles.h"
 
 namespace zolma {
 
+using cover::asModel;
+
 namespace {
-KXmodel asModel(void* p) { return static_cast<KXmodel>(p); }
 template <class T>
 const T* held(void* const& address) { return static_cast<const T*>(address); }
 // A column-block array whose first element is -1 stands for "none".

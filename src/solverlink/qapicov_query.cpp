@@ -2,21 +2,12 @@
 // linear, quadratic and nonlinear data, names, types, structures and the
 // stochastic queries.
 #include "solverlink/qapicov.h"
+#include "solverlink/qapicov_handles.h"
 
 namespace zolma {
 
-namespace {
-
-KXmodel asModel(void* p) { return static_cast<KXmodel>(p); }
-
-// Room for whichever type the library writes for an id.
-union InfoScratch {
-  int i;
-  double d;
-  unsigned char bytes[16];
-};
-
-}  // namespace
+using cover::asModel;
+using cover::InfoScratch;
 
 int _FKXGETDIMENSIONS(void* const& model, int& nVars, int& nCons, int& nAnnz, int& nQCnnz,
                       int& nConicnnz, int& nNLPnnz, int& nNLPobjnnz, int& varNameLen,

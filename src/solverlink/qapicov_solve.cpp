@@ -1,21 +1,13 @@
 // Covers over the solver library's parameters, model files, solvers, solutions,
 // ranges, callback registrations and callback information.
 #include "solverlink/qapicov.h"
+#include "solverlink/qapicov_handles.h"
 
 namespace zolma {
 
-namespace {
-
-KXenv asEnv(void* p) { return static_cast<KXenv>(p); }
-KXmodel asModel(void* p) { return static_cast<KXmodel>(p); }
-
-union InfoScratch {
-  int i;
-  double d;
-  unsigned char bytes[16];
-};
-
-}  // namespace
+using cover::asEnv;
+using cover::asModel;
+using cover::InfoScratch;
 
 // ---- Parameters ----------------------------------------------------------------------
 
