@@ -72,6 +72,16 @@ struct CompilerState {
   std::int32_t outputNesting = 0;   // open "@WRITE(" .. "@PAUSE(" and "@WRITEFOR(" calls
   std::int32_t currentActivity = 0; // 11 while the statement compiler runs
   std::int32_t unaryPriority = 7;   // priority of unary minus, from the UNARYM option
+  // The set definition being compiled in a SETS section (one call of the
+  // statement compiler): its number, the component of the member tuple being
+  // read (1..dimension) and the tuple, and whether a member list or condition
+  // was given.
+  std::int32_t setDefined = 0;
+  std::int32_t setComponent = 0;
+  std::int32_t setComponentsRead = 0;
+  std::array<std::int32_t, 48> setTuple{};
+  bool setMemberList = false;
+  bool setCondition = false;
 };
 
 // The window's defaults for a new record (capacity, current line).

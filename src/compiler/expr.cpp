@@ -7,6 +7,7 @@
 #include "compiler/expr_tables.h"
 #include "compiler/opcodes.h"
 #include "compiler/stmt_context.h"
+#include "compiler/sets_section.h"
 #include "compiler/token_table.h"
 #include "core/envstate.h"
 #include "core/names.h"
@@ -263,6 +264,11 @@ bool closeRow(StatementContext& ctx) {
 
 // ";" ends a statement, or a statement of a "@FOR(" body.
 bool actSemicolon(StatementContext& ctx) {
+  if (ctx.inSets) {
+    flushOperators(ctx);
+    ctx.state = 44;
+    return ctx.error == 0 && endSetDefinition(ctx);
+  }
   if (!ctx.inData && peekChar(ctx) == ')') return true;
   flushOperators(ctx);
   // An empty statement has nothing to close; its markers are dropped at exit.

@@ -1,13 +1,17 @@
 // The hook where the statement compiler reaches the SETS, DATA, INIT and CALC
-// sections, procedures, submodels, declarations and CALC commands. Until their
-// compiler is in place, such a statement ends with compile error 1 at its first
-// word, so that no partial code of an unknown form is kept.
+// sections, procedures, submodels, declarations and CALC commands. SETS
+// sections have their compiler; any other such statement ends with compile
+// error 1 at its first word, so that no partial code of an unknown form is kept.
+#include "compiler/sets_section.h"
 #include "compiler/stmt_context.h"
 
 namespace zolma {
 
 inline constexpr int kSectionNotCompiled = 1;
 
-bool actSection(StatementContext& ctx) { return fail(ctx, kSectionNotCompiled); }
+bool actSection(StatementContext& ctx) {
+  if (isSetsState(ctx)) return actSets(ctx);
+  return fail(ctx, kSectionNotCompiled);
+}
 
 }  // namespace zolma

@@ -46,7 +46,7 @@ constexpr ErrorCase kErrors[] = {
     {"[S] A >= 1;", 1},
     {"[R] A >= 1; R >= 2;", 18},               // row name as an operand
     {"@SIZE(A) = 1;", 14},
-    {"SETS: T; ENDSETS", 1},                   // sections are compiled elsewhere
+    {"CALC: X = 1; ENDCALC", 1},               // CALC sections are compiled elsewhere
     {"A >= 1 + @STATUS();", 73},               // not a function of the model part
     {"A >= @FILE('/nonexistent/zolma.ldt');", 38},  // include failure 3, plus 35
 };

@@ -1,0 +1,18 @@
+// The SETS section of the statement compiler: set names, parents, member lists
+// and ranges, attributes and membership conditions, filled into the set tables.
+#pragma once
+
+#include "compiler/stmt_context.h"
+
+namespace zolma {
+
+// True for the states whose action belongs to the SETS section.
+bool isSetsState(const StatementContext& ctx);
+// The action of a SETS state (same contract as the other state actions).
+bool actSets(StatementContext& ctx);
+// Ends the set being defined at its ";": moves a compiled membership condition
+// into the condition store and builds the set when it has members. The ";"
+// that ends a condition expression must come here while ctx.inSets holds.
+bool endSetDefinition(StatementContext& ctx);
+
+}  // namespace zolma

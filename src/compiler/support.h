@@ -1,0 +1,23 @@
+// Compiler support routines shared by the set sections and the data-link
+// readers: primitive-set ranges and the integrality test of numbers.
+#pragma once
+
+#include <cstdint>
+
+#include "core/types.h"
+
+namespace zolma {
+
+// Expands the range first .. last into the members of primitive set `set`. A
+// firstLength of 0 or less takes the set's first stored member as the first end
+// (it is not stored again). A last end that names a scalar variable fixed by
+// data stands for its value. Status 0; 1 invalid range; 2 no memory.
+void iterateset_(Workspace& ws, EnvState& st, std::int32_t set, const char* first,
+                 std::int32_t firstLength, const char* last, std::int32_t lastLength, int& status);
+
+// -1 when value lies within 1e-8 of a whole number in the 32-bit range (integer
+// := that number), else 0; integer := the value truncated toward zero, and is
+// left unchanged when |value| exceeds 2147483640.
+std::int32_t doubletoint_(double value, std::int32_t& integer);
+
+}  // namespace zolma
