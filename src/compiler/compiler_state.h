@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "core/types.h"
 
@@ -44,6 +45,27 @@ struct ModelTextWindow {
   std::array<char, kIncludeLineWidth + 1> includeLine{};
 };
 
+// One DATA or INIT statement being compiled: its targets (a column each), the
+// values read so far, held until the ";", and the sign count of the number
+// being read.
+struct DataColumn {
+  std::int32_t first = 0;   // the column's first variable
+  std::int32_t stride = 1;  // variables between two rows of the column
+};
+struct DataValue {
+  std::int32_t kind = 0;  // NTFIX 1, NTRNT 2, NTOPT 3
+  double number = 0.0;
+};
+struct DataStatement {
+  std::vector<std::int32_t> targets;  // +scalar variable, -attribute
+  std::vector<DataColumn> columns;
+  std::vector<DataValue> values;
+  std::int32_t owner = 0;     // the attributes' set, 0 for scalars
+  bool mixedOwners = false;
+  std::int32_t required = 0;  // values needed, -1 while the owner has no members
+  std::int32_t signCount = 0;
+};
+
 struct CompilerState {
   ModelTextWindow window;
   std::int32_t clippedNumbers = 0;  // numbers read above 1e307 and set to it
@@ -82,6 +104,16 @@ struct CompilerState {
   std::array<std::int32_t, 48> setTuple{};
   bool setMemberList = false;
   bool setCondition = false;
+  // The OutputOpStream: the words of the DATA sections' output operations and,
+  // per record k, the position of its last word (record k is the words
+  // end(k-1)+1 .. end(k), end(0) = 0).
+  BlockHandle outopWords = 0;
+  std::int64_t outopWordCount = 0;
+  std::int64_t outopWordCapacity = 0;
+  BlockHandle outopEnds = 0;
+  std::int32_t outopCount = 0;
+  std::int32_t outopEndCapacity = 0;
+  DataStatement data;
 };
 
 // The window's defaults for a new record (capacity, current line).

@@ -140,14 +140,17 @@ bool nameOperand(StatementContext& ctx) {
   }
 }
 
-void emitText(StatementContext& ctx) {
-  const int n = ctx.sym.itemLength;
+void emitText(StatementContext& ctx) { emitTextWords(ctx, ctx.sym.item.data(), ctx.sym.itemLength); }
+
+}  // namespace
+
+void emitTextWords(StatementContext& ctx, const char* text, int n) {
   const std::int32_t words = (n + 3) / 4;
   if (!reserveCode(ctx, 2 + words)) return;
   emitOp(ctx, kOpPushStr, n);
   for (std::int32_t w = 0; w < words; ++w) {
     char four[4] = {' ', ' ', ' ', ' '};
-    for (int j = 0; j < 4 && 4 * w + j < n; ++j) four[j] = ctx.sym.item[static_cast<std::size_t>(4 * w + j)];
+    for (int j = 0; j < 4 && 4 * w + j < n; ++j) four[j] = text[4 * w + j];
     std::int32_t word = 0;
     std::memcpy(&word, four, 4);
     emit(ctx, word);
@@ -155,8 +158,6 @@ void emitText(StatementContext& ctx) {
   ctx.lastOp = kOpPushStr;
   ctx.threadSafe = 0;
 }
-
-}  // namespace
 
 bool isOpening(const OperatorEntry& e) {
   return e.kind != kKindOperator && e.kind != 4 ? true : e.value >= kFirstOpening;

@@ -1,6 +1,7 @@
 // Expression compiler: function calls with their argument counts, parentheses,
 // subscript lists and "@SIZE(".
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "compiler/expr_tables.h"
@@ -16,6 +17,7 @@ namespace zolma {
 namespace {
 
 constexpr int kErrNotAllowed = 1;
+constexpr int kErrSecondRelation = 12;
 constexpr int kErrArgCount = 13;
 constexpr int kErrNotSet = 14;
 constexpr int kErrNoParen = 197;
@@ -24,6 +26,7 @@ constexpr std::int32_t kOpSize = 161;
 constexpr std::int32_t kStateAfterClose = 18;
 constexpr std::int32_t kTokIn = 73;
 constexpr std::int32_t kTokDual = 79;
+constexpr std::int32_t kTokWarn = 265;
 constexpr std::int32_t kTokSetFirst = 38;  // "@FOR(" .. "@WRITEFOR("
 constexpr std::int32_t kTokSetLast = 43;
 // Tokens that raise the output nesting count: "@WRITE(", "@STOP(", "@OKBOX(", "@PAUSE(".
@@ -98,6 +101,11 @@ bool closeFunction(StatementContext& ctx) {
   const std::int32_t n = argumentCount(ctx);
   if (n < 0) return fail(ctx, kErrArgCount);
   if (!checkCountRules(ctx, t, n)) return false;
+  if (t == kTokWarn) {
+    // A declaration: the statement holds no relation and closes as one.
+    if (ctx.rowType != kNoRowType) return fail(ctx, kErrSecondRelation);
+    ctx.rowType = kRowDeclaration;
+  }
   ctx.opCount -= 2;
   if (t == kTokParen) {
     emitOp(ctx, kOpNopParen, kTokParen);
@@ -138,6 +146,18 @@ bool actFunction(StatementContext& ctx) {
          pushOperator(ctx, ctx.token, kKindOperator);
 }
 
+// warn := "@WARN(" text "," condition ")". The message text is read raw, up to
+// the ",".
+bool actWarn(StatementContext& ctx) {
+  if (!actFunction(ctx)) return false;
+  std::array<char, kTextWidth> text{};
+  int length = 0;
+  getmst_(ctx.ws, ctx.st, text, length);
+  if (length < 1) return fail(ctx, kErrNotAllowed);
+  emitTextWords(ctx, text.data(), length);
+  return ctx.error == 0;
+}
+
 // "," between arguments or subscripts.
 bool actComma(StatementContext& ctx) {
   flushOperators(ctx);
@@ -166,6 +186,7 @@ bool actClose(StatementContext& ctx) {
   const OperatorEntry e = topOperator(ctx);
   if (e.kind >= kKindSet && e.kind <= kKindRow) return closeSubscripts(ctx);
   if (e.value >= kTokSetFirst && e.value <= kTokSetLast) return closeLoop(ctx);
+  if (isSetCall(e.value)) return closeSetCall(ctx);
   return closeFunction(ctx);
 }
 

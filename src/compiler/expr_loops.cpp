@@ -11,6 +11,7 @@
 #include "compiler/stmt_context.h"
 #include "compiler/token_table.h"
 #include "core/envstate.h"
+#include "core/mem.h"
 #include "core/names.h"
 #include "core/sets_access.h"
 #include "frontend/listing.h"
@@ -131,6 +132,39 @@ bool onlyForsBelow(StatementContext& ctx) {
   return true;
 }
 
+// The number of indices that the rows of row name `name` carry: the dimensions
+// of the sets the open loops named, kept per row name for finding rows later.
+bool recordRowDimension(StatementContext& ctx, std::int32_t name) {
+  RowArrays& r = ctx.st.model.rows;
+  const BlockHandle h = r.nameIndexCounts;
+  if (h < 1 || ctx.st.mem.blockSize[static_cast<std::size_t>(h)] < name) {
+    std::int32_t capacity = std::max(ctx.st.model.rowNames.nameCapacity, name);
+    int status = 0;
+    setblk_(ctx.ws, ctx.st, 2, capacity, r.nameIndexCounts, status);
+    if (status != 0) return fail(ctx, kErrNoMemory);
+  }
+  std::int32_t dimension = 0;
+  for (int k = 0; k < ctx.loopCount; ++k) {
+    const LoopLevel& lv = ctx.loops[static_cast<std::size_t>(k)];
+    if (!lv.further) dimension += setDimension(ctx, lv.namedSet);
+  }
+  putIntAt(ctx.ws, ctx.st, r.nameIndexCounts, name, dimension);
+  return true;
+}
+
+// GOTO back to the level's GETNEXT, whose operand now leads to the POPSET.
+bool closeLevel(StatementContext& ctx, const LoopLevel& lv) {
+  emitOp(ctx, kOpGoto, 0);
+  const std::int32_t g = numins(ctx);
+  const std::int32_t p = lv.getnextAt;
+  if (ctx.error != 0) return false;
+  patchCode(ctx, g, p - (g + 1));
+  patchCode(ctx, p, g + 1 - p);
+  emitOp(ctx, kOpPopSet);
+  if (lv.token == kTokFor) emitOp(ctx, kOpEndFor);
+  return ctx.error == 0;
+}
+
 }  // namespace
 
 // setfunction := ("@SUM(" | "@MAX(" | "@MIN(" | "@PROD(" | "@FOR(") head ":" body ")"
@@ -203,24 +237,49 @@ bool actIndexComma(StatementContext& ctx) {
   return lv.namesRead < lv.dimension || fail(ctx, kErrIndexCount);
 }
 
-// A loop over a derived set with one unbound position and the others bound to
-// enclosing indices runs over that position's primitive set alone; the bound
-// positions reuse the enclosing slots and a membership test in the derived set
-// replaces the loop over all its members.
-void loopOverUnboundPosition(StatementContext& ctx, LoopLevel& lv) {
+// A loop over a derived set whose index list binds some positions to enclosing
+// indices and leaves others free runs over the free positions' primitive sets
+// alone: the bound positions reuse the enclosing slots, the first free position
+// reuses the loop already opened, each later one opens a further level, and the
+// innermost level tests the whole index tuple's membership in the derived set.
+bool loopOverUnboundPositions(StatementContext& ctx, LoopLevel& lv) {
   const SetTables& t = ctx.st.model.sets;
   const std::int32_t first = intAt(ctx.ws, ctx.st, t.lxstub, lv.namedSet);
-  for (std::int32_t k = lv.indexFirst; k < lv.indexFirst + lv.dimension; ++k) {
+  const std::int32_t setupAt = lv.getnextAt - 2;  // SETUP's operand
+  const std::int32_t u = lv.dimension - lv.testMode;
+  const LoopLevel head = lv;
+  bool opened = false;
+  for (std::int32_t k = head.indexFirst; k < head.indexFirst + head.dimension; ++k) {
     const std::int32_t b = ctx.st.comp.indexBound[static_cast<std::size_t>(k - 1)];
     if (b > 0) {
       slotOf(ctx, k) = slotOf(ctx, b);
       continue;
     }
     slotOf(ctx, k) = ++ctx.slotCounter;
-    lv.set = intAt(ctx.ws, ctx.st, t.ndxstb, first + (k - lv.indexFirst));
-    patchCode(ctx, lv.getnextAt - 2, lv.set);
+    const std::int32_t primitive = intAt(ctx.ws, ctx.st, t.ndxstb, first + (k - head.indexFirst));
+    if (!opened) {
+      innermost(ctx).set = primitive;
+      patchCode(ctx, setupAt, primitive);
+      opened = true;
+      continue;
+    }
+    if (ctx.loopCount > kLoopLevels) return fail(ctx, kErrTooManyLoops);
+    innermost(ctx).headOpen = false;  // the head goes on in the innermost level
+    if (head.token == kTokFor) emitOp(ctx, kOpBegFor);  // BEGFOR precedes its SETUP
+    emitOp(ctx, kOpSetup, primitive);
+    emitOp(ctx, kOpGetNext, 9999);
+    LoopLevel& further = ctx.loops[static_cast<std::size_t>(ctx.loopCount++)];
+    further = head;
+    further.set = primitive;
+    further.further = true;
+    further.getnextAt = numins(ctx);
   }
-  lv.testMode = -1;
+  for (int k = ctx.loopCount - static_cast<int>(u); k < ctx.loopCount; ++k) {
+    ctx.loops[static_cast<std::size_t>(k)].unbound = u;
+    ctx.loops[static_cast<std::size_t>(k)].testMode = 0;
+  }
+  innermost(ctx).testMode = -1;
+  return ctx.error == 0;
 }
 
 // ")" of the index list: every index gets its slot.
@@ -233,10 +292,7 @@ bool actIndexListClose(StatementContext& ctx) {
     ctx.slotCounter = lv.indexFirst + lv.dimension - 1;
     return true;
   }
-  if (lv.testMode > 0 && lv.dimension - lv.testMode == 1) {
-    loopOverUnboundPosition(ctx, lv);
-    return true;
-  }
+  if (lv.testMode > 0 && lv.testMode < lv.dimension) return loopOverUnboundPositions(ctx, lv);
   for (std::int32_t k = lv.indexFirst; k < lv.indexFirst + lv.dimension; ++k) {
     slotOf(ctx, k) = ++ctx.slotCounter;
   }
@@ -301,20 +357,18 @@ bool closeLoop(StatementContext& ctx) {
   if (lv.token == kTokMax) emitOp(ctx, kOpMax);
   if (lv.token == kTokMin) emitOp(ctx, kOpMin);
   if (lv.token == kTokProd) emitOp(ctx, kOpMul);
-  emitOp(ctx, kOpGoto, 0);
-  const std::int32_t g = numins(ctx);
-  const std::int32_t p = lv.getnextAt;
-  if (ctx.error != 0) return false;
-  patchCode(ctx, g, p - (g + 1));
-  patchCode(ctx, p, g + 1 - p);
-  emitOp(ctx, kOpPopSet);
-  if (lv.token == kTokFor) emitOp(ctx, kOpEndFor);
-  ctx.slotCounter = lv.slotStart;
-  ctx.st.model.indexStack.count = lv.indexFirst - 1;
-  if (lv.token == kTokSum || lv.token == kTokProd) emitOp(ctx, kOpNopParen, kTokParen);
-  if (lv.token == kTokMax || lv.token == kTokMin) emitOp(ctx, kOpNopParen, 69);
+  const std::int32_t token = lv.token;
+  const LoopLevel outer = ctx.loops[static_cast<std::size_t>(
+      ctx.loopCount - std::max<std::int32_t>(lv.unbound, 1))];
+  for (int n = std::max<std::int32_t>(lv.unbound, 1); n > 0; --n) {
+    if (!closeLevel(ctx, innermost(ctx))) return false;
+    --ctx.loopCount;
+  }
+  ctx.slotCounter = outer.slotStart;
+  ctx.st.model.indexStack.count = outer.indexFirst - 1;
+  if (token == kTokSum || token == kTokProd) emitOp(ctx, kOpNopParen, kTokParen);
+  if (token == kTokMax || token == kTokMin) emitOp(ctx, kOpNopParen, 69);
   ctx.opCount -= 2;
-  --ctx.loopCount;
   return ctx.error == 0;
 }
 
@@ -336,6 +390,7 @@ bool actRowName(StatementContext& ctx) {
   add_name_hash_(ctx.ws, ctx.st, s.nameBlock, s.nameCount, s.nameCapacity, name,
                  static_cast<std::int32_t>(name.size()), s.hashBlock, s.hashSize, status);
   if (status != 0) return fail(ctx, kErrNoMemory);
+  if (!recordRowDimension(ctx, s.nameCount)) return false;
   emitOp(ctx, kOpRowName, s.nameCount);
   return ctx.error == 0;
 }

@@ -49,6 +49,8 @@ struct LoopLevel {
   bool indexList = false;         // the head has an index list
   bool indicesPushed = false;
   bool headOpen = true;           // ":" not read yet
+  bool further = false;           // a further loop of a partly bound index list
+  std::int32_t unbound = 0;       // unbound positions of a rebuilt index list
 };
 
 // The per-call state of cmpexpzlm_.
@@ -121,10 +123,19 @@ bool actBinary(StatementContext& ctx);
 bool actObjective(StatementContext& ctx);
 bool actRelation(StatementContext& ctx);
 bool actFunction(StatementContext& ctx);
+bool actWarn(StatementContext& ctx);
 bool actComma(StatementContext& ctx);
 bool actSubscriptOpen(StatementContext& ctx);
 bool actClose(StatementContext& ctx);
 bool actSize(StatementContext& ctx);
+bool actInOpen(StatementContext& ctx);
+bool actIndexState(StatementContext& ctx);
+// ")" of "@IN(", "@INSERT(" or "@INDEX(" (the token on top); false when the
+// opening on top is none of them.
+bool isSetCall(std::int32_t token);
+bool closeSetCall(StatementContext& ctx);
+// PUSH STR with the text, 4 characters a word; the statement is not thread-safe.
+void emitTextWords(StatementContext& ctx, const char* text, int length);
 bool actSetFunction(StatementContext& ctx);
 bool actLoopSet(StatementContext& ctx);
 bool actIndexListOpen(StatementContext& ctx);

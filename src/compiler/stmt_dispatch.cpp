@@ -24,7 +24,8 @@ constexpr StateAction kActions[] = {
     {16, 16, actSubscriptOpen}, {17, 17, actComma},        {18, 18, actClose},
     {19, 19, actSetFunction},   {20, 20, actCondition},    {21, 21, actRowOpen},
     {22, 22, actRowName},       {23, 23, actRowClose},     {24, 24, actSize},
-    {61, 61, actFunction},      {126, 129, actModelHead},
+    {59, 59, actInOpen},        {61, 61, actWarn},         {80, 84, actIndexState},
+    {118, 118, actIndexState},  {126, 129, actModelHead},
 };
 
 constexpr std::array<Action, kStateCount + 1> buildTable() {

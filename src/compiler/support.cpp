@@ -1,5 +1,6 @@
 // Compiler support routines: the expansion of primitive-set ranges into member
-// names and the integrality test of numbers.
+// names, default primitive members, the integrality test of numbers and the
+// lower-triangle test.
 #include "compiler/support.h"
 
 #include <algorithm>
@@ -13,7 +14,9 @@
 #include "core/envstate.h"
 #include "core/names.h"
 #include "core/sets_access.h"
+#include "core/setalloc.h"
 #include "core/setrange.h"
+#include "core/sets.h"
 
 namespace zolma {
 namespace {
@@ -120,6 +123,44 @@ std::int32_t doubletoint_(double value, std::int32_t& integer) {
   }
   integer = static_cast<std::int32_t>(std::trunc(value));
   return 0;
+}
+
+void gendefprimset_(Workspace& ws, EnvState& st, std::int32_t set, std::int32_t n, int& status) {
+  status = 1;
+  SetTables& t = st.model.sets;
+  NameStore& members = st.model.kpname;
+  if (n < 0) return;
+  putIntAt(ws, st, t.inxntr, set, members.nameCount + 1);
+  putIntAt(ws, st, t.ihsmnmems, set, n);
+  for (std::int32_t i = 1; i <= n; ++i) {
+    const std::string name = std::to_string(i);
+    int added = 0;
+    add_name_hash_(ws, st, members.nameBlock, members.nameCount, members.nameCapacity, name,
+                   static_cast<std::int32_t>(name.size()), members.hashBlock, members.hashSize,
+                   added);
+    if (added != 0) return;
+  }
+  int allocated = 0;
+  allocset_(ws, st, set, allocated);
+  if (allocated == 0) status = 0;
+}
+
+std::int32_t lowertriangular_(const Workspace& ws, const EnvState& st, std::int32_t set) {
+  const SetTables& t = st.model.sets;
+  const std::int32_t stub = intAt(ws, st, t.lxstub, set);
+  if (intAt(ws, st, t.lxstub, set + 1) != stub + 2) return kFalse;
+  const std::int64_t n = intAt(ws, st, t.ihsmnmems, intAt(ws, st, t.ndxstb, stub));
+  if (n != intAt(ws, st, t.ihsmnmems, intAt(ws, st, t.ndxstb, stub + 1))) return kFalse;
+  const std::int32_t count = intAt(ws, st, t.ihsmnmems, set);
+  if (count != n * (n + 1) / 2) return kFalse;
+  // Equal counts are not enough: every member must lie on or below the diagonal,
+  // and with that many distinct members they then fill the triangle.
+  for (std::int32_t m = 1; m <= count; ++m) {
+    std::int32_t tuple[kMaxSetDimension] = {}, d = 0;
+    getderivedsetelement_(ws, st, set, m, d, tuple);
+    if (d != 2 || tuple[0] < tuple[1]) return kFalse;
+  }
+  return kTrue;
 }
 
 }  // namespace zolma

@@ -1,5 +1,6 @@
 // Compiler support routines shared by the set sections and the data-link
-// readers: primitive-set ranges and the integrality test of numbers.
+// readers: primitive-set ranges, default primitive members, the integrality
+// test of numbers and the lower-triangle test of "@POSD(" matrices.
 #pragma once
 
 #include <cstdint>
@@ -19,5 +20,13 @@ void iterateset_(Workspace& ws, EnvState& st, std::int32_t set, const char* firs
 // := that number), else 0; integer := the value truncated toward zero, and is
 // left unchanged when |value| exceeds 2147483640.
 std::int32_t doubletoint_(double value, std::int32_t& integer);
+
+// Gives primitive set `set` the members "1" .. "n" and allocates it. Status 0,
+// or 1 when a name or the set cannot be stored.
+void gendefprimset_(Workspace& ws, EnvState& st, std::int32_t set, std::int32_t n, int& status);
+
+// -1 when the members of `set` are exactly the lower triangle (row position at
+// least column position) of the square of its two equally sized parents, else 0.
+std::int32_t lowertriangular_(const Workspace& ws, const EnvState& st, std::int32_t set);
 
 }  // namespace zolma

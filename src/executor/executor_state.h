@@ -23,6 +23,9 @@ struct ExecutorState {
   // Models generated or solved by the current model operation; the solve driver
   // sets it to 0 when an operation begins and raises it.
   std::int32_t modelGenerations = 0;
+  // Blanks that ended the last @WRITE, printed in front of the next one (the
+  // line printer drops trailing blanks).
+  std::int32_t heldBlanks = 0;
 };
 
 }  // namespace zolma

@@ -10,7 +10,9 @@
 #include "core/element.h"
 #include "core/envstate.h"
 #include "core/mem.h"
+#include "executor/fnx_numeric.h"
 #include "executor/operand.h"
+#include "executor/output_stmts.h"
 #include "executor/ops.h"
 #include "executor/pending.h"
 #include "executor/setloop.h"
@@ -58,6 +60,8 @@ Step dispatch(Workspace& ws, EnvState& st, ExecutorFrame& f) {
     case Handler::kPush: return xecutePush(ws, st, f, op);
     case Handler::kOperator: return xecuteOperator(ws, st, f, op);
     case Handler::kControl: return xecuteControl(ws, st, f, op);
+    case Handler::kOutput: return xecuteOutput(ws, st, f, op);
+    case Handler::kFunction: return xecuteFunction(ws, st, f, op);
     default: return invalidOpcode(st, f, op);
   }
 }

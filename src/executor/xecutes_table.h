@@ -15,6 +15,8 @@ enum class Handler : std::uint8_t {
   kPush,
   kOperator,
   kControl,      // loops, jumps, conditions, @IN, @INDEX, @SIZE, procedures, references
+  kOutput,       // @WRITE, @WRITEFOR, @FORMAT, @STRLEN, @NEWLINE, @NAME (xecuteOutput)
+  kFunction,     // the numeric @-functions (xecuteFunction)
 };
 
 inline constexpr int kDispatchFirst = -66;
@@ -26,7 +28,10 @@ struct OpcodeRange {
   Handler handler;
 };
 
-inline constexpr std::array<OpcodeRange, 37> kHandlerRanges = {{
+inline constexpr std::array<OpcodeRange, 46> kHandlerRanges = {{
+    {51, 66, Handler::kFunction},    {70, 77, Handler::kFunction},
+    {80, 84, Handler::kFunction},    {107, 127, Handler::kFunction},
+    {280, 288, Handler::kFunction},  {296, 299, Handler::kFunction},
     {-9, -9, Handler::kInvalid},     {12, 12, Handler::kInvalid},
     {18, 20, Handler::kInvalid},     {23, 30, Handler::kInvalid},
     {46, 50, Handler::kInvalid},     {96, 99, Handler::kInvalid},
@@ -47,6 +52,8 @@ inline constexpr std::array<OpcodeRange, 37> kHandlerRanges = {{
     {160, 162, Handler::kControl},
     {254, 254, Handler::kControl},   {79, 79, Handler::kControl},
     {95, 95, Handler::kControl},
+    {14, 14, Handler::kOutput},      {89, 91, Handler::kOutput},
+    {93, 94, Handler::kOutput},
 }};
 
 // The handler family of an opcode; kInvalid outside -66..310.

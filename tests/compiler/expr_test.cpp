@@ -46,6 +46,26 @@ constexpr ListedCase kCases[] = {
      "BEGROW | LINEMARK 1 | PUSHV A | PUSHV B | PUSHN 0.10000000E+01 | SMAX 3 | PUSHV E | SUB | "
      "ENDROW EQ"},
     {"@SIZE(D) = A;", "BEGROW | LINEMARK 1 | SIZE D | PUSHV A | SUB | ENDROW EQ"},
+    // Set calls: index values are a constant part; "@INDEX(" finds member positions.
+    {"@IN(S, 2) >= A;",
+     "BEGROW | LINEMARK 1 | STOPGEN | PUSHN 0.20000000E+01 | BEGINGEN | IN S | PUSHV A | SUB | "
+     "ENDROW GT"},
+    {"@IN(D, A + 1, 2) >= 1;",
+     "BEGROW | LINEMARK 1 | STOPGEN | PUSHV A | PUSHN 0.10000000E+01 | ADD | "
+     "PUSHN 0.20000000E+01 | BEGINGEN | IN D | PUSHN 0.10000000E+01 | SUB | ENDROW GT"},
+    {"@INDEX(M2) = A;",
+     "BEGROW | LINEMARK 1 | STOPGEN | PUSHN 0.20000000E+01 | BEGINGEN | INDEX <UNKNOWN=0> | "
+     "NOP ) 272 | PUSHV A | SUB | ENDROW EQ"},
+    {"@INDEX('ZZ') = A;",
+     "BEGROW | LINEMARK 1 | STOPGEN | PUSH STR 2 | BEGINGEN | INDEX <UNKNOWN=0> | NOP ) 272 | "
+     "PUSHV A | SUB | ENDROW EQ"},
+    {"@INDEX(D, M3, M1) = A;",
+     "BEGROW | LINEMARK 1 | STOPGEN | PUSHN 0.30000000E+01 | PUSHN 0.10000000E+01 | BEGINGEN | "
+     "INDEX D | NOP ) 272 | PUSHV A | SUB | ENDROW EQ"},
+    // "@WARN(": raw message text and a condition, closed as a declaration.
+    {"@WARN('A too big', A #GT# 1);",
+     "BEGROW | LINEMARK 1 | PUSH STR 9 | PUSHV A | PUSHN 0.10000000E+01 | CMPGT | WARN | "
+     "NOP ) 265 | ENDROW VT"},
     // Row names.
     {"[R1] A >= 1;",
      "BEGROW | ROWNAME R1 | LINEMARK 1 | PUSHV A | PUSHN 0.10000000E+01 | SUB | ENDROW GT"},

@@ -1,6 +1,6 @@
-// A compiler session with a small set model (a primitive set S with attribute X,
-// a derived set D(S, S) with attribute C) and helpers that compile model text
-// statement by statement and list the code.
+// A compiler session with a small set model (a primitive set S of M1, M2, M3 with
+// attribute X, derived sets D(S, S) with attribute C and T(S, S, S)) and helpers
+// that compile model text statement by statement and list the code.
 #pragma once
 
 #include <cstring>
@@ -22,13 +22,18 @@ class StatementFixture : public CompilerFixture {
   void defineSets() {
     addName(st_->model.sets.ksname, "S");
     addName(st_->model.sets.ksname, "D");
+    addName(st_->model.sets.ksname, "T");
     addName(st_->model.kaname, "X");
     addName(st_->model.kaname, "C");
-    st_->model.setCount = 2;
-    st_->model.sets.lxstub = block({1, 2, 4});
-    st_->model.sets.lastub = block({1, 2, 3});
+    st_->model.setCount = 3;
+    st_->model.sets.lxstub = block({1, 1, 3, 6});  // a primitive set has no parents
+    st_->model.sets.lastub = block({1, 2, 3, 3});
     st_->model.sets.idownr = block({1, 2});
-    st_->model.sets.ndxstb = block({1, 1, 1});  // primitive set of each position
+    st_->model.sets.ndxstb = block({1, 1, 1, 1, 1});  // primitive set of each position
+    // S holds the members M1, M2, M3.
+    for (const char* m : {"M1", "M2", "M3"}) addName(st_->model.kpname, m);
+    st_->model.sets.inxntr = block({1, 0, 0});
+    st_->model.sets.ihsmnmems = block({3, 0, 0});
   }
 
   void addName(NameStore& s, std::string_view text) {

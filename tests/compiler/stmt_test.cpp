@@ -49,6 +49,22 @@ constexpr ErrorCase kErrors[] = {
     {"CALC: X = 1; ENDCALC", 1},               // CALC sections are compiled elsewhere
     {"A >= 1 + @STATUS();", 73},               // not a function of the model part
     {"A >= @FILE('/nonexistent/zolma.ldt');", 38},  // include failure 3, plus 35
+    {"@WARN('X', A) >= 1;", 12},               // a declaration holds no relation
+    {"@WARN('X');", 1},                        // the condition is missing
+    {"@WARN('X', A, B);", 13},
+    {"A >= &1;", 1},                           // "&" only in a set condition
+    {"@IN(A, 1) >= 1;", 42},                   // "@IN(" of a non-set
+    {"@IN(1, 1) >= 1;", 42},
+    {"@IN(S) >= 1;", 1},                       // index values missing
+    {"@IN(D, 1) >= 1;", 13},
+    {"@IN(S, 1, 2) >= 1;", 13},
+    {"A >= 1; @INSERT(S, 1);", 73},            // CALC only
+    {"@INDEX(D, M1) = A;", 9},                 // fewer members than the set needs
+    {"@INDEX(S, M1, M2) = A;", 9},             // more
+    {"@INDEX(S, Q) = A;", 9},                  // not a member of the set
+    {"@INDEX(M1, M2) = A;", 9},                // a member takes no more arguments
+    {"@INDEX(D, M1, M2 = A;", 9},              // ")" missing after the member
+    {"@INDEX(M1 = A;", 9},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, CompileErrorTest, ::testing::ValuesIn(kErrors));
@@ -148,6 +164,26 @@ TEST_F(StatementTest, LoopOption1LoopsOverTheUnboundPositionAlone) {
             "IN D | ENDCND | IFGOTO -15 | BEGSUBSCR | PUSHX 1 | PUSHX 2 | ENDSUBSCR | PUSHS C | "
             "ADD | GOTO -27 | POPSET | NOP ) 44 | ADD | GOTO -41 | POPSET | NOP ) 44 | "
             "PUSHN 0.10000000E+01 | SUB | ENDROW EQ");
+}
+
+TEST_F(StatementTest, LoopOption1OpensALevelPerFurtherUnboundPosition) {
+  option(param::LOOPOP, 1);
+  ASSERT_EQ(compile({"@FOR(S(I): @FOR(T(J, I, K): A >= 1););"}), 0);
+  // J reuses the loop opened for T, K gets a loop of its own; the innermost
+  // level tests (J, I, K) in T and jumps back to its own GETNEXT.
+  EXPECT_EQ(listing(),
+            "BEGFOR | SETUP S | GETNEXT 50 | LINEMARK 1 | BEGFOR | SETUP S | GETNEXT 39 | "
+            "LINEMARK 1 | BEGFOR | SETUP S | GETNEXT 28 | BEGCND | STOPGEN | PUSHX 2 | PUSHX 1 | "
+            "PUSHX 3 | BEGINGEN | IN T | ENDCND | IFGOTO -15 | BEGROW | LINEMARK 1 | PUSHV A | "
+            "PUSHN 0.10000000E+01 | SUB | ENDROW GT | GOTO -28 | POPSET | ENDFOR | GOTO -39 | "
+            "POPSET | ENDFOR | GOTO -50 | POPSET | ENDFOR");
+}
+
+TEST_F(StatementTest, RowNameRecordsTheDimensionOfItsLoops) {
+  ASSERT_EQ(compile({"[R0] A >= 1;", "@FOR(S(I): @FOR(D(I, J): [R3] C(I, J) >= 1););"}), 0);
+  const BlockRef counts(ws_, *st_, st_->model.rows.nameIndexCounts, 2);
+  EXPECT_EQ(counts.getInt(1), 0);
+  EXPECT_EQ(counts.getInt(2), 3);
 }
 
 TEST_F(StatementTest, CompileStepRecordsOneExpressionPerStatement) {

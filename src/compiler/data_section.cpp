@@ -1,0 +1,310 @@
+// The DATA and INIT sections: each statement "targets = values ;" assigns its
+// values, column by column, to scalar variables and to the attributes of one
+// set while compiling. The sections keep no code.
+#include "compiler/data_section.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "compiler/support.h"
+#include "compiler/token_table.h"
+#include "core/element.h"
+#include "core/envstate.h"
+#include "core/mem.h"
+#include "core/names.h"
+#include "core/setalloc.h"
+#include "core/sets.h"
+#include "core/sets_access.h"
+#include "core/vararrays.h"
+
+namespace zolma {
+namespace {
+
+constexpr int kErrNotAllowed = 1;
+constexpr int kErrOpenAtEnd = 2;
+constexpr int kErrMixedOwners = 6;
+constexpr int kErrRowTarget = 18;
+constexpr int kErrValueCount = 19;
+constexpr int kErrNoMemory = 41;
+constexpr int kErrSetInInit = 143;
+constexpr int kErrNotMultiple = 146;
+constexpr int kErrAllocation = 167;
+constexpr int kErrFixedTwice = 204;
+constexpr int kErrSubmodelTarget = 237;
+constexpr int kErrImplicitSet = 268;
+
+constexpr std::int32_t kNtFix = 1;
+constexpr std::int32_t kNtRnt = 2;
+constexpr std::int32_t kNtOpt = 3;
+
+constexpr std::int32_t kKindSet = 1;
+constexpr std::int32_t kKindRow = 2;
+constexpr std::int32_t kKindAttribute = 4;
+constexpr std::int32_t kKindScalar = 5;
+constexpr std::int32_t kKindSubmodel = 6;
+
+constexpr std::int32_t kStatusStart = 4;
+constexpr std::int32_t kStatusInput = 5;
+constexpr std::int32_t kStatusData = 6;
+constexpr int kIntBlock = 2;
+constexpr int kDoubleBlock = 6;
+constexpr std::int32_t kMinInputCapacity = 64;
+
+DataStatement& stmt(StatementContext& ctx) { return ctx.st.comp.data; }
+std::int32_t get(StatementContext& ctx, BlockHandle h, std::int64_t i) {
+  return intAt(ctx.ws, ctx.st, h, i);
+}
+void put(StatementContext& ctx, BlockHandle h, std::int64_t i, std::int32_t v) {
+  putIntAt(ctx.ws, ctx.st, h, i, v);
+}
+std::string_view symName(const StatementContext& ctx) {
+  return {ctx.sym.name.data(), static_cast<std::size_t>(ctx.sym.nameLength)};
+}
+bool failWith(StatementContext& ctx, int error, std::int32_t argument) {
+  ctx.messageArgument = argument;
+  return fail(ctx, error);
+}
+
+// "DATA:" or "INIT:" opens the section.
+bool openSection(StatementContext& ctx) {
+  if (ctx.parens > 0) return fail(ctx, kErrOpenAtEnd);
+  if (ctx.opCount > 0 || ctx.inData || ctx.inInit || ctx.inCalc) {
+    return fail(ctx, kErrNotAllowed);
+  }
+  const bool init = ctx.token == tokenNumber("INIT:") || ctx.token == tokenNumber("INIT ");
+  (init ? ctx.inInit : ctx.inData) = true;
+  stmt(ctx) = DataStatement{};
+  return true;
+}
+
+// A new name as a target: a new scalar variable.
+bool newScalar(StatementContext& ctx, std::int32_t& number) {
+  ModelTables& m = ctx.st.model;
+  int status = 0;
+  if (m.scalarVariableCount + m.vars.attributeVariables >= m.vars.capacity) {
+    grwvr3_(ctx.ws, ctx.st, m.vars.capacity, status);
+    if (status != 0) return fail(ctx, kErrNoMemory);
+  }
+  NameStore& s = m.scalarVariableNames;
+  add_name_hash_(ctx.ws, ctx.st, s.nameBlock, s.nameCount, s.nameCapacity, symName(ctx),
+                 ctx.sym.nameLength, s.hashBlock, s.hashSize, status);
+  if (status != 0) return fail(ctx, kErrNoMemory);
+  m.scalarVariableCount = s.nameCount;
+  m.variableCount = m.scalarVariableCount + m.vars.attributeVariables;
+  number = s.nameCount;
+  return true;
+}
+
+// A target name. Sets as targets are not compiled here yet.
+bool addTarget(StatementContext& ctx) {
+  DataStatement& d = stmt(ctx);
+  std::int32_t kind = 0, number = 0;
+  fndnmm_(ctx.ws, ctx.st, symName(ctx), kind, number);
+  if (kind == kKindSet) return fail(ctx, ctx.inInit ? kErrSetInInit : kErrNotAllowed);
+  if (kind == kKindRow) return fail(ctx, kErrRowTarget);
+  if (kind == kKindSubmodel) return fail(ctx, kErrSubmodelTarget);
+  if (kind == 0 && !newScalar(ctx, number)) return false;
+  if (kind != 0 && kind != kKindScalar && kind != kKindAttribute) return fail(ctx, kErrNotAllowed);
+  const bool attribute = kind == kKindAttribute;
+  const std::int32_t owner = attribute ? get(ctx, ctx.st.model.sets.idownr, number) : 0;
+  if (!d.targets.empty() && owner != d.owner) d.mixedOwners = true;
+  d.owner = owner;
+  d.targets.push_back(attribute ? -number : number);
+  return true;
+}
+
+// The owner's variables exist: each column gets its first variable and stride.
+void prepareColumns(StatementContext& ctx) {
+  DataStatement& d = stmt(ctx);
+  const SetTables& t = ctx.st.model.sets;
+  d.columns.clear();
+  for (std::int32_t target : d.targets) {
+    if (target > 0) {
+      d.columns.push_back({target, 1});
+      continue;
+    }
+    const std::int32_t position = -target - get(ctx, t.lastub, d.owner);
+    d.columns.push_back({get(ctx, t.inantr, d.owner) + position,
+                         attributesOf(ctx.ws, ctx.st, d.owner)});
+  }
+}
+
+bool allocateOwner(StatementContext& ctx) {
+  int status = 0;
+  allocset_(ctx.ws, ctx.st, stmt(ctx).owner, status);
+  return status == 0 || failWith(ctx, kErrAllocation, stmt(ctx).owner);
+}
+
+// "=": the count of values needed, unknown while the owner set has no members.
+bool startValues(StatementContext& ctx) {
+  DataStatement& d = stmt(ctx);
+  const auto targets = static_cast<std::int32_t>(d.targets.size());
+  if (d.owner == 0 || d.mixedOwners) {
+    d.required = targets;
+    if (!d.mixedOwners) prepareColumns(ctx);
+    return true;
+  }
+  const std::int32_t members = get(ctx, ctx.st.model.sets.ihsmnmems, d.owner);
+  if (members == 0) {
+    d.required = -1;
+    return true;
+  }
+  d.required = targets * members;
+  if (!allocateOwner(ctx)) return false;
+  prepareColumns(ctx);
+  return true;
+}
+
+bool addValue(StatementContext& ctx, std::int32_t kind, double number) {
+  DataStatement& d = stmt(ctx);
+  if (d.mixedOwners) return fail(ctx, kErrMixedOwners);
+  if (d.required >= 0 && static_cast<std::int32_t>(d.values.size()) >= d.required) {
+    return failWith(ctx, kErrValueCount, d.required);
+  }
+  d.values.push_back({kind, number});
+  d.signCount = 0;
+  return true;
+}
+
+bool addNumber(StatementContext& ctx) {
+  const double x = ctx.sym.numValue;
+  return addValue(ctx, kNtFix, stmt(ctx).signCount % 2 == 1 ? -x : x);
+}
+
+// A "," right after "=" or after another "," leaves its value omitted.
+bool omittedBefore(StatementContext& ctx) {
+  if (ctx.prevState != 28 && ctx.prevState != 32) return true;
+  return addValue(ctx, kNtOpt, 0.0);
+}
+
+// Appends variable v to the DATA or INIT run-time input list (capacity doubles, at least 64).
+bool addRuntimeInput(StatementContext& ctx, std::int32_t v) {
+  VariableArrays& vars = ctx.st.model.vars;
+  BlockHandle& list = ctx.inData ? vars.dataInputList : vars.startInputList;
+  std::int32_t& count = ctx.inData ? vars.dataInputCount : vars.startInputCount;
+  const auto& sizes = ctx.st.mem.blockSize;
+  const std::int64_t size =
+      list >= 1 && static_cast<std::size_t>(list) < sizes.size() ? sizes[list] : 0;
+  if (count + 1 > size) {
+    std::int64_t n = std::max<std::int64_t>(2 * size, kMinInputCapacity);
+    int status = 0;
+    setblk_(ctx.ws, ctx.st, kIntBlock, n, list, status);
+    if (status != 0) return fail(ctx, kErrNoMemory);
+  }
+  put(ctx, list, ++count, v);
+  return true;
+}
+
+// Stores one value into variable v with the DATA or INIT rules.
+bool storeValue(StatementContext& ctx, std::int32_t v, const DataValue& x) {
+  const VariableArrays& vars = ctx.st.model.vars;
+  // Built per use: growing the input list may move the blocks.
+  const auto putValue = [&](double x) {
+    BlockRef(ctx.ws, ctx.st, vars.value, kDoubleBlock).putDouble(v, x);
+  };
+  const std::int32_t status = get(ctx, vars.status, v);
+  if (x.kind == kNtOpt) return true;
+  if (ctx.inData && (status == kStatusInput || status == kStatusData)) {
+    return failWith(ctx, kErrFixedTwice, v);
+  }
+  if (x.kind == kNtRnt) {
+    if (!addRuntimeInput(ctx, v)) return false;
+    if (ctx.inData) {
+      put(ctx, vars.status, v, kStatusInput);
+      put(ctx, vars.integerFlag, v, 0);
+    }
+    putValue(ctx.st.core.infinity);
+    return true;
+  }
+  if (ctx.inInit) {
+    if (status < kStatusStart) putValue(x.number);
+    return true;
+  }
+  putValue(x.number);
+  put(ctx, vars.status, v, kStatusData);
+  put(ctx, vars.integerFlag, v, 0);
+  return true;
+}
+
+// Gives an owner set without members the count of members that the values
+// imply. Only a primitive owner set can be defined this way here.
+bool defineOwner(StatementContext& ctx) {
+  DataStatement& d = stmt(ctx);
+  const auto targets = static_cast<std::int32_t>(d.targets.size());
+  const auto count = static_cast<std::int32_t>(d.values.size());
+  if (count % targets != 0) {
+    ctx.st.err.i = {targets, count, d.owner, 0};
+    return failWith(ctx, kErrNotMultiple, targets);
+  }
+  if (isprim_(ctx.ws, ctx.st, d.owner) != kTrue) return failWith(ctx, kErrImplicitSet, d.owner);
+  int status = 0;
+  gendefprimset_(ctx.ws, ctx.st, d.owner, count / targets, status);
+  if (status != 0) return failWith(ctx, kErrAllocation, d.owner);
+  prepareColumns(ctx);
+  d.required = count;
+  return true;
+}
+
+// ";": stores the values, one per row of each column, or one value per column
+// given to every row.
+bool endDataStatement(StatementContext& ctx) {
+  DataStatement& d = stmt(ctx);
+  if (ctx.prevState == 32 && !addValue(ctx, kNtOpt, 0.0)) return false;
+  if (d.targets.empty()) return true;
+  if (d.mixedOwners && !d.values.empty()) return fail(ctx, kErrMixedOwners);
+  if (d.required < 0 && !defineOwner(ctx)) return false;
+  const auto targets = static_cast<std::int32_t>(d.targets.size());
+  const auto count = static_cast<std::int32_t>(d.values.size());
+  const std::int32_t rows = d.required / targets;
+  const bool broadcast = count == targets && rows > 1;
+  if (count != d.required && !broadcast) return failWith(ctx, kErrValueCount, d.required);
+  for (std::int32_t c = 0; c < targets; ++c) {
+    const DataColumn& col = d.columns[static_cast<std::size_t>(c)];
+    for (std::int32_t r = 0; r < rows; ++r) {
+      const DataValue& x = d.values[static_cast<std::size_t>(broadcast ? c : r * targets + c)];
+      if (!storeValue(ctx, col.first + r * col.stride, x)) return false;
+    }
+  }
+  d = DataStatement{};
+  return true;
+}
+
+// "ENDDATA" or "ENDINIT" closes the section and ends the call.
+bool closeSection(StatementContext& ctx) {
+  ctx.inData = ctx.inInit = false;
+  stmt(ctx) = DataStatement{};
+  numins(ctx) = ctx.start;
+  endStatement(ctx);
+  return false;
+}
+
+bool runDataAction(StatementContext& ctx) {
+  switch (ctx.state) {
+    case 25: return openSection(ctx);
+    case 26: return addTarget(ctx);
+    case 27: return closeSection(ctx);
+    case 28: return startValues(ctx);
+    case 30: return addNumber(ctx);
+    case 31: return addValue(ctx, kNtRnt, 0.0);
+    case 32: return omittedBefore(ctx);
+    case 34: return endDataStatement(ctx);
+    case 58:
+      if (ctx.token == tokenNumber("-")) ++stmt(ctx).signCount;
+      return true;
+    case 76: return true;
+    case 85: return fail(ctx, kErrNotAllowed);  // a name in a numeric column
+    default: return fail(ctx, kErrNotAllowed);
+  }
+}
+
+}  // namespace
+
+bool isDataState(const StatementContext& ctx) {
+  const int s = ctx.state;
+  return (s >= 25 && s <= 28) || (s >= 30 && s <= 32) || s == 34 || s == 58 || s == 76 ||
+         s == 85;
+}
+
+bool actData(StatementContext& ctx) { return runDataAction(ctx); }
+
+}  // namespace zolma

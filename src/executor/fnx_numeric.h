@@ -1,0 +1,22 @@
+// The executor's handlers of the model language's numeric functions (@ABS ..
+// @ROUNDDOWN, @IF, @SMAX, @SMIN, @MULTINV, the dates and times): arguments on
+// the operand stack, result in the first argument's entry, domain errors
+// deferred with their stop flags.
+#pragma once
+
+#include <cstdint>
+
+#include "core/types.h"
+#include "executor/xecutes_frame.h"
+
+namespace zolma {
+
+// Error of a function called with fewer arguments than it needs.
+inline constexpr std::int32_t kErrArgumentCount = 71;
+
+// True for the opcodes xecuteFunction runs.
+bool isNumericFunctionOpcode(std::int32_t op);
+// Runs the function at f.ip, leaving f.ip on its last operand word.
+Step xecuteFunction(Workspace& ws, EnvState& st, ExecutorFrame& f, std::int32_t op);
+
+}  // namespace zolma
