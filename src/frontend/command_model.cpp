@@ -8,7 +8,7 @@
 #include "frontend/alter.h"
 #include "frontend/command_actions.h"
 #include "frontend/console.h"
-#include "frontend/hiding_stub.h"
+#include "frontend/hiding.h"
 #include "frontend/input.h"
 #include "frontend/listing.h"
 #include "frontend/messages.h"
@@ -78,9 +78,8 @@ void cmdHiddenExtend(Workspace& ws, EnvState& st, LoopState& loop) {
   readModel(ws, st, loop, 1, 2, st.solver.rowSyntaxFlag, 0);
 }
 
-void cmdHide(Workspace& ws, EnvState& st, LoopState&) {
-  // Hiding the model by password is not part of these builds yet.
-  errmsh_(&ws, st, 152);
+void cmdHide(Workspace& ws, EnvState& st, LoopState& loop) {
+  hideModel(ws, st, loop.password.data(), loop.passwordLength);
 }
 
 void cmdLook(Workspace& ws, EnvState& st, LoopState& loop) {
@@ -119,7 +118,8 @@ void cmdSave(Workspace& ws, EnvState& st, LoopState& loop) {
   if (st.core.hiddenFlag > 0) {
     int status = 0;
     blwfshsave_(ws, st, loop.password.data(), loop.passwordLength, status);
-    if (status == 1) errmsh_(&ws, st, 0);
+    // The hiding buffers live outside the Workspace.
+    if (status == 1) errmsh_(&ws, st, 175);
     if (status == 2) errmsh_(&ws, st, 115);
   } else {
     look2_(ws, st, 1, st.text.lineCount, 0, {loop.password.data(), loop.password.size()}, -1, 0,

@@ -90,9 +90,10 @@ std::vector<std::string> splitText(const char* text, std::int64_t length) {
     }
     ++i;
     if (c == '\r') {
+      // Every carriage return ends one line, so empty lines survive a hidden
+      // model's round trip; a line feed right after it belongs to that line end.
       lines.push_back(cur);
       cur.clear();
-      while (i < length && text[i] == '\r') ++i;
       if (i < length && text[i] == '\n') ++i;
     } else {
       cur += c == '\t' ? ' ' : c;

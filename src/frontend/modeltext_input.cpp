@@ -9,6 +9,7 @@
 #include "core/envstate.h"
 #include "frontend/command_actions.h"
 #include "frontend/console.h"
+#include "frontend/hiding.h"
 #include "frontend/input.h"
 #include "frontend/messages.h"
 #include "frontend/modeltext.h"
@@ -60,20 +61,31 @@ bool store(Workspace& ws, EnvState& st, std::string_view line) {
   return false;
 }
 
-// An enciphered or scrambled block cannot be read in these builds: its lines
-// are passed over up to END so that none of them runs as a command.
-void skipHiddenBlock(Workspace& ws, EnvState& st) {
-  std::string line;
-  while (readModelLine(st, line) && !isEndLine(line)) {
+// The older scrambled block: the chain value and the count of scrambled lines
+// carry from line to line; each line's key byte goes into the held password.
+struct Unscrambler {
+  char* password = nullptr;
+  int chain = 0;
+  int count = 0;
+  // false when nothing is left of the line
+  bool apply(std::string& line) {
+    int length = static_cast<int>(line.size());
+    int key = 0;
+    ldkryp_(line.data(), length, chain, key, count + 1);
+    if (count >= 1) password[(count - 1) % kPasswordCapacity] = static_cast<char>(key);
+    ++count;
+    line.resize(static_cast<std::size_t>(std::max(length, 0)));
+    return length > 0;
   }
-  errmsh_(&ws, st, 152);
-}
+};
 
-bool admitted(Workspace& ws, EnvState& st, int append, int& passwordLength) {
+bool admitted(Workspace& ws, EnvState& st, int append, int kind, int& passwordLength) {
+  const bool refused = kind == 1 || (kind == 0 && st.core.hiddenFlag > 0) ||
+                       (kind == 2 && st.core.hiddenFlag == 0 && st.text.lineCount % 2 != 0);
   if (!append) {
     st.core.hiddenFlag = 0;
     passwordLength = 0;
-  } else if (st.core.hiddenFlag > 0) {
+  } else if (refused) {
     errmsh_(&ws, st, 61);
     return false;
   }
@@ -85,7 +97,7 @@ bool admitted(Workspace& ws, EnvState& st, int append, int& passwordLength) {
 }
 
 // Stores the typed lines up to END; storing failures stop the input.
-void readLines(Workspace& ws, EnvState& st, int append) {
+void readLines(Workspace& ws, EnvState& st, int append, Unscrambler* scrambled) {
   std::string line;
   while (readModelLine(st, line)) {
     if (isEndLine(line)) {
@@ -99,27 +111,39 @@ void readLines(Workspace& ws, EnvState& st, int append) {
       }
       return;
     }
+    if (scrambled && !scrambled->apply(line)) continue;
     if (!store(ws, st, withoutLabel(line))) return;
   }
+}
+
+
+// Deciphers the enciphered block read from line `first` on; false when the
+// command stops (the message reported).
+bool decipherBlock(Workspace& ws, EnvState& st, int first, char* password, int& passwordLength) {
+  int status = 0;
+  blwfshdecrypt_(ws, st, first, password, passwordLength, status);
+  if (status == 1) errmsh_(&ws, st, 175);
+  if (status == 3) errmsh_(&ws, st, 137);
+  return status == 0;
 }
 
 }  // namespace
 
 void getmod_(int append, Workspace& ws, EnvState& st, int kind, int, int rowSyntax, int flags,
-             char*, int& passwordLength) {
-  if (kind != 0) {
-    skipHiddenBlock(ws, st);
-    return;
-  }
-  if (!admitted(ws, st, append, passwordLength)) return;
+             char* password, int& passwordLength) {
+  if (!admitted(ws, st, append, kind, passwordLength)) return;
   setqordamod_(st, rowSyntax);
   if (!(append && st.text.lineCount > 0) && !startModel(ws, st)) return;
+  const int first = st.text.lineCount + 1;
+  Unscrambler unscrambler{password};
   const bool lineHasText = st.con.scanPos >= 1 && st.con.scanPos <= st.con.lineLength;
   bool go = true;
   if ((lineHasText && !append) || (flags & 1)) go = store(ws, st, typedRest(st, 1));
-  if (go && !(flags & 1)) readLines(ws, st, append);
+  if (go && !(flags & 1)) readLines(ws, st, append, kind == 1 ? &unscrambler : nullptr);
   if (!trimModel(ws, st)) errmsh_(&ws, st, 0);
-  st.core.hiddenFlag = 0;
+  if (kind == 2 && !decipherBlock(ws, st, first, password, passwordLength)) return;
+  if (kind == 1) std::fill(password + 8, password + kPasswordCapacity, ' ');
+  st.core.hiddenFlag = kind == 0 ? 0 : 2;
 }
 
 int markasqordamodel_(EnvState& st) {

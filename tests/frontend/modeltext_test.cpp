@@ -93,7 +93,7 @@ TEST_F(ModelTextTest, LoadSplitsAtCarriageReturns) {
   model({"old"});
   const char text[] = "x = 1;\r\r\ny\t= 2;\rz\nw\r";
   loadmodel_(ws_, *st_, text, sizeof text - 1);
-  EXPECT_EQ(lines(), (Lines{"x = 1;", "y = 2;", "z\nw", ""}));
+  EXPECT_EQ(lines(), (Lines{"x = 1;", "", "y = 2;", "z\nw", ""}));
   loadmodel_(ws_, *st_, "", 0);
   EXPECT_EQ(st_->text.lineCount, 0);
 }

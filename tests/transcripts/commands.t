@@ -622,7 +622,6 @@ STATS
 PICTURE B 10
 RMPS missing.mps
 RMPS model.mps
-HIDE
 VECTOR
 SCENE 1.5
 INT X
@@ -687,11 +686,6 @@ QUIT
  
   Command not supported on this platform.
  
-:  
- [Error Code:  152]
- 
-  Command not supported on this platform.
- 
  
  [Error Code:   61]
  
@@ -708,7 +702,7 @@ QUIT
   Command disregarded.
  
 : 
-=== a hidden model block is passed over, not run as commands
+=== a scrambled block is read as hidden lines; a broken enciphered block is refused
 --- input
 HMODEL:
 0A1B2C
@@ -720,15 +714,10 @@ END
 QUIT
 --- output
 @banner
-: ? ? ?  
- [Error Code:  152]
+: ? ? ? : ? ?  
+ [Error Code:  137]
  
-  Command not supported on this platform.
- 
-: ? ?  
- [Error Code:  152]
- 
-  Command not supported on this platform.
+ Encrypted model is not in the proper format.
  
 : 
 === DBUID, DBPWD, TERS, VERB and BAT print nothing
