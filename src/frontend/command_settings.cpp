@@ -25,7 +25,7 @@ namespace zolma {
 
 namespace {
 
-constexpr double kLargestValue = 2147483640.0;
+constexpr double kLargestValue = kNoIntMax;
 
 bool emptyAnswer(const EnvState& st) { return st.con.lineLength == 0; }
 

@@ -18,7 +18,7 @@ namespace zolma {
 
 namespace {
 
-constexpr double kLargestValue = 2147483640.0;
+constexpr double kLargestValue = kNoIntMax;
 
 struct NewValue {
   std::int32_t i = 0;

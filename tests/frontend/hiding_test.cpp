@@ -14,6 +14,7 @@
 #include "frontend/cipher.h"
 #include "frontend/hiding.h"
 #include "frontend/modeltext.h"
+#include "modeltext_fixture.h"
 
 namespace zolma {
 namespace {
@@ -142,27 +143,8 @@ TEST(ScrambledLineTest, ShortLinesYieldNothing) {
   EXPECT_EQ(line.substr(6), "  ");
 }
 
-class HidingStoreTest : public ::testing::Test {
+class HidingStoreTest : public ModelTextFixture {
  protected:
-  void SetUp() override {
-    words_.assign(1 << 20, 0);
-    ws_.base = words_.data();
-    ws_.words = static_cast<std::int64_t>(words_.size());
-    st_ = std::make_unique<EnvState>();
-    init_(*st_);
-    st_->mem.workspaceBase = ws_.base;
-    intmem_(ws_, *st_);
-  }
-  void model(const std::vector<std::string>& lines) {
-    ASSERT_TRUE(startModel(ws_, *st_));
-    for (const std::string& l : lines) ASSERT_EQ(storeModelLine(ws_, *st_, l), kStored);
-    ASSERT_TRUE(trimModel(ws_, *st_));
-  }
-  std::vector<std::string> lines() {
-    std::vector<std::string> out;
-    for (int k = 1; k <= st_->text.lineCount; ++k) out.push_back(modelLine(ws_, *st_, k));
-    return out;
-  }
   // The block blwfshsave_ writes, as lines.
   std::vector<std::string> saved(const std::string& password, int& status) {
     std::FILE* f = std::tmpfile();
@@ -178,9 +160,6 @@ class HidingStoreTest : public ::testing::Test {
     std::fclose(f);
     return out;
   }
-  std::vector<std::int32_t> words_;
-  Workspace ws_;
-  std::unique_ptr<EnvState> st_;
 };
 
 TEST_F(HidingStoreTest, ShortModelsAreRefusedAt63Characters) {

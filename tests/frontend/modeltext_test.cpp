@@ -11,31 +11,13 @@
 #include "frontend/alter.h"
 #include "frontend/listing.h"
 #include "frontend/modeltext.h"
+#include "modeltext_fixture.h"
 
 namespace zolma {
 namespace {
 
-class ModelTextTest : public ::testing::Test {
+class ModelTextTest : public ModelTextFixture {
  protected:
-  void SetUp() override {
-    words_.assign(1 << 20, 0);
-    ws_.base = words_.data();
-    ws_.words = static_cast<std::int64_t>(words_.size());
-    st_ = std::make_unique<EnvState>();
-    init_(*st_);
-    st_->mem.workspaceBase = ws_.base;
-    intmem_(ws_, *st_);
-  }
-  void model(const std::vector<std::string>& lines) {
-    ASSERT_TRUE(startModel(ws_, *st_));
-    for (const std::string& l : lines) ASSERT_EQ(storeModelLine(ws_, *st_, l), kStored);
-    ASSERT_TRUE(trimModel(ws_, *st_));
-  }
-  std::vector<std::string> lines() {
-    std::vector<std::string> out;
-    for (int k = 1; k <= st_->text.lineCount; ++k) out.push_back(modelLine(ws_, *st_, k));
-    return out;
-  }
   // What look2_ writes, captured from the current output.
   std::string listing(int first, int last, int header, int cut, int label, int offset) {
     std::FILE* f = std::tmpfile();
@@ -49,9 +31,6 @@ class ModelTextTest : public ::testing::Test {
     return out;
   }
 
-  std::vector<std::int32_t> words_;
-  Workspace ws_;
-  std::unique_ptr<EnvState> st_;
 };
 
 using Lines = std::vector<std::string>;
