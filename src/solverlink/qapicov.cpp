@@ -61,17 +61,23 @@ int _FKXGETROWINDEXNUMERICERROR(void* const& model, int& row) {
   return KXgetErrorRowIndex(asModel(model), &row);
 }
 
-// ---- Sampling: not in this library ----------------------------------------------
+// ---- Sampling -------------------------------------------------------------------
 
-void* _FKXSAMPCREATE(void* const&, const int&, int& errorCode) {
-  errorCode = kCoverNotSupported;
-  return nullptr;
+namespace {
+KXsample asSampler(void* p) { return static_cast<KXsample>(p); }
+}  // namespace
+
+void* _FKXSAMPCREATE(void* const& env, const int& distribution, int& errorCode) {
+  return KXsampCreate(asEnv(env), distribution, &errorCode);
 }
 
-int _FKXSAMPSETDISTRPARAM(void* const&, const int&, const double&) { return kCoverNotSupported; }
+int _FKXSAMPSETDISTRPARAM(void* const& sampler, const int& index, const double& value) {
+  return KXsampSetDistrParam(asSampler(sampler), index, value);
+}
 
-int _FKXSAMPEVALDISTR(void* const&, const int&, const double&, double&) {
-  return kCoverNotSupported;
+int _FKXSAMPEVALDISTR(void* const& sampler, const int& function, const double& x,
+                      double& result) {
+  return KXsampEvalDistr(asSampler(sampler), function, x, &result);
 }
 
 int _FKXSAMPEVALDISTRLI(void* const& sampler, const int& function, const double& x,
@@ -79,7 +85,12 @@ int _FKXSAMPEVALDISTRLI(void* const& sampler, const int& function, const double&
   return _FKXSAMPEVALDISTR(sampler, function, x, result);
 }
 
-int _FKXSAMPDELETE(void*&) { return kCoverNotSupported; }
+int _FKXSAMPDELETE(void*& sampler) {
+  KXsample p = asSampler(sampler);
+  const int rc = KXsampDelete(&p);
+  sampler = p;
+  return rc;
+}
 
 // ---- Dates ------------------------------------------------------------------------
 

@@ -191,5 +191,25 @@ TEST_F(CoverTest, SolutionCoversDeliverTheLibrarysValues) {
   EXPECT_EQ(a, 4);
 }
 
+// The sampler covers reach the library: a standard normal's density, cumulative and
+// inverse, and deletion clears the caller's handle.
+TEST_F(CoverTest, SamplerCoversEvaluateANormalDistribution) {
+  int err = -1;
+  void* sampler = _FKXSAMPCREATE(st->solver.handles.env, 811, err);
+  ASSERT_EQ(err, 0);
+  ASSERT_NE(sampler, nullptr);
+  ASSERT_EQ(_FKXSAMPSETDISTRPARAM(sampler, 0, 0.0), 0);
+  ASSERT_EQ(_FKXSAMPSETDISTRPARAM(sampler, 1, 1.0), 0);
+  double v = 0.0;
+  ASSERT_EQ(_FKXSAMPEVALDISTR(sampler, 1, 0.0, v), 0);
+  EXPECT_NEAR(v, 0.3989422804014327, 1e-12);
+  ASSERT_EQ(_FKXSAMPEVALDISTR(sampler, 2, 1.959963984540054, v), 0);
+  EXPECT_NEAR(v, 0.975, 1e-12);
+  ASSERT_EQ(_FKXSAMPEVALDISTR(sampler, 3, 0.5, v), 0);
+  EXPECT_NEAR(v, 0.0, 1e-12);
+  EXPECT_EQ(_FKXSAMPDELETE(sampler), 0);
+  EXPECT_EQ(sampler, nullptr);
+}
+
 }  // namespace
 }  // namespace zolma::solvertest
