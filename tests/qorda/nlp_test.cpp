@@ -18,6 +18,16 @@ namespace {
 
 using qtest::Nlp;
 
+// x^4 - 4x^2 + x on [-3, 3]: two local minima, near 1.347 and -1.473 (the better one).
+Nlp doubleWell() {
+  Nlp p;
+  p.objective = "x0 4 ^ 4 x0 sqr * - x0 +";
+  p.nVars = 1;
+  p.lower = {-3};
+  p.upper = {3};
+  return p;
+}
+
 class NlpTest : public qtest::ModelFixture {
  protected:
   std::vector<double> primal(int n) {
@@ -178,11 +188,7 @@ TEST_F(NlpTest, SmallQpDualsAndReducedCosts) {
 // A nonconvex quadratic is refused by KXoptimize (2018) and solved locally by
 // KXoptimizeQP; the local optimum found depends on the start.
 TEST_F(NlpTest, NonconvexModelReportsLocalOptimaByStart) {
-  Nlp p;
-  p.objective = "x0 4 ^ 4 x0 sqr * - x0 +";
-  p.nVars = 1;
-  p.lower = {-3};
-  p.upper = {3};
+  Nlp p = doubleWell();
   struct { double start, expect; } runs[] = {{2.0, 1.3470}, {-2.0, -1.4730}};
   for (auto r : runs) {
     p.start = {r.start};
@@ -207,11 +213,7 @@ TEST_F(NlpTest, NonconvexModelReportsLocalOptimaByStart) {
 }
 
 TEST_F(NlpTest, MultistartFindsTheBetterLocalOptimum) {
-  Nlp p;
-  p.objective = "x0 4 ^ 4 x0 sqr * - x0 +";
-  p.nVars = 1;
-  p.lower = {-3};
-  p.upper = {3};
+  Nlp p = doubleWell();
   p.start = {2.0};
   ASSERT_EQ(p.load(model), 0);
   ASSERT_EQ(KXsetModelIntParameter(model, QORDA_PAR_NLP_MULTISTART, 8), 0);
@@ -428,11 +430,7 @@ namespace {
 // KXsolveGOP: several starts for a nonconvex model (still a local optimum), a proof of
 // optimality for a convex one.
 TEST_F(NlpTest, GlobalCallClaimsOptimalityOnlyWithAProof) {
-  Nlp p;
-  p.objective = "x0 4 ^ 4 x0 sqr * - x0 +";
-  p.nVars = 1;
-  p.lower = {-3};
-  p.upper = {3};
+  Nlp p = doubleWell();
   p.start = {2.0};
   ASSERT_EQ(p.load(model), 0);
   int status = 0;
