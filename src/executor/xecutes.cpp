@@ -10,12 +10,16 @@
 #include "core/element.h"
 #include "core/envstate.h"
 #include "core/mem.h"
+#include "executor/calc_stmts.h"
+#include "executor/fnx_distr.h"
 #include "executor/fnx_numeric.h"
+#include "executor/gen_stmts.h"
 #include "executor/operand.h"
 #include "executor/output_stmts.h"
 #include "executor/ops.h"
 #include "executor/pending.h"
 #include "executor/setloop.h"
+#include "executor/solution_queries.h"
 #include "executor/xecutes_frame.h"
 #include "executor/xecutes_table.h"
 #include "executor/xerrors.h"
@@ -62,6 +66,10 @@ Step dispatch(Workspace& ws, EnvState& st, ExecutorFrame& f) {
     case Handler::kControl: return xecuteControl(ws, st, f, op);
     case Handler::kOutput: return xecuteOutput(ws, st, f, op);
     case Handler::kFunction: return xecuteFunction(ws, st, f, op);
+    case Handler::kGeneration: return xecuteGeneration(ws, st, f, op);
+    case Handler::kDistribution: return xecuteDistribution(ws, st, f, op);
+    case Handler::kCalcStatement: return xecuteCalcStatement(ws, st, f, op);
+    case Handler::kSolutionQuery: return xecuteSolutionQuery(ws, st, f, op);
     default: return invalidOpcode(st, f, op);
   }
 }

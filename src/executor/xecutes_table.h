@@ -4,29 +4,16 @@
 #include <array>
 #include <cstdint>
 
-namespace zolma {
+#include "executor/xecutes_ranges.h"
+#include "executor/gen_stmts_table.h"
+#include "executor/fnx_distr_table.h"
+#include "executor/calc_stmts_table.h"
+#include "executor/solution_queries_table.h"
 
-enum class Handler : std::uint8_t {
-  kUnbuilt,      // an instruction whose handler this build does not have yet
-  kInvalid,      // not an instruction: " Unsupported function code: ", error 58
-  kNone,         // a marker without effect
-  kSkipOperand,  // skips itself and one operand word
-  kLinemark,     // stores the model line number
-  kPush,
-  kOperator,
-  kControl,      // loops, jumps, conditions, @IN, @INDEX, @SIZE, procedures, references
-  kOutput,       // @WRITE, @WRITEFOR, @FORMAT, @STRLEN, @NEWLINE, @NAME (xecuteOutput)
-  kFunction,     // the numeric @-functions (xecuteFunction)
-};
+namespace zolma {
 
 inline constexpr int kDispatchFirst = -66;
 inline constexpr int kDispatchLast = 310;
-
-struct OpcodeRange {
-  std::int16_t first;
-  std::int16_t last;
-  Handler handler;
-};
 
 inline constexpr std::array<OpcodeRange, 46> kHandlerRanges = {{
     {51, 66, Handler::kFunction},    {70, 77, Handler::kFunction},
@@ -56,12 +43,27 @@ inline constexpr std::array<OpcodeRange, 46> kHandlerRanges = {{
     {93, 94, Handler::kOutput},
 }};
 
+template <std::size_t N>
+constexpr bool findHandler(const std::array<OpcodeRange, N>& ranges, std::int32_t op,
+                           Handler& out) {
+  for (const OpcodeRange& r : ranges) {
+    if (op >= r.first && op <= r.last) {
+      out = r.handler;
+      return true;
+    }
+  }
+  return false;
+}
+
 // The handler family of an opcode; kInvalid outside -66..310.
 constexpr Handler handlerOf(std::int32_t op) {
   if (op < kDispatchFirst || op > kDispatchLast) return Handler::kInvalid;
-  for (const OpcodeRange& r : kHandlerRanges) {
-    if (op >= r.first && op <= r.last) return r.handler;
-  }
+  Handler h = Handler::kUnbuilt;
+  if (findHandler(kHandlerRanges, op, h)) return h;
+  if (findHandler(kGenerationRanges, op, h)) return h;
+  if (findHandler(kDistributionRanges, op, h)) return h;
+  if (findHandler(kCalcStatementRanges, op, h)) return h;
+  if (findHandler(kSolutionQueryRanges, op, h)) return h;
   return Handler::kUnbuilt;
 }
 

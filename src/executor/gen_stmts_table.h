@@ -1,0 +1,12 @@
+// The opcodes of the generation statements (rows, bounds, domains) in the executor's dispatch table.
+#pragma once
+
+#include <array>
+
+#include "executor/xecutes_ranges.h"
+
+namespace zolma {
+
+inline constexpr std::array<OpcodeRange, 0> kGenerationRanges = {};
+
+}  // namespace zolma
