@@ -14,7 +14,13 @@ A transcript file holds cases:
     --- status 0           (optional: the expected exit status, default 0)
 
 A line "@banner" in an expected output stands for the start-up banner that
-every session prints (BANNER below); session.t spells it out once.
+every session prints (BANNER below); session.t spells it out once. The figure
+of the solution summary's elapsed-time line is not compared, since it depends
+on the machine.
+A file name may hold folders; they are made in the case's folder.
+With ZOLMA_TRANSCRIPT_UPDATE=1 in the environment, a failing case's expected
+output is rewritten with what zolma printed (for writing new cases; review the
+change before committing it).
 An output that does not end with a line end is compared as if it did.
 Each case runs in a fresh empty folder that is also ZOLMA_14_HOME, so no
 configuration file or start-up file of the user leaks in. Lines starting with
@@ -22,6 +28,7 @@ configuration file or start-up file of the user leaks in. Lines starting with
 """
 import difflib
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -31,6 +38,13 @@ BANNER = ("  ZOLMA/LNX32 14.0.1.56 (15 Oct 13)\n \n"
           "  Copyright (c) the zolma developers. All rights reserved.\n"
           "  zolma builds, solves and reports optimization models.\n"
           "  Type HELP for a list of commands.\n")
+
+
+ELAPSED = re.compile(r"^(  Elapsed runtime seconds:\s+)\S+$", re.M)
+
+
+def masked(text):
+    return ELAPSED.sub(r"\1#", text)
 
 
 def parse(path):
@@ -64,7 +78,9 @@ def parse(path):
 def run(zolma, case):
     with tempfile.TemporaryDirectory() as work:
         for name, lines in case["files"].items():
-            with open(os.path.join(work, name), "w", encoding="utf-8") as f:
+            path = os.path.join(work, name)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "w", encoding="utf-8") as f:
                 f.write("".join(lines))
         env = dict(os.environ, ZOLMA_14_HOME=work)
         env.pop("ZOLMA_14_CNF_FILE", None)
@@ -78,6 +94,21 @@ def run(zolma, case):
         return out, p.returncode
 
 
+def rewrite(path, name, out):
+    """Replaces the expected output of case `name` in `path` with `out`."""
+    with open(path, encoding="utf-8") as f:
+        lines = f.readlines()
+    start = lines.index(f"=== {name}\n")
+    first = next(i for i in range(start, len(lines)) if lines[i] == "--- output\n") + 1
+    last = next((i for i in range(first, len(lines))
+                 if lines[i].startswith("=== ") or lines[i].startswith("--- status ")), len(lines))
+    body = out.replace(BANNER, "@banner\n")
+    lines[first:last] = [body]
+    with open(path, "w", encoding="utf-8") as f:
+        f.writelines(lines)
+    print(f"UPDATED {os.path.basename(path)}: {name}")
+
+
 def main():
     zolma, files = os.path.abspath(sys.argv[1]), sys.argv[2:]
     failed = 0
@@ -85,7 +116,10 @@ def main():
         for case in parse(path):
             out, status = run(zolma, case)
             expected = "".join(case["output"])
-            if out == expected and status == case["status"]:
+            if masked(out) == masked(expected) and status == case["status"]:
+                continue
+            if os.environ.get("ZOLMA_TRANSCRIPT_UPDATE") == "1":
+                rewrite(path, case["name"], out)
                 continue
             failed += 1
             print(f"FAIL {os.path.basename(path)}: {case['name']}")

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/types.h"
@@ -53,17 +54,36 @@ struct DataColumn {
   std::int32_t stride = 1;  // variables between two rows of the column
 };
 struct DataValue {
-  std::int32_t kind = 0;  // NTFIX 1, NTRNT 2, NTOPT 3
+  std::int32_t kind = 0;  // NTFIX 1, NTRNT 2, NTOPT 3, 4 a set member
   double number = 0.0;
+  std::string member{};   // the member's name in a set column
 };
 struct DataStatement {
-  std::vector<std::int32_t> targets;  // +scalar variable, -attribute
+  std::vector<std::int32_t> targets;  // +scalar variable, -attribute, 0 a column of the set target
   std::vector<DataColumn> columns;
   std::vector<DataValue> values;
   std::int32_t owner = 0;     // the attributes' set, 0 for scalars
   bool mixedOwners = false;
   std::int32_t required = 0;  // values needed, -1 while the owner has no members
   std::int32_t signCount = 0;
+  std::int32_t setTarget = 0;  // the set whose members the statement defines
+  std::string rangeLast{};     // the last end of a member range "first .. last"
+  // A data link: its KIOTYPE position, its text arguments, and for an output
+  // its sources (object number, kind code) and the pending output modifier.
+  std::int32_t linkKind = 0;
+  std::vector<std::string> linkArgs{};
+  std::vector<std::int32_t> sourceObjects{};
+  std::vector<std::int32_t> sourceKinds{};
+  std::int32_t modifier = 0;
+  // An "@TABLE(" output: its object's owner set and position, the owner's
+  // index sets, and the further arguments (index set positions, a number).
+  bool table = false;
+  std::int32_t tableOwner = 0;
+  std::int32_t tablePosition = 0;
+  std::vector<std::int32_t> tableSets{};
+  std::vector<std::int32_t> tableArgs{};
+  std::int32_t tableNamed = 0;  // further arguments that name index sets
+  bool tableNumber = false;
 };
 
 struct CompilerState {
@@ -83,6 +103,17 @@ struct CompilerState {
   // Submodel r's first and last expression: entries 2r-1 and 2r.
   BlockHandle submodelExpressions = 0;
   std::int32_t submodelCount = 0;
+  // Per (sub)model, the sets it uses: entry 1 for the model outside submodels,
+  // entry r+1 for submodel r. Each entry is the handle of an integer block with
+  // one flag per set (1: used there) and that block's size.
+  BlockHandle submodelSetUse = 0;
+  BlockHandle submodelSetUseSizes = 0;
+  // Input links compiled in CALC sections (data that comes from outside).
+  std::int32_t externalDataCount = 0;
+  // The primitive sets indexing the named rows, appended per row name.
+  BlockHandle rowIndexSets = 0;
+  std::int64_t rowIndexSetCount = 0;
+  std::int64_t rowIndexSetCapacity = 0;
   // "@POSD(" matrices: one attribute number each.
   BlockHandle posdAttributes = 0;
   std::int32_t posdCount = 0;

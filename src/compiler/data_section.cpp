@@ -4,11 +4,15 @@
 #include "compiler/data_section.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_set>
+#include <vector>
 #include <string_view>
 
 #include "compiler/support.h"
 #include "compiler/token_table.h"
 #include "core/element.h"
+#include "core/datafile.h"
 #include "core/envstate.h"
 #include "core/mem.h"
 #include "core/names.h"
@@ -32,6 +36,16 @@ constexpr int kErrAllocation = 167;
 constexpr int kErrFixedTwice = 204;
 constexpr int kErrSubmodelTarget = 237;
 constexpr int kErrImplicitSet = 268;
+constexpr int kErrComponents = 30;
+constexpr int kErrSetDefined = 144;
+constexpr int kErrMemberNumber = 148;
+constexpr int kErrNotInParent = 149;
+constexpr int kErrMemberMissing = 159;
+constexpr int kErrRange = 180;
+constexpr int kErrDuplicate = 305;
+constexpr std::int32_t kNtMember = 4;
+constexpr int kNameUnitBlock = 7;
+constexpr std::int32_t kTokColon = 32;
 
 constexpr std::int32_t kNtFix = 1;
 constexpr std::int32_t kNtRnt = 2;
@@ -65,11 +79,28 @@ bool failWith(StatementContext& ctx, int error, std::int32_t argument) {
   return fail(ctx, error);
 }
 
+// The section name of "DATA " name ":" or "INIT " name ":": read, not kept.
+bool readSectionName(StatementContext& ctx) {
+  static constexpr std::int32_t kNameOrColon[] = {kTokColon, kTokName};
+  static constexpr std::int32_t kColon[] = {kTokColon};
+  Symbol sym;
+  getsym_(ctx.ws, ctx.st, statementTokens(), kNameOrColon, kTokEnd, sym);
+  if (sym.status == 0 && sym.match == 2) {
+    getsym_(ctx.ws, ctx.st, statementTokens(), kColon, kTokEnd, sym);
+  }
+  if (sym.status > 0) return fail(ctx, sym.status + 35);
+  return sym.match == 1 || fail(ctx, kErrNotAllowed);
+}
+
 // "DATA:" or "INIT:" opens the section.
 bool openSection(StatementContext& ctx) {
   if (ctx.parens > 0) return fail(ctx, kErrOpenAtEnd);
-  if (ctx.opCount > 0 || ctx.inData || ctx.inInit || ctx.inCalc) {
+  if (ctx.opCount > 0 || ctx.inData || ctx.inInit || ctx.inCalc || ctx.submodel != 0) {
     return fail(ctx, kErrNotAllowed);
+  }
+  if ((ctx.token == tokenNumber("DATA ") || ctx.token == tokenNumber("INIT ")) &&
+      !readSectionName(ctx)) {
+    return false;
   }
   const bool init = ctx.token == tokenNumber("INIT:") || ctx.token == tokenNumber("INIT ");
   (init ? ctx.inInit : ctx.inData) = true;
@@ -95,12 +126,23 @@ bool newScalar(StatementContext& ctx, std::int32_t& number) {
   return true;
 }
 
-// A target name. Sets as targets are not compiled here yet.
+// A set as a target: its members come in its columns, one per dimension.
+bool addSetTarget(StatementContext& ctx, std::int32_t set) {
+  DataStatement& d = stmt(ctx);
+  if (ctx.inInit) return fail(ctx, kErrSetInInit);
+  if (get(ctx, ctx.st.model.sets.ihsmnmems, set) > 0) return failWith(ctx, kErrSetDefined, set);
+  if (!d.targets.empty() && d.owner != set) d.mixedOwners = true;
+  d.owner = d.setTarget = set;
+  for (std::int32_t k = setDimension(ctx, set); k > 0; --k) d.targets.push_back(0);
+  return true;
+}
+
+// A target name.
 bool addTarget(StatementContext& ctx) {
   DataStatement& d = stmt(ctx);
   std::int32_t kind = 0, number = 0;
   fndnmm_(ctx.ws, ctx.st, symName(ctx), kind, number);
-  if (kind == kKindSet) return fail(ctx, ctx.inInit ? kErrSetInInit : kErrNotAllowed);
+  if (kind == kKindSet) return addSetTarget(ctx, number);
   if (kind == kKindRow) return fail(ctx, kErrRowTarget);
   if (kind == kKindSubmodel) return fail(ctx, kErrSubmodelTarget);
   if (kind == 0 && !newScalar(ctx, number)) return false;
@@ -119,6 +161,10 @@ void prepareColumns(StatementContext& ctx) {
   const SetTables& t = ctx.st.model.sets;
   d.columns.clear();
   for (std::int32_t target : d.targets) {
+    if (target == 0) {
+      d.columns.push_back({0, 0});  // a member column
+      continue;
+    }
     if (target > 0) {
       d.columns.push_back({target, 1});
       continue;
@@ -127,6 +173,30 @@ void prepareColumns(StatementContext& ctx) {
     d.columns.push_back({get(ctx, t.inantr, d.owner) + position,
                          attributesOf(ctx.ws, ctx.st, d.owner)});
   }
+}
+
+// The parent sets of a derived set that have no members yet.
+std::vector<std::int32_t> emptyParents(StatementContext& ctx, std::int32_t set) {
+  const SetTables& t = ctx.st.model.sets;
+  std::vector<std::int32_t> empty;
+  for (std::int32_t k = get(ctx, t.dependencyStart, set); k < get(ctx, t.dependencyStart, set + 1);
+       ++k) {
+    const std::int32_t p = get(ctx, t.dependencyList, k);
+    if (get(ctx, t.ihsmnmems, p) == 0) empty.push_back(p);
+  }
+  return empty;
+}
+
+// The product of the member counts of a derived set's parents that have members.
+std::int64_t filledParentProduct(StatementContext& ctx, std::int32_t set) {
+  const SetTables& t = ctx.st.model.sets;
+  std::int64_t product = 1;
+  for (std::int32_t k = get(ctx, t.dependencyStart, set); k < get(ctx, t.dependencyStart, set + 1);
+       ++k) {
+    const std::int32_t members = get(ctx, t.ihsmnmems, get(ctx, t.dependencyList, k));
+    if (members > 0) product *= members;
+  }
+  return product;
 }
 
 bool allocateOwner(StatementContext& ctx) {
@@ -139,10 +209,20 @@ bool allocateOwner(StatementContext& ctx) {
 bool startValues(StatementContext& ctx) {
   DataStatement& d = stmt(ctx);
   const auto targets = static_cast<std::int32_t>(d.targets.size());
+  if (d.setTarget != 0) {
+    d.required = -1;  // the set's members come with the values
+    return true;
+  }
   if (d.owner == 0 || d.mixedOwners) {
     d.required = targets;
     if (!d.mixedOwners) prepareColumns(ctx);
     return true;
+  }
+  // A derived owner whose parents all have members is built now, so that its
+  // member count fixes the number of values.
+  if (get(ctx, ctx.st.model.sets.ihsmnmems, d.owner) == 0 && emptyParents(ctx, d.owner).empty() &&
+      isprim_(ctx.ws, ctx.st, d.owner) != kTrue && !allocateOwner(ctx)) {
+    return false;
   }
   const std::int32_t members = get(ctx, ctx.st.model.sets.ihsmnmems, d.owner);
   if (members == 0) {
@@ -155,9 +235,17 @@ bool startValues(StatementContext& ctx) {
   return true;
 }
 
+// True when the next value falls into a member column of the set target.
+bool inMemberColumn(StatementContext& ctx) {
+  const DataStatement& d = stmt(ctx);
+  if (d.targets.empty()) return false;
+  return d.targets[d.values.size() % d.targets.size()] == 0;
+}
+
 bool addValue(StatementContext& ctx, std::int32_t kind, double number) {
   DataStatement& d = stmt(ctx);
   if (d.mixedOwners) return fail(ctx, kErrMixedOwners);
+  if (kind != kNtFix && inMemberColumn(ctx)) return fail(ctx, kErrMemberMissing);
   if (d.required >= 0 && static_cast<std::int32_t>(d.values.size()) >= d.required) {
     return failWith(ctx, kErrValueCount, d.required);
   }
@@ -166,9 +254,28 @@ bool addValue(StatementContext& ctx, std::int32_t kind, double number) {
   return true;
 }
 
+// A set member given by name, or by a whole number standing for its digits.
+bool addMember(StatementContext& ctx, std::string name) {
+  DataStatement& d = stmt(ctx);
+  if (d.mixedOwners) return fail(ctx, kErrMixedOwners);
+  d.values.push_back({kNtMember, 0.0, std::move(name)});
+  d.signCount = 0;
+  return true;
+}
+
 bool addNumber(StatementContext& ctx) {
-  const double x = ctx.sym.numValue;
-  return addValue(ctx, kNtFix, stmt(ctx).signCount % 2 == 1 ? -x : x);
+  double x = ctx.sym.numValue;
+  if (stmt(ctx).signCount % 2 == 1) x = -x;
+  if (!inMemberColumn(ctx)) return addValue(ctx, kNtFix, x);
+  std::int32_t whole = 0;
+  if (doubletoint_(x, whole) == 0 || whole < 1) return fail(ctx, kErrMemberNumber);
+  return addMember(ctx, std::to_string(whole));
+}
+
+// A name among the values: a member of the set target, else misplaced.
+bool addName(StatementContext& ctx) {
+  if (!inMemberColumn(ctx)) return fail(ctx, kErrNotAllowed);
+  return addMember(ctx, std::string(symName(ctx)));
 }
 
 // A "," right after "=" or after another "," leaves its value omitted.
@@ -226,8 +333,74 @@ bool storeValue(StatementContext& ctx, std::int32_t v, const DataValue& x) {
   return true;
 }
 
+// The members of the set target, from its columns, row by row.
+bool defineSetTarget(StatementContext& ctx) {
+  DataStatement& d = stmt(ctx);
+  const auto width = static_cast<std::int32_t>(d.targets.size());
+  const auto count = static_cast<std::int32_t>(d.values.size());
+  if (count % width != 0) {
+    ctx.st.err.i = {width, width, count, d.setTarget};
+    return failWith(ctx, kErrNotMultiple, width);
+  }
+  std::vector<const std::string*> names;
+  for (std::int32_t v = 0; v < count; ++v) {
+    if (d.targets[static_cast<std::size_t>(v % width)] == 0) {
+      names.push_back(&d.values[static_cast<std::size_t>(v)].member);
+    }
+  }
+  const auto n = static_cast<std::int32_t>(names.size());
+  if (isprim_(ctx.ws, ctx.st, d.setTarget) == kTrue) {
+    std::unordered_set<std::string_view> seen;
+    for (const std::string* name : names) {
+      if (!seen.insert(*name).second) return failWith(ctx, kErrDuplicate, d.setTarget);
+    }
+  }
+  BlockHandle block = 0;
+  std::int64_t units = std::max<std::int64_t>(std::int64_t{n} * (kNameWidth / 8), 1);
+  int status = 0;
+  setblk_(ctx.ws, ctx.st, kNameUnitBlock, units, block, status);
+  if (status != 0) return fail(ctx, kErrNoMemory);
+  char* text = reinterpret_cast<char*>(BlockRef(ctx.ws, ctx.st, block, kNameUnitBlock).base());
+  for (std::int32_t k = 0; k < n; ++k) {
+    char* entry = text + std::int64_t{k} * kNameWidth;
+    std::fill(entry, entry + kNameWidth, ' ');
+    const std::string& name = *names[static_cast<std::size_t>(k)];
+    std::copy_n(name.begin(), std::min<std::size_t>(name.size(), kNameWidth), entry);
+  }
+  loadset_(ctx.ws, ctx.st, d.setTarget, block, 1, n, status);
+  rlsblk_(ctx.st, block);
+  if (status != 0) {
+    constexpr int kLoadsetErrors[] = {0, kErrNoMemory, kErrSetDefined, kErrComponents,
+                                      kErrNotInParent, kErrAllocation, kErrDuplicate};
+    return failWith(ctx, kLoadsetErrors[std::clamp(status, 1, 6)], d.setTarget);
+  }
+  d.required = count;
+  prepareColumns(ctx);
+  return true;
+}
+
+// "first .. last" as the one value of a primitive set target: the set's
+// members are the expanded range.
+bool endRange(StatementContext& ctx) {
+  DataStatement& d = stmt(ctx);
+  const bool single = d.targets.size() == 1 && d.values.size() == 1 && d.setTarget != 0 &&
+                      isprim_(ctx.ws, ctx.st, d.setTarget) == kTrue;
+  if (!single) return fail(ctx, kErrRange);
+  const std::string& first = d.values.front().member;
+  int status = 0;
+  iterateset_(ctx.ws, ctx.st, d.setTarget, first.data(), static_cast<std::int32_t>(first.size()),
+              d.rangeLast.data(), static_cast<std::int32_t>(d.rangeLast.size()), status);
+  if (status == 1) return fail(ctx, kErrRange);
+  if (status != 0) return fail(ctx, kErrNoMemory);
+  allocset_(ctx.ws, ctx.st, d.setTarget, status);
+  if (status != 0) return failWith(ctx, kErrAllocation, d.setTarget);
+  d = DataStatement{};
+  return true;
+}
+
 // Gives an owner set without members the count of members that the values
-// imply. Only a primitive owner set can be defined this way here.
+// imply: a primitive owner directly, a derived owner through its one empty
+// primitive parent.
 bool defineOwner(StatementContext& ctx) {
   DataStatement& d = stmt(ctx);
   const auto targets = static_cast<std::int32_t>(d.targets.size());
@@ -236,10 +409,25 @@ bool defineOwner(StatementContext& ctx) {
     ctx.st.err.i = {targets, count, d.owner, 0};
     return failWith(ctx, kErrNotMultiple, targets);
   }
-  if (isprim_(ctx.ws, ctx.st, d.owner) != kTrue) return failWith(ctx, kErrImplicitSet, d.owner);
+  const std::int32_t rows = count / targets;
   int status = 0;
-  gendefprimset_(ctx.ws, ctx.st, d.owner, count / targets, status);
-  if (status != 0) return failWith(ctx, kErrAllocation, d.owner);
+  if (isprim_(ctx.ws, ctx.st, d.owner) == kTrue) {
+    gendefprimset_(ctx.ws, ctx.st, d.owner, rows, status);
+    if (status != 0) return failWith(ctx, kErrAllocation, d.owner);
+  } else {
+    // Exactly one empty parent takes the count that makes the product of the
+    // parents' sizes equal to the number of rows.
+    const std::vector<std::int32_t> empty = emptyParents(ctx, d.owner);
+    const std::int64_t product = filledParentProduct(ctx, d.owner);
+    if (empty.size() != 1 || rows == 0 || rows % product != 0 ||
+        isprim_(ctx.ws, ctx.st, empty.front()) != kTrue) {
+      return failWith(ctx, kErrImplicitSet, d.owner);
+    }
+    gendefprimset_(ctx.ws, ctx.st, empty.front(), static_cast<std::int32_t>(rows / product),
+                   status);
+    if (status != 0) return failWith(ctx, kErrAllocation, empty.front());
+    if (!allocateOwner(ctx)) return false;
+  }
   prepareColumns(ctx);
   d.required = count;
   return true;
@@ -252,6 +440,7 @@ bool endDataStatement(StatementContext& ctx) {
   if (ctx.prevState == 32 && !addValue(ctx, kNtOpt, 0.0)) return false;
   if (d.targets.empty()) return true;
   if (d.mixedOwners && !d.values.empty()) return fail(ctx, kErrMixedOwners);
+  if (d.setTarget != 0 && !defineSetTarget(ctx)) return false;
   if (d.required < 0 && !defineOwner(ctx)) return false;
   const auto targets = static_cast<std::int32_t>(d.targets.size());
   const auto count = static_cast<std::int32_t>(d.values.size());
@@ -260,6 +449,7 @@ bool endDataStatement(StatementContext& ctx) {
   if (count != d.required && !broadcast) return failWith(ctx, kErrValueCount, d.required);
   for (std::int32_t c = 0; c < targets; ++c) {
     const DataColumn& col = d.columns[static_cast<std::size_t>(c)];
+    if (col.first == 0) continue;  // a member column
     for (std::int32_t r = 0; r < rows; ++r) {
       const DataValue& x = d.values[static_cast<std::size_t>(broadcast ? c : r * targets + c)];
       if (!storeValue(ctx, col.first + r * col.stride, x)) return false;
@@ -292,7 +482,12 @@ bool runDataAction(StatementContext& ctx) {
       if (ctx.token == tokenNumber("-")) ++stmt(ctx).signCount;
       return true;
     case 76: return true;
-    case 85: return fail(ctx, kErrNotAllowed);  // a name in a numeric column
+    case 85: return addName(ctx);
+    case 95: return endRange(ctx);
+    case 96: return true;
+    case 97:
+      stmt(ctx).rangeLast = std::string(symName(ctx));
+      return true;
     default: return fail(ctx, kErrNotAllowed);
   }
 }
@@ -302,7 +497,7 @@ bool runDataAction(StatementContext& ctx) {
 bool isDataState(const StatementContext& ctx) {
   const int s = ctx.state;
   return (s >= 25 && s <= 28) || (s >= 30 && s <= 32) || s == 34 || s == 58 || s == 76 ||
-         s == 85;
+         s == 85 || (s >= 95 && s <= 97);
 }
 
 bool actData(StatementContext& ctx) { return runDataAction(ctx); }

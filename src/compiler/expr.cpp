@@ -1,10 +1,13 @@
 // Expression compiler: operands, operators by priority, relations, objectives and
 // the end of a row statement, compiled into postfix CodeStream code.
 #include <algorithm>
+#include <initializer_list>
 #include <cstring>
 #include <string_view>
 
 #include "compiler/expr_tables.h"
+#include "compiler/reader.h"
+#include "compiler/tokenizer.h"
 #include "compiler/opcodes.h"
 #include "compiler/stmt_context.h"
 #include "compiler/sets_section.h"
@@ -30,14 +33,34 @@ constexpr int kErrRelationInCalc = 215;
 constexpr int kErrSubmodel = 237;
 constexpr int kErrProcedure = 350;
 constexpr int kErrNoMemory = 41;
+constexpr int kErrCommandForm = 245;
 
 constexpr std::int32_t kUnaryMinus = 3;
+constexpr std::int32_t kTokFor = 38;
+constexpr std::int32_t kTokSpDistTable = 258;
+constexpr std::int32_t kTokIntegral = 333;
+constexpr std::int32_t kOpPshAtRef = 155;
+constexpr std::int32_t kOpRowVec = 160;
+constexpr std::int32_t kOpPushSubm = 167;
+constexpr std::int32_t kOpExecProc = 254;
+constexpr std::int32_t kOpProcPtr = 140;
 constexpr std::int32_t kNotValue = 4;
 constexpr std::int32_t kOpSub = 32;
 
 // Statement-ending opcodes: a row is not closed again after one of them.
 constexpr std::int32_t kEndingOpcodes[] = {-2, 8, 0, 17, 154, 141, 142, 143, 159,
                                            129, 130, 105, 253, 254, 255};
+
+// The instructions that may end a CALC command statement.
+constexpr std::int32_t kCommandEnds[] = {100, 106, 153, 151, 152, 165, 101, 169, 104, -60,
+                                         150, 168, 164, 163, 166};
+constexpr std::int32_t kFirstChartOpcode = 256;
+constexpr std::int32_t kLastChartOpcode = 270;
+
+bool isCommandEnd(std::int32_t op) {
+  return (op >= kFirstChartOpcode && op <= kLastChartOpcode) ||
+         std::find(std::begin(kCommandEnds), std::end(kCommandEnds), op) != std::end(kCommandEnds);
+}
 
 std::int32_t priority(const EnvState& st, std::int32_t v) {
   return v == kUnaryMinus ? st.comp.unaryPriority : NPRYT[static_cast<std::size_t>(v - 3)];
@@ -116,6 +139,113 @@ bool setOperand(StatementContext& ctx, std::int32_t set, bool paren) {
   return ctx.error == 0;
 }
 
+// The opening on top of the OperatorStack, 0 when none.
+std::int32_t topOpening(StatementContext& ctx) {
+  if (ctx.opCount == 0) return 0;
+  const OperatorEntry& e = topOperator(ctx);
+  return isOpening(e) && (e.kind == kKindOperator || e.kind == 4) ? e.value : 0;
+}
+
+bool isLinkToken(std::int32_t t) { return t == 268 || t == 269 || t == 270 || t == 286; }
+
+// At the level of a CALC statement's targets: nothing open but "@FOR(",
+// "@IFC(" or "@WHILE(", and no relation yet.
+bool atTargetLevel(StatementContext& ctx) {
+  if (!ctx.inCalc || ctx.rowType != kNoRowType) return false;
+  const std::int32_t t = topOpening(ctx);
+  return ctx.opCount == 0 || t == kTokFor || isCalcConstruct(t);
+}
+
+// The next character, and whether the text after it reads as one of `tokens`.
+bool nextIsEqualsThen(StatementContext& ctx, std::initializer_list<int> tokens) {
+  ModelTextWindow& w = ctx.st.comp.window;
+  const std::int32_t line = w.currentLine;
+  int p = w.position;
+  char c = ' ';
+  getkx2_(ctx.st, ' ', w.characters.data(), p, w.end, c);
+  bool found = false;
+  if (c == '=') {
+    for (int t : tokens) found = found || findtoken_(ctx.st, t, p) != 0;
+  }
+  w.currentLine = line;
+  return found;
+}
+
+// A name in the target list of a CALC assignment.
+bool isCalcTarget(StatementContext& ctx) {
+  if (!atTargetLevel(ctx)) return false;
+  const char next = peekChar(ctx);
+  return next == ',' || next == '=';
+}
+
+// An attribute without subscripts that stands for the whole vector: an
+// argument of "@SPDISTTABLE(" or of a data link, or a CALC target of a link
+// or of "@RANK(".
+bool isWholeAttribute(StatementContext& ctx) {
+  const std::int32_t t = topOpening(ctx);
+  if (t == kTokSpDistTable || isLinkToken(t)) return true;
+  if (!atTargetLevel(ctx)) return false;
+  if (peekChar(ctx) == ',') return true;
+  return nextIsEqualsThen(ctx, {268, 269, 270, 286, 305});
+}
+
+bool insideRowFunction(StatementContext& ctx) {
+  for (int k = 0; k < ctx.opCount; ++k) {
+    const OperatorEntry& e = ctx.ops[static_cast<std::size_t>(k)];
+    if (e.kind == kKindOperator && (e.value == 231 || e.value == 312 || e.value == 317)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// A row name: in "@SPSTGROW(", "@SPCHANCE(", "@BLOCKROW(", in output and in CALC.
+bool rowOperand(StatementContext& ctx, std::int32_t row, bool paren) {
+  if (!ctx.inCalc && ctx.st.comp.outputNesting == 0 && !insideRowFunction(ctx)) {
+    return fail(ctx, kErrRowName);
+  }
+  if (!paren && isLinkToken(topOpening(ctx))) {
+    emitOp(ctx, kOpRowVec, row);
+    return ctx.error == 0;
+  }
+  const BlockHandle counts = ctx.st.model.rows.nameIndexCounts;
+  const std::int32_t dim =
+      counts >= 1 && ctx.st.mem.blockSize[static_cast<std::size_t>(counts)] >= row
+          ? intAt(ctx.ws, ctx.st, counts, row)
+          : 0;
+  if (paren) {
+    ctx.subscriptPending = true;
+    return pushOperator(ctx, dim, kKindOperator) && pushOperator(ctx, row, kKindRow);
+  }
+  if (dim >= 1) {
+    if (ctx.loopCount == 0) return fail(ctx, kErrNoLoop);
+    if (ctx.st.model.indexStack.count < dim) return fail(ctx, kErrIndexCount);
+    emitImplicitSubscripts(ctx, dim);
+  }
+  emitOp(ctx, kOpPushSR, row);
+  return ctx.error == 0;
+}
+
+// A procedure: a call at the start of a CALC statement, or the integrand of
+// "@INTEGRAL(".
+bool procedureOperand(StatementContext& ctx, std::int32_t procedure) {
+  if (ctx.inCalc && (ctx.prevState == 1 || ctx.prevState == 106)) {
+    emitOp(ctx, kOpExecProc, procedure);
+    ctx.state = 1;
+    if (ctx.error != 0) return false;
+    if (peekChar(ctx) != ';') return true;
+    static constexpr std::int32_t kSemicolon[] = {kTokSemicolon};
+    getsym_(ctx.ws, ctx.st, statementTokens(), kSemicolon, kTokEnd, ctx.sym);
+    if (ctx.sym.status > 0) return fail(ctx, ctx.sym.status + 35);
+    return actSemicolon(ctx);
+  }
+  const bool integrand =
+      ctx.prevState == 17 || (ctx.prevState == 7 && topOpening(ctx) == kTokIntegral);
+  if (!ctx.inCalc || !integrand) return fail(ctx, kErrProcedure);
+  emitOp(ctx, kOpProcPtr, procedure);
+  return ctx.error == 0;
+}
+
 bool nameOperand(StatementContext& ctx) {
   const std::string_view name = symbolName(ctx);
   std::int32_t kind = 0, number = 0;
@@ -124,18 +254,25 @@ bool nameOperand(StatementContext& ctx) {
   switch (kind) {
     case 0: return unknownName(ctx, name);
     case 1: return setOperand(ctx, number, paren);
-    case 2:
-      // Rows are operands only in output and CALC, which the section compiler handles.
-      return fail(ctx, kErrRowName);
+    case 2: return rowOperand(ctx, number, paren);
     case 3:
+      if (isCalcTarget(ctx)) return fail(ctx, kErrNotAllowed);
       emitOp(ctx, kOpPushX, ctx.st.comp.indexSlot[static_cast<std::size_t>(number - 1)]);
       return ctx.error == 0;
-    case 4: return attributeOperand(ctx, number, paren);
+    case 4:
+      if (!paren && isWholeAttribute(ctx)) {
+        emitOp(ctx, kOpPshAtRef, number);
+        return ctx.error == 0;
+      }
+      return attributeOperand(ctx, number, paren);
     case 5:
       emitOp(ctx, kOpPushV, number);
       return ctx.error == 0;
-    case 6: return fail(ctx, kErrSubmodel);
-    case 11: return fail(ctx, kErrProcedure);
+    case 6:
+      if (!ctx.inCalc) return fail(ctx, kErrSubmodel);
+      emitOp(ctx, kOpPushSubm, number);
+      return ctx.error == 0;
+    case 11: return procedureOperand(ctx, number);
     default: return fail(ctx, kErrNotAllowed);
   }
 }
@@ -259,6 +396,9 @@ bool closeRow(StatementContext& ctx) {
   const bool output = ctx.st.comp.outputNesting > 0;
   if (ctx.rowType == kNoRowType && !ctx.inData && !output) return fail(ctx, kErrNoRelation);
   if (ctx.rowType >= kRowGreater && ctx.rowType <= kRowLess) emitOp(ctx, kOpSub);
+  if (ctx.rowType == kRowCalcCommand && !output && !isCommandEnd(ctx.lastOp)) {
+    return fail(ctx, kErrCommandForm);
+  }
   if (ctx.rowType != kNoRowType) emitOp(ctx, kOpEndRow, ctx.rowType);
   return ctx.error == 0;
 }
@@ -270,15 +410,26 @@ bool actSemicolon(StatementContext& ctx) {
     ctx.state = 44;
     return ctx.error == 0 && endSetDefinition(ctx);
   }
+  if (ctx.title) {
+    endStatement(ctx);
+    return false;
+  }
   if (!ctx.inData && peekChar(ctx) == ')') return true;
   flushOperators(ctx);
   // An empty statement has nothing to close; its markers are dropped at exit.
   if (ctx.lastOp != kOpBegRow && !closeRow(ctx)) return false;
   ctx.rowType = kNoRowType;
+  ctx.targets = 0;
+  ctx.linkToken = 0;
+  // An output statement ends here; the statements after it are no output.
+  ctx.st.comp.outputNesting = 0;
   for (int k = 0; k < ctx.loopCount; ++k) {
     if (ctx.loops[static_cast<std::size_t>(k)].headOpen) return fail(ctx, kErrNotAllowed);
   }
-  if (ctx.st.comp.outputNesting == 0 && ctx.loopCount == 0 && !ctx.inCalc) {
+  for (int k = 0; k < ctx.ifcCount; ++k) {
+    if (ctx.ifcs[static_cast<std::size_t>(k)].state == 1) return fail(ctx, kErrNotAllowed);
+  }
+  if (ctx.loopCount == 0 && ctx.ifcCount == 0 && !ctx.inCalc) {
     endStatement(ctx);
     return false;
   }

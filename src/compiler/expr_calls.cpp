@@ -21,6 +21,10 @@ constexpr int kErrSecondRelation = 12;
 constexpr int kErrArgCount = 13;
 constexpr int kErrNotSet = 14;
 constexpr int kErrNoParen = 197;
+constexpr int kErrCommandForm = 245;
+constexpr int kErrSoluCount = 276;
+constexpr std::int32_t kOpSmps = 165;
+constexpr std::int32_t kOpGenScen = 166;
 
 constexpr std::int32_t kOpSize = 161;
 constexpr std::int32_t kStateAfterClose = 18;
@@ -54,16 +58,6 @@ bool afterOpening(std::int32_t state) {
          std::end(NOARGSTATES);
 }
 
-// The number of arguments of the opening on top, from its count entry below; -1
-// when the count does not fit.
-std::int32_t argumentCount(StatementContext& ctx) {
-  const std::int32_t c = topOperator(ctx, 1).value;
-  const bool empty = afterOpening(ctx.prevState);
-  if (c < 0) return empty && c == -1 ? 0 : -c;
-  if (empty) return c == 0 ? 0 : -1;  // a fixed count of 1 or more needs an argument
-  return c == 1 ? std::int32_t{tokenArgCount(topOperator(ctx).value)} : -1;
-}
-
 // ")" of a subscripted set, attribute or row.
 bool closeSubscripts(StatementContext& ctx) {
   const OperatorEntry e = topOperator(ctx);
@@ -91,15 +85,37 @@ bool checkCountRules(StatementContext& ctx, std::int32_t t, std::int32_t n) {
   const bool needsOne = t == tokenNumber("@SMAX(") || t == tokenNumber("@SMIN(") ||
                         t == tokenNumber("@USER(") || t == tokenNumber("@MULTINV(");
   if (needsOne && n < 1) return fail(ctx, kErrNotAllowed);
+  if (t == tokenNumber("@SET(") && (n < 1 || n > 2)) return fail(ctx, kErrCommandForm);
+  if (t == tokenNumber("@DIVERT(") && n > 2) return fail(ctx, kErrCommandForm);
+  if (t == tokenNumber("@APISET(") && (n < 1 || n > 3)) return fail(ctx, kErrCommandForm);
+  if (t == tokenNumber("@SOLU(") && n > 3) return fail(ctx, kErrSoluCount);
   return true;
+}
+
+// The opcode that closes function t. "@SMPS(" writes MPS, not MPI, and
+// "@GENSCENE(" has an instruction of its own.
+std::int32_t closingOpcode(std::int32_t t) {
+  if (t == tokenNumber("@SMPS(")) return kOpSmps;
+  if (t == tokenNumber("@GENSCENE(")) return kOpGenScen;
+  return tokenOpcode(t);
+}
+
+bool isLink(std::int32_t t) {
+  return t == tokenNumber("@OLE(") || t == tokenNumber("@ODBC(") || t == tokenNumber("@TEXT(") ||
+         t == tokenNumber("@POINTER(");
 }
 
 // ")" of a function call.
 bool closeFunction(StatementContext& ctx) {
   const std::int32_t t = topOperator(ctx).value;
-  if (isDeclaration(t)) return actSection(ctx);
-  const std::int32_t n = argumentCount(ctx);
+  if (isDeclaration(t)) return closeDeclaration(ctx);
+  if (isLink(t) && ctx.inCalc) return closeCalcLink(ctx);
+  const std::int32_t n = callArgumentCount(ctx);
   if (n < 0) return fail(ctx, kErrArgCount);
+  if (t == tokenNumber("@BREAK(")) {
+    ctx.opCount -= 2;
+    return emitBreak(ctx);
+  }
   if (!checkCountRules(ctx, t, n)) return false;
   if (t == kTokWarn) {
     // A declaration: the statement holds no relation and closes as one.
@@ -111,8 +127,8 @@ bool closeFunction(StatementContext& ctx) {
     emitOp(ctx, kOpNopParen, kTokParen);
     return ctx.error == 0;
   }
-  if (isOutputToken(t)) --ctx.st.comp.outputNesting;
-  const std::int32_t op = tokenOpcode(t);
+  // The output nesting count stays raised until the statement ends.
+  const std::int32_t op = closingOpcode(t);
   const OperandLayout layout = operandLayout(op);
   // Only instructions whose operands this call can fill are emitted: a bare
   // opcode, or an opcode whose one operand is the argument count.
@@ -138,8 +154,20 @@ bool closeFunction(StatementContext& ctx) {
 
 }  // namespace
 
+// The number of arguments of the opening on top, from its count entry below; -1
+// when the count does not fit.
+std::int32_t callArgumentCount(StatementContext& ctx) {
+  const std::int32_t c = topOperator(ctx, 1).value;
+  const bool empty = afterOpening(ctx.prevState);
+  if (c < 0) return empty && c == -1 ? 0 : -c;
+  if (empty) return c == 0 ? 0 : -1;  // a fixed count of 1 or more needs an argument
+  return c == 1 ? std::int32_t{tokenArgCount(topOperator(ctx).value)} : -1;
+}
+
 // function := FA "(" [argument {"," argument}] ")"
 bool actFunction(StatementContext& ctx) {
+  // DATA outputs take names; computed sources are written in CALC sections.
+  if (ctx.inData && ctx.prevState == 68) return fail(ctx, kErrNotAllowed);
   if (isOutputToken(ctx.token)) ++ctx.st.comp.outputNesting;
   ++ctx.parens;
   return pushOperator(ctx, tokenArgCount(ctx.token), kKindOperator) &&
@@ -158,9 +186,16 @@ bool actWarn(StatementContext& ctx) {
   return ctx.error == 0;
 }
 
-// "," between arguments or subscripts.
+// "," between arguments or subscripts, or between the targets of a CALC
+// statement.
 bool actComma(StatementContext& ctx) {
   flushOperators(ctx);
+  const bool statementLevel =
+      ctx.opCount == 0 || (topOperator(ctx).value == 38 || isCalcConstruct(topOperator(ctx).value));
+  if (ctx.inCalc && ctx.rowType == kNoRowType && statementLevel && ctx.error == 0) {
+    ++ctx.targets;
+    return true;
+  }
   if (ctx.opCount < 2 || ctx.error != 0) return fail(ctx, kErrNotAllowed);
   std::int32_t& c = topOperator(ctx, 1).value;
   if (c >= 0 && c - 1 < 1) return fail(ctx, kErrArgCount);
@@ -186,6 +221,7 @@ bool actClose(StatementContext& ctx) {
   const OperatorEntry e = topOperator(ctx);
   if (e.kind >= kKindSet && e.kind <= kKindRow) return closeSubscripts(ctx);
   if (e.value >= kTokSetFirst && e.value <= kTokSetLast) return closeLoop(ctx);
+  if (isCalcConstruct(e.value)) return closeCalcConstruct(ctx);
   if (isSetCall(e.value)) return closeSetCall(ctx);
   return closeFunction(ctx);
 }

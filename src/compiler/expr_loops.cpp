@@ -6,9 +6,11 @@
 // condition's IFGOTO lead back to the GETNEXT opcode.
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "compiler/opcodes.h"
 #include "compiler/stmt_context.h"
+#include "compiler/support.h"
 #include "compiler/token_table.h"
 #include "core/envstate.h"
 #include "core/mem.h"
@@ -32,7 +34,10 @@ constexpr int kErrForNesting = 40;
 constexpr int kErrNoMemory = 41;
 constexpr int kErrIndexName = 151;
 constexpr int kErrWriteForPlace = 198;
+constexpr int kErrWriteForLink = 74;
+constexpr std::int32_t kTokOdbc = 269, kTokPointer = 286;
 
+constexpr std::int32_t kTokWhile = 302;
 constexpr std::int32_t kTokFor = 38, kTokSum = 39, kTokMax = 40, kTokMin = 41, kTokProd = 42,
                        kTokWriteFor = 43;
 constexpr std::int32_t kOpPushInf = 11, kOpNegate = 21, kOpAdd = 31, kOpMul = 33, kOpCmpEq = 36,
@@ -143,11 +148,16 @@ bool recordRowDimension(StatementContext& ctx, std::int32_t name) {
     setblk_(ctx.ws, ctx.st, 2, capacity, r.nameIndexCounts, status);
     if (status != 0) return fail(ctx, kErrNoMemory);
   }
-  std::int32_t dimension = 0;
+  std::vector<std::int32_t> sets;
   for (int k = 0; k < ctx.loopCount; ++k) {
     const LoopLevel& lv = ctx.loops[static_cast<std::size_t>(k)];
-    if (!lv.further) dimension += setDimension(ctx, lv.namedSet);
+    if (!lv.further && lv.token != kTokWhile) sets.push_back(lv.namedSet);
   }
+  std::int32_t dimension = 0;
+  int status = 0;
+  getrowdim_(ctx.ws, ctx.st, static_cast<std::int32_t>(sets.size()), sets.data(), dimension,
+             status);
+  if (status != 0) return fail(ctx, kErrNoMemory);
   putIntAt(ctx.ws, ctx.st, r.nameIndexCounts, name, dimension);
   return true;
 }
@@ -160,6 +170,7 @@ bool closeLevel(StatementContext& ctx, const LoopLevel& lv) {
   if (ctx.error != 0) return false;
   patchCode(ctx, g, p - (g + 1));
   patchCode(ctx, p, g + 1 - p);
+  patchBreaks(ctx, lv, g + 1);
   emitOp(ctx, kOpPopSet);
   if (lv.token == kTokFor) emitOp(ctx, kOpEndFor);
   return ctx.error == 0;
@@ -184,7 +195,14 @@ bool actSetFunction(StatementContext& ctx) {
     case kTokProd: emitDouble(ctx, 1.0); break;
     case kTokWriteFor:
       if (!ctx.inData && !ctx.inCalc) return fail(ctx, kErrWriteForPlace);
-      return actSection(ctx);
+      // DATA outputs take names; computed sources are written in CALC sections.
+      if (ctx.inData) return fail(ctx, kErrNotAllowed);
+      if (ctx.inCalc && (ctx.linkToken == kTokOdbc || ctx.linkToken == kTokPointer)) {
+        return fail(ctx, kErrWriteForLink);
+      }
+      ++ctx.st.comp.outputNesting;
+      ++ctx.parens;
+      return pushOperator(ctx, -1, kKindOperator) && pushOperator(ctx, t, kKindOperator);
     default:
       // The transition table sends only set functions here.
       return fail(ctx, kErrNotAllowed);
@@ -212,7 +230,7 @@ bool actLoopSet(StatementContext& ctx) {
   emitOp(ctx, kOpGetNext, 0);
   lv.getnextAt = numins(ctx);
   emitLinemark(ctx);
-  return ctx.error == 0;
+  return ctx.error == 0 && recordSetUse(ctx, set);
 }
 
 bool actIndexListOpen(StatementContext& ctx) {
@@ -315,7 +333,7 @@ bool actCondition(StatementContext& ctx) {
 }
 
 // ":" ends a loop head; the body follows.
-bool actColon(StatementContext& ctx) {
+bool actColonOfLoop(StatementContext& ctx) {
   if (ctx.loopCount == 0 || !innermost(ctx).headOpen) return fail(ctx, kErrNotAllowed);
   LoopLevel& lv = innermost(ctx);
   if (!ensureIndices(ctx, lv)) return false;
@@ -357,6 +375,7 @@ bool closeLoop(StatementContext& ctx) {
   if (lv.token == kTokMax) emitOp(ctx, kOpMax);
   if (lv.token == kTokMin) emitOp(ctx, kOpMin);
   if (lv.token == kTokProd) emitOp(ctx, kOpMul);
+  if (lv.token == kTokWriteFor) emitOp(ctx, kOpWriteFor, -topOperator(ctx, 1).value);
   const std::int32_t token = lv.token;
   const LoopLevel outer = ctx.loops[static_cast<std::size_t>(
       ctx.loopCount - std::max<std::int32_t>(lv.unbound, 1))];
@@ -410,14 +429,6 @@ bool actModelHead(StatementContext& ctx) {
     return false;
   }
   return true;
-}
-
-// "END": the end of the model.
-bool actEnd(StatementContext& ctx) {
-  if (ctx.parens > 0 || ctx.loopCount > 0) return fail(ctx, kErrOpenAtEnd);
-  if (ctx.inSets || ctx.inData || ctx.inInit || ctx.inCalc) return fail(ctx, kErrNotAllowed);
-  endStatement(ctx);
-  return false;
 }
 
 }  // namespace zolma

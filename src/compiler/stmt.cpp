@@ -10,6 +10,7 @@
 #include "compiler/opcodes.h"
 #include "compiler/reader.h"
 #include "compiler/stmt_context.h"
+#include "compiler/support.h"
 #include "compiler/token_attrs.h"
 #include "compiler/token_table.h"
 #include "compiler/transitions.h"
@@ -37,6 +38,17 @@ constexpr std::int32_t kUnaryPriority[2] = {7, 12};
 
 bool tokenIs(int t, std::string_view text) { return t == tokenNumber(text); }
 
+// States of the CALC commands, CALC links and section ends, whose actions tell
+// the user where such a statement belongs instead of refusing it as a function
+// of the model part.
+constexpr std::int32_t kPlacingStates[] = {100, 105, 113, 116, 117, 122, 125,
+                                           130, 134, 135, 139, 144};
+
+bool placesItself(std::int32_t state) {
+  return std::find(std::begin(kPlacingStates), std::end(kPlacingStates), state) !=
+         std::end(kPlacingStates);
+}
+
 void trace(StatementContext& ctx, int level, const std::string& line) {
   if (ctx.st.core.traceLevel >= level) lprint_(ctx.st, ctx.st.con.currentOutput, line);
 }
@@ -62,11 +74,26 @@ void beginStatement(StatementContext& ctx) {
     ctx.compound = true;
   } else if (!tokenIs(t, "CALC:") && !tokenIs(t, "CALC ") && !tokenIs(t, "@ELSE") &&
              !tokenIs(t, "ENDSUBMODEL") && t != kTokEnd && s != 127 && s != 128 && s != 129) {
+    const std::int32_t realEnd = ctx.realEnd;
     emitOp(ctx, kOpBegRow);
     emitLinemark(ctx);
+    ctx.realEnd = realEnd;
     ctx.lastOp = kOpBegRow;
     ctx.begun = true;
   }
+}
+
+// A new model: the lists the compiler fills from the model text start empty.
+void startModel(Workspace& ws, EnvState& st) {
+  CompilerState& c = st.comp;
+  c.lastMarkedLine = 0;
+  c.posdCount = 0;
+  c.submodelCount = 0;
+  c.outopCount = 0;
+  c.outopWordCount = 0;
+  c.rowIndexSetCount = 0;
+  c.externalDataCount = 0;
+  clearSetUse(ws, st, 1);
 }
 
 // Reads one token and moves to its state; false when the statement ended.
@@ -91,14 +118,15 @@ bool step(StatementContext& ctx) {
   const int k = ctx.sym.match - 1;
   ctx.prevToken = ctx.token;
   ctx.token = stateTokens(s)[static_cast<std::size_t>(k)];
+  const std::int32_t next = stateNext(s)[static_cast<std::size_t>(k)];
   const bool modelPart = !ctx.inCalc && !ctx.inData && !ctx.inInit && !ctx.inSets &&
                          st.comp.outputNesting == 0;
-  if (modelPart && ctx.token >= 44 && tokenModelOk(ctx.token) <= 0) {
+  if (modelPart && ctx.token >= 44 && tokenModelOk(ctx.token) <= 0 && !placesItself(next)) {
     return fail(ctx, kErrNotInModel);
   }
   if (ctx.threadSafe == 1) ctx.threadSafe = tokenThreadSafe(ctx.token);
   ctx.prevState = s;
-  ctx.state = stateNext(s)[static_cast<std::size_t>(k)];
+  ctx.state = next;
   trace(ctx, 4, " NEW STATE:" + std::to_string(ctx.state));
   beginStatement(ctx);
   if (ctx.error != 0) return false;
@@ -143,14 +171,14 @@ void cmpexpzlm_(Workspace& ws, EnvState& st, std::int32_t& parserState,
                 std::int32_t& messageArgument, std::int32_t& executable, std::int32_t& procedure,
                 std::int32_t& submodel, std::int32_t& outlineLevel, std::int32_t& threadSafe,
                 std::int32_t& error) {
-  (void)procedure;
-  (void)submodel;
   (void)outlineLevel;
-  StatementContext ctx{ws, st, 0, 0, 0, 0, Symbol{}};
+  StatementContext ctx{.ws = ws, .st = st};
   ctx.state = parserState;
   ctx.start = st.comp.numins;
+  ctx.realEnd = ctx.start;
+  ctx.submodel = submodel;
   executable = 0;
-  if (parserState == kStartState) st.comp.lastMarkedLine = 0;
+  if (parserState == kStartState) startModel(ws, st);
   st.comp.currentActivity = kActivityCompiling;
   st.comp.outputNesting = 0;
   clearIndexStack(st);
@@ -163,6 +191,9 @@ void cmpexpzlm_(Workspace& ws, EnvState& st, std::int32_t& parserState,
   clearIndexStack(st);
   st.comp.currentActivity = kActivityCompiling;
   parserState = ctx.state;
+  executable = ctx.executable;
+  procedure = ctx.procedure;
+  submodel = ctx.submodel;
   messageArgument = ctx.messageArgument;
   threadSafe = ctx.threadSafe;
   error = ctx.error;
@@ -200,6 +231,7 @@ void emit(StatementContext& ctx, std::int32_t word) {
   if (!reserveCode(ctx, 1)) return;
   const std::int32_t p = ++numins(ctx);
   BlockRef(ctx.ws, ctx.st, ctx.st.comp.codeBlock, 2).putInt(p, word);
+  ctx.realEnd = p;
 }
 
 void emitOp(StatementContext& ctx, std::int32_t op) {
@@ -232,8 +264,10 @@ void patchCode(StatementContext& ctx, std::int32_t position, std::int32_t word) 
 
 void emitLinemark(StatementContext& ctx) {
   const std::int32_t line = ctx.st.comp.window.currentLine;
+  const std::int32_t realEnd = ctx.realEnd;
   emit(ctx, kOpLinemark);
   emit(ctx, line);
+  ctx.realEnd = realEnd;
   ctx.st.comp.lastMarkedLine = line;
 }
 
@@ -244,7 +278,7 @@ bool fail(StatementContext& ctx, int error) {
 
 void endStatement(StatementContext& ctx) {
   ctx.done = true;
-  if (ctx.opCount > 0 || ctx.loopCount > 0) {
+  if (ctx.opCount > 0 || ctx.loopCount > 0 || ctx.ifcCount > 0) {
     ctx.error = kErrNotAllowed;
   } else if (ctx.parens > 0) {
     ctx.error = kErrOpenAtEnd;

@@ -51,6 +51,18 @@ struct LoopLevel {
   bool headOpen = true;           // ":" not read yet
   bool further = false;           // a further loop of a partly bound index list
   std::int32_t unbound = 0;       // unbound positions of a rebuilt index list
+  std::int32_t exitAt = 0;        // "@WHILE(": position of the IFGOTO that leaves the loop
+  std::vector<std::int32_t> breaks{};  // GOTO operands of "@BREAK", patched to the loop's exit
+};
+
+// One open "@IFC(": its state (1 in the condition, 2 after ":", 3 after
+// "@ELSE"), the open-parenthesis count at its start and the position of the
+// jump operand still to be patched.
+inline constexpr int kIfcLevels = 63;
+struct IfcLevel {
+  std::int32_t state = 0;
+  std::int32_t parenStart = 0;
+  std::int32_t jumpAt = 0;
 };
 
 // The per-call state of cmpexpzlm_.
@@ -61,7 +73,7 @@ struct StatementContext {
   std::int32_t prevState = 0;   // the state the token was read in
   std::int32_t token = 0;
   std::int32_t prevToken = 0;
-  Symbol sym;
+  Symbol sym{};
   std::array<OperatorEntry, kOperatorStackSize> ops{};
   int opCount = 0;
   std::array<LoopLevel, kLoopLevels + 1> loops{};
@@ -79,6 +91,23 @@ struct StatementContext {
   std::int32_t messageArgument = 0;
   int error = 0;
   bool done = false;            // the statement has ended
+  // The caller's submodel flag, and the executable flag and procedure number
+  // handed back.
+  std::int32_t submodel = 0;
+  std::int32_t executable = 0;
+  std::int32_t procedure = 0;
+  bool title = false;           // "TITLE" read: the ";" ends the call
+  std::int32_t realEnd = 0;     // the last word emitted that is no BEGROW or LINEMARK
+  std::array<IfcLevel, kIfcLevels> ifcs{};
+  int ifcCount = 0;
+  std::int32_t targets = 0;     // CALC targets before the "=" separated by ","
+  // A CALC command being compiled: the "@SOLVE(" group's count word and
+  // submodels, "@RANK(" arguments, a link's token and its source count word.
+  std::int32_t commandAt = 0;
+  std::vector<std::int32_t> commandList{};
+  std::int32_t linkToken = 0;
+  std::int32_t sourceCountAt = 0;
+  std::int32_t sources = 0;
 };
 
 // Code emission. A failure to grow the CodeStream sets ctx.error to the block
@@ -143,7 +172,8 @@ bool actIndexName(StatementContext& ctx);
 bool actIndexComma(StatementContext& ctx);
 bool actIndexListClose(StatementContext& ctx);
 bool actCondition(StatementContext& ctx);
-bool actColon(StatementContext& ctx);
+// ":" ending the head of a set function or "@FOR(".
+bool actColonOfLoop(StatementContext& ctx);
 bool actRowOpen(StatementContext& ctx);
 bool actRowName(StatementContext& ctx);
 bool actRowClose(StatementContext& ctx);
@@ -154,5 +184,23 @@ bool closeLoop(StatementContext& ctx);
 // The actions of the SETS, DATA, INIT and CALC sections, procedures, submodels,
 // declarations and CALC commands.
 bool actSection(StatementContext& ctx);
+// The number of arguments of the function on top of the OperatorStack at its
+// ")", -1 when the count does not fit its NARGS.
+std::int32_t callArgumentCount(StatementContext& ctx);
+// ")" of a declaration function (the token on top of the OperatorStack).
+bool closeDeclaration(StatementContext& ctx);
+// ":" and ")" of "@IFC(" and "@WHILE("; false when the construct on top is
+// neither, so that the caller goes on as for a set loop.
+bool isCalcConstruct(std::int32_t token);
+bool calcColon(StatementContext& ctx);
+bool closeCalcConstruct(StatementContext& ctx);
+// "@BREAK" (and "@BREAK(" ")"): a jump out of the innermost "@FOR(" or "@WHILE(".
+bool emitBreak(StatementContext& ctx);
+// Patches the level's "@BREAK" jumps to land on `exit`.
+void patchBreaks(StatementContext& ctx, const LoopLevel& lv, std::int32_t exit);
+// The closing opcode of a CALC link at its ")".
+bool closeCalcLink(StatementContext& ctx);
+// Marks a set as used by the current (sub)model; false with the error set.
+bool recordSetUse(StatementContext& ctx, std::int32_t set);
 
 }  // namespace zolma

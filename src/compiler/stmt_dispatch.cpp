@@ -20,7 +20,7 @@ constexpr StateAction kActions[] = {
     {4, 4, actBinary},          {5, 5, actObjective},      {6, 6, actRelation},
     {7, 7, actFunction},        {8, 8, actSetFunction},    {9, 9, actLoopSet},
     {10, 10, actIndexListOpen}, {11, 11, actIndexName},    {12, 12, actIndexComma},
-    {13, 13, actIndexListClose}, {14, 14, actColon},       {15, 15, actEnd},
+    {13, 13, actIndexListClose}, {14, 14, calcColon},       {15, 15, actEnd},
     {16, 16, actSubscriptOpen}, {17, 17, actComma},        {18, 18, actClose},
     {19, 19, actSetFunction},   {20, 20, actCondition},    {21, 21, actRowOpen},
     {22, 22, actRowName},       {23, 23, actRowClose},     {24, 24, actSize},

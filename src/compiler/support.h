@@ -29,4 +29,19 @@ void gendefprimset_(Workspace& ws, EnvState& st, std::int32_t set, std::int32_t 
 // least column position) of the square of its two equally sized parents, else 0.
 std::int32_t lowertriangular_(const Workspace& ws, const EnvState& st, std::int32_t set);
 
+// The dimension of a row indexed by the n sets given (entries of `sets` of 0
+// or less are skipped); their primitive sets are appended to the row index-set
+// list. Status 0, or 1 when the list cannot grow.
+void getrowdim_(Workspace& ws, EnvState& st, std::int32_t n, const std::int32_t* sets,
+                std::int32_t& dimension, int& status);
+
+// Marks `set` as used by the current (sub)model: entry 1 outside submodels
+// (inSubmodel 0), else the entry of the newest submodel. Status 0 or 1.
+void recordsubmsetref_(Workspace& ws, EnvState& st, std::int32_t inSubmodel, std::int32_t set,
+                       int& status);
+
+// Clears the set-use flags of (sub)model entry `entry` (a new submodel, or a
+// new model for entry 1).
+void clearSetUse(Workspace& ws, EnvState& st, std::int32_t entry);
+
 }  // namespace zolma

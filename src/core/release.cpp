@@ -7,9 +7,15 @@
 
 #include "core/envstate.h"
 #include "core/mem.h"
+#include "core/sets_access.h"
 #include "core/sets.h"
 #include "core/vararrays.h"
+#include "executor/gen_stmts.h"
+#include "executor/xecute_state.h"
 #include "frontend/messages.h"
+#include "generator/linload.h"
+#include "generator/scalar_lists.h"
+#include "solverlink/matrix_blocks.h"
 #include "frontend/modeltext.h"
 
 namespace zolma {
@@ -89,6 +95,22 @@ void dropCompiledCode(EnvState& st) {
   c.outputCount = 0;
 }
 
+// The per-(sub)model set-use flags: each entry holds a block of its own.
+void dropSubmodelSetUse(const Workspace& ws, EnvState& st) {
+  CompilerState& c = st.comp;
+  if (c.submodelSetUse >= 1 && ws.base) {
+    const auto h = static_cast<std::size_t>(c.submodelSetUse);
+    const std::int64_t entries = h < st.mem.blockSize.size() ? st.mem.blockSize[h] : 0;
+    for (std::int64_t e = 1; e <= entries; ++e) {
+      BlockHandle inner = intAt(ws, st, c.submodelSetUse, e);
+      if (inner >= 1) rlsblk_(st, inner);
+    }
+  }
+  release(st, {&c.submodelSetUse, &c.submodelSetUseSizes, &c.rowIndexSets});
+  c.rowIndexSetCount = 0;
+  c.rowIndexSetCapacity = 0;
+}
+
 // A fresh model-code block of 1000 words for the next compile.
 void freshCode(Workspace& ws, EnvState& st) {
   CompilerState& c = st.comp;
@@ -103,6 +125,10 @@ void freshCode(Workspace& ws, EnvState& st) {
 }  // namespace
 
 void rlsgenerated_(Workspace&, EnvState& st) {
+  clearDeclarationLists(st);
+  freescalarlists_(st);
+  freeconvexrows_(st);
+  freematrix_(st);
   st.model.generatedVariables = 0;
   st.model.generatedRows = 0;
   dropTextCopies(st);
@@ -113,6 +139,10 @@ void rlscompandgen_(Workspace& ws, EnvState& st) {
   rlsgenerated_(ws, st);
   dropVariablesAndRows(ws, st);
   dropCompiledCode(st);
+  dropSubmodelSetUse(ws, st);
+  releaseWriteList(st);
+  RangeBlocks& r = st.solver.ranges;
+  release(st, {&r.objectiveA, &r.objectiveB, &r.rowA, &r.rowB});
   freesort_(ws, st);
   dropSets(ws, st);
   dropNames(st);

@@ -12,16 +12,11 @@
 #include "core/vararrays.h"
 #include "frontend/hooks.h"
 #include "frontend/interrupt.h"
+#include "executor/xecute.h"
 #include "frontend/messages.h"
 #include "solverlink/solver_callbacks.h"
 
 namespace zolma {
-
-// The executor's expression evaluator.
-void xecute_(Workspace& ws, EnvState& st, const std::int32_t* code, std::int32_t first,
-             std::int32_t last, const double* indexValues, std::int32_t indexCount,
-             const std::int32_t* tuple, std::int32_t extra1, std::int32_t extra2,
-             std::int32_t& status, double extraValue, double& value);
 
 namespace {
 
@@ -84,9 +79,12 @@ void candidateTuple(const Workspace& ws, const EnvState& st, const std::vector<s
 int testCondition(Workspace& ws, EnvState& st, std::int32_t s, const std::int32_t* tuple) {
   const SetTables& t = st.model.sets;
   std::int32_t status = 0;
+  std::int32_t endPos = 0;
+  double scratch = 0.0;
   double value = 0.0;
   xecute_(ws, st, BlockRef(ws, st, t.conditionCode, 2).base(), intAt(ws, st, t.conditionStart, s),
-          intAt(ws, st, t.conditionStart, s + 1) - 1, nullptr, 0, tuple, 0, 0, status, 0.0, value);
+          intAt(ws, st, t.conditionStart, s + 1) - 1, nullptr, 0, tuple, endPos, 0, status,
+          scratch, value);
   nwatsup_(st, 0);
   const int cause = interruptcheck_ui_(st);
   if (cause == 1 || cause == 2) {

@@ -1,5 +1,7 @@
 // The set listing: the set tables, primitive members, derived tuples, the
 // index stub list and the attribute stub list, for tracing a compile.
+#include "core/shoset.h"
+
 #include <string>
 #include <string_view>
 
@@ -8,8 +10,6 @@
 #include "frontend/console.h"
 
 namespace zolma {
-
-void shoset_(Workspace& ws, EnvState& st);
 
 namespace {
 

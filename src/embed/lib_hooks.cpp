@@ -1,10 +1,11 @@
 // The library's hooks: status and progress reports into the handle's callback
-// information and the host's solver callback, interrupt requests, and each
-// message handed to the host's error callback.
+// information and the host's solver callback, interrupt requests, incumbents,
+// and each message handed to the host's error callback.
 #include <array>
 
 #include "core/envstate.h"
 #include "embed/envhandle.h"
+#include "embed/incumbent.h"
 #include "frontend/hooks.h"
 
 namespace zolma {
@@ -71,6 +72,14 @@ void nwatsupc_(EnvState& st, int) {
 
 void watsupgen_(EnvState& st, int) {
   progress(st, handleOf(st.embed.handleSlot), {5, 6, 4, 2}, {6, 7, 8, 9});
+}
+
+int zolmcallbackmipngop_(void*, void* userData, double objective, double* primal) {
+  if (!userData) return 0;
+  EnvState& st = *static_cast<EnvState*>(userData);
+  storeoptsol_(st, objective, primal);
+  if (st.solver.raceStopFlag != 0) return -1;
+  return -st.solver.status.ints[5];
 }
 
 void record_(EnvState& st, int n, int phase) {

@@ -11,6 +11,7 @@
 #include "core/clocks.h"
 #include "core/envstate.h"
 #include "executor/fn_dates.h"
+#include "executor/fn_user.h"
 #include "executor/fnx_compute.h"
 #include "executor/fnx_table.h"
 #include "executor/ops.h"
@@ -22,6 +23,7 @@ namespace zolma {
 namespace {
 
 constexpr std::int32_t kOpIf = 80;
+constexpr std::int32_t kOpUser = 78;
 constexpr std::int32_t kOpSMax = 75;
 constexpr std::int32_t kOpSMin = 76;
 constexpr std::int32_t kOpPowFn = 82;
@@ -215,6 +217,32 @@ Step ymd2stm(Workspace& ws, EnvState& st, ExecutorFrame& f) {
   return Step::kNext;
 }
 
+// @USER(a1, .., an): the count word n; the result takes the first argument's
+// place, or a new entry when there are none.
+Step user(Workspace& ws, EnvState& st, ExecutorFrame& f) {
+  const std::int32_t n = countWord(ws, f);
+  OperandStack& s = f.stack;
+  if (n < 0 || n > s.depth) return stopWith(f, kErrArgumentCount);
+  const std::int32_t d = s.depth - n + 1;
+  if (n == 0) {
+    newEntry(f, user_(st, 0, nullptr));
+    return Step::kNext;
+  }
+  for (std::int32_t k = d; k <= s.depth; ++k) {
+    if (isText(f, k)) return stopWith(f, kErrText);
+    if (f.pend.count > 0) s.pending[d] = std::max(s.pending[d], s.pending[k]);
+  }
+  if (s.pending[d] > 0) {
+    s.depth = d;
+    return Step::kNext;
+  }
+  updatetypestack_(ws, st, &s.type[d], &s.ref[d], n);
+  const double value = user_(st, n, &s.value[d]);
+  s.value[d] = value;
+  s.depth = d;
+  return Step::kNext;
+}
+
 // @SQR(x) runs as x * x on a copy of the entry.
 Step square(Workspace& ws, EnvState& st, ExecutorFrame& f) {
   OperandStack& s = f.stack;
@@ -233,6 +261,8 @@ bool isNumericFunctionOpcode(std::int32_t op) { return arityOf(op) >= kCounted; 
 
 Step xecuteFunction(Workspace& ws, EnvState& st, ExecutorFrame& f, std::int32_t op) {
   switch (op) {
+    case kOpRankFn: return xecuteRank(ws, st, f);
+    case kOpUser: return user(ws, st, f);
     case kOpIf: return chooseIf(f);
     case kOpSMax: case kOpSMin: return extreme(ws, st, f, op);
     case kOpMultInv: return multinv(ws, st, f);

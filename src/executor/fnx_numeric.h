@@ -13,9 +13,14 @@ namespace zolma {
 
 // Error of a function called with fewer arguments than it needs.
 inline constexpr std::int32_t kErrArgumentCount = 71;
+inline constexpr std::int32_t kOpRankFn = 154;
 
 // True for the opcodes xecuteFunction runs.
 bool isNumericFunctionOpcode(std::int32_t op);
+// @RANK at f.ip: the ranks of the key attributes' values stored into the
+// attribute on top of the stack; f.ip ends on the last key word.
+Step xecuteRank(Workspace& ws, EnvState& st, ExecutorFrame& f);
+
 // Runs the function at f.ip, leaving f.ip on its last operand word.
 Step xecuteFunction(Workspace& ws, EnvState& st, ExecutorFrame& f, std::int32_t op);
 

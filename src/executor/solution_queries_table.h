@@ -7,6 +7,11 @@
 
 namespace zolma {
 
-inline constexpr std::array<OpcodeRange, 0> kSolutionQueryRanges = {};
+// DUAL, STATUS, RANGEU, RANGED 85..88; ITERS 92; OBJBND, SOLU 128..129.
+inline constexpr std::array<OpcodeRange, 3> kSolutionQueryRanges = {{
+    {85, 88, Handler::kSolutionQuery},
+    {92, 92, Handler::kSolutionQuery},
+    {128, 129, Handler::kSolutionQuery},
+}};
 
 }  // namespace zolma

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
+#include <algorithm>
 
 #include "compiler/opcodes.h"
 #include "core/element.h"
@@ -102,7 +104,7 @@ void endRun(EnvState& st, ExecutorFrame& f, ExecutorWorkingBlocks& blocks, doubl
   releasePending(st, f.pend);
   for (std::int32_t k = 1; k <= f.markCount && f.varmark; ++k) f.varmark[f.varlist[k]] = 0;
   result = f.stack.value[1];
-  if (!f.calcMode && f.ierr > 0) releaseWorkingBlocks(blocks);
+  if (!f.calcMode) finishGenerationBuffers(f);
   blocks.lineno = f.lineno;
   blocks.rownam = f.rownam;
   if (f.ierr > 0 || f.notDone) notDone = true;
@@ -119,7 +121,7 @@ void updateptrs_(const EnvState& st, std::int64_t& base) {
 
 void releaseWorkingBlocks(ExecutorWorkingBlocks& b) {
   for (void** p : {&b.rowip, &b.rownm, &b.rowtyp, &b.frmwrd, &b.frmend, &b.varend, &b.rowvar,
-                   &b.blkrow, &b.stgrec}) {
+                   &b.blkrow, &b.stgrec, &b.chnrec}) {
     rlsblkcm_(*p);
   }
 }
@@ -134,6 +136,16 @@ void xecutes_p_(Workspace& ws, EnvState& st, std::int32_t ip, std::int32_t iend,
   nobjrow = 0;
   warnDefer = false;
   blocks = ExecutorWorkingBlocks{};
+  // A generation run without the caller's mark arrays uses its own.
+  std::vector<std::int32_t> ownMarks;
+  std::vector<std::int32_t> ownList;
+  if (!calcMode && (!varmark || !varlist)) {
+    const auto n = static_cast<std::size_t>(std::max(st.model.vars.capacity, 0)) + 1;
+    ownMarks.assign(n, 0);
+    ownList.assign(n, 0);
+    varmark = ownMarks.data();
+    varlist = ownList.data();
+  }
   auto f = std::make_unique<ExecutorFrame>();
   f->ip = ip - 1;
   f->iend = iend;
@@ -142,11 +154,15 @@ void xecutes_p_(Workspace& ws, EnvState& st, std::int32_t ip, std::int32_t iend,
   f->eerr = &eerr;
   f->varmark = varmark;
   f->varlist = varlist;
+  f->blocks = &blocks;
   f->determinable[1] = true;
   refreshCodeBase(st, *f);
   traceStart(st, ip, iend);
   runLoop(ws, st, *f);
   endRun(st, *f, blocks, result, notDone);
+  numdef = f->numdef;
+  nobjrow = f->nobjrow;
+  warnDefer = f->warnDefer;
   ierr = f->ierr;
 }
 

@@ -13,7 +13,8 @@ namespace zolma {
 struct ErrorRecord;
 
 // The caller-owned cells and buffers of a run (arguments 15 to 26). The buffers
-// are C-heap buffers of 32-bit integers (setblkcm_), null while empty.
+// are C-heap buffers of 32-bit integers (setblkcm_), null while empty; what a
+// generation run leaves in them is described in gen_stmts.h.
 struct ExecutorWorkingBlocks {
   std::int32_t rownam = 0;  // name number of the row being recorded
   void* rowip = nullptr;
@@ -51,7 +52,7 @@ void execproc_(Workspace& ws, EnvState& st, std::int32_t proc, std::int32_t& ier
 // The Workspace word (1-based) at which the current CodeStream block starts.
 void updateptrs_(const EnvState& st, std::int64_t& base);
 
-// Releases the buffers of arguments 16 to 25.
+// Releases the buffers of arguments 16 to 25 (the ten address variables).
 void releaseWorkingBlocks(ExecutorWorkingBlocks& blocks);
 
 }  // namespace zolma

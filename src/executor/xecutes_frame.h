@@ -12,6 +12,8 @@
 
 namespace zolma {
 
+struct ExecutorWorkingBlocks;
+
 inline constexpr std::int32_t kStackEntries = 512;
 inline constexpr std::int32_t kStackLimit = 510;   // depth at which a run stops
 inline constexpr std::int32_t MXTEXTHAND = 128;    // heap texts per run
@@ -76,6 +78,20 @@ struct ExecutorFrame {
   std::int32_t nailrw = 0;          // latest fix pass the row's conditions read
   bool notdfl = false;              // a condition reads a variable never fixed
   std::int32_t rownam = 0;
+  std::int32_t rowStart = 0;        // code position at which the row's code starts
+  // The rows a generation run recorded, in the caller's buffers, with the
+  // entries used and allocated in each (row tables: one capacity for all five).
+  ExecutorWorkingBlocks* blocks = nullptr;
+  std::int32_t numdef = 0;
+  std::int32_t nobjrow = 0;
+  bool warnDefer = false;           // a @WARN condition could not be decided yet
+  std::int64_t rowCapacity = 0;
+  std::int64_t frmwrdCount = 0;
+  std::int64_t frmwrdCapacity = 0;
+  std::int64_t rowvarCount = 0;
+  std::int64_t rowvarCapacity = 0;
+  std::int64_t blkrowCount = 0;
+  std::int64_t blkrowCapacity = 0;
   // Row state read by the pushes.
   bool inRow = false;
   bool rowUnfixedRef = false;

@@ -14,7 +14,7 @@
 #include "frontend/messages.h"
 #include "frontend/streams.h"
 #include "reports/stubs.h"
-#include "solverlink/solve_stub.h"
+#include "solverlink/solve_entry.h"
 #include "solverlink/solver_commands.h"
 
 namespace zolma {

@@ -18,7 +18,7 @@
 #include "frontend/input.h"
 #include "frontend/messages.h"
 #include "frontend/streams.h"
-#include "generator/qordamod_stub.h"
+#include "generator/genmod.h"
 #include "help/help.h"
 
 namespace zolma {

@@ -17,7 +17,6 @@ int chart2loaddata_(EnvState&) { return 0; }
 int chart2loadgroupdata_(EnvState&) { return 0; }
 int chart2loadobjectdata_(EnvState&) { return 0; }
 int chart2histobins_(EnvState&) { return 0; }
-int zolmcallbackmipngop_(void*, void*, int) { return 0; }
 int setzolmastabilityflag_(EnvState&, int) { return 1; }
 void addobjtooutline_(EnvState&, int, std::string_view, int& status) { status = 0; }
 

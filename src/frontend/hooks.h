@@ -30,8 +30,10 @@ int chart2loadobjectdata_(EnvState& st);
 int chart2histobins_(EnvState& st);
 // 0 in the program (the chart functions compile); the library answers -1.
 int thisistheapi_(EnvState& st);
-// The integer and global solvers' callback: 0, the solve goes on.
-int zolmcallbackmipngop_(void* model, void* userData, int location);
+// The integer and global solvers' incumbent callback (userData is the
+// EnvState): 0 in the program, the solve goes on; the library stores the
+// incumbent and answers -1 to stop the solve when a stop is pending.
+int zolmcallbackmipngop_(void* model, void* userData, double objective, double* primal);
 // 1; ignored by its callers.
 int setzolmastabilityflag_(EnvState& st, int flag);
 // flag := 0 in the program: no interrupt is ever requested from outside.

@@ -13,7 +13,7 @@
 #include "frontend/input.h"
 #include "frontend/messages.h"
 #include "frontend/modeltext.h"
-#include "generator/qordamod_stub.h"
+#include "generator/genmod.h"
 
 namespace zolma {
 

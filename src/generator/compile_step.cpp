@@ -1,86 +1,199 @@
-// The compile step of the generate driver: runs the statement compiler over the
-// model text, one statement per call, records each statement's code as one model
-// expression and reports a compile error e as message e + 10 with its caret.
+// The compile step: decides whether the text must be compiled, prepares a fresh
+// compiled model, runs the statement loop, then builds the sets, trims the code,
+// checks the sets and @POSD matrices and keeps a copy of the compiled text.
 #include "generator/compile_step.h"
 
-#include "compiler/codelist.h"
-#include "compiler/reader.h"
-#include "compiler/stmt.h"
+#include "compiler/support.h"
 #include "core/element.h"
 #include "core/envstate.h"
 #include "core/mem.h"
+#include "core/release.h"
+#include "core/setalloc.h"
+#include "frontend/console.h"
+#include "frontend/hooks.h"
+#include "frontend/interrupt.h"
 #include "frontend/messages.h"
 #include "frontend/modeltext.h"
+#include "frontend/param_format.h"
+#include "generator/compile_step_loop.h"
+#include "generator/genmod.h"
+#include "solverlink/solver_objects.h"
 
 namespace zolma {
+
 namespace {
 
-constexpr int kMessageOffset = 10;
+constexpr int kMessageNoMemory = 0;
+constexpr int kMessageNoModel = 5;
+constexpr int kMessageCannotOpen = 7;
+constexpr int kMessageNoModelObject = 180;
+constexpr int kMessageLibraryError = 191;
 constexpr int kMessageOpenSubmodel = 251;
 constexpr int kMessageClippedNumbers = 234;
-constexpr int kErrNoMemory = 41;
+constexpr int kMessagePosd = 363;
+constexpr int kTraceSteps = 2;
+constexpr std::int32_t kLeastCodeWords = 1000;
 
-// True when nothing but blanks and comments is left of the model text.
-bool textEnded(Workspace& ws, EnvState& st) {
-  int status = 0;
-  if (windowNeedsRefill(ws, st)) filbuf_(ws, st, status);
-  ModelTextWindow& w = st.comp.window;
-  const std::int32_t line = w.currentLine;
-  int p = w.position;
-  char c = ' ';
-  getkx2_(st, ' ', w.characters.data(), p, w.end, c);
-  w.currentLine = line;
-  return status == 0 && p > w.end && st.comp.window.textPosition >= modelTextEnd(ws, st);
+void trace(EnvState& st, std::string_view line) {
+  if (st.core.traceLevel >= kTraceSteps) lprint_(st, st.con.currentOutput, line);
 }
 
-// Records code start .. NUMINS as the next model expression.
-bool recordExpression(Workspace& ws, EnvState& st, std::int32_t start) {
-  CompilerState& c = st.comp;
-  std::int64_t n = std::int64_t{c.numexp} + 2;
+// Messages of createmodel_'s results.
+bool freshSolverModel(Workspace& ws, EnvState& st) {
+  switch (createmodel_(st)) {
+    case 0: return true;
+    case 1: errmsh_(&ws, st, kMessageNoModelObject); return false;
+    case 2:
+      std::copy(st.solver.solverLogName.begin(), st.solver.solverLogName.end(), st.err.t1.begin());
+      errmsh_(&ws, st, kMessageCannotOpen);
+      return false;
+    case 3:
+      st.err.i[0] = 3;
+      errmsh_(&ws, st, kMessageLibraryError);
+      return false;
+    default: errmsh_(&ws, st, kMessageNoMemory); return false;
+  }
+}
+
+// The whole compiled model released and the compile bookkeeping reset.
+bool prepare(Workspace& ws, EnvState& st) {
+  rlsblk_(st, st.links.dataSourceBlock);
+  st.links.dataSourceLength = 0;
+  rlscompandgen_(ws, st);
+  if (!freshSolverModel(ws, st)) return false;
   int status = 0;
-  setblk_(ws, st, 2, n, c.expressionStarts, status);
-  if (status != 0) return false;
-  BlockRef starts(ws, st, c.expressionStarts, 2);
-  starts.putInt(c.numexp + 1, start + 1);
-  starts.putInt(c.numexp + 2, c.numins + 1);
-  ++c.numexp;
+  cinit_(ws, st, status);
+  if (status != 0) {
+    errmsh_(&ws, st, kMessageNoMemory);
+    return false;
+  }
+  st.comp.numexp = 0;
+  st.comp.numins = 0;
+  st.exec.procedures.count = 0;  // the compiler numbers procedures from 1 again
   return true;
 }
 
-void reportError(Workspace& ws, EnvState& st, int error, std::int32_t argument) {
-  st.err.i[0] = st.comp.window.position;  // the caret's character
-  st.err.i[1] = argument;
-  errmsh_(&ws, st, error + kMessageOffset);
+// Builds the members of every set; allocset_ reports its own failures.
+bool buildSets(Workspace& ws, EnvState& st) {
+  for (std::int32_t s = 1; s <= st.model.setCount; ++s) {
+    if (st.core.traceLevel >= kTraceSteps) {
+      lprint_(st, st.con.currentOutput, " ALLOCATE SET: " + formatListInt(s));
+    }
+    int status = 0;
+    allocset_(ws, st, s, status);
+    if (status != 0) return false;
+    if (st.core.traceLevel >= kTraceSteps) {
+      lprint_(st, st.con.currentOutput,
+              " NUMBER OF VARS: " + formatListInt(st.model.vars.attributeVariables));
+    }
+  }
+  return true;
+}
+
+void countVariables(Workspace& ws, EnvState& st) {
+  ModelTables& m = st.model;
+  m.variableCount = m.scalarVariableCount + m.vars.attributeVariables;
+  if (st.core.traceLevel >= kTraceSteps) {
+    lprint_(st, st.con.currentOutput,
+            " FINAL VAR COUNT, SC, VC, TTL: " + formatListInt(m.scalarVariableCount) +
+                formatListInt(m.vars.attributeVariables) + formatListInt(m.variableCount));
+  }
+  const std::int32_t shown =
+      m.generatedVariables >= 1
+          ? m.generatedVariables - st.gen.scalar.dummyRowFlag
+          : m.variableCount - fixedVariableCount(ws, st);
+  statupd_(st, -1, shown);
+}
+
+// The CodeStream cut to the words in use, never below 1000.
+void trimCode(Workspace& ws, EnvState& st) {
+  trace(st, " FREEING UP UNUSED COMPILATION SPACE...");
+  CompilerState& c = st.comp;
+  if (c.codeBlock < 1) return;
+  std::int32_t n = std::max(c.numins, kLeastCodeWords);
+  int status = 0;
+  setblk_(ws, st, 2, n, c.codeBlock, status);
+  if (status == 0) c.codeCapacity = n;
+}
+
+// Every @POSD attribute's set must be lower triangular.
+bool posdShapesHold(Workspace& ws, EnvState& st) {
+  const CompilerState& c = st.comp;
+  for (std::int32_t k = 1; k <= c.posdCount; ++k) {
+    const std::int32_t a = BlockRef(ws, st, c.posdAttributes, 2).getInt(k);
+    const std::int32_t set = BlockRef(ws, st, st.model.sets.idownr, 2).getInt(a);
+    if (lowertriangular_(ws, st, set) != kFalse) continue;
+    st.err.i[0] = a;
+    errmsh_(&ws, st, kMessagePosd);
+    return false;
+  }
+  return true;
+}
+
+bool finish(Workspace& ws, EnvState& st, const CompileLoopResult& loop) {
+  trace(st, " COMPILATION COMPLETE...");
+  if (loop.openSubmodel != 0) {
+    errmsh_(&ws, st, kMessageOpenSubmodel);
+    return false;
+  }
+  if (st.comp.clippedNumbers >= 1) errmsh_(&ws, st, kMessageClippedNumbers);
+  if (!buildSets(ws, st)) return false;
+  countVariables(ws, st);
+  if (compileInterrupted(ws, st)) return false;
+  trimCode(ws, st);
+  if (duplicatesetmembersfound_(ws, st, 1) != kFalse) return false;
+  if (!posdShapesHold(ws, st)) return false;
+  savmod_(ws, st, st.text.compileCopy);
+  return true;
+}
+
+int compileText(Workspace& ws, EnvState& st, const int& mode) {
+  kxbpost_(st, 0, " Compiling model ...");
+  clrstat_(st);
+  if (compileInterrupted(ws, st)) return kFalse;
+  if (!prepare(ws, st)) return kFalse;
+  if (!chooseSyntax(ws, st)) return kFalse;
+  int status = 0;
+  addobjtooutline_(st, 0, "", status);
+  if (mode >= 2) addobjtooutline_(st, 1, "MODEL:", status);
+  if (status >= 1) {
+    errmsh_(&ws, st, kMessageNoMemory);
+    return kFalse;
+  }
+  const CompileLoopResult loop = runStatements(ws, st);
+  if (loop.outcome == CompileOutcome::kKeptSolution) return kTrue;
+  if (loop.outcome == CompileOutcome::kFailed) return kFalse;
+  return finish(ws, st, loop) ? kTrue : kFalse;
 }
 
 }  // namespace
 
-void compile_(Workspace& ws, EnvState& st, int& status) {
-  status = 0;
+int compile_(Workspace& ws, EnvState& st, const int& mode) {
   st.msg.errorSourceLine = 0;
-  st.msg.compileCaretFlag = 1;
-  startModelText(st);
-  std::int32_t state = kStartState, submodel = 0, outline = 0;
-  while (state != kEndState && !textEnded(ws, st)) {
-    const std::int32_t start = st.comp.numins;
-    std::int32_t argument = 0, executable = 0, procedure = 0, safe = 1, error = 0;
-    cmpexpzlm_(ws, st, state, argument, executable, procedure, submodel, outline, safe, error);
-    if (error == 0 && st.comp.numins > start && !recordExpression(ws, st, start)) {
-      error = kErrNoMemory;
-    }
-    if (error != 0) {
-      reportError(ws, st, error, argument);
-      int ignored = 0;
-      cinit_(ws, st, ignored);
-      status = error;
-      break;
-    }
+  if (modelisempty_(ws, st, 0) != kFalse) {
+    errmsh_(&ws, st, kMessageNoModel);
+    savmod_(ws, st, st.text.compileCopy);
+    return kTrue;
   }
-  if (status == 0 && submodel != 0) errmsh_(&ws, st, kMessageOpenSubmodel);
+  if (needtocompile_(ws, st) == kFalse) return kTrue;
+  const int result = compileText(ws, st, mode);
+  rlsblk_(st, st.links.dataSourceBlock);
+  st.links.dataSourceLength = 0;
+  kxbremv_(st);
+  st.msg.errorSourceLine = 0;
+  st.msg.compileCaretFlag = 0;
+  st.msg.sourceLineFlag = 0;
+  return result;
+}
+
+void compilestatements_(Workspace& ws, EnvState& st, int& status) {
+  st.msg.errorSourceLine = 0;
+  const CompileLoopResult loop = runStatements(ws, st);
+  status = loop.outcome == CompileOutcome::kFailed ? loop.error : 0;
+  if (status == 0 && loop.openSubmodel != 0) errmsh_(&ws, st, kMessageOpenSubmodel);
   if (status == 0 && st.comp.clippedNumbers > 0) errmsh_(&ws, st, kMessageClippedNumbers);
   st.msg.compileCaretFlag = 0;
   st.msg.errorSourceLine = 0;
-  if (status == 0 && st.core.traceLevel >= 1) shoins_(ws, st);
 }
 
 }  // namespace zolma

@@ -101,7 +101,9 @@ bool visitVariables(Report& r) {
     return true;
   }
   const ModelTables& m = r.st.model;
-  if (m.sets.lastub <= 0) return false;
+  // A model without sets has no per-set attribute table; its scalar variables
+  // are still the whole solution.
+  if (m.sets.lastub <= 0 && m.setCount > 0) return false;
   for (std::int32_t v = 1; v <= m.scalarVariableCount; ++v) visit(r, v);
   for (std::int32_t s = 1; s <= m.setCount; ++s) {
     const std::int32_t first = intAt(r.ws, r.st, m.sets.lastub, s);

@@ -1,9 +1,9 @@
-// The facts of the current solution, read from the solver link's record. The
-// solver link does not yet keep SolutionValidFlag, DualsValidFlag, the K-best
-// counter, the best multistart step, the convexity flag or the counts that come
-// from the solver library's information requests; until it does they are derived
-// here from what is kept (a solve leaves a status other than 12, 13 or 14 and the
-// value arrays) or take the value meaning "none".
+// The facts of the current solution, read from the solver link's and the
+// generator's records. SolutionValidFlag and DualsValidFlag are derived from what
+// is kept (a solve leaves a status other than 12, 13 or 14 and the value arrays);
+// the K-best counter, the best multistart step and the library's block count take
+// the value meaning "none" since these builds have no K-best loop, no multistart
+// report and no block structure query.
 #include "reports/solution_facts.h"
 
 #include "core/clocks.h"
@@ -23,6 +23,12 @@ SolutionFacts solutionFacts(EnvState& st) {
   const bool duals = st.params.dualco >= 1 && st.model.rows.dual > 0 && st.model.vars.reducedCost > 0;
   f.dualsValid = f.solutionValid && duals ? kTrue : kFalse;
   f.runSeconds = clockgetruntime_(st);
+  const GenerateFigures& g = st.gen.scalar.figures;
+  f.nonzeros = g.nonzeros;
+  f.nonlinearNonzeros = g.nonlinearNonzeros;
+  f.posdConstraints = g.posdRowCount;
+  f.nonUniqueRootRows = st.gen.nonUniqueRootCount;
+  f.convex = st.solver.convexProvenFlag != 0 ? kTrue : kFalse;
   return f;
 }
 

@@ -214,7 +214,7 @@ int _FKXSOLVEMIPBNP(void* const& model, const int& blocks, int& unused);
 int _FKXCHECKCONVEXITY(void* const& model);
 int _FKXGETNEXTBESTMIPSOL(void* const& model, int& status);
 int _FKXGETSOLUTIONSTATUS(void* const& model, int& status);
-// info: 25 values.
+// info: 25 values; [0] the objective and [1] the bound of the incumbent.
 int _FKXGETCURRENTMIPSOLUTIONINFO(void* const& model, double* info);
 int _FKXGETPRIMALSOLUTION(void* const& model, double* x);
 int _FKXGETDUALSOLUTION(void* const& model, double* y);

@@ -188,6 +188,8 @@ int _FKXREADLPFILE(void* const& model, const char* name) {
   return KXreadLPFile(asModel(model), name);
 }
 
-int _FKXREADMPIFILE(void* const&, const char*) { return kCoverNotSupported; }
+int _FKXREADMPIFILE(void* const& model, const char* name) {
+  return KXreadMPIFile(asModel(model), name);
+}
 
 }  // namespace zolma

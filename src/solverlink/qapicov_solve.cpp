@@ -44,7 +44,9 @@ int _FKXWRITEMODELPARAMETER(void* const& model, const char* fileName) {
 int _FKXWRITEMPSFILE(void* const& model, const char* name, const int& format) {
   return KXwriteMPSFile(asModel(model), name, format);
 }
-int _FKXWRITEMPIFILE(void* const&, const char*) { return kCoverNotSupported; }
+int _FKXWRITEMPIFILE(void* const& model, const char* name) {
+  return KXwriteMPIFile(asModel(model), name);
+}
 int _FKXWRITEQORDAFILE(void* const&, const char*) { return kCoverNotSupported; }
 int _FKXWRITESMPSFILE(void* const&, const char*, const char*, const char*, const int&) {
   return kCoverNotSupported;
@@ -62,17 +64,30 @@ int _FKXWRITELPFILE(void* const&, const char*) { return kLpFileWriteRefused; }
 int _FKXOPTIMIZE(void* const& model, const int& method, int& status) {
   return KXoptimize(asModel(model), method, &status);
 }
-int _FKXOPTIMIZEQP(void* const&, int&) { return kCoverNotSupported; }
+int _FKXOPTIMIZEQP(void* const& model, int& status) {
+  return KXoptimizeQP(asModel(model), &status);
+}
 int _FKXSOLVEMIP(void* const& model, int& status) { return KXsolveMIP(asModel(model), &status); }
-int _FKXSOLVEGOP(void* const&, int&) { return kCoverNotSupported; }
+int _FKXSOLVEGOP(void* const& model, int& status) { return KXsolveGOP(asModel(model), &status); }
 int _FKXSOLVESP(void* const&, int&) { return kCoverNotSupported; }
 int _FKXSOLVEMIPBNP(void* const&, const int&, int&) { return kCoverNotSupported; }
-int _FKXCHECKCONVEXITY(void* const&) { return kCoverNotSupported; }
+int _FKXCHECKCONVEXITY(void* const& model) { return KXcheckConvexity(asModel(model)); }
 int _FKXGETNEXTBESTMIPSOL(void* const&, int&) { return kCoverNotSupported; }
 int _FKXGETSOLUTIONSTATUS(void* const& model, int& status) {
   return KXgetSolutionStatus(asModel(model), &status);
 }
-int _FKXGETCURRENTMIPSOLUTIONINFO(void* const&, double*) { return kCoverNotSupported; }
+// Built from the library's information items: info[0] the MIP objective,
+// info[1] the MIP bound, the rest 0.
+int _FKXGETCURRENTMIPSOLUTIONINFO(void* const& model, double* info) {
+  for (int k = 0; k < 25; ++k) info[k] = 0.0;
+  InfoScratch s{};
+  int rc = KXgetInfo(asModel(model), QORDA_INFO_MIP_OBJECTIVE, &s);
+  if (rc != 0) return rc;
+  info[0] = s.d;
+  rc = KXgetInfo(asModel(model), QORDA_INFO_MIP_BOUND, &s);
+  if (rc == 0) info[1] = s.d;
+  return rc;
+}
 
 // ---- Solutions and ranges ------------------------------------------------------------
 
@@ -126,8 +141,8 @@ int _FKXSETCALLBACK(void* const& model, LibraryCallback const& fn, void* const& 
 int _FKXSETMIPCALLBACK(void* const& model, LibraryMipCallback const& fn, void* const& userData) {
   return KXsetMIPCallback(asModel(model), fn, userData);
 }
-int _FKXSETGOPCALLBACK(void* const&, LibraryMipCallback const&, void* const&) {
-  return kCoverNotSupported;
+int _FKXSETGOPCALLBACK(void* const& model, LibraryMipCallback const& fn, void* const& userData) {
+  return KXsetGOPCallback(asModel(model), fn, userData);
 }
 int _FKXSETMODELLOGFUNC(void* const& model, LibraryLogCallback const& fn,
                         void* const& userData) {

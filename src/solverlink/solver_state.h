@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/types.h"
+#include "frontend/modeltext_state.h"
 
 namespace zolma {
 
@@ -45,6 +46,35 @@ struct LoadedModelCounts {
   std::int32_t generatedColumns = 0;
   std::int32_t objectiveRow = 0;      // 0: the model has no objective
   std::int32_t dummyRowFlag = 0;
+};
+
+// The loaded model read back column by column (buildmatrix_). Entry rows: 1 the
+// objective, r + 1 library row r (rows from 1), negated for a nonlinear or
+// quadratic occurrence. Senses 1 'L' (element 1: minimise), -1 'G' (maximise),
+// 0 otherwise.
+struct MatrixBlocks {
+  BlockHandle entryValues = 0;       // doubles, capacity
+  BlockHandle entryRows = 0;         // ints, capacity
+  BlockHandle columnStarts = 0;      // ints, columns + 1
+  BlockHandle rightHandSides = 0;    // doubles, rows + 2 (element 1 objective constant)
+  BlockHandle rowSenses = 0;         // ints, rows + 2
+  BlockHandle lowerBounds = 0;       // doubles, columns
+  BlockHandle boundRanges = 0;       // doubles, columns (upper - lower)
+  BlockHandle nonlinearRows = 0;     // ints, rows (element 1 the objective)
+  BlockHandle nonlinearColumns = 0;  // ints, columns
+  BlockHandle objectiveCoefs = 0;    // doubles, columns
+  std::int64_t capacity = 0;
+  std::int64_t entryCount = 0;       // MatrixEntryCount
+};
+
+// Sensitivity ranges of the last solve: A the library's first output (allowable
+// increase), B its second (decrease). Objective: one per solver column; rows:
+// solver row i at element i + 1.
+struct RangeBlocks {
+  BlockHandle objectiveA = 0;
+  BlockHandle objectiveB = 0;
+  BlockHandle rowA = 0;
+  BlockHandle rowB = 0;
 };
 
 // State of the console iteration line within one solve operation.
@@ -87,6 +117,27 @@ struct SolverState {
   std::array<char, kTextWidth> solverLogName{};
   std::int32_t solverParFlag = 0;  // logical
   std::array<char, kTextWidth> solverParName{};
+  std::int32_t parFileRead = 0;      // logical: QORDA.PAR was read in this operation
+
+  // The solve operations entry.
+  BlockHandle modelCodeStream = 0;    // the model's CodeStream during a request
+  std::int32_t calcModelOpCount = 0;  // model operations run by CALC statements
+  std::int32_t calcOutputMark = 0;    // output operations after the last CALC generation
+  std::int32_t mpiExportFlag = 0;
+  std::int32_t kbestCount = 0;
+  std::int32_t convexProvenFlag = 0;
+  std::int32_t primalsAvailable = 0;  // logical
+  std::int32_t dualsAvailable = 0;    // logical
+  std::int32_t savedApiCount = 0;     // the override list of the outermost request
+  BlockHandle savedApiBlock = 0;
+  std::array<char, 32> raceWinner{};  // blank: no race named a winner
+  std::int32_t storedCause = 0;       // the solve's own InterruptCause while storing
+  std::int32_t inforunbResolve = 0;   // logical: inside the re-solve of an INFORUNB answer
+  std::int32_t scenarioCount = 0;
+
+  MatrixBlocks matrix;
+  RangeBlocks ranges;
+  std::int32_t blockCount = 0;  // row blocks passed to the library
 };
 
 }  // namespace zolma

@@ -5,6 +5,7 @@
 #include "solverlink/qapicov.h"
 #include "solverlink/solver_callbacks.h"
 #include "solverlink/solver_objects.h"
+#include "solverlink/solve_view.h"
 
 namespace zolma {
 
@@ -79,7 +80,7 @@ int mapStatus(EnvState& st) {
     s = foldStatus(st, s);
   }
   sv.status.ints[0] = s;
-  sv.statusWord = s;
+  solveview::setStatusWord(st, s);
   return 0;
 }
 
@@ -154,7 +155,7 @@ int getobjbound_(EnvState& st, double& bound) {
 
 void updatefinalsolutionstatus_(EnvState& st) {
   SolverState& sv = st.solver;
-  if (mapStatus(st) > 0) sv.statusWord = kStatusUnknown2;
+  if (mapStatus(st) > 0) solveview::setStatusWord(st, kStatusUnknown2);
   if (stochastic(st)) {
     stochasticObjective(st);
   } else {

@@ -46,7 +46,7 @@ constexpr ErrorCase kErrors[] = {
     {"[S] A >= 1;", 1},
     {"[R] A >= 1; R >= 2;", 18},               // row name as an operand
     {"@SIZE(A) = 1;", 14},
-    {"CALC: X = 1; ENDCALC", 1},               // CALC sections are compiled elsewhere
+    {"CALC: X = 1; ENDCALC", 11},              // an attribute needs a loop in CALC too
     {"A >= 1 + @STATUS();", 73},               // not a function of the model part
     {"A >= @FILE('/nonexistent/zolma.ldt');", 38},  // include failure 3, plus 35
     {"@WARN('X', A) >= 1;", 12},               // a declaration holds no relation
@@ -184,12 +184,14 @@ TEST_F(StatementTest, RowNameRecordsTheDimensionOfItsLoops) {
   const BlockRef counts(ws_, *st_, st_->model.rows.nameIndexCounts, 2);
   EXPECT_EQ(counts.getInt(1), 0);
   EXPECT_EQ(counts.getInt(2), 3);
+  // R3's index sets: S, then D's parents S and S.
+  EXPECT_EQ(st_->comp.rowIndexSetCount, 3);
 }
 
 TEST_F(StatementTest, CompileStepRecordsOneExpressionPerStatement) {
   model({"MODEL:", "MAX = A;", "", "A <= 4;", "END"});
   int status = -1;
-  compile_(ws_, *st_, status);
+  compilestatements_(ws_, *st_, status);
   ASSERT_EQ(status, 0);
   ASSERT_EQ(st_->comp.numexp, 2);
   const auto start = [&](int k) {
@@ -204,7 +206,7 @@ TEST_F(StatementTest, CompileStepRecordsOneExpressionPerStatement) {
 TEST_F(StatementTest, CompileStepReportsErrorPlusTen) {
   model({"A >= 1;", "A = 1 = 2;"});
   int status = -1;
-  compile_(ws_, *st_, status);
+  compilestatements_(ws_, *st_, status);
   EXPECT_EQ(status, 12);
   EXPECT_EQ(st_->msg.lastMessage, 22);
   EXPECT_EQ(st_->msg.compileCaretFlag, 0);
@@ -213,7 +215,7 @@ TEST_F(StatementTest, CompileStepReportsErrorPlusTen) {
 TEST_F(StatementTest, CompileStepStopsAtTheEndOfTextWithoutEnd) {
   model({"A >= 1;", "B <= 2;  "});
   int status = -1;
-  compile_(ws_, *st_, status);
+  compilestatements_(ws_, *st_, status);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(st_->comp.numexp, 2);
 }

@@ -5,59 +5,75 @@
 
 #include <chrono>
 #include <cmath>
-#include <functional>
+#include <cstring>
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "compiler/opcodes.h"
 #include "core/setalloc.h"
 #include "core/sets.h"
+#include "core/utils.h"
 #include "set_fixture.h"
 
 namespace zolma {
-
-using XecuteHook = void (*)(const std::int32_t* code, std::int32_t first, std::int32_t last,
-                            const std::int32_t* tuple, std::int32_t& status, double& value);
-extern XecuteHook xecuteHook;
-
 namespace {
 
-// The condition the current test gives the evaluator: tuple -> (status, value).
-std::function<void(const std::int32_t*, std::int32_t&, double&)> condition;
-int evaluations = 0;
-
-void evaluate(const std::int32_t*, std::int32_t, std::int32_t, const std::int32_t* tuple,
-              std::int32_t& status, double& value) {
-  ++evaluations;
-  condition(tuple, status, value);
-}
+// Instruction codes of the conditions written below.
+constexpr std::int32_t kAnd = 42, kOr = 43, kNot = 22, kCmpEq = 36, kDiv = 34, kAcos = 113, kIf = 80,
+                       kLog = 55, kSolve = 17;
 
 class SetAllocTest : public testing_sets::SetModel {
  protected:
   void SetUp() override {
     SetModel::SetUp();
-    xecuteHook = evaluate;
-    evaluations = 0;
-    condition = [](const std::int32_t*, std::int32_t& s, double& v) { s = 0, v = 1.0; };
     a = declare("A", {}, {}, {"A1", "A2", "A3"});
     b = declare("B", {}, {}, {"B1", "B2", "B3", "B4"});
   }
-  void TearDown() override { xecuteHook = nullptr; }
 
   int build(std::int32_t s) {
     int status = -1;
     allocset_(ws, *st, s, status);
     return status;
   }
+
+  // Compiled condition code, built word by word.
+  struct Code {
+    std::vector<std::int32_t> words;
+    Code& op(std::int32_t w) { return words.push_back(w), *this; }
+    Code& atx(std::int32_t k) { return op(kOpPushAtx).op(k); }
+    Code& number(EnvState& st, double v) {
+      std::int32_t w[2];
+      dp2int_(st, v, std::span<std::int32_t>(w, 2));
+      return op(kOpPushN).op(w[0]).op(w[1]);
+    }
+    Code& text(const std::string& t) {
+      op(kOpPushStr).op(static_cast<std::int32_t>(t.size()));
+      std::vector<std::int32_t> w((t.size() + 3) / 4, 0);
+      std::memcpy(w.data(), t.data(), t.size());
+      words.insert(words.end(), w.begin(), w.end());
+      return *this;
+    }
+  };
+  // Gives the last declared set s its condition code.
+  void condition(std::int32_t s, const Code& c) {
+    const std::int32_t start = at(t().conditionStart, s);
+    for (std::size_t k = 0; k < c.words.size(); ++k) {
+      put(t().conditionCode, start + static_cast<std::int64_t>(k), c.words[k]);
+    }
+    put(t().conditionStart, s + 1, start + static_cast<std::int32_t>(c.words.size()));
+  }
+  // "first index = x and second index = y" on the stack.
+  Code& pairTest(Code& c, int x, int y) {
+    return c.atx(1).number(*st, x).op(kCmpEq).atx(2).number(*st, y).op(kCmpEq).op(kAnd);
+  }
   // Rejects exactly the listed tuples of a two-index set.
-  void rejectPairs(std::vector<std::pair<int, int>> rejected) {
-    condition = [rejected](const std::int32_t* t, std::int32_t& s, double& v) {
-      s = 0;
-      v = 1.0;
-      for (auto [x, y] : rejected) {
-        if (t[0] == x && t[1] == y) v = 0.0;
-      }
-    };
+  void rejectPairs(std::int32_t s, std::vector<std::pair<int, int>> rejected) {
+    Code c;
+    c.number(*st, 1);
+    for (auto [x, y] : rejected) pairTest(c, x, y).op(kNot).op(kAnd);
+    condition(s, c);
   }
   std::vector<std::vector<std::int32_t>> members(std::int32_t s) {
     std::vector<std::vector<std::int32_t>> r;
@@ -79,13 +95,11 @@ TEST_F(SetAllocTest, DenseWithoutCondition) {
   EXPECT_EQ(m.front(), (std::vector<std::int32_t>{1, 1}));
   EXPECT_EQ(m[1], (std::vector<std::int32_t>{1, 2}));
   EXPECT_EQ(m.back(), (std::vector<std::int32_t>{3, 4}));
-  EXPECT_EQ(evaluations, 0);
   EXPECT_EQ(at(t().setAllocated, ab), 1);
   EXPECT_EQ(at(t().setAllocated, a), 1);
 }
 
 TEST_F(SetAllocTest, ConditionsDecideMembershipAndDensity) {
-  const double nan = std::numeric_limits<double>::quiet_NaN();
   const struct {
     std::vector<std::pair<int, int>> rejected;
     bool nanFor23;
@@ -94,23 +108,28 @@ TEST_F(SetAllocTest, ConditionsDecideMembershipAndDensity) {
       {{}, false, 12, -1},         // all accepted: dense, hash dropped
       {{{2, 3}}, false, 11, 0},
       {{{3, 4}}, false, 11, 0},    // only the last rejected
+      {{{1, 1}, {2, 2}}, false, 10, 0},
       {{}, true, 11, 0},           // NaN rejects
   };
   for (const auto& c : cases) {
     SetUp();
     const std::int32_t ab = declare("AB", {a, b}, {}, {}, true);
-    rejectPairs(c.rejected);
+    rejectPairs(ab, c.rejected);
     if (c.nanFor23) {
-      condition = [nan](const std::int32_t* t, std::int32_t& s, double& v) {
-        s = 0;
-        v = t[0] == 2 && t[1] == 3 ? nan : 1.0;
-      };
+      // @IF(first = 2 and second = 3, @ACOS(2), 1)
+      Code code;
+      pairTest(code, 2, 3).number(*st, 2).op(kAcos).number(*st, 1).op(kIf);
+      condition(ab, code);
     }
     ASSERT_EQ(build(ab), 0);
-    EXPECT_EQ(evaluations, 12);
     EXPECT_EQ(at(t().ihsmnmems, ab), c.count);
     EXPECT_EQ(at(t().itsdns, ab), c.density);
     EXPECT_EQ(at(t().bucketBlock, ab) > 0, c.density == 0);
+    for (const auto& [x, y] : c.rejected) {
+      std::int32_t result = 0;
+      const std::int32_t tuple[] = {x, y};
+      EXPECT_NE(set_hash_lookup_member_(ws, *st, ab, tuple, result), kTrue);
+    }
     if (c.density == 0) {
       for (std::int32_t m = 1; m <= c.count; ++m) {
         const auto tuple = tupleOf(ab, m);
@@ -120,6 +139,19 @@ TEST_F(SetAllocTest, ConditionsDecideMembershipAndDensity) {
       }
     }
   }
+}
+
+TEST_F(SetAllocTest, ConditionComparesMemberNamesWithWildcards) {
+  // Members of A whose name matches '%2' or, in any case, 'a3': A2 and A3.
+  const std::int32_t sub = declare("SUB", {a}, {}, {}, true);
+  Code c;
+  c.atx(1).op(kOpPushSetN).op(a).text("%2").op(kCmpEq);
+  c.atx(1).op(kOpPushSetN).op(a).text("a3").op(kCmpEq).op(kOr);
+  condition(sub, c);
+  ASSERT_EQ(build(sub), 0);
+  ASSERT_EQ(at(t().ihsmnmems, sub), 2);
+  EXPECT_EQ(tupleOf(sub, 1), (std::vector<std::int32_t>{2}));
+  EXPECT_EQ(tupleOf(sub, 2), (std::vector<std::int32_t>{3}));
 }
 
 TEST_F(SetAllocTest, EmptyParentGivesAnEmptyBuiltSet) {
@@ -134,37 +166,45 @@ TEST_F(SetAllocTest, EmptyParentGivesAnEmptyBuiltSet) {
 TEST_F(SetAllocTest, ParentsFirstAndADiamondOnce) {
   // D over (AB, AB2) where AB2 is over AB: AB is reached along two paths.
   const std::int32_t ab = declare("AB", {a, b}, {}, {}, true);
+  rejectPairs(ab, {{1, 1}});
   const std::int32_t ab2 = declare("AB2", {ab}, {}, {}, true);
+  rejectPairs(ab2, {{1, 1}});
   const std::int32_t d = declare("D", {ab, ab2}, {});
-  rejectPairs({{1, 1}});
   ASSERT_EQ(build(d), 0);
   EXPECT_EQ(at(t().ihsmnmems, ab), 11);
   EXPECT_EQ(at(t().ihsmnmems, ab2), 11);
   EXPECT_EQ(at(t().ihsmnmems, d), 121);
-  // AB's 12 candidates and AB2's 11 were each tested once.
-  EXPECT_EQ(evaluations, 12 + 11);
   EXPECT_EQ(tupleOf(d, 1), (std::vector<std::int32_t>{1, 2, 1, 2}));
 }
 
 TEST_F(SetAllocTest, EvaluatorErrorsAndInterrupts) {
+  // Conditions that fail in the evaluator, and interrupts between candidates.
+  enum Kind { kDivideByZero, kLogOfZero, kTextAsNumber, kRefused, kTrue1 };
   const struct {
-    std::int32_t status;
+    Kind kind;
     int interrupt;
     std::vector<int> messages;
   } cases[] = {
-      {1, 0, {69, 43}},  {2, 0, {70, 43}},   {7, 0, {0, 177}}, {9, 0, {}},
-      {18, 0, {52, 43}}, {99, 0, {43}},      {0, 1, {73}},     {0, 2, {90}},
+      {kDivideByZero, 0, {69, 43}}, {kLogOfZero, 0, {69, 43}}, {kTextAsNumber, 0, {217, 43}},
+      {kRefused, 0, {43}},          {kTrue1, 1, {73}},         {kTrue1, 2, {90}},
   };
   for (const auto& c : cases) {
     SetUp();
     const std::int32_t ab = declare("AB", {a, b}, {}, {}, true);
-    const std::int32_t code = c.status;
-    condition = [code](const std::int32_t*, std::int32_t& s, double& v) { s = code, v = 1.0; };
+    Code code;
+    switch (c.kind) {
+      case kDivideByZero: code.number(*st, 1).number(*st, 0).op(kDiv); break;
+      case kLogOfZero: code.number(*st, 0).op(kLog); break;
+      case kTextAsNumber: code.text("X").op(kLog); break;
+      case kRefused: code.op(kSolve); break;
+      case kTrue1: code.number(*st, 1); break;
+    }
+    condition(ab, code);
     st->solver.interruptCause = c.interrupt;
     int status = 0;
     const auto shown = messagesDuring([&] { status = build(ab); });
-    EXPECT_EQ(status, 1) << c.status;
-    EXPECT_EQ(shown, c.messages) << c.status;
+    EXPECT_EQ(status, 1) << c.kind;
+    EXPECT_EQ(shown, c.messages) << c.kind;
     EXPECT_EQ(at(t().setAllocated, ab), 0);
     EXPECT_EQ(at(t().setAllocated, a), 1);
     if (!c.messages.empty() && c.messages.back() != 0) {
@@ -259,7 +299,7 @@ TEST_F(SetAllocTest, DISABLED_MillionMemberBuild) {
   const std::int32_t q = declare("Q", {}, {}, names);
   const std::int32_t dense = declare("PQ", {p, q}, {"X"});
   const std::int32_t sparse = declare("PQS", {p, q}, {"Y"}, {}, true);
-  condition = [](const std::int32_t* t, std::int32_t& s, double& v) { s = 0, v = (t[0] + t[1]) % 7 != 0; };
+  rejectPairs(sparse, {{1, 6}, {2, 5}, {3, 4}});
   for (std::int32_t s : {dense, sparse}) {
     const auto t0 = std::chrono::steady_clock::now();
     ASSERT_EQ(build(s), 0);

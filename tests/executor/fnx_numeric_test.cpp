@@ -5,6 +5,7 @@
 
 #include "executor/fn_random.h"
 #include "executor/fnx_numeric.h"
+#include "executor/xecute_state.h"
 #include "xecutes_fixture.h"
 
 namespace zolma::testing_exec {
@@ -269,6 +270,68 @@ TEST_F(FunctionTest, DateOfUnfixedArgumentsInGenerationIsDeferredWithoutStop) {
   EXPECT_EQ(topRecord(stop), kErrDomain);
   EXPECT_EQ(stop, 0);
   EXPECT_EQ(topType(), U);
+}
+
+}  // namespace
+}  // namespace zolma::testing_exec
+
+namespace zolma::testing_exec {
+namespace {
+
+// @RANK over a set of three members with three attributes: two keys, one target.
+TEST_F(FunctionTest, RankStoresTiesBrokenByTheFurtherKey) {
+  variables({6, 6, 6, 6, 6, 6, 0, 0, 0});
+  primitiveSets({3});
+  SetTables& t = st.model.sets;
+  BlockRef(ws, st, t.lastub, 2).putInt(2, 4);  // attributes 1, 2 and 3 of set 1
+  std::int32_t size = 4;
+  int status = 0;
+  setblk_(ws, st, 2, size, t.idownr, status);
+  ASSERT_EQ(status, 0);
+  for (std::int32_t a = 1; a <= 3; ++a) BlockRef(ws, st, t.idownr, 2).putInt(a, 1);
+  t.setsGrew = 0;
+  // Variable of attribute p for member m: 1 + 3 (m - 1) + p - 1.
+  auto var = [](std::int32_t p, std::int32_t m) { return 1 + 3 * (m - 1) + p - 1; };
+  const double first[] = {5, 5, 1}, second[] = {2, 1, 9};
+  const BlockRef values(ws, st, st.model.vars.value, 6);
+  for (std::int32_t m = 1; m <= 3; ++m) {
+    values.putDouble(var(1, m), first[m - 1]);
+    values.putDouble(var(2, m), second[m - 1]);
+  }
+  f.ipass = 3;
+  num(0, kTypeAttribute, 3);
+  code.assign({kOpRankFn, 2, 1, 2});
+  loadCode();
+  f.ip = 1;
+  ASSERT_EQ(xecuteFunction(ws, st, f, kOpRankFn), Step::kNext);
+  EXPECT_EQ(f.ip, 4);
+  EXPECT_EQ(f.stack.depth, 0);
+  const double expected[] = {3, 2, 1};
+  for (std::int32_t m = 1; m <= 3; ++m) {
+    EXPECT_EQ(values.getDouble(var(3, m)), expected[m - 1]) << m;
+    EXPECT_EQ(BlockRef(ws, st, st.model.vars.status, 2).getInt(var(3, m)), 6);
+    EXPECT_EQ(BlockRef(ws, st, st.model.vars.firstReference, 2).getInt(var(3, m)), 2);
+  }
+}
+
+// @USER in the executor: the kept answer, whatever the arguments; a text is
+// refused; without arguments the value is a new entry.
+TEST_F(FunctionTest, UserReturnsTheKeptAnswer) {
+  userStateOf(st).answer = 4.0;
+  userStateOf(st).answerStored = 1;
+  num(1);
+  num(2, kTypeUnfixed);
+  ASSERT_EQ(call(78, 2), Step::kNext);
+  EXPECT_EQ(f.stack.depth, 1);
+  EXPECT_EQ(top(), 4.0);
+  EXPECT_EQ(topType(), kTypeUnfixed);
+  ASSERT_EQ(call(78, 0), Step::kNext);
+  EXPECT_EQ(f.stack.depth, 2);
+  EXPECT_EQ(top(), 4.0);
+  f.stack.depth = 0;
+  text("A");
+  EXPECT_EQ(call(78, 1), Step::kStop);
+  EXPECT_EQ(f.ierr, kErrText);
 }
 
 }  // namespace

@@ -34,7 +34,11 @@ TEST_F(FrameTest, ResultIsTheFirstEntryNotTheTop) {
 TEST_F(FrameTest, EmptyRangeCompletes) {
   EXPECT_EQ(run(false), 0);
   EXPECT_FALSE(notDone);
-  EXPECT_EQ(blocks.rowvar, nullptr);
+  // Only the variable list is left, holding room for one entry.
+  EXPECT_NE(blocks.rowvar, nullptr);
+  EXPECT_EQ(blocks.rowip, nullptr);
+  EXPECT_EQ(blocks.frmwrd, nullptr);
+  releaseWorkingBlocks(blocks);
 }
 
 TEST_F(FrameTest, InvalidOpcodesStopTheRun) {

@@ -19,12 +19,7 @@ QUIT
  
   There is no current model.
  
-:  
- [Error Code:    5]
- 
-  There is no current model.
- 
-:  
+: :  
  [Error Code:  118]
  
   Ambiguous command: GE
@@ -584,17 +579,7 @@ QUIT
  
   There is no current model.
  
-:  
- [Error Code:    5]
- 
-  There is no current model.
- 
-:  
- [Error Code:    5]
- 
-  There is no current model.
- 
-:  
+: : :  
  [Error Code:    5]
  
   There is no current model.
@@ -628,10 +613,42 @@ INT X
 QUIT
 --- output
 @banner
-: ? ? :  
- [Error Code:  152]
+: ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
  
-  Command not supported on this platform.
+ [Error Code:   82]
+ 
+  Unbounded solution.
+ 
+  Model is unbounded
+ 
+  Model Class:                                        LP
+ 
+  Total variables:                      1
+  Nonlinear variables:                  0
+  Integer variables:                    0
+ 
+  Total constraints:                    1
+  Nonlinear constraints:                0
+ 
+  Total nonzeros:                       1
+  Nonlinear nonzeros:                   0
+ 
+ 
+ 
+ [Error Code:   92]
+ 
+  Warning: The current solution may be nonoptimal/infeasible
+  for the current model.
+ 
+                                Variable           Value        Reduced Cost
+                                       X       0.0000000           0.0000000
+ 
+                                     Row    Slack or Surplus      Dual Price
+                                       1       0.1000000E+11        1.000000
  
 :  
  [Error Code:   61]
@@ -644,28 +661,78 @@ QUIT
   Command not supported on this platform.
  
 :  
- [Error Code:  104]
+ [Error Code:   82]
  
-  Model not solved yet, or the model has been solved
-  and doesn't contain any variables and constraints.
+  Unbounded solution.
+ 
+  Model is unbounded
+ 
+  Model Class:                                        LP
+ 
+  Total variables:                      1
+  Nonlinear variables:                  0
+  Integer variables:                    0
+ 
+  Total constraints:                    1
+  Nonlinear constraints:                0
+ 
+  Total nonzeros:                       1
+  Nonlinear nonzeros:                   0
+ 
+ 
+ 
+ [Error Code:   92]
+ 
+  Warning: The current solution may be nonoptimal/infeasible
+  for the current model.
+ 
+                                Variable           Value        Reduced Cost
+                                       X       0.0000000           0.0000000
+ 
+                                     Row    Slack or Surplus      Dual Price
+                                       1       0.1000000E+11        1.000000
  
 :  
- [Error Code:  104]
+ [Error Code:   82]
  
-  Model not solved yet, or the model has been solved
-  and doesn't contain any variables and constraints.
+  Unbounded solution.
+ 
+  Model is unbounded
+ 
+  Model Class:                                        LP
+ 
+  Total variables:                      1
+  Nonlinear variables:                  0
+  Integer variables:                    0
+ 
+  Total constraints:                    1
+  Nonlinear constraints:                0
+ 
+  Total nonzeros:                       1
+  Nonlinear nonzeros:                   0
+ 
+ 
+ 
+ [Error Code:   92]
+ 
+  Warning: The current solution may be nonoptimal/infeasible
+  for the current model.
+ 
  
 :  
- [Error Code:   88]
+ [Error Code:  122]
  
-  Solution is currently undefined.
+  Range reports not possible when range analysis is disabled.
  
-:  
- [Error Code:  152]
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
  
-  Command not supported on this platform.
- 
-:  
  [Error Code:  152]
  
   Command not supported on this platform.
@@ -681,7 +748,11 @@ QUIT
  
   Command not supported on this platform.
  
-:  
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ 
  [Error Code:  152]
  
   Command not supported on this platform.

@@ -1,0 +1,28 @@
+/* projects.zm written in GLPK MathProg, to check its optimal objective. */
+set PROJECTS;
+param VALUE{PROJECTS};
+param COST{PROJECTS};
+param HOURS{PROJECTS};
+param BUDGET;
+param CREWCOST;
+param CREWHOURS;
+param MAXCREWS;
+var DO{PROJECTS} binary;
+var CREWS integer >= 0, <= MAXCREWS;
+maximize TOTAL: sum{p in PROJECTS} VALUE[p] * DO[p];
+s.t. MONEY: sum{p in PROJECTS} COST[p] * DO[p] + CREWCOST * CREWS <= BUDGET;
+s.t. TIME: sum{p in PROJECTS} HOURS[p] * DO[p] <= CREWHOURS * CREWS;
+solve;
+printf "OBJECTIVE %.10g\n", TOTAL;
+printf{p in PROJECTS} "DO %s %d\n", p, DO[p];
+printf "CREWS %d\n", CREWS;
+data;
+set PROJECTS := ROOF PAVING SOLAR WINDOWS BOILER GARDEN LIFT ALARM;
+param VALUE := ROOF 42 PAVING 18 SOLAR 55 WINDOWS 30 BOILER 37 GARDEN 12 LIFT 48 ALARM 15;
+param COST  := ROOF 22 PAVING 9 SOLAR 31 WINDOWS 14 BOILER 19 GARDEN 5 LIFT 28 ALARM 6;
+param HOURS := ROOF 260 PAVING 140 SOLAR 180 WINDOWS 220 BOILER 120 GARDEN 90 LIFT 300 ALARM 60;
+param BUDGET := 110;
+param CREWCOST := 7;
+param CREWHOURS := 250;
+param MAXCREWS := 4;
+end;

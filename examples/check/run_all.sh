@@ -1,0 +1,13 @@
+#!/bin/bash
+# Re-runs every independent check of the examples' optimal objectives (needs glpsol
+# from Debian's glpk-utils, and python3) and prints one result per example.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+obj() { grep -E '^OBJECTIVE' | awk '{print $2}'; }
+echo "transport.zm    $(glpsol -m "$here/transport.mod" | obj)"
+echo "productmix.zm   $(glpsol -m "$here/productmix.mod" | obj)"
+echo "projects.zm     $(glpsol -m "$here/projects.mod" | obj)"
+echo "diet.zm         $("$here/diet_check.sh" | obj)"
+echo "portfolio.zm    $(python3 "$here/portfolio_kkt.py" | grep '^OBJECTIVE' | cut -d' ' -f2-)"
+echo "hours_study.zm  (one solve per case)"
+"$here/hours_study.sh" | sed 's/^/    /'

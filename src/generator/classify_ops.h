@@ -1,0 +1,68 @@
+// The dependence classifier's run state and its operators and functions.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "core/types.h"
+
+namespace zolma {
+
+// Operand types of the symbolic stack.
+inline constexpr int kLinText = 0;
+inline constexpr int kLinConstant = 1;
+inline constexpr int kLinOther = 2;      // depends on open variables other than the candidate
+inline constexpr int kLinAffine = 3;     // value + coefficient x candidate
+inline constexpr int kLinMixed = 4;      // linear in the candidate, coefficient not known
+inline constexpr int kLinNonlinear = 5;
+inline constexpr int kLinUndefined = 6;  // a constant evaluation failed
+
+inline constexpr int kLinStackSlots = 512;
+inline constexpr int kLinMaxLoops = 20;
+inline constexpr int kLinMaxIndex = 60;
+
+struct LinSlot {
+  int type = kLinConstant;
+  double value = 0.0;
+  double coefficient = 0.0;
+};
+
+struct LinLoop {
+  std::int32_t set = 0;
+  std::int32_t count = 0;
+  std::int32_t member = 0;
+  std::int32_t dimension = 1;
+  std::int32_t base = 0;  // index values in use below this level
+};
+
+struct LinRun {
+  Workspace& ws;
+  EnvState& st;
+  const std::int32_t* code;  // position p is code[p - 1]; the CodeStream block
+  std::int32_t candidate;
+  std::array<LinSlot, kLinStackSlots + 1> stack{};  // slots 1..depth
+  int depth = 0;
+  std::array<std::int32_t, kLinMaxIndex + 1> index{};  // values 1..indexCount
+  std::int32_t indexCount = 0;
+  std::array<LinLoop, kLinMaxLoops + 1> loops{};
+  int loopCount = 0;
+  int texts = 0;
+  int cls = -1;  // set when the run ends
+  int status = 0;
+
+  std::int32_t word(std::int32_t p) const { return code[p - 1]; }
+  LinSlot& slot(int k) { return stack[static_cast<std::size_t>(k)]; }
+  void push(const LinSlot& s) {
+    if (depth >= kLinStackSlots) return end(2);
+    stack[static_cast<std::size_t>(++depth)] = s;
+  }
+  void end(int c) {
+    if (cls < 0) cls = c;
+  }
+};
+
+// Applies operator or function c (its operand words start after ip; ip is left
+// on the instruction's last word).
+void linOperate(LinRun& r, std::int32_t c, std::int32_t& ip);
+
+}  // namespace zolma

@@ -1,0 +1,23 @@
+// The generate step's second half: the rows translated and loaded, the special
+// structures, the model's dimensions, statistics and class.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "core/types.h"
+
+namespace zolma {
+
+// Translates and loads the analysed model into the current solver model; true
+// when loaded, false when a failure was reported.
+bool loadgenerated_(Workspace& ws, EnvState& st);
+
+// The library call named in a message 191 (ErrorRecord text 2).
+void setLibraryCall(EnvState& st, std::string_view name);
+
+// The ModelClass of a model with i integer and c generated columns.
+int modelClassOf(std::int64_t nonlinearNonzeros, std::int32_t quadratic, std::int32_t i,
+                 std::int32_t c);
+
+}  // namespace zolma

@@ -1,0 +1,456 @@
+// Row interpreter: the main loop over a row's model code, the push, loop and
+// control instructions, and the two output sinks (a private list per row, or
+// the EnvState's code and constants arrays for the row-by-row loading).
+#include "generator/rowinterp.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "core/element.h"
+#include "core/envstate.h"
+#include "core/mem.h"
+#include "core/queries.h"
+#include "core/setalloc.h"
+#include "core/sets.h"
+#include "core/sets_access.h"
+#include "generator/linload.h"
+#include "generator/rowinterp_run.h"
+#include "generator/rowinterp_table.h"
+#include "generator/scalar_codes.h"
+#include "generator/scalar_lists.h"
+#include "generator/scalar_trace.h"
+
+namespace zolma {
+
+namespace {
+
+constexpr std::int64_t kHugeList = 240000000;
+constexpr std::int32_t kOpNegate = 21;
+constexpr std::int32_t kOpMaxReduce = 44;
+constexpr std::int32_t kOpMinReduce = 45;
+constexpr std::int32_t kOpGotoCode = 8;
+constexpr std::int32_t kOpNopParenCode = -15;
+constexpr std::int32_t kParenOfMax = 44;
+constexpr std::int32_t kDenseDerived = -3;
+constexpr std::int32_t kFixedStatus = 4;
+
+// A private list of one row on the C heap.
+class PrivateSink : public RowSink {
+ public:
+  PrivateSink(Workspace& ws, EnvState& st) : ws_(ws), st_(st) {}
+  void* code = nullptr;
+  std::int64_t count = 0;
+  std::int64_t capacity = 0;
+  void* constants = nullptr;
+  std::int64_t constantCount = 0;
+  std::int64_t constantCapacity = 0;
+
+  int room() override {
+    if (count < capacity - 8) return kRowOk;
+    std::int64_t n = capacity < kHugeList ? std::max<std::int64_t>(2 * capacity + 16, 64)
+                                          : static_cast<std::int64_t>(1.1f * (count + 8));
+    int status = 0;
+    setblkcm_(kScalarInts, n, code, status);
+    if (status != 0) return kRowNoMemory;
+    capacity = n;
+    if (st_.core.traceLevel >= 1) {
+      traceOut(st_, withInt(" SUCCESSFUL SCALAR INS ALLOCATION OF: ", n));
+    }
+    return kRowOk;
+  }
+  void word(std::int32_t w) override { addscalarins_p_(code, count, w); }
+  int constant(double v) override {
+    word(kCodePushNum);
+    int status = 0;
+    addconsttolist_p_(ws_, st_, v, code, count, constants, constantCount, constantCapacity,
+                      status);
+    return status == 0 ? kRowOk : (status == 1 ? kRowWorkspace : kRowNoMemory);
+  }
+
+ private:
+  Workspace& ws_;
+  EnvState& st_;
+};
+
+// The EnvState's code and constants arrays (row-by-row loading).
+class SerialSink : public RowSink {
+ public:
+  SerialSink(Workspace& ws, EnvState& st) : ws_(ws), st_(st) {}
+  int room() override {
+    int status = 0;
+    checkfreeins_(ws_, st_, 8, status);
+    return status == 0 ? kRowOk : (status == 1 ? kRowWorkspace : kRowNoMemory);
+  }
+  void word(std::int32_t w) override { addscalarins_(ws_, st_, w); }
+  int constant(double v) override {
+    addscalarins_(ws_, st_, kCodePushNum);
+    int status = 0;
+    addconsttolist_(ws_, st_, v, status);
+    return status == 0 ? kRowOk : (status == 1 ? kRowWorkspace : kRowNoMemory);
+  }
+
+ private:
+  Workspace& ws_;
+  EnvState& st_;
+};
+
+std::int32_t setInt(const RowRun& r, BlockHandle h, std::int32_t s) {
+  return BlockRef(r.ws, r.st, h, 2).getInt(s);
+}
+
+int buildSet(RowRun& r, std::int32_t s) {
+  if (s < 1 || s > r.st.model.setCount) return kRowSetReference;
+  if (setInt(r, r.st.model.sets.setAllocated, s) > 0) return kRowOk;
+  int status = 0;
+  allocset_(r.ws, r.st, s, status);
+  return status == 0 ? kRowOk : kRowNoMemory;
+}
+
+// A variable: its value when fixed, else its column (or random variable).
+int variable(RowRun& r, std::int32_t v) {
+  EnvState& st = r.st;
+  const std::int32_t status = BlockRef(r.ws, st, st.model.vars.status, 2).getInt(v);
+  if (status >= kFixedStatus) {
+    return rowNumber(r, BlockRef(r.ws, st, st.model.vars.value, 6).getDouble(v));
+  }
+  if (r.level > 0) return rowPush(r, 0.0, kEvalVariable);
+  const std::int32_t p = BlockRef(r.ws, st, st.gen.variablePosition, 2).getInt(v);
+  const std::int32_t s = st.gen.solvedOutCount;
+  const std::int32_t n = st.gen.scalar.columnCount;
+  const std::int32_t random = st.gen.randomVariableCount;
+  if (st.solver.highestStage >= 0 && p > s + n - random) {
+    r.out.word(kCodePushRndv);
+    r.out.word(p - s - n + random - 1);
+    r.randomFlag = 1;
+    return kRowOk;
+  }
+  r.out.word(kCodePushVar);
+  r.out.word(p - s - 1);
+  return kRowOk;
+}
+
+// PUSHS: the element of attribute a of set s named by the subscripts on the stack.
+// A subscript that names no member is an invalid set reference.
+int element(RowRun& r, std::int32_t a, std::int32_t s) {
+  if (const int b = buildSet(r, s); b != kRowOk) return b;
+  const std::int32_t d = getsetdim_(r.ws, r.st, s);
+  if (r.depth < d) return kRowBadOpcode;
+  for (int k = r.depth - d + 1; k <= r.depth; ++k) {
+    if (r.type[static_cast<std::size_t>(k)] == kEvalText) return kRowText;
+  }
+  std::int32_t v = 0;
+  getvecvarindex_(r.ws, r.st, a, s, 0, r.value.data() + 1, r.type.data() + 1, r.depth, v);
+  r.depth -= d;
+  if (v < 1) {
+    r.st.err.i[1] = s;
+    r.st.err.i[2] = static_cast<std::int32_t>(r.ip);
+    return kRowSetReference;
+  }
+  return variable(r, v);
+}
+
+int pushText(RowRun& r) {
+  const std::int32_t n = rowCode(r, ++r.ip);
+  if (r.liveTexts >= kMaxLiveTexts) return kRowNoMemory;
+  std::string s(static_cast<std::size_t>(std::max(n, 0)), ' ');
+  for (std::int32_t k = 0; k < n; ++k) {
+    const std::int32_t w = rowCode(r, r.ip + 1 + k / 4);
+    char c[4];
+    std::memcpy(c, &w, 4);
+    s[static_cast<std::size_t>(k)] = c[k % 4];
+  }
+  r.ip += (n + 3) / 4;
+  r.texts.push_back(std::move(s));
+  ++r.liveTexts;
+  return rowPush(r, n, kEvalText, static_cast<std::int32_t>(r.texts.size()));
+}
+
+int setup(RowRun& r) {
+  const std::int32_t s = rowCode(r, ++r.ip);
+  if (const int b = buildSet(r, s); b != kRowOk) return b;
+  if (r.loopCount >= kMaxLoopLevels) return kRowTooManyLoops;
+  const SetTables& t = r.st.model.sets;
+  const std::int32_t c = setInt(r, t.ihsmnmems, s);
+  const std::int32_t d = numberofdindices_(r.ws, r.st, s);
+  RowLoop e{s, c, -1, 0, 0};
+  if (d > 0) e = RowLoop{s, c * d, d, 1 - d, 0};
+  const std::int32_t slots = std::abs(e.step);
+  if (r.frameTop + slots > kMaxFrame) return kRowFrameTooLong;
+  r.frameTop += slots;
+  if (c == 0) --e.end;
+  r.loops[static_cast<std::size_t>(++r.loopCount)] = e;
+  return kRowOk;
+}
+
+void derivedTuple(RowRun& r, const RowLoop& e) {
+  const SetTables& t = r.st.model.sets;
+  const std::int32_t d = e.step;
+  std::int32_t* slots = &r.frame[static_cast<std::size_t>(r.frameTop - d + 1)];
+  if (setInt(r, t.itsdns, e.set) != kDenseDerived) {
+    const BlockRef tuples(r.ws, r.st, setInt(r, t.ihsmlist, e.set), 2);
+    for (std::int32_t j = 0; j < d; ++j) slots[j] = tuples.getInt(e.cursor + j);
+    return;
+  }
+  const std::int32_t member = (e.cursor - setInt(r, t.inxntr, e.set)) / d + 1;
+  std::int32_t tuple[kMaxSetDimension];
+  std::int32_t dim = 0;
+  getderivedsetelement_(r.ws, r.st, e.set, member, dim, tuple);
+  for (std::int32_t j = 0; j < dim && j < d; ++j) slots[j] = tuple[j];
+}
+
+int getNext(RowRun& r) {
+  const std::int64_t offsetWord = ++r.ip;
+  if (r.loopCount < 1) return kRowBadOpcode;
+  RowLoop& e = r.loops[static_cast<std::size_t>(r.loopCount)];
+  e.cursor += std::abs(e.step);
+  if (e.cursor > e.end) {
+    r.ip = offsetWord + rowCode(r, offsetWord) - 1;
+    return kRowOk;
+  }
+  if (e.step < 0) {
+    r.frame[static_cast<std::size_t>(r.frameTop)] = e.cursor;
+  } else {
+    derivedTuple(r, e);
+  }
+  return kRowOk;
+}
+
+// The words before a POPSET that close a @MAX or @MIN body: MAX or MIN, then
+// GOTO and its distance, not the operand of a NOP ) instruction.
+bool closesReduction(const RowRun& r) {
+  const std::int32_t w = rowCode(r, r.ip - 3);
+  return (w == kOpMaxReduce || w == kOpMinReduce) && rowCode(r, r.ip - 2) == kOpGotoCode &&
+         rowCode(r, r.ip - 4) != kOpNopParenCode;
+}
+
+int reduceGroup(RowRun& r, std::int32_t n, bool max) {
+  if (r.level > 0) return rowFoldExtreme(r, n, max);
+  r.out.word(max ? kCodeMax : kCodeMin);
+  r.out.word(n);
+  return kRowOk;
+}
+
+int popSet(RowRun& r) {
+  if (r.loopCount < 1) return kRowOk;
+  const RowLoop e = r.loops[static_cast<std::size_t>(r.loopCount--)];
+  r.frameTop -= std::abs(e.step);
+  if (e.reduce == 0) return closesReduction(r) ? kRowVacuousMax : kRowOk;
+  if (std::abs(e.reduce) == 1) return kRowOk;
+  return reduceGroup(r, std::abs(e.reduce), e.reduce > 0);
+}
+
+// MAX or MIN inside a loop: one more argument; every 128 are reduced to one,
+// which counts as the first argument of the next group.
+int reduce(RowRun& r, std::int32_t op) {
+  const bool max = op == kOpMaxReduce;
+  if (r.loopCount < 1) return reduceGroup(r, 2, max);
+  std::int32_t& c = r.loops[static_cast<std::size_t>(r.loopCount)].reduce;
+  c += max ? 1 : -1;
+  if (std::abs(c) < 128) return kRowOk;
+  c = max ? 1 : -1;
+  return reduceGroup(r, 128, max);
+}
+
+int ifGoto(RowRun& r) {
+  const std::int64_t offsetWord = ++r.ip;
+  if (r.depth < 1) return kRowBadOpcode;
+  if (r.type[static_cast<std::size_t>(r.depth)] == kEvalText) return kRowText;
+  const double v = r.value[static_cast<std::size_t>(r.depth--)];
+  if (v == 0.0) r.ip = offsetWord + rowCode(r, offsetWord) - 1;
+  return kRowOk;
+}
+
+int duplicateTop(RowRun& r) {
+  if (r.depth < 1) return kRowBadOpcode;
+  const auto k = static_cast<std::size_t>(r.depth);
+  return rowPush(r, r.value[k], r.type[k], r.type[k] == kEvalText ? r.text[k] : 0);
+}
+
+int pushFrameValue(RowRun& r) {
+  const std::int32_t k = rowCode(r, ++r.ip);
+  if (k < 1 || k > r.frameTop) return kRowBadOpcode;
+  return rowNumber(r, r.frame[static_cast<std::size_t>(k)]);
+}
+
+int pushDouble(RowRun& r) {
+  const std::int32_t w[2] = {rowCode(r, r.ip + 1), rowCode(r, r.ip + 2)};
+  r.ip += 2;
+  double v = 0.0;
+  std::memcpy(&v, w, sizeof v);
+  return rowNumber(r, v);
+}
+
+// An operator or function: its code at level 0, its value above.
+int function(RowRun& r, std::int32_t op, const RowOpEntry& e) {
+  if (r.level == 0) {
+    r.out.word(e.code);
+    if (e.kind == RowOpKind::kPower) {
+      r.out.word(kCodeMarker);
+      r.out.word(kMarkPower);
+    }
+    return kRowOk;
+  }
+  return rowFold(r, op, e.args, e.dist, e.distKind);
+}
+
+int counted(RowRun& r, std::int32_t op, const RowOpEntry& e) {
+  const std::int32_t n = rowCode(r, ++r.ip);
+  if (r.level == 0) {
+    r.out.word(e.code);
+    r.out.word(n);
+    return kRowOk;
+  }
+  if (n < 1 || n > r.depth) return kRowBadOpcode;
+  if (e.code == kCodeMax || e.code == kCodeMin) return rowFoldExtreme(r, n, e.code == kCodeMax);
+  return rowFoldCounted(r, op, n);
+}
+
+int nopParen(RowRun& r) {
+  const std::int32_t operand = rowCode(r, ++r.ip);
+  if (r.level == 0 && operand == kParenOfMax) {
+    r.out.word(kCodeMarker);
+    r.out.word(kMarkParen);
+  }
+  return kRowOk;
+}
+
+// One instruction at r.ip; r.ip is left on its last word. done is set by ENDROW.
+int step(RowRun& r, std::int32_t op, bool& done) {
+  const RowOpEntry e = rowOpEntry(op);
+  switch (e.kind) {
+    case RowOpKind::kRefused: return kRowBadOpcode;
+    case RowOpKind::kNothing: return kRowOk;
+    case RowOpKind::kRaise: ++r.level; return kRowOk;
+    case RowOpKind::kLower: r.level = std::max(0, r.level - 1); return kRowOk;
+    case RowOpKind::kLinemark: r.st.msg.errorSourceLine = rowCode(r, ++r.ip); return kRowOk;
+    case RowOpKind::kNopParen: return nopParen(r);
+    case RowOpKind::kEndRow: done = true; return kRowOk;
+    case RowOpKind::kPushN: return pushDouble(r);
+    case RowOpKind::kPushV: return variable(r, rowCode(r, ++r.ip));
+    case RowOpKind::kPushS: {
+      const std::int32_t a = rowCode(r, r.ip + 1);
+      const std::int32_t s = rowCode(r, r.ip + 2);
+      r.ip += 2;
+      return element(r, a, s);
+    }
+    case RowOpKind::kPushX: return pushFrameValue(r);
+    // Only PUSHZ 1 is ever compiled; any other count is a code the interpreter
+    // does not know.
+    case RowOpKind::kPushZ: return rowCode(r, ++r.ip) == 1 ? rowNumber(r, 0.0) : kRowBadOpcode;
+    case RowOpKind::kSetup: return setup(r);
+    case RowOpKind::kGetNext: return getNext(r);
+    case RowOpKind::kGoto: {
+      const std::int64_t offsetWord = ++r.ip;
+      r.ip = offsetWord + rowCode(r, offsetWord) - 1;
+      return kRowOk;
+    }
+    case RowOpKind::kIfGoto: return ifGoto(r);
+    case RowOpKind::kPopSet: return popSet(r);
+    case RowOpKind::kPushInf:
+      if (rowCode(r, r.ip + 1) == kOpNegate) ++r.ip;
+      return kRowOk;
+    case RowOpKind::kPushStr: return pushText(r);
+    case RowOpKind::kPushSetN: r.st.err.i[1] = rowCode(r, ++r.ip); return kRowSetReference;
+    case RowOpKind::kSize: {
+      const std::int32_t s = rowCode(r, ++r.ip);
+      if (const int b = buildSet(r, s); b != kRowOk) return b;
+      return rowNumber(r, setInt(r, r.st.model.sets.ihsmnmems, s));
+    }
+    case RowOpKind::kDupeTos: return duplicateTop(r);
+    case RowOpKind::kConvex: r.convexKind = 1; return kRowOk;
+    case RowOpKind::kConcave: r.convexKind = 2; return kRowOk;
+    case RowOpKind::kReduce: return reduce(r, op);
+    case RowOpKind::kCounted: return counted(r, op, e);
+    case RowOpKind::kFunction:
+    case RowOpKind::kPower:
+    case RowOpKind::kDistribution: return function(r, op, e);
+    case RowOpKind::kMembership: return rowMembership(r, op);
+    case RowOpKind::kStmNow:
+    case RowOpKind::kStmPart:
+    case RowOpKind::kYmd2Stm: return rowDate(r, op);
+  }
+  return kRowBadOpcode;
+}
+
+// Runs the row from codeStart to its ENDROW or the first failure.
+int run(RowRun& r, std::int32_t codeStart, const std::int32_t* frame, std::int32_t length) {
+  if (length > kMaxFrame) return kRowFrameTooLong;
+  if (const int s = r.out.room(); s != kRowOk) return s;
+  r.out.word(kCodeMarker);
+  r.out.word(kMarkRowStart);
+  for (std::int32_t k = 1; k <= length; ++k) r.frame[static_cast<std::size_t>(k)] = frame[k - 1];
+  r.frameTop = std::max(length, 0);
+  r.ip = codeStart;
+  for (bool done = false; !done; ++r.ip) {
+    std::int32_t op = rowCode(r, r.ip);
+    while (op == kCodeMarker) op = rowCode(r, ++r.ip);
+    if (const int s = r.out.room(); s != kRowOk) return s;
+    if (const int s = step(r, op, done); s != kRowOk) return s;
+  }
+  return kRowOk;
+}
+
+void trim(void*& list, std::int64_t count, int type, int& status) {
+  if (list == nullptr) return;
+  std::int64_t n = std::max<std::int64_t>(count, 1);
+  int s = 0;
+  setblkcm_(type, n, list, s);
+  if (s != 0 && status == kRowOk) status = kRowNoMemory;
+}
+
+}  // namespace
+
+std::int32_t rowCode(const RowRun& r, std::int64_t p) {
+  return blockBase(r.ws, r.st, r.st.comp.codeBlock)[p - 1];
+}
+
+int rowPush(RowRun& r, double v, std::int32_t type, std::int32_t text) {
+  if (r.depth >= kEvalStackDepth) return kRowStackFull;
+  const auto k = static_cast<std::size_t>(++r.depth);
+  r.value[k] = v;
+  r.type[k] = type;
+  r.text[k] = text;
+  return kRowOk;
+}
+
+void rowDropText(RowRun& r, std::int32_t k) {
+  if (k < 1 || k != static_cast<std::int32_t>(r.texts.size())) return;
+  r.texts.pop_back();
+  --r.liveTexts;
+}
+
+int rowNumber(RowRun& r, double v) {
+  if (r.level > 0) return rowPush(r, v);
+  return r.out.constant(v);
+}
+
+void exec_p_(Workspace& ws, EnvState& st, std::int32_t codeStart, const std::int32_t* frame,
+             std::int32_t frameLength, std::int32_t& convexKind, std::int32_t& randomFlag,
+             void*& codeList, std::int64_t& codeCount, void*& constList,
+             std::int64_t& constCount, int& status) {
+  PrivateSink sink(ws, st);
+  RowRun r(ws, st, sink);
+  status = frameLength > kMaxFrame ? kRowFrameTooLong : run(r, codeStart, frame, frameLength);
+  trim(sink.code, sink.count, kScalarInts, status);
+  trim(sink.constants, sink.constantCount, kScalarDoubles, status);
+  convexKind = r.convexKind;
+  randomFlag = r.randomFlag;
+  codeList = sink.code;
+  codeCount = sink.count;
+  constList = sink.constants;
+  constCount = sink.constantCount;
+}
+
+void exec_(Workspace& ws, EnvState& st, std::int32_t codeStart, const std::int32_t* frame,
+           std::int32_t frameLength, std::int32_t& convexKind, std::int32_t& randomFlag,
+           int& status) {
+  SerialSink sink(ws, st);
+  RowRun r(ws, st, sink);
+  status = run(r, codeStart, frame, frameLength);
+  if (status == kRowArithmetic) st.err.i[0] = st.err.i[2];
+  convexKind = r.convexKind;
+  randomFlag = r.randomFlag;
+}
+
+}  // namespace zolma

@@ -1,0 +1,62 @@
+// A session record with a Workspace, a solver environment and a stored model
+// text, for the generator tests; output of a call can be captured.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "compiler/reader.h"
+#include "core/clocks.h"
+#include "core/envstate.h"
+#include "core/mem.h"
+#include "frontend/modeltext.h"
+#include "solverlink/solver_objects.h"
+
+namespace zolma {
+
+class GeneratorFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    words_.assign(1 << 21, 0);
+    ws_.base = words_.data();
+    ws_.words = static_cast<std::int64_t>(words_.size());
+    st_ = std::make_unique<EnvState>();
+    init_(*st_);
+    st_->mem.workspaceBase = ws_.base;
+    intmem_(ws_, *st_);
+    createqorda_(*st_);
+  }
+  void TearDown() override {
+    deleteqorda_(*st_);
+    shutfi_(*st_, 0);
+  }
+
+  void model(const std::vector<std::string>& lines) {
+    ASSERT_TRUE(startModel(ws_, *st_));
+    for (const std::string& l : lines) ASSERT_EQ(storeModelLine(ws_, *st_, l), kStored);
+  }
+
+  template <typename Fn>
+  std::string captured(Fn fn) {
+    std::FILE* f = std::tmpfile();
+    st_->con.currentOutput = f;
+    fn();
+    st_->con.currentOutput = nullptr;
+    std::rewind(f);
+    std::string out;
+    for (int c; (c = std::fgetc(f)) != EOF;) out += static_cast<char>(c);
+    std::fclose(f);
+    return out;
+  }
+
+  std::vector<std::int32_t> words_;
+  Workspace ws_;
+  std::unique_ptr<EnvState> st_;
+};
+
+}  // namespace zolma
