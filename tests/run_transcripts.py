@@ -13,6 +13,10 @@ A transcript file holds cases:
     ...exact expected output...
     --- status 0           (optional: the expected exit status, default 0)
 
+"--- input from PATH" and "--- file NAME from PATH" take the text of a file of
+the source tree instead (PATH relative to its top folder), so that a case can run
+an example model exactly as it is shipped.
+
 A line "@banner" in an expected output stands for the start-up banner that
 every session prints (BANNER below); session.t spells it out once. The figure
 of the solution summary's elapsed-time line is not compared, since it depends
@@ -47,6 +51,14 @@ def masked(text):
     return ELAPSED.sub(r"\1#", text)
 
 
+TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+
+def shipped(path):
+    with open(os.path.join(TOP, path), encoding="utf-8") as f:
+        return f.readlines()
+
+
 def parse(path):
     cases, case, section = [], None, None
     with open(path, encoding="utf-8") as f:
@@ -58,6 +70,13 @@ def parse(path):
                 section = None
             elif case is None:
                 continue
+            elif line.startswith("--- file ") and " from " in line:
+                name, source = line[9:].strip().split(" from ")
+                case["files"][name.strip()] = shipped(source.strip())
+                section = None
+            elif line.startswith("--- input from "):
+                case["input"] = shipped(line[15:].strip())
+                section = None
             elif line.startswith("--- file "):
                 section = ("file", line[9:].strip())
                 case["files"][section[1]] = []

@@ -9,6 +9,7 @@
 #include "core/envstate.h"
 #include "core/invariant.h"
 #include "core/mem_constants.h"
+#include "core/release.h"
 #include "frontend/modeltext.h"
 
 namespace zolma {
@@ -329,12 +330,16 @@ void buildTables(BlockTable& t, std::int64_t words) {
 
 void intmem_(Workspace& ws, EnvState& st) {
   // The sort-block owner releases its blocks while the old tables still hold them.
-  if (!st.mem.blockStart.empty()) freesort_(ws, st);
+  if (!st.mem.blockStart.empty()) {
+    freesort_(ws, st);
+    releaseHeapModelParts(st);
+  }
   {
     Guard guard(st.mem.lock.m);
     buildTables(st.mem, ws.words);
   }
   clearModelGroups(st);
+  forgetModelBlocks(st);
 }
 
 void getblk_(Workspace& ws, EnvState& st, int type, std::int64_t& n, BlockHandle& handle,

@@ -150,4 +150,24 @@ void rlscompandgen_(Workspace& ws, EnvState& st) {
   if (ws.base) freshCode(ws, st);
 }
 
+void releaseHeapModelParts(EnvState& st) {
+  freescalarlists_(st);
+  freeconvexrows_(st);
+}
+
+void forgetModelBlocks(EnvState& st) {
+  st.gen = GeneratorState{};
+  st.solver.matrix = MatrixBlocks{};
+  st.solver.ranges = RangeBlocks{};
+  ExecutorState& x = st.exec;
+  x.procedures = ProcedureTable{};
+  x.sos = SosSets{};
+  x.semicontinuous = SemicontinuousList{};
+  x.priorities = PriorityList{};
+  x.writeList = WriteList{};
+  CompilerState& c = st.comp;
+  c.submodelSetUse = c.submodelSetUseSizes = c.rowIndexSets = 0;
+  c.rowIndexSetCount = c.rowIndexSetCapacity = 0;
+}
+
 }  // namespace zolma

@@ -217,7 +217,7 @@ bool readDimensions(Workspace& ws, EnvState& st) {
   f.nonlinearNonzeros = std::int64_t{nlp} + nlpObj + qc;
   if (!readCounts(ws, st, objective != 0 && nlpObj > 0)) return false;
   const std::int32_t i = f.integerVariableCount + (st.solver.highestStage == 0 ? 1 : 0);
-  st.solver.modelClass = modelClassOf(f.nonlinearNonzeros, qc, i, vars);
+  st.solver.modelClass = modelClassOf(std::int64_t{nlp} + nlpObj, qc, i, vars);
   recordLoaded(st);
   return true;
 }
@@ -287,8 +287,10 @@ bool loadAll(Workspace& ws, EnvState& st) {
 
 int modelClassOf(std::int64_t nonlinearNonzeros, std::int32_t quadratic, std::int32_t i,
                  std::int32_t c) {
-  if (quadratic >= 1) return i < 1 ? 4 : (i < c ? 6 : 5);
+  // Nonlinear parts other than quadratic terms make the whole model nonlinear,
+  // whatever quadratic terms it also has.
   if (nonlinearNonzeros > 0) return i < 1 ? 7 : (i < c ? 9 : 8);
+  if (quadratic >= 1) return i < 1 ? 4 : (i < c ? 6 : 5);
   return i < 1 ? 1 : (i == c ? 2 : 3);
 }
 

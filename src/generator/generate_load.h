@@ -16,7 +16,8 @@ bool loadgenerated_(Workspace& ws, EnvState& st);
 // The library call named in a message 191 (ErrorRecord text 2).
 void setLibraryCall(EnvState& st, std::string_view name);
 
-// The ModelClass of a model with i integer and c generated columns.
+// The ModelClass of a model with i integer and c generated columns, from its
+// nonlinear nonzeros other than quadratic terms and its quadratic count.
 int modelClassOf(std::int64_t nonlinearNonzeros, std::int32_t quadratic, std::int32_t i,
                  std::int32_t c);
 

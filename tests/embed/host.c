@@ -73,6 +73,7 @@ static long read_file(const char* path, char* buf, long size) {
 struct Messages {
   int count;
   int last;
+  int interrupts; /* message 73 seen */
   char text[4096];
 };
 
@@ -80,12 +81,13 @@ static void on_error(pZolmaEnv env, void* user, int message, char* text) {
   struct Messages* m = (struct Messages*)user;
   ++m->count;
   m->last = message;
+  if (message == 73) ++m->interrupts;
   snprintf(m->text, sizeof m->text, "%s", text);
 }
 
 static void check_scripts(void) {
   static char log[1 << 16];
-  struct Messages m = {0, 0, ""};
+  struct Messages m = {0, 0, 0, ""};
   pZolmaEnv env = KXcreateEnvZlm();
   CHECK(KXsetCallbackErrorZlm(env, on_error, &m) == ZOLMA_OK);
 
@@ -127,6 +129,78 @@ static void check_scripts(void) {
   CHECK(KXdeleteEnvZlm(env) == ZOLMA_OK);
 }
 
+struct Progress {
+  int calls;
+  int stopAt;    /* answer 1 once the solver reports this many iterations; 0: never */
+  double lastX;  /* X read inside the callback, -1 when it was not available */
+};
+
+static int on_solver(pZolmaEnv env, int reserved, void* user) {
+  struct Progress* p = (struct Progress*)user;
+  double x = -1;
+  int iterations = 0;
+  (void)reserved;
+  ++p->calls;
+  if (KXgetCallbackVarPrimalZlm(env, "X", &x) == ZOLMA_OK) p->lastX = x;
+  KXgetCallbackInfoZlm(env, ZOLMA_INF_ITERATIONS, &iterations);
+  return p->stopAt > 0 && iterations >= p->stopAt;
+}
+
+/* A small LP: 3X + 2Y, X + Y <= 4, X + 3Y <= 6, X <= 3; optimum 11 at X 3, Y 1. */
+static const char* kLp =
+    "SET TERSEO 3\nMODEL:\nMAX = 3*X + 2*Y;\nX + Y <= 4;\nX + 3*Y <= 6;\nX <= 3;\nEND\nGO\nQUIT\n";
+
+/* A knapsack MIP whose incumbents the host can read while it runs. */
+static const char* kMip =
+    "SET TERSEO 3\nMODEL:\nMAX = 5*X + 4*Y + 3*Z;\n2*X + 3*Y + Z <= 5;\n4*X + Y + 2*Z <= 11;\n"
+    "3*X + 4*Y + 2*Z <= 8;\n@GIN(X); @GIN(Y); @GIN(Z);\nEND\nGO\nQUIT\n";
+
+/* A nonlinear model: the solver reports progress at every iteration. */
+static const char* kNlp =
+    "MODEL:\nMIN = (X - 1)^2 + (Y - 2)^2 + @EXP(X*Y/10);\nX + Y >= 1;\n@FREE(X); @FREE(Y);\n"
+    "END\nGO\nQUIT\n";
+
+static void check_solve_callbacks(void) {
+  struct Progress p = {0, 0, -1};
+  int n = -1;
+  pZolmaEnv env = KXcreateEnvZlm();
+  CHECK(KXsetCallbackSolverZlm(env, on_solver, &p) == ZOLMA_OK);
+  CHECK(KXexecuteScriptZlm(env, kLp) == ZOLMA_OK);
+  /* Status reports during generation and the solve reached the callback, and the
+     model's sizes stay readable after it. */
+  CHECK(p.calls > 0);
+  CHECK(KXgetCallbackInfoZlm(env, ZOLMA_INF_VARIABLES, &n) == ZOLMA_OK && n == 2);
+  CHECK(KXgetCallbackInfoZlm(env, ZOLMA_INF_INTEGER_VARIABLES, &n) == ZOLMA_OK && n == 0);
+  CHECK(KXgetCallbackInfoZlm(env, ZOLMA_INF_NONLINEAR_VARIABLES, &n) == ZOLMA_OK && n == 0);
+
+  /* Integer incumbents are stored as they come: the host reads X in the callback. */
+  p.calls = 0;
+  p.lastX = -1;
+  CHECK(KXexecuteScriptZlm(env, kMip) == ZOLMA_OK);
+  CHECK(KXgetCallbackInfoZlm(env, ZOLMA_INF_INTEGER_VARIABLES, &n) == ZOLMA_OK && n == 3);
+  CHECK(p.calls > 0);
+  CHECK(p.lastX >= 0.0);
+  CHECK(KXdeleteEnvZlm(env) == ZOLMA_OK);
+}
+
+/* A callback that answers 1 while the solver runs stops the solve: message 73,
+   the user interrupt, reaches the error callback, and the solver has run exactly
+   the iterations it had reported. */
+static void check_callback_stops_solve(void) {
+  struct Progress p = {0, 2, -1};
+  int iterations = 0;
+  struct Messages m = {0, 0, 0, ""};
+  pZolmaEnv env = KXcreateEnvZlm();
+  CHECK(KXsetCallbackSolverZlm(env, on_solver, &p) == ZOLMA_OK);
+  CHECK(KXsetCallbackErrorZlm(env, on_error, &m) == ZOLMA_OK);
+  CHECK(KXexecuteScriptZlm(env, kNlp) == ZOLMA_OK);
+  CHECK(p.calls > 0);
+  CHECK(m.interrupts == 1);
+  CHECK(KXgetCallbackInfoZlm(env, ZOLMA_INF_ITERATIONS, &iterations) == ZOLMA_OK &&
+        iterations == 2);
+  CHECK(KXdeleteEnvZlm(env) == ZOLMA_OK);
+}
+
 int main(void) {
   check_null_arguments();
   pZolmaEnv first = KXcreateEnvZlm();
@@ -140,6 +214,8 @@ int main(void) {
   check_callback_info_at_creation(second);
   CHECK(KXdeleteEnvZlm(second) == ZOLMA_OK);
   check_scripts();
+  check_solve_callbacks();
+  check_callback_stops_solve();
   if (failures == 0) printf("host: all checks passed\n");
   return failures ? 1 : 0;
 }

@@ -200,8 +200,8 @@ TEST(ModelClass, FromNonlinearityIntegersAndColumns) {
     int expected;
   };
   const Case cases[] = {{0, 0, 0, 5, 1},  {0, 0, 5, 5, 2}, {0, 0, 2, 5, 3}, {3, 0, 0, 5, 7},
-                        {3, 0, 2, 5, 9},  {3, 0, 5, 5, 8}, {4, 1, 0, 5, 4}, {4, 1, 2, 5, 6},
-                        {4, 1, 5, 5, 5}};
+                        {3, 0, 2, 5, 9},  {3, 0, 5, 5, 8}, {0, 1, 0, 5, 4}, {0, 1, 2, 5, 6},
+                        {0, 1, 5, 5, 5},  {3, 1, 0, 5, 7}, {3, 1, 2, 5, 9}};
   for (const Case& c : cases) {
     EXPECT_EQ(modelClassOf(c.nonlinear, c.quadratic, c.integers, c.columns), c.expected)
         << c.nonlinear << ' ' << c.quadratic << ' ' << c.integers << ' ' << c.columns;

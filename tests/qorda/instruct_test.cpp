@@ -59,6 +59,7 @@ TEST_F(InstructTest, RowsSplitIntoTheirParts) {
       {"(x0+1)^2", {PVAR, 0, PNUM, 0, PLUS, PNUM, 1, POW}, {1, 2}, {2, 0}, -1, 1, false},
       {"x1 + exp(x0)", {PVAR, 1, PVAR, 0, EXP, PLUS}, {}, {0, 1}, 0, 0, true},
       {"x0 / x1", {PVAR, 0, PVAR, 1, DIV}, {}, {0, 0}, 0, 0, true},
+      {"x0*x1 + exp(x0)", {PVAR, 0, PVAR, 1, MUL, PVAR, 0, EXP, PLUS}, {}, {0, 0}, 0, 1, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -79,10 +80,11 @@ TEST_F(InstructTest, RowsSplitIntoTheirParts) {
     EXPECT_DOUBLE_EQ(dense[1], c.coef[1]);
     EXPECT_EQ(qcount, c.quadTerms);
     EXPECT_EQ(nonlinear != 0, c.nonlinear || c.quadTerms > 0);
-    int nlnz = -1;
-    ASSERT_EQ(KXgetDimensions(model, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &nlnz,
+    int nlnz = -1, qnz = -1;
+    ASSERT_EQ(KXgetDimensions(model, nullptr, nullptr, nullptr, nullptr, &qnz, nullptr, &nlnz,
                               nullptr, nullptr, nullptr, nullptr), 0);
     EXPECT_EQ(nlnz > 0, c.nonlinear);
+    EXPECT_EQ(qnz, c.quadTerms);
   }
 }
 
