@@ -1,7 +1,8 @@
-# The solution summary and the SOLUTION report after GO: each status of the
-# summary, the model information block, the report's column geometry at several
-# LINLEN and PRECIS settings, the dual column only while duals are on, and
-# SOLUTION and NONZEROES with a header text and name patterns.
+# The solution summary and the SOLUTION report after GO: optimal, infeasible,
+# unbounded, integer, local and interrupted solves, the model information block,
+# the report's column geometry at several LINLEN and PRECIS settings, the dual
+# column only while duals are on, and SOLUTION and NONZEROES with a header text
+# and name patterns.
 === an optimal LP: summary, model information and the full report
 --- input
 MODEL:
@@ -490,5 +491,70 @@ QUIT
                                        1      -0.5337653           -1.000000
                                        2        14.61222           0.0000000
                                        3        5.387778           0.0000000
+ 
+: 
+=== the iteration limit interrupts a nonlinear solve: a feasible point is kept
+--- input
+MODEL:
+MIN = (X - 1)^2 + (Y - 2)^2 + @EXP( X * Y / 10);
+X + Y >= 1;
+@FREE( X); @FREE( Y);
+END
+SET ITRLIM 2
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? :  
+   Parameter        Old Value     New Value
+    ITRLIM             0             2
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+          1    UNKNOWN         1.210         0.000
+          2   FEASIBLE         1.204         0.000
+ 
+ 
+ [Error Code:  109]
+ 
+  The solver iteration limit was exceeded.
+ 
+  Feasible solution found.
+  Objective value:                              1.204079
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             2
+  Elapsed runtime seconds:                          0.02
+ 
+  Model Class:                                       NLP
+ 
+  Total variables:                      2
+  Nonlinear variables:                  4
+  Integer variables:                    0
+ 
+  Total constraints:                    2
+  Nonlinear constraints:                2
+ 
+  Total nonzeros:                       6
+  Nonlinear nonzeros:                   4
+ 
+ 
+ 
+ [Error Code:   92]
+ 
+  Warning: The current solution may be nonoptimal/infeasible
+  for the current model.
+ 
+                                Variable           Value        Reduced Cost
+                                       X       0.8848789           0.0000000
+                                       Y        1.948011           0.0000000
+ 
+                                     Row    Slack or Surplus      Dual Price
+                                       1        1.204079           -1.000000
+                                       2        1.832890           0.0000000
  
 : 
