@@ -16,6 +16,7 @@
 #include "executor/fnx_distr.h"
 #include "executor/fnx_numeric.h"
 #include "executor/gen_stmts.h"
+#include "executor/link_stmts.h"
 #include "executor/operand.h"
 #include "executor/output_stmts.h"
 #include "executor/ops.h"
@@ -72,6 +73,7 @@ Step dispatch(Workspace& ws, EnvState& st, ExecutorFrame& f) {
     case Handler::kDistribution: return xecuteDistribution(ws, st, f, op);
     case Handler::kCalcStatement: return xecuteCalcStatement(ws, st, f, op);
     case Handler::kSolutionQuery: return xecuteSolutionQuery(ws, st, f, op);
+    case Handler::kDataLink: return xecuteDataLink(ws, st, f, op);
     default: return invalidOpcode(st, f, op);
   }
 }

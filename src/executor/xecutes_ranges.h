@@ -20,6 +20,7 @@ enum class Handler : std::uint8_t {
   kDistribution, // the distribution functions (xecuteDistribution)
   kCalcStatement,   // solve, generate, settings and output control (xecuteCalcStatement)
   kSolutionQuery,   // queries on the last solve (xecuteSolutionQuery)
+  kDataLink,        // @TEXT, @OLE, @ODBC and @POINTER transfers (xecuteDataLink)
 };
 
 struct OpcodeRange {

@@ -9,6 +9,7 @@
 #include "executor/fnx_distr_table.h"
 #include "executor/calc_stmts_table.h"
 #include "executor/solution_queries_table.h"
+#include "executor/link_stmts_table.h"
 
 namespace zolma {
 
@@ -64,6 +65,7 @@ constexpr Handler handlerOf(std::int32_t op) {
   if (findHandler(kDistributionRanges, op, h)) return h;
   if (findHandler(kCalcStatementRanges, op, h)) return h;
   if (findHandler(kSolutionQueryRanges, op, h)) return h;
+  if (findHandler(kDataLinkRanges, op, h)) return h;
   return Handler::kUnbuilt;
 }
 
