@@ -163,12 +163,12 @@ void recordLoaded(EnvState& st) {
 }
 
 // Nonzeros, integers and the nonlinear rows and variables of the loaded model.
-bool readCounts(Workspace& ws, EnvState& st, bool nonlinearObjective) {
+bool readCounts(Workspace& ws, EnvState& st) {
   GenerateFigures& f = st.gen.scalar.figures;
   void* model = st.solver.handles.model;
   int rc = 0;
   int linear = 0, objectiveNz = 0, general = 0, binary = 0;
-  int nlRows = 0, qcRows = 0, nlVars = 0, qcVars = 0;
+  int nlRows = 0, nlVars = 0;
   if ((rc = _FKXGETINFOI(model, QORDA_INFO_NONZEROS, linear)) != 0 ||
       (rc = _FKXGETINFOI(model, QORDA_INFO_INTEGERS, general)) != 0 ||
       (rc = _FKXGETINFOI(model, QORDA_INFO_BINARIES, binary)) != 0) {
@@ -177,22 +177,15 @@ bool readCounts(Workspace& ws, EnvState& st, bool nonlinearObjective) {
   if ((rc = _FKXGETOBJECTIVENZCOUNT(model, objectiveNz)) != 0) {
     return libraryFailure(ws, st, "KXgetObjectiveNZCount", rc);
   }
-  if ((rc = _FKXGETNLPCONSTRAINTCOUNT(model, nlRows)) != 0) {
-    return libraryFailure(ws, st, "KXgetNLPConstraintCount", rc);
-  }
-  if ((rc = _FKXGETQCEXPRESSIONCOUNT(model, qcRows)) != 0) {
-    return libraryFailure(ws, st, "KXgetQCExpressionCount", rc);
-  }
-  if ((rc = _FKXGETNLPVARCOUNT(model, nlVars)) != 0) {
-    return libraryFailure(ws, st, "KXgetNLPVarCount", rc);
-  }
-  if ((rc = _FKXGETQCVARCOUNT(model, qcVars)) != 0) {
-    return libraryFailure(ws, st, "KXgetQCVarCount", rc);
+  // The counts of nonlinear and of quadratic rows and columns added together would
+  // count a row or column with both kinds of term twice.
+  if ((rc = nonlinearcounts_(model, nlRows, nlVars)) != 0) {
+    return libraryFailure(ws, st, "KXgetNLPData", rc);
   }
   f.nonzeros = std::int64_t{linear} + objectiveNz + f.quadraticCount;
   f.integerVariableCount = general + binary;
-  f.nonlinearRowCount = (nonlinearObjective ? 1 : 0) + nlRows + qcRows;
-  f.nonlinearVariableCount = nlVars + qcVars;
+  f.nonlinearRowCount = nlRows;
+  f.nonlinearVariableCount = nlVars;
   return true;
 }
 
@@ -215,7 +208,7 @@ bool readDimensions(Workspace& ws, EnvState& st) {
   st.model.variableNameWidth = nameWidth(f.generatedColumnCount);
   f.quadraticCount = qc;
   f.nonlinearNonzeros = std::int64_t{nlp} + nlpObj + qc;
-  if (!readCounts(ws, st, objective != 0 && nlpObj > 0)) return false;
+  if (!readCounts(ws, st)) return false;
   const std::int32_t i = f.integerVariableCount + (st.solver.highestStage == 0 ? 1 : 0);
   st.solver.modelClass = modelClassOf(std::int64_t{nlp} + nlpObj, qc, i, vars);
   recordLoaded(st);

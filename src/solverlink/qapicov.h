@@ -281,6 +281,10 @@ int _FKXGETNLPVARCOUNT(void* const& model, int& count);
 int _FKXGETNLPCONSTRAINTCOUNT(void* const& model, int& count);
 // Rows of all chance-constrained sets.
 int _FKXGETCCCOUNT(void* const& model, int& count);
+// The nonlinear rows (the objective counting as one) and the nonlinear columns,
+// where quadratic terms count as nonlinear and a row or column with both kinds of
+// term counts once.
+int nonlinearcounts_(void* const& model, int& rows, int& vars);
 
 // ---- Names ----------------------------------------------------------------------------
 // The five texts, then the row and column names packed without terminators from

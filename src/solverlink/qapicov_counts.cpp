@@ -116,6 +116,39 @@ int nlpConstraintCount(void* model, int& count) {
   return 0;
 }
 
+// The rows (the objective counting as one) and the columns with nonlinear or
+// quadratic parts, each counted once when it has both kinds.
+int nonlinearUnion(void* model, int& rows, int& vars) {
+  Dims d;
+  if (int rc = dimensions(model, d)) return rc;
+  std::vector<char> rowMarks(size(d.rows) + 1), varMarks(size(d.cols));  // row place 0: objective
+  if (d.nlpnnz != 0 || d.nlpobj != 0) {
+    std::vector<int> perCol(size(d.cols)), objCols(size(d.cols));
+    std::vector<char> flags(size(d.rows));
+    int k = 0;
+    if (int rc = _FKXGETNLPDATA(model, nullptr, perCol.data(), nullptr, nullptr, &k,
+                                objCols.data(), nullptr, flags.data())) {
+      return rc;
+    }
+    for (std::size_t j = 0; j < perCol.size(); ++j) varMarks[j] = perCol[j] != 0;
+    markIndexes(varMarks, objCols, size(k), 0);
+    for (std::size_t r = 0; r < flags.size(); ++r) rowMarks[r + 1] = flags[r] != 0;
+    if (d.nlpobj > 0) rowMarks[0] = 1;
+  }
+  int q = 0;
+  if (int rc = _FKXGETINFOI(model, QORDA_INFO_QUAD_NONZEROS, q)) return rc;
+  if (q > 0) {
+    std::vector<int> qRows(size(q)), col1(size(q)), col2(size(q));
+    if (int rc = _FKXGETQCDATA(model, qRows.data(), col1.data(), col2.data(), nullptr)) return rc;
+    markIndexes(rowMarks, qRows, qRows.size(), -1);
+    markIndexes(varMarks, col1, col1.size(), 0);
+    markIndexes(varMarks, col2, col2.size(), 0);
+  }
+  rows = countMarks(rowMarks);
+  vars = countMarks(varMarks);
+  return 0;
+}
+
 // Runs a count with its scratch memory; a failed allocation gives 2001.
 template <class F>
 int guarded(void* model, int& count, F f) {
@@ -171,6 +204,16 @@ int _FKXGETNLPVARCOUNT(void* const& model, int& count) {
 
 int _FKXGETNLPCONSTRAINTCOUNT(void* const& model, int& count) {
   return guarded(model, count, nlpConstraintCount);
+}
+
+int nonlinearcounts_(void* const& model, int& rows, int& vars) {
+  rows = vars = 0;
+  try {
+    return nonlinearUnion(model, rows, vars);
+  } catch (const std::bad_alloc&) {
+    rows = vars = 0;
+    return kCoverNoMemory;
+  }
 }
 
 // This library has no chance-constrained sets call: a model that reports sets

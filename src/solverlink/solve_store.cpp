@@ -35,8 +35,8 @@ namespace {
 struct Store {
   Workspace& ws;
   EnvState& st;
-  std::vector<double> p;  // primal values, then slacks
-  std::vector<double> d;  // reduced costs, then dual prices
+  std::vector<double> p{};  // primal values, then slacks
+  std::vector<double> d{};  // reduced costs, then dual prices
   int n = 0;
   int m = 0;
   bool integer = false;

@@ -462,6 +462,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+          2       1       0    UNKNOWN     1.000e+30    -1.000e+30
           7       1       0  LOCAL_OPT        -0.534   -1.000e+307
  
   Local optimal solution found.
@@ -469,7 +470,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.10
+  Elapsed runtime seconds:                          0.06
  
   Model Class:                                       NLP
  
@@ -528,16 +529,16 @@ QUIT
   Objective value:                              1.204079
   Infeasibilities:                             0.0000000
   Total solver iterations:                             2
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.05
  
   Model Class:                                       NLP
  
   Total variables:                      2
-  Nonlinear variables:                  4
+  Nonlinear variables:                  2
   Integer variables:                    0
  
   Total constraints:                    2
-  Nonlinear constraints:                2
+  Nonlinear constraints:                1
  
   Total nonzeros:                       6
   Nonlinear nonzeros:                   4

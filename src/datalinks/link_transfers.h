@@ -1,0 +1,66 @@
+// Transfers of model data through the four data links while a CALC section or
+// procedure runs: @TEXT files, @POINTER memory areas of a host, and the @OLE and
+// @ODBC links, whose spreadsheet and database back ends this build lacks. The
+// executor hands each reader and writer a link argument list; the routines
+// return a status that the executor turns into its own error code.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "core/types.h"
+
+namespace zolma {
+
+// Readers: refs[0..n-1] name the objects (scalar variable or attribute
+// numbers) with their operand type codes in types; refs[n..n+m-1] are the
+// link arguments (heap-text handles; @POINTER: their numbers are values[n..]).
+// loadMode 2 stores the values as fixed values.
+void textread_(Workspace& ws, EnvState& st, const std::int32_t* refs, const std::int32_t* types,
+               const std::int32_t& n, const std::int32_t& m, const std::int32_t& loadMode,
+               int& status);
+void pointerread_(Workspace& ws, EnvState& st, const double* values, const std::int32_t* refs,
+                  const std::int32_t* types, const std::int32_t& n, const std::int32_t& m,
+                  int& status);
+void excelread_(Workspace& ws, EnvState& st, const std::int32_t* refs, const std::int32_t* types,
+                const std::int32_t& n, const std::int32_t& m, const std::int32_t& loadMode,
+                int& status);
+void odbcread_(Workspace& ws, EnvState& st, const std::int32_t* refs, const std::int32_t* types,
+               const std::int32_t& n, const std::int32_t& m, const std::int32_t& loadMode,
+               int& status);
+
+// Writers: args[0..a-1] are the link arguments' heap-text handles; pairs holds
+// p (object reference, output object code) pairs; p = 0 writes the WriteList
+// the evaluator has just filled. index: the running loops' member positions.
+void textwrite_(Workspace& ws, EnvState& st, const std::int32_t* args, const std::int32_t* pairs,
+                const std::int32_t& a, const std::int32_t& p, const std::int32_t* index,
+                int& status);
+// pointers: the a pointer numbers as values.
+void pointerwrite_(Workspace& ws, EnvState& st, const double* pointers, const std::int32_t* pairs,
+                   const std::int32_t& a, const std::int32_t& p, const std::int32_t* index,
+                   int& status);
+void excelwrite_(Workspace& ws, EnvState& st, const std::int32_t* args, const std::int32_t* pairs,
+                 const std::int32_t& a, const std::int32_t& p, const std::int32_t* index,
+                 int& status);
+void odbcwrite_(Workspace& ws, EnvState& st, const std::int32_t* args, const std::int32_t* pairs,
+                const std::int32_t& a, const std::int32_t& p, const std::int32_t* index,
+                int& status);
+
+// Writes the WriteList as text to the file (empty: the current output),
+// appending for mode 'A' or 'a'. Status 0, 1 cannot open (name in T2), 3 no memory.
+void textwritewithilist_(Workspace& ws, EnvState& st, const char* fileName, const char& mode,
+                         int& status);
+// Position 1..n of the first non-blank of the n characters; n + 1 when all are blank.
+std::int32_t nfirstchar_(const char* text, const std::int32_t& n);
+
+// The members of a set as a MemberStream (one name per line per index
+// position, NUL-ended) in a character block of length characters. Status 0,
+// 1 no memory, 2 no such set.
+void streamset_(Workspace& ws, EnvState& st, const std::int32_t& set, BlockHandle& text,
+                std::int64_t& length, int& status);
+// A solution statistic (-1 status, -2 iterations, -3 run time, -4 objective
+// bound) written to area n. Status 0, 2 area refused (message 107), 3 no memory.
+void ptrput_(Workspace& ws, EnvState& st, const std::int32_t& n, std::span<const char> name,
+             const std::int32_t& code, int& status);
+
+}  // namespace zolma
