@@ -15,7 +15,6 @@
 #include "core/sets_access.h"
 #include "executor/solution_queries.h"
 #include "reports/solvalues.h"
-#include "solverlink/solve_view.h"
 
 namespace zolma {
 namespace {
@@ -42,45 +41,6 @@ struct Sized {
   std::string name;
 };
 
-// The solver column of variable v, 0 when the solver's model lacks it.
-std::int32_t solverColumn(const Workspace& ws, const EnvState& st, std::int32_t v) {
-  const std::int32_t h = solveview::variablePosition(ws, st, v) - solveview::solvedOut(st);
-  return h >= 1 && h <= solveview::columnCount(st) ? h : 0;
-}
-
-// The solver row (1-based, objective skipped) of generated row r, 0 when none.
-std::int32_t solverRow(const Workspace& ws, const EnvState& st, std::int32_t r) {
-  const std::int32_t obj = solveview::objectiveRow(st);
-  if (r == obj) return 0;
-  std::int32_t i = 0;
-  for (std::int32_t p = solveview::solvedOut(st) + 1; p <= solveview::rowCount(st); ++p) {
-    const std::int32_t q = solveview::rowOrder(ws, st, p);
-    if (q == obj) continue;
-    ++i;
-    if (q == r) return i;
-  }
-  return 0;
-}
-
-double rangeOf(const Workspace& ws, const EnvState& st, bool up, bool row, std::int32_t ref) {
-  const RangeBlocks& rb = st.solver.ranges;
-  double v = 0.0;
-  if (row) {
-    const std::int32_t i = solverRow(ws, st, ref);
-    const BlockHandle h = up ? rb.rowA : rb.rowB;
-    if (i > 0 && h > 0) v = solveview::doubleAt(ws, st, h, i + 1);
-  } else {
-    const std::int32_t j = solverColumn(ws, st, ref);
-    const BlockHandle h = up ? rb.objectiveA : rb.objectiveB;
-    if (j > 0 && h > 0) v = solveview::doubleAt(ws, st, h, j);
-  }
-  chopoff_(st, v);
-  return v;
-}
-
-bool rangesAvailable(const EnvState& st) {
-  return st.params.dualco == 2 && solveview::figures(st).integerVariableCount == 0;
-}
 
 // The variable of attribute a for member m (1-based) of its set.
 std::int32_t attributeVariable(const Workspace& ws, const EnvState& st, std::int32_t a,
@@ -105,11 +65,10 @@ int gatherFamily(const Workspace& ws, const EnvState& st, std::int32_t family, S
   if (family < 1 || family > st.model.rowNames.nameCount) return kExportBadFamily;
   o.familyRows.clear();
   o.substituted = false;
-  const std::int32_t solvedOut = solveview::solvedOut(st);
   for (std::int32_t row = 1; row <= st.model.rowCount && r.nameNumber > 0; ++row) {
     if (intAt(ws, st, r.nameNumber, row) != family) continue;
     o.familyRows.push_back(row);
-    if (solvedOut > 0 && solveview::rowPosition(ws, st, row) <= solvedOut) o.substituted = true;
+    if (exportRowSubstituted(ws, st, row)) o.substituted = true;
   }
   return 0;
 }
@@ -129,12 +88,12 @@ bool numberedRow(const EnvState& st, const Workspace& ws, const std::string& nam
   return st.model.rows.nameNumber < 1 || intAt(ws, st, st.model.rows.nameNumber, row) == 0;
 }
 
-// Copies the name into the command-line scratch text for the failure message.
+// Copies the name, blank-ended, into the command-line text, where the failure
+// message quotes it from.
 void noteName(EnvState& st, const std::string& name) {
-  auto& line = st.core.commandLine;
+  auto& line = st.con.inputLine;
   std::fill(line.begin(), line.end(), ' ');
   std::memcpy(line.data(), name.data(), std::min(name.size(), line.size() - 1));
-  line[std::min(name.size(), line.size() - 1)] = '\0';
 }
 
 int sizeObject(const Workspace& ws, EnvState& st, Sized& o) {
@@ -197,15 +156,11 @@ void setNumber(BuiltTable& t, std::int32_t r, std::int32_t c, double v) {
 void fillSet(const Workspace& ws, const EnvState& st, const Sized& o, std::int32_t column,
              BuiltTable& t) {
   const SetTables& s = st.model.sets;
-  std::array<char, kNameWidth> name{};
-  std::int32_t length = 0;
   const auto memberName = [&](std::int32_t prim, std::int32_t position) {
     const std::string_view n =
         storedName(ws, st, st.model.kpname, intAt(ws, st, s.inxntr, prim) + position - 1);
     return std::string(n);
   };
-  (void)name;
-  (void)length;
   for (std::int32_t r = 1; r <= t.rows; ++r) {
     if (isprim_(ws, st, o.number) == kTrue) {
       const std::string n = memberName(o.number, r);
@@ -238,7 +193,7 @@ int numberOf(const Workspace& ws, const EnvState& st, const Sized& o, std::int32
     if (q >= 2) {
       if (o.substituted) return kExportSubstituted;
       if (st.params.dualco != 2) return kExportRangesOff;
-      v = rangeOf(ws, st, q == 2, true, row);
+      v = exportRange(ws, st, q == 2, true, row);
       return 0;
     }
     getrval_(ws, st, row, slack, dual, -1);
@@ -253,8 +208,8 @@ int numberOf(const Workspace& ws, const EnvState& st, const Sized& o, std::int32
       v = kFixedRange;
       return 0;
     }
-    if (!rangesAvailable(st)) return kExportRangesOff;
-    v = rangeOf(ws, st, q == 2, false, var);
+    if (!exportRangesAvailable(st)) return kExportRangesOff;
+    v = exportRange(ws, st, q == 2, false, var);
     return 0;
   }
   if (q == 1 && st.params.dualco < 1) return kExportDualsOff;

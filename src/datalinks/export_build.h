@@ -34,3 +34,17 @@ void buildTable(const Workspace& ws, EnvState& st, const std::vector<ExportObjec
                 std::int32_t count, const std::int32_t* values, BuiltTable& t, int& status);
 
 }  // namespace zolma
+
+namespace zolma {
+
+// Range values of the last solve for the export table (export_ranges.cpp).
+// true when ranges were computed and the generated model has no integers.
+bool exportRangesAvailable(const EnvState& st);
+// Generated row r was solved out of the model by the structural analysis.
+bool exportRowSubstituted(const Workspace& ws, const EnvState& st, std::int32_t r);
+// The allowable increase (up) or decrease of a row's right-hand side or a
+// variable's cost coefficient, zero tolerance applied; 0 when the solver's
+// model lacks it.
+double exportRange(const Workspace& ws, const EnvState& st, bool up, bool row, std::int32_t ref);
+
+}  // namespace zolma

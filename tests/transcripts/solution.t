@@ -446,31 +446,31 @@ QUIT
 : 
 === a nonconvex model is solved to a local optimum only
 --- input
+SET TERSEO 2
 MODEL:
 MIN = @SIN( X) + 0.1 * X;
 X >= -10; X <= 10;
 END
 GO
+SET TERSEO 0
+SOLUTION
 QUIT
 --- output
 @banner
-: ? ? ? :   Compiling model ...
- Structural analysis, pass 1 ...
-  Scalarizing model ...
-  Generating nonzero matrix ...
- Solving...
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             2
  
-      Iters   Steps  Active     Status     Objective         Bound
-          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-          2       1       0    UNKNOWN     1.000e+30    -1.000e+30
-          7       1       0  LOCAL_OPT        -0.534   -1.000e+307
+: ? ? ? : :  
+   Parameter        Old Value     New Value
+    TERSEO             2             0
  
-  Local optimal solution found.
+:   Local optimal solution found.
   Objective value:                            -0.5337653
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.06
+  Elapsed runtime seconds:                          0.07
  
   Model Class:                                       NLP
  
