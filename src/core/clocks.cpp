@@ -66,8 +66,14 @@ double clockgetruntime_(EnvState& st) {
 
 void getime_(std::int32_t& hundredths) {
   using namespace std::chrono;
-  const std::tm tm = localNow();
-  const auto ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() % 1000;
+  // The clock is read once, so that the seconds and the milliseconds belong to
+  // the same instant: read apart, a second boundary between them made the time
+  // run backwards by a second now and then.
+  const auto now = system_clock::now();
+  const std::time_t seconds = system_clock::to_time_t(now);
+  std::tm tm{};
+  localtime_r(&seconds, &tm);
+  const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
   hundredths = static_cast<std::int32_t>(
       (tm.tm_hour * 3600000LL + tm.tm_min * 60000LL + tm.tm_sec * 1000LL + ms) / 10);
 }

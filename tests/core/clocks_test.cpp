@@ -54,6 +54,20 @@ TEST(TimeOfDayTest, ValuesAreInRange) {
   EXPECT_GT(kxgtdt_(), 80000);  // well past 1 January 1800
 }
 
+// Across a second boundary the time of day never runs backwards (the iteration
+// line's throttle relies on it); a reading across midnight may wrap to 0.
+TEST(TimeOfDayTest, NeverRunsBackwardsAcrossASecond) {
+  std::int32_t last = 0;
+  getime_(last);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1100);
+  while (std::chrono::steady_clock::now() < until) {
+    std::int32_t h = 0;
+    getime_(h);
+    if (h < last && last - h < 8000000) FAIL() << last << " then " << h;
+    last = h;
+  }
+}
+
 TEST(OpenFileTableTest, FullTableAndClosingByLevel) {
   auto st = freshState();
   for (int i = 1; i <= kOpenFileCapacity; ++i) {
