@@ -254,26 +254,18 @@ double specialValue(EnvState& st, std::int32_t count) {
 
 }  // namespace
 
-void buildTable(const Workspace& ws, EnvState& st, const std::vector<ExportObject>& objects,
-                std::int32_t count, const std::int32_t* values, BuiltTable& t, int& status) {
-  status = 0;
-  t = BuiltTable{};
-  if (count < 0) {
-    t.special = count;
-    t.rows = t.columns = 1;
-    t.numbers.push_back(specialValue(st, count));
-    t.kinds = {1};
-    t.indexes = {1};
-    return;
-  }
-  std::vector<Sized> sized(objects.size());
+namespace {
+
+// Sizing pass: each object's rows and columns, the equal-length test, R and C.
+int sizeTable(const Workspace& ws, EnvState& st, const std::vector<ExportObject>& objects,
+              std::vector<Sized>& sized, BuiltTable& t) {
   bool listed = false;
   std::int32_t lastRows = 0;
   for (std::size_t i = 0; i < objects.size(); ++i) {
     Sized& o = sized[i];
     o.code = objects[i].code;
     o.name = objects[i].name;
-    if ((status = sizeObject(ws, st, o)) != 0) return;
+    if (int s = sizeObject(ws, st, o); s != 0) return s;
     t.columns += o.columns;
     if (o.code == kCodeLiteral || o.code == kCodeVector) continue;
     listed = true;
@@ -283,14 +275,31 @@ void buildTable(const Workspace& ws, EnvState& st, const std::vector<ExportObjec
       std::fill(st.err.t1.begin(), st.err.t1.end(), ' ');
       std::memcpy(st.err.t1.data(), text.data(), text.size());
       st.err.t1[text.size()] = '\0';
-      status = kExportLengths;
-      return;
+      return kExportLengths;
     }
     if (o.rows != 0) lastRows = o.rows;
     t.rows = o.rows;
   }
   if (!listed) t.rows = 1;
-  if (t.rows == 0) return;
+  return 0;
+}
+
+}  // namespace
+
+void buildTable(const Workspace& ws, EnvState& st, const std::vector<ExportObject>& objects,
+                std::int32_t count, const std::int32_t* values, BuiltTable& t, int& status) {
+  t = BuiltTable{};
+  if (count < 0) {
+    status = 0;
+    t.special = count;
+    t.rows = t.columns = 1;
+    t.numbers.push_back(specialValue(st, count));
+    t.kinds = {1};
+    t.indexes = {1};
+    return;
+  }
+  std::vector<Sized> sized(objects.size());
+  if ((status = sizeTable(ws, st, objects, sized, t)) != 0 || t.rows == 0) return;
   const std::size_t cells = static_cast<std::size_t>(t.rows) * t.columns;
   t.kinds.assign(cells, 0);
   t.indexes.assign(cells, 0);

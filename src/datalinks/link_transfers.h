@@ -63,4 +63,14 @@ void streamset_(Workspace& ws, EnvState& st, const std::int32_t& set, BlockHandl
 void ptrput_(Workspace& ws, EnvState& st, const std::int32_t& n, std::span<const char> name,
              const std::int32_t& code, int& status);
 
+// One object's values gathered after a solve into a double block, the r-th at
+// start + (r - 1) x stride, so that several objects interleave member by
+// member; last is the last position written. name: 32 characters. Status 0, or
+// the status after the message printed here (2 unknown name, 4 dual values
+// off, 7 ranges off, 3 values this build cannot gather, else the block
+// manager's status).
+void ptrput2_(Workspace& ws, EnvState& st, BlockHandle& block, std::int64_t& capacity,
+              std::span<const char> name, const std::int32_t& code, const std::int64_t& start,
+              const std::int64_t& stride, std::int64_t& last, int& status);
+
 }  // namespace zolma

@@ -7,6 +7,10 @@
 
 namespace zolma {
 
-inline constexpr std::array<OpcodeRange, 0> kDataLinkRanges = {};
+// OLE 141, ODBC 142, TEXT 143; POINTER 159.
+inline constexpr std::array<OpcodeRange, 2> kDataLinkRanges = {{
+    {141, 143, Handler::kDataLink},
+    {159, 159, Handler::kDataLink},
+}};
 
 }  // namespace zolma

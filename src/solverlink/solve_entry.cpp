@@ -225,7 +225,11 @@ bool driverModel(Request& r) {
     freescalarlists_(st);
   }
   if (r.result == kFalse) {
-    if (r.op == kOpGo) runOutputOps(r);
+    // A failed compile or generation leaves nothing to write: the output
+    // operations run only for a solution that a CALC statement produced.
+    if (r.op == kOpGo && st.solver.calcModelOpCount >= 1 && st.solver.primalsAvailable != kFalse) {
+      runOutputOps(r);
+    }
     rlscompandgen_(r.ws, st);
     int status = 0;
     cinit_(r.ws, st, status);

@@ -201,6 +201,43 @@ static void check_callback_stops_solve(void) {
   CHECK(KXdeleteEnvZlm(env) == ZOLMA_OK);
 }
 
+/* A model whose CALC section reads C from @POINTER(1) and writes D = 2C to
+   @POINTER(2) (one area per object), C and D member by member to @POINTER(3),
+   and the members of S as text lines to @POINTER(4). Reading a fifth area,
+   which is not registered, ends the run with message 144 (errors show only
+   while TERSEO is below 3). */
+static void check_pointer_transfers(void) {
+  double c[3] = {1.5, -2.0, 4.0};
+  double d[3] = {0, 0, 0};
+  double both[6] = {0, 0, 0, 0, 0, 0};
+  char members[32];
+  int index = 0;
+  struct Messages m = {0, 0, 0, ""};
+  pZolmaEnv env = KXcreateEnvZlm();
+  memset(members, 'x', sizeof members);
+  CHECK(KXsetCallbackErrorZlm(env, on_error, &m) == ZOLMA_OK);
+  CHECK(KXsetPointerZlm(env, c, &index) == ZOLMA_OK && index == 1);
+  CHECK(KXsetPointerZlm(env, d, &index) == ZOLMA_OK && index == 2);
+  CHECK(KXsetPointerZlm(env, both, &index) == ZOLMA_OK && index == 3);
+  CHECK(KXsetPointerZlm(env, members, &index) == ZOLMA_OK && index == 4);
+  CHECK(KXexecuteScriptZlm(env,
+                           "SET TERSEO 3\nMODEL:\nSETS:\nS /A B C/: C, D;\nENDSETS\nCALC:\n"
+                           "C = @POINTER(1);\n@FOR(S(I): D(I) = 2 * C(I));\n@POINTER(2) = D;\n"
+                           "@POINTER(3) = C, D;\n@POINTER(4) = S;\nENDCALC\nMAX = Z;\nZ <= 1;\n"
+                           "END\nGO\nQUIT\n") == ZOLMA_OK);
+  CHECK(m.count == 0);
+  CHECK(d[0] == 3.0 && d[1] == -4.0 && d[2] == 8.0);
+  CHECK(both[0] == 1.5 && both[1] == 3.0 && both[2] == -2.0 && both[3] == -4.0 &&
+        both[4] == 4.0 && both[5] == 8.0);
+  CHECK(memcmp(members, "A\nB\nC\n", 7) == 0 && members[7] == 'x');
+  CHECK(KXexecuteScriptZlm(env,
+                           "SET TERSEO 0\nMODEL:\nSETS:\nS /A B C/: C;\nENDSETS\nCALC:\n"
+                           "C = @POINTER(5);\nENDCALC\nMAX = Z;\nZ <= 1;\nEND\nGO\nQUIT\n") ==
+        ZOLMA_OK);
+  CHECK(m.count >= 1 && m.last == 144);
+  CHECK(KXdeleteEnvZlm(env) == ZOLMA_OK);
+}
+
 int main(void) {
   check_null_arguments();
   pZolmaEnv first = KXcreateEnvZlm();
@@ -216,6 +253,7 @@ int main(void) {
   check_scripts();
   check_solve_callbacks();
   check_callback_stops_solve();
+  check_pointer_transfers();
   if (failures == 0) printf("host: all checks passed\n");
   return failures ? 1 : 0;
 }
