@@ -2,6 +2,8 @@
 // object-list and @TABLE operations of the @TEXT, @OLE, @ODBC and @POINTER links.
 #include "datalinks/outops.h"
 
+#include "datalinks/link_transfers.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -16,7 +18,6 @@
 #include "core/mem.h"
 #include "core/sets_access.h"
 #include "datalinks/export.h"
-#include "datalinks/outops_ext.h"
 #include "datalinks/outops_run.h"
 #include "datalinks/outops_tablereport.h"
 #include "frontend/console.h"
@@ -129,28 +130,38 @@ int pointerNumber(OutopRun& r, std::int64_t p, std::int32_t& number) {
   return 0;
 }
 
-// @POINTER: a solution statistic through ptrput_; object lists need the
-// pointer writers, which this build lacks.
+// @POINTER: a solution statistic through ptrput_; an object list goes to its
+// one area through the pointer writer, the objects interleaved member by member
+// (a single set as its member stream).
 int pointerObjects(OutopRun& r) {
   const std::int32_t n = outopWord(r, r.first + 1);
   std::int32_t number = 0;
   if (n >= -4 && n <= -1) {
     if (int s = pointerNumber(r, r.first + 2, number); s != 0) return s;
-    int status = 1;
+    int status = 0;
     const std::array<char, kNameWidth> blank = [] {
       std::array<char, kNameWidth> a{};
       a.fill(' ');
       return a;
     }();
-    if (ptrput_ != nullptr) ptrput_(r.ws, r.st, number, blank, n, status);
+    ptrput_(r.ws, r.st, number, blank, n, status);
     if (status == 0) return 0;
     r.st.err.i[0] = status;
     return outopFail(r, 29, kMsgPointerOutput);
   }
+  std::vector<std::int32_t> pairs;
   for (std::int32_t j = 1; j <= n; ++j) {
-    if (outopWord(r, r.first + 1 + n + j) > 12) return outopFail(r, 22, kMsgUnexpected);
+    const std::int32_t code = outopWord(r, r.first + 1 + n + j);
+    if (code > 12) return outopFail(r, 22, kMsgUnexpected);
+    pairs.push_back(outopWord(r, r.first + 1 + j));
+    pairs.push_back(code);
   }
-  r.st.err.i[0] = 1;
+  if (int s = pointerNumber(r, r.first + 2 + 2 * std::int64_t{n}, number); s != 0) return s;
+  const double area = number;
+  int status = 0;
+  pointerwrite_(r.ws, r.st, &area, pairs.data(), 1, n, nullptr, status);
+  if (status == 0) return 0;
+  r.st.err.i[0] = status;
   return outopFail(r, 29, kMsgPointerOutput);
 }
 

@@ -238,6 +238,27 @@ static void check_pointer_transfers(void) {
   CHECK(KXdeleteEnvZlm(env) == ZOLMA_OK);
 }
 
+/* DATA outputs to @POINTER areas run after each solve: the solution's values
+   and the solver status reach the host's memory. */
+static void check_data_pointer_outputs(void) {
+  double xy[2] = {-1, -1};
+  double status[1] = {-1};
+  int index = 0;
+  struct Messages m = {0, 0, 0, ""};
+  pZolmaEnv env = KXcreateEnvZlm();
+  CHECK(KXsetCallbackErrorZlm(env, on_error, &m) == ZOLMA_OK);
+  CHECK(KXsetPointerZlm(env, xy, &index) == ZOLMA_OK && index == 1);
+  CHECK(KXsetPointerZlm(env, status, &index) == ZOLMA_OK && index == 2);
+  CHECK(KXexecuteScriptZlm(env,
+                           "SET TERSEO 3\nMODEL:\nMAX = 3*X + 2*Y;\nX + Y <= 4;\nX + 3*Y <= 6;\n"
+                           "X <= 3;\nDATA:\n@POINTER(1) = X, Y;\n@POINTER(2) = @STATUS();\nENDDATA\n"
+                           "END\nGO\nQUIT\n") == ZOLMA_OK);
+  CHECK(m.count == 0);
+  CHECK(xy[0] == 3.0 && xy[1] == 1.0);
+  CHECK(status[0] == 0.0);
+  CHECK(KXdeleteEnvZlm(env) == ZOLMA_OK);
+}
+
 int main(void) {
   check_null_arguments();
   pZolmaEnv first = KXcreateEnvZlm();
@@ -252,6 +273,7 @@ int main(void) {
   CHECK(KXdeleteEnvZlm(second) == ZOLMA_OK);
   check_scripts();
   check_solve_callbacks();
+  check_data_pointer_outputs();
   check_callback_stops_solve();
   check_pointer_transfers();
   if (failures == 0) printf("host: all checks passed\n");

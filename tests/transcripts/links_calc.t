@@ -235,3 +235,49 @@ QUIT
   Invalid @POINTER() index value:    0
  
 : 
+=== CALC output list over several lines
+--- input
+SET TERSEO 2
+MODEL:
+SETS:
+S /A B/: X, Y;
+ENDSETS
+CALC:
+X, Y = @POINTER(1);
+@TEXT() = X,
+  Y,
+  X;
+ENDCALC
+END
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             2
+ 
+: ? ? ? ? ? ? ? ? ? ? :         1.000000        2.000000        1.000000
+        3.000000        4.000000        3.000000
+: 
+=== CALC text read of scalar variables
+--- file two.txt
+7 8
+--- input
+SET TERSEO 2
+MODEL:
+CALC:
+A, B = @TEXT('two.txt');
+@TEXT() = A, B;
+ENDCALC
+END
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             2
+ 
+: ? ? ? ? ? :         7.000000        8.000000
+: 
