@@ -169,6 +169,10 @@ bool actFunction(StatementContext& ctx) {
   // DATA outputs take names; computed sources are written in CALC sections.
   if (ctx.inData && ctx.prevState == 68) return fail(ctx, kErrNotAllowed);
   if (isOutputToken(ctx.token)) ++ctx.st.comp.outputNesting;
+  // A date function is computed by the model generator as a constant part: its
+  // arguments run between STOPGEN here and the BEGINGEN its ")" emits, which
+  // the generator's interpreters pair up.
+  if (ctx.token >= kFirstDateToken && ctx.token <= kLastDateToken) emitOp(ctx, kOpStopGen);
   ++ctx.parens;
   return pushOperator(ctx, tokenArgCount(ctx.token), kKindOperator) &&
          pushOperator(ctx, ctx.token, kKindOperator);

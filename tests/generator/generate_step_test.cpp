@@ -247,5 +247,20 @@ TEST_F(GenerateStepTest, ClrapiRecreatesTheEnvironment) {
   (void)before;
 }
 
+// A date function of constants is computed while the row is generated, on both
+// paths: 1 January 2020 is 7305 days after the scalar time's base.
+TEST_F(GenerateStepTest, DateFunctionsOfConstantsFoldIntoTheRow) {
+  const std::vector<std::string> lines = {"MAX = X;", "X <= @YMD2STM(2020, 1, 1, 0, 0, 0) / 1e9;"};
+  for (int linear : {0, 1}) {
+    SCOPED_TRACE(linear);
+    ASSERT_EQ(generate(lines, linear), kTrue);
+    const Loaded m = loaded();
+    ASSERT_EQ(m.rows.size(), 1u);
+    EXPECT_DOUBLE_EQ(m.rows[0].rhs, 7305.0 * 86400.0 / 1e9);
+    TearDown();
+    SetUp();
+  }
+}
+
 }  // namespace
 }  // namespace zolma
