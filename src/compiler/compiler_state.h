@@ -100,6 +100,12 @@ struct CompilerState {
   BlockHandle outputCode = 0;
   BlockHandle outputStarts = 0;
   std::int32_t outputCount = 0;
+  // The literal block: quoted texts of DATA output lists, each followed by a NUL;
+  // a text is named by the position of its first character. The position is the
+  // last character used.
+  BlockHandle literalBlock = 0;
+  std::int64_t literalPosition = 0;
+  std::int64_t literalCapacity = 0;
   // Submodel r's first and last expression: entries 2r-1 and 2r.
   BlockHandle submodelExpressions = 0;
   std::int32_t submodelCount = 0;

@@ -26,6 +26,7 @@
 #include "core/sets.h"
 #include "core/sets_access.h"
 #include "core/setalloc.h"
+#include "datalinks/literals.h"
 #include "executor/fn_random.h"
 
 namespace zolma {
@@ -57,6 +58,7 @@ constexpr int kErrNoFileName = 50;
 constexpr int kErrNotMultiple = 146;
 constexpr std::int32_t kNtFix = 1;
 constexpr int kErrTable = 230;
+constexpr int kErrLiteralOutput = 93;
 constexpr int kNameUnitBlock = 7;
 constexpr std::int32_t kNtMember = 4;
 
@@ -73,7 +75,8 @@ constexpr std::int32_t kFirstLinkMode = 11, kLastLinkMode = 14;
 
 constexpr std::int32_t kNameSet = 1, kNameRow = 2, kNameAttribute = 4, kNameScalar = 5,
                        kNameSubmodel = 6;
-constexpr std::int32_t kSourceScalar = 0, kSourceAttribute = 4, kSourceRow = 8, kSourceSet = 12;
+constexpr std::int32_t kSourceScalar = 0, kSourceAttribute = 4, kSourceRow = 8, kSourceSet = 12,
+                       kSourceLiteral = 13;
 
 constexpr int kStateNextStatement = 67;
 constexpr int kIntBlock = 2;
@@ -211,6 +214,22 @@ bool addSource(StatementContext& ctx) {
   }
   d.sourceObjects.push_back(number);
   d.sourceKinds.push_back(code);
+  return true;
+}
+
+// A quoted text among the sources of a "@TEXT(" output: kept in the literal
+// block and named by the position of its first character.
+bool addLiteral(StatementContext& ctx) {
+  DataStatement& d = stmt(ctx);
+  if (d.linkKind != kLinkText) return fail(ctx, kErrLiteralOutput);
+  CompilerState& c = ctx.st.comp;
+  const std::int32_t first = static_cast<std::int32_t>(c.literalPosition + 1);
+  int status = 0;
+  storelt_(ctx.ws, ctx.st, c.literalBlock, c.literalPosition, c.literalCapacity,
+           ctx.sym.item.data(), std::int64_t{ctx.sym.itemLength}, status);
+  if (status != 0) return fail(ctx, kErrNoMemory);
+  d.sourceObjects.push_back(first);
+  d.sourceKinds.push_back(kSourceLiteral);
   return true;
 }
 
@@ -556,11 +575,12 @@ bool actDataLink(StatementContext& ctx) {
     case 102: return tableName(ctx);
     case 103: return true;
     case 104: return tableNumber(ctx);
+    case 86: return addLiteral(ctx);
     case 89: return qrandOpen(ctx);
     case 90: return qrandEnd(ctx);
     case 91:
     case 92: return qrandSeed(ctx);
-    default: return fail(ctx, kErrNotAllowed);  // quoted texts and tables
+    default: return fail(ctx, kErrNotAllowed);
   }
 }
 

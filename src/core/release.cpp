@@ -90,7 +90,8 @@ void dropVariablesAndRows(Workspace& ws, EnvState& st) {
 
 void dropCompiledCode(EnvState& st) {
   CompilerState& c = st.comp;
-  release(st, {&c.expressionStarts, &c.outputCode, &c.outputStarts});
+  release(st, {&c.expressionStarts, &c.outputCode, &c.outputStarts, &c.literalBlock});
+  c.literalPosition = c.literalCapacity = 0;
   c.numexp = 0;
   c.outputCount = 0;
 }
@@ -166,7 +167,8 @@ void forgetModelBlocks(EnvState& st) {
   x.priorities = PriorityList{};
   x.writeList = WriteList{};
   CompilerState& c = st.comp;
-  c.submodelSetUse = c.submodelSetUseSizes = c.rowIndexSets = 0;
+  c.submodelSetUse = c.submodelSetUseSizes = c.rowIndexSets = c.literalBlock = 0;
+  c.literalPosition = c.literalCapacity = 0;
   c.rowIndexSetCount = c.rowIndexSetCapacity = 0;
 }
 

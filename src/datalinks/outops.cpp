@@ -18,6 +18,7 @@
 #include "core/mem.h"
 #include "core/sets_access.h"
 #include "datalinks/export.h"
+#include "datalinks/literals.h"
 #include "datalinks/outops_run.h"
 #include "datalinks/outops_tablereport.h"
 #include "frontend/console.h"
@@ -43,9 +44,15 @@ void putText(std::array<char, kTextWidth>& field, std::string_view text) {
   field[n] = '\0';
 }
 
-// The name an object's code selects it from; the literal of code 13 is not
-// kept past compilation, so it reads as an empty text.
+// The name an object's code selects it from; a literal (code 13) is the quoted
+// text at that position of the compiler's literal block.
 std::string objectName(const OutopRun& r, std::int32_t object, std::int32_t code) {
+  if (code == 13) {
+    std::array<char, kTextWidth> text{};
+    std::int32_t length = 0;
+    strfrmhp_(r.ws, r.st, r.st.comp.literalBlock, object, text, length);
+    return std::string(text.data(), static_cast<std::size_t>(length));
+  }
   const ModelTables& m = r.st.model;
   const NameStore* store = code <= 3    ? &m.scalarVariableNames
                            : code <= 7  ? &m.kaname

@@ -279,3 +279,57 @@ QUIT
               ^
  
 : 
+=== a quoted text among @TEXT sources heads every line; other links refuse it
+--- input
+SET TERSEO 1
+MODEL:
+SETS:
+S /A B/: X;
+ENDSETS
+DATA:
+@TEXT() = 'Plan for', S, X;
+ENDDATA
+MAX = @SUM(S(I): X(I));
+@FOR(S(I): X(I) <= 2);
+END
+GO
+MODEL:
+MAX = X;
+X <= 1;
+DATA:
+@POINTER(1) = 'Plan', X;
+ENDDATA
+END
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+: ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+  Global optimal solution found.
+  Objective value:                              4.000000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.00
+ 
+  Running output operations ...
+ Plan for A        2.000000
+ Plan for B        2.000000
+: ? ? ? ? ? ? :   Compiling model ...
+ 
+ [Error Code:  103]
+ 
+  Text literals not allowed in vector-based, non-text
+  output operations.  Use @WRITE() instead.
+ 
+      4]  @POINTER(1) = 'Plan', X;
+                             ^
+ 
+: 
