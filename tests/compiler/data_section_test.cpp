@@ -222,7 +222,9 @@ class TextInputTest : public DataSectionFixture {
     std::fclose(f);
     return "@TEXT('" + path_ + "')";
   }
-  std::string path_ = ::testing::TempDir() + "zolma_text_input.ldt";
+  // One file per test: the tests of a run may go at once in separate processes.
+  std::string path_ = ::testing::TempDir() + "zolma_text_input_" +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".ldt";
 };
 
 TEST_F(TextInputTest, ValuesComeFromTheFile) {
