@@ -3,26 +3,15 @@
 
 #include <algorithm>
 
-#include "core/element.h"
-#include "core/envstate.h"
+#include "datalinks/literals.h"
 
 namespace zolma {
 
-namespace {
-constexpr int kCharType = 1;
-constexpr std::int64_t kArgumentLimit = kTextWidth - 1;
-}  // namespace
-
 std::string linkArgumentText(const Workspace& ws, const EnvState& st, BlockHandle handle) {
-  std::string t;
-  if (handle < 1) return t;
-  const BlockRef b(ws, st, handle, kCharType);
-  for (std::int64_t i = 1; i <= b.size() && i <= kArgumentLimit; ++i) {
-    const char c = b.getChar(i);
-    if (c == '\0') break;
-    t += c;
-  }
-  return t;
+  std::array<char, kTextWidth> text{};
+  std::int32_t length = 0;
+  strfrmhp_(ws, st, handle, 1, text, length);
+  return std::string(text.data(), static_cast<std::size_t>(length));
 }
 
 void putErrorText(std::array<char, kTextWidth>& field, std::string_view text) {

@@ -11,22 +11,12 @@ namespace zolma {
 
 using namespace solveview;
 
-namespace {
-
-bool hasCoefficients(const Workspace& ws, const EnvState& st, std::int32_t k) {
-  const MatrixBlocks& mb = st.solver.matrix;
-  if (mb.columnStarts < 1) return true;
-  return intAt(ws, st, mb.columnStarts, k) < intAt(ws, st, mb.columnStarts, k + 1);
-}
-
-}  // namespace
-
 void storeoptsol_(EnvState& st, double objective, const double* primal) {
   st.solver.status.doubles[3] = objective;
   if (!primal || !st.mem.workspaceBase || st.model.vars.value < 1) return;
   const Workspace ws{st.mem.workspaceBase, st.mem.workspaceWords};
   for (std::int32_t k = 1; k <= columnCount(st); ++k) {
-    if (!hasCoefficients(ws, st, k)) continue;
+    if (!columnHasCoefficients(ws, st, k)) continue;
     const std::int32_t var = variableOrder(ws, st, solvedOut(st) + k);
     if (var >= 1 && var <= st.model.variableCount) {
       putDouble(ws, st, st.model.vars.value, var, primal[k - 1]);

@@ -1,7 +1,7 @@
 // Generate step, second half: parameters and the generation callback passed,
 // the rows translated (whole model, or row by row for a linear model) and
-// loaded, the special structures loaded, and the loaded model's dimensions,
-// statistics, class and row map recorded.
+// loaded, the priorities, sets and semicontinuous variables loaded, and the
+// loaded model's dimensions, statistics, class and row map recorded.
 #include "generator/generate_load.h"
 
 #include <cmath>
@@ -24,7 +24,7 @@
 #include "generator/scalar_trace.h"
 #include "generator/scalarizer.h"
 #include "generator/scalist.h"
-#include "generator/specials.h"
+#include "generator/row_extras.h"
 #include "solverlink/apiset.h"
 #include "solverlink/matrix_blocks.h"
 #include "solverlink/param_pass.h"
@@ -268,7 +268,7 @@ bool buildMatrix(Workspace& ws, EnvState& st) {
 
 bool loadAll(Workspace& ws, EnvState& st) {
   if (!translate(ws, st)) return false;
-  if (!loadspecialstructures_(ws, st)) return false;
+  if (!loadrowextras_(ws, st)) return false;
   if (!readDimensions(ws, st)) return false;
   if (st.solver.highestStage >= 0 && !loadstochasticdata_(ws, st)) return false;
   if (!buildRowMap(ws, st)) return false;

@@ -46,12 +46,6 @@ void* model(EnvState& st) { return st.solver.handles.model; }
 
 // Column k (1-based) has coefficients when its start lies below the next one;
 // without the matrix blocks every column counts as having them.
-bool columnHasCoefficients(const Store& s, std::int32_t k) {
-  const MatrixBlocks& mb = s.st.solver.matrix;
-  if (mb.columnStarts < 1) return true;
-  return intAt(s.ws, s.st, mb.columnStarts, k) < intAt(s.ws, s.st, mb.columnStarts, k + 1);
-}
-
 void fetchColumns(Store& s) {
   EnvState& st = s.st;
   SolverState& sv = st.solver;
@@ -85,7 +79,7 @@ void storeColumns(Store& s) {
   const VariableArrays& v = st.model.vars;
   for (std::int32_t k = 1; k <= columnCount(st) && k <= s.n; ++k) {
     const double x = s.p[static_cast<std::size_t>(k - 1)];
-    if (!columnHasCoefficients(s, k) && !(std::fabs(x) > 1e-30)) continue;
+    if (!columnHasCoefficients(s.ws, st, k) && !(std::fabs(x) > 1e-30)) continue;
     const std::int32_t var = variableOrder(s.ws, st, solvedOut(st) + k);
     if (var < 1) continue;
     putDouble(s.ws, st, v.value, var, x);

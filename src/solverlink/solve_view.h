@@ -53,6 +53,13 @@ inline std::int32_t rowKind(const Workspace& ws, const EnvState& st, std::int64_
 inline std::int32_t columnStart(const Workspace& ws, const EnvState& st, std::int64_t r) {
   return intAt(ws, st, st.model.rows.rowInt6, r);
 }
+// True when solver column k (1-based) has a coefficient in the loaded matrix;
+// true for every column while the matrix blocks are not built.
+inline bool columnHasCoefficients(const Workspace& ws, const EnvState& st, std::int64_t k) {
+  const MatrixBlocks& mb = st.solver.matrix;
+  if (mb.columnStarts < 1) return true;
+  return intAt(ws, st, mb.columnStarts, k) < intAt(ws, st, mb.columnStarts, k + 1);
+}
 inline std::int32_t columnListAt(const Workspace& ws, const EnvState& st, std::int64_t k) {
   return intAt(ws, st, st.gen.columnList, k);
 }

@@ -51,6 +51,17 @@ TEST_F(CoverTest, OwnCountsOfAMixedModel) {
   }
 }
 
+// x3 is in a quadratic row and a nonlinear row: the nonlinear columns are x0,
+// x2 and x3 once each (the two kinds of count added would give 4); the rows are
+// the nonlinear objective, the quadratic row and the nonlinear row.
+TEST_F(CoverTest, NonlinearCountsTakeEachRowAndColumnOnce) {
+  ASSERT_EQ(load(mixedModel()), 0);
+  int rows = -1, vars = -1;
+  EXPECT_EQ(nonlinearcounts_(model(), rows, vars), 0);
+  EXPECT_EQ(rows, 3);
+  EXPECT_EQ(vars, 3);
+}
+
 TEST_F(CoverTest, QuadraticObjectiveCountsAsOneExpression) {
   ListModel m;
   m.columns = 2;

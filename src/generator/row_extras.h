@@ -1,5 +1,5 @@
-// Loading of the structures that are not rows: priorities, convex-row marks,
-// SOS and cardinality sets, stochastic data and semicontinuous variables.
+// What the model hands the library beside its rows: priorities, convex-row
+// marks, SOS and cardinality sets, stochastic data and semicontinuous variables.
 #pragma once
 
 #include "core/types.h"
@@ -12,7 +12,7 @@ namespace zolma {
 void formatsos_(Workspace& ws, EnvState& st, int& status);
 // Priorities, convex rows, SOS and cardinality sets; true (-1) when loaded,
 // 0 when a failure was reported.
-int loadspecialstructures_(Workspace& ws, EnvState& st);
+int loadrowextras_(Workspace& ws, EnvState& st);
 // The stochastic data of a stochastic model; -1 loaded, 0 failure reported.
 int loadstochasticdata_(Workspace& ws, EnvState& st);
 // The semicontinuous variables; -1 loaded, 0 failure reported.

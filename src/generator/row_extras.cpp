@@ -1,7 +1,7 @@
-// Special structures loading: the SOS and cardinality sets turned into the
-// library's set format and loaded, and the semicontinuous variables checked and
-// loaded. Column numbers handed to the library are 0-based.
-#include "generator/specials.h"
+// What the model hands the library beside its rows: the SOS and cardinality sets
+// turned into the library's set format and loaded, and the semicontinuous
+// variables checked and loaded. Column numbers handed to the library are 0-based.
+#include "generator/row_extras.h"
 
 #include <algorithm>
 #include <cmath>
@@ -138,7 +138,7 @@ int loadPrioritiesAndConvexRows(Workspace& ws, EnvState& st) {
   return status == 0 ? kTrue : failWith(ws, st, 191);
 }
 
-int loadspecialstructures_(Workspace& ws, EnvState& st) {
+int loadrowextras_(Workspace& ws, EnvState& st) {
   if (loadPrioritiesAndConvexRows(ws, st) != kTrue) return kFalse;
   const SosSets& sos = st.exec.sos;
   if (sos.count < 1) return kTrue;

@@ -1,5 +1,5 @@
-// Special structures loading: SOS and cardinality sets and semicontinuous
-// variables read back from the library, and the declarations the generate step
+// What the model hands the library beside its rows: SOS and cardinality sets and
+// semicontinuous variables read back from the library, and the declarations the generate step
 // refuses with their messages.
 #include <string>
 #include <vector>
