@@ -13,7 +13,7 @@
 namespace zolma {
 namespace {
 
-class SpecialsTest : public GeneratorFixture {
+class RowExtrasTest : public GeneratorFixture {
  protected:
   int generate(const std::vector<std::string>& lines) {
     model(lines);
@@ -24,7 +24,7 @@ class SpecialsTest : public GeneratorFixture {
   }
 };
 
-TEST_F(SpecialsTest, SosSetsReachTheLibraryInSetOrder) {
+TEST_F(RowExtrasTest, SosSetsReachTheLibraryInSetOrder) {
   ASSERT_EQ(generate({"MODEL:", "MAX = X + Y + Z + W;", "X + Y + Z + W <= 3;",
                       "@SOS1('A', X); @SOS2('B', Y); @SOS1('A', W); @SOS2('B', Z);",
                       "@CARD('C', X); @CARD('C', Y); @CARD('C', 1); END"}),
@@ -42,7 +42,7 @@ TEST_F(SpecialsTest, SosSetsReachTheLibraryInSetOrder) {
   EXPECT_EQ(card[2], 1);
 }
 
-TEST_F(SpecialsTest, SemicontinuousColumnIsLoaded) {
+TEST_F(RowExtrasTest, SemicontinuousColumnIsLoaded) {
   ASSERT_EQ(generate({"MODEL:", "MIN = X + Y;", "X + Y >= 3;", "@SEMIC(2, Y, 8); END"}), kTrue);
   int count = 0, index[2] = {};
   double lower[2] = {}, upper[2] = {};
@@ -54,7 +54,7 @@ TEST_F(SpecialsTest, SemicontinuousColumnIsLoaded) {
   EXPECT_EQ(st_->gen.scalar.figures.integerVariableCount, 1);
 }
 
-TEST_F(SpecialsTest, RefusedDeclarationsShowTheirMessages) {
+TEST_F(RowExtrasTest, RefusedDeclarationsShowTheirMessages) {
   struct Case {
     const char* what;
     std::vector<std::string> lines;
