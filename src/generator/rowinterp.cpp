@@ -131,7 +131,9 @@ int variable(RowRun& r, std::int32_t v) {
 }
 
 // PUSHS: the element of attribute a of set s named by the subscripts on the stack.
-// A subscript that names no member is an invalid set reference.
+// Subscripts that name no member give 0.0: the generation pass has already
+// refused every such element whose value a row uses, so one met here stands in
+// a value the row never uses, such as the branch of @IF not taken.
 int element(RowRun& r, std::int32_t a, std::int32_t s) {
   if (const int b = buildSet(r, s); b != kRowOk) return b;
   const std::int32_t d = getsetdim_(r.ws, r.st, s);
@@ -142,11 +144,7 @@ int element(RowRun& r, std::int32_t a, std::int32_t s) {
   std::int32_t v = 0;
   getvecvarindex_(r.ws, r.st, a, s, 0, r.value.data() + 1, r.type.data() + 1, r.depth, v);
   r.depth -= d;
-  if (v < 1) {
-    r.st.err.i[1] = s;
-    r.st.err.i[2] = static_cast<std::int32_t>(r.ip);
-    return kRowSetReference;
-  }
+  if (v < 1) return rowNumber(r, 0.0);
   return variable(r, v);
 }
 

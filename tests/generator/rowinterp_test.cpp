@@ -243,11 +243,14 @@ TEST_F(RowCodeTest, VariablesBecomeColumnsOrTheirFixedValues) {
   EXPECT_EQ(constants, (std::vector<double>{7.5}));
 }
 
-TEST_F(RowCodeTest, SubscriptOutsideTheSetIsReported) {
+// The generation pass refuses every out-of-range element a row uses; one that
+// reaches the interpreter is never used (an @IF branch not taken) and is 0.0.
+TEST_F(RowCodeTest, SubscriptOutsideTheSetIsTheConstantZero) {
   std::vector<std::int32_t> list;
   std::vector<double> constants;
-  EXPECT_EQ(run(4.0, list, constants), kRowSetReference);
-  EXPECT_EQ(st_->err.i[1], 1);
+  ASSERT_EQ(run(4.0, list, constants), kRowOk);
+  EXPECT_EQ(list, (std::vector<std::int32_t>{1070, -101, 1062, 0}));
+  EXPECT_EQ(constants, (std::vector<double>{0.0}));
 }
 
 TEST_F(RowCodeTest, FrameOf61ValuesIsRefusedAnd60Pass) {
