@@ -67,6 +67,13 @@ class PrivateSink : public RowSink {
                       status);
     return status == 0 ? kRowOk : (status == 1 ? kRowWorkspace : kRowNoMemory);
   }
+  std::int64_t size() const override { return count; }
+  std::int32_t at(std::int64_t k) const override {
+    std::int32_t w = 0;
+    _IGETCM(code, k + 1, w);
+    return w;
+  }
+  void truncate(std::int64_t n) override { count = std::min(count, n); }
 
  private:
   Workspace& ws_;
@@ -88,6 +95,13 @@ class SerialSink : public RowSink {
     int status = 0;
     addconsttolist_(ws_, st_, v, status);
     return status == 0 ? kRowOk : (status == 1 ? kRowWorkspace : kRowNoMemory);
+  }
+  std::int64_t size() const override { return st_.gen.scalar.codeCount; }
+  std::int32_t at(std::int64_t k) const override {
+    return scalarInts(ws_, st_, st_.gen.scalar.code)[k];
+  }
+  void truncate(std::int64_t n) override {
+    st_.gen.scalar.codeCount = std::min(st_.gen.scalar.codeCount, n);
   }
 
  private:
@@ -119,6 +133,7 @@ int variable(RowRun& r, std::int32_t v) {
   const std::int32_t s = st.gen.solvedOutCount;
   const std::int32_t n = st.gen.scalar.columnCount;
   const std::int32_t random = st.gen.randomVariableCount;
+  rowNoteValue(r, r.out.size(), false, 0.0);
   if (st.solver.highestStage >= 0 && p > s + n - random) {
     r.out.word(kCodePushRndv);
     r.out.word(p - s - n + random - 1);
@@ -224,6 +239,7 @@ bool closesReduction(const RowRun& r) {
 
 int reduceGroup(RowRun& r, std::int32_t n, bool max) {
   if (r.level > 0) return rowFoldExtreme(r, n, max);
+  rowNoteReduction(r, n, r.out.size());
   r.out.word(max ? kCodeMax : kCodeMin);
   r.out.word(n);
   return kRowOk;
@@ -282,10 +298,16 @@ int pushDouble(RowRun& r) {
 // An operator or function: its code at level 0, its value above.
 int function(RowRun& r, std::int32_t op, const RowOpEntry& e) {
   if (r.level == 0) {
+    const std::int64_t start = r.out.size();
     r.out.word(e.code);
     if (e.kind == RowOpKind::kPower) {
       r.out.word(kCodeMarker);
       r.out.word(kMarkPower);
+    }
+    if (e.kind == RowOpKind::kDistribution) {
+      rowNoteReduction(r, e.args, start);
+    } else {
+      rowNoteFunction(r, op, e.args, start);
     }
     return kRowOk;
   }
@@ -295,6 +317,7 @@ int function(RowRun& r, std::int32_t op, const RowOpEntry& e) {
 int counted(RowRun& r, std::int32_t op, const RowOpEntry& e) {
   const std::int32_t n = rowCode(r, ++r.ip);
   if (r.level == 0) {
+    rowNoteReduction(r, n, r.out.size());
     r.out.word(e.code);
     r.out.word(n);
     return kRowOk;
@@ -345,10 +368,15 @@ int step(RowRun& r, std::int32_t op, bool& done) {
     }
     case RowOpKind::kIfGoto: return ifGoto(r);
     case RowOpKind::kPopSet: return popSet(r);
+    // Neither gives the solver an operand of its own at level 0, so the
+    // operands of the list are no longer followed there.
     case RowOpKind::kPushInf:
+      if (r.level == 0) r.operandsFollowed = false;
       if (rowCode(r, r.ip + 1) == kOpNegate) ++r.ip;
       return kRowOk;
-    case RowOpKind::kPushStr: return pushText(r);
+    case RowOpKind::kPushStr:
+      if (r.level == 0) r.operandsFollowed = false;
+      return pushText(r);
     case RowOpKind::kPushSetN: r.st.err.i[1] = rowCode(r, ++r.ip); return kRowSetReference;
     case RowOpKind::kSize: {
       const std::int32_t s = rowCode(r, ++r.ip);
@@ -420,6 +448,7 @@ void rowDropText(RowRun& r, std::int32_t k) {
 
 int rowNumber(RowRun& r, double v) {
   if (r.level > 0) return rowPush(r, v);
+  rowNoteValue(r, r.out.size(), true, v);
   return r.out.constant(v);
 }
 

@@ -188,6 +188,15 @@ int rowFold(RowRun& r, std::int32_t op, int args, int dist, int distKind) {
   return store(r, d, v);
 }
 
+bool rowKnownValue(RowRun& r, std::int32_t op, const double* a, int args, double& v) {
+  if (args < 0 || args > 6 || op == kOpIf || op == kOpExpoInv || op == kOpNegBinCdf) {
+    return false;
+  }
+  double b[6] = {};
+  std::copy(a, a + args, b);
+  return compute(r, op, b, v) && std::isfinite(v);
+}
+
 int rowFoldExtreme(RowRun& r, int n, bool max) {
   if (n < 1 || r.depth < n) return kRowBadOpcode;
   const int d = r.depth - n + 1;

@@ -27,6 +27,19 @@ class RowSink {
   virtual void word(std::int32_t w) = 0;
   // PUSHNUM and the value's constant operand.
   virtual int constant(double value) = 0;
+  // Words of the list so far, the word at 0-based position k, and a cut back
+  // to the first n words.
+  virtual std::int64_t size() const = 0;
+  virtual std::int32_t at(std::int64_t k) const = 0;
+  virtual void truncate(std::int64_t n) = 0;
+};
+
+// One value the solver stacks when it runs a list made at folding level 0:
+// the position of its first word, and its value when known during generation.
+struct RowOperand {
+  std::int64_t start = 0;
+  bool known = false;
+  double value = 0.0;
 };
 
 struct RowLoop {
@@ -58,6 +71,10 @@ struct RowRun {
   int liveTexts = 0;
   std::int32_t convexKind = 0;
   std::int32_t randomFlag = 0;
+  // The operands of the list at level 0, while every word's effect on them is
+  // known (a list the bookkeeping cannot follow is left as it is emitted).
+  std::vector<RowOperand> operands;
+  bool operandsFollowed = true;
 
   RowRun(Workspace& w, EnvState& s, RowSink& o) : ws(w), st(s), out(o) {}
 };
@@ -81,5 +98,17 @@ int rowFoldCounted(RowRun& r, std::int32_t op, int n);
 // IN, INDEX, STMNOW, STM2*, YMD2STM: computed from the stack, given as a number.
 int rowMembership(RowRun& r, std::int32_t op);
 int rowDate(RowRun& r, std::int32_t op);
+// The value of a function with a fixed number of arguments when they are known;
+// false when op is not such a function or its value is no finite number.
+bool rowKnownValue(RowRun& r, std::int32_t op, const double* a, int args, double& v);
+
+// The operand bookkeeping of level 0. A value emitted from `start` on:
+void rowNoteValue(RowRun& r, std::int64_t start, bool known, double value);
+// A function of `args` operands whose code was emitted from `start` on (the
+// start matters when it has none); @IF with a known condition keeps only the
+// code of the branch taken.
+void rowNoteFunction(RowRun& r, std::int32_t op, int args, std::int64_t start);
+// A reduction of `args` operands into one whose value is not followed.
+void rowNoteReduction(RowRun& r, int args, std::int64_t start);
 
 }  // namespace zolma

@@ -30,6 +30,9 @@ class ListSink : public RowSink {
     constants.push_back(v);
     return kRowOk;
   }
+  std::int64_t size() const override { return static_cast<std::int64_t>(words.size()); }
+  std::int32_t at(std::int64_t k) const override { return words[static_cast<std::size_t>(k)]; }
+  void truncate(std::int64_t n) override { words.resize(static_cast<std::size_t>(n)); }
 };
 
 struct FoldCase {

@@ -2,8 +2,8 @@
 # DATA used as constants by the generator (conditions, subscripts, @IF, bounds,
 # exponents, set conditions; CALC values and scalars computed from them too), a
 # SETS section right after a DATA section, a derived set with a membership
-# condition and attributes, and a subscript out of range in the @IF branch not
-# taken. Objectives checked by hand (the sums in the comment before each model)
+# condition and attributes, and a subscript out of range or an arithmetic error
+# in the @IF branch not taken. Objectives checked by hand (the sums in the comment before each model)
 # and, for the reduced models of each case, with glpsol on a MathProg
 # translation: 2, 3, 3, 9 and 2.
 === DATA values are constants wherever a constant may stand
@@ -395,7 +395,7 @@ QUIT
   Elapsed runtime seconds:                          0.00
  
 : 
-=== A subscript out of range in the @IF branch not taken raises no error
+=== The @IF branch not taken raises no error: a subscript out of range, 1 / 0, @LOG( 0)
 --- input
 SET TERSEO 1
 MODEL:
@@ -403,6 +403,17 @@ MODEL:
 SETS: S /1..3/: X; ENDSETS
 @FOR( S( I): [R] X( I) + @IF( I #EQ# 3, 0, X( I + 1)) <= 1);
 MAX = @SUM( S( I): X( I));
+END
+GO
+SET LINEAR 1
+GO
+SET LINEAR 0
+MODEL:
+! No division by the zero W(1) nor logarithm of it: 5 + 1/2 + 1/4 + ln 2 + 2 = 8.443147;
+SETS: S /1..3/: W, X; ENDSETS
+DATA: W = 0 2 4; ENDDATA
+@FOR( S( I): X( I) <= @IF( W( I) #EQ# 0, 5, 1 / W( I)));
+MAX = @SUM( S( I): X( I)) + @IF( W( 1) #GT# 0, @LOG( W( 1)), @LOG( W( 2)) + 2);
 END
 GO
 SET LINEAR 1
@@ -431,7 +442,7 @@ QUIT
   Objective value:                              2.000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.01
  
 :  
    Parameter        Old Value     New Value
@@ -443,6 +454,35 @@ QUIT
  Solving...
   Global optimal solution found.
   Objective value:                              2.000000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.00
+ 
+:  
+   Parameter        Old Value     New Value
+    LINEAR             1             0
+ 
+: ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+  Global optimal solution found.
+  Objective value:                              8.443147
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.00
+ 
+:  
+   Parameter        Old Value     New Value
+    LINEAR             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Generating linear program ...
+ Solving...
+  Global optimal solution found.
+  Objective value:                              8.443147
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
   Elapsed runtime seconds:                          0.00
