@@ -11,8 +11,6 @@
 
 namespace zolma {
 
-void range_(Workspace& ws, EnvState& st) { errmsh_(&ws, st, 88); }
-
 // The file is asked for and must exist (message 7 otherwise); reading a model
 // file is not available yet.
 void dormpfile_(Workspace& ws, EnvState& st, int, int) {
