@@ -21,6 +21,5 @@ void dormpfile_(Workspace& ws, EnvState& st, int, int) {
   errmsh_(&ws, st, 152);
 }
 
-void statsdrvr_(Workspace&, EnvState&, int, int& status) { status = 1; }
 
 }  // namespace zolma

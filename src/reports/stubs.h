@@ -17,7 +17,7 @@ namespace zolma {
 // RMPS (kind 1, fixed 1), FRMPS (kind 1, fixed 0), RMPI (kind 2), RLPF (kind 3).
 void dormpfile_(Workspace& ws, EnvState& st, int kind, int fixedFormat);
 // Statistics of the generated model: status 0 printed, 1 no model generated,
-// 2 no memory for the scratch blocks.
-void statsdrvr_(Workspace& ws, EnvState& st, int unit, int& status);
+// 2 no memory for scratch space (never: the statistics keep theirs on the heap).
+void statsdrvr_(Workspace& ws, EnvState& st, int printFlag, int& status);
 
 }  // namespace zolma
