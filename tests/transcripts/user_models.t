@@ -638,3 +638,44 @@ QUIT
  
 : Picked 1
 : 
+=== a row that was not generated: the @DUAL message names no stale function
+--- input
+MODEL:
+! Q is a decision variable: a subscript that generation cannot settle.;
+SETS: S /1..2/: X; ENDSETS
+MAX = X( 1);
+X( 2) <= 3;
+[WQ] X( Q) <= 1;
+CALC:
+  @SOLVE();
+  @WRITE( @DUAL( WQ), @NEWLINE( 1));
+ENDCALC
+END
+SET TERSEO 2
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             2
+ 
+:  
+ [Error Code:   63]
+ 
+  Model is ill defined.
+ 
+  Check for undefined indices and/or conditions in expression:
+    WQ
+ 
+ 
+ 
+ [Error Code:  222]
+ 
+  A variable or row reference argument was expected
+ 
+  The error occurred on or near the following line:
+     8]  @WRITE( @DUAL( WQ), @NEWLINE( 1));
+ 
+ 
+: 
