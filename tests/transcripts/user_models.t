@@ -1,14 +1,17 @@
 # Models written the way users write them, each with an answer found without
 # zolma: glpsol on a MathProg translation (tests/transcripts/models/*.mod, rerun
 # with models/run_all.sh) or an enumeration (models/enumerate.py). Optima:
-# Sudoku 50 (sum of the diagonal; the grid is the puzzle's one solution; given
-# as a list of cells and as a table), job shop makespan 13 (routes as pairs of
-# machines and as step numbers), facility location 627 (SOUTH, EAST, WEST open), production
-# plan 5643.3333, shortest path 13 (A C D F E G H), diet 92.5 cents (OATMEAL 4,
-# MILK 4.5, CHERRYPIE 2), transportation 161 over 9 routes, assignment 32 (the
-# next best 33), bin packing 4 bins, truck loading 1870 (TV 2, RADIO 5, CAMERA
-# 4, LAMP 5) and 385, 950, 1870, 2820 for limits 200, 500, 1000 and 2000 kg,
-# blending 154500. The last case: A + B + C at most one pair each, optimum 1.
+# Sudoku 50 (sum of the diagonal; the grid is the puzzle's one solution; the
+# givens as a list of cells and as a table), job shop makespan 13 (routes as
+# pairs of machines and as step numbers), facility location 627 (SOUTH, EAST,
+# WEST open), production plan 5643.3333, shortest path 13 (A C D F E G H), diet
+# 92.5 cents (OATMEAL 4, MILK 4.5, CHERRYPIE 2), transportation 161 over 9
+# routes, assignment 32 (the next best 33), bin packing 4 bins, truck loading
+# 1870 (TV 2, RADIO 5, CAMERA 4, LAMP 5) and 385, 950, 1870, 2820 for limits
+# 200, 500, 1000 and 2000 kg, blending 154500. Then two faults such models
+# showed: Cbc's clique search printed its own reports (three binaries, at most
+# one of each pair: optimum 1), and the message about a row that was not
+# generated named a function left over from an earlier message.
 === Sudoku: a full 9x9 puzzle, the givens a derived set listed in DATA
 --- input
 MODEL:
