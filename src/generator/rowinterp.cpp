@@ -153,6 +153,7 @@ int element(RowRun& r, std::int32_t a, std::int32_t s) {
   if (const int b = buildSet(r, s); b != kRowOk) return b;
   const std::int32_t d = getsetdim_(r.ws, r.st, s);
   if (r.depth < d) return kRowBadOpcode;
+  if (const int u = rowUsePending(r, r.depth - d + 1); u != kRowOk) return u;
   for (int k = r.depth - d + 1; k <= r.depth; ++k) {
     if (r.type[static_cast<std::size_t>(k)] == kEvalText) return kRowText;
   }
@@ -270,6 +271,7 @@ int ifGoto(RowRun& r) {
   const std::int64_t offsetWord = ++r.ip;
   if (r.depth < 1) return kRowBadOpcode;
   if (r.type[static_cast<std::size_t>(r.depth)] == kEvalText) return kRowText;
+  if (const int u = rowUsePending(r, r.depth); u != kRowOk) return u;
   const double v = r.value[static_cast<std::size_t>(r.depth--)];
   if (v == 0.0) r.ip = offsetWord + rowCode(r, offsetWord) - 1;
   return kRowOk;

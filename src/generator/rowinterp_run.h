@@ -16,6 +16,9 @@ namespace zolma {
 inline constexpr std::int32_t kEvalNumber = -16000;
 inline constexpr std::int32_t kEvalText = -16001;
 inline constexpr std::int32_t kEvalVariable = -16003;
+// A folded value whose computation failed: its value is the position of the
+// failing instruction, and the failure is the row's only when the value is used.
+inline constexpr std::int32_t kEvalPending = -100;
 
 // Where a row's list goes: a private list of its own, or the EnvState's code
 // and constants arrays. Each call returns a row status (0 done).
@@ -89,8 +92,12 @@ void rowDropText(RowRun& r, std::int32_t k);
 int rowNumber(RowRun& r, double v);
 
 // Folds an operator or function of the table over the top values; status 0 or a
-// failure (5 leaves the position in ErrorRecord int 3).
+// failure. A value that cannot be computed, or that has an argument which could
+// not, is left pending on the stack.
 int rowFold(RowRun& r, std::int32_t op, int args, int distribution, int distKind);
+// Status 0 when none of the entries first..depth is pending; else status 5 with
+// the failing instruction's position in ErrorRecord int 3.
+int rowUsePending(RowRun& r, int first);
 // Folds n values into their maximum (max true) or minimum.
 int rowFoldExtreme(RowRun& r, int n, bool max);
 // Folds @USER or @MULTINV over n values.

@@ -3,9 +3,9 @@
 # exponents, set conditions; CALC values and scalars computed from them too), a
 # SETS section right after a DATA section, a derived set with a membership
 # condition and attributes, and a subscript out of range or an arithmetic error
-# in the @IF branch not taken. Objectives checked by hand (the sums in the comment before each model)
-# and, for the reduced models of each case, with glpsol on a MathProg
-# translation: 2, 3, 3, 9 and 2.
+# in the @IF branch not taken. Objectives checked by hand (the sums in the
+# comment before each model) and, for the reduced models of each case, with
+# glpsol on a MathProg translation: 2, 3, 3, 9 and 2.
 === DATA values are constants wherever a constant may stand
 --- input
 SET TERSEO 1
@@ -420,6 +420,15 @@ SET LINEAR 1
 GO
 SET LINEAR 0
 MODEL:
+! The same in a @SUM condition and a subscript: only X(2) <= 1, 3 + 1 + 3 + X(1) = 10;
+SETS: S /1..3/: W, X; ENDSETS
+DATA: W = 0 2 4; ENDDATA
+[C] @SUM( S( I) | @IF( W( I) #EQ# 0, 1, 4 / W( I)) #GE# 1.5: X( I)) <= 1;
+@FOR( S( I): X( I) <= 3);
+MAX = @SUM( S( I): X( I)) + X( @IF( W( 1) #EQ# 0, 1, 4 / W( 1)));
+END
+GO
+MODEL:
 ! The same out-of-range element where its value is used is still an error;
 SETS: S /1..3/: X; ENDSETS
 @FOR( S( I): [R] X( I) + X( I + 1) <= 1);
@@ -490,6 +499,17 @@ QUIT
 :  
    Parameter        Old Value     New Value
     LINEAR             1             0
+ 
+: ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+  Global optimal solution found.
+  Objective value:                              10.00000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.00
  
 : ? ? ? ? ? :   Compiling model ...
  Structural analysis, pass 1 ...

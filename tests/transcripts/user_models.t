@@ -1,13 +1,17 @@
 # Models written the way users write them, each with an answer found without
 # zolma: glpsol on a MathProg translation (tests/transcripts/models/*.mod, rerun
 # with models/run_all.sh) or an enumeration (models/enumerate.py). Optima:
-# Sudoku 50 (sum of the diagonal; the grid is the puzzle's one solution), job
-# shop makespan 13, facility location 627 (SOUTH, EAST, WEST open), production
-# plan 5643.3333, shortest path 13 (A C D F E G H), diet 92.5 cents (OATMEAL 4,
-# MILK 4.5, CHERRYPIE 2), transportation 161 over 9 routes, assignment 32 (the
-# next best 33), bin packing 4 bins, truck loading 1870 (TV 2, RADIO 5, CAMERA
-# 4, LAMP 5) and 385, 950, 1870, 2820 for limits 200, 500, 1000 and 2000 kg,
-# blending 154500. The last case: A + B + C at most one pair each, optimum 1.
+# Sudoku 50 (sum of the diagonal; the grid is the puzzle's one solution; the
+# givens as a list of cells and as a table), job shop makespan 13 (routes as
+# pairs of machines and as step numbers), facility location 627 (SOUTH, EAST,
+# WEST open), production plan 5643.3333, shortest path 13 (A C D F E G H), diet
+# 92.5 cents (OATMEAL 4, MILK 4.5, CHERRYPIE 2), transportation 161 over 9
+# routes, assignment 32 (the next best 33), bin packing 4 bins, truck loading
+# 1870 (TV 2, RADIO 5, CAMERA 4, LAMP 5) and 385, 950, 1870, 2820 for limits
+# 200, 500, 1000 and 2000 kg, blending 154500. Then two faults such models
+# showed: Cbc's clique search printed its own reports (three binaries, at most
+# one of each pair: optimum 1), and the message about a row that was not
+# generated named a function left over from an earlier message.
 === Sudoku: a full 9x9 puzzle, the givens a derived set listed in DATA
 --- input
 MODEL:
@@ -70,6 +74,67 @@ QUIT
  2 8 7 4 1 9 6 3 5
  3 4 5 2 8 6 1 7 9
 : 
+=== Sudoku again: the puzzle as a 9x9 table, the givens picked by a loop condition
+--- input
+MODEL:
+! Sudoku: X( R, C, K) is 1 when the cell in row R, column C holds digit K.;
+SETS:
+  N /1..9/;
+  CELL( N, N): GIVEN;
+  CHOICE( N, N, N): X;
+ENDSETS
+DATA:
+  ! The puzzle, row by row: 0 marks an empty cell.;
+  GIVEN = 5 3 0 0 7 0 0 0 0
+          6 0 0 1 9 5 0 0 0
+          0 9 8 0 0 0 0 6 0
+          8 0 0 0 6 0 0 0 3
+          4 0 0 8 0 3 0 0 1
+          7 0 0 0 2 0 0 0 6
+          0 6 0 0 0 0 2 8 0
+          0 0 0 4 1 9 0 0 5
+          0 0 0 0 8 0 0 7 9;
+ENDDATA
+! Any objective will do for a puzzle: take the digits on the diagonal.;
+[DIAGONAL] MAX = @SUM( CHOICE( R, C, K) | R #EQ# C: K * X( R, C, K));
+@FOR( CELL( R, C): [ONE] @SUM( N( K): X( R, C, K)) = 1);
+@FOR( N( R): @FOR( N( K): [INROW] @SUM( N( C): X( R, C, K)) = 1));
+@FOR( N( C): @FOR( N( K): [INCOL] @SUM( N( R): X( R, C, K)) = 1));
+@FOR( N( K):
+  @FOR( N( BR) | BR #LE# 3:
+    @FOR( N( BC) | BC #LE# 3:
+      [INBOX] @SUM( CELL( R, C) | @FLOOR( ( R - 1) / 3) #EQ# BR - 1 #AND#
+                                @FLOOR( ( C - 1) / 3) #EQ# BC - 1: X( R, C, K)) = 1)));
+@FOR( CHOICE( R, C, K) | GIVEN( R, C) #EQ# K: X( R, C, K) = 1);
+@FOR( CHOICE: @BIN( X));
+CALC:
+  @SOLVE();
+  @WRITE( 'Diagonal ', DIAGONAL, @NEWLINE( 1));
+  @FOR( N( R):
+    @WRITEFOR( N( C): ' ', @SUM( N( K): K * X( R, C, K)));
+    @WRITE( @NEWLINE( 1)));
+ENDCALC
+END
+SET TERSEO 2
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             2
+ 
+: Diagonal 50
+ 5 3 4 6 7 8 9 1 2
+ 6 7 2 1 9 5 3 4 8
+ 1 9 8 3 4 2 5 6 7
+ 8 5 9 7 6 1 4 2 3
+ 4 2 6 8 5 3 7 9 1
+ 7 1 3 9 2 4 8 5 6
+ 9 6 1 5 3 7 2 8 4
+ 2 8 7 4 1 9 6 3 5
+ 3 4 5 2 8 6 1 7 9
+: 
 === job shop: four jobs on three machines, routes and big-M disjunctions
 --- input
 MODEL:
@@ -116,6 +181,58 @@ QUIT
 --- output
 @banner
 : ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             2
+ 
+: Makespan 13
+: 
+=== job shop again: each job's route as the step number of each machine
+--- input
+MODEL:
+! Job shop: four jobs, each visiting three machines in its own order. A job
+! holds one machine at a time and a machine serves one job at a time. Find
+! the shortest makespan.;
+SETS:
+  JOBS /J1 J2 J3 J4/;
+  MACHINES /M1 M2 M3/;
+  ! STEP: the place of the machine in the job's route, 1 to 3.;
+  OPS( JOBS, MACHINES): TIME, STEP, START;
+  PAIRS( JOBS, JOBS) | &1 #LT# &2;
+  ! Y( J, K, M) = 1 when job J goes before job K on machine M.;
+  ORDER( PAIRS, MACHINES): Y;
+ENDSETS
+DATA:
+  TIME = 3 2 2
+         2 4 1
+         1 4 3
+         3 3 2;
+  STEP = 1 2 3
+         1 3 2
+         3 1 2
+         2 3 1;
+ENDDATA
+! Big enough: the sum of all processing times.;
+BIGM = @SUM( OPS: TIME);
+MIN = MAKESPAN;
+@FOR( OPS( J, M): [DONE] MAKESPAN >= START( J, M) + TIME( J, M));
+@FOR( OPS( J, A):
+  @FOR( MACHINES( B) | STEP( J, B) #EQ# STEP( J, A) + 1:
+    [NEXT] START( J, B) >= START( J, A) + TIME( J, A)));
+@FOR( ORDER( J, K, M):
+  [JFIRST] START( J, M) + TIME( J, M) <= START( K, M) + BIGM * ( 1 - Y( J, K, M));
+  [KFIRST] START( K, M) + TIME( K, M) <= START( J, M) + BIGM * Y( J, K, M);
+  @BIN( Y( J, K, M)));
+CALC:
+  @SOLVE();
+  @WRITE( 'Makespan ', MAKESPAN, @NEWLINE( 1));
+ENDCALC
+END
+SET TERSEO 2
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :  
    Parameter        Old Value     New Value
     TERSEO             0             2
  
@@ -637,4 +754,45 @@ QUIT
     TERSEO             0             2
  
 : Picked 1
+: 
+=== a row that was not generated: the @DUAL message names no stale function
+--- input
+MODEL:
+! Q is a decision variable: a subscript that generation cannot settle.;
+SETS: S /1..2/: X; ENDSETS
+MAX = X( 1);
+X( 2) <= 3;
+[WQ] X( Q) <= 1;
+CALC:
+  @SOLVE();
+  @WRITE( @DUAL( WQ), @NEWLINE( 1));
+ENDCALC
+END
+SET TERSEO 2
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             2
+ 
+:  
+ [Error Code:   63]
+ 
+  Model is ill defined.
+ 
+  Check for undefined indices and/or conditions in expression:
+    WQ
+ 
+ 
+ 
+ [Error Code:  222]
+ 
+  A variable or row reference argument was expected
+ 
+  The error occurred on or near the following line:
+     8]  @WRITE( @DUAL( WQ), @NEWLINE( 1));
+ 
+ 
 : 
