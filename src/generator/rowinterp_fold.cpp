@@ -2,8 +2,10 @@
 // during generation, with the function library of the executor, and the
 // functions that are always computed (IN, INDEX and the dates).
 //
-// A folded value that is not a finite number is an arithmetic error: the row
-// would otherwise carry a NaN or an infinity as a constant.
+// A folded value that cannot be computed, or is not a finite number, stays on
+// the stack as a pending failure: it becomes the row's arithmetic error where
+// the value is used (a condition, a subscript), and never in an @IF branch not
+// taken, so the row carries no NaN or infinity as a constant either way.
 #include <algorithm>
 #include <cmath>
 #include <numbers>

@@ -39,10 +39,11 @@ class RowSink {
 
 // One value the solver stacks when it runs a list made at folding level 0:
 // the position of its first word, and its value when known during generation.
+// Left uninitialised in bulk: only entries 1..operandCount are ever read.
 struct RowOperand {
-  std::int64_t start = 0;
-  bool known = false;
-  double value = 0.0;
+  std::int64_t start;
+  bool known;
+  double value;
 };
 
 struct RowLoop {
@@ -76,7 +77,8 @@ struct RowRun {
   std::int32_t randomFlag = 0;
   // The operands of the list at level 0, while every word's effect on them is
   // known (a list the bookkeeping cannot follow is left as it is emitted).
-  std::vector<RowOperand> operands;
+  std::array<RowOperand, kEvalStackDepth + 1> operands;
+  int operandCount = 0;
   bool operandsFollowed = true;
 
   RowRun(Workspace& w, EnvState& s, RowSink& o) : ws(w), st(s), out(o) {}

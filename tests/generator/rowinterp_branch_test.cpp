@@ -68,8 +68,8 @@ class RowBranchTest : public GeneratorFixture {
 TEST_F(RowBranchTest, KnownConditionKeepsTheBranchTaken) {
   ifOverDivision([&] { number(1.0); });
   EXPECT_EQ(sink.words, (std::vector<std::int32_t>{kPushVar, 0}));
-  ASSERT_EQ(run->operands.size(), 1u);
-  EXPECT_FALSE(run->operands[0].known);
+  ASSERT_EQ(run->operandCount, 1);
+  EXPECT_FALSE(run->operands[1].known);
 }
 
 TEST_F(RowBranchTest, ComputedConditionOfNumbersChoosesTheElseBranch) {
@@ -82,9 +82,9 @@ TEST_F(RowBranchTest, ComputedConditionOfNumbersChoosesTheElseBranch) {
   code(kOpIf, kIf, 3);
   EXPECT_EQ(sink.words, (std::vector<std::int32_t>{1062, 2}));
   EXPECT_EQ(sink.constants[2], 7.0);
-  ASSERT_EQ(run->operands.size(), 1u);
-  EXPECT_TRUE(run->operands[0].known);
-  EXPECT_EQ(run->operands[0].value, 7.0);
+  ASSERT_EQ(run->operandCount, 1);
+  EXPECT_TRUE(run->operands[1].known);
+  EXPECT_EQ(run->operands[1].value, 7.0);
 }
 
 TEST_F(RowBranchTest, ConditionOnAColumnKeepsBothBranches) {

@@ -295,6 +295,18 @@ MAX = @SUM( S( I): X( I));
 END
 GO
 MODEL:
+! SETS and DATA sections in turn: 6 pairs of A B C at 1, Q /1..2/ at 2: 10;
+SETS: S; ENDSETS
+DATA: S = A B C; ENDDATA
+SETS: P( S, S) | &1 #NE# &2: X; ENDSETS
+DATA: N = 2; ENDDATA
+SETS: Q /1..N/: Y; ENDSETS
+MAX = @SUM( P: X) + @SUM( Q: Y);
+@FOR( P: X <= 1);
+@FOR( Q: Y <= 2);
+END
+GO
+MODEL:
 ! After INIT: X <= 2 and Y(1) + Y(2) <= 2: 4;
 INIT: X = 1; ENDINIT
 SETS: S /1..2/: Y; ENDSETS
@@ -328,6 +340,17 @@ QUIT
  Solving...
   Global optimal solution found.
   Objective value:                              6.000000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.00
+ 
+: ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+  Global optimal solution found.
+  Objective value:                              10.00000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
   Elapsed runtime seconds:                          0.00
