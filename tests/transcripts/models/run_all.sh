@@ -6,7 +6,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 expected=(sudoku:50 jobshop:13 facility:627 prodplan:5643.333333 spath:13 diet:92.5
-          transport:161 binpack:4 blend:154500)
+          transport:161 binpack:4 blend:154500 staff:23 tsp:1960)
 bad=0
 for pair in "${expected[@]}"; do
   m="${pair%%:*}"
@@ -22,6 +22,7 @@ want="assignment     32 (next best 33)
 knapsack  200  385
 knapsack  500  950
 knapsack 1000  1870
-knapsack 2000  2820"
+knapsack 2000  2820
+round trip     1960"
 [ "$enumerated" = "$want" ] || { echo "enumeration DIFFERS"; bad=1; }
 exit "$bad"
