@@ -871,3 +871,101 @@ QUIT
  
  
 : 
+=== a data file whose set members are years
+--- file demand.txt
+2021 100
+2022 120
+2023 90
+--- input
+MODEL:
+! Make at least each year's demand: the years and demands come from a file.;
+SETS:
+  YEARS: DEMAND, MAKE;
+ENDSETS
+DATA:
+  YEARS, DEMAND = @TEXT( 'demand.txt');
+ENDDATA
+[TOTAL] MIN = @SUM( YEARS( Y): MAKE( Y));
+@FOR( YEARS( Y): MAKE( Y) >= DEMAND( Y));
+CALC:
+  @SOLVE();
+  @WRITEFOR( YEARS( Y): YEARS( Y), ' ', MAKE( Y), @NEWLINE( 1));
+  @WRITE( 'Total ', TOTAL, @NEWLINE( 1));
+ENDCALC
+END
+SET TERSEO 2
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             2
+ 
+: 2021 100
+2022 120
+2023 90
+Total 310
+: 
+=== data file errors name the file, and a bad item shows its line
+--- file demand.txt
+2021 100
+2022 lots
+--- file three.txt
+1 2 3
+--- input
+MODEL:
+SETS: YEARS: DEMAND; ENDSETS
+DATA: YEARS, DEMAND = @TEXT( 'demand.txt'); ENDDATA
+MAX = @SUM( YEARS: DEMAND);
+END
+GO
+MODEL:
+SETS: YEARS /2021 2022/: DEMAND; ENDSETS
+DATA: DEMAND = @TEXT( 'three.txt'); ENDDATA
+MAX = @SUM( YEARS: DEMAND);
+END
+GO
+MODEL:
+SETS: YEARS: DEMAND; ENDSETS
+DATA: YEARS, DEMAND = @TEXT( 'missing.txt'); ENDDATA
+MAX = @SUM( YEARS: DEMAND);
+END
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? :   Compiling model ...
+ 
+ [Error Code:   57]
+ 
+  Invalid input encountered in @TEXT data file:
+ 
+    demand.txt
+ 
+  on line:
+ 
+    2022 lots
+ 
+: ? ? ? ? :   Compiling model ...
+ 
+ [Error Code:   59]
+ 
+  Too many values encountered in @TEXT data file:
+ 
+    three.txt
+ 
+  Number of values needed:            2
+ 
+      2]  DATA: DEMAND = @TEXT( 'three.txt'); ENDDATA
+                                           ^
+ 
+: ? ? ? ? :   Compiling model ...
+ 
+ [Error Code:   55]
+ 
+  Unable to open @TEXT data file:
+ 
+    missing.txt
+ 
+: 
