@@ -8,11 +8,13 @@
 # 92.5 cents (OATMEAL 4, MILK 4.5, CHERRYPIE 2), transportation 161 over 9
 # routes, assignment 32 (the next best 33), bin packing 4 bins, truck loading
 # 1870 (TV 2, RADIO 5, CAMERA 4, LAMP 5) and 385, 950, 1870, 2820 for limits
-# 200, 500, 1000 and 2000 kg, blending 154500, staff 23 nurses, round trip
-# 1960 km. Then two faults such models
-# showed: Cbc's clique search printed its own reports (three binaries, at most
-# one of each pair: optimum 1), and the message about a row that was not
-# generated named a function left over from an earlier message.
+# 200, 500, 1000 and 2000 kg, blending 154500, staff 23 nurses, round trip 1960
+# km. Then the faults such models showed: Cbc's clique search printed its own
+# reports (three binaries, at most one of each pair: optimum 1); the message
+# about a row that was not generated named a function left over from an earlier
+# message; a data file could not hold members that begin with a digit (years:
+# total 310 by hand), and its error messages left out the file name and the bad
+# line.
 === Sudoku: a full 9x9 puzzle, the givens a derived set listed in DATA
 --- input
 MODEL:
