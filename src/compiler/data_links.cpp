@@ -413,11 +413,12 @@ bool inputArgument(StatementContext& ctx) {
   return true;
 }
 
-// The file name in the message text of a file error.
+// The file name in the message text of a file error (the second text field,
+// which the messages about data files show).
 bool fileError(StatementContext& ctx, int error, const std::string& file) {
-  ctx.st.err.t1.fill(' ');
-  std::copy_n(file.begin(), std::min<std::size_t>(file.size(), ctx.st.err.t1.size()),
-              ctx.st.err.t1.begin());
+  ctx.st.err.t2.fill(' ');
+  std::copy_n(file.begin(), std::min<std::size_t>(file.size(), ctx.st.err.t2.size()),
+              ctx.st.err.t2.begin());
   return fail(ctx, error);
 }
 
@@ -438,7 +439,12 @@ bool readInput(StatementContext& ctx) {
   }
   const std::int32_t expected = d.required >= 0 ? d.required : kCountUnknown;
   std::int32_t count = 0;
+  // Set members may begin with a digit here (years, numbered members), as they
+  // may in the value lists of the model text.
+  const std::int32_t nameStart = ctx.st.model.nameStartFlag;
+  ctx.st.model.nameStartFlag = 1;
   getextd2_(ctx.ws, ctx.st, file.c_str(), n, expected, kinds, numbers, names, count, status);
+  ctx.st.model.nameStartFlag = nameStart;
   bool ok = true;
   switch (status) {
     case 0: break;
@@ -458,7 +464,7 @@ bool readInput(StatementContext& ctx) {
       break;
     case 5:
       ctx.messageArgument = d.required;
-      ok = fail(ctx, kErrTooManyItems);
+      ok = fileError(ctx, kErrTooManyItems, file);
       break;
     default: ok = fail(ctx, kErrNoMemory); break;
   }

@@ -137,6 +137,15 @@ int readItems(Workspace& ws, EnvState& st, const std::string& line, std::int32_t
   return 0;
 }
 
+// The line of a bad item goes to the input-line buffer, where the message
+// about it shows it.
+void leaveLine(EnvState& st, const std::string& line) {
+  const std::size_t n = std::min(line.size(), st.con.inputLine.size());
+  st.con.inputLine.fill(' ');
+  std::copy_n(line.begin(), n, st.con.inputLine.begin());
+  st.con.lineLength = static_cast<std::int32_t>(n);
+}
+
 void shrinkTo(Workspace& ws, EnvState& st, int type, std::int64_t items, BlockHandle& h) {
   if (items < 1 || h < 1) return;
   std::int64_t n = type == 7 ? items * 8 : items;
@@ -162,6 +171,7 @@ void getextd2_(Workspace& ws, EnvState& st, const char* fileName, std::int32_t n
   while (status == 0 && readLine(f, line)) {
     status = readItems(ws, st, line, n, expected, kinds, numbers, names, c);
   }
+  if (status == 3) leaveLine(st, line);
   const std::int64_t total = c.names + c.numbers;
   count = static_cast<std::int32_t>(std::min<std::int64_t>(total, kLargestCount));
   if (status == 0 && std::ferror(f)) status = 2;

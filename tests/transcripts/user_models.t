@@ -8,10 +8,13 @@
 # 92.5 cents (OATMEAL 4, MILK 4.5, CHERRYPIE 2), transportation 161 over 9
 # routes, assignment 32 (the next best 33), bin packing 4 bins, truck loading
 # 1870 (TV 2, RADIO 5, CAMERA 4, LAMP 5) and 385, 950, 1870, 2820 for limits
-# 200, 500, 1000 and 2000 kg, blending 154500. Then two faults such models
-# showed: Cbc's clique search printed its own reports (three binaries, at most
-# one of each pair: optimum 1), and the message about a row that was not
-# generated named a function left over from an earlier message.
+# 200, 500, 1000 and 2000 kg, blending 154500, staff 23 nurses, round trip 1960
+# km. Then the faults such models showed: Cbc's clique search printed its own
+# reports (three binaries, at most one of each pair: optimum 1); the message
+# about a row that was not generated named a function left over from an earlier
+# message; a data file could not hold members that begin with a digit (years:
+# total 310 by hand), and its error messages left out the file name and the bad
+# line.
 === Sudoku: a full 9x9 puzzle, the givens a derived set listed in DATA
 --- input
 MODEL:
@@ -731,6 +734,80 @@ MEDIUM 500 kg: value 950, status 0
 LARGE 1000 kg: value 1870, status 0
 HUGE 2000 kg: value 2820, status 0
 : 
+=== staff scheduling: five days on and two off, the week wrapping round
+--- input
+MODEL:
+! Staff scheduling: each nurse works five days in a row and then has two days
+! off, the week wrapping around. Hire the fewest nurses to cover each day.;
+SETS:
+  DAYS /MON TUE WED THU FRI SAT SUN/: NEED, START;
+ENDSETS
+DATA:
+  NEED = 17 13 15 19 14 16 11;
+ENDDATA
+[STAFF] MIN = @SUM( DAYS( D): START( D));
+@FOR( DAYS( D):
+  [COVER] @SUM( DAYS( K) | K #LE# 5: START( @WRAP( D - K + 1, 7))) >= NEED( D));
+@FOR( DAYS: @GIN( START));
+CALC:
+  @SOLVE();
+  @WRITE( 'Nurses ', STAFF, @NEWLINE( 1));
+ENDCALC
+END
+SET TERSEO 2
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             2
+ 
+: Nurses 23
+: 
+=== a round trip through six cities with rows against subtours
+--- input
+MODEL:
+! A round trip through six cities, shortest in total, with the
+! Miller-Tucker-Zemlin rows against subtours.;
+SETS:
+  CITIES /AMS BRU LUX PAR STR ZUR/: U;
+  LEGS( CITIES, CITIES): DIST, GO;
+ENDSETS
+DATA:
+  DIST =   0 210 390 500 660 830
+         210   0 220 310 430 600
+         390 220   0 380 220 430
+         500 310 380   0 490 610
+         660 430 220 490   0 220
+         830 600 430 610 220   0;
+ENDDATA
+CALC:
+  N = @SIZE( CITIES);
+ENDCALC
+[KM] MIN = @SUM( LEGS( I, J) | I #NE# J: DIST( I, J) * GO( I, J));
+@FOR( CITIES( I): [LEAVE] @SUM( CITIES( J) | J #NE# I: GO( I, J)) = 1);
+@FOR( CITIES( J): [ENTER] @SUM( CITIES( I) | I #NE# J: GO( I, J)) = 1);
+@FOR( LEGS( I, J) | I #NE# J #AND# J #GT# 1:
+  [ORDER] U( J) >= U( I) + 1 - N * ( 1 - GO( I, J)));
+@FOR( CITIES( I) | I #GT# 1: @BND( 1, U( I), N - 1));
+@FOR( LEGS: @BIN( GO));
+CALC:
+  @SOLVE();
+  @WRITE( 'Km ', KM, @NEWLINE( 1));
+ENDCALC
+END
+SET TERSEO 2
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             2
+ 
+: Km 1960
+: 
 === a MIP whose clique cuts are searched prints nothing of its own
 --- input
 MODEL:
@@ -794,5 +871,103 @@ QUIT
   The error occurred on or near the following line:
      8]  @WRITE( @DUAL( WQ), @NEWLINE( 1));
  
+ 
+: 
+=== a data file whose set members are years
+--- file demand.txt
+2021 100
+2022 120
+2023 90
+--- input
+MODEL:
+! Make at least each year's demand: the years and demands come from a file.;
+SETS:
+  YEARS: DEMAND, MAKE;
+ENDSETS
+DATA:
+  YEARS, DEMAND = @TEXT( 'demand.txt');
+ENDDATA
+[TOTAL] MIN = @SUM( YEARS( Y): MAKE( Y));
+@FOR( YEARS( Y): MAKE( Y) >= DEMAND( Y));
+CALC:
+  @SOLVE();
+  @WRITEFOR( YEARS( Y): YEARS( Y), ' ', MAKE( Y), @NEWLINE( 1));
+  @WRITE( 'Total ', TOTAL, @NEWLINE( 1));
+ENDCALC
+END
+SET TERSEO 2
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             2
+ 
+: 2021 100
+2022 120
+2023 90
+Total 310
+: 
+=== data file errors name the file, and a bad item shows its line
+--- file demand.txt
+2021 100
+2022 lots
+--- file three.txt
+1 2 3
+--- input
+MODEL:
+SETS: YEARS: DEMAND; ENDSETS
+DATA: YEARS, DEMAND = @TEXT( 'demand.txt'); ENDDATA
+MAX = @SUM( YEARS: DEMAND);
+END
+GO
+MODEL:
+SETS: YEARS /2021 2022/: DEMAND; ENDSETS
+DATA: DEMAND = @TEXT( 'three.txt'); ENDDATA
+MAX = @SUM( YEARS: DEMAND);
+END
+GO
+MODEL:
+SETS: YEARS: DEMAND; ENDSETS
+DATA: YEARS, DEMAND = @TEXT( 'missing.txt'); ENDDATA
+MAX = @SUM( YEARS: DEMAND);
+END
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? :   Compiling model ...
+ 
+ [Error Code:   57]
+ 
+  Invalid input encountered in @TEXT data file:
+ 
+    demand.txt
+ 
+  on line:
+ 
+    2022 lots
+ 
+: ? ? ? ? :   Compiling model ...
+ 
+ [Error Code:   59]
+ 
+  Too many values encountered in @TEXT data file:
+ 
+    three.txt
+ 
+  Number of values needed:            2
+ 
+      2]  DATA: DEMAND = @TEXT( 'three.txt'); ENDDATA
+                                           ^
+ 
+: ? ? ? ? :   Compiling model ...
+ 
+ [Error Code:   55]
+ 
+  Unable to open @TEXT data file:
+ 
+    missing.txt
  
 : 
