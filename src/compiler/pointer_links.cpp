@@ -22,7 +22,6 @@
 #include "core/sets_access.h"
 #include "datalinks/literals.h"
 #include "datalinks/pointer_input.h"
-#include "datalinks/pointer_io.h"
 
 namespace zolma {
 namespace {
@@ -111,12 +110,17 @@ bool memberName(StatementContext& ctx, std::string_view raw, std::string& name) 
   return true;
 }
 
+// Name k (from 0) of a block of 64-character names.
+const char* nameAt(StatementContext& ctx, BlockHandle block, std::int32_t k) {
+  const BlockRef names(ctx.ws, ctx.st, block, kNameUnitBlock);
+  return reinterpret_cast<const char*>(names.base()) + std::int64_t{k} * kNameWidth;
+}
+
 // The names of a name block, checked and upper-cased.
 bool memberNames(StatementContext& ctx, BlockHandle block, std::int32_t count,
                  std::vector<std::string>& names) {
   for (std::int32_t k = 0; k < count; ++k) {
-    const char* p = reinterpret_cast<const char*>(BlockRef(ctx.ws, ctx.st, block, kNameUnitBlock).base()) +
-                    std::int64_t{k} * kNameWidth;
+    const char* p = nameAt(ctx, block, k);
     const std::string_view raw(p, static_cast<std::size_t>(nameLength({p, kNameWidth})));
     std::string name;
     if (!memberName(ctx, raw, name)) return failNamed(ctx, kErrBadName, raw, 0);
@@ -216,25 +220,14 @@ bool readValues(StatementContext& ctx, BlockHandle ends, BlockHandle chars) {
 
 // ---- SETS ------------------------------------------------------------------------
 
-// The names of area n, blank ones dropped: 100 at first, then as many as found.
+// The names of area n, 100 at first, then as many as the area holds.
 bool readAreaNames(StatementContext& ctx, std::int32_t area, ScratchBlock& block,
                    std::int32_t& count) {
-  std::int32_t room = 100;
-  for (int pass = 0; pass < 2; ++pass) {
-    std::int64_t units = std::int64_t{std::max(room, 1)} * (kNameWidth / 8);
-    int status = 0;
-    setblk_(ctx.ws, ctx.st, kNameUnitBlock, units, block.h, status);
-    if (status != 0) return fail(ctx, kErrNoMemory);
-    char* names = reinterpret_cast<char*>(BlockRef(ctx.ws, ctx.st, block.h, kNameUnitBlock).base());
-    int stored = 0, found = 0;
-    if (getptrnames_(ctx.st.embed.handleSlot, area, room, kNameWidth, names, stored, found) != 0) {
-      return fail(ctx, kErrPointerNames);
-    }
-    count = stored;
-    if (found <= room) return true;
-    room = found;
+  switch (pointerNames(ctx.ws, ctx.st, area, block.h, count)) {
+    case 0: return true;
+    case 2: return fail(ctx, kErrNoMemory);
+    default: return fail(ctx, kErrPointerNames);
   }
-  return true;
 }
 
 // "first" ".." "last" as the three names of a primitive set: the range.
@@ -324,7 +317,7 @@ bool readPointerMembers(StatementContext& ctx, std::int32_t area) {
   ScratchBlock block(ctx.st);
   std::int32_t count = 0;
   if (!readAreaNames(ctx, area, block, count)) return false;
-  const char* raw = reinterpret_cast<const char*>(BlockRef(ctx.ws, ctx.st, block.h, kNameUnitBlock).base());
+  const char* raw = nameAt(ctx, block.h, 0);
   const bool primitive = isprim_(ctx.ws, ctx.st, s) == kTrue;
   std::string first, last;
   if (primitive && isRange(ctx, raw, count, first, last)) {

@@ -110,31 +110,11 @@ int readInterleaved(Workspace& ws, EnvState& st, std::int32_t n, BlockHandle end
   if (!sizeValues(ws, st, values, total)) return 2;
   double* out = doublesOf(ws, st, values);
   for (std::int64_t member = 0; member < per; ++member) {
-    for (std::int64_t k = 0; k < n; ++k) out[k * per + member] = read[static_cast<std::size_t>(member * n + k)];
+    for (std::int64_t k = 0; k < n; ++k) {
+      out[k * per + member] = read[static_cast<std::size_t>(member * n + k)];
+    }
   }
   count = total;
-  return 0;
-}
-
-// Reads up to room names of the area into the name block, growing it to the
-// count found and reading once more when they did not fit.
-int readNames(Workspace& ws, EnvState& st, std::int32_t area, BlockHandle& names,
-              std::int32_t& found) {
-  std::int32_t room = kFirstNames;
-  for (int pass = 0; pass < 2; ++pass) {
-    std::int64_t units = std::int64_t{std::max(room, 1)} * kUnitsPerName;
-    int status = 0;
-    setblk_(ws, st, kNameUnitType, units, names, status);
-    if (status != 0) return 2;
-    int stored = 0, all = 0;
-    if (getptrnames_(st.embed.handleSlot, area, room, kNameWidth, namesOf(ws, st, names), stored,
-                     all) != 0) {
-      return 1;
-    }
-    found = stored;
-    if (all <= room) return 0;
-    room = all;
-  }
   return 0;
 }
 
@@ -151,6 +131,27 @@ std::int32_t packNames(char* names, std::int32_t n) {
 }
 
 }  // namespace
+
+int pointerNames(Workspace& ws, EnvState& st, std::int32_t area, BlockHandle& names,
+                 std::int32_t& count) {
+  count = 0;
+  std::int32_t room = kFirstNames;
+  for (int pass = 0; pass < 2; ++pass) {
+    std::int64_t units = std::int64_t{std::max(room, 1)} * kUnitsPerName;
+    int status = 0;
+    setblk_(ws, st, kNameUnitType, units, names, status);
+    if (status != 0) return 2;
+    int stored = 0, found = 0;
+    if (getptrnames_(st.embed.handleSlot, area, room, kNameWidth, namesOf(ws, st, names), stored,
+                     found) != 0) {
+      return 1;
+    }
+    count = stored;
+    if (found <= room) return 0;
+    room = found;
+  }
+  return 0;
+}
 
 bool ptrnumber_(const Workspace& ws, EnvState& st, BlockHandle ends, BlockHandle chars,
                 std::int32_t k, std::int32_t& area) {
@@ -201,7 +202,7 @@ void getpntrset_(Workspace& ws, EnvState& st, const std::int32_t& indexCount, Bl
   }
   std::int32_t area = 0, found = 0;
   if (!ptrnumber_(ws, st, ends, chars, 1, area)) return;
-  status = readNames(ws, st, area, names, found);
+  status = pointerNames(ws, st, area, names, found);
   if (status != 0) return;
   count = packNames(namesOf(ws, st, names), found);
   if (count % d != 0) {

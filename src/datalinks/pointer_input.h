@@ -30,6 +30,12 @@ void getpntrset_(Workspace& ws, EnvState& st, const std::int32_t& indexCount, Bl
                  BlockHandle chars, const std::int32_t& n, BlockHandle refs, BlockHandle& names,
                  std::int32_t& count, int& status);
 
+// The names written in area n, one per line, into a block of 64-character
+// names (made or resized here): room for 100 at first, then for as many as the
+// area holds. Status 0; 1 the area refused; 2 no memory.
+int pointerNames(Workspace& ws, EnvState& st, std::int32_t area, BlockHandle& names,
+                 std::int32_t& count);
+
 // The area number that text k of the literal list gives: a number within 1e-8
 // above its whole part, of magnitude at most 2147483640, nothing else but
 // blanks around it. False when the text is no such number.
