@@ -11,3 +11,5 @@ echo "diet.zm         $("$here/diet_check.sh" | obj)"
 echo "portfolio.zm    $(python3 "$here/portfolio_kkt.py" | grep '^OBJECTIVE' | cut -d' ' -f2-)"
 echo "hours_study.zm  (one solve per case)"
 "$here/hours_study.sh" | sed 's/^/    /'
+echo "RANGE reports   (against glpsol --ranges)"
+python3 "$here/ranges_check.py" "${1:-build/src/zolma}" | sed 's/^/    /'

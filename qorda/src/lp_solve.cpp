@@ -1,6 +1,7 @@
 // Linear programs solved by Clp: methods, limits, the progress callback, status mapping,
 // the solution in the library's sign conventions, and ranging.
 #include <cmath>
+#include <vector>
 
 #include <coin/ClpEventHandler.hpp>
 #include <coin/ClpSimplex.hpp>
@@ -37,24 +38,96 @@ int locationOf(int method) {
                                           : QORDA_LOC_DUAL;
 }
 
-ClpSolve solveOptions(const Model& m, int method) {
+// Models below this many nonzeros are solved the same way whatever their shape:
+// presolve as the parameter says, dual simplex.
+constexpr long long kLargeModel = 100000;
+// A large model is presolved only when at least this share of its rows and
+// columns is of a kind presolve removes.
+constexpr double kPresolveWorthwhile = 0.01;
+
+// Rows and columns that presolve would take out at once: empty or singleton
+// rows, empty, fixed or singleton columns.
+long long reducibleCount(const LpArrays& a) {
+  const CoinPackedMatrix& mat = a.matrix;
+  const int n = mat.getNumCols(), rows = mat.getNumRows();
+  const int* colLength = mat.getVectorLengths();
+  const int* rowIndex = mat.getIndices();
+  const CoinBigIndex* colStart = mat.getVectorStarts();
+  std::vector<int> rowCount(static_cast<size_t>(rows), 0);
+  long long count = 0;
+  for (int j = 0; j < n; ++j) {
+    if (colLength[j] <= 1 || a.collb[j] == a.colub[j]) ++count;
+    for (CoinBigIndex k = colStart[j]; k < colStart[j] + colLength[j]; ++k) ++rowCount[rowIndex[k]];
+  }
+  for (int i = 0; i < rows; ++i)
+    if (rowCount[i] <= 1) ++count;
+  return count;
+}
+
+// The slack basis is primal feasible when every row holds at the columns' own
+// bounds nearest zero; a model that starts feasible this way is a primal model.
+bool slackBasisPrimalFeasible(const LpArrays& a) {
+  const CoinPackedMatrix& mat = a.matrix;
+  const int n = mat.getNumCols(), rows = mat.getNumRows();
+  std::vector<double> act(static_cast<size_t>(rows), 0.0);
+  const double* value = mat.getElements();
+  const int* rowIndex = mat.getIndices();
+  const CoinBigIndex* colStart = mat.getVectorStarts();
+  const int* colLength = mat.getVectorLengths();
+  for (int j = 0; j < n; ++j) {
+    const double x = a.collb[j] > 0.0 ? a.collb[j] : a.colub[j] < 0.0 ? a.colub[j] : 0.0;
+    if (x == 0.0) continue;
+    for (CoinBigIndex k = colStart[j]; k < colStart[j] + colLength[j]; ++k)
+      act[rowIndex[k]] += value[k] * x;
+  }
+  for (int i = 0; i < rows; ++i)
+    if (act[i] < a.rowlb[i] - 1e-9 || act[i] > a.rowub[i] + 1e-9) return false;
+  return true;
+}
+
+// The method and presolve of a solve. Method 0 chooses: small models take the
+// dual simplex with presolve as the parameter says; large ones take the primal
+// simplex when they start primal feasible, else the dual, and are presolved
+// only when presolve finds enough to remove (on a model without such rows and
+// columns it copies the whole model for nothing).
+struct Plan {
+  int method;
+  bool presolve;
+};
+
+Plan choosePlan(const Model& m, const LpArrays& a, int method) {
+  const bool presolveAllowed = paramInt(m, QORDA_PAR_LP_PRESOLVE, 0) != 0;
+  if (method != QORDA_METHOD_AUTO) return {method, presolveAllowed};
+  const long long nonzeros = a.matrix.getNumElements();
+  if (nonzeros < kLargeModel) return {QORDA_METHOD_DUAL, presolveAllowed};
+  const long long size = static_cast<long long>(a.matrix.getNumCols()) + a.matrix.getNumRows();
+  const bool worthwhile = reducibleCount(a) >= kPresolveWorthwhile * static_cast<double>(size);
+  const int chosen = slackBasisPrimalFeasible(a) ? QORDA_METHOD_PRIMAL : QORDA_METHOD_DUAL;
+  return {chosen, presolveAllowed && worthwhile};
+}
+
+ClpSolve solveOptions(const Plan& plan) {
   ClpSolve opt;
-  switch (method) {
+  switch (plan.method) {
     case QORDA_METHOD_PRIMAL: opt.setSolveType(ClpSolve::usePrimal); break;
     case QORDA_METHOD_BARRIER: opt.setSolveType(ClpSolve::useBarrier); break;
     default: opt.setSolveType(ClpSolve::useDual); break;
   }
-  opt.setPresolveType(paramInt(m, QORDA_PAR_LP_PRESOLVE, 0) != 0 ? ClpSolve::presolveOn
-                                                                : ClpSolve::presolveOff);
+  opt.setPresolveType(plan.presolve ? ClpSolve::presolveOn : ClpSolve::presolveOff);
   return opt;
 }
 
+// Limits and tolerances from the parameters. Perturbation is always on: Clp's
+// own choice leaves a model with many equal costs (a transportation model with
+// integer costs) unperturbed, and its dual simplex then needs five times the
+// iterations on the degenerate vertices.
 void configure(const Model& m, ClpSimplex& lp) {
   int iters = paramInt(m, QORDA_PAR_LP_ITERLIM, -1);
   lp.setMaximumIterations(iters < 0 ? 2147483647 : iters);
   lp.setMaximumSeconds(secondsLimit(paramInt(m, QORDA_PAR_LP_TIMLIM, -1)));
   lp.setPrimalTolerance(paramDouble(m, QORDA_PAR_PRIMAL_FEASTOL, 1e-7));
   lp.setDualTolerance(paramDouble(m, QORDA_PAR_DUAL_FEASTOL, 1e-7));
+  lp.setPerturbation(50);
 }
 
 // Library status and result code from Clp's outcome.
@@ -108,16 +181,17 @@ int solveLp(Model& m, int method, int& status) {
                   a.rowub.data());
   lp->setOptimizationDirection(m.objSense == -1 ? -1.0 : 1.0);
   configure(m, *lp);
-  SolveRun run{&m, locationOf(method)};
+  const Plan plan = choosePlan(m, a, method);
+  SolveRun run{&m, locationOf(plan.method)};
   ProgressHandler events(run);
   lp->passInEventHandler(&events);
-  ClpSolve options = solveOptions(m, method);
+  ClpSolve options = solveOptions(plan);
   lp->initialSolve(options);
   rc = mapStatus(*lp, run, status);
   storeSolution(m, *lp, a.offset);
-  m.sol.simplexIters = method == QORDA_METHOD_BARRIER ? 0 : lp->numberIterations();
-  m.sol.barrierIters = method == QORDA_METHOD_BARRIER ? lp->numberIterations() : 0;
-  m.sol.lastMethod = method == QORDA_METHOD_AUTO ? QORDA_METHOD_DUAL : method;
+  m.sol.simplexIters = plan.method == QORDA_METHOD_BARRIER ? 0 : lp->numberIterations();
+  m.sol.barrierIters = plan.method == QORDA_METHOD_BARRIER ? lp->numberIterations() : 0;
+  m.sol.lastMethod = plan.method;
   m.sol.lpStatus = status;
   m.progress.status = status;
   m.progress.iterations = lp->numberIterations();

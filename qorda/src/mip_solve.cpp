@@ -144,6 +144,9 @@ void addCutsAndHeuristics(const Model& m, CbcModel& cbc) {
     CglFlowCover flow;
     cbc.addCutGenerator(&flow, -1, "Flow");
     CglClique clique;
+    // The clique finders print their own reports on standard output unless told not to.
+    clique.setStarCliqueReport(false);
+    clique.setRowCliqueReport(false);
     cbc.addCutGenerator(&clique, -1, "Clique");
   }
   if (paramInt(m, QORDA_PAR_MIP_HEURISTICS, 1) != 0) {

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "compiler/opcodes.h"
+#include "compiler/sets_section.h"
 #include "compiler/token_table.h"
 #include "core/envstate.h"
 #include "core/names.h"
@@ -310,6 +311,7 @@ bool closeRank(StatementContext& ctx) {
 bool isCalcConstruct(std::int32_t token) { return token == kTokIfc || token == kTokWhile; }
 
 bool calcColon(StatementContext& ctx) {
+  if (endsSetCondition(ctx)) return endSetCondition(ctx);
   const bool ifcHead = ctx.ifcCount > 0 && innermostIfc(ctx).state == 1;
   const bool loopHead = ctx.loopCount > 0 && innermost(ctx).headOpen;
   if (ifcHead && (!loopHead || innermostIfc(ctx).parenStart > innermost(ctx).parenStart)) {

@@ -57,9 +57,13 @@ constexpr std::int32_t kKindAttribute = 4;
 constexpr std::int32_t kKindScalar = 5;
 constexpr std::int32_t kKindSubmodel = 6;
 
+constexpr std::int32_t kStateStatement = 1;
 constexpr std::int32_t kStatusStart = 4;
 constexpr std::int32_t kStatusInput = 5;
 constexpr std::int32_t kStatusData = 6;
+// The fix pass of a DATA value: known before the generator's first pass, so
+// conditions and subscripts may read it in any pass.
+constexpr std::int32_t kFixedFromStart = 0;
 constexpr int kIntBlock = 2;
 constexpr int kDoubleBlock = 6;
 constexpr std::int32_t kMinInputCapacity = 64;
@@ -318,7 +322,7 @@ bool storeValue(StatementContext& ctx, std::int32_t v, const DataValue& x) {
     if (!addRuntimeInput(ctx, v)) return false;
     if (ctx.inData) {
       put(ctx, vars.status, v, kStatusInput);
-      put(ctx, vars.integerFlag, v, 0);
+      put(ctx, vars.firstReference, v, kFixedFromStart);
     }
     putValue(ctx.st.core.infinity);
     return true;
@@ -329,7 +333,7 @@ bool storeValue(StatementContext& ctx, std::int32_t v, const DataValue& x) {
   }
   putValue(x.number);
   put(ctx, vars.status, v, kStatusData);
-  put(ctx, vars.integerFlag, v, 0);
+  put(ctx, vars.firstReference, v, kFixedFromStart);
   return true;
 }
 
@@ -463,11 +467,13 @@ bool endDataStatement(StatementContext& ctx) {
   return true;
 }
 
-// "ENDDATA" or "ENDINIT" closes the section and ends the call.
+// "ENDDATA" or "ENDINIT" closes the section and ends the call. The next call
+// starts where any statement may stand, a SETS section included.
 bool closeSection(StatementContext& ctx) {
   ctx.inData = ctx.inInit = false;
   stmt(ctx) = DataStatement{};
   numins(ctx) = ctx.start;
+  ctx.state = kStateStatement;
   endStatement(ctx);
   return false;
 }

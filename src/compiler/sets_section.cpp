@@ -43,6 +43,7 @@ constexpr int kErrBadRange = 180;
 constexpr double kPointerTolerance = 1e-6;
 constexpr double kLargestPointer = 2147483640.0;
 constexpr std::int32_t kMaxParents = 48;
+constexpr int kStateAttributes = 41;  // ":" read: attribute names follow
 constexpr std::int32_t kActivitySet = 1;
 constexpr std::int32_t kActivityCompiling = 11;
 constexpr std::int32_t kDense = -1;
@@ -321,6 +322,17 @@ bool endSetDefinition(StatementContext& ctx) {
   c.setCondition = false;
   c.currentActivity = kActivityCompiling;
   return true;
+}
+
+bool endsSetCondition(const StatementContext& ctx) {
+  return ctx.inSets && ctx.st.comp.setCondition && ctx.loopCount == 0 && ctx.ifcCount == 0 &&
+         ctx.parens == 0;
+}
+
+bool endSetCondition(StatementContext& ctx) {
+  flushOperators(ctx);
+  ctx.state = kStateAttributes;
+  return ctx.error == 0;
 }
 
 bool isSetsState(const StatementContext& ctx) {

@@ -14,5 +14,10 @@ bool actSets(StatementContext& ctx);
 // into the condition store and builds the set when it has members. The ";"
 // that ends a condition expression must come here while ctx.inSets holds.
 bool endSetDefinition(StatementContext& ctx);
+// True when a ":" ends the membership condition of the set being defined (it
+// stands outside every loop head and parenthesis of the condition).
+bool endsSetCondition(const StatementContext& ctx);
+// That ":": the condition is complete and the set's attribute list follows.
+bool endSetCondition(StatementContext& ctx);
 
 }  // namespace zolma

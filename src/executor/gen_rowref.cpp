@@ -20,6 +20,7 @@ namespace zolma {
 namespace {
 
 constexpr std::int32_t kErrNoRow = 25;
+constexpr std::int32_t kNoFunctionNamed = -1;
 constexpr std::int32_t kMissingSubscripts = 2;
 constexpr std::int32_t kTextListFull = 21;
 constexpr std::int32_t kFailure = 58;
@@ -170,7 +171,9 @@ Step pushRowReference(Workspace& ws, EnvState& st, ExecutorFrame& f) {
   s.value[first] = 0.0;
   s.type[first] = kTypePending;
   s.ref[first] = 0;
-  f.eerr->i[0] = 0;
+  // No function to name: a selector of -1 shows none, and unlike 0 it is copied
+  // over the selector an earlier message left in the session's error record.
+  f.eerr->i[0] = kNoFunctionNamed;
   return deferError(ws, st, f, first, kErrNoRow, 1, false);
 }
 

@@ -109,6 +109,10 @@ void dorange_(Workspace& ws, EnvState& st) {
     message = 5;
   } else if (st.model.generatedRows == 0 && st.model.generatedVariables == 0) {
     message = 88;
+  } else if (st.gen.scalar.figures.integerVariableCount > 0) {
+    message = 121;
+  } else if (st.gen.scalar.figures.quadraticCount > 0) {
+    message = 232;
   } else if (st.params.dualco != 2) {
     message = 122;
   }

@@ -30,6 +30,7 @@
 #include "solverlink/param_pass.h"
 #include "solverlink/qapicov.h"
 #include "solverlink/solver_callbacks.h"
+#include "reports/stats.h"
 
 namespace zolma {
 
@@ -306,6 +307,7 @@ bool loadgenerated_(Workspace& ws, EnvState& st) {
   if (!loadsemicontinuous_(ws, st)) return false;
   recordLoaded(st);
   reportFigures(st);
+  checkgeneratedscale_(ws, st);
   savmod_(ws, st, st.text.generateCopy);
   if (const int msg = interruptMessage(st); msg != 0) return failWith(ws, st, msg);
   return true;

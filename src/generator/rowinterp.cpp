@@ -67,6 +67,13 @@ class PrivateSink : public RowSink {
                       status);
     return status == 0 ? kRowOk : (status == 1 ? kRowWorkspace : kRowNoMemory);
   }
+  std::int64_t size() const override { return count; }
+  std::int32_t at(std::int64_t k) const override {
+    std::int32_t w = 0;
+    _IGETCM(code, k + 1, w);
+    return w;
+  }
+  void truncate(std::int64_t n) override { count = std::min(count, n); }
 
  private:
   Workspace& ws_;
@@ -88,6 +95,13 @@ class SerialSink : public RowSink {
     int status = 0;
     addconsttolist_(ws_, st_, v, status);
     return status == 0 ? kRowOk : (status == 1 ? kRowWorkspace : kRowNoMemory);
+  }
+  std::int64_t size() const override { return st_.gen.scalar.codeCount; }
+  std::int32_t at(std::int64_t k) const override {
+    return scalarInts(ws_, st_, st_.gen.scalar.code)[k];
+  }
+  void truncate(std::int64_t n) override {
+    st_.gen.scalar.codeCount = std::min(st_.gen.scalar.codeCount, n);
   }
 
  private:
@@ -119,6 +133,7 @@ int variable(RowRun& r, std::int32_t v) {
   const std::int32_t s = st.gen.solvedOutCount;
   const std::int32_t n = st.gen.scalar.columnCount;
   const std::int32_t random = st.gen.randomVariableCount;
+  rowNoteValue(r, r.out.size(), false, 0.0);
   if (st.solver.highestStage >= 0 && p > s + n - random) {
     r.out.word(kCodePushRndv);
     r.out.word(p - s - n + random - 1);
@@ -131,22 +146,21 @@ int variable(RowRun& r, std::int32_t v) {
 }
 
 // PUSHS: the element of attribute a of set s named by the subscripts on the stack.
-// A subscript that names no member is an invalid set reference.
+// Subscripts that name no member give 0.0: the generation pass has already
+// refused every such element whose value a row uses, so one met here stands in
+// a value the row never uses, such as the branch of @IF not taken.
 int element(RowRun& r, std::int32_t a, std::int32_t s) {
   if (const int b = buildSet(r, s); b != kRowOk) return b;
   const std::int32_t d = getsetdim_(r.ws, r.st, s);
   if (r.depth < d) return kRowBadOpcode;
+  if (const int u = rowUsePending(r, r.depth - d + 1); u != kRowOk) return u;
   for (int k = r.depth - d + 1; k <= r.depth; ++k) {
     if (r.type[static_cast<std::size_t>(k)] == kEvalText) return kRowText;
   }
   std::int32_t v = 0;
   getvecvarindex_(r.ws, r.st, a, s, 0, r.value.data() + 1, r.type.data() + 1, r.depth, v);
   r.depth -= d;
-  if (v < 1) {
-    r.st.err.i[1] = s;
-    r.st.err.i[2] = static_cast<std::int32_t>(r.ip);
-    return kRowSetReference;
-  }
+  if (v < 1) return rowNumber(r, 0.0);
   return variable(r, v);
 }
 
@@ -226,6 +240,7 @@ bool closesReduction(const RowRun& r) {
 
 int reduceGroup(RowRun& r, std::int32_t n, bool max) {
   if (r.level > 0) return rowFoldExtreme(r, n, max);
+  rowNoteReduction(r, n, r.out.size());
   r.out.word(max ? kCodeMax : kCodeMin);
   r.out.word(n);
   return kRowOk;
@@ -256,6 +271,7 @@ int ifGoto(RowRun& r) {
   const std::int64_t offsetWord = ++r.ip;
   if (r.depth < 1) return kRowBadOpcode;
   if (r.type[static_cast<std::size_t>(r.depth)] == kEvalText) return kRowText;
+  if (const int u = rowUsePending(r, r.depth); u != kRowOk) return u;
   const double v = r.value[static_cast<std::size_t>(r.depth--)];
   if (v == 0.0) r.ip = offsetWord + rowCode(r, offsetWord) - 1;
   return kRowOk;
@@ -284,10 +300,16 @@ int pushDouble(RowRun& r) {
 // An operator or function: its code at level 0, its value above.
 int function(RowRun& r, std::int32_t op, const RowOpEntry& e) {
   if (r.level == 0) {
+    const std::int64_t start = r.out.size();
     r.out.word(e.code);
     if (e.kind == RowOpKind::kPower) {
       r.out.word(kCodeMarker);
       r.out.word(kMarkPower);
+    }
+    if (e.kind == RowOpKind::kDistribution) {
+      rowNoteReduction(r, e.args, start);
+    } else {
+      rowNoteFunction(r, op, e.args, start);
     }
     return kRowOk;
   }
@@ -297,6 +319,7 @@ int function(RowRun& r, std::int32_t op, const RowOpEntry& e) {
 int counted(RowRun& r, std::int32_t op, const RowOpEntry& e) {
   const std::int32_t n = rowCode(r, ++r.ip);
   if (r.level == 0) {
+    rowNoteReduction(r, n, r.out.size());
     r.out.word(e.code);
     r.out.word(n);
     return kRowOk;
@@ -347,10 +370,15 @@ int step(RowRun& r, std::int32_t op, bool& done) {
     }
     case RowOpKind::kIfGoto: return ifGoto(r);
     case RowOpKind::kPopSet: return popSet(r);
+    // Neither gives the solver an operand of its own at level 0, so the
+    // operands of the list are no longer followed there.
     case RowOpKind::kPushInf:
+      if (r.level == 0) r.operandsFollowed = false;
       if (rowCode(r, r.ip + 1) == kOpNegate) ++r.ip;
       return kRowOk;
-    case RowOpKind::kPushStr: return pushText(r);
+    case RowOpKind::kPushStr:
+      if (r.level == 0) r.operandsFollowed = false;
+      return pushText(r);
     case RowOpKind::kPushSetN: r.st.err.i[1] = rowCode(r, ++r.ip); return kRowSetReference;
     case RowOpKind::kSize: {
       const std::int32_t s = rowCode(r, ++r.ip);
@@ -422,6 +450,7 @@ void rowDropText(RowRun& r, std::int32_t k) {
 
 int rowNumber(RowRun& r, double v) {
   if (r.level > 0) return rowPush(r, v);
+  rowNoteValue(r, r.out.size(), true, v);
   return r.out.constant(v);
 }
 

@@ -2,8 +2,10 @@
 // during generation, with the function library of the executor, and the
 // functions that are always computed (IN, INDEX and the dates).
 //
-// A folded value that is not a finite number is an arithmetic error: the row
-// would otherwise carry a NaN or an infinity as a constant.
+// A folded value that cannot be computed, or is not a finite number, stays on
+// the stack as a pending failure: it becomes the row's arithmetic error where
+// the value is used (a condition, a subscript), and never in an @IF branch not
+// taken, so the row carries no NaN or infinity as a constant either way.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -40,9 +42,32 @@ int arithmetic(RowRun& r) {
   return kRowArithmetic;
 }
 
+// Replaces the entries d..depth by a value that carries the failure of the
+// instruction at ip: an @IF branch not taken never raises it.
+int defer(RowRun& r, int d, double ip) {
+  r.depth = d;
+  const auto k = static_cast<std::size_t>(d);
+  r.value[k] = ip;
+  r.type[k] = kEvalPending;
+  r.text[k] = 0;
+  return kRowOk;
+}
+
+int deferHere(RowRun& r, int d) { return defer(r, d, static_cast<double>(r.ip)); }
+
+// The first pending entry among d..depth, 0 when there is none.
+int firstPending(const RowRun& r, int d) {
+  for (int k = d; k <= r.depth; ++k) {
+    if (r.type[static_cast<std::size_t>(k)] == kEvalPending) return k;
+  }
+  return 0;
+}
+
+int passOn(RowRun& r, int d, int pending) { return defer(r, d, val(r, pending)); }
+
 // Replaces the entries d..depth by one number.
 int store(RowRun& r, int d, double v) {
-  if (!std::isfinite(v)) return arithmetic(r);
+  if (!std::isfinite(v)) return deferHere(r, d);
   r.depth = d;
   const auto k = static_cast<std::size_t>(d);
   r.value[k] = v;
@@ -65,6 +90,7 @@ int concatenate(RowRun& r, int d) {
 
 int chooseIf(RowRun& r, int d) {
   if (isText(r, d)) return kRowText;
+  if (r.type[static_cast<std::size_t>(d)] == kEvalPending) return passOn(r, d, d);
   const int k = val(r, d) != 0.0 ? d + 1 : d + 2;
   const auto t = static_cast<std::size_t>(d), s = static_cast<std::size_t>(k);
   r.value[t] = r.value[s];
@@ -168,6 +194,7 @@ int rowFold(RowRun& r, std::int32_t op, int args, int dist, int distKind) {
   if (args == 0 && r.depth >= kEvalStackDepth) return kRowStackFull;
   const int d = r.depth - args + 1;
   if (op == kOpIf) return chooseIf(r, d);
+  if (const int p = firstPending(r, d); p != 0) return passOn(r, d, p);
   if (op == kOpAdd && (isText(r, d) || isText(r, d + 1))) {
     return isText(r, d) && isText(r, d + 1) ? concatenate(r, d) : kRowText;
   }
@@ -181,16 +208,26 @@ int rowFold(RowRun& r, std::int32_t op, int args, int dist, int distKind) {
   double v = 0.0;
   if (dist != 0) {
     const int s = distribution(r, a, args, dist, distKind, v);
-    if (s != kRowOk) return s == kRowArithmetic ? arithmetic(r) : s;
+    if (s != kRowOk) return s == kRowArithmetic ? deferHere(r, d) : s;
   } else if (!compute(r, op, a, v)) {
-    return arithmetic(r);
+    return deferHere(r, d);
   }
   return store(r, d, v);
+}
+
+bool rowKnownValue(RowRun& r, std::int32_t op, const double* a, int args, double& v) {
+  if (args < 0 || args > 6 || op == kOpIf || op == kOpExpoInv || op == kOpNegBinCdf) {
+    return false;
+  }
+  double b[6] = {};
+  std::copy(a, a + args, b);
+  return compute(r, op, b, v) && std::isfinite(v);
 }
 
 int rowFoldExtreme(RowRun& r, int n, bool max) {
   if (n < 1 || r.depth < n) return kRowBadOpcode;
   const int d = r.depth - n + 1;
+  if (const int p = firstPending(r, d); p != 0) return passOn(r, d, p);
   double v = val(r, d);
   for (int k = d; k <= r.depth; ++k) {
     if (isText(r, k)) return kRowText;
@@ -203,17 +240,18 @@ int rowFoldExtreme(RowRun& r, int n, bool max) {
 // the value where the running sum of the probabilities first reaches p.
 int rowFoldCounted(RowRun& r, std::int32_t op, int n) {
   const int d = r.depth - n + 1;
+  if (const int p = firstPending(r, d); p != 0) return passOn(r, d, p);
   for (int k = d; k <= r.depth; ++k) {
     if (isText(r, k)) return kRowText;
   }
   const double* a = &r.value[static_cast<std::size_t>(d)];
   if (op != 119) return store(r, d, user_(r.st, n, a));
   const int k = (n - 1) / 2;
-  if (k < 1) return arithmetic(r);
+  if (k < 1) return deferHere(r, d);
   const double p = a[0];
   double sum = 0.0;
   for (int j = 1; j <= k; ++j) {
-    if (a[j] < 0.0 || a[j] > 1.0) return arithmetic(r);
+    if (a[j] < 0.0 || a[j] > 1.0) return deferHere(r, d);
   }
   if (p <= 0.0) return store(r, d, a[k + 1]);
   for (int j = 1; j <= k; ++j) {
@@ -223,11 +261,25 @@ int rowFoldCounted(RowRun& r, std::int32_t op, int n) {
   return store(r, d, a[2 * k]);
 }
 
+int rowUsePending(RowRun& r, int first) {
+  const int p = firstPending(r, std::max(first, 1));
+  if (p == 0) return kRowOk;
+  r.st.err.i[2] = static_cast<std::int32_t>(val(r, p));
+  return kRowArithmetic;
+}
+
 int rowMembership(RowRun& r, std::int32_t op) {
   Workspace& ws = r.ws;
   EnvState& st = r.st;
   const std::int32_t s = rowCode(r, ++r.ip);
   std::int32_t position = 0;
+  if (s > 0 && s <= st.model.setCount) {
+    if (const int u = rowUsePending(r, r.depth - getsetdim_(ws, st, s) + 1); u != kRowOk) {
+      return u;
+    }
+  } else if (const int u = rowUsePending(r, r.depth); u != kRowOk) {
+    return u;
+  }
   if (s <= 0) {
     if (r.depth < 1 || !isText(r, r.depth)) return kRowText;
     const std::int32_t t = r.text[static_cast<std::size_t>(r.depth)];
@@ -276,6 +328,7 @@ int rowMembership(RowRun& r, std::int32_t op) {
 int rowDate(RowRun& r, std::int32_t op) {
   EnvState& st = r.st;
   if (op == 288) return rowNumber(r, stmnow_(st));
+  if (const int u = rowUsePending(r, r.depth - (op == 280 ? 5 : 0)); u != kRowOk) return u;
   if (op != 280) {
     if (r.depth < 1 || r.type[static_cast<std::size_t>(r.depth)] != kEvalNumber) {
       return kRowDateArgument;

@@ -16,6 +16,9 @@ namespace zolma {
 inline constexpr std::int32_t kEvalNumber = -16000;
 inline constexpr std::int32_t kEvalText = -16001;
 inline constexpr std::int32_t kEvalVariable = -16003;
+// A folded value whose computation failed: its value is the position of the
+// failing instruction, and the failure is the row's only when the value is used.
+inline constexpr std::int32_t kEvalPending = -100;
 
 // Where a row's list goes: a private list of its own, or the EnvState's code
 // and constants arrays. Each call returns a row status (0 done).
@@ -27,6 +30,20 @@ class RowSink {
   virtual void word(std::int32_t w) = 0;
   // PUSHNUM and the value's constant operand.
   virtual int constant(double value) = 0;
+  // Words of the list so far, the word at 0-based position k, and a cut back
+  // to the first n words.
+  virtual std::int64_t size() const = 0;
+  virtual std::int32_t at(std::int64_t k) const = 0;
+  virtual void truncate(std::int64_t n) = 0;
+};
+
+// One value the solver stacks when it runs a list made at folding level 0:
+// the position of its first word, and its value when known during generation.
+// Left uninitialised in bulk: only entries 1..operandCount are ever read.
+struct RowOperand {
+  std::int64_t start;
+  bool known;
+  double value;
 };
 
 struct RowLoop {
@@ -58,6 +75,11 @@ struct RowRun {
   int liveTexts = 0;
   std::int32_t convexKind = 0;
   std::int32_t randomFlag = 0;
+  // The operands of the list at level 0, while every word's effect on them is
+  // known (a list the bookkeeping cannot follow is left as it is emitted).
+  std::array<RowOperand, kEvalStackDepth + 1> operands;
+  int operandCount = 0;
+  bool operandsFollowed = true;
 
   RowRun(Workspace& w, EnvState& s, RowSink& o) : ws(w), st(s), out(o) {}
 };
@@ -72,8 +94,12 @@ void rowDropText(RowRun& r, std::int32_t k);
 int rowNumber(RowRun& r, double v);
 
 // Folds an operator or function of the table over the top values; status 0 or a
-// failure (5 leaves the position in ErrorRecord int 3).
+// failure. A value that cannot be computed, or that has an argument which could
+// not, is left pending on the stack.
 int rowFold(RowRun& r, std::int32_t op, int args, int distribution, int distKind);
+// Status 0 when none of the entries first..depth is pending; else status 5 with
+// the failing instruction's position in ErrorRecord int 3.
+int rowUsePending(RowRun& r, int first);
 // Folds n values into their maximum (max true) or minimum.
 int rowFoldExtreme(RowRun& r, int n, bool max);
 // Folds @USER or @MULTINV over n values.
@@ -81,5 +107,17 @@ int rowFoldCounted(RowRun& r, std::int32_t op, int n);
 // IN, INDEX, STMNOW, STM2*, YMD2STM: computed from the stack, given as a number.
 int rowMembership(RowRun& r, std::int32_t op);
 int rowDate(RowRun& r, std::int32_t op);
+// The value of a function with a fixed number of arguments when they are known;
+// false when op is not such a function or its value is no finite number.
+bool rowKnownValue(RowRun& r, std::int32_t op, const double* a, int args, double& v);
+
+// The operand bookkeeping of level 0. A value emitted from `start` on:
+void rowNoteValue(RowRun& r, std::int64_t start, bool known, double value);
+// A function of `args` operands whose code was emitted from `start` on (the
+// start matters when it has none); @IF with a known condition keeps only the
+// code of the branch taken.
+void rowNoteFunction(RowRun& r, std::int32_t op, int args, std::int64_t start);
+// A reduction of `args` operands into one whose value is not followed.
+void rowNoteReduction(RowRun& r, int args, std::int64_t start);
 
 }  // namespace zolma

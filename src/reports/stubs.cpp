@@ -11,8 +11,6 @@
 
 namespace zolma {
 
-void range_(Workspace& ws, EnvState& st) { errmsh_(&ws, st, 88); }
-
 // The file is asked for and must exist (message 7 otherwise); reading a model
 // file is not available yet.
 void dormpfile_(Workspace& ws, EnvState& st, int, int) {
@@ -23,6 +21,5 @@ void dormpfile_(Workspace& ws, EnvState& st, int, int) {
   errmsh_(&ws, st, 152);
 }
 
-void statsdrvr_(Workspace&, EnvState&, int, int& status) { status = 1; }
 
 }  // namespace zolma

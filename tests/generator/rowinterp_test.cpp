@@ -30,6 +30,9 @@ class ListSink : public RowSink {
     constants.push_back(v);
     return kRowOk;
   }
+  std::int64_t size() const override { return static_cast<std::int64_t>(words.size()); }
+  std::int32_t at(std::int64_t k) const override { return words[static_cast<std::size_t>(k)]; }
+  void truncate(std::int64_t n) override { words.resize(static_cast<std::size_t>(n)); }
 };
 
 struct FoldCase {
@@ -49,7 +52,9 @@ class RowFoldTest : public GeneratorFixture {
     r.level = 1;
     for (double a : c.args) rowPush(r, a);
     const RowOpEntry e = rowOpEntry(c.op);
-    const int status = rowFold(r, c.op, e.args, e.dist, e.distKind);
+    int status = rowFold(r, c.op, e.args, e.dist, e.distKind);
+    // A failure shows where the value is used.
+    if (status == kRowOk) status = rowUsePending(r, 1);
     value = r.depth >= 1 ? r.value[static_cast<std::size_t>(r.depth)] : 0.0;
     if (status == kRowOk) {
       EXPECT_EQ(r.depth, 1) << c.what;
@@ -141,8 +146,36 @@ TEST_F(RowFoldTest, ArithmeticErrorLeavesThePosition) {
   r.ip = 77;
   rowPush(r, 1.0);
   rowPush(r, 0.0);
-  EXPECT_EQ(rowFold(r, 34, 2, 0, 0), kRowArithmetic);
+  EXPECT_EQ(rowFold(r, 34, 2, 0, 0), kRowOk);
+  r.ip = 80;
+  rowPush(r, 2.0);
+  EXPECT_EQ(rowFold(r, 31, 2, 0, 0), kRowOk);  // 1 / 0 + 2 carries the failure on
+  EXPECT_EQ(rowUsePending(r, 1), kRowArithmetic);
   EXPECT_EQ(st_->err.i[2], 77);
+}
+
+// @IF( c, 1 / 0, 5 ): the failing branch raises nothing unless it is taken.
+TEST_F(RowFoldTest, FailureInTheIfBranchNotTakenIsDropped) {
+  ListSink sink;
+  RowRun r(ws_, *st_, sink);
+  r.level = 1;
+  r.ip = 40;
+  for (double c : {0.0, 1.0}) {
+    r.depth = 0;
+    rowPush(r, c);
+    rowPush(r, 1.0);
+    rowPush(r, 0.0);
+    ASSERT_EQ(rowFold(r, 34, 2, 0, 0), kRowOk);
+    rowPush(r, 5.0);
+    ASSERT_EQ(rowFold(r, 80, 3, 0, 0), kRowOk);
+    ASSERT_EQ(r.depth, 1);
+    if (c == 0.0) {
+      EXPECT_EQ(rowUsePending(r, 1), kRowOk);
+      EXPECT_EQ(r.value[1], 5.0);
+    } else {
+      EXPECT_EQ(rowUsePending(r, 1), kRowArithmetic);
+    }
+  }
 }
 
 TEST_F(RowFoldTest, TextsJoinUnderAddAndAreRefusedElsewhere) {
@@ -243,11 +276,14 @@ TEST_F(RowCodeTest, VariablesBecomeColumnsOrTheirFixedValues) {
   EXPECT_EQ(constants, (std::vector<double>{7.5}));
 }
 
-TEST_F(RowCodeTest, SubscriptOutsideTheSetIsReported) {
+// The generation pass refuses every out-of-range element a row uses; one that
+// reaches the interpreter is never used (an @IF branch not taken) and is 0.0.
+TEST_F(RowCodeTest, SubscriptOutsideTheSetIsTheConstantZero) {
   std::vector<std::int32_t> list;
   std::vector<double> constants;
-  EXPECT_EQ(run(4.0, list, constants), kRowSetReference);
-  EXPECT_EQ(st_->err.i[1], 1);
+  ASSERT_EQ(run(4.0, list, constants), kRowOk);
+  EXPECT_EQ(list, (std::vector<std::int32_t>{1070, -101, 1062, 0}));
+  EXPECT_EQ(constants, (std::vector<double>{0.0}));
 }
 
 TEST_F(RowCodeTest, FrameOf61ValuesIsRefusedAnd60Pass) {

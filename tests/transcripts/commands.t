@@ -590,7 +590,7 @@ QUIT
   There is no current model.
  
 : 
-=== commands whose work is not available answer with a message
+=== commands whose work is not available answer with a message; STATS prints the statistics
 --- file model.mps
 NAME x
 --- input
@@ -728,6 +728,14 @@ QUIT
  Structural analysis, pass 1 ...
   Scalarizing model ...
   Generating nonzero matrix ...
+ 
+  Rows=       2 Vars=       2  ( all are linear)
+  Integer vars=       0 Binary vars=       0
+  Nonzeros=        2 Const nonz=        1(        1 are +- 1) Density= 0.333
+  Smallest and largest elements in abs value=   0.100000E+01   0.100000E+01
+  No. < :       0 No. =:       1 No. > :       0 No. posd :       0, Obj= MAX, GUBs <
+  Single cols=       2
+ 
 :   Compiling model ...
  Structural analysis, pass 1 ...
   Scalarizing model ...

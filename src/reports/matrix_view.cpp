@@ -1,0 +1,75 @@
+// Read access to the MatrixBlocks and the way back from matrix rows and columns
+// to model rows and variables.
+#include "reports/matrix_view.h"
+
+#include <algorithm>
+
+#include "core/element.h"
+#include "core/envstate.h"
+#include "solverlink/solve_view.h"
+
+namespace zolma {
+
+namespace {
+
+double doubleIn(const Workspace& ws, const EnvState& st, BlockHandle h, std::int64_t i) {
+  if (h <= 0) return 0.0;
+  const BlockRef b(ws, st, h, 6);
+  return i >= 1 && i <= b.size() ? b.getDouble(i) : 0.0;
+}
+
+std::int32_t intIn(const Workspace& ws, const EnvState& st, BlockHandle h, std::int64_t i) {
+  if (h <= 0) return 0;
+  const BlockRef b(ws, st, h, 2);
+  return i >= 1 && i <= b.size() ? b.getInt(i) : 0;
+}
+
+std::int64_t intCount(const Workspace& ws, const EnvState& st, BlockHandle h) {
+  return h > 0 ? BlockRef(ws, st, h, 2).size() : 0;
+}
+
+}  // namespace
+
+MatrixView::MatrixView(const Workspace& w, const EnvState& s) : ws(w), st(s) {
+  const GenerateFigures& f = solveview::figures(st);
+  if (!present()) return;
+  m = std::max(f.generatedRowCount, 1);
+  const std::int64_t starts = intCount(ws, st, st.solver.matrix.columnStarts);
+  n = static_cast<std::int32_t>(std::clamp<std::int64_t>(f.generatedColumnCount, 0, std::max<std::int64_t>(starts - 1, 0)));
+}
+
+bool MatrixView::present() const {
+  const MatrixBlocks& mb = st.solver.matrix;
+  return mb.columnStarts > 0 && mb.entryValues > 0 && mb.entryRows > 0 && mb.rightHandSides > 0;
+}
+
+std::int32_t MatrixView::start(std::int32_t j) const { return intIn(ws, st, st.solver.matrix.columnStarts, j); }
+double MatrixView::value(std::int64_t k) const { return doubleIn(ws, st, st.solver.matrix.entryValues, k); }
+std::int32_t MatrixView::row(std::int64_t k) const { return intIn(ws, st, st.solver.matrix.entryRows, k); }
+double MatrixView::rhs(std::int32_t r) const { return doubleIn(ws, st, st.solver.matrix.rightHandSides, r); }
+std::int32_t MatrixView::sense(std::int32_t r) const { return intIn(ws, st, st.solver.matrix.rowSenses, r); }
+std::int32_t MatrixView::nonlinearRow(std::int32_t r) const {
+  return intIn(ws, st, st.solver.matrix.nonlinearRows, r);
+}
+
+std::int32_t MatrixView::modelRow(std::int32_t r) const {
+  const std::int32_t obj = solveview::objectiveRow(st);
+  if (r == 1) return obj;
+  // Library constraint r - 1, counted over the rows after the solved-out ones.
+  std::int32_t wanted = r - 1 - solveview::dummyRowFlag(st), seen = 0;
+  for (std::int32_t p = solveview::solvedOut(st) + 1; p <= solveview::rowCount(st); ++p) {
+    const std::int32_t row = solveview::rowOrder(ws, st, p);
+    if (obj > 0 && row == obj) continue;
+    if (++seen == wanted) return row;
+  }
+  return 0;
+}
+
+std::int32_t MatrixView::modelVariable(std::int32_t c) const {
+  const std::int32_t o = solveview::solvedOut(st);
+  if (c < 1) return 0;
+  if (c <= st.model.variableCount - o) return solveview::variableOrder(ws, st, o + c);
+  return c + o;
+}
+
+}  // namespace zolma
