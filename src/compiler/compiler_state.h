@@ -75,6 +75,7 @@ struct DataStatement {
   std::vector<std::int32_t> sourceObjects{};
   std::vector<std::int32_t> sourceKinds{};
   std::int32_t modifier = 0;
+  bool linkLoaded = false;  // an input link has stored the values: ";" has nothing left to do
   // An "@TABLE(" output: its object's owner set and position, the owner's
   // index sets, and the further arguments (index set positions, a number).
   bool table = false;
@@ -141,6 +142,7 @@ struct CompilerState {
   std::array<std::int32_t, 48> setTuple{};
   bool setMemberList = false;
   bool setCondition = false;
+  std::int32_t setPointerArea = 0;  // n of a member list "@POINTER(" n ")"
   // The OutputOpStream: the words of the DATA sections' output operations and,
   // per record k, the position of its last word (record k is the words
   // end(k-1)+1 .. end(k), end(0) = 0).

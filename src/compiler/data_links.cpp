@@ -1,6 +1,6 @@
 // Data links in DATA and INIT sections: output statements (link "=" sources
-// ";"), which become OutputOpStream records run after a solve, and the
-// quasi-random fill "@QRAND(".
+// ";"), which become OutputOpStream records run after a solve, "@TEXT(" and
+// "@POINTER(" inputs, and the quasi-random fill "@QRAND(".
 //
 // An output record is: the link kind, the number of sources n, n object
 // numbers, n kind codes, then the link's target: for "@TEXT(" the file name
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "compiler/outputops.h"
+#include "compiler/pointer_links.h"
 #include "compiler/support.h"
 #include "compiler/token_table.h"
 #include "core/clocks.h"
@@ -404,7 +405,8 @@ bool openInput(StatementContext& ctx) {
   if (d.mixedOwners && (d.linkKind == kLinkText || d.linkKind == kLinkOdbc)) {
     return fail(ctx, kErrMixedOwners);
   }
-  if (d.linkKind != kLinkText) return fail(ctx, kErrNotAllowed);  // no such service here
+  // The spreadsheet and database services do not exist here.
+  if (d.linkKind != kLinkText && d.linkKind != kLinkPointer) return fail(ctx, kErrNotAllowed);
   return true;
 }
 
@@ -426,6 +428,7 @@ bool fileError(StatementContext& ctx, int error, const std::string& file) {
 // if they stood in the model text; the ";" stores them.
 bool readInput(StatementContext& ctx) {
   DataStatement& d = stmt(ctx);
+  if (d.linkKind == kLinkPointer) return readPointerInput(ctx);
   if (d.linkArgs.size() != 1) return fail(ctx, kErrNoFileName);
   const std::string file = d.linkArgs[0];
   const auto n = static_cast<std::int32_t>(d.targets.size());

@@ -1,5 +1,5 @@
 // Data links of DATA and INIT sections: output statements recorded in the
-// OutputOpStream, and "@QRAND(".
+// OutputOpStream, "@TEXT(" and "@POINTER(" inputs, and "@QRAND(".
 #pragma once
 
 #include "compiler/stmt_context.h"

@@ -441,6 +441,10 @@ bool defineOwner(StatementContext& ctx) {
 // given to every row.
 bool endDataStatement(StatementContext& ctx) {
   DataStatement& d = stmt(ctx);
+  if (d.linkLoaded) {
+    d = DataStatement{};
+    return true;
+  }
   if (ctx.prevState == 32 && !addValue(ctx, kNtOpt, 0.0)) return false;
   if (d.targets.empty()) return true;
   if (d.mixedOwners && !d.values.empty()) return fail(ctx, kErrMixedOwners);

@@ -5,10 +5,12 @@
 #include "compiler/sets_section.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string_view>
 
 #include "compiler/opcodes.h"
+#include "compiler/pointer_links.h"
 #include "compiler/support.h"
 #include "compiler/tokenizer.h"
 #include "compiler/token_table.h"
@@ -38,7 +40,8 @@ constexpr int kErrDuplicateMember = 305;
 constexpr int kErrMemberOutside = 149;
 constexpr int kErrAllocation = 167;
 constexpr int kErrBadRange = 180;
-constexpr int kErrPointerNames = 274;
+constexpr double kPointerTolerance = 1e-6;
+constexpr double kLargestPointer = 2147483640.0;
 constexpr std::int32_t kMaxParents = 48;
 constexpr int kStateAttributes = 41;  // ":" read: attribute names follow
 constexpr std::int32_t kActivitySet = 1;
@@ -253,9 +256,14 @@ bool linkMembers(StatementContext& ctx) {
                                                                       : kErrOdbcUnavailable);
 }
 
+// The area number of "@POINTER(" n ")": whole within 1e-6; read at the ")".
 bool pointerNumber(StatementContext& ctx) {
-  std::int32_t n = 0;
-  if (doubletoint_(ctx.sym.numValue, n) == 0) return fail(ctx, kErrBadPointer);
+  const double x = ctx.sym.numValue;
+  const double whole = std::round(x);
+  if (!(std::fabs(x - whole) <= kPointerTolerance) || std::fabs(whole) > kLargestPointer) {
+    return fail(ctx, kErrBadPointer);
+  }
+  ctx.st.comp.setPointerArea = static_cast<std::int32_t>(whole);
   return true;
 }
 
@@ -365,7 +373,7 @@ bool runSetsAction(StatementContext& ctx) {
     case 57: return indexReference(ctx);
     case 62: return linkMembers(ctx);
     case 137: return pointerNumber(ctx);
-    case 138: return fail(ctx, kErrPointerNames);
+    case 138: return readPointerMembers(ctx, ctx.st.comp.setPointerArea);
     default: return true;  // "(", ",", ")", ":", "..": nothing to do
   }
 }

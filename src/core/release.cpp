@@ -170,6 +170,9 @@ void forgetModelBlocks(EnvState& st) {
   c.submodelSetUse = c.submodelSetUseSizes = c.rowIndexSets = c.literalBlock = 0;
   c.literalPosition = c.literalCapacity = 0;
   c.rowIndexSetCount = c.rowIndexSetCapacity = 0;
+  c.outopWords = c.outopEnds = 0;
+  c.outopWordCount = c.outopWordCapacity = 0;
+  c.outopCount = c.outopEndCapacity = 0;
 }
 
 }  // namespace zolma

@@ -8,12 +8,17 @@ namespace zolma {
 
 namespace {
 
-// The area of @POINTER(n); null with status 0 when no area is registered at all,
-// null with status 1 when n is outside the list.
-void* areaOf(void* const& handleSlot, int n, int& status) {
+// The area of @POINTER(n); null with status 1 when n is outside the list. With
+// no area registered at all, output goes nowhere (null, status 0), while input
+// is refused (status 1): data read from no area would be whatever the caller's
+// buffer held.
+void* areaOf(void* const& handleSlot, int n, bool input, int& status) {
   status = 0;
   EnvHandle* h = handleOf(handleSlot);
-  if (!h || h->pointers.empty()) return nullptr;
+  if (!h || h->pointers.empty()) {
+    status = input ? 1 : 0;
+    return nullptr;
+  }
   if (n < 1 || static_cast<std::size_t>(n) > h->pointers.size()) {
     status = 1;
     return nullptr;
@@ -23,7 +28,7 @@ void* areaOf(void* const& handleSlot, int n, int& status) {
 
 int copyArea(void* const& slot, int n, void* to, const void* from, long long bytes, bool out) {
   int status = 0;
-  void* area = areaOf(slot, n, status);
+  void* area = areaOf(slot, n, !out, status);
   if (!area || bytes <= 0) return status;
   std::memcpy(out ? area : to, out ? from : area, static_cast<std::size_t>(bytes));
   CLEARFP();
@@ -49,7 +54,7 @@ int getptrnames_(void* const& slot, const int& n, const int& maxNames, const int
   stored = 0;
   found = 0;
   int status = 0;
-  void* area = areaOf(slot, n, status);
+  void* area = areaOf(slot, n, true, status);
   if (!area) return status;
   splitptrnames_(static_cast<const char*>(area), maxNames, width, names, stored, found);
   CLEARFP();
