@@ -297,6 +297,19 @@ QORDA_API int KXgetDualMIPsolution(KXmodel model, double* primal, double* duals,
 QORDA_API int KXgetConstraintRanges(KXmodel model, double* increase, double* decrease);
 QORDA_API int KXgetObjectiveRanges(KXmodel model, double* increase, double* decrease);
 
+/* ---- Orderings for the matrix picture (ordering.cpp) --------------------------------
+   Orders of the constraints (0-based rows) and columns: rowOrder[k] / colOrder[k] is the
+   row / column shown at position k, rowPosition[i] / colPosition[j] the position of row
+   i / column j. KXfindLTF gives a lower-triangular (staircase) order: each step takes
+   the row with the fewest columns not yet placed, then those columns; *nBlocks is 1 and
+   blockStart may be NULL. KXfindBlockOrder groups rows and columns by the connected
+   parts of the row-column graph (at most *nBlocks of them when *nBlocks > 1 on entry,
+   the later parts merged into the last) and gives their number in *nBlocks; it returns
+   1 when fewer than two parts exist. Neither changes the model. */
+QORDA_API int KXfindLTF(KXmodel model, int* rowOrder, int* colOrder, int* nBlocks, int* blockStart);
+QORDA_API int KXfindBlockOrder(KXmodel model, int* nBlocks, int* colOrder, int* rowOrder,
+                               int* colPosition, int* rowPosition);
+
 /* ---- Distribution sampler ---------------------------------------------------------
    Distribution codes 701 binomial (n, p), 704 negative binomial (r, p), 705 geometric
    (p), 706 Poisson (mean), 707 logarithmic (p), 708 hypergeometric (population,
