@@ -138,6 +138,10 @@ int _FKXFINDLTF(void* const& model, int* rowPerm, int* colPerm, int* nBlocks, in
   return KXfindLTF(asModel(model), rowPerm, colPerm, nBlocks, blockStart);
 }
 
+int _FKXGETLINEARIZATIONCOUNTS(void* const& model, int& rows, int& columns, int& integers) {
+  return KXgetLinearizationCounts(asModel(model), &rows, &columns, &integers);
+}
+
 int _FKXGETINSTRUCT(void* const& model, void* const& code, void* const& numbers, int* objBegin,
                     int* objLength, int* rowBegin, int* rowLength) {
   return KXgetInstruct(asModel(model), nullptr, nullptr, nullptr, static_cast<int*>(code),

@@ -310,6 +310,14 @@ QORDA_API int KXfindLTF(KXmodel model, int* rowOrder, int* colOrder, int* nBlock
 QORDA_API int KXfindBlockOrder(KXmodel model, int* nBlocks, int* colOrder, int* rowOrder,
                                int* colPosition, int* rowPosition);
 
+/* ---- Linearization (linearize.cpp) ---------------------------------------------------
+   With parameter 2514 at 0 (the library's choice, as 3), 2 (ABS, MAX, MIN, IF and the
+   comparisons of IF conditions) or 3 (also comparisons and logical operators anywhere),
+   a model whose rows all become linear that way is solved as a linear model with added
+   columns and rows (binary columns, big M 5338, strictness 5339); 1 never linearizes.
+   The counts of what was added: rows, columns, integer columns (all 0 when nothing was). */
+QORDA_API int KXgetLinearizationCounts(KXmodel model, int* rows, int* columns, int* integers);
+
 /* ---- Distribution sampler ---------------------------------------------------------
    Distribution codes 701 binomial (n, p), 704 negative binomial (r, p), 705 geometric
    (p), 706 Poisson (mean), 707 logarithmic (p), 708 hypergeometric (population,
