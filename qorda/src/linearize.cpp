@@ -439,6 +439,10 @@ void linearizeOnLoad(Model& m) {
   m.linearized = std::move(lin);
 }
 
+bool linearizedUsable(const Model& m) {
+  return m.linearized && m.sets.empty() && m.semiIndex.empty();
+}
+
 namespace {
 
 template <class T>
@@ -507,7 +511,7 @@ using namespace qorda;
 
 int KXgetLinearizationCounts(KXmodel h, int* rows, int* columns, int* integers) {
   if (!h) return QORDA_ERR_BAD_HANDLE;
-  const auto& c = h->m.linearCounts;
+  const std::array<int, 3> c = linearizedUsable(h->m) ? h->m.linearCounts : std::array<int, 3>{};
   if (rows) *rows = c[0];
   if (columns) *columns = c[1];
   if (integers) *integers = c[2];

@@ -166,6 +166,8 @@ std::shared_ptr<ClpSimplex> cloneLp(const ClpSimplex& lp);
 // linearization parameter allows and every row becomes linear; solves it in place of
 // the model and maps the solution back.
 void linearizeOnLoad(Model& m);
+// A linear model exists and no set or semicontinuous column loaded since asks for more.
+bool linearizedUsable(const Model& m);
 int solveLinearized(Model& m, int& status);
 
 // Common helpers (model.cpp).

@@ -57,6 +57,11 @@ TEST_F(Linearize, AbsoluteValueBecomesAMipWithTheCountsAndTheOriginalColumns) {
     EXPECT_NEAR(x[1], -10.0, 1e-7);
     EXPECT_NEAR(slack[0], 0.0, 1e-7);
   }
+  // A semicontinuous column loaded afterwards asks for more than the linear model holds.
+  const int index = 1;
+  const double low = -10.0, up = 5.0;
+  ASSERT_EQ(KXloadSemiContData(model, 1, &index, &low, &up), 0);
+  EXPECT_EQ(counts(), (std::array<int, 3>{0, 0, 0}));
   ASSERT_EQ(KXsetModelIntParameter(model, kLinearize, 1), 0);
   ASSERT_EQ(load(l, obj, objLength, {r0, r1}, {r1 - r0, end - r1}, "GG"), 0);
   EXPECT_EQ(counts(), (std::array<int, 3>{0, 0, 0}));
