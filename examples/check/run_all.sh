@@ -13,3 +13,5 @@ echo "hours_study.zm  (one solve per case)"
 "$here/hours_study.sh" | sed 's/^/    /'
 echo "RANGE reports   (against glpsol --ranges)"
 python3 "$here/ranges_check.py" "${1:-build/src/zolma}" | sed 's/^/    /'
+echo "Linearized models (against the same models linearized by hand for glpsol)"
+python3 "$here/linearize_check.py" "${1:-build/src/zolma}" | sed 's/^/    /'

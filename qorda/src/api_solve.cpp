@@ -43,6 +43,7 @@ bool hasIntegers(const Model& m) { return integerCount(m) > 0; }
 // KXoptimize: simplex or barrier for linear models, the interior-point method otherwise;
 // a quadratic model must first be proven convex.
 int optimizeModel(Model& m, int method, int& status) {
+  if (linearizedUsable(m)) return solveLinearized(m, status);
   if (!m.loaded || modelLinear(m)) return solveLp(m, method, status);
   if (method < QORDA_METHOD_AUTO || method > QORDA_METHOD_BARRIER) return QORDA_ERR_BAD_ARGUMENT;
   if (modelQuadratic(m)) {
@@ -54,6 +55,7 @@ int optimizeModel(Model& m, int method, int& status) {
 }
 
 int solveMipModel(Model& m, int& status) {
+  if (linearizedUsable(m)) return solveLinearized(m, status);
   if (!m.loaded || modelLinear(m)) return solveMip(m, status);
   int rc = checkConvexity(m);
   if (rc != QORDA_OK && modelQuadratic(m)) return rc;
@@ -62,6 +64,7 @@ int solveMipModel(Model& m, int& status) {
 
 // KXoptimizeQP: solves whatever the model is, reporting local statuses without a proof.
 int optimizeQp(Model& m, int& status) {
+  if (linearizedUsable(m)) return solveLinearized(m, status);
   if (!m.loaded || modelLinear(m))
     return hasIntegers(m) ? solveMip(m, status) : solveLp(m, QORDA_METHOD_AUTO, status);
   const bool proven = checkConvexity(m) == QORDA_OK;
@@ -70,6 +73,7 @@ int optimizeQp(Model& m, int& status) {
 
 // KXsolveGOP: at least five starts for a model that is not proven convex.
 int solveGop(Model& m, int& status) {
+  if (linearizedUsable(m)) return solveLinearized(m, status);
   if (!m.loaded || modelLinear(m)) return optimizeQp(m, status);
   const bool proven = checkConvexity(m) == QORDA_OK;
   if (hasIntegers(m)) return solveMinlp(m, proven, status);

@@ -122,6 +122,7 @@ int KXloadNLPCode(KXmodel h, int nCons, int nObjs, int nVars, int nNumbers, cons
     m.objLength = objLength[0];
     m.objSense = objSense[0];
     rc = analyzeModel(m, [&m](int done) { return loadTick(m, QORDA_LOC_LOAD_ROWS, done); });
+    if (rc == QORDA_OK) linearizeOnLoad(m);
   } catch (const std::bad_alloc&) {
     rc = QORDA_ERR_NO_MEMORY;
   }

@@ -45,6 +45,8 @@ void clearModelData(Model& m) {
   m.convexity = 0;
   m.lrw = RowWise{};
   m.errorRow = -1;
+  m.linearized.reset();
+  m.linearCounts = {};
   clearSolution(m);
 }
 

@@ -3,6 +3,7 @@
 #ifndef QORDA_STORE_H
 #define QORDA_STORE_H
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -137,6 +138,10 @@ struct Model {
   int errorRow = -1;
   int fileErrorLine = 0;
   std::string fileErrorText;
+  // The linear model solved in place of this one (linearize.cpp), and what it added:
+  // rows, columns, integer columns.
+  std::shared_ptr<Model> linearized;
+  std::array<int, 3> linearCounts{};
 };
 
 // Analysis (analyze.cpp).
@@ -156,6 +161,14 @@ int solveMip(Model& m, int& status);
 int computeRanges(Model& m);
 int solveFixedLp(Model& m);
 std::shared_ptr<ClpSimplex> cloneLp(const ClpSimplex& lp);
+
+// Linearization (linearize.cpp): builds Model::linearized after a load when the
+// linearization parameter allows and every row becomes linear; solves it in place of
+// the model and maps the solution back.
+void linearizeOnLoad(Model& m);
+// A linear model exists and no set or semicontinuous column loaded since asks for more.
+bool linearizedUsable(const Model& m);
+int solveLinearized(Model& m, int& status);
 
 // Common helpers (model.cpp).
 void clearModelData(Model& m);

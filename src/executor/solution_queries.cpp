@@ -16,6 +16,7 @@
 #include "executor/ops.h"
 #include "executor/ops_types.h"
 #include "reports/solution.h"
+#include "reports/range.h"
 #include "reports/solvalues.h"
 #include "reports/summary.h"
 #include "solverlink/solve_view.h"
@@ -73,40 +74,16 @@ Step dualQuery(Workspace& ws, EnvState& st, ExecutorFrame& f) {
   return Step::kNext;
 }
 
-// The solver column of a variable and the solver row of a row (1-based), 0 when
-// the solver's model does not have it.
-std::int32_t solverColumn(const Workspace& ws, const EnvState& st, std::int32_t var) {
-  const std::int32_t h = solveview::variablePosition(ws, st, var) - solveview::solvedOut(st);
-  return h >= 1 && h <= solveview::columnCount(st) ? h : 0;
-}
-
-std::int32_t solverRow(const Workspace& ws, const EnvState& st, std::int32_t row) {
-  const std::int32_t obj = solveview::objectiveRow(st);
-  if (row == obj) return 0;
-  std::int32_t i = 0;
-  for (std::int32_t p = solveview::solvedOut(st) + 1; p <= solveview::rowCount(st); ++p) {
-    const std::int32_t r = solveview::rowOrder(ws, st, p);
-    if (r == obj) continue;
-    ++i;
-    if (r == row) return i;
-  }
-  return 0;
-}
-
+// Through the range queries, which read the ranging arrays only when the last solve
+// stored them: 1e30 for an item outside the solver model, 0 when no ranges exist.
 double rangeValue(const Workspace& ws, const EnvState& st, bool up, bool row, std::int32_t ref) {
-  const RangeBlocks& rb = st.solver.ranges;
-  double v = kNotInModel;
+  double current = 0.0, increase = kNotInModel, decrease = kNotInModel;
   if (row) {
-    const std::int32_t i = solverRow(ws, st, ref);
-    const BlockHandle h = up ? rb.rowA : rb.rowB;
-    if (i > 0 && h > 0) v = solveview::doubleAt(ws, st, h, i + 1);
+    getrangerow_(ws, st, ref, -1, current, increase, decrease);
   } else {
-    const std::int32_t j = solverColumn(ws, st, ref);
-    const BlockHandle h = up ? rb.objectiveA : rb.objectiveB;
-    if (j > 0 && h > 0) v = solveview::doubleAt(ws, st, h, j);
+    getrangevar_(ws, st, ref, -1, current, increase, decrease);
   }
-  chopoff_(st, v);
-  return v;
+  return up ? increase : decrease;
 }
 
 Step rangeQuery(Workspace& ws, EnvState& st, ExecutorFrame& f, bool up) {

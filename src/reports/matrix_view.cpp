@@ -65,6 +65,20 @@ std::int32_t MatrixView::modelRow(std::int32_t r) const {
   return 0;
 }
 
+std::vector<std::int32_t> MatrixView::modelRows() const {
+  std::vector<std::int32_t> rows(static_cast<std::size_t>(std::max(m, 1)) + 1, 0);
+  const std::int32_t obj = solveview::objectiveRow(st);
+  rows[1] = obj;
+  std::int32_t r = 1 + solveview::dummyRowFlag(st);
+  for (std::int32_t p = solveview::solvedOut(st) + 1; p <= solveview::rowCount(st); ++p) {
+    const std::int32_t row = solveview::rowOrder(ws, st, p);
+    if (obj > 0 && row == obj) continue;
+    if (++r > m) break;
+    rows[static_cast<std::size_t>(r)] = row;
+  }
+  return rows;
+}
+
 std::int32_t MatrixView::modelVariable(std::int32_t c) const {
   const std::int32_t o = solveview::solvedOut(st);
   if (c < 1) return 0;

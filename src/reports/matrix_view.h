@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/types.h"
 
@@ -31,6 +32,8 @@ struct MatrixView {
   // column c, through the solver order.
   std::int32_t modelRow(std::int32_t r) const;
   std::int32_t modelVariable(std::int32_t c) const;
+  // modelRow for every matrix row at once (element 0 unused).
+  std::vector<std::int32_t> modelRows() const;
 };
 
 }  // namespace zolma

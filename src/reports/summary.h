@@ -17,6 +17,9 @@ void printSummary(Workspace& ws, EnvState& st, const SolutionFacts& facts);
 // while TERSEO is above 0.
 void dispmodelinfo_(Workspace& ws, EnvState& st, StreamUnit unit);
 void printModelInfo(Workspace& ws, EnvState& st, const SolutionFacts& facts, StreamUnit unit);
+// What linearization added to the model in the solver library (zeros for a model
+// with stages or without rows and variables).
+void getlinearizationcounts_(EnvState& st, int& constraints, int& variables, int& integers);
 
 // The single lines of the summary, each only when its figures are available.
 void printbestbound_(EnvState& st);

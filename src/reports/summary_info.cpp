@@ -23,6 +23,21 @@ std::string_view className(int modelClass) {
                                                                       : names[0];
 }
 
+// The rows, columns and integers linearization added, unless it is switched off.
+void printLinearization(EnvState& st, StreamUnit unit) {
+  if (st.params.lnrise == 1) return;
+  int rows = 0, columns = 0, integers = 0;
+  getlinearizationcounts_(st, rows, columns, integers);
+  if (rows + columns + integers <= 0) return;
+  lprint_(st, unit, "  Linearization components added:");
+  const std::pair<const char*, int> lines[] = {
+      {"     Constraints:", rows}, {"     Variables:", columns}, {"     Integers:", integers}};
+  for (const auto& [label, count] : lines) {
+    if (count > 0) lprint_(st, unit, " " + padded(label, 28) + intField(count, 12));
+  }
+  blankl_(st, unit, 1);
+}
+
 }  // namespace
 
 void printModelInfo(Workspace&, EnvState& st, const SolutionFacts& facts, StreamUnit unit) {
@@ -42,7 +57,9 @@ void printModelInfo(Workspace&, EnvState& st, const SolutionFacts& facts, Stream
   blankl_(st, unit, 1);
   countLine(st, unit, "  Total nonzeros:", facts.nonzeros - dummy);
   countLine(st, unit, "  Nonlinear nonzeros:", facts.nonlinearNonzeros);
-  blankl_(st, unit, 2);
+  blankl_(st, unit, 1);
+  printLinearization(st, unit);
+  blankl_(st, unit, 1);
 }
 
 void dispmodelinfo_(Workspace& ws, EnvState& st, StreamUnit unit) {

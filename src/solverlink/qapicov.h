@@ -154,6 +154,8 @@ int _FKXGETBLOCKSTRUCTURE(void* const& model, int* nBlocks, int* rowBlocks, int*
 int _FKXGETBLOCKCOUNT(void* const& model, int& nBlocks);
 int _FKXDISPLAYBLOCKSTRUCTUREGP(void* const& model, int* a, int* b, int* c, int* d, int* e);
 int _FKXFINDLTF(void* const& model, int* rowPerm, int* colPerm, int* nBlocks, int* blockStart);
+// What linearization added to the loaded model: rows, columns, integer columns.
+int _FKXGETLINEARIZATIONCOUNTS(void* const& model, int& rows, int& columns, int& integers);
 // Only the lists' begins and lengths are asked; code and numbers are held buffers.
 int _FKXGETINSTRUCT(void* const& model, void* const& code, void* const& numbers, int* objBegin,
                     int* objLength, int* rowBegin, int* rowLength);

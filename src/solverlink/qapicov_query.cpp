@@ -128,11 +128,19 @@ int _FKXGETBLOCKCOUNT(void* const& model, int& nBlocks) {
   return KXgetBlockStructure(asModel(model), &nBlocks, nullptr, nullptr, nullptr);
 }
 
-int _FKXDISPLAYBLOCKSTRUCTUREGP(void* const&, int*, int*, int*, int*, int*) {
-  return kCoverNotSupported;
+// a: the requested block count in, the count found out; then the column order, the
+// row order, the column positions and the row positions.
+int _FKXDISPLAYBLOCKSTRUCTUREGP(void* const& model, int* a, int* b, int* c, int* d, int* e) {
+  return KXfindBlockOrder(asModel(model), a, b, c, d, e);
 }
 
-int _FKXFINDLTF(void* const&, int*, int*, int*, int*) { return kCoverNotSupported; }
+int _FKXFINDLTF(void* const& model, int* rowPerm, int* colPerm, int* nBlocks, int* blockStart) {
+  return KXfindLTF(asModel(model), rowPerm, colPerm, nBlocks, blockStart);
+}
+
+int _FKXGETLINEARIZATIONCOUNTS(void* const& model, int& rows, int& columns, int& integers) {
+  return KXgetLinearizationCounts(asModel(model), &rows, &columns, &integers);
+}
 
 int _FKXGETINSTRUCT(void* const& model, void* const& code, void* const& numbers, int* objBegin,
                     int* objLength, int* rowBegin, int* rowLength) {

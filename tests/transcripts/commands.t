@@ -590,7 +590,7 @@ QUIT
   There is no current model.
  
 : 
-=== commands whose work is not available answer with a message; STATS prints the statistics
+=== commands whose work is not available answer with a message; STATS prints the statistics, PICTURE B finds no blocks
 --- file model.mps
 NAME x
 --- input
@@ -740,10 +740,11 @@ QUIT
  Structural analysis, pass 1 ...
   Scalarizing model ...
   Generating nonzero matrix ...
+ Permuting matrix...
  
- [Error Code:  152]
+ [Error Code:  359]
  
-  Command not supported on this platform.
+  Unable to find a block partitioning.
  
 :  
  [Error Code:    7]

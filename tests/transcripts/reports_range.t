@@ -307,3 +307,30 @@ QUIT
                            BAL         2.000000         8.000000         12.00000
  
 : 
+=== The range functions read no ranges that an infeasible solve did not store
+--- input
+SET TERSEO 3
+SET DUALCO 2
+MODEL:
+MIN = X + Y;
+[A] X + Y >= 4;
+[B] X + Y <= 2;
+CALC:
+@SOLVE();
+@WRITE('status ', @STATUS(), ' X ', @RANGEU(X), ' ', @RANGED(X), ' A ', @RANGEU(A), @NEWLINE(1));
+ENDCALC
+END
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             3
+ 
+:  
+   Parameter        Old Value     New Value
+    DUALCO             1             2
+ 
+: ? ? ? ? ? ? ? ? : status 1 X 0 0 A 0
+: 

@@ -297,6 +297,27 @@ QORDA_API int KXgetDualMIPsolution(KXmodel model, double* primal, double* duals,
 QORDA_API int KXgetConstraintRanges(KXmodel model, double* increase, double* decrease);
 QORDA_API int KXgetObjectiveRanges(KXmodel model, double* increase, double* decrease);
 
+/* ---- Orderings for the matrix picture (ordering.cpp) --------------------------------
+   Orders of the constraints (0-based rows) and columns: rowOrder[k] / colOrder[k] is the
+   row / column shown at position k, rowPosition[i] / colPosition[j] the position of row
+   i / column j. KXfindLTF gives a lower-triangular (staircase) order: each step takes
+   the row with the fewest columns not yet placed, then those columns; *nBlocks is 1 and
+   blockStart may be NULL. KXfindBlockOrder groups rows and columns by the connected
+   parts of the row-column graph (at most *nBlocks of them when *nBlocks > 1 on entry,
+   the later parts merged into the last) and gives their number in *nBlocks; it returns
+   1 when fewer than two parts exist. Neither changes the model. */
+QORDA_API int KXfindLTF(KXmodel model, int* rowOrder, int* colOrder, int* nBlocks, int* blockStart);
+QORDA_API int KXfindBlockOrder(KXmodel model, int* nBlocks, int* colOrder, int* rowOrder,
+                               int* colPosition, int* rowPosition);
+
+/* ---- Linearization (linearize.cpp) ---------------------------------------------------
+   With parameter 2514 at 0 (the library's choice, as 3), 2 (ABS, MAX, MIN, IF and the
+   comparisons of IF conditions) or 3 (also comparisons and logical operators anywhere),
+   a model whose rows all become linear that way is solved as a linear model with added
+   columns and rows (binary columns, big M 5338, strictness 5339); 1 never linearizes.
+   The counts of what was added: rows, columns, integer columns (all 0 when nothing was). */
+QORDA_API int KXgetLinearizationCounts(KXmodel model, int* rows, int* columns, int* integers);
+
 /* ---- Distribution sampler ---------------------------------------------------------
    Distribution codes 701 binomial (n, p), 704 negative binomial (r, p), 705 geometric
    (p), 706 Poisson (mean), 707 logarithmic (p), 708 hypergeometric (population,

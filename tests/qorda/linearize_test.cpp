@@ -1,0 +1,101 @@
+// Linearization on load: the switch, the levels, the counts and the solution mapped
+// back to the model's own columns.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+#include "qorda_fixture.h"
+
+namespace qtest {
+namespace {
+
+constexpr int kLinearize = 2514;
+
+class Linearize : public ModelFixture {
+ protected:
+  // MIN objective over two free columns x0, x1, with one row each.
+  int load(const Lists& l, int objBegin, int objLength, std::vector<int> rowBegin,
+           std::vector<int> rowLength, const char* types) {
+    const int sense = 1;
+    const std::vector<double> lower(2, -1e30), upper(2, 1e30);
+    return KXloadNLPCode(model, static_cast<int>(rowBegin.size()), 1, 2, static_cast<int>(l.numbers.size()),
+                         &sense, types, nullptr, l.code.data(), static_cast<int>(l.code.size()), nullptr,
+                         l.numbers.data(), nullptr, &objBegin, &objLength, rowBegin.data(), rowLength.data(),
+                         lower.data(), upper.data());
+  }
+  std::array<int, 3> counts() {
+    std::array<int, 3> c{-1, -1, -1};
+    EXPECT_EQ(KXgetLinearizationCounts(model, &c[0], &c[1], &c[2]), 0);
+    return c;
+  }
+};
+
+// MIN |x0| + x1 with x0 - 3 >= 0 and x1 + 10 >= 0: optimum 3 - 10 = -7.
+TEST_F(Linearize, AbsoluteValueBecomesAMipWithTheCountsAndTheOriginalColumns) {
+  Lists l;
+  const int obj = static_cast<int>(l.code.size());
+  l.var(0);
+  l.op(1018);
+  l.var(1);
+  l.op(1001);
+  const int objLength = static_cast<int>(l.code.size()) - obj;
+  const int r0 = l.linear({{0, 1.0}}, 3.0);
+  const int r1 = l.linear({{1, 1.0}}, -10.0);
+  const int end = static_cast<int>(l.code.size());
+  for (int level : {0, 2, 3}) {
+    ASSERT_EQ(KXsetModelIntParameter(model, kLinearize, level), 0);
+    ASSERT_EQ(load(l, obj, objLength, {r0, r1}, {r1 - r0, end - r1}, "GG"), 0);
+    EXPECT_EQ(counts(), (std::array<int, 3>{3, 3, 1})) << level;
+    int status = 0;
+    ASSERT_EQ(KXoptimize(model, 0, &status), 0);
+    EXPECT_EQ(status, 1);
+    std::vector<double> x(2), slack(2);
+    ASSERT_EQ(KXgetPrimalSolution(model, x.data()), 0);
+    ASSERT_EQ(KXgetSlacks(model, slack.data()), 0);
+    EXPECT_NEAR(x[0], 3.0, 1e-7);
+    EXPECT_NEAR(x[1], -10.0, 1e-7);
+    EXPECT_NEAR(slack[0], 0.0, 1e-7);
+  }
+  // A semicontinuous column loaded afterwards asks for more than the linear model holds.
+  const int index = 1;
+  const double low = -10.0, up = 5.0;
+  ASSERT_EQ(KXloadSemiContData(model, 1, &index, &low, &up), 0);
+  EXPECT_EQ(counts(), (std::array<int, 3>{0, 0, 0}));
+  ASSERT_EQ(KXsetModelIntParameter(model, kLinearize, 1), 0);
+  ASSERT_EQ(load(l, obj, objLength, {r0, r1}, {r1 - r0, end - r1}, "GG"), 0);
+  EXPECT_EQ(counts(), (std::array<int, 3>{0, 0, 0}));
+}
+
+// A row that is a comparison by itself, (x0 > 2) - 1 = 0, is linearized at 3 (and by
+// default) but not at 2, where only the conditions of IF are.
+TEST_F(Linearize, BareComparisonsOnlyAtLevelThree) {
+  Lists l;
+  const int obj = static_cast<int>(l.code.size());
+  l.var(0);
+  const int objLength = static_cast<int>(l.code.size()) - obj;
+  const int r0 = static_cast<int>(l.code.size());
+  l.var(0);
+  l.num(2.0);
+  l.op(1011);
+  l.num(1.0);
+  l.op(1002);
+  const int r1 = static_cast<int>(l.code.size());
+  l.var(1);
+  const int end = static_cast<int>(l.code.size());
+  ASSERT_EQ(KXsetModelIntParameter(model, kLinearize, 2), 0);
+  ASSERT_EQ(load(l, obj, objLength, {r0, r1}, {r1 - r0, end - r1}, "EG"), 0);
+  EXPECT_EQ(counts(), (std::array<int, 3>{0, 0, 0}));
+  ASSERT_EQ(KXsetModelIntParameter(model, kLinearize, 3), 0);
+  ASSERT_EQ(load(l, obj, objLength, {r0, r1}, {r1 - r0, end - r1}, "EG"), 0);
+  EXPECT_EQ(counts(), (std::array<int, 3>{2, 1, 1}));
+  int status = 0;
+  ASSERT_EQ(KXoptimize(model, 0, &status), 0);
+  EXPECT_EQ(status, 1);
+  std::vector<double> x(2);
+  ASSERT_EQ(KXgetPrimalSolution(model, x.data()), 0);
+  EXPECT_NEAR(x[0], 2.0 + 1e-6, 1e-7);  // the least x0 with x0 > 2 under LNDLTA 1e-6
+}
+
+}  // namespace
+}  // namespace qtest
