@@ -113,6 +113,23 @@ void addSetRows(const Model& m, OsiClpSolverInterface& s) {
   }
 }
 
+// One row per excluded binary solution: at least one binary column differs from it,
+// sum of x over the columns at 0 minus sum over the columns at 1 >= 1 - (columns at 1).
+void addExclusionRows(const Model& m, OsiClpSolverInterface& s) {
+  if (m.excluded.empty()) return;
+  std::vector<int> binaries;
+  for (int j = 0; j < m.nVars; ++j)
+    if (isIntegerType(m.varType[j])) binaries.push_back(j);
+  std::vector<char> atOne(m.nVars, 0);
+  for (const std::vector<int>& ones : m.excluded) {
+    for (int j : ones) atOne[j] = 1;
+    CoinPackedVector row;
+    for (int j : binaries) row.insert(j, atOne[j] ? -1.0 : 1.0);
+    s.addRow(row, 1.0 - static_cast<double>(ones.size()), COIN_DBL_MAX);
+    for (int j : ones) atOne[j] = 0;
+  }
+}
+
 void addObjects(const Model& m, CbcModel& cbc) {
   std::vector<CbcObject*> objects;
   for (const SosSet& set : m.sets) {
@@ -144,6 +161,9 @@ void addCutsAndHeuristics(const Model& m, CbcModel& cbc) {
     CglFlowCover flow;
     cbc.addCutGenerator(&flow, -1, "Flow");
     CglClique clique;
+    // The clique generator prints its reports on standard output unless told not to.
+    clique.setStarCliqueReport(false);
+    clique.setRowCliqueReport(false);
     cbc.addCutGenerator(&clique, -1, "Clique");
   }
   if (paramInt(m, QORDA_PAR_MIP_HEURISTICS, 1) != 0) {
@@ -235,11 +255,17 @@ void loadSolver(const Model& m, const LpArrays& a, OsiClpSolverInterface& s) {
     s.setColBounds(j, std::min(0.0, m.semiLower[k]), std::max(0.0, m.semiUpper[k]));
   }
   addSetRows(m, s);
+  addExclusionRows(m, s);
 }
 
 }  // namespace
 
 int solveMip(Model& m, int& status) {
+  m.excluded.clear();
+  return runMip(m, status);
+}
+
+int runMip(Model& m, int& status) {
   status = QORDA_STATUS_UNKNOWN2;
   if (!m.loaded) return QORDA_ERR_NO_MODEL;
   LpArrays a;

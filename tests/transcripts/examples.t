@@ -163,39 +163,6 @@
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
-
-rcl Found 0 new violated cliques with the row-clique method
-rcl The largest admissible number was 0 (threshold 12)
-rcl    all row cliques have been enumerated
-
-scl Found 0 new violated cliques with the star-clique method
-scl The largest star size was 0 (threshold 12)
-scl Enumeration 0 times, found 0 maxl cliques
-scl Greedy 0 times, found 0 maxl cliques
-scl Skipped a star b/c of small solution value 0 times
-scl    all cliques have been enumerated
-
-rcl Found 0 new violated cliques with the row-clique method
-rcl The largest admissible number was 0 (threshold 12)
-rcl    all row cliques have been enumerated
-
-scl Found 0 new violated cliques with the star-clique method
-scl The largest star size was 0 (threshold 12)
-scl Enumeration 0 times, found 0 maxl cliques
-scl Greedy 0 times, found 0 maxl cliques
-scl Skipped a star b/c of small solution value 0 times
-scl    all cliques have been enumerated
-
-rcl Found 0 new violated cliques with the row-clique method
-rcl The largest admissible number was 0 (threshold 12)
-rcl    all row cliques have been enumerated
-
-scl Found 0 new violated cliques with the star-clique method
-scl The largest star size was 0 (threshold 12)
-scl Enumeration 0 times, found 0 maxl cliques
-scl Greedy 0 times, found 0 maxl cliques
-scl Skipped a star b/c of small solution value 0 times
-scl    all cliques have been enumerated
  Running dual solver...
   Global optimal solution found.
   Objective value:                              167.0000
