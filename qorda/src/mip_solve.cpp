@@ -17,6 +17,7 @@
 #include <coin/CglKnapsackCover.hpp>
 #include <coin/CglMixedIntegerRounding2.hpp>
 #include <coin/CglProbing.hpp>
+#include <coin/ClpFactorization.hpp>
 #include <coin/ClpSimplex.hpp>
 #include <coin/OsiClpSolverInterface.hpp>
 
@@ -147,13 +148,24 @@ void addObjects(const Model& m, CbcModel& cbc) {
   for (CbcObject* o : objects) delete o;
 }
 
+// Rows up to which the LU factorization is dense. Clp's sparse factorization sizes its
+// work areas with a fixed floor of tens of thousands of elements, half a megabyte and
+// more however small the model; strong branching copies it for every candidate and
+// the Gomory generator builds one at every node. On a model of a few rows those
+// blocks are allocated and freed thousands of times a second, and the C library
+// grows and trims its heap for each (75% of the time on small knapsacks). The dense
+// factorization is sized by the rows.
+constexpr int kDenseRows = 40;
+
 void addCutsAndHeuristics(const Model& m, CbcModel& cbc) {
   if (paramInt(m, QORDA_PAR_MIP_CUTLEVEL, 1) != 0) {
     CglProbing probing;
     probing.setUsingObjective(true);
     cbc.addCutGenerator(&probing, -1, "Probing");
+    // Gomory cuts at the root only: at the nodes they cost a factorization each and
+    // changed no search measured (facility location, knapsack, assignment).
     CglGomory gomory;
-    cbc.addCutGenerator(&gomory, -1, "Gomory");
+    cbc.addCutGenerator(&gomory, -99, "Gomory");
     CglKnapsackCover knapsack;
     cbc.addCutGenerator(&knapsack, -1, "Knapsack");
     CglMixedIntegerRounding2 mir;
@@ -248,6 +260,7 @@ void loadSolver(const Model& m, const LpArrays& a, OsiClpSolverInterface& s) {
   s.loadProblem(a.matrix, a.collb.data(), a.colub.data(), a.obj.data(), a.rowlb.data(),
                 a.rowub.data());
   s.setObjSense(m.objSense == -1 ? -1.0 : 1.0);
+  s.getModelPtr()->factorization()->setGoDenseThreshold(kDenseRows);
   for (int j = 0; j < m.nVars; ++j)
     if (isIntegerType(m.varType[j])) s.setInteger(j);
   for (size_t k = 0; k < m.semiIndex.size(); ++k) {
