@@ -162,10 +162,11 @@ void addCutsAndHeuristics(const Model& m, CbcModel& cbc) {
     CglProbing probing;
     probing.setUsingObjective(true);
     cbc.addCutGenerator(&probing, -1, "Probing");
-    // Gomory cuts at the root only: at the nodes they cost a factorization each and
-    // changed no search measured (facility location, knapsack, assignment).
+    // Gomory cuts cost a factorization at every node. On pure integer models
+    // (knapsacks, assignments) they changed no search measured and are made at the
+    // root only; on mixed models (facility location) they save nodes and stay.
     CglGomory gomory;
-    cbc.addCutGenerator(&gomory, -99, "Gomory");
+    cbc.addCutGenerator(&gomory, integerCount(m) == m.nVars ? -99 : -1, "Gomory");
     CglKnapsackCover knapsack;
     cbc.addCutGenerator(&knapsack, -1, "Knapsack");
     CglMixedIntegerRounding2 mir;
