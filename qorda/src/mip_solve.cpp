@@ -17,6 +17,7 @@
 #include <coin/CglKnapsackCover.hpp>
 #include <coin/CglMixedIntegerRounding2.hpp>
 #include <coin/CglProbing.hpp>
+#include <coin/ClpFactorization.hpp>
 #include <coin/ClpSimplex.hpp>
 #include <coin/OsiClpSolverInterface.hpp>
 
@@ -113,6 +114,23 @@ void addSetRows(const Model& m, OsiClpSolverInterface& s) {
   }
 }
 
+// One row per excluded binary solution: at least one binary column differs from it,
+// sum of x over the columns at 0 minus sum over the columns at 1 >= 1 - (columns at 1).
+void addExclusionRows(const Model& m, OsiClpSolverInterface& s) {
+  if (m.excluded.empty()) return;
+  std::vector<int> binaries;
+  for (int j = 0; j < m.nVars; ++j)
+    if (isIntegerType(m.varType[j])) binaries.push_back(j);
+  std::vector<char> atOne(m.nVars, 0);
+  for (const std::vector<int>& ones : m.excluded) {
+    for (int j : ones) atOne[j] = 1;
+    CoinPackedVector row;
+    for (int j : binaries) row.insert(j, atOne[j] ? -1.0 : 1.0);
+    s.addRow(row, 1.0 - static_cast<double>(ones.size()), COIN_DBL_MAX);
+    for (int j : ones) atOne[j] = 0;
+  }
+}
+
 void addObjects(const Model& m, CbcModel& cbc) {
   std::vector<CbcObject*> objects;
   for (const SosSet& set : m.sets) {
@@ -130,13 +148,25 @@ void addObjects(const Model& m, CbcModel& cbc) {
   for (CbcObject* o : objects) delete o;
 }
 
+// Rows up to which the LU factorization is dense. Clp's sparse factorization sizes its
+// work areas with a fixed floor of tens of thousands of elements, half a megabyte and
+// more however small the model; strong branching copies it for every candidate and
+// the Gomory generator builds one at every node. On a model of a few rows those
+// blocks are allocated and freed thousands of times a second, and the C library
+// grows and trims its heap for each (75% of the time on small knapsacks). The dense
+// factorization is sized by the rows.
+constexpr int kDenseRows = 40;
+
 void addCutsAndHeuristics(const Model& m, CbcModel& cbc) {
   if (paramInt(m, QORDA_PAR_MIP_CUTLEVEL, 1) != 0) {
     CglProbing probing;
     probing.setUsingObjective(true);
     cbc.addCutGenerator(&probing, -1, "Probing");
+    // Gomory cuts cost a factorization at every node. On pure integer models
+    // (knapsacks, assignments) they changed no search measured and are made at the
+    // root only; on mixed models (facility location) they save nodes and stay.
     CglGomory gomory;
-    cbc.addCutGenerator(&gomory, -1, "Gomory");
+    cbc.addCutGenerator(&gomory, integerCount(m) == m.nVars ? -99 : -1, "Gomory");
     CglKnapsackCover knapsack;
     cbc.addCutGenerator(&knapsack, -1, "Knapsack");
     CglMixedIntegerRounding2 mir;
@@ -231,6 +261,7 @@ void loadSolver(const Model& m, const LpArrays& a, OsiClpSolverInterface& s) {
   s.loadProblem(a.matrix, a.collb.data(), a.colub.data(), a.obj.data(), a.rowlb.data(),
                 a.rowub.data());
   s.setObjSense(m.objSense == -1 ? -1.0 : 1.0);
+  s.getModelPtr()->factorization()->setGoDenseThreshold(kDenseRows);
   for (int j = 0; j < m.nVars; ++j)
     if (isIntegerType(m.varType[j])) s.setInteger(j);
   for (size_t k = 0; k < m.semiIndex.size(); ++k) {
@@ -238,11 +269,17 @@ void loadSolver(const Model& m, const LpArrays& a, OsiClpSolverInterface& s) {
     s.setColBounds(j, std::min(0.0, m.semiLower[k]), std::max(0.0, m.semiUpper[k]));
   }
   addSetRows(m, s);
+  addExclusionRows(m, s);
 }
 
 }  // namespace
 
 int solveMip(Model& m, int& status) {
+  m.excluded.clear();
+  return runMip(m, status);
+}
+
+int runMip(Model& m, int& status) {
   status = QORDA_STATUS_UNKNOWN2;
   if (!m.loaded) return QORDA_ERR_NO_MODEL;
   LpArrays a;

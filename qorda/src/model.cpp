@@ -15,6 +15,7 @@ void clearSolution(Model& m) {
 void clearModelData(Model& m) {
   m.nVars = m.nCons = 0;
   m.loaded = false;
+  m.excluded.clear();
   m.varType.clear();
   m.lower.clear();
   m.upper.clear();

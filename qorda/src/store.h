@@ -128,6 +128,8 @@ struct Model {
   std::vector<int> rowBlocks, colBlocks;
   std::vector<int> rowProperty;  // empty: none given
   int convexity = 0;             // 0 not checked, 1 proven convex, 2 not proven
+  // Binary solutions excluded by next-best solves: for each, the binary columns at 1.
+  std::vector<std::vector<int>> excluded;
   ParamMap params, stocParams;
   Callbacks cb;
   RowWise lrw;
@@ -157,7 +159,9 @@ int setParam(ParamMap& map, int id, bool isInt, int i, double d);
 
 // Solving (lp_solve.cpp, mip_solve.cpp).
 int solveLp(Model& m, int method, int& status);
-int solveMip(Model& m, int& status);
+int solveMip(Model& m, int& status);      // a fresh search: exclusions dropped
+int runMip(Model& m, int& status);        // the search with the model's exclusions
+int solveNextBestMip(Model& m, int& status);
 int computeRanges(Model& m);
 int solveFixedLp(Model& m);
 std::shared_ptr<ClpSimplex> cloneLp(const ClpSimplex& lp);

@@ -72,7 +72,9 @@ int _FKXSOLVEGOP(void* const& model, int& status) { return KXsolveGOP(asModel(mo
 int _FKXSOLVESP(void* const&, int&) { return kCoverNotSupported; }
 int _FKXSOLVEMIPBNP(void* const&, const int&, int&) { return kCoverNotSupported; }
 int _FKXCHECKCONVEXITY(void* const& model) { return KXcheckConvexity(asModel(model)); }
-int _FKXGETNEXTBESTMIPSOL(void* const&, int&) { return kCoverNotSupported; }
+int _FKXGETNEXTBESTMIPSOL(void* const& model, int& status) {
+  return KXgetNextBestMIPSol(asModel(model), &status);
+}
 int _FKXGETSOLUTIONSTATUS(void* const& model, int& status) {
   return KXgetSolutionStatus(asModel(model), &status);
 }

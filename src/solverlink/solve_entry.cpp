@@ -18,6 +18,7 @@
 #include "generator/genmod.h"
 #include "generator/scalar_lists.h"
 #include "reports/stubs.h"
+#include "solverlink/kbest.h"
 #include "solverlink/solve_ext.h"
 #include "solverlink/solve_internal.h"
 #include "solverlink/solver_objects.h"
@@ -192,7 +193,11 @@ bool listingAction(Request& r) {
 void performAction(Request& r) {
   EnvState& st = r.st;
   if (r.op == kOpGo) {
-    solveAndReport(r, true);
+    if (kbestapplies_(st)) {
+      kbestloop_(r.ws, st);
+    } else {
+      solveAndReport(r, true);
+    }
     return;
   }
   if (r.op == kOpCalcSolve) {
@@ -334,6 +339,11 @@ int solver_(Workspace& ws, EnvState& st, int operation, int listCount, const std
   }
   body(r);
   compressvars_(ws, st);
+  // The K-best searches changed the solver model: the next operation generates again.
+  if (sv.kbestCount >= 1) {
+    rlsgenerated_(ws, st);
+    savmod_(ws, st, st.text.solveCopy);
+  }
   sv.solveNesting -= 1;
   if (r.outermost) endOutermost(r);
   statupd_(st, -8, sv.modelClass);

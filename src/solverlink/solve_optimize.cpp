@@ -6,6 +6,7 @@
 #include "core/envstate.h"
 #include "frontend/hooks.h"
 #include "frontend/messages.h"
+#include "solverlink/model_class.h"
 #include "solverlink/param_pass.h"
 #include "solverlink/qapicov.h"
 #include "solverlink/solve_entry.h"
@@ -58,7 +59,8 @@ int quadraticSolve(EnvState& st, void* const& model, int method, int& status) {
     const int rc = integer ? _FKXSOLVEMIP(model, status) : _FKXOPTIMIZE(model, method, status);
     if (rc != kNotConvex) return rc;
   }
-  return _FKXOPTIMIZEQP(model, status);
+  const int rc = _FKXOPTIMIZEQP(model, status);
+  return rc == 0 ? checkforsocpandqpandnlp_(st) : rc;
 }
 
 int blockCountArgument(const EnvState& st) {

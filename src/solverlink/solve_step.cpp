@@ -15,6 +15,7 @@
 #include "frontend/messages.h"
 #include "frontend/modeltext.h"
 #include "solverlink/apiset.h"
+#include "solverlink/model_class.h"
 #include "solverlink/model_loading.h"
 #include "solverlink/param_pass.h"
 #include "solverlink/qapicov.h"
@@ -255,11 +256,24 @@ bool numericError(Step& s) {
   return false;
 }
 
+// The global solver's call, followed by the model class revision; a failed
+// revision is reported as a library error and ends the solve (false).
+bool solveGlobal(Step& s, int& rc, int& status) {
+  rc = _FKXSOLVEGOP(model(s.st), status);
+  if (rc != 0) return true;
+  const int revised = checkforsocpandqpandnlp_(s.st);
+  if (revised == 0) return true;
+  libraryError(s.ws, s.st, revised, "KXgetInfo");
+  return false;
+}
+
 Outcome continuousSolve(Step& s) {
   EnvState& st = s.st;
   int rc = 0, status = 0;
-  if (hasNonlinear(st)) {
-    rc = s.kind == 1 ? _FKXSOLVEGOP(model(st), status) : fkxoptimize2_(st, model(st), 0, status);
+  if (hasNonlinear(st) && s.kind == 1) {
+    if (!solveGlobal(s, rc, status)) return Outcome::Exit;
+  } else if (hasNonlinear(st)) {
+    rc = fkxoptimize2_(st, model(st), 0, status);
   } else {
     // The concurrent race is not built: every linear solve runs the one method.
     rc = fkxoptimize2_(st, model(st), st.params.solvel, status);
@@ -315,7 +329,7 @@ Outcome integerSolve(Step& s) {
   EnvState& st = s.st;
   int rc = 0, status = 0;
   if (s.kind == 1) {
-    rc = _FKXSOLVEGOP(model(st), status);
+    if (!solveGlobal(s, rc, status)) return Outcome::Exit;
   } else if (st.solver.kbestCount == 0) {
     rc = fkxoptimize2_(st, model(st), -1, status);
   } else {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "core/types.h"
 #include "frontend/modeltext_state.h"
@@ -84,6 +85,17 @@ struct IterationLineState {
   std::int32_t finalLinePrinted = 0;
 };
 
+// The solutions a K-best run found, solution n (1-based) at index n - 1 of the
+// lists and at (n - 1) x V of the value stores (V variables) and (n - 1) x R of the
+// row stores (R rows including the objective). Only the first KBestCount count.
+struct KBestStore {
+  std::vector<std::int32_t> status, dualco, iterations;
+  std::vector<double> objective, bound, infeasibility;
+  std::vector<double> values, reducedCosts;  // n x V
+  std::vector<double> slacks, duals;         // n x R
+  std::int64_t variables = 0, rows = 0;      // V and R of the stored solutions
+};
+
 struct SolverState {
   SolverHandles handles;
   SolverStatus status;
@@ -125,6 +137,7 @@ struct SolverState {
   std::int32_t calcOutputMark = 0;    // output operations after the last CALC generation
   std::int32_t mpiExportFlag = 0;
   std::int32_t kbestCount = 0;
+  KBestStore kbest;
   std::int32_t convexProvenFlag = 0;
   std::int32_t primalsAvailable = 0;  // logical
   std::int32_t dualsAvailable = 0;    // logical

@@ -261,6 +261,12 @@ QORDA_API int KXoptimize(KXmodel model, int method, int* status);
 /* Integer models: Cbc when linear; quadratic ones need a convexity proof (else 2018);
    nonlinear ones by branch and bound over local solves (status 8 unless proven convex). */
 QORDA_API int KXsolveMIP(KXmodel model, int* status);
+/* Linear models whose integer columns are all binary, after KXsolveMIP found a solution:
+   the best solution whose binary columns differ from every solution found so far by
+   KXsolveMIP and this call (status 1); status 3 when no other exists (10 under a hurdle).
+   KXsolveMIP starts the sequence afresh. 2011 without a MIP solution, 2012 for other
+   models. */
+QORDA_API int KXgetNextBestMIPSol(KXmodel model, int* status);
 /* Any model, proven convex or not: optimal (1) only with a convexity proof, else local
    statuses (8 local optimum, 9 locally infeasible). Integer models by branch and bound. */
 QORDA_API int KXoptimizeQP(KXmodel model, int* status);
