@@ -208,6 +208,10 @@ CompileOutcome takeCode(Workspace& ws, EnvState& st, const Statement& s) {
 
 CompileLoopResult runStatements(Workspace& ws, EnvState& st) {
   CompileLoopResult r;
+  if (!modelTextComplete(ws, st)) {
+    r.outcome = CompileOutcome::kFailed;
+    return r;
+  }
   st.msg.compileCaretFlag = 1;
   startModelText(st);
   std::int32_t state = kStartState;
