@@ -235,7 +235,7 @@ QUIT
   Elapsed runtime seconds:                          0.11
  
 : 
-=== A Workspace too small for a set: messages 0 and 177, each once
+=== A Workspace too small for a set that DATA fills: messages 0 and 177, each once
 --- file ZOLMA.CNF
 ! ZOLMA Custom Configuration Data:
 MXMEMB=  1
@@ -247,6 +247,9 @@ P /1..300/;
 M /1..300/;
 R( P, M): COST, FLOW;
 ENDSETS
+DATA:
+COST = 1;
+ENDDATA
 MIN = @SUM( R: COST * FLOW);
 @FOR( P(I): @SUM( M(J): FLOW(I, J)) <= 1);
 END
@@ -258,7 +261,7 @@ QUIT
    Parameter        Old Value     New Value
     TERSEO             0             1
  
-: ? ? ? ? ? ? ? ? :   Compiling model ...
+: ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
  
  [Error Code:    0]
  
