@@ -17,12 +17,15 @@ of its own (ZOLMA_14_CNF_FILE) that raises its Workspace to --memory megabytes,
 and in terse mode, so that it prints the solution summary but not the solution
 report of a million variables.
 """
+import sys
+
+sys.dont_write_bytecode = True  # no __pycache__ beside the script
+
 import argparse
 import os
 import re
 import shutil
 import subprocess
-import sys
 import tempfile
 import time
 
@@ -116,13 +119,14 @@ def glpk_text(n, cost, capacity, demand):
 
 
 def run_timed(cmd, stdin_path, log_path, env, timeout):
-    """Runs one process; returns (seconds, output text, failure text or None)."""
+    """Runs one process in the folder of its log, so that whatever files it writes
+    stay there; returns (seconds, output text, failure text or None)."""
     start = time.perf_counter()
     try:
         with open(stdin_path) if stdin_path else open(os.devnull) as inp, \
                 open(log_path, "w") as log:
             p = subprocess.run(cmd, stdin=inp, stdout=log, stderr=subprocess.STDOUT,
-                               env=env, timeout=timeout)
+                               env=env, timeout=timeout, cwd=os.path.dirname(log_path))
     except subprocess.TimeoutExpired:
         return time.perf_counter() - start, "", f"timeout after {timeout} s"
     except OSError as e:
@@ -189,6 +193,9 @@ def main():
     ap.add_argument("--timeout", type=float, default=3600.0, help="seconds per process")
     ap.add_argument("--seed", type=int, default=1)
     args = ap.parse_args()
+    # The programs run inside the work folder: a path given relative to here stays valid.
+    args.zolma, args.glpsol = (os.path.abspath(p) if os.sep in p else p
+                               for p in (args.zolma, args.glpsol))
 
     work = os.path.abspath(args.keep) if args.keep else tempfile.mkdtemp(prefix="zolma-bench-")
     os.makedirs(work, exist_ok=True)

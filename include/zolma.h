@@ -30,6 +30,8 @@ enum {
   ZOLMA_ERR_ITEM = 4,
   ZOLMA_ERR_NOT_AVAILABLE = 5,
   ZOLMA_ERR_INTERNAL = 6, /* a script's session ended on a broken internal invariant */
+  ZOLMA_ERR_BUSY = 7,     /* the environment is running a script: KXexecuteScriptZlm or
+                             KXdeleteEnvZlm called from inside one of its callbacks */
   ZOLMA_ERR_UNKNOWN_NAME = 8
 };
 

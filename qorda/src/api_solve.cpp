@@ -40,11 +40,18 @@ bool lpOptimal(const Model& m) { return m.sol.haveLp && kktStatus(m.sol.lpStatus
 
 bool hasIntegers(const Model& m) { return integerCount(m) > 0; }
 
+// A loaded linear model goes to Clp or Cbc, which stop the process on numbers too large.
+bool linearPath(Model& m, int& rc) {
+  if (m.loaded && !modelLinear(m)) return false;
+  rc = m.loaded ? checkSolverNumbers(m) : QORDA_OK;
+  return true;
+}
+
 // KXoptimize: simplex or barrier for linear models, the interior-point method otherwise;
 // a quadratic model must first be proven convex.
 int optimizeModel(Model& m, int method, int& status) {
   if (linearizedUsable(m)) return solveLinearized(m, status);
-  if (!m.loaded || modelLinear(m)) return solveLp(m, method, status);
+  if (int rc = 0; linearPath(m, rc)) return rc != QORDA_OK ? rc : solveLp(m, method, status);
   if (method < QORDA_METHOD_AUTO || method > QORDA_METHOD_BARRIER) return QORDA_ERR_BAD_ARGUMENT;
   if (modelQuadratic(m)) {
     int rc = checkConvexity(m);
@@ -56,7 +63,7 @@ int optimizeModel(Model& m, int method, int& status) {
 
 int solveMipModel(Model& m, int& status) {
   if (linearizedUsable(m)) return solveLinearized(m, status);
-  if (!m.loaded || modelLinear(m)) return solveMip(m, status);
+  if (int rc = 0; linearPath(m, rc)) return rc != QORDA_OK ? rc : solveMip(m, status);
   int rc = checkConvexity(m);
   if (rc != QORDA_OK && modelQuadratic(m)) return rc;
   return solveMinlp(m, rc == QORDA_OK, status);
@@ -65,8 +72,10 @@ int solveMipModel(Model& m, int& status) {
 // KXoptimizeQP: solves whatever the model is, reporting local statuses without a proof.
 int optimizeQp(Model& m, int& status) {
   if (linearizedUsable(m)) return solveLinearized(m, status);
-  if (!m.loaded || modelLinear(m))
+  if (int rc = 0; linearPath(m, rc)) {
+    if (rc != QORDA_OK) return rc;
     return hasIntegers(m) ? solveMip(m, status) : solveLp(m, QORDA_METHOD_AUTO, status);
+  }
   const bool proven = checkConvexity(m) == QORDA_OK;
   return hasIntegers(m) ? solveMinlp(m, proven, status) : solveNlp(m, proven, status);
 }

@@ -37,6 +37,9 @@ constexpr ErrorText kErrorTexts[] = {
     {QORDA_ERR_SEMICONT_BOUNDS, "Bounds out of range on a semicontinuous variable."},
     {QORDA_ERR_ROW_NOT_LINEAR, "The row is not linear."},
     {QORDA_ERR_SEQUENCE, "Row-wise loading calls out of order."},
+    {QORDA_ERR_NUMBER_RANGE,
+     "A coefficient, bound or right-hand side is too large in magnitude for the linear "
+     "solvers."},
 };
 
 }  // namespace qorda

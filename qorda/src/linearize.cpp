@@ -458,6 +458,11 @@ int solveLinearized(Model& m, int& status) {
   lin.self = m.self;
   lin.params = m.params;
   lin.cb = m.cb;
+  // The linear model goes to Clp or Cbc, which stop the process on numbers too large.
+  if (int rc = checkSolverNumbers(lin); rc != QORDA_OK) {
+    m.errorRow = lin.errorRow < m.nCons ? lin.errorRow : -2;
+    return rc;
+  }
   const bool integer = integerCount(lin) > 0;
   int rc = integer ? solveMip(lin, status) : solveLp(lin, QORDA_METHOD_AUTO, status);
   Solution& s = m.sol;

@@ -2,6 +2,7 @@
 // the data that goes with the rows (names, priorities, start points, blocks, properties,
 // semicontinuous columns, special ordered and cardinality sets).
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <set>
 
@@ -94,7 +95,43 @@ int lrwAdd(Model& m, int length, const int* code, RowParts& parts) {
   return parts.linear() ? QORDA_OK : QORDA_ERR_ROW_NOT_LINEAR;
 }
 
+// A number Clp and Cbc can take: finite and below the limit (NaN fails the test too).
+bool numberInRange(double v) { return std::fabs(v) < kNumberLimit; }
+
+// A finite bound below the limit, or one at or beyond kInf, which counts as infinite.
+bool boundInRange(double v) { return numberInRange(v) || std::fabs(v) >= kInf; }
+
+bool rowInRange(const RowParts& r) {
+  return numberInRange(r.constant) && std::all_of(r.coefs.begin(), r.coefs.end(), numberInRange);
+}
+
 }  // namespace
+
+namespace qorda {
+
+int checkSolverNumbers(Model& m) {
+  if (!rowInRange(m.objective)) {
+    m.errorRow = -1;
+    return QORDA_ERR_NUMBER_RANGE;
+  }
+  for (int i = 0; i < m.nCons; ++i) {
+    if (!rowInRange(m.rows[static_cast<size_t>(i)])) {
+      m.errorRow = i;
+      return QORDA_ERR_NUMBER_RANGE;
+    }
+  }
+  const bool boundsOk = std::all_of(m.lower.begin(), m.lower.end(), boundInRange) &&
+                        std::all_of(m.upper.begin(), m.upper.end(), boundInRange) &&
+                        std::all_of(m.semiLower.begin(), m.semiLower.end(), numberInRange) &&
+                        std::all_of(m.semiUpper.begin(), m.semiUpper.end(), numberInRange);
+  if (!boundsOk) {
+    m.errorRow = -2;
+    return QORDA_ERR_NUMBER_RANGE;
+  }
+  return QORDA_OK;
+}
+
+}  // namespace qorda
 
 extern "C" {
 

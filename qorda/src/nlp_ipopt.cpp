@@ -10,6 +10,7 @@
 #include <string>
 #include <map>
 #include <mutex>
+#include <sstream>
 
 #include <coin/IpIpoptApplication.hpp>
 #include <coin/IpTNLP.hpp>
@@ -346,10 +347,17 @@ void mapReturn(Ipopt::SolverReturn r, bool stopped, bool proven, NlpOutcome& o) 
   }
 }
 
+// Every option Ipopt acts on comes from here: its options file is turned off, so that
+// no "ipopt.opt" in the working directory (which a model can write itself) changes the
+// solve or names an output file.
 void configure(Ipopt::IpoptApplication& app, Model& m) {
   auto opt = app.Options();
+  opt->SetStringValue("option_file_name", "");
   opt->SetIntegerValue("print_level", 0);
   opt->SetStringValue("sb", "yes");
+  opt->SetStringValue("print_user_options", "no");
+  opt->SetStringValue("print_options_documentation", "no");
+  opt->SetStringValue("print_timing_statistics", "no");
   opt->SetNumericValue("tol", 1e-9);
   opt->SetNumericValue("compl_inf_tol", 1e-9);
   opt->SetNumericValue("constr_viol_tol", paramDouble(m, kParFeasTol, 1e-6) > 0
@@ -377,7 +385,8 @@ void solveLocal(Model& m, const std::vector<double>& lo, const std::vector<doubl
   Ipopt::SmartPtr<Ipopt::IpoptApplication> app = new Ipopt::IpoptApplication(false, false);
   configure(*app, m);
   if (m.cb.log) app->Jnlst()->AddJournal(new LogJournal(m));
-  if (app->Initialize() != Ipopt::Solve_Succeeded) {
+  std::istringstream noOptionsFile;
+  if (app->Initialize(noOptionsFile) != Ipopt::Solve_Succeeded) {
     out.rc = QORDA_ERR_NOT_SUPPORTED;
     return;
   }

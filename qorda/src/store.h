@@ -20,6 +20,10 @@ class ClpSimplex;
 namespace qorda {
 
 constexpr double kInf = 1e30;  // bounds at or beyond it are infinite
+// The largest magnitude (exclusive) of a coefficient, right-hand side or finite bound
+// that is handed to Clp or Cbc: Clp stops the process on an objective coefficient of
+// 1e25 or more, and answers "unbounded" for a row whose right-hand side is 1e15 or more.
+constexpr double kNumberLimit = 1e15;
 
 struct ParamValue {
   bool isInt = true;
@@ -156,6 +160,11 @@ bool knownParam(int id, bool& isInt);
 int paramInt(const Model& m, int id, int fallback);
 double paramDouble(const Model& m, int id, double fallback);
 int setParam(ParamMap& map, int id, bool isInt, int i, double d);
+
+// The numbers of a linear model checked against kNumberLimit before Clp or Cbc sees
+// them (load.cpp): QORDA_ERR_NUMBER_RANGE with errorRow naming the row (-1 the objective,
+// -2 a column bound), else QORDA_OK.
+int checkSolverNumbers(Model& m);
 
 // Solving (lp_solve.cpp, mip_solve.cpp).
 int solveLp(Model& m, int method, int& status);

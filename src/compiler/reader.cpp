@@ -16,6 +16,7 @@
 #include "core/envstate.h"
 #include "core/mem.h"
 #include "core/mem_constants.h"
+#include "frontend/messages.h"
 
 namespace zolma {
 namespace {
@@ -379,6 +380,15 @@ TextStep textCharacter(Workspace& ws, EnvState& st, char comment, char& ch, int&
 }
 
 }  // namespace
+
+bool modelTextComplete(Workspace& ws, EnvState& st) {
+  const ModelTextHeader& t = st.text;
+  if (t.lostLine == 0) return true;
+  st.err.t1.fill(' ');
+  std::copy(t.lostLineStart.begin(), t.lostLineStart.end(), st.err.t1.begin());
+  errmsh_(&ws, st, 3);
+  return false;
+}
 
 void initModelTextWindow(EnvState& st) {
   st.comp.window.capacity = kWindowCapacity;

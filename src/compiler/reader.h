@@ -26,6 +26,11 @@ inline constexpr int kIncludeNoEntry = 2;   // no free open-file entry, or no me
 inline constexpr int kIncludeNoOpen = 3;    // the file cannot be opened for reading
 inline constexpr int kIncludeReadError = 4; // a read error in the file
 
+// False, after message 3 with the start of the line, when a line of the stored model
+// was refused as too long while it was entered: characters are missing from the model
+// and it is not compiled.
+bool modelTextComplete(Workspace& ws, EnvState& st);
+
 // Readies the window for a new compilation (position 1, end 0, nothing pending,
 // text position 0, line counter 0).
 void startModelText(EnvState& st);

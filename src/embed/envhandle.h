@@ -21,6 +21,7 @@ struct EnvHandle {
   std::int32_t logOpen = 0;
   std::unique_ptr<std::string> scriptCopy;  // the script being run; null outside a run
   std::size_t scriptCursor = 0;             // next character of the copy to look at
+  std::int32_t running = 0;                 // 1 while a script runs (callbacks included)
   SolverCallback solverCallback = nullptr;
   void* solverUserData = nullptr;
   ErrorCallback errorCallback = nullptr;

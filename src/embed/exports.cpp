@@ -62,6 +62,8 @@ ZOLMA_EXPORT pZolmaEnv KXcreateEnvZlm(void) {
 ZOLMA_EXPORT int KXdeleteEnvZlm(pZolmaEnv env) {
   EnvHandle* h = asHandle(env);
   if (!h) return ZOLMA_ERR_NULL;
+  // From inside a callback the running session still uses the environment.
+  if (h->running) return ZOLMA_ERR_BUSY;
   zolma::closeLog(*h);
   if (h->state) zolma::deleteqorda_(*h->state);
   delete h;
@@ -72,11 +74,16 @@ ZOLMA_EXPORT int KXdeleteEnvZlm(pZolmaEnv env) {
 ZOLMA_EXPORT int KXexecuteScriptZlm(pZolmaEnv env, const char* script) {
   EnvHandle* h = asHandle(env);
   if (!h || !script) return ZOLMA_ERR_NULL;
+  // A callback of this environment's running script: one session at a time, and the
+  // outer script's copy and cursor stay as they are.
+  if (h->running) return ZOLMA_ERR_BUSY;
   h->scriptCopy.reset(new (std::nothrow) std::string(script));
   if (!h->scriptCopy) return ZOLMA_ERR_MEMORY;
   h->scriptCursor = 0;
   void* slot = h;
+  h->running = 1;
   const int r = zolma::zolma_(*h->state, slot);
+  h->running = 0;
   h->scriptCopy.reset();
   CLEARFP();
   // A broken internal invariant ended the session early: the host hears of it
@@ -112,7 +119,8 @@ ZOLMA_EXPORT int KXcloseLogFileZlm(pZolmaEnv env) {
 
 ZOLMA_EXPORT int KXsetPointerZlm(pZolmaEnv env, void* area, int* index) {
   EnvHandle* h = asHandle(env);
-  if (!h || !index) return ZOLMA_ERR_NULL;
+  // A null area would make every later transfer through its number do nothing.
+  if (!h || !area || !index) return ZOLMA_ERR_NULL;
   try {
     h->pointers.push_back(area);
     *index = static_cast<int>(h->pointers.size());

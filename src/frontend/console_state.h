@@ -30,6 +30,7 @@ struct ConsoleState {
   std::array<char, kTextWidth + 1> typedLine{};  // as typed; room for a NUL after 800
   std::int32_t inputEnded = 0;  // standard input has ended or failed: the session ends
   std::int32_t noEcho = 0;      // the line being read is a password: never echoed
+  std::int32_t linesLost = 0;   // lines refused as too long (message 3) since the start
   std::array<char, kTextWidth + 2> outputLine{};
   std::array<char, 2> promptQuestion{};
   std::array<char, 2> promptCommand{};

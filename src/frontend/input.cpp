@@ -210,7 +210,10 @@ void gettxt_(EnvState& st, std::string_view prompt, int units, std::span<char> b
     if (last == 0) return;
     if (last >= maxLen - 1 || line.lost) reportOverlength(st, line);
     // A line too long for the buffer is refused whole: no part of it is used.
-    if (line.lost) continue;
+    if (line.lost) {
+      ++st.con.linesLost;
+      continue;
+    }
     if (mode > 0) ushift_(std::string_view(buf.data(), last), last, buf);
     int first = 1;
     while (buf[static_cast<std::size_t>(first - 1)] == ' ') ++first;

@@ -130,6 +130,7 @@ bool startModel(Workspace& ws, EnvState& st) {
   rlscompandgen_(ws, st);
   ModelTextHeader& t = hdr(st);
   t.lineCount = 0;
+  t.lostLine = 0;
   t.charCapacity = 0;
   t.lineCapacity = 0;
   const bool ok = sizeBlock(ws, st, kTypeChar, t.characters, kFirstChars, kFirstChars,

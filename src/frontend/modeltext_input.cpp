@@ -96,10 +96,23 @@ bool admitted(Workspace& ws, EnvState& st, int append, int kind, int& passwordLe
   return true;
 }
 
+// A model line refused as too long (message 3 printed): the first one is remembered,
+// and the compile refuses the model until it is entered again.
+void noteLostLine(EnvState& st, int linesLostBefore) {
+  ModelTextHeader& t = st.text;
+  if (st.con.linesLost == linesLostBefore || t.lostLine != 0) return;
+  t.lostLine = t.lineCount + 1;
+  std::copy_n(st.err.t1.begin(), t.lostLineStart.size(), t.lostLineStart.begin());
+}
+
 // Stores the typed lines up to END; storing failures stop the input.
 void readLines(Workspace& ws, EnvState& st, int append, Unscrambler* scrambled) {
   std::string line;
-  while (readModelLine(st, line)) {
+  while (true) {
+    const int lostBefore = st.con.linesLost;
+    const bool read = readModelLine(st, line);
+    noteLostLine(st, lostBefore);
+    if (!read) break;
     if (isEndLine(line)) {
       if (st.solver.rowSyntaxFlag == 1 && !append) {
         const std::size_t a = line.find_first_not_of(' ');

@@ -3,6 +3,7 @@
 // compile, generation and solve.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "core/types.h"
@@ -30,6 +31,10 @@ struct ModelTextHeader {
   std::int64_t lineCapacity = 0;  // entries allocated in the line-start block
   BlockHandle title = 0;          // character block of the TITLE text
   std::int32_t titleLength = 0;   // 0 = no title
+  // A model line refused as too long while the model was entered: the model is never
+  // compiled (the number of the line it would have been, 0 none; message 3's text).
+  std::int32_t lostLine = 0;
+  std::array<char, 41> lostLineStart{};
   ModelTextCopy compileCopy;
   ModelTextCopy generateCopy;
   ModelTextCopy solveCopy;

@@ -179,10 +179,13 @@ void compileOne(Workspace& ws, EnvState& st, std::int32_t& state, std::int32_t& 
   statupd_(st, 1, st.model.variableCount);
 }
 
+constexpr std::int32_t kErrSetAllocation = 167;  // allocset_ failed
+
 void reportCompileError(Workspace& ws, EnvState& st, const Statement& s) {
   st.err.i[0] = st.comp.window.position;
   st.err.i[1] = s.argument;
-  errmsh_(&ws, st, s.error + kMessageOffset);
+  // A set that could not be built has been reported by allocset_ (messages 0 and 177).
+  if (s.error != kErrSetAllocation) errmsh_(&ws, st, s.error + kMessageOffset);
   int ignored = 0;
   cinit_(ws, st, ignored);
 }
@@ -208,6 +211,10 @@ CompileOutcome takeCode(Workspace& ws, EnvState& st, const Statement& s) {
 
 CompileLoopResult runStatements(Workspace& ws, EnvState& st) {
   CompileLoopResult r;
+  if (!modelTextComplete(ws, st)) {
+    r.outcome = CompileOutcome::kFailed;
+    return r;
+  }
   st.msg.compileCaretFlag = 1;
   startModelText(st);
   std::int32_t state = kStartState;

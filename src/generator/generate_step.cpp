@@ -94,11 +94,9 @@ bool buildSets(Workspace& ws, EnvState& st) {
     }
     int status = 0;
     allocset_(ws, st, s, status);
-    if (status != 0) {
-      st.err.i[1] = s;
-      errmsh_(&ws, st, 177);
-      return false;
-    }
+    // allocset_ has reported its failure itself (messages 0 and 177, or the set
+    // condition's error): a second report would repeat it.
+    if (status != 0) return false;
   }
   windoz_(st);
   return true;

@@ -33,6 +33,7 @@ using solveview::setStatusWord;
 namespace {
 
 constexpr int kNotConvex = 2018, kGlobalUnsupported = 2038;
+constexpr int kNumberRange = 2056;  // a number too large for the linear solvers
 constexpr int kInfoRunObjective = 11201, kInfoRunStatus = 11205;
 
 // How a solve ends: run the final steps (results stored) or only the exit steps.
@@ -219,6 +220,15 @@ bool convexityFailure(Step& s, int rc) {
   return true;
 }
 
+// Code 2056: the library refused a coefficient, bound or right-hand side too large
+// for its linear solvers; the solve ends as after a numeric error, nothing solved.
+bool numberRangeFailure(Step& s, int rc) {
+  if (rc != kNumberRange) return false;
+  errmsh_(&s.ws, s.st, 173);
+  setStatusWord(s.st, kStatusUnknown2);
+  return true;
+}
+
 // An INFORUNB answer is solved once more with output suppressed, to tell
 // infeasible from unbounded. The nested solve never asks again.
 bool resolveInfOrUnb(Step& s, int& solutionStatus) {
@@ -280,7 +290,7 @@ Outcome continuousSolve(Step& s) {
   }
   updatefinalsolutionstatus_(st);
   updateCause(s, rc);
-  if (convexityFailure(s, rc)) return Outcome::Exit;
+  if (convexityFailure(s, rc) || numberRangeFailure(s, rc)) return Outcome::Exit;
   if (rc != 0) {
     libraryError(s.ws, st, rc, "KXsolve");
     return Outcome::Exit;
@@ -338,7 +348,7 @@ Outcome integerSolve(Step& s) {
   updatefinalsolutionstatus_(st);
   int cause = interruptcheck_solver_(st, rc);
   if (cause == 0) cause = interruptcheck_ui_(st);
-  if (convexityFailure(s, rc)) return Outcome::Exit;
+  if (convexityFailure(s, rc) || numberRangeFailure(s, rc)) return Outcome::Exit;
   const int removed = _FKXSETCALLBACK(model(st), nullptr, nullptr);
   if (removed != 0) {
     libraryError(s.ws, st, removed, "KXsetCallback");

@@ -25,7 +25,7 @@ class InsertTest : public SetModel {
     code.push_back(kOpPushStr);
     code.push_back(static_cast<std::int32_t>(t.size()));
     std::vector<std::int32_t> w((t.size() + 3) / 4, 0);
-    std::memcpy(w.data(), t.data(), t.size());
+    if (!w.empty()) std::memcpy(w.data(), t.data(), t.size());  // w.data() is null for ""
     code.insert(code.end(), w.begin(), w.end());
   }
   void emitNumber(double v) {

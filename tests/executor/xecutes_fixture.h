@@ -151,7 +151,7 @@ class ExecutorTest : public ::testing::Test {
   void emitText(const std::string& t) {
     emit({kOpPushStr, static_cast<std::int32_t>(t.size())});
     std::vector<std::int32_t> w((t.size() + 3) / 4, 0);
-    std::memcpy(w.data(), t.data(), t.size());
+    if (!w.empty()) std::memcpy(w.data(), t.data(), t.size());  // w.data() is null for ""
     code.insert(code.end(), w.begin(), w.end());
   }
   // Stores the CodeStream as the current code block and points the frame at it.

@@ -45,7 +45,9 @@ enum {
   QORDA_ERR_DUPLICATE_SEMICONT = 2032,
   QORDA_ERR_SEMICONT_BOUNDS = 2047,
   QORDA_ERR_ROW_NOT_LINEAR = 2054,
-  QORDA_ERR_SEQUENCE = 2055         /* row-wise loading calls out of order */
+  QORDA_ERR_SEQUENCE = 2055,        /* row-wise loading calls out of order */
+  QORDA_ERR_NUMBER_RANGE = 2056     /* a coefficient, bound or right-hand side of 1e15 or
+                                       more in magnitude (or not a number) for Clp or Cbc */
 };
 
 /* ---- Solution status codes -------------------------------------------------------- */

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Builds zolma with AddressSanitizer and UndefinedBehaviorSanitizer (ZOLMA_SANITIZE) in
+# build-asan/, then runs the whole test suite and every example model with it. Any
+# memory error or undefined behaviour ends the program that met it with a report, so
+# the run fails. Run it before landing a large change:
+#   scripts/sanitize.sh            build, run the tests and the examples
+#   scripts/sanitize.sh examples   the examples only (after a build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+top="$PWD"
+tree="$top/build-asan"
+
+# Leaks are not looked for: the COIN-OR libraries keep static allocations to the end.
+export ASAN_OPTIONS="detect_leaks=0:abort_on_error=0:halt_on_error=1:${ASAN_OPTIONS:-}"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
+
+build() {
+  export CCACHE_BASEDIR="$top" CCACHE_NOHASHDIR=1
+  export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+  cmake -S . -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZOLMA_SANITIZE=ON \
+        -DZOLMA_TESTS=ON >/dev/null
+  cmake --build "$tree"
+}
+
+# Each example runs in a folder of its own holding a copy of examples/, as a user
+# would run it from the top folder; its output goes to the folder's log.
+examples() {
+  local failed=0 work
+  work="$(mktemp -d)"
+  trap 'rm -rf "$work"' RETURN
+  for model in examples/*.zm; do
+    local name dir
+    name="$(basename "$model" .zm)"
+    dir="$work/$name"
+    mkdir -p "$dir"
+    cp -r examples "$dir/"
+    if (cd "$dir" && ZOLMA_14_HOME="$dir" "$tree/src/zolma" < "examples/$name.zm" \
+          > "$dir/output.log" 2>&1); then
+      echo "example $name: passed"
+    else
+      echo "example $name: FAILED"
+      tail -n 40 "$dir/output.log"
+      failed=$((failed + 1))
+    fi
+  done
+  return "$failed"
+}
+
+case "${1:-all}" in
+  all)
+    build
+    ctest --test-dir "$tree" --output-on-failure -j "${ZOLMA_TEST_JOBS:-4}"
+    examples
+    ;;
+  examples)
+    examples
+    ;;
+  *)
+    echo "usage: $0 [all|examples]" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,103 @@
+// Numbers too large for Clp and Cbc: a linear model with a coefficient, right-hand side
+// or finite bound of 1e15 or more (or not a number) is refused by every solving call
+// with 2056 before the solvers see it, instead of stopping the process or being called
+// unbounded; the row is named, and a model within the limit solves as before.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "qorda_fixture.h"
+
+namespace {
+
+class NumberRangeTest : public qtest::ModelFixture {};
+
+// min -x  s.t.  x + y <= 4 (row 0), x - y <= 2 (row 1), x, y in [0, 10]:
+// x = 3, y = 1, objective -3 (by hand: the two rows meet at x = 3, y = 1).
+qtest::Lp small() {
+  qtest::Lp lp;
+  lp.nVars = 2;
+  lp.objective = {{0, -1.0}};
+  lp.row({{0, 1}, {1, 1}}, 'L', 4);
+  lp.row({{0, 1}, {1, -1}}, 'L', 2);
+  lp.lower = {0, 0};
+  lp.upper = {10, 10};
+  return lp;
+}
+
+struct Case {
+  const char* what;
+  void (*spoil)(qtest::Lp&);
+  int row;  // KXgetErrorRowIndex: -1 the objective, -2 a bound
+};
+
+TEST_F(NumberRangeTest, EachSolvingCallRefusesANumberTooLargeAndNamesItsRow) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  static double big;
+  big = 1e15;
+  const Case cases[] = {
+      {"objective coefficient", [](qtest::Lp& l) { l.objective = {{0, -1e26}}; }, -1},
+      {"objective coefficient at the limit", [](qtest::Lp& l) { l.objective = {{0, -big}}; },
+       -1},
+      {"row coefficient", [](qtest::Lp& l) { l.rows[1] = {{0, 1}, {1, -1e20}}; }, 1},
+      {"right-hand side", [](qtest::Lp& l) { l.rhs[0] = big; }, 0},
+      {"upper bound", [](qtest::Lp& l) { l.upper[1] = 1e20; }, -2},
+      {"lower bound", [](qtest::Lp& l) { l.lower[0] = -big; }, -2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    qtest::Lp lp = small();
+    c.spoil(lp);
+    ASSERT_EQ(lp.load(model), 0);
+    int status = -1, row = 99;
+    EXPECT_EQ(KXoptimize(model, 0, &status), QORDA_ERR_NUMBER_RANGE);
+    EXPECT_EQ(KXsolveMIP(model, &status), QORDA_ERR_NUMBER_RANGE);
+    EXPECT_EQ(KXoptimizeQP(model, &status), QORDA_ERR_NUMBER_RANGE);
+    EXPECT_EQ(KXsolveGOP(model, &status), QORDA_ERR_NUMBER_RANGE);
+    ASSERT_EQ(KXgetErrorRowIndex(model, &row), 0);
+    EXPECT_EQ(row, c.row);
+  }
+  // A NaN among the numbers of a row already fails the load; a NaN bound reaches the check.
+  qtest::Lp lp = small();
+  lp.upper[0] = nan;
+  ASSERT_EQ(lp.load(model), 0);
+  int status = -1;
+  EXPECT_EQ(KXoptimize(model, 0, &status), QORDA_ERR_NUMBER_RANGE);
+}
+
+TEST_F(NumberRangeTest, IntegerModelWithAHugeObjectiveIsRefusedNotAborted) {
+  // min -1e26 x, x integer in [0, 10]: Cbc (through Clp) stops the process on it.
+  qtest::Lp lp;
+  lp.nVars = 1;
+  lp.objective = {{0, -1e26}};
+  lp.row({{0, 1}}, 'L', 10);
+  lp.varTypes = {'I'};
+  ASSERT_EQ(lp.load(model), 0);
+  int status = -1;
+  EXPECT_EQ(KXsolveMIP(model, &status), QORDA_ERR_NUMBER_RANGE);
+  char text[256] = {};
+  ASSERT_EQ(KXgetErrorMessage(env, QORDA_ERR_NUMBER_RANGE, text), 0);
+  EXPECT_STRNE(text, "");
+}
+
+TEST_F(NumberRangeTest, NumbersBelowTheLimitAndInfiniteBoundsSolve) {
+  // Row 0 scaled by 1e14 keeps its solution: x = 3, y = 1, objective -3; bounds of 1e30
+  // count as none.
+  qtest::Lp lp = small();
+  lp.rows[0] = {{0, 1e14}, {1, 1e14}};
+  lp.rhs[0] = 4e14;
+  lp.lower = {-1e30, 0};
+  lp.upper = {1e30, 1e30};
+  ASSERT_EQ(lp.load(model), 0);
+  int status = -1;
+  ASSERT_EQ(KXoptimize(model, 0, &status), 0);
+  EXPECT_EQ(status, QORDA_STATUS_OPTIMAL);
+  std::vector<double> x(2);
+  ASSERT_EQ(KXgetPrimalSolution(model, x.data()), 0);
+  EXPECT_NEAR(x[0], 3, 1e-6);
+  EXPECT_NEAR(x[1], 1, 1e-6);
+}
+
+}  // namespace

@@ -1,0 +1,276 @@
+# Bad input that once ended the process or changed the model: numbers too large for
+# the linear solvers, a model line longer than the reader takes, an options file of
+# the nonlinear solver in the working folder; and a Workspace too small for the model.
+=== A coefficient of 1e26 in an integer and in an unbounded model: message 173, the session goes on
+--- input
+SET TERSEO 1
+MODEL:
+MIN = -1E26*X; @GIN( X); X <= 10;
+END
+GO
+MODEL:
+MIN = -1E26*X;
+END
+GO
+MODEL:
+MAX = X + Y; X + Y <= 9E14;
+END
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+: ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+ [Error Code:  173]
+ 
+  A numeric error occurred in the solver. Check for potentially
+  undefined arithmetic operations in the model's constraints.
+ 
+ 
+ [Error Code:  193]
+ 
+  A solution is not available for this model.
+ 
+: ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+ [Error Code:  173]
+ 
+  A numeric error occurred in the solver. Check for potentially
+  undefined arithmetic operations in the model's constraints.
+ 
+ 
+ [Error Code:  193]
+ 
+  A solution is not available for this model.
+ 
+: ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+  Global optimal solution found.
+  Objective value:                             0.9000000E+15
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.00
+ 
+: 
+=== A bound and a right-hand side of 1e15 are refused too (Clp called that row unbounded), 1e30 is no bound
+--- input
+SET TERSEO 1
+MODEL:
+MAX = X + Y; @BND( 0, X, 1E15); X + 2*Y <= 4;
+END
+GO
+MODEL:
+MAX = X + Y; X + Y <= 1E15;
+END
+GO
+MODEL:
+MIN = X; @BND( -1E30, X, 1E30); X >= -5;
+END
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+: ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+ [Error Code:  173]
+ 
+  A numeric error occurred in the solver. Check for potentially
+  undefined arithmetic operations in the model's constraints.
+ 
+ 
+ [Error Code:  193]
+ 
+  A solution is not available for this model.
+ 
+: ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+ [Error Code:  173]
+ 
+  A numeric error occurred in the solver. Check for potentially
+  undefined arithmetic operations in the model's constraints.
+ 
+ 
+ [Error Code:  193]
+ 
+  A solution is not available for this model.
+ 
+: ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+  Global optimal solution found.
+  Objective value:                             -5.000000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.00
+ 
+: 
+=== A model line longer than 800 characters: message 3, and the model is not compiled until entered again
+--- input
+SET TERSEO 1
+MODEL:
+SETS: S /1..3/: W, X; ENDSETS
+DATA:
+W = 3 5                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                7;
+ENDDATA
+MIN = @SUM( S: W * X);
+@FOR( S: X >= 1);
+END
+GO
+LOOK ALL
+MODEL:
+SETS: S /1..3/: W, X; ENDSETS
+DATA:
+W = 3 5 7;
+ENDDATA
+MIN = @SUM( S: W * X);
+@FOR( S: X >= 1);
+END
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+: ? ? ?  
+ [Error Code:    3]
+ 
+  Overlength line, characters may have been lost off end.
+  Use carriage returns to break up over several input lines
+  so that line length does not exceed: 800
+ 
+  W = 3 5
+ 
+? ? ? ? :   Compiling model ...
+ 
+ [Error Code:    3]
+ 
+  Overlength line, characters may have been lost off end.
+  Use carriage returns to break up over several input lines
+  so that line length does not exceed: 800
+ 
+  W = 3 5
+ 
+:  
+1]SETS: S /1..3/: W, X; ENDSETS
+2]DATA:
+3]ENDDATA
+4]MIN = @SUM( S: W * X);
+5]@FOR( S: X >= 1);
+ 
+: ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+  Global optimal solution found.
+  Objective value:                              15.00000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.01
+ 
+: 
+=== An ipopt.opt file in the working folder changes nothing: the limit of one iteration and the output file it names are not used
+--- file ipopt.opt
+max_iter 1
+output_file ipopt_trace.txt
+print_level 5
+--- input
+SET TERSEO 1
+MODEL:
+MIN = (X - 3)^2 + (Y - 4)^2 + @SIN( X);
+END
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+: ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+          1    UNKNOWN         0.787         0.000
+          9  LOCAL_OPT        -0.102         0.000
+ 
+  Local optimal solution found.
+  Objective value:                            -0.1016452
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             9
+  Elapsed runtime seconds:                          0.11
+ 
+: 
+=== A Workspace too small for a set that DATA fills: messages 0 and 177, each once
+--- file ZOLMA.CNF
+! ZOLMA Custom Configuration Data:
+MXMEMB=  1
+--- input
+SET TERSEO 1
+MODEL:
+SETS:
+P /1..300/;
+M /1..300/;
+R( P, M): COST, FLOW;
+ENDSETS
+DATA:
+COST = 1;
+ENDDATA
+MIN = @SUM( R: COST * FLOW);
+@FOR( P(I): @SUM( M(J): FLOW(I, J)) <= 1);
+END
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+: ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ 
+ [Error Code:    0]
+ 
+  The model generator ran out of memory.
+ 
+ 
+ [Error Code:  177]
+ 
+  Out of memory allocating set:
+    R
+ 
+: 
