@@ -148,6 +148,10 @@ std::int32_t topOpening(StatementContext& ctx) {
 
 bool isLinkToken(std::int32_t t) { return t == 268 || t == 269 || t == 270 || t == 286; }
 
+// "@SOLU(" names the object whose solution it reports: an attribute or a row
+// family stands whole there, as in a data link.
+bool isSoluToken(std::int32_t t) { return t == tokenNumber("@SOLU("); }
+
 // At the level of a CALC statement's targets: nothing open but "@FOR(",
 // "@IFC(" or "@WHILE(", and no relation yet.
 bool atTargetLevel(StatementContext& ctx) {
@@ -179,11 +183,11 @@ bool isCalcTarget(StatementContext& ctx) {
 }
 
 // An attribute without subscripts that stands for the whole vector: an
-// argument of "@SPDISTTABLE(" or of a data link, or a CALC target of a link
-// or of "@RANK(".
+// argument of "@SPDISTTABLE(", of a data link or of "@SOLU(", or a CALC
+// target of a link or of "@RANK(".
 bool isWholeAttribute(StatementContext& ctx) {
   const std::int32_t t = topOpening(ctx);
-  if (t == kTokSpDistTable || isLinkToken(t)) return true;
+  if (t == kTokSpDistTable || isLinkToken(t) || isSoluToken(t)) return true;
   if (!atTargetLevel(ctx)) return false;
   if (peekChar(ctx) == ',') return true;
   return nextIsEqualsThen(ctx, {268, 269, 270, 286, 305});
@@ -204,7 +208,7 @@ bool rowOperand(StatementContext& ctx, std::int32_t row, bool paren) {
   if (!ctx.inCalc && ctx.st.comp.outputNesting == 0 && !insideRowFunction(ctx)) {
     return fail(ctx, kErrRowName);
   }
-  if (!paren && isLinkToken(topOpening(ctx))) {
+  if (!paren && (isLinkToken(topOpening(ctx)) || isSoluToken(topOpening(ctx)))) {
     emitOp(ctx, kOpRowVec, row);
     return ctx.error == 0;
   }

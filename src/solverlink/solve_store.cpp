@@ -70,6 +70,10 @@ void fetchColumns(Store& s) {
   sv.dualsAvailable = _FKXGETMIPREDUCEDCOSTS(model(st), s.d.data()) == 0 ? kTrue : kFalse;
 }
 
+// A dual value turned to the model's sign convention; a zero stays +0.0, so
+// that a formatted zero never prints as "-0".
+double signedDual(double sign, double d) { return d == 0.0 ? 0.0 : sign * d; }
+
 // Values and reduced costs of the solver columns. Without fetched primal values
 // (an unbounded or infeasible run) the columns get 0.0: a variable that never
 // had a value would otherwise show the not-set marker as its value.
@@ -83,7 +87,7 @@ void storeColumns(Store& s) {
     const std::int32_t var = variableOrder(s.ws, st, solvedOut(st) + k);
     if (var < 1) continue;
     putDouble(s.ws, st, v.value, var, x);
-    putDouble(s.ws, st, v.reducedCost, var, sign * s.d[static_cast<std::size_t>(k - 1)]);
+    putDouble(s.ws, st, v.reducedCost, var, signedDual(sign, s.d[static_cast<std::size_t>(k - 1)]));
   }
 }
 
@@ -159,7 +163,7 @@ bool storeRows(Store& s) {
     const std::int32_t r = rows[static_cast<std::size_t>(k - 1)];
     const double dual = s.d[static_cast<std::size_t>(k - 1)];
     putDouble(s.ws, st, ra.slack, r, s.p[static_cast<std::size_t>(k - 1)]);
-    putDouble(s.ws, st, ra.dual, r, negate ? -dual : dual);
+    putDouble(s.ws, st, ra.dual, r, signedDual(negate ? -1.0 : 1.0, dual));
   }
   for (std::int32_t p = 1; p <= solvedOut(st); ++p) {
     putDouble(s.ws, st, ra.dual, rowOrder(s.ws, st, p), 0.0);

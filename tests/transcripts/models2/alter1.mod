@@ -1,0 +1,7 @@
+var a >= 0; var b >= 0;
+maximize p: 3*a + 5*b;
+labour: a + 2*b <= 14;
+shop: 3*a - b >= 0;
+limit: a - b <= 2;
+solve; printf "P %g\n", p;
+end;

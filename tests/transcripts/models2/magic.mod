@@ -1,0 +1,15 @@
+param N := 3;
+set S := 1..N; set K := 1..N*N;
+param M := N*(N*N+1)/2;
+var x{S,S,K} binary; var v{S,S};
+maximize top: 100*v[1,1] + 10*v[1,2] + v[1,3];
+s.t. one{r in S, c in S}: sum{k in K} x[r,c,k] = 1;
+s.t. val{r in S, c in S}: v[r,c] = sum{k in K} k*x[r,c,k];
+s.t. once{k in K}: sum{r in S, c in S} x[r,c,k] = 1;
+s.t. rows{r in S}: sum{c in S} v[r,c] = M;
+s.t. cols{c in S}: sum{r in S} v[r,c] = M;
+s.t. d1: sum{i in S} v[i,i] = M;
+s.t. d2: sum{i in S} v[i,N+1-i] = M;
+solve;
+printf{r in S}: "%s\n", sum{c in S} 10^(N-c)*v[r,c];
+end;
