@@ -17,6 +17,8 @@
 #include <coin/CglKnapsackCover.hpp>
 #include <coin/CglMixedIntegerRounding2.hpp>
 #include <coin/CglProbing.hpp>
+#include <coin/CglTwomir.hpp>
+#include <coin/CglZeroHalf.hpp>
 #include <coin/ClpFactorization.hpp>
 #include <coin/ClpSimplex.hpp>
 #include <coin/OsiClpSolverInterface.hpp>
@@ -157,6 +159,21 @@ void addObjects(const Model& m, CbcModel& cbc) {
 // factorization is sized by the rows.
 constexpr int kDenseRows = 40;
 
+bool hasEqualityRow(const Model& m) {
+  return std::find(m.rowType.begin(), m.rowType.end(), 'E') != m.rowType.end();
+}
+
+// Two-step MIR and zero-half cuts at the root for pure integer models with equality
+// rows (assignment and partitioning structure): they cut the search of a generalized
+// assignment to a third; on knapsacks they only cost time.
+void addRootCuts(const Model& m, CbcModel& cbc) {
+  if (integerCount(m) != m.nVars || !hasEqualityRow(m)) return;
+  CglTwomir twomir;
+  cbc.addCutGenerator(&twomir, -99, "TwoMir");
+  CglZeroHalf zeroHalf;
+  cbc.addCutGenerator(&zeroHalf, -99, "ZeroHalf");
+}
+
 void addCutsAndHeuristics(const Model& m, CbcModel& cbc) {
   if (paramInt(m, QORDA_PAR_MIP_CUTLEVEL, 1) != 0) {
     CglProbing probing;
@@ -178,6 +195,7 @@ void addCutsAndHeuristics(const Model& m, CbcModel& cbc) {
     clique.setStarCliqueReport(false);
     clique.setRowCliqueReport(false);
     cbc.addCutGenerator(&clique, -1, "Clique");
+    addRootCuts(m, cbc);
   }
   if (paramInt(m, QORDA_PAR_MIP_HEURISTICS, 1) != 0) {
     CbcRounding rounding(cbc);
