@@ -178,8 +178,8 @@ def main():
                 clp_solve = float(m.group(3)) if m else None
                 if not c.fail and not m:
                     c.fail = "no optimal line"
-                rows.append((f"clp -dualsimplex on the MPS file"
-                             f" ({m.group(2) if m else '?'} iterations)", c, cobj))
+                rows.append((f"clp -dualsimplex on its MPS ({m.group(2) if m else '?'} iters)",
+                             c, cobj))
         elif "clp" not in args.skip:
             rows.append(("clp on zolma's MPS", Run(None, None, "", "clp not installed"), None))
 
