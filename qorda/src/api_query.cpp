@@ -26,13 +26,21 @@ int quadNonzeros(const Model& m) {
   return clampInt(n);
 }
 
-int nameLength(const std::vector<std::string>& names, int count, char letter) {
+int decimalDigits(long long v) {
+  int d = 1;
+  for (; v >= 10; v /= 10) ++d;
+  return d;
+}
+
+// Total length of the names with a NUL each; a default name is the letter and
+// the 1-based number (counted, not formatted: models have millions of them).
+int nameLength(const std::vector<std::string>& names, int count, char) {
   long long total = 0;
   for (int k = 0; k < count; ++k) {
     if (k < static_cast<int>(names.size()) && !names[k].empty())
       total += static_cast<long long>(names[k].size()) + 1;
     else
-      total += std::snprintf(nullptr, 0, "%c%d", letter, k + 1) + 1;
+      total += 2 + decimalDigits(k + 1LL);
   }
   return clampInt(total);
 }

@@ -7,27 +7,38 @@
 
 namespace qorda {
 
+// The column-ordered matrix is filled straight from the rows: one pass counts
+// each column's entries, a second places them, rows in increasing order.
 int buildLpArrays(const Model& m, LpArrays& out) {
   if (!m.objective.linear()) return QORDA_ERR_NOT_SUPPORTED;
-  std::vector<CoinBigIndex> starts(1, 0);
-  std::vector<int> index;
-  std::vector<double> value;
   out.rowlb.resize(m.nCons);
   out.rowub.resize(m.nCons);
+  std::vector<CoinBigIndex> start(static_cast<size_t>(m.nVars) + 1, 0);
   for (int i = 0; i < m.nCons; ++i) {
     const RowParts& r = m.rows[i];
     if (!r.linear()) return QORDA_ERR_NOT_SUPPORTED;
-    index.insert(index.end(), r.cols.begin(), r.cols.end());
-    value.insert(value.end(), r.coefs.begin(), r.coefs.end());
-    starts.push_back(static_cast<CoinBigIndex>(index.size()));
+    for (int j : r.cols) ++start[static_cast<size_t>(j) + 1];
     const double rhs = rhsOf(m, i);
     const char t = m.rowType[i];
     out.rowlb[i] = (t == 'G' || t == 'E') ? rhs : -COIN_DBL_MAX;
     out.rowub[i] = (t == 'L' || t == 'E') ? rhs : COIN_DBL_MAX;
   }
-  CoinPackedMatrix byRow(false, m.nVars, m.nCons, static_cast<CoinBigIndex>(index.size()),
-                         value.data(), index.data(), starts.data(), nullptr);
-  out.matrix.reverseOrderedCopyOf(byRow);
+  for (int j = 0; j < m.nVars; ++j) start[j + 1] += start[j];
+  const CoinBigIndex nz = start[static_cast<size_t>(m.nVars)];
+  std::vector<int> index(static_cast<size_t>(nz)), length(static_cast<size_t>(m.nVars));
+  std::vector<double> value(static_cast<size_t>(nz));
+  std::vector<CoinBigIndex> next(start.begin(), start.end() - 1);
+  for (int i = 0; i < m.nCons; ++i) {
+    const RowParts& r = m.rows[i];
+    for (size_t k = 0; k < r.cols.size(); ++k) {
+      const CoinBigIndex at = next[r.cols[k]]++;
+      index[at] = i;
+      value[at] = r.coefs[k];
+    }
+  }
+  for (int j = 0; j < m.nVars; ++j) length[j] = static_cast<int>(start[j + 1] - start[j]);
+  out.matrix = CoinPackedMatrix(true, m.nCons, m.nVars, nz, value.data(), index.data(),
+                                start.data(), length.data());
   out.obj.assign(m.nVars, 0.0);
   for (size_t k = 0; k < m.objective.cols.size(); ++k)
     out.obj[m.objective.cols[k]] = m.objective.coefs[k];

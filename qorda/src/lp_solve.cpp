@@ -85,11 +85,12 @@ bool slackBasisPrimalFeasible(const LpArrays& a) {
   return true;
 }
 
-// The method and presolve of a solve. Method 0 chooses: small models take the
-// dual simplex with presolve as the parameter says; large ones take the primal
-// simplex when they start primal feasible, else the dual, and are presolved
-// only when presolve finds enough to remove (on a model without such rows and
-// columns it copies the whole model for nothing).
+// The method and presolve of a solve. Small models are presolved as the
+// parameter says, and method 0 takes the dual simplex for them. Large ones are
+// presolved (the parameter permitting) only when presolve finds enough to
+// remove: on a model without such rows and columns it copies the whole model
+// for nothing. Method 0 takes the primal simplex for a large model that starts
+// primal feasible, else the dual.
 struct Plan {
   int method;
   bool presolve;
@@ -97,13 +98,15 @@ struct Plan {
 
 Plan choosePlan(const Model& m, const LpArrays& a, int method) {
   const bool presolveAllowed = paramInt(m, QORDA_PAR_LP_PRESOLVE, 0) != 0;
-  if (method != QORDA_METHOD_AUTO) return {method, presolveAllowed};
   const long long nonzeros = a.matrix.getNumElements();
-  if (nonzeros < kLargeModel) return {QORDA_METHOD_DUAL, presolveAllowed};
+  if (nonzeros < kLargeModel)
+    return {method == QORDA_METHOD_AUTO ? QORDA_METHOD_DUAL : method, presolveAllowed};
   const long long size = static_cast<long long>(a.matrix.getNumCols()) + a.matrix.getNumRows();
-  const bool worthwhile = reducibleCount(a) >= kPresolveWorthwhile * static_cast<double>(size);
+  const bool worthwhile = presolveAllowed &&
+                          reducibleCount(a) >= kPresolveWorthwhile * static_cast<double>(size);
+  if (method != QORDA_METHOD_AUTO) return {method, worthwhile};
   const int chosen = slackBasisPrimalFeasible(a) ? QORDA_METHOD_PRIMAL : QORDA_METHOD_DUAL;
-  return {chosen, presolveAllowed && worthwhile};
+  return {chosen, worthwhile};
 }
 
 ClpSolve solveOptions(const Plan& plan) {

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
+#include <utility>
 #include <vector>
 
 #include "core/element.h"
@@ -34,13 +34,23 @@ struct LpData {
   std::vector<int> begin, length, rows;
 };
 
-struct Entry {
-  double value;
-  std::int32_t code;
+// Per column a list of row numbers, held flat: the rows of column j are
+// rows[start[j] .. start[j + 1]). Empty (no starts) when no column has any.
+struct ColumnRows {
+  std::vector<std::int64_t> start;
+  std::vector<std::int32_t> rows;
+  std::int64_t count(std::size_t j) const { return start.empty() ? 0 : start[j + 1] - start[j]; }
+  const std::int32_t* begin(std::size_t j) const { return rows.data() + start[j]; }
+  bool contains(std::size_t j, std::int32_t r) const {
+    return count(j) > 0 && std::binary_search(begin(j), begin(j) + count(j), r);
+  }
 };
 
+// The entries of every column, flat and in column order (1-based starts): one
+// allocation each, however many columns the model has.
 struct Columns {
-  std::vector<std::vector<Entry>> entries;
+  std::vector<double> values;
+  std::vector<std::int32_t> codes, starts;
   std::vector<std::int32_t> nonlinearColumn;
   std::vector<std::int32_t> nonlinearRow;  // element 0 the objective, r + 1 row r
   std::vector<double> objective;
@@ -71,9 +81,9 @@ int readLp(EnvState& st, const Dimensions& d, LpData& lp) {
   return rc == 0 ? 0 : fail(st, rc, "KXgetLPData");
 }
 
-// Nonlinear occurrences: per column the rows it is nonlinear in.
-int readNonlinear(EnvState& st, const Dimensions& d, Columns& cols,
-                  std::vector<std::vector<std::int32_t>>& markers) {
+// Nonlinear occurrences: per column the rows it is nonlinear in, in the
+// library's order.
+int readNonlinear(EnvState& st, const Dimensions& d, Columns& cols, ColumnRows& markers) {
   const auto n = static_cast<std::size_t>(d.n);
   const auto nz = static_cast<std::size_t>(std::max(d.nlRows, 0)) + 1;
   std::vector<int> begin(n + 1, 0), length(n + 1, 0), rows(nz, 0);
@@ -95,73 +105,98 @@ int readNonlinear(EnvState& st, const Dimensions& d, Columns& cols,
   for (int r = 0; r < d.m && d.nlRows > 0; ++r) {
     if (flags[static_cast<std::size_t>(r)]) cols.nonlinearRow[static_cast<std::size_t>(r) + 1] = 1;
   }
+  markers.start.assign(n + 1, 0);
   for (std::size_t j = 0; j < n; ++j) {
-    for (int k = begin[j]; k < begin[j] + length[j]; ++k) markers[j].push_back(rows[static_cast<std::size_t>(k)]);
+    for (int k = begin[j]; k < begin[j] + length[j]; ++k) markers.rows.push_back(rows[static_cast<std::size_t>(k)]);
+    markers.start[j + 1] = static_cast<std::int64_t>(markers.rows.size());
   }
   return 0;
 }
 
-// Quadratic occurrences: per column the rows (-1 the objective) it is quadratic in.
-int readQuadratic(EnvState& st, const Dimensions& d, Columns& cols,
-                  std::vector<std::set<std::int32_t>>& quadRows) {
+// Quadratic occurrences: per column the distinct rows (-1 the objective) it is
+// quadratic in, in increasing order.
+int readQuadratic(EnvState& st, const Dimensions& d, Columns& cols, ColumnRows& quadRows) {
   const auto q = static_cast<std::size_t>(d.quadratic);
   std::vector<int> row(q), c1(q), c2(q);
   std::vector<double> coef(q);
   const int rc = _FKXGETQCDATA(st.solver.handles.model, row.data(), c1.data(), c2.data(), coef.data());
   if (rc != 0) return fail(st, rc, "KXgetQCData");
+  std::vector<std::pair<std::int32_t, std::int32_t>> pairs;  // (column, row)
   for (std::size_t k = 0; k < q; ++k) {
     const int r = row[k];
     cols.nonlinearRow[static_cast<std::size_t>(r + 1)] = 1;
     for (int j : {c1[k], c2[k]}) {
       if (j < 0 || j >= d.n) continue;
-      quadRows[static_cast<std::size_t>(j)].insert(r);
+      pairs.emplace_back(j, r);
       if (r == -1) cols.objectiveFlag[static_cast<std::size_t>(j)] = 1;
     }
   }
+  std::sort(pairs.begin(), pairs.end());
+  pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+  quadRows.start.assign(static_cast<std::size_t>(d.n) + 1, 0);
+  for (const auto& [j, r] : pairs) {
+    quadRows.rows.push_back(r);
+    ++quadRows.start[static_cast<std::size_t>(j) + 1];
+  }
+  for (std::size_t j = 0; j < static_cast<std::size_t>(d.n); ++j) quadRows.start[j + 1] += quadRows.start[j];
   return 0;
+}
+
+void push(Columns& cols, double value, std::int32_t code) {
+  cols.values.push_back(value);
+  cols.codes.push_back(code);
 }
 
 void objectiveEntry(const EnvState& st, const LpData& lp, bool maximise, std::size_t j, Columns& cols) {
   if (objectiveRow(st) < 1) return;
-  auto& e = cols.entries[j];
   if (cols.objectiveFlag[j]) {
-    e.push_back({maximise ? -1.0 : 1.0, -1});
+    push(cols, maximise ? -1.0 : 1.0, -1);
     cols.objective[j] = 1.0;
     cols.nonlinearColumn[j] = 1;
   } else if (lp.c[j] != 0.0) {
-    e.push_back({maximise ? -lp.c[j] : lp.c[j], 1});
+    push(cols, maximise ? -lp.c[j] : lp.c[j], 1);
     cols.objective[j] = lp.c[j];
   }
 }
 
+// Each column's entries in order: objective, quadratic rows, linear
+// coefficients (rows where the column is quadratic left out), nonlinear rows.
 void columnPass(const EnvState& st, const Dimensions& d, const LpData& lp, bool maximise,
-                const std::vector<std::vector<std::int32_t>>& markers,
-                const std::vector<std::set<std::int32_t>>& quadRows, Columns& cols) {
-  for (std::size_t j = 0; j < static_cast<std::size_t>(d.n); ++j) {
+                const ColumnRows& markers, const ColumnRows& quadRows, Columns& cols) {
+  const auto n = static_cast<std::size_t>(d.n);
+  const std::size_t reserve = n + static_cast<std::size_t>(std::max(d.linear, 0)) +
+                              quadRows.rows.size() + markers.rows.size();
+  cols.values.reserve(reserve);
+  cols.codes.reserve(reserve);
+  cols.starts.reserve(n + 1);
+  for (std::size_t j = 0; j < n; ++j) {
+    cols.starts.push_back(static_cast<std::int32_t>(cols.values.size()) + 1);
     objectiveEntry(st, lp, maximise, j, cols);
-    auto& e = cols.entries[j];
-    const std::set<std::int32_t>& quad = quadRows[j];
-    for (std::int32_t r : quad) {
+    for (std::int64_t k = 0; k < quadRows.count(j); ++k) {
+      const std::int32_t r = quadRows.begin(j)[k];
       if (r < 0) continue;
-      e.push_back({1.0, -(r + 2)});
+      push(cols, 1.0, -(r + 2));
       cols.nonlinearColumn[j] = 1;
     }
     for (int k = lp.begin[j]; k < lp.begin[j] + lp.length[j]; ++k) {
       const double v = lp.values[static_cast<std::size_t>(k)];
       const int r = lp.rows[static_cast<std::size_t>(k)];
-      if (v != 0.0 && quad.count(r) == 0) e.push_back({v, r + 2});
+      if (v != 0.0 && !quadRows.contains(j, r)) push(cols, v, r + 2);
     }
-    for (std::int32_t r : markers[j]) {
-      e.push_back({1.0, -(r + 2)});
+    for (std::int64_t k = 0; k < markers.count(j); ++k) {
+      push(cols, 1.0, -(markers.begin(j)[k] + 2));
       cols.nonlinearColumn[j] = 1;
     }
   }
+  cols.starts.push_back(static_cast<std::int32_t>(cols.values.size()) + 1);
 }
 
+// A block of at least size elements (at least one) holding data, zero after it.
 template <typename T>
-bool makeBlock(Workspace& ws, EnvState& st, BlockHandle& h, const std::vector<T>& data) {
+bool makeBlock(Workspace& ws, EnvState& st, BlockHandle& h, const std::vector<T>& data,
+               std::int64_t size = 0) {
   const int type = sizeof(T) == 8 ? 6 : 2;
-  std::int64_t n = std::max<std::int64_t>(static_cast<std::int64_t>(data.size()), 1);
+  std::int64_t n = std::max<std::int64_t>({static_cast<std::int64_t>(data.size()), size, 1});
   int status = 0;
   setblk_(ws, st, type, n, h, status);
   if (status != 0) return false;
@@ -173,28 +208,24 @@ bool makeBlock(Workspace& ws, EnvState& st, BlockHandle& h, const std::vector<T>
       _IPUT(base, static_cast<std::int64_t>(k) + 1, static_cast<std::int32_t>(data[k]));
     }
   }
+  for (std::int64_t k = static_cast<std::int64_t>(data.size()); k < size; ++k) {
+    if constexpr (sizeof(T) == 8) {
+      _DPUT(base, k + 1, 0.0);
+    } else {
+      _IPUT(base, k + 1, 0);
+    }
+  }
   return true;
 }
 
 bool storeBlocks(Workspace& ws, EnvState& st, const Dimensions& d, const LpData& lp, bool maximise,
                  const Columns& cols) {
   MatrixBlocks& mb = st.solver.matrix;
-  std::vector<double> values;
-  std::vector<std::int32_t> rows, starts;
-  for (const auto& col : cols.entries) {
-    starts.push_back(static_cast<std::int32_t>(values.size()) + 1);
-    for (const Entry& e : col) {
-      values.push_back(e.value);
-      rows.push_back(e.code);
-    }
-  }
-  starts.push_back(static_cast<std::int32_t>(values.size()) + 1);
-  mb.entryCount = static_cast<std::int64_t>(values.size());
+  mb.entryCount = static_cast<std::int64_t>(cols.values.size());
   mb.capacity = std::max<std::int64_t>(mb.entryCount + 1, 1024);
-  values.resize(static_cast<std::size_t>(mb.capacity), 0.0);
-  rows.resize(static_cast<std::size_t>(mb.capacity), 0);
   const auto m = static_cast<std::size_t>(d.m);
-  std::vector<double> rhs(m + 2, 0.0), lower(lp.lower.begin(), lp.lower.begin() + d.n), ranges;
+  std::vector<double> rhs(m + 2, 0.0), lower(lp.lower.begin(), lp.lower.begin() + d.n);
+  std::vector<double> ranges(static_cast<std::size_t>(d.n));
   std::vector<std::int32_t> senses(m + 2, 0);
   rhs[0] = lp.constant;
   senses[0] = maximise ? -1 : 1;
@@ -202,12 +233,13 @@ bool storeBlocks(Workspace& ws, EnvState& st, const Dimensions& d, const LpData&
     rhs[r + 1] = lp.rhs[r];
     senses[r + 1] = lp.types[r] == 'L' ? 1 : lp.types[r] == 'G' ? -1 : 0;
   }
-  for (int j = 0; j < d.n; ++j) {
-    const double up = lp.upper[static_cast<std::size_t>(j)];
-    ranges.push_back(std::fabs(up) >= 1e30 ? up : up - lp.lower[static_cast<std::size_t>(j)]);
+  for (std::size_t j = 0; j < static_cast<std::size_t>(d.n); ++j) {
+    const double up = lp.upper[j];
+    ranges[j] = std::fabs(up) >= 1e30 ? up : up - lp.lower[j];
   }
-  return makeBlock(ws, st, mb.entryValues, values) && makeBlock(ws, st, mb.entryRows, rows) &&
-         makeBlock(ws, st, mb.columnStarts, starts) && makeBlock(ws, st, mb.rightHandSides, rhs) &&
+  return makeBlock(ws, st, mb.entryValues, cols.values, mb.capacity) &&
+         makeBlock(ws, st, mb.entryRows, cols.codes, mb.capacity) &&
+         makeBlock(ws, st, mb.columnStarts, cols.starts) && makeBlock(ws, st, mb.rightHandSides, rhs) &&
          makeBlock(ws, st, mb.rowSenses, senses) && makeBlock(ws, st, mb.lowerBounds, lower) &&
          makeBlock(ws, st, mb.boundRanges, ranges) &&
          makeBlock(ws, st, mb.nonlinearRows, cols.nonlinearRow) &&
@@ -229,11 +261,12 @@ int build(Workspace& ws, EnvState& st) {
   const std::int32_t obj = objectiveRow(st);
   const bool maximise = obj > 0 && rowKind(ws, st, obj) == 2;
   const auto n = static_cast<std::size_t>(d.n);
-  Columns cols{std::vector<std::vector<Entry>>(n), std::vector<std::int32_t>(n, 0),
-               std::vector<std::int32_t>(static_cast<std::size_t>(d.m) + 1, 0),
-               std::vector<double>(n, 0.0), std::vector<char>(n, 0)};
-  std::vector<std::vector<std::int32_t>> markers(n);
-  std::vector<std::set<std::int32_t>> quadRows(n);
+  Columns cols;
+  cols.nonlinearColumn.assign(n, 0);
+  cols.nonlinearRow.assign(static_cast<std::size_t>(d.m) + 1, 0);
+  cols.objective.assign(n, 0.0);
+  cols.objectiveFlag.assign(n, 0);
+  ColumnRows markers, quadRows;
   if (d.quadratic < 1 && d.nlRows + d.nlObjective > 0) rc = readNonlinear(st, d, cols, markers);
   if (d.quadratic >= 1) rc = readQuadratic(st, d, cols, quadRows);
   if (rc != 0) return rc;

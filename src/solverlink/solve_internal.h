@@ -16,6 +16,12 @@ int interruptMessage(int cause);
 bool storeresults_(Workspace& ws, EnvState& st);
 // The incumbent callback registered for integer and global solves.
 int mipIncumbentCallback(KXmodel model, void* userData, double objective, double* primal);
+// The concurrent race of LP methods on copies of the current solver model (a
+// linear model, LCORES 2 or more). Returns the winning slot's library code (slot
+// 1's when none won); the winner's copy is then the current solver model.
+// refused: primal-two was asked without a barrier slot (message 276 printed,
+// nothing solved).
+int racesolve_(Workspace& ws, EnvState& st, bool& refused);
 // Saves / restores the parameter vectors around an outermost request.
 void saveparams_(Workspace& ws, EnvState& st, BlockHandle& ints, BlockHandle& reals);
 void restparams_(Workspace& ws, EnvState& st, BlockHandle& ints, BlockHandle& reals);

@@ -284,9 +284,15 @@ Outcome continuousSolve(Step& s) {
     if (!solveGlobal(s, rc, status)) return Outcome::Exit;
   } else if (hasNonlinear(st)) {
     rc = fkxoptimize2_(st, model(st), 0, status);
-  } else {
-    // The concurrent race is not built: every linear solve runs the one method.
+  } else if (st.params.lcores < 2) {
     rc = fkxoptimize2_(st, model(st), st.params.solvel, status);
+  } else {
+    bool refused = false;
+    rc = racesolve_(s.ws, st, refused);
+    if (refused) {
+      setStatusWord(st, kStatusUnknown2);
+      return Outcome::Exit;
+    }
   }
   updatefinalsolutionstatus_(st);
   updateCause(s, rc);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -11,6 +12,27 @@
 #include "frontend/modeltext_state.h"
 
 namespace zolma {
+
+// An int that several threads read and write at once; a copy of the state
+// copies its value.
+class AtomicInt {
+ public:
+  AtomicInt() = default;
+  AtomicInt(const AtomicInt& other) : v_(other.load()) {}
+  AtomicInt& operator=(const AtomicInt& other) {
+    v_.store(other.load());
+    return *this;
+  }
+  AtomicInt& operator=(std::int32_t v) {
+    v_.store(v);
+    return *this;
+  }
+  operator std::int32_t() const { return v_.load(); }
+  std::int32_t load() const { return v_.load(); }
+
+ private:
+  std::atomic<std::int32_t> v_{0};
+};
 
 // Opaque solver library handles, kept at pointer width; null means none.
 struct SolverHandles {
@@ -119,7 +141,9 @@ struct SolverState {
   LoadedModelCounts loaded;
   std::int32_t skipBoundFlag = 0;    // logical
   std::int32_t solveActiveFlag = 0;  // logical
-  std::int32_t raceStopFlag = 0;
+  // 1 once a race slot won or was interrupted: the other slots' callbacks read
+  // it on their own threads to stop.
+  AtomicInt raceStopFlag;
   std::int32_t extraIterationInfo = 0;
   std::int32_t infeasibleScenarioIndex = 0;
   std::array<double, 5> spExpectedValues{};
