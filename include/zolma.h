@@ -29,7 +29,8 @@ enum {
   ZOLMA_ERR_NULL = 3,
   ZOLMA_ERR_ITEM = 4,
   ZOLMA_ERR_NOT_AVAILABLE = 5,
-  ZOLMA_ERR_INTERNAL = 6, /* a script's session ended on a broken internal invariant */
+  ZOLMA_ERR_INTERNAL = 6, /* a broken internal invariant abandoned a command of the script
+                             (the session went on) or ended its session */
   ZOLMA_ERR_BUSY = 7,     /* the environment is running a script: KXexecuteScriptZlm or
                              KXdeleteEnvZlm called from inside one of its callbacks */
   ZOLMA_ERR_UNKNOWN_NAME = 8

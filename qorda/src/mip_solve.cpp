@@ -82,10 +82,34 @@ class MipEvents : public CbcEventHandler {
   }
 };
 
+// A column bounded only by a row of its own (x <= 1 written as a constraint) would
+// take the big M as its switch bound, and a switch that large misleads the search (a
+// cardinality-2 model of four such columns came out 0, not 7): such rows become bounds.
+void boundBySingletonRows(OsiClpSolverInterface& s) {
+  const CoinPackedMatrix& rows = *s.getMatrixByRow();
+  const double* rowLower = s.getRowLower();
+  const double* rowUpper = s.getRowUpper();
+  for (int i = 0; i < s.getNumRows(); ++i) {
+    if (rows.getVectorSize(i) != 1) continue;
+    const CoinBigIndex k = rows.getVectorFirst(i);
+    const int j = rows.getIndices()[k];
+    const double a = rows.getElements()[k];
+    if (a == 0.0) continue;
+    double lo = (a > 0 ? rowLower[i] : rowUpper[i]) / a;
+    double up = (a > 0 ? rowUpper[i] : rowLower[i]) / a;
+    if (rowLower[i] <= -COIN_DBL_MAX) (a > 0 ? lo : up) = a > 0 ? -COIN_DBL_MAX : COIN_DBL_MAX;
+    if (rowUpper[i] >= COIN_DBL_MAX) (a > 0 ? up : lo) = a > 0 ? COIN_DBL_MAX : -COIN_DBL_MAX;
+    s.setColBounds(j, std::max(lo, s.getColLower()[j]), std::min(up, s.getColUpper()[j]));
+  }
+}
+
 // Columns added for cardinality sets are binaries z with l*z <= x <= u*z; the SOS3 rows
 // make exactly one member 1.
 void addSetRows(const Model& m, OsiClpSolverInterface& s) {
   const double bigM = paramDouble(m, 5355, 1e8);
+  const bool cardinality = std::any_of(m.sets.begin(), m.sets.end(),
+                                       [](const SosSet& set) { return set.type == 4; });
+  if (cardinality) boundBySingletonRows(s);
   for (const SosSet& set : m.sets) {
     if (set.type == 3) {
       CoinPackedVector row;
@@ -290,6 +314,32 @@ void loadSolver(const Model& m, const LpArrays& a, OsiClpSolverInterface& s) {
   addExclusionRows(m, s);
 }
 
+// Cbc calls a model infeasible, or only infeasible or unbounded, when its continuous
+// relaxation is unbounded and no integer point was met. The relaxation decides: when it
+// is not unbounded Cbc's word stands. When it is, a model of integer and continuous
+// columns only is unbounded as soon as it has a feasible point (with rational data, a
+// feasible integer model whose relaxation is unbounded is itself unbounded), which a
+// search with a zero objective finds or refutes. Sets and semicontinuous columns break
+// that rule: such a model stays "infeasible or unbounded".
+int settleUnboundedRelaxation(const Model& m, const LpArrays& a, int status) {
+  OsiClpSolverInterface relaxation;
+  relaxation.messageHandler()->setLogLevel(0);
+  loadSolver(m, a, relaxation);
+  relaxation.initialSolve();
+  if (!relaxation.isProvenDualInfeasible()) return status;
+  if (!m.sets.empty() || !m.semiIndex.empty()) return QORDA_STATUS_INFORUNB;
+  OsiClpSolverInterface zero;
+  zero.messageHandler()->setLogLevel(0);
+  loadSolver(m, a, zero);
+  for (int j = 0; j < zero.getNumCols(); ++j) zero.setObjCoeff(j, 0.0);
+  CbcModel search(zero);
+  search.setLogLevel(0);
+  search.setMaximumSeconds(secondsLimit(paramInt(m, QORDA_PAR_MIP_TIMLIM, -1)));
+  search.branchAndBound();
+  if (search.bestSolution()) return QORDA_STATUS_UNBOUNDED;
+  return search.isProvenInfeasible() ? QORDA_STATUS_INFEASIBLE : QORDA_STATUS_INFORUNB;
+}
+
 }  // namespace
 
 int solveMip(Model& m, int& status) {
@@ -322,6 +372,10 @@ int runMip(Model& m, int& status) {
   cbc.passInEventHandler(&events);
   cbc.branchAndBound();
   rc = mapMipStatus(cbc, run, hurdle, status);
+  if (rc == QORDA_OK && !cbc.bestSolution() &&
+      (status == QORDA_STATUS_INFEASIBLE || status == QORDA_STATUS_INFORUNB)) {
+    status = settleUnboundedRelaxation(m, a, status);
+  }
   storeMip(m, cbc, a);
   m.sol.mipStatus = status;
   m.progress.status = status;

@@ -320,6 +320,15 @@ class LogJournal : public Ipopt::Journal {
 
 bool pointFeasible(const NlpOutcome& o) { return !o.x.empty() && o.infeas <= 1e-6; }
 
+// Diverging iterates that stay feasible while the objective grows past any
+// meaningful finite value are a feasible sequence of unbounded objective: the
+// model is unbounded, whether or not it is convex.
+constexpr double kUnboundedObjective = 1e10;
+
+bool divergesUnbounded(const NlpOutcome& o) {
+  return o.feasible && std::fabs(o.objective) >= kUnboundedObjective;
+}
+
 // Library status of an Ipopt return.
 void mapReturn(Ipopt::SolverReturn r, bool stopped, bool proven, NlpOutcome& o) {
   o.feasible = pointFeasible(o);
@@ -334,7 +343,7 @@ void mapReturn(Ipopt::SolverReturn r, bool stopped, bool proven, NlpOutcome& o) 
       o.feasible = false;
       break;
     case Ipopt::DIVERGING_ITERATES:
-      o.status = proven && o.feasible ? QORDA_STATUS_UNBOUNDED : partial;
+      o.status = divergesUnbounded(o) ? QORDA_STATUS_UNBOUNDED : partial;
       break;
     case Ipopt::MAXITER_EXCEEDED: o.rc = QORDA_ERR_ITERATION_LIMIT; o.status = partial; break;
     case Ipopt::CPUTIME_EXCEEDED: o.rc = QORDA_ERR_TIME_LIMIT; o.status = partial; break;

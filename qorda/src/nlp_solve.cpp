@@ -51,9 +51,13 @@ std::vector<double> randomPoint(std::mt19937& gen, const std::vector<double>& ba
   return x;
 }
 
-// Better of two outcomes: solved beats feasible beats the rest; then the objective.
+// Better of two outcomes: unbounded (a proof) beats solved beats feasible beats the
+// rest; then the objective.
 bool better(const Model& m, const NlpOutcome& a, const NlpOutcome& b) {
-  auto rank = [](const NlpOutcome& o) { return solvedStatus(o.status) ? 2 : (o.feasible ? 1 : 0); };
+  auto rank = [](const NlpOutcome& o) {
+    if (o.status == QORDA_STATUS_UNBOUNDED) return 3;
+    return solvedStatus(o.status) ? 2 : (o.feasible ? 1 : 0);
+  };
   if (rank(a) != rank(b)) return rank(a) > rank(b);
   return m.objSense * a.objective < m.objSense * b.objective;
 }
@@ -118,6 +122,7 @@ int solveNlp(Model& m, bool proven, int& status) {
   std::mt19937 gen(12345);
   for (int k = 1; k < starts && best.rc != QORDA_ERR_INTERRUPTED; ++k) {
     if (proven && solvedStatus(best.status)) break;  // a proven optimum is global
+    if (best.status == QORDA_STATUS_UNBOUNDED) break;
     NlpOutcome o;
     solveLocal(m, lo, up, randomPoint(gen, startPoint(m, lo, up), lo, up), proven, o);
     if (o.rc == QORDA_ERR_INTERRUPTED || better(m, o, best)) best = std::move(o);

@@ -179,6 +179,12 @@ void prepareColumns(StatementContext& ctx) {
   }
 }
 
+// A set already built, perhaps without members (a set given no members in
+// DATA is built empty): its member count is final.
+bool built(StatementContext& ctx, std::int32_t set) {
+  return get(ctx, ctx.st.model.sets.setAllocated, set) > 0;
+}
+
 // The parent sets of a derived set that have no members yet.
 std::vector<std::int32_t> emptyParents(StatementContext& ctx, std::int32_t set) {
   const SetTables& t = ctx.st.model.sets;
@@ -186,7 +192,7 @@ std::vector<std::int32_t> emptyParents(StatementContext& ctx, std::int32_t set) 
   for (std::int32_t k = get(ctx, t.dependencyStart, set); k < get(ctx, t.dependencyStart, set + 1);
        ++k) {
     const std::int32_t p = get(ctx, t.dependencyList, k);
-    if (get(ctx, t.ihsmnmems, p) == 0) empty.push_back(p);
+    if (get(ctx, t.ihsmnmems, p) == 0 && !built(ctx, p)) empty.push_back(p);
   }
   return empty;
 }
@@ -229,7 +235,7 @@ bool startValues(StatementContext& ctx) {
     return false;
   }
   const std::int32_t members = get(ctx, ctx.st.model.sets.ihsmnmems, d.owner);
-  if (members == 0) {
+  if (members == 0 && !built(ctx, d.owner)) {
     d.required = -1;
     return true;
   }

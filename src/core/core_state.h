@@ -13,6 +13,9 @@ struct CoreState {
   std::int32_t hiddenFlag = 0;     // the model text is hidden
   std::int32_t stabilityOption = 0;
   std::int32_t traceLevel = 0;     // TRACE 0..5
+  // Commands abandoned because a failure unwound out of them (a broken internal
+  // invariant, an unforeseen lack of memory); the session went on.
+  std::int32_t abandonedCommands = 0;
 };
 
 }  // namespace zolma

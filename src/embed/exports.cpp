@@ -47,6 +47,17 @@ void closeLog(EnvHandle& h) {
 
 EnvHandle* asHandle(pZolmaEnv env) { return static_cast<EnvHandle*>(env); }
 
+// No exception leaves an export: a failure that unwinds this far (outside any
+// command) becomes the value the host is given instead.
+template <class R, class F>
+R guarded(R onFailure, F&& call) {
+  try {
+    return call();
+  } catch (...) {
+    return onFailure;
+  }
+}
+
 }  // namespace
 }  // namespace zolma
 
@@ -56,7 +67,7 @@ using zolma::EnvHandle;
 
 ZOLMA_EXPORT pZolmaEnv KXcreateEnvZlm(void) {
   int error = 0;
-  return zolma::KXcreateEnvZlm2(error);
+  return zolma::guarded<pZolmaEnv>(nullptr, [&] { return zolma::KXcreateEnvZlm2(error); });
 }
 
 ZOLMA_EXPORT int KXdeleteEnvZlm(pZolmaEnv env) {
@@ -81,14 +92,15 @@ ZOLMA_EXPORT int KXexecuteScriptZlm(pZolmaEnv env, const char* script) {
   if (!h->scriptCopy) return ZOLMA_ERR_MEMORY;
   h->scriptCursor = 0;
   void* slot = h;
+  const std::int32_t abandoned = h->state->core.abandonedCommands;
   h->running = 1;
-  const int r = zolma::zolma_(*h->state, slot);
+  const int r = zolma::guarded(2, [&] { return zolma::zolma_(*h->state, slot); });
   h->running = 0;
   h->scriptCopy.reset();
   CLEARFP();
-  // A broken internal invariant ended the session early: the host hears of it
-  // instead of losing its process.
-  if (r == 2) return ZOLMA_ERR_INTERNAL;
+  // A broken internal invariant abandoned a command or ended the session early:
+  // the host hears of it instead of losing its process.
+  if (r == 2 || h->state->core.abandonedCommands != abandoned) return ZOLMA_ERR_INTERNAL;
   return r == 0 ? ZOLMA_ERR_MEMORY : ZOLMA_OK;
 }
 
@@ -186,8 +198,10 @@ ZOLMA_EXPORT int KXgetCallbackInfoZlm(pZolmaEnv env, int item, void* value) {
 ZOLMA_EXPORT int KXgetCallbackVarPrimalZlm(pZolmaEnv env, const char* name, double* values) {
   EnvHandle* h = asHandle(env);
   if (!h || !name || !values) return ZOLMA_ERR_NULL;
-  switch (zolma::getvarprimal_(*h->state, name, values)) {
+  const int r = zolma::guarded(3, [&] { return zolma::getvarprimal_(*h->state, name, values); });
+  switch (r) {
     case 1: return ZOLMA_ERR_UNKNOWN_NAME;
+    case 3: return ZOLMA_ERR_INTERNAL;
     case 2: return ZOLMA_ERR_NOT_AVAILABLE;
     default: return ZOLMA_OK;
   }

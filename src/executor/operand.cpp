@@ -55,8 +55,12 @@ void recordDependency(const Workspace& ws, const EnvState& st, ExecutorFrame& f,
 
 // PUSHV from step 1, for variable v whose entry is at the top.
 Step pushVariable(const Workspace& ws, const EnvState& st, ExecutorFrame& f, std::int32_t v) {
+  // Checked in every build: a variable number beyond the arrays would read
+  // outside them.
+  const BlockRef values(ws, st, st.model.vars.value, 6);
+  if (v > values.size()) throw InvariantError("PUSHV");
   OperandStack& s = f.stack;
-  s.value[s.depth] = BlockRef(ws, st, st.model.vars.value, 6).getDouble(v);
+  s.value[s.depth] = values.getDouble(v);
   s.type[s.depth] = kTypeVariable;
   s.ref[s.depth] = v;
   s.pending[s.depth] = 0;

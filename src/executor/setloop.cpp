@@ -220,7 +220,10 @@ std::int32_t memberPosition(Workspace& ws, EnvState& st, ExecutorFrame& f, std::
 Step membership(Workspace& ws, EnvState& st, ExecutorFrame& f, std::int32_t op) {
   const std::int32_t s = codeAt(ws, f, ++f.ip);
   OperandStack& k = f.stack;
-  if (s == 0) {  // a bare member name: its position in the first primitive set holding it
+  if (s == 0) {
+    // A bare member name: a member the compiler knew arrives as its position
+    // already; a text is looked up in the first primitive set holding it.
+    if (k.type[k.depth] != kTypeText) return Step::kNext;
     std::int32_t set = 0;
     std::int32_t position = 0;
     psendx_(ws, st, takeName(ws, st, f, k.depth), set, position);

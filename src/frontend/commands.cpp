@@ -11,6 +11,7 @@
 #include "core/clocks.h"
 #include "core/envstate.h"
 #include "frontend/command_actions.h"
+#include "frontend/command_recovery.h"
 #include "frontend/command_dispatch.h"
 #include "frontend/command_table.h"
 #include "frontend/console.h"
@@ -213,7 +214,7 @@ void commnd_(Workspace& ws, EnvState& st, void*& handleSlot) {
       }
       loop.helpFlag = true;
     }
-    if (k != 0) runCommand(ws, st, loop, k);
+    if (k != 0) runrecovering_(ws, st, [&] { runCommand(ws, st, loop, k); });
   }
 }
 

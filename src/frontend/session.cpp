@@ -71,8 +71,8 @@ void shutDown(Workspace& ws, EnvState& st) {
 }
 
 // Builds the block tables, runs the start-up file and the command loop, and
-// takes the session down. A broken invariant ends the session with its short
-// text instead of stopping the process.
+// takes the session down. A failure that the command loop could not recover
+// from ends the session with its short text instead of stopping the process.
 int runSession(Workspace& ws, EnvState& st, void*& handleSlot) {
   try {
     intmem_(ws, st);
@@ -84,8 +84,12 @@ int runSession(Workspace& ws, EnvState& st, void*& handleSlot) {
     return 1;
   } catch (const InvariantError& e) {
     lprint_(st, st.con.terminalOutput, e.what());
-    return 2;
+  } catch (const std::bad_alloc&) {
+    lprint_(st, st.con.terminalOutput, "OUT OF MEMORY");
+  } catch (...) {
+    lprint_(st, st.con.terminalOutput, "UNKNOWN EXCEPTION");
   }
+  return 2;
 }
 
 }  // namespace

@@ -161,6 +161,7 @@ void recordLoaded(EnvState& st) {
   l.generatedColumns = m.figures.generatedColumnCount;
   l.objectiveRow = st.gen.objectiveRow;
   l.dummyRowFlag = m.dummyRowFlag;
+  l.sets = m.figures.setCount;
 }
 
 // Nonzeros, integers and the nonlinear rows and variables of the loaded model.
@@ -211,7 +212,7 @@ bool readDimensions(Workspace& ws, EnvState& st) {
   f.nonlinearNonzeros = std::int64_t{nlp} + nlpObj + qc;
   if (!readCounts(ws, st)) return false;
   const std::int32_t i = f.integerVariableCount + (st.solver.highestStage == 0 ? 1 : 0);
-  st.solver.modelClass = modelClassOf(std::int64_t{nlp} + nlpObj, qc, i, vars);
+  st.solver.modelClass = modelClassOf(std::int64_t{nlp} + nlpObj, qc, i, vars, f.setCount > 0);
   recordLoaded(st);
   return true;
 }
@@ -280,12 +281,17 @@ bool loadAll(Workspace& ws, EnvState& st) {
 }  // namespace
 
 int modelClassOf(std::int64_t nonlinearNonzeros, std::int32_t quadratic, std::int32_t i,
-                 std::int32_t c) {
+                 std::int32_t c, bool sets) {
+  // The continuous class (LP 1, QP 4, NLP 7), + 1 pure integer, + 2 mixed integer.
+  const auto integrality = [&](int continuous, bool pure) {
+    if (i < 1 && !sets) return continuous;
+    return continuous + (i >= 1 && pure ? 1 : 2);
+  };
   // Nonlinear parts other than quadratic terms make the whole model nonlinear,
   // whatever quadratic terms it also has.
-  if (nonlinearNonzeros > 0) return i < 1 ? 7 : (i < c ? 9 : 8);
-  if (quadratic >= 1) return i < 1 ? 4 : (i < c ? 6 : 5);
-  return i < 1 ? 1 : (i == c ? 2 : 3);
+  if (nonlinearNonzeros > 0) return integrality(7, i >= c);
+  if (quadratic >= 1) return integrality(4, i >= c);
+  return integrality(1, i == c);
 }
 
 bool loadgenerated_(Workspace& ws, EnvState& st) {

@@ -17,8 +17,9 @@ bool loadgenerated_(Workspace& ws, EnvState& st);
 void setLibraryCall(EnvState& st, std::string_view name);
 
 // The ModelClass of a model with i integer and c generated columns, from its
-// nonlinear nonzeros other than quadratic terms and its quadratic count.
+// nonlinear nonzeros other than quadratic terms and its quadratic count. A model
+// with sets (SOS or cardinality) is mixed-integer even without integer columns.
 int modelClassOf(std::int64_t nonlinearNonzeros, std::int32_t quadratic, std::int32_t i,
-                 std::int32_t c);
+                 std::int32_t c, bool sets = false);
 
 }  // namespace zolma

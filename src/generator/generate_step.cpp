@@ -102,10 +102,23 @@ bool buildSets(Workspace& ws, EnvState& st) {
   return true;
 }
 
+// A model without variables gets variable arrays of one entry, so that the
+// later steps may view them and loop over none.
+bool keepVariableArrays(Workspace& ws, EnvState& st) {
+  VariableArrays& v = st.model.vars;
+  if (v.capacity >= 1 && v.value >= 1) return true;
+  int status = 0;
+  setvarblocks_(ws, st, 1, status);
+  if (status != 0) return false;
+  v.capacity = 1;
+  return true;
+}
+
 // Every variable at its own position, not fixed by the analyzer, continuous,
 // with bounds 0 and infinity; the generation passes set them anew.
 bool resetVariables(Workspace& ws, EnvState& st) {
   compressvars_(ws, st);
+  if (!keepVariableArrays(ws, st)) return false;
   GeneratorState& g = st.gen;
   std::int32_t n = std::max(st.model.variableCount, 1), m = n;
   int s1 = 0, s2 = 0;

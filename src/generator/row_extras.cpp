@@ -157,7 +157,9 @@ int loadrowextras_(Workspace& ws, EnvState& st) {
                                   scalarChars(ws, st, m.sosTypes), card.data(),
                                   scalarInts(ws, st, m.sosBegin), scalarInts(ws, st, m.sosMembers));
   releaseSos(st);
-  return rc == 0 ? kTrue : libraryFailure(ws, st, "KXloadSetsData", rc);
+  if (rc != 0) return libraryFailure(ws, st, "KXloadSetsData", rc);
+  m.figures.setCount = static_cast<std::int32_t>(sos.count);
+  return kTrue;
 }
 
 // Stochastic models are loaded by the stochastic data loading, which this build

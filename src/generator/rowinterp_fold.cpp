@@ -281,11 +281,16 @@ int rowMembership(RowRun& r, std::int32_t op) {
     return u;
   }
   if (s <= 0) {
-    if (r.depth < 1 || !isText(r, r.depth)) return kRowText;
-    const std::int32_t t = r.text[static_cast<std::size_t>(r.depth)];
-    std::int32_t set = 0;
-    psendx_(ws, st, r.texts[static_cast<std::size_t>(t - 1)], set, position);
-    rowDropText(r, t);
+    // A bare member name: a member the compiler knew arrives as its position.
+    if (r.depth < 1) return kRowText;
+    if (isText(r, r.depth)) {
+      const std::int32_t t = r.text[static_cast<std::size_t>(r.depth)];
+      std::int32_t set = 0;
+      psendx_(ws, st, r.texts[static_cast<std::size_t>(t - 1)], set, position);
+      rowDropText(r, t);
+    } else {
+      position = static_cast<std::int32_t>(std::round(val(r, r.depth)));
+    }
     --r.depth;
   } else {
     if (s > st.model.setCount) return kRowSetReference;

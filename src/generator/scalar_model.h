@@ -40,7 +40,14 @@ struct GenerateFigures {
   std::int32_t nonlinearVariableCount = 0;
   std::int32_t quadraticCount = 0;
   std::int32_t posdRowCount = 0;       // @POSD constraints appended to the lists
+  std::int32_t setCount = 0;           // SOS and cardinality sets loaded
 };
+
+// Integer columns, or sets and cardinality constraints, which only branching
+// enforces: the solver takes the model as a mixed-integer one whatever its columns.
+inline bool solvedByBranching(const GenerateFigures& f) {
+  return f.integerVariableCount > 0 || f.setCount > 0;
+}
 
 struct ScalarModel {
   // All instruction lists back to back (ints) and their constants (doubles).

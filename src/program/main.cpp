@@ -17,5 +17,7 @@ int main() {
   const int r = zolma_(*st, handleSlot);
   if (r == 0) errmsh_(nullptr, *st, r);
   _FKXDELETEENV(st->solver.handles.env);
-  return r == 2 ? 1 : 0;
+  // A session that had to abandon a command, or ended on a failure, ends the
+  // program with status 1.
+  return r == 2 || st->core.abandonedCommands > 0 ? 1 : 0;
 }

@@ -337,7 +337,19 @@ int solver_(Workspace& ws, EnvState& st, int operation, int listCount, const std
   } else {
     sv.modelCodeStream = st.comp.codeBlock;
   }
-  body(r);
+  try {
+    body(r);
+  } catch (...) {
+    // A failure unwinding out of the operation still closes it: the nesting,
+    // the parameters saved at its start and the code in effect come back
+    // before the command loop abandons the command.
+    sv.solveNesting -= 1;
+    if (r.outermost) endOutermost(r);
+    if (r.callerCode > 0) st.comp.codeBlock = r.callerCode;
+    rlsblk_(st, r.savedInts);
+    rlsblk_(st, r.savedReals);
+    throw;
+  }
   compressvars_(ws, st);
   // The K-best searches changed the solver model: the next operation generates again.
   if (sv.kbestCount >= 1) {

@@ -54,7 +54,7 @@ int quadraticSolve(EnvState& st, void* const& model, int method, int& status) {
   } else if (c != kNotConvex) {
     return c;
   }
-  const bool integer = st.gen.scalar.figures.integerVariableCount > 0;
+  const bool integer = solvedByBranching(st.gen.scalar.figures);
   if (c == 0 && st.comp.posdCount < 1) {
     const int rc = integer ? _FKXSOLVEMIP(model, status) : _FKXOPTIMIZE(model, method, status);
     if (rc != kNotConvex) return rc;
@@ -76,7 +76,7 @@ int fkxoptimize2_(EnvState& st, void* const& model, int method, int& status) {
   status = 12;
   st.solver.convexProvenFlag = 0;
   if (quadraticClass(st)) return quadraticSolve(st, model, method, status);
-  if (st.gen.scalar.figures.integerVariableCount < 1) {
+  if (!solvedByBranching(st.gen.scalar.figures)) {
     if (st.params.mtmode == 2 && st.solver.modelClass == 1) passparamstoapi_(st);
     return _FKXOPTIMIZE(model, method, status);
   }

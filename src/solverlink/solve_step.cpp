@@ -49,7 +49,7 @@ struct Step {
 void* model(EnvState& st) { return st.solver.handles.model; }
 
 bool hasNonlinear(const EnvState& st) { return solveview::figures(st).nonlinearVariableCount > 0; }
-bool hasIntegers(const EnvState& st) { return solveview::figures(st).integerVariableCount > 0; }
+bool hasIntegers(const EnvState& st) { return solvedByBranching(solveview::figures(st)); }
 
 // The figures the status mapping reads, from what the generate step recorded.
 void syncLoadedCounts(EnvState& st) {
@@ -62,6 +62,7 @@ void syncLoadedCounts(EnvState& st) {
   c.generatedColumns = f.generatedColumnCount;
   c.objectiveRow = solveview::objectiveRow(st);
   c.dummyRowFlag = solveview::dummyRowFlag(st);
+  c.sets = f.setCount;
 }
 
 int chooseKind(Workspace& ws, EnvState& st) {
@@ -372,8 +373,9 @@ Outcome integerSolve(Step& s) {
     st.solver.finalObjective = info[0];
     st.solver.finalBound = info[1];
   } else if (st.solver.statusWord != kStatusInfeasible && st.solver.statusWord != kStatusUnknown2 &&
-             st.solver.statusWord != 6) {
-    // Without an incumbent there is no objective to read; anything else is a failure.
+             st.solver.statusWord != kStatusUnbounded && st.solver.statusWord != 6) {
+    // Without an incumbent there is no objective to read (an unbounded model may
+    // have none); anything else is a failure.
     libraryError(s.ws, st, rc, "KXgetCurrentMipSolutionInfo");
     return Outcome::Exit;
   }

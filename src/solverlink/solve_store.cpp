@@ -213,7 +213,7 @@ bool storeresults_(Workspace& ws, EnvState& st) {
             " First returning solver: " + std::string(sv.raceWinner.data(), sv.raceWinner.size()));
   }
   Store s{ws, st};
-  s.integer = figures(st).integerVariableCount > 0;
+  s.integer = solvedByBranching(figures(st));
   int a = 0, q = 0, c = 0, nl = 0, nlo = 0, vl = 0, cl = 0, ni = 0;
   const int rc = _FKXGETDIMENSIONS(model(st), s.n, s.m, a, q, c, nl, nlo, vl, cl, ni);
   if (rc != 0) {

@@ -69,7 +69,13 @@ struct LoadedModelCounts {
   std::int32_t generatedColumns = 0;
   std::int32_t objectiveRow = 0;      // 0: the model has no objective
   std::int32_t dummyRowFlag = 0;
+  std::int32_t sets = 0;              // SOS and cardinality sets
 };
+
+// The loaded model is solved as a mixed-integer one (integer columns or sets).
+inline bool solvedByBranching(const LoadedModelCounts& c) {
+  return c.integerVariables > 0 || c.sets > 0;
+}
 
 // The loaded model read back column by column (buildmatrix_). Entry rows: 1 the
 // objective, r + 1 library row r (rows from 1), negated for a nonlinear or

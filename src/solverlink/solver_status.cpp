@@ -40,7 +40,7 @@ int queryStatus(EnvState& st, int& s) {
   SolverState& sv = st.solver;
   void* model = sv.handles.model;
   if (!stochastic(st)) {
-    const int id = sv.loaded.integerVariables >= 1 ? QORDA_INFO_MIP_STATUS : QORDA_INFO_LP_STATUS;
+    const int id = solvedByBranching(sv.loaded) ? QORDA_INFO_MIP_STATUS : QORDA_INFO_LP_STATUS;
     return _FKXGETINFOI(model, id, s);
   }
   const int rc = _FKXGETSTOCIINFO(model, kInfoStocStatus, 0, s);
@@ -56,7 +56,7 @@ int queryStatus(EnvState& st, int& s) {
 
 int foldStatus(const EnvState& st, int s) {
   const SolverState& sv = st.solver;
-  if (s == kStatusUnknown2 && sv.loaded.nonlinearRows >= 1 && sv.loaded.integerVariables < 1 &&
+  if (s == kStatusUnknown2 && sv.loaded.nonlinearRows >= 1 && !solvedByBranching(sv.loaded) &&
       (sv.solverKind == 2 || sv.solverKind == 4)) {
     s = kStatusLocalInfeas;
   }
@@ -111,7 +111,7 @@ double deterministicObjective(const EnvState& st) {
 double finalInfeasibility(const EnvState& st) {
   void* model = st.solver.handles.model;
   if (stochastic(st)) return stocD(model, kInfoStocInfeas);
-  if (st.solver.loaded.integerVariables < 1) return infoD(model, QORDA_INFO_LP_INFEAS);
+  if (!solvedByBranching(st.solver.loaded)) return infoD(model, QORDA_INFO_LP_INFEAS);
   const double a = infoD(model, QORDA_INFO_MIP_PRIMAL_INFEAS);
   const double b = infoD(model, QORDA_INFO_MIP_INT_INFEAS);
   return a == -kInfinity || b == -kInfinity ? -kInfinity : a + b;

@@ -1,0 +1,115 @@
+// Abandoning a command that a failure unwound out of: the report, the count, the
+// state cleared, and a session that goes on to compile and solve the next model.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "core/envstate.h"
+#include "core/invariant.h"
+#include "core/mem.h"
+#include "frontend/command_recovery.h"
+#include "frontend/commands.h"
+#include "solverlink/solver_objects.h"
+
+namespace zolma {
+namespace {
+
+class CommandRecovery : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    words_.assign(1 << 20, 0);
+    ws_.base = words_.data();
+    ws_.words = static_cast<std::int64_t>(words_.size());
+    st_ = std::make_unique<EnvState>();
+    init_(*st_);
+    st_->mem.workspaceBase = ws_.base;
+    intmem_(ws_, *st_);
+    createqorda_(*st_);
+    out_ = std::tmpfile();
+    st_->con.terminalOutput = st_->con.currentOutput = out_;
+  }
+  void TearDown() override {
+    deleteqorda_(*st_);
+    if (out_) std::fclose(out_);
+    for (std::FILE* f : inputs_) std::fclose(f);
+  }
+  // Runs the command loop over the given commands (which end with QUIT).
+  void run(const std::string& commands) {
+    std::FILE* in = std::tmpfile();
+    inputs_.push_back(in);
+    std::fputs(commands.c_str(), in);
+    std::rewind(in);
+    // Read as a command file: the terminal of the test binary is not read.
+    st_->con.terminalInput = nullptr;
+    st_->con.currentInput = in;
+    void* slot = nullptr;
+    commnd_(ws_, *st_, slot);
+  }
+  std::string output() {
+    std::fflush(out_);
+    std::rewind(out_);
+    std::string text(1 << 16, '\0');
+    text.resize(std::fread(text.data(), 1, text.size(), out_));
+    return text;
+  }
+  std::vector<std::int32_t> words_;
+  Workspace ws_;
+  std::unique_ptr<EnvState> st_;
+  std::FILE* out_ = nullptr;
+  std::vector<std::FILE*> inputs_;
+};
+
+TEST_F(CommandRecovery, BrokenInvariantIsReportedAndTheNextModelSolves) {
+  run("MODEL:\nMAX = X;\nX <= 2;\nEND\nGO\nQUIT\n");
+  ASSERT_NE(output().find("Objective value:                              2.000000"),
+            std::string::npos) << output();
+  // A failure in the middle of a solve inside a procedure.
+  const bool returned = runrecovering_(ws_, *st_, [&] {
+    st_->solver.solveNesting = 1;
+    st_->exec.procedureDepth = 2;
+    throw InvariantError("SETBLK");
+  });
+  EXPECT_FALSE(returned);
+  EXPECT_EQ(st_->core.abandonedCommands, 1);
+  EXPECT_EQ(st_->solver.solveNesting, 0);
+  EXPECT_EQ(st_->exec.procedureDepth, 0);
+  EXPECT_EQ(st_->model.rowCount, 0) << "the compiled model is released";
+  EXPECT_EQ(st_->model.variableCount, 0) << "the compiled model is released";
+  const std::string report = output();
+  EXPECT_NE(report.find("SETBLK\n \n [Error Code:    9]\n \n"
+                        "  An unexpected error occurred.  Please contact QORDA.\n"
+                        "  Systems Technical Support.\n"),
+            std::string::npos)
+      << report;
+  run("MODEL:\nMAX = Y;\nY <= 3;\nEND\nGO\nQUIT\n");
+  EXPECT_NE(output().find("Objective value:                              3.000000"),
+            std::string::npos);
+}
+
+TEST_F(CommandRecovery, EachKindOfFailureIsCaught) {
+  struct Case {
+    void (*fail)();
+    int message;
+  };
+  const Case cases[] = {
+      {[] { throw InvariantError("BLOCKREF"); }, 9},
+      {[] { throw std::bad_alloc(); }, 0},
+      {[] { throw std::out_of_range("vector"); }, 9},
+      {[] { throw 42; }, 9},
+  };
+  int count = 0;
+  for (const Case& c : cases) {
+    EXPECT_FALSE(runrecovering_(ws_, *st_, c.fail));
+    EXPECT_EQ(st_->msg.lastMessage, c.message);
+    EXPECT_EQ(st_->core.abandonedCommands, ++count);
+  }
+  EXPECT_TRUE(runrecovering_(ws_, *st_, [] {}));
+  EXPECT_EQ(st_->core.abandonedCommands, count);
+}
+
+}  // namespace
+}  // namespace zolma

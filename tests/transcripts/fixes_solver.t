@@ -1,0 +1,353 @@
+# Models that used to end the whole program, or were solved as the wrong kind of
+# model or reported with the wrong status. Each answer is worked out by hand in
+# the case's comment line.
+=== @INDEX of a bare member name, a quoted member and a member of a named set
+# L = APPLE PEAR: PEAR is member 2, APPLE member 1, KIWI none (0). In a row,
+# X( @INDEX( PEAR)) is X( PEAR) <= 2.
+--- input
+SET TERSEO 1
+MODEL:
+SETS: L /APPLE PEAR/: X; ENDSETS
+CALC: @WRITE( 'POS ', @INDEX( PEAR), ' ', @INDEX( 'APPLE'), ' ', @INDEX( L, PEAR), ' ', @INDEX( 'KIWI'), @NEWLINE( 1)); ENDCALC
+MAX = X( @INDEX( PEAR));
+@FOR( L( I): X( I) <= I);
+END
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+: ? ? ? ? ? :   Compiling model ...
+POS 2 1 2 0
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+  Global optimal solution found.
+  Objective value:                              2.000000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.10
+ 
+: 
+=== A model without variables runs, and the session goes on
+# MAX = 1 has the objective 1; a CALC section alone writes HELLO; the next
+# model solves (X <= 2: objective 2).
+--- input
+SET TERSEO 1
+MODEL:
+MAX = 1;
+END
+GO
+MODEL:
+CALC: @WRITE( 'HELLO', @NEWLINE( 1)); ENDCALC
+END
+GO
+MODEL:
+MAX = X;
+X <= 2;
+END
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+: ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+  Global optimal solution found.
+  Objective value:                              1.000000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.06
+ 
+: ? ? :   Compiling model ...
+HELLO
+  Feasible solution found.
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.00
+ 
+: ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+  Global optimal solution found.
+  Objective value:                              2.000000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.00
+ 
+: 
+=== Values for the attributes of a set given no members in DATA
+# S = ; defines S empty, so A takes no values: 1 2 are two too many (error 29
+# with the required count 0); with no values the model solves (objective 1).
+# A derived set over an empty F is empty too; without F = ; the four values
+# define F as 1 2 (objective 1 + 1 + 2 + 3 + 4 = 11).
+--- input
+SET TERSEO 1
+MODEL:
+SETS: S: A; ENDSETS
+DATA: S = ; A = 1 2; ENDDATA
+MAX = X;
+X <= 1;
+END
+GO
+MODEL:
+SETS: S: A; ENDSETS
+DATA: S = ; A = ; ENDDATA
+MAX = X + @SUM( S( I): A( I));
+X <= 1;
+END
+GO
+MODEL:
+SETS: N /N1 N2/; F; NF( N, F): A; ENDSETS
+DATA: F = ; A = 1 2; ENDDATA
+MAX = X;
+X <= 1;
+END
+GO
+MODEL:
+SETS: N /N1 N2/; F; NF( N, F): A; ENDSETS
+DATA: A = 1 2 3 4; ENDDATA
+MAX = X + @SUM( NF( I, J): A( I, J));
+X <= 1;
+END
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+: ? ? ? ? ? :   Compiling model ...
+ 
+ [Error Code:   29]
+ 
+  Invalid number of initialization values in a DATA/INIT/CALC
+  statement.  The required number of values is:           0.
+ 
+      2]  DATA: S = ; A = 1 2; ENDDATA
+                          ^
+ 
+: ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+  Global optimal solution found.
+  Objective value:                              1.000000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.04
+ 
+: ? ? ? ? ? :   Compiling model ...
+ 
+ [Error Code:   29]
+ 
+  Invalid number of initialization values in a DATA/INIT/CALC
+  statement.  The required number of values is:           0.
+ 
+      2]  DATA: F = ; A = 1 2; ENDDATA
+                          ^
+ 
+: ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+  Global optimal solution found.
+  Objective value:                              11.00000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.00
+ 
+: 
+=== SOS and cardinality sets without integer variables are solved by branching
+# SOS1 {A, B}: A = 3 gives 12, B = 3 gives 15, so 15 (the LP optimum A = 2,
+# B = 3 gives 23). At most 2 of four X( I) <= 1 with values 4 3 2 1: 4 + 3 = 7
+# (the LP gives 10).
+--- input
+SET TERSEO 1
+MODEL:
+MAX = 4*A + 5*B;
+A + B <= 5;
+A <= 3;
+B <= 3;
+@SOS1( 'ONE', A);
+@SOS1( 'ONE', B);
+END
+GO
+MODEL:
+SETS: S /1..4/: C, X; ENDSETS
+DATA: C = 4 3 2 1; ENDDATA
+MAX = @SUM( S( I): C( I) * X( I));
+@FOR( S( I): X( I) <= 1);
+@FOR( S( I): @CARD( 'CC', X( I)));
+@CARD( 'CC', 2);
+END
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+: ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ Running dual solver...
+  Global optimal solution found.
+  Objective value:                              15.00000
+  Objective bound:                              15.00000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.12
+ 
+: ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ Running dual solver...
+  Global optimal solution found.
+  Objective value:                              7.000000
+  Objective bound:                              7.000000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.14
+ 
+: 
+=== Statuses of small models
+# Infeasible LP: X >= 2 and X <= 1 (message 81). Unbounded LP: X = Y + 1 with
+# Y growing (message 82). Unbounded MIP: X = Y = 0 is feasible and X = 0, Y
+# growing stays so (message 82). Infeasible MIP: no integer lies in [0.2, 0.8]
+# (message 81). Unbounded NLP: Y = X + 3 with X growing makes @LOG( X + 1) + Y
+# grow without end (message 82).
+--- input
+SET TERSEO 1
+MODEL:
+MAX = X;
+X >= 2;
+X <= 1;
+END
+GO
+MODEL:
+MAX = X + Y;
+X - Y <= 1;
+END
+GO
+MODEL:
+MAX = X + 2*Y;
+X - Y <= 1;
+@GIN( X);
+END
+GO
+MODEL:
+MAX = X + Y;
+X >= 0.2;
+X <= 0.8;
+Y <= 1;
+@GIN( X);
+END
+GO
+MODEL:
+MAX = @LOG( X + 1) + Y;
+Y - X <= 3;
+END
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+: ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+          1    UNKNOWN     4.000e+10         0.000
+          1 INFEASIBLE         2.000         1.000
+ 
+ 
+ [Error Code:   81]
+ 
+  No feasible solution found.
+ 
+  No feasible solution found.
+  Infeasibilities:                             0.9999999
+  Total solver iterations:                             1
+  Elapsed runtime seconds:                          0.11
+ 
+: ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+ [Error Code:   82]
+ 
+  Unbounded solution.
+ 
+  Model is unbounded
+ 
+: ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+ [Error Code:   82]
+ 
+  Unbounded solution.
+ 
+  Model is unbounded
+ 
+: ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+ [Error Code:   81]
+ 
+  No feasible solution found.
+ 
+  No feasible solution found.
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.00
+ 
+: ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+          7       1       0  UNBOUNDED     1.083e+22   -1.000e+307
+ 
+ 
+ [Error Code:   82]
+ 
+  Unbounded solution.
+ 
+  Model is unbounded
+ 
+: 
