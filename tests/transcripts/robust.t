@@ -27,6 +27,20 @@ QUIT
  Structural analysis, pass 1 ...
   Scalarizing model ...
   Generating nonzero matrix ...
+ 
+ [Error Code:  205]
+ 
+  The model is poorly scaled and may yield erratic results. The
+  units of the rows and variables should be rescaled so the
+  model's coefficients cover a much smaller range.
+ 
+   Largest coef: 1e+26
+    On variable: X
+         In row: 1
+  Smallest coef: 1
+    On variable: X
+         In row: 2
+ 
  Solving...
  
  [Error Code:  173]
@@ -43,6 +57,20 @@ QUIT
  Structural analysis, pass 1 ...
   Scalarizing model ...
   Generating nonzero matrix ...
+ 
+ [Error Code:  205]
+ 
+  The model is poorly scaled and may yield erratic results. The
+  units of the rows and variables should be rescaled so the
+  model's coefficients cover a much smaller range.
+ 
+   Largest coef: 1e+26
+    On variable: X
+         In row: 1
+  Smallest coef: 1
+    On variable: _C1
+         In row:
+ 
  Solving...
  
  [Error Code:  173]
@@ -59,6 +87,20 @@ QUIT
  Structural analysis, pass 1 ...
   Scalarizing model ...
   Generating nonzero matrix ...
+ 
+ [Error Code:  205]
+ 
+  The model is poorly scaled and may yield erratic results. The
+  units of the rows and variables should be rescaled so the
+  model's coefficients cover a much smaller range.
+ 
+   Largest coef: 900000000000000
+    On variable: <right-hand side>
+         In row: 2
+  Smallest coef: 1
+    On variable: X
+         In row: 1
+ 
  Solving...
   Global optimal solution found.
   Objective value:                             0.9000000E+15
@@ -109,6 +151,20 @@ QUIT
  Structural analysis, pass 1 ...
   Scalarizing model ...
   Generating nonzero matrix ...
+ 
+ [Error Code:  205]
+ 
+  The model is poorly scaled and may yield erratic results. The
+  units of the rows and variables should be rescaled so the
+  model's coefficients cover a much smaller range.
+ 
+   Largest coef: 1000000000000000
+    On variable: <right-hand side>
+         In row: 2
+  Smallest coef: 1
+    On variable: X
+         In row: 1
+ 
  Solving...
  
  [Error Code:  173]
