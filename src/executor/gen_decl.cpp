@@ -8,11 +8,13 @@
 #include "core/element.h"
 #include "core/envstate.h"
 #include "core/mem_constants.h"
+#include "core/vararrays.h"
 #include "executor/gen_internal.h"
 #include "executor/gen_stmts.h"
 #include "executor/gen_stmts_table.h"
 #include "executor/ops.h"
 #include "executor/ops_types.h"
+#include "executor/xecutes.h"
 
 namespace zolma {
 
@@ -136,13 +138,47 @@ Step act(Workspace& ws, EnvState& st, ExecutorFrame& f, const DeclarationShape& 
   }
 }
 
+// The stack entry of the variable that the declaration is about.
+std::int32_t declaredEntry(const DeclarationShape& d) {
+  return d.op == kOpBnd || d.op == kOpSemic || d.setType != 0 ? 2 : 1;
+}
+
+// The values a declaration takes (bounds, priorities) decide it as loop
+// conditions and subscripts decide a row: the fix passes of the variables they
+// read raise NAILRW, so that the declaration acts in the pass after the one that
+// fixed the last of them, and a variable not fixed yet leaves the expression
+// unfinished for another pass. The declared variable itself is left out.
+void readArguments(const Workspace& ws, const EnvState& st, ExecutorFrame& f,
+                   const DeclarationShape& d) {
+  if (f.calcMode || f.varlist == nullptr) return;
+  const std::int32_t k = declaredEntry(d);
+  const std::int32_t declared =
+      k <= f.stack.depth && f.stack.type[k] == kTypeVariable ? std::abs(f.stack.ref[k]) : 0;
+  if (f.stack.depth != d.entries || declared == 0) return;  // malformed: act reports it
+  const BlockRef fixPass(ws, st, st.model.vars.firstReference, 2);
+  for (std::int32_t j = 1; j <= f.markCount; ++j) {
+    const std::int32_t v = f.varlist[j];
+    if (v == declared) continue;
+    const std::int32_t pass = fixPass.getInt(v);
+    if (pass == kUnsetMark) {
+      f.eerr->i[1] = kDeclarationAwaitsValue;
+      f.eerr->i[2] = f.ip;
+      f.notdfl = true;
+      f.notDone = true;
+      return;
+    }
+    f.nailrw = std::max(f.nailrw, pass);
+  }
+}
+
 }  // namespace
 
 Step xecuteDeclaration(Workspace& ws, EnvState& st, ExecutorFrame& f, std::int32_t op) {
   const DeclarationShape* d = declarationShape(op);
   if (d == nullptr) return stopWith(f, kErrUnexpected);
   if (f.calcMode && !d->inCalc) return stopWith(f, kErrCalcFormat);
-  if (rowIsNew(f) && act(ws, st, f, *d) == Step::kStop) return Step::kStop;
+  readArguments(ws, st, f, *d);
+  if (rowIsNew(f) && !f.notdfl && act(ws, st, f, *d) == Step::kStop) return Step::kStop;
   refreshCodeBase(st, f);
   f.stack.depth = 0;
   switch (d->endRow) {

@@ -30,6 +30,13 @@ struct ExecutorWorkingBlocks {
   std::int32_t lineno = 0;  // model line of the statement being run
 };
 
+// What a generation run leaves in the error record's second integer when the
+// expression is unfinished because a declaration's value reads a variable not
+// fixed yet (a row or condition leaves the row's name number, never negative):
+// if no later pass fixes it, the declaration is an improper domain function
+// (executor code 8) rather than an ill-defined condition.
+inline constexpr std::int32_t kDeclarationAwaitsValue = -8;
+
 // Runs positions ip..iend of the current CodeStream (st.comp.codeBlock). ierr
 // is 0 after a complete run, else an executor error code; eerr is not cleared.
 void xecutes_p_(Workspace& ws, EnvState& st, std::int32_t ip, std::int32_t iend, bool calcMode,

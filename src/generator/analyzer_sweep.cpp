@@ -339,6 +339,8 @@ bool sweepExpressions(Analysis& a) {
     st.err.i[1] = a.illDetail1;
     st.err.i[2] = a.illDetail2;
     a.status = kAnalyzerIllDefined;
+    // A declaration still waiting for its values: they will never be fixed.
+    if (a.illDetail1 == kDeclarationAwaitsValue) a.status = -kDeclarationAwaitsValue + 2;
     return false;
   }
   return true;

@@ -7,6 +7,7 @@
 
 #include "core/names.h"
 #include "executor/gen_internal.h"
+#include "executor/xecutes.h"
 #include "frontend/param_format.h"
 #include "xecutes_fixture.h"
 
@@ -344,8 +345,12 @@ TEST_F(GenTest, DeclarationErrors) {
        [&] { declare(kOpBnd, [&] { emitText("a"); emit({kOpPushV, 1}); emitNumber(1); }); }, 4},
       {"number for a variable",
        [&] { declare(kOpBnd, [&] { emitNumber(0); emitNumber(1); emitNumber(1); }); }, 8},
-      {"unfixed bound",
-       [&] { declare(kOpBnd, [&] { emit({kOpPushV, 2, kOpPushV, 1}); emitNumber(1); }); }, 8},
+      {"bound on a variable fixed in an earlier pass but not known",
+       [&] {
+         fixPass(2, 0);
+         declare(kOpBnd, [&] { emit({kOpPushV, 2, kOpPushV, 1}); emitNumber(1); });
+       },
+       8},
       {"two arguments",
        [&] { declare(kOpBnd, [&] { emit({kOpPushV, 1}); emitNumber(1); }); }, 8},
       {"bound too large",
@@ -387,6 +392,28 @@ TEST_F(GenTest, DeclarationErrors) {
   EXPECT_EQ(eerr.i[0], 2);
   EXPECT_EQ(eerr.i[2], static_cast<std::int32_t>(code.size()) - 4);
   EXPECT_EQ(upper(2), kInf);
+}
+
+// A bound read from a variable that no pass has fixed yet leaves the run
+// unfinished and the bounds as they were; once a pass fixes the variable, the
+// declaration acts in the next pass, and only then.
+TEST_F(GenTest, DeclarationWaitsForThePassThatFixesItsValues) {
+  vars({0, 0});
+  declare(kOpBnd, [&] { emit({kOpPushV, 2, kOpPushV, 1}); emitNumber(50); });
+  ASSERT_EQ(gen(1), 0);
+  EXPECT_TRUE(notDone);
+  EXPECT_EQ(eerr.i[1], kDeclarationAwaitsValue);
+  EXPECT_EQ(upper(1), kInf);
+  BlockRef(ws, st, st.model.vars.status, 2).putInt(2, 4);
+  fixPass(2, 1);
+  ASSERT_EQ(gen(2), 0);
+  EXPECT_FALSE(notDone);
+  EXPECT_EQ(lower(1), 20.0);
+  EXPECT_EQ(upper(1), 50.0);
+  vars({0, 4});
+  fixPass(2, 1);
+  ASSERT_EQ(gen(3), 0);
+  EXPECT_EQ(upper(1), kInf);
 }
 
 TEST_F(GenTest, DeclarationsActOnlyWhenTheirRowIsNew) {
