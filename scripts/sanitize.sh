@@ -11,7 +11,9 @@ top="$PWD"
 tree="$top/build-asan"
 
 # Leaks are not looked for: the COIN-OR libraries keep static allocations to the end.
-export ASAN_OPTIONS="detect_leaks=0:abort_on_error=0:halt_on_error=1:${ASAN_OPTIONS:-}"
+# A request too large to be had returns null, as malloc does without the sanitizer: the
+# Workspace sizing and the tests of failed growth depend on it.
+export ASAN_OPTIONS="detect_leaks=0:allocator_may_return_null=1:halt_on_error=1:${ASAN_OPTIONS:-}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
 
 build() {

@@ -41,6 +41,9 @@ struct ModelTextWindow {
   StreamUnit includeStream = nullptr;
   std::array<char, 257> includePath{};
   char includeQuote = 0;  // the quote open in the include line, NUL when none
+  // The include line read last filled includeLine before its end: the next read goes
+  // on with the same line.
+  std::int32_t includeLineCut = 0;
   // The line of the include file being read. Its length and read position are
   // the first and second status integers of the include's open-file entry.
   std::array<char, kIncludeLineWidth + 1> includeLine{};

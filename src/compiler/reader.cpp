@@ -105,6 +105,7 @@ void takeInclude(EnvState& st, int e) {
   w.includePath.fill('\0');
   std::memcpy(w.includePath.data(), name.data(), name.size());
   w.includeQuote = 0;
+  w.includeLineCut = 0;
   st.files.open.current = e;
 }
 
@@ -138,19 +139,28 @@ void blankThen(ModelTextWindow& w, char c, bool fromInclude, char& ch, int& more
 
 enum class Step { kDelivered, kToText, kFailed };
 
-// Reads the include's next non-empty line: 0 read, 1 end of file, 4 read error.
-int readIncludeLine(EnvState& st, OpenFileEntry& x) {
-  auto& line = st.comp.window.includeLine;
+// Reads the include's next non-empty line: 0 read, 1 end of file, 4 read error. A line
+// longer than the buffer is read in pieces; joined tells that the piece read goes on
+// with the previous one, with nothing between them (no blank may be put there).
+int readIncludeLine(EnvState& st, OpenFileEntry& x, bool& joined) {
+  ModelTextWindow& w = st.comp.window;
+  auto& line = w.includeLine;
+  joined = w.includeLineCut != 0;
   while (true) {
     if (!_FGETS(std::span<char>(line.data(), line.size()), x.stream)) {
+      w.includeLineCut = 0;
       return std::ferror(x.stream) ? kIncludeReadError : 1;
     }
     const int n = static_cast<int>(std::strlen(line.data()));
+    w.includeLineCut = n > 0 && line[n - 1] != '\n' && !std::feof(x.stream) ? 1 : 0;
     for (int i = 0; i < n; ++i) {
       if (line[i] == '\t' || line[i] == '\n' || line[i] == '\r') line[i] = ' ';
     }
-    // A line of blanks gives nothing to read.
-    if (std::string_view(line.data(), n).find_first_not_of(' ') == std::string_view::npos) continue;
+    // A line of blanks gives nothing to read (and separates what comes before and after).
+    if (std::string_view(line.data(), n).find_first_not_of(' ') == std::string_view::npos) {
+      joined = false;
+      continue;
+    }
     x.status1 = n;  // line length
     x.status2 = 0;  // read position
     return 0;
@@ -205,7 +215,8 @@ Step includeCharacter(Workspace& ws, EnvState& st, char comment, char& ch, int& 
       gap = gap || inComment || x.status2 - before > 1;
       if (c != ' ') break;
     }
-    const int r = readIncludeLine(st, x);
+    bool joined = false;
+    const int r = readIncludeLine(st, x, joined);
     if (r == 1) {
       closeInclude(st, e);
       return Step::kToText;
@@ -215,6 +226,7 @@ Step includeCharacter(Workspace& ws, EnvState& st, char comment, char& ch, int& 
       noteIncludeName(st, entryName(x));
       return Step::kFailed;
     }
+    if (joined) continue;  // the same line goes on
     gap = true;
     w.includeQuote = 0;  // a quote never spans lines
   }

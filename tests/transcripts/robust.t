@@ -330,3 +330,36 @@ QUIT
     R
  
 : 
+=== An @FILE line longer than the reader's 800 characters is read whole: 1234567 across the cut stays one number
+--- file w.dat
+                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                              1234567 5 7
+--- input
+SET TERSEO 1
+MODEL:
+SETS: S /1..3/: W, X; ENDSETS
+DATA:
+W = @FILE( 'w.dat');
+ENDDATA
+MIN = @SUM( S: W * X);
+@FOR( S: X >= 1);
+END
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+: ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+  Global optimal solution found.
+  Objective value:                              1234579.
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.01
+ 
+: 
