@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/element.h"
 #include "core/envstate.h"
 #include "core/mem.h"
 #include "solverlink/qapicov.h"
@@ -119,6 +120,60 @@ class SolverFixture : public ::testing::Test {
     EXPECT_EQ(KXgetModelDouParameter(static_cast<KXmodel>(st->solver.handles.model), id, &v), 0)
         << id;
     return v;
+  }
+
+  BlockHandle ints(const std::vector<std::int32_t>& v) {
+    BlockHandle h = 0;
+    std::int64_t n = static_cast<std::int64_t>(v.size());
+    int status = 0;
+    setblk_(ws, *st, 2, n, h, status);
+    EXPECT_EQ(status, 0);
+    for (std::size_t k = 0; k < v.size(); ++k) _IPUT(blockBase(ws, *st, h), k + 1, v[k]);
+    return h;
+  }
+  BlockHandle doubles(std::size_t n) {
+    BlockHandle h = 0;
+    std::int64_t count = static_cast<std::int64_t>(n);
+    int status = 0;
+    setblk_(ws, *st, 6, count, h, status);
+    EXPECT_EQ(status, 0);
+    for (std::size_t k = 1; k <= n; ++k) _DPUT(blockBase(ws, *st, h), k, -99.0);
+    return h;
+  }
+  double at(BlockHandle h, std::int64_t k) {
+    double v = 0.0;
+    _DGET(blockBase(ws, *st, h), k, v);
+    return v;
+  }
+
+  // The bookkeeping of a model with `columns` variables and an objective row 1
+  // (kind: +2 maximise, -2 minimise) followed by `rows` constraints, nothing
+  // solved out, rows and variables in their own order.
+  void describe(int columns, int rows, int objectiveKind, int integers = 0) {
+    const int total = rows + 1;
+    std::vector<std::int32_t> order, kinds(static_cast<std::size_t>(total), 1), vars;
+    for (int r = 1; r <= total; ++r) order.push_back(r);
+    kinds[0] = objectiveKind;
+    for (int j = 1; j <= columns; ++j) vars.push_back(j);
+    RowArrays& ra = st->model.rows;
+    ra.rowMap = ints(order);
+    ra.rowInt4 = ints(order);
+    ra.signCode = ints(kinds);
+    ra.slack = doubles(static_cast<std::size_t>(total));
+    ra.dual = doubles(static_cast<std::size_t>(total));
+    st->model.rowCount = total;
+    st->gen.variableOrder = ints(vars);
+    st->gen.variablePosition = ints(vars);
+    st->gen.orderCapacity = columns;
+    st->gen.objectiveRow = 1;
+    st->model.vars.value = doubles(static_cast<std::size_t>(columns));
+    st->model.vars.reducedCost = doubles(static_cast<std::size_t>(columns));
+    st->model.variableCount = columns;
+    ScalarModel& sm = st->gen.scalar;
+    sm.columnCount = columns;
+    sm.figures.generatedColumnCount = columns;
+    sm.figures.generatedRowCount = rows + 1;
+    sm.figures.integerVariableCount = integers;
   }
 
   std::vector<std::int32_t> words_;
