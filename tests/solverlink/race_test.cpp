@@ -40,11 +40,19 @@ class RaceTest : public SolverFixture {
     std::vector<double> values, reducedCosts, slacks, duals;
   };
 
-  Result solve(const ListModel& m, int kind) {
+  // A new solver model holding m, with its bookkeeping.
+  void prepare(const ListModel& m, int kind) {
     EXPECT_EQ(createmodel_(*st), 0);
     EXPECT_EQ(load(m), 0);
+    describe(m.columns, static_cast<int>(m.rows.size()), kind);
+  }
+  Result solve(const ListModel& m, int kind) {
+    prepare(m, kind);
+    return run(m);
+  }
+  // Solves the prepared model.
+  Result run(const ListModel& m) {
     const int rows = static_cast<int>(m.rows.size());
-    describe(m.columns, rows, kind);
     solveit_(ws, *st);
     Result r;
     r.status = st->solver.statusWord;
@@ -168,8 +176,9 @@ TEST_F(RaceTest, RaceFindsTheOptimumAndDualsOfASingleMethod) {
     ASSERT_EQ(single.status, kStatusOptimal);
     EXPECT_NEAR(single.objective, c.objective, 1e-7);
     race(3, 3, 1, 2);  // barrier, primal and dual at once
+    prepare(c.model, c.kind);
     const void* before = st->solver.handles.model;
-    const Result raced = solve(c.model, c.kind);
+    const Result raced = run(c.model);
     EXPECT_EQ(raced.status, kStatusOptimal);
     EXPECT_NEAR(raced.objective, c.objective, 1e-7);
     expectNear(raced.values, single.values, "values");
