@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <regex>
 #include <string>
@@ -122,6 +123,24 @@ class SetModel : public ::testing::Test {
       numbers.push_back(std::stoi((*it)[1]));
     }
     return numbers;
+  }
+
+  // Makes h a block holding the given integers (type 2) or doubles (type 6).
+  void ints(BlockHandle& h, std::initializer_list<std::int32_t> v) {
+    std::int64_t n = static_cast<std::int64_t>(v.size());
+    int status = 0;
+    setblk_(ws, *st, 2, n, h, status);
+    ASSERT_EQ(status, 0);
+    std::int64_t i = 1;
+    for (std::int32_t x : v) BlockRef(ws, *st, h, 2).putInt(i++, x);
+  }
+  void doubles(BlockHandle& h, std::initializer_list<double> v) {
+    std::int64_t n = static_cast<std::int64_t>(v.size());
+    int status = 0;
+    setblk_(ws, *st, 6, n, h, status);
+    ASSERT_EQ(status, 0);
+    std::int64_t i = 1;
+    for (double x : v) BlockRef(ws, *st, h, 6).putDouble(i++, x);
   }
 
   static constexpr std::int64_t kWords = 1 << 22;

@@ -30,22 +30,6 @@ class RowFamily : public testing_reports::SolvedModel {
     setRow(2, 4.0, 1.5);
     setRow(3, 0.0, 2.0);
   }
-  void ints(BlockHandle& h, std::initializer_list<std::int32_t> v) {
-    std::int64_t n = static_cast<std::int64_t>(v.size());
-    int status = 0;
-    setblk_(ws, *st, 2, n, h, status);
-    ASSERT_EQ(status, 0);
-    std::int64_t i = 1;
-    for (std::int32_t x : v) BlockRef(ws, *st, h, 2).putInt(i++, x);
-  }
-  void doubles(BlockHandle& h, std::initializer_list<double> v) {
-    std::int64_t n = static_cast<std::int64_t>(v.size());
-    int status = 0;
-    setblk_(ws, *st, 6, n, h, status);
-    ASSERT_EQ(status, 0);
-    std::int64_t i = 1;
-    for (double x : v) BlockRef(ws, *st, h, 6).putDouble(i++, x);
-  }
   int gather(std::int32_t family) {
     int status = -1;
     getrownameinfo_(ws, *st, family, blocks, count, capacity, status);

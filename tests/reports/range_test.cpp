@@ -42,22 +42,6 @@ class RangeQueries : public testing_sets::SetModel {
     doubles(r.rowA, {0.0, 6.0});
     doubles(r.rowB, {0.0, 3.0});
   }
-  void ints(BlockHandle& h, std::initializer_list<std::int32_t> v) {
-    std::int64_t n = static_cast<std::int64_t>(v.size());
-    int status = 0;
-    setblk_(ws, *st, 2, n, h, status);
-    ASSERT_EQ(status, 0);
-    std::int64_t i = 1;
-    for (std::int32_t x : v) BlockRef(ws, *st, h, 2).putInt(i++, x);
-  }
-  void doubles(BlockHandle& h, std::initializer_list<double> v) {
-    std::int64_t n = static_cast<std::int64_t>(v.size());
-    int status = 0;
-    setblk_(ws, *st, 6, n, h, status);
-    ASSERT_EQ(status, 0);
-    std::int64_t i = 1;
-    for (double x : v) BlockRef(ws, *st, h, 6).putDouble(i++, x);
-  }
 };
 
 TEST_F(RangeQueries, VariablesAndRowsReadTheirSlots) {
