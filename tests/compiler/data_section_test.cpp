@@ -223,7 +223,7 @@ class TextInputTest : public DataSectionFixture {
     return "@TEXT('" + path_ + "')";
   }
   // One file per test: the tests of a run may go at once in separate processes.
-  std::string path_ = ::testing::TempDir() + "zolma_text_input_" +
+  std::string path_ = std::string("zolma_text_input_") +
                       ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".ldt";
 };
 

@@ -56,7 +56,7 @@ class DataFileTest : public testing_sets::SetModel {
   }
 
   // One file per test: the tests run as separate processes at the same time.
-  std::string path_ = ::testing::TempDir() + "zolma_datafile_" +
+  std::string path_ = std::string("zolma_datafile_") +
                       ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
 };
 

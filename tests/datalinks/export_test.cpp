@@ -147,7 +147,7 @@ TEST_F(ExportTest, RowContinuesOnANewLineAtLinlen) {
 }
 
 TEST_F(ExportTest, FileModesReplaceOrAppend) {
-  const std::string path = ::testing::TempDir() + "zolma_export_modes.txt";
+  const std::string path = std::string("zolma_export_modes.txt");
   EXPECT_EQ(write({{"one", 13}}, path, 'W'), 0);
   EXPECT_EQ(write({{"two", 13}}, path, 'a'), 0);
   EXPECT_EQ(out_, "");

@@ -135,7 +135,7 @@ TEST_F(LinkTransfersTest, MemberStreamOfADerivedSetHasOneLinePerIndex) {
 
 TEST_F(LinkTransfersTest, TextReadStatuses) {
   build({"SETS:", "S /A B/: X, Y;", "T /P/: Z;", "ENDSETS"});
-  const std::string dir = ::testing::TempDir();
+  const std::string dir;  // the test program's own working folder
   const std::string six = dir + "six.txt";
   std::FILE* f = std::fopen(six.c_str(), "w");
   std::fputs("1 2\n3 4\n5 6\n", f);
