@@ -6,23 +6,12 @@
 
 #include "core/element.h"
 #include "core/envstate.h"
+#include "reports/report_util.h"
 #include "solverlink/solve_view.h"
 
 namespace zolma {
 
 namespace {
-
-double doubleIn(const Workspace& ws, const EnvState& st, BlockHandle h, std::int64_t i) {
-  if (h <= 0) return 0.0;
-  const BlockRef b(ws, st, h, 6);
-  return i >= 1 && i <= b.size() ? b.getDouble(i) : 0.0;
-}
-
-std::int32_t intIn(const Workspace& ws, const EnvState& st, BlockHandle h, std::int64_t i) {
-  if (h <= 0) return 0;
-  const BlockRef b(ws, st, h, 2);
-  return i >= 1 && i <= b.size() ? b.getInt(i) : 0;
-}
 
 std::int64_t intCount(const Workspace& ws, const EnvState& st, BlockHandle h) {
   return h > 0 ? BlockRef(ws, st, h, 2).size() : 0;
@@ -43,13 +32,13 @@ bool MatrixView::present() const {
   return mb.columnStarts > 0 && mb.entryValues > 0 && mb.entryRows > 0 && mb.rightHandSides > 0;
 }
 
-std::int32_t MatrixView::start(std::int32_t j) const { return intIn(ws, st, st.solver.matrix.columnStarts, j); }
-double MatrixView::value(std::int64_t k) const { return doubleIn(ws, st, st.solver.matrix.entryValues, k); }
-std::int32_t MatrixView::row(std::int64_t k) const { return intIn(ws, st, st.solver.matrix.entryRows, k); }
-double MatrixView::rhs(std::int32_t r) const { return doubleIn(ws, st, st.solver.matrix.rightHandSides, r); }
-std::int32_t MatrixView::sense(std::int32_t r) const { return intIn(ws, st, st.solver.matrix.rowSenses, r); }
+std::int32_t MatrixView::start(std::int32_t j) const { return reportutil::intOrZero(ws, st, st.solver.matrix.columnStarts, j); }
+double MatrixView::value(std::int64_t k) const { return reportutil::doubleOrZero(ws, st, st.solver.matrix.entryValues, k); }
+std::int32_t MatrixView::row(std::int64_t k) const { return reportutil::intOrZero(ws, st, st.solver.matrix.entryRows, k); }
+double MatrixView::rhs(std::int32_t r) const { return reportutil::doubleOrZero(ws, st, st.solver.matrix.rightHandSides, r); }
+std::int32_t MatrixView::sense(std::int32_t r) const { return reportutil::intOrZero(ws, st, st.solver.matrix.rowSenses, r); }
 std::int32_t MatrixView::nonlinearRow(std::int32_t r) const {
-  return intIn(ws, st, st.solver.matrix.nonlinearRows, r);
+  return reportutil::intOrZero(ws, st, st.solver.matrix.nonlinearRows, r);
 }
 
 std::int32_t MatrixView::modelRow(std::int32_t r) const {

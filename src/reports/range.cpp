@@ -24,19 +24,6 @@ namespace {
 
 constexpr double kUnlimited = 1e30;
 
-// Element i of a double block, 0 when the block is absent or i lies outside it.
-double doubleAt(const Workspace& ws, const EnvState& st, BlockHandle h, std::int64_t i) {
-  if (h <= 0) return 0.0;
-  const BlockRef b(ws, st, h, 6);
-  return i >= 1 && i <= b.size() ? b.getDouble(i) : 0.0;
-}
-
-std::int32_t intAt(const Workspace& ws, const EnvState& st, BlockHandle h, std::int64_t i) {
-  if (h <= 0) return 0;
-  const BlockRef b(ws, st, h, 2);
-  return i >= 1 && i <= b.size() ? b.getInt(i) : 0;
-}
-
 bool arraysPresent(const EnvState& st) {
   const RangeBlocks& r = st.solver.ranges;
   return r.objectiveA > 0 && r.objectiveB > 0 && r.rowA > 0 && r.rowB > 0;
@@ -78,15 +65,15 @@ int getrangevar_(const Workspace& ws, const EnvState& st, std::int32_t variable,
     return kRangeNotInModel;
   }
   const MatrixBlocks& mb = st.solver.matrix;
-  const bool nonlinear = intAt(ws, st, mb.nonlinearColumns, c) != 0;
-  current = nonlinear ? 0.0 : doubleAt(ws, st, mb.objectiveCoefs, c);
+  const bool nonlinear = intOrZero(ws, st, mb.nonlinearColumns, c) != 0;
+  current = nonlinear ? 0.0 : doubleOrZero(ws, st, mb.objectiveCoefs, c);
   chop(st, options, current);
   if (!rangesFilled(st)) {
     increase = decrease = 0.0;
     return kRangeUnavailable;
   }
-  increase = doubleAt(ws, st, st.solver.ranges.objectiveA, c);
-  decrease = doubleAt(ws, st, st.solver.ranges.objectiveB, c);
+  increase = doubleOrZero(ws, st, st.solver.ranges.objectiveA, c);
+  decrease = doubleOrZero(ws, st, st.solver.ranges.objectiveB, c);
   chop(st, options, increase);
   chop(st, options, decrease);
   return nonlinear ? kRangeNonlinear : kRangeDone;
@@ -101,8 +88,8 @@ int getrangerow_(const Workspace& ws, const EnvState& st, std::int32_t row, int 
     return kRangeNotInModel;
   }
   const MatrixBlocks& mb = st.solver.matrix;
-  const bool nonlinear = intAt(ws, st, mb.nonlinearRows, r) >= 1;
-  current = nonlinear ? 0.0 : doubleAt(ws, st, mb.rightHandSides, r);
+  const bool nonlinear = intOrZero(ws, st, mb.nonlinearRows, r) >= 1;
+  current = nonlinear ? 0.0 : doubleOrZero(ws, st, mb.rightHandSides, r);
   chop(st, options, current);
   if (r == 1) {
     increase = decrease = kUnlimited;
@@ -112,8 +99,8 @@ int getrangerow_(const Workspace& ws, const EnvState& st, std::int32_t row, int 
     increase = decrease = 0.0;
     return kRangeUnavailable;
   }
-  increase = doubleAt(ws, st, st.solver.ranges.rowA, r);
-  decrease = doubleAt(ws, st, st.solver.ranges.rowB, r);
+  increase = doubleOrZero(ws, st, st.solver.ranges.rowA, r);
+  decrease = doubleOrZero(ws, st, st.solver.ranges.rowB, r);
   chop(st, options, increase);
   chop(st, options, decrease);
   return nonlinear ? kRangeNonlinear : kRangeDone;
