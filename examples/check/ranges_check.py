@@ -5,6 +5,9 @@ line per LP and exits 1 on the first disagreement.
 
     examples/check/ranges_check.py [path/to/zolma]
 
+A model that the solver library linearizes is ranged as its linear model: GLPK gets
+that model written by hand.
+
 GLPK reports ranges as intervals, zolma as allowable increase and decrease:
 - a column: increase = upper end of GLPK's "Obj coef range" - the coefficient,
   decrease = the coefficient - its lower end (the same in both senses);
@@ -76,6 +79,24 @@ param COST: C1 C2 C3 := P1 4 6 9 P2 5 3 8;
 end;
 """
 
+# @ABS is linearized by the solver library; GLPK gets the same model linearized by hand
+# (T >= X - 3, T >= 3 - X). The ranges of X, Y, R1 and R2 are those of that linear model.
+ABS_ZM = """MODEL:
+MIN = @ABS( X - 3) + 2 * Y;
+[R1] X + Y >= 5;
+[R2] X <= 4;
+@FREE( X);
+END
+"""
+ABS_MOD = """var X; var Y >= 0; var T;
+minimize OBJ: T + 2 * Y;
+s.t. A1: T >= X - 3;
+s.t. A2: T >= 3 - X;
+s.t. R1: X + Y >= 5;
+s.t. R2: X <= 4;
+end;
+"""
+
 
 def number(text):
     if text == ".":
@@ -84,6 +105,8 @@ def number(text):
         return INF
     if text == "-Inf":
         return -INF
+    if text == "NONLINEAR":
+        return None
     return float(text)
 
 
@@ -149,7 +172,8 @@ def main():
     zolma = sys.argv[1] if len(sys.argv) > 1 else "build/src/zolma"
     failed = False
     for title, zm, mod in (("productmix", PRODUCTMIX_ZM, PRODUCTMIX_MOD), ("diet", DIET_ZM, DIET_MOD),
-                           ("transport", TRANSPORT_ZM, TRANSPORT_MOD)):
+                           ("transport", TRANSPORT_ZM, TRANSPORT_MOD),
+                           ("abs", ABS_ZM, ABS_MOD)):
         ours, theirs = zolma_ranges(zolma, zm), glpk_ranges(mod)
         compared, ok = 0, True
         for name, (inc, dec) in theirs.items():

@@ -304,4 +304,11 @@ int KXgetObjectiveRanges(KXmodel h, double* increase, double* decrease) {
   return QORDA_OK;
 }
 
+int KXgetNLPRanges(KXmodel h, int*, double* rhsUp, double* rhsDown, double* objUp,
+                   double* objDown, double* boundUp, double* boundDown) {
+  if (!h) return QORDA_ERR_BAD_HANDLE;
+  if (boundUp || boundDown) return QORDA_ERR_NOT_SUPPORTED;
+  return guarded([&] { return nlpRanges(h->m, rhsUp, rhsDown, objUp, objDown); });
+}
+
 }  // extern "C"

@@ -454,6 +454,7 @@ std::vector<T> head(const std::vector<T>& v, int n) {
 
 int solveLinearized(Model& m, int& status) {
   Model lin = *m.linearized;
+  m.rangeSource.reset();
   lin.env = m.env;
   lin.self = m.self;
   lin.params = m.params;
@@ -507,6 +508,8 @@ int solveLinearized(Model& m, int& status) {
   s.simplexIters = integer ? t.mipIters : t.simplexIters;
   m.progress = lin.progress;
   m.progress.status = status;
+  // Ranges of the model are those of the linear model just solved.
+  m.rangeSource = std::make_shared<Model>(std::move(lin));
   return rc;
 }
 

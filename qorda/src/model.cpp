@@ -8,6 +8,7 @@ namespace qorda {
 void clearSolution(Model& m) {
   m.sol = Solution{};
   m.lp.reset();
+  m.rangeSource.reset();
   m.progress = Progress{};
 }
 

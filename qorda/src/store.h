@@ -148,6 +148,9 @@ struct Model {
   // rows, columns, integer columns.
   std::shared_ptr<Model> linearized;
   std::array<int, 3> linearCounts{};
+  // The linear model a nonlinear model's ranges are read from (nlp_ranges.cpp): the
+  // linearized model last solved, or the linearization at the solution, made on demand.
+  std::shared_ptr<Model> rangeSource;
 };
 
 // Analysis (analyze.cpp).
@@ -182,6 +185,8 @@ void linearizeOnLoad(Model& m);
 // A linear model exists and no set or semicontinuous column loaded since asks for more.
 bool linearizedUsable(const Model& m);
 int solveLinearized(Model& m, int& status);
+// Ranges of a nonlinear model's solution (nlp_ranges.cpp); null outputs are skipped.
+int nlpRanges(Model& m, double* rhsUp, double* rhsDown, double* objUp, double* objDown);
 
 // Common helpers (model.cpp).
 void clearModelData(Model& m);

@@ -29,12 +29,11 @@ bool arraysPresent(const EnvState& st) {
   return r.objectiveA > 0 && r.objectiveB > 0 && r.rowA > 0 && r.rowB > 0;
 }
 
-// The arrays hold ranges only for a model the library ranged: they are made
-// for a nonlinear model too but left unfilled.
+// The arrays hold ranges only for a model the library ranged: they are made for a
+// model with quadratic terms too but left unfilled.
 bool rangesFilled(const EnvState& st) {
   const GenerateFigures& f = solveview::figures(st);
-  return arraysPresent(st) && f.nonlinearVariableCount <= 0 && f.quadraticCount <= 0 &&
-         f.integerVariableCount <= 0;
+  return arraysPresent(st) && f.quadraticCount <= 0 && f.integerVariableCount <= 0;
 }
 
 void chop(const EnvState& st, int options, double& v) {

@@ -288,6 +288,27 @@ void ypasspointtoapi_(Workspace& ws, EnvState& st, int& status) {
   if (rc != 0) libraryError(ws, st, rc, "KXloadVarStartPoint");
 }
 
+namespace {
+
+// Objective and row ranges from the library: a linear model's own, a nonlinear one's
+// (without quadratic terms) through the nonlinear ranging call. The failing call's
+// name is left in `name`.
+int fetchRanges(EnvState& st, bool nonlinear, std::vector<double>& objA,
+                std::vector<double>& objB, std::vector<double>& rowA, std::vector<double>& rowB,
+                const char*& name) {
+  if (nonlinear) {
+    name = "KXgetNLPRanges";
+    return _FKXGETNLPRANGES(model(st), nullptr, 1, rowA.data(), rowB.data(), 1, objA.data(),
+                            objB.data(), 0, nullptr, nullptr);
+  }
+  name = "KXgetObjectiveRanges";
+  if (int rc = _FKXGETOBJECTIVERANGES(model(st), objA.data(), objB.data()); rc != 0) return rc;
+  name = "KXgetConstraintRanges";
+  return _FKXGETCONSTRAINTRANGES(model(st), rowA.data(), rowB.data());
+}
+
+}  // namespace
+
 void loadranges_(Workspace& ws, EnvState& st, int& status) {
   RangeBlocks& r = st.solver.ranges;
   _FKXSETMODELLOGFUNC(model(st), nullptr, nullptr);
@@ -311,17 +332,13 @@ void loadranges_(Workspace& ws, EnvState& st, int& status) {
   if (s[0] || s[1] || s[2] || s[3]) {
     releaseAll();
     status = 1;
-  } else if (f.nonlinearVariableCount <= 0) {
+  } else if (f.nonlinearVariableCount <= 0 || f.quadraticCount <= 0) {
     // The library writes into scratch vectors; blocks need not be 8-byte aligned.
     const std::size_t cols = static_cast<std::size_t>(std::max(f.generatedColumnCount, 1));
     const std::size_t rows = static_cast<std::size_t>(std::max(f.generatedRowCount, 1));
     std::vector<double> objA(cols), objB(cols), rowA(rows), rowB(rows);
-    int rc = _FKXGETOBJECTIVERANGES(model(st), objA.data(), objB.data());
-    const char* name = "KXgetObjectiveRanges";
-    if (rc == 0) {
-      rc = _FKXGETCONSTRAINTRANGES(model(st), rowA.data(), rowB.data());
-      name = "KXgetConstraintRanges";
-    }
+    const char* name = nullptr;
+    const int rc = fetchRanges(st, f.nonlinearVariableCount > 0, objA, objB, rowA, rowB, name);
     if (rc != 0) {
       st.err.i[0] = rc;
       setCallName(st, name);

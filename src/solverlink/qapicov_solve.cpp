@@ -119,9 +119,13 @@ int _FKXGETCONSTRAINTRANGES(void* const& model, double* increase, double* decrea
 int _FKXGETOBJECTIVERANGES(void* const& model, double* increase, double* decrease) {
   return KXgetObjectiveRanges(asModel(model), increase, decrease);
 }
-int _FKXGETNLPRANGES(void* const&, int*, const int&, double*, double*, const int&, double*,
-                     double*, const int&, double*, double*) {
-  return kCoverNotSupported;
+int _FKXGETNLPRANGES(void* const& model, int* second, const int& rhsFlag, double* rhsUp,
+                     double* rhsDown, const int& objFlag, double* objUp, double* objDown,
+                     const int& boundFlag, double* boundUp, double* boundDown) {
+  return KXgetNLPRanges(asModel(model), second, rhsFlag ? rhsUp : nullptr,
+                        rhsFlag ? rhsDown : nullptr, objFlag ? objUp : nullptr,
+                        objFlag ? objDown : nullptr, boundFlag ? boundUp : nullptr,
+                        boundFlag ? boundDown : nullptr);
 }
 int _FKXGETSCENARIOPRIMALSOLUTION(void* const&, const int&, double*, double*) {
   return kCoverNotSupported;

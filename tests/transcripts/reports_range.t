@@ -4,6 +4,10 @@
 # CAP( FINISH) has slack 20). Then the command's refusals in their order, a
 # report too wide for the line, a solve without ranges, a variable fixed before
 # the solve (not listed) and a model without an objective.
+# The @ABS model is ranged as its linearization (checked against GLPK by
+# ranges_check.py). MAX 10 log(X + 1) + 2 Y, X + Y <= 8, Y <= 5 has its optimum at
+# 10 / (X + 1) = 2: X = 4, Y = 4. With X held at 4: CAP may rise by 1 (Y reaches 5)
+# and fall by 4 (Y reaches 0); LIM has slack 1; Y's cost 2 may fall by 2.
 === Product mix at LINLEN 85 and PRECIS 7
 --- input
 SET TERSEO 2
@@ -333,4 +337,69 @@ QUIT
     DUALCO             1             2
  
 : ? ? ? ? ? ? ? ? : status 1 X 0 0 A 0
+: 
+=== A linearized model is ranged as the linear model solved; a nonlinear one at its solution
+--- input
+SET TERSEO 2
+SET DUALCO 2
+MODEL:
+MIN = @ABS( X - 3) + 2 * Y;
+[R1] X + Y >= 5;
+[R2] X <= 4;
+@FREE( X);
+END
+GO
+RANGE
+MODEL:
+MAX = 10 * @LOG( X + 1) + 2 * Y;
+[CAP] X + Y <= 8;
+[LIM] Y <= 5;
+END
+GO
+RANGE
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             2
+ 
+:  
+   Parameter        Old Value     New Value
+    DUALCO             1             2
+ 
+: ? ? ? ? ? : :  
+ Ranges in which the basis is unchanged:
+ 
+                                       Objective Coefficient Ranges:
+ 
+                                        Current        Allowable        Allowable
+                      Variable      Coefficient         Increase         Decrease
+                             X        NONLINEAR         1.000000         INFINITY
+                             Y         2.000000         INFINITY         1.000000
+ 
+                                           Righthand Side Ranges:
+ 
+                                        Current        Allowable        Allowable
+                           Row              RHS         Increase         Decrease
+                            R1         5.000000         INFINITY         1.000000
+                            R2         4.000000         1.000000         1.000000
+ 
+: ? ? ? ? : :  
+ Ranges in which the basis is unchanged:
+ 
+                                       Objective Coefficient Ranges:
+ 
+                                        Current        Allowable        Allowable
+                      Variable      Coefficient         Increase         Decrease
+                             X        NONLINEAR         INFINITY         INFINITY
+                             Y         2.000000         INFINITY         2.000000
+ 
+                                           Righthand Side Ranges:
+ 
+                                        Current        Allowable        Allowable
+                           Row              RHS         Increase         Decrease
+                           CAP         8.000000         1.000000         4.000000
+                           LIM         5.000000         INFINITY         1.000000
+ 
 : 

@@ -304,6 +304,14 @@ QORDA_API int KXgetDualMIPsolution(KXmodel model, double* primal, double* duals,
 /* Allowable increase (first) and decrease (second) of right-hand sides / costs. */
 QORDA_API int KXgetConstraintRanges(KXmodel model, double* increase, double* decrease);
 QORDA_API int KXgetObjectiveRanges(KXmodel model, double* increase, double* decrease);
+/* Ranges of a nonlinear model's solution: those of the linear model solved in its place
+   when it was linearized, else those of its first-order linearization at the solution.
+   `reserved` is not read. The pairs given (not NULL) are filled: right-hand sides by
+   constraint, costs by column. Bound ranges are not computed: a non-NULL bound pair is
+   refused with QORDA_ERR_NOT_SUPPORTED. */
+QORDA_API int KXgetNLPRanges(KXmodel model, int* reserved, double* rhsUp, double* rhsDown,
+                             double* objUp, double* objDown, double* boundUp,
+                             double* boundDown);
 
 /* ---- Orderings for the matrix picture (ordering.cpp) --------------------------------
    Orders of the constraints (0-based rows) and columns: rowOrder[k] / colOrder[k] is the
