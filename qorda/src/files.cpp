@@ -106,7 +106,9 @@ int loadLinear(KXmodel h, const LinearFile& f) {
 
 // The MPS reader knows no sense section (it would print a complaint and ignore it): a
 // file with OBJSENSE is read from a copy without that section. `removed` counts the
-// lines left out before the first kept data line, for error line numbers.
+// lines left out before the first kept data line, for error line numbers. The reader
+// takes a file as free MPS only when its NAME line says FREE: a free file read as such
+// (format 0) is read from a copy whose NAME line says so.
 struct SenseSection {
   bool maximise = false;
   bool present = false;
@@ -114,14 +116,19 @@ struct SenseSection {
   std::string copy;  // path of the copy, empty when none was needed
 };
 
-int stripSense(const char* fileName, SenseSection& sense) {
+int stripSense(const char* fileName, SenseSection& sense, bool markFree) {
   std::ifstream in(fileName);
   if (!in) return QORDA_ERR_FILE_OPEN;
   std::vector<std::string> lines;
   std::string line;
   while (std::getline(in, line)) lines.push_back(line);
   std::string kept;
+  bool copy = false;
   for (size_t k = 0; k < lines.size(); ++k) {
+    if (markFree && lines[k].rfind("NAME", 0) == 0 && lines[k].find("FREE") == std::string::npos) {
+      lines[k] += " FREE";
+      copy = true;
+    }
     if (lines[k].rfind("OBJSENSE", 0) == 0) {
       sense.present = true;
       bool inline_ = lines[k].find("MAX") != std::string::npos;
@@ -137,7 +144,7 @@ int stripSense(const char* fileName, SenseSection& sense) {
     }
     kept += lines[k] + "\n";
   }
-  if (!sense.present) return QORDA_OK;
+  if (!sense.present && !copy) return QORDA_OK;
   char path[] = "/tmp/qordaXXXXXX";
   int fd = mkstemp(path);
   if (fd < 0) return QORDA_ERR_FILE_OPEN;
@@ -225,7 +232,7 @@ int readMps(KXmodel h, const char* fileName, int format) {
   LogHandler log(m);
   io.passInMessageHandler(&log);
   SenseSection sense;
-  int rc = stripSense(fileName, sense);
+  int rc = stripSense(fileName, sense, format == 0);
   if (rc != QORDA_OK) return rc;
   int errors = io.readMps(sense.copy.empty() ? fileName : sense.copy.c_str(), "");
   if (!sense.copy.empty()) std::remove(sense.copy.c_str());
