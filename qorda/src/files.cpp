@@ -159,6 +159,25 @@ void setFileError(Model& m, int line, const std::string& text) {
   m.fileErrorText = text;
 }
 
+// The MPS reader counts its errors and reports each as a message with the line's
+// number and text; its card reader stops at the end of the file. The first such
+// message names the line that is wrong.
+class MpsErrorHandler : public LogHandler {
+ public:
+  explicit MpsErrorHandler(Model& m) : LogHandler(m) { setLogLevel(1); }
+  int print() override {
+    const int number = currentMessage().externalNumber();
+    if (line == 0 && number >= 3000 && numberIntFields() > 0 && numberStringFields() > 0) {
+      line = static_cast<int>(intValue(0));
+      text = stringValue(numberStringFields() - 1);
+    }
+    return LogHandler::print();
+  }
+  CoinMessageHandler* clone() const override { return new MpsErrorHandler(*this); }
+  int line = 0;
+  std::string text;
+};
+
 std::string nameOr(const std::vector<std::string>& names, int k, char letter) {
   if (k < static_cast<int>(names.size()) && !names[k].empty()) return names[k];
   return letter + std::to_string(k + 1);
@@ -229,7 +248,7 @@ int readMps(KXmodel h, const char* fileName, int format) {
   Model& m = h->m;
   setFileError(m, 0, "");
   CoinMpsIO io;
-  LogHandler log(m);
+  MpsErrorHandler log(m);
   io.passInMessageHandler(&log);
   SenseSection sense;
   int rc = stripSense(fileName, sense, format == 0);
@@ -239,8 +258,9 @@ int readMps(KXmodel h, const char* fileName, int format) {
   if (errors < 0) return QORDA_ERR_FILE_OPEN;
   if (errors > 0) {
     const CoinMpsCardReader* card = io.reader();
-    int line = card ? static_cast<int>(card->cardNumber()) : 0;
-    setFileError(m, line > 0 ? line + sense.removed : 0, card ? card->card() : "");
+    int line = log.line > 0 ? log.line : card ? static_cast<int>(card->cardNumber()) : 0;
+    const std::string text = log.line > 0 ? log.text : card ? card->card() : "";
+    setFileError(m, line > 0 ? line + sense.removed : 0, text);
     return QORDA_ERR_FILE_FORMAT;
   }
   LinearFile f;
