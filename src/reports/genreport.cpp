@@ -15,6 +15,7 @@
 #include "frontend/hooks.h"
 #include "frontend/listing.h"
 #include "frontend/messages.h"
+#include "reports/genreport.h"
 #include "reports/genrow.h"
 #include "reports/modeltext_names.h"
 #include "solverlink/qapicov.h"
@@ -235,6 +236,7 @@ void displaygeneratedmodel_(Workspace& ws, EnvState& st, int nonlinearOnly) {
   if (!semicontinuous(ws, st, m, p) || !sets(ws, st, m, p) || !boundsAndTypes(ws, st, m, p)) return;
   priorities(ws, st, m, p);
   rowBlocks(ws, st, m, p);
+  if (st.solver.highestStage >= 0 && dispstochasticstatements_ && !dispstochasticstatements_(ws, st, m)) return;
   lprint_(st, out, " END");
   blankl_(st, out, 1);
   kxbremv_(st);

@@ -486,3 +486,90 @@ QUIT
   Elapsed runtime seconds:                          0.00
  
 : 
+=== RMPI reads instruction lists; x - (y + x * y) keeps its parentheses; a failed read keeps the model
+--- file nl.mpi
+QORDA-MPI 1
+SENSE 1
+DIMENSIONS 2 1 4 37
+CONSTANT 1
+CONSTANT 2
+CONSTANT 1
+CONSTANT 2
+COLUMN C 0 10
+COLUMN C 0 10
+OBJECTIVE 0 23
+ROW G 23 14
+CODE 1063 0 1062 0 1002 1062 3 1005 1063 1 1062 1 1002 1062 3 1005
+CODE 1001 1063 0 1063 1 1003 1001
+CODE 1063 0 1063 1 1063 0 1063 1 1003 1001 1002 1062 2 1002
+TITLE a nonlinear model
+COLNAME 0 x
+COLNAME 1 y
+ROWNAME 0 link
+END
+--- file bad.mps
+NAME          BAD
+ROWS
+ N  COST
+ L  LIM1
+COLUMNS
+    X         COST         1.0   LIM1         1.0
+RHS
+    RHS       LIM1         4.0   LIM2         1.0
+ENDATA
+--- input
+RMPI nl.mpi
+LOOK ALL
+RMPS bad.mps
+LOOK ALL
+GEN
+QUIT
+--- output
+@banner
+:  Loading MPI file ...
+  Generating ZOLMA equivalent ...
+ 
+ [Error Code:  179]
+ 
+  The model translator had to patch names to make them compatible:
+     var names patched:            2
+     row names patched:            1
+  Name collisions may have occurred.
+ 
+:  
+1] MODEL:
+2] TITLE a nonlinear model;
+3]  MIN= ( X - 1) ^ 2 + ( Y - 2) ^ 2 + X * Y;
+4] [LINK] X - ( Y + X * Y) - 1 >= 0;
+5] @BND( 0, X, 10); @BND( 0, Y, 10);
+6] END
+ 
+:  Loading MPS file ...
+ 
+ [Error Code:  182]
+ 
+  Error in MPS, MPI or LP file on line number:            8
+ 
+  Text of invalid line:
+         RHS       LIM1         4.0   LIM2         1.0
+ 
+:  
+1] MODEL:
+2] TITLE a nonlinear model;
+3]  MIN= ( X - 1) ^ 2 + ( Y - 2) ^ 2 + X * Y;
+4] [LINK] X - ( Y + X * Y) - 1 >= 0;
+5] @BND( 0, X, 10); @BND( 0, Y, 10);
+6] END
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ MODEL:
+TITLE a nonlinear model;
+ [_1] MIN= ( X - 1) ^ 2 + ( Y - 2) ^ 2 + X * Y;
+ [LINK] X - ( Y + X * Y) - 1 >= 0;
+ @BND( 0, X, 10); @BND( 0, Y, 10);
+ END
+ 
+: 
