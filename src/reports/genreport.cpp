@@ -176,7 +176,7 @@ void priorities(Workspace& ws, EnvState& st, GeneratedModelText& m, Pending& p) 
 void rowBlocks(Workspace& ws, EnvState& st, GeneratedModelText& m, Pending& p) {
   if (st.model.rows.blockStructureCount < 1 || st.model.rows.blockNumber < 1) return;
   for (std::int32_t k = solveview::dummyRowFlag(st); k < m.constraints(); ++k) {
-    const std::int32_t row = apirowx2zlmrowx_(ws, st, k);
+    const std::int32_t row = m.modelRow(k);
     if (row < 1 || row > solveview::rowCount(st)) continue;
     const std::string digits = std::to_string(solveview::intAt(ws, st, st.model.rows.blockNumber, row));
     const std::string& name = m.rowName(k);

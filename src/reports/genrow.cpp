@@ -55,6 +55,22 @@ std::vector<std::string> distinctLegal(const std::vector<std::string>& display) 
   return names;
 }
 
+// The model row of every library row, in one pass over the row order (the dummy
+// row of a model without constraints has none).
+std::vector<std::int32_t> libraryRows(const Workspace& ws, const EnvState& st, std::int32_t m) {
+  std::vector<std::int32_t> rows(static_cast<std::size_t>(std::max(m, 0)), 0);
+  const std::int32_t obj = solveview::objectiveRow(st);
+  std::int32_t k = solveview::dummyRowFlag(st);
+  for (std::int32_t p = solveview::solvedOut(st) + 1; p <= solveview::rowCount(st) && k < m; ++p) {
+    const std::int32_t r = solveview::rowOrder(ws, st, p);
+    if (obj > 0 && r == obj) continue;
+    rows[static_cast<std::size_t>(k++)] = r;
+  }
+  for (std::int32_t extra = solveview::rowCount(st) + 1; k < m; ++k, ++extra) rows[static_cast<std::size_t>(k)] = extra;
+  if (solveview::dummyRowFlag(st) > 0 && m > 0) rows[0] = 0;
+  return rows;
+}
+
 }  // namespace
 
 std::int32_t apicolx2zlmvarx_(const Workspace& ws, const EnvState& st, std::int32_t column) {
@@ -88,8 +104,8 @@ int GeneratedModelText::load(Workspace& ws, EnvState& st) {
   for (std::int32_t c = 0; c < n_; ++c) display[static_cast<std::size_t>(c)] = displayName(ws, st, true, apicolx2zlmvarx_(ws, st, c));
   columnNames_ = distinctLegal(display);
   // Rows: the objective first, then the constraints in the library's order.
-  std::vector<std::int32_t> rows(static_cast<std::size_t>(m_));
-  for (std::int32_t k = 0; k < m_; ++k) rows[static_cast<std::size_t>(k)] = apirowx2zlmrowx_(ws, st, k);
+  modelRows_ = libraryRows(ws, st, m_);
+  const std::vector<std::int32_t>& rows = modelRows_;
   display.assign(static_cast<std::size_t>(m_) + 1, std::string());
   const std::int32_t obj = solveview::objectiveRow(st);
   if (obj > 0) display[0] = displayName(ws, st, false, obj);
@@ -149,6 +165,10 @@ std::string GeneratedModelText::variableName(const Workspace& ws, const EnvState
   const std::int32_t p = solveview::variablePosition(ws, st, variable) - solveview::solvedOut(st);
   if (p >= 1 && p <= n_) return columnNames_[static_cast<std::size_t>(p - 1)];
   return legal(displayName(ws, st, true, variable));
+}
+
+std::int32_t GeneratedModelText::modelRow(std::int32_t k) const {
+  return k >= 0 && k < m_ ? modelRows_[static_cast<std::size_t>(k)] : 0;
 }
 
 bool GeneratedModelText::rowNonlinear(std::int32_t k) const {

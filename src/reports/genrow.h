@@ -26,6 +26,8 @@ class GeneratedModelText {
   const std::string& rowName(std::int32_t k) const;
   // Legal name of a model variable (any variable of the model, cached).
   std::string variableName(const Workspace& ws, const EnvState& st, std::int32_t variable);
+  // Model row of library row k (0 for the dummy row).
+  std::int32_t modelRow(std::int32_t k) const;
   bool rowNonlinear(std::int32_t k) const;
   bool objectiveNonlinear() const { return objectiveNonlinear_; }
 
@@ -37,6 +39,7 @@ class GeneratedModelText {
  private:
   std::int32_t n_ = 0, m_ = 0;
   std::vector<std::string> columnNames_, rowNames_;
+  std::vector<std::int32_t> modelRows_;
   std::string objectiveName_;
   std::vector<char> nonlinear_;
   bool objectiveNonlinear_ = false;
