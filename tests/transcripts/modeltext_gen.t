@@ -573,3 +573,38 @@ TITLE a nonlinear model;
  END
  
 : 
+=== with RCMPSN the names are generated, and nothing is patched
+--- file small.mps
+NAME          SMALL
+ROWS
+ N  cost
+ G  dem.1
+ L  cap.1
+COLUMNS
+    x.1       cost         2.0   dem.1        1.0
+    x.1       cap.1        1.0
+    y         cost         3.0   dem.1        1.0
+RHS
+    RHS       dem.1        4.0   cap.1        3.0
+ENDATA
+--- input
+SET RCMPSN 1
+RMPS small.mps
+LOOK ALL
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    RCMPSN             0             1
+ 
+:  Loading MPS file ...
+  Generating ZOLMA equivalent ...
+:  
+1] MODEL:
+2] [ROBJ] MIN= 2 * C1 + 3 * C2;
+3] [R1] C1 + C2 >= 4;
+4] [R2] C1 <= 3;
+5] END
+ 
+: 
