@@ -94,7 +94,7 @@ void patchnames_(NameList& names, std::int32_t& patched) {
 }
 
 void spnamecompact_(NameList& names, std::int32_t digits) {
-  if (names.empty() || digits < 1) return;
+  if (names.empty() || digits < 1 || digits > 18) return;
   NameList out;
   out.reserve(names.size());
   for (const std::string& original : names) {
@@ -113,10 +113,9 @@ void spnamecompact_(NameList& names, std::int32_t digits) {
       if (name[i] != '0') return;
     for (std::size_t i = last; i < name.size(); ++i)
       if (!isDigit(name[i])) return;
-    const long number = std::strtol(name.c_str() + last, nullptr, 10) + 1;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%0*ld", static_cast<int>(digits), number);
-    out.push_back(prefix + name.substr(0, keep) + buf);
+    std::string number = std::to_string(std::strtoll(name.c_str() + last, nullptr, 10) + 1);
+    if (number.size() < static_cast<std::size_t>(digits)) number.insert(0, static_cast<std::size_t>(digits) - number.size(), '0');
+    out.push_back(prefix + name.substr(0, keep) + number);
   }
   names.swap(out);
 }
