@@ -24,7 +24,7 @@ namespace {
 // Binding strengths, as the model compiler's operator priorities order them.
 constexpr int kAtom = 100;
 constexpr int kPower = 10;
-constexpr int kUnary = 9;  // negation and #NOT#: always wrapped as an operand
+constexpr int kUnary = 9;  // negation and #NOT#: wrapped as a right operand and below ^
 constexpr int kProduct = 8;
 constexpr int kSum = 6;
 constexpr int kCompare = 4;
@@ -85,8 +85,9 @@ class Converter {
     const std::int32_t b = stack_.count(), a = b - 1;
     const int sa = strength_[static_cast<std::size_t>(a - 1)];
     const int sb = strength_[static_cast<std::size_t>(b - 1)];
-    const bool wrapA = sa < strength || (sa == strength && !associative) ||
-                       (sa == kUnary && strength > kSum);
+    // A negation or negative number on the left of * or / needs no parentheses:
+    // -(a * b) and (-a) * b are the same number, whichever way UNARYM binds it.
+    const bool wrapA = sa < strength || (sa == strength && !associative);
     const bool wrapB = sb <= strength || sb == kUnary;
     if (int rc = wrapIf(wrapA, a); rc != 0) return rc;
     if (int rc = wrapIf(wrapB, b); rc != 0) return rc;
