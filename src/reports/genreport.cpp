@@ -18,6 +18,7 @@
 #include "reports/genreport.h"
 #include "reports/genrow.h"
 #include "reports/modeltext_names.h"
+#include "reports/report_util.h"
 #include "solverlink/qapicov.h"
 #include "solverlink/solve_view.h"
 
@@ -213,6 +214,8 @@ void displaygeneratedmodel_(Workspace& ws, EnvState& st, int nonlinearOnly) {
     return;
   }
   const bool all = nonlinearOnly == 0;
+  const int mode = st.con.interfaceMode;
+  if (mode == 13 || mode == 14) kxbpost_(st, 0, " Building formulation report ...");
   if (all) {
     lprint_(st, out, " MODEL:");
     dispfixedvwarn_(ws, st);
@@ -230,6 +233,7 @@ void displaygeneratedmodel_(Workspace& ws, EnvState& st, int nonlinearOnly) {
       rowFailure(ws, st, status);
       return;
     }
+    if (reportutil::interrupted(ws, st, r)) return;
   }
   if (!all) return;
   Pending p(st);
