@@ -43,15 +43,15 @@ std::string legal(const std::string& display) {
   return out;
 }
 
-// Legal names of a list of display names, made distinct.
-std::vector<std::string> distinctLegal(const std::vector<std::string>& display) {
+// Legal names of display names, made distinct; names from rowsFrom on are rows.
+std::vector<std::string> distinctLegal(const std::vector<std::string>& display, std::size_t rowsFrom) {
   std::vector<std::string> names(display.size());
   std::vector<char> changed(display.size(), 0);
   for (std::size_t k = 0; k < display.size(); ++k) {
     names[k] = legal(display[k]);
     changed[k] = names[k] != display[k];
   }
-  uniqueNames(names, changed, kDisplayWidth);
+  uniqueNames(names, changed, kDisplayWidth, rowsFrom);
   return names;
 }
 
@@ -100,20 +100,21 @@ int GeneratedModelText::load(Workspace& ws, EnvState& st) {
     solveview::setCallName(st, "KXgetDimensions");
     return 2;
   }
-  std::vector<std::string> display(static_cast<std::size_t>(n_));
+  // Columns, then the objective, then the constraints in the library's order.
+  std::vector<std::string> display(static_cast<std::size_t>(n_) + 1 + static_cast<std::size_t>(m_));
   for (std::int32_t c = 0; c < n_; ++c) display[static_cast<std::size_t>(c)] = displayName(ws, st, true, apicolx2zlmvarx_(ws, st, c));
-  columnNames_ = distinctLegal(display);
-  // Rows: the objective first, then the constraints in the library's order.
   modelRows_ = libraryRows(ws, st, m_);
-  const std::vector<std::int32_t>& rows = modelRows_;
-  display.assign(static_cast<std::size_t>(m_) + 1, std::string());
   const std::int32_t obj = solveview::objectiveRow(st);
-  if (obj > 0) display[0] = displayName(ws, st, false, obj);
-  for (std::int32_t k = 0; k < m_; ++k)
-    if (rows[static_cast<std::size_t>(k)] > 0) display[static_cast<std::size_t>(k) + 1] = displayName(ws, st, false, rows[static_cast<std::size_t>(k)]);
-  std::vector<std::string> legalRows = distinctLegal(display);
-  objectiveName_ = legalRows[0];
-  rowNames_.assign(legalRows.begin() + 1, legalRows.end());
+  const auto rowsFrom = static_cast<std::size_t>(n_);
+  if (obj > 0) display[rowsFrom] = displayName(ws, st, false, obj);
+  for (std::int32_t k = 0; k < m_; ++k) {
+    const std::int32_t r = modelRows_[static_cast<std::size_t>(k)];
+    if (r > 0) display[rowsFrom + 1 + static_cast<std::size_t>(k)] = displayName(ws, st, false, r);
+  }
+  std::vector<std::string> names = distinctLegal(display, rowsFrom);
+  columnNames_.assign(names.begin(), names.begin() + n_);
+  objectiveName_ = names[rowsFrom];
+  rowNames_.assign(names.begin() + n_ + 1, names.end());
   nonlinear_.assign(static_cast<std::size_t>(m_), 0);
   bool any = false;
   for (std::int32_t k = 0; k < m_; ++k) {

@@ -220,13 +220,16 @@ int translate(Workspace& ws, EnvState& st, TranslatedText& t, int reportFlag, in
     errmsh_(&ws, st, 181);
     return 2;
   }
-  std::int32_t varPatched = 0, rowPatched = 0, objPatched = 0;
+  std::int32_t varPatched = 0, rowPatched = 0;
   if (st.params.rcmpsn != 1) {
-    patchnames_(d.variables, varPatched);
-    patchnames_(d.rows, rowPatched);
+    // The objective is a row among the rows: it may take no other row's name.
+    d.rows.push_back(d.objectiveName.front());
+    patchmodelnames_(d.variables, d.rows, varPatched, rowPatched);
+    d.objectiveName = {d.rows.back()};
+    d.rows.pop_back();
+  } else {
+    patchnames_(d.objectiveName, rowPatched);
   }
-  patchnames_(d.objectiveName, objPatched);
-  rowPatched += objPatched;
   if (dim.nlp > 0 || dim.nlpObj > 0 || dim.qc > 0) {
     if (int q = readInstructions(st, dim, d); q != 0) {
       st.err.i[0] = q;

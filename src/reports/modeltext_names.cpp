@@ -3,6 +3,7 @@
 // to the same form would otherwise merge two variables (or rows) into one.
 #include "reports/modeltext_names.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -42,13 +43,19 @@ void legalname_(std::string_view name, std::string& result) {
   }
 }
 
-void uniqueNames(NameList& names, const std::vector<char>& changed, std::size_t width) {
+void uniqueNames(NameList& names, std::vector<char> changed, std::size_t width, std::size_t rowsFrom) {
+  changed.resize(names.size(), 0);
+  rowsFrom = std::min(rowsFrom, names.size());
+  std::unordered_set<std::string> variables;
+  for (std::size_t k = 0; k < rowsFrom; ++k)
+    if (!changed[k]) variables.insert(names[k]);
+  for (std::size_t k = rowsFrom; k < names.size(); ++k)
+    if (!changed[k] && variables.count(names[k]) > 0) changed[k] = 1;
   std::unordered_set<std::string> taken;
+  for (std::size_t k = 0; k < names.size(); ++k)
+    if (!changed[k]) taken.insert(names[k]);
   for (std::size_t k = 0; k < names.size(); ++k) {
-    if (k >= changed.size() || !changed[k]) taken.insert(names[k]);
-  }
-  for (std::size_t k = 0; k < names.size(); ++k) {
-    if (k >= changed.size() || !changed[k]) continue;
+    if (!changed[k]) continue;
     std::string& name = names[k];
     if (taken.insert(name).second) continue;
     for (long n = 2;; ++n) {
@@ -72,8 +79,11 @@ void usendx_(std::int32_t count, NameList& names, char letter) {
   }
 }
 
-void patchnames_(NameList& names, std::int32_t& patched) {
-  patched = 0;
+namespace {
+
+// The legal form of every name (fixaname_ with the digit rule); changed[k] set
+// for a name that came out different.
+std::vector<char> legalForms(NameList& names) {
   std::vector<char> changed(names.size(), 0);
   for (std::size_t k = 0; k < names.size(); ++k) {
     std::string& name = names[k];
@@ -86,11 +96,40 @@ void patchnames_(NameList& names, std::int32_t& patched) {
     std::string fixed = text.substr(0, static_cast<std::size_t>(std::max(length, 0)));
     if (fixed != name) {
       changed[k] = 1;
-      ++patched;
       name = fixed;
     }
   }
+  return changed;
+}
+
+std::int32_t countChanged(const NameList& before, const NameList& after, std::size_t from,
+                          std::size_t to) {
+  std::int32_t n = 0;
+  for (std::size_t k = from; k < to; ++k) n += before[k] != after[k] ? 1 : 0;
+  return n;
+}
+
+}  // namespace
+
+void patchnames_(NameList& names, std::int32_t& patched) {
+  const NameList before = names;
+  const std::vector<char> changed = legalForms(names);
   uniqueNames(names, changed, kLegalWidth);
+  patched = countChanged(before, names, 0, names.size());
+}
+
+void patchmodelnames_(NameList& variables, NameList& rows, std::int32_t& variablesPatched,
+                      std::int32_t& rowsPatched) {
+  NameList all = variables;
+  all.insert(all.end(), rows.begin(), rows.end());
+  const NameList before = all;
+  const std::vector<char> changed = legalForms(all);
+  uniqueNames(all, changed, kLegalWidth, variables.size());
+  variablesPatched = countChanged(before, all, 0, variables.size());
+  rowsPatched = countChanged(before, all, variables.size(), all.size());
+  rows.assign(all.begin() + static_cast<std::ptrdiff_t>(variables.size()), all.end());
+  all.resize(variables.size());
+  variables.swap(all);
 }
 
 void spnamecompact_(NameList& names, std::int32_t digits) {

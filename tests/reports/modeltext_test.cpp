@@ -69,6 +69,15 @@ TEST(PatchNames, NamesOfAFileStayDistinct) {
   EXPECT_EQ(names[4], "GOOD");
   EXPECT_EQ(names[5], "A_B_2");
   EXPECT_EQ(names[6], "A_B");
+  // A row may not share a variable's name: an MPS file may name both X (the
+  // row gives way), and a patched name gives way to one that needed no change.
+  NameList variables = {"X", "y"}, rows = {"X", "R", "Y"};
+  std::int32_t v = 0, r = 0;
+  patchmodelnames_(variables, rows, v, r);
+  EXPECT_EQ(variables, (NameList{"X", "Y_2"}));
+  EXPECT_EQ(rows, (NameList{"X_2", "R", "Y"}));
+  EXPECT_EQ(v, 1);
+  EXPECT_EQ(r, 1);
 }
 
 TEST(GeneratedNames, WidthAndScenarioRules) {
