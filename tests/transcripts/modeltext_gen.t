@@ -608,3 +608,72 @@ QUIT
 5] END
  
 : 
+=== a row and a column of one name, and a row named like a listed member, stay apart
+--- file same.mps
+NAME          SAME
+ROWS
+ N  COST
+ G  X
+COLUMNS
+    X         COST         2.0   X            1.0
+RHS
+    RHS       X            4.0
+ENDATA
+--- input
+RMPS same.mps
+LOOK ALL
+SET TERSEO 1
+GO
+MODEL:
+SETS:
+ S /1 2/: X;
+ENDSETS
+MIN = X( 1) + X( 2);
+[X_1] X( 1) + 2 * X( 2) >= 2;
+END
+GEN
+QUIT
+--- output
+@banner
+:  Loading MPS file ...
+  Generating ZOLMA equivalent ...
+ 
+ [Error Code:  179]
+ 
+  The model translator had to patch names to make them compatible:
+     var names patched:            0
+     row names patched:            1
+  Name collisions may have occurred.
+ 
+:  
+1] MODEL:
+2] TITLE SAME;
+3] [COST] MIN= 2 * X;
+4] [X_2] X >= 4;
+5] END
+ 
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+  Global optimal solution found.
+  Objective value:                              8.000000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.03
+ 
+: ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ MODEL:
+ [_1] MIN= X_1_2 + X_2;
+ [X_1] X_1_2 + 2 * X_2 >= 2;
+ END
+ 
+: 
