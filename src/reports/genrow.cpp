@@ -128,7 +128,7 @@ int GeneratedModelText::load(Workspace& ws, EnvState& st) {
   int quadratic = 0;
   if (qc > 0) _FKXGETQCDATAI(model(st), -1, &quadratic, nullptr, nullptr, nullptr);
   objectiveNonlinear_ = nlpObj > 0 || quadratic > 0;
-  if (!any && !objectiveNonlinear_) return 0;
+  if (!any && !objectiveNonlinear_ && st.solver.highestStage < 0) return 0;
   int length = 0, numbers = 0;
   rc = _FKXGETINFOI(model(st), QORDA_INFO_INSTRUCT_LENGTH, length);
   if (rc == 0) rc = _FKXGETINFOI(model(st), QORDA_INFO_NUMBERS, numbers);
@@ -178,7 +178,9 @@ bool GeneratedModelText::rowNonlinear(std::int32_t k) const {
 
 void displaygeneratedrow_(Workspace& ws, EnvState& st, GeneratedModelText& m, std::int32_t r, int& status) {
   const bool nonlinear = r == 1 ? m.objectiveNonlinear() : m.rowNonlinear(r - 2);
-  if (nonlinear || st.solver.highestStage >= 0) {
+  // Only rows that have lists are printed from them (a model with stages has
+  // lists for every row when it has any).
+  if ((nonlinear || st.solver.highestStage >= 0) && !m.code.empty()) {
     inslistitotext_(ws, st, m, r, status);
   } else {
     displaylinearrow_(ws, st, m, r, status);
