@@ -115,7 +115,8 @@ class Converter {
     const std::int32_t base = stack_.count() - static_cast<std::int32_t>(n) + 1;
     for (std::int32_t k = base; k <= stack_.count(); ++k) {
       const int s = strength_[static_cast<std::size_t>(k - 1)];
-      if (int rc = wrapIf(k == base ? s < first : s < operand, k); rc != 0) return rc;
+      const bool wrap = k == base ? s < first : s < operand || (operand > 0 && s == kUnary);
+      if (int rc = wrapIf(wrap, k); rc != 0) return rc;
     }
     for (std::int64_t k = 1; k < n; ++k) {
       // Joining from the bottom keeps the order: move the base's right neighbour in.

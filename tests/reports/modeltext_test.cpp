@@ -164,6 +164,9 @@ TEST_F(TextTest, InfixKeepsTheOrderOfOperations) {
       {{X, 0, N, 2, 1001, 1019}, 0, " @SQRT( X + 0.1)"},
       {{X, 0, X, 1, X, 2, 1057, 3}, 0, " @SMIN( X, Y, Z)"},
       {{1022}, 0, " @PI()"},
+      {{X, 0, 1017, X, 1, X, 1, X, 2, 1002, 1056, 3}, 0, " - X + Y + ( Y - Z)"},
+      {{X, 0, X, 1, 1017, 1056, 2}, 0, " X + ( - Y)"},
+      {{X, 0, X, 1, X, 2, 1001, 1071, 1, 2}, 0, " X * ( Y + Z)"},
       // A row from another writer: the relation and 0 come last.
       {{X, 0, X, 1, 1003, N, 1, 1002}, 1, " X * Y - 3 <= 0"},
       // zolma's own generator: the last minus separates the two sides.
