@@ -326,7 +326,7 @@ QUIT
                                        2       0.0000000            1.000000
  
 : 
-=== RMPS and FRMPS read a file, RLPF keeps x and X apart, a constant objective stays
+=== RMPS and FRMPS read a file (the name after blanks and a tab), RLPF keeps x and X apart, a constant objective stays
 --- file fixed.mps
 NAME          SMALL
 ROWS
@@ -376,7 +376,7 @@ Subject To
  c2: x - X <= 1
 End
 --- input
-RMPS fixed.mps
+RMPS 	 fixed.mps
 LOOK ALL
 SET TERSEO 1
 GO
