@@ -15,3 +15,5 @@ echo "RANGE reports   (against glpsol --ranges)"
 python3 "$here/ranges_check.py" "${1:-build/src/zolma}" | sed 's/^/    /'
 echo "Linearized models (against the same models linearized by hand for glpsol)"
 python3 "$here/linearize_check.py" "${1:-build/src/zolma}" | sed 's/^/    /'
+echo "Model text      (MPS files glpsol wrote, read by zolma; GEN listings read back)"
+python3 "$here/modeltext_check.py" "${1:-build/src/zolma}" | sed 's/^/    /'

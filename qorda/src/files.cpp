@@ -106,7 +106,9 @@ int loadLinear(KXmodel h, const LinearFile& f) {
 
 // The MPS reader knows no sense section (it would print a complaint and ignore it): a
 // file with OBJSENSE is read from a copy without that section. `removed` counts the
-// lines left out before the first kept data line, for error line numbers.
+// lines left out before the first kept data line, for error line numbers. The reader
+// takes a file as free MPS only when its NAME line says FREE: a free file read as such
+// (format 0) is read from a copy whose NAME line says so.
 struct SenseSection {
   bool maximise = false;
   bool present = false;
@@ -114,14 +116,19 @@ struct SenseSection {
   std::string copy;  // path of the copy, empty when none was needed
 };
 
-int stripSense(const char* fileName, SenseSection& sense) {
+int stripSense(const char* fileName, SenseSection& sense, bool markFree) {
   std::ifstream in(fileName);
   if (!in) return QORDA_ERR_FILE_OPEN;
   std::vector<std::string> lines;
   std::string line;
   while (std::getline(in, line)) lines.push_back(line);
   std::string kept;
+  bool copy = false;
   for (size_t k = 0; k < lines.size(); ++k) {
+    if (markFree && lines[k].rfind("NAME", 0) == 0 && lines[k].find("FREE") == std::string::npos) {
+      lines[k] += " FREE";
+      copy = true;
+    }
     if (lines[k].rfind("OBJSENSE", 0) == 0) {
       sense.present = true;
       bool inline_ = lines[k].find("MAX") != std::string::npos;
@@ -137,7 +144,7 @@ int stripSense(const char* fileName, SenseSection& sense) {
     }
     kept += lines[k] + "\n";
   }
-  if (!sense.present) return QORDA_OK;
+  if (!sense.present && !copy) return QORDA_OK;
   char path[] = "/tmp/qordaXXXXXX";
   int fd = mkstemp(path);
   if (fd < 0) return QORDA_ERR_FILE_OPEN;
@@ -151,6 +158,25 @@ void setFileError(Model& m, int line, const std::string& text) {
   m.fileErrorLine = line;
   m.fileErrorText = text;
 }
+
+// The MPS reader counts its errors and reports each as a message with the line's
+// number and text; its card reader stops at the end of the file. The first such
+// message names the line that is wrong.
+class MpsErrorHandler : public LogHandler {
+ public:
+  explicit MpsErrorHandler(Model& m) : LogHandler(m) { setLogLevel(1); }
+  int print() override {
+    const int number = currentMessage().externalNumber();
+    if (line == 0 && number >= 3000 && numberIntFields() > 0 && numberStringFields() > 0) {
+      line = static_cast<int>(intValue(0));
+      text = stringValue(numberStringFields() - 1);
+    }
+    return LogHandler::print();
+  }
+  CoinMessageHandler* clone() const override { return new MpsErrorHandler(*this); }
+  int line = 0;
+  std::string text;
+};
 
 std::string nameOr(const std::vector<std::string>& names, int k, char letter) {
   if (k < static_cast<int>(names.size()) && !names[k].empty()) return names[k];
@@ -222,18 +248,19 @@ int readMps(KXmodel h, const char* fileName, int format) {
   Model& m = h->m;
   setFileError(m, 0, "");
   CoinMpsIO io;
-  LogHandler log(m);
+  MpsErrorHandler log(m);
   io.passInMessageHandler(&log);
   SenseSection sense;
-  int rc = stripSense(fileName, sense);
+  int rc = stripSense(fileName, sense, format == 0);
   if (rc != QORDA_OK) return rc;
   int errors = io.readMps(sense.copy.empty() ? fileName : sense.copy.c_str(), "");
   if (!sense.copy.empty()) std::remove(sense.copy.c_str());
   if (errors < 0) return QORDA_ERR_FILE_OPEN;
   if (errors > 0) {
     const CoinMpsCardReader* card = io.reader();
-    int line = card ? static_cast<int>(card->cardNumber()) : 0;
-    setFileError(m, line > 0 ? line + sense.removed : 0, card ? card->card() : "");
+    int line = log.line > 0 ? log.line : card ? static_cast<int>(card->cardNumber()) : 0;
+    const std::string text = log.line > 0 ? log.text : card ? card->card() : "";
+    setFileError(m, line > 0 ? line + sense.removed : 0, text);
     return QORDA_ERR_FILE_FORMAT;
   }
   LinearFile f;

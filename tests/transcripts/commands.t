@@ -752,10 +752,14 @@ QUIT
  Unable to open file:
     missing.mps
  
-:  
- [Error Code:  152]
+:  Loading MPS file ...
  
-  Command not supported on this platform.
+ [Error Code:  182]
+ 
+  Error in MPS, MPI or LP file on line number:            1
+ 
+  Text of invalid line:
+     NAME x
  
 :   Compiling model ...
  Structural analysis, pass 1 ...

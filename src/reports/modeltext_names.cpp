@@ -1,0 +1,169 @@
+// Names and numbers of written model text. Distinct names of the library or the
+// generated model must stay distinct in the text: two names that one rule maps
+// to the same form would otherwise merge two variables (or rows) into one.
+#include "reports/modeltext_names.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <unordered_set>
+
+#include "core/names.h"
+
+namespace zolma {
+
+namespace {
+
+constexpr std::size_t kLegalWidth = 64;
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+std::string modelNumber(double value, bool sign) {
+  if (value == 0.0) return "0";
+  const double v = sign ? value : std::fabs(value);
+  char buf[40];
+  for (int digits = 15; digits <= 17; ++digits) {
+    std::snprintf(buf, sizeof buf, "%.*g", digits, v);
+    if (std::strtod(buf, nullptr) == v) break;
+  }
+  return buf;
+}
+
+void legalname_(std::string_view name, std::string& result) {
+  result.clear();
+  if (name.empty()) return;
+  if (isDigit(name.front())) result.push_back('_');
+  for (const char c : name) {
+    if (c == ' ' || c == ')') continue;
+    const bool keep = (c >= 'A' && c <= 'Z') || isDigit(c);
+    result.push_back(keep ? c : '_');
+  }
+}
+
+void uniqueNames(NameList& names, std::vector<char> changed, std::size_t width, std::size_t rowsFrom) {
+  changed.resize(names.size(), 0);
+  rowsFrom = std::min(rowsFrom, names.size());
+  std::unordered_set<std::string> variables;
+  for (std::size_t k = 0; k < rowsFrom; ++k)
+    if (!changed[k]) variables.insert(names[k]);
+  for (std::size_t k = rowsFrom; k < names.size(); ++k)
+    if (!changed[k] && variables.count(names[k]) > 0) changed[k] = 1;
+  std::unordered_set<std::string> taken;
+  for (std::size_t k = 0; k < names.size(); ++k)
+    if (!changed[k]) taken.insert(names[k]);
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    if (!changed[k]) continue;
+    std::string& name = names[k];
+    if (taken.insert(name).second) continue;
+    for (long n = 2;; ++n) {
+      const std::string suffix = "_" + std::to_string(n);
+      std::string stem = name.substr(0, width > suffix.size() ? width - suffix.size() : 0);
+      if (taken.insert(stem + suffix).second) {
+        name = stem + suffix;
+        break;
+      }
+    }
+  }
+}
+
+void usendx_(std::int32_t count, NameList& names, char letter) {
+  names.assign(static_cast<std::size_t>(std::max(count, 0)), std::string());
+  const int width = static_cast<int>(std::log10(std::max(count, 1)) + 2);
+  for (std::int32_t i = 1; i <= count; ++i) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%c%0*d", letter, width - 1, i);
+    names[static_cast<std::size_t>(i - 1)] = buf;
+  }
+}
+
+namespace {
+
+// The legal form of every name (fixaname_ with the digit rule); changed[k] set
+// for a name that came out different.
+std::vector<char> legalForms(NameList& names) {
+  std::vector<char> changed(names.size(), 0);
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    std::string& name = names[k];
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    if (name.size() > 800) name.resize(800);
+    std::string text = name + ' ';
+    std::int32_t length = static_cast<std::int32_t>(name.size());
+    std::int32_t unchanged = -1;
+    fixaname_(text, length, 1, unchanged);
+    std::string fixed = text.substr(0, static_cast<std::size_t>(std::max(length, 0)));
+    if (fixed != name) {
+      changed[k] = 1;
+      name = fixed;
+    }
+  }
+  return changed;
+}
+
+std::int32_t countChanged(const NameList& before, const NameList& after, std::size_t from,
+                          std::size_t to) {
+  std::int32_t n = 0;
+  for (std::size_t k = from; k < to; ++k) n += before[k] != after[k] ? 1 : 0;
+  return n;
+}
+
+}  // namespace
+
+void patchnames_(NameList& names, std::int32_t& patched) {
+  const NameList before = names;
+  const std::vector<char> changed = legalForms(names);
+  uniqueNames(names, changed, kLegalWidth);
+  patched = countChanged(before, names, 0, names.size());
+}
+
+void patchmodelnames_(NameList& variables, NameList& rows, std::int32_t& variablesPatched,
+                      std::int32_t& rowsPatched) {
+  NameList all = variables;
+  all.insert(all.end(), rows.begin(), rows.end());
+  const NameList before = all;
+  const std::vector<char> changed = legalForms(all);
+  uniqueNames(all, changed, kLegalWidth, variables.size());
+  variablesPatched = countChanged(before, all, 0, variables.size());
+  rowsPatched = countChanged(before, all, variables.size(), all.size());
+  rows.assign(all.begin() + static_cast<std::ptrdiff_t>(variables.size()), all.end());
+  all.resize(variables.size());
+  variables.swap(all);
+}
+
+void spnamecompact_(NameList& names, std::int32_t digits) {
+  if (names.empty() || digits < 1 || digits > 18) return;
+  NameList out;
+  out.reserve(names.size());
+  for (const std::string& original : names) {
+    const std::string name = original.substr(0, 800);
+    std::string prefix;
+    std::size_t bar = name.rfind('_');
+    if (bar == std::string::npos) {
+      if (name.rfind("NAC", 0) != 0) return;
+      prefix = "_";
+      bar = 0;
+    }
+    const std::size_t keep = bar + 3;
+    if (name.size() < keep + static_cast<std::size_t>(digits)) return;
+    const std::size_t last = name.size() - static_cast<std::size_t>(digits);
+    for (std::size_t i = keep; i < last; ++i)
+      if (name[i] != '0') return;
+    for (std::size_t i = last; i < name.size(); ++i)
+      if (!isDigit(name[i])) return;
+    std::string number = std::to_string(std::strtoll(name.c_str() + last, nullptr, 10) + 1);
+    if (number.size() < static_cast<std::size_t>(digits)) number.insert(0, static_cast<std::size_t>(digits) - number.size(), '0');
+    out.push_back(prefix + name.substr(0, keep) + number);
+  }
+  names.swap(out);
+}
+
+std::string scenarioTitle(std::string_view modelTitle, std::int32_t scenario) {
+  std::string title(modelTitle.substr(0, 255));
+  if (!title.empty() && title.size() <= 243) title += " - ";
+  if (title.size() < 236) title += "Scenario " + std::to_string(scenario);
+  return title.substr(0, 256);
+}
+
+}  // namespace zolma

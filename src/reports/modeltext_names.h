@@ -1,0 +1,53 @@
+// Names and numbers of the model text that zolma writes: the legal-name rule of
+// the generated-model listing, the name lists of a translated library model
+// (generated names, patched names, scenario suffixes) and the form in which
+// numbers are written so that they read back to the same value.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/types.h"
+
+namespace zolma {
+
+// A list of names in order (variables, rows or the one objective name).
+using NameList = std::vector<std::string>;
+
+// |value| (sign = false) or the value with its sign, in the fewest significant
+// digits (15 to 17) that read back to the same double; a zero is "0".
+std::string modelNumber(double value, bool sign = false);
+
+// The legal form of a display name: "_" before a leading digit; A-Z and 0-9
+// kept; blanks and ")" dropped; every other character "_".
+void legalname_(std::string_view name, std::string& result);
+
+// Makes the names distinct: a name whose entry in `changed` is false keeps its
+// form; a changed name that meets a name already taken gets "_2", "_3", ...
+// (its stem cut so that the result stays within `width` characters). Names
+// from `rowsFrom` on are rows: a row may not share a variable's name either,
+// so a row that does counts as changed.
+void uniqueNames(NameList& names, std::vector<char> changed, std::size_t width,
+                 std::size_t rowsFrom = std::string::npos);
+
+// Generated names: the letter and the 1-based number, zero-padded to the digits
+// of the count (C001..C120).
+void usendx_(std::int32_t count, NameList& names, char letter);
+// Rewrites every name into a legal model name (cut to 64 characters, "_" before
+// a leading digit, upper case, other characters "_"), keeps them distinct and
+// returns how many changed.
+void patchnames_(NameList& names, std::int32_t& patched);
+// The same over the variables and the rows (the objective among them) of one
+// model, so that no row takes a variable's name.
+void patchmodelnames_(NameList& variables, NameList& rows, std::int32_t& variablesPatched,
+                      std::int32_t& rowsPatched);
+// Scenario suffixes of a stochastic model's names: the number after the last
+// "_" plus one, with `digits` digits; the list is left as it was when a name
+// does not have that form.
+void spnamecompact_(NameList& names, std::int32_t digits);
+// The title of scenario s of a stochastic model.
+std::string scenarioTitle(std::string_view modelTitle, std::int32_t scenario);
+
+}  // namespace zolma
