@@ -210,15 +210,15 @@ int readLp(KXmodel h, const char* fileName) {
   if (!fileName) return QORDA_ERR_BAD_ARGUMENT;
   Model& m = h->m;
   setFileError(m, 0, "");
-  if (std::FILE* probe = std::fopen(fileName, "r"))
-    std::fclose(probe);
-  else
-    return QORDA_ERR_FILE_OPEN;
+  // Read from an open stream (CoinLpIO does not open a name without an extension); the
+  // reader closes it.
+  std::FILE* file = std::fopen(fileName, "r");
+  if (!file) return QORDA_ERR_FILE_OPEN;
   CoinLpIO io;
   LogHandler log(m);
   io.passInMessageHandler(&log);
   try {
-    io.readLp(fileName);
+    io.readLp(file);
   } catch (const CoinError& e) {
     setFileError(m, 0, e.message());
     return QORDA_ERR_FILE_FORMAT;
@@ -234,7 +234,8 @@ int readLp(KXmodel h, const char* fileName) {
   for (double& c : obj) c *= flip;
   f.obj = obj.data();
   f.sense = io.wasMaximization() ? -1 : 1;
-  f.objConst = -io.objectiveOffset() * flip;
+  // CoinLpIO keeps the objective's constant as written, also when it flips a maximisation.
+  f.objConst = io.objectiveOffset();
   for (int j = 0; j < io.getNumCols(); ++j) {
     f.integer.push_back(io.isInteger(j) ? 1 : 0);
     f.colNames.push_back(io.getColNames()[j]);
