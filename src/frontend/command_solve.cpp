@@ -12,6 +12,7 @@
 #include "frontend/hooks.h"
 #include "frontend/input.h"
 #include "frontend/messages.h"
+#include "frontend/modeltext.h"
 #include "frontend/streams.h"
 #include "reports/stubs.h"
 #include "solverlink/solve_entry.h"
@@ -48,6 +49,8 @@ void solution(Workspace& ws, EnvState& st, int mode) {
 void writeModelFile(Workspace& ws, EnvState& st, int operation, int kind = 0) {
   const std::string name = lungetname_(st);
   if (name.empty()) return;
+  // Without a model the solve driver does nothing: say why here.
+  if (modelisempty_(ws, st, 1) != kFalse) return;
   solve(ws, st, operation, kind, name);
 }
 
