@@ -29,6 +29,12 @@ import tempfile
 TOL = 1e-6
 
 
+def wrapped(items):
+    """Items separated by blanks, 20 to a line (a command line holds 800 characters)."""
+    items = list(map(str, items))
+    return "\n  ".join(" ".join(items[k:k + 20]) for k in range(0, len(items), 20))
+
+
 def transport(n_plants, n_markets, seed):
     """A transportation LP with seeded data; its optimum comes from glpsol on a
     MathProg form of the same data, written here and solved independently."""
@@ -38,8 +44,8 @@ def transport(n_plants, n_markets, seed):
     while sum(dem) > sum(cap):
         dem[dem.index(max(dem))] -= 5
     cost = [[rnd.randint(1, 30) for _ in range(n_markets)] for _ in range(n_plants)]
-    plants = " ".join(f"P{i + 1}" for i in range(n_plants))
-    markets = " ".join(f"M{j + 1}" for j in range(n_markets))
+    plants = wrapped(f"P{i + 1}" for i in range(n_plants))
+    markets = wrapped(f"M{j + 1}" for j in range(n_markets))
     text = f"""MODEL:
 SETS:
  PLANT /{plants}/: CAP;
@@ -47,9 +53,9 @@ SETS:
  ROUTE( PLANT, MARKET): COST, FLOW;
 ENDSETS
 DATA:
- CAP = {' '.join(map(str, cap))};
- DEM = {' '.join(map(str, dem))};
- COST = {' '.join(str(c) for row in cost for c in row)};
+ CAP = {wrapped(cap)};
+ DEM = {wrapped(dem)};
+ COST = {wrapped(c for row in cost for c in row)};
 ENDDATA
 MIN = @SUM( ROUTE( I, J): COST( I, J) * FLOW( I, J));
 @FOR( PLANT( I): [SUPPLY] @SUM( MARKET( J): FLOW( I, J)) <= CAP( I));
@@ -82,14 +88,14 @@ def knapsack(n, seed):
         for _ in range(3):
             for c in range(cap, w[i] - 1, -1):
                 best[c] = max(best[c], best[c - w[i]] + v[i])
-    items = " ".join(f"I{i + 1}" for i in range(n))
+    items = wrapped(f"I{i + 1}" for i in range(n))
     text = f"""MODEL:
 SETS:
  ITEM /{items}/: W, V, N;
 ENDSETS
 DATA:
- W = {' '.join(map(str, w))};
- V = {' '.join(map(str, v))};
+ W = {wrapped(w)};
+ V = {wrapped(v)};
 ENDDATA
 MAX = @SUM( ITEM( I): V( I) * N( I));
 [ROOM] @SUM( ITEM( I): W( I) * N( I)) <= {cap};
