@@ -3,7 +3,8 @@
 // order (so that a reader meets the columns in that order) and its constant, one line
 // per row, the bounds that differ from 0 <= x < infinity, and the integer columns under
 // "Generals". Numbers are written exactly. A free row is written with ">= -1e+30".
-// Names are made legal for the format (see legalLp).
+// Names are made legal for the format (see legalLp). A model with sets or
+// semicontinuous columns is refused.
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -108,6 +109,8 @@ int writeLp(KXmodel h, const char* fileName) {
   if (!fileName) return QORDA_ERR_BAD_ARGUMENT;
   const Model& m = h->m;
   if (!m.loaded) return QORDA_ERR_NO_MODEL;
+  // The file would describe another model without them.
+  if (!m.sets.empty() || !m.semiIndex.empty()) return QORDA_ERR_NOT_SUPPORTED;
   LpArrays a;
   const int rc = buildLpArrays(m, a);
   if (rc != QORDA_OK) return rc;

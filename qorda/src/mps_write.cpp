@@ -4,7 +4,8 @@
 // the name on the NAME card). Blanks in names become '_'. A maximisation gets an OBJSENSE section with MAX
 // after the NAME line; the objective constant is the objective row's right-hand side
 // with its sign changed; integer columns stand between INTORG and INTEND markers and
-// carry explicit upper bounds.
+// carry explicit upper bounds. Sets and semicontinuous columns have no place here: such
+// a model is refused.
 #include <cstdio>
 #include <string>
 
@@ -117,6 +118,8 @@ int writeMps(KXmodel h, const char* fileName, int format) {
   if (!fileName || (format != 0 && format != 1)) return QORDA_ERR_BAD_ARGUMENT;
   const Model& m = h->m;
   if (!m.loaded) return QORDA_ERR_NO_MODEL;
+  // The file would describe another model without them.
+  if (!m.sets.empty() || !m.semiIndex.empty()) return QORDA_ERR_NOT_SUPPORTED;
   LpArrays a;
   const int rc = buildLpArrays(m, a);
   if (rc != QORDA_OK) return rc;

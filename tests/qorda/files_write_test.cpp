@@ -210,7 +210,8 @@ TEST_F(FilesWriteTest, NonlinearModelsAndBadPlacesAreRefusedWithoutAFile) {
   EXPECT_EQ(KXwriteLPFile(model, "no_such_folder/x.lp"), QORDA_ERR_FILE_OPEN);
 }
 
-// Priorities, semicontinuous columns, sets and row properties travel in the MPI file.
+// Priorities, semicontinuous columns, sets and row properties travel in the MPI file
+// (and keep the model out of MPS and LP files).
 TEST_F(FilesWriteTest, MpiFileKeepsTheModelsStructure) {
   Lp lp;
   lp.sense = -1;
@@ -230,6 +231,9 @@ TEST_F(FilesWriteTest, MpiFileKeepsTheModelsStructure) {
   ASSERT_EQ(KXsetConstraintProperty(model, 0, 2), 0);
   ASSERT_EQ(KXloadNameData(model, nullptr, "PROFIT", nullptr, nullptr, nullptr, nullptr, nullptr), 0);
   ASSERT_EQ(KXwriteMPIFile(model, "s.mpi"), 0);
+  // MPS and LP files cannot hold them: refused rather than written as another model.
+  EXPECT_EQ(KXwriteMPSFile(model, "s.mps", 0), QORDA_ERR_NOT_SUPPORTED);
+  EXPECT_EQ(KXwriteLPFile(model, "s.lp"), QORDA_ERR_NOT_SUPPORTED);
   KXmodel back = fresh();
   ASSERT_EQ(KXreadMPIFile(back, "s.mpi"), 0);
   ASSERT_EQ(KXwriteMPIFile(back, "t.mpi"), 0);
