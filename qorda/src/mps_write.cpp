@@ -1,11 +1,11 @@
 // The MPS writer: a linear or integer model as an MPS file, fixed (fields in their card
 // columns, names of at most 8 characters, numbers of at most 12) or free (fields
 // separated by blanks, names of at most 160 characters, numbers exact, "FREE" after
-// the name on the NAME card). Blanks in names become '_'. A maximisation gets an OBJSENSE section with MAX
-// after the NAME line; the objective constant is the objective row's right-hand side
-// with its sign changed; integer columns stand between INTORG and INTEND markers and
-// carry explicit upper bounds. Sets and semicontinuous columns have no place here: such
-// a model is refused.
+// the name on the NAME card). Blanks in names become '_'. A maximisation gets an
+// OBJSENSE section with MAX after the NAME line; the objective constant is the
+// objective row's right-hand side with its sign changed; integer columns stand between
+// INTORG and INTEND markers and carry explicit upper bounds. Sets and semicontinuous
+// columns have no place here: such a model is refused.
 #include <cstdio>
 #include <string>
 
