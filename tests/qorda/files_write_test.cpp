@@ -200,7 +200,13 @@ TEST_F(FilesWriteTest, NonlinearModelsAndBadPlacesAreRefusedWithoutAFile) {
   EXPECT_EQ(KXwriteLPFile(model, "q.lp"), QORDA_ERR_NOT_SUPPORTED);
   EXPECT_FALSE(exists("q.mps"));
   EXPECT_FALSE(exists("q.lp"));
-  EXPECT_EQ(KXwriteMPIFile(model, "q.mpi"), 0);
+  // The MPI file holds it, and reads back to the same text.
+  ASSERT_EQ(KXwriteMPIFile(model, "q.mpi"), 0);
+  KXmodel back = fresh();
+  ASSERT_EQ(KXreadMPIFile(back, "q.mpi"), 0);
+  ASSERT_EQ(KXwriteMPIFile(back, "r.mpi"), 0);
+  EXPECT_EQ(slurp("q.mpi"), slurp("r.mpi"));
+  KXdeleteModel(&back);
   EXPECT_EQ(KXwriteMPIFile(model, "no_such_folder/q.mpi"), QORDA_ERR_FILE_OPEN);
   Lp lp;
   lp.nVars = 1;
