@@ -35,10 +35,6 @@ std::string lineRest(const EnvState& st, bool typed) {
   return std::string(src + (from - 1), static_cast<std::size_t>(to - from + 1));
 }
 
-}  // namespace
-
-namespace {
-
 // The file name as typed and upper-cased; none on an empty answer.
 std::optional<std::pair<std::string, std::string>> askFileName(EnvState& st) {
   nxblnk_(st, 1);
