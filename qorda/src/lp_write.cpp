@@ -21,9 +21,17 @@ namespace {
 
 constexpr int kTermsPerLine = 8;
 
+// Words that readers take as section heads or bound words wherever a line starts with
+// them (in any case).
+constexpr const char* kKeywords[] = {
+    "max",   "maximize", "maximise", "maximum",  "min",     "minimize", "minimise", "minimum",
+    "st",    "s.t.",     "st.",      "subject",  "such",    "bound",    "bounds",   "gen",
+    "general", "generals", "int",    "integer",  "integers", "bin",     "binary",   "binaries",
+    "semi",  "semis",    "semi-continuous", "sos", "end",   "free",     "inf",      "infinity"};
+
 // Characters outside letters, digits and the LP format's own set become '_'; a name
-// that begins with a digit or '.', or that reads as a keyword of the bounds, gets a
-// leading '_'. Longer than 100 characters: none.
+// that begins with a digit or '.', or that reads as a keyword, gets a leading '_'.
+// Longer than 100 characters: none.
 std::string legalLp(const std::string& name) {
   std::string s = name;
   for (char& c : s)
@@ -31,9 +39,9 @@ std::string legalLp(const std::string& name) {
       c = '_';
   std::string lower = s;
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (std::isdigit(static_cast<unsigned char>(s[0])) || s[0] == '.' || lower == "inf" ||
-      lower == "infinity" || lower == "free")
-    s.insert(0, 1, '_');
+  bool keyword = false;
+  for (const char* k : kKeywords) keyword = keyword || lower == k;
+  if (keyword || std::isdigit(static_cast<unsigned char>(s[0])) || s[0] == '.') s.insert(0, 1, '_');
   return s.size() > 100 ? std::string() : s;
 }
 

@@ -159,7 +159,7 @@ TEST_F(FilesWriteTest, NamesTheFormatCannotHoldAreReplaced) {
   lp.row({{0, 1}, {1, 1}}, 'G', 1);
   lp.row({{0, 1}}, 'L', 4);
   ASSERT_EQ(lp.load(model), 0);
-  char longName[] = "FLOW(SEATTLE,CHICAGO)", shortName[] = "Y";
+  char longName[] = "FLOW(SEATTLE,CHICAGO)", shortName[] = "End";
   char row1[] = "1", row2[] = "CAP LIMIT";
   char* cols[] = {longName, shortName};
   char* rows[] = {row1, row2};
@@ -174,8 +174,8 @@ TEST_F(FilesWriteTest, NamesTheFormatCannotHoldAreReplaced) {
   // Free: blanks become '_'; the title keeps its words joined.
   EXPECT_NE(free.find("NAME Two_rows FREE\n"), std::string::npos) << free;
   EXPECT_NE(free.find(" FLOW(SEATTLE,CHICAGO) CAP_LIMIT 1\n"), std::string::npos) << free;
-  // LP: a name may not begin with a digit.
-  EXPECT_NE(lpText.find(" _1: 1 FLOW(SEATTLE,CHICAGO) + 1 Y >= 1\n"), std::string::npos) << lpText;
+  // LP: a name may not begin with a digit nor be a keyword.
+  EXPECT_NE(lpText.find(" _1: 1 FLOW(SEATTLE,CHICAGO) + 1 _End >= 1\n"), std::string::npos) << lpText;
   EXPECT_NE(lpText.find(" CAP_LIMIT: 1 FLOW(SEATTLE,CHICAGO) <= 4\n"), std::string::npos) << lpText;
 }
 
