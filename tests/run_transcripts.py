@@ -22,6 +22,9 @@ every session prints (BANNER below); session.t spells it out once. The figure
 of the solution summary's elapsed-time line is not compared, since it depends
 on the machine.
 A file name may hold folders; they are made in the case's folder.
+"--- result NAME" (any number) gives the exact text that file must hold after the
+session, and "--- folder" the names of the files the case's folder must hold after it
+(one a line, sorted, folders with "/"); both stand before "--- output".
 With ZOLMA_TRANSCRIPT_UPDATE=1 in the environment, a failing case's expected
 output is rewritten with what zolma printed (for writing new cases; review the
 change before committing it).
@@ -65,7 +68,7 @@ def parse(path):
         for line in f:
             if line.startswith("=== "):
                 case = {"name": line[4:].strip(), "files": {}, "input": [], "output": [],
-                        "status": 0}
+                        "status": 0, "results": {}, "folder": None}
                 cases.append(case)
                 section = None
             elif case is None:
@@ -78,15 +81,21 @@ def parse(path):
                 case["input"] = shipped(line[15:].strip())
                 section = None
             elif line.startswith("--- file "):
-                section = ("file", line[9:].strip())
+                section = ("files", line[9:].strip())
                 case["files"][section[1]] = []
+            elif line.startswith("--- result "):
+                section = ("results", line[11:].strip())
+                case["results"][section[1]] = []
+            elif line.rstrip("\n") == "--- folder":
+                section = "folder"
+                case["folder"] = []
             elif line.rstrip("\n") in ("--- input", "--- output"):
                 section = line.strip()[4:]
             elif line.startswith("--- status "):
                 case["status"] = int(line.split()[2])
                 section = None
             elif isinstance(section, tuple):
-                case["files"][section[1]].append(line)
+                case[section[0]][section[1]].append(line)
             elif section == "output" and line == "@banner\n":
                 case["output"].append(BANNER)
             elif section:
@@ -110,7 +119,29 @@ def run(zolma, case):
         # file's last line always has one.
         if out and not out.endswith("\n"):
             out += "\n"
-        return out, p.returncode
+        return out, p.returncode, after(work, case)
+
+
+def after(work, case):
+    """What differs in the case's folder from its "--- result" and "--- folder" lines."""
+    problems = []
+    for name, lines in case["results"].items():
+        path = os.path.join(work, name)
+        if not os.path.isfile(path):
+            problems.append(f"  {name}: missing after the session\n")
+            continue
+        with open(path, encoding="utf-8", errors="replace") as f:
+            text = f.read()
+        problems += [f"  {name}: " + d for d in difflib.unified_diff(
+            lines, text.splitlines(True), "expected", "actual")]
+    if case["folder"] is not None:
+        found = sorted(os.path.relpath(os.path.join(d, n), work) + ("/" if n in subdirs else "")
+                       for d, subdirs, files in os.walk(work) for n in subdirs + files)
+        found = [n + "\n" for n in found]
+        if found != case["folder"]:
+            problems += ["  folder: " + d for d in difflib.unified_diff(
+                case["folder"], found, "expected", "actual")]
+    return problems
 
 
 def rewrite(path, name, out):
@@ -133,9 +164,9 @@ def main():
     failed = 0
     for path in files:
         for case in parse(path):
-            out, status = run(zolma, case)
+            out, status, problems = run(zolma, case)
             expected = "".join(case["output"])
-            if masked(out) == masked(expected) and status == case["status"]:
+            if masked(out) == masked(expected) and status == case["status"] and not problems:
                 continue
             if os.environ.get("ZOLMA_TRANSCRIPT_UPDATE") == "1":
                 rewrite(path, case["name"], out)
@@ -144,6 +175,7 @@ def main():
             print(f"FAIL {os.path.basename(path)}: {case['name']}")
             if status != case["status"]:
                 print(f"  exit status {status}, expected {case['status']}")
+            sys.stdout.writelines(problems)
             sys.stdout.writelines(difflib.unified_diff(
                 expected.splitlines(True), out.splitlines(True), "expected", "actual"))
             print()

@@ -17,3 +17,5 @@ echo "Linearized models (against the same models linearized by hand for glpsol)"
 python3 "$here/linearize_check.py" "${1:-build/src/zolma}" | sed 's/^/    /'
 echo "Model text      (MPS files glpsol wrote, read by zolma; GEN listings read back)"
 python3 "$here/modeltext_check.py" "${1:-build/src/zolma}" | sed 's/^/    /'
+echo "Model files     (SMPS, SLPF, SMPI files in glpsol, clp and cbc; read back and written again)"
+python3 "$here/model_files_check.py" "${1:-build/src/zolma}" "${2:-build/qorda/libqorda.so}" | sed 's/^/    /'

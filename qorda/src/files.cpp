@@ -1,9 +1,9 @@
-// Model files: MPS written and read through CoinMpsIO, LP files read through CoinLpIO.
+// Model files read: MPS through CoinMpsIO, LP files through CoinLpIO (the writers are in
+// mps_write.cpp and lp_write.cpp).
 // A read model is loaded as linear instruction lists, like any other model.
 #include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include <unistd.h>
@@ -178,26 +178,6 @@ class MpsErrorHandler : public LogHandler {
   std::string text;
 };
 
-std::string nameOr(const std::vector<std::string>& names, int k, char letter) {
-  if (k < static_cast<int>(names.size()) && !names[k].empty()) return names[k];
-  return letter + std::to_string(k + 1);
-}
-
-// Inserts an OBJSENSE MAX section after the NAME line of a written MPS file.
-int markMaximise(const char* fileName) {
-  std::ifstream in(fileName);
-  std::stringstream text;
-  text << in.rdbuf();
-  in.close();
-  std::string s = text.str();
-  size_t eol = s.find('\n');
-  if (eol == std::string::npos) return QORDA_ERR_FILE_OPEN;
-  s.insert(eol + 1, "OBJSENSE\n    MAX\n");
-  std::ofstream out(fileName, std::ios::trunc);
-  out << s;
-  return out ? QORDA_OK : QORDA_ERR_FILE_OPEN;
-}
-
 // Exceptions of the COIN readers and writers become file errors.
 template <class F>
 int guardedFile(KXmodel h, F&& step) {
@@ -209,37 +189,6 @@ int guardedFile(KXmodel h, F&& step) {
     if (h) setFileError(h->m, 0, e.message());
     return QORDA_ERR_FILE_FORMAT;
   }
-}
-
-
-int writeMps(KXmodel h, const char* fileName, int format) {
-  if (!h) return QORDA_ERR_BAD_HANDLE;
-  if (!fileName || (format != 0 && format != 1)) return QORDA_ERR_BAD_ARGUMENT;
-  Model& m = h->m;
-  if (!m.loaded) return QORDA_ERR_NO_MODEL;
-  LpArrays a;
-  int rc = buildLpArrays(m, a);
-  if (rc != QORDA_OK) return rc;
-  std::vector<char> integer(m.nVars);
-  std::vector<std::string> rows, cols;
-  for (int j = 0; j < m.nVars; ++j) {
-    integer[j] = isIntegerType(m.varType[j]) ? 1 : 0;
-    cols.push_back(nameOr(m.varNames, j, 'C'));
-  }
-  for (int i = 0; i < m.nCons; ++i) rows.push_back(nameOr(m.rowNames, i, 'R'));
-  CoinMpsIO io;
-  LogHandler log(m);
-  io.passInMessageHandler(&log);
-  // The pointer form: the vector-of-strings form of setMpsData leaks its name copies.
-  std::vector<const char*> colPtr, rowPtr;
-  for (const std::string& c : cols) colPtr.push_back(c.c_str());
-  for (const std::string& r : rows) rowPtr.push_back(r.c_str());
-  io.setMpsData(a.matrix, COIN_DBL_MAX, a.collb.data(), a.colub.data(), a.obj.data(),
-                integer.data(), a.rowlb.data(), a.rowub.data(), colPtr.data(), rowPtr.data());
-  io.setObjectiveOffset(-a.offset);
-  io.setProblemName(m.title.empty() ? "QORDA" : m.title.c_str());
-  if (io.writeMps(fileName, 0, 1) != 0) return QORDA_ERR_FILE_OPEN;
-  return m.objSense == -1 ? markMaximise(fileName) : QORDA_OK;
 }
 
 int readMps(KXmodel h, const char* fileName, int format) {
@@ -288,15 +237,15 @@ int readLp(KXmodel h, const char* fileName) {
   if (!fileName) return QORDA_ERR_BAD_ARGUMENT;
   Model& m = h->m;
   setFileError(m, 0, "");
-  if (std::FILE* probe = std::fopen(fileName, "r"))
-    std::fclose(probe);
-  else
-    return QORDA_ERR_FILE_OPEN;
+  // Read from an open stream (CoinLpIO does not open a name without an extension); the
+  // reader closes it.
+  std::FILE* file = std::fopen(fileName, "r");
+  if (!file) return QORDA_ERR_FILE_OPEN;
   CoinLpIO io;
   LogHandler log(m);
   io.passInMessageHandler(&log);
   try {
-    io.readLp(fileName);
+    io.readLp(file);
   } catch (const CoinError& e) {
     setFileError(m, 0, e.message());
     return QORDA_ERR_FILE_FORMAT;
@@ -312,7 +261,8 @@ int readLp(KXmodel h, const char* fileName) {
   for (double& c : obj) c *= flip;
   f.obj = obj.data();
   f.sense = io.wasMaximization() ? -1 : 1;
-  f.objConst = -io.objectiveOffset() * flip;
+  // CoinLpIO keeps the objective's constant as written, also when it flips a maximisation.
+  f.objConst = io.objectiveOffset();
   for (int j = 0; j < io.getNumCols(); ++j) {
     f.integer.push_back(io.isInteger(j) ? 1 : 0);
     f.colNames.push_back(io.getColNames()[j]);
@@ -325,10 +275,6 @@ int readLp(KXmodel h, const char* fileName) {
 }  // namespace
 
 extern "C" {
-
-int KXwriteMPSFile(KXmodel h, const char* fileName, int format) {
-  return guardedFile(h, [&] { return writeMps(h, fileName, format); });
-}
 
 int KXreadMPSFile(KXmodel h, const char* fileName, int format) {
   return guardedFile(h, [&] { return readMps(h, fileName, format); });

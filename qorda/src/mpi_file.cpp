@@ -8,7 +8,11 @@
 //   OBJECTIVE <begin> <length>
 //   ROW <type G|L|E|N> <begin> <length>
 //   CODE <word> <word> ...                   (any number of lines, in order)
-//   TITLE <text> / COLNAME <j> <name> / ROWNAME <i> <name>
+//   TITLE <text> / OBJNAME <name> / COLNAME <j> <name> / ROWNAME <i> <name>
+//   PRIORITY <j> <priority>                  (columns with a branching priority)
+//   SEMICONT <j> <lower> <upper>             (semicontinuous columns)
+//   SET <type 1..4> <card> <member> ...      (special ordered and cardinality sets)
+//   PROPERTY <i> <property>                  (row properties, when given)
 //   END
 #include <cstdio>
 #include <fstream>
@@ -21,6 +25,22 @@
 using namespace qorda;
 
 namespace {
+
+// What the model holds besides its lists: priorities, semicontinuous columns, sets and
+// row properties.
+void writeStructure(const Model& m, std::ostream& out) {
+  for (size_t j = 0; j < m.priorities.size(); ++j)
+    out << "PRIORITY " << j << ' ' << m.priorities[j] << '\n';
+  for (size_t k = 0; k < m.semiIndex.size(); ++k)
+    out << "SEMICONT " << m.semiIndex[k] << ' ' << m.semiLower[k] << ' ' << m.semiUpper[k] << '\n';
+  for (const SosSet& set : m.sets) {
+    out << "SET " << set.type << ' ' << set.card;
+    for (int j : set.members) out << ' ' << j;
+    out << '\n';
+  }
+  for (size_t i = 0; i < m.rowProperty.size(); ++i)
+    out << "PROPERTY " << i << ' ' << m.rowProperty[i] << '\n';
+}
 
 void writeModel(const Model& m, std::ostream& out) {
   out.precision(17);
@@ -41,10 +61,12 @@ void writeModel(const Model& m, std::ostream& out) {
     out << '\n';
   }
   if (!m.title.empty()) out << "TITLE " << m.title << '\n';
+  if (!m.objName.empty()) out << "OBJNAME " << m.objName << '\n';
   for (size_t j = 0; j < m.varNames.size(); ++j)
     if (!m.varNames[j].empty()) out << "COLNAME " << j << ' ' << m.varNames[j] << '\n';
   for (size_t i = 0; i < m.rowNames.size(); ++i)
     if (!m.rowNames[i].empty()) out << "ROWNAME " << i << ' ' << m.rowNames[i] << '\n';
+  writeStructure(m, out);
   out << "END\n";
 }
 
@@ -55,8 +77,12 @@ struct MpiData {
   std::vector<double> numbers, lower, upper, start;
   std::vector<char> varType, rowType, startSet;
   std::vector<int> code, rowBegin, rowLength;
-  std::string title;
+  std::string title, objName;
   std::vector<std::string> colNames, rowNames;
+  std::vector<int> priorities, semiIndex, properties;
+  std::vector<double> semiLower, semiUpper;
+  std::vector<char> setTypes;
+  std::vector<int> setCard, setBegin{0}, setMembers;
   bool ended = false;
 };
 
@@ -64,6 +90,39 @@ std::string restOf(std::istringstream& in) {
   std::string rest;
   std::getline(in >> std::ws, rest);
   return rest;
+}
+
+// An indexed entry: k within 0..count-1 and one value per slot, the vector
+// grown to count (filled with fill) on the first entry.
+template <class T>
+bool indexed(std::istringstream& in, int count, std::vector<T>& v, T fill) {
+  long long k;
+  T value;
+  if (!(in >> k >> value) || k < 0 || k >= count) return false;
+  if (v.empty()) v.assign(static_cast<size_t>(count), fill);
+  v[static_cast<size_t>(k)] = value;
+  return true;
+}
+
+bool readStructure(const std::string& key, std::istringstream& in, MpiData& d) {
+  if (key == "PRIORITY") return indexed(in, d.nVars, d.priorities, 0);
+  if (key == "PROPERTY") return indexed(in, d.nCons, d.properties, 0);
+  if (key == "SEMICONT") {
+    int j;
+    double lo, up;
+    if (!(in >> j >> lo >> up)) return false;
+    d.semiIndex.push_back(j);
+    d.semiLower.push_back(lo);
+    d.semiUpper.push_back(up);
+    return true;
+  }
+  int type, card, j;
+  if (!(in >> type >> card) || type < 1 || type > 4) return false;
+  while (in >> j) d.setMembers.push_back(j);
+  d.setTypes.push_back(static_cast<char>(type));
+  d.setCard.push_back(card);
+  d.setBegin.push_back(static_cast<int>(d.setMembers.size()));
+  return in.eof();
 }
 
 // One line; false when it is malformed.
@@ -110,6 +169,9 @@ bool readLine(const std::string& line, MpiData& d) {
     return in.eof();
   }
   if (key == "TITLE") return d.title = restOf(in), true;
+  if (key == "OBJNAME") return d.objName = restOf(in), true;
+  if (key == "PRIORITY" || key == "SEMICONT" || key == "SET" || key == "PROPERTY")
+    return readStructure(key, in, d);
   if (key == "COLNAME" || key == "ROWNAME") {
     size_t k;
     if (!(in >> k)) return false;
@@ -148,8 +210,19 @@ int install(KXmodel h, MpiData& d) {
   m.start = d.start;
   m.startSet = d.startSet;
   std::vector<char*> cols = pointers(d.colNames), rows = pointers(d.rowNames);
-  return KXloadNameData(h, d.title.c_str(), nullptr, nullptr, nullptr, nullptr,
-                        rows.empty() ? nullptr : rows.data(), cols.empty() ? nullptr : cols.data());
+  rc = KXloadNameData(h, d.title.c_str(), d.objName.empty() ? nullptr : d.objName.c_str(), nullptr,
+                      nullptr, nullptr, rows.empty() ? nullptr : rows.data(),
+                      cols.empty() ? nullptr : cols.data());
+  if (rc == QORDA_OK && !d.priorities.empty()) rc = KXloadVarPriorities(h, d.priorities.data());
+  if (rc == QORDA_OK && !d.semiIndex.empty())
+    rc = KXloadSemiContData(h, static_cast<int>(d.semiIndex.size()), d.semiIndex.data(),
+                            d.semiLower.data(), d.semiUpper.data());
+  if (rc == QORDA_OK && !d.setTypes.empty())
+    rc = KXloadSETSData(h, static_cast<int>(d.setTypes.size()), d.setTypes.data(), d.setCard.data(),
+                        d.setBegin.data(), d.setMembers.data());
+  for (size_t i = 0; rc == QORDA_OK && i < d.properties.size(); ++i)
+    rc = KXsetConstraintProperty(h, static_cast<int>(i), d.properties[i]);
+  return rc;
 }
 
 }  // namespace

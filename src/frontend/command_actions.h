@@ -101,6 +101,7 @@ void cmdNonzeros(Workspace& ws, EnvState& st, LoopState& loop);
 void cmdRange(Workspace& ws, EnvState& st, LoopState& loop);
 void cmdWriteMps(Workspace& ws, EnvState& st, LoopState& loop);
 void cmdWriteMpi(Workspace& ws, EnvState& st, LoopState& loop);
+void cmdWriteLp(Workspace& ws, EnvState& st, LoopState& loop);
 void cmdStats(Workspace& ws, EnvState& st, LoopState& loop);
 void cmdPicture(Workspace& ws, EnvState& st, LoopState& loop);
 void cmdReadMps(Workspace& ws, EnvState& st, LoopState& loop);

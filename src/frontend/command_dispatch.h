@@ -75,7 +75,7 @@ inline constexpr std::array<CommandAction, kCommandCount> kCommandActions = {{
     cmdReadMpi,  // 63 RMPI
     cmdShowNl,  // 64 SHOWNL
     cmdHiddenExtend,  // 65 HEXT
-    cmdWriteMpi,  // 66 SLPF
+    cmdWriteLp,  // 66 SLPF
     cmdReadLp,  // 67 RLPF
     cmdSolverLog,  // 68 SOLVERLOG
     cmdSolverPar,  // 69 SOLVERPAR

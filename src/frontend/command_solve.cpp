@@ -12,6 +12,7 @@
 #include "frontend/hooks.h"
 #include "frontend/input.h"
 #include "frontend/messages.h"
+#include "frontend/modeltext.h"
 #include "frontend/streams.h"
 #include "reports/stubs.h"
 #include "solverlink/solve_entry.h"
@@ -42,14 +43,15 @@ void solution(Workspace& ws, EnvState& st, int mode) {
           std::string_view(pattern.data(), static_cast<std::size_t>(patternLength)), summary, 0);
 }
 
-// SMPS, SMPI, SLPF: the file is created here and written by the solve driver.
-void writeModelFile(Workspace& ws, EnvState& st, int operation) {
-  StreamUnit file = nullptr;
-  const int nameStart = st.con.scanPos;
-  lunget2_(st, file, 0);
-  if (!file) return;
-  std::fclose(file);
-  solve(ws, st, operation, 0, lastFileName(st, nameStart));
+// SMPS, SMPI, SLPF: the file name is asked for here; the solve driver checks that
+// the file can be created and writes it (an existing file stays as it was until the
+// new one is complete).
+void writeModelFile(Workspace& ws, EnvState& st, int operation, int kind = 0) {
+  const std::string name = lungetname_(st);
+  if (name.empty()) return;
+  // Without a model the solve driver does nothing: say why here.
+  if (modelisempty_(ws, st, 1) != kFalse) return;
+  solve(ws, st, operation, kind, name);
 }
 
 }  // namespace
@@ -84,6 +86,8 @@ void cmdRange(Workspace& ws, EnvState& st, LoopState&) { dorange_(ws, st); }
 void cmdWriteMps(Workspace& ws, EnvState& st, LoopState&) { writeModelFile(ws, st, 3); }
 
 void cmdWriteMpi(Workspace& ws, EnvState& st, LoopState&) { writeModelFile(ws, st, 7); }
+
+void cmdWriteLp(Workspace& ws, EnvState& st, LoopState&) { writeModelFile(ws, st, 7, 3); }
 
 void cmdPicture(Workspace& ws, EnvState& st, LoopState&) {
   int operation = 6;

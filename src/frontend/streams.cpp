@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "core/cstream.h"
 #include "core/envstate.h"
@@ -33,19 +35,31 @@ std::string lineRest(const EnvState& st, bool typed) {
   return std::string(src + (from - 1), static_cast<std::size_t>(to - from + 1));
 }
 
-}  // namespace
-
-void lunget2_(EnvState& st, StreamUnit& stream, int mode) {
-  stream = nullptr;
+// The file name as typed and upper-cased; none on an empty answer.
+std::optional<std::pair<std::string, std::string>> askFileName(EnvState& st) {
   nxblnk_(st, 1);
   getrsp_(st, "File name?", 5);
-  if (st.con.lineLength == 0) return;
-  const std::string typed = lineRest(st, true);
-  const std::string upper = lineRest(st, false);
+  if (st.con.lineLength == 0) return std::nullopt;
+  std::pair<std::string, std::string> names{lineRest(st, true), lineRest(st, false)};
   // The name uses up the rest of the line; the as-typed copy has room for the
   // NUL after a name that fills the whole line.
   st.con.typedLine[static_cast<std::size_t>(std::min(st.con.lineLength, kTextWidth))] = '\0';
   st.con.lineLength = 0;
+  return names;
+}
+
+}  // namespace
+
+std::string lungetname_(EnvState& st) {
+  const auto names = askFileName(st);
+  return names ? names->first : std::string();
+}
+
+void lunget2_(EnvState& st, StreamUnit& stream, int mode) {
+  stream = nullptr;
+  const auto names = askFileName(st);
+  if (!names) return;
+  const auto& [typed, upper] = *names;
   // Only a file read may be found under its upper-case name: a file opened for
   // writing is never created or emptied under a name the user did not type.
   const char* how = mode == 1 ? "rt" : "wt";

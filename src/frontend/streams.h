@@ -4,6 +4,8 @@
 // library's log file.
 #pragma once
 
+#include <string>
+
 #include "core/types.h"
 
 namespace zolma {
@@ -13,6 +15,9 @@ namespace zolma {
 // writing ("wt", as typed only). stream stays null on an empty answer (silent)
 // or a failure (message 7).
 void lunget2_(EnvState& st, StreamUnit& stream, int mode);
+// Asks for a file name like lunget2_ but opens nothing: the name as typed, empty
+// when none was given.
+std::string lungetname_(EnvState& st);
 // TAKE: opens a command file one level deeper (message 6 at ten levels).
 void dotake_(EnvState& st);
 // DIVERT: with length < 1 asks for the name (lunget2_, "wt"); else opens the

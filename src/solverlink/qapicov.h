@@ -20,7 +20,6 @@ inline constexpr int kCoverNotSupported = 2012;  // the library has no such call
 inline constexpr int kCoverNoMemory = 2001;      // own counts: allocation failed
 inline constexpr int kNamesNoDimensions = 9001;  // name packer: dimension query failed
 inline constexpr int kNamesNoMemory = 9002;      // name packer: allocation failed
-inline constexpr int kLpFileWriteRefused = 2029;
 
 // ---- Environment, models, version ----------------------------------------------
 int _FKXGETVERSIONINFO(char* version, char* build);
@@ -202,7 +201,6 @@ int _FKXWRITESMPSFILE(void* const& model, const char* core, const char* time, co
 int _FKXWRITESMPIFILE(void* const& model, const char* core, const char* time,
                       const char* stoc);
 int _FKXWRITESCENARIOSOLUTIONFILE(void* const& model, const int& scenario, const char* name);
-// LP files are never written: always kLpFileWriteRefused.
 int _FKXWRITELPFILE(void* const& model, const char* name);
 
 // ---- Solving, solutions, callbacks ---------------------------------------------------

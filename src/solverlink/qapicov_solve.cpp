@@ -57,7 +57,9 @@ int _FKXWRITESMPIFILE(void* const&, const char*, const char*, const char*) {
 int _FKXWRITESCENARIOSOLUTIONFILE(void* const&, const int&, const char*) {
   return kCoverNotSupported;
 }
-int _FKXWRITELPFILE(void* const&, const char*) { return kLpFileWriteRefused; }
+int _FKXWRITELPFILE(void* const& model, const char* name) {
+  return KXwriteLPFile(asModel(model), name);
+}
 
 // ---- Solving -------------------------------------------------------------------------
 

@@ -17,11 +17,13 @@
 #include "generator/generate_step.h"
 #include "generator/genmod.h"
 #include "generator/scalar_lists.h"
+#include "reports/model_files.h"
 #include "reports/stubs.h"
 #include "solverlink/kbest.h"
 #include "solverlink/solve_ext.h"
 #include "solverlink/solve_internal.h"
 #include "solverlink/solver_objects.h"
+#include "solverlink/vectorize.h"
 
 namespace zolma {
 
@@ -173,9 +175,14 @@ bool listingAction(Request& r) {
     case kOpStats: case kOpCalcStats:
       dostats_(ws, st);
       return true;
-    case kOpSmps: case kOpCalcSmps: case kOpSmpi: case kOpCalcSmpi:
-      if (!dosmp_) return false;
-      dosmp_(ws, st, r.text, r.op == kOpSmps || r.op == kOpCalcSmps ? 1 : 2);
+    case kOpSmps: case kOpCalcSmps:
+      dosmp_(ws, st, r.text, kModelFileMps);
+      return true;
+    case kOpSmpi: case kOpCalcSmpi:
+      dosmp_(ws, st, r.text, r.op == kOpSmpi && r.intArg == kModelFileLp ? kModelFileLp : kModelFileMpi);
+      return true;
+    case kOpVector:
+      r.result = vectorize_(ws, st);
       return true;
     case kOpPicture: case kOpPictureL: case kOpPictureB: case kOpCalcPic:
       if (!dopic_) return false;

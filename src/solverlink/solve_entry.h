@@ -19,7 +19,8 @@ inline constexpr int kOpResolve = -1, kOpGo = 0, kOpGen = 1, kOpSmps = 3, kOpSta
 
 // Runs one model operation. listCount/list: the submodels of a CALC operation
 // (1-based; none = the whole model); compileMode passes to the compile step;
-// intArg is the scenario number (19, 20) or the PICTURE number (24); text the
+// intArg is the scenario number (19, 20), the PICTURE number (24) or, with 7, 3 for
+// an LP file in place of the MPI file (SLPF); text the
 // file name of the model-file exports; clockFlag bit 0 restarts the run clock.
 // Returns -1 when a usable generated model was in place for the operation, 0
 // otherwise (every failure is reported as a numbered message).

@@ -12,8 +12,6 @@ namespace zolma {
 
 // The generated model printed as model text: flag -1 nonlinear rows only, 0 all.
 [[gnu::weak]] void displaygeneratedmodel_(Workspace& ws, EnvState& st, int flag);
-// The generated model written to a file: kind 1 MPS, 2 MPI.
-[[gnu::weak]] void dosmp_(Workspace& ws, EnvState& st, std::string_view fileName, int kind);
 // The matrix picture: mode 0, 1 or 2 and the extra number.
 [[gnu::weak]] void dopic_(Workspace& ws, EnvState& st, int mode, int number);
 // The Fixed Variable Report.

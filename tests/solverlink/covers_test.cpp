@@ -1,6 +1,7 @@
 // The cover layer's own counts, the name packer and the covers' argument rules.
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "solver_fixture.h"
 
@@ -177,8 +178,22 @@ TEST_F(CoverTest, ColumnBlocksStartingWithMinusOneMeanNone) {
   EXPECT_EQ(count, 2);
 }
 
+TEST_F(CoverTest, LpFileCoverWritesTheLoadedModel) {
+  EXPECT_EQ(_FKXWRITELPFILE(model(), "x.lp"), QORDA_ERR_NO_MODEL);
+  ASSERT_EQ(load(textbookLp()), 0);
+  ASSERT_EQ(_FKXWRITELPFILE(model(), "x.lp"), 0);
+  int err = 0;
+  void* back = _FKXCREATEMODEL(st->solver.handles.env, err);
+  ASSERT_EQ(_FKXREADLPFILE(back, "x.lp"), 0);
+  int nVars = 0, nCons = 0, nz = 0, q = 0, c = 0, nl = 0, nlo = 0, vl = 0, cl = 0, ni = 0;
+  ASSERT_EQ(_FKXGETDIMENSIONS(back, nVars, nCons, nz, q, c, nl, nlo, vl, cl, ni), 0);
+  int n0 = 0, m0 = 0, nz0 = 0;
+  ASSERT_EQ(_FKXGETDIMENSIONS(model(), n0, m0, nz0, q, c, nl, nlo, vl, cl, ni), 0);
+  EXPECT_EQ(std::vector<int>({nVars, nCons, nz}), std::vector<int>({n0, m0, nz0}));
+  _FKXDELETEMODEL(back);
+}
+
 TEST_F(CoverTest, OwnCodesOfCoversWithoutALibraryCall) {
-  EXPECT_EQ(_FKXWRITELPFILE(model(), "x.lp"), kLpFileWriteRefused);
   int status = 0, err = 0;
   EXPECT_EQ(_FKXSOLVESP(model(), status), kCoverNotSupported);
   EXPECT_EQ(_FKXGETDETEQMODELPTR(model(), 1, err), nullptr);

@@ -590,7 +590,7 @@ QUIT
   There is no current model.
  
 : 
-=== commands whose work is not available answer with a message; STATS prints the statistics, PICTURE B finds no blocks
+=== commands whose work is not available answer with a message; STATS prints the statistics, PICTURE B finds no blocks, VECTOR lists the model
 --- file model.mps
 NAME x
 --- input
@@ -766,15 +766,52 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  
- [Error Code:  152]
+ MODEL:
  
-  Command not supported on this platform.
+  SETS:
+     COL: OBJ, SLB, SUB, TYPEC, X;
+     ROW: RHS, TYPER;
+     NONZ( ROW, COL): COEF;
+  ENDSETS
  
+  DATA:
+     COL, OBJ, SLB, SUB, TYPEC =
+        X, 1, 0, 1e+30, 3
+        _D_____V________, 0, 0, 1e+30, 3
+     ;
  
- [Error Code:   61]
+     ROW, RHS, TYPER =
+        _D_____C__________, 0, 0
+     ;
  
-  Command disregarded.
+     NONZ, COEF =
+        _D_____C__________, _D_____V________, 1
+     ;
+  ENDDATA
  
+  MAX = @SUM( COL( J): OBJ( J) * X( J));
+ 
+  @FOR( ROW( I) | TYPER( I) #GT# 0:
+     @SUM( NONZ( I, J): COEF( I, J) * X( J)) <= RHS( I)
+  );
+ 
+  @FOR( ROW( I) | TYPER( I) #EQ# 0:
+     @SUM( NONZ( I, J): COEF( I, J) * X( J)) = RHS( I)
+  );
+ 
+  @FOR( ROW( I) | TYPER( I) #LT# 0:
+     @SUM( NONZ( I, J): COEF( I, J) * X( J)) >= RHS( I)
+  );
+ 
+  @FOR( COL( J) | TYPEC( J) #LT# 3:
+     @GIN( X( J))
+  );
+ 
+  @FOR( COL( J):
+     @BND( SLB( J), X( J), SUB( J))
+  );
+ 
+ END
 :  
  [Error Code:   61]
  

@@ -354,6 +354,8 @@ QORDA_API int KXsampDelete(KXsample* sampler);
 QORDA_API int KXreadMPSFile(KXmodel model, const char* fileName, int format);
 QORDA_API int KXwriteMPSFile(KXmodel model, const char* fileName, int format);
 QORDA_API int KXreadLPFile(KXmodel model, const char* fileName);
+/* An LP file of a linear or integer model in the form KXreadLPFile reads (README). */
+QORDA_API int KXwriteLPFile(KXmodel model, const char* fileName);
 /* The MPI file: the model's instruction lists, constants, rows, columns, start values and
    names as text (README); reading it gives the same model. */
 QORDA_API int KXwriteMPIFile(KXmodel model, const char* fileName);

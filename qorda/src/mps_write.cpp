@@ -1,0 +1,155 @@
+// The MPS writer: a linear or integer model as an MPS file, fixed (fields in their card
+// columns, names of at most 8 characters, numbers of at most 12) or free (fields
+// separated by blanks, names of at most 160 characters, numbers exact, "FREE" after
+// the name on the NAME card). Blanks in names become '_'. A maximisation gets an
+// OBJSENSE section with MAX after the NAME line; the objective constant is the
+// objective row's right-hand side with its sign changed; integer columns stand between
+// INTORG and INTEND markers and carry explicit upper bounds. Sets and semicontinuous
+// columns have no place here: such a model is refused.
+#include <cstdio>
+#include <string>
+
+#include "coin_glue.h"
+#include "file_names.h"
+
+using namespace qorda;
+
+namespace {
+
+// One data card: an indicator field and up to two (name, number) pairs.
+class CardWriter {
+ public:
+  explicit CardWriter(bool fixed) : fixed_(fixed) {}
+
+  void card(const std::string& code, const std::string& name, const std::string& n1,
+            const std::string& v1, const std::string& n2 = "", const std::string& v2 = "") {
+    std::string line;
+    if (fixed_) {
+      line = " " + pad(code, 2) + " " + pad(name, 8) + "  " + pad(n1, 8) + "  " + pad(v1, 12);
+      if (!n2.empty()) line += "   " + pad(n2, 8) + "  " + v2;
+    } else {
+      line = " " + (code.empty() ? std::string() : code + " ") + name;
+      for (const std::string* f : {&n1, &v1, &n2, &v2})
+        if (!f->empty()) line += " " + *f;
+    }
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    text += line + '\n';
+  }
+  void raw(const std::string& line) { text += line + '\n'; }
+  std::string number(double v) const { return fixed_ ? fixedNumber(v) : exactNumber(v); }
+
+  std::string text;
+
+ private:
+  static std::string pad(const std::string& s, size_t width) {
+    return s.size() >= width ? s : s + std::string(width - s.size(), ' ');
+  }
+  bool fixed_;
+};
+
+// Blanks and control characters become '_'; a leading '*' or '$' (comment marks)
+// gets a '_' before it. Too long for the layout: none.
+std::string legalMps(const std::string& name, bool fixed) {
+  std::string s = (name[0] == '*' || name[0] == '$') ? "_" + name : name;
+  for (char& c : s)
+    if (c <= ' ' || c > '~') c = '_';
+  return s.size() > (fixed ? 8u : 160u) ? std::string() : s;
+}
+
+void rowsSection(const Model& m, const FileNames& n, CardWriter& w) {
+  w.raw("ROWS");
+  w.card("N", n.objective, "", "");
+  for (int i = 0; i < m.nCons; ++i) w.card(std::string(1, m.rowType[i]), n.rows[i], "", "");
+}
+
+void columnsSection(const Model& m, const FileNames& n, const LpArrays& a, CardWriter& w) {
+  w.raw("COLUMNS");
+  bool inInteger = false;
+  const CoinPackedMatrix& mat = a.matrix;
+  for (int j = 0; j <= m.nVars; ++j) {
+    const bool integer = j < m.nVars && isIntegerType(m.varType[j]);
+    if (integer != inInteger) {
+      w.card("", "MARKER", "'MARKER'", "", "'" + std::string(integer ? "INTORG" : "INTEND") + "'");
+      inInteger = integer;
+    }
+    if (j == m.nVars) break;
+    bool written = false;
+    if (a.obj[j] != 0.0) w.card("", n.cols[j], n.objective, w.number(a.obj[j])), written = true;
+    const CoinBigIndex first = mat.getVectorStarts()[j];
+    for (CoinBigIndex k = first; k < first + mat.getVectorLengths()[j]; ++k) {
+      const double v = mat.getElements()[k];
+      if (v == 0.0) continue;
+      w.card("", n.cols[j], n.rows[mat.getIndices()[k]], w.number(v));
+      written = true;
+    }
+    // A column in no row and not in the objective is still declared.
+    if (!written) w.card("", n.cols[j], n.objective, "0");
+  }
+}
+
+void rhsSection(const Model& m, const FileNames& n, const LpArrays& a, CardWriter& w) {
+  w.raw("RHS");
+  if (a.offset != 0.0) w.card("", "RHS", n.objective, w.number(-a.offset));
+  for (int i = 0; i < m.nCons; ++i) {
+    const double r = rhsOf(m, i);
+    if (r != 0.0 && m.rowType[i] != 'N') w.card("", "RHS", n.rows[i], w.number(r));
+  }
+}
+
+// Bounds of one column. An upper bound is written before a lower one: readers take a
+// negative upper bound on a column still at lower bound 0 as a free lower end, which
+// the LO card that follows corrects.
+void columnBounds(const Model& m, int j, const std::string& name, CardWriter& w) {
+  const double lo = m.lower[j], up = m.upper[j];
+  const bool loInf = isInf(lo) && lo < 0, upInf = isInf(up) && up > 0;
+  const bool integer = isIntegerType(m.varType[j]);
+  if (loInf && upInf) return w.card("FR", "BND", name, "");
+  if (!loInf && !upInf && lo == up) return w.card("FX", "BND", name, w.number(lo));
+  if (loInf) w.card("MI", "BND", name, "");
+  // Readers give an integer column without bounds the upper bound 1; an infinite one is
+  // written as 1e+30, which they take as none.
+  if (!upInf) w.card("UP", "BND", name, w.number(up));
+  else if (integer) w.card("UP", "BND", name, "1e+30");
+  if (!loInf && (lo != 0.0 || (!upInf && up < 0.0))) w.card("LO", "BND", name, w.number(lo));
+}
+
+int writeMps(KXmodel h, const char* fileName, int format) {
+  if (!h) return QORDA_ERR_BAD_HANDLE;
+  if (!fileName || (format != 0 && format != 1)) return QORDA_ERR_BAD_ARGUMENT;
+  const Model& m = h->m;
+  if (!m.loaded) return QORDA_ERR_NO_MODEL;
+  // The file would describe another model without them.
+  if (!m.sets.empty() || !m.semiIndex.empty()) return QORDA_ERR_NOT_SUPPORTED;
+  LpArrays a;
+  const int rc = buildLpArrays(m, a);
+  if (rc != QORDA_OK) return rc;
+  const bool fixed = format == 1;
+  const FileNames n = chooseFileNames(m, [fixed](const std::string& s) { return legalMps(s, fixed); });
+  CardWriter w(fixed);
+  std::string title = m.title.empty() ? "QORDA" : m.title;
+  for (char& c : title)
+    if (c <= ' ') c = '_';
+  // "FREE" after the name tells CoinMpsIO to split the cards at blanks.
+  w.raw(fixed ? "NAME          " + title : "NAME " + title + " FREE");
+  if (m.objSense == -1) w.raw("OBJSENSE\n    MAX");
+  rowsSection(m, n, w);
+  columnsSection(m, n, a, w);
+  rhsSection(m, n, a, w);
+  w.raw("BOUNDS");
+  for (int j = 0; j < m.nVars; ++j) columnBounds(m, j, n.cols[j], w);
+  w.raw("ENDATA");
+  std::FILE* f = std::fopen(fileName, "w");
+  if (!f) return QORDA_ERR_FILE_OPEN;
+  const bool ok = std::fwrite(w.text.data(), 1, w.text.size(), f) == w.text.size();
+  return std::fclose(f) == 0 && ok ? QORDA_OK : QORDA_ERR_FILE_OPEN;
+}
+
+}  // namespace
+
+extern "C" int KXwriteMPSFile(KXmodel h, const char* fileName, int format) {
+  try {
+    return writeMps(h, fileName, format);
+  } catch (const std::bad_alloc&) {
+    return QORDA_ERR_NO_MEMORY;
+  }
+}

@@ -1,0 +1,28 @@
+// Writing the generated model to a file in the solver library's formats (the SMPS,
+// SMPI and SLPF commands and the @SMPS and @SMPI statements), and the file-name
+// helpers they use.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/types.h"
+
+namespace zolma {
+
+// Kinds of model file.
+inline constexpr int kModelFileMps = 1, kModelFileMpi = 2, kModelFileLp = 3;
+
+// Writes the loaded model to fileName (up to a NUL) as kind; reports every failure
+// itself. The file appears only when it was written completely.
+void dosmp_(Workspace& ws, EnvState& st, std::string_view fileName, int kind);
+// -1 when the file can be opened: mode 1 for writing (a new file can be created in
+// its folder and an existing one may be replaced; nothing is created or emptied),
+// any other mode for reading. 0 otherwise.
+int canopenfile_(const std::string& fileName, int mode);
+// name += extension.
+void appext_(std::string& name, std::string_view extension);
+// Cuts name at the last '.' of its last path component; unchanged without one.
+void removeext_(std::string& name);
+
+}  // namespace zolma
