@@ -34,7 +34,7 @@ MAX = STEEL + 4*ALLOY + 3*ENDX;
 STEEL - ALLOY >= -5;
 ENDX + ALLOY <= 12;
 [LABOR] 0.5*STEEL + ALLOY + 0.25*ENDX <= 12;
-@BND( 2, STEEL, 1E30);
+@BND( 2, STEEL, 1000);
 @BND( 0, ENDX, 8);
 END
 """, "mod", """var STEEL >= 2; var ALLOY >= 0; var ENDX >= 0, <= 8;
@@ -119,7 +119,7 @@ def main():
     failed = False
     for title, rows, model, kind, glpk in CASES:
         row_obj, row_global, row_values = zolma_solve(zolma, rows)
-        model_obj, model_global, model_values = zolma_solve(zolma, "SET TERSEO 1\n" + model)
+        model_obj, model_global, model_values = zolma_solve(zolma, model)
         theirs = glpk_objective(kind, glpk)
         same_values = row_values.keys() == model_values.keys() and all(
             close(row_values[k], model_values[k]) for k in row_values)
