@@ -172,12 +172,19 @@ bool runAction(RowCall& c, std::int32_t before, int symbol) {
     case 4: return emitObjectiveEnd(c);
     case 6: return relationAction(c, symbol);
     case 7: return emitRightSide(c, c.sym.numValue);
-    case 8: c.coefficient = symbol == kSymMinus ? -1.0 : c.coefficient; return true;
+    case 8:
+      if (symbol == kSymMinus) c.coefficient = -1.0;  // a sign after a term
+      return true;
     case 9: return numberAction(c, before);
     case 10:
-    case 15: c.coefficient = symbol == kSymMinus ? -c.coefficient : c.coefficient; return true;
+    case 15:
+      if (symbol == kSymMinus) c.coefficient = -c.coefficient;
+      return true;
     case 11: return readTitle(c);
-    case 12: c.declaration = symbol; c.coefficient = 1.0; return true;
+    case 12:
+      c.declaration = symbol;
+      c.coefficient = 1.0;
+      return true;
     case 13: return emitDeclaredVariable(c, symbolName(c));
     case 14: return emitDeclarationNumber(c, c.sym.numValue);
     default: return fail(c, kErrSyntax);
