@@ -58,8 +58,10 @@ bool recordExpression(Workspace& ws, EnvState& st, std::int32_t before, std::int
   ++c.numexp;
   if (st.core.traceLevel >= 1) {
     lprint_(st, st.con.currentOutput, " HAVE A NEW EXPRESSION, NUMEXP=" + formatListInt(c.numexp));
-    lprint_(st, st.con.currentOutput,
-            safe >= 1 ? " EXPRESSION IS THREAD SAFE" : " EXPRESSION IS *NOT* THREAD SAFE");
+    if (st.solver.rowSyntaxFlag != 1) {  // row-syntax rows are always thread-safe
+      lprint_(st, st.con.currentOutput,
+              safe >= 1 ? " EXPRESSION IS THREAD SAFE" : " EXPRESSION IS *NOT* THREAD SAFE");
+    }
   }
   if (!reserveExpressions(ws, st, c.numexp + 1)) return false;
   const BlockRef starts(ws, st, c.expressionStarts, 2);
