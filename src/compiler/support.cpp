@@ -1,17 +1,19 @@
 // Compiler support routines: the expansion of primitive-set ranges into member
-// names, default primitive members, the integrality test of numbers and the
-// lower-triangle test.
+// names, default primitive members, the packing of member-name blocks, the
+// integrality test of numbers and the lower-triangle test.
 #include "compiler/support.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "core/dispnames.h"
 #include "core/element.h"
 #include "core/envstate.h"
+#include "core/mem.h"
 #include "core/names.h"
 #include "core/sets_access.h"
 #include "core/setalloc.h"
@@ -123,6 +125,37 @@ std::int32_t doubletoint_(double value, std::int32_t& integer) {
   }
   integer = static_cast<std::int32_t>(std::trunc(value));
   return 0;
+}
+
+void packsetmembers_(Workspace& ws, EnvState& st, BlockHandle& names, std::int32_t& n,
+                     int& status) {
+  status = 1;
+  // The names the block holds, at most.
+  const std::int64_t held =
+      names >= 1 ? std::int64_t{4} * st.mem.blockSize[static_cast<std::size_t>(names)] / kNameWidth
+                 : 0;
+  const auto count = static_cast<std::int32_t>(std::clamp<std::int64_t>(n, 0, held));
+  std::int64_t chars = std::max<std::int64_t>(std::int64_t{kNameWidth} * count, kNameWidth);
+  BlockHandle packed = 0;
+  int s = 0;
+  getblk_(ws, st, 1, chars, packed, s);
+  if (s != 0) {
+    rlsblk_(st, packed);
+    return;
+  }
+  // Bases only now: taking the new block may have moved the old one.
+  const char* from = count > 0 ? reinterpret_cast<const char*>(blockBase(ws, st, names)) : nullptr;
+  char* to = reinterpret_cast<char*>(blockBase(ws, st, packed));
+  std::int32_t kept = 0;
+  for (std::int32_t k = 0; k < count; ++k) {
+    const std::string_view name(from + std::int64_t{kNameWidth} * k, kNameWidth);
+    if (nameLength(name) < 1) continue;
+    std::memcpy(to + std::int64_t{kNameWidth} * kept++, name.data(), kNameWidth);
+  }
+  rlsblk_(st, names);
+  names = packed;
+  n = kept;
+  status = 0;
 }
 
 void gendefprimset_(Workspace& ws, EnvState& st, std::int32_t set, std::int32_t n, int& status) {

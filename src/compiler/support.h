@@ -1,6 +1,7 @@
 // Compiler support routines shared by the set sections and the data-link
-// readers: primitive-set ranges, default primitive members, the integrality
-// test of numbers and the lower-triangle test of "@POSD(" matrices.
+// readers: primitive-set ranges, default primitive members, the packing of
+// member-name blocks, the integrality test of numbers and the lower-triangle
+// test of "@POSD(" matrices.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +25,12 @@ std::int32_t doubletoint_(double value, std::int32_t& integer);
 // Gives primitive set `set` the members "1" .. "n" and allocates it. Status 0,
 // or 1 when a name or the set cannot be stored.
 void gendefprimset_(Workspace& ws, EnvState& st, std::int32_t set, std::int32_t n, int& status);
+
+// Drops the blank entries from a block of n 64-character names, keeping the
+// order of the others: `names` and n become the new block and its count, and the
+// old block is released. Status 0, or 1 (nothing changed) when no block can be had.
+void packsetmembers_(Workspace& ws, EnvState& st, BlockHandle& names, std::int32_t& n,
+                     int& status);
 
 // -1 when the members of `set` are exactly the lower triangle (row position at
 // least column position) of the square of its two equally sized parents, else 0.

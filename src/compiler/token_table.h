@@ -73,6 +73,9 @@ struct TokenTable {
   std::string_view texts;
   std::span<const std::int32_t> starts;
   int count = 0;
+  // When given (count entries, token k at k-1): the tokens that are words and
+  // match only where no letter, digit or "_" follows their last character.
+  std::span<const bool> wholeWords{};
 };
 
 // The statement compiler's table of the 334 tokens above.

@@ -136,6 +136,16 @@ bool boundaryStands(EnvState& st) {
   return p > w.end || p - w.position >= 2;
 }
 
+// A word token stands only where no letter, digit or "_" follows it.
+bool wordEnds(EnvState& st, const TokenTable& table, int token) {
+  const auto k = static_cast<std::size_t>(token - 1);
+  if (k >= table.wholeWords.size() || !table.wholeWords[k]) return true;
+  const ModelTextWindow& w = st.comp.window;
+  if (w.position < 0 || w.position >= w.end) return true;
+  const char c = upper(window(st)[w.position]);
+  return !isLetter(c) && !isDigit(c);
+}
+
 bool matchToken(Workspace& ws, EnvState& st, std::string_view text, Symbol& s) {
   if (text.size() < 2 || text[0] != '!') return matchLiteral(st, text);
   switch (text[1]) {
@@ -198,6 +208,7 @@ void getsym_(Workspace& ws, EnvState& st, const TokenTable& table,
     const int t = allowed[k];
     if (!matchToken(ws, st, tokenText(table, t), symbol)) continue;
     if (t == boundaryToken && !boundaryStands(st)) continue;
+    if (!wordEnds(st, table, t)) continue;
     symbol.match = static_cast<int>(k) + 1;
     if (tracing(st)) {
       trace(st, " EXIT GETSYM, SUCCESS: NDXKOD, MODPTR =" + fixedInt(symbol.match, 6) +

@@ -152,7 +152,7 @@ int compileText(Workspace& ws, EnvState& st, const int& mode) {
   clrstat_(st);
   if (compileInterrupted(ws, st)) return kFalse;
   if (!prepare(ws, st)) return kFalse;
-  if (!chooseSyntax(ws, st)) return kFalse;
+  chooseSyntax(ws, st);
   int status = 0;
   addobjtooutline_(st, 0, "", status);
   if (mode >= 2) addobjtooutline_(st, 1, "MODEL:", status);

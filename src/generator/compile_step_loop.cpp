@@ -7,6 +7,7 @@
 
 #include "compiler/codelist.h"
 #include "compiler/reader.h"
+#include "compiler/rowsyntax.h"
 #include "compiler/stmt.h"
 #include "core/shoset.h"
 #include "core/element.h"
@@ -29,7 +30,6 @@ namespace zolma {
 namespace {
 
 constexpr int kMessageNoMemory = 0;
-constexpr int kMessageSyntax = 11;
 constexpr int kMessageOffset = 10;
 constexpr std::int32_t kLeastExpressionCapacity = 64;
 constexpr std::int32_t kErrNotAssignment = 18;
@@ -58,8 +58,10 @@ bool recordExpression(Workspace& ws, EnvState& st, std::int32_t before, std::int
   ++c.numexp;
   if (st.core.traceLevel >= 1) {
     lprint_(st, st.con.currentOutput, " HAVE A NEW EXPRESSION, NUMEXP=" + formatListInt(c.numexp));
-    lprint_(st, st.con.currentOutput,
-            safe >= 1 ? " EXPRESSION IS THREAD SAFE" : " EXPRESSION IS *NOT* THREAD SAFE");
+    if (st.solver.rowSyntaxFlag != 1) {  // row-syntax rows are always thread-safe
+      lprint_(st, st.con.currentOutput,
+              safe >= 1 ? " EXPRESSION IS THREAD SAFE" : " EXPRESSION IS *NOT* THREAD SAFE");
+    }
   }
   if (!reserveExpressions(ws, st, c.numexp + 1)) return false;
   const BlockRef starts(ws, st, c.expressionStarts, 2);
@@ -157,7 +159,31 @@ bool textEnded(Workspace& ws, EnvState& st) {
 struct Statement {
   std::int32_t before = 0;
   std::int32_t argument = 0, executable = 0, procedure = 0, safe = 1, error = 0;
+  std::int32_t position = 0;  // the window position that the caret of an error points at
+  bool textEnded = false;     // the row-syntax compiler found no more text
 };
+
+bool rowSyntax(const EnvState& st) { return st.solver.rowSyntaxFlag == 1; }
+
+// One statement of the model syntax, or one row of the row syntax.
+void callCompiler(Workspace& ws, EnvState& st, std::int32_t& state, std::int32_t& submodel,
+                  Statement& s) {
+  if (rowSyntax(st)) {
+    std::int32_t start = 0;
+    cmpexpqrd_(ws, st, state, start, s.error);
+    s.safe = 1;
+    s.position = start;
+    if (s.error == -1) {
+      s.error = 0;
+      s.textEnded = true;
+    }
+    return;
+  }
+  std::int32_t outline = 0;
+  cmpexpzlm_(ws, st, state, s.argument, s.executable, s.procedure, submodel, outline, s.safe,
+             s.error);
+  s.position = st.comp.window.position;
+}
 
 void compileOne(Workspace& ws, EnvState& st, std::int32_t& state, std::int32_t& submodel,
                 Statement& s) {
@@ -167,9 +193,7 @@ void compileOne(Workspace& ws, EnvState& st, std::int32_t& state, std::int32_t& 
                                           formatListInt(c.window.position) + formatListInt(c.numins));
   }
   s.before = c.numins;
-  std::int32_t outline = 0;
-  cmpexpzlm_(ws, st, state, s.argument, s.executable, s.procedure, submodel, outline, s.safe,
-             s.error);
+  callCompiler(ws, st, state, submodel, s);
   if (st.core.traceLevel >= kTraceSteps) {
     lprint_(st, st.con.currentOutput,
             " BACK FROM COMPILER, NERR, NUMINS, VARS=" + formatListInt(s.error) +
@@ -182,7 +206,7 @@ void compileOne(Workspace& ws, EnvState& st, std::int32_t& state, std::int32_t& 
 constexpr std::int32_t kErrSetAllocation = 167;  // allocset_ failed
 
 void reportCompileError(Workspace& ws, EnvState& st, const Statement& s) {
-  st.err.i[0] = st.comp.window.position;
+  st.err.i[0] = s.position;
   st.err.i[1] = s.argument;
   // A set that could not be built has been reported by allocset_ (messages 0 and 177).
   if (s.error != kErrSetAllocation) errmsh_(&ws, st, s.error + kMessageOffset);
@@ -217,8 +241,8 @@ CompileLoopResult runStatements(Workspace& ws, EnvState& st) {
   }
   st.msg.compileCaretFlag = 1;
   startModelText(st);
-  std::int32_t state = kStartState;
-  while (state != kEndState && !textEnded(ws, st)) {
+  std::int32_t state = rowSyntax(st) ? kRowSyntaxStartState : kStartState;
+  while ((rowSyntax(st) || state != kEndState) && !textEnded(ws, st)) {
     Statement s;
     compileOne(ws, st, state, r.openSubmodel, s);
     if (compileInterrupted(ws, st)) {
@@ -232,12 +256,12 @@ CompileLoopResult runStatements(Workspace& ws, EnvState& st) {
       return r;
     }
     if (st.comp.numins > s.before) r.outcome = takeCode(ws, st, s);
-    if (r.outcome != CompileOutcome::kCompiled) return r;
+    if (r.outcome != CompileOutcome::kCompiled || s.textEnded) return r;
   }
   return r;
 }
 
-bool chooseSyntax(Workspace& ws, EnvState& st) {
+void chooseSyntax(Workspace& ws, EnvState& st) {
   if (st.solver.rowSyntaxFlag == 0) {
     const char* text = modelChars(ws, st);
     const std::int64_t end = modelTextEnd(ws, st);
@@ -258,11 +282,6 @@ bool chooseSyntax(Workspace& ws, EnvState& st) {
     }
     if (ask && markasqordamodel_(st) != kFalse) setqordamod_(st, 1);
   }
-  if (st.solver.rowSyntaxFlag == 0) return true;
-  // No compiler of the row syntax is part of this build.
-  st.err.i[0] = 1;
-  errmsh_(&ws, st, kMessageSyntax);
-  return false;
 }
 
 bool compileInterrupted(Workspace& ws, EnvState& st) {

@@ -25,9 +25,9 @@ struct CompileLoopResult {
 CompileLoopResult runStatements(Workspace& ws, EnvState& st);
 
 // The row-syntax question while the model syntax is in force: a text that
-// begins with MIN or MAX not followed by "=", or one of nothing but comments.
-// false when the row syntax was chosen but cannot be compiled (reported).
-bool chooseSyntax(Workspace& ws, EnvState& st);
+// begins with MIN or MAX not followed by "=", or one of nothing but comments;
+// a yes switches to the row syntax.
+void chooseSyntax(Workspace& ws, EnvState& st);
 
 // Polls for an interrupt and reports it (messages 73, 90, 109); true when one
 // is pending.

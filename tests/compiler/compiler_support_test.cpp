@@ -1,11 +1,14 @@
-// Default primitive members and the lower-triangle test, on sets compiled
-// from SETS sections.
+// Default primitive members, the packing of member names and the
+// lower-triangle test, on sets compiled from SETS sections.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "compiler/support.h"
+#include "core/element.h"
+#include "core/mem.h"
 #include "sets_section_fixture.h"
 
 namespace zolma {
@@ -24,6 +27,40 @@ TEST_F(CompilerSupportTest, DefaultMembersFollowTheStoredOnes) {
   EXPECT_EQ(describe(1), "A/0/0/2{P,Q}:");
   // Its attribute got a variable per member.
   EXPECT_GT(at(st_->model.sets.inantr, 2), 0);
+}
+
+// Blank entries (all blanks, or a NUL first) are dropped; the others keep
+// their order and the old block is released.
+TEST_F(CompilerSupportTest, PackingDropsBlankMemberNames) {
+  const std::vector<std::string> entries = {"PLANT1", "", "PLANT2", std::string(1, '\0'), "P3"};
+  std::int64_t chars = 64 * static_cast<std::int64_t>(entries.size());
+  BlockHandle names = 0;
+  int status = -1;
+  getblk_(ws_, *st_, 1, chars, names, status);
+  ASSERT_EQ(status, 0);
+  char* base = reinterpret_cast<char*>(blockBase(ws_, *st_, names));
+  std::memset(base, ' ', static_cast<std::size_t>(chars));
+  for (std::size_t k = 0; k < entries.size(); ++k) {
+    std::memcpy(base + 64 * k, entries[k].data(), entries[k].size());
+  }
+  const BlockHandle old = names;
+  std::int32_t n = static_cast<std::int32_t>(entries.size());
+  packsetmembers_(ws_, *st_, names, n, status);
+  ASSERT_EQ(status, 0);
+  ASSERT_EQ(n, 3);
+  EXPECT_NE(names, old);
+  EXPECT_LT(st_->mem.blockStart[static_cast<std::size_t>(old)], 1);  // released
+  const char* packed = reinterpret_cast<const char*>(blockBase(ws_, *st_, names));
+  const char* expected[] = {"PLANT1", "PLANT2", "P3"};
+  for (int k = 0; k < 3; ++k) {
+    std::string name(packed + 64 * k, 64);
+    EXPECT_EQ(name.substr(0, name.find_last_not_of(' ') + 1), expected[k]) << k;
+  }
+  // A count beyond what the block holds is cut to the block.
+  n = 40;
+  packsetmembers_(ws_, *st_, names, n, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(n, 3);
 }
 
 struct TriangleCase {

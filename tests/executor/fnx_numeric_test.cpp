@@ -314,11 +314,17 @@ TEST_F(FunctionTest, RankStoresTiesBrokenByTheFurtherKey) {
   }
 }
 
-// @USER in the executor: the kept answer, whatever the arguments; a text is
-// refused; without arguments the value is a new entry.
-TEST_F(FunctionTest, UserReturnsTheKeptAnswer) {
-  userStateOf(st).answer = 4.0;
-  userStateOf(st).answerStored = 1;
+// @USER in the executor: every call asks for its own answer, whatever the
+// arguments; a text is refused; without arguments the value is a new entry.
+TEST_F(FunctionTest, UserAsksForEachCall) {
+  const auto savedInput = st.con.currentInput;
+  const auto savedDepth = st.con.takeDepth;
+  std::FILE* answers = std::tmpfile();
+  std::fputs("4\n-7.25\n", answers);
+  std::rewind(answers);
+  st.con.takeStack[0] = answers;
+  st.con.takeDepth = 1;
+  st.con.currentInput = answers;
   num(1);
   num(2, kTypeUnfixed);
   ASSERT_EQ(call(78, 2), Step::kNext);
@@ -327,11 +333,14 @@ TEST_F(FunctionTest, UserReturnsTheKeptAnswer) {
   EXPECT_EQ(topType(), kTypeUnfixed);
   ASSERT_EQ(call(78, 0), Step::kNext);
   EXPECT_EQ(f.stack.depth, 2);
-  EXPECT_EQ(top(), 4.0);
+  EXPECT_EQ(top(), -7.25);
   f.stack.depth = 0;
   text("A");
   EXPECT_EQ(call(78, 1), Step::kStop);
   EXPECT_EQ(f.ierr, kErrText);
+  st.con.currentInput = savedInput;
+  st.con.takeDepth = savedDepth;
+  std::fclose(answers);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The single-expression evaluator on hand-made CodeStreams: values, domain
 // distances, texts compared with wildcards, errors direct and deferred, the
-// WriteList, set loops, the end markers, and @USER's kept answer.
+// WriteList, set loops, the end markers, and @USER asking for each call.
 #include <cmath>
 #include <cstring>
 
@@ -323,9 +323,13 @@ TEST_F(EvaluatorTest, SolutionQueries) {
   EXPECT_EQ(st.err.i[0], 7);
 }
 
-TEST_F(EvaluatorTest, UserAsksOnceAndKeepsTheAnswer) {
+// No answer is kept: the second call shows its own arguments and takes the next
+// answer; an answer that is no number gives 0.
+TEST_F(EvaluatorTest, UserAsksAgainForEveryCall) {
+  const auto savedInput = st.con.currentInput;
+  const auto savedDepth = st.con.takeDepth;
   std::FILE* answers = std::tmpfile();
-  std::fputs(" - 2.5\n", answers);
+  std::fputs(" - 2.5\nlots\n", answers);
   std::rewind(answers);
   st.con.takeStack[0] = answers;
   st.con.takeDepth = 1;
@@ -335,13 +339,22 @@ TEST_F(EvaluatorTest, UserAsksOnceAndKeepsTheAnswer) {
   emit({USER, 2});
   EXPECT_EQ(eval(), 0);
   EXPECT_EQ(value, -2.5);
-  const std::string shown = output();
+  std::string shown = output();
   EXPECT_NE(shown.find("   Call To @USER Function"), std::string::npos);
   EXPECT_NE(shown.find("   Number of arguments:   2"), std::string::npos);
   code.assign({USER, 0});
   EXPECT_EQ(eval(), 0);
-  EXPECT_EQ(value, -2.5);
-  EXPECT_EQ(userStateOf(st).answerStored, 1);
+  EXPECT_EQ(value, 0.0);
+  shown = output();
+  EXPECT_NE(shown.find("   Number of arguments:   0"), std::string::npos);
+  std::size_t explained = 0;
+  for (std::size_t at = 0; (at = shown.find("Call To @USER Function", at)) != std::string::npos;
+       ++at) {
+    ++explained;
+  }
+  EXPECT_EQ(explained, 2u);
+  st.con.currentInput = savedInput;
+  st.con.takeDepth = savedDepth;
   std::fclose(answers);
 }
 

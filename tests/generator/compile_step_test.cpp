@@ -113,5 +113,29 @@ TEST_F(CompileStepTest, NoModelTextIsNoFailure) {
   EXPECT_EQ(st_->msg.lastMessage, 5);
 }
 
+// With the row syntax in force every row and declaration is an expression of
+// its own; a trailing END and blank lines end the text cleanly.
+TEST_F(CompileStepTest, RowSyntaxRowsAreExpressions) {
+  model({"MAX 2X + 3Y", "ST", "R1) X + Y <= 4", "X <= 3", "END", "INT X", ""});
+  st_->solver.rowSyntaxFlag = 1;
+  const int mode = 0;
+  ASSERT_EQ(compile_(ws_, *st_, mode), kTrue);
+  EXPECT_EQ(st_->comp.numexp, 4);
+  EXPECT_EQ(st_->model.scalarVariableCount, 2);
+  EXPECT_EQ(st_->model.rowNames.nameCount, 1);
+  EXPECT_GT(st_->text.compileCopy.block, 0);
+}
+
+// A row-syntax error is message 10 + error with the caret at the token read.
+TEST_F(CompileStepTest, RowSyntaxErrorsPointAtTheirToken) {
+  model({"MAX 2X + 3Y", "ST", "X + Y <= 4", "X) X <= 3"});
+  st_->solver.rowSyntaxFlag = 1;
+  const int mode = 0;
+  EXPECT_EQ(compile_(ws_, *st_, mode), kFalse);
+  EXPECT_EQ(st_->msg.lastMessage, 37);
+  EXPECT_EQ(st_->comp.window.characters[static_cast<std::size_t>(st_->err.i[0] - 1)], 'X');
+  EXPECT_LT(st_->text.compileCopy.block, 1);
+}
+
 }  // namespace
 }  // namespace zolma
