@@ -17,6 +17,7 @@ namespace qorda {
 namespace {
 
 constexpr int kParSampleSize = 6601, kParSeed = 6602, kParMaxScenarios = 6613;
+constexpr int kParMethod = 6605;  // the deterministic equivalent's LP method, 0..3
 
 bool hasOperand(int op) {
   switch (op) {
@@ -183,7 +184,8 @@ void settleStages(const Model& m, std::vector<int>& vs, std::vector<int>& rs) {
     return s;
   };
   // An unstaged column takes the highest stage of the rows it appears in, a row the
-  // highest stage of what it holds; repeated until nothing changes.
+  // highest stage of what it holds. The estimates only grow, so the loop ends.
+  const std::vector<int> declared = vs;
   for (bool changed = true; changed;) {
     changed = false;
     std::vector<int> best(static_cast<std::size_t>(nv), -1);
@@ -193,8 +195,9 @@ void settleStages(const Model& m, std::vector<int>& vs, std::vector<int>& rs) {
         if (c >= 0 && c < nv) best[static_cast<std::size_t>(c)] = std::max(best[static_cast<std::size_t>(c)], s);
     }
     for (int c = 0; c < nv; ++c) {
-      if (vs[static_cast<std::size_t>(c)] < 0 && best[static_cast<std::size_t>(c)] >= 0) {
-        vs[static_cast<std::size_t>(c)] = best[static_cast<std::size_t>(c)];
+      const auto k = static_cast<std::size_t>(c);
+      if (declared[k] < 0 && best[k] > vs[k]) {
+        vs[k] = best[k];
         changed = true;
       }
     }
@@ -349,7 +352,9 @@ int solveStochastic(Model& m, int& status) {
 
   if (int rc = checkSolverNumbers(de); rc != QORDA_OK) return rc;
   const bool integer = integerCount(de) > 0;
-  int rc = integer ? solveMip(de, status) : solveLp(de, QORDA_METHOD_AUTO, status);
+  const int method = paramInt(m, kParMethod, 0);
+  int rc = integer ? solveMip(de, status)
+                   : solveLp(de, method >= 1 && method <= 3 ? method : QORDA_METHOD_AUTO, status);
   m.progress = de.progress;
   m.progress.status = status;
   d.status = status;
