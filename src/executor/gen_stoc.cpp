@@ -27,7 +27,8 @@ namespace {
 constexpr std::int32_t kOpEndRowCode = 0;
 constexpr double kWhole = 1e-6;
 constexpr std::int64_t kStgrecFloor = 64;
-constexpr std::int32_t kInstanceKind = 8, kEntryKind = 9;
+constexpr std::int32_t kInstanceKind = 8, kEntryKind = 9, kChanceKind = 10;
+constexpr std::int32_t kOpSpChance = 253;
 
 // Executor error codes of the stochastic declarations.
 enum : std::int32_t {
@@ -36,6 +37,7 @@ enum : std::int32_t {
   kErrTableUnknown = 88, kErrOutcomeCount = 89, kErrRndvUse = 90, kErrRndvCount = 91,
   kErrNotRandom = 92, kErrRandomTwice = 93, kErrInstUse = 94, kErrSampleUse = 95,
   kErrCorrelation = 96, kErrCorrelationMix = 102, kErrDistTable = 103, kErrRowCount = 58,
+  kErrChanceUse = 111, kErrChanceUsed = 112, kErrChanceUnknown = 113,
 };
 
 struct Kind {
@@ -455,6 +457,75 @@ Step correlation(Workspace& ws, EnvState& st, ExecutorFrame& f, std::int32_t typ
   return Step::kNext;
 }
 
+// A text operand as written.
+std::string textOf(Workspace& ws, EnvState& st, const ExecutorFrame& f, std::int32_t k) {
+  const BlockHandle h = f.stack.ref[k];
+  const std::int64_t n = std::min<std::int64_t>(heapstringlength_(ws, st, h),
+                                                static_cast<std::int64_t>(f.stack.value[k]));
+  const BlockRef text(ws, st, h, 1);
+  std::string out;
+  for (std::int64_t i = 1; i <= n; ++i) out += text.getChar(i);
+  return out;
+}
+
+// @SPCHANCE( 'SET', row): the row joins the set (a CHNREC entry).
+Step chanceRow(Workspace& ws, EnvState& st, ExecutorFrame& f) {
+  const OperandStack& s = f.stack;
+  const std::int32_t top = s.depth;
+  if (top < 2 || s.type[top] != kTypeRowRef) return stopWith(f, kErrChanceUse);
+  const std::int32_t rowName = s.ref[top];
+  const RowArrays& r = st.model.rows;
+  const std::int32_t n = r.nameIndexCounts > 0 ? BlockRef(ws, st, r.nameIndexCounts, 2).getInt(rowName) : 0;
+  if (top != n + 2) return stopWith(f, kErrRowCount);
+  if (s.type[1] != kTypeText) return stopWith(f, kErrChanceUse);
+  std::int32_t set = 0;
+  if (nameKind(ws, st, textOf(ws, st, f, 1), set) != kChanceKind) return stopWith(f, kErrChanceUnknown);
+  std::vector<std::int32_t> values(static_cast<std::size_t>(n));
+  for (std::int32_t j = 0; j < n; ++j) {
+    if (!integral(s.value[j + 2], values[static_cast<std::size_t>(j)])) return stopWith(f, kErrChanceUse);
+  }
+  ExecutorWorkingBlocks& b = *f.blocks;
+  if (!growBuffer(b.chnrec, f.chnrecCapacity, f.chnrecCount + n + 4, kStgrecFloor))
+    return stopWith(f, kErrBufferMemory);
+  _IPUTCM(b.chnrec, ++f.chnrecCount, rowName);
+  _IPUTCM(b.chnrec, ++f.chnrecCount, set);
+  for (std::int32_t v : values) _IPUTCM(b.chnrec, ++f.chnrecCount, v);
+  _IPUTCM(b.chnrec, ++f.chnrecCount, f.lineno);
+  _IPUTCM(b.chnrec, f.chnrecCount + 1, 0);
+  return Step::kNext;
+}
+
+// @SPCHANCE( 'SET', '<=' or '>=', probability [, weight]): a new chance set.
+Step chanceSet(Workspace& ws, EnvState& st, ExecutorFrame& f, std::int32_t n) {
+  const OperandStack& s = f.stack;
+  const std::int32_t k = s.depth - n + 1;
+  if (k < 1 || s.type[k] != kTypeText || s.type[k + 1] != kTypeText) return stopWith(f, kErrChanceUse);
+  std::string direction;
+  for (char c : textOf(ws, st, f, k + 1))
+    if (c != ' ') direction += c;
+  if (direction.empty() || direction.size() > 2 || (direction[0] != '<' && direction[0] != '>'))
+    return stopWith(f, kErrChanceUse);
+  const std::string name = textOf(ws, st, f, k);
+  if (std::ssize(name) > kNameWidth) return stopWith(f, kErrLabelLength);
+  std::int32_t number = 0;
+  if (nameKind(ws, st, name, number) != 0) return stopWith(f, kErrChanceUsed);
+  double p = 0.0, w = 0.0;
+  if (!knownArgument(ws, st, f, k + 2, p) || !(p >= 0 && p <= 1)) return stopWith(f, kErrChanceUse);
+  if (n == 4 && !knownArgument(ws, st, f, k + 3, w)) return stopWith(f, kErrChanceUse);
+  if (!addName(ws, st, st.model.chanceSetNames, name)) return stopWith(f, kErrNoMemory);
+  StochasticData& d = sp(st);
+  d.chanceDirection.push_back(direction[0] == '<' ? 76 : 71);
+  d.chanceProbability.push_back(p);
+  d.chanceWeight.push_back(w);
+  return Step::kNext;
+}
+
+Step chance(Workspace& ws, EnvState& st, ExecutorFrame& f, std::int32_t n) {
+  if (n < 2 || n > 4) return stopWith(f, kErrDomainFunction);
+  if (raisePendingArguments(ws, st, f) == Step::kStop) return Step::kStop;
+  return n == 2 ? chanceRow(ws, st, f) : chanceSet(ws, st, f, n);
+}
+
 Step act(Workspace& ws, EnvState& st, ExecutorFrame& f, std::int32_t op) {
   if (raisePendingArguments(ws, st, f) == Step::kStop) return Step::kStop;
   if (const Kind* k = parametricKind(op)) return parametric(ws, st, f, *k);
@@ -497,6 +568,12 @@ std::int32_t attributeElement(const Workspace& ws, const EnvState& st, std::int3
 
 Step xecuteStochasticDeclaration(Workspace& ws, EnvState& st, ExecutorFrame& f, std::int32_t op) {
   if (f.calcMode) return stopWith(f, kErrCalcFormat);
+  if (op == kOpSpChance) {
+    const std::int32_t n = codeAt(ws, f, ++f.ip);
+    if (rowIsNew(f) && chance(ws, st, f, n) == Step::kStop) return Step::kStop;
+    refreshCodeBase(st, f);
+    return finish(ws, f);
+  }
   if (op == kOpSpDistTable) ++f.ip;  // its operand word
   if (rowIsNew(f) && act(ws, st, f, op) == Step::kStop) return Step::kStop;
   refreshCodeBase(st, f);

@@ -15,7 +15,7 @@ inline constexpr std::array<OpcodeRange, 7> kStochasticRanges = {{
     {-66, -66, Handler::kStochastic},  // SPDSTSMST
     {130, 132, Handler::kScenario},    // SPLDSCEN, SPNMSCEN, SPPRSCEN
     {301, 304, Handler::kScenario},    // SPMEAN, SPSTDDEV, SPMODE (minimum), maximum
-    {253, 253, Handler::kUnbuilt},     // SPCHANCE: chance-constrained sets are not built
+    {253, 253, Handler::kStochastic},  // SPCHANCE
 }};
 
 }  // namespace zolma

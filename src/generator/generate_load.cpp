@@ -272,7 +272,8 @@ bool loadAll(Workspace& ws, EnvState& st) {
   if (!translate(ws, st)) return false;
   if (!loadrowextras_(ws, st)) return false;
   if (!readDimensions(ws, st)) return false;
-  if (st.solver.highestStage >= 0 && !loadstochasticdata_(ws, st)) return false;
+  const bool stochastic = st.solver.highestStage >= 0 || st.model.chanceSetNames.nameCount > 0;
+  if (stochastic && !loadstochasticdata_(ws, st)) return false;
   if (!buildRowMap(ws, st)) return false;
   windoz_(st);
   return buildMatrix(ws, st);

@@ -253,8 +253,9 @@ int loadSampleSizes(Workspace& ws, EnvState& st) {
 }  // namespace
 
 int loadstochasticdata_(Workspace& ws, EnvState& st) {
+  // Chance-constrained sets need a solver of chance constraints, which the library
+  // does not have: refused rather than solved without them.
   if (st.model.chanceSetNames.nameCount > 0) {
-    st.err.i[0] = kCoverNotSupported;
     return libraryFailure(ws, st, "KXaddChanceConstraint", kCoverNotSupported);
   }
   if (st.model.vars.stage < 1) return fail(ws, st, 0);
