@@ -385,11 +385,11 @@ Step tableVariables(Workspace& ws, EnvState& st, ExecutorFrame& f) {
   return Step::kNext;
 }
 
-// The set of an attribute and that set's parent count.
+// The set of an attribute and that set's parent count (0 for a primitive set).
 void attributeShape(Workspace& ws, EnvState& st, std::int32_t a, std::int32_t& set, std::int32_t& parents) {
   const SetTables& t = st.model.sets;
   set = intAt(ws, st, t.idownr, a);
-  parents = intAt(ws, st, t.lxstub, set + 1) - intAt(ws, st, t.lxstub, set);
+  parents = intAt(ws, st, t.dependencyStart, set + 1) - intAt(ws, st, t.dependencyStart, set);
 }
 
 std::string attributeName(Workspace& ws, EnvState& st, std::int32_t a) {
@@ -409,7 +409,7 @@ Step attributeTable(Workspace& ws, EnvState& st, ExecutorFrame& f) {
   std::int32_t bound = 0;
   if (parents == 2 && s.type[2] == kTypeAttribute) {
     bound = s.ref[2];
-  } else if (parents <= 1 && s.type[2] == kTypeVariable) {
+  } else if (parents == 0 && s.type[2] == kTypeVariable) {
     bound = -std::abs(s.ref[2]);
   } else {
     return stopWith(f, kErrDistTable);

@@ -129,6 +129,8 @@ bool translate(Workspace& ws, EnvState& st) {
   st.msg.sourceLineFlag = 1;
   int status = 0;
   if (st.params.linear >= 1) {
+    // The row-by-row loading has no random variables: the stochastic checks' message.
+    if (st.solver.highestStage >= 0) return failWith(ws, st, 342);
     genlprowbyrow_(ws, st, status);
     return status == 0 || failWith(ws, st, translationMessage(status));
   }
