@@ -115,6 +115,52 @@
                                        6       0.0000000           0.5000000
  
 : 
+=== row stages settle the undeclared variables
+--- input
+SET TERSEO 1
+MODEL:
+MAX = PROFIT;
+[P] PROFIT = 9 * S + L - 5 * Q;
+[SOLD] S <= D;
+[SPLIT] S + L = Q;
+@FREE( PROFIT);
+@SPSTGVAR( 0, Q);
+@SPSTGRNDV( 1, D);
+@SPSTGROW( 1, SOLD);
+@SPSTGROW( 1, SPLIT);
+@SPSTGROW( 1, P);
+@SPTABLESHAPE( 'DEMAND', 3, 1);
+@SPTABLEOUTC( 'DEMAND', 0.3, 60, 0.5, 100, 0.2, 140);
+@SPTABLEINST( 'DEMAND', 'DEMAND_1');
+@SPTABLERNDV( 'DEMAND_1', D);
+END
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+  Global optimal solution found.
+  Objective value:                              304.0000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.01
+ 
+  Expected value of:
+     Objective (EV):                                         304.0000
+     Wait-and-see model's objective (WS):                             N/A
+     Perfect information (EVPI = |EV - WS|):                          N/A
+     Policy based on mean outcome (EM):                               N/A
+     Modeling uncertainty (EVMU = |EM - EV|):                         N/A
+ 
+: 
 === a joint outcome table held in attributes
 --- input
 MODEL:
@@ -608,6 +654,13 @@ MAX = X;
 @SPCHANCE( 'CC', R1);
 END
 GO
+MODEL:
+MAX = X;
+[R1] X <= 4;
+@SPCHANCE( 'CC', '>=', 0.9, 2);
+@SPCHANCE( 'CC', R1);
+END
+GO
 SET LINEAR 1
 MODEL:
 MAX = X;
@@ -666,6 +719,13 @@ QUIT
   A solution is not available for this model.
  
 : ? ? ? ? ? ? ? ? :  
+ [Error Code:  191]
+ 
+  The QORDA API returned the following error code:        2012
+  QORDA API routine: KXaddChanceConstraint
+  The model needs a solver this library does not provide.
+ 
+: ? ? ? ? ? :  
  [Error Code:  191]
  
   The QORDA API returned the following error code:        2012
