@@ -1,5 +1,6 @@
 // The stochastic model checks (sperrcheck_): stages, outcome tables, bindings,
-// correlations and random variables without a distribution.
+// correlations, random variables without a distribution and attribute tables
+// over several stages.
 #include "solverlink/stoc_checks.h"
 
 #include <algorithm>
@@ -142,6 +143,26 @@ std::int32_t checkVariables(Workspace& ws, EnvState& st) {
   return 0;
 }
 
+// The random variables of an attribute bound to a table all of one stage.
+std::int32_t checkAttributeStages(Workspace& ws, EnvState& st) {
+  const StochasticData& d = st.solver.stoc;
+  const BlockRef vs(ws, st, st.model.vars.stage, 2);
+  for (std::size_t k = 0; k < d.bindStart.size(); ++k) {
+    const std::int32_t* entry = &d.bindData[static_cast<std::size_t>(d.bindStart[k] - 1)];
+    const double kind = d.distParams[static_cast<std::size_t>(d.distStart[static_cast<std::size_t>(entry[0] - 1)] - 1)];
+    if (kind != 0.0 || entry[1] <= 0) continue;
+    const std::int32_t a = entry[1];
+    const std::int32_t first = vs.getInt(attributeElement(ws, st, a, 1));
+    for (std::int32_t j = 2; j <= attributeMembers(ws, st, a); ++j) {
+      if (vs.getInt(attributeElement(ws, st, a, j)) != first) {
+        st.err.i[0] = a;
+        return report(ws, st, 8, 324);
+      }
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 void sperrcheck_(Workspace& ws, EnvState& st, std::int32_t& status) {
@@ -160,6 +181,7 @@ void sperrcheck_(Workspace& ws, EnvState& st, std::int32_t& status) {
   if (status == 0) status = checkStages(ws, st);
   if (status == 0) status = checkBindings(ws, st);
   if (status == 0) status = checkVariables(ws, st);
+  if (status == 0) status = checkAttributeStages(ws, st);
 }
 
 }  // namespace zolma

@@ -655,6 +655,26 @@ MAX = X;
 END
 GO
 MODEL:
+SETS:
+  OUT: PRB;
+  PROD: Q, S, DEM;
+  TAB( OUT, PROD): VAL;
+ENDSETS
+DATA:
+  OUT = O1 O2;
+  PRB = 0.4 0.6;
+  PROD = A B;
+  VAL = 10 30
+        20 10;
+ENDDATA
+MAX = @SUM( PROD( P): 3 * S( P) - Q( P));
+@FOR( PROD( P): S( P) <= DEM( P); S( P) <= Q( P); @SPSTGVAR( 0, Q( P)); @SPSTGVAR( 1, S( P)));
+@SPSTGRNDV( 1, DEM( 1));
+@SPSTGRNDV( 2, DEM( 2));
+@SPDISTTABLE( VAL, DEM, PRB);
+END
+GO
+MODEL:
 MAX = X;
 [R1] X <= 4;
 @SPCHANCE( 'CC', '>=', 0.9, 2);
@@ -724,6 +744,14 @@ QUIT
   The QORDA API returned the following error code:        2012
   QORDA API routine: KXaddChanceConstraint
   The model needs a solver this library does not provide.
+ 
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :  
+ [Error Code:  324]
+ 
+  The following random variable attribute has
+  elements belonging to different stages:
+ 
+    DEM
  
 : ? ? ? ? ? :  
  [Error Code:  191]
