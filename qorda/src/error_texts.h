@@ -40,6 +40,9 @@ constexpr ErrorText kErrorTexts[] = {
     {QORDA_ERR_NUMBER_RANGE,
      "A coefficient, bound or right-hand side is too large in magnitude for the linear "
      "solvers."},
+    {QORDA_ERR_STOC_DATA, "The stochastic data do not fit the model."},
+    {QORDA_ERR_TOO_MANY_SCENARIOS, "The scenario tree has too many scenarios."},
+    {QORDA_ERR_STOC_UNBOUND, "A random variable has no distribution."},
 };
 
 }  // namespace qorda

@@ -33,6 +33,7 @@ void clearModelData(Model& m) {
   m.objSense = 1;
   m.rows.clear();
   m.objective = RowParts{};
+  m.stoc = StocData{};
   m.rowNames.clear();
   m.varNames.clear();
   m.priorities.clear();

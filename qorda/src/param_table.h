@@ -41,7 +41,8 @@ constexpr ParamDef kParamTable[] = {
     {5323, true, 'M', 0}, {5324, true, 'M', 0}, {5326, true, 'M', 0}, {5327, true, 'M', 0},
     {5328, true, 'M', 0}, {5334, true, 'M', 0}, {5335, true, 'M', 0}, {5369, true, 'M', 0},
     {5397, true, 'M', 0}, {5409, true, 'M', 0}, {6408, true, 'M', 0}, {6412, true, 'M', 0},
-    {6414, true, 'M', 0}, {6417, true, 'M', 0}, {6619, true, 'M', 0}, {8016, true, 'M', 0},
+    {6414, true, 'M', 0}, {6417, true, 'M', 0}, {6604, true, 'M', 0}, {6605, true, 'M', 0},
+    {6619, true, 'M', 0}, {8016, true, 'M', 0},
     // Stochastic scope.
     {6601, true, 'S', 2}, {6602, true, 'S', 1031}, {6603, true, 'S', -1}, {6606, true, 'S', kNoLimit},
     {6609, true, 'S', 0}, {6611, true, 'S', 0}, {6613, true, 'S', 40000}, {6632, true, 'S', 0},

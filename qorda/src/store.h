@@ -88,6 +88,36 @@ struct Solution {
   bool haveRanges = false;
 };
 
+// One independent distribution of a stochastic program: a discrete one (outcomes, each
+// setting some random variables) or a parametric one of a single random variable.
+struct StocDist {
+  int stage = 0;
+  bool discrete = true;
+  std::vector<double> prob;                // discrete: per outcome
+  std::vector<std::vector<int>> params;    // discrete: per outcome, the variables set
+  std::vector<std::vector<double>> values;
+  int param = -1, code = 0;                // parametric
+  std::array<double, 3> args{};
+};
+
+// The stochastic data of a model, its scenario tree and the results per scenario.
+struct StocData {
+  int stages = 0;
+  std::vector<int> varStage, conStage;     // loaded (-1 unset) then settled by the solve
+  std::vector<int> paramStage;             // per random variable
+  std::vector<double> paramValue;
+  std::vector<StocDist> dists;
+  std::vector<int> sampleSizes;
+  // Results of KXsolveSP.
+  bool solved = false;
+  int status = QORDA_STATUS_UNKNOWN;
+  double objective = 0.0, infeas = 0.0;
+  int deRows = 0, deCols = 0;
+  std::vector<double> scenProb;               // per scenario
+  std::vector<std::vector<double>> scenParam;  // per scenario, the random variables
+  std::vector<std::vector<double>> scenX, scenSlack, scenY, scenD;
+};
+
 struct Model;
 
 struct Env {
@@ -151,6 +181,7 @@ struct Model {
   // The linear model a nonlinear model's ranges are read from (nlp_ranges.cpp): the
   // linearized model last solved, or the linearization at the solution, made on demand.
   std::shared_ptr<Model> rangeSource;
+  StocData stoc;
 };
 
 // Analysis (analyze.cpp).

@@ -16,6 +16,7 @@
 #include "generator/linload.h"
 #include "generator/scalar_lists.h"
 #include "solverlink/matrix_blocks.h"
+#include "solverlink/stoc_stages.h"
 #include "frontend/modeltext.h"
 
 namespace zolma {
@@ -133,7 +134,8 @@ void rlsgenerated_(Workspace&, EnvState& st) {
   st.model.generatedVariables = 0;
   st.model.generatedRows = 0;
   dropTextCopies(st);
-  st.solver.highestStage = -1;
+  releasesp_(st);
+  dropStore(st, st.model.chanceSetNames);
 }
 
 void rlscompandgen_(Workspace& ws, EnvState& st) {

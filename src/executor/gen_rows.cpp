@@ -216,6 +216,8 @@ void finishGenerationBuffers(ExecutorFrame& f) {
     }
   }
   if (f.blkrowCount > 0) shrink(b.blkrow, f.blkrowCount + 1);
+  if (f.stgrecCount > 0) shrink(b.stgrec, f.stgrecCount + 1);
+  if (f.chnrecCount > 0) shrink(b.chnrec, f.chnrecCount + 1);
 }
 
 }  // namespace zolma

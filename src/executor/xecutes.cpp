@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "compiler/opcodes.h"
+#include "executor/gen_stoc.h"
 #include "core/element.h"
 #include "core/envstate.h"
 #include "core/mem.h"
@@ -74,6 +75,8 @@ Step dispatch(Workspace& ws, EnvState& st, ExecutorFrame& f) {
     case Handler::kCalcStatement: return xecuteCalcStatement(ws, st, f, op);
     case Handler::kSolutionQuery: return xecuteSolutionQuery(ws, st, f, op);
     case Handler::kDataLink: return xecuteDataLink(ws, st, f, op);
+    case Handler::kStochastic: return xecuteStochasticDeclaration(ws, st, f, op);
+    case Handler::kScenario: return xecuteScenarioFunction(ws, st, f, op);
     default: return invalidOpcode(st, f, op);
   }
 }

@@ -92,6 +92,10 @@ struct ExecutorFrame {
   std::int64_t rowvarCapacity = 0;
   std::int64_t blkrowCount = 0;
   std::int64_t blkrowCapacity = 0;
+  std::int64_t stgrecCount = 0;
+  std::int64_t stgrecCapacity = 0;
+  std::int64_t chnrecCount = 0;
+  std::int64_t chnrecCapacity = 0;
   // Row state read by the pushes.
   bool inRow = false;
   bool rowUnfixedRef = false;

@@ -10,6 +10,7 @@
 #include "executor/calc_stmts_table.h"
 #include "executor/solution_queries_table.h"
 #include "executor/link_stmts_table.h"
+#include "executor/gen_stoc_table.h"
 
 namespace zolma {
 
@@ -66,6 +67,7 @@ constexpr Handler handlerOf(std::int32_t op) {
   if (findHandler(kCalcStatementRanges, op, h)) return h;
   if (findHandler(kSolutionQueryRanges, op, h)) return h;
   if (findHandler(kDataLinkRanges, op, h)) return h;
+  if (findHandler(kStochasticRanges, op, h)) return h;
   return Handler::kUnbuilt;
 }
 

@@ -15,6 +15,7 @@
 #include "frontend/param_format.h"
 #include "generator/analyzer.h"
 #include "generator/analyzer_internal.h"
+#include "solverlink/stoc_stages.h"
 
 namespace zolma {
 
@@ -253,6 +254,9 @@ bool declareBlock(Analysis& a, std::int32_t row, std::int32_t block) {
 }
 
 bool declareStage(Analysis& a, std::int32_t row, std::int32_t stage) {
+  std::int32_t status = 0;
+  setthestage_(a.ws, a.st, stage, status);
+  if (status != 0) return noMemory(a);
   RowArrays& r = a.st.model.rows;
   if (r.stage < 1 || r.stage2 < 1) return noMemory(a);
   if (rowInt(a, r.stage, row) != kUnsetMark) {

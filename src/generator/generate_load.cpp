@@ -129,6 +129,8 @@ bool translate(Workspace& ws, EnvState& st) {
   st.msg.sourceLineFlag = 1;
   int status = 0;
   if (st.params.linear >= 1) {
+    // The row-by-row loading has no random variables: the stochastic checks' message.
+    if (st.solver.highestStage >= 0) return failWith(ws, st, 342);
     genlprowbyrow_(ws, st, status);
     return status == 0 || failWith(ws, st, translationMessage(status));
   }
@@ -272,7 +274,8 @@ bool loadAll(Workspace& ws, EnvState& st) {
   if (!translate(ws, st)) return false;
   if (!loadrowextras_(ws, st)) return false;
   if (!readDimensions(ws, st)) return false;
-  if (st.solver.highestStage >= 0 && !loadstochasticdata_(ws, st)) return false;
+  const bool stochastic = st.solver.highestStage >= 0 || st.model.chanceSetNames.nameCount > 0;
+  if (stochastic && !loadstochasticdata_(ws, st)) return false;
   if (!buildRowMap(ws, st)) return false;
   windoz_(st);
   return buildMatrix(ws, st);

@@ -162,9 +162,6 @@ int loadrowextras_(Workspace& ws, EnvState& st) {
   return kTrue;
 }
 
-// Stochastic models are loaded by the stochastic data loading, which this build
-// does not provide: a stochastic model is generated as its deterministic core.
-int loadstochasticdata_(Workspace&, EnvState&) { return kTrue; }
 
 int loadsemicontinuous_(Workspace& ws, EnvState& st) {
   SemicontinuousList& list = st.exec.semicontinuous;

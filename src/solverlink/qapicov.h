@@ -96,12 +96,12 @@ int _FKXSETNUMSTAGES(void* const& model, const int& stages);
 int _FKXLOADCONSTRAINTSTAGES(void* const& model, const int* stages);
 int _FKXLOADVARIABLESTAGES(void* const& model, const int* stages);
 int _FKXLOADSTOCPARDATA(void* const& model, const int* stages, const double* values);
-int _FKXADDCONTINUOUSINDEP(void* const& model, const int& table, const int& stage,
-                           const int& row, const int& column, const int& distribution,
-                           const double* params, const int& modifyRule);
+int _FKXADDCONTINUOUSINDEP(void* const& model, const int& param, const int& distribution,
+                           const int& nParams, const double* params);
+// starts: blocks + 1 entries, block k sets paramIndex[starts[k] .. starts[k+1]-1].
 int _FKXADDDISCRETEBLOCKS(void* const& model, const int& stage, const int& blocks,
                           const double* probabilities, const int* starts,
-                          const int* paramIndex, const double* values, const int& modifyRule);
+                          const int* paramIndex, const double* values);
 int _FKXLOADSAMPLESIZES(void* const& model, const int* sizes);
 int _FKXLOADCORRELATIONMATRIX(void* const& model, const int& dimension, const int& type,
                               const int& nonzeros, const int* rows, const int* cols,

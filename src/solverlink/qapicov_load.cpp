@@ -149,30 +149,44 @@ int _FKXLOADSETSDATA(void* const& model, const int& nSets, const char* types, co
   return KXloadSETSData(asModel(model), nSets, types, card, begin, members);
 }
 
-// ---- Stochastic data: not in this library -------------------------------------------
+// ---- Stochastic data ------------------------------------------------------------------
 
+// Chance-constrained sets are not in this library.
 int _FKXADDCHANCECONSTRAINT(void* const&, const int&, const int&, const int*, const double&,
                             const double&) {
   return kCoverNotSupported;
 }
 
-int _FKXSETNUMSTAGES(void* const&, const int&) { return kCoverNotSupported; }
-int _FKXLOADCONSTRAINTSTAGES(void* const&, const int*) { return kCoverNotSupported; }
-int _FKXLOADVARIABLESTAGES(void* const&, const int*) { return kCoverNotSupported; }
-int _FKXLOADSTOCPARDATA(void* const&, const int*, const double*) { return kCoverNotSupported; }
-
-int _FKXADDCONTINUOUSINDEP(void* const&, const int&, const int&, const int&, const int&,
-                           const int&, const double*, const int&) {
-  return kCoverNotSupported;
+int _FKXSETNUMSTAGES(void* const& model, const int& stages) {
+  return KXsetNumStages(asModel(model), stages);
+}
+int _FKXLOADCONSTRAINTSTAGES(void* const& model, const int* stages) {
+  return KXloadConstraintStages(asModel(model), stages);
+}
+int _FKXLOADVARIABLESTAGES(void* const& model, const int* stages) {
+  return KXloadVariableStages(asModel(model), stages);
+}
+int _FKXLOADSTOCPARDATA(void* const& model, const int* stages, const double* values) {
+  return KXloadStocParData(asModel(model), stages, values);
 }
 
-int _FKXADDDISCRETEBLOCKS(void* const&, const int&, const int&, const double*, const int*,
-                          const int*, const double*, const int&) {
-  return kCoverNotSupported;
+int _FKXADDCONTINUOUSINDEP(void* const& model, const int& param, const int& distribution,
+                           const int& nParams, const double* params) {
+  return KXaddContinuousIndep(asModel(model), param, distribution, nParams, params);
 }
 
-int _FKXLOADSAMPLESIZES(void* const&, const int*) { return kCoverNotSupported; }
+int _FKXADDDISCRETEBLOCKS(void* const& model, const int& stage, const int& blocks,
+                          const double* probabilities, const int* starts, const int* paramIndex,
+                          const double* values) {
+  return KXaddDiscreteBlocks(asModel(model), stage, blocks, probabilities, starts, paramIndex,
+                             values);
+}
 
+int _FKXLOADSAMPLESIZES(void* const& model, const int* sizes) {
+  return KXloadSampleSizes(asModel(model), sizes);
+}
+
+// Correlated sampling is not in this library.
 int _FKXLOADCORRELATIONMATRIX(void* const&, const int&, const int&, const int&, const int*,
                               const int*, const double*) {
   return kCoverNotSupported;

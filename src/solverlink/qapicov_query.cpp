@@ -172,7 +172,7 @@ int _FKXGETFILEERROR(void* const& model, int& line, char* text) {
   return KXgetFileError(asModel(model), &line, text);
 }
 
-// ---- Stochastic queries: not in this library ------------------------------------------
+// ---- Stochastic queries (chance sets and correlations are not in this library) ------
 
 int _FKXGETCHANCECONSTRAINT(void* const&, const int&, int*, int*, int*, double*, double*) {
   return kCoverNotSupported;
@@ -182,11 +182,17 @@ int _FKXGETCORRELATIONMATRIXSIZE(void* const&, int&) { return kCoverNotSupported
 int _FKXGETCORRELATIONMATRIX(void* const&, const int&, const int&, int*, int*, int*, double*) {
   return kCoverNotSupported;
 }
-int _FKXGETCONSTRAINTSTAGES(void* const&, int*) { return kCoverNotSupported; }
-int _FKXGETVARIABLESTAGES(void* const&, int*) { return kCoverNotSupported; }
-int _FKXGETSTOCIINFO(void* const&, const int&, const int&, int&) { return kCoverNotSupported; }
-int _FKXGETSTOCDINFO(void* const&, const int&, const int&, double&) {
-  return kCoverNotSupported;
+int _FKXGETCONSTRAINTSTAGES(void* const& model, int* stages) {
+  return KXgetConstraintStages(asModel(model), stages);
+}
+int _FKXGETVARIABLESTAGES(void* const& model, int* stages) {
+  return KXgetVariableStages(asModel(model), stages);
+}
+int _FKXGETSTOCIINFO(void* const& model, const int& id, const int& index, int& value) {
+  return KXgetStocIInfo(asModel(model), id, index, &value);
+}
+int _FKXGETSTOCDINFO(void* const& model, const int& id, const int& index, double& value) {
+  return KXgetStocDInfo(asModel(model), id, index, &value);
 }
 int _FKXGETSTOCCCPIINFO(void* const&, const int&, const int&, const int&, int&) {
   return kCoverNotSupported;
@@ -194,9 +200,12 @@ int _FKXGETSTOCCCPIINFO(void* const&, const int&, const int&, const int&, int&) 
 int _FKXGETSTOCCCPDINFO(void* const&, const int&, const int&, const int&, double&) {
   return kCoverNotSupported;
 }
-int _FKXGETSTOCPAROUTCOMES(void* const&, const int&, double*, double&) {
-  return kCoverNotSupported;
+int _FKXGETSTOCPAROUTCOMES(void* const& model, const int& scenario, double* values,
+                           double& probability) {
+  return KXgetStocParOutcomes(asModel(model), scenario, values, &probability);
 }
-int _FKXGETSCENARIOPROB(void* const&, const int&, double&) { return kCoverNotSupported; }
+int _FKXGETSCENARIOPROB(void* const& model, const int& scenario, double& probability) {
+  return KXgetScenarioProb(asModel(model), scenario, &probability);
+}
 
 }  // namespace zolma

@@ -71,7 +71,7 @@ int _FKXOPTIMIZEQP(void* const& model, int& status) {
 }
 int _FKXSOLVEMIP(void* const& model, int& status) { return KXsolveMIP(asModel(model), &status); }
 int _FKXSOLVEGOP(void* const& model, int& status) { return KXsolveGOP(asModel(model), &status); }
-int _FKXSOLVESP(void* const&, int&) { return kCoverNotSupported; }
+int _FKXSOLVESP(void* const& model, int& status) { return KXsolveSP(asModel(model), &status); }
 int _FKXSOLVEMIPBNP(void* const&, const int&, int&) { return kCoverNotSupported; }
 int _FKXCHECKCONVEXITY(void* const& model) { return KXcheckConvexity(asModel(model)); }
 int _FKXGETNEXTBESTMIPSOL(void* const& model, int& status) {
@@ -129,13 +129,16 @@ int _FKXGETNLPRANGES(void* const& model, int* second, const int& rhsFlag, double
                         objFlag ? objDown : nullptr, boundFlag ? boundUp : nullptr,
                         boundFlag ? boundDown : nullptr);
 }
-int _FKXGETSCENARIOPRIMALSOLUTION(void* const&, const int&, double*, double*) {
-  return kCoverNotSupported;
+int _FKXGETSCENARIOPRIMALSOLUTION(void* const& model, const int& scenario, double* x,
+                                  double* slacks) {
+  return KXgetScenarioPrimalSolution(asModel(model), scenario, x, slacks);
 }
-int _FKXGETSCENARIODUALSOLUTION(void* const&, const int&, double*) {
-  return kCoverNotSupported;
+int _FKXGETSCENARIODUALSOLUTION(void* const& model, const int& scenario, double* y) {
+  return KXgetScenarioDualSolution(asModel(model), scenario, y);
 }
-int _FKXGETSCENARIOREDUCEDCOST(void* const&, const int&, double*) { return kCoverNotSupported; }
+int _FKXGETSCENARIOREDUCEDCOST(void* const& model, const int& scenario, double* d) {
+  return KXgetScenarioReducedCost(asModel(model), scenario, d);
+}
 int _FKXFINDIIS(void* const&, const int&, int*, int*, int*, int*, int*, int*, int*) {
   return kCoverNotSupported;
 }

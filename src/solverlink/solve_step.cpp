@@ -24,6 +24,7 @@
 #include "solverlink/solve_view.h"
 #include "solverlink/solver_callbacks.h"
 #include "solverlink/solver_objects.h"
+#include "solverlink/stoc_catalog.h"
 
 namespace zolma {
 
@@ -383,17 +384,48 @@ Outcome integerSolve(Step& s) {
   return storeresults_(s.ws, st) ? Outcome::Final : Outcome::Exit;
 }
 
-// Stochastic models need the library's stochastic solver, which this build's
-// library lacks: the scenario count cannot be read and the solve stops there.
+// A stochastic model: the scenario tree's deterministic equivalent is solved by
+// the library; then every scenario is catalogued and scenario 1 loaded.
 Outcome stochasticSolve(Step& s) {
   EnvState& st = s.st;
   int reported = 0;
-  paramerror_(st, _FKXSETMODELINTPARAMETER(model(st), 6605, 0), reported);
+  const int method = st.solver.solverKind == 4 && !hasNonlinear(st) && st.params.solvel >= 1 &&
+                             st.params.solvel <= 3
+                         ? st.params.solvel
+                         : 0;
+  paramerror_(st, _FKXSETMODELINTPARAMETER(model(st), 6605, method), reported);
   paramerror_(st, _FKXSETMODELINTPARAMETER(model(st), 6604, 0), reported);
   double scenarios = 0.0;
-  const int rc = _FKXGETSTOCDINFO(model(st), 13221, 0, scenarios);
+  int rc = _FKXGETSTOCDINFO(model(st), 13221, 0, scenarios);
   st.solver.scenarioCount = rc == 0 ? static_cast<std::int32_t>(scenarios) : -2147483640;
-  if (st.solver.scenarioCount < 2) errmsh_(&s.ws, st, 343);
+  if (st.solver.scenarioCount < 2) {
+    errmsh_(&s.ws, st, 343);
+    return Outcome::Exit;
+  }
+  st.solver.skipBoundFlag = kTrue;
+  int status = 0;
+  rc = _FKXSOLVESP(model(st), status);
+  st.solver.skipBoundFlag = kFalse;
+  double size = 0.0;
+  auto& counters = st.solver.stoc.deteqSizes;
+  counters[0] = _FKXGETSTOCDINFO(model(st), 13236, 0, size) == 0 ? static_cast<std::int32_t>(size) + 1 : -1;
+  counters[2] = _FKXGETSTOCDINFO(model(st), 13234, 0, size) == 0 ? static_cast<std::int32_t>(size) : -1;
+  updateCause(s, rc);
+  if (rc != 0) {
+    libraryError(s.ws, st, rc, "KXsolveSP");
+    return Outcome::Exit;
+  }
+  if (setmodelstatus_(st) != 0) {
+    libraryError(s.ws, st, 2007, "KXgetInfoI");
+    return Outcome::Exit;
+  }
+  std::int32_t catalog = 0, sceneStatus = 0;
+  spsolcatalog_(s.ws, st, catalog);
+  if (catalog == 0) loadscenario_(s.ws, st, 1, sceneStatus, catalog);
+  if (catalog == 0) return Outcome::Final;
+  errmsh_(&s.ws, st, catalog == 1 ? 0 : catalog == 3 ? 69 : 191);
+  setStatusWord(st, kStatusUnknown2);
+  if (catalog != 2) rlsgenerated_(s.ws, st);
   return Outcome::Exit;
 }
 

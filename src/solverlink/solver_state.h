@@ -10,6 +10,7 @@
 
 #include "core/types.h"
 #include "frontend/modeltext_state.h"
+#include "solverlink/stoc_state.h"
 
 namespace zolma {
 
@@ -177,6 +178,7 @@ struct SolverState {
   std::int32_t storedCause = 0;       // the solve's own InterruptCause while storing
   std::int32_t inforunbResolve = 0;   // logical: inside the re-solve of an INFORUNB answer
   std::int32_t scenarioCount = 0;
+  StochasticData stoc;
 
   MatrixBlocks matrix;
   RangeBlocks ranges;

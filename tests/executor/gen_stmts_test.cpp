@@ -610,12 +610,27 @@ TEST_F(GenTest, RowReferenceInGenerationMode) {
   EXPECT_EQ(f.stack.ref[2], 2);
 }
 
-TEST_F(GenTest, StochasticStatementsAreRefused) {
-  for (std::int32_t op : {-23, -31, -60, 253}) {
-    SCOPED_TRACE(op);
+// Stochastic statements without their arguments: each its own usage error.
+TEST_F(GenTest, StochasticStatementsCheckTheirArguments) {
+  struct {
+    std::vector<std::int32_t> words;
+    std::int32_t ierr;
+  } cases[] = {
+      {{-23}, 80},      // @SPSTGVAR
+      {{-31}, 80},      // @SPSTGROW
+      {{-30}, 95},      // @SPSAMPSIZE
+      {{-29}, 83},      // @SPDISTNORM
+      {{-60, 2}, 103},  // @SPDISTTABLE
+      {{253, 1}, 8},    // @SPCHANCE with one argument
+      {{253, 2}, 111},  // @SPCHANCE without its row
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.words.front());
     code.clear();
-    emit({kOpBegRow, op});
-    EXPECT_EQ(gen(), 58);
+    emit({kOpBegRow});
+    for (std::int32_t w : c.words) emit({w});
+    emit({kOpEndRow, 3});
+    EXPECT_EQ(gen(), c.ierr);
   }
 }
 

@@ -111,7 +111,9 @@ TEST_F(FrameTest, TheDispatchTable) {
     Handler h;
   } cases[] = {{-16, Handler::kLinemark}, {-15, Handler::kSkipOperand}, {-17, Handler::kNone},
                {251, Handler::kNone},     {35, Handler::kOperator},     {13, Handler::kPush},
-               {46, Handler::kInvalid},   {-66, Handler::kUnbuilt},     {311, Handler::kInvalid}};
+               {46, Handler::kInvalid},   {-66, Handler::kStochastic},  {311, Handler::kInvalid},
+               {253, Handler::kStochastic}, {-60, Handler::kStochastic}, {130, Handler::kScenario},
+               {304, Handler::kScenario}};
   for (const auto& c : cases) EXPECT_EQ(handlerOf(c.op), c.h) << c.op;
 }
 

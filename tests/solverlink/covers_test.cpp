@@ -194,8 +194,9 @@ TEST_F(CoverTest, LpFileCoverWritesTheLoadedModel) {
 }
 
 TEST_F(CoverTest, OwnCodesOfCoversWithoutALibraryCall) {
-  int status = 0, err = 0;
-  EXPECT_EQ(_FKXSOLVESP(model(), status), kCoverNotSupported);
+  int err = 0;
+  const int rows[1] = {0};
+  EXPECT_EQ(_FKXADDCHANCECONSTRAINT(model(), 76, 1, rows, 0.9, 0.0), kCoverNotSupported);
   EXPECT_EQ(_FKXGETDETEQMODELPTR(model(), 1, err), nullptr);
   EXPECT_EQ(err, kCoverNotSupported);
 }

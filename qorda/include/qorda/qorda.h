@@ -46,8 +46,11 @@ enum {
   QORDA_ERR_SEMICONT_BOUNDS = 2047,
   QORDA_ERR_ROW_NOT_LINEAR = 2054,
   QORDA_ERR_SEQUENCE = 2055,        /* row-wise loading calls out of order */
-  QORDA_ERR_NUMBER_RANGE = 2056     /* a coefficient, bound or right-hand side of 1e15 or
+  QORDA_ERR_NUMBER_RANGE = 2056,    /* a coefficient, bound or right-hand side of 1e15 or
                                        more in magnitude (or not a number) for Clp or Cbc */
+  QORDA_ERR_STOC_DATA = 2060,       /* stochastic data inconsistent with the model */
+  QORDA_ERR_TOO_MANY_SCENARIOS = 2061, /* the scenario tree passes stochastic param 6613 */
+  QORDA_ERR_STOC_UNBOUND = 2062     /* a random variable has no distribution */
 };
 
 /* ---- Solution status codes -------------------------------------------------------- */
@@ -333,6 +336,44 @@ QORDA_API int KXfindBlockOrder(KXmodel model, int* nBlocks, int* colOrder, int* 
    columns and rows (binary columns, big M 5338, strictness 5339); 1 never linearizes.
    The counts of what was added: rows, columns, integer columns (all 0 when nothing was). */
 QORDA_API int KXgetLinearizationCounts(KXmodel model, int* rows, int* columns, int* integers);
+
+/* ---- Stochastic programs (stoc.cpp; README "Stochastic programs") ----------------
+   Stages are numbered from 0. Random variables are the parameters named by PUSHRNDV
+   operands (0-based), not columns. Arrays of stages have one entry per column or row;
+   -1 leaves the stage to the library, which settles it at KXsolveSP. */
+QORDA_API int KXsetNumStages(KXmodel model, int stages);
+QORDA_API int KXloadVariableStages(KXmodel model, const int* stages);
+QORDA_API int KXloadConstraintStages(KXmodel model, const int* stages);
+/* The random variables: stage codes -(s+1) ended by -1 (the count), and their values. */
+QORDA_API int KXloadStocParData(KXmodel model, const int* stageCodes, const double* values);
+/* One independent parametric distribution (sampler codes) for random variable param. */
+QORDA_API int KXaddContinuousIndep(KXmodel model, int param, int distribution, int nParams,
+                                   const double* params);
+/* One independent discrete distribution of a stage: block k has probability probs[k] and
+   sets params[starts[k] .. starts[k+1]-1] to values[same]; starts has blocks+1 entries. */
+QORDA_API int KXaddDiscreteBlocks(KXmodel model, int stage, int blocks, const double* probs,
+                                  const int* starts, const int* params, const double* values);
+/* Sample size per stage (stages entries; entries below 1 take stochastic param 6601). */
+QORDA_API int KXloadSampleSizes(KXmodel model, const int* sizes);
+/* Builds the scenario tree and solves the deterministic equivalent (Clp or Cbc). */
+QORDA_API int KXsolveSP(KXmodel model, int* status);
+/* 13218 status, 13286 an infeasible scenario (-1 none) (int); 13221 scenarios, 13201
+   expected objective, 13203 infeasibility, 13236 deterministic-equivalent rows, 13234 its
+   columns (double). */
+QORDA_API int KXgetStocIInfo(KXmodel model, int id, int index, int* value);
+QORDA_API int KXgetStocDInfo(KXmodel model, int id, int index, double* value);
+QORDA_API int KXgetVariableStages(KXmodel model, int* stages);
+QORDA_API int KXgetConstraintStages(KXmodel model, int* stages);
+/* Scenario results: the random variables' values and the scenario's probability; the
+   columns' values and row slacks; row duals and reduced costs per unit of the scenario's
+   conditional probability (so that they read as those of a deterministic model). */
+QORDA_API int KXgetStocParOutcomes(KXmodel model, int scenario, double* values,
+                                   double* probability);
+QORDA_API int KXgetScenarioProb(KXmodel model, int scenario, double* probability);
+QORDA_API int KXgetScenarioPrimalSolution(KXmodel model, int scenario, double* x,
+                                          double* slacks);
+QORDA_API int KXgetScenarioDualSolution(KXmodel model, int scenario, double* y);
+QORDA_API int KXgetScenarioReducedCost(KXmodel model, int scenario, double* d);
 
 /* ---- Distribution sampler ---------------------------------------------------------
    Distribution codes 701 binomial (n, p), 704 negative binomial (r, p), 705 geometric

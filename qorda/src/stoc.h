@@ -1,0 +1,29 @@
+// The stochastic programs of the library: the scenario tree and the deterministic
+// equivalent (stoc_solve.cpp) behind the calls of stoc.cpp.
+#ifndef QORDA_STOC_H
+#define QORDA_STOC_H
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "store.h"
+
+namespace qorda {
+
+// The outcomes of one stage: probability and the random variables each sets.
+struct StageOutcomes {
+  std::vector<double> prob;
+  std::vector<std::vector<std::pair<int, double>>> sets;
+};
+
+// The stage of every column and row: the loaded ones, the rest settled from the rows.
+void settleStages(const Model& m, std::vector<int>& varStages, std::vector<int>& rowStages);
+// The number of scenarios the loaded data make (sampled stages at their sample sizes).
+std::int64_t scenarioCount(const Model& m);
+// Builds the tree, solves the deterministic equivalent and keeps the scenario results.
+int solveStochastic(Model& m, int& status);
+
+}  // namespace qorda
+
+#endif

@@ -1,0 +1,412 @@
+// The scenario tree of a stochastic program and its deterministic equivalent: stages
+// settled for columns and rows, stage-wise independent outcomes (discrete blocks and
+// seeded samples of parametric distributions), one copy of each stage's columns per node
+// of the tree, and the results split back per scenario.
+#include "stoc.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <numeric>
+#include <random>
+
+#include "eval.h"
+#include "opcodes.h"
+
+namespace qorda {
+
+namespace {
+
+constexpr int kParSampleSize = 6601, kParSeed = 6602, kParMaxScenarios = 6613;
+constexpr int kParMethod = 6605;  // the deterministic equivalent's LP method, 0..3
+
+bool hasOperand(int op) {
+  switch (op) {
+    case OP_PUSHNUM: case OP_PUSHVAR: case OP_PUSHRNDV: case OP_USER: case OP_MIN:
+    case OP_MAX: case OP_MULTINV: case OP_MARK: case 1138: return true;
+    default: return false;
+  }
+}
+
+// The columns and random variables a list names (each occurrence).
+void scanList(const int* code, int len, std::vector<int>& cols, std::vector<int>& params) {
+  for (int ip = 0; ip < len; ++ip) {
+    const int op = code[ip];
+    if (op == OP_POSD && ip + 2 < len) {
+      const int n = code[ip + 2];
+      for (int k = 0; k < n && ip + 3 + 3 * k < len; ++k) cols.push_back(code[ip + 3 + 3 * k]);
+      ip += 2 + 3 * std::max(n, 0);
+    } else if (hasOperand(op) && ip + 1 < len) {
+      if (op == OP_PUSHVAR) cols.push_back(code[ip + 1]);
+      if (op == OP_PUSHRNDV) params.push_back(code[ip + 1]);
+      ++ip;
+    }
+  }
+}
+
+int sampleSize(const Model& m, int stage) {
+  const StocData& d = m.stoc;
+  const int given = stage < static_cast<int>(d.sampleSizes.size()) ? d.sampleSizes[stage] : 0;
+  return given >= 1 ? given : std::max(1, paramInt(m, kParSampleSize, 2));
+}
+
+bool hasParametric(const StocData& d, int stage) {
+  return std::any_of(d.dists.begin(), d.dists.end(),
+                     [stage](const StocDist& x) { return !x.discrete && x.stage == stage; });
+}
+
+// The outcomes of one stage: the product of its discrete distributions and of one joint
+// sample of its parametric ones (Latin hypercube over the inverse distributions).
+int stageOutcomes(const Model& m, int stage, std::mt19937_64& rng, StageOutcomes& out) {
+  const StocData& d = m.stoc;
+  out.prob.assign(1, 1.0);
+  out.sets.assign(1, {});
+  auto cross = [&out](const std::vector<double>& prob,
+                      const std::vector<std::vector<std::pair<int, double>>>& sets) {
+    StageOutcomes next;
+    for (std::size_t a = 0; a < out.prob.size(); ++a) {
+      for (std::size_t b = 0; b < prob.size(); ++b) {
+        next.prob.push_back(out.prob[a] * prob[b]);
+        auto s = out.sets[a];
+        s.insert(s.end(), sets[b].begin(), sets[b].end());
+        next.sets.push_back(std::move(s));
+      }
+    }
+    out = std::move(next);
+  };
+  for (const StocDist& x : d.dists) {
+    if (!x.discrete || x.stage != stage) continue;
+    std::vector<std::vector<std::pair<int, double>>> sets(x.prob.size());
+    for (std::size_t k = 0; k < x.prob.size(); ++k) {
+      for (std::size_t i = 0; i < x.params[k].size(); ++i) sets[k].emplace_back(x.params[k][i], x.values[k][i]);
+    }
+    cross(x.prob, sets);
+  }
+  if (!hasParametric(d, stage)) return QORDA_OK;
+  const int n = sampleSize(m, stage);
+  std::vector<std::vector<std::pair<int, double>>> sets(static_cast<std::size_t>(n));
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  for (const StocDist& x : d.dists) {
+    if (x.discrete || x.stage != stage) continue;
+    std::vector<int> perm(static_cast<std::size_t>(n));
+    std::iota(perm.begin(), perm.end(), 0);
+    std::shuffle(perm.begin(), perm.end(), rng);
+    for (int k = 0; k < n; ++k) {
+      const double u = (perm[static_cast<std::size_t>(k)] + unit(rng)) / n;
+      double v = 0.0;
+      if (evalDistribution(x.code, 3, x.args.data(), u, v) != QORDA_OK) return QORDA_ERR_STOC_DATA;
+      sets[static_cast<std::size_t>(k)].emplace_back(x.param, v);
+    }
+  }
+  cross(std::vector<double>(static_cast<std::size_t>(n), 1.0 / n), sets);
+  return QORDA_OK;
+}
+
+// Every random variable set by exactly the distributions of its own stage, at least once.
+int checkCoverage(const StocData& d) {
+  std::vector<char> bound(d.paramStage.size(), 0);
+  auto mark = [&](int p, int stage) {
+    if (p < 0 || p >= static_cast<int>(bound.size()) || d.paramStage[p] != stage) return false;
+    bound[static_cast<std::size_t>(p)] = 1;
+    return true;
+  };
+  for (const StocDist& x : d.dists) {
+    if (!x.discrete) {
+      if (!mark(x.param, x.stage)) return QORDA_ERR_STOC_DATA;
+      continue;
+    }
+    for (const auto& ps : x.params)
+      for (int p : ps)
+        if (!mark(p, x.stage)) return QORDA_ERR_STOC_DATA;
+  }
+  for (char b : bound)
+    if (!b) return QORDA_ERR_STOC_UNBOUND;
+  return QORDA_OK;
+}
+
+// The list of row i (-1 the objective) with each random variable replaced by a constant
+// at numbers.size() + its index.
+std::vector<int> substituted(const Model& m, int i) {
+  const int begin = i < 0 ? m.objBegin : m.rowBegin[static_cast<std::size_t>(i)];
+  const int len = i < 0 ? m.objLength : m.rowLength[static_cast<std::size_t>(i)];
+  std::vector<int> c(m.code.begin() + begin, m.code.begin() + begin + len);
+  const int base = static_cast<int>(m.numbers.size());
+  for (int ip = 0; ip < len; ++ip) {
+    const int op = c[static_cast<std::size_t>(ip)];
+    if (op == OP_POSD && ip + 2 < len) {
+      ip += 2 + 3 * std::max(c[static_cast<std::size_t>(ip + 2)], 0);
+    } else if (hasOperand(op) && ip + 1 < len) {
+      if (op == OP_PUSHRNDV) {
+        c[static_cast<std::size_t>(ip)] = OP_PUSHNUM;
+        c[static_cast<std::size_t>(ip + 1)] += base;
+      }
+      ++ip;
+    }
+  }
+  return c;
+}
+
+// The layout of the deterministic equivalent over the tree.
+struct Layout {
+  int stages = 1;
+  std::vector<std::int64_t> branches, nodes, after;  // per stage
+  std::vector<std::vector<int>> stageCols;
+  std::vector<int> localPos;
+  std::vector<std::int64_t> colOffset, rowOffset;
+  std::int64_t node(int stage, std::int64_t scen) const { return scen / after[static_cast<std::size_t>(stage)]; }
+  int column(const std::vector<int>& vs, int c, std::int64_t scen) const {
+    const int s = vs[static_cast<std::size_t>(c)];
+    return static_cast<int>(colOffset[static_cast<std::size_t>(s)] +
+                            node(s, scen) * static_cast<std::int64_t>(stageCols[static_cast<std::size_t>(s)].size()) +
+                            localPos[static_cast<std::size_t>(c)]);
+  }
+};
+
+}  // namespace
+
+void settleStages(const Model& m, std::vector<int>& vs, std::vector<int>& rs) {
+  const StocData& d = m.stoc;
+  const int nv = m.nVars, nc = m.nCons;
+  vs = d.varStage;
+  rs = d.conStage;
+  vs.resize(static_cast<std::size_t>(nv), -1);
+  rs.resize(static_cast<std::size_t>(nc), -1);
+  std::vector<std::vector<int>> cols(static_cast<std::size_t>(nc)), params(static_cast<std::size_t>(nc));
+  for (int i = 0; i < nc; ++i) {
+    scanList(m.code.data() + m.rowBegin[static_cast<std::size_t>(i)], m.rowLength[static_cast<std::size_t>(i)],
+             cols[static_cast<std::size_t>(i)], params[static_cast<std::size_t>(i)]);
+  }
+  auto content = [&](int i) {
+    int s = rs[static_cast<std::size_t>(i)];
+    for (int c : cols[static_cast<std::size_t>(i)])
+      if (c >= 0 && c < nv) s = std::max(s, vs[static_cast<std::size_t>(c)]);
+    for (int p : params[static_cast<std::size_t>(i)])
+      if (p >= 0 && p < static_cast<int>(d.paramStage.size())) s = std::max(s, d.paramStage[static_cast<std::size_t>(p)]);
+    return s;
+  };
+  // An unstaged column takes the highest stage of the rows it appears in, a row the
+  // highest stage of what it holds. The estimates only grow, so the loop ends.
+  const std::vector<int> declared = vs;
+  for (bool changed = true; changed;) {
+    changed = false;
+    std::vector<int> best(static_cast<std::size_t>(nv), -1);
+    for (int i = 0; i < nc; ++i) {
+      const int s = content(i);
+      for (int c : cols[static_cast<std::size_t>(i)])
+        if (c >= 0 && c < nv) best[static_cast<std::size_t>(c)] = std::max(best[static_cast<std::size_t>(c)], s);
+    }
+    for (int c = 0; c < nv; ++c) {
+      const auto k = static_cast<std::size_t>(c);
+      if (declared[k] < 0 && best[k] > vs[k]) {
+        vs[k] = best[k];
+        changed = true;
+      }
+    }
+  }
+  for (int& s : vs) s = std::max(s, 0);
+  for (int i = 0; i < nc; ++i) rs[static_cast<std::size_t>(i)] = std::max(content(i), 0);
+}
+
+std::int64_t scenarioCount(const Model& m) {
+  const StocData& d = m.stoc;
+  std::int64_t n = 1;
+  for (int s = 1; s < d.stages; ++s) {
+    std::int64_t k = hasParametric(d, s) ? sampleSize(m, s) : 1;
+    for (const StocDist& x : d.dists)
+      if (x.discrete && x.stage == s) k *= static_cast<std::int64_t>(x.prob.size());
+    n *= k;
+    if (n > (std::int64_t{1} << 40)) return n;
+  }
+  return n;
+}
+
+int solveStochastic(Model& m, int& status) {
+  StocData& d = m.stoc;
+  status = QORDA_STATUS_UNKNOWN2;
+  d.solved = false;
+  if (d.stages < 1) return QORDA_ERR_STOC_DATA;
+  if (int rc = checkCoverage(d); rc != QORDA_OK) return rc;
+  const std::int64_t total = scenarioCount(m);
+  if (total > std::max(1, paramInt(m, kParMaxScenarios, 40000))) return QORDA_ERR_TOO_MANY_SCENARIOS;
+  for (const StocDist& x : d.dists)
+    if (x.stage < 1 || x.stage >= d.stages) return QORDA_ERR_STOC_DATA;
+  std::vector<int> vs, rs;
+  settleStages(m, vs, rs);
+  for (int s : vs)
+    if (s >= d.stages) return QORDA_ERR_STOC_DATA;
+  for (int s : rs)
+    if (s >= d.stages) return QORDA_ERR_STOC_DATA;
+
+  // Outcomes of each stage and the tree's shape (scenarios in lexicographic order).
+  Layout t;
+  t.stages = d.stages;
+  std::mt19937_64 rng(static_cast<std::uint64_t>(paramInt(m, kParSeed, 1031)));
+  std::vector<StageOutcomes> outcomes(static_cast<std::size_t>(d.stages));
+  t.branches.assign(static_cast<std::size_t>(d.stages), 1);
+  for (int s = 1; s < d.stages; ++s) {
+    if (int rc = stageOutcomes(m, s, rng, outcomes[static_cast<std::size_t>(s)]); rc != QORDA_OK) return rc;
+    t.branches[static_cast<std::size_t>(s)] = static_cast<std::int64_t>(outcomes[static_cast<std::size_t>(s)].prob.size());
+  }
+  t.nodes.assign(static_cast<std::size_t>(d.stages), 1);
+  t.after.assign(static_cast<std::size_t>(d.stages), 1);
+  for (int s = 1; s < d.stages; ++s) t.nodes[static_cast<std::size_t>(s)] = t.nodes[static_cast<std::size_t>(s - 1)] * t.branches[static_cast<std::size_t>(s)];
+  for (int s = d.stages - 2; s >= 0; --s) t.after[static_cast<std::size_t>(s)] = t.after[static_cast<std::size_t>(s + 1)] * t.branches[static_cast<std::size_t>(s + 1)];
+  const std::int64_t nScen = t.nodes.back();
+
+  const std::size_t np = d.paramStage.size();
+  d.scenProb.assign(static_cast<std::size_t>(nScen), 1.0);
+  d.scenParam.assign(static_cast<std::size_t>(nScen), d.paramValue);
+  for (std::int64_t j = 0; j < nScen; ++j) {
+    auto& vals = d.scenParam[static_cast<std::size_t>(j)];
+    vals.resize(np, 0.0);
+    for (int s = 1; s < d.stages; ++s) {
+      const auto o = static_cast<std::size_t>((j / t.after[static_cast<std::size_t>(s)]) % t.branches[static_cast<std::size_t>(s)]);
+      const StageOutcomes& so = outcomes[static_cast<std::size_t>(s)];
+      d.scenProb[static_cast<std::size_t>(j)] *= so.prob[o];
+      for (const auto& [p, v] : so.sets[o]) vals[static_cast<std::size_t>(p)] = v;
+    }
+  }
+
+  // Columns: each stage's columns once per node of that stage.
+  t.stageCols.assign(static_cast<std::size_t>(d.stages), {});
+  t.localPos.assign(static_cast<std::size_t>(m.nVars), 0);
+  for (int c = 0; c < m.nVars; ++c) {
+    auto& list = t.stageCols[static_cast<std::size_t>(vs[static_cast<std::size_t>(c)])];
+    t.localPos[static_cast<std::size_t>(c)] = static_cast<int>(list.size());
+    list.push_back(c);
+  }
+  Model de;
+  de.env = m.env;
+  de.self = m.self;
+  de.params = m.params;
+  de.cb = m.cb;
+  t.colOffset.assign(static_cast<std::size_t>(d.stages), 0);
+  std::int64_t nCols = 0;
+  for (int s = 0; s < d.stages; ++s) {
+    t.colOffset[static_cast<std::size_t>(s)] = nCols;
+    nCols += t.nodes[static_cast<std::size_t>(s)] * static_cast<std::int64_t>(t.stageCols[static_cast<std::size_t>(s)].size());
+  }
+  if (nCols > 100000000) return QORDA_ERR_TOO_MANY_SCENARIOS;
+  for (int s = 0; s < d.stages; ++s) {
+    for (std::int64_t n = 0; n < t.nodes[static_cast<std::size_t>(s)]; ++n) {
+      for (int c : t.stageCols[static_cast<std::size_t>(s)]) {
+        de.varType.push_back(m.varType[static_cast<std::size_t>(c)]);
+        de.lower.push_back(m.lower[static_cast<std::size_t>(c)]);
+        de.upper.push_back(m.upper[static_cast<std::size_t>(c)]);
+      }
+    }
+  }
+  de.nVars = static_cast<int>(nCols);
+  de.start.assign(static_cast<std::size_t>(nCols), 0.0);
+  de.startSet.assign(static_cast<std::size_t>(nCols), 0);
+
+  // Rows: row i of stage s once per node of stage s, with that node's outcomes.
+  std::vector<double> numbers;
+  auto partsFor = [&](int i, std::int64_t scen, RowParts& p) {
+    numbers = m.numbers;
+    const auto& vals = d.scenParam[static_cast<std::size_t>(scen)];
+    numbers.insert(numbers.end(), vals.begin(), vals.end());
+    const std::vector<int> code = substituted(m, i);
+    p = RowParts{};
+    if (int rc = analyzeList(code.data(), static_cast<int>(code.size()), numbers, m.nVars, p); rc != QORDA_OK) return rc;
+    if (!p.linear()) return static_cast<int>(QORDA_ERR_NOT_SUPPORTED);
+    for (int& c : p.cols) c = t.column(vs, c, scen);
+    return static_cast<int>(QORDA_OK);
+  };
+  t.rowOffset.assign(static_cast<std::size_t>(m.nCons), 0);
+  for (int i = 0; i < m.nCons; ++i) {
+    const int s = rs[static_cast<std::size_t>(i)];
+    t.rowOffset[static_cast<std::size_t>(i)] = static_cast<std::int64_t>(de.rows.size());
+    for (std::int64_t n = 0; n < t.nodes[static_cast<std::size_t>(s)]; ++n) {
+      RowParts p;
+      if (int rc = partsFor(i, n * t.after[static_cast<std::size_t>(s)], p); rc != QORDA_OK) {
+        m.errorRow = i;
+        return rc;
+      }
+      de.rows.push_back(std::move(p));
+      de.rowType.push_back(m.rowType[static_cast<std::size_t>(i)]);
+    }
+  }
+  de.nCons = static_cast<int>(de.rows.size());
+  // Objective: the probability-weighted sum of every scenario's objective.
+  std::vector<double> obj(static_cast<std::size_t>(nCols), 0.0);
+  for (std::int64_t j = 0; j < nScen && m.objLength > 0; ++j) {
+    RowParts p;
+    if (int rc = partsFor(-1, j, p); rc != QORDA_OK) {
+      m.errorRow = -1;
+      return rc;
+    }
+    const double w = d.scenProb[static_cast<std::size_t>(j)];
+    de.objective.constant += w * p.constant;
+    for (std::size_t k = 0; k < p.cols.size(); ++k) obj[static_cast<std::size_t>(p.cols[k])] += w * p.coefs[k];
+  }
+  for (int c = 0; c < de.nVars; ++c) {
+    if (obj[static_cast<std::size_t>(c)] != 0.0) {
+      de.objective.cols.push_back(c);
+      de.objective.coefs.push_back(obj[static_cast<std::size_t>(c)]);
+    }
+  }
+  de.objSense = m.objSense;
+  de.loaded = true;
+  d.deRows = de.nCons;
+  d.deCols = de.nVars;
+
+  if (int rc = checkSolverNumbers(de); rc != QORDA_OK) return rc;
+  const bool integer = integerCount(de) > 0;
+  const int method = paramInt(m, kParMethod, 0);
+  int rc = integer ? solveMip(de, status)
+                   : solveLp(de, method >= 1 && method <= 3 ? method : QORDA_METHOD_AUTO, status);
+  m.progress = de.progress;
+  m.progress.status = status;
+  d.status = status;
+  if (rc != QORDA_OK && rc != QORDA_ERR_ITERATION_LIMIT && rc != QORDA_ERR_TIME_LIMIT &&
+      rc != QORDA_ERR_INTERRUPTED)
+    return rc;
+  const Solution& sol = de.sol;
+  const bool values = integer ? sol.haveMip : sol.haveLp;
+  if (integer && values) solveFixedLp(de);
+  const std::vector<double>& x = integer ? sol.mx : sol.x;
+  const std::vector<double>& slack = integer ? sol.mslack : sol.slack;
+  const std::vector<double>& y = integer ? sol.my : sol.y;
+  const std::vector<double>& dj = integer ? sol.md : sol.d;
+  d.objective = integer ? sol.mipObjective : sol.lpObjective;
+  d.infeas = integer ? sol.mipPrimalInfeas : sol.lpInfeas;
+  d.scenX.assign(static_cast<std::size_t>(nScen), {});
+  d.scenSlack.assign(static_cast<std::size_t>(nScen), {});
+  d.scenY.assign(static_cast<std::size_t>(nScen), {});
+  d.scenD.assign(static_cast<std::size_t>(nScen), {});
+  if (values) {
+    // Node probabilities: the sum over the scenarios below the node.
+    std::vector<std::vector<double>> nodeProb(static_cast<std::size_t>(d.stages));
+    for (int s = 0; s < d.stages; ++s) {
+      nodeProb[static_cast<std::size_t>(s)].assign(static_cast<std::size_t>(t.nodes[static_cast<std::size_t>(s)]), 0.0);
+      for (std::int64_t j = 0; j < nScen; ++j) nodeProb[static_cast<std::size_t>(s)][static_cast<std::size_t>(t.node(s, j))] += d.scenProb[static_cast<std::size_t>(j)];
+    }
+    const bool duals = y.size() == static_cast<std::size_t>(de.nCons) && dj.size() == static_cast<std::size_t>(de.nVars);
+    for (std::int64_t j = 0; j < nScen; ++j) {
+      auto& sx = d.scenX[static_cast<std::size_t>(j)];
+      auto& sd = d.scenD[static_cast<std::size_t>(j)];
+      for (int c = 0; c < m.nVars; ++c) {
+        const int col = t.column(vs, c, j);
+        sx.push_back(x[static_cast<std::size_t>(col)]);
+        const int s = vs[static_cast<std::size_t>(c)];
+        const double p = nodeProb[static_cast<std::size_t>(s)][static_cast<std::size_t>(t.node(s, j))];
+        if (duals) sd.push_back(p > 0 ? dj[static_cast<std::size_t>(col)] / p : 0.0);
+      }
+      auto& ss = d.scenSlack[static_cast<std::size_t>(j)];
+      auto& sy = d.scenY[static_cast<std::size_t>(j)];
+      for (int i = 0; i < m.nCons; ++i) {
+        const int s = rs[static_cast<std::size_t>(i)];
+        const auto row = static_cast<std::size_t>(t.rowOffset[static_cast<std::size_t>(i)] + t.node(s, j));
+        ss.push_back(slack[row]);
+        const double p = nodeProb[static_cast<std::size_t>(s)][static_cast<std::size_t>(t.node(s, j))];
+        if (duals) sy.push_back(p > 0 ? y[row] / p : 0.0);
+      }
+    }
+  }
+  d.varStage = vs;
+  d.conStage = rs;
+  d.solved = true;
+  return QORDA_OK;
+}
+
+}  // namespace qorda

@@ -1,0 +1,174 @@
+// Stochastic programs through the KX API: the scenario tree of discrete and sampled
+// distributions, the deterministic equivalent's optimum, the results per scenario,
+// settled stages and the refusals.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "qorda_fixture.h"
+
+namespace {
+
+class StocTest : public qtest::ModelFixture {
+ protected:
+  // The newsvendor: columns Q (order), S (sales), L (leftovers); random variable 0 is
+  // the demand D. max 9S + L - 5Q; S - D <= 0; S + L - Q = 0. integerQ makes Q integer.
+  void loadNewsvendor(bool integerQ = false) {
+    qtest::Lists l;
+    int objBegin = l.linear({{0, -5}, {1, 9}, {2, 1}}, 0);
+    int objLength = static_cast<int>(l.code.size()) - objBegin;
+    std::vector<int> begin, length;
+    begin.push_back(static_cast<int>(l.code.size()));
+    l.var(1);
+    l.code.insert(l.code.end(), {1092, 0});
+    l.op(1002);
+    length.push_back(static_cast<int>(l.code.size()) - begin.back());
+    begin.push_back(l.linear({{1, 1}, {2, 1}, {0, -1}}, 0));
+    length.push_back(static_cast<int>(l.code.size()) - begin.back());
+    const int sense = -1;
+    const char types[] = {'L', 'E'};
+    const char varTypes[] = {integerQ ? 'I' : 'C', 'C', 'C'};
+    ASSERT_EQ(KXloadNLPCode(model, 2, 1, 3, static_cast<int>(l.numbers.size()), &sense, types,
+                            varTypes, l.code.data(), static_cast<int>(l.code.size()), nullptr,
+                            l.numbers.data(), nullptr, &objBegin, &objLength, begin.data(),
+                            length.data(), nullptr, nullptr),
+              0);
+    ASSERT_EQ(KXsetNumStages(model, 2), 0);
+    const int codes[] = {-2, -1};
+    const double values[] = {0.0};
+    ASSERT_EQ(KXloadStocParData(model, codes, values), 0);
+  }
+
+  void discreteDemand() {
+    const double probs[] = {0.3, 0.5, 0.2};
+    const int starts[] = {0, 1, 2, 3};
+    const int params[] = {0, 0, 0};
+    const double values[] = {60, 100, 140};
+    ASSERT_EQ(KXaddDiscreteBlocks(model, 1, 3, probs, starts, params, values), 0);
+  }
+
+  void stages(std::vector<int> vars) {
+    ASSERT_EQ(KXloadVariableStages(model, vars.data()), 0);
+    const int rows[] = {-1, -1};
+    ASSERT_EQ(KXloadConstraintStages(model, rows), 0);
+  }
+
+  // Every scenario's demand, probability and order.
+  struct Scenario {
+    double demand, probability, order, sales;
+  };
+  std::vector<Scenario> scenarios() {
+    double n = 0;
+    EXPECT_EQ(KXgetStocDInfo(model, 13221, 0, &n), 0);
+    std::vector<Scenario> out;
+    for (int j = 0; j < static_cast<int>(n); ++j) {
+      Scenario s{};
+      double x[3] = {0, 0, 0};
+      EXPECT_EQ(KXgetStocParOutcomes(model, j, &s.demand, &s.probability), 0);
+      EXPECT_EQ(KXgetScenarioPrimalSolution(model, j, x, nullptr), 0);
+      s.order = x[0];
+      s.sales = x[1];
+      out.push_back(s);
+    }
+    return out;
+  }
+};
+
+// By hand: the expected profit 8 E[min(Q, D)] - 4Q grows while P(D > Q) >= 1/2, so
+// Q = 100 and the profit is 8 (0.3 x 60 + 0.5 x 100 + 0.2 x 100) - 400 = 304.
+TEST_F(StocTest, DiscreteNewsvendorOrdersOnceForAllScenarios) {
+  for (bool integer : {false, true}) {
+    SCOPED_TRACE(integer);
+    loadNewsvendor(integer);
+    stages({0, 1, 1});
+    discreteDemand();
+    int status = -1;
+    ASSERT_EQ(KXsolveSP(model, &status), 0);
+    EXPECT_EQ(status, QORDA_STATUS_OPTIMAL);
+    double objective = 0;
+    ASSERT_EQ(KXgetStocDInfo(model, 13201, 0, &objective), 0);
+    EXPECT_NEAR(objective, 304, 1e-7);
+    const std::vector<Scenario> s = scenarios();
+    ASSERT_EQ(s.size(), 3u);
+    const double demand[] = {60, 100, 140}, prob[] = {0.3, 0.5, 0.2}, sales[] = {60, 100, 100};
+    for (int j = 0; j < 3; ++j) {
+      EXPECT_EQ(s[j].demand, demand[j]);
+      EXPECT_EQ(s[j].probability, prob[j]);
+      EXPECT_NEAR(s[j].order, 100, 1e-7);
+      EXPECT_NEAR(s[j].sales, sales[j], 1e-7);
+    }
+  }
+}
+
+TEST_F(StocTest, UnstagedColumnsTakeTheLatestStageTheyAreTiedTo) {
+  loadNewsvendor();
+  stages({0, -1, -1});
+  discreteDemand();
+  int status = -1;
+  ASSERT_EQ(KXsolveSP(model, &status), 0);
+  std::vector<int> vs(3, -9), rs(2, -9);
+  ASSERT_EQ(KXgetVariableStages(model, vs.data()), 0);
+  ASSERT_EQ(KXgetConstraintStages(model, rs.data()), 0);
+  EXPECT_EQ(vs, (std::vector<int>{0, 1, 1}));
+  EXPECT_EQ(rs, (std::vector<int>{1, 1}));
+  double objective = 0;
+  ASSERT_EQ(KXgetStocDInfo(model, 13201, 0, &objective), 0);
+  EXPECT_NEAR(objective, 304, 1e-7);
+}
+
+TEST_F(StocTest, SampledDistributionsRepeatWithTheirSeed) {
+  auto run = [this](int seed) {
+    loadNewsvendor();
+    stages({0, 1, 1});
+    const double normal[] = {100, 20};
+    EXPECT_EQ(KXaddContinuousIndep(model, 0, 811, 2, normal), 0);
+    const int sizes[] = {-1, 16};
+    EXPECT_EQ(KXloadSampleSizes(model, sizes), 0);
+    EXPECT_EQ(KXsetModelStocIntParameter(model, 6602, seed), 0);
+    int status = -1;
+    EXPECT_EQ(KXsolveSP(model, &status), 0);
+    EXPECT_EQ(status, QORDA_STATUS_OPTIMAL);
+    return scenarios();
+  };
+  const std::vector<Scenario> a = run(7), b = run(7), c = run(8);
+  ASSERT_EQ(a.size(), 16u);
+  ASSERT_EQ(c.size(), 16u);
+  int same = 0;
+  for (int j = 0; j < 16; ++j) {
+    EXPECT_EQ(a[j].demand, b[j].demand);
+    EXPECT_EQ(a[j].probability, 1.0 / 16);
+    EXPECT_EQ(a[j].order, a[0].order);  // one stage-0 decision
+    same += a[j].demand == c[j].demand ? 1 : 0;
+  }
+  EXPECT_LT(same, 16);
+  // With 16 equally likely outcomes the best order lies between the 8th and 9th.
+  std::vector<double> d;
+  for (const Scenario& s : a) d.push_back(s.demand);
+  std::sort(d.begin(), d.end());
+  EXPECT_GE(a[0].order, d[7] - 1e-7);
+  EXPECT_LE(a[0].order, d[8] + 1e-7);
+}
+
+TEST_F(StocTest, RefusesWhatItCannotSolveSoundly) {
+  int status = -1;
+  // A random variable without a distribution.
+  loadNewsvendor();
+  stages({0, 1, 1});
+  EXPECT_EQ(KXsolveSP(model, &status), QORDA_ERR_STOC_UNBOUND);
+  // More scenarios than stochastic parameter 6613 allows.
+  discreteDemand();
+  ASSERT_EQ(KXsetModelStocIntParameter(model, 6613, 2), 0);
+  EXPECT_EQ(KXsolveSP(model, &status), QORDA_ERR_TOO_MANY_SCENARIOS);
+  // Results before a solve, and a scenario outside the tree after one.
+  double p = 0;
+  EXPECT_EQ(KXgetScenarioProb(model, 0, &p), QORDA_ERR_NO_SOLUTION);
+  ASSERT_EQ(KXsetModelStocIntParameter(model, 6613, 40000), 0);
+  ASSERT_EQ(KXsolveSP(model, &status), 0);
+  EXPECT_EQ(KXgetScenarioProb(model, 3, &p), QORDA_ERR_BAD_INDEX);
+  // A stage outside the model.
+  const int bad[] = {0, 2, 1};
+  EXPECT_EQ(KXloadVariableStages(model, bad), QORDA_ERR_BAD_ARGUMENT);
+}
+
+}  // namespace

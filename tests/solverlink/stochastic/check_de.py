@@ -1,0 +1,48 @@
+#!/usr/bin/env python3
+"""Solves the shipped stochastic examples with zolma and their deterministic
+equivalents, written by hand in MathProg, with glpsol; the expected objective and
+the stage-0 decision must agree. Usage: check_de.py ZOLMA"""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+TOP = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
+CASES = [("examples/newsvendor_sp.zm", "newsvendor_de.mod", "Q"),
+         ("examples/threestage_sp.zm", "threestage_de.mod", "P0")]
+
+
+def zolma_answer(zolma, model, stage0):
+    with open(os.path.join(TOP, model)) as f:
+        text = f.read()
+    with tempfile.TemporaryDirectory() as d:
+        out = subprocess.run([zolma], input=text, capture_output=True, text=True, cwd=d,
+                             env=dict(os.environ, ZOLMA_14_HOME=d), timeout=120).stdout
+    ev = re.search(r"Objective \(EV\):\s+(\S+)", out)
+    x = re.search(r"^\s+%s\s+(\S+)" % re.escape(stage0), out, re.M)
+    return float(ev.group(1)) if ev else None, float(x.group(1)) if x else None
+
+
+def glpsol_answer(mod):
+    out = subprocess.run(["glpsol", "-m", os.path.join(HERE, mod)], capture_output=True,
+                         text=True, timeout=120).stdout
+    ev = re.search(r"^OBJECTIVE (\S+)", out, re.M)
+    x = re.search(r"^STAGE0 (\S+)", out, re.M)
+    return float(ev.group(1)), float(x.group(1))
+
+
+def main():
+    bad = 0
+    for model, mod, stage0 in CASES:
+        z = zolma_answer(os.path.abspath(sys.argv[1]), model, stage0)
+        g = glpsol_answer(mod)
+        same = None not in z and all(abs(a - b) <= 1e-4 * max(1.0, abs(b)) for a, b in zip(z, g))
+        print("%-28s zolma %s  glpsol %s  %s" % (model, z, g, "ok" if same else "DIFFERS"))
+        bad |= not same
+    return 1 if bad else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
