@@ -105,7 +105,7 @@ TEST_F(OdbcLayerTest, WritesRowsInOrderAndCountsWhatFits) {
   ASSERT_EQ(status, 0) << message_;
   EXPECT_EQ(written, 4);
   EXPECT_EQ(sqlite("SELECT K, W, W IS NULL FROM T ORDER BY rowid"),
-            "x|5.0|0\ny'z|6.0|0\n|||1\n");
+            "x|5.0|0\ny'z|6.0|0\n||1\n");
 }
 
 TEST_F(OdbcLayerTest, AnEmptyTableReceivesNewRows) {
