@@ -167,6 +167,29 @@ bool oleInput(StatementContext& ctx) {
   return oleTransfer(ctx, texts);
 }
 
+// One name "1..n" for a primitive set: the members 1 to n.
+bool isCountRange(const std::vector<std::string>& names, std::int64_t& n) {
+  if (names.size() != 1 || names[0].rfind("1..", 0) != 0) return false;
+  const std::string count = names[0].substr(3);
+  if (count.empty() || count.size() > 10 ||
+      count.find_first_not_of("0123456789") != std::string::npos) {
+    n = 0;
+    return true;
+  }
+  n = std::stoll(count);
+  return true;
+}
+
+bool addCountRange(StatementContext& ctx, std::int32_t s, std::int64_t n) {
+  if (n < 1 || n > 2147483640) return fail(ctx, kErrNotAllowed);
+  const std::string first = "1", last = std::to_string(n);
+  int status = 0;
+  iterateset_(ctx.ws, ctx.st, s, first.data(), 1, last.data(),
+              static_cast<std::int32_t>(last.size()), status);
+  if (status == 1) return fail(ctx, 180);
+  return status == 0 || fail(ctx, kErrNoMemory);
+}
+
 }  // namespace
 
 bool openSetLink(StatementContext& ctx) {
@@ -200,6 +223,10 @@ bool readSetLink(StatementContext& ctx) {
   std::string message;
   odbcgets_(ctx.st.links.dbSession, names, texts[1], columnsOf(texts), status, message);
   if (status != 0) return serverError(ctx, message);
+  std::int64_t count = 0;
+  if (isprim_(ctx.ws, ctx.st, s) == kTrue && isCountRange(names, count)) {
+    return addCountRange(ctx, s, count);
+  }
   return addLinkMembers(ctx, s, names);
 }
 

@@ -626,3 +626,44 @@ QUIT
   Invalid argument list for an @ODBC function call.
  
 : 
+=== one text 1..n makes the members 1 to n of a primitive set
+--- env ODBCSYSINI={dir}
+--- env ODBCINI={dir}/odbc.ini
+--- file odbcinst.ini
+[SQLite3]
+Driver=libsqlite3odbc.so
+--- file odbc.ini
+[SHIPPING]
+Driver=SQLite3
+Database=shipping.db
+--- database shipping.db
+CREATE TABLE PLANTS(PLANTS TEXT, CAPACITY REAL);
+INSERT INTO PLANTS VALUES('P1', 30), ('P2', 40);
+CREATE TABLE CUSTOMERS(CUSTOMERS TEXT, DEMAND REAL);
+INSERT INTO CUSTOMERS VALUES('C1', 20), ('C2', 35);
+CREATE TABLE ROUTES(PLANTS TEXT, CUSTOMERS TEXT, COST REAL, FLOW REAL);
+INSERT INTO ROUTES(PLANTS, CUSTOMERS, COST) VALUES
+  ('P1', 'C1', 4), ('P1', 'C2', 6), ('P2', 'C1', 5), ('P2', 'C2', 3);
+CREATE TABLE WEEKS(WEEKS TEXT);
+INSERT INTO WEEKS VALUES ('1..3');
+--- input
+MODEL:
+SETS:
+ WEEKS / @ODBC('SHIPPING') /: X;
+ENDSETS
+CALC:
+ @FOR(WEEKS(W): @WRITE(WEEKS(W), ' '));
+ @WRITE(@NEWLINE(1));
+ENDCALC
+END
+SET TERSEO 2
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             2
+ 
+: 1 2 3 
+: 
