@@ -9,6 +9,8 @@
 #include "core/envstate.h"
 #include "core/mem.h"
 #include "core/sets_access.h"
+#include "frontend/console.h"
+#include "frontend/param_format.h"
 
 namespace zolma {
 
@@ -44,6 +46,17 @@ std::int32_t ownerOf(const Workspace& ws, const EnvState& st, std::int32_t attri
 // Text 1 of an input: the model's title when missing, else as given.
 std::string dataSourceText(const Workspace& ws, const EnvState& st, const LinkTexts& texts) {
   return texts.empty() ? modelTitle(ws, st) : texts[0];
+}
+
+constexpr std::int32_t kTraceTexts = 4;
+
+// At trace level 4: the texts a builder leaves.
+void traceTexts(EnvState& st, std::string_view builder, const LinkTexts& texts) {
+  if (st.core.traceLevel < kTraceTexts) return;
+  const StreamUnit out = st.con.currentOutput;
+  lprint_(st, out, " LEAVING " + std::string(builder) + ", NTXTLIT = " +
+                       formatListInt(static_cast<long long>(texts.size())));
+  for (const std::string& t : texts) lprint_(st, out, "    STRING( I)=" + t);
 }
 
 }  // namespace
@@ -87,7 +100,7 @@ void expandarglist_(const Workspace& ws, const EnvState& st, const std::vector<L
   status = 0;
 }
 
-void odbcargs_(const Workspace& ws, const EnvState& st, std::int32_t mode, std::int32_t set,
+void odbcargs_(const Workspace& ws, EnvState& st, std::int32_t mode, std::int32_t set,
                const std::vector<LinkObject>& objects, LinkTexts& texts, int& status) {
   const bool members = mode == 1;
   const std::size_t n = members ? static_cast<std::size_t>(std::max(1, dimension(ws, st, set)))
@@ -118,9 +131,10 @@ void odbcargs_(const Workspace& ws, const EnvState& st, std::int32_t mode, std::
   }
   texts = std::move(out);
   status = 0;
+  traceTexts(st, "ODBCARGS", texts);
 }
 
-void odbcarg2_(const Workspace& ws, const EnvState& st, std::int32_t set, std::int32_t mode,
+void odbcarg2_(const Workspace& ws, EnvState& st, std::int32_t set, std::int32_t mode,
                std::vector<LinkObject>& objects, LinkTexts& texts, int& status) {
   const std::size_t n = objects.size();
   const std::size_t t = texts.size();
@@ -149,6 +163,7 @@ void odbcarg2_(const Workspace& ws, const EnvState& st, std::int32_t set, std::i
   objects = std::move(kept);
   texts = std::move(out);
   status = 0;
+  traceTexts(st, "ODBCARGS", texts);
 }
 
 namespace {
@@ -186,7 +201,7 @@ std::int32_t tableSet(const Workspace& ws, const EnvState& st,
 
 }  // namespace
 
-void odbcarg3_(const Workspace& ws, const EnvState& st, std::int32_t, const std::vector<LinkObject>& objects,
+void odbcarg3_(const Workspace& ws, EnvState& st, std::int32_t, const std::vector<LinkObject>& objects,
                LinkTexts& texts, std::int32_t& textCount, int& status) {
   std::size_t columns = 0;
   for (const LinkObject& o : objects) {
@@ -224,6 +239,7 @@ void odbcarg3_(const Workspace& ws, const EnvState& st, std::int32_t, const std:
   }
   texts = std::move(out);
   status = 0;
+  traceTexts(st, "ODBCARG3", texts);
 }
 
 }  // namespace zolma

@@ -45,17 +45,17 @@ bool getopenwbname_(EnvState& st, std::string& name);
 
 // @ODBC input of set members (mode 1, set) or of object values (other modes,
 // objects). Status 0, 1 wrong number of texts.
-void odbcargs_(const Workspace& ws, const EnvState& st, std::int32_t mode, std::int32_t set,
+void odbcargs_(const Workspace& ws, EnvState& st, std::int32_t mode, std::int32_t set,
                const std::vector<LinkObject>& objects, LinkTexts& texts, int& status);
 // @ODBC input whose table belongs to set s: mode 2 keeps the set columns,
 // mode 0 the others; objects becomes the objects kept, texts the data source,
 // table and their columns. Status 0, 1 wrong number of texts.
-void odbcarg2_(const Workspace& ws, const EnvState& st, std::int32_t set, std::int32_t mode,
+void odbcarg2_(const Workspace& ws, EnvState& st, std::int32_t set, std::int32_t mode,
                std::vector<LinkObject>& objects, LinkTexts& texts, int& status);
 // @ODBC output. textCount: the texts the completed list holds. Status 0, 1
 // wrong text count or no data source or table to default to, 3 defaulted
 // columns of different lengths, 4 a value given by position without a column.
-void odbcarg3_(const Workspace& ws, const EnvState& st, std::int32_t mode,
+void odbcarg3_(const Workspace& ws, EnvState& st, std::int32_t mode,
                const std::vector<LinkObject>& objects, LinkTexts& texts, std::int32_t& textCount,
                int& status);
 
