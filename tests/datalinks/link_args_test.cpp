@@ -166,3 +166,47 @@ TEST_F(LinkArgsTest, OleRangesDefaultToObjectNames) {
 
 }  // namespace
 }  // namespace zolma
+
+namespace zolma {
+namespace {
+
+// In the library's interface modes the spreadsheet link compiles its
+// arguments and then fails where the missing back end is first needed.
+class OleInTheLibrary : public SetsSectionFixture {
+ protected:
+  void SetUp() override {
+    SetsSectionFixture::SetUp();
+    st_->con.interfaceMode = 11;
+  }
+};
+
+TEST_F(OleInTheLibrary, FailsWhereTheInterfaceIsNeeded) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines;
+    int error;
+  };
+  const std::vector<Case> cases = {
+      {"set members", {"SETS:", "S /@OLE('book.xlsx')/;", "ENDSETS"}, 20},
+      {"set members with no workbook", {"SETS:", "S /@OLE()/;", "ENDSETS"}, 20},
+      {"values", {"SETS:", "S /A B/: X;", "ENDSETS", "DATA:", "X = @OLE('book.xlsx');", "ENDDATA"},
+       20},
+      {"values with too many ranges",
+       {"SETS:", "S /A B/: X;", "ENDSETS", "DATA:", "X = @OLE('book.xlsx', 'R1', 'R2');",
+        "ENDDATA"},
+       23},
+      {"output with no workbook",
+       {"SETS:", "S /A B/: X;", "ENDSETS", "DATA:", "@OLE('') = X;", "ENDDATA"}, 216},
+      // An output is checked while compiling and written after a solve.
+      {"output", {"SETS:", "S /A B/: X;", "ENDSETS", "DATA:", "@OLE('book.xlsx') = X;", "ENDDATA"},
+       0},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    EXPECT_EQ(compile(c.lines), c.error) << c.name;
+    TearDown();
+  }
+}
+
+}  // namespace
+}  // namespace zolma
