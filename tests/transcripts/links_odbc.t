@@ -667,3 +667,65 @@ QUIT
  
 : 1 2 3 
 : 
+=== CALC reads: a count of values that does not fit, a table that is not there
+--- env ODBCSYSINI={dir}
+--- env ODBCINI={dir}/odbc.ini
+--- file odbcinst.ini
+[SQLite3]
+Driver=libsqlite3odbc.so
+--- file odbc.ini
+[SHIPPING]
+Driver=SQLite3
+Database=shipping.db
+--- database shipping.db
+CREATE TABLE PLANTS(PLANTS TEXT, CAPACITY REAL);
+INSERT INTO PLANTS VALUES('P1', 30), ('P2', 40);
+CREATE TABLE CUSTOMERS(CUSTOMERS TEXT, DEMAND REAL);
+INSERT INTO CUSTOMERS VALUES('C1', 20), ('C2', 35);
+CREATE TABLE ROUTES(PLANTS TEXT, CUSTOMERS TEXT, COST REAL, FLOW REAL);
+INSERT INTO ROUTES(PLANTS, CUSTOMERS, COST) VALUES
+  ('P1', 'C1', 4), ('P1', 'C2', 6), ('P2', 'C1', 5), ('P2', 'C2', 3);
+--- input
+MODEL:
+SETS:
+ S / A B C /: X;
+ENDSETS
+CALC:
+ X = @ODBC('SHIPPING', 'PLANTS', 'CAPACITY');
+ENDCALC
+END
+GO
+MODEL:
+SETS:
+ S / A B /: X;
+ENDSETS
+CALC:
+ X = @ODBC('SHIPPING', 'DEPOTS', 'CAPACITY');
+ENDCALC
+END
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? :   Compiling model ...
+ 
+ [Error Code:  163]
+ 
+  Invalid number of data values for object:
+ 
+  Number of values found:              2
+  Number of values expected:           3
+ 
+: ? ? ? ? ? ? ? :   Compiling model ...
+ 
+ [Error Code:   38]
+ 
+  The ODBC server returned the following error message:
+ 
+  Table not found: DEPOTS
+ 
+  The error occurred on or near the following line:
+     5] X = @ODBC('SHIPPING', 'DEPOTS', 'CAPACITY');
+ 
+ 
+: 
