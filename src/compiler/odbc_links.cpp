@@ -32,6 +32,9 @@ constexpr int kErrWorkbook = 38;
 constexpr int kErrNoMemory = 41;
 constexpr int kErrOleRangeMissing = 43;
 constexpr int kErrNullSet = 114;
+constexpr int kErrBadName = 154;
+constexpr int kErrBadRange = 180;
+constexpr int kErrOdbcMode = 140;
 constexpr int kErrOleMode = 138;
 constexpr int kErrDifferentLengths = 133;
 constexpr int kErrNoWorkbook = 216;
@@ -146,7 +149,7 @@ bool odbcInput(StatementContext& ctx) {
         std::string member;
         if (!linkMemberName(ctx, names[name], member)) {
           putErrorText(ctx.st.err.t1, names[name]);
-          return fail(ctx, 154);
+          return fail(ctx, kErrBadName);
         }
         ++name;
         d.values.push_back({kNtMember, 0.0, std::move(member)});
@@ -186,7 +189,7 @@ bool addCountRange(StatementContext& ctx, std::int32_t s, std::int64_t n) {
   int status = 0;
   iterateset_(ctx.ws, ctx.st, s, first.data(), 1, last.data(),
               static_cast<std::int32_t>(last.size()), status);
-  if (status == 1) return fail(ctx, 180);
+  if (status == 1) return fail(ctx, kErrBadRange);
   return status == 0 || fail(ctx, kErrNoMemory);
 }
 
@@ -196,7 +199,7 @@ bool openSetLink(StatementContext& ctx) {
   const bool ole = ctx.token == tokenNumber("@OLE(");
   const std::int32_t mode = ctx.st.con.interfaceMode;
   if (ole && !linkModes(ctx)) return fail(ctx, kErrOleMode);
-  if (!ole && !linkModes(ctx) && mode != kProgramMode) return fail(ctx, 140);
+  if (!ole && !linkModes(ctx) && mode != kProgramMode) return fail(ctx, kErrOdbcMode);
   ++ctx.st.comp.externalDataCount;
   DataStatement& d = stmt(ctx);
   d.linkKind = ole ? kLinkOle : kLinkOdbc;
@@ -213,7 +216,7 @@ bool readSetLink(StatementContext& ctx) {
   int status = 0;
   if (d.linkKind == kLinkOle) {
     ssargs_(ctx.ws, ctx.st, 1, s, texts, status);
-    if (status != 0) return oleArgumentError(ctx, status == 6 ? 6 : status);
+    if (status != 0) return oleArgumentError(ctx, status);  // 2 or 6: errors 23, 20
     return oleTransfer(ctx, texts);
   }
   odbcargs_(ctx.ws, ctx.st, 1, s, {}, texts, status);
