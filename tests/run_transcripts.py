@@ -25,6 +25,9 @@ A file name may hold folders; they are made in the case's folder.
 "--- result NAME" (any number) gives the exact text that file must hold after the
 session, and "--- folder" the names of the files the case's folder must hold after it
 (one a line, sorted, folders with "/"); both stand before "--- output".
+"--- env NAME=VALUE" (any number) sets an environment variable of the run; a
+"{dir}" in the value stands for the case's folder. "--- database NAME" is
+followed by SQL that makes the SQLite database NAME in the case's folder.
 With ZOLMA_TRANSCRIPT_UPDATE=1 in the environment, a failing case's expected
 output is rewritten with what zolma printed (for writing new cases; review the
 change before committing it).
@@ -36,6 +39,7 @@ configuration file or start-up file of the user leaks in. Lines starting with
 import difflib
 import os
 import re
+import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -68,7 +72,7 @@ def parse(path):
         for line in f:
             if line.startswith("=== "):
                 case = {"name": line[4:].strip(), "files": {}, "input": [], "output": [],
-                        "status": 0, "results": {}, "folder": None}
+                        "status": 0, "results": {}, "folder": None, "env": {}, "databases": {}}
                 cases.append(case)
                 section = None
             elif case is None:
@@ -80,6 +84,13 @@ def parse(path):
             elif line.startswith("--- input from "):
                 case["input"] = shipped(line[15:].strip())
                 section = None
+            elif line.startswith("--- env "):
+                name, value = line[8:].rstrip("\n").split("=", 1)
+                case["env"][name] = value
+                section = None
+            elif line.startswith("--- database "):
+                section = ("databases", line[13:].strip())
+                case["databases"][section[1]] = []
             elif line.startswith("--- file "):
                 section = ("files", line[9:].strip())
                 case["files"][section[1]] = []
@@ -110,7 +121,11 @@ def run(zolma, case):
             os.makedirs(os.path.dirname(path), exist_ok=True)
             with open(path, "w", encoding="utf-8") as f:
                 f.write("".join(lines))
+        for name, lines in case["databases"].items():
+            with sqlite3.connect(os.path.join(work, name)) as db:
+                db.executescript("".join(lines))
         env = dict(os.environ, ZOLMA_14_HOME=work)
+        env.update({k: v.replace("{dir}", work) for k, v in case["env"].items()})
         env.pop("ZOLMA_14_CNF_FILE", None)
         p = subprocess.run([zolma], input="".join(case["input"]).encode(), cwd=work, env=env,
                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=120)

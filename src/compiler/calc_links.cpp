@@ -53,7 +53,7 @@ bool linkAvailable(StatementContext& ctx) {
   const std::int32_t mode = ctx.st.con.interfaceMode;
   const bool links = mode >= kFirstLinkMode && mode <= kLastLinkMode;
   if (ctx.token == kTokOle && !links) return fail(ctx, kErrOleMode);
-  if (ctx.token == kTokOdbc && !links) return fail(ctx, kErrOdbcMode);
+  if (ctx.token == kTokOdbc && !links && mode != kProgramMode) return fail(ctx, kErrOdbcMode);
   if (ctx.token == kTokPointer && !links && mode != kProgramMode) {
     return fail(ctx, kErrPointerMode);
   }

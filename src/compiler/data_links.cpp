@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "compiler/odbc_links.h"
 #include "compiler/outputops.h"
 #include "compiler/pointer_links.h"
 #include "compiler/support.h"
@@ -101,7 +102,7 @@ bool openOutput(StatementContext& ctx) {
       d.linkKind = kLinkOle;
       break;
     case kTokOdbc:
-      if (!links) return fail(ctx, kErrOdbcMode);
+      if (!links && mode != kProgramMode) return fail(ctx, kErrOdbcMode);
       d.linkKind = kLinkOdbc;
       break;
     case kTokPointer:
@@ -135,7 +136,7 @@ void appendText(std::vector<std::int32_t>& words, const std::string& text) {
 }
 
 // The words that name where an output goes.
-bool appendTarget(StatementContext& ctx, std::vector<std::int32_t>& words) {
+bool appendTarget(StatementContext& ctx, std::vector<std::int32_t>& words, bool statistic) {
   const DataStatement& d = stmt(ctx);
   const std::size_t n = d.linkArgs.size();
   if (d.linkKind == kLinkPointer) {
@@ -143,12 +144,7 @@ bool appendTarget(StatementContext& ctx, std::vector<std::int32_t>& words) {
     appendText(words, d.linkArgs[0]);
     return true;
   }
-  if (d.linkKind != kLinkText) {
-    // Spreadsheet and database outputs: their arguments as given.
-    for (const std::string& a : d.linkArgs) appendText(words, a);
-    words.push_back(0);
-    return true;
-  }
+  if (d.linkKind != kLinkText) return appendLinkTexts(ctx, words, statistic);
   if (n > 2 || (n == 2 && d.linkArgs[1].size() != 1)) return fail(ctx, kErrTextArguments);
   if (n == 0) {
     words.push_back(0);
@@ -256,7 +252,7 @@ bool endOutput(StatementContext& ctx) {
                                      static_cast<std::int32_t>(d.sourceObjects.size())};
   words.insert(words.end(), d.sourceObjects.begin(), d.sourceObjects.end());
   words.insert(words.end(), d.sourceKinds.begin(), d.sourceKinds.end());
-  if (!appendTarget(ctx, words) || !addRecord(ctx, words)) return false;
+  if (!appendTarget(ctx, words, false) || !addRecord(ctx, words)) return false;
   d = DataStatement{};
   return true;
 }
@@ -278,7 +274,7 @@ bool statusOutput(StatementContext& ctx) {
     if (sym.match != 1) return fail(ctx, kErrNotAllowed);
   }
   std::vector<std::int32_t> words = {stmt(ctx).linkKind, code};
-  if (!appendTarget(ctx, words) || !addRecord(ctx, words)) return false;
+  if (!appendTarget(ctx, words, true) || !addRecord(ctx, words)) return false;
   stmt(ctx) = DataStatement{};
   ctx.state = kStateNextStatement;
   return true;
@@ -405,13 +401,17 @@ bool openInput(StatementContext& ctx) {
   if (d.mixedOwners && (d.linkKind == kLinkText || d.linkKind == kLinkOdbc)) {
     return fail(ctx, kErrMixedOwners);
   }
-  // The spreadsheet and database services do not exist here.
-  if (d.linkKind != kLinkText && d.linkKind != kLinkPointer) return fail(ctx, kErrNotAllowed);
   return true;
 }
 
 bool inputArgument(StatementContext& ctx) {
   stmt(ctx).linkArgs.emplace_back(ctx.sym.item.data(), static_cast<std::size_t>(ctx.sym.itemLength));
+  return true;
+}
+
+// A "," right after "(" or after another "," leaves a text empty.
+bool inputSeparator(StatementContext& ctx) {
+  if (ctx.prevState == 72 || ctx.prevState == 74) stmt(ctx).linkArgs.emplace_back();
   return true;
 }
 
@@ -428,7 +428,9 @@ bool fileError(StatementContext& ctx, int error, const std::string& file) {
 // if they stood in the model text; the ";" stores them.
 bool readInput(StatementContext& ctx) {
   DataStatement& d = stmt(ctx);
+  if (ctx.inSets) return readSetLink(ctx);
   if (d.linkKind == kLinkPointer) return readPointerInput(ctx);
+  if (d.linkKind == kLinkOle || d.linkKind == kLinkOdbc) return readLinkInput(ctx);
   if (d.linkArgs.size() != 1) return fail(ctx, kErrNoFileName);
   const std::string file = d.linkArgs[0];
   const auto n = static_cast<std::int32_t>(d.targets.size());
@@ -578,7 +580,7 @@ bool actDataLink(StatementContext& ctx) {
     case 79: return statusOutput(ctx);
     case 72: return openInput(ctx);
     case 73: return inputArgument(ctx);
-    case 74: return true;
+    case 74: return inputSeparator(ctx);
     case 75: return readInput(ctx);
     case 101: return tableOpen(ctx);
     case 102: return tableName(ctx);

@@ -301,6 +301,29 @@ bool addDerivedMembers(StatementContext& ctx, std::int32_t s, std::int32_t d,
 
 }  // namespace
 
+bool linkMemberName(StatementContext& ctx, std::string_view raw, std::string& name) {
+  return memberName(ctx, raw, name);
+}
+
+bool addLinkMembers(StatementContext& ctx, std::int32_t s, const std::vector<std::string>& raw) {
+  std::vector<std::string> names;
+  for (const std::string& r : raw) {
+    if (r.empty()) continue;
+    std::string name;
+    if (!memberName(ctx, r, name)) return failNamed(ctx, kErrBadName, r, 0);
+    names.push_back(std::move(name));
+  }
+  if (isprim_(ctx.ws, ctx.st, s) == kTrue) return addPrimitiveMembers(ctx, s, names);
+  const std::int32_t d = setDimension(ctx, s);
+  const auto count = static_cast<std::int32_t>(names.size());
+  if (count % d != 0) {
+    const std::string_view set = storedName(ctx.ws, ctx.st, ctx.st.model.sets.ksname, s);
+    ctx.st.err.i[2] = (count / d + 1) * d;
+    return failNamed(ctx, kErrObjectValues, set, count);
+  }
+  return addDerivedMembers(ctx, s, d, names);
+}
+
 bool readPointerInput(StatementContext& ctx) {
   DataStatement& d = stmt(ctx);
   ++ctx.st.comp.externalDataCount;

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "compiler/opcodes.h"
+#include "compiler/odbc_links.h"
 #include "compiler/pointer_links.h"
 #include "compiler/support.h"
 #include "compiler/tokenizer.h"
@@ -34,8 +35,6 @@ constexpr int kErrIncompleteTuple = 30;
 constexpr int kErrTooManyParents = 31;
 constexpr int kErrNoMemory = 41;
 constexpr int kErrBadPointer = 134;
-constexpr int kErrOleUnavailable = 138;
-constexpr int kErrOdbcUnavailable = 140;
 constexpr int kErrDuplicateMember = 305;
 constexpr int kErrMemberOutside = 149;
 constexpr int kErrAllocation = 167;
@@ -250,11 +249,6 @@ bool closeMembers(StatementContext& ctx) {
   return true;
 }
 
-// "@OLE(" and "@ODBC(" read members through a link, which this program does not have.
-bool linkMembers(StatementContext& ctx) {
-  return fail(ctx, ctx.token == tokenNumber("@OLE(") ? kErrOleUnavailable
-                                                                      : kErrOdbcUnavailable);
-}
 
 // The area number of "@POINTER(" n ")": whole within 1e-6; read at the ")".
 bool pointerNumber(StatementContext& ctx) {
@@ -371,7 +365,7 @@ bool runSetsAction(StatementContext& ctx) {
       return false;
     case 56: ctx.st.comp.setCondition = true; return true;
     case 57: return indexReference(ctx);
-    case 62: return linkMembers(ctx);
+    case 62: return openSetLink(ctx);
     case 137: return pointerNumber(ctx);
     case 138: return readPointerMembers(ctx, ctx.st.comp.setPointerArea);
     default: return true;  // "(", ",", ")", ":", "..": nothing to do

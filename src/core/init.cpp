@@ -3,6 +3,7 @@
 
 #include "core/clocks.h"
 #include "core/envstate.h"
+#include "datalinks/odbc_session.h"
 #include "frontend/params.h"
 #include "solverlink/qapicov.h"
 #include "solverlink/solver_objects.h"
@@ -54,6 +55,11 @@ void init_(EnvState& st) {
   initModelTextWindow(st);
   savesolverlogfile_(st, "");
   savesolverparfile_(st, "");
+  DataLinkState& l = st.links;
+  clrdbs_(l.dbUserId.data(), l.dbUserIdLength, kDbCredentialMax);
+  l.dbUserId[0] = '\0';
+  clrdbs_(l.dbPassword.data(), l.dbPasswordLength, kDbCredentialMax);
+  l.dbPassword[0] = '\0';
 }
 
 int sizeofzlmtype_() { return static_cast<int>(sizeof(EnvState)); }

@@ -18,6 +18,9 @@
 #include "core/mem.h"
 #include "core/sets_access.h"
 #include "datalinks/export.h"
+#include "datalinks/export_build.h"
+#include "datalinks/odbc_export.h"
+#include "datalinks/odbc_session.h"
 #include "datalinks/literals.h"
 #include "datalinks/outops_run.h"
 #include "datalinks/outops_tablereport.h"
@@ -35,7 +38,8 @@ constexpr double kLargestPointer = 2147483640.0;
 // Messages of the object-list and @TABLE failures.
 constexpr std::int32_t kMsgNoMemory = 0, kMsgUnexpected = 142, kMsgTextOutput = 136,
                        kMsgPointerArgs = 144, kMsgPointerOutput = 145, kMsgOleInit = 133,
-                       kMsgTableDimension = 238, kMsgTooWide = 239, kMsgIncomplete = 134;
+                       kMsgTableDimension = 238, kMsgTooWide = 239, kMsgIncomplete = 134,
+                       kMsgServer = 38;
 
 void putText(std::array<char, kTextWidth>& field, std::string_view text) {
   std::fill(field.begin(), field.end(), ' ');
@@ -179,8 +183,30 @@ int oleObjects(OutopRun& r) {
   return outopFail(r, 33, -1);
 }
 
-// @ODBC: the database session cannot be created in this build (the memory failure).
-int odbcObjects(OutopRun& r) { return outopFail(r, 100, kMsgNoMemory); }
+// @ODBC: the objects written to the table's columns; a failed export has
+// shown its own message and fails the operation.
+int odbcObjects(OutopRun& r) {
+  const std::int32_t n = outopWord(r, r.first + 1);
+  std::vector<ExportObject> objects;
+  for (std::int32_t j = 1; j <= n; ++j) {
+    const std::int32_t code = outopWord(r, r.first + 1 + n + j);
+    if (code < 0 || code > 12) return outopFail(r, 22, kMsgUnexpected);
+    objects.push_back({objectName(r, outopWord(r, r.first + 1 + j), code), code});
+  }
+  std::int64_t p = targetStart(r);
+  const std::string dataSource = outopText(r, p);
+  const std::string table = outopText(r, p);
+  std::vector<std::string> columns;
+  while (p <= r.last && outopWord(r, p) != 0) columns.push_back(outopText(r, p));
+  int status = 0;
+  initdbs_(r.ws, r.st, dataSource, status);
+  if (status == 1) return outopFail(r, 100, kMsgNoMemory);
+  if (status != 0) return outopFail(r, 20, kMsgServer);
+  cmpact_(r.ws, r.st);
+  const std::int32_t values[1] = {0};
+  odbcexp_(r.ws, r.st, n, dataSource, table, objects, columns, true, values, status);
+  return status == 0 ? 0 : outopFail(r, 33, -1);
+}
 
 int tableOperation(OutopRun& r) {
   const std::int32_t w4 = outopWord(r, r.first + 3);

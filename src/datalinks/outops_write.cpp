@@ -15,6 +15,8 @@
 #include "datalinks/outops_run.h"
 #include "datalinks/outops_table.h"
 #include "executor/xecute.h"
+#include "datalinks/link_texts.h"
+#include "datalinks/odbc_session.h"
 #include "frontend/console.h"
 
 namespace zolma {
@@ -25,7 +27,7 @@ constexpr int kCharType = 1, kIntType = 2, kDoubleType = 6;
 constexpr std::size_t kFlushAt = 1024;
 constexpr std::size_t kLineWindow = 800;
 constexpr std::size_t kPieceWidth = 798;
-constexpr std::int32_t kMsgNoMemory = 0, kMsgExcelLink = 30, kMsgUnexpected = 142;
+constexpr std::int32_t kMsgNoMemory = 0, kMsgExcelLink = 30, kMsgUnexpected = 142, kMsgServer = 38;
 
 // Evaluates write list w; status 0 or the failure the evaluation error maps to.
 int evaluate(OutopRun& r, std::int32_t w) {
@@ -128,10 +130,17 @@ int outopWriteList(OutopRun& r) {
     outopWriteCells(r, out);
     return 0;
   }
-  // Without a spreadsheet back end the interface does not start; without a
-  // database back end no session can be created (the memory failure).
+  // Without a spreadsheet back end the interface does not start.
   if (kind == kKindOle) return outopFail(r, 15, kMsgExcelLink);
-  if (kind == kKindOdbc) return outopFail(r, 100, kMsgNoMemory);
+  if (kind == kKindOdbc) {
+    // The data source is opened, but the cells of a write list have no
+    // columns to go to: the operation is refused.
+    int status = 0;
+    initdbs_(r.ws, r.st, destination, status);
+    if (status == 1) return outopFail(r, 100, kMsgNoMemory);
+    if (status == 0) putErrorText(r.st.err.t1, "A write list cannot be written to a database table.");
+    return outopFail(r, 20, kMsgServer);
+  }
   return 0;
 }
 

@@ -21,12 +21,6 @@ struct LoopState {
   int invalidCount = 0;  // consecutive invalid command words, 0..6
   bool helpFlag = false;
   bool quit = false;
-  // The database user id and password (at most 127 characters and a NUL), kept
-  // here until the data links hold them.
-  std::array<char, kDbTextMax + 1> dbUserId{};
-  std::int32_t dbUserIdLength = 0;
-  std::array<char, kDbTextMax + 1> dbPassword{};
-  std::int32_t dbPasswordLength = 0;
 };
 
 // The action of command number k (1..70).

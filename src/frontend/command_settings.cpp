@@ -177,14 +177,14 @@ void cmdFreeze(Workspace& ws, EnvState& st, LoopState&) {
   blankl_(st, out, 1);
 }
 
-void cmdDbUid(Workspace&, EnvState& st, LoopState& loop) {
+void cmdDbUid(Workspace&, EnvState& st, LoopState&) {
   getrsp_(st, "Database user id? ", 9);
-  storeDbText(st, loop.dbUserId, loop.dbUserIdLength);
+  storeDbText(st, st.links.dbUserId, st.links.dbUserIdLength);
 }
 
-void cmdDbPwd(Workspace&, EnvState& st, LoopState& loop) {
+void cmdDbPwd(Workspace&, EnvState& st, LoopState&) {
   getrsp_(st, "Database password?", 9);
-  storeDbText(st, loop.dbPassword, loop.dbPasswordLength);
+  storeDbText(st, st.links.dbPassword, st.links.dbPasswordLength);
 }
 
 void cmdMem(Workspace&, EnvState& st, LoopState&) { mem_(st); }

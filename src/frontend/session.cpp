@@ -10,6 +10,7 @@
 #include "core/clocks.h"
 #include "core/cstream.h"
 #include "core/envstate.h"
+#include "datalinks/odbc_session.h"
 #include "core/invariant.h"
 #include "core/mem.h"
 #include "core/release.h"
@@ -66,6 +67,7 @@ void printBanner(EnvState& st) {
 void shutDown(Workspace& ws, EnvState& st) {
   for (int n = st.con.divertDepth; n > 0; --n) dorvrt_(st);
   closetakefiles_(st);
+  exitdbs_(st);
   rlscompandgen_(ws, st);
   freelibrary_(st);
 }

@@ -6,6 +6,7 @@
 #include "compiler/support.h"
 #include "core/element.h"
 #include "core/envstate.h"
+#include "datalinks/odbc_session.h"
 #include "core/mem.h"
 #include "core/release.h"
 #include "core/setalloc.h"
@@ -57,8 +58,7 @@ bool freshSolverModel(Workspace& ws, EnvState& st) {
 
 // The whole compiled model released and the compile bookkeeping reset.
 bool prepare(Workspace& ws, EnvState& st) {
-  rlsblk_(st, st.links.dataSourceBlock);
-  st.links.dataSourceLength = 0;
+  exitdbs_(st);
   rlscompandgen_(ws, st);
   if (!freshSolverModel(ws, st)) return false;
   int status = 0;
@@ -177,8 +177,7 @@ int compile_(Workspace& ws, EnvState& st, const int& mode) {
   }
   if (needtocompile_(ws, st) == kFalse) return kTrue;
   const int result = compileText(ws, st, mode);
-  rlsblk_(st, st.links.dataSourceBlock);
-  st.links.dataSourceLength = 0;
+  exitdbs_(st);
   kxbremv_(st);
   st.msg.errorSourceLine = 0;
   st.msg.compileCaretFlag = 0;

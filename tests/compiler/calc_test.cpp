@@ -251,7 +251,8 @@ const MessageCase kMessages[] = {
     {{"CALC:", "X = @RANK(C);"}, 6, "must have the same parent set"},
     {{"A >= 1;", "@TEXT('F') = A;"}, 271, "I/O operations may only appear in CALC, DATA and INIT sections."},
     {{"CALC:", "@OLE('F') = A;"}, 138, "@OLE() function not supported on this platform."},
-    {{"CALC:", "@ODBC('F') = A;"}, 140, "ODBC interface not supported on this platform."},
+    // The program has the database link: its sources are checked as any link's.
+    {{"CALC:", "@ODBC('F') = NOSUCH;"}, 25, "Unrecognized name in an output function."},
     {{"CALC:", "@TEXT('F') = NOSUCH;"}, 25, "Unrecognized name in an output function."},
     {{"CALC:", "@TEXT('F') = @DUAL(S);"}, 158, "Output modifiers not allowed on text data."},
     {{"PROCEDURE P:", "Y = 1;", "ENDPROCEDURE", "CALC:", "Y = P;"}, 350,

@@ -183,7 +183,9 @@ TEST_F(DataLinkTest, QrandFillsTheAttributeWithFixedValuesInTheUnitInterval) {
 
 const DataFault kLinkFaults[] = {
     {"spreadsheet link in the program", {"DATA:", "@OLE('B.XLS') = X;", "ENDDATA"}, 138, -1},
-    {"database link in the program", {"DATA:", "@ODBC() = X;", "ENDDATA"}, 140, -1},
+    {"database output with no data source or title", {"DATA:", "@ODBC() = X;", "ENDDATA"}, 35, -1},
+    {"database output with texts for too many columns",
+     {"DATA:", "@ODBC('D', 'T', 'A', 'B') = X;", "ENDDATA"}, 35, -1},
     {"old spreadsheet word", {"DATA:", "@WKX() = X;", "ENDDATA"}, 182, -1},
     {"file mode of two letters", {"DATA:", "@TEXT('F', 'AB') = X;", "ENDDATA"}, 21, -1},
     {"sources of two sets", {"DATA:", "@TEXT() = X, Z;", "ENDDATA"}, 6, -1},

@@ -85,7 +85,10 @@ const FaultCase kFaultCases[] = {
     {"range after two members", {"SETS:", "S/A B..C/;", "ENDSETS"}, 180, ""},
     {"range of unlike ends", {"SETS:", "S/A..7/;", "ENDSETS"}, 180, ""},
     {"@OLE( in the program", {"SETS:", "S/@OLE('x.xls')/;", "ENDSETS"}, 138, ""},
-    {"@ODBC( in the program", {"SETS:", "S/@ODBC()/;", "ENDSETS"}, 140, ""},
+    // The program reads databases: with no title the data source is empty and cannot open.
+    {"@ODBC( with no data source", {"SETS:", "S/@ODBC()/;", "ENDSETS"}, 28, ""},
+    {"@ODBC( with more texts than columns", {"SETS:", "S/@ODBC('D', 'T', 'A', 'B')/;", "ENDSETS"},
+     35, ""},
     {"@POINTER( with a fraction", {"SETS:", "S/@POINTER(1.5)/;", "ENDSETS"}, 134, ""},
     {"condition on a primitive set", {"SETS:", "S | 1;", "ENDSETS"}, 1, ""},
     {"index reference beyond the dimension", {"SETS:", "S/A/;", "D(S,S) | &3 #GT# 0;", "ENDSETS"},

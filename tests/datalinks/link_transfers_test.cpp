@@ -165,6 +165,8 @@ TEST_F(LinkTransfersTest, TextReadStatuses) {
   EXPECT_EQ(st_->err.i[1], 4);  // the values needed
 }
 
+// Without a spreadsheet back end the interface never starts; a database
+// transfer without a data source fails when the session cannot connect.
 TEST_F(LinkTransfersTest, BackEndsFailAtTheirFirstStep) {
   build({"SETS:", "S /A B/: X;", "T /P/: Z;", "ENDSETS"});
   std::int32_t book = 0, empty = 0;
@@ -175,22 +177,22 @@ TEST_F(LinkTransfersTest, BackEndsFailAtTheirFirstStep) {
   const std::int32_t one = 1, mode = 2;
   int status = -1;
   excelread_(ws_, *st_, refs, types, one, one, mode, status);
-  EXPECT_EQ(status, 7);
-  EXPECT_EQ(std::string(st_->err.t2.data(), 8), "book.xls");
+  EXPECT_EQ(status, 6);
   excelread_(ws_, *st_, emptyRefs, types, one, one, mode, status);
   EXPECT_EQ(status, 4);
   const std::int32_t pairs[] = {x, 4};
   excelwrite_(ws_, *st_, &book, pairs, one, one, nullptr, status);
-  EXPECT_EQ(status, 1);
+  EXPECT_EQ(status, 6);
   const std::int32_t mixed[] = {x, z}, mixedTypes[] = {kTypeAttribute, kTypeAttribute};
   const std::int32_t two = 2, none = 0;
   odbcread_(ws_, *st_, mixed, mixedTypes, two, none, mode, status);
   EXPECT_EQ(status, 5);
   odbcread_(ws_, *st_, refs, types, one, none, mode, status);
   EXPECT_EQ(status, 3);
-  EXPECT_EQ(std::string(st_->err.t1.data(), 37), "Could not initialize database object.");
+  EXPECT_NE(st_->err.t1[0], ' ');  // the driver manager's own words
+  // No data source named and no title to take it from.
   odbcwrite_(ws_, *st_, &book, pairs, none, one, nullptr, status);
-  EXPECT_EQ(status, 4);
+  EXPECT_EQ(status, 11);
 }
 
 // Values gathered after a solve interleave the objects member by member.

@@ -83,8 +83,9 @@ TEST_F(OutopsTest, FailuresShowTheirMessageThen134AndEndTheWalk) {
   const std::vector<FailureCase> cases = {
       {"ole object list", join({2, 1, 1, 4}, join(text("book.xls"), join(text("R"), {0}))), 33,
        "Unable to initialize workbook for OLE transfers."},
-      {"odbc object list", join({3, 1, 1, 4}, join(text("src"), join(text("tab"), {0}))), 100,
-       "The model generator ran out of memory."},
+      {"odbc object list to an unknown data source",
+       join({3, 1, 1, 4}, join(text("src"), join(text("tab"), {0}))), 20,
+       "The ODBC server returned the following error message:"},
       {"pointer number not whole", join({5, -1}, text("3.5")), 28,
        "Invalid argument list for @POINTER function."},
       {"pointer number too large", join({5, -2}, text("2147483641")), 28,

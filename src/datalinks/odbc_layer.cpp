@@ -1,0 +1,287 @@
+// The database layer's session and reads: connection to a data source, the
+// names of a table and its columns as the database spells them, and the
+// column values fetched record by record in the table's row order.
+#include "datalinks/odbc_layer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <memory>
+
+#include "datalinks/odbc_layer_internal.h"
+
+namespace zolma {
+
+namespace {
+
+bool sameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+           return std::toupper(x) == std::toupper(y);
+         });
+}
+
+// The one name of the list equal to name, the same spelling first, else
+// without regard to case; empty when there is none.
+std::string pickName(const std::vector<std::string>& names, std::string_view name) {
+  for (const std::string& n : names) {
+    if (n == name) return n;
+  }
+  for (const std::string& n : names) {
+    if (sameName(n, name)) return n;
+  }
+  return {};
+}
+
+// Text column k of the current row; false for NULL or a failure.
+bool textColumn(SQLHSTMT h, SQLUSMALLINT k, std::string& out) {
+  out.clear();
+  char buffer[1024];
+  SQLLEN got = 0;
+  for (;;) {
+    const SQLRETURN rc = SQLGetData(h, k, SQL_C_CHAR, buffer, sizeof buffer, &got);
+    if (rc == SQL_NO_DATA) return true;
+    if (!SQL_SUCCEEDED(rc) || got == SQL_NULL_DATA) return false;
+    const std::size_t n = got == SQL_NO_TOTAL || got >= static_cast<SQLLEN>(sizeof buffer)
+                              ? sizeof buffer - 1
+                              : static_cast<std::size_t>(got);
+    out.append(buffer, n);
+    if (rc == SQL_SUCCESS) return true;
+  }
+}
+
+// The values of text column k of every row a catalog call returned, kept
+// when keep(row) says so.
+template <typename Keep>
+std::vector<std::string> catalogColumn(SQLHSTMT h, SQLUSMALLINT k, Keep keep) {
+  std::vector<std::string> out;
+  std::string value;
+  while (SQL_SUCCEEDED(SQLFetch(h))) {
+    if (textColumn(h, k, value) && keep(h)) out.push_back(value);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string quoteIdentifier(std::string_view name) {
+  std::string q = "\"";
+  for (char c : name) {
+    q += c;
+    if (c == '"') q += '"';
+  }
+  return q + '"';
+}
+
+std::string diagnostic(SQLSMALLINT type, SQLHANDLE handle) {
+  SQLCHAR state[8] = {}, text[512] = {};
+  SQLINTEGER native = 0;
+  SQLSMALLINT length = 0;
+  if (!SQL_SUCCEEDED(SQLGetDiagRec(type, handle, 1, state, &native, text, sizeof text, &length))) {
+    return "The database driver gave no message.";
+  }
+  return std::string(reinterpret_cast<char*>(text));
+}
+
+Statement::Statement(SQLHDBC dbc) {
+  if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &h))) h = SQL_NULL_HSTMT;
+}
+Statement::~Statement() {
+  if (h != SQL_NULL_HSTMT) SQLFreeHandle(SQL_HANDLE_STMT, h);
+}
+
+DbSession* sessionOf(std::uintptr_t session) { return reinterpret_cast<DbSession*>(session); }
+
+bool findTable(DbSession& s, std::string_view table, TableInfo& info, std::string& message) {
+  std::vector<std::string> tables;
+  {
+    Statement st(s.dbc);
+    SQLCHAR pattern[] = "%";
+    if (!st.ok() || !SQL_SUCCEEDED(SQLTables(st.h, nullptr, 0, nullptr, 0, pattern, SQL_NTS,
+                                              nullptr, 0))) {
+      message = st.ok() ? diagnostic(SQL_HANDLE_STMT, st.h) : "Out of database statements.";
+      return false;
+    }
+    tables = catalogColumn(st.h, 3, [](SQLHSTMT) { return true; });
+  }
+  info.name = pickName(tables, table);
+  if (info.name.empty()) {
+    message = "Table not found: " + std::string(table);
+    return false;
+  }
+  Statement st(s.dbc);
+  std::string exact = info.name;
+  if (!st.ok() ||
+      !SQL_SUCCEEDED(SQLColumns(st.h, nullptr, 0, nullptr, 0,
+                                reinterpret_cast<SQLCHAR*>(exact.data()), SQL_NTS, nullptr, 0))) {
+    message = st.ok() ? diagnostic(SQL_HANDLE_STMT, st.h) : "Out of database statements.";
+    return false;
+  }
+  info.columns = catalogColumn(st.h, 4, [&](SQLHSTMT h) {
+    std::string owner;
+    return textColumn(h, 3, owner) && owner == info.name;
+  });
+  Statement key(s.dbc);
+  if (key.ok() && SQL_SUCCEEDED(SQLSpecialColumns(key.h, SQL_BEST_ROWID, nullptr, 0, nullptr, 0,
+                                                  reinterpret_cast<SQLCHAR*>(exact.data()),
+                                                  SQL_NTS, SQL_SCOPE_SESSION, SQL_NULLABLE))) {
+    info.rowKey = catalogColumn(key.h, 2, [](SQLHSTMT) { return true; });
+  }
+  return true;
+}
+
+bool findColumns(const TableInfo& info, const std::vector<std::string>& wanted,
+                 std::vector<std::string>& spelled, std::string& message) {
+  spelled.clear();
+  for (const std::string& c : wanted) {
+    const std::string found = pickName(info.columns, c);
+    if (found.empty()) {
+      message = "Column not found: " + c + " in table " + info.name;
+      return false;
+    }
+    spelled.push_back(found);
+  }
+  return true;
+}
+
+std::string orderClause(const TableInfo& info) {
+  if (info.rowKey.empty()) return {};
+  std::string order = " ORDER BY ";
+  for (std::size_t k = 0; k < info.rowKey.size(); ++k) {
+    order += (k > 0 ? "," : "") + quoteIdentifier(info.rowKey[k]);
+  }
+  return order;
+}
+
+void odbcinit_(std::uintptr_t& session) {
+  auto s = std::make_unique<DbSession>();
+  if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &s->env))) return;
+  SQLSetEnvAttr(s->env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+  if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, s->env, &s->dbc))) {
+    SQLFreeHandle(SQL_HANDLE_ENV, s->env);
+    return;
+  }
+  session = reinterpret_cast<std::uintptr_t>(s.release());
+}
+
+void odbcend_(std::uintptr_t& session) {
+  DbSession* s = sessionOf(session);
+  session = 0;
+  if (s == nullptr) return;
+  if (s->connected) SQLDisconnect(s->dbc);
+  SQLFreeHandle(SQL_HANDLE_DBC, s->dbc);
+  SQLFreeHandle(SQL_HANDLE_ENV, s->env);
+  delete s;
+}
+
+void odbcdsrc_(std::uintptr_t& session, std::string_view dataSource, std::string_view user,
+               std::string_view password, int& status, std::string& message) {
+  status = 1;
+  DbSession* s = sessionOf(session);
+  if (s == nullptr) {
+    message = "Could not initialize database object.";
+    return;
+  }
+  if (s->connected) SQLDisconnect(s->dbc);
+  s->connected = false;
+  // Each text goes to the driver manager with its length, as it is: none is
+  // pasted into a connection string.
+  std::string dsn(dataSource), uid(user), pwd(password);
+  const auto length = [](const std::string& t) { return static_cast<SQLSMALLINT>(t.size()); };
+  const SQLRETURN rc = SQLConnect(s->dbc, reinterpret_cast<SQLCHAR*>(dsn.data()), length(dsn),
+                                  reinterpret_cast<SQLCHAR*>(uid.data()), length(uid),
+                                  reinterpret_cast<SQLCHAR*>(pwd.data()), length(pwd));
+  std::fill(pwd.begin(), pwd.end(), '\0');
+  if (!SQL_SUCCEEDED(rc)) {
+    message = diagnostic(SQL_HANDLE_DBC, s->dbc);
+    return;
+  }
+  s->connected = true;
+  status = 0;
+}
+
+namespace {
+
+// Runs SELECT of the columns and hands each record's texts to take; a NULL
+// cell fails the read.
+template <typename Take>
+bool selectColumns(DbSession& s, std::string_view table, const std::vector<std::string>& columns,
+                   std::string& message, Take take) {
+  TableInfo info;
+  std::vector<std::string> spelled;
+  if (!findTable(s, table, info, message) || !findColumns(info, columns, spelled, message)) {
+    return false;
+  }
+  std::string sql = "SELECT ";
+  for (std::size_t k = 0; k < spelled.size(); ++k) {
+    sql += (k > 0 ? "," : "") + quoteIdentifier(spelled[k]);
+  }
+  sql += " FROM " + quoteIdentifier(info.name) + orderClause(info);
+  Statement st(s.dbc);
+  if (!st.ok() || !SQL_SUCCEEDED(SQLExecDirect(st.h, reinterpret_cast<SQLCHAR*>(sql.data()),
+                                               SQL_NTS))) {
+    message = st.ok() ? diagnostic(SQL_HANDLE_STMT, st.h) : "Out of database statements.";
+    return false;
+  }
+  std::string cell;
+  for (std::int64_t record = 1; SQL_SUCCEEDED(SQLFetch(st.h)); ++record) {
+    for (std::size_t k = 0; k < spelled.size(); ++k) {
+      if (!textColumn(st.h, static_cast<SQLUSMALLINT>(k + 1), cell)) {
+        message = "Missing value in column " + spelled[k] + " of table " + info.name;
+        return false;
+      }
+      if (!take(cell, spelled[k])) {
+        message = "Not a number in column " + spelled[k] + " of table " + info.name + ": " + cell;
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+std::string trimmed(const std::string& t) {
+  const std::size_t a = t.find_first_not_of(' ');
+  if (a == std::string::npos) return {};
+  return t.substr(a, t.find_last_not_of(' ') - a + 1);
+}
+
+bool connected(std::uintptr_t session, std::string& message) {
+  const DbSession* s = sessionOf(session);
+  if (s != nullptr && s->connected) return true;
+  message = "No data source is open.";
+  return false;
+}
+
+}  // namespace
+
+void odbcgetd_(std::uintptr_t& session, std::vector<double>& values, std::string_view table,
+               const std::vector<std::string>& columns, int& status, std::string& message) {
+  values.clear();
+  status = 1;
+  if (!connected(session, message)) return;
+  const bool ok = selectColumns(*sessionOf(session), table, columns, message,
+                                [&](const std::string& cell, const std::string&) {
+                                  const std::string t = trimmed(cell);
+                                  char* end = nullptr;
+                                  const double v = std::strtod(t.c_str(), &end);
+                                  if (t.empty() || end == nullptr || *end != '\0') return false;
+                                  values.push_back(v);
+                                  return true;
+                                });
+  if (ok) status = 0;
+}
+
+void odbcgets_(std::uintptr_t& session, std::vector<std::string>& names, std::string_view table,
+               const std::vector<std::string>& columns, int& status, std::string& message) {
+  names.clear();
+  status = 1;
+  if (!connected(session, message)) return;
+  const bool ok = selectColumns(*sessionOf(session), table, columns, message,
+                                [&](const std::string& cell, const std::string&) {
+                                  names.push_back(trimmed(cell));
+                                  return true;
+                                });
+  if (ok) status = 0;
+}
+
+}  // namespace zolma
