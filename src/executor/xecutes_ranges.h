@@ -21,6 +21,8 @@ enum class Handler : std::uint8_t {
   kCalcStatement,   // solve, generate, settings and output control (xecuteCalcStatement)
   kSolutionQuery,   // queries on the last solve (xecuteSolutionQuery)
   kDataLink,        // @TEXT, @OLE, @ODBC and @POINTER transfers (xecuteDataLink)
+  kChart,           // @CHART, the chart functions and procedure charts (xecuteChart)
+  kIntegral,        // @INTEGRAL (xecuteIntegral)
 };
 
 struct OpcodeRange {
