@@ -223,7 +223,7 @@ void drawHistogram(const Canvas& k) {
 }
 
 void drawPie(const Canvas& k) {
-  plvpor(0.1, 0.78, 0.1, 0.9);
+  plvasp(1.0);
   plwind(-1.3, 1.3, -1.3, 1.3);
   inkColour();
   pllab("", "", plainText(k.c.title).c_str());
@@ -259,7 +259,7 @@ void drawRadar(const Canvas& k) {
     for (double d : *s.front()) top = std::isfinite(d) ? std::max(top, std::fabs(d)) : top;
   }
   if (!(top > 0.0)) top = 1.0;
-  plvpor(0.1, 0.78, 0.1, 0.9);
+  plvasp(1.0);
   plwind(-1.3, 1.3, -1.3, 1.3);
   inkColour();
   pllab("", "", plainText(k.c.title).c_str());
@@ -507,6 +507,10 @@ bool drawChart(const ChartData& chart, const std::string& file) {
     b[i] = kPalette[i][2];
   }
   plscmap0(r.data(), g.data(), b.data(), static_cast<PLINT>(kPalette.size()));
+  // Shading from dark blue through teal to yellow.
+  std::array<PLFLT, 3> at = {0.0, 0.5, 1.0}, red = {0.27, 0.13, 0.99}, green = {0.0, 0.57, 0.91},
+                       blue = {0.33, 0.55, 0.14};
+  plscmap1l(1, 3, at.data(), red.data(), green.data(), blue.data(), nullptr);
   plinit();
   pladv(0);
   plschr(0.0, 0.8);
