@@ -2,6 +2,7 @@
 // legends from the operands, gathers the values of the data attributes series
 // by series, names the labels, and loads all of it into the chart back end.
 #include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -282,7 +283,7 @@ std::int32_t head(Gathering& g) {
 }
 
 // The label texts of the slots, each NUL-ended, and their count.
-std::int32_t labelTexts(Gathering& g, std::string& text, std::int32_t& count) {
+void labelTexts(Gathering& g, std::string& text, std::int32_t& count) {
   for (const LabelSlot& slot : g.slots) {
     if (slot.set == 0) {
       text.append(static_cast<std::size_t>(slot.empty), '\0');
@@ -314,7 +315,6 @@ std::int32_t labelTexts(Gathering& g, std::string& text, std::int32_t& count) {
       count += members;
     }
   }
-  return kOk;
 }
 
 std::int32_t load(Gathering& g) {

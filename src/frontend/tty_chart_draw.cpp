@@ -485,7 +485,12 @@ bool complete(const ChartData& c, const Series& s) {
 
 }  // namespace
 
-bool drawChart(const ChartData& chart, const std::string& file) {
+bool drawChart(const ChartData& given, const std::string& file) {
+  // Values that are not finite numbers are drawn at 0.
+  ChartData chart = given;
+  for (std::vector<double>& object : chart.objects) {
+    for (double& v : object) v = std::isfinite(v) ? v : 0.0;
+  }
   Canvas k{chart, {}};
   for (std::size_t s = 0; s + 1 < chart.starts.size(); ++s) {
     Series series;
