@@ -368,3 +368,61 @@ QUIT
  
 : ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? : N 300 T 45150
 : 
+=== a pending error on an operand is raised before integrating or charting
+--- input
+SET TERSEO 1
+MODEL:
+SETS:
+ S /1..3/: V;
+ENDSETS
+DATA:
+ V = 1 2 3;
+ENDDATA
+PROCEDURE SQ:
+ Y = X * X;
+ENDPROCEDURE
+CALC:
+ A = @INTEGRAL( SQ, X, @LOG( -1), 1, Y);
+ENDCALC
+END
+GO
+MODEL:
+SETS:
+ S /1..3/: V;
+ENDSETS
+DATA:
+ V = 1 2 3;
+ENDDATA
+CALC:
+ @CHARTHISTO( 'Pending', 'x', 'y', 'l', @LOG( -1), V);
+ENDCALC
+END
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+: ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ 
+ [Error Code:   69]
+ 
+  Undefined arithmetic operation.
+ 
+  The error occurred on or near the following line:
+     11] A = @INTEGRAL( SQ, X, @LOG( -1), 1, Y);
+ 
+ 
+: ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ 
+ [Error Code:   69]
+ 
+  Undefined arithmetic operation.
+ 
+  The error occurred on or near the following line:
+     8] @CHARTHISTO( 'Pending', 'x', 'y', 'l', @LOG( -1), V);
+ 
+ 
+: 
