@@ -97,6 +97,11 @@ struct Canvas {
 // Plot area with room on the right for the legends, the world window, the box
 // and the titles.
 void frame(const Canvas& k, Range x, Range y, bool numbersOnX = true) {
+  // PLplot refuses (and warns about) an empty window.
+  for (Range* r : {&x, &y}) {
+    if (!(r->high > r->low)) *r = {r->low - 0.5, r->low + 0.5};
+    if (!std::isfinite(r->low) || !std::isfinite(r->high)) *r = Range{};
+  }
   plvpor(0.1, 0.78, 0.12, 0.9);
   plwind(x.low, x.high, y.low, y.high);
   inkColour();

@@ -193,6 +193,36 @@ ENDCALC""")
               "heights carry 4, 5, 1: %r" % points)
 
 
+def degenerate(zolma, folder):
+    # Empty sets, equal values and zeros still make charts, and PLplot says
+    # nothing on the terminal about them (run() checks standard error).
+    out = run(zolma, folder, """
+SETS:
+ E: EV;
+ S /1..3/: V, Z;
+ENDSETS
+DATA:
+ V = 2 2 2;
+ Z = 0 0 0;
+ENDDATA
+CALC:
+ @CHARTBAR( 'Empty bar', 'x', 'y', 'l', EV);
+ @CHARTLINE( 'Empty line', 'x', 'y', 'l', EV);
+ @CHARTPIE( 'Zero pie', 'p', Z);
+ @CHARTRADAR( 'Zero radar', 'r', Z);
+ @CHARTCONTOUR( 'Flat contour', 'x', 'y', 'l', V);
+ @CHARTSURFACE( 'Flat surface', 'x', 'y', 'z', 'l', V);
+ @CHARTHISTO( 'Flat histo', 'x', 'y', 'l', 0, V);
+ @CHARTSCATTER( 'Same points', , , 'l', V, V);
+ @CHARTBUBBLE( 'Zero bubbles', , , 'l', V, V, Z);
+ @CHARTCONTOUR( 'Empty contour', 'x', 'y', 'l', EV);
+ @CHARTNETNODE( 'Empty net', , , 'l', EV, EV, EV, EV);
+ENDCALC""")
+    check(out.count("Chart written to file") == 11, "eleven degenerate charts written")
+    # Zero bins asked for: the drawing takes ten, the equal values all in one.
+    check(len(Svg(os.path.join(folder, "Flat histo.svg")).filled(SERIES[0])) == 10, "ten bins")
+
+
 def unwritable(zolma, folder):
     os.mkdir(os.path.join(folder, "Taken.svg"))
     out = run(zolma, folder, """
@@ -210,7 +240,7 @@ ENDCALC""")
 
 def main():
     zolma = os.path.abspath(sys.argv[1])
-    for case in (kinds, solved_line, unwritable):
+    for case in (kinds, solved_line, degenerate, unwritable):
         with tempfile.TemporaryDirectory() as folder:
             case(zolma, folder)
     print("%d failures" % len(failures))
