@@ -67,13 +67,13 @@ std::vector<std::string> splitTexts(std::string_view text) {
 }
 
 // The title as a file name in the working folder: no path separators or other
-// characters that file systems refuse, no leading dots or blanks.
+// characters that file systems (or PLplot) refuse, no leading dots or blanks.
 std::string chartFileName(const std::string& title) {
   std::string name;
   for (char c : title) {
     const bool refused = static_cast<unsigned char>(c) < ' ' || c == '/' || c == '\\' ||
                          c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' ||
-                         c == '|' || c == 127;
+                         c == '|' || c == '%' || c == 127;  // PLplot reads %n in a name
     name += refused ? '_' : c;
   }
   name.erase(0, name.find_first_not_of(". "));

@@ -166,7 +166,7 @@ CALC:
  @CHARTPSURFACE( 'Procedure surface', , , , PL, X, 0, 1, Y, 0, 1, 'pl', Z);
  @CHART( V, 'LINE', 'General chart', S, S);
  @CHARTBAR( 'none', 'x', 'y', 'V', V);
- @CHARTPIE( '.hidden/../name', 'p', V);
+ @CHARTPIE( '.hidden/../50%name', 'p', V);
 ENDCALC
 END
 GO
@@ -194,7 +194,7 @@ QUIT
  Chart written to file: Procedure surface.svg
  Chart written to file: General chart.svg
  Chart written to file: chart.svg
- Chart written to file: hidden_.._name.svg
+ Chart written to file: hidden_.._50_name.svg
 : 
 === wrong chart operands
 --- input
