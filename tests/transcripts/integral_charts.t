@@ -426,3 +426,35 @@ QUIT
  
  
 : 
+=== a procedure that integrates itself stops at the call depth limit
+--- input
+SET TERSEO 1
+MODEL:
+PROCEDURE P:
+ Y = @INTEGRAL( P, X, 0, 1, Y);
+ENDPROCEDURE
+CALC:
+ A = @INTEGRAL( P, X, 0, 1, Y);
+ENDCALC
+END
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+: ? ? ? ? ? ? ? :   Compiling model ...
+ 
+ [Error Code:  361]
+ 
+  Invalid use of @INTEGRAL.  Correct usage is:
+ 
+     @INTEGRAL( Procedure, X, LowerBoundX, UpperBoundX, Y)
+ 
+  The error occurred on or near the following line:
+     5] A = @INTEGRAL( P, X, 0, 1, Y);
+ 
+ 
+: 
