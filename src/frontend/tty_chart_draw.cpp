@@ -268,7 +268,10 @@ void drawRadar(const Canvas& k) {
   plwind(-1.3, 1.3, -1.3, 1.3);
   inkColour();
   pllab("", "", plainText(k.c.title).c_str());
-  const auto spoke = [&](std::size_t i) { return 2.0 * std::numbers::pi * i / std::max<std::size_t>(n, 1); };
+  const auto spoke = [&](std::size_t i) {
+    return 2.0 * std::numbers::pi * static_cast<double>(i) /
+           static_cast<double>(std::max<std::size_t>(n, 1));
+  };
   for (std::size_t i = 0; i < n; ++i) {
     pljoin(0.0, 0.0, std::sin(spoke(i)), std::cos(spoke(i)));
     plptex(1.15 * std::sin(spoke(i)), 1.15 * std::cos(spoke(i)), 0.0, 0.0, 0.5,
@@ -315,7 +318,9 @@ void drawBubbles(const Canvas& k) {
     seriesColour(s);
     for (std::size_t i = 0; i < ys.size() && i < xs[s].size(); ++i) {
       double size = 1.0;
-      if (k.series[s].size() >= 3 && biggest > 0.0) size = std::sqrt(std::fabs((*k.series[s][2])[i]) / biggest);
+      if (k.series[s].size() >= 3 && biggest > 0.0) {
+        size = std::sqrt(std::fabs((*k.series[s][2])[i]) / biggest);
+      }
       const double rx = 0.08 * (x.high - x.low) * size, ry = 0.08 * (y.high - y.low) * size;
       std::vector<PLFLT> px, py;
       for (int j = 0; j < 32; ++j) {
