@@ -334,8 +334,45 @@ void drawBubbles(const Canvas& k) {
   legends(k);
 }
 
-// NETARC: arcs from (X1, Y1) to (X2, Y2); NETNODE: nodes at (X, Y) and arcs
-// between the nodes numbered I and J.
+void nameAt(const Canvas& k, double x, double y, std::size_t label) {
+  plptex(x, y, 1.0, 0.0, -0.2, plainText(k.label(label)).c_str());
+}
+
+// One NETARC series: arcs from (X1, Y1) to (X2, Y2), labelled at both ends;
+// returns the labels used.
+std::size_t drawArcs(const Canvas& k, const Series& v, std::size_t labelAt) {
+  const std::size_t n = std::min({v[0]->size(), v[1]->size(), v[2]->size(), v[3]->size()});
+  for (std::size_t i = 0; i < n; ++i) pljoin((*v[0])[i], (*v[1])[i], (*v[2])[i], (*v[3])[i]);
+  plpoin(static_cast<PLINT>(n), v[0]->data(), v[1]->data(), kSymbol);
+  plpoin(static_cast<PLINT>(n), v[2]->data(), v[3]->data(), kSymbol);
+  inkColour();
+  for (std::size_t i = 0; i < n; ++i) {
+    nameAt(k, (*v[0])[i], (*v[1])[i], labelAt + i);
+    nameAt(k, (*v[2])[i], (*v[3])[i], labelAt + n + i);
+  }
+  return 2 * n;
+}
+
+// One NETNODE series: nodes at (X, Y), labelled, and arcs between the nodes
+// numbered I and J; returns the labels used.
+std::size_t drawNodes(const Canvas& k, const Series& v, std::size_t labelAt) {
+  const std::size_t nodes = std::min(v[0]->size(), v[1]->size());
+  const std::size_t links = std::min(v[2]->size(), v[3]->size());
+  for (std::size_t j = 0; j < links; ++j) {
+    const double a = (*v[2])[j], b = (*v[3])[j];
+    if (!(a >= 1 && b >= 1 && a <= static_cast<double>(nodes) &&
+          b <= static_cast<double>(nodes))) {
+      continue;
+    }
+    const auto p = static_cast<std::size_t>(a) - 1, q = static_cast<std::size_t>(b) - 1;
+    pljoin((*v[0])[p], (*v[1])[p], (*v[0])[q], (*v[1])[q]);
+  }
+  plpoin(static_cast<PLINT>(nodes), v[0]->data(), v[1]->data(), kSymbol);
+  inkColour();
+  for (std::size_t i = 0; i < nodes; ++i) nameAt(k, (*v[0])[i], (*v[1])[i], labelAt + i);
+  return nodes;
+}
+
 void drawNetwork(const Canvas& k, bool arcs) {
   Range x{HUGE_VAL, -HUGE_VAL}, y{HUGE_VAL, -HUGE_VAL};
   for (const Series& s : k.series) {
@@ -347,35 +384,8 @@ void drawNetwork(const Canvas& k, bool arcs) {
   frame(k, x, y);
   std::size_t labelAt = 0;
   for (std::size_t s = 0; s < k.series.size(); ++s) {
-    const Series& v = k.series[s];
     seriesColour(s);
-    if (arcs) {
-      const std::size_t n = std::min({v[0]->size(), v[1]->size(), v[2]->size(), v[3]->size()});
-      for (std::size_t i = 0; i < n; ++i) pljoin((*v[0])[i], (*v[1])[i], (*v[2])[i], (*v[3])[i]);
-      plpoin(static_cast<PLINT>(n), v[0]->data(), v[1]->data(), kSymbol);
-      plpoin(static_cast<PLINT>(n), v[2]->data(), v[3]->data(), kSymbol);
-      inkColour();
-      for (std::size_t i = 0; i < n; ++i) {
-        plptex((*v[0])[i], (*v[1])[i], 1.0, 0.0, -0.2, plainText(k.label(labelAt + i)).c_str());
-        plptex((*v[2])[i], (*v[3])[i], 1.0, 0.0, -0.2, plainText(k.label(labelAt + n + i)).c_str());
-      }
-      labelAt += 2 * n;
-      continue;
-    }
-    const std::size_t nodes = std::min(v[0]->size(), v[1]->size());
-    const std::size_t links = std::min(v[2]->size(), v[3]->size());
-    for (std::size_t j = 0; j < links; ++j) {
-      const double a = (*v[2])[j], b = (*v[3])[j];
-      if (!(a >= 1 && b >= 1 && a <= nodes && b <= nodes)) continue;
-      const auto p = static_cast<std::size_t>(a) - 1, q = static_cast<std::size_t>(b) - 1;
-      pljoin((*v[0])[p], (*v[1])[p], (*v[0])[q], (*v[1])[q]);
-    }
-    plpoin(static_cast<PLINT>(nodes), v[0]->data(), v[1]->data(), kSymbol);
-    inkColour();
-    for (std::size_t i = 0; i < nodes; ++i) {
-      plptex((*v[0])[i], (*v[1])[i], 1.0, 0.0, -0.2, plainText(k.label(labelAt + i)).c_str());
-    }
-    labelAt += nodes;
+    labelAt += arcs ? drawArcs(k, k.series[s], labelAt) : drawNodes(k, k.series[s], labelAt);
   }
   legends(k);
 }
