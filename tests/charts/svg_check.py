@@ -95,6 +95,7 @@ CALC:
  @CHARTRADAR( 'Radar', 'V', V, 'W', W);
  @CHARTBUBBLE( 'Bubbles', 'bx', 'by', 'b', V, W, SZ);
  @CHARTNETNODE( 'Nodes', , , 'net', PX, PY, FI, FJ);
+ @CHARTNETARC( 'Arcs', , , 'arcs', PX, PY, PY, PX);
  @CHARTCONTOUR( 'Contour', 'cx', 'cy', 'z', GX, GY, GZ);
  @CHARTSURFACE( 'Surface', 'x', 'y', 'z', 'legend', GX, GY, GZ);
  @CHARTPCURVE( 'PCurve', 'px', 'py', SQ, X, 0, 1, 'x^2', Y);
@@ -110,7 +111,7 @@ def kinds(zolma, folder):
     out = run(zolma, folder, MODEL)
     written = [l.split(": ", 1)[1] for l in out.splitlines() if "Chart written to file" in l]
     check(written == ["Bars.svg", "Lines.svg", "Curve.svg", "Scatter.svg", "Histo.svg",
-                      "Pie.svg", "Radar.svg", "Bubbles.svg", "Nodes.svg", "Contour.svg",
+                      "Pie.svg", "Radar.svg", "Bubbles.svg", "Nodes.svg", "Arcs.svg", "Contour.svg",
                       "Surface.svg", "PCurve.svg", "PSurface.svg", "General.svg", "chart.svg",
                       "_a_b__c.svg"], "one line per file: %r" % written)
     svg = lambda name: Svg(os.path.join(folder, name + ".svg"))
@@ -145,6 +146,8 @@ def kinds(zolma, folder):
     nodes = svg("Nodes")
     check(len(nodes.symbols(SERIES[0])) == 6, "six nodes")
     check(all(str(k) in nodes.texts() for k in range(1, 7)), "node labels")
+    arcs = svg("Arcs")
+    check(len(arcs.symbols(SERIES[0])) == 12, "six arcs, a point at each end")
     contour = svg("Contour")
     # Three attributes name the axes, whatever titles were given.
     check("GX" in contour.texts() and "GY" in contour.texts(), "contour axes named GX, GY")
