@@ -42,6 +42,11 @@ constexpr std::int32_t kTokIntegral = 333;
 constexpr std::int32_t kOpPshAtRef = 155;
 constexpr std::int32_t kOpRowVec = 160;
 constexpr std::int32_t kOpPushSubm = 167;
+constexpr std::int32_t kOpPshStRef = 156;
+constexpr std::int32_t kTokChart = 311;
+constexpr std::int32_t kTokFirstChartFunction = 318;  // "@CHARTBAR(" .. "@CHARTPSURFACE("
+constexpr std::int32_t kTokFirstProcedureChart = 330;  // "@CHARTPCURVE(" .. "@CHARTPSURFACE("
+constexpr std::int32_t kTokLastChart = 332;
 constexpr std::int32_t kOpExecProc = 254;
 constexpr std::int32_t kOpProcPtr = 140;
 constexpr std::int32_t kNotValue = 4;
@@ -126,8 +131,14 @@ bool attributeOperand(StatementContext& ctx, std::int32_t attribute, bool paren)
   return ctx.error == 0;
 }
 
+std::int32_t topOpening(StatementContext& ctx);
+
 bool setOperand(StatementContext& ctx, std::int32_t set, bool paren) {
   const std::int32_t dim = setDimension(ctx, set);
+  if (!paren && ctx.inCalc && topOpening(ctx) == kTokChart) {
+    emitOp(ctx, kOpPshStRef, set);
+    return ctx.error == 0;
+  }
   if (paren) {
     ctx.subscriptPending = true;
     return pushOperator(ctx, dim, kKindOperator) && pushOperator(ctx, set, kKindSet);
@@ -151,6 +162,20 @@ bool isLinkToken(std::int32_t t) { return t == 268 || t == 269 || t == 270 || t 
 // "@SOLU(" names the object whose solution it reports: an attribute or a row
 // family stands whole there, as in a data link.
 bool isSoluToken(std::int32_t t) { return t == tokenNumber("@SOLU("); }
+
+// The chart statements take attributes, row families and (in "@CHART(") sets
+// whole, as their data and titles.
+bool isChartToken(std::int32_t t) {
+  return t == kTokChart || (t >= kTokFirstChartFunction && t <= kTokLastChart);
+}
+
+// A whole-object argument of a chart statement: directly inside its
+// parentheses and followed by "," or ")".
+bool isChartArgument(StatementContext& ctx) {
+  if (!ctx.inCalc || !isChartToken(topOpening(ctx))) return false;
+  const char next = peekChar(ctx);
+  return next == ',' || next == ')';
+}
 
 // At the level of a CALC statement's targets: nothing open but "@FOR(",
 // "@IFC(" or "@WHILE(", and no relation yet.
@@ -188,6 +213,7 @@ bool isCalcTarget(StatementContext& ctx) {
 bool isWholeAttribute(StatementContext& ctx) {
   const std::int32_t t = topOpening(ctx);
   if (t == kTokSpDistTable || isLinkToken(t) || isSoluToken(t)) return true;
+  if (isChartArgument(ctx)) return true;
   if (!atTargetLevel(ctx)) return false;
   if (peekChar(ctx) == ',') return true;
   return nextIsEqualsThen(ctx, {268, 269, 270, 286, 305});
@@ -208,7 +234,8 @@ bool rowOperand(StatementContext& ctx, std::int32_t row, bool paren) {
   if (!ctx.inCalc && ctx.st.comp.outputNesting == 0 && !insideRowFunction(ctx)) {
     return fail(ctx, kErrRowName);
   }
-  if (!paren && (isLinkToken(topOpening(ctx)) || isSoluToken(topOpening(ctx)))) {
+  if (!paren && (isLinkToken(topOpening(ctx)) || isSoluToken(topOpening(ctx)) ||
+                 (topOpening(ctx) == kTokChart && isChartArgument(ctx)))) {
     emitOp(ctx, kOpRowVec, row);
     return ctx.error == 0;
   }
@@ -243,8 +270,11 @@ bool procedureOperand(StatementContext& ctx, std::int32_t procedure) {
     if (ctx.sym.status > 0) return fail(ctx, ctx.sym.status + 35);
     return actSemicolon(ctx);
   }
-  const bool integrand =
-      ctx.prevState == 17 || (ctx.prevState == 7 && topOpening(ctx) == kTokIntegral);
+  // The integrand of "@INTEGRAL(" and the function of a procedure chart.
+  const std::int32_t t = topOpening(ctx);
+  const bool integrand = ctx.prevState == 17 ||
+                         (ctx.prevState == 7 && t == kTokIntegral) ||
+                         (t >= kTokFirstProcedureChart && t <= kTokLastChart);
   if (!ctx.inCalc || !integrand) return fail(ctx, kErrProcedure);
   emitOp(ctx, kOpProcPtr, procedure);
   return ctx.error == 0;

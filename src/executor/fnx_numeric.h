@@ -21,6 +21,11 @@ bool isNumericFunctionOpcode(std::int32_t op);
 // attribute on top of the stack; f.ip ends on the last key word.
 Step xecuteRank(Workspace& ws, EnvState& st, ExecutorFrame& f);
 
+// The variable of attribute a for member m (1-based) of its set, members that
+// a run added included.
+std::int32_t attributeVariable(const Workspace& ws, const EnvState& st, std::int32_t a,
+                               std::int32_t m);
+
 // Runs the function at f.ip, leaving f.ip on its last operand word.
 Step xecuteFunction(Workspace& ws, EnvState& st, ExecutorFrame& f, std::int32_t op);
 

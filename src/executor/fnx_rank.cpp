@@ -19,8 +19,10 @@ constexpr int kDoubleType = 6;
 constexpr std::int32_t kErrRanking = 19;
 constexpr std::int32_t kFixedByData = 6;
 
-// The variable of attribute a for member m of its set.
-std::int32_t variableOf(const Workspace& ws, const EnvState& st, std::int32_t a, std::int32_t m) {
+}  // namespace
+
+std::int32_t attributeVariable(const Workspace& ws, const EnvState& st, std::int32_t a,
+                               std::int32_t m) {
   const SetTables& t = st.model.sets;
   const std::int32_t s = intAt(ws, st, t.idownr, a);
   const std::int32_t position = a - intAt(ws, st, t.lastub, s) + 1;
@@ -31,6 +33,12 @@ std::int32_t variableOf(const Workspace& ws, const EnvState& st, std::int32_t a,
     return intAt(ws, st, block, m - (members - added)) + position - 1;
   }
   return intAt(ws, st, t.inantr, s) + (m - 1) * attributesOf(ws, st, s) + position - 1;
+}
+
+namespace {
+
+std::int32_t variableOf(const Workspace& ws, const EnvState& st, std::int32_t a, std::int32_t m) {
+  return attributeVariable(ws, st, a, m);
 }
 
 struct RankBlocks {

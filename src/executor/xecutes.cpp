@@ -14,9 +14,11 @@
 #include "core/envstate.h"
 #include "core/mem.h"
 #include "executor/calc_stmts.h"
+#include "executor/charts.h"
 #include "executor/fnx_distr.h"
 #include "executor/fnx_numeric.h"
 #include "executor/gen_stmts.h"
+#include "executor/integral.h"
 #include "executor/link_stmts.h"
 #include "executor/operand.h"
 #include "executor/output_stmts.h"
@@ -77,6 +79,8 @@ Step dispatch(Workspace& ws, EnvState& st, ExecutorFrame& f) {
     case Handler::kDataLink: return xecuteDataLink(ws, st, f, op);
     case Handler::kStochastic: return xecuteStochasticDeclaration(ws, st, f, op);
     case Handler::kScenario: return xecuteScenarioFunction(ws, st, f, op);
+    case Handler::kChart: return xecuteChart(ws, st, f, op);
+    case Handler::kIntegral: return xecuteIntegral(ws, st, f);
     default: return invalidOpcode(st, f, op);
   }
 }

@@ -23,6 +23,8 @@ enum class Handler : std::uint8_t {
   kDataLink,        // @TEXT, @OLE, @ODBC and @POINTER transfers (xecuteDataLink)
   kStochastic,      // stochastic declarations (xecuteStochasticDeclaration)
   kScenario,        // scenario and stochastic result functions (xecuteScenarioFunction)
+  kChart,           // @CHART, the chart functions and procedure charts (xecuteChart)
+  kIntegral,        // @INTEGRAL (xecuteIntegral)
 };
 
 struct OpcodeRange {

@@ -17,7 +17,7 @@ namespace zolma {
 inline constexpr int kDispatchFirst = -66;
 inline constexpr int kDispatchLast = 310;
 
-inline constexpr std::array<OpcodeRange, 46> kHandlerRanges = {{
+inline constexpr std::array<OpcodeRange, 49> kHandlerRanges = {{
     {51, 66, Handler::kFunction},    {70, 77, Handler::kFunction},
     {80, 84, Handler::kFunction},    {107, 127, Handler::kFunction},
     {280, 288, Handler::kFunction},  {296, 299, Handler::kFunction},
@@ -43,6 +43,8 @@ inline constexpr std::array<OpcodeRange, 46> kHandlerRanges = {{
     {95, 95, Handler::kControl},
     {14, 14, Handler::kOutput},      {89, 91, Handler::kOutput},
     {93, 94, Handler::kOutput},
+    {169, 169, Handler::kChart},     {256, 270, Handler::kChart},
+    {295, 295, Handler::kIntegral},
 }};
 
 template <std::size_t N>

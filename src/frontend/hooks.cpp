@@ -4,19 +4,6 @@
 
 namespace zolma {
 
-int chart2create_(EnvState&) { return 0; }
-int chart2delete_(EnvState&) { return 0; }
-int chart2type_(EnvState&) { return 0; }
-int chart2title_(EnvState&) { return 0; }
-int chart2xaxistitle_(EnvState&) { return 0; }
-int chart2yaxistitle_(EnvState&) { return 0; }
-int chart2zaxistitle_(EnvState&) { return 0; }
-int chart2legends_(EnvState&) { return 0; }
-int chart2labels_(EnvState&) { return 0; }
-int chart2loaddata_(EnvState&) { return 0; }
-int chart2loadgroupdata_(EnvState&) { return 0; }
-int chart2loadobjectdata_(EnvState&) { return 0; }
-int chart2histobins_(EnvState&) { return 0; }
 int setzolmastabilityflag_(EnvState&, int) { return 1; }
 void addobjtooutline_(EnvState&, int, std::string_view, int& status) { status = 0; }
 

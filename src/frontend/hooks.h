@@ -1,6 +1,7 @@
-// Window-only hooks: where a windowed front end would show progress, status,
-// charts and message boxes. These builds have no window; every hook ignores its
-// arguments and does nothing or answers a fixed value that its callers rely on.
+// Window-only hooks: where a windowed front end would show progress, status and
+// message boxes (the chart back end is frontend/charts.h). These builds have no
+// window; every hook ignores its arguments and does nothing or answers a fixed
+// value that its callers rely on.
 // The library replaces the few that reach its host (progress, interrupt, the
 // message capture and thisistheapi_); those live in tty_hooks.cpp.
 #pragma once
@@ -13,21 +14,6 @@ namespace zolma {
 
 // --- Hooks that answer ---------------------------------------------------------
 
-// Chart back end: 0 (false); a false creation step ends a chart statement with
-// status 2, so no chart data is gathered.
-int chart2create_(EnvState& st);
-int chart2delete_(EnvState& st);
-int chart2type_(EnvState& st);
-int chart2title_(EnvState& st);
-int chart2xaxistitle_(EnvState& st);
-int chart2yaxistitle_(EnvState& st);
-int chart2zaxistitle_(EnvState& st);
-int chart2legends_(EnvState& st);
-int chart2labels_(EnvState& st);
-int chart2loaddata_(EnvState& st);
-int chart2loadgroupdata_(EnvState& st);
-int chart2loadobjectdata_(EnvState& st);
-int chart2histobins_(EnvState& st);
 // 0 in the program (the chart functions compile); the library answers -1.
 int thisistheapi_(EnvState& st);
 // The integer and global solvers' incumbent callback (userData is the

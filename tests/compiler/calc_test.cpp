@@ -117,6 +117,20 @@ TEST_F(CalcTest, CommandsEndTheirRowAsCalcCommands) {
   EXPECT_NE(code.find("PUSHDEFARG | PUSHV Y | CHART 3 | ENDROW ST"), std::string::npos) << code;
 }
 
+// A chart takes attributes (and in "@CHART(" sets and row families) whole,
+// before "," or ")", and a procedure chart its procedure as a reference.
+TEST_F(CalcTest, ChartArgumentsAreWholeObjects) {
+  ASSERT_EQ(run({"PROCEDURE P:", "Y = A;", "ENDPROCEDURE", "CALC:",
+                 "@CHARTSCATTER( 'T', , , 'L', X, C);", "@CHART( X, 'BAR', 'H', S, S);",
+                 "@CHARTPCURVE( 'T', , , P, A, 0, 1, 'L', Y);", "ENDCALC"}),
+            0);
+  const std::string code = listCall(calls_.size() - 1);
+  EXPECT_NE(code.find("PSHATREF | X | PSHATREF | C | CHARTSCATTER 6"), std::string::npos) << code;
+  EXPECT_NE(code.find("PSHATREF | X | PUSH STR 3"), std::string::npos) << code;
+  EXPECT_NE(code.find("PSHSTREF | S | PSHSTREF | S | CHART 5"), std::string::npos) << code;
+  EXPECT_NE(code.find("PROCPTR 1 | PUSHV A"), std::string::npos) << code;
+}
+
 // An output statement no longer leaves the statements after it in output.
 TEST_F(CalcTest, StatementsAfterAnOutputStatementAreRows) {
   ASSERT_EQ(run({"CALC:", "@WRITE('X');", "Y = 1;", "ENDCALC"}), 0);

@@ -1,7 +1,7 @@
 # The example models as they are shipped, each run as a whole session. Their
 # optimal objectives were checked without zolma (examples/NAME.md): transport
 # 161, productmix 2390, projects 167, portfolio 5.44625, hours_study 1975 to
-# 2400 in five solves, diet 4.078313253.
+# 2400 in five solves, diet 4.078313253, charts 3150.
 === transport: a transportation LP
 --- input from examples/transport.zm
 --- output
@@ -410,4 +410,17 @@
                         INTAKE( CALCIUM)       0.0000000          -0.3641840E-03
                            INTAKE( IRON)        3.062651           0.0000000
  
+: 
+=== charts: a plan solved in CALC, drawn as a bar chart, and an integral
+--- input from examples/charts.zm
+--- output
+@banner
+: : : : : : ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+CHAIRS 40.0
+TABLES 15.0
+DESKS 0.0
+SHELVES 60.0
+Profit 3150
+ Chart written to file: Production.svg
+Orders a week 92.2817
 : 
