@@ -328,7 +328,7 @@ TEST_F(IisTest, UnboundedSetsAreIrreducible) {
     table.emplace_back(lp, 2);
   }
   {  // min -w with w free in w - u - v = 0, u, v >= 0 and u <= 1: w and v run off.
-    Lp lp = make(3, {kFree, 0, 0}, {1e30, 1, 1e30}, {'I', 'C', 'C'});
+    Lp lp = make(3, {kFree, 0, 0}, {1e30, 1, 1e30}, {'C', 'I', 'C'});
     lp.objective = {{0, -1}};
     lp.row({{0, 1}, {1, -1}, {2, -1}}, 'E', 0);
     table.emplace_back(lp, 2);
