@@ -55,7 +55,7 @@ inline GlpAnswer glpsolve(const Lp& lp, const Keep& keep, bool withObjective,
     if (!named[static_cast<size_t>(j)]) f << " + 0 x" << j;
   f << "\nSubject To\n zero: z = 0\n";
   for (size_t i = 0; i < lp.rows.size(); ++i) {
-    if (!keep.rows[i]) continue;
+    if (!keep.rows[i] || lp.types[i] == 'N') continue;  // a free row binds nothing
     f << " r" << i << ":";
     for (auto [j, c] : lp.rows[i]) f << (c < 0 ? " - " : " + ") << std::abs(c) << " x" << j;
     if (lp.rows[i].empty()) f << " 0 z";
