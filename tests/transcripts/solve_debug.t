@@ -1,6 +1,7 @@
 # DEBUG and @DEBUG: the irreducible infeasible set of an infeasible LP and of an
 # integer model (as model text and as names), the unbounded set of an unbounded LP,
-# and the refusals (no model, a feasible model). Hand check of the sets: in the first
+# and the refusals (no model, a feasible model, a model that does not compile, a
+# nonlinear model). Hand check of the sets: in the first
 # model CAP and DEM alone contradict (X + Y <= 4 and >= 6) and each alone is feasible;
 # in the second TOT needs X(1) + X(2) + X(3) >= 10 while each X(I) is at most 2, and
 # dropping any of the four makes it feasible; in the integer model 2X + 2Y = 3 has no
@@ -279,5 +280,47 @@ QUIT
  !Domains of the variables above:;
   @FREE( X);
   @FREE( Y);
+ 
+: 
+=== DEBUG refusals: a model that does not compile, a nonlinear model
+--- input
+MODEL:
+MAX = X + ;
+END
+DEBUG
+MODEL:
+MIN = X;
+[A] X * X >= 4;
+[B] X <= 1;
+END
+DEBUG
+QUIT
+--- output
+@banner
+: ? ? :   Compiling model ...
+ 
+ [Error Code:   11]
+ 
+  Invalid input.  A syntax error has occurred.
+ 
+      1]  MAX = X + ;
+                   ^
+ 
+ 
+ [Error Code:   88]
+ 
+  Solution is currently undefined.
+ 
+: ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+  Debugging ...
+ 
+ [Error Code:  191]
+ 
+  The QORDA API returned the following error code:        2012
+  QORDA API routine: KXfindIIS
+  The model needs a solver this library does not provide.
  
 : 
