@@ -97,9 +97,7 @@ bool writeRow(Listing& l, int row, std::vector<int>& columns) {
   bool first = true;
   for (std::size_t k = 0; k < cols.size(); ++k) {
     const double a = coefs[k];
-    std::string term = first ? (a < 0 ? " -" : "") : (a < 0 ? " - " : " + ");
-    if (first && a < 0) term = " -";
-    else if (first) term = " ";
+    std::string term = first ? (a < 0 ? " -" : " ") : (a < 0 ? " - " : " + ");
     if (std::abs(a) != 1.0) term += number(l.st, std::abs(a)) + " * ";
     term += legal(variableName(l.ws, l.st, cols[k]));
     if (text.size() + term.size() > kRowLine) {
