@@ -50,6 +50,7 @@ void clearModelData(Model& m) {
   m.errorRow = -1;
   m.linearized.reset();
   m.linearCounts = {};
+  m.iis = m.ius = IrreducibleSet{};
   clearSolution(m);
 }
 

@@ -118,6 +118,16 @@ struct StocData {
   std::vector<std::vector<double>> scenX, scenSlack, scenY, scenD;
 };
 
+// The set found by the last KXfindIIS or KXfindIUS: rows (IIS only), then columns with
+// their kind (-1 lower bound, 1 upper bound; 0 for the columns of an IUS). The
+// sufficient members come first in each list.
+struct IrreducibleSet {
+  std::vector<int> rows;
+  int sufficientRows = 0;
+  std::vector<int> cols, kinds;
+  int sufficientCols = 0;
+};
+
 struct Model;
 
 struct Env {
@@ -182,6 +192,7 @@ struct Model {
   // linearized model last solved, or the linearization at the solution, made on demand.
   std::shared_ptr<Model> rangeSource;
   StocData stoc;
+  IrreducibleSet iis, ius;
 };
 
 // Analysis (analyze.cpp).
@@ -208,6 +219,15 @@ int solveNextBestMip(Model& m, int& status);
 int computeRanges(Model& m);
 int solveFixedLp(Model& m);
 std::shared_ptr<ClpSimplex> cloneLp(const ClpSimplex& lp);
+
+// Searches for irreducible infeasible (iis.cpp) and unbounded (ius.cpp) sets, stored
+// in Model::iis and Model::ius; a search cut short returns 2016, 2017 or 2023 and keeps
+// the set found so far.
+int runIisSearch(Model& m, int level);
+int runIusSearch(Model& m, int level);
+
+// The dual of a linear program loaded into target (dual_model.cpp).
+int buildDualModel(const Model& m, Model& target);
 
 // Linearization (linearize.cpp): builds Model::linearized after a load when the
 // linearization parameter allows and every row becomes linear; solves it in place of

@@ -36,7 +36,9 @@ void* _FKXCOPYMODEL(void* const& model, int& errorCode) {
   return KXcopyModel(asModel(model), &errorCode);
 }
 
-int _FKXGETDUALMODEL(void* const&, void* const&) { return kCoverNotSupported; }
+int _FKXGETDUALMODEL(void* const& model, void* const& target) {
+  return KXgetDualModel(asModel(model), asModel(target));
+}
 
 void* _FKXGETDETEQMODEL(void* const&, const int&, int& errorCode) {
   errorCode = kCoverNotSupported;

@@ -233,6 +233,7 @@ int _FKXGETSCENARIOPRIMALSOLUTION(void* const& model, const int& scenario, doubl
                                   double* slacks);
 int _FKXGETSCENARIODUALSOLUTION(void* const& model, const int& scenario, double* y);
 int _FKXGETSCENARIOREDUCEDCOST(void* const& model, const int& scenario, double* d);
+// Sufficient rows, rows, row list, sufficient bounds, bounds, column list, kinds.
 int _FKXFINDIIS(void* const& model, const int& level, int* a, int* b, int* c, int* d, int* e,
                 int* f, int* g);
 int _FKXFINDIUS(void* const& model, const int& level, int* a, int* b, int* c);

@@ -139,10 +139,20 @@ int _FKXGETSCENARIODUALSOLUTION(void* const& model, const int& scenario, double*
 int _FKXGETSCENARIOREDUCEDCOST(void* const& model, const int& scenario, double* d) {
   return KXgetScenarioReducedCost(asModel(model), scenario, d);
 }
-int _FKXFINDIIS(void* const&, const int&, int*, int*, int*, int*, int*, int*, int*) {
-  return kCoverNotSupported;
+// A search cut short by a limit or an interrupt still has a set to give.
+int _FKXFINDIIS(void* const& model, const int& level, int* sufficientRows, int* rows,
+                int* rowList, int* sufficientBounds, int* bounds, int* colList, int* kinds) {
+  const int rc = KXfindIIS(asModel(model), level);
+  if (rc != 0 && rc != 2016 && rc != 2017 && rc != 2023) return rc;
+  const int got = KXgetIIS(asModel(model), sufficientRows, rows, rowList, sufficientBounds,
+                           bounds, colList, kinds);
+  return got != 0 ? got : rc;
 }
-int _FKXFINDIUS(void* const&, const int&, int*, int*, int*) { return kCoverNotSupported; }
+int _FKXFINDIUS(void* const& model, const int& level, int* sufficient, int* count, int* cols) {
+  const int rc = KXfindIUS(asModel(model), level);
+  if (rc != 0) return rc;
+  return KXgetIUS(asModel(model), sufficient, count, cols);
+}
 
 // ---- Callbacks -----------------------------------------------------------------------
 

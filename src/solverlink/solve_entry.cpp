@@ -3,6 +3,7 @@
 // solver_, which makes sure a generated model exists, performs the operation and,
 // on the outermost of nested calls, saves and restores the settings, the APISET
 // override list and the open files around the request.
+#include "solverlink/derived.h"
 #include "solverlink/solve_entry.h"
 
 #include "core/clocks.h"
@@ -191,6 +192,9 @@ bool listingAction(Request& r) {
     case kOpListFix:
       if (!dolistfix_) return false;
       dolistfix_(ws, st);
+      return true;
+    case kOpDual: case kOpCalcDual:
+      dodual_(ws, st);
       return true;
     default:
       return false;

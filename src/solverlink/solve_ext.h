@@ -4,6 +4,7 @@
 // data-link routines have empty weak definitions that a real one replaces.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "core/types.h"

@@ -18,6 +18,7 @@
 #include "solverlink/model_class.h"
 #include "solverlink/model_loading.h"
 #include "solverlink/param_pass.h"
+#include "solverlink/debug.h"
 #include "solverlink/qapicov.h"
 #include "solverlink/solve_entry.h"
 #include "solverlink/solve_internal.h"
@@ -262,7 +263,9 @@ bool numericError(Step& s) {
     errmsh_(&s.ws, st, 172);
     return false;
   }
-  st.err.i[0] = row;
+  // The message names a model row: the library's row goes through the row map, its
+  // objective (-1) is the model's objective row.
+  st.err.i[0] = row == -1 ? solveview::objectiveRow(st) : apirndx2zlmndx_(s.ws, st, row);
   st.err.i[2] = 0;
   errmsh_(&s.ws, st, 69);
   return false;

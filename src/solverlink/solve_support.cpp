@@ -1,5 +1,5 @@
 // Small services of the solve entry: the parameter save around a request, the
-// value check of DATA and CALC values, the incumbent callback and DEBUG's entry.
+// value check of DATA and CALC values and the incumbent callback.
 #include <algorithm>
 #include <cmath>
 
@@ -8,7 +8,6 @@
 #include "core/mem.h"
 #include "frontend/hooks.h"
 #include "frontend/messages.h"
-#include "frontend/modeltext.h"
 #include "frontend/params.h"
 #include "solverlink/solve_entry.h"
 #include "solverlink/solve_internal.h"
@@ -84,12 +83,6 @@ int checkvarvalues_(Workspace& ws, EnvState& st) {
     }
   }
   return kTrue;
-}
-
-// The search for irreducible infeasible and unbounded sets is not in this
-// build: DEBUG reports that the command is not available.
-void dodebug_(Workspace& ws, EnvState& st, int, int, const std::int32_t*) {
-  if (!modelisempty_(ws, st, 1)) errmsh_(&ws, st, 152);
 }
 
 }  // namespace zolma

@@ -316,6 +316,44 @@ QORDA_API int KXgetNLPRanges(KXmodel model, int* reserved, double* rhsUp, double
                              double* objUp, double* objDown, double* boundUp,
                              double* boundDown);
 
+/* ---- Irreducible infeasible and unbounded sets (iis.cpp, ius.cpp) --------------------
+   Linear and integer linear models without sets or semicontinuous columns (else 2012).
+   KXfindIIS searches an irreducible infeasible set of rows and column bounds: the rows
+   and bounds together have no point (no integral one for an integer model) and dropping
+   any one of them gives a point. level is a bit mask: 1 reduce the rows to an
+   irreducible set, 2 reduce the bounds, 4 put the sufficient members first (a member is
+   sufficient when dropping it alone from the whole model gives a point); 15 asks for
+   all. The iteration limit 1558 (double, simplex iterations of all the search's solves,
+   -1 none) and the time limit 1559 (int seconds, -1 none) bound the search, and so does
+   the progress callback (location 1); a search cut short returns 2016, 2017 or 2023 and
+   KXgetIIS then gives the infeasible set found so far, which may be reducible, all of it
+   necessary (empty when no infeasible part was found yet). A feasible model gives an
+   empty set. KXgetIIS: the counts of sufficient rows, rows, sufficient bounds and bounds,
+   the rows (0-based), and for each bound its column and its kind (-1 lower, 1 upper),
+   sufficient members first; arrays of the row and column counts suffice.
+   KXfindIUS searches an irreducible unbounded set of columns: moving those columns alone
+   (along a recession direction of the rows and bounds) improves the objective without
+   end, and no smaller set of them does; a sufficient column is one whose bounding alone
+   makes the model bounded. Integrality is not looked at. Level bits 1 (reduce) and 4
+   (split), limits and partial results as for KXfindIIS; KXgetIUS gives the counts and
+   the columns. */
+QORDA_API int KXfindIIS(KXmodel model, int level);
+QORDA_API int KXgetIIS(KXmodel model, int* nSufRows, int* nRows, int* rows, int* nSufBounds,
+                       int* nBounds, int* cols, int* kinds);
+QORDA_API int KXfindIUS(KXmodel model, int level);
+QORDA_API int KXgetIUS(KXmodel model, int* nSufCols, int* nCols, int* cols);
+
+/* ---- Dual model (dual_model.cpp) ----------------------------------------------------
+   Loads the dual of a linear program (no integer columns, sets or semicontinuous columns:
+   else 2012) into target, replacing its data: one column per row that is not free and
+   per finite bound that is not a sign restriction (a lower bound of 0 makes x >= 0, an
+   upper bound of 0 x <= 0), every column a nonnegative price (free for an equality), one
+   row per primal column, the opposite sense, the objective constant carried over, so
+   that the dual's optimum equals the primal's. Names: rows' names for their columns,
+   "LO_"/"UP_" and the column's name for bound rows, columns' names for the dual rows.
+   README gives the construction. */
+QORDA_API int KXgetDualModel(KXmodel model, KXmodel target);
+
 /* ---- Orderings for the matrix picture (ordering.cpp) --------------------------------
    Orders of the constraints (0-based rows) and columns: rowOrder[k] / colOrder[k] is the
    row / column shown at position k, rowPosition[i] / colPosition[j] the position of row

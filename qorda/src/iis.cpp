@@ -1,0 +1,256 @@
+// KXfindIIS and KXgetIIS: an irreducible infeasible set of rows and bounds of a linear or
+// integer linear model. A first phase finds a small infeasible set of rows quickly (an
+// elastic filter over the continuous relaxation, or an additive search when only the
+// integrality makes the model infeasible); deletion filters then drop every row and
+// bound that the set does not need; last, the members whose removal alone makes the
+// whole model feasible are put first as the sufficient part.
+#include <algorithm>
+#include <cmath>
+
+#include "nlp.h"
+#include "subsystem.h"
+
+namespace qorda {
+namespace {
+
+// What the search level asks for (bit values; the default 15 asks for all).
+constexpr int kLevelReduceRows = 1;
+constexpr int kLevelReduceBounds = 2;
+constexpr int kLevelSplit = 4;
+
+constexpr double kBoundGap = 1e-9;
+
+// One search: its budget, shared by the exact feasibility test and that of the
+// continuous relaxation.
+struct Search {
+  Model& m;
+  const LpArrays& a;
+  Budget budget;
+  Oracle oracle, relaxed;
+  Search(Model& model, const LpArrays& arrays, bool integer)
+      : m(model), a(arrays), budget(model), oracle(model, arrays, integer, budget),
+        relaxed(model, arrays, false, budget) {}
+};
+
+struct Found {
+  std::vector<int> rows;
+  std::vector<std::pair<int, int>> bounds;  // column, kind (-1 lower, 1 upper)
+};
+
+bool isFinite(double v) { return std::fabs(v) < COIN_DBL_MAX; }
+
+// A column whose own bounds leave no value (or no integer) is a set by itself.
+bool emptyColumn(const Model& m, const LpArrays& a, int& col) {
+  for (int j = 0; j < m.nVars; ++j) {
+    double lo = a.collb[static_cast<size_t>(j)], up = a.colub[static_cast<size_t>(j)];
+    if (isIntegerType(m.varType[static_cast<size_t>(j)])) {
+      lo = std::ceil(lo - 1e-9);
+      up = std::floor(up + 1e-9);
+    }
+    if (lo > up + kBoundGap) {
+      col = j;
+      return true;
+    }
+  }
+  return false;
+}
+
+Part withRows(const Model& m, std::vector<int> rows) {
+  Part p;
+  p.rows = std::move(rows);
+  p.lowerOn.assign(static_cast<size_t>(m.nVars), 1);
+  p.upperOn.assign(static_cast<size_t>(m.nVars), 1);
+  return p;
+}
+
+// Elastic filter: rows violated in the least violation of the elastic rows become hard,
+// until the hard rows alone (with every bound) have no point. False when stopped or when
+// the relaxation has a point (then rows stays empty).
+bool elasticPhase(Search& s, std::vector<int>& rows) {
+  Part hard = withRows(s.m, {});
+  std::vector<int> soft = wholeModel(s.m).rows;
+  std::vector<int> violated;
+  for (;;) {
+    const Answer answer = s.relaxed.elastic(hard, soft, violated);
+    if (answer == Answer::Stopped) return false;
+    if (answer == Answer::Infeasible) break;
+    if (violated.empty()) return false;
+    for (int i : violated) hard.rows.push_back(i);
+    std::vector<int> rest;
+    std::set_difference(soft.begin(), soft.end(), violated.begin(), violated.end(),
+                        std::back_inserter(rest));
+    soft.swap(rest);
+  }
+  rows = hard.rows;
+  return true;
+}
+
+// Additive search: the first row whose prefix (with the rows already taken) has no point
+// belongs to the set; the search repeats below it until the taken rows have no point.
+bool additivePhase(Search& s, std::vector<int>& rows) {
+  std::vector<int> candidates = wholeModel(s.m).rows;
+  Part part = withRows(s.m, {});
+  for (;;) {
+    Answer answer = s.oracle.feasible(part);
+    if (answer == Answer::Stopped) return false;
+    if (answer == Answer::Infeasible) break;
+    size_t lo = 0, hi = candidates.size();  // the answer lies in [lo, hi)
+    Part probe = part;
+    probe.rows.insert(probe.rows.end(), candidates.begin(), candidates.end());
+    answer = s.oracle.feasible(probe);
+    if (answer != Answer::Infeasible) return false;
+    while (hi - lo > 1) {
+      const size_t mid = (lo + hi) / 2;
+      probe.rows = part.rows;
+      probe.rows.insert(probe.rows.end(), candidates.begin(), candidates.begin() + static_cast<long>(mid));
+      answer = s.oracle.feasible(probe);
+      if (answer == Answer::Stopped) return false;
+      if (answer == Answer::Infeasible) hi = mid;
+      else lo = mid;
+    }
+    part.rows.push_back(candidates[lo]);
+    candidates.resize(lo);
+  }
+  rows = part.rows;
+  return true;
+}
+
+// Deletion filter over the rows: a row without which the rest still has no point goes.
+bool reduceRows(Search& s, std::vector<int>& rows) {
+  for (size_t k = 0; k < rows.size();) {
+    std::vector<int> rest = rows;
+    rest.erase(rest.begin() + static_cast<long>(k));
+    const Answer answer = s.oracle.feasible(withRows(s.m, rest));
+    if (answer == Answer::Stopped) return false;
+    if (answer == Answer::Infeasible) rows.swap(rest);
+    else ++k;
+  }
+  return true;
+}
+
+// The finite bounds of the columns in the rows.
+std::vector<std::pair<int, int>> boundsOf(const Search& s, const std::vector<int>& rows) {
+  std::vector<char> used(static_cast<size_t>(s.m.nVars), 0);
+  for (int i : rows)
+    for (int j : s.m.rows[static_cast<size_t>(i)].cols) used[static_cast<size_t>(j)] = 1;
+  std::vector<std::pair<int, int>> bounds;
+  for (int j = 0; j < s.m.nVars; ++j) {
+    if (!used[static_cast<size_t>(j)]) continue;
+    if (isFinite(s.a.collb[static_cast<size_t>(j)])) bounds.emplace_back(j, -1);
+    if (isFinite(s.a.colub[static_cast<size_t>(j)])) bounds.emplace_back(j, 1);
+  }
+  return bounds;
+}
+
+Part partOf(const Model& m, const Found& f) {
+  Part p = withRows(m, f.rows);
+  std::fill(p.lowerOn.begin(), p.lowerOn.end(), 0);
+  std::fill(p.upperOn.begin(), p.upperOn.end(), 0);
+  for (auto [j, kind] : f.bounds) (kind < 0 ? p.lowerOn : p.upperOn)[static_cast<size_t>(j)] = 1;
+  return p;
+}
+
+// Deletion filter over the bounds.
+bool reduceBounds(Search& s, Found& f) {
+  for (size_t k = 0; k < f.bounds.size();) {
+    Found rest = f;
+    rest.bounds.erase(rest.bounds.begin() + static_cast<long>(k));
+    const Answer answer = s.oracle.feasible(partOf(s.m, rest));
+    if (answer == Answer::Stopped) return false;
+    if (answer == Answer::Infeasible) f = std::move(rest);
+    else ++k;
+  }
+  return true;
+}
+
+// Sufficient members first: those without which the whole model has a point.
+bool split(Search& s, Found& f, int& sufficientRows, int& sufficientBounds) {
+  std::vector<int> rowsFirst, rowsLast;
+  for (int i : f.rows) {
+    Part whole = wholeModel(s.m);
+    whole.rows.erase(std::find(whole.rows.begin(), whole.rows.end(), i));
+    const Answer answer = s.oracle.feasible(whole);
+    if (answer == Answer::Stopped) return false;
+    (answer == Answer::Feasible ? rowsFirst : rowsLast).push_back(i);
+  }
+  std::vector<std::pair<int, int>> boundsFirst, boundsLast;
+  for (auto b : f.bounds) {
+    Part whole = wholeModel(s.m);
+    (b.second < 0 ? whole.lowerOn : whole.upperOn)[static_cast<size_t>(b.first)] = 0;
+    const Answer answer = s.oracle.feasible(whole);
+    if (answer == Answer::Stopped) return false;
+    (answer == Answer::Feasible ? boundsFirst : boundsLast).push_back(b);
+  }
+  sufficientRows = static_cast<int>(rowsFirst.size());
+  sufficientBounds = static_cast<int>(boundsFirst.size());
+  rowsFirst.insert(rowsFirst.end(), rowsLast.begin(), rowsLast.end());
+  boundsFirst.insert(boundsFirst.end(), boundsLast.begin(), boundsLast.end());
+  f.rows = std::move(rowsFirst);
+  f.bounds = std::move(boundsFirst);
+  return true;
+}
+
+void store(Model& m, const Found& f, int sufficientRows, int sufficientBounds) {
+  IrreducibleSet& set = m.iis;
+  set = IrreducibleSet{};
+  set.rows = f.rows;
+  set.sufficientRows = sufficientRows;
+  for (auto [j, kind] : f.bounds) {
+    set.cols.push_back(j);
+    set.kinds.push_back(kind);
+  }
+  set.sufficientCols = sufficientBounds;
+}
+
+// The search proper; the set found so far is stored whatever happens, and a search cut
+// short by a limit or the callback returns its code with the partial set.
+int findIis(Model& m, int level) {
+  LpArrays a;
+  int rc = buildLpArrays(m, a);
+  if (rc != QORDA_OK) return rc;
+  const bool integer = integerCount(m) > 0;
+  Search s(m, a, integer);
+  Found f;
+  int sufficientRows = 0, sufficientBounds = 0;
+  m.iis = IrreducibleSet{};
+  if (int col = 0; emptyColumn(m, a, col)) {
+    f.bounds = {{col, -1}, {col, 1}};
+    store(m, f, 0, 2);
+    return QORDA_OK;
+  }
+  // The continuous relaxation first: its infeasible rows are infeasible with integers too.
+  bool done = elasticPhase(s, f.rows);
+  if (s.budget.code() != QORDA_OK) return s.budget.code();
+  if (!done && integer) done = additivePhase(s, f.rows);
+  if (!done) return s.budget.code();
+  std::sort(f.rows.begin(), f.rows.end());
+  f.bounds = boundsOf(s, f.rows);
+  store(m, f, 0, 0);
+  if ((level & kLevelReduceRows) && !reduceRows(s, f.rows)) return s.budget.code();
+  f.bounds = boundsOf(s, f.rows);
+  store(m, f, 0, 0);
+  if ((level & kLevelReduceBounds) && !reduceBounds(s, f)) {
+    store(m, f, 0, 0);
+    return s.budget.code();
+  }
+  store(m, f, 0, 0);
+  if ((level & kLevelSplit) && !split(s, f, sufficientRows, sufficientBounds))
+    return s.budget.code();
+  store(m, f, sufficientRows, sufficientBounds);
+  return QORDA_OK;
+}
+
+bool searchable(const Model& m) {
+  return m.sets.empty() && m.semiIndex.empty() && modelLinear(m);
+}
+
+}  // namespace
+
+int runIisSearch(Model& m, int level) {
+  if (!m.loaded) return QORDA_ERR_NO_MODEL;
+  if (!searchable(m)) return QORDA_ERR_NOT_SUPPORTED;
+  if (int rc = checkSolverNumbers(m); rc != QORDA_OK) return rc;
+  return findIis(m, level);
+}
+
+}  // namespace qorda

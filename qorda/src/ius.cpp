@@ -1,0 +1,133 @@
+// KXfindIUS and KXgetIUS: an irreducible unbounded set of columns of a linear or integer
+// linear model. A column set is unbounded when the objective improves without end along
+// a direction that moves only those columns: a recession direction d of the rows (a 'L'
+// row keeps a.d <= 0, a 'G' row a.d >= 0, an 'E' row a.d = 0) and of the bounds (d_j >= 0
+// under a finite lower bound, d_j <= 0 under a finite upper one), taken in the box
+// -1 <= d <= 1, whose objective change is negative in the model's sense. Integrality is
+// not looked at: with rational data a feasible integer model whose relaxation has such a
+// direction is unbounded itself.
+#include <algorithm>
+#include <cmath>
+
+#include <coin/ClpSimplex.hpp>
+
+#include "nlp.h"
+#include "subsystem.h"
+
+namespace qorda {
+namespace {
+
+constexpr double kImproves = 1e-7;  // the least objective change of a direction in the box
+constexpr double kMoves = 1e-9;     // a column moves along a direction above this
+
+// The direction problem with the columns of `fixed` held at 0.
+class Directions {
+ public:
+  Directions(const Model& m, const LpArrays& a) : m_(m), a_(a) {}
+
+  // Stopped, or Feasible with the best direction's support in `support` (empty: no
+  // direction improves the objective).
+  Answer best(const std::vector<char>& fixed, Budget& budget, std::vector<int>& support) {
+    support.clear();
+    if (!budget.left()) return Answer::Stopped;
+    const size_t n = static_cast<size_t>(m_.nVars), rows = static_cast<size_t>(m_.nCons);
+    std::vector<double> lo(n), up(n), obj(n), rlo(rows), rup(rows);
+    const double sense = m_.objSense == -1 ? -1.0 : 1.0;
+    for (size_t j = 0; j < n; ++j) {
+      lo[j] = fixed[j] || std::fabs(a_.collb[j]) < COIN_DBL_MAX ? 0.0 : -1.0;
+      up[j] = fixed[j] || std::fabs(a_.colub[j]) < COIN_DBL_MAX ? 0.0 : 1.0;
+      obj[j] = sense * a_.obj[j];
+    }
+    for (size_t i = 0; i < rows; ++i) {
+      rlo[i] = std::fabs(a_.rowlb[i]) < COIN_DBL_MAX ? 0.0 : -COIN_DBL_MAX;
+      rup[i] = std::fabs(a_.rowub[i]) < COIN_DBL_MAX ? 0.0 : COIN_DBL_MAX;
+    }
+    ClpSimplex lp;
+    lp.setLogLevel(0);
+    lp.loadProblem(a_.matrix, lo.data(), up.data(), obj.data(), rlo.data(), rup.data());
+    const Answer answer = solveWithin(lp, budget);
+    if (answer != Answer::Feasible || lp.problemStatus() != 0) return answer;
+    if (lp.objectiveValue() > -kImproves) return Answer::Feasible;
+    const double* d = lp.primalColumnSolution();
+    for (int j = 0; j < m_.nVars; ++j)
+      if (std::fabs(d[j]) > kMoves) support.push_back(j);
+    return Answer::Feasible;
+  }
+
+ private:
+  const Model& m_;
+  const LpArrays& a_;
+};
+
+std::vector<char> allFixedBut(int n, const std::vector<int>& free) {
+  std::vector<char> fixed(static_cast<size_t>(n), 1);
+  for (int j : free) fixed[static_cast<size_t>(j)] = 0;
+  return fixed;
+}
+
+// Deletion filter: a column without which the others still improve without end goes.
+bool reduce(const Model& m, Directions& dirs, Budget& budget, std::vector<int>& cols) {
+  std::vector<int> support;
+  for (size_t k = 0; k < cols.size();) {
+    std::vector<int> rest = cols;
+    rest.erase(rest.begin() + static_cast<long>(k));
+    const Answer answer = dirs.best(allFixedBut(m.nVars, rest), budget, support);
+    if (answer == Answer::Stopped) return false;
+    if (!support.empty()) cols.swap(rest);
+    else ++k;
+  }
+  return true;
+}
+
+// Sufficient columns first: those that, held alone, leave no improving direction.
+bool split(const Model& m, Directions& dirs, Budget& budget, std::vector<int>& cols, int& sufficient) {
+  std::vector<int> first, last, support;
+  for (int j : cols) {
+    std::vector<char> fixed(static_cast<size_t>(m.nVars), 0);
+    fixed[static_cast<size_t>(j)] = 1;
+    const Answer answer = dirs.best(fixed, budget, support);
+    if (answer == Answer::Stopped) return false;
+    (support.empty() ? first : last).push_back(j);
+  }
+  sufficient = static_cast<int>(first.size());
+  first.insert(first.end(), last.begin(), last.end());
+  cols.swap(first);
+  return true;
+}
+
+void store(Model& m, const std::vector<int>& cols, int sufficient) {
+  m.ius = IrreducibleSet{};
+  m.ius.cols = cols;
+  m.ius.kinds.assign(cols.size(), 0);
+  m.ius.sufficientCols = sufficient;
+}
+
+int findIus(Model& m, int level) {
+  LpArrays a;
+  if (int rc = buildLpArrays(m, a); rc != QORDA_OK) return rc;
+  Budget budget(m);
+  Directions dirs(m, a);
+  std::vector<int> cols;
+  m.ius = IrreducibleSet{};
+  if (dirs.best(std::vector<char>(static_cast<size_t>(m.nVars), 0), budget, cols) ==
+      Answer::Stopped)
+    return budget.code();
+  store(m, cols, 0);
+  if ((level & 1) && !reduce(m, dirs, budget, cols)) return budget.code();
+  store(m, cols, 0);
+  int sufficient = 0;
+  if ((level & 4) && !split(m, dirs, budget, cols, sufficient)) return budget.code();
+  store(m, cols, sufficient);
+  return QORDA_OK;
+}
+
+}  // namespace
+
+int runIusSearch(Model& m, int level) {
+  if (!m.loaded) return QORDA_ERR_NO_MODEL;
+  if (!m.sets.empty() || !m.semiIndex.empty() || !modelLinear(m)) return QORDA_ERR_NOT_SUPPORTED;
+  if (int rc = checkSolverNumbers(m); rc != QORDA_OK) return rc;
+  return findIus(m, level);
+}
+
+}  // namespace qorda
