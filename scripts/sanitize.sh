@@ -5,6 +5,7 @@
 # the run fails. Run it before landing a large change:
 #   scripts/sanitize.sh            build, run the tests and the examples
 #   scripts/sanitize.sh examples   the examples only (after a build)
+#   scripts/sanitize.sh mutate [ARGS]  damaged models (scripts/mutate.py) after a build
 set -euo pipefail
 cd "$(dirname "$0")/.."
 top="$PWD"
@@ -57,8 +58,12 @@ case "${1:-all}" in
   examples)
     examples
     ;;
+  mutate)
+    shift
+    python3 scripts/mutate.py --zolma "$tree/src/zolma" "$@"
+    ;;
   *)
-    echo "usage: $0 [all|examples]" >&2
+    echo "usage: $0 [all|examples|mutate [ARGS]]" >&2
     exit 2
     ;;
 esac

@@ -19,8 +19,8 @@ an example model exactly as it is shipped.
 
 A line "@banner" in an expected output stands for the start-up banner that
 every session prints (BANNER below); session.t spells it out once. The figure
-of the solution summary's elapsed-time line is not compared, since it depends
-on the machine.
+of the solution summary's elapsed-time line is not compared, nor its width,
+since it depends on the machine (and on the build: a sanitized one is slow).
 A file name may hold folders; they are made in the case's folder.
 "--- result NAME" (any number) gives the exact text that file must hold after the
 session, and "--- folder" the names of the files the case's folder must hold after it
@@ -51,11 +51,11 @@ BANNER = ("  ZOLMA/LNX32 14.0.1.56 (15 Oct 13)\n \n"
           "  Type HELP for a list of commands.\n")
 
 
-ELAPSED = re.compile(r"^(  Elapsed runtime seconds:\s+)\S+$", re.M)
+ELAPSED = re.compile(r"^(  Elapsed runtime seconds:)\s+\S+$", re.M)
 
 
 def masked(text):
-    return ELAPSED.sub(r"\1#", text)
+    return ELAPSED.sub(r"\1 #", text)
 
 
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))

@@ -129,6 +129,10 @@ Step pushElement(Workspace& ws, EnvState& st, ExecutorFrame& f, std::int32_t a, 
 // PUSH STR: length n, then the characters packed four to a word.
 Step pushText(Workspace& ws, EnvState& st, ExecutorFrame& f) {
   const std::int32_t n = std::max(0, codeAt(ws, f, f.ip + 1));
+  if (f.ip + 1 + (std::int64_t{n} + 3) / 4 > f.codeWords) {
+    f.codeOverrun = true;  // the characters would run past the block
+    return Step::kStop;
+  }
   BlockHandle h = 0;
   if (newHeapText(ws, st, f, n, h) == Step::kStop) return Step::kStop;
   // The characters start in the word after the length.

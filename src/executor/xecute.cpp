@@ -115,6 +115,8 @@ void runLoop(Workspace& ws, EnvState& st, EvalFrame& e, const std::int32_t& last
     } else {
       dispatch(ws, st, e);
       evalRefreshCode(ws, st, e);
+      // An executor handler that read outside the code's block.
+      if (f.codeOverrun && !e.ended) evalStop(e, kEvalRefusedCode);
     }
     if (e.direct) {
       e.endPos = at;
@@ -154,6 +156,7 @@ void evalRefreshCode(const Workspace& ws, const EnvState& st, EvalFrame& e) {
   e.code = ws.base + (start - 1 + e.codeOffset);
   e.codeWords = st.mem.blockSize[h] - e.codeOffset;
   e.x.codeBase = start + e.codeOffset;
+  e.x.codeWords = e.codeWords;
 }
 
 std::int32_t xecute_(Workspace& ws, EnvState& st, const std::int32_t* code,

@@ -97,7 +97,14 @@ void runLoop(Workspace& ws, EnvState& st, ExecutorFrame& f) {
       f.ierr = kErrStackOverflow;
       return;
     }
-    if (dispatch(ws, st, f) == Step::kStop) {
+    const Step step = dispatch(ws, st, f);
+    if (f.codeOverrun) {
+      // An instruction or operand outside the code's block (no block, a range
+      // past its end, a cut instruction): nothing more of it is run.
+      f.ierr = kErrInvalidOpcode;
+      return;
+    }
+    if (step == Step::kStop) {
       // A push that overflows the stack stops with the same message.
       if (f.ierr == kErrStackOverflow) errmsh_(&ws, st, kStackOverflowMessage);
       return;
@@ -121,7 +128,11 @@ void endRun(EnvState& st, ExecutorFrame& f, ExecutorWorkingBlocks& blocks, doubl
 
 }  // namespace
 
-void refreshCodeBase(const EnvState& st, ExecutorFrame& f) { updateptrs_(st, f.codeBase); }
+void refreshCodeBase(const EnvState& st, ExecutorFrame& f) {
+  updateptrs_(st, f.codeBase);
+  const BlockHandle h = st.comp.codeBlock;
+  f.codeWords = h >= 1 ? st.mem.blockSize[static_cast<std::size_t>(h)] : 0;
+}
 
 void updateptrs_(const EnvState& st, std::int64_t& base) {
   const BlockHandle h = st.comp.codeBlock;

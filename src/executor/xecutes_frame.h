@@ -49,6 +49,9 @@ struct ExecutorFrame {
   std::int32_t ip = 0;    // position of the instruction or operand word being read
   std::int32_t iend = 0;  // last position of the range
   std::int64_t codeBase = 0;  // Workspace word (1-based) of the CodeStream block's start
+  std::int64_t codeWords = 0; // words in that block (0: no block)
+  // Set by a read outside the block (codeAt then reads nothing); the run stops.
+  mutable bool codeOverrun = false;
   bool calcMode = false;
   std::int32_t ipass = 1;
   OperandStack stack;
@@ -105,12 +108,17 @@ struct ExecutorFrame {
   double captureValue = 0.0;
 };
 
-// The CodeStream word at position p (1-based within the block).
+// The CodeStream word at position p (1-based within the block). A position
+// outside the block reads nothing: it gives 0 and marks the frame overrun.
 inline std::int32_t codeAt(const Workspace& ws, const ExecutorFrame& f, std::int64_t p) {
+  if (p < 1 || p > f.codeWords) {
+    f.codeOverrun = true;
+    return 0;
+  }
   return ws.base[f.codeBase + p - 2];
 }
 
-// Recomputes the code base after a block operation (blocks may have moved).
+// Recomputes the code base and size after a block operation (blocks may have moved).
 void refreshCodeBase(const EnvState& st, ExecutorFrame& f);
 
 }  // namespace zolma

@@ -55,6 +55,37 @@ TEST_F(FrameTest, InvalidOpcodesStopTheRun) {
   EXPECT_NE(output().find(line), std::string::npos);
 }
 
+// Code that is missing or cut short stops the run with code 58 rather than
+// reading words outside its block (the sanitized build sees any such read).
+TEST_F(FrameTest, CodeOutsideItsBlockStopsTheRun) {
+  std::int32_t ierr = 0;
+  st.comp.codeBlock = 0;  // no CodeStream at all
+  execcalc_(ws, st, 1, 3, ierr);
+  EXPECT_EQ(ierr, 58);
+
+  // Line marks, then a PUSH STR whose length word is the block's last word: its
+  // characters would lie past the block.
+  struct {
+    std::int32_t length;
+    std::int32_t expected;
+  } cases[] = {{0, 0}, {-1, 0}, {1, 58}, {1 << 30, 58}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.length);
+    std::int64_t n = 6;  // a whole number of 8-byte units: the block holds exactly these
+    int status = 0;
+    setblk_(ws, st, 2, n, st.comp.codeBlock, status);
+    ASSERT_EQ(status, 0);
+    ASSERT_EQ(n, 6);
+    const BlockRef b(ws, st, st.comp.codeBlock, 2);
+    std::int64_t p = 1;
+    for (std::int32_t w : {kOpLinemark, 7, kOpLinemark, 8, kOpPushStr, c.length}) b.putInt(p++, w);
+    execcalc_(ws, st, 1, 6, ierr);
+    EXPECT_EQ(ierr, c.expected);
+    execcalc_(ws, st, 1, 9, ierr);  // a range past the block's end
+    EXPECT_EQ(ierr, 58);
+  }
+}
+
 TEST_F(FrameTest, StackDepthLimit) {
   emit({kOpPushZ, 509, kOpPushZ, 0, kOpPushZ, 1});
   EXPECT_EQ(run(), 0);  // 510 entries may be pushed
