@@ -269,3 +269,51 @@ int KXgetScenarioReducedCost(KXmodel h, int j, double* dj) {
 }
 
 }  // extern "C"
+
+namespace {
+
+// A new model beside h's, filled by build, or null with *errorCode set.
+template <class F>
+KXmodel derivedModel(KXmodel h, int* errorCode, F&& build) {
+  int rc = QORDA_OK;
+  Model* m = loadedModel(h, rc);
+  KXmodel out = nullptr;
+  if (m && m->stoc.stages < 1) rc = QORDA_ERR_STOC_DATA;
+  if (rc == QORDA_OK) out = KXcreateModel(reinterpret_cast<KXenv>(m->env), &rc);
+  if (out) {
+    try {
+      rc = build(*m, out->m);
+    } catch (const std::bad_alloc&) {
+      rc = QORDA_ERR_NO_MEMORY;
+    }
+    if (rc != QORDA_OK) KXdeleteModel(&out);
+  }
+  if (errorCode) *errorCode = rc;
+  return rc == QORDA_OK ? out : nullptr;
+}
+
+}  // namespace
+
+extern "C" {
+
+KXmodel KXgetDeteqModel(KXmodel h, int variant, int* errorCode) {
+  if (variant != 1 && variant != 2) {
+    if (errorCode) *errorCode = QORDA_ERR_BAD_ARGUMENT;
+    return nullptr;
+  }
+  return derivedModel(h, errorCode, [](const Model& m, Model& target) {
+    return qorda::deterministicEquivalentModel(m, target);
+  });
+}
+
+KXmodel KXgetDeteqModelPtr(KXmodel h, int variant, int* errorCode) {
+  return KXgetDeteqModel(h, variant, errorCode);
+}
+
+KXmodel KXgetScenarioModel(KXmodel h, int scenario, int* errorCode) {
+  return derivedModel(h, errorCode, [scenario](const Model& m, Model& target) {
+    return qorda::scenarioModel(m, scenario, target);
+  });
+}
+
+}  // extern "C"

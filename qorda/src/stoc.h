@@ -23,6 +23,11 @@ void settleStages(const Model& m, std::vector<int>& varStages, std::vector<int>&
 std::int64_t scenarioCount(const Model& m);
 // Builds the tree, solves the deterministic equivalent and keeps the scenario results.
 int solveStochastic(Model& m, int& status);
+// The deterministic equivalent as a linear model of its own, loaded into target (names:
+// the original's, "_SC" and the first scenario through the copy's node).
+int deterministicEquivalentModel(const Model& m, Model& target);
+// Scenario `scenario` (0-based) as a one-stage model with its random values put in.
+int scenarioModel(const Model& m, std::int64_t scenario, Model& target);
 
 }  // namespace qorda
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <numeric>
 #include <random>
+#include <string>
 
 #include "eval.h"
 #include "opcodes.h"
@@ -219,17 +220,18 @@ std::int64_t scenarioCount(const Model& m) {
   return n;
 }
 
-int solveStochastic(Model& m, int& status) {
+namespace {
+
+// The scenario tree: stages settled, every stage's outcomes, each scenario's
+// probability and random values (kept in m.stoc).
+int buildTree(Model& m, Layout& t, std::vector<int>& vs, std::vector<int>& rs) {
   StocData& d = m.stoc;
-  status = QORDA_STATUS_UNKNOWN2;
-  d.solved = false;
   if (d.stages < 1) return QORDA_ERR_STOC_DATA;
   if (int rc = checkCoverage(d); rc != QORDA_OK) return rc;
   const std::int64_t total = scenarioCount(m);
   if (total > std::max(1, paramInt(m, kParMaxScenarios, 40000))) return QORDA_ERR_TOO_MANY_SCENARIOS;
   for (const StocDist& x : d.dists)
     if (x.stage < 1 || x.stage >= d.stages) return QORDA_ERR_STOC_DATA;
-  std::vector<int> vs, rs;
   settleStages(m, vs, rs);
   for (int s : vs)
     if (s >= d.stages) return QORDA_ERR_STOC_DATA;
@@ -237,7 +239,6 @@ int solveStochastic(Model& m, int& status) {
     if (s >= d.stages) return QORDA_ERR_STOC_DATA;
 
   // Outcomes of each stage and the tree's shape (scenarios in lexicographic order).
-  Layout t;
   t.stages = d.stages;
   std::mt19937_64 rng(static_cast<std::uint64_t>(paramInt(m, kParSeed, 1031)));
   std::vector<StageOutcomes> outcomes(static_cast<std::size_t>(d.stages));
@@ -266,6 +267,14 @@ int solveStochastic(Model& m, int& status) {
     }
   }
 
+  return QORDA_OK;
+}
+
+// The deterministic equivalent of the tree t as the linear model de (rows analyzed).
+int buildEquivalent(Model& m, Layout& t, const std::vector<int>& vs, const std::vector<int>& rs,
+                    Model& de) {
+  StocData& d = m.stoc;
+  const std::int64_t nScen = t.nodes.back();
   // Columns: each stage's columns once per node of that stage.
   t.stageCols.assign(static_cast<std::size_t>(d.stages), {});
   t.localPos.assign(static_cast<std::size_t>(m.nVars), 0);
@@ -274,7 +283,6 @@ int solveStochastic(Model& m, int& status) {
     t.localPos[static_cast<std::size_t>(c)] = static_cast<int>(list.size());
     list.push_back(c);
   }
-  Model de;
   de.env = m.env;
   de.self = m.self;
   de.params = m.params;
@@ -349,7 +357,21 @@ int solveStochastic(Model& m, int& status) {
   de.loaded = true;
   d.deRows = de.nCons;
   d.deCols = de.nVars;
+  return QORDA_OK;
+}
 
+}  // namespace
+
+int solveStochastic(Model& m, int& status) {
+  StocData& d = m.stoc;
+  status = QORDA_STATUS_UNKNOWN2;
+  d.solved = false;
+  Layout t;
+  std::vector<int> vs, rs;
+  if (int rc = buildTree(m, t, vs, rs); rc != QORDA_OK) return rc;
+  Model de;
+  if (int rc = buildEquivalent(m, t, vs, rs, de); rc != QORDA_OK) return rc;
+  const std::int64_t nScen = t.nodes.back();
   if (int rc = checkSolverNumbers(de); rc != QORDA_OK) return rc;
   const bool integer = integerCount(de) > 0;
   const int method = paramInt(m, kParMethod, 0);
@@ -407,6 +429,125 @@ int solveStochastic(Model& m, int& status) {
   d.conStage = rs;
   d.solved = true;
   return QORDA_OK;
+}
+
+namespace {
+
+// Code of sum_k coef_k * x[col_k] + constant.
+void emitParts(const RowParts& p, std::vector<int>& code, std::vector<double>& numbers) {
+  auto number = [&](double v) {
+    code.push_back(OP_PUSHNUM);
+    code.push_back(static_cast<int>(numbers.size()));
+    numbers.push_back(v);
+  };
+  bool first = true;
+  for (std::size_t k = 0; k < p.cols.size(); ++k) {
+    number(p.coefs[k]);
+    code.push_back(OP_PUSHVAR);
+    code.push_back(p.cols[k]);
+    code.push_back(OP_MULTIPLY);
+    if (!first) code.push_back(OP_PLUS);
+    first = false;
+  }
+  if (first || p.constant != 0.0) {
+    number(p.constant);
+    if (!first) code.push_back(OP_PLUS);
+  }
+}
+
+std::string baseName(const std::vector<std::string>& names, int k, char letter) {
+  if (k < static_cast<int>(names.size()) && !names[static_cast<std::size_t>(k)].empty())
+    return names[static_cast<std::size_t>(k)];
+  return std::string(1, letter) + std::to_string(k + 1);
+}
+
+// A copy's name: the original's, "_SC" and the first scenario through its node (0-based,
+// eight digits at least).
+std::string nodeName(const std::string& base, std::int64_t scenario) {
+  std::string digits = std::to_string(scenario);
+  if (digits.size() < 8) digits.insert(0, 8 - digits.size(), '0');
+  return base + "_SC" + digits;
+}
+
+int loadDerived(const Model& from, Model& target, int nCons, const std::vector<char>& varType,
+                const std::vector<double>& lower, const std::vector<double>& upper,
+                const std::vector<char>& rowType, const std::vector<int>& code,
+                const std::vector<double>& numbers, int objBegin, int objLength,
+                const std::vector<int>& rowBegin, const std::vector<int>& rowLength,
+                std::vector<std::string>& rowNames, std::vector<std::string>& varNames) {
+  const int nVars = static_cast<int>(varType.size());
+  const int sense = from.objSense == -1 ? -1 : 1;
+  const std::string types(rowType.begin(), rowType.end());
+  const std::string vtypes(varType.begin(), varType.end());
+  int rc = KXloadNLPCode(target.self, nCons, 1, nVars, static_cast<int>(numbers.size()), &sense,
+                         types.data(), vtypes.data(), code.data(), static_cast<int>(code.size()),
+                         nullptr, numbers.data(), nullptr, &objBegin, &objLength, rowBegin.data(),
+                         rowLength.data(), lower.data(), upper.data());
+  if (rc != QORDA_OK) return rc;
+  std::vector<char*> rowPtr, colPtr;
+  for (std::string& s : rowNames) rowPtr.push_back(s.data());
+  for (std::string& s : varNames) colPtr.push_back(s.data());
+  return KXloadNameData(target.self, from.title.empty() ? nullptr : from.title.c_str(),
+                        from.objName.empty() ? nullptr : from.objName.c_str(), nullptr, nullptr,
+                        nullptr, rowPtr.empty() ? nullptr : rowPtr.data(),
+                        colPtr.empty() ? nullptr : colPtr.data());
+}
+
+}  // namespace
+
+int deterministicEquivalentModel(const Model& m, Model& target) {
+  Model work = m;  // the tree is rebuilt on a copy: the solve's results stay as they are
+  Layout t;
+  std::vector<int> vs, rs;
+  if (int rc = buildTree(work, t, vs, rs); rc != QORDA_OK) return rc;
+  Model de;
+  if (int rc = buildEquivalent(work, t, vs, rs, de); rc != QORDA_OK) return rc;
+  std::vector<int> code, rowBegin, rowLength;
+  std::vector<double> numbers;
+  emitParts(de.objective, code, numbers);
+  const int objLength = static_cast<int>(code.size());
+  for (const RowParts& p : de.rows) {
+    rowBegin.push_back(static_cast<int>(code.size()));
+    emitParts(p, code, numbers);
+    rowLength.push_back(static_cast<int>(code.size()) - rowBegin.back());
+  }
+  std::vector<std::string> varNames, rowNames;
+  for (int s = 0; s < t.stages; ++s) {
+    const auto k = static_cast<std::size_t>(s);
+    for (std::int64_t n = 0; n < t.nodes[k]; ++n)
+      for (int c : t.stageCols[k]) varNames.push_back(nodeName(baseName(m.varNames, c, 'C'), n * t.after[k]));
+  }
+  for (int i = 0; i < m.nCons; ++i) {
+    const auto k = static_cast<std::size_t>(rs[static_cast<std::size_t>(i)]);
+    for (std::int64_t n = 0; n < t.nodes[k]; ++n) rowNames.push_back(nodeName(baseName(m.rowNames, i, 'R'), n * t.after[k]));
+  }
+  return loadDerived(m, target, de.nCons, de.varType, de.lower, de.upper, de.rowType, code, numbers,
+                     0, objLength, rowBegin, rowLength, rowNames, varNames);
+}
+
+int scenarioModel(const Model& m, std::int64_t scenario, Model& target) {
+  Model work = m;
+  Layout t;
+  std::vector<int> vs, rs;
+  if (int rc = buildTree(work, t, vs, rs); rc != QORDA_OK) return rc;
+  if (scenario < 0 || scenario >= t.nodes.back()) return QORDA_ERR_BAD_INDEX;
+  // The model's own lists with the scenario's random values as numbers.
+  std::vector<double> numbers = m.numbers;
+  const auto& vals = work.stoc.scenParam[static_cast<std::size_t>(scenario)];
+  numbers.insert(numbers.end(), vals.begin(), vals.end());
+  std::vector<int> code = substituted(m, -1), rowBegin, rowLength;
+  const int objLength = static_cast<int>(code.size());
+  for (int i = 0; i < m.nCons; ++i) {
+    const std::vector<int> row = substituted(m, i);
+    rowBegin.push_back(static_cast<int>(code.size()));
+    rowLength.push_back(static_cast<int>(row.size()));
+    code.insert(code.end(), row.begin(), row.end());
+  }
+  std::vector<std::string> varNames, rowNames;
+  for (int c = 0; c < m.nVars; ++c) varNames.push_back(baseName(m.varNames, c, 'C'));
+  for (int i = 0; i < m.nCons; ++i) rowNames.push_back(baseName(m.rowNames, i, 'R'));
+  return loadDerived(m, target, m.nCons, m.varType, m.lower, m.upper, m.rowType, code, numbers, 0,
+                     objLength, rowBegin, rowLength, rowNames, varNames);
 }
 
 }  // namespace qorda

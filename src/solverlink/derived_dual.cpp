@@ -12,6 +12,7 @@
 #include "reports/installmod.h"
 #include "reports/model2text.h"
 #include "solverlink/derived.h"
+#include "solverlink/derived_show.h"
 #include "solverlink/model_loading.h"
 #include "solverlink/qapicov.h"
 #include "solverlink/solve_ext.h"
@@ -26,64 +27,9 @@ namespace {
 
 constexpr int kInfoIntegers = 11013, kInfoBinaries = 11014;
 
-// What a derived model replaced, put back by finish().
-struct Derived {
-  Workspace& ws;
-  EnvState& st;
-  std::int32_t lines = 0;
-  BlockHandle lineEnds = 0, characters = 0;  // the derived text
-  void* savedModel = nullptr;
-  bool modelReplaced = false;
-  ModelTextHeader savedText{};
-  bool textSaved = false;
-};
-
-void finish(Derived& d) {
-  EnvState& st = d.st;
-  rlsblk_(st, d.lineEnds);
-  rlsblk_(st, d.characters);
-  if (d.modelReplaced) {
-    _FKXDELETEMODEL(st.solver.handles.model);
-    st.solver.handles.model = d.savedModel;
-  }
-  if (d.textSaved) {
-    rlsblk_(st, st.text.lineStarts);
-    rlsblk_(st, st.text.characters);
-    st.text.lineCount = d.savedText.lineCount;
-    st.text.lineStarts = d.savedText.lineStarts;
-    st.text.characters = d.savedText.characters;
-    st.text.charCapacity = d.savedText.charCapacity;
-    st.text.lineCapacity = d.savedText.lineCapacity;
-  }
-}
-
 int modelClassOf(int quadratic, int nonlinear, int integers, int columns) {
   const int base = quadratic > 0 ? 4 : nonlinear > 0 ? 7 : 1;
   return base + (integers == 0 ? 0 : integers == columns ? 1 : 2);
-}
-
-// Shows the derived model D: made current, listed as model text, then dropped.
-void show(Derived& d, void* derived) {
-  EnvState& st = d.st;
-  d.savedModel = st.solver.handles.model;
-  st.solver.handles.model = derived;
-  d.modelReplaced = true;
-  int status = 0;
-  resetstatuswndusingmodobj_(st, status);
-  blankl_(st, st.con.currentOutput, 1);
-  model2textnl_(d.ws, st, d.lines, d.lineEnds, d.characters, 0, 0, status);
-  if (status > 0) return;
-  d.savedText = st.text;
-  d.textSaved = true;
-  st.text.lineStarts = st.text.characters = 0;
-  st.text.charCapacity = st.text.lineCapacity = 0;
-  installmod_(d.ws, st, d.lines, d.lineEnds, d.characters, status);
-  if (status > 0) {
-    errmsh_(&d.ws, st, 0);
-    return;
-  }
-  look2_(d.ws, st, 1, st.text.lineCount, 0, "JUNK", 0, 0, 0, 0);
-  blankl_(st, st.con.currentOutput, 1);
 }
 
 void dual(Derived& d) {
@@ -122,7 +68,7 @@ void dual(Derived& d) {
     libraryError(d.ws, st, err != 0 ? err : 2001, derived ? "KXgetDualModel" : "KXcreateModel");
     return;
   }
-  show(d, derived);
+  showDerived(d, derived, DerivedBlanks::AroundText);
 }
 
 }  // namespace
@@ -162,7 +108,7 @@ void resetstatuswndusingmodobj_(EnvState& st, int& status) {
 void dodual_(Workspace& ws, EnvState& st) {
   Derived d{ws, st};
   dual(d);
-  finish(d);
+  finishDerived(d);
 }
 
 }  // namespace zolma

@@ -40,19 +40,16 @@ int _FKXGETDUALMODEL(void* const& model, void* const& target) {
   return KXgetDualModel(asModel(model), asModel(target));
 }
 
-void* _FKXGETDETEQMODEL(void* const&, const int&, int& errorCode) {
-  errorCode = kCoverNotSupported;
-  return nullptr;
+void* _FKXGETDETEQMODEL(void* const& model, const int& variant, int& errorCode) {
+  return KXgetDeteqModel(asModel(model), variant, &errorCode);
 }
 
-void* _FKXGETDETEQMODELPTR(void* const&, const int&, int& errorCode) {
-  errorCode = kCoverNotSupported;
-  return nullptr;
+void* _FKXGETDETEQMODELPTR(void* const& model, const int& variant, int& errorCode) {
+  return KXgetDeteqModelPtr(asModel(model), variant, &errorCode);
 }
 
-void* _FKXGETSCENARIOMODEL(void* const&, const int&, int& errorCode) {
-  errorCode = kCoverNotSupported;
-  return nullptr;
+void* _FKXGETSCENARIOMODEL(void* const& model, const int& scenario, int& errorCode) {
+  return KXgetScenarioModel(asModel(model), scenario, &errorCode);
 }
 
 int _FKXGETERRORMESSAGE(void* const& env, const int& code, char* text) {

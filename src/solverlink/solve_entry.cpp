@@ -196,6 +196,12 @@ bool listingAction(Request& r) {
     case kOpDual: case kOpCalcDual:
       dodual_(ws, st);
       return true;
+    case kOpDeteq: case kOpCalcDeteq:
+      dodeteq_(ws, st);
+      return true;
+    case kOpScene: case kOpCalcScene:
+      doscenario_(ws, st, r.intArg);
+      return true;
     default:
       return false;
   }

@@ -172,3 +172,54 @@ TEST_F(StocTest, RefusesWhatItCannotSolveSoundly) {
 }
 
 }  // namespace
+
+namespace {
+
+// The deterministic equivalent and the scenario models as models of their own: solved
+// by the LP solver they give the hand-worked answers, and the original's results stay.
+TEST_F(StocTest, DerivedModelsSolveToTheTreesAnswers) {
+  loadNewsvendor();
+  stages({0, 1, 1});
+  discreteDemand();
+  int status = -1;
+  ASSERT_EQ(KXsolveSP(model, &status), 0);
+  int err = -1;
+  KXmodel de = KXgetDeteqModel(model, 1, &err);
+  ASSERT_EQ(err, 0);
+  ASSERT_NE(de, nullptr);
+  ASSERT_EQ(KXoptimize(de, 0, &status), 0);
+  EXPECT_EQ(status, QORDA_STATUS_OPTIMAL);
+  // Columns: Q once, then S and L per demand outcome. Expected profit 304 as above.
+  std::vector<double> x(7);
+  ASSERT_EQ(KXgetPrimalSolution(de, x.data()), 0);
+  const double prob[] = {0.3, 0.5, 0.2};
+  double profit = 0;
+  for (int n = 0; n < 3; ++n) profit += prob[n] * (9 * x[1 + 2 * n] + x[2 + 2 * n] - 5 * x[0]);
+  EXPECT_NEAR(x[0], 100, 1e-7);
+  EXPECT_NEAR(profit, 304, 1e-7);
+  char name[1000] = {};
+  ASSERT_EQ(KXgetConstraintNamei(de, 4, name), 0);
+  EXPECT_STREQ(name, "R2_SC00000001");
+  KXdeleteModel(&de);
+  double objective = 0;
+  ASSERT_EQ(KXgetStocDInfo(model, 13201, 0, &objective), 0);
+  EXPECT_NEAR(objective, 304, 1e-7);
+
+  // Scenario 3 (0-based 2) fixes D = 140: Q = S = 140, profit 9 x 140 - 5 x 140 = 560.
+  KXmodel one = KXgetScenarioModel(model, 2, &err);
+  ASSERT_EQ(err, 0);
+  ASSERT_EQ(KXoptimize(one, 0, &status), 0);
+  std::vector<double> y(3);
+  ASSERT_EQ(KXgetPrimalSolution(one, y.data()), 0);
+  EXPECT_NEAR(9 * y[1] + y[2] - 5 * y[0], 560, 1e-7);
+  KXdeleteModel(&one);
+
+  EXPECT_EQ(KXgetDeteqModel(model, 3, &err), nullptr);
+  EXPECT_EQ(err, QORDA_ERR_BAD_ARGUMENT);
+  EXPECT_EQ(KXgetScenarioModel(model, 3, &err), nullptr);
+  EXPECT_EQ(err, QORDA_ERR_BAD_INDEX);
+  EXPECT_EQ(KXgetScenarioModel(model, -1, &err), nullptr);
+  EXPECT_EQ(err, QORDA_ERR_BAD_INDEX);
+}
+
+}  // namespace

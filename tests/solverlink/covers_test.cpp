@@ -194,11 +194,20 @@ TEST_F(CoverTest, LpFileCoverWritesTheLoadedModel) {
 }
 
 TEST_F(CoverTest, OwnCodesOfCoversWithoutALibraryCall) {
-  int err = 0;
   const int rows[1] = {0};
   EXPECT_EQ(_FKXADDCHANCECONSTRAINT(model(), 76, 1, rows, 0.9, 0.0), kCoverNotSupported);
+}
+
+TEST_F(CoverTest, DerivedModelCoversPassTheLibrarysRefusal) {
+  // A model without stages has no deterministic equivalent and no scenarios.
+  ASSERT_EQ(load(textbookLp()), 0);
+  int err = 0;
   EXPECT_EQ(_FKXGETDETEQMODELPTR(model(), 1, err), nullptr);
-  EXPECT_EQ(err, kCoverNotSupported);
+  EXPECT_EQ(err, QORDA_ERR_STOC_DATA);
+  EXPECT_EQ(_FKXGETDETEQMODEL(model(), 2, err), nullptr);
+  EXPECT_EQ(err, QORDA_ERR_STOC_DATA);
+  EXPECT_EQ(_FKXGETSCENARIOMODEL(model(), 0, err), nullptr);
+  EXPECT_EQ(err, QORDA_ERR_STOC_DATA);
 }
 
 TEST_F(CoverTest, SolutionCoversDeliverTheLibrarysValues) {

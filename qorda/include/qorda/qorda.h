@@ -412,6 +412,16 @@ QORDA_API int KXgetScenarioPrimalSolution(KXmodel model, int scenario, double* x
                                           double* slacks);
 QORDA_API int KXgetScenarioDualSolution(KXmodel model, int scenario, double* y);
 QORDA_API int KXgetScenarioReducedCost(KXmodel model, int scenario, double* d);
+/* Derived models, each a new model in the same environment (the caller deletes it) or NULL
+   with *errorCode set. KXgetDeteqModel: the deterministic equivalent the solve builds, as a
+   linear model with named rows and columns (a copy's name is the original's, "_SC" and
+   the first scenario through its node, 0-based in eight digits); variants 1 and 2 give
+   the same model, others 2003. KXgetDeteqModelPtr is the same call. KXgetScenarioModel:
+   scenario k (0-based; else 2005) as an ordinary model with that scenario's random values
+   put in, the original names kept. */
+QORDA_API KXmodel KXgetDeteqModel(KXmodel model, int variant, int* errorCode);
+QORDA_API KXmodel KXgetDeteqModelPtr(KXmodel model, int variant, int* errorCode);
+QORDA_API KXmodel KXgetScenarioModel(KXmodel model, int scenario, int* errorCode);
 
 /* ---- Distribution sampler ---------------------------------------------------------
    Distribution codes 701 binomial (n, p), 704 negative binomial (r, p), 705 geometric

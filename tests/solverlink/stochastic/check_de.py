@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Solves the shipped stochastic examples with zolma and their deterministic
 equivalents, written by hand in MathProg, with glpsol; the expected objective and
-the stage-0 decision must agree. Usage: check_de.py ZOLMA"""
+the stage-0 decision must agree. The equivalent zolma lists (XDETEQ), typed back in
+as an ordinary model, must solve to glpsol's objective as well. Usage: check_de.py ZOLMA"""
 import os
 import re
 import subprocess
@@ -25,6 +26,25 @@ def zolma_answer(zolma, model, stage0):
     return float(ev.group(1)) if ev else None, float(x.group(1)) if x else None
 
 
+def run_zolma(zolma, text):
+    with tempfile.TemporaryDirectory() as d:
+        return subprocess.run([zolma], input=text, capture_output=True, text=True, cwd=d,
+                              env=dict(os.environ, ZOLMA_14_HOME=d), timeout=120).stdout
+
+
+def xdeteq_answer(zolma, model):
+    """The objective of the listed deterministic equivalent, solved as a model."""
+    with open(os.path.join(TOP, model)) as f:
+        text = re.sub(r"^(GO|QUIT)\s*$", "", f.read(), flags=re.M)
+    listed = run_zolma(zolma, text + "\nXDETEQ\nQUIT\n")
+    m = re.search(r"^ MODEL:\n(.*?)^ END$", listed, re.M | re.S)
+    if not m:
+        return None
+    out = run_zolma(zolma, "MODEL:\n" + m.group(1) + "END\nTERSE\nGO\nQUIT\n")
+    obj = re.search(r"Objective value:\s+(\S+)", out)
+    return float(obj.group(1)) if obj else None
+
+
 def glpsol_answer(mod):
     out = subprocess.run(["glpsol", "-m", os.path.join(HERE, mod)], capture_output=True,
                          text=True, timeout=120).stdout
@@ -38,8 +58,10 @@ def main():
     for model, mod, stage0 in CASES:
         z = zolma_answer(os.path.abspath(sys.argv[1]), model, stage0)
         g = glpsol_answer(mod)
+        x = xdeteq_answer(os.path.abspath(sys.argv[1]), model)
         same = None not in z and all(abs(a - b) <= 1e-4 * max(1.0, abs(b)) for a, b in zip(z, g))
-        print("%-28s zolma %s  glpsol %s  %s" % (model, z, g, "ok" if same else "DIFFERS"))
+        same = same and x is not None and abs(x - g[0]) <= 1e-4 * max(1.0, abs(g[0]))
+        print("%-28s zolma %s  XDETEQ %s  glpsol %s  %s" % (model, z, x, g, "ok" if same else "DIFFERS"))
         bad |= not same
     return 1 if bad else 0
 
