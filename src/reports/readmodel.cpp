@@ -78,6 +78,8 @@ int translateAndInstall(Workspace& ws, EnvState& st) {
     if (installed != 0) {
       errmsh_(&ws, st, 0);
       status = 5;
+    } else {
+      rlscompandgen_(ws, st);  // the code compiled from the old text is stale
     }
   }
   rlsblk_(st, ends);
@@ -169,7 +171,10 @@ void installmod_(Workspace& ws, EnvState& st, std::int32_t lineCount, BlockHandl
     out.putInt(1, 1);
     for (std::int32_t k = 1; k <= lineCount; ++k) out.putInt(k + 1, ends.getInt(k) + 1);
   }
-  rlscompandgen_(ws, st);
+  // Only the generated model goes: a derived model is installed just long enough to be
+  // listed, and the code compiled from the user's text (a CALC section may be running
+  // it) must survive until that text is put back.
+  rlsgenerated_(ws, st);
   ModelTextHeader& t = st.text;
   rlsblk_(st, t.characters);
   rlsblk_(st, t.lineStarts);

@@ -369,3 +369,34 @@ QUIT
   Dual models may only be generated for linear programs.
  
 : 
+=== @GENDUAL in a CALC section: the statements after it run on the user's model
+--- input
+SET TERSEO 2
+MODEL:
+MAX = 3 * X + 5 * Y;
+[A] X <= 4;
+[B] 2 * Y <= 12;
+[C] 3 * X + 2 * Y <= 18;
+CALC:
+@GENDUAL();
+@SOLVE();
+@WRITE( "after: ", X, " ", Y, @NEWLINE( 1));
+ENDCALC
+END
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             2
+ 
+: ? ? ? ? ? ? ? ? ? ? :  
+ MODEL:
+  MIN= 4 * A + 12 * B + 18 * C;
+ [X] A + 3 * C >= 3;
+ [Y] 2 * B + 2 * C >= 5;
+ END
+ 
+after: 2 6
+: 
