@@ -52,7 +52,10 @@ examples() {
 case "${1:-all}" in
   all)
     build
-    ctest --test-dir "$tree" --output-on-failure -j "${ZOLMA_TEST_JOBS:-4}"
+    # check.model_files loads libqorda into Python through ctypes, where the sanitizer
+    # runtime cannot come first; the unit tests of the writers run here instead.
+    ctest --test-dir "$tree" --output-on-failure -j "${ZOLMA_TEST_JOBS:-4}" \
+          -E '^check\.model_files$'
     examples
     ;;
   examples)
