@@ -134,10 +134,17 @@ int readStages(Workspace& ws, EnvState& st, const Layout& l) {
     vdecl.putInt(v, vs.getInt(v) != kUnsetMark ? 1 : 0);
     vs.putInt(v, vstages[static_cast<std::size_t>(j - 1)]);
   }
+  const BlockRef rdecl(ws, st, st.model.rows.stage2, 2);
   for (std::size_t k = 0; k < l.rowOfConstraint.size(); ++k) {
-    if (l.rowOfConstraint[k] > 0) rs.putInt(l.rowOfConstraint[k], rstages[k]);
+    const std::int32_t row = l.rowOfConstraint[k];
+    if (row < 1) continue;
+    rdecl.putInt(row, rs.getInt(row) != kUnsetMark ? 1 : 0);
+    rs.putInt(row, rstages[k]);
   }
-  if (st.gen.objectiveRow > 0) rs.putInt(st.gen.objectiveRow, st.solver.highestStage);
+  if (st.gen.objectiveRow > 0) {
+    rdecl.putInt(st.gen.objectiveRow, rs.getInt(st.gen.objectiveRow) != kUnsetMark ? 1 : 0);
+    rs.putInt(st.gen.objectiveRow, st.solver.highestStage);
+  }
   // Every stage after the first holds a constraint.
   std::vector<char> used(static_cast<std::size_t>(st.solver.highestStage) + 1, 0);
   for (std::size_t k = 0; k < l.rowOfConstraint.size(); ++k) {
