@@ -94,6 +94,13 @@ void printFixedVariables(Report& r) {
   solreport::visitVariables(r);
 }
 
+// The narrower line holds for the fixed variables only; the reports that follow
+// size their columns from the user's line width.
+void printFixedPass(Report& r, std::int32_t linlen) {
+  printFixedVariables(r);
+  r.st.params.linlen = linlen;
+}
+
 // The reports after the passes; false when one of them ended the report.
 bool printScenarioReports(Report& r) {
   EnvState& st = r.st;
@@ -135,7 +142,7 @@ void runReport(Report& r) {
   if (r.interrupted) return;
   printStageZeroRows(r);
   if (r.interrupted) return;
-  if (st.model.vars.value > 0) printFixedVariables(r);
+  if (st.model.vars.value > 0) printFixedPass(r, st.params.linlen);
   if (r.interrupted || !printScenarioReports(r)) return;
   blankl_(st, st.con.currentOutput, 1);
   printb_(st, st.con.currentOutput);

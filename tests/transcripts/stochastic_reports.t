@@ -55,7 +55,7 @@ QUIT
   Objective value:                              304.0000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.00
+  Elapsed runtime seconds:                          0.01
  
   Expected value of:
      Objective (EV):                                         304.0000
@@ -76,7 +76,7 @@ QUIT
   Objective value:                              304.0000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.00
+  Elapsed runtime seconds:                          0.01
  
   Expected value of:
      Objective (EV):                                         304.0000
@@ -115,80 +115,80 @@ QUIT
  Staging Report
  --------------
  
-                              Random Variable           Stage
-                                            D               1
+                                                  Random Variable           Stage
+                                                                D               1
  
-                                     Variable           Stage
-                                       PROFIT               1
-                                            S               1
-                                            L               1
-                                            Q               0
+                                                         Variable           Stage
+                                                           PROFIT               1
+                                                                S               1
+                                                                L               1
+                                                                Q               0
  
-                                          Row           Stage
-                                            1               1*
-                                            2               1*
-                                            3               1*
-                                            4               1*
+                                                              Row           Stage
+                                                                1               1*
+                                                                2               1*
+                                                                3               1*
+                                                                4               1*
  
-                                       (*) Stage was inferred
+                                                           (*) Stage was inferred
  
  Random Variable Distribution Report
  -----------------------------------
  
-                                                 Sample        Sample
-                          Random Variable          Mean        StdDev      Distribution
-                                        D      96.00000      28.00000      DEMAND,DEMAND_1
+                                                                     Sample        Sample
+                                              Random Variable          Mean        StdDev      Distribution
+                                                            D      96.00000      28.00000      DEMAND,DEMAND_1
  
  Scenario: 1   Probability: 0.3000000   Objective: 80.00000
  ----------------------------------------------------------
  
-                              Random Variable           Value
-                                            D        60.00000
+                                                  Random Variable           Value
+                                                                D        60.00000
  
-                                     Variable           Value        Reduced Cost
-                                       PROFIT        80.00000           0.0000000
-                                            S        60.00000           0.0000000
-                                            L        40.00000           0.0000000
-                                            Q        100.0000           0.0000000
+                                                         Variable           Value        Reduced Cost
+                                                           PROFIT        80.00000           0.0000000
+                                                                S        60.00000           0.0000000
+                                                                L        40.00000           0.0000000
+                                                                Q        100.0000           0.0000000
  
-                                          Row           Value          Dual Price
-                                            2       0.0000000            1.000000
-                                            3       0.0000000            8.000000
-                                            4       0.0000000            1.000000
+                                                              Row           Value          Dual Price
+                                                                2       0.0000000            1.000000
+                                                                3       0.0000000            8.000000
+                                                                4       0.0000000            1.000000
  
  Scenario: 2   Probability: 0.5000000   Objective: 400.0000
  ----------------------------------------------------------
  
-                              Random Variable           Value
-                                            D        100.0000
+                                                  Random Variable           Value
+                                                                D        100.0000
  
-                                     Variable           Value        Reduced Cost
-                                       PROFIT        400.0000           0.0000000
-                                            S        100.0000           0.0000000
-                                            L       0.0000000            4.800000
-                                            Q        100.0000           0.0000000
+                                                         Variable           Value        Reduced Cost
+                                                           PROFIT        400.0000           0.0000000
+                                                                S        100.0000           0.0000000
+                                                                L       0.0000000            4.800000
+                                                                Q        100.0000           0.0000000
  
-                                          Row           Value          Dual Price
-                                            2       0.0000000            1.000000
-                                            3       0.0000000            3.200000
-                                            4       0.0000000            5.800000
+                                                              Row           Value          Dual Price
+                                                                2       0.0000000            1.000000
+                                                                3       0.0000000            3.200000
+                                                                4       0.0000000            5.800000
  
  Scenario: 3   Probability: 0.2000000   Objective: 400.0000
  ----------------------------------------------------------
  
-                              Random Variable           Value
-                                            D        140.0000
+                                                  Random Variable           Value
+                                                                D        140.0000
  
-                                     Variable           Value        Reduced Cost
-                                       PROFIT        400.0000           0.0000000
-                                            S        100.0000           0.0000000
-                                            L       0.0000000            8.000000
-                                            Q        100.0000           0.0000000
+                                                         Variable           Value        Reduced Cost
+                                                           PROFIT        400.0000           0.0000000
+                                                                S        100.0000           0.0000000
+                                                                L       0.0000000            8.000000
+                                                                Q        100.0000           0.0000000
  
-                                          Row           Value          Dual Price
-                                            2       0.0000000            1.000000
-                                            3        40.00000           0.0000000
-                                            4       0.0000000            9.000000
+                                                              Row           Value          Dual Price
+                                                                2       0.0000000            1.000000
+                                                                3        40.00000           0.0000000
+                                                                4       0.0000000            9.000000
  
 :  
    Parameter        Old Value     New Value
@@ -198,7 +198,7 @@ QUIT
   Objective value:                              304.0000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.00
+  Elapsed runtime seconds:                          0.01
  
   Expected value of:
      Objective (EV):                                         304
@@ -237,39 +237,86 @@ QUIT
  Staging Report
  --------------
  
- Random Variable           Stage
-                1
+    Random Variable           Stage
+                  D               1
  
- Variable           Stage
-                1
-                1
-                1
-                0
+           Variable           Stage
+             PROFIT               1
+                  S               1
+                  L               1
+                  Q               0
  
- Row           Stage
-                1*
-                1*
-                1*
-                1*
+                Row           Stage
+                  1               1*
+                  2               1*
+                  3               1*
+                  4               1*
  
- (*) Stage was inferred
+             (*) Stage was inferred
  
  Random Variable Distribution Report
  -----------------------------------
  
- <WARNING: Output field width too small>
+                       Sample        Sample
+             RV          Mean        StdDev      Distribution
+              D      96.00000      28.00000      DEMAND,DEMAND_1
  
- <WARNING: Output field width too small>
+ Scenario: 1   Probability: 0.3000000   Objective: 80.00000
+ ----------------------------------------------------------
  
- <WARNING: Output field width too small>
+    Random Variable           Value
+                  D        60.00000
  
- <WARNING: Output field width too small>
+           Variable           Value        Reduced Cost
+             PROFIT        80.00000           0.0000000
+                  S        60.00000           0.0000000
+                  L        40.00000           0.0000000
+                  Q        100.0000           0.0000000
+ 
+                Row           Value          Dual Price
+                  2       0.0000000            1.000000
+                  3       0.0000000            8.000000
+                  4       0.0000000            1.000000
+ 
+ Scenario: 2   Probability: 0.5000000   Objective: 400.0000
+ ----------------------------------------------------------
+ 
+    Random Variable           Value
+                  D        100.0000
+ 
+           Variable           Value        Reduced Cost
+             PROFIT        400.0000           0.0000000
+                  S        100.0000           0.0000000
+                  L       0.0000000            4.800000
+                  Q        100.0000           0.0000000
+ 
+                Row           Value          Dual Price
+                  2       0.0000000            1.000000
+                  3       0.0000000            3.200000
+                  4       0.0000000            5.800000
+ 
+ Scenario: 3   Probability: 0.2000000   Objective: 400.0000
+ ----------------------------------------------------------
+ 
+    Random Variable           Value
+                  D        140.0000
+ 
+           Variable           Value        Reduced Cost
+             PROFIT        400.0000           0.0000000
+                  S        100.0000           0.0000000
+                  L       0.0000000            8.000000
+                  Q        100.0000           0.0000000
+ 
+                Row           Value          Dual Price
+                  2       0.0000000            1.000000
+                  3        40.00000           0.0000000
+                  4       0.0000000            9.000000
  
 :   Global optimal solution found.
   Objective value:                              304.0000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.00
+  Elapsed runtime seconds:                          0.01
  
   Expected value of:
      Objective (EV):                                         304
@@ -286,17 +333,32 @@ QUIT
                   Q        100.0000           0.0000000
  
  
- <WARNING: Output field width too small>
+ Scenario: 1   Probability: 0.3000000   Objective: 80.00000
+ ----------------------------------------------------------
  
- <WARNING: Output field width too small>
  
- <WARNING: Output field width too small>
+           Variable           Value        Reduced Cost
+                  Q        100.0000           0.0000000
+ 
+ Scenario: 2   Probability: 0.5000000   Objective: 400.0000
+ ----------------------------------------------------------
+ 
+ 
+           Variable           Value        Reduced Cost
+                  Q        100.0000           0.0000000
+ 
+ Scenario: 3   Probability: 0.2000000   Objective: 400.0000
+ ----------------------------------------------------------
+ 
+ 
+           Variable           Value        Reduced Cost
+                  Q        100.0000           0.0000000
  
 :   Global optimal solution found.
   Objective value:                              304.0000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.00
+  Elapsed runtime seconds:                          0.01
  
   Expected value of:
      Objective (EV):                                         304
@@ -348,7 +410,7 @@ GO
 SET TERSEO 0
 SET LINLEN 100
 SOLUTION
-SET LINLEN 60
+SET LINLEN 66
 NONZEROES
 QUIT
 --- output
@@ -438,153 +500,298 @@ QUIT
  Staging Report
  --------------
  
-                    Random Variable           Stage
-                                 D1               1
-                                 D2               2
+                                        Random Variable           Stage
+                                                     D1               1
+                                                     D2               2
  
-                           Variable           Stage
-                                 S1               1
-                                 S2               2
-                                 I2               2
-                                 P0               0
-                                 P1               1
-                                 I1               1
+                                               Variable           Stage
+                                                     S1               1
+                                                     S2               2
+                                                     I2               2
+                                                     P0               0
+                                                     P1               1
+                                                     I1               1
  
-                                Row           Stage
-                                  1               2*
-                                  2               0*
-                                  3               1*
-                                  4               1*
-                                  5               2*
-                                  6               2*
+                                                    Row           Stage
+                                                      1               2*
+                                                      2               0*
+                                                      3               1*
+                                                      4               1*
+                                                      5               2*
+                                                      6               2*
  
-                             (*) Stage was inferred
+                                                 (*) Stage was inferred
  
  Random Variable Distribution Report
  -----------------------------------
  
-                                          Sample        Sample
-                   Random Variable          Mean        StdDev      Distribution
-                                D1      70.00000      20.00000      D1VAL,D1PRB
-                                D2      76.00000      29.39388      D2VAL,D2PRB
+                                                              Sample        Sample
+                                       Random Variable          Mean        StdDev      Distribution
+                                                    D1      70.00000      20.00000      D1VAL,D1PRB
+                                                    D2      76.00000      29.39388      D2VAL,D2PRB
  
  Scenario: 1   Probability: 0.2000000   Objective: 220.0000
  ----------------------------------------------------------
  
-                    Random Variable           Value
-                                 D1        50.00000
-                                 D2        40.00000
+                                        Random Variable           Value
+                                                     D1        50.00000
+                                                     D2        40.00000
  
-                           Variable           Value        Reduced Cost
-                                 S1        50.00000           0.0000000
-                                 S2        40.00000           0.0000000
-                                 I2        60.00000           0.0000000
-                                 P0        150.0000           0.0000000
-                                 P1       0.0000000           0.0000000
-                                 I1        100.0000           0.0000000
+                                               Variable           Value        Reduced Cost
+                                                     S1        50.00000           0.0000000
+                                                     S2        40.00000           0.0000000
+                                                     I2        60.00000           0.0000000
+                                                     P0        150.0000           0.0000000
+                                                     P1       0.0000000           0.0000000
+                                                     I1        100.0000           0.0000000
  
-                                Row           Value          Dual Price
-                                  2       0.0000000            1.000000
-                                  3       0.0000000            2.000000
-                                  4       0.0000000            3.000000
-                                  5       0.0000000            5.500000
-                                  6       0.0000000           0.5000000
+                                                    Row           Value          Dual Price
+                                                      2       0.0000000            1.000000
+                                                      3       0.0000000            2.000000
+                                                      4       0.0000000            3.000000
+                                                      5       0.0000000            5.500000
+                                                      6       0.0000000           0.5000000
  
  Scenario: 2   Probability: 0.3000000   Objective: 550.0000
  ----------------------------------------------------------
  
-                    Random Variable           Value
-                                 D1        50.00000
-                                 D2        100.0000
+                                        Random Variable           Value
+                                                     D1        50.00000
+                                                     D2        100.0000
  
-                           Variable           Value        Reduced Cost
-                                 S1        50.00000           0.0000000
-                                 S2        100.0000           0.0000000
-                                 I2       0.0000000            4.166667
-                                 P0        150.0000           0.0000000
-                                 P1       0.0000000           0.0000000
-                                 I1        100.0000           0.0000000
+                                               Variable           Value        Reduced Cost
+                                                     S1        50.00000           0.0000000
+                                                     S2        100.0000           0.0000000
+                                                     I2       0.0000000            4.166667
+                                                     P0        150.0000           0.0000000
+                                                     P1       0.0000000           0.0000000
+                                                     I1        100.0000           0.0000000
  
-                                Row           Value          Dual Price
-                                  2       0.0000000            1.000000
-                                  3       0.0000000            2.000000
-                                  4       0.0000000            3.000000
-                                  5       0.0000000            1.333333
-                                  6       0.0000000            4.666667
+                                                    Row           Value          Dual Price
+                                                      2       0.0000000            1.000000
+                                                      3       0.0000000            2.000000
+                                                      4       0.0000000            3.000000
+                                                      5       0.0000000            1.333333
+                                                      6       0.0000000            4.666667
  
  Scenario: 3   Probability: 0.2000000   Objective: 300.0000
  ----------------------------------------------------------
  
-                    Random Variable           Value
-                                 D1        90.00000
-                                 D2        40.00000
+                                        Random Variable           Value
+                                                     D1        90.00000
+                                                     D2        40.00000
  
-                           Variable           Value        Reduced Cost
-                                 S1        90.00000           0.0000000
-                                 S2        40.00000           0.0000000
-                                 I2        60.00000           0.0000000
-                                 P0        150.0000           0.0000000
-                                 P1        40.00000           0.0000000
-                                 I1        60.00000           0.0000000
+                                               Variable           Value        Reduced Cost
+                                                     S1        90.00000           0.0000000
+                                                     S2        40.00000           0.0000000
+                                                     I2        60.00000           0.0000000
+                                                     P0        150.0000           0.0000000
+                                                     P1        40.00000           0.0000000
+                                                     I1        60.00000           0.0000000
  
-                                Row           Value          Dual Price
-                                  2       0.0000000            1.000000
-                                  3       0.0000000            2.000000
-                                  4       0.0000000            3.000000
-                                  5       0.0000000            5.500000
-                                  6       0.0000000           0.5000000
+                                                    Row           Value          Dual Price
+                                                      2       0.0000000            1.000000
+                                                      3       0.0000000            2.000000
+                                                      4       0.0000000            3.000000
+                                                      5       0.0000000            5.500000
+                                                      6       0.0000000           0.5000000
  
  Scenario: 4   Probability: 0.3000000   Objective: 630.0000
  ----------------------------------------------------------
  
-                    Random Variable           Value
-                                 D1        90.00000
-                                 D2        100.0000
+                                        Random Variable           Value
+                                                     D1        90.00000
+                                                     D2        100.0000
  
-                           Variable           Value        Reduced Cost
-                                 S1        90.00000           0.0000000
-                                 S2        100.0000           0.0000000
-                                 I2       0.0000000            4.166667
-                                 P0        150.0000           0.0000000
-                                 P1        40.00000           0.0000000
-                                 I1        60.00000           0.0000000
+                                               Variable           Value        Reduced Cost
+                                                     S1        90.00000           0.0000000
+                                                     S2        100.0000           0.0000000
+                                                     I2       0.0000000            4.166667
+                                                     P0        150.0000           0.0000000
+                                                     P1        40.00000           0.0000000
+                                                     I1        60.00000           0.0000000
  
-                                Row           Value          Dual Price
-                                  2       0.0000000            1.000000
-                                  3       0.0000000            2.000000
-                                  4       0.0000000            3.000000
-                                  5       0.0000000            1.333333
-                                  6       0.0000000            4.666667
+                                                    Row           Value          Dual Price
+                                                      2       0.0000000            1.000000
+                                                      3       0.0000000            2.000000
+                                                      4       0.0000000            3.000000
+                                                      5       0.0000000            1.333333
+                                                      6       0.0000000            4.666667
  
 :  
- [Error Code:  129]
+   Parameter        Old Value     New Value
+    LINLEN           100            66
  
-  The parameter value is not valid.
-  An integer value was expected in the range of:
-           64 to          800
+:   Global optimal solution found.
+  Objective value:                              458.0000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.01
+ 
+  Expected value of:
+     Objective (EV):                                         458.0
+     Wait-and-see model's objective (WS):
+     Perfect information (EVPI = |EV - WS|):
+ 
+  Stochastic Model Class:         MULTI-STAGE STOCHASTIC
+  Deteq Model Class:                                  LP
+ 
+  Total scenarios/leaf nodes:                          4
+  Total random variables:                              2
+  Total stages:                                        3
+ 
+                                     Core          Deteq
+  Total variables:                      6             15
+  Nonlinear variables:                  0              0
+  Integer variables:                    0              0
+ 
+  Total constraints:                    6             14
+  Nonlinear constraints:                0              0
+ 
+  Total nonzeros:                      15            N/A
+  Nonlinear nonzeros:                   0              0
  
  
-New value?
  
- [Error Code:  129]
+ Stage 0 Solution
+ ----------------
  
-  The parameter value is not valid.
-  An integer value was expected in the range of:
-           64 to          800
+             Variable           Value        Reduced Cost
+                   P0        150.0000           0.0000000
  
- 
-New value?
- 
- [Error Code:  129]
- 
-  The parameter value is not valid.
-  An integer value was expected in the range of:
-           64 to          800
+                  Row    Slack or Surplus      Dual Price
+                    2       0.0000000            1.000000
  
  
-New value?
-  Current value for parameter LINLEN is:          100
-         Default value for parameter is:           85
+ Fixed Variables/Parameters
+ --------------------------
+ 
+             Variable           Value
+         D1VAL( LOW1)        50.00000
+        D1VAL( HIGH1)        90.00000
+         D1PRB( LOW1)       0.5000000
+        D1PRB( HIGH1)       0.5000000
+         D2VAL( LOW2)        40.00000
+        D2VAL( HIGH2)        100.0000
+         D2PRB( LOW2)       0.4000000
+        D2PRB( HIGH2)       0.6000000
+ 
+ Staging Report
+ --------------
+ 
+      Random Variable           Stage
+                   D1               1
+                   D2               2
+ 
+             Variable           Stage
+                   S1               1
+                   S2               2
+                   I2               2
+                   P0               0
+                   P1               1
+                   I1               1
+ 
+                  Row           Stage
+                    1               2*
+                    2               0*
+                    3               1*
+                    4               1*
+                    5               2*
+                    6               2*
+ 
+               (*) Stage was inferred
+ 
+ Random Variable Distribution Report
+ -----------------------------------
+ 
+                            Sample       Sample
+      Random Variable         Mean       StdDev      Distribution
+                   D1      70.0000      20.0000      D1VAL,D1PRB
+                   D2      76.0000      29.3939      D2VAL,D2PRB
+ 
+ Scenario: 1   Probability: 0.2000000   Objective: 220.0000
+ ----------------------------------------------------------
+ 
+      Random Variable           Value
+                   D1        50.00000
+                   D2        40.00000
+ 
+             Variable           Value        Reduced Cost
+                   S1        50.00000           0.0000000
+                   S2        40.00000           0.0000000
+                   I2        60.00000           0.0000000
+                   P0        150.0000           0.0000000
+                   I1        100.0000           0.0000000
+ 
+                  Row           Value          Dual Price
+                    2       0.0000000            1.000000
+                    3       0.0000000            2.000000
+                    4       0.0000000            3.000000
+                    5       0.0000000            5.500000
+                    6       0.0000000           0.5000000
+ 
+ Scenario: 2   Probability: 0.3000000   Objective: 550.0000
+ ----------------------------------------------------------
+ 
+      Random Variable           Value
+                   D1        50.00000
+                   D2        100.0000
+ 
+             Variable           Value        Reduced Cost
+                   S1        50.00000           0.0000000
+                   S2        100.0000           0.0000000
+                   P0        150.0000           0.0000000
+                   I1        100.0000           0.0000000
+ 
+                  Row           Value          Dual Price
+                    2       0.0000000            1.000000
+                    3       0.0000000            2.000000
+                    4       0.0000000            3.000000
+                    5       0.0000000            1.333333
+                    6       0.0000000            4.666667
+ 
+ Scenario: 3   Probability: 0.2000000   Objective: 300.0000
+ ----------------------------------------------------------
+ 
+      Random Variable           Value
+                   D1        90.00000
+                   D2        40.00000
+ 
+             Variable           Value        Reduced Cost
+                   S1        90.00000           0.0000000
+                   S2        40.00000           0.0000000
+                   I2        60.00000           0.0000000
+                   P0        150.0000           0.0000000
+                   P1        40.00000           0.0000000
+                   I1        60.00000           0.0000000
+ 
+                  Row           Value          Dual Price
+                    2       0.0000000            1.000000
+                    3       0.0000000            2.000000
+                    4       0.0000000            3.000000
+                    5       0.0000000            5.500000
+                    6       0.0000000           0.5000000
+ 
+ Scenario: 4   Probability: 0.3000000   Objective: 630.0000
+ ----------------------------------------------------------
+ 
+      Random Variable           Value
+                   D1        90.00000
+                   D2        100.0000
+ 
+             Variable           Value        Reduced Cost
+                   S1        90.00000           0.0000000
+                   S2        100.0000           0.0000000
+                   P0        150.0000           0.0000000
+                   P1        40.00000           0.0000000
+                   I1        60.00000           0.0000000
+ 
+                  Row           Value          Dual Price
+                    2       0.0000000            1.000000
+                    3       0.0000000            2.000000
+                    4       0.0000000            3.000000
+                    5       0.0000000            1.333333
+                    6       0.0000000            4.666667
  
 : 
 === a sampled distribution in the distribution report
@@ -603,7 +810,7 @@ S + L = Q;
 END
 GO
 SET TERSEO 0
-SOLUTION Q
+SOLUTION *
 QUIT
 --- output
 @banner
@@ -646,6 +853,25 @@ QUIT
      Policy based on mean outcome (EM):                               N/A
      Modeling uncertainty (EVMU = |EM - EV|):                         N/A
  
+  Stochastic Model Class:        SINGLE-STAGE STOCHASTIC
+  Deteq Model Class:                                  LP
+ 
+  Total scenarios/leaf nodes:                          2
+  Total random variables:                              1
+  Total stages:                                        2
+ 
+                                     Core          Deteq
+  Total variables:                      4              7
+  Nonlinear variables:                  0              0
+  Integer variables:                    0              0
+ 
+  Total constraints:                    4              7
+  Nonlinear constraints:                0              0
+ 
+  Total nonzeros:                       9            N/A
+  Nonlinear nonzeros:                   0              0
+ 
+ 
  
  Stage 0 Solution
  ----------------
@@ -654,18 +880,65 @@ QUIT
                                        Q        66.52828           0.0000000
  
  
+ Staging Report
+ --------------
+ 
+                         Random Variable           Stage
+                                       D               1
+ 
+                                Variable           Stage
+                                  PROFIT               1*
+                                       S               1*
+                                       L               1*
+                                       Q               0
+ 
+                                     Row           Stage
+                                       1               1*
+                                       2               1*
+                                       3               1*
+                                       4               1*
+ 
+                                  (*) Stage was inferred
+ 
+ Random Variable Distribution Report
+ -----------------------------------
+ 
+                                  Sample        Sample
+           Random Variable          Mean        StdDev      Distribution
+                         D      105.6451      39.11685      UNIFORM,50.00000,150.0000
+ 
  Scenario: 1   Probability: 0.5000000   Objective: 266.1131
  ----------------------------------------------------------
  
+                         Random Variable           Value
+                                       D        144.7620
  
-            Variable           Value        Reduced Cost
-                   Q        66.52828           0.0000000
+                                Variable           Value        Reduced Cost
+                                  PROFIT        266.1131           0.0000000
+                                       S        66.52828           0.0000000
+                                       L       0.0000000            8.000000
+                                       Q        66.52828           0.0000000
+ 
+                                     Row           Value          Dual Price
+                                       2       0.0000000            1.000000
+                                       3        78.23371           0.0000000
+                                       4       0.0000000            9.000000
  
  Scenario: 2   Probability: 0.5000000   Objective: 266.1131
  ----------------------------------------------------------
  
+                         Random Variable           Value
+                                       D        66.52828
  
-            Variable           Value        Reduced Cost
-                   Q        66.52828           0.0000000
+                                Variable           Value        Reduced Cost
+                                  PROFIT        266.1131           0.0000000
+                                       S        66.52828           0.0000000
+                                       L       0.0000000           0.0000000
+                                       Q        66.52828           0.0000000
+ 
+                                     Row           Value          Dual Price
+                                       2       0.0000000            1.000000
+                                       3       0.0000000            8.000000
+                                       4       0.0000000            1.000000
  
 : 
