@@ -16,6 +16,7 @@
 #include "generator/scalar_rows.h"
 #include "solverlink/qapicov.h"
 #include "solverlink/stoc_checks.h"
+#include "solverlink/stoc_listings.h"
 
 namespace zolma {
 
@@ -266,6 +267,7 @@ int loadstochasticdata_(Workspace& ws, EnvState& st) {
     return libraryFailure(ws, st, "KXaddChanceConstraint", kCoverNotSupported);
   }
   if (st.model.vars.stage < 1) return fail(ws, st, 0);
+  if (st.core.traceLevel >= 1) shospdata_(ws, st);
   if (st.params.sperrc >= 1) {
     std::int32_t status = 0;
     sperrcheck_(ws, st, status);
@@ -273,7 +275,9 @@ int loadstochasticdata_(Workspace& ws, EnvState& st) {
   }
   const Layout l = layoutOf(ws, st);
   if (!loadStages(ws, st, l) || !loadRandomVariables(ws, st, l)) return kFalse;
-  if (!readStages(ws, st, l) || !loadDistributions(ws, st, l)) return kFalse;
+  if (!readStages(ws, st, l)) return kFalse;
+  if (st.core.traceLevel >= 1) shospdata_(ws, st);
+  if (!loadDistributions(ws, st, l)) return kFalse;
   if (!st.solver.stoc.correlations.empty()) return fail(ws, st, 310);
   return loadSampleSizes(ws, st);
 }
