@@ -116,7 +116,8 @@ bool rowShown(Scene& s, std::int32_t r, const std::string& name) {
   EnvState& st = s.st;
   if (r < 1 || r == sv::objectiveRow(st)) return false;
   if (st.solver.highestStage == 0 && sv::intAt(s.ws, st, st.model.rows.stage3, r) == 0) return false;
-  const double slack = sv::doubleAt(s.ws, st, st.model.rows.slack, r);
+  double slack = 0.0, dual = 0.0;
+  getrval_(s.ws, st, r, slack, dual, 0);
   if (s.allValues != 1 && std::fabs(slack) > st.params.cutoff) return false;
   int match = kTrue;
   cmpnam_(s.pattern, name, static_cast<std::int32_t>(s.pattern.size()), static_cast<std::int32_t>(name.size()), match);
@@ -137,9 +138,11 @@ bool printRows(Scene& s) {
       line(st, " " + blanks(s.width - 3) + "Row" + blanks(p + 4) + "Value" + (duals ? blanks(p + 3) + "Dual Price" : ""));
       headed = true;
     }
-    std::string text = " " + rightIn(name, s.width) + blanks(4) +
-                       number(st, sv::doubleAt(s.ws, st, st.model.rows.slack, r), p + 9, 1);
-    if (duals) text += number(st, sv::doubleAt(s.ws, st, st.model.rows.dual, r), p + 13, 1);
+    // Slacks read as in the SOLUTION report: a '>=' row's surplus is positive.
+    double slack = 0.0, dual = 0.0;
+    getrval_(s.ws, st, r, slack, dual, 0);
+    std::string text = " " + rightIn(name, s.width) + blanks(4) + number(st, slack, p + 9, 1);
+    if (duals) text += number(st, dual, p + 13, 1);
     line(st, text);
     if (interrupted(s)) return false;
   }

@@ -14,6 +14,8 @@
 # A sampled uniform distribution on 50..150 is shown with its two parameters.
 # At trace level 1 the generation lists the stages and the stochastic records
 # (the outcome table 0.3/60, 0.5/100, 0.2/140 in exponent form).
+# Two plants under sampled demand: a scenario whose demand 75.05 stays below
+# the 80 built shows the surplus 80 - 75.05 = 4.95 of its ">=" row as positive.
 === newsvendor reports at two line widths
 --- input
 SET TERSEO 1
@@ -1469,4 +1471,217 @@ FRAME:
          1)        1   2
          2)        1   3
          3)        1   4
+: 
+=== an integer first stage under a sampled demand
+--- input
+SET TERSEO 1
+MODEL:
+SETS:
+ PLANT: CAP, BUILD;
+ENDSETS
+DATA:
+ PLANT = A B;
+ CAP = 80 60;
+ENDDATA
+MIN = @SUM(PLANT(i): 50 * BUILD(i)) + 4 * SHORT;
+@SUM(PLANT(i): CAP(i) * BUILD(i)) + SHORT >= DEM;
+@FOR(PLANT(i): @BIN(BUILD(i)); @SPSTGVAR(0, BUILD(i)));
+@SPSTGRNDV(1, DEM);
+@SPSTGVAR(1, SHORT);
+@SPDISTNORM(70, 15, DEM);
+@SPSAMPSIZE(1, 3);
+END
+GO
+SET TERSEO 0
+SOLUTION
+NONZEROES BUILD
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+  Global optimal solution found.
+  Objective value:                              51.89897
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.01
+ 
+  Expected value of:
+     Objective (EV):                                         51.89897
+     Wait-and-see model's objective (WS):                             N/A
+     Perfect information (EVPI = |EV - WS|):                          N/A
+     Policy based on mean outcome (EM):                               N/A
+     Modeling uncertainty (EVMU = |EM - EV|):                         N/A
+ 
+:  
+   Parameter        Old Value     New Value
+    TERSEO             1             0
+ 
+:   Global optimal solution found.
+  Objective value:                              51.89897
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.01
+ 
+  Expected value of:
+     Objective (EV):                                         51.89897
+     Wait-and-see model's objective (WS):                             N/A
+     Perfect information (EVPI = |EV - WS|):                          N/A
+     Policy based on mean outcome (EM):                               N/A
+     Modeling uncertainty (EVMU = |EM - EV|):                         N/A
+ 
+  Stochastic Model Class:        SINGLE-STAGE STOCHASTIC
+  Deteq Model Class:                                MILP
+ 
+  Total scenarios/leaf nodes:                          3
+  Total random variables:                              1
+  Total stages:                                        2
+ 
+                                     Core          Deteq
+  Total variables:                      3              5
+  Nonlinear variables:                  0              0
+  Integer variables:                    2            N/A
+ 
+  Total constraints:                    2              4
+  Nonlinear constraints:                0              0
+ 
+  Total nonzeros:                       6            N/A
+  Nonlinear nonzeros:                   0              0
+ 
+ 
+ 
+ Stage 0 Solution
+ ----------------
+ 
+                                                    Variable           Value
+                                                   BUILD( A)        1.000000
+                                                   BUILD( B)       0.0000000
+ 
+ 
+ Fixed Variables/Parameters
+ --------------------------
+ 
+                                Variable           Value
+                                 CAP( A)        80.00000
+                                 CAP( B)        60.00000
+ 
+ Staging Report
+ --------------
+ 
+                                             Random Variable           Stage
+                                                         DEM               1
+ 
+                                                    Variable           Stage
+                                                       SHORT               1
+                                                   BUILD( A)               0
+                                                   BUILD( B)               0
+ 
+                                                         Row           Stage
+                                                           1               1*
+                                                           2               1*
+ 
+                                                      (*) Stage was inferred
+ 
+ Random Variable Distribution Report
+ -----------------------------------
+ 
+                                   Sample        Sample
+            Random Variable          Mean        StdDev      Distribution
+                        DEM      68.00377      14.70252      NORMAL,70.00000,15.00000
+ 
+ Scenario: 1   Probability: 0.3333333   Objective: 50.00000
+ ----------------------------------------------------------
+ 
+                                             Random Variable           Value
+                                                         DEM        75.04724
+ 
+                                                    Variable           Value
+                                                       SHORT       0.0000000
+                                                   BUILD( A)        1.000000
+                                                   BUILD( B)       0.0000000
+ 
+                                                         Row           Value
+                                                           2        4.952759
+ 
+ Scenario: 2   Probability: 0.3333333   Objective: 55.69692
+ ----------------------------------------------------------
+ 
+                                             Random Variable           Value
+                                                         DEM        81.42423
+ 
+                                                    Variable           Value
+                                                       SHORT        1.424230
+                                                   BUILD( A)        1.000000
+                                                   BUILD( B)       0.0000000
+ 
+                                                         Row           Value
+                                                           2       0.0000000
+ 
+ Scenario: 3   Probability: 0.3333333   Objective: 50.00000
+ ----------------------------------------------------------
+ 
+                                             Random Variable           Value
+                                                         DEM        47.53983
+ 
+                                                    Variable           Value
+                                                       SHORT       0.0000000
+                                                   BUILD( A)        1.000000
+                                                   BUILD( B)       0.0000000
+ 
+                                                         Row           Value
+                                                           2        32.46017
+ 
+:   Global optimal solution found.
+  Objective value:                              51.89897
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.01
+ 
+  Expected value of:
+     Objective (EV):                                         51.89897
+     Wait-and-see model's objective (WS):                             N/A
+     Perfect information (EVPI = |EV - WS|):                          N/A
+     Policy based on mean outcome (EM):                               N/A
+     Modeling uncertainty (EVMU = |EM - EV|):                         N/A
+ 
+ 
+ Stage 0 Solution
+ ----------------
+ 
+                                                    Variable           Value
+                                                   BUILD( A)        1.000000
+ 
+ 
+ Fixed Variables/Parameters
+ --------------------------
+ 
+ 
+ Scenario: 1   Probability: 0.3333333   Objective: 50.00000
+ ----------------------------------------------------------
+ 
+ 
+                                                    Variable           Value
+                                                   BUILD( A)        1.000000
+ 
+ Scenario: 2   Probability: 0.3333333   Objective: 55.69692
+ ----------------------------------------------------------
+ 
+ 
+                                                    Variable           Value
+                                                   BUILD( A)        1.000000
+ 
+ Scenario: 3   Probability: 0.3333333   Objective: 50.00000
+ ----------------------------------------------------------
+ 
+ 
+                                                    Variable           Value
+                                                   BUILD( A)        1.000000
+ 
 : 
