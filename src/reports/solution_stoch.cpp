@@ -37,6 +37,12 @@ void printTitle(EnvState& st, std::string_view title, std::string_view rule) {
 bool checksPass(Report& r) {
   EnvState& st = r.st;
   if (!solreport::openingChecks(r)) return false;
+  // Without a stored solution there are no stage-0 values and no scenarios to
+  // list, whatever the model's stages.
+  if (r.facts.solutionValid == kFalse) {
+    solreport::warn(r, 193);
+    return false;
+  }
   if (st.text.modelStatus == 12 && st.model.variableCount == 0) return false;
   int optimal = kFalse;
   tstopt_(r.ws, st, optimal);

@@ -1685,3 +1685,43 @@ QUIT
                                                    BUILD( A)        1.000000
  
 : 
+=== a generated stochastic model without a solution has no report
+--- input
+SET TERSEO 1
+MODEL:
+MAX = PROFIT;
+PROFIT = 9 * S + 1 * L - 5 * Q;
+S <= D;
+S + L = Q;
+@FREE( PROFIT);
+@SPSTGVAR( 0, Q);
+@SPSTGRNDV( 1, D);
+@SPSTGVAR( 1, S);
+@SPSTGVAR( 1, L);
+@SPSTGVAR( 1, PROFIT);
+@SPTABLESHAPE( 'DEMAND', 3, 1);
+@SPTABLEOUTC( 'DEMAND', 0.3, 60, 0.5, 100, 0.2, 140);
+@SPTABLEINST( 'DEMAND', 'DEMAND_1');
+@SPTABLERNDV( 'DEMAND_1', D);
+END
+DIVERT gen.txt
+GEN
+RVRT
+SOLUTION
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? : :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+: :  
+ [Error Code:  193]
+ 
+  A solution is not available for this model.
+ 
+: 
