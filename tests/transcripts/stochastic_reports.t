@@ -16,6 +16,7 @@
 # (the outcome table 0.3/60, 0.5/100, 0.2/140 in exponent form).
 # Two plants under sampled demand: a scenario whose demand 75.05 stays below
 # the 80 built shows the surplus 80 - 75.05 = 4.95 of its ">=" row as positive.
+# GEN writes "S <= D" with the random demand D by its own name.
 === newsvendor reports at two line widths
 --- input
 SET TERSEO 1
@@ -1723,5 +1724,45 @@ QUIT
  [Error Code:  193]
  
   A solution is not available for this model.
+ 
+: 
+=== GEN names a random variable in the rows that use it
+--- input
+SET TERSEO 1
+MODEL:
+MAX = PROFIT;
+PROFIT = 9 * S + 1 * L - 5 * Q;
+S <= D;
+S + L = Q;
+@FREE( PROFIT);
+@SPSTGVAR( 0, Q);
+@SPSTGRNDV( 1, D);
+@SPSTGVAR( 1, S);
+@SPSTGVAR( 1, L);
+@SPSTGVAR( 1, PROFIT);
+@SPTABLESHAPE( 'DEMAND', 3, 1);
+@SPTABLEOUTC( 'DEMAND', 0.3, 60, 0.5, 100, 0.2, 140);
+@SPTABLEINST( 'DEMAND', 'DEMAND_1');
+@SPTABLERNDV( 'DEMAND_1', D);
+END
+GEN
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ MODEL:
+ [_1] MAX= PROFIT;
+ [_2] PROFIT = 9 * S + L - 5 * Q;
+ [_3] S <= D;
+ [_4] S + L = Q;
+ @FREE( PROFIT);
+ END
  
 : 
