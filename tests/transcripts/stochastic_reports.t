@@ -6,7 +6,7 @@
 #   has mean 96 and standard deviation sqrt(10000 - 96^2) = 28; the scenarios'
 #   profits are 8 x 60 - 400 = 80 and 8 x 100 - 400 = 400 (twice); the
 #   equivalent has Q once and PROFIT, S, L per scenario (10 columns) and three
-#   rows per scenario plus the objective (10 rows); D <= S leaves 140 - 100 = 40
+#   rows per scenario plus the objective (10 rows); S <= D leaves 140 - 100 = 40
 #   in the third scenario.
 # three-stage: D1 50/90 even has mean 70, deviation 20; D2 40/100 at 0.4/0.6
 #   has mean 76 and deviation sqrt(6640 - 76^2) = 29.3939; scenario 1 (0.5 x
