@@ -11,6 +11,7 @@
 #include "generator/compact.h"
 #include "generator/compile_step.h"
 #include "generator/generate_step.h"
+#include "solverlink/stoc_listings.h"
 
 namespace zolma {
 
@@ -67,6 +68,7 @@ int genmod_(Workspace& ws, EnvState& st, std::int32_t& submodelCount,
     blankl_(st, st.con.currentOutput, 1);
     lprint_(st, st.con.currentOutput, "    STAGE DETERMINATION AFTER COMPILATION:");
     compressvars_(ws, st);
+    shostages_(ws, st);
   }
   return kTrue;
 }

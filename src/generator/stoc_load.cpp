@@ -16,6 +16,7 @@
 #include "generator/scalar_rows.h"
 #include "solverlink/qapicov.h"
 #include "solverlink/stoc_checks.h"
+#include "solverlink/stoc_listings.h"
 
 namespace zolma {
 
@@ -134,10 +135,17 @@ int readStages(Workspace& ws, EnvState& st, const Layout& l) {
     vdecl.putInt(v, vs.getInt(v) != kUnsetMark ? 1 : 0);
     vs.putInt(v, vstages[static_cast<std::size_t>(j - 1)]);
   }
+  const BlockRef rdecl(ws, st, st.model.rows.stage2, 2);
   for (std::size_t k = 0; k < l.rowOfConstraint.size(); ++k) {
-    if (l.rowOfConstraint[k] > 0) rs.putInt(l.rowOfConstraint[k], rstages[k]);
+    const std::int32_t row = l.rowOfConstraint[k];
+    if (row < 1) continue;
+    rdecl.putInt(row, rs.getInt(row) != kUnsetMark ? 1 : 0);
+    rs.putInt(row, rstages[k]);
   }
-  if (st.gen.objectiveRow > 0) rs.putInt(st.gen.objectiveRow, st.solver.highestStage);
+  if (st.gen.objectiveRow > 0) {
+    rdecl.putInt(st.gen.objectiveRow, rs.getInt(st.gen.objectiveRow) != kUnsetMark ? 1 : 0);
+    rs.putInt(st.gen.objectiveRow, st.solver.highestStage);
+  }
   // Every stage after the first holds a constraint.
   std::vector<char> used(static_cast<std::size_t>(st.solver.highestStage) + 1, 0);
   for (std::size_t k = 0; k < l.rowOfConstraint.size(); ++k) {
@@ -259,6 +267,7 @@ int loadstochasticdata_(Workspace& ws, EnvState& st) {
     return libraryFailure(ws, st, "KXaddChanceConstraint", kCoverNotSupported);
   }
   if (st.model.vars.stage < 1) return fail(ws, st, 0);
+  if (st.core.traceLevel >= 1) shospdata_(ws, st);
   if (st.params.sperrc >= 1) {
     std::int32_t status = 0;
     sperrcheck_(ws, st, status);
@@ -266,7 +275,9 @@ int loadstochasticdata_(Workspace& ws, EnvState& st) {
   }
   const Layout l = layoutOf(ws, st);
   if (!loadStages(ws, st, l) || !loadRandomVariables(ws, st, l)) return kFalse;
-  if (!readStages(ws, st, l) || !loadDistributions(ws, st, l)) return kFalse;
+  if (!readStages(ws, st, l)) return kFalse;
+  if (st.core.traceLevel >= 1) shospdata_(ws, st);
+  if (!loadDistributions(ws, st, l)) return kFalse;
   if (!st.solver.stoc.correlations.empty()) return fail(ws, st, 310);
   return loadSampleSizes(ws, st);
 }

@@ -187,7 +187,7 @@ void displaygeneratedrow_(Workspace& ws, EnvState& st, GeneratedModelText& m, st
   }
 }
 
-void inslistitotext_(Workspace&, EnvState& st, GeneratedModelText& m, std::int32_t r, int& status) {
+void inslistitotext_(Workspace& ws, EnvState& st, GeneratedModelText& m, std::int32_t r, int& status) {
   status = 0;
   const bool objective = r == 1;
   const std::int32_t k = r - 2;
@@ -204,7 +204,16 @@ void inslistitotext_(Workspace&, EnvState& st, GeneratedModelText& m, std::int32
   double constant = 0.0;
   if (objective) _FKXGETOBJECTIVEDATA(model(st), &sense, &constant, nullptr);
   const int relation = objective ? (sense == -1 ? 5 : 4) : relationCode(type);
-  const ColumnNamer names = [&m](std::int32_t column, bool, std::string& name) {
+  // Random variable k (from 0) is not a library column: it is the model variable
+  // that follows the library's columns in the variable order.
+  const ColumnNamer names = [&m, &ws, &st](std::int32_t column, bool random, std::string& name) {
+    if (random) {
+      if (column < 0 || column >= st.gen.randomVariableCount) return false;
+      const std::int32_t v = solveview::variableOrder(ws, st, solveview::solvedOut(st) + m.columns() + column + 1);
+      if (v < 1) return false;
+      name = m.variableName(ws, st, v);
+      return true;
+    }
     if (column < 0 || column >= m.columns()) return false;
     name = m.columnName(column);
     return true;

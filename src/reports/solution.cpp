@@ -1,6 +1,7 @@
 // The SOLUTION report of a model without stages: checks and warnings, the header
 // or title, the variables in report order, then the rows.
 #include "reports/solution.h"
+#include "reports/solution_report.h"
 
 #include <algorithm>
 #include <vector>
@@ -18,30 +19,11 @@
 
 namespace zolma {
 
+namespace solreport {
+
 namespace {
 
 constexpr int kPollEvery = 100;
-
-// Arguments and running state of one report.
-struct Report {
-  Workspace& ws;
-  EnvState& st;
-  const SolutionFacts& facts;
-  int allValues;
-  std::string_view header;
-  std::string_view pattern;
-  bool warn;
-  SolutionGeometry g;
-  int headingPrinted = 0;
-  std::int64_t visited = 0;
-  bool interrupted = false;
-};
-
-void warn(Report& r, int message) {
-  if (r.warn) errmsh_(&r.ws, r.st, message);
-}
-
-bool wholeModelPattern(std::string_view p) { return p.empty() || p == "*"; }
 
 bool multipleStars(std::string_view list) {
   std::size_t start = 0;
@@ -53,6 +35,14 @@ bool multipleStars(std::string_view list) {
   }
   return false;
 }
+
+}  // namespace
+
+void warn(Report& r, int message) {
+  if (r.warn) errmsh_(&r.ws, r.st, message);
+}
+
+bool wholeModelPattern(std::string_view p) { return p.empty() || p == "*"; }
 
 // Polls for a user interrupt every 100 items; true when one came.
 bool interruptAt(Report& r, std::int64_t count) {
@@ -69,9 +59,11 @@ bool interruptAt(Report& r, std::int64_t count) {
   return true;
 }
 
+namespace {
+
 void visit(Report& r, std::int32_t v) {
-  if (r.interrupted) return;
-  pvline_(r.ws, r.st, v, r.g.dualColumn ? 1 : 0, r.pattern, r.headingPrinted, r.header.empty() ? 1 : 0,
+  if (r.interrupted || (r.keep && !r.keep(v))) return;
+  pvline_(r.ws, r.st, v, r.dualFlag, r.pattern, r.headingPrinted, r.header.empty() ? 1 : 0,
           "", 0, r.allValues, 1);
   interruptAt(r, ++r.visited);
 }
@@ -87,7 +79,8 @@ void visitAttribute(Report& r, std::int32_t a) {
   for (std::int32_t m = 0; m < members && !r.interrupted; ++m) visit(r, start + m * step);
 }
 
-// false when the per-set attribute table is absent.
+}  // namespace
+
 bool visitVariables(Report& r) {
   const std::string_view p = r.pattern;
   std::int32_t kind = 0, number = 0;
@@ -125,6 +118,8 @@ std::string rowName(const Report& r, std::int32_t row) {
   return std::string(field.data(), static_cast<std::size_t>(width));
 }
 
+namespace {
+
 void printRows(Report& r) {
   EnvState& st = r.st;
   const StreamUnit out = st.con.currentOutput;
@@ -154,15 +149,7 @@ void printRows(Report& r) {
 // The checks before anything of the solution is printed; false ends the report.
 bool checksPass(Report& r) {
   EnvState& st = r.st;
-  if (wholeModelPattern(r.pattern)) printModelInfo(r.ws, st, r.facts, st.con.currentOutput);
-  if (multipleStars(r.pattern)) {
-    errmsh_(&r.ws, st, 328);
-    return false;
-  }
-  if (r.g.nameWidth < 1) {
-    errmsh_(&r.ws, st, 239);
-    return false;
-  }
+  if (!openingChecks(r)) return false;
   if (r.facts.solutionValid == kFalse) {
     warn(r, 193);
     return false;
@@ -175,6 +162,22 @@ bool checksPass(Report& r) {
   return true;
 }
 
+}  // namespace
+
+bool openingChecks(Report& r) {
+  EnvState& st = r.st;
+  if (wholeModelPattern(r.pattern)) printModelInfo(r.ws, st, r.facts, st.con.currentOutput);
+  if (multipleStars(r.pattern)) {
+    errmsh_(&r.ws, st, 328);
+    return false;
+  }
+  if (r.g.nameWidth < 1) {
+    errmsh_(&r.ws, st, 239);
+    return false;
+  }
+  return true;
+}
+
 void printHeader(Report& r) {
   const StreamUnit out = r.st.con.currentOutput;
   if (!r.header.empty()) {
@@ -184,6 +187,8 @@ void printHeader(Report& r) {
     printt_(r.ws, r.st, out, 1);
   }
 }
+
+namespace {
 
 void runReport(Report& r) {
   if (!checksPass(r)) return;
@@ -201,6 +206,10 @@ void runReport(Report& r) {
 
 }  // namespace
 
+}  // namespace solreport
+
+using solreport::Report;
+
 void outsoldet_(Workspace& ws, EnvState& st, const SolutionFacts& facts, int allValues,
                 std::string_view header, std::string_view pattern, int warnings) {
   const std::int32_t savedCause = st.solver.interruptCause;
@@ -208,15 +217,18 @@ void outsoldet_(Workspace& ws, EnvState& st, const SolutionFacts& facts, int all
   const bool duals = st.solver.loaded.objectiveRow > 0 && st.params.dualco >= 1 &&
                      facts.dualsValid != kFalse && facts.kbestCounter == 0;
   Report r{ws, st, facts, allValues, header, pattern, (warnings & 1) != 0, solutionGeometry(st, duals)};
-  runReport(r);
+  r.dualFlag = duals ? 1 : 0;
+  solreport::runReport(r);
   kxbremv_(st);
   st.solver.interruptCause = savedCause;
 }
 
-// A model with stages gets the same report until the stochastic reports of the
-// solver link exist.
 void outsol_(Workspace& ws, EnvState& st, int allValues, std::string_view header,
              std::string_view pattern, int warnings, int) {
+  if (st.solver.highestStage >= 0) {
+    outsolstoch_(ws, st, solutionFacts(st), allValues, header, pattern, warnings);
+    return;
+  }
   outsoldet_(ws, st, solutionFacts(st), allValues, header, pattern, warnings);
 }
 

@@ -20,6 +20,11 @@ void outsol_(Workspace& ws, EnvState& st, int allValues, std::string_view header
 void outsoldet_(Workspace& ws, EnvState& st, const SolutionFacts& facts, int allValues,
                 std::string_view header, std::string_view pattern, int warnings);
 
+// The report of a model with stages: its stage-0 solution, its fixed
+// variables, then the staging, distribution and per-scenario reports.
+void outsolstoch_(Workspace& ws, EnvState& st, const SolutionFacts& facts, int allValues,
+                  std::string_view header, std::string_view pattern, int warnings);
+
 // The column geometry: the dual column, the name width W and the number field.
 struct SolutionGeometry {
   bool dualColumn = false;

@@ -1,6 +1,7 @@
-// The model information block of a model without stages: the model class, then
-// the counts of variables, constraints and nonzeros with their nonlinear and
-// integer shares.
+// The model information block: the model class, then the counts of variables,
+// constraints and nonzeros with their nonlinear and integer shares; a model with
+// stages shows its stochastic class, its scenario, random variable and stage
+// counts, and each count for the core model beside the deterministic equivalent.
 #include <algorithm>
 
 #include "core/envstate.h"
@@ -38,6 +39,60 @@ void printLinearization(EnvState& st, StreamUnit unit) {
   blankl_(st, unit, 1);
 }
 
+// A count of the deterministic equivalent; "N/A" when the library gave none.
+std::string deteqField(std::int32_t count) {
+  return count < 0 ? std::string(12, ' ') + "N/A" : intField(count, 15);
+}
+
+struct CountRow {
+  std::string_view label;
+  std::int64_t core;
+  std::int32_t deteq;
+};
+
+void stochasticClass(EnvState& st, StreamUnit unit) {
+  const int h = st.solver.highestStage;
+  const std::string_view text = h == 0   ? "             CHANCE-CONSTRAINED"
+                                : h == 1 ? "        SINGLE-STAGE STOCHASTIC"
+                                         : "         MULTI-STAGE STOCHASTIC";
+  lprint_(st, unit, "  Stochastic Model Class:" + std::string(text));
+  lprint_(st, unit, "  Deteq Model Class:" + std::string(28, ' ') + std::string(className(st.solver.modelClass)));
+  blankl_(st, unit, 1);
+}
+
+void printStochasticInfo(EnvState& st, const SolutionFacts& facts, StreamUnit unit, std::int64_t variables,
+                         std::int64_t rows) {
+  const LoadedModelCounts& c = st.solver.loaded;
+  const std::int32_t dummy = c.dummyRowFlag;
+  const auto& d = st.solver.stoc.deteqSizes;
+  stochasticClass(st, unit);
+  auto wide = [&](std::string_view label, std::int64_t count) {
+    lprint_(st, unit, padded(label, 42) + intField(std::max<std::int64_t>(count, 0), 14));
+  };
+  wide("  Total scenarios/leaf nodes:", st.solver.scenarioCount);
+  wide("  Total random variables:", st.gen.randomVariableCount);
+  if (st.solver.highestStage > 0) wide("  Total stages:", st.solver.highestStage + 1);
+  blankl_(st, unit, 1);
+  lprint_(st, unit, std::string(37, ' ') + "Core" + std::string(10, ' ') + "Deteq");
+  const CountRow groups[3][3] = {
+      {{"  Total variables:", variables, d[2]}, {"  Nonlinear variables:", c.nonlinearVariables, d[3]},
+       {"  Integer variables:", c.integerVariables, d[4]}},
+      {{"  Total constraints:", rows, d[0]}, {"  Nonlinear constraints:", c.nonlinearRows, d[1]}, {"", 0, 0}},
+      {{"  Total nonzeros:", facts.nonzeros - dummy, d[5]}, {"  Nonlinear nonzeros:", facts.nonlinearNonzeros, d[6]},
+       {"", 0, 0}}};
+  for (const auto& group : groups) {
+    for (const CountRow& row : group) {
+      if (row.label.empty()) continue;
+      lprint_(st, unit, padded(row.label, 26) + intField(std::max<std::int64_t>(row.core, 0), 15) + deteqField(row.deteq));
+    }
+    if (&group[0] == &groups[1][0] && facts.posdConstraints > 0) {
+      lprint_(st, unit, padded("  POSD constraints:", 26) + intField(facts.posdConstraints, 15) +
+                            intField(static_cast<std::int64_t>(facts.posdConstraints) * st.solver.scenarioCount, 15));
+    }
+    blankl_(st, unit, 1);
+  }
+}
+
 }  // namespace
 
 void printModelInfo(Workspace&, EnvState& st, const SolutionFacts& facts, StreamUnit unit) {
@@ -45,6 +100,12 @@ void printModelInfo(Workspace&, EnvState& st, const SolutionFacts& facts, Stream
   const LoadedModelCounts& c = st.solver.loaded;
   const std::int32_t dummy = c.dummyRowFlag;
   const std::int64_t rows = st.model.generatedRows - dummy - (c.objectiveRow > 0 ? 0 : 1);
+  if (st.solver.highestStage >= 0) {
+    printStochasticInfo(st, facts, unit, st.model.generatedVariables - dummy, rows);
+    printLinearization(st, unit);
+    blankl_(st, unit, 1);
+    return;
+  }
   lprint_(st, unit, "  Model Class:" + std::string(34, ' ') + std::string(className(st.solver.modelClass)));
   blankl_(st, unit, 1);
   countLine(st, unit, "  Total variables:", st.model.generatedVariables - dummy);

@@ -413,6 +413,11 @@ Outcome stochasticSolve(Step& s) {
   auto& counters = st.solver.stoc.deteqSizes;
   counters[0] = _FKXGETSTOCDINFO(model(st), 13236, 0, size) == 0 ? static_cast<std::int32_t>(size) + 1 : -1;
   counters[2] = _FKXGETSTOCDINFO(model(st), 13234, 0, size) == 0 ? static_cast<std::int32_t>(size) : -1;
+  // The library answers only the equivalent's rows and columns; the program
+  // takes linear stochastic models alone, so their nonlinear counts are 0.
+  counters[1] = counters[3] = counters[6] = 0;
+  counters[4] = solveview::figures(st).integerVariableCount > 0 ? -1 : 0;
+  counters[5] = -1;
   updateCause(s, rc);
   if (rc != 0) {
     libraryError(s.ws, st, rc, "KXsolveSP");

@@ -19,7 +19,7 @@
   Objective value:                              304.0000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.05
+  Elapsed runtime seconds:                          0.01
  
   Expected value of:
      Objective (EV):                                         304.0000
@@ -28,31 +28,110 @@
      Policy based on mean outcome (EM):                               N/A
      Modeling uncertainty (EVMU = |EM - EV|):                         N/A
  
-  Model Class:                                        LP
+  Stochastic Model Class:        SINGLE-STAGE STOCHASTIC
+  Deteq Model Class:                                  LP
  
-  Total variables:                      4
-  Nonlinear variables:                  0
-  Integer variables:                    0
+  Total scenarios/leaf nodes:                          3
+  Total random variables:                              1
+  Total stages:                                        2
  
-  Total constraints:                    4
-  Nonlinear constraints:                0
+                                     Core          Deteq
+  Total variables:                      4             10
+  Nonlinear variables:                  0              0
+  Integer variables:                    0              0
  
-  Total nonzeros:                       9
-  Nonlinear nonzeros:                   0
+  Total constraints:                    4             10
+  Nonlinear constraints:                0              0
  
+  Total nonzeros:                       9            N/A
+  Nonlinear nonzeros:                   0              0
+ 
+ 
+ 
+ Stage 0 Solution
+ ----------------
+ 
+                                Variable           Value        Reduced Cost
+                                       Q        100.0000           0.0000000
+ 
+ 
+ Staging Report
+ --------------
+ 
+                         Random Variable           Stage
+                                       D               1
+ 
+                                Variable           Stage
+                                  PROFIT               1
+                                       S               1
+                                       L               1
+                                       Q               0
+ 
+                                     Row           Stage
+                                       1               1*
+                                       2               1*
+                                       3               1*
+                                       4               1*
+ 
+                                  (*) Stage was inferred
+ 
+ Random Variable Distribution Report
+ -----------------------------------
+ 
+                                            Sample        Sample
+                     Random Variable          Mean        StdDev      Distribution
+                                   D      96.00000      28.00000      DEMAND,DEMAND_1
+ 
+ Scenario: 1   Probability: 0.3000000   Objective: 80.00000
+ ----------------------------------------------------------
+ 
+                         Random Variable           Value
+                                       D        60.00000
  
                                 Variable           Value        Reduced Cost
                                   PROFIT        80.00000           0.0000000
                                        S        60.00000           0.0000000
                                        L        40.00000           0.0000000
                                        Q        100.0000           0.0000000
-                                       D        60.00000           0.0000000
  
-                                     Row    Slack or Surplus      Dual Price
-                                       1        80.00000            1.000000
+                                     Row           Value          Dual Price
                                        2       0.0000000            1.000000
                                        3       0.0000000            8.000000
                                        4       0.0000000            1.000000
+ 
+ Scenario: 2   Probability: 0.5000000   Objective: 400.0000
+ ----------------------------------------------------------
+ 
+                         Random Variable           Value
+                                       D        100.0000
+ 
+                                Variable           Value        Reduced Cost
+                                  PROFIT        400.0000           0.0000000
+                                       S        100.0000           0.0000000
+                                       L       0.0000000            4.800000
+                                       Q        100.0000           0.0000000
+ 
+                                     Row           Value          Dual Price
+                                       2       0.0000000            1.000000
+                                       3       0.0000000            3.200000
+                                       4       0.0000000            5.800000
+ 
+ Scenario: 3   Probability: 0.2000000   Objective: 400.0000
+ ----------------------------------------------------------
+ 
+                         Random Variable           Value
+                                       D        140.0000
+ 
+                                Variable           Value        Reduced Cost
+                                  PROFIT        400.0000           0.0000000
+                                       S        100.0000           0.0000000
+                                       L       0.0000000            8.000000
+                                       Q        100.0000           0.0000000
+ 
+                                     Row           Value          Dual Price
+                                       2       0.0000000            1.000000
+                                       3        40.00000           0.0000000
+                                       4       0.0000000            9.000000
  
 : 
 === three-stage production
@@ -75,18 +154,88 @@
      Wait-and-see model's objective (WS):                             N/A
      Perfect information (EVPI = |EV - WS|):                          N/A
  
-  Model Class:                                        LP
+  Stochastic Model Class:         MULTI-STAGE STOCHASTIC
+  Deteq Model Class:                                  LP
  
-  Total variables:                      6
-  Nonlinear variables:                  0
-  Integer variables:                    0
+  Total scenarios/leaf nodes:                          4
+  Total random variables:                              2
+  Total stages:                                        3
  
-  Total constraints:                    6
-  Nonlinear constraints:                0
+                                     Core          Deteq
+  Total variables:                      6             15
+  Nonlinear variables:                  0              0
+  Integer variables:                    0              0
  
-  Total nonzeros:                      15
-  Nonlinear nonzeros:                   0
+  Total constraints:                    6             14
+  Nonlinear constraints:                0              0
  
+  Total nonzeros:                      15            N/A
+  Nonlinear nonzeros:                   0              0
+ 
+ 
+ 
+ Stage 0 Solution
+ ----------------
+ 
+                                Variable           Value        Reduced Cost
+                                      P0        150.0000           0.0000000
+ 
+                                     Row    Slack or Surplus      Dual Price
+                                       2       0.0000000            1.000000
+ 
+ 
+ Fixed Variables/Parameters
+ --------------------------
+ 
+                                Variable           Value
+                            D1VAL( LOW1)        50.00000
+                           D1VAL( HIGH1)        90.00000
+                            D1PRB( LOW1)       0.5000000
+                           D1PRB( HIGH1)       0.5000000
+                            D2VAL( LOW2)        40.00000
+                           D2VAL( HIGH2)        100.0000
+                            D2PRB( LOW2)       0.4000000
+                           D2PRB( HIGH2)       0.6000000
+ 
+ Staging Report
+ --------------
+ 
+                         Random Variable           Stage
+                                      D1               1
+                                      D2               2
+ 
+                                Variable           Stage
+                                      S1               1
+                                      S2               2
+                                      I2               2
+                                      P0               0
+                                      P1               1
+                                      I1               1
+ 
+                                     Row           Stage
+                                       1               2*
+                                       2               0*
+                                       3               1*
+                                       4               1*
+                                       5               2*
+                                       6               2*
+ 
+                                  (*) Stage was inferred
+ 
+ Random Variable Distribution Report
+ -----------------------------------
+ 
+                                               Sample        Sample
+                        Random Variable          Mean        StdDev      Distribution
+                                     D1      70.00000      20.00000      D1VAL,D1PRB
+                                     D2      76.00000      29.39388      D2VAL,D2PRB
+ 
+ Scenario: 1   Probability: 0.2000000   Objective: 220.0000
+ ----------------------------------------------------------
+ 
+                         Random Variable           Value
+                                      D1        50.00000
+                                      D2        40.00000
  
                                 Variable           Value        Reduced Cost
                                       S1        50.00000           0.0000000
@@ -94,25 +243,80 @@
                                       I2        60.00000           0.0000000
                                       P0        150.0000           0.0000000
                                       P1       0.0000000           0.0000000
-                                      D1        50.00000           0.0000000
                                       I1        100.0000           0.0000000
-                                      D2        40.00000           0.0000000
-                            D1VAL( LOW1)        50.00000           0.0000000
-                           D1VAL( HIGH1)        90.00000           0.0000000
-                            D1PRB( LOW1)       0.5000000           0.0000000
-                           D1PRB( HIGH1)       0.5000000           0.0000000
-                            D2VAL( LOW2)        40.00000           0.0000000
-                           D2VAL( HIGH2)        100.0000           0.0000000
-                            D2PRB( LOW2)       0.4000000           0.0000000
-                           D2PRB( HIGH2)       0.6000000           0.0000000
  
-                                     Row    Slack or Surplus      Dual Price
-                                       1        220.0000            1.000000
+                                     Row           Value          Dual Price
                                        2       0.0000000            1.000000
                                        3       0.0000000            2.000000
                                        4       0.0000000            3.000000
                                        5       0.0000000            5.500000
                                        6       0.0000000           0.5000000
+ 
+ Scenario: 2   Probability: 0.3000000   Objective: 550.0000
+ ----------------------------------------------------------
+ 
+                         Random Variable           Value
+                                      D1        50.00000
+                                      D2        100.0000
+ 
+                                Variable           Value        Reduced Cost
+                                      S1        50.00000           0.0000000
+                                      S2        100.0000           0.0000000
+                                      I2       0.0000000            4.166667
+                                      P0        150.0000           0.0000000
+                                      P1       0.0000000           0.0000000
+                                      I1        100.0000           0.0000000
+ 
+                                     Row           Value          Dual Price
+                                       2       0.0000000            1.000000
+                                       3       0.0000000            2.000000
+                                       4       0.0000000            3.000000
+                                       5       0.0000000            1.333333
+                                       6       0.0000000            4.666667
+ 
+ Scenario: 3   Probability: 0.2000000   Objective: 300.0000
+ ----------------------------------------------------------
+ 
+                         Random Variable           Value
+                                      D1        90.00000
+                                      D2        40.00000
+ 
+                                Variable           Value        Reduced Cost
+                                      S1        90.00000           0.0000000
+                                      S2        40.00000           0.0000000
+                                      I2        60.00000           0.0000000
+                                      P0        150.0000           0.0000000
+                                      P1        40.00000           0.0000000
+                                      I1        60.00000           0.0000000
+ 
+                                     Row           Value          Dual Price
+                                       2       0.0000000            1.000000
+                                       3       0.0000000            2.000000
+                                       4       0.0000000            3.000000
+                                       5       0.0000000            5.500000
+                                       6       0.0000000           0.5000000
+ 
+ Scenario: 4   Probability: 0.3000000   Objective: 630.0000
+ ----------------------------------------------------------
+ 
+                         Random Variable           Value
+                                      D1        90.00000
+                                      D2        100.0000
+ 
+                                Variable           Value        Reduced Cost
+                                      S1        90.00000           0.0000000
+                                      S2        100.0000           0.0000000
+                                      I2       0.0000000            4.166667
+                                      P0        150.0000           0.0000000
+                                      P1        40.00000           0.0000000
+                                      I1        60.00000           0.0000000
+ 
+                                     Row           Value          Dual Price
+                                       2       0.0000000            1.000000
+                                       3       0.0000000            2.000000
+                                       4       0.0000000            3.000000
+                                       5       0.0000000            1.333333
+                                       6       0.0000000            4.666667
  
 : 
 === row stages settle the undeclared variables
@@ -194,7 +398,7 @@ QUIT
   Objective value:                              52.00000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.02
  
   Expected value of:
      Objective (EV):                                         52.00000
@@ -203,39 +407,112 @@ QUIT
      Policy based on mean outcome (EM):                               N/A
      Modeling uncertainty (EVMU = |EM - EV|):                         N/A
  
-  Model Class:                                        LP
+  Stochastic Model Class:        SINGLE-STAGE STOCHASTIC
+  Deteq Model Class:                                  LP
  
-  Total variables:                      4
-  Nonlinear variables:                  0
-  Integer variables:                    0
+  Total scenarios/leaf nodes:                          2
+  Total random variables:                              2
+  Total stages:                                        2
  
-  Total constraints:                    5
-  Nonlinear constraints:                0
+                                     Core          Deteq
+  Total variables:                      4              6
+  Nonlinear variables:                  0              0
+  Integer variables:                    0              0
  
-  Total nonzeros:                      10
-  Nonlinear nonzeros:                   0
+  Total constraints:                    5              9
+  Nonlinear constraints:                0              0
  
+  Total nonzeros:                      10            N/A
+  Nonlinear nonzeros:                   0              0
+ 
+ 
+ 
+ Stage 0 Solution
+ ----------------
  
                                 Variable           Value        Reduced Cost
-                                PRB( O1)       0.4000000           0.0000000
-                                PRB( O2)       0.6000000           0.0000000
                                    Q( A)        20.00000           0.0000000
                                    Q( B)        30.00000           0.0000000
-                                   S( A)        10.00000           0.0000000
-                                   S( B)        30.00000           0.0000000
-                                 DEM( A)        10.00000           0.0000000
-                                 DEM( B)        30.00000           0.0000000
-                             VAL( O1, A)        10.00000           0.0000000
-                             VAL( O1, B)        30.00000           0.0000000
-                             VAL( O2, A)        20.00000           0.0000000
-                             VAL( O2, B)        10.00000           0.0000000
  
-                                     Row    Slack or Surplus      Dual Price
-                                       1        70.00000            1.000000
+ 
+ Fixed Variables/Parameters
+ --------------------------
+ 
+                                Variable           Value
+                                PRB( O1)       0.4000000
+                                PRB( O2)       0.6000000
+                             VAL( O1, A)        10.00000
+                             VAL( O1, B)        30.00000
+                             VAL( O2, A)        20.00000
+                             VAL( O2, B)        10.00000
+ 
+ Staging Report
+ --------------
+ 
+                         Random Variable           Stage
+                                 DEM( A)               1
+                                 DEM( B)               1
+ 
+                                Variable           Stage
+                                   Q( A)               0
+                                   S( A)               1
+                                   Q( B)               0
+                                   S( B)               1
+ 
+                                     Row           Stage
+                                       1               1*
+                                       2               1*
+                                       3               1*
+                                       4               1*
+                                       5               1*
+ 
+                                  (*) Stage was inferred
+ 
+ Random Variable Distribution Report
+ -----------------------------------
+ 
+                                               Sample        Sample
+                        Random Variable          Mean        StdDev      Distribution
+                                DEM( A)      16.00000      4.898979      VAL,PRB
+                                DEM( B)      18.00000      9.797959      VAL,PRB
+ 
+ Scenario: 1   Probability: 0.4000000   Objective: 70.00000
+ ----------------------------------------------------------
+ 
+                         Random Variable           Value
+                                 DEM( A)        10.00000
+                                 DEM( B)        30.00000
+ 
+                                Variable           Value        Reduced Cost
+                                   Q( A)        20.00000           0.0000000
+                                   S( A)        10.00000           0.0000000
+                                   Q( B)        30.00000           0.0000000
+                                   S( B)        30.00000           0.0000000
+ 
+                                     Row           Value          Dual Price
                                        2       0.0000000            3.000000
                                        3        10.00000           0.0000000
                                        4       0.0000000           0.5000000
                                        5       0.0000000            2.500000
+ 
+ Scenario: 2   Probability: 0.6000000   Objective: 40.00000
+ ----------------------------------------------------------
+ 
+                         Random Variable           Value
+                                 DEM( A)        20.00000
+                                 DEM( B)        10.00000
+ 
+                                Variable           Value        Reduced Cost
+                                   Q( A)        20.00000           0.0000000
+                                   S( A)        20.00000           0.0000000
+                                   Q( B)        30.00000           0.0000000
+                                   S( B)        10.00000           0.0000000
+ 
+                                     Row           Value          Dual Price
+                                       2       0.0000000            1.333333
+                                       3       0.0000000            1.666667
+                                       4       0.0000000            3.000000
+                                       5        20.00000           0.0000000
  
 : 
 === sampled demand and the scenario functions
