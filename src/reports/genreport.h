@@ -15,9 +15,8 @@ void displaygeneratedmodel_(Workspace& ws, EnvState& st, int nonlinearOnly);
 // The comment block that says fixed variables were substituted out (printed
 // only when the structural analysis solved out a row).
 void dispfixedvwarn_(Workspace& ws, EnvState& st);
-// The stochastic statements of a model with stages, printed before END; a
-// model-text section for them is not in this build (a null address: nothing
-// is printed). False ends the report (its message printed).
+// The stochastic statements of a model with stages, printed before END as
+// model text. False ends the report (its message printed).
 [[gnu::weak]] bool dispstochasticstatements_(Workspace& ws, EnvState& st,
                                              GeneratedModelText& model);
 
