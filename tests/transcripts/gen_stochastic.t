@@ -1,0 +1,167 @@
+# GEN of a stochastic model lists its stochastic declarations before END, as
+# model text. The newsvendor's listing typed back as a model solves to the
+# expected profit 304 worked by hand in examples/newsvendor_sp.zm:
+# 8 (0.3 x 60 + 0.5 x 100 + 0.2 x 100) - 4 x 100 = 304. The three-stage model's
+# attribute tables are listed by value: 50/90 at even odds and 40 (0.4) and
+# 100 (0.6), as its data section gives them.
+=== GEN lists the newsvendor's stages and outcome table
+--- input
+SET TERSEO 1
+MODEL:
+MAX = PROFIT;
+PROFIT = 9 * S + 1 * L - 5 * Q;
+S <= D;
+S + L = Q;
+@FREE( PROFIT);
+@SPSTGVAR( 0, Q);
+@SPSTGRNDV( 1, D);
+@SPSTGVAR( 1, S);
+@SPSTGVAR( 1, L);
+@SPSTGVAR( 1, PROFIT);
+@SPTABLESHAPE( 'DEMAND', 3, 1);
+@SPTABLEOUTC( 'DEMAND', 0.3, 60, 0.5, 100, 0.2, 140);
+@SPTABLEINST( 'DEMAND', 'DEMAND_1');
+@SPTABLERNDV( 'DEMAND_1', D);
+END
+GEN
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ MODEL:
+ [_1] MAX= PROFIT;
+ [_2] PROFIT = 9 * S + L - 5 * Q;
+ [_3] S <= D;
+ [_4] S + L = Q;
+ @FREE( PROFIT);
+ @SPSTGRNDV( 1, D);
+ @SPSTGVAR( 1, PROFIT); @SPSTGVAR( 1, S); @SPSTGVAR( 1, L); @SPSTGVAR( 0, Q);
+ @SPTABLESHAPE( 'DEMAND', 3, 1);
+ @SPTABLEOUTC( 'DEMAND', 0.3, 60);
+ @SPTABLEOUTC( 'DEMAND', 0.5, 100);
+ @SPTABLEOUTC( 'DEMAND', 0.2, 140);
+ @SPTABLEINST( 'DEMAND', 'DEMAND_1');
+ @SPTABLERNDV( 'DEMAND_1', D);
+ END
+ 
+: 
+=== GEN lists the three-stage model's attribute tables
+--- input
+SET TERSEO 1
+MODEL:
+SETS:
+  OUTCOME1: D1VAL, D1PRB;
+  OUTCOME2: D2VAL, D2PRB;
+ENDSETS
+DATA:
+  OUTCOME1 = LOW1 HIGH1;
+  D1VAL = 50 90;
+  D1PRB = 0.5 0.5;
+  OUTCOME2 = LOW2 HIGH2;
+  D2VAL = 40 100;
+  D2PRB = 0.4 0.6;
+ENDDATA
+MAX = 5 * S1 + 6 * S2 + 0.5 * I2 - 2 * P0 - 3 * P1;
+P0 <= 150;
+S1 <= D1;
+I1 = P0 - S1;
+S2 <= D2;
+I2 = I1 + P1 - S2;
+@SPSTGVAR( 0, P0);
+@SPSTGRNDV( 1, D1);
+@SPSTGVAR( 1, S1);
+@SPSTGVAR( 1, I1);
+@SPSTGVAR( 1, P1);
+@SPSTGRNDV( 2, D2);
+@SPSTGVAR( 2, S2);
+@SPSTGVAR( 2, I2);
+@SPDISTTABLE( D1VAL, D1, D1PRB);
+@SPDISTTABLE( D2VAL, D2, D2PRB);
+END
+GEN
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ MODEL:
+ [_1] MAX= 5 * S1 + 6 * S2 + 0.5 * I2 - 2 * P0 - 3 * P1;
+ [_2] P0 <= 150;
+ [_3] S1 <= D1;
+ [_4] I1 = P0 - S1;
+ [_5] S2 <= D2;
+ [_6] I2 = I1 + P1 - S2;
+ @SPSTGRNDV( 1, D1); @SPSTGRNDV( 2, D2);
+ @SPSTGVAR( 1, S1); @SPSTGVAR( 2, S2); @SPSTGVAR( 2, I2); @SPSTGVAR( 0, P0);
+ @SPSTGVAR( 1, P1); @SPSTGVAR( 1, I1);
+ @SPTABLESHAPE( 'D1VAL_D1PRB', 2, 1);
+ @SPTABLEOUTC( 'D1VAL_D1PRB', 0.5, 50);
+ @SPTABLEOUTC( 'D1VAL_D1PRB', 0.5, 90);
+ @SPTABLESHAPE( 'D2VAL_D2PRB', 2, 1);
+ @SPTABLEOUTC( 'D2VAL_D2PRB', 0.4, 40);
+ @SPTABLEOUTC( 'D2VAL_D2PRB', 0.6, 100);
+ @SPTABLEINST( 'D1VAL_D1PRB', 'D1VAL_D1PRB_1');
+ @SPTABLERNDV( 'D1VAL_D1PRB_1', D1);
+ @SPTABLEINST( 'D2VAL_D2PRB', 'D2VAL_D2PRB_1');
+ @SPTABLERNDV( 'D2VAL_D2PRB_1', D2);
+ END
+ 
+: 
+=== the newsvendor as GEN lists it solves to the same expected profit
+--- input
+SET TERSEO 1
+MODEL:
+[_1] MAX= PROFIT;
+[_2] PROFIT = 9 * S + L - 5 * Q;
+[_3] S <= D;
+[_4] S + L = Q;
+@FREE( PROFIT);
+@SPSTGRNDV( 1, D);
+@SPSTGVAR( 1, PROFIT); @SPSTGVAR( 1, S); @SPSTGVAR( 1, L); @SPSTGVAR( 0, Q);
+@SPTABLESHAPE( 'DEMAND', 3, 1);
+@SPTABLEOUTC( 'DEMAND', 0.3, 60);
+@SPTABLEOUTC( 'DEMAND', 0.5, 100);
+@SPTABLEOUTC( 'DEMAND', 0.2, 140);
+@SPTABLEINST( 'DEMAND', 'DEMAND_1');
+@SPTABLERNDV( 'DEMAND_1', D);
+END
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+  Global optimal solution found.
+  Objective value:                              304.0000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.00
+ 
+  Expected value of:
+     Objective (EV):                                         304.0000
+     Wait-and-see model's objective (WS):                             N/A
+     Perfect information (EVPI = |EV - WS|):                          N/A
+     Policy based on mean outcome (EM):                               N/A
+     Modeling uncertainty (EVMU = |EM - EV|):                         N/A
+ 
+: 
