@@ -4,6 +4,10 @@
 # 8 (0.3 x 60 + 0.5 x 100 + 0.2 x 100) - 4 x 100 = 304. The three-stage model's
 # attribute tables are listed by value: 50/90 at even odds and 40 (0.4) and
 # 100 (0.6), as its data section gives them.
+# The two-variable table: outcomes (10, 20) at 0.25 and (30, 40) at 0.75, with
+# U(1) + U(2) <= Q paying 3 and 2 against 1 for Q: by hand Q = 70 gives
+# 0.25 (30 + 40) + 0.75 (90 + 80) - 70 = 75 (Q = 30 gives 55, more than 70 adds
+# nothing), both as written and as GEN lists it.
 === GEN lists the newsvendor's stages and outcome table
 --- input
 SET TERSEO 1
@@ -159,6 +163,138 @@ QUIT
  
   Expected value of:
      Objective (EV):                                         304.0000
+     Wait-and-see model's objective (WS):                             N/A
+     Perfect information (EVPI = |EV - WS|):                          N/A
+     Policy based on mean outcome (EM):                               N/A
+     Modeling uncertainty (EVMU = |EM - EV|):                         N/A
+ 
+: 
+=== GEN lists a declared row stage, a parametric distribution and a sample size
+--- input
+SET TERSEO 1
+MODEL:
+MAX = 4 * S - 2 * Q;
+[CAP] S <= D;
+[SOLD] S <= Q;
+@SPSTGVAR( 0, Q);
+@SPSTGRNDV( 1, D);
+@SPSTGVAR( 1, S);
+@SPSTGROW( 1, CAP);
+@SPDISTUNIF( 50, 150, D);
+@SPSAMPSIZE( 1, 4);
+END
+GEN
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+: ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ MODEL:
+ [_1] MAX= 4 * S - 2 * Q;
+ [CAP] S <= D;
+ [SOLD] S <= Q;
+ @SPSTGRNDV( 1, D);
+ @SPSTGVAR( 1, S); @SPSTGVAR( 0, Q);
+ @SPSTGROW( 1, CAP);
+ @SPDISTUNIF( 50, 150, D);
+ @SPSAMPSIZE( 1, 4);
+ END
+ 
+: 
+=== GEN lists a table over two random variables
+--- input
+SET TERSEO 1
+MODEL:
+SETS:
+  SCEN: PRB;
+  ITEM: RV, U;
+  SI( SCEN, ITEM): VAL;
+ENDSETS
+DATA:
+  SCEN = A B;
+  PRB = 0.25 0.75;
+  ITEM = X Y;
+  VAL = 10 20 30 40;
+ENDDATA
+MAX = 3 * U( 1) + 2 * U( 2) - Q;
+@FOR( ITEM( I): U( I) <= RV( I); @SPSTGRNDV( 1, RV( I)); @SPSTGVAR( 1, U( I)));
+U( 1) + U( 2) <= Q;
+Q <= 100;
+@SPSTGVAR( 0, Q);
+@SPDISTTABLE( VAL, RV, PRB);
+END
+GEN
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ MODEL:
+ [_1] MAX= 3 * U_X + 2 * U_Y - Q;
+ [_2] U_X <= RV_X;
+ [_3] U_Y <= RV_Y;
+ [_4] U_X + U_Y <= Q;
+ [_5] Q <= 100;
+ @SPSTGRNDV( 1, RV_X); @SPSTGRNDV( 1, RV_Y);
+ @SPSTGVAR( 0, Q); @SPSTGVAR( 1, U_X); @SPSTGVAR( 1, U_Y);
+ @SPTABLESHAPE( 'VAL_PRB', 2, 2);
+ @SPTABLEOUTC( 'VAL_PRB', 0.25, 10, 20);
+ @SPTABLEOUTC( 'VAL_PRB', 0.75, 30, 40);
+ @SPTABLEINST( 'VAL_PRB', 'VAL_PRB_1');
+ @SPTABLERNDV( 'VAL_PRB_1', RV_X, RV_Y);
+ END
+ 
+: 
+=== the two-variable table model as GEN lists it
+--- input
+SET TERSEO 1
+MODEL:
+[_1] MAX= 3 * U_X + 2 * U_Y - Q;
+[_2] U_X <= RV_X;
+[_3] U_Y <= RV_Y;
+[_4] U_X + U_Y <= Q;
+[_5] Q <= 100;
+@SPSTGRNDV( 1, RV_X); @SPSTGRNDV( 1, RV_Y);
+@SPSTGVAR( 0, Q); @SPSTGVAR( 1, U_X); @SPSTGVAR( 1, U_Y);
+@SPTABLESHAPE( 'VAL_PRB', 2, 2);
+@SPTABLEOUTC( 'VAL_PRB', 0.25, 10, 20);
+@SPTABLEOUTC( 'VAL_PRB', 0.75, 30, 40);
+@SPTABLEINST( 'VAL_PRB', 'VAL_PRB_1');
+@SPTABLERNDV( 'VAL_PRB_1', RV_X, RV_Y);
+END
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+: ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+  Global optimal solution found.
+  Objective value:                              75.00000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.00
+ 
+  Expected value of:
+     Objective (EV):                                         75.00000
      Wait-and-see model's objective (WS):                             N/A
      Perfect information (EVPI = |EV - WS|):                          N/A
      Policy based on mean outcome (EM):                               N/A
