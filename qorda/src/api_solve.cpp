@@ -3,29 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
-#include <coin/CoinError.hpp>
-
+#include "guarded.h"
 #include "nlp.h"
 #include "store.h"
 
 using namespace qorda;
 
 namespace {
-
-// Runs a solver step; exceptions of the back ends become library codes, so that none
-// crosses the C interface.
-template <class F>
-int guarded(F&& step) {
-  try {
-    return step();
-  } catch (const std::bad_alloc&) {
-    return QORDA_ERR_NO_MEMORY;
-  } catch (const CoinError&) {
-    return QORDA_ERR_NUMERIC;
-  } catch (const std::exception&) {
-    return QORDA_ERR_NUMERIC;
-  }
-}
 
 // Optimal, local optimum or near optimal: the multipliers are those of a KKT point.
 bool kktStatus(int s) {

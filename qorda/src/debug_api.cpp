@@ -3,26 +3,12 @@
 #include <algorithm>
 #include <new>
 
-#include <coin/CoinError.hpp>
-
+#include "guarded.h"
 #include "store.h"
 
 using namespace qorda;
 
 namespace {
-
-template <class F>
-int guarded(F&& step) {
-  try {
-    return step();
-  } catch (const std::bad_alloc&) {
-    return QORDA_ERR_NO_MEMORY;
-  } catch (const CoinError&) {
-    return QORDA_ERR_NUMERIC;
-  } catch (const std::exception&) {
-    return QORDA_ERR_NUMERIC;
-  }
-}
 
 void put(int* out, int v) {
   if (out) *out = v;

@@ -6,10 +6,12 @@
 #include <new>
 
 #include "eval.h"
+#include "guarded.h"
 
 using qorda::Model;
 using qorda::StocData;
 using qorda::StocDist;
+using qorda::guarded;
 
 namespace {
 
@@ -38,15 +40,6 @@ int copyOut(const std::vector<double>& v, double* out) {
   if (v.empty()) return QORDA_ERR_NO_SOLUTION;
   std::copy(v.begin(), v.end(), out);
   return QORDA_OK;
-}
-
-template <typename F>
-int guarded(F f) {
-  try {
-    return f();
-  } catch (const std::bad_alloc&) {
-    return QORDA_ERR_NO_MEMORY;
-  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "frontend/hooks.h"
 #include "frontend/listing.h"
 #include "frontend/messages.h"
+#include "reports/gen_pending.h"
 #include "reports/genreport.h"
 #include "reports/genrow.h"
 #include "reports/modeltext_names.h"
@@ -30,34 +31,6 @@ constexpr double kInfiniteBound = 1e30;
 
 void* model(const EnvState& st) { return st.solver.handles.model; }
 
-// The statements of one section, printed in lines of up to LINLEN.
-class Pending {
- public:
-  explicit Pending(EnvState& st) : st_(st) {}
-  // Adds a statement; `parts` is the length of its names and values.
-  void add(std::size_t parts, int flushConstant, const std::string& statement) {
-    if (flushConstant >= 0 && !text_.empty() &&
-        static_cast<std::int64_t>(text_.size() + parts) + flushConstant > st_.params.linlen) {
-      flush();
-    }
-    text_ += statement;
-  }
-  void alone(const std::string& statement) {
-    flush();
-    text_ = statement;
-    flush();
-  }
-  void flush() {
-    if (text_.empty()) return;
-    displayrow_(st_, "", text_);
-    text_.clear();
-  }
-
- private:
-  EnvState& st_;
-  std::string text_;
-};
-
 std::string real(double v) { return modelNumber(v, true); }
 
 bool libraryFailure(Workspace& ws, EnvState& st, int rc, std::string_view call) {
@@ -67,7 +40,7 @@ bool libraryFailure(Workspace& ws, EnvState& st, int rc, std::string_view call) 
   return false;
 }
 
-bool semicontinuous(Workspace& ws, EnvState& st, GeneratedModelText& m, Pending& p) {
+bool semicontinuous(Workspace& ws, EnvState& st, GeneratedModelText& m, PendingStatements& p) {
   int count = 0;
   int rc = _FKXGETSEMICONTCOUNT(model(st), count);
   if (rc == 0 && count < 1) return true;
@@ -97,7 +70,7 @@ std::string sosSetName(Workspace& ws, EnvState& st, int k) {
   return "SET" + std::to_string(k);
 }
 
-bool sets(Workspace& ws, EnvState& st, GeneratedModelText& m, Pending& p) {
+bool sets(Workspace& ws, EnvState& st, GeneratedModelText& m, PendingStatements& p) {
   int count = 0, members = 0;
   int rc = _FKXGETSETSDATACOUNTS(model(st), count, members);
   if (rc == 0 && count < 1) return true;
@@ -127,7 +100,7 @@ bool sets(Workspace& ws, EnvState& st, GeneratedModelText& m, Pending& p) {
   return true;
 }
 
-bool boundsAndTypes(Workspace& ws, EnvState& st, GeneratedModelText& m, Pending& p) {
+bool boundsAndTypes(Workspace& ws, EnvState& st, GeneratedModelText& m, PendingStatements& p) {
   const std::int32_t n = std::min(solveview::columnCount(st), m.columns());
   if (n < 1) return true;
   std::vector<double> lower(static_cast<std::size_t>(m.columns()) + 1), upper(lower.size());
@@ -159,7 +132,7 @@ bool boundsAndTypes(Workspace& ws, EnvState& st, GeneratedModelText& m, Pending&
   return true;
 }
 
-void priorities(Workspace& ws, EnvState& st, GeneratedModelText& m, Pending& p) {
+void priorities(Workspace& ws, EnvState& st, GeneratedModelText& m, PendingStatements& p) {
   const PriorityList& list = st.exec.priorities;
   if (list.count < 1 || list.variable < 1 || list.priority < 1) return;
   const std::int32_t first = solveview::solvedOut(st), last = first + solveview::columnCount(st);
@@ -174,7 +147,7 @@ void priorities(Workspace& ws, EnvState& st, GeneratedModelText& m, Pending& p) 
   p.flush();
 }
 
-void rowBlocks(Workspace& ws, EnvState& st, GeneratedModelText& m, Pending& p) {
+void rowBlocks(Workspace& ws, EnvState& st, GeneratedModelText& m, PendingStatements& p) {
   if (st.model.rows.blockStructureCount < 1 || st.model.rows.blockNumber < 1) return;
   for (std::int32_t k = solveview::dummyRowFlag(st); k < m.constraints(); ++k) {
     const std::int32_t row = m.modelRow(k);
@@ -236,11 +209,11 @@ void displaygeneratedmodel_(Workspace& ws, EnvState& st, int nonlinearOnly) {
     if (reportutil::interrupted(ws, st, r)) return;
   }
   if (!all) return;
-  Pending p(st);
+  PendingStatements p(st);
   if (!semicontinuous(ws, st, m, p) || !sets(ws, st, m, p) || !boundsAndTypes(ws, st, m, p)) return;
   priorities(ws, st, m, p);
   rowBlocks(ws, st, m, p);
-  if (st.solver.highestStage >= 0 && dispstochasticstatements_ && !dispstochasticstatements_(ws, st, m)) return;
+  if (st.solver.highestStage >= 0 && !dispstochasticstatements_(ws, st, m)) return;
   lprint_(st, out, " END");
   blankl_(st, out, 1);
   kxbremv_(st);

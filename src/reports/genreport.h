@@ -17,7 +17,6 @@ void displaygeneratedmodel_(Workspace& ws, EnvState& st, int nonlinearOnly);
 void dispfixedvwarn_(Workspace& ws, EnvState& st);
 // The stochastic statements of a model with stages, printed before END as
 // model text. False ends the report (its message printed).
-[[gnu::weak]] bool dispstochasticstatements_(Workspace& ws, EnvState& st,
-                                             GeneratedModelText& model);
+bool dispstochasticstatements_(Workspace& ws, EnvState& st, GeneratedModelText& model);
 
 }  // namespace zolma

@@ -11,6 +11,7 @@
 #include "core/sets.h"
 #include "core/vararrays.h"
 #include "executor/gen_stoc.h"
+#include "reports/gen_pending.h"
 #include "reports/genreport.h"
 #include "reports/genrow.h"
 #include "reports/modeltext_names.h"
@@ -34,36 +35,11 @@ constexpr int kParameterCounts[] = {2, 2, 3, 2, 1, 1, 1, 2, 1, 3, 1, 2, 1,
 
 std::string real(double v) { return modelNumber(v, true); }
 
-// Statements gathered into lines of up to LINLEN, as the rest of the report.
-class Pending {
- public:
-  explicit Pending(EnvState& st) : st_(st) {}
-  void add(std::size_t parts, int flushConstant, const std::string& statement) {
-    if (!text_.empty() && static_cast<std::int64_t>(text_.size() + parts) + flushConstant > st_.params.linlen)
-      flush();
-    text_ += statement;
-  }
-  void alone(const std::string& statement) {
-    flush();
-    text_ = statement;
-    flush();
-  }
-  void flush() {
-    if (text_.empty()) return;
-    displayrow_(st_, "", text_);
-    text_.clear();
-  }
-
- private:
-  EnvState& st_;
-  std::string text_;
-};
-
 std::int32_t stageEntry(const Workspace& ws, const EnvState& st, BlockHandle block, std::int32_t i) {
   return block > 0 ? sv::intAt(ws, st, block, i) : kUnsetMark;
 }
 
-void randomVariableStages(Workspace& ws, EnvState& st, GeneratedModelText& m, Pending& p) {
+void randomVariableStages(Workspace& ws, EnvState& st, GeneratedModelText& m, PendingStatements& p) {
   for (std::int32_t v = 1; v <= st.model.variableCount; ++v) {
     const std::int32_t e = stageEntry(ws, st, st.model.vars.stage, v);
     if (e >= 0 || e == kUnsetMark) continue;
@@ -74,7 +50,7 @@ void randomVariableStages(Workspace& ws, EnvState& st, GeneratedModelText& m, Pe
 }
 
 // Declared stages of the decision variables that are columns of the model.
-void variableStages(Workspace& ws, EnvState& st, GeneratedModelText& m, Pending& p) {
+void variableStages(Workspace& ws, EnvState& st, GeneratedModelText& m, PendingStatements& p) {
   const std::int32_t first = sv::solvedOut(st);
   const std::int32_t last = first + sv::columnCount(st) - st.gen.randomVariableCount;
   for (std::int32_t v = 1; v <= st.model.variableCount; ++v) {
@@ -88,7 +64,7 @@ void variableStages(Workspace& ws, EnvState& st, GeneratedModelText& m, Pending&
   p.flush();
 }
 
-void rowStage(Workspace& ws, EnvState& st, std::int32_t row, const std::string& name, Pending& p) {
+void rowStage(Workspace& ws, EnvState& st, std::int32_t row, const std::string& name, PendingStatements& p) {
   if (row < 1 || stageEntry(ws, st, st.model.rows.stage2, row) <= 0) return;
   const std::int32_t e = stageEntry(ws, st, st.model.rows.stage, row);
   if (e < 0 || e == kUnsetMark) return;
@@ -96,7 +72,7 @@ void rowStage(Workspace& ws, EnvState& st, std::int32_t row, const std::string& 
   p.add(stage.size() + name.size(), 24, "@SPSTGROW( " + stage + ", " + name + "); ");
 }
 
-void rowStages(Workspace& ws, EnvState& st, GeneratedModelText& m, Pending& p) {
+void rowStages(Workspace& ws, EnvState& st, GeneratedModelText& m, PendingStatements& p) {
   if (sv::objectiveRow(st) > 0) rowStage(ws, st, sv::objectiveRow(st), m.rowName(-1), p);
   for (std::int32_t k = 0; k < m.constraints(); ++k) rowStage(ws, st, m.modelRow(k), m.rowName(k), p);
   p.flush();
@@ -118,13 +94,13 @@ Record distributionRecord(const StochasticData& d, std::int32_t k) {
   return {&d.distParams[start], end - start};
 }
 
-void outcomeLine(Pending& p, const std::string& table, double probability, const std::vector<double>& values) {
+void outcomeLine(PendingStatements& p, const std::string& table, double probability, const std::vector<double>& values) {
   std::string text = "@SPTABLEOUTC( '" + table + "', " + real(probability);
   for (double v : values) text += ", " + real(v);
   p.alone(text + "); ");
 }
 
-void valueTable(Pending& p, const std::string& table, const Record& rec) {
+void valueTable(PendingStatements& p, const std::string& table, const Record& rec) {
   const auto r = static_cast<std::int32_t>(rec.data[1]), n = static_cast<std::int32_t>(rec.data[2]);
   if (r < 1 || n < 1 || rec.size < 4 + static_cast<std::size_t>(n) * static_cast<std::size_t>(r + 1)) return;
   p.alone("@SPTABLESHAPE( '" + table + "', " + std::to_string(n) + ", " + std::to_string(r) + "); ");
@@ -145,7 +121,7 @@ std::int32_t parentMembers(const Workspace& ws, const EnvState& st, std::int32_t
 // A table given by an outcome attribute (one-dimensional: one random variable;
 // two-dimensional: outcomes by its first parent set, random variables by its
 // second) and a probability attribute or equal probabilities.
-void attributeTable(Workspace& ws, EnvState& st, Pending& p, const std::string& table, const Record& rec) {
+void attributeTable(Workspace& ws, EnvState& st, PendingStatements& p, const std::string& table, const Record& rec) {
   if (rec.size < 3) return;
   const auto outcomes = static_cast<std::int32_t>(rec.data[1]), prob = static_cast<std::int32_t>(rec.data[2]);
   const std::int32_t s = sv::intAt(ws, st, st.model.sets.idownr, outcomes);
@@ -165,7 +141,7 @@ void attributeTable(Workspace& ws, EnvState& st, Pending& p, const std::string& 
   }
 }
 
-void outcomeTables(Workspace& ws, EnvState& st, Pending& p) {
+void outcomeTables(Workspace& ws, EnvState& st, PendingStatements& p) {
   const StochasticData& d = st.solver.stoc;
   for (std::int32_t k = 1; k <= static_cast<std::int32_t>(d.distStart.size()); ++k) {
     const Record rec = distributionRecord(d, k);
@@ -194,7 +170,7 @@ std::string tableVariables(Workspace& ws, EnvState& st, GeneratedModelText& m, c
   return text;
 }
 
-void declarations(Workspace& ws, EnvState& st, GeneratedModelText& m, Pending& p) {
+void declarations(Workspace& ws, EnvState& st, GeneratedModelText& m, PendingStatements& p) {
   const StochasticData& d = st.solver.stoc;
   const auto count = static_cast<std::int32_t>(d.bindStart.size());
   for (std::int32_t i = 1; i <= count; ++i) {
@@ -221,7 +197,7 @@ void declarations(Workspace& ws, EnvState& st, GeneratedModelText& m, Pending& p
   }
 }
 
-void sampleSizes(EnvState& st, Pending& p) {
+void sampleSizes(EnvState& st, PendingStatements& p) {
   const std::vector<std::int32_t>& sizes = st.solver.stoc.sampleSize;
   std::string text;
   for (std::size_t s = 1; s < sizes.size() && static_cast<std::int64_t>(s) <= st.solver.highestStage; ++s) {
@@ -234,7 +210,7 @@ void sampleSizes(EnvState& st, Pending& p) {
 }  // namespace
 
 bool dispstochasticstatements_(Workspace& ws, EnvState& st, GeneratedModelText& model) {
-  Pending p(st);
+  PendingStatements p(st);
   randomVariableStages(ws, st, model, p);
   variableStages(ws, st, model, p);
   rowStages(ws, st, model, p);

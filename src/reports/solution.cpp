@@ -118,13 +118,12 @@ std::string rowName(const Report& r, std::int32_t row) {
   return std::string(field.data(), static_cast<std::size_t>(width));
 }
 
-namespace {
-
-void printRows(Report& r) {
+void printRowLines(Report& r, const std::function<bool(std::int32_t)>& listed) {
   EnvState& st = r.st;
   const StreamUnit out = st.con.currentOutput;
   bool headed = false;
   for (std::int32_t i = 1; i <= st.model.rowCount && !r.interrupted; ++i) {
+    if (!listed(i)) continue;
     double slack = 0.0, dual = 0.0;
     getrval_(r.ws, st, i, slack, dual, -1);
     if (r.allValues == 0 && slack != 0.0) continue;
@@ -144,6 +143,12 @@ void printRows(Report& r) {
     }
     interruptAt(r, i);
   }
+}
+
+namespace {
+
+void printRows(Report& r) {
+  printRowLines(r, [](std::int32_t) { return true; });
 }
 
 // The checks before anything of the solution is printed; false ends the report.

@@ -44,5 +44,8 @@ void printHeader(Report& r);
 bool visitVariables(Report& r);
 // The row's display name right-justified in W when it matches the pattern, else "".
 std::string rowName(const Report& r, std::int32_t row);
+// The rows that `listed` keeps, with their slack (and dual) columns under the row
+// heading, or only the numbers below a header text.
+void printRowLines(Report& r, const std::function<bool(std::int32_t)>& listed);
 
 }  // namespace zolma::solreport

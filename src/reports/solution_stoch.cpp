@@ -53,32 +53,12 @@ bool checksPass(Report& r) {
 // Rows of stage 0 that reached the library, the objective left out.
 void printStageZeroRows(Report& r) {
   EnvState& st = r.st;
-  const StreamUnit out = st.con.currentOutput;
   if (st.model.rowCount <= sv::solvedOut(st)) return;
-  bool headed = false;
-  for (std::int32_t i = 1; i <= st.model.rowCount && !r.interrupted; ++i) {
-    if (sv::rowPosition(r.ws, st, i) <= sv::solvedOut(st)) continue;
-    if (st.solver.highestStage == 0 && sv::intAt(r.ws, st, st.model.rows.stage3, i) > 0) continue;
-    double slack = 0.0, dual = 0.0;
-    getrval_(r.ws, st, i, slack, dual, -1);
-    if (r.allValues == 0 && slack != 0.0) continue;
-    const std::string name = solreport::rowName(r, i);
-    if (name.empty()) continue;
-    if (i == sv::objectiveRow(st) || sv::intAt(r.ws, st, st.model.rows.stage, i) != 0) continue;
-    if (!r.header.empty()) {
-      lprint_(st, out, " " + numberField(st, r.g, slack));
-    } else {
-      if (!headed) {
-        blankl_(st, out, 1);
-        lprint_(st, out, rowHeading(st, r.g));
-        headed = true;
-      }
-      std::string line = " " + name + numberField(st, r.g, slack);
-      if (r.g.dualColumn) line += numberField(st, r.g, dual);
-      lprint_(st, out, line);
-    }
-    solreport::interruptAt(r, i);
-  }
+  solreport::printRowLines(r, [&](std::int32_t i) {
+    if (sv::rowPosition(r.ws, st, i) <= sv::solvedOut(st)) return false;
+    if (st.solver.highestStage == 0 && sv::intAt(r.ws, st, st.model.rows.stage3, i) > 0) return false;
+    return i != sv::objectiveRow(st) && sv::intAt(r.ws, st, st.model.rows.stage, i) == 0;
+  });
 }
 
 // The stage-0 variables the data fixed, in the width the dual column would leave.
