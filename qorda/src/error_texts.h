@@ -22,6 +22,7 @@ constexpr ErrorText kErrorTexts[] = {
     {QORDA_ERR_UNKNOWN_INFO, "Unknown or unavailable information id."},
     {QORDA_ERR_BAD_INSTRUCTION, "Malformed instruction list."},
     {QORDA_ERR_NO_CORRELATION, "The model has no correlation matrix."},
+    {QORDA_ERR_NOT_PSD, "The correlation matrix is not positive semidefinite."},
     {QORDA_ERR_NO_PROPERTY, "The model has no row property data."},
     {QORDA_ERR_NO_SOLUTION, "No solution is available."},
     {QORDA_ERR_NOT_SUPPORTED, "The model needs a solver this library does not provide."},

@@ -29,6 +29,15 @@ int deterministicEquivalentModel(const Model& m, Model& target);
 // Scenario `scenario` (0-based) as a one-stage model with its random values put in.
 int scenarioModel(const Model& m, std::int64_t scenario, Model& target);
 
+// The loaded correlations against the distributions (stoc_correl.cpp): 0, 2060 for a
+// variable not sampled alone or a pair across stages, 2064 for a matrix that is not
+// positive semidefinite once mapped to the normal space.
+int checkCorrelations(const StocData& d);
+// The uniforms u[i][k] of stage's sampled distributions dists[i] (indexes into d.dists),
+// made dependent by the stage's correlations through a Gaussian copula.
+int correlateUniforms(const StocData& d, int stage, const std::vector<std::size_t>& dists,
+                      std::vector<std::vector<double>>& u);
+
 }  // namespace qorda
 
 #endif

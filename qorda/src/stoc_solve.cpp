@@ -56,7 +56,8 @@ bool hasParametric(const StocData& d, int stage) {
 }
 
 // The outcomes of one stage: the product of its discrete distributions and of one joint
-// sample of its parametric ones (Latin hypercube over the inverse distributions).
+// sample of its parametric ones (Latin hypercube over the inverse distributions, the
+// uniforms of correlated ones made dependent first).
 int stageOutcomes(const Model& m, int stage, std::mt19937_64& rng, StageOutcomes& out) {
   const StocData& d = m.stoc;
   out.prob.assign(1, 1.0);
@@ -86,15 +87,24 @@ int stageOutcomes(const Model& m, int stage, std::mt19937_64& rng, StageOutcomes
   const int n = sampleSize(m, stage);
   std::vector<std::vector<std::pair<int, double>>> sets(static_cast<std::size_t>(n));
   std::uniform_real_distribution<double> unit(0.0, 1.0);
-  for (const StocDist& x : d.dists) {
-    if (x.discrete || x.stage != stage) continue;
+  std::vector<std::size_t> sampled;
+  std::vector<std::vector<double>> u;
+  for (std::size_t i = 0; i < d.dists.size(); ++i) {
+    if (d.dists[i].discrete || d.dists[i].stage != stage) continue;
     std::vector<int> perm(static_cast<std::size_t>(n));
     std::iota(perm.begin(), perm.end(), 0);
     std::shuffle(perm.begin(), perm.end(), rng);
+    sampled.push_back(i);
+    u.emplace_back(static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k) u.back()[static_cast<std::size_t>(k)] = (perm[static_cast<std::size_t>(k)] + unit(rng)) / n;
+  }
+  if (int rc = correlateUniforms(d, stage, sampled, u); rc != QORDA_OK) return rc;
+  for (std::size_t i = 0; i < sampled.size(); ++i) {
+    const StocDist& x = d.dists[sampled[i]];
     for (int k = 0; k < n; ++k) {
-      const double u = (perm[static_cast<std::size_t>(k)] + unit(rng)) / n;
       double v = 0.0;
-      if (evalDistribution(x.code, 3, x.args.data(), u, v) != QORDA_OK) return QORDA_ERR_STOC_DATA;
+      if (evalDistribution(x.code, 3, x.args.data(), u[i][static_cast<std::size_t>(k)], v) != QORDA_OK)
+        return QORDA_ERR_STOC_DATA;
       sets[static_cast<std::size_t>(k)].emplace_back(x.param, v);
     }
   }
@@ -228,6 +238,7 @@ int buildTree(Model& m, Layout& t, std::vector<int>& vs, std::vector<int>& rs) {
   StocData& d = m.stoc;
   if (d.stages < 1) return QORDA_ERR_STOC_DATA;
   if (int rc = checkCoverage(d); rc != QORDA_OK) return rc;
+  if (int rc = checkCorrelations(d); rc != QORDA_OK) return rc;
   const std::int64_t total = scenarioCount(m);
   if (total > std::max(1, paramInt(m, kParMaxScenarios, 40000))) return QORDA_ERR_TOO_MANY_SCENARIOS;
   for (const StocDist& x : d.dists)

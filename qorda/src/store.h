@@ -108,6 +108,11 @@ struct StocData {
   std::vector<double> paramValue;
   std::vector<StocDist> dists;
   std::vector<int> sampleSizes;
+  // Correlations of sampled random variables (stoc_correl.cpp): the kind (0 Pearson,
+  // 1 Kendall, 2 Spearman, -1 none) and the pairs as loaded, diagonal left out.
+  int corrType = -1;
+  std::vector<int> corrFirst, corrSecond;
+  std::vector<double> corrValue;
   // Results of KXsolveSP.
   bool solved = false;
   int status = QORDA_STATUS_UNKNOWN;

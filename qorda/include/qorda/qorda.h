@@ -31,6 +31,7 @@ enum {
   QORDA_ERR_UNKNOWN_INFO = 2007,    /* information id unknown or not available */
   QORDA_ERR_BAD_INSTRUCTION = 2008, /* malformed instruction list */
   QORDA_ERR_NO_CORRELATION = 2009,
+  QORDA_ERR_NOT_PSD = 2064,         /* a correlation matrix not positive semidefinite */
   QORDA_ERR_NO_PROPERTY = 2010,     /* the model has no row property data */
   QORDA_ERR_NO_SOLUTION = 2011,     /* no solution of the asked kind */
   QORDA_ERR_NOT_SUPPORTED = 2012,   /* the model needs a solver this library lacks */
@@ -393,6 +394,17 @@ QORDA_API int KXaddDiscreteBlocks(KXmodel model, int stage, int blocks, const do
                                   const int* starts, const int* params, const double* values);
 /* Sample size per stage (stages entries; entries below 1 take stochastic param 6601). */
 QORDA_API int KXloadSampleSizes(KXmodel model, const int* sizes);
+/* Correlations of sampled random variables (stoc_correl.cpp; README "Correlated
+   sampling"): type 0 Pearson, 1 Kendall, 2 Spearman; nonzeros pairs (rows[k], cols[k])
+   of random variables with coefficient values[k]; dimension the number of random
+   variables named. Each variable must have a parametric distribution, both of a pair
+   the same stage (else 2060); a matrix not positive semidefinite in the normal space
+   is 2064. KXgetCorrelationMatrix (flag 0, type -1: the pairs as loaded, diagonal
+   left out) gives the count and, when the arrays are given, the pairs; 2009 none. */
+QORDA_API int KXloadCorrelationMatrix(KXmodel model, int dimension, int type, int nonzeros,
+                                      const int* rows, const int* cols, const double* values);
+QORDA_API int KXgetCorrelationMatrix(KXmodel model, int flag, int type, int* nonzeros,
+                                     int* rows, int* cols, double* values);
 /* Builds the scenario tree and solves the deterministic equivalent (Clp or Cbc). */
 QORDA_API int KXsolveSP(KXmodel model, int* status);
 /* 13218 status, 13286 an infeasible scenario (-1 none) (int); 13221 scenarios, 13201
