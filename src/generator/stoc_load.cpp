@@ -1,7 +1,8 @@
 // The stochastic data of a generated model handed to the solver library: the
 // stages of columns and rows, the random variables, their distributions (outcome
-// tables, attribute tables, parametric distributions) and the sample sizes, and
-// the stages the library settled, read back.
+// tables, attribute tables, parametric distributions), their correlations and the
+// sample sizes, and the stages the library settled, read back.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -247,6 +248,30 @@ int loadDistributions(Workspace& ws, EnvState& st, const Layout& l) {
   return kTrue;
 }
 
+// The correlation pairs as pairs of random-variable indexes; any refusal is the one
+// message about the matrix.
+int loadCorrelations(Workspace& ws, EnvState& st, const Layout& l) {
+  const StochasticData& d = st.solver.stoc;
+  if (d.correlations.size() < 3) return kTrue;
+  std::vector<int> first, second, named;
+  std::vector<double> values;
+  for (std::size_t k = 0; k + 2 < d.correlations.size(); k += 3) {
+    const std::int32_t a = randomIndex(ws, st, l, static_cast<std::int32_t>(d.correlations[k]));
+    const std::int32_t b = randomIndex(ws, st, l, static_cast<std::int32_t>(d.correlations[k + 1]));
+    if (a < 0 || b < 0) return fail(ws, st, 310);
+    first.push_back(a);
+    second.push_back(b);
+    values.push_back(d.correlations[k + 2]);
+    named.insert(named.end(), {a, b});
+  }
+  std::sort(named.begin(), named.end());
+  const auto dimension = static_cast<int>(std::unique(named.begin(), named.end()) - named.begin());
+  const int rc = _FKXLOADCORRELATIONMATRIX(st.solver.handles.model, dimension, d.correlationType,
+                                           static_cast<int>(values.size()), first.data(),
+                                           second.data(), values.data());
+  return rc == 0 ? kTrue : fail(ws, st, 310);
+}
+
 int loadSampleSizes(Workspace& ws, EnvState& st) {
   std::vector<int> sizes;
   for (std::int32_t s = 0; s <= st.solver.highestStage; ++s) {
@@ -278,7 +303,7 @@ int loadstochasticdata_(Workspace& ws, EnvState& st) {
   if (!readStages(ws, st, l)) return kFalse;
   if (st.core.traceLevel >= 1) shospdata_(ws, st);
   if (!loadDistributions(ws, st, l)) return kFalse;
-  if (!st.solver.stoc.correlations.empty()) return fail(ws, st, 310);
+  if (!loadCorrelations(ws, st, l)) return kFalse;
   return loadSampleSizes(ws, st);
 }
 

@@ -1,7 +1,8 @@
 // The stochastic statements of the formulation report: the stages of random
 // variables, variables and rows, the outcome tables, the distributions and
-// table instances, and the sample sizes of a model with stages, written as
-// model text so that the listing read back is the same stochastic model.
+// table instances, the sample sizes and the correlations of a model with
+// stages, written as model text so that the listing read back is the same
+// stochastic model.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,11 +11,13 @@
 #include "core/element.h"
 #include "core/sets.h"
 #include "core/vararrays.h"
+#include "frontend/messages.h"
 #include "executor/gen_stoc.h"
 #include "reports/gen_pending.h"
 #include "reports/genreport.h"
 #include "reports/genrow.h"
 #include "reports/modeltext_names.h"
+#include "solverlink/qapicov.h"
 #include "solverlink/solve_view.h"
 #include "solverlink/stoc_report_text.h"
 
@@ -33,7 +36,16 @@ constexpr std::string_view kDistributionKeywords[] = {
 constexpr int kParameterCounts[] = {2, 2, 3, 2, 1, 1, 1, 2, 1, 3, 1, 2, 1,
                                     2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 3, 1};
 
+constexpr int kNoCorrelationMatrix = 2009;
+
 std::string real(double v) { return modelNumber(v, true); }
+
+bool libraryFailure(Workspace& ws, EnvState& st, int rc, std::string_view call) {
+  st.err.i[0] = rc;
+  sv::setCallName(st, call);
+  errmsh_(&ws, st, 191);
+  return false;
+}
 
 std::int32_t stageEntry(const Workspace& ws, const EnvState& st, BlockHandle block, std::int32_t i) {
   return block > 0 ? sv::intAt(ws, st, block, i) : kUnsetMark;
@@ -207,6 +219,31 @@ void sampleSizes(EnvState& st, PendingStatements& p) {
   if (!text.empty()) p.alone(text);
 }
 
+// The correlation pairs the library holds, named after the random variables' columns.
+bool correlations(Workspace& ws, EnvState& st, GeneratedModelText& m, PendingStatements& p) {
+  static constexpr std::string_view kKeywords[] = {"@SPCORRPEARSON(", "@SPCORRKENDALL(", "@SPCORRSPEARMAN("};
+  void* const& model = st.solver.handles.model;
+  int count = 0;
+  int rc = _FKXGETCORRELATIONMATRIXSIZE(model, count);
+  if (rc == kNoCorrelationMatrix || (rc == 0 && count < 1)) return true;
+  if (rc != 0) return libraryFailure(ws, st, rc, "KXgetCorrelationMatrix");
+  std::vector<int> first(static_cast<std::size_t>(count) + 1), second(first.size());
+  std::vector<double> values(first.size());
+  rc = _FKXGETCORRELATIONMATRIX(model, 0, -1, &count, first.data(), second.data(), values.data());
+  if (rc != 0) return libraryFailure(ws, st, rc, "KXgetCorrelationMatrix");
+  const std::int32_t type = st.solver.stoc.correlationType;
+  const std::string_view keyword = kKeywords[type >= 1 && type <= 2 ? type : 0];
+  const std::int32_t base = sv::columnCount(st) - st.gen.randomVariableCount;
+  auto name = [&](int parameter) { return m.variableName(ws, st, apicolx2zlmvarx_(ws, st, base + parameter)); };
+  std::string text;
+  for (std::size_t k = 0; k < static_cast<std::size_t>(count) && k < first.size(); ++k) {
+    if (first[k] == second[k]) continue;
+    text += std::string(keyword) + " " + name(first[k]) + ", " + name(second[k]) + ", " + real(values[k]) + "); ";
+  }
+  if (!text.empty()) p.alone(text);
+  return true;
+}
+
 }  // namespace
 
 bool dispstochasticstatements_(Workspace& ws, EnvState& st, GeneratedModelText& model) {
@@ -217,7 +254,7 @@ bool dispstochasticstatements_(Workspace& ws, EnvState& st, GeneratedModelText& 
   outcomeTables(ws, st, p);
   declarations(ws, st, model, p);
   sampleSizes(st, p);
-  return true;
+  return correlations(ws, st, model, p);
 }
 
 }  // namespace zolma

@@ -186,10 +186,10 @@ int _FKXLOADSAMPLESIZES(void* const& model, const int* sizes) {
   return KXloadSampleSizes(asModel(model), sizes);
 }
 
-// Correlated sampling is not in this library.
-int _FKXLOADCORRELATIONMATRIX(void* const&, const int&, const int&, const int&, const int*,
-                              const int*, const double*) {
-  return kCoverNotSupported;
+int _FKXLOADCORRELATIONMATRIX(void* const& model, const int& dimension, const int& type,
+                              const int& nonzeros, const int* rows, const int* cols,
+                              const double* values) {
+  return KXloadCorrelationMatrix(asModel(model), dimension, type, nonzeros, rows, cols, values);
 }
 
 // ---- Model files ---------------------------------------------------------------------

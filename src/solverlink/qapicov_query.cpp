@@ -172,15 +172,18 @@ int _FKXGETFILEERROR(void* const& model, int& line, char* text) {
   return KXgetFileError(asModel(model), &line, text);
 }
 
-// ---- Stochastic queries (chance sets and correlations are not in this library) ------
+// ---- Stochastic queries (chance sets are not in this library) -----------------------
 
 int _FKXGETCHANCECONSTRAINT(void* const&, const int&, int*, int*, int*, double*, double*) {
   return kCoverNotSupported;
 }
 int _FKXGETSTOCPARDATA(void* const&, int*, double*) { return kCoverNotSupported; }
-int _FKXGETCORRELATIONMATRIXSIZE(void* const&, int&) { return kCoverNotSupported; }
-int _FKXGETCORRELATIONMATRIX(void* const&, const int&, const int&, int*, int*, int*, double*) {
-  return kCoverNotSupported;
+int _FKXGETCORRELATIONMATRIXSIZE(void* const& model, int& count) {
+  return KXgetCorrelationMatrix(asModel(model), 0, -1, &count, nullptr, nullptr, nullptr);
+}
+int _FKXGETCORRELATIONMATRIX(void* const& model, const int& flag, const int& type, int* count,
+                             int* rows, int* cols, double* values) {
+  return KXgetCorrelationMatrix(asModel(model), flag, type, count, rows, cols, values);
 }
 int _FKXGETCONSTRAINTSTAGES(void* const& model, int* stages) {
   return KXgetConstraintStages(asModel(model), stages);
