@@ -12,8 +12,10 @@
 
 #include "core/envstate.h"
 #include "core/mem.h"
+#include "generator/compact.h"
 #include "generator/rowsolve.h"
 #include "solverlink/qapicov.h"
+#include "solverlink/stoc_catalog_keys.h"
 #include "solverlink/solve_view.h"
 
 namespace zolma {
@@ -51,8 +53,44 @@ std::vector<std::int32_t> libraryRows(const Workspace& ws, const EnvState& st) {
 
 std::int32_t decisionColumns(const EnvState& st) { return columnCount(st) - st.gen.randomVariableCount; }
 
+// The variables as the solve numbered them (the catalogue's numbering), numbered
+// now: members inserted into sets since may have moved the attribute variables.
+// Entry k is 0 for a variable that is gone.
+class Renumbering {
+ public:
+  Renumbering(const Workspace& ws, const EnvState& st) {
+    const StochasticData& d = st.solver.stoc;
+    const std::size_t v = static_cast<std::size_t>(std::max(d.catalogVariables, 0));
+    if (d.catalogPlaces.size() != 2 * (v + 1)) return;
+    now_.assign(v + 1, 0);
+    for (std::size_t k = 1; k <= v; ++k)
+      now_[k] = variableAtPlace(ws, st, {d.catalogPlaces[2 * k], d.catalogPlaces[2 * k + 1]});
+  }
+  // Variable k of the solve's numbering; itself when no catalogue records places.
+  std::int32_t operator()(std::int32_t k) const {
+    if (now_.empty()) return k;
+    return k >= 1 && static_cast<std::size_t>(k) < now_.size() ? now_[static_cast<std::size_t>(k)] : 0;
+  }
+
+ private:
+  std::vector<std::int32_t> now_;
+};
+
+// The catalogue's number of variable j, 0 when the catalogue does not hold it.
+std::int32_t catalogued(const Workspace& ws, const EnvState& st, std::int32_t j) {
+  const Renumbering now(ws, st);
+  for (std::int32_t k = 1; k <= st.solver.stoc.catalogVariables; ++k)
+    if (now(k) == j) return k;
+  return 0;
+}
+
+// A value or reduced cost of variable j (0: none).
+void putVariable(Workspace& ws, EnvState& st, BlockHandle h, std::int32_t j, double x) {
+  if (j > 0) putDouble(ws, st, h, j, x);
+}
+
 // The random variables' outcomes and the scenario's probability.
-std::int32_t loadRandom(Workspace& ws, EnvState& st, int scene) {
+std::int32_t loadRandom(Workspace& ws, EnvState& st, int scene, const Renumbering& now) {
   const std::int32_t nr = st.gen.randomVariableCount;
   std::vector<double> values(static_cast<std::size_t>(nr) + 1, 0.0);
   double p = 0.0;
@@ -63,25 +101,27 @@ std::int32_t loadRandom(Workspace& ws, EnvState& st, int scene) {
   st.solver.stoc.scenarioProbability = p;
   const std::int32_t first = solvedOut(st) + decisionColumns(st);
   for (std::int32_t k = 1; k <= nr; ++k) {
-    putDouble(ws, st, st.model.vars.value, variableOrder(ws, st, first + k), values[static_cast<std::size_t>(k - 1)]);
+    putVariable(ws, st, st.model.vars.value, now(variableOrder(ws, st, first + k)), values[static_cast<std::size_t>(k - 1)]);
   }
   return 0;
 }
 
-std::int32_t loadPrimal(Workspace& ws, EnvState& st, int scene, const std::vector<std::int32_t>& rows) {
+std::int32_t loadPrimal(Workspace& ws, EnvState& st, int scene, const std::vector<std::int32_t>& rows,
+                        const Renumbering& now) {
   const std::int32_t n = decisionColumns(st);
   std::vector<double> x(static_cast<std::size_t>(n + dummyRowFlag(st)) + 1, 0.0);
   std::vector<double> slack(rows.size() + static_cast<std::size_t>(dummyRowFlag(st) + posdCount(st)) + 1, 0.0);
   if (_FKXGETSCENARIOPRIMALSOLUTION(model(st), scene, x.data(), slack.data()) != 0) return kScenePrimalFailed;
   for (std::int32_t k = 1; k <= n; ++k) {
-    putDouble(ws, st, st.model.vars.value, variableOrder(ws, st, solvedOut(st) + k), x[static_cast<std::size_t>(k - 1)]);
+    putVariable(ws, st, st.model.vars.value, now(variableOrder(ws, st, solvedOut(st) + k)), x[static_cast<std::size_t>(k - 1)]);
   }
   const std::size_t skip = static_cast<std::size_t>(dummyRowFlag(st));
   for (std::size_t k = 0; k < rows.size(); ++k) putDouble(ws, st, st.model.rows.slack, rows[k], slack[k + skip]);
   return 0;
 }
 
-std::int32_t loadDuals(Workspace& ws, EnvState& st, int scene, const std::vector<std::int32_t>& rows) {
+std::int32_t loadDuals(Workspace& ws, EnvState& st, int scene, const std::vector<std::int32_t>& rows,
+                       const Renumbering& now) {
   const std::int32_t n = decisionColumns(st);
   const std::size_t skip = static_cast<std::size_t>(dummyRowFlag(st));
   std::vector<double> y(rows.size() + skip + static_cast<std::size_t>(posdCount(st)) + 1, 0.0);
@@ -97,7 +137,7 @@ std::int32_t loadDuals(Workspace& ws, EnvState& st, int scene, const std::vector
   }
   for (std::int32_t k = 1; k <= n; ++k) {
     const double v = d[static_cast<std::size_t>(k - 1)];
-    putDouble(ws, st, st.model.vars.reducedCost, variableOrder(ws, st, solvedOut(st) + k), v == 0.0 ? 0.0 : colSign * v);
+    putVariable(ws, st, st.model.vars.reducedCost, now(variableOrder(ws, st, solvedOut(st) + k)), v == 0.0 ? 0.0 : colSign * v);
   }
   st.solver.dualsAvailable = kTrue;
   return 0;
@@ -141,13 +181,15 @@ void loadscenario_(Workspace& ws, EnvState& st, std::int32_t scene, std::int32_t
   status = 0;
   sv.primalsAvailable = kFalse;
   if (sv.highestStage < 0 || sv.scenarioCount < 1) return;
+  compressvars_(ws, st);
   if (!sizeRowBlocks(ws, st)) {
     status = 1;
     return;
   }
   const std::vector<std::int32_t> rows = libraryRows(ws, st);
-  sceneStatus = loadRandom(ws, st, scene - 1);
-  sceneStatus += loadPrimal(ws, st, scene - 1, rows);
+  const Renumbering now(ws, st);
+  sceneStatus = loadRandom(ws, st, scene - 1, now);
+  sceneStatus += loadPrimal(ws, st, scene - 1, rows, now);
   const std::int32_t obj = objectiveRow(st);
   if (obj > 0) {
     std::int32_t rc = 0;
@@ -168,7 +210,7 @@ void loadscenario_(Workspace& ws, EnvState& st, std::int32_t scene, std::int32_t
   sv.primalsAvailable = sceneStatus == 0 ? kTrue : kFalse;
   const bool integer = figures(st).integerVariableCount > 0;
   if (st.params.dualco >= 1 && sv.highestStage != 0 && !integer) {
-    const std::int32_t dualStatus = loadDuals(ws, st, scene - 1, rows);
+    const std::int32_t dualStatus = loadDuals(ws, st, scene - 1, rows, now);
     if (dualStatus != 0) {
       sceneStatus += dualStatus;
       sv.dualsAvailable = kFalse;
@@ -181,11 +223,14 @@ void spsolcatalog_(Workspace& ws, EnvState& st, std::int32_t& status) {
   status = 0;
   const std::int32_t s = std::max(st.solver.scenarioCount, 0);
   const std::int32_t nr = st.gen.randomVariableCount;
+  compressvars_(ws, st);
   d.catalogScenarios = s;
   d.catalogVariables = st.model.variableCount;
   d.catalogLeading = st.model.scalarVariableCount;
   d.catalogRows = rowCount(st);
   try {
+    d.catalogPlaces.clear();
+    for (const VariablePlace& p : variablePlaces(ws, st)) d.catalogPlaces.insert(d.catalogPlaces.end(), {p.set, p.offset});
     d.catalogData.assign(recordStart(d, s + 1) + 1, 0.0);
     d.catalogStatus.assign(static_cast<std::size_t>(s) + 1, 0);
     d.rvMean.assign(static_cast<std::size_t>(nr), 0.0);
@@ -197,6 +242,7 @@ void spsolcatalog_(Workspace& ws, EnvState& st, std::int32_t& status) {
     return;
   }
   const std::int32_t first = solvedOut(st) + decisionColumns(st);
+  const Renumbering now(ws, st);
   for (std::int32_t j = 1; j <= s; ++j) {
     std::int32_t sceneStatus = 0, rc = 0;
     loadscenario_(ws, st, j, sceneStatus, rc);
@@ -209,7 +255,7 @@ void spsolcatalog_(Workspace& ws, EnvState& st, std::int32_t& status) {
     putRecord(ws, st, recordStart(d, j));
     const double p = d.scenarioProbability;
     for (std::int32_t k = 0; k < nr; ++k) {
-      const double x = doubleAt(ws, st, st.model.vars.value, variableOrder(ws, st, first + k + 1));
+      const double x = doubleAt(ws, st, st.model.vars.value, now(variableOrder(ws, st, first + k + 1)));
       const auto u = static_cast<std::size_t>(k);
       d.rvMean[u] += p * x;
       d.rvStdDev[u] += p * x * x;
@@ -234,6 +280,7 @@ void sploadsolcat_(Workspace& ws, EnvState& st, std::int32_t scene, std::int32_t
     status = 1;
     return;
   }
+  compressvars_(ws, st);
   sceneStatus = d.catalogStatus[static_cast<std::size_t>(scene - 1)];
   std::size_t at = recordStart(d, scene);
   const auto& c = d.catalogData;
@@ -241,14 +288,15 @@ void sploadsolcat_(Workspace& ws, EnvState& st, std::int32_t scene, std::int32_t
   st.solver.finalObjective = c[at++];
   double p = 0.0;
   d.scenarioProbability = _FKXGETSCENARIOPROB(model(st), scene - 1, p) == 0 ? p : -1.0;
-  const std::int32_t v = std::min(d.catalogVariables, st.model.variableCount);
   const std::int32_t r = std::min(d.catalogRows, rowCount(st));
   const BlockRef statusOf(ws, st, st.model.vars.status, 2);
+  const Renumbering now(ws, st);
   // A variable fixed by data keeps its value.
-  for (std::int32_t k = 1; k <= v; ++k) {
-    if (statusOf.getInt(k) < 4) putDouble(ws, st, st.model.vars.value, k, c[at + static_cast<std::size_t>(k - 1)]);
-    if (statusOf.getInt(k) < 4)
-      putDouble(ws, st, st.model.vars.reducedCost, k, c[at + static_cast<std::size_t>(d.catalogVariables + k - 1)]);
+  for (std::int32_t k = 1; k <= d.catalogVariables; ++k) {
+    const std::int32_t j = now(k);
+    if (j < 1 || statusOf.getInt(j) >= 4) continue;
+    putDouble(ws, st, st.model.vars.value, j, c[at + static_cast<std::size_t>(k - 1)]);
+    putDouble(ws, st, st.model.vars.reducedCost, j, c[at + static_cast<std::size_t>(d.catalogVariables + k - 1)]);
   }
   at += 2 * static_cast<std::size_t>(d.catalogVariables);
   for (std::int32_t k = 1; k <= r; ++k) {
@@ -257,7 +305,7 @@ void sploadsolcat_(Workspace& ws, EnvState& st, std::int32_t scene, std::int32_t
   }
 }
 
-void getspstats_(Workspace&, EnvState& st, std::int32_t kind, std::int32_t index, bool,
+void getspstats_(Workspace& ws, EnvState& st, std::int32_t kind, std::int32_t index, bool,
                  double& mean, double& stddev, double& low, double& high, std::int32_t& status) {
   const StochasticData& d = st.solver.stoc;
   mean = 0.0;
@@ -266,6 +314,7 @@ void getspstats_(Workspace&, EnvState& st, std::int32_t kind, std::int32_t index
   high = -1e307;
   status = 0;
   if (st.solver.highestStage < 0 || d.catalogScenarios < 1) return;
+  if (kind == 1) index = catalogued(ws, st, index);
   const std::int32_t limit = kind == 1 ? d.catalogVariables : d.catalogRows;
   if (index < 1 || index > limit) {
     status = 3;

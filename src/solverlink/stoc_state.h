@@ -41,6 +41,9 @@ struct StochasticData {
   std::int32_t catalogScenarios = 0, catalogVariables = 0, catalogLeading = 0, catalogRows = 0;
   std::vector<double> catalogData;
   std::vector<std::int32_t> catalogStatus;
+  // Per catalogued variable k, entries 2k and 2k + 1: its set and its place there
+  // (solverlink/stoc_catalog_keys.h), so that its values find it again.
+  std::vector<std::int32_t> catalogPlaces;
   std::vector<double> rvMean, rvStdDev, rvMin, rvMax;  // per random variable
   double scenarioProbability = -1e307;
   std::array<std::int32_t, 7> deteqSizes{};
