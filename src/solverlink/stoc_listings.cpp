@@ -1,5 +1,6 @@
 // The trace listings of a stochastic model: the stage of every variable and row
-// (shostages_) and every stochastic record (shospdata_), in fixed columns.
+// (shostages_) and every stochastic record (shospdata_), correlations included,
+// in fixed columns.
 #include "solverlink/stoc_listings.h"
 
 #include <array>
@@ -188,6 +189,24 @@ void bindings(Workspace& ws, EnvState& st) {
   }
 }
 
+// The correlation pairs as the model gave them; nothing without pairs.
+void correlations(Workspace& ws, EnvState& st) {
+  static constexpr std::string_view kTypes[] = {"PEARSON", "KENDALL", "SPEARMAN"};
+  const StochasticData& d = st.solver.stoc;
+  if (d.correlations.size() < 3) return;
+  const std::int32_t type = d.correlationType;
+  blank(st);
+  line(st, "    CORRELATION TYPE: " + std::string(type >= 0 && type <= 2 ? kTypes[type] : "UNKNOWN"));
+  line(st, "    CORRELATION MATRIX:");
+  line(st, "    VAR1                   VAR2                   CORRELATION");
+  dashes(st);
+  for (std::size_t k = 0; k + 2 < d.correlations.size(); k += 3) {
+    const auto a = static_cast<std::int32_t>(d.correlations[k]), b = static_cast<std::int32_t>(d.correlations[k + 1]);
+    line(st, blanks(3) + aField(variableName(ws, st, a), 20) + blanks(3) + aField(variableName(ws, st, b), 20) +
+                 blanks(6) + eField(d.correlations[k + 2], 12, 4));
+  }
+}
+
 }  // namespace
 
 void shostages_(Workspace& ws, EnvState& st) {
@@ -220,6 +239,7 @@ void shospdata_(Workspace& ws, EnvState& st) {
   distributions(ws, st);
   randomVariables(ws, st);
   bindings(ws, st);
+  correlations(ws, st);
   printb_(st, st.con.currentOutput);
 }
 
