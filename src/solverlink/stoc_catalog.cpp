@@ -15,7 +15,7 @@
 #include "generator/compact.h"
 #include "generator/rowsolve.h"
 #include "solverlink/qapicov.h"
-#include "solverlink/stoc_catalog_keys.h"
+#include "solverlink/stoc_catalog_places.h"
 #include "solverlink/solve_view.h"
 
 namespace zolma {

@@ -1,6 +1,6 @@
 // The places of model variables in the scalar list and in their sets' variable
-// blocks, and the variables at given places (see stoc_catalog_keys.h).
-#include "solverlink/stoc_catalog_keys.h"
+// blocks, and the variables at given places (see stoc_catalog_places.h).
+#include "solverlink/stoc_catalog_places.h"
 
 #include <algorithm>
 
