@@ -2,7 +2,8 @@
 // solution from the library into the model (loadscenario_), cataloguing every
 // scenario (spsolcatalog_), bringing a catalogued one back (sploadsolcat_), a
 // row's slack from the current values (computerowslack_) and the statistics of
-// a variable or row over the scenarios (getspstats_).
+// a variable or row over the scenarios (getspstats_). Catalogued values find
+// their variables by place (stoc_catalog_places.h).
 #include "solverlink/stoc_catalog.h"
 
 #include <algorithm>
