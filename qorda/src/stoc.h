@@ -28,8 +28,9 @@ int solveStochastic(Model& m, int& status);
 int deterministicEquivalentModel(const Model& m, Model& target);
 // Scenario `scenario` (0-based) as a one-stage model with its random values put in.
 int scenarioModel(const Model& m, std::int64_t scenario, Model& target);
-// Row i (-1 the objective) with the random variables at `values`, analyzed.
-int rowWithValues(const Model& m, int i, const std::vector<double>& values, RowParts& p);
+// Row i (-1 the objective) analyzed over `numbers`: the model's numbers followed by
+// the random variables' values.
+int rowWithValues(const Model& m, int i, const std::vector<double>& numbers, RowParts& p);
 
 // The wait-and-see and mean-value figures of a program whose equivalent was solved to
 // optimality (stoc_figures.cpp); they are skipped when the progress callback asks to stop.

@@ -38,9 +38,11 @@ int valuedModel(const Model& m, const std::vector<double>& values, const std::ve
       out.lower[k] = out.upper[k] = v;
     }
   }
+  std::vector<double> numbers = m.numbers;
+  numbers.insert(numbers.end(), values.begin(), values.end());
   for (int i = -1; i < m.nCons; ++i) {
     RowParts p;
-    if (int rc = rowWithValues(m, i, values, p); rc != QORDA_OK) return rc;
+    if (int rc = rowWithValues(m, i, numbers, p); rc != QORDA_OK) return rc;
     if (!p.linear()) return QORDA_ERR_NOT_SUPPORTED;
     if (i < 0) {
       out.objective = std::move(p);

@@ -363,9 +363,7 @@ int buildEquivalent(Model& m, Layout& t, const std::vector<int>& vs, const std::
 
 }  // namespace
 
-int rowWithValues(const Model& m, int i, const std::vector<double>& values, RowParts& p) {
-  std::vector<double> numbers = m.numbers;
-  numbers.insert(numbers.end(), values.begin(), values.end());
+int rowWithValues(const Model& m, int i, const std::vector<double>& numbers, RowParts& p) {
   const std::vector<int> code = substituted(m, i);
   p = RowParts{};
   return analyzeList(code.data(), static_cast<int>(code.size()), numbers, m.nVars, p);
