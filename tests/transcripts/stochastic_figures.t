@@ -156,7 +156,7 @@ QUIT
      Modeling uncertainty (EVMU = |EM - EV|):                         N/A
  
 : 
-=== after the per-scenario reports the model holds scenario 1 again, as after the solve
+=== the per-scenario reports leave the model holding the scenario it held before them
 --- input
 MODEL:
 MAX = PROFIT;
@@ -179,19 +179,22 @@ CALC:
 @WRITE( 'after the solve: demand ', D, ' sales ', S, ' profit ', PROFIT, @NEWLINE(1));
 @SOLU( 0, S);
 @WRITE( 'after the report: demand ', D, ' sales ', S, ' profit ', PROFIT, @NEWLINE(1));
+@SPLOADSCENE( 2);
+@SOLU( 0, S);
+@WRITE( 'scenario 2 after the report: demand ', D, ' sales ', S, ' profit ', PROFIT, @NEWLINE(1));
 ENDCALC
 END
 GO
 QUIT
 --- output
 @banner
-: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
 after the solve: demand 60 sales 60 profit 80
   Global optimal solution found.
   Objective value:                              304.0000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             4
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.01
  
   Expected value of:
      Objective (EV):                                         304.0000
@@ -228,6 +231,47 @@ after the solve: demand 60 sales 60 profit 80
                                        S        100.0000           0.0000000
  
 after the report: demand 60 sales 60 profit 80
+  Global optimal solution found.
+  Objective value:                              304.0000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             4
+  Elapsed runtime seconds:                          0.01
+ 
+  Expected value of:
+     Objective (EV):                                         304.0000
+     Wait-and-see model's objective (WS):                    384.0000
+     Perfect information (EVPI = |EV - WS|):                 80.00000
+     Policy based on mean outcome (EM):                      297.6000
+     Modeling uncertainty (EVMU = |EM - EV|):                6.400000
+ 
+ 
+ Stage 0 Solution
+ ----------------
+ 
+ 
+ 
+ Scenario: 1   Probability: 0.3000000   Objective: 80.00000
+ ----------------------------------------------------------
+ 
+ 
+                                Variable           Value        Reduced Cost
+                                       S        60.00000           0.0000000
+ 
+ Scenario: 2   Probability: 0.5000000   Objective: 400.0000
+ ----------------------------------------------------------
+ 
+ 
+                                Variable           Value        Reduced Cost
+                                       S        100.0000           0.0000000
+ 
+ Scenario: 3   Probability: 0.2000000   Objective: 400.0000
+ ----------------------------------------------------------
+ 
+ 
+                                Variable           Value        Reduced Cost
+                                       S        100.0000           0.0000000
+ 
+scenario 2 after the report: demand 100 sales 100 profit 400
 : 
 === whole-unit orders: every scenario and the mean-value model are integer programs
 --- input
