@@ -4,7 +4,7 @@ them with zolma's solution summary. Each scenario is written as a MathProg model
 own: the wait-and-see objective is the probability-weighted sum of their optima; for a
 two-stage program the model with the demand at its mean gives the stage-0 decision, and
 the scenarios solved with that decision fixed give the mean-value policy's result (EM).
-EV comes from the hand-written deterministic equivalents beside this file.
+EV comes from the deterministic equivalents in MathProg (the examples' beside this file).
 
 By hand, for the newsvendor (profit 4 a unit sold when the order meets demand): the
 scenario optima are 4 x 60, 4 x 100 and 4 x 140, so WS = 0.3 x 240 + 0.5 x 400 + 0.2 x 560
