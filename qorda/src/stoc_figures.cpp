@@ -18,6 +18,14 @@ constexpr int kParFigures = 6609;  // compute the figures (1) or not (0)
 constexpr int kInfoWaitAndSee = 13202, kInfoPerfectInfo = 13288;
 constexpr int kInfoMeanPolicy = 13289, kInfoStochasticSolution = 13287;
 
+// Every stage-0 column of `out` fixed at its value in x (integer columns rounded).
+void fixStageZero(const Model& m, const std::vector<double>& x, Model& out) {
+  for (std::size_t k = 0; k < static_cast<std::size_t>(m.nVars); ++k) {
+    if (m.stoc.varStage[k] != 0) continue;
+    out.lower[k] = out.upper[k] = isIntegerType(m.varType[k]) ? std::round(x[k]) : x[k];
+  }
+}
+
 // The core's columns and rows with the random variables at `values`, as a model of its
 // own; stage-0 columns are fixed at `fixed` when it is given.
 int valuedModel(const Model& m, const std::vector<double>& values, const std::vector<double>* fixed,
@@ -30,14 +38,7 @@ int valuedModel(const Model& m, const std::vector<double>& values, const std::ve
   out.upper = m.upper;
   out.start.assign(static_cast<std::size_t>(m.nVars), 0.0);
   out.startSet.assign(static_cast<std::size_t>(m.nVars), 0);
-  if (fixed) {
-    for (int c = 0; c < m.nVars; ++c) {
-      const auto k = static_cast<std::size_t>(c);
-      if (m.stoc.varStage[k] != 0) continue;
-      const double v = isIntegerType(m.varType[k]) ? std::round((*fixed)[k]) : (*fixed)[k];
-      out.lower[k] = out.upper[k] = v;
-    }
-  }
+  if (fixed) fixStageZero(m, *fixed, out);
   std::vector<double> numbers = m.numbers;
   numbers.insert(numbers.end(), values.begin(), values.end());
   for (int i = -1; i < m.nCons; ++i) {
@@ -117,7 +118,8 @@ bool meanPolicy(Model& m, double& value) {
 void computeStocFigures(Model& m) {
   StocData& d = m.stoc;
   d.haveWaitAndSee = d.haveMeanPolicy = false;
-  if (paramInt(m, kParFigures, 0) < 1 || d.varStage.size() != static_cast<std::size_t>(m.nVars))
+  if (paramInt(m, kParFigures, 0) < 1 || m.objLength <= 0 ||
+      d.varStage.size() != static_cast<std::size_t>(m.nVars))
     return;
   d.haveWaitAndSee = expectedOptimum(m, nullptr, d.waitAndSee);
   // With more than two stages a policy fixed at stage 0 alone says little: later
