@@ -197,7 +197,7 @@ int KXgetStocDInfo(KXmodel h, int id, int, double* value) {
     case kInfoInfeas: *value = d.infeas; break;
     case kInfoDeRows: *value = d.deRows; break;
     case kInfoDeCols: *value = d.deCols; break;
-    default: return QORDA_ERR_UNKNOWN_INFO;
+    default: return qorda::stocFigureInfo(*m, id, *value);
   }
   return QORDA_OK;
 }

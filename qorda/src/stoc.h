@@ -28,6 +28,16 @@ int solveStochastic(Model& m, int& status);
 int deterministicEquivalentModel(const Model& m, Model& target);
 // Scenario `scenario` (0-based) as a one-stage model with its random values put in.
 int scenarioModel(const Model& m, std::int64_t scenario, Model& target);
+// Row i (-1 the objective) analyzed over `numbers`: the model's numbers followed by
+// the random variables' values.
+int rowWithValues(const Model& m, int i, const std::vector<double>& numbers, RowParts& p);
+
+// The wait-and-see and mean-value figures of a program whose equivalent was solved to
+// optimality (stoc_figures.cpp); they are skipped when the progress callback asks to stop.
+void computeStocFigures(Model& m);
+// Information items of those figures: QORDA_ERR_UNKNOWN_INFO for any other id,
+// QORDA_ERR_NO_SOLUTION for a figure that was not proved.
+int stocFigureInfo(const Model& m, int id, double& value);
 
 // The loaded correlations against the distributions (stoc_correl.cpp): 0, 2060 for a
 // variable not sampled alone or a pair across stages, 2064 for a matrix that is not

@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "coin_glue.h"
 #include "eval.h"
 #include "opcodes.h"
 
@@ -373,10 +374,32 @@ int buildEquivalent(Model& m, Layout& t, const std::vector<int>& vs, const std::
 
 }  // namespace
 
+int rowWithValues(const Model& m, int i, const std::vector<double>& numbers, RowParts& p) {
+  const std::vector<int> code = substituted(m, i);
+  p = RowParts{};
+  return analyzeList(code.data(), static_cast<int>(code.size()), numbers, m.nVars, p);
+}
+
+namespace {
+
+// The equivalent's solve shows its progress through the program's own handle.
+struct ProgressRelay {
+  Model* owner;
+  const Model* equivalent;
+};
+
+int relayProgress(KXmodel, int location, void* data) {
+  const auto* r = static_cast<const ProgressRelay*>(data);
+  r->owner->progress = r->equivalent->progress;
+  return r->owner->cb.progress(r->owner->self, location, r->owner->cb.progressData);
+}
+
+}  // namespace
+
 int solveStochastic(Model& m, int& status) {
   StocData& d = m.stoc;
   status = QORDA_STATUS_UNKNOWN2;
-  d.solved = false;
+  d.solved = d.haveWaitAndSee = d.haveMeanPolicy = false;
   Layout t;
   std::vector<int> vs, rs;
   if (int rc = buildTree(m, t, vs, rs); rc != QORDA_OK) return rc;
@@ -386,10 +409,17 @@ int solveStochastic(Model& m, int& status) {
   if (int rc = checkSolverNumbers(de); rc != QORDA_OK) return rc;
   const bool integer = integerCount(de) > 0;
   const int method = paramInt(m, kParMethod, 0);
+  ProgressRelay relay{&m, &de};
+  if (m.cb.progress) {
+    de.cb.progress = relayProgress;
+    de.cb.progressData = &relay;
+  }
   int rc = integer ? solveMip(de, status)
                    : solveLp(de, method >= 1 && method <= 3 ? method : QORDA_METHOD_AUTO, status);
   m.progress = de.progress;
   m.progress.status = status;
+  // The last word of the solve: its final iteration count.
+  SolveRun{&m, integer ? QORDA_LOC_MIP : QORDA_LOC_DUAL}.tick();
   d.status = status;
   if (rc != QORDA_OK && rc != QORDA_ERR_ITERATION_LIMIT && rc != QORDA_ERR_TIME_LIMIT &&
       rc != QORDA_ERR_INTERRUPTED)
@@ -439,6 +469,8 @@ int solveStochastic(Model& m, int& status) {
   d.varStage = vs;
   d.conStage = rs;
   d.solved = true;
+  if (rc == QORDA_OK && (status == QORDA_STATUS_OPTIMAL || status == QORDA_STATUS_BASIC_OPT))
+    computeStocFigures(m);
   return QORDA_OK;
 }
 

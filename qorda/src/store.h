@@ -121,6 +121,10 @@ struct StocData {
   std::vector<double> scenProb;               // per scenario
   std::vector<std::vector<double>> scenParam;  // per scenario, the random variables
   std::vector<std::vector<double>> scenX, scenSlack, scenY, scenD;
+  // Figures beside the optimum (stoc_figures.cpp), each kept only once proved: the
+  // wait-and-see objective and the expected result of the mean-value policy.
+  bool haveWaitAndSee = false, haveMeanPolicy = false;
+  double waitAndSee = 0.0, meanPolicy = 0.0;
 };
 
 // The set found by the last KXfindIIS or KXfindIUS: rows (IIS only), then columns with

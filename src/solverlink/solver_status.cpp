@@ -93,7 +93,8 @@ void stochasticObjective(EnvState& st) {
   ev[1] = ev[2] = ev[3] = ev[4] = -kInfinity;
   if (st.params.spexpv < 1) return;
   ev[2] = stocExpected(model, 13288, false);
-  ev[1] = stocExpected(model, 13202, true);
+  // The wait-and-see objective keeps its sign: a loss is not shown as a gain.
+  ev[1] = stocExpected(model, 13202, false);
   if (sv.highestStage == 1) {
     ev[4] = stocExpected(model, 13287, true);
     ev[3] = stocExpected(model, 13289, false);

@@ -209,6 +209,7 @@ void loadscenario_(Workspace& ws, EnvState& st, std::int32_t scene, std::int32_t
   }
   sv.dualsAvailable = kFalse;
   sv.primalsAvailable = sceneStatus == 0 ? kTrue : kFalse;
+  sv.stoc.heldScenario = scene;
   const bool integer = figures(st).integerVariableCount > 0;
   if (st.params.dualco >= 1 && sv.highestStage != 0 && !integer) {
     const std::int32_t dualStatus = loadDuals(ws, st, scene - 1, rows, now);
@@ -283,6 +284,7 @@ void sploadsolcat_(Workspace& ws, EnvState& st, std::int32_t scene, std::int32_t
   }
   compressvars_(ws, st);
   sceneStatus = d.catalogStatus[static_cast<std::size_t>(scene - 1)];
+  d.heldScenario = scene;
   std::size_t at = recordStart(d, scene);
   const auto& c = d.catalogData;
   d.scenarioProbability = c[at++];

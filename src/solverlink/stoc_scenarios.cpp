@@ -156,6 +156,17 @@ int dualFlagOf(const EnvState& st) {
   return shown ? st.params.dualco : 0;
 }
 
+// The reports load every scenario in turn; the model goes back to the scenario it held
+// before them (after GO, scenario 1 beside the expected objective). A failure here is
+// reported only when the reports themselves went well.
+void restoreHeldScenario(Workspace& ws, EnvState& st, std::int32_t held, double objective,
+                         std::int32_t& status) {
+  std::int32_t sceneStatus = 0, rc = 0;
+  loadscenario_(ws, st, held >= 1 ? held : 1, sceneStatus, rc);
+  st.solver.finalObjective = objective;
+  if (status == 0) status = rc;
+}
+
 }  // namespace
 
 void outsolscenario2_(Workspace& ws, EnvState& st, std::int32_t scene, int allValues, std::string_view pattern,
@@ -189,6 +200,8 @@ void outsolsp_(Workspace& ws, EnvState& st, int allValues, std::string_view patt
     return;
   }
   const auto n = static_cast<std::int32_t>(count);
+  const double objective = st.solver.finalObjective;
+  const std::int32_t held = st.solver.stoc.heldScenario;
   for (std::int32_t scene = 1; scene <= n && status == 0; ++scene) {
     if (st.core.traceLevel > 1) {
       const std::string file = "SPSOL" + std::to_string(scene) + ".TXT";
@@ -198,6 +211,7 @@ void outsolsp_(Workspace& ws, EnvState& st, int allValues, std::string_view patt
     kxbupdt_(st, scene);
   }
   kxbremv_(st);
+  if (n >= 1) restoreHeldScenario(ws, st, held, objective, status);
 }
 
 }  // namespace zolma

@@ -46,6 +46,7 @@ struct StochasticData {
   std::vector<std::int32_t> catalogPlaces;
   std::vector<double> rvMean, rvStdDev, rvMin, rvMax;  // per random variable
   double scenarioProbability = -1e307;
+  std::int32_t heldScenario = 0;  // the scenario last loaded into the model, 0 none
   std::array<std::int32_t, 7> deteqSizes{};
 };
 

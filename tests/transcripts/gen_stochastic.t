@@ -155,18 +155,23 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters     Status     Objective        Suminf
+          1    UNKNOWN         0.000         0.000
+          4    OPTIMAL       304.000         0.000
+ 
   Global optimal solution found.
   Objective value:                              304.0000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.00
+  Total solver iterations:                             4
+  Elapsed runtime seconds:                          0.01
  
   Expected value of:
      Objective (EV):                                         304.0000
-     Wait-and-see model's objective (WS):                             N/A
-     Perfect information (EVPI = |EV - WS|):                          N/A
-     Policy based on mean outcome (EM):                               N/A
-     Modeling uncertainty (EVMU = |EM - EV|):                         N/A
+     Wait-and-see model's objective (WS):                    384.0000
+     Perfect information (EVPI = |EV - WS|):                 80.00000
+     Policy based on mean outcome (EM):                      297.6000
+     Modeling uncertainty (EVMU = |EM - EV|):                6.400000
  
 : 
 === GEN lists a declared row stage, a parametric distribution and a sample size
@@ -287,17 +292,22 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters     Status     Objective        Suminf
+          1    UNKNOWN        75.000       100.000
+          1    OPTIMAL        75.000         0.000
+ 
   Global optimal solution found.
   Objective value:                              75.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.00
+  Total solver iterations:                             1
+  Elapsed runtime seconds:                          0.01
  
   Expected value of:
      Objective (EV):                                         75.00000
-     Wait-and-see model's objective (WS):                             N/A
-     Perfect information (EVPI = |EV - WS|):                          N/A
-     Policy based on mean outcome (EM):                               N/A
-     Modeling uncertainty (EVMU = |EM - EV|):                         N/A
+     Wait-and-see model's objective (WS):                    85.00000
+     Perfect information (EVPI = |EV - WS|):                 10.00000
+     Policy based on mean outcome (EM):                      70.00000
+     Modeling uncertainty (EVMU = |EM - EV|):                5.000000
  
 : 

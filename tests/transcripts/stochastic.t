@@ -6,6 +6,12 @@
 # The joint outcome table, by hand: each product orders the largest Q with
 # P(D > Q) >= 1/3 (price 3, cost 1): A (10 or 20 with 0.4, 0.6) orders 20 for
 # 3 x 16 - 20 = 28; B (30 or 10) orders 30 for 3 x 18 - 30 = 24; together 52.
+# Its figures: each outcome alone orders its demands, O1 2 x 10 + 2 x 30 = 80 and O2
+# 2 x 20 + 2 x 10 = 60, so WS = 0.4 x 80 + 0.6 x 60 = 68; the mean demands 16 and 18
+# earn 3 x 13.6 - 16 + 3 x 13.2 - 18 = 46.4 (EM).
+# The three-stage example's scenarios alone earn 310, 550, 430 and 630 (probabilities
+# 0.2, 0.3, 0.2, 0.3), so WS = 502 and EVPI = 502 - 458 = 44; the newsvendor's figures
+# are worked out in check_figures.py.
 === two-stage newsvendor
 --- input from examples/newsvendor_sp.zm
 --- output
@@ -15,18 +21,23 @@
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters     Status     Objective        Suminf
+          1    UNKNOWN         0.000         0.000
+          4    OPTIMAL       304.000         0.000
+ 
   Global optimal solution found.
   Objective value:                              304.0000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Total solver iterations:                             4
   Elapsed runtime seconds:                          0.01
  
   Expected value of:
      Objective (EV):                                         304.0000
-     Wait-and-see model's objective (WS):                             N/A
-     Perfect information (EVPI = |EV - WS|):                          N/A
-     Policy based on mean outcome (EM):                               N/A
-     Modeling uncertainty (EVMU = |EM - EV|):                         N/A
+     Wait-and-see model's objective (WS):                    384.0000
+     Perfect information (EVPI = |EV - WS|):                 80.00000
+     Policy based on mean outcome (EM):                      297.6000
+     Modeling uncertainty (EVMU = |EM - EV|):                6.400000
  
   Stochastic Model Class:        SINGLE-STAGE STOCHASTIC
   Deteq Model Class:                                  LP
@@ -143,16 +154,21 @@
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters     Status     Objective        Suminf
+          1    UNKNOWN         0.000         0.000
+         13    OPTIMAL       458.000         0.000
+ 
   Global optimal solution found.
   Objective value:                              458.0000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.03
+  Total solver iterations:                            13
+  Elapsed runtime seconds:                          0.01
  
   Expected value of:
      Objective (EV):                                         458.0000
-     Wait-and-see model's objective (WS):                             N/A
-     Perfect information (EVPI = |EV - WS|):                          N/A
+     Wait-and-see model's objective (WS):                    502.0000
+     Perfect information (EVPI = |EV - WS|):                 44.00000
  
   Stochastic Model Class:         MULTI-STAGE STOCHASTIC
   Deteq Model Class:                                  LP
@@ -351,18 +367,23 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters     Status     Objective        Suminf
+          1    UNKNOWN         0.000         0.000
+          4    OPTIMAL       304.000         0.000
+ 
   Global optimal solution found.
   Objective value:                              304.0000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Total solver iterations:                             4
   Elapsed runtime seconds:                          0.01
  
   Expected value of:
      Objective (EV):                                         304.0000
-     Wait-and-see model's objective (WS):                             N/A
-     Perfect information (EVPI = |EV - WS|):                          N/A
-     Policy based on mean outcome (EM):                               N/A
-     Modeling uncertainty (EVMU = |EM - EV|):                         N/A
+     Wait-and-see model's objective (WS):                    384.0000
+     Perfect information (EVPI = |EV - WS|):                 80.00000
+     Policy based on mean outcome (EM):                      297.6000
+     Modeling uncertainty (EVMU = |EM - EV|):                6.400000
  
 : 
 === a joint outcome table held in attributes
@@ -394,18 +415,23 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters     Status     Objective        Suminf
+          1    UNKNOWN        72.000        70.000
+          2    OPTIMAL        52.000         0.000
+ 
   Global optimal solution found.
   Objective value:                              52.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.02
+  Total solver iterations:                             2
+  Elapsed runtime seconds:                          0.01
  
   Expected value of:
      Objective (EV):                                         52.00000
-     Wait-and-see model's objective (WS):                             N/A
-     Perfect information (EVPI = |EV - WS|):                          N/A
-     Policy based on mean outcome (EM):                               N/A
-     Modeling uncertainty (EVMU = |EM - EV|):                         N/A
+     Wait-and-see model's objective (WS):                    68.00000
+     Perfect information (EVPI = |EV - WS|):                 16.00000
+     Policy based on mean outcome (EM):                      46.40000
+     Modeling uncertainty (EVMU = |EM - EV|):                5.600000
  
   Stochastic Model Class:        SINGLE-STAGE STOCHASTIC
   Deteq Model Class:                                  LP

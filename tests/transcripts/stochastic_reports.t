@@ -56,18 +56,23 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters     Status     Objective        Suminf
+          1    UNKNOWN         0.000         0.000
+          4    OPTIMAL       304.000         0.000
+ 
   Global optimal solution found.
   Objective value:                              304.0000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Total solver iterations:                             4
   Elapsed runtime seconds:                          0.01
  
   Expected value of:
      Objective (EV):                                         304.0000
-     Wait-and-see model's objective (WS):                             N/A
-     Perfect information (EVPI = |EV - WS|):                          N/A
-     Policy based on mean outcome (EM):                               N/A
-     Modeling uncertainty (EVMU = |EM - EV|):                         N/A
+     Wait-and-see model's objective (WS):                    384.0000
+     Perfect information (EVPI = |EV - WS|):                 80.00000
+     Policy based on mean outcome (EM):                      297.6000
+     Modeling uncertainty (EVMU = |EM - EV|):                6.400000
  
 :  
    Parameter        Old Value     New Value
@@ -80,15 +85,15 @@ QUIT
 :   Global optimal solution found.
   Objective value:                              304.0000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Total solver iterations:                             4
   Elapsed runtime seconds:                          0.01
  
   Expected value of:
      Objective (EV):                                         304.0000
-     Wait-and-see model's objective (WS):                             N/A
-     Perfect information (EVPI = |EV - WS|):                          N/A
-     Policy based on mean outcome (EM):                               N/A
-     Modeling uncertainty (EVMU = |EM - EV|):                         N/A
+     Wait-and-see model's objective (WS):                    384.0000
+     Perfect information (EVPI = |EV - WS|):                 80.00000
+     Policy based on mean outcome (EM):                      297.6000
+     Modeling uncertainty (EVMU = |EM - EV|):                6.400000
  
   Stochastic Model Class:        SINGLE-STAGE STOCHASTIC
   Deteq Model Class:                                  LP
@@ -202,15 +207,15 @@ QUIT
 :   Global optimal solution found.
   Objective value:                              304.0000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Total solver iterations:                             4
   Elapsed runtime seconds:                          0.01
  
   Expected value of:
      Objective (EV):                                         304
-     Wait-and-see model's objective (WS):
-     Perfect information (EVPI = |EV - WS|):
-     Policy based on mean outcome (EM):
-     Modeling uncertainty (EVMU = |EM - EV|):
+     Wait-and-see model's objective (WS):                    384
+     Perfect information (EVPI = |EV - WS|):                 80.
+     Policy based on mean outcome (EM):                      297
+     Modeling uncertainty (EVMU = |EM - EV|):                6.4
  
   Stochastic Model Class:        SINGLE-STAGE STOCHASTIC
   Deteq Model Class:                                  LP
@@ -320,15 +325,15 @@ QUIT
 :   Global optimal solution found.
   Objective value:                              304.0000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Total solver iterations:                             4
   Elapsed runtime seconds:                          0.01
  
   Expected value of:
      Objective (EV):                                         304
-     Wait-and-see model's objective (WS):
-     Perfect information (EVPI = |EV - WS|):
-     Policy based on mean outcome (EM):
-     Modeling uncertainty (EVMU = |EM - EV|):
+     Wait-and-see model's objective (WS):                    384
+     Perfect information (EVPI = |EV - WS|):                 80.
+     Policy based on mean outcome (EM):                      297
+     Modeling uncertainty (EVMU = |EM - EV|):                6.4
  
  
  Stage 0 Solution
@@ -362,15 +367,15 @@ QUIT
 :   Global optimal solution found.
   Objective value:                              304.0000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Total solver iterations:                             4
   Elapsed runtime seconds:                          0.01
  
   Expected value of:
      Objective (EV):                                         304
-     Wait-and-see model's objective (WS):
-     Perfect information (EVPI = |EV - WS|):
-     Policy based on mean outcome (EM):
-     Modeling uncertainty (EVMU = |EM - EV|):
+     Wait-and-see model's objective (WS):                    384
+     Perfect information (EVPI = |EV - WS|):                 80.
+     Policy based on mean outcome (EM):                      297
+     Modeling uncertainty (EVMU = |EM - EV|):                6.4
  
  
  [Error Code:  328]
@@ -429,16 +434,21 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters     Status     Objective        Suminf
+          1    UNKNOWN         0.000         0.000
+         13    OPTIMAL       458.000         0.000
+ 
   Global optimal solution found.
   Objective value:                              458.0000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Total solver iterations:                            13
   Elapsed runtime seconds:                          0.01
  
   Expected value of:
      Objective (EV):                                         458.0000
-     Wait-and-see model's objective (WS):                             N/A
-     Perfect information (EVPI = |EV - WS|):                          N/A
+     Wait-and-see model's objective (WS):                    502.0000
+     Perfect information (EVPI = |EV - WS|):                 44.00000
  
 :  
    Parameter        Old Value     New Value
@@ -451,13 +461,13 @@ QUIT
 :   Global optimal solution found.
   Objective value:                              458.0000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Total solver iterations:                            13
   Elapsed runtime seconds:                          0.01
  
   Expected value of:
      Objective (EV):                                         458.0000
-     Wait-and-see model's objective (WS):                             N/A
-     Perfect information (EVPI = |EV - WS|):                          N/A
+     Wait-and-see model's objective (WS):                    502.0000
+     Perfect information (EVPI = |EV - WS|):                 44.00000
  
   Stochastic Model Class:         MULTI-STAGE STOCHASTIC
   Deteq Model Class:                                  LP
@@ -630,13 +640,13 @@ QUIT
 :   Global optimal solution found.
   Objective value:                              458.0000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Total solver iterations:                            13
   Elapsed runtime seconds:                          0.01
  
   Expected value of:
      Objective (EV):                                         458.0
-     Wait-and-see model's objective (WS):
-     Perfect information (EVPI = |EV - WS|):
+     Wait-and-see model's objective (WS):                    502.0
+     Perfect information (EVPI = |EV - WS|):                 44.00
  
   Stochastic Model Class:         MULTI-STAGE STOCHASTIC
   Deteq Model Class:                                  LP
@@ -828,18 +838,23 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters     Status     Objective        Suminf
+          1    UNKNOWN         0.000         0.000
+          2    OPTIMAL       266.113         0.000
+ 
   Global optimal solution found.
   Objective value:                              266.1131
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Total solver iterations:                             2
   Elapsed runtime seconds:                          0.01
  
   Expected value of:
      Objective (EV):                                         266.1131
-     Wait-and-see model's objective (WS):                             N/A
-     Perfect information (EVPI = |EV - WS|):                          N/A
-     Policy based on mean outcome (EM):                               N/A
-     Modeling uncertainty (EVMU = |EM - EV|):                         N/A
+     Wait-and-see model's objective (WS):                    422.5805
+     Perfect information (EVPI = |EV - WS|):                 156.4674
+     Policy based on mean outcome (EM):                      266.1131
+     Modeling uncertainty (EVMU = |EM - EV|):               0.0000000
  
 :  
    Parameter        Old Value     New Value
@@ -848,15 +863,15 @@ QUIT
 :   Global optimal solution found.
   Objective value:                              266.1131
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Total solver iterations:                             2
   Elapsed runtime seconds:                          0.01
  
   Expected value of:
      Objective (EV):                                         266.1131
-     Wait-and-see model's objective (WS):                             N/A
-     Perfect information (EVPI = |EV - WS|):                          N/A
-     Policy based on mean outcome (EM):                               N/A
-     Modeling uncertainty (EVMU = |EM - EV|):                         N/A
+     Wait-and-see model's objective (WS):                    422.5805
+     Perfect information (EVPI = |EV - WS|):                 156.4674
+     Policy based on mean outcome (EM):                      266.1131
+     Modeling uncertainty (EVMU = |EM - EV|):               0.0000000
  
   Stochastic Model Class:        SINGLE-STAGE STOCHASTIC
   Deteq Model Class:                                  LP
@@ -1511,15 +1526,16 @@ QUIT
   Global optimal solution found.
   Objective value:                              51.89897
   Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.02
  
   Expected value of:
      Objective (EV):                                         51.89897
-     Wait-and-see model's objective (WS):                             N/A
-     Perfect information (EVPI = |EV - WS|):                          N/A
-     Policy based on mean outcome (EM):                               N/A
-     Modeling uncertainty (EVMU = |EM - EV|):                         N/A
+     Wait-and-see model's objective (WS):                    51.89897
+     Perfect information (EVPI = |EV - WS|):                0.0000000
+     Policy based on mean outcome (EM):                      51.89897
+     Modeling uncertainty (EVMU = |EM - EV|):               0.0000000
  
 :  
    Parameter        Old Value     New Value
@@ -1528,15 +1544,16 @@ QUIT
 :   Global optimal solution found.
   Objective value:                              51.89897
   Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.02
  
   Expected value of:
      Objective (EV):                                         51.89897
-     Wait-and-see model's objective (WS):                             N/A
-     Perfect information (EVPI = |EV - WS|):                          N/A
-     Policy based on mean outcome (EM):                               N/A
-     Modeling uncertainty (EVMU = |EM - EV|):                         N/A
+     Wait-and-see model's objective (WS):                    51.89897
+     Perfect information (EVPI = |EV - WS|):                0.0000000
+     Policy based on mean outcome (EM):                      51.89897
+     Modeling uncertainty (EVMU = |EM - EV|):               0.0000000
  
   Stochastic Model Class:        SINGLE-STAGE STOCHASTIC
   Deteq Model Class:                                MILP
@@ -1642,15 +1659,16 @@ QUIT
 :   Global optimal solution found.
   Objective value:                              51.89897
   Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.02
  
   Expected value of:
      Objective (EV):                                         51.89897
-     Wait-and-see model's objective (WS):                             N/A
-     Perfect information (EVPI = |EV - WS|):                          N/A
-     Policy based on mean outcome (EM):                               N/A
-     Modeling uncertainty (EVMU = |EM - EV|):                         N/A
+     Wait-and-see model's objective (WS):                    51.89897
+     Perfect information (EVPI = |EV - WS|):                0.0000000
+     Policy based on mean outcome (EM):                      51.89897
+     Modeling uncertainty (EVMU = |EM - EV|):               0.0000000
  
  
  Stage 0 Solution

@@ -409,7 +409,8 @@ QORDA_API int KXgetCorrelationMatrix(KXmodel model, int flag, int type, int* non
 QORDA_API int KXsolveSP(KXmodel model, int* status);
 /* 13218 status, 13286 an infeasible scenario (-1 none) (int); 13221 scenarios, 13201
    expected objective, 13203 infeasibility, 13236 deterministic-equivalent rows, 13234 its
-   columns (double). */
+   columns (double). With stochastic parameter 6609 on, once proved: 13202 wait-and-see
+   objective, 13288 perfect information, 13289 mean-value policy, 13287 its distance. */
 QORDA_API int KXgetStocIInfo(KXmodel model, int id, int index, int* value);
 QORDA_API int KXgetStocDInfo(KXmodel model, int id, int index, double* value);
 QORDA_API int KXgetVariableStages(KXmodel model, int* stages);
