@@ -116,18 +116,23 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters     Status     Objective        Suminf
+          1    UNKNOWN      1260.786      1192.450
+          3    OPTIMAL       858.987         0.000
+ 
   Global optimal solution found.
   Objective value:                              858.9873
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.01
+  Total solver iterations:                             3
+  Elapsed runtime seconds:                          0.00
  
   Expected value of:
      Objective (EV):                                         858.9873
-     Wait-and-see model's objective (WS):                             N/A
-     Perfect information (EVPI = |EV - WS|):                          N/A
-     Policy based on mean outcome (EM):                               N/A
-     Modeling uncertainty (EVMU = |EM - EV|):                         N/A
+     Wait-and-see model's objective (WS):                    993.7081
+     Perfect information (EVPI = |EV - WS|):                 134.7208
+     Policy based on mean outcome (EM):                      822.2507
+     Modeling uncertainty (EVMU = |EM - EV|):                36.73660
  
 : ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
  Structural analysis, pass 1 ...
@@ -152,18 +157,23 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters     Status     Objective        Suminf
+          1    UNKNOWN      1260.786      1192.450
+          3    OPTIMAL       858.987         0.000
+ 
   Global optimal solution found.
   Objective value:                              858.9873
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Total solver iterations:                             3
   Elapsed runtime seconds:                          0.00
  
   Expected value of:
      Objective (EV):                                         858.9873
-     Wait-and-see model's objective (WS):                             N/A
-     Perfect information (EVPI = |EV - WS|):                          N/A
-     Policy based on mean outcome (EM):                               N/A
-     Modeling uncertainty (EVMU = |EM - EV|):                         N/A
+     Wait-and-see model's objective (WS):                    993.7081
+     Perfect information (EVPI = |EV - WS|):                 134.7208
+     Policy based on mean outcome (EM):                      822.2507
+     Modeling uncertainty (EVMU = |EM - EV|):                36.73660
  
 : 
 === bad correlation matrices
