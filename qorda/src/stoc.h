@@ -28,6 +28,15 @@ int solveStochastic(Model& m, int& status);
 int deterministicEquivalentModel(const Model& m, Model& target);
 // Scenario `scenario` (0-based) as a one-stage model with its random values put in.
 int scenarioModel(const Model& m, std::int64_t scenario, Model& target);
+// The independent factors of every stage (none for stage 0), in the order and with the
+// sample the solve uses: each discrete distribution, then the stage's joint sample of
+// its parametric ones. Fails as the solve would on uncovered random variables.
+int stageFactors(const Model& m, std::vector<std::vector<StageOutcomes>>& factors);
+// The random variables row `row` (-1 the objective) names, sorted, each once.
+std::vector<int> rowRandomVariables(const Model& m, int row);
+// Row `row` (-1 the objective) with the random variables at params, analysed; 2012 when
+// it is not linear then.
+int rowPartsWith(const Model& m, int row, const std::vector<double>& params, RowParts& out);
 
 }  // namespace qorda
 

@@ -449,6 +449,21 @@ QORDA_API int KXwriteLPFile(KXmodel model, const char* fileName);
    names as text (README); reading it gives the same model. */
 QORDA_API int KXwriteMPIFile(KXmodel model, const char* fileName);
 QORDA_API int KXreadMPIFile(KXmodel model, const char* fileName);
+/* Stochastic file sets (smps_write.cpp, smps_read.cpp; README "Stochastic files") of a
+   stochastic program: core, time and stochastic-data files. SMPS: the core (the first
+   scenario) as MPS (format 1 fixed, 0 free), the random entries of the core in the
+   stochastic file; 2012 when an entry depends on random variables of two independent
+   distributions. SMPI: the core as MPI text with its random variables, their
+   distributions in the stochastic file. Reading one loads the stochastic program, ready
+   for KXsolveSP. */
+QORDA_API int KXwriteSMPSFile(KXmodel model, const char* coreFile, const char* timeFile,
+                              const char* stocFile, int format);
+QORDA_API int KXwriteSMPIFile(KXmodel model, const char* coreFile, const char* timeFile,
+                              const char* stocFile);
+QORDA_API int KXreadSMPSFile(KXmodel model, const char* coreFile, const char* timeFile,
+                             const char* stocFile, int format);
+QORDA_API int KXreadSMPIFile(KXmodel model, const char* coreFile, const char* timeFile,
+                             const char* stocFile);
 /* Line number (1-based, 0 unknown) and text (at least 1000 bytes) of the last read error. */
 QORDA_API int KXgetFileError(KXmodel model, int* line, char* text);
 
