@@ -88,7 +88,7 @@ std::vector<FactorEntries> listFactors(const Model& m, const std::vector<std::ve
   return out;
 }
 
-// The entries each factor changes; 2012 when an entry depends on two factors, which
+// The entries each factor changes; 2070 when an entry depends on two factors, which
 // independent entries cannot express.
 int attribute(Model& m, std::vector<FactorEntries>& factors, const Entries& core) {
   const std::vector<double> coreParams = coreValues(m, factors);
@@ -110,7 +110,7 @@ int attribute(Model& m, std::vector<FactorEntries>& factors, const Entries& core
         if (!near(valueAt(f.values[k], pos), valueAt(core, pos))) changed.insert(pos);
     }
     for (const Position& pos : changed) {
-      if (owner.count(pos)) return m.errorRow = pos.first, QORDA_ERR_NOT_SUPPORTED;
+      if (owner.count(pos)) return m.errorRow = pos.first, QORDA_ERR_SMPS_ENTRY;
       owner[pos] = fi;
     }
     f.positions.assign(changed.begin(), changed.end());
@@ -119,7 +119,7 @@ int attribute(Model& m, std::vector<FactorEntries>& factors, const Entries& core
 }
 
 // A row changed by two factors must change as the sum of their changes (each pair of
-// their outcomes checked); a product of two random variables is refused with 2012.
+// their outcomes checked); a product of two random variables is refused with 2070.
 int checkSeparable(Model& m, const std::vector<FactorEntries>& factors, const Entries& core) {
   const std::vector<double> coreParams = coreValues(m, factors);
   for (std::size_t a = 0; a < factors.size(); ++a) {
@@ -143,7 +143,7 @@ int checkSeparable(Model& m, const std::vector<FactorEntries>& factors, const En
             for (const Position& pos : seen) {
               const double expect = valueAt(factors[a].values[k], pos) + valueAt(factors[b].values[l], pos) -
                                     valueAt(core, pos);
-              if (!near(valueAt(both, pos), expect)) return m.errorRow = row, QORDA_ERR_NOT_SUPPORTED;
+              if (!near(valueAt(both, pos), expect)) return m.errorRow = row, QORDA_ERR_SMPS_ENTRY;
             }
           }
         }
@@ -238,17 +238,16 @@ int writeSmps(Model& m, const char* coreFile, const char* timeFile, const char* 
   return writeTextFile(stocFile, stocText(m, factors, names, format == 1));
 }
 
-// The stochastic file of an SMPI set: the random variables (stage and current value),
-// the discrete distributions (INDEP DISCRETE when each outcome sets the same single
-// variable, else BLOCKS DISCRETE), the parametric ones (INDEP SAMPLED: variable,
-// sampler code, stage, parameters) in the order they are sampled and, with those, the
-// sample sizes of their stages and the seed.
-std::string smpiStocText(const Model& m) {
+// The stochastic file of an SMPI set: the random variables (stage and core value, that
+// of the first scenario), the discrete distributions (INDEP DISCRETE when each outcome
+// sets the same single variable, else BLOCKS DISCRETE), the parametric ones (INDEP
+// SAMPLED: variable, sampler code, stage, parameters) in the order they are sampled
+// and, with those, the sample sizes of their stages and the seed.
+std::string smpiStocText(const Model& m, const std::vector<double>& core) {
   const StocData& d = m.stoc;
   std::string text = "STOCH         " + title(m) + "\nRANDOM\n";
   for (std::size_t k = 0; k < d.paramStage.size(); ++k)
-    text += cardLine("", {randomName(static_cast<int>(k)), stageName(d.paramStage[k]),
-                          exactNumber(k < d.paramValue.size() ? d.paramValue[k] : 0.0)}) + "\n";
+    text += cardLine("", {randomName(static_cast<int>(k)), stageName(d.paramStage[k]), exactNumber(core[k])}) + "\n";
   std::string indep, blocks, sampled;
   int blockCount = 0;
   for (const StocDist& x : d.dists) {
@@ -295,7 +294,7 @@ int writeSmpi(Model& m, const char* coreFile, const char* timeFile, const char* 
   if (int rc = stageFactors(m, all); rc != QORDA_OK) return rc;
   if (int rc = KXwriteMPIFile(m.self, coreFile); rc != QORDA_OK) return rc;
   if (int rc = writeTextFile(timeFile, timeText(m, smpiNames(m))); rc != QORDA_OK) return rc;
-  return writeTextFile(stocFile, smpiStocText(m));
+  return writeTextFile(stocFile, smpiStocText(m, coreValues(m, listFactors(m, all))));
 }
 
 // The model behind h when it is a loaded stochastic program and the names are given.

@@ -50,7 +50,8 @@ enum {
                                        more in magnitude (or not a number) for Clp or Cbc */
   QORDA_ERR_STOC_DATA = 2060,       /* stochastic data inconsistent with the model */
   QORDA_ERR_TOO_MANY_SCENARIOS = 2061, /* the scenario tree passes stochastic param 6613 */
-  QORDA_ERR_STOC_UNBOUND = 2062     /* a random variable has no distribution */
+  QORDA_ERR_STOC_UNBOUND = 2062,    /* a random variable has no distribution */
+  QORDA_ERR_SMPS_ENTRY = 2070       /* an SMPS entry depends on two independent distributions */
 };
 
 /* ---- Solution status codes -------------------------------------------------------- */
@@ -452,8 +453,8 @@ QORDA_API int KXreadMPIFile(KXmodel model, const char* fileName);
 /* Stochastic file sets (smps_write.cpp, smps_read.cpp; README "Stochastic files") of a
    stochastic program: core, time and stochastic-data files. SMPS: the core (the first
    scenario) as MPS (format 1 fixed, 0 free), the random entries of the core in the
-   stochastic file; 2012 when an entry depends on random variables of two independent
-   distributions. SMPI: the core as MPI text with its random variables, their
+   stochastic file; 2070 when an entry depends on random variables of two independent
+   distributions, 2012 when a row is not linear. SMPI: the core as MPI text with its random variables, their
    distributions in the stochastic file. Reading one loads the stochastic program, ready
    for KXsolveSP. */
 QORDA_API int KXwriteSMPSFile(KXmodel model, const char* coreFile, const char* timeFile,
