@@ -18,6 +18,7 @@
 #include "guarded.h"
 #include "opcodes.h"
 #include "smps_format.h"
+#include "stoc.h"
 
 using namespace qorda;
 
@@ -395,14 +396,16 @@ int readSmps(KXmodel h, const char* core, const char* timeFile, const char* stoc
   Periods p;
   StocFile s;
   if (int rc = readTimeAndStoc(m, timeFile, stocFile, names, target, false, p, s); rc != QORDA_OK) return rc;
-  // An entry is one random variable: set by one distribution, of that distribution's stage.
+  // An entry is one random variable, set by one distribution and of its stage.
   s.randomStage.assign(entries.size(), -1);
-  for (const Discrete& d : s.discrete)
-    for (const auto& set : d.sets)
+  std::vector<int> owner(entries.size(), -1);
+  for (std::size_t k = 0; k < s.discrete.size(); ++k)
+    for (const auto& set : s.discrete[k].sets)
       for (const auto& tv : set) {
-        int& st = s.randomStage[static_cast<std::size_t>(tv.first)];
-        if (st >= 0 && st != d.stage) return fileFailure(m, {0, "An entry is set in two periods."});
-        st = d.stage;
+        int& by = owner[static_cast<std::size_t>(tv.first)];
+        if (by >= 0 && by != static_cast<int>(k)) return fileFailure(m, {0, "An entry is set by two distributions."});
+        by = static_cast<int>(k);
+        s.randomStage[static_cast<std::size_t>(tv.first)] = s.discrete[k].stage;
       }
   const std::vector<int> colStage = p.colStage, rowStage = p.rowStage;
   if (int rc = reloadCore(h, entries, s.randomValue); rc != QORDA_OK) return rc;
@@ -424,6 +427,10 @@ int readSmpi(KXmodel h, const char* core, const char* timeFile, const char* stoc
   Periods p;
   StocFile s;
   if (int rc = readTimeAndStoc(m, timeFile, stocFile, names, target, true, p, s); rc != QORDA_OK) return rc;
+  for (int i = -1; i < m.nCons; ++i)
+    for (int k : rowRandomVariables(m, i))
+      if (k < 0 || k >= static_cast<int>(s.randomStage.size()))
+        return fileFailure(m, {0, "The core names a random variable that RANDOM does not give."});
   return loadStochastic(h, p, s);
 }
 

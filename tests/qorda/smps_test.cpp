@@ -189,6 +189,8 @@ TEST_F(SmpsTest, FaultyLinesAreReportedWithTheirNumber) {
       {"STOCH X\nINDEP NORMAL\n RHS DEMAND 100 T2 25\nENDATA\n", 2, "INDEP NORMAL"},
       {"STOCH X\nBLOCKS DISCRETE\n RHS DEMAND 60\nENDATA\n", 3, " RHS DEMAND 60"},
       {"STOCH X\nINDEP DISCRETE\n RHS DEMAND 60 T2 1\n", 0, "No ENDATA line."},
+      {"STOCH X\nINDEP DISCRETE\n RHS DEMAND 60 T2 1\n S DEMAND 2 T2 1\n RHS DEMAND 70 T2 1\nENDATA\n", 0,
+       "An entry is set by two distributions."},
   };
   write("f.cor", "NAME F\nROWS\n N COST\n L DEMAND\nCOLUMNS\n S COST -1 DEMAND 1\nRHS\n RHS DEMAND 1\nENDATA\n");
   write("f.tim", "TIME F\nPERIODS EXPLICIT\n T1\n T2\nCOLUMNS\n S T2\nROWS\n DEMAND T2\nENDATA\n");
@@ -203,6 +205,21 @@ TEST_F(SmpsTest, FaultyLinesAreReportedWithTheirNumber) {
     EXPECT_STREQ(text, c.text);
   }
   EXPECT_EQ(KXreadSMPSFile(model, "f.cor", "none.tim", "f.sto", 0), QORDA_ERR_FILE_OPEN);
+}
+
+// An SMPI core whose rows name a random variable that the RANDOM section leaves out.
+TEST_F(SmpsTest, SmpiRefusesACoreWithAnUndeclaredRandomVariable) {
+  loadNewsvendor(model);
+  distributions(model, false);
+  ASSERT_EQ(KXwriteSMPIFile(model, "u.CORE", "u.TIME", "u.STOC"), 0);
+  write("u.STOC", "STOCH NEWS\nRANDOM\n RV1 STAGE1 60\nINDEP DISCRETE\n RV1 60 STAGE1 1\nENDATA\n");
+  int err = -1;
+  KXmodel back = KXcreateModel(env, &err);
+  EXPECT_EQ(KXreadSMPIFile(back, "u.CORE", "u.TIME", "u.STOC"), QORDA_ERR_FILE_FORMAT);
+  int line = -1;
+  char text[1000];
+  ASSERT_EQ(KXgetFileError(back, &line, text), 0);
+  EXPECT_STREQ(text, "The core names a random variable that RANDOM does not give.");
 }
 
 }  // namespace
