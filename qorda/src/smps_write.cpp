@@ -8,6 +8,7 @@
 // the distributions of the random variables themselves. README "Stochastic files".
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
@@ -88,10 +89,19 @@ std::vector<FactorEntries> listFactors(const Model& m, const std::vector<std::ve
   return out;
 }
 
+// The positions of `row` in any of the entry lists.
+std::set<Position> positionsOf(int row, std::initializer_list<const Entries*> lists) {
+  std::set<Position> out;
+  for (const Entries* e : lists)
+    for (const auto& [pos, v] : *e)
+      if (pos.first == row) out.insert(pos);
+  return out;
+}
+
 // The entries each factor changes; 2070 when an entry depends on two factors, which
 // independent entries cannot express.
-int attribute(Model& m, std::vector<FactorEntries>& factors, const Entries& core) {
-  const std::vector<double> coreParams = coreValues(m, factors);
+int attribute(Model& m, std::vector<FactorEntries>& factors, const std::vector<double>& coreParams,
+              const Entries& core) {
   std::map<Position, std::size_t> owner;
   for (std::size_t fi = 0; fi < factors.size(); ++fi) {
     FactorEntries& f = factors[fi];
@@ -101,13 +111,9 @@ int attribute(Model& m, std::vector<FactorEntries>& factors, const Entries& core
       const std::vector<double> params = withOutcome(coreParams, f, k);
       for (int row : f.rows) {
         if (int rc = rowEntries(m, row, params, f.values[k]); rc != QORDA_OK) return m.errorRow = row, rc;
+        for (const Position& pos : positionsOf(row, {&f.values[k], &core}))
+          if (!near(valueAt(f.values[k], pos), valueAt(core, pos))) changed.insert(pos);
       }
-      std::set<Position> seen;
-      for (const auto& [pos, v] : f.values[k]) seen.insert(pos);
-      for (const auto& [pos, v] : core)
-        if (f.rows.count(pos.first)) seen.insert(pos);
-      for (const Position& pos : seen)
-        if (!near(valueAt(f.values[k], pos), valueAt(core, pos))) changed.insert(pos);
     }
     for (const Position& pos : changed) {
       if (owner.count(pos)) return m.errorRow = pos.first, QORDA_ERR_SMPS_ENTRY;
@@ -118,38 +124,32 @@ int attribute(Model& m, std::vector<FactorEntries>& factors, const Entries& core
   return QORDA_OK;
 }
 
-// A row changed by two factors must change as the sum of their changes (each pair of
-// their outcomes checked); a product of two random variables is refused with 2070.
-int checkSeparable(Model& m, const std::vector<FactorEntries>& factors, const Entries& core) {
-  const std::vector<double> coreParams = coreValues(m, factors);
-  for (std::size_t a = 0; a < factors.size(); ++a) {
-    for (std::size_t b = a + 1; b < factors.size(); ++b) {
+// Row `row` with factor a at outcome k and factor b at outcome l: every entry must be
+// the core's plus a's change plus b's change (2070 otherwise).
+int additive(Model& m, int row, const FactorEntries& a, std::size_t k, const FactorEntries& b, std::size_t l,
+             const std::vector<double>& coreParams, const Entries& core) {
+  Entries both;
+  if (int rc = rowEntries(m, row, withOutcome(withOutcome(coreParams, a, k), b, l), both); rc != QORDA_OK)
+    return m.errorRow = row, rc;
+  for (const Position& pos : positionsOf(row, {&both, &core, &a.values[k], &b.values[l]})) {
+    const double expect = valueAt(a.values[k], pos) + valueAt(b.values[l], pos) - valueAt(core, pos);
+    if (!near(valueAt(both, pos), expect)) return m.errorRow = row, QORDA_ERR_SMPS_ENTRY;
+  }
+  return QORDA_OK;
+}
+
+// A row changed by two factors must change as the sum of their changes, for each pair
+// of their outcomes: a product of two independent random variables is refused.
+int checkSeparable(Model& m, const std::vector<FactorEntries>& factors, const std::vector<double>& coreParams,
+                   const Entries& core) {
+  for (std::size_t a = 0; a < factors.size(); ++a)
+    for (std::size_t b = a + 1; b < factors.size(); ++b)
       for (int row : factors[a].rows) {
         if (!factors[b].rows.count(row)) continue;
-        for (std::size_t k = 0; k < factors[a].values.size(); ++k) {
-          for (std::size_t l = 0; l < factors[b].values.size(); ++l) {
-            Entries both;
-            if (int rc = rowEntries(m, row, withOutcome(withOutcome(coreParams, factors[a], k), factors[b], l), both);
-                rc != QORDA_OK)
-              return m.errorRow = row, rc;
-            std::set<Position> seen;
-            for (const auto& e : both) seen.insert(e.first);
-            for (const auto& e : core)
-              if (e.first.first == row) seen.insert(e.first);
-            for (const auto& e : factors[a].values[k])
-              if (e.first.first == row) seen.insert(e.first);
-            for (const auto& e : factors[b].values[l])
-              if (e.first.first == row) seen.insert(e.first);
-            for (const Position& pos : seen) {
-              const double expect = valueAt(factors[a].values[k], pos) + valueAt(factors[b].values[l], pos) -
-                                    valueAt(core, pos);
-              if (!near(valueAt(both, pos), expect)) return m.errorRow = row, QORDA_ERR_SMPS_ENTRY;
-            }
-          }
-        }
+        for (std::size_t k = 0; k < factors[a].values.size(); ++k)
+          for (std::size_t l = 0; l < factors[b].values.size(); ++l)
+            if (int rc = additive(m, row, factors[a], k, factors[b], l, coreParams, core); rc != QORDA_OK) return rc;
       }
-    }
-  }
   return QORDA_OK;
 }
 
@@ -212,16 +212,21 @@ int coreModel(const Model& m, KXmodel& core) {
   return scenarioModel(m, 0, core->m);
 }
 
-int writeSmps(Model& m, const char* coreFile, const char* timeFile, const char* stocFile, int format) {
-  std::vector<std::vector<StageOutcomes>> all;
-  if (int rc = stageFactors(m, all); rc != QORDA_OK) return rc;
-  std::vector<FactorEntries> factors = listFactors(m, all);
+// The entries each factor changes, checked to be expressible.
+int analyseFactors(Model& m, std::vector<FactorEntries>& factors) {
   Entries core;
   const std::vector<double> coreParams = coreValues(m, factors);
   for (int i = -1; i < m.nCons; ++i)
     if (int rc = rowEntries(m, i, coreParams, core); rc != QORDA_OK) return m.errorRow = i, rc;
-  if (int rc = attribute(m, factors, core); rc != QORDA_OK) return rc;
-  if (int rc = checkSeparable(m, factors, core); rc != QORDA_OK) return rc;
+  if (int rc = attribute(m, factors, coreParams, core); rc != QORDA_OK) return rc;
+  return checkSeparable(m, factors, coreParams, core);
+}
+
+int writeSmps(Model& m, const char* coreFile, const char* timeFile, const char* stocFile, int format) {
+  std::vector<std::vector<StageOutcomes>> all;
+  if (int rc = stageFactors(m, all); rc != QORDA_OK) return rc;
+  std::vector<FactorEntries> factors = listFactors(m, all);
+  if (int rc = analyseFactors(m, factors); rc != QORDA_OK) return rc;
   MpsKeep keep;
   for (const FactorEntries& f : factors)
     for (const Position& p : f.positions)
