@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""The stochastic file sets of the shipped stochastic examples, checked three ways:
+"""The stochastic file sets of the shipped stochastic examples (and of a model with a
+distribution of two random variables), checked three ways:
 
-1. zolma writes each example's SMPS and SMPI sets; libqorda reads every set back
+1. zolma writes each model's SMPS and SMPI sets; libqorda reads every set back
    (KXreadSMPSFile / KXreadSMPIFile) and solves it as a stochastic program
-   (KXsolveSP) to the example's expected objective (newsvendor 304, three-stage 458,
-   both worked by hand in the example files).
+   (KXsolveSP) to the model's expected objective (newsvendor 304, three-stage 458,
+   both worked by hand in the example files; 428 for the third, below).
 2. The SMPS core file is an ordinary MPS file of the first scenario: glpsol solves it
    to that scenario's optimum, worked by hand below.
 3. The deterministic equivalent is built from the SMPS files alone by this script (the
@@ -23,16 +24,45 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOP = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
 
-# Example, expected objective, optimum of the first scenario (the core). Newsvendor
+# A model whose two random variables come together (one BLOCKS factor): demand D and
+# the capacity C of an emergency supply E at 2 a unit, (50, 30) with probability 0.4
+# or (90, 60) with 0.6; the order Q costs 5. By hand: with Q = 0 the expected profit is
+# 0.4 (9 x 30 - 60) + 0.6 (9 x 60 - 120) = 336; each unit of Q up to 20 adds 9 - 5 in
+# both outcomes (+80), from 20 to 30 it saves 2 of E in the first and sells 9 more in
+# the second: 0.4 x 2 + 0.6 x 9 - 5 = 1.2 a unit (+12); beyond 30 it only saves E
+# (2 < 5). So Q = 30 and 428. Its first scenario alone: E = 30, Q = 20, 450 - 60 - 100.
+PAIR = """MODEL:
+MAX = 9 * S - 5 * Q - 2 * E;
+S <= D;
+S <= Q + E;
+E <= C;
+@SPSTGVAR( 0, Q);
+@SPSTGRNDV( 1, D);
+@SPSTGRNDV( 1, C);
+@SPTABLESHAPE( 'PAIR', 2, 2);
+@SPTABLEOUTC( 'PAIR', 0.4, 50, 30, 0.6, 90, 60);
+@SPTABLEINST( 'PAIR', 'PAIR_1');
+@SPTABLERNDV( 'PAIR_1', D, C);
+END
+"""
+
+# Model, expected objective, optimum of the first scenario (the core). Newsvendor
 # with D = 60: order 60, sell 60: 9 x 60 - 5 x 60 = 240. Three-stage with D1 = 50,
 # D2 = 40: produce 90 at 2, sell 50 and 40: 250 + 240 - 180 = 310.
 CASES = [("examples/newsvendor_sp.zm", 304.0, 240.0),
-         ("examples/threestage_sp.zm", 458.0, 310.0)]
+         ("examples/threestage_sp.zm", 458.0, 310.0),
+         ("joint demand and capacity", 428.0, 290.0)]
+
+
+def model_text(model):
+    if not model.startswith("examples/"):
+        return PAIR
+    with open(os.path.join(TOP, model)) as f:
+        return re.sub(r"^(GO|QUIT)\s*$", "", f.read(), flags=re.M)
 
 
 def write_sets(zolma, model, work):
-    with open(os.path.join(TOP, model)) as f:
-        text = re.sub(r"^(GO|QUIT)\s*$", "", f.read(), flags=re.M)
+    text = model_text(model)
     for sub in ("s", "i"):
         os.makedirs(os.path.join(work, sub), exist_ok=True)
     # Both sets share the names of their data files: each is written in a folder.
