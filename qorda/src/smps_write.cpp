@@ -46,10 +46,11 @@ double valueAt(const Entries& e, const Position& p) {
 
 bool near(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b)); }
 
-// The entries of `row` with the random variables at params.
-int rowEntries(const Model& m, int row, const std::vector<double>& params, Entries& out) {
+// The entries of `row` with the random variables at the values numbers holds
+// (numbersWith).
+int rowEntries(const Model& m, int row, const std::vector<double>& numbers, Entries& out) {
   RowParts p;
-  if (int rc = rowPartsWith(m, row, params, p); rc != QORDA_OK) return rc;
+  if (int rc = rowPartsWith(m, row, numbers, p); rc != QORDA_OK) return rc;
   for (std::size_t k = 0; k < p.cols.size(); ++k) out[{row, p.cols[k]}] += p.coefs[k];
   out[{row, -1}] = -p.constant;
   return QORDA_OK;
@@ -108,9 +109,9 @@ int attribute(Model& m, std::vector<FactorEntries>& factors, const std::vector<d
     f.values.assign(f.outcomes->prob.size(), {});
     std::set<Position> changed;
     for (std::size_t k = 0; k < f.values.size(); ++k) {
-      const std::vector<double> params = withOutcome(coreParams, f, k);
+      const std::vector<double> numbers = numbersWith(m, withOutcome(coreParams, f, k));
       for (int row : f.rows) {
-        if (int rc = rowEntries(m, row, params, f.values[k]); rc != QORDA_OK) return m.errorRow = row, rc;
+        if (int rc = rowEntries(m, row, numbers, f.values[k]); rc != QORDA_OK) return m.errorRow = row, rc;
         for (const Position& pos : positionsOf(row, {&f.values[k], &core}))
           if (!near(valueAt(f.values[k], pos), valueAt(core, pos))) changed.insert(pos);
       }
@@ -124,16 +125,18 @@ int attribute(Model& m, std::vector<FactorEntries>& factors, const std::vector<d
   return QORDA_OK;
 }
 
-// Row `row` with factor a at outcome k and factor b at outcome l: every entry must be
-// the core's plus a's change plus b's change (2070 otherwise).
-int additive(Model& m, int row, const FactorEntries& a, std::size_t k, const FactorEntries& b, std::size_t l,
-             const std::vector<double>& coreParams, const Entries& core) {
+// The rows of factors a and b at outcomes k and l: every entry must be the core's plus
+// a's change plus b's change (2070 otherwise).
+int additive(Model& m, const std::vector<int>& rows, const FactorEntries& a, std::size_t k,
+             const FactorEntries& b, std::size_t l, const std::vector<double>& coreParams, const Entries& core) {
+  const std::vector<double> numbers = numbersWith(m, withOutcome(withOutcome(coreParams, a, k), b, l));
   Entries both;
-  if (int rc = rowEntries(m, row, withOutcome(withOutcome(coreParams, a, k), b, l), both); rc != QORDA_OK)
-    return m.errorRow = row, rc;
-  for (const Position& pos : positionsOf(row, {&both, &core, &a.values[k], &b.values[l]})) {
-    const double expect = valueAt(a.values[k], pos) + valueAt(b.values[l], pos) - valueAt(core, pos);
-    if (!near(valueAt(both, pos), expect)) return m.errorRow = row, QORDA_ERR_SMPS_ENTRY;
+  for (int row : rows) {
+    if (int rc = rowEntries(m, row, numbers, both); rc != QORDA_OK) return m.errorRow = row, rc;
+    for (const Position& pos : positionsOf(row, {&both, &core, &a.values[k], &b.values[l]})) {
+      const double expect = valueAt(a.values[k], pos) + valueAt(b.values[l], pos) - valueAt(core, pos);
+      if (!near(valueAt(both, pos), expect)) return m.errorRow = row, QORDA_ERR_SMPS_ENTRY;
+    }
   }
   return QORDA_OK;
 }
@@ -142,14 +145,16 @@ int additive(Model& m, int row, const FactorEntries& a, std::size_t k, const Fac
 // of their outcomes: a product of two independent random variables is refused.
 int checkSeparable(Model& m, const std::vector<FactorEntries>& factors, const std::vector<double>& coreParams,
                    const Entries& core) {
-  for (std::size_t a = 0; a < factors.size(); ++a)
-    for (std::size_t b = a + 1; b < factors.size(); ++b)
-      for (int row : factors[a].rows) {
-        if (!factors[b].rows.count(row)) continue;
-        for (std::size_t k = 0; k < factors[a].values.size(); ++k)
-          for (std::size_t l = 0; l < factors[b].values.size(); ++l)
-            if (int rc = additive(m, row, factors[a], k, factors[b], l, coreParams, core); rc != QORDA_OK) return rc;
-      }
+  for (std::size_t a = 0; a < factors.size(); ++a) {
+    for (std::size_t b = a + 1; b < factors.size(); ++b) {
+      std::vector<int> shared;
+      for (int row : factors[a].rows)
+        if (factors[b].rows.count(row)) shared.push_back(row);
+      for (std::size_t k = 0; !shared.empty() && k < factors[a].values.size(); ++k)
+        for (std::size_t l = 0; l < factors[b].values.size(); ++l)
+          if (int rc = additive(m, shared, factors[a], k, factors[b], l, coreParams, core); rc != QORDA_OK) return rc;
+    }
+  }
   return QORDA_OK;
 }
 
@@ -216,8 +221,11 @@ int coreModel(const Model& m, KXmodel& core) {
 int analyseFactors(Model& m, std::vector<FactorEntries>& factors) {
   Entries core;
   const std::vector<double> coreParams = coreValues(m, factors);
-  for (int i = -1; i < m.nCons; ++i)
-    if (int rc = rowEntries(m, i, coreParams, core); rc != QORDA_OK) return m.errorRow = i, rc;
+  const std::vector<double> numbers = numbersWith(m, coreParams);
+  std::set<int> randomRows;  // the rows that name a random variable
+  for (const FactorEntries& f : factors) randomRows.insert(f.rows.begin(), f.rows.end());
+  for (int i : randomRows)
+    if (int rc = rowEntries(m, i, numbers, core); rc != QORDA_OK) return m.errorRow = i, rc;
   if (int rc = attribute(m, factors, coreParams, core); rc != QORDA_OK) return rc;
   return checkSeparable(m, factors, coreParams, core);
 }

@@ -34,9 +34,12 @@ int scenarioModel(const Model& m, std::int64_t scenario, Model& target);
 int stageFactors(const Model& m, std::vector<std::vector<StageOutcomes>>& factors);
 // The random variables row `row` (-1 the objective) names, sorted, each once.
 std::vector<int> rowRandomVariables(const Model& m, int row);
-// Row `row` (-1 the objective) with the random variables at params, analysed; 2012 when
-// it is not linear then.
-int rowPartsWith(const Model& m, int row, const std::vector<double>& params, RowParts& out);
+// The model's constants followed by the random variables' values params: the numbers
+// that rowPartsWith reads.
+std::vector<double> numbersWith(const Model& m, const std::vector<double>& params);
+// Row `row` (-1 the objective) analysed with the random variables at the values that
+// numbers (numbersWith) holds; 2012 when it is not linear then.
+int rowPartsWith(const Model& m, int row, const std::vector<double>& numbers, RowParts& out);
 
 }  // namespace qorda
 

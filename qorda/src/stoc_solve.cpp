@@ -584,9 +584,13 @@ std::vector<int> rowRandomVariables(const Model& m, int row) {
   return params;
 }
 
-int rowPartsWith(const Model& m, int row, const std::vector<double>& params, RowParts& out) {
+std::vector<double> numbersWith(const Model& m, const std::vector<double>& params) {
   std::vector<double> numbers = m.numbers;
   numbers.insert(numbers.end(), params.begin(), params.end());
+  return numbers;
+}
+
+int rowPartsWith(const Model& m, int row, const std::vector<double>& numbers, RowParts& out) {
   const std::vector<int> code = substituted(m, row);
   out = RowParts{};
   if (int rc = analyzeList(code.data(), static_cast<int>(code.size()), numbers, m.nVars, out); rc != QORDA_OK)
