@@ -79,14 +79,19 @@ struct NameIndex {
     for (std::size_t i = 0; i < r.size(); ++i) rows.emplace(r[i], static_cast<int>(i));
   }
   int col(const std::string& s) const { return cols.count(s) ? cols.at(s) : -2; }
-  int row(const std::string& s) const { return s == objective ? -1 : rows.count(s) ? rows.at(s) : -2; }
+  int row(const std::string& s) const {
+    return s == objective ? -1 : rows.count(s) ? rows.at(s) : -2;
+  }
 };
 
-int stageOf(const Periods& p, const std::string& name) { return p.stage.count(name) ? p.stage.at(name) : -1; }
+int stageOf(const Periods& p, const std::string& name) {
+  return p.stage.count(name) ? p.stage.at(name) : -1;
+}
 
 // The stage of every column and row: EXPLICIT (COLUMNS and ROWS sections) or implicit
 // (each period's first column and row, the core ordered by period).
-bool readTime(const std::vector<Card>& cards, const Model& m, const NameIndex& n, Periods& p, Failure& bad) {
+bool readTime(const std::vector<Card>& cards, const Model& m, const NameIndex& n, Periods& p,
+              Failure& bad) {
   p.colStage.assign(static_cast<std::size_t>(m.nVars), -1);
   p.rowStage.assign(static_cast<std::size_t>(m.nCons), -1);
   std::string section;
@@ -96,7 +101,8 @@ bool readTime(const std::vector<Card>& cards, const Model& m, const NameIndex& n
     if (c.header) {
       section = c.f[0];
       if (section == "ENDATA") break;
-      if (section != "TIME" && section != "PERIODS" && section != "COLUMNS" && section != "ROWS") return false;
+      if (section != "TIME" && section != "PERIODS" && section != "COLUMNS" && section != "ROWS")
+        return false;
       continue;
     }
     if (section == "PERIODS" && (c.f.size() == 1 || c.f.size() == 3)) {
@@ -138,10 +144,10 @@ struct Discrete {
 // The distributions of a stochastic file.
 struct StocFile {
   std::vector<Discrete> discrete;
-  std::vector<StocDist> sampled;     // SMPI: parametric, in sampling order
-  std::vector<int> randomStage;      // SMPI: per random variable
+  std::vector<StocDist> sampled;  // SMPI: parametric, in sampling order
+  std::vector<int> randomStage;   // SMPI: per random variable
   std::vector<double> randomValue;
-  std::map<int, int> sampleSizes;    // SMPI: stage -> size
+  std::map<int, int> sampleSizes;  // SMPI: stage -> size
   int seed = -1;
 };
 
@@ -154,11 +160,13 @@ bool indepLine(const Card& c, const TargetOf& target, const Periods& p, StocFile
   std::size_t used = 0;
   const int t = target(c.f, used);
   double v, prob;
-  if (t < -1 || c.f.size() != used + 3 || !number(c.f[used], v) || !number(c.f[used + 2], prob)) return false;
+  if (t < -1 || c.f.size() != used + 3 || !number(c.f[used], v) || !number(c.f[used + 2], prob))
+    return false;
   const int s = stageOf(p, c.f[used + 1]);
   const std::string key = "I" + std::to_string(t);
   if (s < 1) return false;
-  if (out.discrete.empty() || out.discrete.back().key != key) out.discrete.push_back({s, key, {}, {}});
+  if (out.discrete.empty() || out.discrete.back().key != key)
+    out.discrete.push_back({s, key, {}, {}});
   Discrete& d = out.discrete.back();
   if (d.stage != s) return false;
   d.prob.push_back(prob);
@@ -179,8 +187,8 @@ bool blockLine(const Card& c, const TargetOf& target, const Periods& p, StocFile
     out.discrete[k].prob.push_back(prob);
     out.discrete[k].sets.emplace_back();
     // The block being read moves last, for its entries to follow.
-    std::rotate(out.discrete.begin() + static_cast<std::ptrdiff_t>(k), out.discrete.begin() + static_cast<std::ptrdiff_t>(k) + 1,
-                out.discrete.end());
+    std::rotate(out.discrete.begin() + static_cast<std::ptrdiff_t>(k),
+                out.discrete.begin() + static_cast<std::ptrdiff_t>(k) + 1, out.discrete.end());
     return true;
   }
   std::size_t used = 0;
@@ -201,7 +209,8 @@ bool smpiLine(const std::string& section, const Card& c, const Periods& p, StocF
   double v;
   if (section == "RANDOM") {
     const int s = c.f.size() == 3 ? stageOf(p, c.f[1]) : -1;
-    if (rv(c.f[0]) != static_cast<int>(out.randomStage.size()) || s < 1 || !number(c.f[2], v)) return false;
+    if (rv(c.f[0]) != static_cast<int>(out.randomStage.size()) || s < 1 || !number(c.f[2], v))
+      return false;
     out.randomStage.push_back(s);
     out.randomValue.push_back(v);
     return true;
@@ -227,24 +236,31 @@ bool smpiLine(const std::string& section, const Card& c, const Periods& p, StocF
   return false;
 }
 
+// A section header of a stochastic file: the new section, or the seed; false when it is
+// none of those the form knows.
+bool stocHeader(const Card& c, bool smpi, std::string& section, StocFile& out) {
+  const std::string& key = c.f[0];
+  const std::string option = c.f.size() > 1 ? c.f[1] : "";
+  const bool replace = c.f.size() < 3 || c.f[2] == "REPLACE";
+  double seed;
+  if (key == "STOCH" || ((key == "INDEP" || key == "BLOCKS") && option == "DISCRETE" && replace))
+    return section = key, true;
+  if (!smpi) return false;
+  if (key == "INDEP" && option == "SAMPLED") return section = "SAMPLED", true;
+  if ((key == "RANDOM" || key == "SAMPLES") && c.f.size() == 1) return section = key, true;
+  if (key != "SEED" || c.f.size() != 2 || !number(c.f[1], seed) || seed < 0) return false;
+  out.seed = static_cast<int>(seed);
+  return true;
+}
+
 bool readStoc(const std::vector<Card>& cards, const TargetOf& target, const Periods& p, bool smpi,
               StocFile& out, Failure& bad) {
   std::string section;
   for (const Card& c : cards) {
     bad = {c.number, c.text};
-    if (c.header) {
-      const std::string option = c.f.size() > 1 ? c.f[1] : "";
-      const bool replace = c.f.size() < 3 || c.f[2] == "REPLACE";
-      if (c.f[0] == "ENDATA") return true;
-      if (c.f[0] == "STOCH") section = "STOCH";
-      else if ((c.f[0] == "INDEP" || c.f[0] == "BLOCKS") && option == "DISCRETE" && replace) section = c.f[0];
-      else if (smpi && c.f[0] == "INDEP" && option == "SAMPLED") section = "SAMPLED";
-      else if (smpi && (c.f[0] == "RANDOM" || c.f[0] == "SAMPLES") && c.f.size() == 1) section = c.f[0];
-      else if (smpi && c.f[0] == "SEED" && c.f.size() == 2) out.seed = std::atoi(c.f[1].c_str());
-      else return false;
-      continue;
-    }
-    const bool ok = section == "INDEP"    ? indepLine(c, target, p, out)
+    if (c.header && c.f[0] == "ENDATA") return true;
+    const bool ok = c.header              ? stocHeader(c, smpi, section, out)
+                    : section == "INDEP"  ? indepLine(c, target, p, out)
                     : section == "BLOCKS" ? blockLine(c, target, p, out)
                     : smpi                ? smpiLine(section, c, p, out)
                                           : false;
@@ -278,8 +294,8 @@ int loadStochastic(KXmodel h, const Periods& p, const StocFile& s) {
       starts.push_back(static_cast<int>(params.size()));
     }
     if (rc == QORDA_OK)
-      rc = KXaddDiscreteBlocks(h, d.stage, static_cast<int>(d.prob.size()), d.prob.data(), starts.data(),
-                               params.data(), values.data());
+      rc = KXaddDiscreteBlocks(h, d.stage, static_cast<int>(d.prob.size()), d.prob.data(),
+                               starts.data(), params.data(), values.data());
   }
   for (const StocDist& x : s.sampled)
     if (rc == QORDA_OK) rc = KXaddContinuousIndep(h, x.param, x.code, 3, x.args.data());
@@ -317,7 +333,8 @@ void emitRow(const std::vector<std::pair<int, double>>& terms, const std::map<in
 
 // The SMPS core reloaded with its random entries as random variables 0.. (in the order
 // of `entries`), whose core values go to `values`.
-int reloadCore(KXmodel h, const std::vector<std::pair<int, int>>& entries, std::vector<double>& values) {
+int reloadCore(KXmodel h, const std::vector<std::pair<int, int>>& entries,
+               std::vector<double>& values) {
   Model& m = h->m;
   std::map<int, std::map<int, int>> randomCol;  // row -> column -> random variable
   std::map<int, int> randomRhs;
@@ -352,16 +369,17 @@ int reloadCore(KXmodel h, const std::vector<std::pair<int, int>>& entries, std::
   std::vector<std::string> rowNames = m.rowNames, varNames = m.varNames;
   const std::string title = m.title, objName = m.objName;
   const int sense = m.objSense, nCons = m.nCons, nVars = m.nVars, objBegin = 0;
-  int rc = KXloadNLPCode(h, nCons, 1, nVars, static_cast<int>(numbers.size()), &sense, rowType.data(),
-                         varType.data(), code.data(), static_cast<int>(code.size()), nullptr, numbers.data(),
-                         nullptr, &objBegin, &objLength, begin.data(), length.data(), lower.data(),
-                         upper.data());
+  int rc = KXloadNLPCode(h, nCons, 1, nVars, static_cast<int>(numbers.size()), &sense,
+                         rowType.data(), varType.data(), code.data(), static_cast<int>(code.size()),
+                         nullptr, numbers.data(), nullptr, &objBegin, &objLength, begin.data(),
+                         length.data(), lower.data(), upper.data());
   std::vector<char*> rowPtr, colPtr;
   for (std::string& s : rowNames) rowPtr.push_back(s.data());
   for (std::string& s : varNames) colPtr.push_back(s.data());
   if (rc == QORDA_OK)
     rc = KXloadNameData(h, title.c_str(), objName.c_str(), nullptr, nullptr, nullptr,
-                        rowPtr.empty() ? nullptr : rowPtr.data(), colPtr.empty() ? nullptr : colPtr.data());
+                        rowPtr.empty() ? nullptr : rowPtr.data(),
+                        colPtr.empty() ? nullptr : colPtr.data());
   return rc;
 }
 
@@ -395,7 +413,8 @@ int readSmps(KXmodel h, const char* core, const char* timeFile, const char* stoc
   };
   Periods p;
   StocFile s;
-  if (int rc = readTimeAndStoc(m, timeFile, stocFile, names, target, false, p, s); rc != QORDA_OK) return rc;
+  if (int rc = readTimeAndStoc(m, timeFile, stocFile, names, target, false, p, s); rc != QORDA_OK)
+    return rc;
   // An entry is one random variable, set by one distribution and of its stage.
   s.randomStage.assign(entries.size(), -1);
   std::vector<int> owner(entries.size(), -1);
@@ -403,7 +422,8 @@ int readSmps(KXmodel h, const char* core, const char* timeFile, const char* stoc
     for (const auto& set : s.discrete[k].sets)
       for (const auto& tv : set) {
         int& by = owner[static_cast<std::size_t>(tv.first)];
-        if (by >= 0 && by != static_cast<int>(k)) return fileFailure(m, {0, "An entry is set by two distributions."});
+        if (by >= 0 && by != static_cast<int>(k))
+          return fileFailure(m, {0, "An entry is set by two distributions."});
         by = static_cast<int>(k);
         s.randomStage[static_cast<std::size_t>(tv.first)] = s.discrete[k].stage;
       }
@@ -426,7 +446,8 @@ int readSmpi(KXmodel h, const char* core, const char* timeFile, const char* stoc
   };
   Periods p;
   StocFile s;
-  if (int rc = readTimeAndStoc(m, timeFile, stocFile, names, target, true, p, s); rc != QORDA_OK) return rc;
+  if (int rc = readTimeAndStoc(m, timeFile, stocFile, names, target, true, p, s); rc != QORDA_OK)
+    return rc;
   for (int i = -1; i < m.nCons; ++i)
     for (int k : rowRandomVariables(m, i))
       if (k < 0 || k >= static_cast<int>(s.randomStage.size()))
@@ -434,7 +455,9 @@ int readSmpi(KXmodel h, const char* core, const char* timeFile, const char* stoc
   return loadStochastic(h, p, s);
 }
 
-bool namesGiven(const char* core, const char* time, const char* stoc) { return core && time && stoc; }
+bool namesGiven(const char* core, const char* time, const char* stoc) {
+  return core && time && stoc;
+}
 
 }  // namespace
 

@@ -70,7 +70,8 @@ std::vector<double> coreValues(const Model& m, const std::vector<FactorEntries>&
 }
 
 // Every factor of every stage, with the rows that name its random variables.
-std::vector<FactorEntries> listFactors(const Model& m, const std::vector<std::vector<StageOutcomes>>& all) {
+std::vector<FactorEntries> listFactors(const Model& m,
+                                       const std::vector<std::vector<StageOutcomes>>& all) {
   std::vector<FactorEntries> out;
   std::map<int, std::size_t> owner;
   for (std::size_t s = 0; s < all.size(); ++s) {
@@ -111,7 +112,8 @@ int attribute(Model& m, std::vector<FactorEntries>& factors, const std::vector<d
     for (std::size_t k = 0; k < f.values.size(); ++k) {
       const std::vector<double> numbers = numbersWith(m, withOutcome(coreParams, f, k));
       for (int row : f.rows) {
-        if (int rc = rowEntries(m, row, numbers, f.values[k]); rc != QORDA_OK) return m.errorRow = row, rc;
+        if (int rc = rowEntries(m, row, numbers, f.values[k]); rc != QORDA_OK)
+          return m.errorRow = row, rc;
         for (const Position& pos : positionsOf(row, {&f.values[k], &core}))
           if (!near(valueAt(f.values[k], pos), valueAt(core, pos))) changed.insert(pos);
       }
@@ -128,13 +130,16 @@ int attribute(Model& m, std::vector<FactorEntries>& factors, const std::vector<d
 // The rows of factors a and b at outcomes k and l: every entry must be the core's plus
 // a's change plus b's change (2070 otherwise).
 int additive(Model& m, const std::vector<int>& rows, const FactorEntries& a, std::size_t k,
-             const FactorEntries& b, std::size_t l, const std::vector<double>& coreParams, const Entries& core) {
-  const std::vector<double> numbers = numbersWith(m, withOutcome(withOutcome(coreParams, a, k), b, l));
+             const FactorEntries& b, std::size_t l, const std::vector<double>& coreParams,
+             const Entries& core) {
+  const std::vector<double> numbers =
+      numbersWith(m, withOutcome(withOutcome(coreParams, a, k), b, l));
   Entries both;
   for (int row : rows) {
     if (int rc = rowEntries(m, row, numbers, both); rc != QORDA_OK) return m.errorRow = row, rc;
     for (const Position& pos : positionsOf(row, {&both, &core, &a.values[k], &b.values[l]})) {
-      const double expect = valueAt(a.values[k], pos) + valueAt(b.values[l], pos) - valueAt(core, pos);
+      const double expect =
+          valueAt(a.values[k], pos) + valueAt(b.values[l], pos) - valueAt(core, pos);
       if (!near(valueAt(both, pos), expect)) return m.errorRow = row, QORDA_ERR_SMPS_ENTRY;
     }
   }
@@ -143,8 +148,8 @@ int additive(Model& m, const std::vector<int>& rows, const FactorEntries& a, std
 
 // A row changed by two factors must change as the sum of their changes, for each pair
 // of their outcomes: a product of two independent random variables is refused.
-int checkSeparable(Model& m, const std::vector<FactorEntries>& factors, const std::vector<double>& coreParams,
-                   const Entries& core) {
+int checkSeparable(Model& m, const std::vector<FactorEntries>& factors,
+                   const std::vector<double>& coreParams, const Entries& core) {
   for (std::size_t a = 0; a < factors.size(); ++a) {
     for (std::size_t b = a + 1; b < factors.size(); ++b) {
       std::vector<int> shared;
@@ -152,7 +157,9 @@ int checkSeparable(Model& m, const std::vector<FactorEntries>& factors, const st
         if (factors[b].rows.count(row)) shared.push_back(row);
       for (std::size_t k = 0; !shared.empty() && k < factors[a].values.size(); ++k)
         for (std::size_t l = 0; l < factors[b].values.size(); ++l)
-          if (int rc = additive(m, shared, factors[a], k, factors[b], l, coreParams, core); rc != QORDA_OK) return rc;
+          if (int rc = additive(m, shared, factors[a], k, factors[b], l, coreParams, core);
+              rc != QORDA_OK)
+            return rc;
     }
   }
   return QORDA_OK;
@@ -172,9 +179,15 @@ std::string timeText(const Model& m, const FileNames& n) {
   std::string text = "TIME          " + title(m) + "\nPERIODS       EXPLICIT\n";
   for (int s = 0; s < m.stoc.stages; ++s) text += cardLine("", {stageName(s)}) + "\n";
   text += "COLUMNS\n";
-  for (int j = 0; j < m.nVars; ++j) text += cardLine("", {n.cols[static_cast<std::size_t>(j)], stageName(vs[static_cast<std::size_t>(j)])}) + "\n";
+  for (int j = 0; j < m.nVars; ++j)
+    text += cardLine("", {n.cols[static_cast<std::size_t>(j)],
+                          stageName(vs[static_cast<std::size_t>(j)])}) +
+            "\n";
   text += "ROWS\n";
-  for (int i = 0; i < m.nCons; ++i) text += cardLine("", {n.rows[static_cast<std::size_t>(i)], stageName(rs[static_cast<std::size_t>(i)])}) + "\n";
+  for (int i = 0; i < m.nCons; ++i)
+    text += cardLine("", {n.rows[static_cast<std::size_t>(i)],
+                          stageName(rs[static_cast<std::size_t>(i)])}) +
+            "\n";
   return text + "ENDATA\n";
 }
 
@@ -182,7 +195,9 @@ std::string timeText(const Model& m, const FileNames& n) {
 // as BLOCKS DISCRETE; a factor that changes no entry has no effect and is left out.
 std::string stocText(const Model& m, const std::vector<FactorEntries>& factors, const FileNames& n,
                      bool fixed) {
-  auto col = [&](int j) { return j < 0 ? std::string("RHS") : n.cols[static_cast<std::size_t>(j)]; };
+  auto col = [&](int j) {
+    return j < 0 ? std::string("RHS") : n.cols[static_cast<std::size_t>(j)];
+  };
   auto row = [&](int i) { return i < 0 ? n.objective : n.rows[static_cast<std::size_t>(i)]; };
   auto number = [fixed](double v) { return fixed ? fixedNumber(v) : exactNumber(v); };
   std::string indep, blocks;
@@ -192,14 +207,16 @@ std::string stocText(const Model& m, const std::vector<FactorEntries>& factors, 
     if (f.positions.size() == 1) {
       const Position& p = f.positions[0];
       for (std::size_t k = 0; k < prob.size(); ++k)
-        indep += cardLine("", {col(p.second), row(p.first), number(valueAt(f.values[k], p)), stageName(f.stage),
-                               number(prob[k])}) + "\n";
+        indep += cardLine("", {col(p.second), row(p.first), number(valueAt(f.values[k], p)),
+                               stageName(f.stage), number(prob[k])}) +
+                 "\n";
     } else if (f.positions.size() > 1) {
       const std::string name = "BLOCK" + std::to_string(++blockCount);
       for (std::size_t k = 0; k < prob.size(); ++k) {
         blocks += cardLine("BL", {name, stageName(f.stage), number(prob[k])}) + "\n";
         for (const Position& p : f.positions)
-          blocks += cardLine("", {col(p.second), row(p.first), number(valueAt(f.values[k], p))}) + "\n";
+          blocks +=
+              cardLine("", {col(p.second), row(p.first), number(valueAt(f.values[k], p))}) + "\n";
       }
     }
   }
@@ -230,7 +247,8 @@ int analyseFactors(Model& m, std::vector<FactorEntries>& factors) {
   return checkSeparable(m, factors, coreParams, core);
 }
 
-int writeSmps(Model& m, const char* coreFile, const char* timeFile, const char* stocFile, int format) {
+int writeSmps(Model& m, const char* coreFile, const char* timeFile, const char* stocFile,
+              int format) {
   std::vector<std::vector<StageOutcomes>> all;
   if (int rc = stageFactors(m, all); rc != QORDA_OK) return rc;
   std::vector<FactorEntries> factors = listFactors(m, all);
@@ -260,12 +278,15 @@ std::string smpiStocText(const Model& m, const std::vector<double>& core) {
   const StocData& d = m.stoc;
   std::string text = "STOCH         " + title(m) + "\nRANDOM\n";
   for (std::size_t k = 0; k < d.paramStage.size(); ++k)
-    text += cardLine("", {randomName(static_cast<int>(k)), stageName(d.paramStage[k]), exactNumber(core[k])}) + "\n";
+    text += cardLine("", {randomName(static_cast<int>(k)), stageName(d.paramStage[k]),
+                          exactNumber(core[k])}) +
+            "\n";
   std::string indep, blocks, sampled;
   int blockCount = 0;
   for (const StocDist& x : d.dists) {
     if (!x.discrete) {
-      std::vector<std::string> f = {randomName(x.param), std::to_string(x.code), stageName(x.stage)};
+      std::vector<std::string> f = {randomName(x.param), std::to_string(x.code),
+                                    stageName(x.stage)};
       for (double a : x.args) f.push_back(exactNumber(a));
       sampled += cardLine("", f) + "\n";
       continue;
@@ -276,8 +297,9 @@ std::string smpiStocText(const Model& m, const std::vector<double>& core) {
     if (!single) ++blockCount;
     for (std::size_t k = 0; k < x.prob.size(); ++k) {
       if (single) {
-        indep += cardLine("", {randomName(x.params[k][0]), exactNumber(x.values[k][0]), stageName(x.stage),
-                               exactNumber(x.prob[k])}) + "\n";
+        indep += cardLine("", {randomName(x.params[k][0]), exactNumber(x.values[k][0]),
+                               stageName(x.stage), exactNumber(x.prob[k])}) +
+                 "\n";
         continue;
       }
       blocks += cardLine("BL", {name, stageName(x.stage), exactNumber(x.prob[k])}) + "\n";
@@ -293,7 +315,8 @@ std::string smpiStocText(const Model& m, const std::vector<double>& core) {
   for (int s = 1; s < d.stages; ++s) {
     const bool any = std::any_of(d.dists.begin(), d.dists.end(),
                                  [s](const StocDist& x) { return !x.discrete && x.stage == s; });
-    const int given = s < static_cast<int>(d.sampleSizes.size()) ? d.sampleSizes[static_cast<std::size_t>(s)] : 0;
+    const int given =
+        s < static_cast<int>(d.sampleSizes.size()) ? d.sampleSizes[static_cast<std::size_t>(s)] : 0;
     const int size = given >= 1 ? given : std::max(1, paramInt(m, kStocParSampleSize, 2));
     if (any) text += cardLine("", {stageName(s), std::to_string(size)}) + "\n";
   }
@@ -312,11 +335,11 @@ int writeSmpi(Model& m, const char* coreFile, const char* timeFile, const char* 
 
 // The model behind h when it is a loaded stochastic program and the names are given.
 Model* stochasticModel(KXmodel h, const char* core, const char* time, const char* stoc, int& rc) {
-  rc = !h ? QORDA_ERR_BAD_HANDLE
+  rc = !h                        ? QORDA_ERR_BAD_HANDLE
        : !core || !time || !stoc ? QORDA_ERR_BAD_ARGUMENT
-       : !h->m.loaded ? QORDA_ERR_NO_MODEL
-       : h->m.stoc.stages < 1 ? QORDA_ERR_STOC_DATA
-                              : QORDA_OK;
+       : !h->m.loaded            ? QORDA_ERR_NO_MODEL
+       : h->m.stoc.stages < 1    ? QORDA_ERR_STOC_DATA
+                                 : QORDA_OK;
   return rc == QORDA_OK ? &h->m : nullptr;
 }
 

@@ -76,7 +76,9 @@ void writeStochasticFiles(Workspace& ws, EnvState& st, const std::string& fileNa
              *stoc = files[kStoc]->path().c_str();
   const int rc = kind == kModelFileMps ? _FKXWRITESMPSFILE(model, core, time, stoc, 0)
                                        : _FKXWRITESMPIFILE(model, core, time, stoc);
-  if (rc != 0) return solveview::libraryError(ws, st, rc, kind == kModelFileMps ? "KXwriteMPSFile" : "KXwriteMPIFile");
+  if (rc != 0)
+    return solveview::libraryError(ws, st, rc,
+                                   kind == kModelFileMps ? "KXwriteMPSFile" : "KXwriteMPIFile");
   std::string index;
   for (std::size_t k = kCore; k <= kStoc; ++k) index += "    " + names[k] + "\n";
   if (!writeText(files[kIndex]->path(), index)) return cannotOpen(ws, st, fileName);

@@ -46,8 +46,9 @@ class SmpsTest : public qtest::ModelFixture {
     const int sense = -1;
     const char types[] = {'L', 'E'};
     ASSERT_EQ(KXloadNLPCode(m, 2, 1, 3, static_cast<int>(l.numbers.size()), &sense, types, nullptr,
-                            l.code.data(), static_cast<int>(l.code.size()), nullptr, l.numbers.data(),
-                            nullptr, &objBegin, &objLength, begin.data(), length.data(), nullptr, nullptr),
+                            l.code.data(), static_cast<int>(l.code.size()), nullptr,
+                            l.numbers.data(), nullptr, &objBegin, &objLength, begin.data(),
+                            length.data(), nullptr, nullptr),
               0);
     char q[] = "Q", s[] = "S", lv[] = "L", cap[] = "DEMAND", bal[] = "BALANCE";
     char* cols[] = {q, s, lv};
@@ -94,11 +95,14 @@ class SmpsTest : public qtest::ModelFixture {
   // Writes model's set (SMPS free, SMPS fixed or SMPI) and reads it into a new model.
   KXmodel roundTrip(int form) {
     const char *core = "set.CORE", *time = "set.TIME", *stoc = "set.STOC";
-    EXPECT_EQ(form == 2 ? KXwriteSMPIFile(model, core, time, stoc) : KXwriteSMPSFile(model, core, time, stoc, form),
+    EXPECT_EQ(form == 2 ? KXwriteSMPIFile(model, core, time, stoc)
+                        : KXwriteSMPSFile(model, core, time, stoc, form),
               0);
     int err = -1;
     KXmodel back = KXcreateModel(env, &err);
-    EXPECT_EQ(form == 2 ? KXreadSMPIFile(back, core, time, stoc) : KXreadSMPSFile(back, core, time, stoc, form), 0);
+    EXPECT_EQ(form == 2 ? KXreadSMPIFile(back, core, time, stoc)
+                        : KXreadSMPSFile(back, core, time, stoc, form),
+              0);
     return back;
   }
 
@@ -159,10 +163,13 @@ TEST_F(SmpsTest, ReadsImplicitPeriodsWrittenByHand) {
         "NAME NEWS\nROWS\n N COST\n L CAP\n L DEMAND\n E BALANCE\nCOLUMNS\n"
         " Q COST 5 CAP 1\n Q BALANCE -1\n S COST -9 DEMAND 1\n S BALANCE 1\n L COST -1\n"
         " L BALANCE 1\nRHS\n RHS CAP 120 DEMAND 60\nENDATA\n");
-  write("h.tim", "TIME          NEWS\nPERIODS\n    Q         CAP       T1\n    S         DEMAND    T2\nENDATA\n");
+  write("h.tim",
+        "TIME          NEWS\nPERIODS\n    Q         CAP       T1\n    S         DEMAND    "
+        "T2\nENDATA\n");
   write("h.sto",
         "STOCH         NEWS\n* the demand\nINDEP         DISCRETE\n"
-        "    RHS       DEMAND    60        T2        0.3\n    RHS       DEMAND    100       T2        0.5\n"
+        "    RHS       DEMAND    60        T2        0.3\n    RHS       DEMAND    100       T2     "
+        "   0.5\n"
         "    RHS       DEMAND    140       T2        0.2\nENDATA\n");
   ASSERT_EQ(KXreadSMPSFile(model, "h.cor", "h.tim", "h.sto", 0), 0);
   std::vector<int> vs(3), rs(3);
@@ -189,10 +196,13 @@ TEST_F(SmpsTest, FaultyLinesAreReportedWithTheirNumber) {
       {"STOCH X\nINDEP NORMAL\n RHS DEMAND 100 T2 25\nENDATA\n", 2, "INDEP NORMAL"},
       {"STOCH X\nBLOCKS DISCRETE\n RHS DEMAND 60\nENDATA\n", 3, " RHS DEMAND 60"},
       {"STOCH X\nINDEP DISCRETE\n RHS DEMAND 60 T2 1\n", 0, "No ENDATA line."},
-      {"STOCH X\nINDEP DISCRETE\n RHS DEMAND 60 T2 1\n S DEMAND 2 T2 1\n RHS DEMAND 70 T2 1\nENDATA\n", 0,
-       "An entry is set by two distributions."},
+      {"STOCH X\nINDEP DISCRETE\n RHS DEMAND 60 T2 1\n S DEMAND 2 T2 1\n RHS DEMAND 70 T2 "
+       "1\nENDATA\n",
+       0, "An entry is set by two distributions."},
   };
-  write("f.cor", "NAME F\nROWS\n N COST\n L DEMAND\nCOLUMNS\n S COST -1 DEMAND 1\nRHS\n RHS DEMAND 1\nENDATA\n");
+  write("f.cor",
+        "NAME F\nROWS\n N COST\n L DEMAND\nCOLUMNS\n S COST -1 DEMAND 1\nRHS\n RHS DEMAND "
+        "1\nENDATA\n");
   write("f.tim", "TIME F\nPERIODS EXPLICIT\n T1\n T2\nCOLUMNS\n S T2\nROWS\n DEMAND T2\nENDATA\n");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stoc);
