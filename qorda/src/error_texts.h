@@ -44,6 +44,7 @@ constexpr ErrorText kErrorTexts[] = {
     {QORDA_ERR_STOC_DATA, "The stochastic data do not fit the model."},
     {QORDA_ERR_TOO_MANY_SCENARIOS, "The scenario tree has too many scenarios."},
     {QORDA_ERR_STOC_UNBOUND, "A random variable has no distribution."},
+    {QORDA_ERR_SMPS_ENTRY, "SMPS cannot express an entry that depends on two independent distributions."},
 };
 
 }  // namespace qorda

@@ -7,10 +7,13 @@
 // INTORG and INTEND markers and carry explicit upper bounds. Sets and semicontinuous
 // columns have no place here: such a model is refused.
 #include <cstdio>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "coin_glue.h"
 #include "file_names.h"
+#include "mps_write.h"
 
 using namespace qorda;
 
@@ -62,10 +65,14 @@ void rowsSection(const Model& m, const FileNames& n, CardWriter& w) {
   for (int i = 0; i < m.nCons; ++i) w.card(std::string(1, m.rowType[i]), n.rows[i], "", "");
 }
 
-void columnsSection(const Model& m, const FileNames& n, const LpArrays& a, CardWriter& w) {
+void columnsSection(const Model& m, const FileNames& n, const LpArrays& a, const MpsKeep& keep,
+                    CardWriter& w) {
   w.raw("COLUMNS");
   bool inInteger = false;
   const CoinPackedMatrix& mat = a.matrix;
+  std::vector<std::vector<int>> keptRows(static_cast<size_t>(m.nVars));
+  for (const auto& [row, col] : keep)
+    if (row >= 0 && col >= 0 && col < m.nVars) keptRows[static_cast<size_t>(col)].push_back(row);
   for (int j = 0; j <= m.nVars; ++j) {
     const bool integer = j < m.nVars && isIntegerType(m.varType[j]);
     if (integer != inInteger) {
@@ -74,12 +81,22 @@ void columnsSection(const Model& m, const FileNames& n, const LpArrays& a, CardW
     }
     if (j == m.nVars) break;
     bool written = false;
-    if (a.obj[j] != 0.0) w.card("", n.cols[j], n.objective, w.number(a.obj[j])), written = true;
+    std::set<int> rowsWritten;
+    if (a.obj[j] != 0.0 || keep.count({-1, j}))
+      w.card("", n.cols[j], n.objective, w.number(a.obj[j])), written = true;
     const CoinBigIndex first = mat.getVectorStarts()[j];
     for (CoinBigIndex k = first; k < first + mat.getVectorLengths()[j]; ++k) {
       const double v = mat.getElements()[k];
-      if (v == 0.0) continue;
-      w.card("", n.cols[j], n.rows[mat.getIndices()[k]], w.number(v));
+      const int row = mat.getIndices()[k];
+      if (v == 0.0 && !keep.count({row, j})) continue;
+      w.card("", n.cols[j], n.rows[row], w.number(v));
+      rowsWritten.insert(row);
+      written = true;
+    }
+    // Entries asked for that are 0 here and not in the matrix.
+    for (int row : keptRows[static_cast<size_t>(j)]) {
+      if (rowsWritten.count(row)) continue;
+      w.card("", n.cols[j], n.rows[row], "0");
       written = true;
     }
     // A column in no row and not in the objective is still declared.
@@ -113,18 +130,18 @@ void columnBounds(const Model& m, int j, const std::string& name, CardWriter& w)
   if (!loInf && (lo != 0.0 || (!upInf && up < 0.0))) w.card("LO", "BND", name, w.number(lo));
 }
 
-int writeMps(KXmodel h, const char* fileName, int format) {
-  if (!h) return QORDA_ERR_BAD_HANDLE;
-  if (!fileName || (format != 0 && format != 1)) return QORDA_ERR_BAD_ARGUMENT;
-  const Model& m = h->m;
-  if (!m.loaded) return QORDA_ERR_NO_MODEL;
+}  // namespace
+
+namespace qorda {
+
+int mpsText(const Model& m, bool fixed, const MpsKeep& keep, std::string& text, FileNames& names) {
   // The file would describe another model without them.
   if (!m.sets.empty() || !m.semiIndex.empty()) return QORDA_ERR_NOT_SUPPORTED;
   LpArrays a;
   const int rc = buildLpArrays(m, a);
   if (rc != QORDA_OK) return rc;
-  const bool fixed = format == 1;
-  const FileNames n = chooseFileNames(m, [fixed](const std::string& s) { return legalMps(s, fixed); });
+  names = chooseFileNames(m, [fixed](const std::string& s) { return legalMps(s, fixed); });
+  const FileNames& n = names;
   CardWriter w(fixed);
   std::string title = m.title.empty() ? "QORDA" : m.title;
   for (char& c : title)
@@ -133,15 +150,35 @@ int writeMps(KXmodel h, const char* fileName, int format) {
   w.raw(fixed ? "NAME          " + title : "NAME " + title + " FREE");
   if (m.objSense == -1) w.raw("OBJSENSE\n    MAX");
   rowsSection(m, n, w);
-  columnsSection(m, n, a, w);
+  columnsSection(m, n, a, keep, w);
   rhsSection(m, n, a, w);
   w.raw("BOUNDS");
   for (int j = 0; j < m.nVars; ++j) columnBounds(m, j, n.cols[j], w);
   w.raw("ENDATA");
+  text = std::move(w.text);
+  return QORDA_OK;
+}
+
+int writeTextFile(const char* fileName, const std::string& text) {
   std::FILE* f = std::fopen(fileName, "w");
   if (!f) return QORDA_ERR_FILE_OPEN;
-  const bool ok = std::fwrite(w.text.data(), 1, w.text.size(), f) == w.text.size();
+  const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
   return std::fclose(f) == 0 && ok ? QORDA_OK : QORDA_ERR_FILE_OPEN;
+}
+
+}  // namespace qorda
+
+namespace {
+
+int writeMps(KXmodel h, const char* fileName, int format) {
+  if (!h) return QORDA_ERR_BAD_HANDLE;
+  if (!fileName || (format != 0 && format != 1)) return QORDA_ERR_BAD_ARGUMENT;
+  const Model& m = h->m;
+  if (!m.loaded) return QORDA_ERR_NO_MODEL;
+  std::string text;
+  FileNames names;
+  const int rc = mpsText(m, format == 1, {}, text, names);
+  return rc == QORDA_OK ? writeTextFile(fileName, text) : rc;
 }
 
 }  // namespace

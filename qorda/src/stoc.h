@@ -47,6 +47,18 @@ int checkCorrelations(const StocData& d);
 // made dependent by the stage's correlations through a Gaussian copula.
 int correlateUniforms(const StocData& d, int stage, const std::vector<std::size_t>& dists,
                       std::vector<std::vector<double>>& u);
+// The independent factors of every stage (none for stage 0), in the order and with the
+// sample the solve uses: each discrete distribution, then the stage's joint sample of
+// its parametric ones. Fails as the solve would on uncovered random variables.
+int stageFactors(const Model& m, std::vector<std::vector<StageOutcomes>>& factors);
+// The random variables row `row` (-1 the objective) names, sorted, each once.
+std::vector<int> rowRandomVariables(const Model& m, int row);
+// The model's constants followed by the random variables' values params: the numbers
+// that rowPartsWith reads.
+std::vector<double> numbersWith(const Model& m, const std::vector<double>& params);
+// Row `row` (-1 the objective) analysed with the random variables at the values that
+// numbers (numbersWith) holds; 2012 when it is not linear then.
+int rowPartsWith(const Model& m, int row, const std::vector<double>& numbers, RowParts& out);
 
 }  // namespace qorda
 

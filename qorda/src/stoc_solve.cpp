@@ -56,37 +56,27 @@ bool hasParametric(const StocData& d, int stage) {
                      [stage](const StocDist& x) { return !x.discrete && x.stage == stage; });
 }
 
-// The outcomes of one stage: the product of its discrete distributions and of one joint
+// The independent factors of one stage: each discrete distribution, then one joint
 // sample of its parametric ones (Latin hypercube over the inverse distributions, the
 // uniforms of correlated ones made dependent first).
-int stageOutcomes(const Model& m, int stage, std::mt19937_64& rng, StageOutcomes& out) {
+int stageFactorList(const Model& m, int stage, std::mt19937_64& rng, std::vector<StageOutcomes>& out) {
   const StocData& d = m.stoc;
-  out.prob.assign(1, 1.0);
-  out.sets.assign(1, {});
-  auto cross = [&out](const std::vector<double>& prob,
-                      const std::vector<std::vector<std::pair<int, double>>>& sets) {
-    StageOutcomes next;
-    for (std::size_t a = 0; a < out.prob.size(); ++a) {
-      for (std::size_t b = 0; b < prob.size(); ++b) {
-        next.prob.push_back(out.prob[a] * prob[b]);
-        auto s = out.sets[a];
-        s.insert(s.end(), sets[b].begin(), sets[b].end());
-        next.sets.push_back(std::move(s));
-      }
-    }
-    out = std::move(next);
-  };
+  out.clear();
   for (const StocDist& x : d.dists) {
     if (!x.discrete || x.stage != stage) continue;
-    std::vector<std::vector<std::pair<int, double>>> sets(x.prob.size());
+    StageOutcomes f;
+    f.prob = x.prob;
+    f.sets.resize(x.prob.size());
     for (std::size_t k = 0; k < x.prob.size(); ++k) {
-      for (std::size_t i = 0; i < x.params[k].size(); ++i) sets[k].emplace_back(x.params[k][i], x.values[k][i]);
+      for (std::size_t i = 0; i < x.params[k].size(); ++i) f.sets[k].emplace_back(x.params[k][i], x.values[k][i]);
     }
-    cross(x.prob, sets);
+    out.push_back(std::move(f));
   }
   if (!hasParametric(d, stage)) return QORDA_OK;
   const int n = sampleSize(m, stage);
-  std::vector<std::vector<std::pair<int, double>>> sets(static_cast<std::size_t>(n));
+  StageOutcomes f;
+  f.prob.assign(static_cast<std::size_t>(n), 1.0 / n);
+  f.sets.resize(static_cast<std::size_t>(n));
   std::uniform_real_distribution<double> unit(0.0, 1.0);
   std::vector<std::size_t> sampled;
   std::vector<std::vector<double>> u;
@@ -106,10 +96,31 @@ int stageOutcomes(const Model& m, int stage, std::mt19937_64& rng, StageOutcomes
       double v = 0.0;
       if (evalDistribution(x.code, 3, x.args.data(), u[i][static_cast<std::size_t>(k)], v) != QORDA_OK)
         return QORDA_ERR_STOC_DATA;
-      sets[static_cast<std::size_t>(k)].emplace_back(x.param, v);
+      f.sets[static_cast<std::size_t>(k)].emplace_back(x.param, v);
     }
   }
-  cross(std::vector<double>(static_cast<std::size_t>(n), 1.0 / n), sets);
+  out.push_back(std::move(f));
+  return QORDA_OK;
+}
+
+// The outcomes of one stage: the product of its factors.
+int stageOutcomes(const Model& m, int stage, std::mt19937_64& rng, StageOutcomes& out) {
+  std::vector<StageOutcomes> factors;
+  if (int rc = stageFactorList(m, stage, rng, factors); rc != QORDA_OK) return rc;
+  out.prob.assign(1, 1.0);
+  out.sets.assign(1, {});
+  for (const StageOutcomes& f : factors) {
+    StageOutcomes next;
+    for (std::size_t a = 0; a < out.prob.size(); ++a) {
+      for (std::size_t b = 0; b < f.prob.size(); ++b) {
+        next.prob.push_back(out.prob[a] * f.prob[b]);
+        auto s = out.sets[a];
+        s.insert(s.end(), f.sets[b].begin(), f.sets[b].end());
+        next.sets.push_back(std::move(s));
+      }
+    }
+    out = std::move(next);
+  }
   return QORDA_OK;
 }
 
@@ -591,6 +602,43 @@ int scenarioModel(const Model& m, std::int64_t scenario, Model& target) {
   for (int i = 0; i < m.nCons; ++i) rowNames.push_back(baseName(m.rowNames, i, 'R'));
   return loadDerived(m, target, m.nCons, m.varType, m.lower, m.upper, m.rowType, code, numbers, 0,
                      objLength, rowBegin, rowLength, rowNames, varNames);
+}
+
+int stageFactors(const Model& m, std::vector<std::vector<StageOutcomes>>& factors) {
+  const StocData& d = m.stoc;
+  if (d.stages < 1) return QORDA_ERR_STOC_DATA;
+  if (int rc = checkCoverage(d); rc != QORDA_OK) return rc;
+  for (const StocDist& x : d.dists)
+    if (x.stage < 1 || x.stage >= d.stages) return QORDA_ERR_STOC_DATA;
+  std::mt19937_64 rng(static_cast<std::uint64_t>(paramInt(m, kParSeed, 1031)));
+  factors.assign(static_cast<std::size_t>(d.stages), {});
+  for (int s = 1; s < d.stages; ++s)
+    if (int rc = stageFactorList(m, s, rng, factors[static_cast<std::size_t>(s)]); rc != QORDA_OK) return rc;
+  return QORDA_OK;
+}
+
+std::vector<int> rowRandomVariables(const Model& m, int row) {
+  const int begin = row < 0 ? m.objBegin : m.rowBegin[static_cast<std::size_t>(row)];
+  const int len = row < 0 ? m.objLength : m.rowLength[static_cast<std::size_t>(row)];
+  std::vector<int> cols, params;
+  scanList(m.code.data() + begin, len, cols, params);
+  std::sort(params.begin(), params.end());
+  params.erase(std::unique(params.begin(), params.end()), params.end());
+  return params;
+}
+
+std::vector<double> numbersWith(const Model& m, const std::vector<double>& params) {
+  std::vector<double> numbers = m.numbers;
+  numbers.insert(numbers.end(), params.begin(), params.end());
+  return numbers;
+}
+
+int rowPartsWith(const Model& m, int row, const std::vector<double>& numbers, RowParts& out) {
+  const std::vector<int> code = substituted(m, row);
+  out = RowParts{};
+  if (int rc = analyzeList(code.data(), static_cast<int>(code.size()), numbers, m.nVars, out); rc != QORDA_OK)
+    return rc;
+  return out.linear() ? QORDA_OK : QORDA_ERR_NOT_SUPPORTED;
 }
 
 }  // namespace qorda

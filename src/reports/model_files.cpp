@@ -1,6 +1,7 @@
 // Writing the generated model to files: checks that there is a model to write and a
 // place to write it, passes the names to the library model, has the library write the
-// file under a temporary name and puts it in place when it is complete.
+// file under a temporary name and puts it in place when it is complete. A stochastic
+// model is written as a file set (stoc_files.cpp).
 #include "reports/model_files.h"
 
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "frontend/messages.h"
 #include "generator/scalar_lists.h"
 #include "reports/pending_file.h"
+#include "reports/stoc_files.h"
 #include "solverlink/model_loading.h"
 #include "solverlink/qapicov.h"
 #include "solverlink/solve_view.h"
@@ -54,12 +56,6 @@ bool somethingToWrite(Workspace& ws, EnvState& st) {
     errmsh_(&ws, st, 357);
     return false;
   }
-  // The stochastic file sets (core, time and stochastic data) are not written by
-  // this build: refused before any file is touched.
-  if (st.solver.highestStage >= 0) {
-    errmsh_(&ws, st, 152);
-    return false;
-  }
   return true;
 }
 
@@ -75,6 +71,7 @@ void writeModelFile(Workspace& ws, EnvState& st, const std::string& name, int ki
   if (!somethingToWrite(ws, st)) return;
   statupd_(st, 0, 1);
   if (!namesPassed(ws, st)) return;
+  if (st.solver.highestStage >= 0) return writeStochasticFiles(ws, st, name, kind);
   if (kind < kModelFileMps || kind > kModelFileLp) return;
   if (canopenfile_(name, 1) == kFalse) return cannotOpen(ws, st, name);
   PendingFile file(name);

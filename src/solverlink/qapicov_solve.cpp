@@ -48,11 +48,12 @@ int _FKXWRITEMPIFILE(void* const& model, const char* name) {
   return KXwriteMPIFile(asModel(model), name);
 }
 int _FKXWRITEQORDAFILE(void* const&, const char*) { return kCoverNotSupported; }
-int _FKXWRITESMPSFILE(void* const&, const char*, const char*, const char*, const int&) {
-  return kCoverNotSupported;
+int _FKXWRITESMPSFILE(void* const& model, const char* core, const char* time, const char* stoc,
+                      const int& format) {
+  return KXwriteSMPSFile(asModel(model), core, time, stoc, format);
 }
-int _FKXWRITESMPIFILE(void* const&, const char*, const char*, const char*) {
-  return kCoverNotSupported;
+int _FKXWRITESMPIFILE(void* const& model, const char* core, const char* time, const char* stoc) {
+  return KXwriteSMPIFile(asModel(model), core, time, stoc);
 }
 int _FKXWRITESCENARIOSOLUTIONFILE(void* const&, const int&, const char*) {
   return kCoverNotSupported;

@@ -1,6 +1,5 @@
 // dosmp_ on a loaded library model: the file appears complete or not at all, an old
-// file survives a failed write, and a stochastic model is refused before any file is
-// touched.
+// file survives a failed write, and a stochastic model's file set is all or nothing.
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -63,12 +62,19 @@ TEST_F(ModelFilesWriteTest, AFailedWriteKeepsTheOldFile) {
   EXPECT_EQ(filesIn("keep"), 1u);
 }
 
-TEST_F(ModelFilesWriteTest, AStochasticModelIsRefusedBeforeAnyFile) {
+// The library holds no stochastic data for this model, so its SMPS and SMPI writers
+// fail: the set is all or nothing, and no file of it is left. An LP file has no place
+// for stochastic data: refused before any file is touched.
+TEST_F(ModelFilesWriteTest, AFailedStochasticSetLeavesNoFile) {
   ASSERT_EQ(load(textbookLp()), 0);
   st->solver.highestStage = 1;
   fs::create_directories(path("sp"));
   dosmp_(ws, *st, path("sp/plan.mps"), kModelFileMps);
+  EXPECT_NE(output().find("KXwriteMPSFile"), std::string::npos) << output();
   dosmp_(ws, *st, path("sp/plan.mpi"), kModelFileMpi);
+  EXPECT_NE(output().find("KXwriteMPIFile"), std::string::npos) << output();
+  EXPECT_EQ(output().find("SP model written"), std::string::npos) << output();
+  dosmp_(ws, *st, path("sp/plan.lp"), kModelFileLp);
   EXPECT_NE(output().find("Command not supported"), std::string::npos) << output();
   EXPECT_EQ(filesIn("sp"), 0u);
 }

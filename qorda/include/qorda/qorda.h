@@ -51,7 +51,8 @@ enum {
                                        more in magnitude (or not a number) for Clp or Cbc */
   QORDA_ERR_STOC_DATA = 2060,       /* stochastic data inconsistent with the model */
   QORDA_ERR_TOO_MANY_SCENARIOS = 2061, /* the scenario tree passes stochastic param 6613 */
-  QORDA_ERR_STOC_UNBOUND = 2062     /* a random variable has no distribution */
+  QORDA_ERR_STOC_UNBOUND = 2062,    /* a random variable has no distribution */
+  QORDA_ERR_SMPS_ENTRY = 2070       /* an SMPS entry depends on two independent distributions */
 };
 
 /* ---- Solution status codes -------------------------------------------------------- */
@@ -462,6 +463,21 @@ QORDA_API int KXwriteLPFile(KXmodel model, const char* fileName);
    names as text (README); reading it gives the same model. */
 QORDA_API int KXwriteMPIFile(KXmodel model, const char* fileName);
 QORDA_API int KXreadMPIFile(KXmodel model, const char* fileName);
+/* Stochastic file sets (smps_write.cpp, smps_read.cpp; README "Stochastic files") of a
+   stochastic program: core, time and stochastic-data files. SMPS: the core (the first
+   scenario) as MPS (format 1 fixed, 0 free), the random entries of the core in the
+   stochastic file; 2070 when an entry depends on random variables of two independent
+   distributions, 2012 when a row is not linear. SMPI: the core as MPI text with its random variables, their
+   distributions in the stochastic file. Reading one loads the stochastic program, ready
+   for KXsolveSP. */
+QORDA_API int KXwriteSMPSFile(KXmodel model, const char* coreFile, const char* timeFile,
+                              const char* stocFile, int format);
+QORDA_API int KXwriteSMPIFile(KXmodel model, const char* coreFile, const char* timeFile,
+                              const char* stocFile);
+QORDA_API int KXreadSMPSFile(KXmodel model, const char* coreFile, const char* timeFile,
+                             const char* stocFile, int format);
+QORDA_API int KXreadSMPIFile(KXmodel model, const char* coreFile, const char* timeFile,
+                             const char* stocFile);
 /* Line number (1-based, 0 unknown) and text (at least 1000 bytes) of the last read error. */
 QORDA_API int KXgetFileError(KXmodel model, int* line, char* text);
 
