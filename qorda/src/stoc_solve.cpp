@@ -146,21 +146,6 @@ std::vector<int> substituted(const Model& m, int i) {
   return c;
 }
 
-// The layout of the deterministic equivalent over the tree.
-struct Layout {
-  int stages = 1;
-  std::vector<std::int64_t> branches, nodes, after;  // per stage
-  std::vector<std::vector<int>> stageCols;
-  std::vector<int> localPos;
-  std::vector<std::int64_t> colOffset, rowOffset;
-  std::int64_t node(int stage, std::int64_t scen) const { return scen / after[static_cast<std::size_t>(stage)]; }
-  int column(const std::vector<int>& vs, int c, std::int64_t scen) const {
-    const int s = vs[static_cast<std::size_t>(c)];
-    return static_cast<int>(colOffset[static_cast<std::size_t>(s)] +
-                            node(s, scen) * static_cast<std::int64_t>(stageCols[static_cast<std::size_t>(s)].size()) +
-                            localPos[static_cast<std::size_t>(c)]);
-  }
-};
 
 }  // namespace
 
@@ -220,8 +205,6 @@ std::int64_t scenarioCount(const Model& m) {
   return n;
 }
 
-namespace {
-
 // The scenario tree: stages settled, every stage's outcomes, each scenario's
 // probability and random values (kept in m.stoc).
 int buildTree(Model& m, Layout& t, std::vector<int>& vs, std::vector<int>& rs) {
@@ -270,12 +253,8 @@ int buildTree(Model& m, Layout& t, std::vector<int>& vs, std::vector<int>& rs) {
   return QORDA_OK;
 }
 
-// The deterministic equivalent of the tree t as the linear model de (rows analyzed).
-int buildEquivalent(Model& m, Layout& t, const std::vector<int>& vs, const std::vector<int>& rs,
-                    Model& de) {
-  StocData& d = m.stoc;
-  const std::int64_t nScen = t.nodes.back();
-  // Columns: each stage's columns once per node of that stage.
+int equivalentColumns(const Model& m, Layout& t, const std::vector<int>& vs, Model& de) {
+  const StocData& d = m.stoc;
   t.stageCols.assign(static_cast<std::size_t>(d.stages), {});
   t.localPos.assign(static_cast<std::size_t>(m.nVars), 0);
   for (int c = 0; c < m.nVars; ++c) {
@@ -306,6 +285,19 @@ int buildEquivalent(Model& m, Layout& t, const std::vector<int>& vs, const std::
   de.nVars = static_cast<int>(nCols);
   de.start.assign(static_cast<std::size_t>(nCols), 0.0);
   de.startSet.assign(static_cast<std::size_t>(nCols), 0);
+  return QORDA_OK;
+}
+
+namespace {
+
+// The deterministic equivalent of the tree t as the linear model de (rows analyzed);
+// QORDA_ERR_NOT_SUPPORTED when a row or the objective is not linear.
+int buildEquivalent(Model& m, Layout& t, const std::vector<int>& vs, const std::vector<int>& rs,
+                    Model& de) {
+  StocData& d = m.stoc;
+  const std::int64_t nScen = t.nodes.back();
+  if (int rc = equivalentColumns(m, t, vs, de); rc != QORDA_OK) return rc;
+  const std::int64_t nCols = de.nVars;
 
   // Rows: row i of stage s once per node of stage s, with that node's outcomes.
   std::vector<double> numbers;
@@ -370,13 +362,22 @@ int solveStochastic(Model& m, int& status) {
   std::vector<int> vs, rs;
   if (int rc = buildTree(m, t, vs, rs); rc != QORDA_OK) return rc;
   Model de;
-  if (int rc = buildEquivalent(m, t, vs, rs, de); rc != QORDA_OK) return rc;
+  int rc = buildEquivalent(m, t, vs, rs, de);
+  const bool nonlinear = rc == QORDA_ERR_NOT_SUPPORTED;
+  if (nonlinear) {
+    m.errorRow = -1;
+    rc = buildNonlinearEquivalent(m, t, vs, rs, de);
+  }
+  if (rc != QORDA_OK) return rc;
   const std::int64_t nScen = t.nodes.back();
-  if (int rc = checkSolverNumbers(de); rc != QORDA_OK) return rc;
+  if (!nonlinear && (rc = checkSolverNumbers(de)) != QORDA_OK) return rc;
   const bool integer = integerCount(de) > 0;
   const int method = paramInt(m, kParMethod, 0);
-  int rc = integer ? solveMip(de, status)
-                   : solveLp(de, method >= 1 && method <= 3 ? method : QORDA_METHOD_AUTO, status);
+  if (nonlinear)
+    rc = solveNonlinearEquivalent(m, t, de, status);
+  else
+    rc = integer ? solveMip(de, status)
+                 : solveLp(de, method >= 1 && method <= 3 ? method : QORDA_METHOD_AUTO, status);
   m.progress = de.progress;
   m.progress.status = status;
   d.status = status;
@@ -385,7 +386,7 @@ int solveStochastic(Model& m, int& status) {
     return rc;
   const Solution& sol = de.sol;
   const bool values = integer ? sol.haveMip : sol.haveLp;
-  if (integer && values) solveFixedLp(de);
+  if (integer && values && !nonlinear) solveFixedLp(de);
   const std::vector<double>& x = integer ? sol.mx : sol.x;
   const std::vector<double>& slack = integer ? sol.mslack : sol.slack;
   const std::vector<double>& y = integer ? sol.my : sol.y;
@@ -501,15 +502,21 @@ int deterministicEquivalentModel(const Model& m, Model& target) {
   std::vector<int> vs, rs;
   if (int rc = buildTree(work, t, vs, rs); rc != QORDA_OK) return rc;
   Model de;
-  if (int rc = buildEquivalent(work, t, vs, rs, de); rc != QORDA_OK) return rc;
-  std::vector<int> code, rowBegin, rowLength;
-  std::vector<double> numbers;
-  emitParts(de.objective, code, numbers);
-  const int objLength = static_cast<int>(code.size());
-  for (const RowParts& p : de.rows) {
-    rowBegin.push_back(static_cast<int>(code.size()));
-    emitParts(p, code, numbers);
-    rowLength.push_back(static_cast<int>(code.size()) - rowBegin.back());
+  int rc = buildEquivalent(work, t, vs, rs, de);
+  // Rows that stay nonlinear: the equivalent is written with their lists.
+  if (rc == QORDA_ERR_NOT_SUPPORTED) rc = buildNonlinearEquivalent(work, t, vs, rs, de);
+  if (rc != QORDA_OK) return rc;
+  std::vector<int> code = de.code, rowBegin = de.rowBegin, rowLength = de.rowLength;
+  std::vector<double> numbers = de.numbers;
+  int objLength = de.objLength;
+  if (de.code.empty()) {
+    emitParts(de.objective, code, numbers);
+    objLength = static_cast<int>(code.size());
+    for (const RowParts& p : de.rows) {
+      rowBegin.push_back(static_cast<int>(code.size()));
+      emitParts(p, code, numbers);
+      rowLength.push_back(static_cast<int>(code.size()) - rowBegin.back());
+    }
   }
   std::vector<std::string> varNames, rowNames;
   for (int s = 0; s < t.stages; ++s) {
