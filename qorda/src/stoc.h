@@ -5,6 +5,7 @@
 #define QORDA_STOC_H
 
 #include <cstdint>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,9 @@ struct Layout {
   std::vector<std::vector<int>> stageCols;
   std::vector<int> localPos;
   std::vector<std::int64_t> colOffset, rowOffset;
+  // Rows and columns after the tree's, one of each per scenario, that hold the
+  // scenarios' objectives in the nonlinear equivalent that is solved.
+  int objectiveRows = 0;
   std::int64_t node(int stage, std::int64_t scen) const { return scen / after[static_cast<std::size_t>(stage)]; }
   int column(const std::vector<int>& vs, int c, std::int64_t scen) const {
     const int s = vs[static_cast<std::size_t>(c)];
@@ -45,9 +49,17 @@ int buildTree(Model& m, Layout& t, std::vector<int>& vs, std::vector<int>& rs);
 // with the model's environment, parameters and callbacks.
 int equivalentColumns(const Model& m, Layout& t, const std::vector<int>& vs, Model& de);
 // The equivalent with every row's and the objective's instruction list copied per node
-// (stoc_nonlinear.cpp), loaded into de as a nonlinear model.
+// (stoc_nonlinear.cpp), loaded into de as a nonlinear model. With objectiveRows a
+// nonlinear objective becomes one row per scenario bounding a column of its own, and
+// the objective their probability-weighted sum (t.objectiveRows counts them).
 int buildNonlinearEquivalent(const Model& m, Layout& t, const std::vector<int>& vs,
-                             const std::vector<int>& rs, Model& de);
+                             const std::vector<int>& rs, Model& de, bool objectiveRows);
+// The nonlinear sizes of an equivalent (0 for a linear one) as stochastic information
+// items: 13252 nonlinear rows, 13293 1 for a nonlinear objective, 13256 columns in
+// nonlinear parts, 13292 columns in quadratic parts only, 13263 quadratic terms, 13264
+// and 13265 nonlinear nonzeros of the rows and of the objective.
+// The equivalent's last objectiveRows rows count as parts of its objective.
+std::map<int, double> nonlinearSizes(const Model& de, int objectiveRows);
 // Solves that equivalent of m the way a deterministic nonlinear model is solved (m's
 // stochastic method 7 asks for the global strategy); integer columns get the duals of
 // the fixed model. Records the equivalent's size, and a failing row as m's row.

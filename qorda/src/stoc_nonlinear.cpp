@@ -8,6 +8,7 @@
 // and bound over it), so a nonconvex equivalent gives a local optimum only.
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "nlp.h"
@@ -93,10 +94,9 @@ void pushNumber(double v, Lists& out) {
 
 // The objective: the sum over the scenarios of probability times the scenario's copy.
 int appendObjective(const Model& m, const Layout& t, const std::vector<int>& vs, Lists& out) {
-  if (m.objLength <= 0) return QORDA_OK;
   const StocData& d = m.stoc;
   bool first = true;
-  for (std::int64_t j = 0; j < t.nodes.back(); ++j) {
+  for (std::int64_t j = 0; j < t.nodes.back() && m.objLength > 0; ++j) {
     const double p = d.scenProb[static_cast<std::size_t>(j)];
     if (p == 0.0) continue;
     if (int rc = appendList(m, m.objBegin, m.objLength, t, vs, j, out); rc != QORDA_OK) return rc;
@@ -108,6 +108,47 @@ int appendObjective(const Model& m, const Layout& t, const std::vector<int>& vs,
     first = false;
   }
   if (first) pushNumber(0.0, out);
+  return QORDA_OK;
+}
+
+// True when the first scenario's copy of the objective is not linear.
+bool nonlinearObjective(const Model& m, const Layout& t, const std::vector<int>& vs, int nVars,
+                        Lists scratch) {
+  if (m.objLength <= 0 || t.nodes.back() < 1) return false;
+  scratch.code.clear();
+  RowParts parts;
+  return appendList(m, m.objBegin, m.objLength, t, vs, 0, scratch) == QORDA_OK &&
+         analyzeList(scratch.code.data(), static_cast<int>(scratch.code.size()), scratch.numbers,
+                     nVars, parts) == QORDA_OK &&
+         !parts.linear();
+}
+
+// The objective as rows: scenario j's copy bounds a new free column z_j from the side
+// the objective pushes it (z_j <= copy when maximizing), and the objective is the sum
+// of probability times z_j. At an optimum every z_j equals its copy, since each
+// probability is positive; each row holds one scenario's columns only, so the second
+// derivatives stay as sparse as the tree.
+int appendObjectiveRows(const Model& m, const Layout& t, const std::vector<int>& vs,
+                        Lists& out, Model& de, std::vector<double>& weights) {
+  const StocData& d = m.stoc;
+  const char type = m.objSense == -1 ? 'G' : 'L';
+  for (std::int64_t j = 0; j < t.nodes.back(); ++j) {
+    const double p = d.scenProb[static_cast<std::size_t>(j)];
+    if (p == 0.0) continue;
+    const int begin = static_cast<int>(out.code.size());
+    if (int rc = appendList(m, m.objBegin, m.objLength, t, vs, j, out); rc != QORDA_OK) return rc;
+    out.code.insert(out.code.end(), {OP_PUSHVAR, de.nVars, OP_MINUS});
+    de.rowBegin.push_back(begin);
+    de.rowLength.push_back(static_cast<int>(out.code.size()) - begin);
+    de.rowType.push_back(type);
+    de.varType.push_back('C');
+    de.lower.push_back(-kInf);
+    de.upper.push_back(kInf);
+    de.start.push_back(0.0);
+    de.startSet.push_back(0);
+    ++de.nVars;
+    weights.push_back(p);
+  }
   return QORDA_OK;
 }
 
@@ -134,16 +175,14 @@ int originalRow(const Layout& t, int r) {
 }  // namespace
 
 int buildNonlinearEquivalent(const Model& m, Layout& t, const std::vector<int>& vs,
-                             const std::vector<int>& rs, Model& de) {
+                             const std::vector<int>& rs, Model& de, bool objectiveRows) {
   de = Model{};
+  t.objectiveRows = 0;
   if (int rc = equivalentColumns(m, t, vs, de); rc != QORDA_OK) return rc;
   copyStarts(m, t, vs, de);
   Lists lists;
   lists.numbers = m.numbers;
   lists.paramBase.assign(static_cast<std::size_t>(t.nodes.back()), -1);
-  if (int rc = appendObjective(m, t, vs, lists); rc != QORDA_OK) return rc;
-  de.objBegin = 0;
-  de.objLength = static_cast<int>(lists.code.size());
   t.rowOffset.assign(static_cast<std::size_t>(m.nCons), 0);
   for (int i = 0; i < m.nCons; ++i) {
     const auto s = static_cast<std::size_t>(rs[static_cast<std::size_t>(i)]);
@@ -160,7 +199,26 @@ int buildNonlinearEquivalent(const Model& m, Layout& t, const std::vector<int>& 
       de.rowType.push_back(m.rowType[static_cast<std::size_t>(i)]);
     }
   }
-  if (lists.numbers.size() > static_cast<std::size_t>(INT32_MAX)) return QORDA_ERR_TOO_MANY_SCENARIOS;
+  de.objBegin = static_cast<int>(lists.code.size());
+  if (objectiveRows && nonlinearObjective(m, t, vs, de.nVars, lists)) {
+    const int first = de.nVars;
+    std::vector<double> weights;
+    if (int rc = appendObjectiveRows(m, t, vs, lists, de, weights); rc != QORDA_OK) return rc;
+    de.objBegin = static_cast<int>(lists.code.size());
+    for (std::size_t k = 0; k < weights.size(); ++k) {
+      pushNumber(weights[k], lists);
+      lists.code.insert(lists.code.end(), {OP_PUSHVAR, first + static_cast<int>(k), OP_MULTIPLY});
+      if (k > 0) lists.code.push_back(OP_PLUS);
+    }
+    if (weights.empty()) pushNumber(0.0, lists);
+    t.objectiveRows = static_cast<int>(weights.size());
+  } else if (int rc = appendObjective(m, t, vs, lists); rc != QORDA_OK) {
+    return rc;
+  }
+  if (lists.code.size() > static_cast<std::size_t>(INT32_MAX) ||
+      lists.numbers.size() > static_cast<std::size_t>(INT32_MAX))
+    return QORDA_ERR_TOO_MANY_SCENARIOS;
+  de.objLength = static_cast<int>(lists.code.size()) - de.objBegin;
   de.nCons = static_cast<int>(de.rowBegin.size());
   de.code = std::move(lists.code);
   de.numbers = std::move(lists.numbers);
@@ -170,9 +228,49 @@ int buildNonlinearEquivalent(const Model& m, Layout& t, const std::vector<int>& 
   return QORDA_OK;
 }
 
+std::map<int, double> nonlinearSizes(const Model& de, int objectiveRows) {
+  std::vector<char> general(static_cast<std::size_t>(de.nVars), 0), quadratic(general), inObjective(general);
+  const int treeRows = de.nCons - objectiveRows;
+  double rows = 0, quadTerms = 0, rowNonzeros = 0;
+  bool objectiveNonlinear = !de.objective.linear();
+  auto mark = [&](const RowParts& r, bool objective) {
+    for (int c : r.nlCols) {
+      general[static_cast<std::size_t>(c)] = 1;
+      if (objective) inObjective[static_cast<std::size_t>(c)] = 1;
+    }
+    for (const QTerm& q : r.quad) quadratic[static_cast<std::size_t>(q.a)] = quadratic[static_cast<std::size_t>(q.b)] = 1;
+    quadTerms += static_cast<double>(r.quad.size());
+  };
+  for (int i = 0; i < de.nCons; ++i) {
+    const RowParts& r = de.rows[static_cast<std::size_t>(i)];
+    if (r.linear()) continue;
+    mark(r, i >= treeRows);
+    if (i >= treeRows) {
+      objectiveNonlinear = true;
+      continue;
+    }
+    rows += 1;
+    rowNonzeros += static_cast<double>(r.nlCols.size());
+  }
+  mark(de.objective, true);
+  double cols = 0, quadOnly = 0, objectiveNonzeros = 0;
+  for (std::size_t c = 0; c < general.size(); ++c) {
+    cols += general[c];
+    quadOnly += quadratic[c] && !general[c] ? 1 : 0;
+    objectiveNonzeros += inObjective[c];
+  }
+  return {{13252, rows},
+          {13293, objectiveNonlinear ? 1.0 : 0.0},
+          {13256, cols},
+          {13292, quadOnly},
+          {13263, quadTerms},
+          {13264, rowNonzeros},
+          {13265, objectiveNonzeros}};
+}
+
 int solveNonlinearEquivalent(Model& m, const Layout& t, Model& de, int& status) {
-  m.stoc.deRows = de.nCons;
-  m.stoc.deCols = de.nVars;
+  m.stoc.deRows = de.nCons - t.objectiveRows;
+  m.stoc.deCols = de.nVars - t.objectiveRows;
   // The equivalent is linearized at the library's choice: the core model's setting
   // speaks of the core model, whose random variables keep it from being linearized.
   ParamMap saved = de.params;
@@ -183,7 +281,8 @@ int solveNonlinearEquivalent(Model& m, const Layout& t, Model& de, int& status) 
   const bool global = paramInt(m, kParMethod, 0) == kMethodGlobal;
   const int rc = global ? KXsolveGOP(&rec, &status) : KXoptimizeQP(&rec, &status);
   de = std::move(rec.m);
-  m.errorRow = de.errorRow < 0 ? de.errorRow : originalRow(t, de.errorRow);
+  const int treeRows = de.nCons - t.objectiveRows;
+  m.errorRow = de.errorRow < 0 || de.errorRow >= treeRows ? -1 : originalRow(t, de.errorRow);
   const bool stopped = rc != QORDA_OK && rc != QORDA_ERR_ITERATION_LIMIT &&
                        rc != QORDA_ERR_TIME_LIMIT && rc != QORDA_ERR_INTERRUPTED;
   if (!stopped && de.sol.haveMip && !de.sol.haveMipDuals) solveFixedNlp(de);

@@ -366,7 +366,7 @@ int solveStochastic(Model& m, int& status) {
   const bool nonlinear = rc == QORDA_ERR_NOT_SUPPORTED;
   if (nonlinear) {
     m.errorRow = -1;
-    rc = buildNonlinearEquivalent(m, t, vs, rs, de);
+    rc = buildNonlinearEquivalent(m, t, vs, rs, de, true);
   }
   if (rc != QORDA_OK) return rc;
   const std::int64_t nScen = t.nodes.back();
@@ -381,6 +381,7 @@ int solveStochastic(Model& m, int& status) {
   m.progress = de.progress;
   m.progress.status = status;
   d.status = status;
+  d.deInfo = nonlinearSizes(de, t.objectiveRows);
   if (rc != QORDA_OK && rc != QORDA_ERR_ITERATION_LIMIT && rc != QORDA_ERR_TIME_LIMIT &&
       rc != QORDA_ERR_INTERRUPTED)
     return rc;
@@ -504,13 +505,14 @@ int deterministicEquivalentModel(const Model& m, Model& target) {
   Model de;
   int rc = buildEquivalent(work, t, vs, rs, de);
   // Rows that stay nonlinear: the equivalent is written with their lists.
-  if (rc == QORDA_ERR_NOT_SUPPORTED) rc = buildNonlinearEquivalent(work, t, vs, rs, de);
+  if (rc == QORDA_ERR_NOT_SUPPORTED) rc = buildNonlinearEquivalent(work, t, vs, rs, de, false);
   if (rc != QORDA_OK) return rc;
   std::vector<int> code = de.code, rowBegin = de.rowBegin, rowLength = de.rowLength;
   std::vector<double> numbers = de.numbers;
-  int objLength = de.objLength;
+  int objBegin = de.objBegin, objLength = de.objLength;
   if (de.code.empty()) {
     emitParts(de.objective, code, numbers);
+    objBegin = 0;
     objLength = static_cast<int>(code.size());
     for (const RowParts& p : de.rows) {
       rowBegin.push_back(static_cast<int>(code.size()));
@@ -529,7 +531,7 @@ int deterministicEquivalentModel(const Model& m, Model& target) {
     for (std::int64_t n = 0; n < t.nodes[k]; ++n) rowNames.push_back(nodeName(baseName(m.rowNames, i, 'R'), n * t.after[k]));
   }
   return loadDerived(m, target, de.nCons, de.varType, de.lower, de.upper, de.rowType, code, numbers,
-                     0, objLength, rowBegin, rowLength, rowNames, varNames);
+                     objBegin, objLength, rowBegin, rowLength, rowNames, varNames);
 }
 
 int scenarioModel(const Model& m, std::int64_t scenario, Model& target) {
