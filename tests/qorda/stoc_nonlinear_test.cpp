@@ -154,6 +154,19 @@ TEST_F(StocNonlinearTest, RandomVariableInsideALogarithm) {
   EXPECT_NEAR(scenarioX(2, 1)[0], 0.25, 1e-5);
 }
 
+// The same with the utility in a row of stage 1, U = ln(1 + F (R - 1)), and MAX U.
+TEST_F(StocNonlinearTest, RandomVariableInsideALogarithmOfARow) {
+  objective([&] { l.var(1); });
+  row([&] { l.var(1), l.num(1), l.var(0), rnd(0), l.num(1), l.op(kMinus), l.op(kMultiply), l.op(kPlus), l.op(kLn), l.op(kMinus); });
+  row([&] { l.var(0), l.num(1), l.op(kMinus); });
+  load(-1, {'E', 'L'}, {'C', 'C'}, {0, -1e30}, {1e30, 1e30}, {0, 1}, {0.5, 0.2, 0.3}, {2, 1, 0});
+  int status = -1;
+  ASSERT_EQ(KXsolveSP(model, &status), 0);
+  EXPECT_EQ(status, QORDA_STATUS_LOCAL_OPT);
+  EXPECT_NEAR(expectedObjective(), 0.5 * std::log(1.25) + 0.3 * std::log(0.75), 1e-7);
+  EXPECT_NEAR(scenarioX(2, 2)[0], 0.25, 1e-5);
+}
+
 // min E[-(Q - D)^2] over 0 <= Q <= 10 with D = 2 or 4: a concave objective under MIN,
 // so nothing is proven. From Q = 0 the slope -2 (Q - 3) is 6 > 0: Q stays at its bound
 // 0 with -(0.5 x 4 + 0.5 x 16) = -10 (the global minimum is Q = 10, -(64 + 36) / 2 = -50).
