@@ -2,7 +2,8 @@
 // nonlinear once the random values are put in. Every row's instruction list is copied
 // once per node of its stage, with its columns mapped to the node's copies and its
 // random variables turned into numbers holding the node's values; the objective is the
-// probability-weighted sum of each scenario's copy of the objective list. The
+// probability-weighted sum of each scenario's copy of the objective list (for the solve,
+// a nonlinear one is one row per scenario bounding a column of its own). The
 // equivalent is then solved as a deterministic nonlinear model is (linearized first when
 // its nonlinear parts allow, else by the interior-point path and, with integers, branch
 // and bound over it), so a nonconvex equivalent gives a local optimum only.

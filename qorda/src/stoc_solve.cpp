@@ -210,6 +210,8 @@ std::int64_t scenarioCount(const Model& m) {
 int buildTree(Model& m, Layout& t, std::vector<int>& vs, std::vector<int>& rs) {
   StocData& d = m.stoc;
   if (d.stages < 1) return QORDA_ERR_STOC_DATA;
+  // The equivalent carries no sets or semicontinuous columns: refused, not dropped.
+  if (!m.sets.empty() || !m.semiIndex.empty()) return QORDA_ERR_NOT_SUPPORTED;
   if (int rc = checkCoverage(d); rc != QORDA_OK) return rc;
   const std::int64_t total = scenarioCount(m);
   if (total > std::max(1, paramInt(m, kParMaxScenarios, 40000))) return QORDA_ERR_TOO_MANY_SCENARIOS;

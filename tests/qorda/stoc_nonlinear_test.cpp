@@ -2,6 +2,7 @@
 // put in: the equivalent's optimum and status (proven only for a convex equivalent),
 // integer columns, a linearizable equivalent, random variables inside nonlinear
 // functions, and the derived models. The answers are worked by hand in the comments.
+// Also the refusal of sets and semicontinuous columns, which no equivalent carries.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -49,7 +50,9 @@ class StocNonlinearTest : public qtest::ModelFixture {
     ASSERT_EQ(KXsetNumStages(model, 2), 0);
     ASSERT_EQ(KXloadVariableStages(model, varStages.data()), 0);
     std::vector<int> rows(static_cast<size_t>(nCons), -1);
-    if (nCons > 0) ASSERT_EQ(KXloadConstraintStages(model, rows.data()), 0);
+    if (nCons > 0) {
+      ASSERT_EQ(KXloadConstraintStages(model, rows.data()), 0);
+    }
     const int codes[] = {-2, -1};
     const double start[] = {0.0};
     ASSERT_EQ(KXloadStocParData(model, codes, start), 0);
@@ -216,6 +219,32 @@ TEST_F(StocNonlinearTest, DerivedModelsCarryTheNonlinearRows) {
   ASSERT_EQ(KXgetInfo(one, 11201, &objective), 0);
   EXPECT_NEAR(objective, 360, 1e-5);
   KXdeleteModel(&one);
+}
+
+// The semicontinuous order Q in {0} or [110, 200] would be lost in the equivalent (the
+// newsvendor's optimum 409 at Q = 88 breaks it); as would an SOS set. Both are refused.
+TEST_F(StocNonlinearTest, SetsAndSemicontinuousColumnsAreRefused) {
+  for (bool semicontinuous : {true, false}) {
+    SCOPED_TRACE(semicontinuous);
+    l = {};
+    begin.clear();
+    length.clear();
+    loadQuadraticNewsvendor(0.25, false);
+    const int q[] = {0, 1};
+    const double lo[] = {110}, up[] = {200};
+    const char types[] = {1};
+    const int card[] = {-1};
+    const int begins[] = {0, 2};
+    ASSERT_EQ(semicontinuous ? KXloadSemiContData(model, 1, q, lo, up)
+                             : KXloadSETSData(model, 1, types, card, begins, q),
+              0);
+    int status = -1, err = -1;
+    EXPECT_EQ(KXsolveSP(model, &status), QORDA_ERR_NOT_SUPPORTED);
+    EXPECT_EQ(KXgetDeteqModel(model, 1, &err), nullptr);
+    EXPECT_EQ(err, QORDA_ERR_NOT_SUPPORTED);
+    EXPECT_EQ(KXgetScenarioModel(model, 0, &err), nullptr);
+    EXPECT_EQ(err, QORDA_ERR_NOT_SUPPORTED);
+  }
 }
 
 }  // namespace

@@ -505,3 +505,57 @@ QUIT
  END
  
 : 
+=== a semicontinuous order is refused, not dropped from the equivalent
+# Q in {0} or [110, 200]: without the restriction the order would be 100 (304); the
+# equivalent cannot carry it, so the solve and the derived models are refused.
+--- input
+MODEL:
+MAX = 9 * S + L - 5 * Q;
+S <= D;
+S + L = Q;
+@SEMIC( 110, Q, 200);
+@SPSTGVAR( 0, Q);
+@SPSTGRNDV( 1, D);
+@SPSTGVAR( 1, S);
+@SPSTGVAR( 1, L);
+@SPTABLESHAPE( 'DEMAND', 3, 1);
+@SPTABLEOUTC( 'DEMAND', 0.3, 60, 0.5, 100, 0.2, 140);
+@SPTABLEINST( 'DEMAND', 'DEMAND_1');
+@SPTABLERNDV( 'DEMAND_1', D);
+END
+TERSE
+GO
+XDETEQ
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? ? ? ? : :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+ [Error Code:  191]
+ 
+  The QORDA API returned the following error code:        2012
+  QORDA API routine: KXsolveSP
+  The model needs a solver this library does not provide.
+ 
+ 
+ [Error Code:  193]
+ 
+  A solution is not available for this model.
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Generating deterministic equivalent...
+ 
+ [Error Code:  316]
+ 
+  Unable to generate the deterministic equivalent.
+ 
+  The model needs a solver this library does not provide.
+ 
+: 
