@@ -559,3 +559,83 @@ QUIT
   The model needs a solver this library does not provide.
  
 : 
+=== three stages: each row copied per node of its own stage
+# threestage_sp.zm with quadratic costs of the stage-1 production and stock: the
+# listing shows stage-1 copies shared by the scenarios through their node (_SC1 for
+# scenarios 1-2, _SC3 for 3-4); the listed model, solved as it is, gives the same
+# 378.5 (tests/solverlink/stochastic/check_nonlinear.py does the same for its models).
+--- input
+MODEL:
+MAX = 5 * S1 + 6 * S2 + 0.5 * I2 - 2 * P0 - 3 * P1 - 0.02 * P1^2 - 0.01 * I1^2;
+P0 <= 150;
+S1 <= D1;
+I1 = P0 - S1;
+S2 <= D2;
+I2 = I1 + P1 - S2;
+@SPSTGVAR( 0, P0);
+@SPSTGRNDV( 1, D1);
+@SPSTGVAR( 1, S1);
+@SPSTGVAR( 1, I1);
+@SPSTGVAR( 1, P1);
+@SPSTGRNDV( 2, D2);
+@SPSTGVAR( 2, S2);
+@SPSTGVAR( 2, I2);
+@SPTABLESHAPE( 'D1T', 2, 1);
+@SPTABLEOUTC( 'D1T', 0.5, 50, 0.5, 90);
+@SPTABLEINST( 'D1T', 'D1I');
+@SPTABLERNDV( 'D1I', D1);
+@SPTABLESHAPE( 'D2T', 2, 1);
+@SPTABLEOUTC( 'D2T', 0.4, 40, 0.6, 100);
+@SPTABLEINST( 'D2T', 'D2I');
+@SPTABLERNDV( 'D2I', D2);
+END
+TERSE
+GO
+XDETEQ
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? : :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+  Global optimal solution found.
+  Objective value:                              378.5000
+  Infeasibilities:                             0.9950860E-08
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.11
+ 
+  Expected value of:
+     Objective (EV):                                         378.5000
+     Wait-and-see model's objective (WS):                             N/A
+     Perfect information (EVPI = |EV - WS|):                          N/A
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Generating deterministic equivalent...
+  Generating ZOLMA equivalent ...
+ MODEL:
+ [_1] MAX= ( 5 * S1_SC1 + 6 * S2_SC1 + 0.5 * I2_SC1 - 2 * P0_SC1 - 3 * P1_SC1 -
+  0.02 * P1_SC1 ^ 2 - 0.01 * I1_SC1 ^ 2) * 0.2 + ( 5 * S1_SC1 + 6 * S2_SC2 + 0.5 *
+  I2_SC2 - 2 * P0_SC1 - 3 * P1_SC1 - 0.02 * P1_SC1 ^ 2 - 0.01 * I1_SC1 ^ 2) * 0.3 +
+  ( 5 * S1_SC3 + 6 * S2_SC3 + 0.5 * I2_SC3 - 2 * P0_SC1 - 3 * P1_SC3 - 0.02 *
+  P1_SC3 ^ 2 - 0.01 * I1_SC3 ^ 2) * 0.2 + ( 5 * S1_SC3 + 6 * S2_SC4 + 0.5 * I2_SC4
+  - 2 * P0_SC1 - 3 * P1_SC3 - 0.02 * P1_SC3 ^ 2 - 0.01 * I1_SC3 ^ 2) * 0.3;
+ [_2_SC1] P0_SC1 <= 150;
+ [_3_SC1] S1_SC1 <= 50;
+ [_3_SC3] S1_SC3 <= 90;
+ [_4_SC1] - P0_SC1 + S1_SC1 + I1_SC1 = 0;
+ [_4_SC3] - P0_SC1 + S1_SC3 + I1_SC3 = 0;
+ [_5_SC1] S2_SC1 <= 40;
+ [_5_SC2] S2_SC2 <= 100;
+ [_5_SC3] S2_SC3 <= 40;
+ [_5_SC4] S2_SC4 <= 100;
+ [_6_SC1] - P1_SC1 - I1_SC1 + S2_SC1 + I2_SC1 = 0;
+ [_6_SC2] - P1_SC1 - I1_SC1 + S2_SC2 + I2_SC2 = 0;
+ [_6_SC3] - P1_SC3 - I1_SC3 + S2_SC3 + I2_SC3 = 0;
+ [_6_SC4] - P1_SC3 - I1_SC3 + S2_SC4 + I2_SC4 = 0;
+ END
+: 
