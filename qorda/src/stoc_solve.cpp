@@ -146,7 +146,6 @@ std::vector<int> substituted(const Model& m, int i) {
   return c;
 }
 
-
 }  // namespace
 
 void settleStages(const Model& m, std::vector<int>& vs, std::vector<int>& rs) {
@@ -512,7 +511,7 @@ int deterministicEquivalentModel(const Model& m, Model& target) {
   std::vector<int> code = de.code, rowBegin = de.rowBegin, rowLength = de.rowLength;
   std::vector<double> numbers = de.numbers;
   int objBegin = de.objBegin, objLength = de.objLength;
-  if (de.code.empty()) {
+  if (de.code.empty()) {  // linear: lists of the analysed rows
     emitParts(de.objective, code, numbers);
     objBegin = 0;
     objLength = static_cast<int>(code.size());
