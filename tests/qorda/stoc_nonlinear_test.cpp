@@ -39,11 +39,11 @@ class StocNonlinearTest : public qtest::ModelFixture {
   void load(int sense, const std::vector<char>& types, std::vector<char> varTypes,
             const std::vector<double>& lower, const std::vector<double>& upper,
             std::vector<int> varStages, const std::vector<double>& probs,
-            const std::vector<double>& values) {
+            const std::vector<double>& values, const double* start = nullptr) {
     const int nVars = static_cast<int>(varTypes.size()), nCons = static_cast<int>(types.size());
     ASSERT_EQ(KXloadNLPCode(model, nCons, 1, nVars, static_cast<int>(l.numbers.size()), &sense,
                             types.data(), varTypes.data(), l.code.data(),
-                            static_cast<int>(l.code.size()), nullptr, l.numbers.data(), nullptr,
+                            static_cast<int>(l.code.size()), nullptr, l.numbers.data(), start,
                             &objBegin, &objLength, begin.data(), length.data(), lower.data(),
                             upper.data()),
               0);
@@ -54,8 +54,8 @@ class StocNonlinearTest : public qtest::ModelFixture {
       ASSERT_EQ(KXloadConstraintStages(model, rows.data()), 0);
     }
     const int codes[] = {-2, -1};
-    const double start[] = {0.0};
-    ASSERT_EQ(KXloadStocParData(model, codes, start), 0);
+    const double current[] = {0.0};
+    ASSERT_EQ(KXloadStocParData(model, codes, current), 0);
     std::vector<int> starts, params(values.size(), 0);
     for (int k = 0; k <= static_cast<int>(values.size()); ++k) starts.push_back(k);
     ASSERT_EQ(KXaddDiscreteBlocks(model, 1, static_cast<int>(values.size()), probs.data(),
@@ -168,6 +168,23 @@ TEST_F(StocNonlinearTest, RandomVariableInsideALogarithmOfARow) {
   EXPECT_EQ(status, QORDA_STATUS_LOCAL_OPT);
   EXPECT_NEAR(expectedObjective(), 0.5 * std::log(1.25) + 0.3 * std::log(0.75), 1e-7);
   EXPECT_NEAR(scenarioX(2, 2)[0], 0.25, 1e-5);
+}
+
+// Started at F = 1.5 with F <= 1 a row, ln(1 + F (0 - 1)) is not defined at the start
+// of scenario 3: the solve fails there, and the failing row is the model's first row
+// (its copies are rows 0-2 of the equivalent, the bound row 3).
+TEST_F(StocNonlinearTest, AFailingRowIsTheModelsRow) {
+  objective([&] { l.var(1); });
+  row([&] { l.var(1), l.num(1), l.var(0), rnd(0), l.num(1), l.op(kMinus), l.op(kMultiply), l.op(kPlus), l.op(kLn), l.op(kMinus); });
+  row([&] { l.var(0), l.num(1), l.op(kMinus); });
+  const double start[] = {1.5, 0.0};
+  load(-1, {'E', 'L'}, {'C', 'C'}, {0, -1e30}, {1e30, 1e30}, {0, 1}, {0.5, 0.2, 0.3}, {2, 1, 0}, start);
+  int status = -1;
+  ASSERT_EQ(KXsolveSP(model, &status), 0);
+  EXPECT_EQ(status, QORDA_STATUS_NUMERIC);
+  int row = -9;
+  ASSERT_EQ(KXgetErrorRowIndex(model, &row), 0);
+  EXPECT_EQ(row, 0);
 }
 
 // min E[-(Q - D)^2] over 0 <= Q <= 10 with D = 2 or 4: a concave objective under MIN,
