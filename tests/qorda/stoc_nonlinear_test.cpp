@@ -92,8 +92,8 @@ class StocNonlinearTest : public qtest::ModelFixture {
 // By hand: for 60 <= Q <= 100 each scenario sells min(Q, D) and only D = 60 leaves
 // Q - 60, so the expected profit is 10 (0.25 x 60 + 0.75 Q) - 4 Q - 0.25 h (Q - 60)^2
 // = 150 + 3.5 Q - 0.25 h (Q - 60)^2 (beyond 100 it falls: 10 x 0.25 < 4). Its top is at
-// Q = 60 + 3.5 / (0.5 h): h = 0.25 gives Q = 88 and 150 + 308 - 196 / 4... exactly
-// 150 + 308 - 0.0625 x 784 = 409. h = 0.3 gives Q = 83.33; integer Q: 83 gives
+// Q = 60 + 3.5 / (0.5 h): h = 0.25 gives Q = 88 and 150 + 308 - 0.0625 x 784 = 409.
+// h = 0.3 gives Q = 83.33; integer Q: 83 gives
 // 150 + 290.5 - 0.075 x 529 = 400.825, 84 gives 400.8. Both equivalents are concave
 // quadratics under MAX, so the optimum is proven.
 TEST_F(StocNonlinearTest, QuadraticHoldingCostNewsvendor) {
