@@ -197,7 +197,11 @@ int KXgetStocDInfo(KXmodel h, int id, int, double* value) {
     case kInfoInfeas: *value = d.infeas; break;
     case kInfoDeRows: *value = d.deRows; break;
     case kInfoDeCols: *value = d.deCols; break;
-    default: return qorda::stocFigureInfo(*m, id, *value);
+    default: {
+      const auto it = d.deInfo.find(id);
+      if (it == d.deInfo.end()) return qorda::stocFigureInfo(*m, id, *value);
+      *value = it->second;
+    }
   }
   return QORDA_OK;
 }

@@ -1,9 +1,11 @@
 // The stochastic programs of the library: the scenario tree and the deterministic
-// equivalent (stoc_solve.cpp) behind the calls of stoc.cpp.
+// equivalent (stoc_solve.cpp; with nonlinear rows stoc_nonlinear.cpp) behind the calls
+// of stoc.cpp.
 #ifndef QORDA_STOC_H
 #define QORDA_STOC_H
 
 #include <cstdint>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -17,10 +19,51 @@ struct StageOutcomes {
   std::vector<std::vector<std::pair<int, double>>> sets;
 };
 
+// The layout of the deterministic equivalent over the tree.
+struct Layout {
+  int stages = 1;
+  std::vector<std::int64_t> branches, nodes, after;  // per stage
+  std::vector<std::vector<int>> stageCols;
+  std::vector<int> localPos;
+  std::vector<std::int64_t> colOffset, rowOffset;
+  // Rows and columns after the tree's, one of each per scenario, that hold the
+  // scenarios' objectives in the nonlinear equivalent that is solved.
+  int objectiveRows = 0;
+  std::int64_t node(int stage, std::int64_t scen) const { return scen / after[static_cast<std::size_t>(stage)]; }
+  int column(const std::vector<int>& vs, int c, std::int64_t scen) const {
+    const int s = vs[static_cast<std::size_t>(c)];
+    return static_cast<int>(colOffset[static_cast<std::size_t>(s)] +
+                            node(s, scen) * static_cast<std::int64_t>(stageCols[static_cast<std::size_t>(s)].size()) +
+                            localPos[static_cast<std::size_t>(c)]);
+  }
+};
+
 // The stage of every column and row: the loaded ones, the rest settled from the rows.
 void settleStages(const Model& m, std::vector<int>& varStages, std::vector<int>& rowStages);
 // The number of scenarios the loaded data make (sampled stages at their sample sizes).
 std::int64_t scenarioCount(const Model& m);
+// The scenario tree of m: stages settled into vs and rs, the layout's shape, each
+// scenario's probability and random values (kept in m.stoc).
+int buildTree(Model& m, Layout& t, std::vector<int>& vs, std::vector<int>& rs);
+// The equivalent's columns (each stage's columns once per node of the stage) into de,
+// with the model's environment, parameters and callbacks.
+int equivalentColumns(const Model& m, Layout& t, const std::vector<int>& vs, Model& de);
+// The equivalent with every row's and the objective's instruction list copied per node
+// (stoc_nonlinear.cpp), loaded into de as a nonlinear model. With objectiveRows a
+// nonlinear objective becomes one row per scenario bounding a column of its own, and
+// the objective their probability-weighted sum (t.objectiveRows counts them).
+int buildNonlinearEquivalent(const Model& m, Layout& t, const std::vector<int>& vs,
+                             const std::vector<int>& rs, Model& de, bool objectiveRows);
+// The nonlinear sizes of an equivalent (0 for a linear one) as stochastic information
+// items: 13252 nonlinear rows, 13293 1 for a nonlinear objective, 13256 columns in
+// nonlinear parts, 13292 columns in quadratic parts only, 13263 quadratic terms, 13264
+// and 13265 nonlinear nonzeros of the rows and of the objective.
+// The equivalent's last objectiveRows rows count as parts of its objective.
+std::map<int, double> nonlinearSizes(const Model& de, int objectiveRows);
+// Solves that equivalent of m the way a deterministic nonlinear model is solved (m's
+// stochastic method 7 asks for the global strategy); integer columns get the duals of
+// the fixed model. Records the equivalent's size, and a failing row as m's row.
+int solveNonlinearEquivalent(Model& m, const Layout& t, Model& de, int& status);
 // Builds the tree, solves the deterministic equivalent and keeps the scenario results.
 int solveStochastic(Model& m, int& status);
 // The deterministic equivalent as a linear model of its own, loaded into target (names:

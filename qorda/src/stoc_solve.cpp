@@ -168,22 +168,6 @@ std::vector<int> substituted(const Model& m, int i) {
   return c;
 }
 
-// The layout of the deterministic equivalent over the tree.
-struct Layout {
-  int stages = 1;
-  std::vector<std::int64_t> branches, nodes, after;  // per stage
-  std::vector<std::vector<int>> stageCols;
-  std::vector<int> localPos;
-  std::vector<std::int64_t> colOffset, rowOffset;
-  std::int64_t node(int stage, std::int64_t scen) const { return scen / after[static_cast<std::size_t>(stage)]; }
-  int column(const std::vector<int>& vs, int c, std::int64_t scen) const {
-    const int s = vs[static_cast<std::size_t>(c)];
-    return static_cast<int>(colOffset[static_cast<std::size_t>(s)] +
-                            node(s, scen) * static_cast<std::int64_t>(stageCols[static_cast<std::size_t>(s)].size()) +
-                            localPos[static_cast<std::size_t>(c)]);
-  }
-};
-
 }  // namespace
 
 void settleStages(const Model& m, std::vector<int>& vs, std::vector<int>& rs) {
@@ -242,13 +226,13 @@ std::int64_t scenarioCount(const Model& m) {
   return n;
 }
 
-namespace {
-
 // The scenario tree: stages settled, every stage's outcomes, each scenario's
 // probability and random values (kept in m.stoc).
 int buildTree(Model& m, Layout& t, std::vector<int>& vs, std::vector<int>& rs) {
   StocData& d = m.stoc;
   if (d.stages < 1) return QORDA_ERR_STOC_DATA;
+  // The equivalent carries no sets or semicontinuous columns: refused, not dropped.
+  if (!m.sets.empty() || !m.semiIndex.empty()) return QORDA_ERR_NOT_SUPPORTED;
   if (int rc = checkCoverage(d); rc != QORDA_OK) return rc;
   if (int rc = checkCorrelations(d); rc != QORDA_OK) return rc;
   const std::int64_t total = scenarioCount(m);
@@ -293,12 +277,8 @@ int buildTree(Model& m, Layout& t, std::vector<int>& vs, std::vector<int>& rs) {
   return QORDA_OK;
 }
 
-// The deterministic equivalent of the tree t as the linear model de (rows analyzed).
-int buildEquivalent(Model& m, Layout& t, const std::vector<int>& vs, const std::vector<int>& rs,
-                    Model& de) {
-  StocData& d = m.stoc;
-  const std::int64_t nScen = t.nodes.back();
-  // Columns: each stage's columns once per node of that stage.
+int equivalentColumns(const Model& m, Layout& t, const std::vector<int>& vs, Model& de) {
+  const StocData& d = m.stoc;
   t.stageCols.assign(static_cast<std::size_t>(d.stages), {});
   t.localPos.assign(static_cast<std::size_t>(m.nVars), 0);
   for (int c = 0; c < m.nVars; ++c) {
@@ -329,6 +309,19 @@ int buildEquivalent(Model& m, Layout& t, const std::vector<int>& vs, const std::
   de.nVars = static_cast<int>(nCols);
   de.start.assign(static_cast<std::size_t>(nCols), 0.0);
   de.startSet.assign(static_cast<std::size_t>(nCols), 0);
+  return QORDA_OK;
+}
+
+namespace {
+
+// The deterministic equivalent of the tree t as the linear model de (rows analyzed);
+// QORDA_ERR_NOT_SUPPORTED when a row or the objective is not linear.
+int buildEquivalent(Model& m, Layout& t, const std::vector<int>& vs, const std::vector<int>& rs,
+                    Model& de) {
+  StocData& d = m.stoc;
+  const std::int64_t nScen = t.nodes.back();
+  if (int rc = equivalentColumns(m, t, vs, de); rc != QORDA_OK) return rc;
+  const std::int64_t nCols = de.nVars;
 
   // Rows: row i of stage s once per node of stage s, with that node's outcomes.
   std::vector<double> numbers;
@@ -415,9 +408,15 @@ int solveStochastic(Model& m, int& status) {
   std::vector<int> vs, rs;
   if (int rc = buildTree(m, t, vs, rs); rc != QORDA_OK) return rc;
   Model de;
-  if (int rc = buildEquivalent(m, t, vs, rs, de); rc != QORDA_OK) return rc;
+  int rc = buildEquivalent(m, t, vs, rs, de);
+  const bool nonlinear = rc == QORDA_ERR_NOT_SUPPORTED;
+  if (nonlinear) {
+    m.errorRow = -1;
+    rc = buildNonlinearEquivalent(m, t, vs, rs, de, true);
+  }
+  if (rc != QORDA_OK) return rc;
   const std::int64_t nScen = t.nodes.back();
-  if (int rc = checkSolverNumbers(de); rc != QORDA_OK) return rc;
+  if (!nonlinear && (rc = checkSolverNumbers(de)) != QORDA_OK) return rc;
   const bool integer = integerCount(de) > 0;
   const int method = paramInt(m, kParMethod, 0);
   ProgressRelay relay{&m, &de};
@@ -425,19 +424,23 @@ int solveStochastic(Model& m, int& status) {
     de.cb.progress = relayProgress;
     de.cb.progressData = &relay;
   }
-  int rc = integer ? solveMip(de, status)
-                   : solveLp(de, method >= 1 && method <= 3 ? method : QORDA_METHOD_AUTO, status);
+  if (nonlinear)
+    rc = solveNonlinearEquivalent(m, t, de, status);
+  else
+    rc = integer ? solveMip(de, status)
+                 : solveLp(de, method >= 1 && method <= 3 ? method : QORDA_METHOD_AUTO, status);
   m.progress = de.progress;
   m.progress.status = status;
   // The last word of the solve: its final iteration count.
   SolveRun{&m, integer ? QORDA_LOC_MIP : QORDA_LOC_DUAL}.tick();
   d.status = status;
+  d.deInfo = nonlinearSizes(de, t.objectiveRows);
   if (rc != QORDA_OK && rc != QORDA_ERR_ITERATION_LIMIT && rc != QORDA_ERR_TIME_LIMIT &&
       rc != QORDA_ERR_INTERRUPTED)
     return rc;
   const Solution& sol = de.sol;
   const bool values = integer ? sol.haveMip : sol.haveLp;
-  if (integer && values) solveFixedLp(de);
+  if (integer && values && !nonlinear) solveFixedLp(de);
   const std::vector<double>& x = integer ? sol.mx : sol.x;
   const std::vector<double>& slack = integer ? sol.mslack : sol.slack;
   const std::vector<double>& y = integer ? sol.my : sol.y;
@@ -555,15 +558,22 @@ int deterministicEquivalentModel(const Model& m, Model& target) {
   std::vector<int> vs, rs;
   if (int rc = buildTree(work, t, vs, rs); rc != QORDA_OK) return rc;
   Model de;
-  if (int rc = buildEquivalent(work, t, vs, rs, de); rc != QORDA_OK) return rc;
-  std::vector<int> code, rowBegin, rowLength;
-  std::vector<double> numbers;
-  emitParts(de.objective, code, numbers);
-  const int objLength = static_cast<int>(code.size());
-  for (const RowParts& p : de.rows) {
-    rowBegin.push_back(static_cast<int>(code.size()));
-    emitParts(p, code, numbers);
-    rowLength.push_back(static_cast<int>(code.size()) - rowBegin.back());
+  int rc = buildEquivalent(work, t, vs, rs, de);
+  // Rows that stay nonlinear: the equivalent is written with their lists.
+  if (rc == QORDA_ERR_NOT_SUPPORTED) rc = buildNonlinearEquivalent(work, t, vs, rs, de, false);
+  if (rc != QORDA_OK) return rc;
+  std::vector<int> code = de.code, rowBegin = de.rowBegin, rowLength = de.rowLength;
+  std::vector<double> numbers = de.numbers;
+  int objBegin = de.objBegin, objLength = de.objLength;
+  if (de.code.empty()) {  // linear: lists of the analysed rows
+    emitParts(de.objective, code, numbers);
+    objBegin = 0;
+    objLength = static_cast<int>(code.size());
+    for (const RowParts& p : de.rows) {
+      rowBegin.push_back(static_cast<int>(code.size()));
+      emitParts(p, code, numbers);
+      rowLength.push_back(static_cast<int>(code.size()) - rowBegin.back());
+    }
   }
   std::vector<std::string> varNames, rowNames;
   for (int s = 0; s < t.stages; ++s) {
@@ -576,7 +586,7 @@ int deterministicEquivalentModel(const Model& m, Model& target) {
     for (std::int64_t n = 0; n < t.nodes[k]; ++n) rowNames.push_back(nodeName(baseName(m.rowNames, i, 'R'), n * t.after[k]));
   }
   return loadDerived(m, target, de.nCons, de.varType, de.lower, de.upper, de.rowType, code, numbers,
-                     0, objLength, rowBegin, rowLength, rowNames, varNames);
+                     objBegin, objLength, rowBegin, rowLength, rowNames, varNames);
 }
 
 int scenarioModel(const Model& m, std::int64_t scenario, Model& target) {

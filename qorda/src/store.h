@@ -118,6 +118,7 @@ struct StocData {
   int status = QORDA_STATUS_UNKNOWN;
   double objective = 0.0, infeas = 0.0;
   int deRows = 0, deCols = 0;
+  std::map<int, double> deInfo;  // further information items on the equivalent, by id
   std::vector<double> scenProb;               // per scenario
   std::vector<std::vector<double>> scenParam;  // per scenario, the random variables
   std::vector<std::vector<double>> scenX, scenSlack, scenY, scenD;

@@ -3,6 +3,7 @@
 // callbacks, solves, turns result codes and interrupts into messages and the
 // status word, and has the solution stored into the model.
 #include <algorithm>
+#include <initializer_list>
 
 #include "core/clocks.h"
 #include "core/envstate.h"
@@ -387,13 +388,26 @@ Outcome integerSolve(Step& s) {
   return storeresults_(s.ws, st) ? Outcome::Final : Outcome::Exit;
 }
 
+// The sum of stochastic information items, or -1 when one of them fails.
+std::int32_t stocInfoSum(EnvState& st, std::initializer_list<int> ids) {
+  double sum = 0.0;
+  for (int id : ids) {
+    double v = 0.0;
+    if (_FKXGETSTOCDINFO(model(st), id, 0, v) != 0) return -1;
+    sum += v;
+  }
+  return static_cast<std::int32_t>(sum);
+}
+
 // A stochastic model: the scenario tree's deterministic equivalent is solved by
 // the library; then every scenario is catalogued and scenario 1 loaded.
 Outcome stochasticSolve(Step& s) {
   EnvState& st = s.st;
   int reported = 0;
-  const int method = st.solver.solverKind == 4 && !hasNonlinear(st) && st.params.solvel >= 1 &&
-                             st.params.solvel <= 3
+  const int kind = st.solver.solverKind;
+  const int method = kind == 1   ? 7
+                     : kind == 2 ? 6
+                     : kind == 4 && !hasNonlinear(st) && st.params.solvel >= 1 && st.params.solvel <= 3
                          ? st.params.solvel
                          : 0;
   paramerror_(st, _FKXSETMODELINTPARAMETER(model(st), 6605, method), reported);
@@ -413,9 +427,9 @@ Outcome stochasticSolve(Step& s) {
   auto& counters = st.solver.stoc.deteqSizes;
   counters[0] = _FKXGETSTOCDINFO(model(st), 13236, 0, size) == 0 ? static_cast<std::int32_t>(size) + 1 : -1;
   counters[2] = _FKXGETSTOCDINFO(model(st), 13234, 0, size) == 0 ? static_cast<std::int32_t>(size) : -1;
-  // The library answers only the equivalent's rows and columns; the program
-  // takes linear stochastic models alone, so their nonlinear counts are 0.
-  counters[1] = counters[3] = counters[6] = 0;
+  counters[1] = stocInfoSum(st, {13293, 13252});
+  counters[3] = stocInfoSum(st, {13292, 13256});
+  counters[6] = stocInfoSum(st, {13263, 13264, 13265});
   counters[4] = solveview::figures(st).integerVariableCount > 0 ? -1 : 0;
   counters[5] = -1;
   updateCause(s, rc);
