@@ -4,6 +4,8 @@
 #define QORDA_STOC_H
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -28,6 +30,40 @@ int solveStochastic(Model& m, int& status);
 int deterministicEquivalentModel(const Model& m, Model& target);
 // Scenario `scenario` (0-based) as a one-stage model with its random values put in.
 int scenarioModel(const Model& m, std::int64_t scenario, Model& target);
+
+// The deterministic equivalent's row of constraint i in scenario j.
+using RowOfScenario = std::function<std::int64_t(int, std::int64_t)>;
+
+// Where the chance sets sit in a deterministic equivalent (stoc_chance.cpp): one
+// indicator column per set and scenario from firstColumn on, the relaxed row copies,
+// and the rows added from firstExtraRow on, with the names of the added parts.
+struct ChanceLayout {
+  struct Relaxed {
+    int set, row;
+    std::int64_t scenario;
+    std::size_t deRow;
+    double coef, delta;  // what the relaxation added: coef * indicator + delta
+    int column;
+  };
+  std::int64_t scenarios = 0;
+  int firstColumn = 0, firstExtraRow = 0;
+  std::vector<Relaxed> relaxed;
+  std::vector<std::string> columnNames, rowNames;
+  int column(int set, std::int64_t j) const {
+    return firstColumn + static_cast<int>(set * scenarios + j);
+  }
+};
+
+// The rows the equivalent repeats per scenario: chance-set members and rows with a
+// random variable of stage 0.
+std::vector<char> perScenarioRows(const Model& m);
+// Adds the indicators, relaxed rows, probability rows and weights to de.
+int addChanceSets(Model& m, const RowOfScenario& rowOf, std::int64_t scenarios, Model& de,
+                  ChanceLayout& out);
+// Per set and scenario the rows violated and the largest violation, from the
+// equivalent's values; the chance rows' own slacks go into the scenario slacks.
+void chanceResults(Model& m, const ChanceLayout& c, const std::vector<double>& x,
+                   const std::vector<double>& slack);
 
 }  // namespace qorda
 

@@ -100,6 +100,18 @@ struct StocDist {
   std::array<double, 3> args{};
 };
 
+// A chance-constrained set (stoc_chance.cpp): its sense ('G' the scenarios that satisfy
+// all its rows have at least the probability, 'L' at most), its constraints, target
+// probability and objective weight; after a solve, per scenario the number of its rows
+// the scenario violates and the largest violation.
+struct ChanceSet {
+  char sense = 'G';
+  std::vector<int> rows;
+  double probability = 0.0, weight = 0.0;
+  std::vector<int> violated;
+  std::vector<double> worst;
+};
+
 // The stochastic data of a model, its scenario tree and the results per scenario.
 struct StocData {
   int stages = 0;
@@ -108,6 +120,7 @@ struct StocData {
   std::vector<double> paramValue;
   std::vector<StocDist> dists;
   std::vector<int> sampleSizes;
+  std::vector<ChanceSet> chance;
   // Results of KXsolveSP.
   bool solved = false;
   int status = QORDA_STATUS_UNKNOWN;

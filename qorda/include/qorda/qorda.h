@@ -50,7 +50,9 @@ enum {
                                        more in magnitude (or not a number) for Clp or Cbc */
   QORDA_ERR_STOC_DATA = 2060,       /* stochastic data inconsistent with the model */
   QORDA_ERR_TOO_MANY_SCENARIOS = 2061, /* the scenario tree passes stochastic param 6613 */
-  QORDA_ERR_STOC_UNBOUND = 2062     /* a random variable has no distribution */
+  QORDA_ERR_STOC_UNBOUND = 2062,    /* a random variable has no distribution */
+  QORDA_ERR_CHANCE_UNBOUNDED = 2071 /* a chance row has no big M: an unbounded column
+                                       (KXgetErrorRowIndex names the row) */
 };
 
 /* ---- Solution status codes -------------------------------------------------------- */
@@ -384,6 +386,9 @@ QORDA_API int KXloadVariableStages(KXmodel model, const int* stages);
 QORDA_API int KXloadConstraintStages(KXmodel model, const int* stages);
 /* The random variables: stage codes -(s+1) ended by -1 (the count), and their values. */
 QORDA_API int KXloadStocParData(KXmodel model, const int* stageCodes, const double* values);
+/* The same with the count given: the code of a random variable of stage 0 is -1 too. */
+QORDA_API int KXloadStocParDataN(KXmodel model, int count, const int* stageCodes,
+                                 const double* values);
 /* One independent parametric distribution (sampler codes) for random variable param. */
 QORDA_API int KXaddContinuousIndep(KXmodel model, int param, int distribution, int nParams,
                                    const double* params);
@@ -422,6 +427,22 @@ QORDA_API int KXgetScenarioReducedCost(KXmodel model, int scenario, double* d);
 QORDA_API KXmodel KXgetDeteqModel(KXmodel model, int variant, int* errorCode);
 QORDA_API KXmodel KXgetDeteqModelPtr(KXmodel model, int variant, int* errorCode);
 QORDA_API KXmodel KXgetScenarioModel(KXmodel model, int scenario, int* errorCode);
+
+/* ---- Chance-constrained sets (stoc_chance.cpp; README "Chance-constrained sets") -----
+   A set of constraints (0-based) that must hold together in scenarios whose probability
+   is at least (sense 'G') the given one; sense 'L' (at most) is refused by KXsolveSP with
+   QORDA_ERR_NOT_SUPPORTED. A nonzero weight w also charges w times the probability of
+   the scenarios where the set is relaxed to the objective (in its sense). Sets are
+   numbered from 0 in the order added; KXsetNumStages drops them. Information 13299
+   (KXgetInfo, int) is their number. */
+enum { QORDA_INFO_CHANCE_SETS = 13299, QORDA_CCP_VIOLATED_ROWS = 13311, QORDA_CCP_VIOLATION = 11203 };
+QORDA_API int KXaddChanceConstraint(KXmodel model, int sense, int nRows, const int* rows,
+                                    double probability, double weight);
+QORDA_API int KXgetChanceConstraint(KXmodel model, int set, int* sense, int* nRows, int* rows,
+                                    double* probability, double* weight);
+/* After KXsolveSP, per set and scenario: 13311 the number of the set's rows the
+   scenario violates (int), 11203 the largest violation (double). */
+QORDA_API int KXgetStocCCPInfo(KXmodel model, int id, int set, int scenario, void* result);
 
 /* ---- Distribution sampler ---------------------------------------------------------
    Distribution codes 701 binomial (n, p), 704 negative binomial (r, p), 705 geometric
