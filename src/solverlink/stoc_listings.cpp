@@ -13,6 +13,7 @@
 #include "frontend/console.h"
 #include "frontend/hooks.h"
 #include "solverlink/solve_view.h"
+#include "solverlink/stoc_ccp_report.h"
 #include "solverlink/stoc_report_text.h"
 
 namespace zolma {
@@ -220,6 +221,7 @@ void shospdata_(Workspace& ws, EnvState& st) {
   distributions(ws, st);
   randomVariables(ws, st);
   bindings(ws, st);
+  shoccpsets_(ws, st);
   printb_(st, st.con.currentOutput);
 }
 
