@@ -1019,8 +1019,13 @@ QUIT
  [Error Code:  191]
  
   The QORDA API returned the following error code:        2012
-  QORDA API routine: KXaddChanceConstraint
+  QORDA API routine: KXsolveSP
   The model needs a solver this library does not provide.
+ 
+ 
+ [Error Code:  193]
+ 
+  A solution is not available for this model.
  
 : ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :  
  [Error Code:  324]
@@ -1031,11 +1036,13 @@ QUIT
     DEM
  
 : ? ? ? ? ? :  
- [Error Code:  191]
+ [Error Code:  340]
  
-  The QORDA API returned the following error code:        2012
-  QORDA API routine: KXaddChanceConstraint
-  The model needs a solver this library does not provide.
+  The chance-constrained row:
+ 
+      R1
+ 
+  does not contain any random variables.
  
 :  
    Parameter        Old Value     New Value
