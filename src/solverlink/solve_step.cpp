@@ -416,7 +416,9 @@ Outcome stochasticSolve(Step& s) {
   // The library answers only the equivalent's rows and columns; the program
   // takes linear stochastic models alone, so their nonlinear counts are 0.
   counters[1] = counters[3] = counters[6] = 0;
-  counters[4] = solveview::figures(st).integerVariableCount > 0 ? -1 : 0;
+  // Chance sets add an integer indicator per scenario, which the library does not count.
+  const bool integers = solveview::figures(st).integerVariableCount > 0 || st.model.chanceSetNames.nameCount > 0;
+  counters[4] = integers ? -1 : 0;
   counters[5] = -1;
   updateCause(s, rc);
   if (rc != 0) {

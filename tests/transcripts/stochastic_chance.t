@@ -53,7 +53,7 @@ QUIT
                                      Core          Deteq
   Total variables:                      2              6
   Nonlinear variables:                  0              0
-  Integer variables:                    0              0
+  Integer variables:                    0            N/A
  
   Total constraints:                    4             11
   Nonlinear constraints:                0              0
@@ -180,7 +180,7 @@ QUIT
                                      Core          Deteq
   Total variables:                      2              6
   Nonlinear variables:                  0              0
-  Integer variables:                    0              0
+  Integer variables:                    0            N/A
  
   Total constraints:                    4             11
   Nonlinear constraints:                0              0
