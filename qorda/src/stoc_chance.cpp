@@ -160,7 +160,7 @@ int addChanceSets(Model& m, const RowOfScenario& rowOf, std::int64_t scenarios, 
       p.cols.push_back(out.column(static_cast<int>(k), j));
       p.coefs.push_back(d.scenProb[static_cast<std::size_t>(j)]);
     }
-    p.constant = -d.chance[k].probability + 1e-9;
+    p.constant = -d.chance[k].probability;
     extra.push_back(std::move(p));
     extraType.push_back('G');
     out.rowNames.push_back("_CCP" + std::to_string(k + 1));

@@ -11,6 +11,8 @@ Figures of the cases (glpsol, by this enumeration):
   weighted MIN, target 0.5, weight 300: scenarios {2,4} (p 0.6), X 110, Y 60,
            620 + 300 x 0.4 = 740
   hit      MAX, an equality row, target 0.6: scenario {1} alone, X 55, Y 35, 235
+  tenths   ten scenarios of 0.1 (D = 10 .. 100), target 0.7: the seven smallest
+           demands, X 70, objective 140 (seven tenths must reach 0.7 in floating point)
 Usage: check_chance.py ZOLMA"""
 import itertools
 import os
@@ -41,6 +43,13 @@ CASES = [
          random=["T"],
          scenarios=[(0.6, [90]), (0.2, [120]), (0.1, [60]), (0.1, [150])],
          target=0.6, weight=0.0),
+    dict(name="tenths", sense="MIN", objective="2 * X",
+         bounds={"X": (0, 500)},
+         rows={},
+         chance={"COVER": "X >= D"},
+         random=["D"],
+         scenarios=[(0.1, [10 * k]) for k in range(1, 11)],
+         target=0.7, weight=0.0),
 ]
 
 
