@@ -187,10 +187,14 @@ void chanceResults(Model& m, const ChanceLayout& c, const std::vector<double>& x
                    const std::vector<double>& slack) {
   StocData& d = m.stoc;
   for (ChanceSet& s : d.chance) {
+    s.violated.clear();
+    s.worst.clear();
+  }
+  if (x.empty() || slack.empty()) return;  // no values: no figures (2011 when asked)
+  for (ChanceSet& s : d.chance) {
     s.violated.assign(static_cast<std::size_t>(c.scenarios), 0);
     s.worst.assign(static_cast<std::size_t>(c.scenarios), 0.0);
   }
-  if (x.empty() || slack.empty()) return;
   for (const ChanceLayout::Relaxed& r : c.relaxed) {
     const double z = r.coef != 0.0 ? x[static_cast<std::size_t>(r.column)] : 0.0;
     const double own = slack[r.deRow] + r.coef * z + r.delta;  // the row's slack unrelaxed
