@@ -11,6 +11,9 @@ Figures of the cases (glpsol, by this enumeration):
   weighted MIN, target 0.5, weight 300: scenarios {2,4} (p 0.6), X 110, Y 60,
            620 + 300 x 0.4 = 740
   hit      MAX, an equality row, target 0.6: scenario {1} alone, X 55, Y 35, 235
+  limit    MAX, a '<=' row, target 0.5, weight 100: holding X + Y <= 90 in scenarios 1,
+           2 and 4 (p 0.9) gives X 55, Y 35, 235 - 100 x 0.1 = 225 (without scenario
+           1 at most 0.4 is held; holding 3 too needs X + Y <= 60: 160)
   tenths   ten scenarios of 0.1 (D = 10 .. 100), target 0.7: the seven smallest
            demands, X 70, objective 140 (seven tenths must reach 0.7 in floating point)
 Usage: check_chance.py ZOLMA"""
@@ -43,6 +46,13 @@ CASES = [
          random=["T"],
          scenarios=[(0.6, [90]), (0.2, [120]), (0.1, [60]), (0.1, [150])],
          target=0.6, weight=0.0),
+    dict(name="limit", sense="MAX", objective="3 * X + 2 * Y",
+         bounds={"X": (0, 100), "Y": (0, 100)},
+         rows={"SPREAD": "X - Y <= 20"},
+         chance={"TOTAL": "X + Y <= T"},
+         random=["T"],
+         scenarios=[(0.6, [90]), (0.2, [120]), (0.1, [60]), (0.1, [150])],
+         target=0.5, weight=100.0),
     dict(name="tenths", sense="MIN", objective="2 * X",
          bounds={"X": (0, 500)},
          rows={},
