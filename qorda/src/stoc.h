@@ -35,8 +35,9 @@ int scenarioModel(const Model& m, std::int64_t scenario, Model& target);
 using RowOfScenario = std::function<std::int64_t(int, std::int64_t)>;
 
 // Where the chance sets sit in a deterministic equivalent (stoc_chance.cpp): one
-// indicator column per set and scenario from firstColumn on, the relaxed row copies,
-// and the rows added from firstExtraRow on, with the names of the added parts.
+// indicator column per set and scenario from firstColumn on (then the breaking columns
+// of at-most sets), the member rows' copies, and the rows added from firstExtraRow
+// on, with the names of the added columns and rows.
 struct ChanceLayout {
   struct Relaxed {
     int set, row;
@@ -44,6 +45,7 @@ struct ChanceLayout {
     std::size_t deRow;
     double coef, delta;  // what the relaxation added: coef * indicator + delta
     int column;
+    double tolerance;    // the violation below which the row holds
   };
   std::int64_t scenarios = 0;
   int firstColumn = 0, firstExtraRow = 0;

@@ -100,6 +100,104 @@ std::vector<char> perScenarioRows(const Model& m) {
   return flags;
 }
 
+namespace {
+
+// The parts added to the equivalent besides the relaxed copies: binary columns and
+// rows, each with its name.
+struct Additions {
+  Model& de;
+  ChanceLayout& out;
+  std::vector<RowParts> rows;
+  std::vector<char> types;
+
+  int binary(const std::string& name) {
+    de.varType.push_back('B');
+    de.lower.push_back(0.0);
+    de.upper.push_back(1.0);
+    de.start.push_back(0.0);
+    de.startSet.push_back(0);
+    out.columnNames.push_back(name);
+    return de.nVars++;
+  }
+  void row(RowParts p, char type, const std::string& name) {
+    rows.push_back(std::move(p));
+    types.push_back(type);
+    out.rowNames.push_back(name);
+  }
+};
+
+// The violation below which a row counts as holding.
+double tolerance(const RowParts& p) { return kViolationTolerance * std::max(1.0, std::fabs(p.constant)); }
+
+// An at-least set: copy r of row i in scenario j is relaxed by the scenario's
+// indicator z (an equality gets a second copy for its other side).
+bool enforceWhenChosen(const Model& m, int i, std::int64_t j, std::size_t r, int z, Additions& a,
+                       ChanceLayout::Relaxed& x) {
+  Model& de = a.de;
+  const char type = m.rowType[static_cast<std::size_t>(i)];
+  if (type == 'E') {
+    RowParts other = de.rows[r];
+    double c = 0.0, dl = 0.0;
+    if (!relax(other, 'G', de, z, c, dl)) return false;
+    a.row(std::move(other), 'G', rowBase(m, i) + scenarioSuffix(j) + "_G");
+  }
+  if (type != 'N' && !relax(de.rows[r], type == 'E' ? 'L' : type, de, z, x.coef, x.delta)) return false;
+  if (type == 'E') de.rowType[r] = 'L';
+  return true;
+}
+
+// An at-most set: copy r of row i is not enforced; each side on which it can be broken
+// gets a binary u that, at 1, holds it broken by 10 times the tolerance: f >= eps for
+// the upper side of a '<=' row (f - eps + M (1 - u) >= 0), f <= -eps for the lower side
+// of a '>=' row (f + eps - M (1 - u) <= 0), both sides for an equality. The breaking
+// binaries are added to `breaks`.
+bool breakWhenChosen(const Model& m, int i, std::int64_t j, std::size_t r, Additions& a,
+                     std::vector<int>& breaks) {
+  Model& de = a.de;
+  const char type = m.rowType[static_cast<std::size_t>(i)];
+  const RowParts f = de.rows[r];
+  de.rowType[r] = 'N';
+  const double eps = 10.0 * tolerance(f);
+  for (const char side : {'U', 'D'}) {
+    if ((side == 'U' && type == 'G') || (side == 'D' && type == 'L') || type == 'N') continue;
+    double extreme = 0.0;  // -min f (upper side) or max f (lower side)
+    if (!boxExtreme(f, de, side == 'U' ? -1 : 1, extreme)) return false;
+    const double big = std::max(0.0, extreme + eps);
+    const std::string name = rowBase(m, i) + scenarioSuffix(j) + (side == 'U' ? "_BU" : "_BD");
+    const int u = a.binary(name);
+    RowParts b = f;
+    b.cols.push_back(u);
+    b.coefs.push_back(side == 'U' ? -big : big);
+    b.constant += side == 'U' ? big - eps : eps - big;
+    a.row(std::move(b), side == 'U' ? 'G' : 'L', name);
+    breaks.push_back(u);
+  }
+  return true;
+}
+
+// Row `set`: the probability of the chosen scenarios reaches p (at-least sets) or 1 - p
+// (at-most sets, whose chosen scenarios break the set); a weight charges the
+// probability of the scenarios not chosen, in the objective's own sense.
+void probabilityRow(const Model& m, int k, Additions& a) {
+  const ChanceSet& s = m.stoc.chance[static_cast<std::size_t>(k)];
+  RowParts p;
+  for (std::int64_t j = 0; j < a.out.scenarios; ++j) {
+    p.cols.push_back(a.out.column(k, j));
+    p.coefs.push_back(m.stoc.scenProb[static_cast<std::size_t>(j)]);
+  }
+  p.constant = s.sense == 'L' ? -(1.0 - s.probability) : -s.probability;
+  a.row(std::move(p), 'G', "_CCP" + std::to_string(k + 1));
+  const double w = s.weight * (m.objSense == -1 ? -1.0 : 1.0);
+  if (w == 0.0) return;
+  a.de.objective.constant += w;
+  for (std::int64_t j = 0; j < a.out.scenarios; ++j) {
+    a.de.objective.cols.push_back(a.out.column(k, j));
+    a.de.objective.coefs.push_back(-w * m.stoc.scenProb[static_cast<std::size_t>(j)]);
+  }
+}
+
+}  // namespace
+
 int addChanceSets(Model& m, const RowOfScenario& rowOf, std::int64_t scenarios, Model& de,
                   ChanceLayout& out) {
   StocData& d = m.stoc;
@@ -107,77 +205,49 @@ int addChanceSets(Model& m, const RowOfScenario& rowOf, std::int64_t scenarios, 
   out.scenarios = scenarios;
   out.firstColumn = de.nVars;
   if (d.chance.empty()) return QORDA_OK;
-  for (const ChanceSet& s : d.chance)
-    if (!validSense(s.sense) || s.sense == 'L') return QORDA_ERR_NOT_SUPPORTED;
-  const std::int64_t added = static_cast<std::int64_t>(d.chance.size()) * scenarios;
-  if (de.nVars + added > 100000000) return QORDA_ERR_TOO_MANY_SCENARIOS;
-  for (std::size_t k = 0; k < d.chance.size(); ++k) {
-    for (std::int64_t j = 0; j < scenarios; ++j) {
-      de.varType.push_back('B');
-      de.lower.push_back(0.0);
-      de.upper.push_back(1.0);
-      de.start.push_back(0.0);
-      de.startSet.push_back(0);
-      out.columnNames.push_back("_CCP" + std::to_string(k + 1) + scenarioSuffix(j));
-    }
+  std::int64_t added = static_cast<std::int64_t>(d.chance.size()) * scenarios;
+  for (const ChanceSet& s : d.chance) {
+    if (!validSense(s.sense)) return QORDA_ERR_STOC_DATA;
+    if (s.sense == 'L') added += 2 * static_cast<std::int64_t>(s.rows.size()) * scenarios;
   }
-  de.nVars += static_cast<int>(added);
-  // The rows: each copy relaxed by its scenario's indicator; an equality also gets a
-  // second copy for its other side.
-  std::vector<RowParts> extra;
-  std::vector<char> extraType;
+  if (de.nVars + added > 100000000) return QORDA_ERR_TOO_MANY_SCENARIOS;
+  Additions a{de, out, {}, {}};
+  for (std::size_t k = 0; k < d.chance.size(); ++k)
+    for (std::int64_t j = 0; j < scenarios; ++j) a.binary("_CCP" + std::to_string(k + 1) + scenarioSuffix(j));
   for (std::size_t k = 0; k < d.chance.size(); ++k) {
+    const bool atMost = d.chance[k].sense == 'L';
+    std::vector<std::vector<int>> breaks(static_cast<std::size_t>(scenarios));
     for (int i : d.chance[k].rows) {
-      const char type = m.rowType[static_cast<std::size_t>(i)];
       for (std::int64_t j = 0; j < scenarios; ++j) {
         const auto r = static_cast<std::size_t>(rowOf(i, j));
         const int z = out.column(static_cast<int>(k), j);
-        ChanceLayout::Relaxed x{static_cast<int>(k), i, j, r, 0.0, 0.0, z};
-        if (type == 'E') {
-          RowParts other = de.rows[r];
-          double c = 0.0, dl = 0.0;
-          if (!relax(other, 'G', de, z, c, dl)) {
-            m.errorRow = i;
-            return QORDA_ERR_CHANCE_UNBOUNDED;
-          }
-          extra.push_back(std::move(other));
-          extraType.push_back('G');
-          out.rowNames.push_back(rowBase(m, i) + scenarioSuffix(j) + "_G");
-        }
-        if (type != 'N' && !relax(de.rows[r], type == 'E' ? 'L' : type, de, z, x.coef, x.delta)) {
+        ChanceLayout::Relaxed x{static_cast<int>(k), i, j, r, 0.0, 0.0, z, tolerance(de.rows[r])};
+        const bool ok = atMost ? breakWhenChosen(m, i, j, r, a, breaks[static_cast<std::size_t>(j)])
+                               : enforceWhenChosen(m, i, j, r, z, a, x);
+        if (!ok) {
           m.errorRow = i;
           return QORDA_ERR_CHANCE_UNBOUNDED;
         }
-        if (type == 'E') de.rowType[r] = 'L';
         out.relaxed.push_back(x);
       }
     }
-  }
-  // One row per set: the probability of the enforced scenarios reaches the target.
-  for (std::size_t k = 0; k < d.chance.size(); ++k) {
-    RowParts p;
-    for (std::int64_t j = 0; j < scenarios; ++j) {
-      p.cols.push_back(out.column(static_cast<int>(k), j));
-      p.coefs.push_back(d.scenProb[static_cast<std::size_t>(j)]);
-    }
-    p.constant = -d.chance[k].probability;
-    extra.push_back(std::move(p));
-    extraType.push_back('G');
-    out.rowNames.push_back("_CCP" + std::to_string(k + 1));
-    // A weight charges the probability of the relaxed scenarios to the objective, in
-    // the objective's own sense: w * sum_j p_j (1 - z_j).
-    const double w = d.chance[k].weight * (m.objSense == -1 ? -1.0 : 1.0);
-    if (w == 0.0) continue;
-    de.objective.constant += w;
-    for (std::int64_t j = 0; j < scenarios; ++j) {
-      de.objective.cols.push_back(out.column(static_cast<int>(k), j));
-      de.objective.coefs.push_back(-w * d.scenProb[static_cast<std::size_t>(j)]);
+    // A chosen scenario of an at-most set breaks at least one row: z <= sum of u.
+    for (std::int64_t j = 0; atMost && j < scenarios; ++j) {
+      RowParts link;
+      link.cols.push_back(out.column(static_cast<int>(k), j));
+      link.coefs.push_back(1.0);
+      for (int u : breaks[static_cast<std::size_t>(j)]) {
+        link.cols.push_back(u);
+        link.coefs.push_back(-1.0);
+      }
+      a.row(std::move(link), 'L', "_CCP" + std::to_string(k + 1) + scenarioSuffix(j) + "_BRK");
     }
   }
+  for (std::size_t k = 0; k < d.chance.size(); ++k) probabilityRow(m, static_cast<int>(k), a);
   out.firstExtraRow = de.nCons;
-  for (std::size_t e = 0; e < extra.size(); ++e) {
-    de.rows.push_back(std::move(extra[e]));
-    de.rowType.push_back(extraType[e]);
+  for (std::size_t e = 0; e < a.rows.size(); ++e) {
+    de.rows.push_back(std::move(a.rows[e]));
+    de.rowType.push_back(a.types[e]);
   }
   de.nCons = static_cast<int>(de.rows.size());
   return QORDA_OK;
@@ -204,7 +274,7 @@ void chanceResults(Model& m, const ChanceLayout& c, const std::vector<double>& x
     if (static_cast<std::size_t>(r.row) < sl.size()) sl[static_cast<std::size_t>(r.row)] = own;
     ChanceSet& s = d.chance[static_cast<std::size_t>(r.set)];
     const auto j = static_cast<std::size_t>(r.scenario);
-    if (v > kViolationTolerance * std::max(1.0, std::fabs(rhsOf(m, r.row)))) ++s.violated[j];
+    if (v > r.tolerance) ++s.violated[j];
     s.worst[j] = std::max(s.worst[j], std::max(v, 0.0));
   }
 }

@@ -1,6 +1,6 @@
 // Chance-constrained sets through the KX API: a one-stage model whose random
 // variable belongs to stage 0, the optimum of the indicator formulation, the
-// figures per scenario, weights, the listed equivalent and the refusals.
+// figures per scenario, at-most sets, weights, the listed equivalent and the refusals.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -125,11 +125,20 @@ TEST_F(ChanceTest, NewStagesDropTheSets) {
   EXPECT_EQ(KXgetChanceConstraint(model, 0, nullptr, nullptr, nullptr, nullptr, nullptr), QORDA_ERR_BAD_INDEX);
 }
 
-TEST_F(ChanceTest, AtMostSetsAreRefusedBySolve) {
-  loadOrder();
+// At most 0.5 for Q <= D: Q must pass D in scenarios of probability 0.5 or more.
+// Passing 100 (then 60 too, 0.8) costs about 500, passing only 60 (0.3) is too
+// little; Q exceeds 100 by the strictness 1e-5 x 100.
+TEST_F(ChanceTest, AtMostSetIsBrokenInScenariosOfTheMissingProbability) {
+  loadOrder(200.0, "L");
   addSet('L', 0.5, 0.0);
-  int status = 0;
-  EXPECT_EQ(KXsolveSP(model, &status), QORDA_ERR_NOT_SUPPORTED);
+  EXPECT_NEAR(solve(), 500.0, 0.01);
+  std::vector<int> violated;
+  for (int j = 0; j < 3; ++j) {
+    int v = -1;
+    ASSERT_EQ(KXgetStocCCPInfo(model, 13311, 0, j, &v), 0);
+    violated.push_back(v);
+  }
+  EXPECT_EQ(violated, std::vector<int>({1, 1, 0}));
 }
 
 TEST_F(ChanceTest, EquivalentNamesTheIndicatorsAndTheProbabilityRow) {

@@ -1016,16 +1016,9 @@ QUIT
   A solution is not available for this model.
  
 : ? ? ? ? ? ? ? ? :  
- [Error Code:  191]
+ [Error Code:   82]
  
-  The QORDA API returned the following error code:        2012
-  QORDA API routine: KXsolveSP
-  The model needs a solver this library does not provide.
- 
- 
- [Error Code:  193]
- 
-  A solution is not available for this model.
+  Unbounded solution.
  
 : ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :  
  [Error Code:  324]

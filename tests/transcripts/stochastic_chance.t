@@ -914,7 +914,7 @@ QUIT
   Chance-constrained programs can currently have only one stage.
  
 : 
-=== '<=' sets are refused by the solver library
+=== a '<=' set (covered with probability at most 0.75): ordering nothing costs 0
 --- input
 SET TERSEO 1
 MODEL:
@@ -949,17 +949,11 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
- 
- [Error Code:  191]
- 
-  The QORDA API returned the following error code:        2012
-  QORDA API routine: KXsolveSP
-  The model needs a solver this library does not provide.
- 
- 
- [Error Code:  193]
- 
-  A solution is not available for this model.
+  Global optimal solution found.
+  Objective value:                             0.0000000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.02
  
 : 
 === a chance row whose column has no upper bound cannot be relaxed

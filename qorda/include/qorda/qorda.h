@@ -430,9 +430,9 @@ QORDA_API KXmodel KXgetScenarioModel(KXmodel model, int scenario, int* errorCode
 
 /* ---- Chance-constrained sets (stoc_chance.cpp; README "Chance-constrained sets") -----
    A set of constraints (0-based) that must hold together in scenarios whose probability
-   is at least (sense 'G') the given one; sense 'L' (at most) is refused by KXsolveSP with
-   QORDA_ERR_NOT_SUPPORTED. A nonzero weight w also charges w times the probability of
-   the scenarios where the set is relaxed to the objective (in its sense). Sets are
+   is at least (sense 'G') or at most (sense 'L') the given one. A nonzero weight w also
+   charges w times the probability of the scenarios the set's indicator leaves free to
+   the objective (in its sense). Sets are
    numbered from 0 in the order added; KXsetNumStages drops them. Information 13299
    (KXgetInfo, int) is their number. */
 enum { QORDA_INFO_CHANCE_SETS = 13299, QORDA_CCP_VIOLATED_ROWS = 13311, QORDA_CCP_VIOLATION = 11203 };

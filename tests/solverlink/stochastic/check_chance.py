@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Chance-constrained models solved by zolma and, independently, by enumeration:
-for every subset of scenarios whose probability reaches the set's target, the rows
-of the set are enforced in exactly those scenarios and the resulting linear program
+for every subset of scenarios whose probability reaches the set's target (or, for an
+at-most set, 1 - target), the rows of the set are enforced (broken) in exactly those
+scenarios and the resulting linear program
 is solved by glpsol; the best of them (with the weight times the probability of the
 scenarios left out added in the objective's sense) is the optimum. zolma's objective
 and first-stage values must agree, and so must those of its GEN listing typed back.
@@ -14,6 +15,8 @@ Figures of the cases (glpsol, by this enumeration):
   limit    MAX, a '<=' row, target 0.5, weight 100: holding X + Y <= 90 in scenarios 1,
            2 and 4 (p 0.9) gives X 55, Y 35, 235 - 100 x 0.1 = 225 (without scenario
            1 at most 0.4 is held; holding 3 too needs X + Y <= 60: 160)
+  atmost   MIN, X + Y <= T held with probability at most 0.3: broken (X + Y > T) in
+           scenarios 1 and 3 (p 0.7), X 0, Y 90 and a strictness, objective 180
   tenths   ten scenarios of 0.1 (D = 10 .. 100), target 0.7: the seven smallest
            demands, X 70, objective 140 (seven tenths must reach 0.7 in floating point)
 Usage: check_chance.py ZOLMA"""
@@ -53,6 +56,14 @@ CASES = [
          random=["T"],
          scenarios=[(0.6, [90]), (0.2, [120]), (0.1, [60]), (0.1, [150])],
          target=0.5, weight=100.0),
+    dict(name="atmost", sense="MIN", objective="3 * X + 2 * Y",
+         bounds={"X": (0, 100), "Y": (0, 100)},
+         rows={"SPREAD": "X - Y <= 20"},
+         chance={"TOTAL": "X + Y <= T"},
+         broken={"TOTAL": "X + Y >= T"},
+         random=["T"],
+         scenarios=[(0.6, [90]), (0.2, [120]), (0.1, [60]), (0.1, [150])],
+         target=0.3, weight=0.0),
     dict(name="tenths", sense="MIN", objective="2 * X",
          bounds={"X": (0, 500)},
          rows={},
@@ -70,13 +81,16 @@ def substituted(row, names, values):
 
 
 def mathprog(case, enforced):
+    """The LP of the scenarios chosen: their rows enforced, or broken (an at-most set,
+    without the strictness, which moves the optimum by less than the comparison's
+    tolerance)."""
     lines = ["var %s >= %s, <= %s;" % (v, lo, up) for v, (lo, up) in case["bounds"].items()]
     lines.append("%s obj: %s;" % ("minimize" if case["sense"] == "MIN" else "maximize",
                                   case["objective"]))
     for name, row in case["rows"].items():
         lines.append("s.t. %s: %s;" % (name, row.replace(" = ", " == ")))
     for j in enforced:
-        for name, row in case["chance"].items():
+        for name, row in case.get("broken", case["chance"]).items():
             text = substituted(row, case["random"], case["scenarios"][j][1])
             lines.append("s.t. %s_%d: %s;" % (name, j, text.replace(" = ", " == ")))
     lines.append("solve;")
@@ -106,7 +120,8 @@ def enumerated(case):
     n = len(case["scenarios"])
     for size in range(n + 1):
         for enforced in itertools.combinations(range(n), size):
-            if sum(case["scenarios"][j][0] for j in enforced) < case["target"] - 1e-9:
+            need = 1.0 - case["target"] if "broken" in case else case["target"]
+            if sum(case["scenarios"][j][0] for j in enforced) < need - 1e-9:
                 continue
             r = glpsol(mathprog(case, enforced))
             if r is None:
@@ -135,7 +150,8 @@ def zolma_model(case):
     lines.append("@SPTABLEINST( 'OUTCOMES', 'DRAW');")
     lines.append("@SPTABLERNDV( 'DRAW', %s);" % ", ".join(case["random"]))
     weight = ", %r" % case["weight"] if case["weight"] else ""
-    lines.append("@SPCHANCE( 'SET1', '>=', %r%s);" % (case["target"], weight))
+    lines.append("@SPCHANCE( 'SET1', '%s', %r%s);" % ("<=" if "broken" in case else ">=",
+                                                    case["target"], weight))
     for name in case["chance"]:
         lines.append("@SPCHANCE( 'SET1', %s);" % name)
     lines.append("END")
