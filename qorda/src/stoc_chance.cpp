@@ -1,8 +1,10 @@
 // Chance-constrained sets of a stochastic program: the calls that load and report
 // them, and their part of the deterministic equivalent. Each set gets one binary
-// indicator per scenario; an indicator at 1 enforces the set's rows in that scenario,
-// at 0 it relaxes them by a big M taken from the column bounds, and the
-// probability-weighted indicators must reach the set's target probability.
+// indicator per scenario. For an at-least set an indicator at 1 enforces the set's
+// rows in that scenario, at 0 it relaxes them by a big M taken from the column
+// bounds, and the probability-weighted indicators must reach the target; for an
+// at-most set an indicator at 1 breaks one of the rows, and the indicators must
+// reach one minus the target.
 #include <algorithm>
 #include <cmath>
 #include <string>
