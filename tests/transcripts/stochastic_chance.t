@@ -6,7 +6,10 @@
 # (probability 0.9) needs X = 110, Y = 90 and costs 440 + 270 = 710; covering 1, 3
 # and 4 (0.8) needs Y = 120 and costs 800; no cheaper subset reaches 0.75. So the
 # optimum is 710, the set holds with probability 0.9 and only scenario 1 violates it
-# (COVY: 90 - 120 = -30).
+# (COVY: 90 - 120 = -30). The same rows in a '<=' set (held with probability at
+# most 0.75) let nothing be ordered: cost 0, the demands covered with probability 0.
+# A member row whose relaxation needs an infinite bound (LIM: X <= DX + 100 needs X's
+# upper bound) stops the solve with the library's code 2071.
 === the chance set is met in scenarios of probability 0.9 at cost 710
 --- input
 MODEL:
