@@ -87,6 +87,7 @@ bool intInfo(const Model& m, int id, int& v) {
     case QORDA_INFO_MIP_NODES: v = s.mipNodes; return true;
     case QORDA_INFO_MIP_ITERS: v = s.mipIters; return true;
     case QORDA_INFO_MODEL_TYPE: v = modelType(m); return true;
+    case QORDA_INFO_CHANCE_SETS: v = static_cast<int>(m.stoc.chance.size()); return true;
     default: return false;
   }
 }

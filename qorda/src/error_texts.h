@@ -45,6 +45,9 @@ constexpr ErrorText kErrorTexts[] = {
     {QORDA_ERR_TOO_MANY_SCENARIOS, "The scenario tree has too many scenarios."},
     {QORDA_ERR_STOC_UNBOUND, "A random variable has no distribution."},
     {QORDA_ERR_SMPS_ENTRY, "SMPS cannot express an entry that depends on two independent distributions."},
+    {QORDA_ERR_CHANCE_UNBOUNDED,
+     "A chance-constrained row holds an unbounded column: it cannot be relaxed in a "
+     "scenario."},
 };
 
 }  // namespace qorda

@@ -83,17 +83,24 @@ int KXloadConstraintStages(KXmodel h, const int* stages) {
 }
 
 int KXloadStocParData(KXmodel h, const int* codes, const double* values) {
+  if (!codes) return QORDA_ERR_BAD_ARGUMENT;
+  int n = 0;
+  while (codes[n] != -1) ++n;
+  return KXloadStocParDataN(h, n, codes, values);
+}
+
+int KXloadStocParDataN(KXmodel h, int n, const int* codes, const double* values) {
   int rc = QORDA_OK;
   Model* m = loadedModel(h, rc);
   if (!m) return rc;
-  if (!codes) return QORDA_ERR_BAD_ARGUMENT;
+  if (n < 0 || (n > 0 && !codes)) return QORDA_ERR_BAD_ARGUMENT;
   StocData& d = m->stoc;
   return guarded([&] {
     d.paramStage.clear();
     d.paramValue.clear();
-    for (int k = 0; codes[k] != -1; ++k) {
+    for (int k = 0; k < n; ++k) {
       const int s = -codes[k] - 1;
-      if (s < 1 || s >= d.stages) return QORDA_ERR_BAD_ARGUMENT;
+      if (s < 0 || s >= d.stages) return QORDA_ERR_BAD_ARGUMENT;
       d.paramStage.push_back(s);
       d.paramValue.push_back(values ? values[k] : 0.0);
     }
@@ -129,7 +136,7 @@ int KXaddDiscreteBlocks(KXmodel h, int stage, int blocks, const double* probs, c
   Model* m = loadedModel(h, rc);
   if (!m) return rc;
   StocData& d = m->stoc;
-  if (stage < 1 || stage >= d.stages || blocks < 1 || !probs || !starts || !params || !values)
+  if (stage < 0 || stage >= d.stages || blocks < 1 || !probs || !starts || !params || !values)
     return QORDA_ERR_BAD_ARGUMENT;
   StocDist x;
   x.stage = stage;

@@ -5,7 +5,9 @@
 #define QORDA_STOC_H
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -19,22 +21,68 @@ struct StageOutcomes {
   std::vector<std::vector<std::pair<int, double>>> sets;
 };
 
-// The layout of the deterministic equivalent over the tree.
+// The deterministic equivalent's row of constraint i in scenario j.
+using RowOfScenario = std::function<std::int64_t(int, std::int64_t)>;
+
+// Where the chance sets sit in a deterministic equivalent (stoc_chance.cpp): one
+// indicator column per set and scenario from firstColumn on (then the breaking columns
+// of at-most sets), the member rows' copies, and the rows added from firstExtraRow
+// on, with the names of the added columns and rows.
+struct ChanceLayout {
+  struct Relaxed {
+    int set, row;
+    std::int64_t scenario;
+    std::size_t deRow;
+    double coef, delta;  // what the relaxation added: coef * indicator + delta
+    int column;
+    double tolerance;    // the violation below which the row holds
+  };
+  std::int64_t scenarios = 0;
+  int firstColumn = 0, firstExtraRow = 0;
+  std::vector<Relaxed> relaxed;
+  std::vector<std::string> columnNames, rowNames;
+  int column(int set, std::int64_t j) const {
+    return firstColumn + static_cast<int>(set * scenarios + j);
+  }
+};
+
+// The layout of the deterministic equivalent over the tree. Scenario j is outcome
+// j / leaves of stage 0 (random variables of stage 0, which only one-stage chance
+// models have) and leaf j % leaves of the tree of the later stages.
 struct Layout {
   int stages = 1;
+  std::int64_t leaves = 1, scenarios = 1;
   std::vector<std::int64_t> branches, nodes, after;  // per stage
   std::vector<std::vector<int>> stageCols;
   std::vector<int> localPos;
   std::vector<std::int64_t> colOffset, rowOffset;
+  std::vector<char> perScenario;  // per row: one copy per scenario, not per node
+  ChanceLayout chance;
   // Rows and columns after the tree's, one of each per scenario, that hold the
   // scenarios' objectives in the nonlinear equivalent that is solved.
   int objectiveRows = 0;
-  std::int64_t node(int stage, std::int64_t scen) const { return scen / after[static_cast<std::size_t>(stage)]; }
+  std::int64_t node(int stage, std::int64_t scen) const {
+    return (scen % leaves) / after[static_cast<std::size_t>(stage)];
+  }
   int column(const std::vector<int>& vs, int c, std::int64_t scen) const {
     const int s = vs[static_cast<std::size_t>(c)];
     return static_cast<int>(colOffset[static_cast<std::size_t>(s)] +
                             node(s, scen) * static_cast<std::int64_t>(stageCols[static_cast<std::size_t>(s)].size()) +
                             localPos[static_cast<std::size_t>(c)]);
+  }
+  // Row i's copy for scenario scen, and the number of its copies.
+  std::int64_t copy(const std::vector<int>& rs, int i, std::int64_t scen) const {
+    return perScenario[static_cast<std::size_t>(i)] ? scen : node(rs[static_cast<std::size_t>(i)], scen);
+  }
+  std::int64_t copies(const std::vector<int>& rs, int i) const {
+    return perScenario[static_cast<std::size_t>(i)] ? scenarios : nodes[static_cast<std::size_t>(rs[static_cast<std::size_t>(i)])];
+  }
+  // The first scenario through copy n of row i.
+  std::int64_t scenarioOf(const std::vector<int>& rs, int i, std::int64_t n) const {
+    return perScenario[static_cast<std::size_t>(i)] ? n : n * after[static_cast<std::size_t>(rs[static_cast<std::size_t>(i)])];
+  }
+  std::int64_t deRow(const std::vector<int>& rs, int i, std::int64_t scen) const {
+    return rowOffset[static_cast<std::size_t>(i)] + copy(rs, i, scen);
   }
 };
 
@@ -102,6 +150,18 @@ std::vector<double> numbersWith(const Model& m, const std::vector<double>& param
 // Row `row` (-1 the objective) analysed with the random variables at the values that
 // numbers (numbersWith) holds; 2012 when it is not linear then.
 int rowPartsWith(const Model& m, int row, const std::vector<double>& numbers, RowParts& out);
+
+
+// The rows the equivalent repeats per scenario: chance-set members and rows with a
+// random variable of stage 0.
+std::vector<char> perScenarioRows(const Model& m);
+// Adds the indicators, relaxed rows, probability rows and weights to de.
+int addChanceSets(Model& m, const RowOfScenario& rowOf, std::int64_t scenarios, Model& de,
+                  ChanceLayout& out);
+// Per set and scenario the rows violated and the largest violation, from the
+// equivalent's values; the chance rows' own slacks go into the scenario slacks.
+void chanceResults(Model& m, const ChanceLayout& c, const std::vector<double>& x,
+                   const std::vector<double>& slack);
 
 }  // namespace qorda
 

@@ -179,6 +179,9 @@ int buildNonlinearEquivalent(const Model& m, Layout& t, const std::vector<int>& 
                              const std::vector<int>& rs, Model& de, bool objectiveRows) {
   de = Model{};
   t.objectiveRows = 0;
+  // Chance sets and stage-0 random variables copy rows per scenario: the linear
+  // equivalent's layout only.
+  if (!m.stoc.chance.empty() || t.scenarios != t.leaves) return QORDA_ERR_NOT_SUPPORTED;
   if (int rc = equivalentColumns(m, t, vs, de); rc != QORDA_OK) return rc;
   copyStarts(m, t, vs, de);
   Lists lists;

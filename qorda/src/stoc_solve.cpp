@@ -216,7 +216,10 @@ void settleStages(const Model& m, std::vector<int>& vs, std::vector<int>& rs) {
 std::int64_t scenarioCount(const Model& m) {
   const StocData& d = m.stoc;
   std::int64_t n = 1;
-  for (int s = 1; s < d.stages; ++s) {
+  for (int s = 0; s < d.stages; ++s) {
+    if (s == 0 && !hasParametric(d, 0) &&
+        std::none_of(d.dists.begin(), d.dists.end(), [](const StocDist& x) { return x.stage == 0; }))
+      continue;
     std::int64_t k = hasParametric(d, s) ? sampleSize(m, s) : 1;
     for (const StocDist& x : d.dists)
       if (x.discrete && x.stage == s) k *= static_cast<std::int64_t>(x.prob.size());
@@ -238,19 +241,20 @@ int buildTree(Model& m, Layout& t, std::vector<int>& vs, std::vector<int>& rs) {
   const std::int64_t total = scenarioCount(m);
   if (total > std::max(1, paramInt(m, kParMaxScenarios, 40000))) return QORDA_ERR_TOO_MANY_SCENARIOS;
   for (const StocDist& x : d.dists)
-    if (x.stage < 1 || x.stage >= d.stages) return QORDA_ERR_STOC_DATA;
+    if (x.stage < 0 || x.stage >= d.stages) return QORDA_ERR_STOC_DATA;
   settleStages(m, vs, rs);
   for (int s : vs)
     if (s >= d.stages) return QORDA_ERR_STOC_DATA;
   for (int s : rs)
     if (s >= d.stages) return QORDA_ERR_STOC_DATA;
 
-  // Outcomes of each stage and the tree's shape (scenarios in lexicographic order).
+  // Outcomes of each stage and the tree's shape (scenarios in lexicographic order,
+  // the outcomes of stage 0 outermost).
   t.stages = d.stages;
   std::mt19937_64 rng(static_cast<std::uint64_t>(paramInt(m, kParSeed, 1031)));
   std::vector<StageOutcomes> outcomes(static_cast<std::size_t>(d.stages));
   t.branches.assign(static_cast<std::size_t>(d.stages), 1);
-  for (int s = 1; s < d.stages; ++s) {
+  for (int s = 0; s < d.stages; ++s) {
     if (int rc = stageOutcomes(m, s, rng, outcomes[static_cast<std::size_t>(s)]); rc != QORDA_OK) return rc;
     t.branches[static_cast<std::size_t>(s)] = static_cast<std::int64_t>(outcomes[static_cast<std::size_t>(s)].prob.size());
   }
@@ -258,7 +262,9 @@ int buildTree(Model& m, Layout& t, std::vector<int>& vs, std::vector<int>& rs) {
   t.after.assign(static_cast<std::size_t>(d.stages), 1);
   for (int s = 1; s < d.stages; ++s) t.nodes[static_cast<std::size_t>(s)] = t.nodes[static_cast<std::size_t>(s - 1)] * t.branches[static_cast<std::size_t>(s)];
   for (int s = d.stages - 2; s >= 0; --s) t.after[static_cast<std::size_t>(s)] = t.after[static_cast<std::size_t>(s + 1)] * t.branches[static_cast<std::size_t>(s + 1)];
-  const std::int64_t nScen = t.nodes.back();
+  t.leaves = t.nodes.back();
+  t.scenarios = t.leaves * t.branches[0];
+  const std::int64_t nScen = t.scenarios;
 
   const std::size_t np = d.paramStage.size();
   d.scenProb.assign(static_cast<std::size_t>(nScen), 1.0);
@@ -266,13 +272,15 @@ int buildTree(Model& m, Layout& t, std::vector<int>& vs, std::vector<int>& rs) {
   for (std::int64_t j = 0; j < nScen; ++j) {
     auto& vals = d.scenParam[static_cast<std::size_t>(j)];
     vals.resize(np, 0.0);
-    for (int s = 1; s < d.stages; ++s) {
-      const auto o = static_cast<std::size_t>((j / t.after[static_cast<std::size_t>(s)]) % t.branches[static_cast<std::size_t>(s)]);
+    for (int s = 0; s < d.stages; ++s) {
+      const std::int64_t pick = s == 0 ? j / t.leaves : (j % t.leaves) / t.after[static_cast<std::size_t>(s)];
+      const auto o = static_cast<std::size_t>(pick % t.branches[static_cast<std::size_t>(s)]);
       const StageOutcomes& so = outcomes[static_cast<std::size_t>(s)];
       d.scenProb[static_cast<std::size_t>(j)] *= so.prob[o];
       for (const auto& [p, v] : so.sets[o]) vals[static_cast<std::size_t>(p)] = v;
     }
   }
+  t.perScenario = perScenarioRows(m);
 
   return QORDA_OK;
 }
@@ -319,7 +327,7 @@ namespace {
 int buildEquivalent(Model& m, Layout& t, const std::vector<int>& vs, const std::vector<int>& rs,
                     Model& de) {
   StocData& d = m.stoc;
-  const std::int64_t nScen = t.nodes.back();
+  const std::int64_t nScen = t.scenarios;
   if (int rc = equivalentColumns(m, t, vs, de); rc != QORDA_OK) return rc;
   const std::int64_t nCols = de.nVars;
 
@@ -338,11 +346,11 @@ int buildEquivalent(Model& m, Layout& t, const std::vector<int>& vs, const std::
   };
   t.rowOffset.assign(static_cast<std::size_t>(m.nCons), 0);
   for (int i = 0; i < m.nCons; ++i) {
-    const int s = rs[static_cast<std::size_t>(i)];
     t.rowOffset[static_cast<std::size_t>(i)] = static_cast<std::int64_t>(de.rows.size());
-    for (std::int64_t n = 0; n < t.nodes[static_cast<std::size_t>(s)]; ++n) {
+    if (static_cast<std::int64_t>(de.rows.size()) + t.copies(rs, i) > 100000000) return QORDA_ERR_TOO_MANY_SCENARIOS;
+    for (std::int64_t n = 0; n < t.copies(rs, i); ++n) {
       RowParts p;
-      if (int rc = partsFor(i, n * t.after[static_cast<std::size_t>(s)], p); rc != QORDA_OK) {
+      if (int rc = partsFor(i, t.scenarioOf(rs, i, n), p); rc != QORDA_OK) {
         m.errorRow = i;
         return rc;
       }
@@ -370,6 +378,8 @@ int buildEquivalent(Model& m, Layout& t, const std::vector<int>& vs, const std::
     }
   }
   de.objSense = m.objSense;
+  const RowOfScenario rowOf = [&t, &rs](int i, std::int64_t j) { return t.deRow(rs, i, j); };
+  if (int rc = addChanceSets(m, rowOf, nScen, de, t.chance); rc != QORDA_OK) return rc;
   de.loaded = true;
   d.deRows = de.nCons;
   d.deCols = de.nVars;
@@ -415,7 +425,7 @@ int solveStochastic(Model& m, int& status) {
     rc = buildNonlinearEquivalent(m, t, vs, rs, de, true);
   }
   if (rc != QORDA_OK) return rc;
-  const std::int64_t nScen = t.nodes.back();
+  const std::int64_t nScen = t.scenarios;
   if (!nonlinear && (rc = checkSolverNumbers(de)) != QORDA_OK) return rc;
   const bool integer = integerCount(de) > 0;
   const int method = paramInt(m, kParMethod, 0);
@@ -473,13 +483,16 @@ int solveStochastic(Model& m, int& status) {
       auto& sy = d.scenY[static_cast<std::size_t>(j)];
       for (int i = 0; i < m.nCons; ++i) {
         const int s = rs[static_cast<std::size_t>(i)];
-        const auto row = static_cast<std::size_t>(t.rowOffset[static_cast<std::size_t>(i)] + t.node(s, j));
+        const auto row = static_cast<std::size_t>(t.deRow(rs, i, j));
         ss.push_back(slack[row]);
-        const double p = nodeProb[static_cast<std::size_t>(s)][static_cast<std::size_t>(t.node(s, j))];
+        const double p = t.perScenario[static_cast<std::size_t>(i)]
+                             ? d.scenProb[static_cast<std::size_t>(j)]
+                             : nodeProb[static_cast<std::size_t>(s)][static_cast<std::size_t>(t.node(s, j))];
         if (duals) sy.push_back(p > 0 ? y[row] / p : 0.0);
       }
     }
   }
+  chanceResults(m, t.chance, values ? x : std::vector<double>{}, values ? slack : std::vector<double>{});
   d.varStage = vs;
   d.conStage = rs;
   d.solved = true;
@@ -582,9 +595,11 @@ int deterministicEquivalentModel(const Model& m, Model& target) {
       for (int c : t.stageCols[k]) varNames.push_back(nodeName(baseName(m.varNames, c, 'C'), n * t.after[k]));
   }
   for (int i = 0; i < m.nCons; ++i) {
-    const auto k = static_cast<std::size_t>(rs[static_cast<std::size_t>(i)]);
-    for (std::int64_t n = 0; n < t.nodes[k]; ++n) rowNames.push_back(nodeName(baseName(m.rowNames, i, 'R'), n * t.after[k]));
+    for (std::int64_t n = 0; n < t.copies(rs, i); ++n)
+      rowNames.push_back(nodeName(baseName(m.rowNames, i, 'R'), t.scenarioOf(rs, i, n)));
   }
+  varNames.insert(varNames.end(), t.chance.columnNames.begin(), t.chance.columnNames.end());
+  rowNames.insert(rowNames.end(), t.chance.rowNames.begin(), t.chance.rowNames.end());
   return loadDerived(m, target, de.nCons, de.varType, de.lower, de.upper, de.rowType, code, numbers,
                      objBegin, objLength, rowBegin, rowLength, rowNames, varNames);
 }
@@ -594,7 +609,7 @@ int scenarioModel(const Model& m, std::int64_t scenario, Model& target) {
   Layout t;
   std::vector<int> vs, rs;
   if (int rc = buildTree(work, t, vs, rs); rc != QORDA_OK) return rc;
-  if (scenario < 0 || scenario >= t.nodes.back()) return QORDA_ERR_BAD_INDEX;
+  if (scenario < 0 || scenario >= t.scenarios) return QORDA_ERR_BAD_INDEX;
   // The model's own lists with the scenario's random values as numbers.
   std::vector<double> numbers = m.numbers;
   const auto& vals = work.stoc.scenParam[static_cast<std::size_t>(scenario)];

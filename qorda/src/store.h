@@ -100,6 +100,18 @@ struct StocDist {
   std::array<double, 3> args{};
 };
 
+// A chance-constrained set (stoc_chance.cpp): its sense ('G' the scenarios that satisfy
+// all its rows have at least the probability, 'L' at most), its constraints, target
+// probability and objective weight; after a solve, per scenario the number of its rows
+// the scenario violates and the largest violation.
+struct ChanceSet {
+  char sense = 'G';
+  std::vector<int> rows;
+  double probability = 0.0, weight = 0.0;
+  std::vector<int> violated;
+  std::vector<double> worst;
+};
+
 // The stochastic data of a model, its scenario tree and the results per scenario.
 struct StocData {
   int stages = 0;
@@ -113,6 +125,7 @@ struct StocData {
   int corrType = -1;
   std::vector<int> corrFirst, corrSecond;
   std::vector<double> corrValue;
+  std::vector<ChanceSet> chance;
   // Results of KXsolveSP.
   bool solved = false;
   int status = QORDA_STATUS_UNKNOWN;

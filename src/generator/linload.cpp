@@ -3,6 +3,7 @@
 // constants arrays and handed over, and the model built; with the appenders the
 // serial interpreter writes through and the column types and bounds.
 #include "generator/linload.h"
+#include "generator/stoc_chance_load.h"
 
 #include <algorithm>
 #include <array>
@@ -155,6 +156,7 @@ int loadRow(Workspace& ws, EnvState& st, std::int32_t i) {
   int status = 0;
   scalarize_row_(ws, st, row, convex, random, status);
   if (status != 0) return status;
+  noterowrandom_(ws, st, row, random);
   if (const int h = handOverNumbers(ws, st); h != 0) return h;
   const bool objective = i == s + 1 && st.gen.objectiveRow != 0;
   const char type = kind == -1 ? 'G' : kind == 1 ? 'L' : 'E';

@@ -2,6 +2,7 @@
 // (loop 1), the column types and bounds built, and the private lists joined in
 // row order into the scalar model arrays with their constants rebased (loop 2).
 #include "generator/scalarizer.h"
+#include "generator/stoc_chance_load.h"
 
 #include <algorithm>
 #include <vector>
@@ -77,6 +78,7 @@ int interpretRows(Workspace& ws, EnvState& st, RowLists& lists) {
     std::int32_t convex = 0, random = 0;
     scalarize_row_p_(ws, st, row, convex, random, lists.code[k], lists.codeCount[k],
                      lists.constants[k], lists.constantCount[k], status);
+    if (status == 0) noterowrandom_(ws, st, row, random);
     if (status == 0 && convex >= 1) {
       int c = 0;
       storeconvexrow_(ws, st, row, convex, c);

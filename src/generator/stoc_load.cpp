@@ -15,9 +15,11 @@
 #include "generator/generate_load.h"
 #include "generator/row_extras.h"
 #include "generator/scalar_rows.h"
+#include "generator/stoc_chance_load.h"
 #include "solverlink/qapicov.h"
 #include "solverlink/stoc_checks.h"
 #include "solverlink/stoc_listings.h"
+#include "solverlink/stoc_stages.h"
 
 namespace zolma {
 
@@ -112,7 +114,7 @@ int loadRandomVariables(Workspace& ws, EnvState& st, const Layout& l) {
   }
   codes.push_back(-1);
   values.push_back(0.0);
-  const int rc = _FKXLOADSTOCPARDATA(st.solver.handles.model, codes.data(), values.data());
+  const int rc = _FKXLOADSTOCPARDATAN(st.solver.handles.model, l.random, codes.data(), values.data());
   if (rc == kNoRecourseCode) {
     st.err.i[0] = -1;
     return fail(ws, st, 334);
@@ -286,13 +288,16 @@ int loadSampleSizes(Workspace& ws, EnvState& st) {
 }  // namespace
 
 int loadstochasticdata_(Workspace& ws, EnvState& st) {
-  // Chance-constrained sets need a solver of chance constraints, which the library
-  // does not have: refused rather than solved without them.
-  if (st.model.chanceSetNames.nameCount > 0) {
-    return libraryFailure(ws, st, "KXaddChanceConstraint", kCoverNotSupported);
+  // A model with chance sets but no stage is a one-stage model.
+  const bool chance = st.model.chanceSetNames.nameCount > 0;
+  if (chance) {
+    std::int32_t status = 0;
+    if (st.solver.highestStage < 0) setthestage_(ws, st, 0, status);
+    if (status != 0 || !sortchancerows_(ws, st)) return fail(ws, st, 0);
   }
   if (st.model.vars.stage < 1) return fail(ws, st, 0);
   if (st.core.traceLevel >= 1) shospdata_(ws, st);
+  if (chance) chanceonestage_(ws, st);
   if (st.params.sperrc >= 1) {
     std::int32_t status = 0;
     sperrcheck_(ws, st, status);
@@ -304,6 +309,7 @@ int loadstochasticdata_(Workspace& ws, EnvState& st) {
   if (st.core.traceLevel >= 1) shospdata_(ws, st);
   if (!loadDistributions(ws, st, l)) return kFalse;
   if (!loadCorrelations(ws, st, l)) return kFalse;
+  if (chance && !loadchancesets_(ws, st, l.rowOfConstraint)) return kFalse;
   return loadSampleSizes(ws, st);
 }
 

@@ -16,6 +16,7 @@
 #include "reports/gen_pending.h"
 #include "reports/genreport.h"
 #include "reports/genrow.h"
+#include "reports/genstoc_chance.h"
 #include "reports/modeltext_names.h"
 #include "solverlink/qapicov.h"
 #include "solverlink/solve_view.h"
@@ -55,7 +56,9 @@ void randomVariableStages(Workspace& ws, EnvState& st, GeneratedModelText& m, Pe
   for (std::int32_t v = 1; v <= st.model.variableCount; ++v) {
     const std::int32_t e = stageEntry(ws, st, st.model.vars.stage, v);
     if (e >= 0 || e == kUnsetMark) continue;
-    const std::string stage = std::to_string(-static_cast<std::int64_t>(e) - 1), name = m.variableName(ws, st, v);
+    // A one-stage (chance) model was declared one stage up.
+    const std::int64_t shown = -static_cast<std::int64_t>(e) - (st.solver.highestStage == 0 ? 0 : 1);
+    const std::string stage = std::to_string(shown), name = m.variableName(ws, st, v);
     p.add(stage.size() + name.size(), 25, "@SPSTGRNDV( " + stage + ", " + name + "); ");
   }
   p.flush();
@@ -80,7 +83,7 @@ void rowStage(Workspace& ws, EnvState& st, std::int32_t row, const std::string& 
   if (row < 1 || stageEntry(ws, st, st.model.rows.stage2, row) <= 0) return;
   const std::int32_t e = stageEntry(ws, st, st.model.rows.stage, row);
   if (e < 0 || e == kUnsetMark) return;
-  const std::string stage = std::to_string(e);
+  const std::string stage = std::to_string(e + (st.solver.highestStage == 0 ? 1 : 0));
   p.add(stage.size() + name.size(), 24, "@SPSTGROW( " + stage + ", " + name + "); ");
 }
 
@@ -211,10 +214,12 @@ void declarations(Workspace& ws, EnvState& st, GeneratedModelText& m, PendingSta
 
 void sampleSizes(EnvState& st, PendingStatements& p) {
   const std::vector<std::int32_t>& sizes = st.solver.stoc.sampleSize;
+  // Entry s is stage s; a one-stage (chance) model's stage 0 was declared as stage 1.
+  const std::size_t shift = st.solver.highestStage == 0 ? 1 : 0;
   std::string text;
-  for (std::size_t s = 1; s < sizes.size() && static_cast<std::int64_t>(s) <= st.solver.highestStage; ++s) {
+  for (std::size_t s = 1 - shift; s < sizes.size() && static_cast<std::int64_t>(s) <= st.solver.highestStage; ++s) {
     if (sizes[s] == -1) continue;
-    text += "@SPSAMPSIZE( " + std::to_string(s) + ", " + std::to_string(sizes[s]) + "); ";
+    text += "@SPSAMPSIZE( " + std::to_string(s + shift) + ", " + std::to_string(sizes[s]) + "); ";
   }
   if (!text.empty()) p.alone(text);
 }
@@ -254,7 +259,8 @@ bool dispstochasticstatements_(Workspace& ws, EnvState& st, GeneratedModelText& 
   outcomeTables(ws, st, p);
   declarations(ws, st, model, p);
   sampleSizes(st, p);
-  return correlations(ws, st, model, p);
+  if (!correlations(ws, st, model, p)) return false;
+  return dispchancestatements_(ws, st, model, p);
 }
 
 }  // namespace zolma

@@ -13,6 +13,7 @@
 #include "reports/solution_report.h"
 #include "reports/solvalues.h"
 #include "solverlink/solve_view.h"
+#include "solverlink/stoc_ccp_report.h"
 #include "solverlink/stoc_reports.h"
 
 namespace zolma {
@@ -93,6 +94,7 @@ bool printScenarioReports(Report& r) {
   const int status = st.text.modelStatus;
   if (status == 12 || status == 13 || status == 14) return true;
   if (r.pattern.empty() || (r.pattern == "*" && r.allValues != 0)) {
+    if (st.model.chanceSetNames.nameCount > 0) outccpsets_(r.ws, st);
     outstaging_(r.ws, st);
     outdistributions_(r.ws, st);
   }

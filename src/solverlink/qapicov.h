@@ -96,6 +96,9 @@ int _FKXSETNUMSTAGES(void* const& model, const int& stages);
 int _FKXLOADCONSTRAINTSTAGES(void* const& model, const int* stages);
 int _FKXLOADVARIABLESTAGES(void* const& model, const int* stages);
 int _FKXLOADSTOCPARDATA(void* const& model, const int* stages, const double* values);
+// The same with the count: a random variable of stage 0 has the end marker -1 as code.
+int _FKXLOADSTOCPARDATAN(void* const& model, const int& count, const int* stages,
+                         const double* values);
 int _FKXADDCONTINUOUSINDEP(void* const& model, const int& param, const int& distribution,
                            const int& nParams, const double* params);
 // starts: blocks + 1 entries, block k sets paramIndex[starts[k] .. starts[k+1]-1].

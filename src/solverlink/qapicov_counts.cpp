@@ -216,13 +216,16 @@ int nonlinearcounts_(void* const& model, int& rows, int& vars) {
   }
 }
 
-// This library has no chance-constrained sets call: a model that reports sets
-// cannot be counted.
 int _FKXGETCCCOUNT(void* const& model, int& count) {
   count = 0;
   int sets = 0;
   if (int rc = _FKXGETINFOI(model, 13299, sets)) return rc;
-  return sets > 0 ? kCoverNotSupported : 0;
+  for (int s = 0; s < sets; ++s) {
+    int rows = 0;
+    if (int rc = _FKXGETCHANCECONSTRAINT(model, s, nullptr, &rows, nullptr, nullptr, nullptr)) return rc;
+    count += rows;
+  }
+  return 0;
 }
 
 int _FKXGETNAMEDATA(void* const& model, char* title, char* objName, char* rhsName,

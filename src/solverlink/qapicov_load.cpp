@@ -151,10 +151,9 @@ int _FKXLOADSETSDATA(void* const& model, const int& nSets, const char* types, co
 
 // ---- Stochastic data ------------------------------------------------------------------
 
-// Chance-constrained sets are not in this library.
-int _FKXADDCHANCECONSTRAINT(void* const&, const int&, const int&, const int*, const double&,
-                            const double&) {
-  return kCoverNotSupported;
+int _FKXADDCHANCECONSTRAINT(void* const& model, const int& sense, const int& nRows,
+                            const int* rows, const double& probability, const double& weight) {
+  return KXaddChanceConstraint(asModel(model), sense, nRows, rows, probability, weight);
 }
 
 int _FKXSETNUMSTAGES(void* const& model, const int& stages) {
@@ -168,6 +167,10 @@ int _FKXLOADVARIABLESTAGES(void* const& model, const int* stages) {
 }
 int _FKXLOADSTOCPARDATA(void* const& model, const int* stages, const double* values) {
   return KXloadStocParData(asModel(model), stages, values);
+}
+int _FKXLOADSTOCPARDATAN(void* const& model, const int& count, const int* stages,
+                         const double* values) {
+  return KXloadStocParDataN(asModel(model), count, stages, values);
 }
 
 int _FKXADDCONTINUOUSINDEP(void* const& model, const int& param, const int& distribution,

@@ -172,10 +172,11 @@ int _FKXGETFILEERROR(void* const& model, int& line, char* text) {
   return KXgetFileError(asModel(model), &line, text);
 }
 
-// ---- Stochastic queries (chance sets are not in this library) -----------------------
+// ---- Stochastic queries -------------------------------------------------------------
 
-int _FKXGETCHANCECONSTRAINT(void* const&, const int&, int*, int*, int*, double*, double*) {
-  return kCoverNotSupported;
+int _FKXGETCHANCECONSTRAINT(void* const& model, const int& set, int* sense, int* nRows,
+                            int* rows, double* probability, double* weight) {
+  return KXgetChanceConstraint(asModel(model), set, sense, nRows, rows, probability, weight);
 }
 int _FKXGETSTOCPARDATA(void* const&, int*, double*) { return kCoverNotSupported; }
 int _FKXGETCORRELATIONMATRIXSIZE(void* const& model, int& count) {
@@ -197,11 +198,13 @@ int _FKXGETSTOCIINFO(void* const& model, const int& id, const int& index, int& v
 int _FKXGETSTOCDINFO(void* const& model, const int& id, const int& index, double& value) {
   return KXgetStocDInfo(asModel(model), id, index, &value);
 }
-int _FKXGETSTOCCCPIINFO(void* const&, const int&, const int&, const int&, int&) {
-  return kCoverNotSupported;
+int _FKXGETSTOCCCPIINFO(void* const& model, const int& id, const int& set, const int& index,
+                        int& value) {
+  return KXgetStocCCPInfo(asModel(model), id, set, index, &value);
 }
-int _FKXGETSTOCCCPDINFO(void* const&, const int&, const int&, const int&, double&) {
-  return kCoverNotSupported;
+int _FKXGETSTOCCCPDINFO(void* const& model, const int& id, const int& set, const int& index,
+                        double& value) {
+  return KXgetStocCCPInfo(asModel(model), id, set, index, &value);
 }
 int _FKXGETSTOCPAROUTCOMES(void* const& model, const int& scenario, double* values,
                            double& probability) {

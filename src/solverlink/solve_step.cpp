@@ -430,7 +430,9 @@ Outcome stochasticSolve(Step& s) {
   counters[1] = stocInfoSum(st, {13293, 13252});
   counters[3] = stocInfoSum(st, {13292, 13256});
   counters[6] = stocInfoSum(st, {13263, 13264, 13265});
-  counters[4] = solveview::figures(st).integerVariableCount > 0 ? -1 : 0;
+  // Chance sets add an integer indicator per scenario, which the library does not count.
+  const bool integers = solveview::figures(st).integerVariableCount > 0 || st.model.chanceSetNames.nameCount > 0;
+  counters[4] = integers ? -1 : 0;
   counters[5] = -1;
   updateCause(s, rc);
   if (rc != 0) {

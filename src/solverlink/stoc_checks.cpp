@@ -17,6 +17,7 @@
 #include "executor/gen_stoc.h"
 #include "frontend/messages.h"
 #include "generator/scalar_rows.h"
+#include "solverlink/stoc_chance_checks.h"
 
 namespace zolma {
 
@@ -90,9 +91,10 @@ std::int32_t checkStages(Workspace& ws, EnvState& st) {
       decision[static_cast<std::size_t>(s)] = 1;
     }
   }
+  const std::int32_t shown = st.model.chanceSetNames.nameCount > 0 ? 1 : 0;
   for (std::int32_t s = h >= 1 ? 1 : 0; s <= h; ++s) {
     if (!random[static_cast<std::size_t>(s)]) {
-      st.err.i[0] = s;
+      st.err.i[0] = s + shown;
       return report(ws, st, 3, 305);
     }
   }
@@ -167,11 +169,17 @@ std::int32_t checkAttributeStages(Workspace& ws, EnvState& st) {
 
 void sperrcheck_(Workspace& ws, EnvState& st, std::int32_t& status) {
   status = 0;
+  const bool chance = st.model.chanceSetNames.nameCount > 0;
+  if (chance && st.solver.highestStage != 0) {
+    status = report(ws, st, 11, 336);
+    return;
+  }
   if (st.params.linear >= 1) {
     status = report(ws, st, 15, 342);
     return;
   }
-  if (st.solver.highestStage == 0) {
+  if (chance && (status = checkchancerows_(ws, st)) != 0) return;
+  if (!chance && st.solver.highestStage == 0) {
     status = report(ws, st, 5, 307);
     return;
   }

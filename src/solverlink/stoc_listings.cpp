@@ -14,6 +14,7 @@
 #include "frontend/console.h"
 #include "frontend/hooks.h"
 #include "solverlink/solve_view.h"
+#include "solverlink/stoc_ccp_report.h"
 #include "solverlink/stoc_report_text.h"
 
 namespace zolma {
@@ -240,6 +241,7 @@ void shospdata_(Workspace& ws, EnvState& st) {
   randomVariables(ws, st);
   bindings(ws, st);
   correlations(ws, st);
+  shoccpsets_(ws, st);
   printb_(st, st.con.currentOutput);
 }
 

@@ -14,6 +14,7 @@
 #include "solverlink/qapicov.h"
 #include "solverlink/solve_view.h"
 #include "solverlink/stoc_catalog.h"
+#include "solverlink/stoc_ccp_report.h"
 #include "solverlink/stoc_report_text.h"
 #include "solverlink/stoc_reports.h"
 
@@ -188,7 +189,12 @@ void outsolscenario2_(Workspace& ws, EnvState& st, std::int32_t scene, int allVa
   }
   blank(st);
   if (sceneStatus != 0 && sceneStatus != 1) return;
-  if (!printDecisionVariables(s) || !printRows(s)) status = kInterrupted;
+  if (!printDecisionVariables(s)) {
+    status = kInterrupted;
+    return;
+  }
+  outccpscenario_(ws, st, scene, s.width, pattern);
+  if (!printRows(s)) status = kInterrupted;
 }
 
 void outsolsp_(Workspace& ws, EnvState& st, int allValues, std::string_view pattern, std::int32_t& status) {

@@ -35,6 +35,9 @@ struct StochasticData {
   std::vector<double> correlations;   // triples: variable, variable, coefficient
   std::vector<std::int32_t> chanceDirection;  // 76 'L', 71 'G'
   std::vector<double> chanceProbability, chanceWeight;
+  // Per chance set, its end in gen.chanceRows once the loader has sorted the rows by
+  // set (set k owns the entries after set k-1's end up to its own).
+  std::vector<std::int32_t> chanceEnd;
   std::vector<std::int32_t> sampleSize;  // per stage (element stage), -1 none given
   // The scenario catalogue: per scenario 2 + 2v + 2r doubles: probability,
   // objective, v values, v reduced costs, r slacks, r dual prices.

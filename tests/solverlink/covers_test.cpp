@@ -194,8 +194,33 @@ TEST_F(CoverTest, LpFileCoverWritesTheLoadedModel) {
 }
 
 TEST_F(CoverTest, OwnCodesOfCoversWithoutALibraryCall) {
-  const int rows[1] = {0};
-  EXPECT_EQ(_FKXADDCHANCECONSTRAINT(model(), 76, 1, rows, 0.9, 0.0), kCoverNotSupported);
+  int count = 0;
+  EXPECT_EQ(_FKXGETCORRELATIONMATRIXSIZE(model(), count), kCoverNotSupported);
+}
+
+TEST_F(CoverTest, ChanceSetCoversHandTheSetsToTheLibraryAndBack) {
+  ASSERT_EQ(load(textbookLp()), 0);
+  const int rows[2] = {2, 0};
+  // A set belongs to a stochastic model.
+  EXPECT_EQ(_FKXADDCHANCECONSTRAINT(model(), 71, 2, rows, 0.8, 2.5), QORDA_ERR_STOC_DATA);
+  ASSERT_EQ(_FKXSETNUMSTAGES(model(), 1), 0);
+  EXPECT_EQ(_FKXADDCHANCECONSTRAINT(model(), 71, 2, rows, 1.5, 0.0), QORDA_ERR_BAD_ARGUMENT);
+  EXPECT_EQ(_FKXADDCHANCECONSTRAINT(model(), 71, 1, rows + 1, 0.8, 0.0), 0);
+  EXPECT_EQ(_FKXADDCHANCECONSTRAINT(model(), 76, 2, rows, 0.5, 2.5), 0);
+  int sets = 0, total = 0;
+  ASSERT_EQ(_FKXGETINFOI(model(), 13299, sets), 0);
+  EXPECT_EQ(sets, 2);
+  ASSERT_EQ(_FKXGETCCCOUNT(model(), total), 0);
+  EXPECT_EQ(total, 3);
+  int sense = 0, n = 0, back[2] = {-1, -1};
+  double p = 0.0, w = 0.0;
+  ASSERT_EQ(_FKXGETCHANCECONSTRAINT(model(), 1, &sense, &n, back, &p, &w), 0);
+  EXPECT_EQ(std::vector<int>({sense, n, back[0], back[1]}), std::vector<int>({76, 2, 2, 0}));
+  EXPECT_EQ(std::vector<double>({p, w}), std::vector<double>({0.5, 2.5}));
+  EXPECT_EQ(_FKXGETCHANCECONSTRAINT(model(), 2, &sense, &n, back, &p, &w), QORDA_ERR_BAD_INDEX);
+  // Nothing was solved: no scenario figures.
+  int violated = 0;
+  EXPECT_EQ(_FKXGETSTOCCCPIINFO(model(), 13311, 0, 0, violated), QORDA_ERR_NO_SOLUTION);
 }
 
 TEST_F(CoverTest, DerivedModelCoversPassTheLibrarysRefusal) {

@@ -1042,11 +1042,9 @@ QUIT
   A solution is not available for this model.
  
 : ? ? ? ? ? ? ? ? :  
- [Error Code:  191]
+ [Error Code:   82]
  
-  The QORDA API returned the following error code:        2012
-  QORDA API routine: KXaddChanceConstraint
-  The model needs a solver this library does not provide.
+  Unbounded solution.
  
 : ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :  
  [Error Code:  324]
@@ -1057,11 +1055,13 @@ QUIT
     DEM
  
 : ? ? ? ? ? :  
- [Error Code:  191]
+ [Error Code:  340]
  
-  The QORDA API returned the following error code:        2012
-  QORDA API routine: KXaddChanceConstraint
-  The model needs a solver this library does not provide.
+  The chance-constrained row:
+ 
+      R1
+ 
+  does not contain any random variables.
  
 :  
    Parameter        Old Value     New Value

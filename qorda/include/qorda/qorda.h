@@ -52,7 +52,9 @@ enum {
   QORDA_ERR_STOC_DATA = 2060,       /* stochastic data inconsistent with the model */
   QORDA_ERR_TOO_MANY_SCENARIOS = 2061, /* the scenario tree passes stochastic param 6613 */
   QORDA_ERR_STOC_UNBOUND = 2062,    /* a random variable has no distribution */
-  QORDA_ERR_SMPS_ENTRY = 2070       /* an SMPS entry depends on two independent distributions */
+  QORDA_ERR_SMPS_ENTRY = 2070,      /* an SMPS entry depends on two independent distributions */
+  QORDA_ERR_CHANCE_UNBOUNDED = 2071 /* a chance row has no big M: an unbounded column
+                                       (KXgetErrorRowIndex names the row) */
 };
 
 /* ---- Solution status codes -------------------------------------------------------- */
@@ -386,6 +388,9 @@ QORDA_API int KXloadVariableStages(KXmodel model, const int* stages);
 QORDA_API int KXloadConstraintStages(KXmodel model, const int* stages);
 /* The random variables: stage codes -(s+1) ended by -1 (the count), and their values. */
 QORDA_API int KXloadStocParData(KXmodel model, const int* stageCodes, const double* values);
+/* The same with the count given: the code of a random variable of stage 0 is -1 too. */
+QORDA_API int KXloadStocParDataN(KXmodel model, int count, const int* stageCodes,
+                                 const double* values);
 /* One independent parametric distribution (sampler codes) for random variable param. */
 QORDA_API int KXaddContinuousIndep(KXmodel model, int param, int distribution, int nParams,
                                    const double* params);
@@ -436,6 +441,22 @@ QORDA_API int KXgetScenarioReducedCost(KXmodel model, int scenario, double* d);
 QORDA_API KXmodel KXgetDeteqModel(KXmodel model, int variant, int* errorCode);
 QORDA_API KXmodel KXgetDeteqModelPtr(KXmodel model, int variant, int* errorCode);
 QORDA_API KXmodel KXgetScenarioModel(KXmodel model, int scenario, int* errorCode);
+
+/* ---- Chance-constrained sets (stoc_chance.cpp; README "Chance-constrained sets") -----
+   A set of constraints (0-based) that must hold together in scenarios whose probability
+   is at least (sense 'G') or at most (sense 'L') the given one. A nonzero weight w also
+   charges w times the probability of the scenarios the set's indicator leaves free to
+   the objective (in its sense). Sets are
+   numbered from 0 in the order added; KXsetNumStages drops them. Information 13299
+   (KXgetInfo, int) is their number. */
+enum { QORDA_INFO_CHANCE_SETS = 13299, QORDA_CCP_VIOLATED_ROWS = 13311, QORDA_CCP_VIOLATION = 11203 };
+QORDA_API int KXaddChanceConstraint(KXmodel model, int sense, int nRows, const int* rows,
+                                    double probability, double weight);
+QORDA_API int KXgetChanceConstraint(KXmodel model, int set, int* sense, int* nRows, int* rows,
+                                    double* probability, double* weight);
+/* After KXsolveSP, per set and scenario: 13311 the number of the set's rows the
+   scenario violates (int), 11203 the largest violation (double). */
+QORDA_API int KXgetStocCCPInfo(KXmodel model, int id, int set, int scenario, void* result);
 
 /* ---- Distribution sampler ---------------------------------------------------------
    Distribution codes 701 binomial (n, p), 704 negative binomial (r, p), 705 geometric
