@@ -195,7 +195,8 @@ TEST_F(CoverTest, LpFileCoverWritesTheLoadedModel) {
 
 TEST_F(CoverTest, OwnCodesOfCoversWithoutALibraryCall) {
   int count = 0;
-  EXPECT_EQ(_FKXGETCORRELATIONMATRIXSIZE(model(), count), kCoverNotSupported);
+  double value = 0.0;
+  EXPECT_EQ(_FKXGETSTOCPARDATA(model(), &count, &value), kCoverNotSupported);
 }
 
 TEST_F(CoverTest, ChanceSetCoversHandTheSetsToTheLibraryAndBack) {

@@ -44,8 +44,9 @@ QUIT
   Global optimal solution found.
   Objective value:                              710.0000
   Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.01
  
   Stochastic Model Class:             CHANCE-CONSTRAINED
   Deteq Model Class:                                MILP
@@ -171,8 +172,9 @@ QUIT
 :   Global optimal solution found.
   Objective value:                              710.0000
   Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.01
  
   Stochastic Model Class:             CHANCE-CONSTRAINED
   Deteq Model Class:                                MILP
@@ -388,8 +390,9 @@ QUIT
   Global optimal solution found.
   Objective value:                              710.0000
   Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.01
  
 :   Compiling model ...
  Structural analysis, pass 1 ...
@@ -952,11 +955,17 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          2       1       0    OPTIMAL   -1.000e+307   -1.000e+307
+          2       1       0    OPTIMAL         0.000   -1.000e+307
+ 
   Global optimal solution found.
   Objective value:                             0.0000000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.02
+  Extended solver steps:                               0
+  Total solver iterations:                             2
+  Elapsed runtime seconds:                          0.01
  
 : 
 === a chance row whose column has no upper bound cannot be relaxed

@@ -13,11 +13,16 @@
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters     Status     Objective        Suminf
+         13    OPTIMAL       409.000         0.000
+         13    OPTIMAL       409.000         0.000
+ 
   Global optimal solution found.
   Objective value:                              409.0000
   Infeasibilities:                             0.9984845E-08
-  Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.03
+  Total solver iterations:                            13
+  Elapsed runtime seconds:                          0.02
  
   Expected value of:
      Objective (EV):                                         409.0000
@@ -133,12 +138,17 @@
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          7       1       0  LOCAL_OPT   -1.000e+307   -1.000e+307
+          7       1       0  LOCAL_OPT         0.025   -1.000e+307
+ 
   Local optimal solution found.
   Objective value:                             0.2526715E-01
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.09
+  Total solver iterations:                             7
+  Elapsed runtime seconds:                          0.04
  
   Expected value of:
      Objective (EV):                                        0.2526715E-01
@@ -246,11 +256,17 @@
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    OPTIMAL   -1.000e+307   -1.000e+307
+          1       1       0    OPTIMAL       160.000   -1.000e+307
+ 
   Global optimal solution found.
   Objective value:                              160.0000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.03
+  Extended solver steps:                               0
+  Total solver iterations:                             1
+  Elapsed runtime seconds:                          0.01
  
   Expected value of:
      Objective (EV):                                         160.0000
@@ -416,11 +432,16 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters     Status     Objective        Suminf
+          9  LOCAL_OPT       -50.000         0.000
+          9  LOCAL_OPT       -50.000         0.000
+ 
   Local optimal solution found.
   Objective value:                             -50.00000
   Infeasibilities:                             0.9993506E-08
-  Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.14
+  Total solver iterations:                             9
+  Elapsed runtime seconds:                          0.07
  
   Expected value of:
      Objective (EV):                                        -50.00000
@@ -438,12 +459,17 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          9       1       0  LOCAL_OPT   -1.000e+307   -1.000e+307
+          9       1       0  LOCAL_OPT       -50.000   -1.000e+307
+ 
   Local optimal solution found.
   Objective value:                             -50.00000
   Infeasibilities:                             0.9993506E-08
   Extended solver steps:                               0
-  Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.11
+  Total solver iterations:                             9
+  Elapsed runtime seconds:                          0.05
  
   Expected value of:
      Objective (EV):                                        -50.00000
@@ -600,11 +626,16 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters     Status     Objective        Suminf
+         17    OPTIMAL       378.500         0.000
+         17    OPTIMAL       378.500         0.000
+ 
   Global optimal solution found.
   Objective value:                              378.5000
   Infeasibilities:                             0.9950860E-08
-  Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.11
+  Total solver iterations:                            17
+  Elapsed runtime seconds:                          0.02
  
   Expected value of:
      Objective (EV):                                         378.5000
