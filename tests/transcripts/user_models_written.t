@@ -1,7 +1,11 @@
 # Models written from the language's description by users who never saw
-# zolma, each case once a fault. Answers found without zolma: the hand sums in
-# the comments, and glpsol on the MathProg translations in models3/ (rerun
-# with models3/run_all.sh).
+# zolma, each case once a fault. Answers found without zolma, by hand: the
+# knapsack takes B and C (value 5 + 4 = 9, weight 3 + 2 = 5), and the file it
+# writes holds 0 1 1 9, whose sum is 11; the bound Y = 4 gives MAX X = 4; the
+# row-syntax, MPS and LP models are X = 3, Y = 1: 3 x 3 + 2 x 1 = 11; the
+# dual prices are the cost changes of one more unit on each right-hand side
+# (2 for Z, 0 for Y, 1 for X, negative as the report shows them for a MIN);
+# the write list that fails takes the logarithm of 2 - 2 = 0.
 === DATA outputs whose source is a @WRITE or @WRITEFOR write list
 --- input
 SET TERSEO 2
@@ -271,5 +275,66 @@ QUIT
                                     FIXZ       0.0000000           -2.000000
                                     FIXY       0.0000000           0.0000000
                                     LOWX       0.0000000           -1.000000
+ 
+: 
+=== an arithmetic error in a DATA write list names its model line; a later failure names none
+--- input
+SET TERSEO 2
+MODEL:
+! X = 2, 2, 2: the first list writes 6, the second takes the log of 0;
+SETS: S /1..3/: X; ENDSETS
+MAX = @SUM( S: X); @FOR( S: X <= 2);
+DATA:
+  @TEXT() = @WRITE( 'first ', @SUM( S: X), @NEWLINE( 1));
+  @TEXT() = @WRITEFOR( S( I):
+     'log ', @LOG( X( I) - 2), @NEWLINE( 1));
+  @TEXT() = @WRITE( 'not reached', @NEWLINE( 1));
+ENDDATA
+END
+GO
+MODEL:
+! A write list runs, then a table to a folder that does not exist fails: no model line;
+SETS: S /1..3/: X; ENDSETS
+MAX = @SUM( S: X); @FOR( S: X <= 2);
+DATA:
+  @TEXT() = @WRITE( 'written', @NEWLINE( 1));
+  @TEXT( 'no/such/folder/x.txt') = @TABLE( X);
+ENDDATA
+END
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             2
+ 
+: ? ? ? ? ? ? ? ? ? ? : first 6
+ 
+ [Error Code:  211]
+ 
+  Arithmetic error in output operation.
+  Instruction pointer:          54
+ 
+  The error occurred on or near the following line:
+     7]     'log ', @LOG( X( I) - 2), @NEWLINE( 1));
+ 
+ 
+ 
+ [Error Code:  134]
+ 
+  Unable to complete all output operations.
+ 
+: ? ? ? ? ? ? ? ? : written
+ 
+ [Error Code:   48]
+ 
+  Unable to open file:
+    no/such/folder/x.txt
+ 
+ 
+ [Error Code:  134]
+ 
+  Unable to complete all output operations.
  
 : 
