@@ -109,7 +109,8 @@ void addwritelist_(Workspace& ws, EnvState& st, std::int32_t from, std::int32_t 
                    std::int32_t& number, int& status) {
   CompilerState& c = st.comp;
   status = 0;
-  const std::int32_t first = c.outputCount < 1 ? 1 : intAt(ws, st, c.outputStarts, c.outputCount + 1);
+  const std::int32_t first =
+      c.outputCount < 1 ? 1 : intAt(ws, st, c.outputStarts, c.outputCount + 1);
   const std::int64_t words = std::max<std::int64_t>(std::int64_t{to} - from + 1, 0);
   const std::int64_t need = first - 1 + words;
   if (c.outputCode < 1 || BlockRef(ws, st, c.outputCode, kIntBlock).size() < need) {
