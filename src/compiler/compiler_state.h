@@ -88,6 +88,10 @@ struct DataStatement {
   std::vector<std::int32_t> tableArgs{};
   std::int32_t tableNamed = 0;  // further arguments that name index sets
   bool tableNumber = false;
+  // A write list ("@WRITE(" or "@WRITEFOR(" as the source): its code follows
+  // CodeStream word writeListMark until ";" moves it to the write-list store.
+  bool writeList = false;
+  std::int32_t writeListMark = 0;
 };
 
 struct CompilerState {

@@ -556,7 +556,54 @@ bool qrandEnd(StatementContext& ctx) {
   return true;
 }
 
+constexpr std::int32_t kFormWriteList = -2;
+constexpr int kStateSources = 68;
+
+// The words after a write list's number: where it goes.
+bool appendWriteListTarget(StatementContext& ctx, std::vector<std::int32_t>& words) {
+  const DataStatement& d = stmt(ctx);
+  if (d.linkKind == kLinkText) return appendTarget(ctx, words, false);
+  appendText(words, d.linkArgs.empty() ? std::string() : d.linkArgs[0]);
+  for (std::size_t k = 1; k < d.linkArgs.size(); ++k) appendText(words, d.linkArgs[k]);
+  if (d.linkKind != kLinkOdbc) words.push_back(0);
+  return true;
+}
+
 }  // namespace
+
+bool dataWriteListOpen(const StatementContext& ctx) {
+  return (ctx.inData || ctx.inInit) && ctx.st.comp.data.writeList;
+}
+
+bool dataWriteAllowed(StatementContext& ctx) {
+  DataStatement& d = stmt(ctx);
+  if (d.writeList) return true;
+  if (ctx.prevState != kStateSources || d.linkKind == 0) return false;
+  d.writeList = true;
+  d.writeListMark = numins(ctx);
+  return true;
+}
+
+bool endDataWriteList(StatementContext& ctx) {
+  flushOperators(ctx);
+  if (ctx.error != 0) return false;
+  if (ctx.opCount != 0 || ctx.loopCount != 0) return fail(ctx, kErrNotAllowed);
+  DataStatement& d = stmt(ctx);
+  std::int32_t list = 0;
+  int status = 0;
+  addwritelist_(ctx.ws, ctx.st, d.writeListMark + 1, numins(ctx), list, status);
+  if (status != 0) return fail(ctx, kErrNoMemory);
+  numins(ctx) = d.writeListMark;
+  ctx.st.comp.outputNesting = 0;
+  const auto columns = static_cast<std::int32_t>(d.linkArgs.size()) - 2;
+  std::vector<std::int32_t> words = {d.linkKind,
+                                     d.linkKind == kLinkOdbc ? std::max(columns, 0) : 0,
+                                     kFormWriteList, list};
+  if (!appendWriteListTarget(ctx, words) || !addRecord(ctx, words)) return false;
+  d = DataStatement{};
+  ctx.state = kStateNextStatement;
+  return true;
+}
 
 bool isDataLinkState(const StatementContext& ctx) {
   if (ctx.inCalc) return false;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "compiler/data_links.h"
 #include "compiler/expr_tables.h"
 #include "compiler/reader.h"
 #include "compiler/tokenizer.h"
@@ -448,6 +449,7 @@ bool actSemicolon(StatementContext& ctx) {
     endStatement(ctx);
     return false;
   }
+  if (dataWriteListOpen(ctx)) return endDataWriteList(ctx);
   if (!ctx.inData && peekChar(ctx) == ')') return true;
   flushOperators(ctx);
   // An empty statement has nothing to close; its markers are dropped at exit.

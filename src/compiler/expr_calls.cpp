@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "compiler/data_links.h"
 #include "compiler/expr_tables.h"
 #include "compiler/opcodes.h"
 #include "compiler/stmt_context.h"
@@ -31,6 +32,7 @@ constexpr std::int32_t kStateAfterClose = 18;
 constexpr std::int32_t kTokIn = 73;
 constexpr std::int32_t kTokDual = 79;
 constexpr std::int32_t kTokWarn = 265;
+constexpr std::int32_t kTokWrite = 89;
 constexpr std::int32_t kTokSetFirst = 38;  // "@FOR(" .. "@WRITEFOR("
 constexpr std::int32_t kTokSetLast = 43;
 // Tokens that raise the output nesting count: "@WRITE(", "@STOP(", "@OKBOX(", "@PAUSE(".
@@ -166,8 +168,13 @@ std::int32_t callArgumentCount(StatementContext& ctx) {
 
 // function := FA "(" [argument {"," argument}] ")"
 bool actFunction(StatementContext& ctx) {
-  // DATA outputs take names; computed sources are written in CALC sections.
-  if (ctx.inData && ctx.prevState == 68) return fail(ctx, kErrNotAllowed);
+  // A DATA output takes names, or a write list.
+  if ((ctx.inData || ctx.inInit) && ctx.token == kTokWrite && !dataWriteAllowed(ctx)) {
+    return fail(ctx, kErrNotAllowed);
+  }
+  if ((ctx.inData || ctx.inInit) && ctx.prevState == 68 && ctx.token != kTokWrite) {
+    return fail(ctx, kErrNotAllowed);
+  }
   if (isOutputToken(ctx.token)) ++ctx.st.comp.outputNesting;
   // A date function is computed by the model generator as a constant part: its
   // arguments run between STOPGEN here and the BEGINGEN its ")" emits, which

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "compiler/data_links.h"
 #include "compiler/opcodes.h"
 #include "compiler/stmt_context.h"
 #include "compiler/support.h"
@@ -195,8 +196,8 @@ bool actSetFunction(StatementContext& ctx) {
     case kTokProd: emitDouble(ctx, 1.0); break;
     case kTokWriteFor:
       if (!ctx.inData && !ctx.inCalc) return fail(ctx, kErrWriteForPlace);
-      // DATA outputs take names; computed sources are written in CALC sections.
-      if (ctx.inData) return fail(ctx, kErrNotAllowed);
+      // A DATA output takes names, or a write list.
+      if ((ctx.inData || ctx.inInit) && !dataWriteAllowed(ctx)) return fail(ctx, kErrNotAllowed);
       if (ctx.inCalc && (ctx.linkToken == kTokOdbc || ctx.linkToken == kTokPointer)) {
         return fail(ctx, kErrWriteForLink);
       }

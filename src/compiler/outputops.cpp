@@ -8,6 +8,7 @@
 #include "compiler/compiler_state.h"
 #include "core/envstate.h"
 #include "core/mem.h"
+#include "core/element.h"
 #include "core/sets_access.h"
 #include "core/utils.h"
 
@@ -102,6 +103,33 @@ void addtfilenametostream_(Workspace& ws, EnvState& st, BlockHandle text, std::i
   status = appendFileName(ws, st, text, mode);
   if (status == 0 && appendEnd(ws, st, kEndGrowth) != 0) status = 1;
   if (status != 0) st.comp.outopWordCount = before;
+}
+
+void addwritelist_(Workspace& ws, EnvState& st, std::int32_t from, std::int32_t to,
+                   std::int32_t& number, int& status) {
+  CompilerState& c = st.comp;
+  status = 0;
+  const std::int32_t first =
+      c.outputCount < 1 ? 1 : intAt(ws, st, c.outputStarts, c.outputCount + 1);
+  const std::int64_t words = std::max<std::int64_t>(std::int64_t{to} - from + 1, 0);
+  const std::int64_t need = first - 1 + words;
+  if (c.outputCode < 1 || BlockRef(ws, st, c.outputCode, kIntBlock).size() < need) {
+    std::int64_t n = std::max<std::int64_t>(2 * need, kWordGrowth);
+    setblk_(ws, st, kIntBlock, n, c.outputCode, status);
+    if (status != 0) return;
+  }
+  std::int64_t starts = c.outputCount + 2;
+  if (c.outputStarts < 1 || BlockRef(ws, st, c.outputStarts, kIntBlock).size() < starts) {
+    starts = std::max<std::int64_t>(2 * starts, kEndGrowth);
+    setblk_(ws, st, kIntBlock, starts, c.outputStarts, status);
+    if (status != 0) return;
+  }
+  for (std::int64_t k = 0; k < words; ++k) {
+    putIntAt(ws, st, c.outputCode, first + k, intAt(ws, st, c.codeBlock, from + k));
+  }
+  number = ++c.outputCount;
+  putIntAt(ws, st, c.outputStarts, number, first);
+  putIntAt(ws, st, c.outputStarts, number + 1, static_cast<std::int32_t>(first + words));
 }
 
 std::int64_t outopRecordFirst(const Workspace& ws, const EnvState& st, std::int32_t k) {

@@ -24,6 +24,12 @@ void addoutoptostream_(Workspace& ws, EnvState& st, BlockHandle source, std::int
 void addtfilenametostream_(Workspace& ws, EnvState& st, BlockHandle text, std::int32_t mode,
                            int& status);
 
+// Copies CodeStream words from..to into the code store of the DATA outputs' write
+// lists as list number outputCount + 1, which `number` receives: its code is
+// start(number) .. start(number + 1) - 1. Status 0, or the block manager's.
+void addwritelist_(Workspace& ws, EnvState& st, std::int32_t from, std::int32_t to,
+                   std::int32_t& number, int& status);
+
 // Words end(k-1)+1 .. end(k) of record k (1-based); empty when k is out of range.
 std::int64_t outopRecordFirst(const Workspace& ws, const EnvState& st, std::int32_t k);
 std::int64_t outopRecordLast(const Workspace& ws, const EnvState& st, std::int32_t k);

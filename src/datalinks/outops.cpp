@@ -330,6 +330,9 @@ void runoutops_(Workspace& ws, EnvState& st, int& status) {
   const int level = st.files.open.openHead;
   const CompilerState& c = st.comp;
   if (c.outopCount > 0 && c.outopWords > 0 && c.outopEnds > 0) {
+    // A message about an operation may name the model line a write list was on.
+    const std::int32_t savedFlag = st.msg.sourceLineFlag, savedLine = st.msg.errorSourceLine;
+    st.msg.sourceLineFlag = 1;
     kxbpost_(st, 0, " Running output operations ...");
     if (st.params.terseo == 0) blankl_(st, st.con.currentOutput, 1);
     OutopRun r{ws, st};
@@ -338,12 +341,15 @@ void runoutops_(Workspace& ws, EnvState& st, int& status) {
       r.first = k == 1 ? 1 : std::int64_t{intAt(ws, st, c.outopEnds, k - 1)} + 1;
       r.last = intAt(ws, st, c.outopEnds, k);
       r.message = -1;
+      st.msg.errorSourceLine = 0;
       status = runOperation(r);
     }
     if (status != 0) {
       if (r.message >= 0) errmsh_(&ws, st, r.message);
       errmsh_(&ws, st, kMsgIncomplete);
     }
+    st.msg.sourceLineFlag = savedFlag;
+    st.msg.errorSourceLine = savedLine;
   }
   clearWriteList(st);
   shutfi_(st, level);

@@ -34,6 +34,7 @@ struct Analysis {
   int interruptCause = 0;
   bool notFinished = false;               // some expression needs another pass
   std::int32_t illExpression = 0, illDetail1 = 0, illDetail2 = 0;
+  std::int32_t illLine = 0;  // the model line the unfinished expression stopped on
   std::int32_t objectiveExpression = 0, objectiveLocal = 0;
   std::int32_t warnCount = 0;
   bool finalRerun = false;                // the @WARN re-run pass has begun

@@ -114,6 +114,7 @@ void runExpression(Analysis& a, std::int32_t k, int thread) {
     a.illExpression = k;
     a.illDetail1 = a.err.i[1];
     a.illDetail2 = a.err.i[2];
+    a.illLine = s.blocks.lineno;
     a.notFinished = true;
   } else {
     trace(a, "MARKING EXPRESSION AS DONE...");
@@ -344,7 +345,10 @@ bool sweepExpressions(Analysis& a) {
     st.err.i[2] = a.illDetail2;
     a.status = kAnalyzerIllDefined;
     // A declaration still waiting for its values: they will never be fixed.
-    if (a.illDetail1 == kDeclarationAwaitsValue) a.status = -kDeclarationAwaitsValue + 2;
+    if (a.illDetail1 == kDeclarationAwaitsValue) {
+      a.status = -kDeclarationAwaitsValue + 2;
+      a.st.msg.errorSourceLine = a.illLine;
+    }
     return false;
   }
   return true;

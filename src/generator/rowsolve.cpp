@@ -24,6 +24,7 @@ constexpr double Z = 9.999999960041972e-13;
 constexpr double C1 = 0.009999999776482582;
 constexpr double F11 = 1.100000023841858;
 constexpr double kDelta = 0.000244140625;
+constexpr double kRelativeDelta = 5.9604644775390625e-08;  // 2^-24 of the value
 constexpr double kClamp = 2147483640.0;
 constexpr std::int32_t kLongestFrame = 60;
 constexpr std::int32_t kToRowEnd = 2147483640;
@@ -231,7 +232,10 @@ void gcomp2_(Workspace& ws, EnvState& st, const std::int32_t& row, double& value
 void cmprtl_(Workspace& ws, EnvState& st, const std::int32_t& row, const std::int32_t& variable,
              double& derivative, int& status) {
   const double w = variableValue(ws, st, variable);
-  setVariableValue(ws, st, variable, w + kDelta);
+  // Against a value so large that the step vanishes in its rounding, the step
+  // grows with the value; the derivative would otherwise read as 0.
+  const double step = w + kDelta != w ? kDelta : std::fabs(w) * kRelativeDelta;
+  setVariableValue(ws, st, variable, w + step);
   double value = 0.0, second = 0.0;
   int s = 0;
   gcomp2_(ws, st, row, value, s, second);
@@ -241,7 +245,7 @@ void cmprtl_(Workspace& ws, EnvState& st, const std::int32_t& row, const std::in
     return;
   }
   const double base = st.gen.rowValue > 0 ? BlockRef(ws, st, st.gen.rowValue, 6).getDouble(row) : 0.0;
-  derivative = (value - base) / kDelta;
+  derivative = (value - base) / step;
   status = 0;
 }
 

@@ -12,6 +12,7 @@
 #include "core/mem.h"
 #include "core/release.h"
 #include "frontend/console.h"
+#include "generator/genmod.h"
 #include "frontend/hooks.h"
 #include "frontend/input.h"
 #include "frontend/messages.h"
@@ -80,6 +81,8 @@ int translateAndInstall(Workspace& ws, EnvState& st) {
       status = 5;
     } else {
       rlscompandgen_(ws, st);  // the code compiled from the old text is stale
+      // The translation is written in the model syntax, whatever the old text was.
+      setqordamod_(st, 0);
     }
   }
   rlsblk_(st, ends);

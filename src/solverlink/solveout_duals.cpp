@@ -64,15 +64,14 @@ std::int32_t fixedPosition(Duals& s, std::int32_t y) {
   return h >= 1 && h <= solvedOut(s.st) ? h : 0;
 }
 
-void post(EnvState& st, const char* text, std::int32_t count) {
-  kxbpost_(st, 0, std::string(text) + std::to_string(count));
-}
+// The count goes with the text to the status hook, which shows the text only.
+void post(EnvState& st, const char* text, std::int32_t count) { kxbpost_(st, count, text); }
 
 // Every remaining row passes its dual to the rows that fixed its variables.
 Result stepOne(Duals& s) {
   EnvState& st = s.st;
   const std::int32_t obj = objectiveRow(st);
-  post(st, "Computing duals, step 1...", rowCount(st) - solvedOut(st));
+  post(st, " Computing duals, step 1...", rowCount(st) - solvedOut(st));
   const int w = st.solver.statusWord;
   setDual(s, obj, w == kStatusInfeasible || w == kStatusLocalInfeas ? 0.0 : -objectiveSign(s.ws, st));
   for (std::int32_t p = solvedOut(st) + 1; p <= rowCount(st); ++p) {
@@ -97,7 +96,7 @@ Result stepOne(Duals& s) {
 // rows' duals stay finite.
 Result stepTwo(Duals& s) {
   EnvState& st = s.st;
-  post(st, "Computing duals, step 2...", solvedOut(st));
+  post(st, " Computing duals, step 2...", solvedOut(st));
   for (std::int32_t p = solvedOut(st); p >= 1; --p) {
     const std::int32_t r = rowOrder(s.ws, st, p);
     const std::int32_t x = variableOrder(s.ws, st, p);

@@ -165,6 +165,28 @@ TEST_F(DataLinkTest, TablesAndTheirFileNameFormOneRecord) {
   EXPECT_EQ(record(2), second);
 }
 
+// A write list keeps its code in the write-list store and leaves none in the
+// CodeStream; its record names the list and where it goes.
+TEST_F(DataLinkTest, WriteListsBecomeRecordsWithTheirCode) {
+  ASSERT_EQ(compile(withSets({"DATA:", "@TEXT() = @WRITEFOR(S(I): X(I), ' ');",
+                              "@TEXT('w.txt', 'a') = @WRITE('n', @NEWLINE(1));", "ENDDATA"})),
+            0);
+  ASSERT_EQ(st_->comp.outopCount, 2);
+  EXPECT_EQ(record(1), (std::vector<std::int32_t>{1, 0, -2, 1, 0, 87}));
+  std::vector<std::int32_t> second = {1, 0, -2, 2};
+  text(second, "w.txt");
+  text(second, "a");
+  EXPECT_EQ(record(2), second);
+  ASSERT_EQ(st_->comp.outputCount, 2);
+  const std::int32_t first = at(st_->comp.outputStarts, 1);
+  const std::int32_t middle = at(st_->comp.outputStarts, 2);
+  const std::int32_t end = at(st_->comp.outputStarts, 3);
+  EXPECT_EQ(first, 1);
+  EXPECT_GT(middle, first);
+  EXPECT_GT(end, middle);
+  EXPECT_EQ(st_->comp.numins, 0);
+}
+
 TEST_F(DataLinkTest, QrandFillsTheAttributeWithFixedValuesInTheUnitInterval) {
   ASSERT_EQ(compile(withSets({"DATA:", "X = @QRAND(7);", "ENDDATA"})), 0);
   const VariableArrays& v = st_->model.vars;
@@ -199,8 +221,9 @@ const DataFault kLinkFaults[] = {
      -1},
     {"table with a set named twice", {"DATA:", "@TEXT() = @TABLE(X, S, S);", "ENDDATA"}, 230, -1},
     {"table number out of range", {"DATA:", "@TEXT() = @TABLE(X, S, 2);", "ENDDATA"}, 230, -1},
-    {"computed output source", {"DATA:", "@TEXT() = @WRITEFOR(S: X);", "ENDDATA"}, 1, -1},
-    {"written output source", {"DATA:", "@TEXT() = @WRITE(X);", "ENDDATA"}, 1, -1},
+    {"write list after a name", {"DATA:", "@TEXT() = X, @WRITE(Y);", "ENDDATA"}, 1, -1},
+    {"write outside an output", {"DATA:", "X = @WRITE(1);", "ENDDATA"}, 1, -1},
+    {"stochastic mean as the source", {"DATA:", "@TEXT() = @SPMEAN(X);", "ENDDATA"}, 1, -1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Links, DataSectionFaults, ::testing::ValuesIn(kLinkFaults));

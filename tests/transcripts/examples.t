@@ -1,7 +1,7 @@
 # The example models as they are shipped, each run as a whole session. Their
 # optimal objectives were checked without zolma (examples/NAME.md): transport
 # 161, productmix 2390, projects 167, portfolio 5.44625, hours_study 1975 to
-# 2400 in five solves, diet 4.078313253, charts 3150.
+# 2400 in five solves, diet 4.078313253, charts 3150, staffing 5750.
 === transport: a transportation LP
 --- input from examples/transport.zm
 --- output
@@ -423,4 +423,21 @@ SHELVES 60.0
 Profit 3150
  Chart written to file: Production.svg
 Orders a week 92.2817
+: 
+=== staffing: a cyclic staffing MIP whose report is a DATA write list
+--- input from examples/staffing.zm
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             2
+ 
+: People hired: 23, wage bill 5750
+  MON  starts 7  on duty 17 of 17
+  TUE  starts 5  on duty 16 of 13
+  WED  starts 1  on duty 17 of 15
+  THU  starts 6  on duty 19 of 19
+  FRI  starts 0  on duty 19 of 14
+  SAT  starts 4  on duty 16 of 16
+  SUN  starts 0  on duty 11 of 11
 : 

@@ -81,6 +81,9 @@ QUIT
   Improper use of a variable domain function
   (e.g., @BIN, @BND, @FREE, @GIN or @SEMIC).
  
+  The error occurred on or near the following line:
+     1]@BND( 0, X, Y); [OBJ] MAX = X; Y <= 5;
+ 
  
 never-fixed 0
 : 
@@ -115,6 +118,9 @@ QUIT
  
   Improper use of a variable domain function
   (e.g., @BIN, @BND, @FREE, @GIN or @SEMIC).
+ 
+  The error occurred on or near the following line:
+     1]@BND( 0, X, Y); [OBJ] MAX = X; Y <= 5;
  
  
 status 3
