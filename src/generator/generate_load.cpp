@@ -38,12 +38,6 @@ namespace {
 
 constexpr int kMpiExportParameter = 1039;
 
-bool libraryFailure(Workspace& ws, EnvState& st, std::string_view call, int code) {
-  st.err.i[0] = code;
-  setLibraryCall(st, call);
-  errmsh_(&ws, st, 191);
-  return false;
-}
 
 bool failWith(Workspace& ws, EnvState& st, int message) {
   errmsh_(&ws, st, message);
@@ -72,7 +66,7 @@ bool loadFailure(Workspace& ws, EnvState& st, int rc) {
   if (rc == QORDA_ERR_NUMERIC) {
     int index = 0;
     const int q = _FKXGETROWINDEXNUMERICERROR(st.solver.handles.model, index);
-    if (q != 0) return libraryFailure(ws, st, "KXgetRowIndexNumericError", q);
+    if (q != 0) return reportLibraryFailure(ws, st, "KXgetRowIndexNumericError", q);
     st.err.i[0] = rowOfIndex(ws, st, index);
     st.msg.errorSourceLine = -1;
     return failWith(ws, st, 86);
@@ -81,7 +75,7 @@ bool loadFailure(Workspace& ws, EnvState& st, int rc) {
     st.solver.interruptCause = 1;
     return failWith(ws, st, 73);
   }
-  return libraryFailure(ws, st, "KXLoadNLPCode", rc);
+  return reportLibraryFailure(ws, st, "KXLoadNLPCode", rc);
 }
 
 // The scalar model arrays handed to the library in one call.
@@ -99,7 +93,7 @@ bool loadScalarModel(Workspace& ws, EnvState& st) {
   void* model = st.solver.handles.model;
   void* user = &st;
   if (const int rc = _SETUSERINSTRUCTCALLBACK(model, user); rc != 0) {
-    return libraryFailure(ws, st, "KXsetUsercalc", rc);
+    return reportLibraryFailure(ws, st, "KXsetUsercalc", rc);
   }
   const int nCons = constraintCount(st) + m.dummyRowFlag + m.figures.posdRowCount;
   const int nVars = m.columnCount + m.dummyRowFlag - st.gen.randomVariableCount;
@@ -176,15 +170,15 @@ bool readCounts(Workspace& ws, EnvState& st) {
   if ((rc = _FKXGETINFOI(model, QORDA_INFO_NONZEROS, linear)) != 0 ||
       (rc = _FKXGETINFOI(model, QORDA_INFO_INTEGERS, general)) != 0 ||
       (rc = _FKXGETINFOI(model, QORDA_INFO_BINARIES, binary)) != 0) {
-    return libraryFailure(ws, st, "KXgetInfoI", rc);
+    return reportLibraryFailure(ws, st, "KXgetInfoI", rc);
   }
   if ((rc = _FKXGETOBJECTIVENZCOUNT(model, objectiveNz)) != 0) {
-    return libraryFailure(ws, st, "KXgetObjectiveNZCount", rc);
+    return reportLibraryFailure(ws, st, "KXgetObjectiveNZCount", rc);
   }
   // The counts of nonlinear and of quadratic rows and columns added together would
   // count a row or column with both kinds of term twice.
   if ((rc = nonlinearcounts_(model, nlRows, nlVars)) != 0) {
-    return libraryFailure(ws, st, "KXgetNLPData", rc);
+    return reportLibraryFailure(ws, st, "KXgetNLPData", rc);
   }
   f.nonzeros = std::int64_t{linear} + objectiveNz + f.quadraticCount;
   f.integerVariableCount = general + binary;
@@ -200,7 +194,7 @@ bool readDimensions(Workspace& ws, EnvState& st) {
   int vars = 0, cons = 0, annz = 0, qc = 0, conic = 0, nlp = 0, nlpObj = 0, vnl = 0, cnl = 0,
       ints = 0;
   int rc = _FKXGETDIMENSIONS(model, vars, cons, annz, qc, conic, nlp, nlpObj, vnl, cnl, ints);
-  if (rc != 0) return libraryFailure(ws, st, "KXgetDimensions", rc);
+  if (rc != 0) return reportLibraryFailure(ws, st, "KXgetDimensions", rc);
   const int objective = st.gen.objectiveRow != 0 ? 1 : 0;
   f.generatedColumnCount = vars;
   f.generatedRowCount = cons + 1;
@@ -308,7 +302,7 @@ bool loadgenerated_(Workspace& ws, EnvState& st) {
   void* user = &st;
   const LibraryCallback callback = zolmcallbackgen_;
   if (const int rc = _FKXSETCALLBACK(model, callback, user); rc != 0) {
-    return libraryFailure(ws, st, "KXsetCallback", rc);
+    return reportLibraryFailure(ws, st, "KXsetCallback", rc);
   }
   _FKXSETMODELINTPARAMETER(model, kMpiExportParameter, 0);
   const bool empty = m.columnCount < 1 && st.model.rowCount - st.gen.solvedOutCount <= 0;

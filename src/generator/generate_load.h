@@ -15,6 +15,8 @@ bool loadgenerated_(Workspace& ws, EnvState& st);
 
 // The library call named in a message 191 (ErrorRecord text 2).
 void setLibraryCall(EnvState& st, std::string_view name);
+// Reports message 191 for library call `call` that answered `code`; always false.
+bool reportLibraryFailure(Workspace& ws, EnvState& st, std::string_view call, int code);
 
 // The ModelClass of a model with i integer and c generated columns, from its
 // nonlinear nonzeros other than quadratic terms and its quadratic count. A model

@@ -332,6 +332,13 @@ void setLibraryCall(EnvState& st, std::string_view name) {
   st.err.t2[n] = '\0';
 }
 
+bool reportLibraryFailure(Workspace& ws, EnvState& st, std::string_view call, int code) {
+  st.err.i[0] = code;
+  setLibraryCall(st, call);
+  errmsh_(&ws, st, 191);
+  return false;
+}
+
 int translationMessage(int status) {
   if (status < 0 || status >= static_cast<int>(kTranslationMessages.size())) {
     return kAnalyzerOtherMessage;

@@ -21,13 +21,6 @@ namespace {
 
 constexpr int kChanceSetsInfo = 13299;
 
-bool failed(Workspace& ws, EnvState& st, std::string_view call, int code) {
-  st.err.i[0] = code;
-  setLibraryCall(st, call);
-  errmsh_(&ws, st, 191);
-  return false;
-}
-
 std::string senseText(int sense) {
   return sense == 'G' ? ">=', " : sense == 'L' ? "<=', " : sense == 'E' ? "=', " : "";
 }
@@ -38,16 +31,16 @@ bool dispchancestatements_(Workspace& ws, EnvState& st, GeneratedModelText& mode
                            PendingStatements& pending) {
   void* const& handle = st.solver.handles.model;
   int sets = 0;
-  if (int rc = _FKXGETINFOI(handle, kChanceSetsInfo, sets); rc != 0) return failed(ws, st, "KXgetInforI", rc);
+  if (int rc = _FKXGETINFOI(handle, kChanceSetsInfo, sets); rc != 0) return reportLibraryFailure(ws, st, "KXgetInforI", rc);
   if (sets < 1) return true;
   int total = 0;
-  if (int rc = _FKXGETCCCOUNT(handle, total); rc != 0) return failed(ws, st, "KXgetChanceConstraint", rc);
+  if (int rc = _FKXGETCCCOUNT(handle, total); rc != 0) return reportLibraryFailure(ws, st, "KXgetChanceConstraint", rc);
   std::vector<int> rows(static_cast<std::size_t>(total) + 1, 0);
   for (int k = 0; k < sets; ++k) {
     int sense = 0, count = 0;
     double probability = 0.0, weight = 0.0;
     if (int rc = _FKXGETCHANCECONSTRAINT(handle, k, &sense, &count, rows.data(), &probability, &weight); rc != 0)
-      return failed(ws, st, "KXgetChanceConstraint", rc);
+      return reportLibraryFailure(ws, st, "KXgetChanceConstraint", rc);
     const std::string name = stoctext::storedText(ws, st, st.model.chanceSetNames, k + 1);
     std::string text = "@SPCHANCE( '" + name + "', '" + senseText(sense) + modelNumber(probability, true);
     if (weight != 0.0) text += ", " + modelNumber(weight, true);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "newsvendor_core.h"
 #include "qorda_fixture.h"
 
 namespace {
@@ -19,29 +20,7 @@ class StocFiguresTest : public qtest::ModelFixture {
   // variable 0 is the demand D. max 9S + L - 5Q; S - D <= 0; S + L - Q = 0.
   void loadNewsvendor(char orderType, const std::vector<double>& probs,
                       const std::vector<double>& demands) {
-    qtest::Lists l;
-    int objBegin = l.linear({{0, -5}, {1, 9}, {2, 1}}, 0);
-    int objLength = static_cast<int>(l.code.size()) - objBegin;
-    std::vector<int> begin, length;
-    begin.push_back(static_cast<int>(l.code.size()));
-    l.var(1);
-    l.code.insert(l.code.end(), {1092, 0});
-    l.op(1002);
-    length.push_back(static_cast<int>(l.code.size()) - begin.back());
-    begin.push_back(l.linear({{1, 1}, {2, 1}, {0, -1}}, 0));
-    length.push_back(static_cast<int>(l.code.size()) - begin.back());
-    const int sense = -1;
-    const char types[] = {'L', 'E'};
-    const char varTypes[] = {orderType, 'C', 'C'};
-    ASSERT_EQ(KXloadNLPCode(model, 2, 1, 3, static_cast<int>(l.numbers.size()), &sense, types,
-                            varTypes, l.code.data(), static_cast<int>(l.code.size()), nullptr,
-                            l.numbers.data(), nullptr, &objBegin, &objLength, begin.data(),
-                            length.data(), nullptr, nullptr),
-              0);
-    ASSERT_EQ(KXsetNumStages(model, 2), 0);
-    const int codes[] = {-2, -1};
-    const double values[] = {0.0};
-    ASSERT_EQ(KXloadStocParData(model, codes, values), 0);
+    ASSERT_NO_FATAL_FAILURE(qtest::loadNewsvendorCore(model, orderType));
     const int varStages[] = {0, 1, 1}, rowStages[] = {-1, -1};
     ASSERT_EQ(KXloadVariableStages(model, varStages), 0);
     ASSERT_EQ(KXloadConstraintStages(model, rowStages), 0);
