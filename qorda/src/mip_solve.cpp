@@ -293,14 +293,15 @@ void addCutsAndHeuristics(const Model& m, CbcModel& cbc) {
 // 100 columns). Cbc's own program searches models of fewer than 500 rows and columns
 // this way. That search knows only integer columns: models with sets or semicontinuous
 // columns, or with branching priorities it would not follow, keep the ordinary search.
+// With a message handler of ours passed in, that search prints a trace of every node on
+// standard output, whatever the log level (150 MB for one knapsack): such a search runs
+// with Cbc's and Clp's own handlers, silenced, and sends no lines to the log callback.
 constexpr int kFastNodeDepth = -12;
 constexpr int kFastNodeModelSize = 500;
 
-void chooseNodeSearch(const Model& m, CbcModel& cbc) {
-  const OsiSolverInterface& s = *cbc.solver();
-  if (!m.sets.empty() || !m.semiIndex.empty() || !m.priorities.empty()) return;
-  if (s.getNumRows() + s.getNumCols() >= kFastNodeModelSize) return;
-  cbc.setFastNodeDepth(kFastNodeDepth);
+bool fastNodeSearch(const Model& m, const OsiSolverInterface& s) {
+  if (!m.sets.empty() || !m.semiIndex.empty() || !m.priorities.empty()) return false;
+  return s.getNumRows() + s.getNumCols() < kFastNodeModelSize;
 }
 
 void configure(const Model& m, CbcModel& cbc, bool& hurdle) {
@@ -310,7 +311,6 @@ void configure(const Model& m, CbcModel& cbc, bool& hurdle) {
   cbc.setIntegerTolerance(std::max(1e-9, paramDouble(m, QORDA_PAR_MIP_INTTOL, 1e-6)));
   cbc.setAllowableGap(paramDouble(m, QORDA_PAR_MIP_ABSGAP, 1e-8));
   cbc.setAllowableFractionGap(paramDouble(m, QORDA_PAR_MIP_RELGAP, 1e-6));
-  chooseNodeSearch(m, cbc);
   tuneForAssignment(m, cbc);
   hurdle = paramInt(m, QORDA_PAR_MIP_USE_HURDLE, 0) != 0;
   if (hurdle) cbc.setCutoff(paramDouble(m, QORDA_PAR_MIP_HURDLE, 0.0) - m.objective.constant);
@@ -432,11 +432,20 @@ int runMip(Model& m, int& status) {
   clearSolution(m);
   OsiClpSolverInterface solver;
   LogHandler log(m);
-  solver.passInMessageHandler(&log);
   loadSolver(m, a, solver);
+  const bool fast = fastNodeSearch(m, solver);
+  if (fast)
+    solver.messageHandler()->setLogLevel(0);
+  else
+    solver.passInMessageHandler(&log);
   CbcModel cbc(solver);
-  cbc.passInMessageHandler(&log);
-  cbc.setLogLevel(m.cb.log ? 1 : 0);
+  if (fast) {
+    cbc.setLogLevel(0);
+    cbc.setFastNodeDepth(kFastNodeDepth);
+  } else {
+    cbc.passInMessageHandler(&log);
+    cbc.setLogLevel(m.cb.log ? 1 : 0);
+  }
   setPriorities(m, cbc);
   addObjects(m, cbc);
   addCutsAndHeuristics(m, cbc);

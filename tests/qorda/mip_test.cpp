@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <numeric>
 #include <vector>
 
@@ -324,8 +325,14 @@ TEST_F(MipTest, DeepSearchOfASmallModelFindsTheOptimumAndReportsIt) {
   KXsetModelIntParameter(model, QORDA_PAR_MIP_HEURISTICS, 0);
   Incumbents inc;
   ASSERT_EQ(KXsetMIPCallback(model, onIncumbent, &inc), 0);
+  ASSERT_EQ(KXsetModelLogfunc(model, [](KXmodel, char*, void*) {}, nullptr), 0);
   int status = -1;
-  ASSERT_EQ(KXsolveMIP(model, &status), 0);
+  testing::internal::CaptureStdout();
+  const int rc = KXsolveMIP(model, &status);
+  std::fflush(stdout);
+  // Solver output goes to the log callback or nowhere, never to standard output.
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  ASSERT_EQ(rc, 0);
   EXPECT_EQ(status, QORDA_STATUS_OPTIMAL);
   const double expected = knapsackByTable(value, w1, w2, cap1, cap2);
   double obj = 0;
