@@ -15,7 +15,7 @@ namespace {
 
 // A polynomial of degree <= 2 plus an opaque nonlinear part. The linear and quadratic
 // coefficients are stored unscaled and multiplied by `scale` when read, so that negation
-// and scaling cost O(1); sums append the smaller operand to the larger.
+// and scaling by powers of two cost O(1); sums append the smaller operand to the larger.
 struct Poly {
   double c = 0.0;
   double scale = 1.0;
@@ -34,13 +34,30 @@ Poly constant(double v) {
   return p;
 }
 
-void scaleBy(Poly& p, double k) {
-  if (k == 0.0) {
+// True for a power of two or its negative: multiplying and dividing by it is exact.
+bool exactFactor(double k) {
+  int exponent = 0;
+  return std::fabs(std::frexp(k, &exponent)) == 0.5;
+}
+
+// p * k, or p / k when `divide`. Only exact factors go into `scale`: any other is applied
+// to every coefficient at once, so that each coefficient is rounded once. Kept in
+// `scale`, 15 * x summed after 25 * y came out as (15 / 25) * 25 = 14.999999999999998,
+// and integer programs search longer on such rows (their cuts and bounds assume the
+// integral coefficients written in the model).
+void scaleBy(Poly& p, double k, bool divide = false) {
+  if (k == 0.0 && !divide) {
     p = Poly{};
     return;
   }
-  p.c *= k;
-  p.scale *= k;
+  auto apply = [k, divide](double& v) { v = divide ? v / k : v * k; };
+  apply(p.c);
+  if (exactFactor(k)) {
+    apply(p.scale);
+    return;
+  }
+  for (auto& term : p.lin) apply(term.second);
+  for (QTerm& q : p.quad) apply(q.coef);
 }
 
 // dst += factor * src
@@ -229,7 +246,7 @@ class Runner {
           return constant(*evalConst(OP_DIVIDE, {a[0].c, a[1].c}));
         if (a[1].isConst() && a[1].c == 0.0) return constant(NAN);
         if (a[1].isConst()) {
-          scaleBy(a[0], 1.0 / a[1].c);
+          scaleBy(a[0], a[1].c, true);
           return std::move(a[0]);
         }
         return nonlinearOf(a);

@@ -8,7 +8,10 @@
 #include <coin/CbcBranchActual.hpp>
 #include <coin/CbcBranchLotsize.hpp>
 #include <coin/CbcHeuristic.hpp>
+#include <coin/CbcHeuristicDiveCoefficient.hpp>
 #include <coin/CbcHeuristicFPump.hpp>
+#include <coin/CbcHeuristicGreedy.hpp>
+#include <coin/CbcHeuristicRINS.hpp>
 #include <coin/CbcModel.hpp>
 #include <coin/CbcTree.hpp>
 #include <coin/CglClique.hpp>
@@ -187,15 +190,75 @@ bool hasEqualityRow(const Model& m) {
   return std::find(m.rowType.begin(), m.rowType.end(), 'E') != m.rowType.end();
 }
 
-// Two-step MIR and zero-half cuts at the root for pure integer models with equality
-// rows (assignment and partitioning structure): they cut the search of a generalized
-// assignment to a third; on knapsacks they only cost time.
+// Pure integer models with equality rows: assignment and partitioning structure.
+bool assignmentShape(const Model& m) {
+  return integerCount(m) == m.nVars && hasEqualityRow(m);
+}
+
+// Two-step MIR and zero-half cuts at the root for models of assignment shape: they cut
+// the search of a generalized assignment to a third; on knapsacks they only cost time.
 void addRootCuts(const Model& m, CbcModel& cbc) {
-  if (integerCount(m) != m.nVars || !hasEqualityRow(m)) return;
+  if (!assignmentShape(m)) return;
   CglTwomir twomir;
   cbc.addCutGenerator(&twomir, -99, "TwoMir");
   CglZeroHalf zeroHalf;
   cbc.addCutGenerator(&zeroHalf, -99, "ZeroHalf");
+}
+
+// The heuristics of Cbc's own program, with its settings: the feasibility pump, rounding,
+// greedy covers, coefficient diving and RINS. Incumbents found early let the search
+// prune: a generalized assignment of 8 x 80 took 939 nodes with them, 36,816 with the
+// pump and rounding alone; facility location needed a third of the nodes.
+void addHeuristics(CbcModel& cbc) {
+  CbcHeuristicFPump pump(cbc);
+  pump.setWhen(13);
+  pump.setFeasibilityPumpOptions(40);
+  pump.setFractionSmall(0.5);
+  pump.setMaximumPasses(30);
+  pump.setMaximumRetries(6);
+  pump.setAccumulate(1);
+  pump.setDefaultRounding(0.5);
+  cbc.addHeuristic(&pump);
+  CbcRounding rounding(cbc);
+  cbc.addHeuristic(&rounding);
+  CbcHeuristicGreedyCover cover(cbc);
+  cover.setWhereFrom(1);
+  cbc.addHeuristic(&cover);
+  CbcHeuristicGreedyEquality equality(cbc);
+  equality.setWhereFrom(1);
+  cbc.addHeuristic(&equality);
+  CbcHeuristicDiveCoefficient dive(cbc);
+  dive.setDecayFactor(1);
+  dive.setWhereFrom(4605);
+  cbc.addHeuristic(&dive);
+  CbcHeuristicRINS rins(cbc);
+  rins.setFractionSmall(0.5);
+  rins.setDecayFactor(5);
+  rins.setWhereFrom(65289);
+  rins.setShallowDepth(0);
+  cbc.addHeuristic(&rins);
+}
+
+// Cbc's program's cut passes (as many at the root as pay, four at other nodes, stopping
+// when the bound moves less than 5%) and its simplex settings (geometric scaling, a
+// dual bound of 1e8, light perturbation, the solver interface's options for repeated
+// solves, strong branching of at most 100 iterations). On models of assignment shape
+// they cut the search by a factor of ten and more; on knapsacks they took the fast node
+// search away and doubled the time, on facility location they cost a third more.
+void tuneForAssignment(const Model& m, CbcModel& cbc) {
+  if (!assignmentShape(m)) return;
+  cbc.setMaximumCutPassesAtRoot(-100);
+  cbc.setMaximumCutPasses(4);
+  cbc.setMinimumDrop(0.05);
+  auto* osi = dynamic_cast<OsiClpSolverInterface*>(cbc.solver());
+  if (!osi) return;
+  ClpSimplex& clp = *osi->getModelPtr();
+  clp.scaling(2);
+  clp.defaultFactorizationFrequency();
+  clp.setDualBound(1.0001e8);
+  clp.setPerturbation(50);
+  osi->setSpecialOptions(1057);
+  osi->setIntParam(OsiMaxNumIterationHotStart, 100);
 }
 
 void addCutsAndHeuristics(const Model& m, CbcModel& cbc) {
@@ -221,12 +284,24 @@ void addCutsAndHeuristics(const Model& m, CbcModel& cbc) {
     cbc.addCutGenerator(&clique, -1, "Clique");
     addRootCuts(m, cbc);
   }
-  if (paramInt(m, QORDA_PAR_MIP_HEURISTICS, 1) != 0) {
-    CbcRounding rounding(cbc);
-    cbc.addHeuristic(&rounding);
-    CbcHeuristicFPump pump(cbc);
-    cbc.addHeuristic(&pump);
-  }
+  if (paramInt(m, QORDA_PAR_MIP_HEURISTICS, 1) != 0) addHeuristics(cbc);
+}
+
+// Cbc's fast node search: once 500 nodes are done, a node at depth 10 or more has its
+// subtree searched depth first inside Clp, without cut generation or node events, at
+// a fraction of the cost of a node of the ordinary search (a quarter on knapsacks of
+// 100 columns). Cbc's own program searches models of fewer than 500 rows and columns
+// this way. That search knows only integer columns: models with sets or semicontinuous
+// columns, or with branching priorities it would not follow, keep the ordinary search.
+// With a message handler of ours passed in, that search prints a trace of every node on
+// standard output, whatever the log level (150 MB for one knapsack): such a search runs
+// with Cbc's and Clp's own handlers, silenced, and sends no lines to the log callback.
+constexpr int kFastNodeDepth = -12;
+constexpr int kFastNodeModelSize = 500;
+
+bool fastNodeSearch(const Model& m, const OsiSolverInterface& s) {
+  if (!m.sets.empty() || !m.semiIndex.empty() || !m.priorities.empty()) return false;
+  return s.getNumRows() + s.getNumCols() < kFastNodeModelSize;
 }
 
 void configure(const Model& m, CbcModel& cbc, bool& hurdle) {
@@ -236,6 +311,7 @@ void configure(const Model& m, CbcModel& cbc, bool& hurdle) {
   cbc.setIntegerTolerance(std::max(1e-9, paramDouble(m, QORDA_PAR_MIP_INTTOL, 1e-6)));
   cbc.setAllowableGap(paramDouble(m, QORDA_PAR_MIP_ABSGAP, 1e-8));
   cbc.setAllowableFractionGap(paramDouble(m, QORDA_PAR_MIP_RELGAP, 1e-6));
+  tuneForAssignment(m, cbc);
   hurdle = paramInt(m, QORDA_PAR_MIP_USE_HURDLE, 0) != 0;
   if (hurdle) cbc.setCutoff(paramDouble(m, QORDA_PAR_MIP_HURDLE, 0.0) - m.objective.constant);
 }
@@ -356,11 +432,20 @@ int runMip(Model& m, int& status) {
   clearSolution(m);
   OsiClpSolverInterface solver;
   LogHandler log(m);
-  solver.passInMessageHandler(&log);
   loadSolver(m, a, solver);
+  const bool fast = fastNodeSearch(m, solver);
+  if (fast)
+    solver.messageHandler()->setLogLevel(0);
+  else
+    solver.passInMessageHandler(&log);
   CbcModel cbc(solver);
-  cbc.passInMessageHandler(&log);
-  cbc.setLogLevel(m.cb.log ? 1 : 0);
+  if (fast) {
+    cbc.setLogLevel(0);
+    cbc.setFastNodeDepth(kFastNodeDepth);
+  } else {
+    cbc.passInMessageHandler(&log);
+    cbc.setLogLevel(m.cb.log ? 1 : 0);
+  }
   setPriorities(m, cbc);
   addObjects(m, cbc);
   addCutsAndHeuristics(m, cbc);

@@ -88,6 +88,37 @@ TEST_F(InstructTest, RowsSplitIntoTheirParts) {
   }
 }
 
+// Each coefficient is rounded once, as the arithmetic written in the row would round it:
+// a sum of scaled terms keeps the integral coefficients of an integer program integral.
+TEST_F(InstructTest, CoefficientsAreRoundedOnce) {
+  struct Case {
+    const char* name;
+    std::vector<int> code;
+    std::vector<double> nums;
+    double coef0, coef1;
+  };
+  const std::vector<Case> cases = {
+      {"11*x0 + 15*x1", {PNUM, 0, PVAR, 0, MUL, PNUM, 1, PVAR, 1, MUL, PLUS}, {11, 15}, 11, 15},
+      {"(3*x0 + 7*x1)/5", {PNUM, 0, PVAR, 0, MUL, PNUM, 1, PVAR, 1, MUL, PLUS, PNUM, 2, DIV},
+       {3, 7, 5}, 3.0 / 5.0, 7.0 / 5.0},
+      {"-(13*x0 - 15*x1)*2", {PNUM, 0, PVAR, 0, MUL, PNUM, 1, PVAR, 1, MUL, MINUS, NEG, PNUM, 2, MUL},
+       {13, 15, 2}, -26, 30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(loadRow(c.code, c.nums), 0);
+    int count = -1;
+    int cols[2];
+    double coefs[2];
+    ASSERT_EQ(KXgetLPConstraintDatai(model, 0, nullptr, nullptr, &count, cols, coefs), 0);
+    ASSERT_EQ(count, 2);
+    std::vector<double> dense(2, 0.0);
+    for (int k = 0; k < count; ++k) dense[cols[k]] = coefs[k];
+    EXPECT_EQ(dense[0], c.coef0);
+    EXPECT_EQ(dense[1], c.coef1);
+  }
+}
+
 TEST_F(InstructTest, MalformedListsAreRefusedNamingTheRow) {
   struct Case {
     const char* name;

@@ -1,7 +1,11 @@
 // Mixed-integer programs through the KX API: optima, sets, semicontinuous columns,
-// incumbent callback, interrupt, hurdle, and the duals of the fixed LP.
+// incumbent callback, interrupt, hurdle, deep searches of small models, and the duals
+// of the fixed LP.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <numeric>
 #include <vector>
 
 #include "qorda_fixture.h"
@@ -273,6 +277,71 @@ TEST_F(MipTest, FeasibleStartIsTheFirstIncumbent) {
   EXPECT_NEAR(obj, 23, 1e-7);
   const int idx[] = {7};
   EXPECT_EQ(KXloadMIPVarStartPointPartial(model, 1, idx, start), QORDA_ERR_BAD_INDEX);
+}
+
+}  // namespace
+
+namespace {
+
+// Best value of a 0-1 knapsack with two integral weight rows, by dynamic programming
+// over both remaining capacities.
+double knapsackByTable(const std::vector<int>& value, const std::vector<int>& w1,
+                       const std::vector<int>& w2, int cap1, int cap2) {
+  std::vector<double> best(static_cast<size_t>(cap1 + 1) * (cap2 + 1), 0.0);
+  for (size_t j = 0; j < value.size(); ++j)
+    for (int a = cap1; a >= w1[j]; --a)
+      for (int b = cap2; b >= w2[j]; --b) {
+        double& cell = best[static_cast<size_t>(a) * (cap2 + 1) + b];
+        cell = std::max(cell, best[static_cast<size_t>(a - w1[j]) * (cap2 + 1) + b - w2[j]] +
+                                  value[j]);
+      }
+  return best.back();
+}
+
+// A small model with a deep tree: its subtrees go to Cbc's fast node search, whose
+// incumbents must reach the callback like the others. Without cuts and heuristics this
+// knapsack of 48 items, values close to the sums of the weights, takes 2,000 nodes.
+TEST_F(MipTest, DeepSearchOfASmallModelFindsTheOptimumAndReportsIt) {
+  std::vector<int> value, w1, w2;
+  qtest::Lp lp;
+  lp.sense = -1;
+  lp.nVars = 48;
+  qtest::Terms r1, r2;
+  for (int j = 0; j < lp.nVars; ++j) {
+    w1.push_back(20 + (j * 37) % 41);
+    w2.push_back(15 + (j * 53) % 47);
+    value.push_back(w1[j] + w2[j] + (j * 29) % 7);
+    lp.objective.push_back({j, static_cast<double>(value[j])});
+    r1.push_back({j, static_cast<double>(w1[j])});
+    r2.push_back({j, static_cast<double>(w2[j])});
+    lp.varTypes.push_back('B');
+  }
+  const int cap1 = 1 + std::accumulate(w1.begin(), w1.end(), 0) / 2;
+  const int cap2 = std::accumulate(w2.begin(), w2.end(), 0) / 2;
+  lp.row(r1, 'L', cap1);
+  lp.row(r2, 'L', cap2);
+  ASSERT_EQ(lp.load(model), 0);
+  KXsetModelIntParameter(model, QORDA_PAR_MIP_CUTLEVEL, 0);
+  KXsetModelIntParameter(model, QORDA_PAR_MIP_HEURISTICS, 0);
+  Incumbents inc;
+  ASSERT_EQ(KXsetMIPCallback(model, onIncumbent, &inc), 0);
+  ASSERT_EQ(KXsetModelLogfunc(model, [](KXmodel, char*, void*) {}, nullptr), 0);
+  int status = -1;
+  testing::internal::CaptureStdout();
+  const int rc = KXsolveMIP(model, &status);
+  std::fflush(stdout);
+  // Solver output goes to the log callback or nowhere, never to standard output.
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  ASSERT_EQ(rc, 0);
+  EXPECT_EQ(status, QORDA_STATUS_OPTIMAL);
+  const double expected = knapsackByTable(value, w1, w2, cap1, cap2);
+  double obj = 0;
+  ASSERT_EQ(KXgetMIPSolution(model, &obj, nullptr), 0);
+  EXPECT_NEAR(obj, expected, 1e-7);
+  EXPECT_NEAR(inc.last, expected, 1e-7);
+  int nodes = 0;
+  ASSERT_EQ(KXgetInfo(model, QORDA_INFO_MIP_NODES, &nodes), 0);
+  EXPECT_GT(nodes, 500);  // deep enough for the fast search to take subtrees
 }
 
 }  // namespace
