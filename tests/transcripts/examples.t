@@ -433,10 +433,10 @@ Orders a week 92.2817
     TERSEO             0             2
  
 : People hired: 23, wage bill 5750
-  MON  starts 7  on duty 17 of 17
+  MON  starts 7  on duty 18 of 17
   TUE  starts 5  on duty 16 of 13
-  WED  starts 1  on duty 17 of 15
-  THU  starts 6  on duty 19 of 19
+  WED  starts 0  on duty 16 of 15
+  THU  starts 7  on duty 19 of 19
   FRI  starts 0  on duty 19 of 14
   SAT  starts 4  on duty 16 of 16
   SUN  starts 0  on duty 11 of 11

@@ -256,16 +256,11 @@
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
- 
-      Iters   Steps  Active     Status     Objective         Bound
-          1       1       0    OPTIMAL   -1.000e+307   -1.000e+307
-          1       1       0    OPTIMAL       160.000   -1.000e+307
- 
   Global optimal solution found.
   Objective value:                              160.0000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             1
+  Total solver iterations:                             0
   Elapsed runtime seconds:                          0.01
  
   Expected value of:
