@@ -350,12 +350,12 @@ int writeSmpi(Model& m, const char* coreFile, const char* timeFile, const char* 
 // The model behind h when it is a loaded stochastic program and the names are given;
 // chance-constrained sets have no place in either form and are refused, not dropped.
 Model* stochasticModel(KXmodel h, const char* core, const char* time, const char* stoc, int& rc) {
-  rc = !h                        ? QORDA_ERR_BAD_HANDLE
-       : !core || !time || !stoc ? QORDA_ERR_BAD_ARGUMENT
-       : !h->m.loaded            ? QORDA_ERR_NO_MODEL
-       : h->m.stoc.stages < 1    ? QORDA_ERR_STOC_DATA
+  rc = !h                          ? QORDA_ERR_BAD_HANDLE
+       : !core || !time || !stoc   ? QORDA_ERR_BAD_ARGUMENT
+       : !h->m.loaded              ? QORDA_ERR_NO_MODEL
+       : h->m.stoc.stages < 1      ? QORDA_ERR_STOC_DATA
        : !h->m.stoc.chance.empty() ? QORDA_ERR_SMPS_CHANCE
-                                 : QORDA_OK;
+                                   : QORDA_OK;
   return rc == QORDA_OK ? &h->m : nullptr;
 }
 
