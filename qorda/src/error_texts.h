@@ -48,6 +48,8 @@ constexpr ErrorText kErrorTexts[] = {
     {QORDA_ERR_CHANCE_UNBOUNDED,
      "A chance-constrained row holds an unbounded column: it cannot be relaxed in a "
      "scenario."},
+    {QORDA_ERR_SMPS_CHANCE,
+     "SMPS and SMPI files cannot hold chance-constrained sets: the model is not written."},
 };
 
 }  // namespace qorda

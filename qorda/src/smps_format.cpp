@@ -20,6 +20,22 @@ std::string cardLine(const std::string& code, const std::vector<std::string>& fi
   return line;
 }
 
+namespace {
+constexpr std::array<std::string_view, 3> kCorrelationKinds = {"PEARSON", "KENDALL", "SPEARMAN"};
+}  // namespace
+
+std::string_view correlationKind(int type) {
+  return type >= 0 && type < static_cast<int>(kCorrelationKinds.size())
+             ? kCorrelationKinds[static_cast<std::size_t>(type)]
+             : std::string_view("PEARSON");
+}
+
+int correlationType(std::string_view kind) {
+  for (std::size_t k = 0; k < kCorrelationKinds.size(); ++k)
+    if (kCorrelationKinds[k] == kind) return static_cast<int>(k);
+  return -1;
+}
+
 FileNames smpiNames(const Model& m) {
   return chooseFileNames(m, [](const std::string& name) {
     std::string s = name;

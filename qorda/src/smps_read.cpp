@@ -149,6 +149,9 @@ struct StocFile {
   std::vector<double> randomValue;
   std::map<int, int> sampleSizes;  // SMPI: stage -> size
   int seed = -1;
+  int corrType = -1;  // SMPI: the correlations' kind and pairs
+  std::vector<int> corrFirst, corrSecond;
+  std::vector<double> corrValue;
 };
 
 // Reads an INDEP DISCRETE line (target, value, period, probability) or a BLOCKS
@@ -201,7 +204,8 @@ bool blockLine(const Card& c, const TargetOf& target, const Periods& p, StocFile
   return true;
 }
 
-// SMPI only: the random variables, parametric distributions, sample sizes and seed.
+// SMPI only: the random variables, parametric distributions, sample sizes, seed and
+// correlations.
 bool smpiLine(const std::string& section, const Card& c, const Periods& p, StocFile& out) {
   auto rv = [](const std::string& s) {
     return s.size() > 2 && s.compare(0, 2, "RV") == 0 ? std::atoi(s.c_str() + 2) - 1 : -1;
@@ -227,6 +231,13 @@ bool smpiLine(const std::string& section, const Card& c, const Periods& p, StocF
     out.sampled.push_back(x);
     return x.stage >= 1;
   }
+  if (section == "CORRELATION") {
+    if (c.f.size() != 3 || rv(c.f[0]) < 0 || rv(c.f[1]) < 0 || !number(c.f[2], v)) return false;
+    out.corrFirst.push_back(rv(c.f[0]));
+    out.corrSecond.push_back(rv(c.f[1]));
+    out.corrValue.push_back(v);
+    return true;
+  }
   if (section == "SAMPLES") {
     const int s = c.f.size() == 2 ? stageOf(p, c.f[0]) : -1;
     if (s < 1 || !number(c.f[1], v) || v < 1) return false;
@@ -237,7 +248,7 @@ bool smpiLine(const std::string& section, const Card& c, const Periods& p, StocF
 }
 
 // A section header of a stochastic file: the new section, or the seed; false when it is
-// none of those the form knows.
+// none of those the form knows. The correlations are of one kind, named on their header.
 bool stocHeader(const Card& c, bool smpi, std::string& section, StocFile& out) {
   const std::string& key = c.f[0];
   const std::string option = c.f.size() > 1 ? c.f[1] : "";
@@ -248,6 +259,12 @@ bool stocHeader(const Card& c, bool smpi, std::string& section, StocFile& out) {
   if (!smpi) return false;
   if (key == "INDEP" && option == "SAMPLED") return section = "SAMPLED", true;
   if ((key == "RANDOM" || key == "SAMPLES") && c.f.size() == 1) return section = key, true;
+  if (key == "CORRELATION") {
+    const int type = c.f.size() == 2 ? correlationType(option) : -1;
+    if (type < 0 || (out.corrType >= 0 && out.corrType != type)) return false;
+    out.corrType = type;
+    return section = key, true;
+  }
   if (key != "SEED" || c.f.size() != 2 || !number(c.f[1], seed) || seed < 0) return false;
   out.seed = static_cast<int>(seed);
   return true;
@@ -274,6 +291,18 @@ int fileFailure(Model& m, const Failure& bad) {
   m.fileErrorLine = bad.line;
   m.fileErrorText = bad.text;
   return QORDA_ERR_FILE_FORMAT;
+}
+
+// The correlation pairs handed to the model as any caller would, over the random
+// variables they name.
+int loadCorrelations(KXmodel h, const StocFile& s) {
+  std::vector<int> named = s.corrFirst;
+  named.insert(named.end(), s.corrSecond.begin(), s.corrSecond.end());
+  std::sort(named.begin(), named.end());
+  named.erase(std::unique(named.begin(), named.end()), named.end());
+  return KXloadCorrelationMatrix(h, static_cast<int>(named.size()), s.corrType,
+                                 static_cast<int>(s.corrValue.size()), s.corrFirst.data(),
+                                 s.corrSecond.data(), s.corrValue.data());
 }
 
 // The stages and distributions handed to the model, as any caller would.
@@ -306,6 +335,7 @@ int loadStochastic(KXmodel h, const Periods& p, const StocFile& s) {
     rc = KXloadSampleSizes(h, sizes.data());
   }
   if (rc == QORDA_OK && s.seed >= 0) rc = KXsetModelStocIntParameter(h, kStocParSeed, s.seed);
+  if (rc == QORDA_OK && !s.corrValue.empty()) rc = loadCorrelations(h, s);
   return rc;
 }
 

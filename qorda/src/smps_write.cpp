@@ -5,7 +5,9 @@
 // one entry, BLOCKS DISCRETE for one that changes several; a stage's parametric
 // distributions are given as the joint sample the solve uses. SMPI: the model's own
 // instruction lists as MPI text (random variables and all), the same time file, and
-// the distributions of the random variables themselves. README "Stochastic files".
+// the distributions of the random variables themselves and their correlations.
+// Neither form holds chance-constrained sets: those models are refused (2072).
+// README "Stochastic files".
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -269,11 +271,23 @@ int writeSmps(Model& m, const char* coreFile, const char* timeFile, const char* 
   return writeTextFile(stocFile, stocText(m, factors, names, format == 1));
 }
 
+// The correlations of the sampled random variables (a section of our own): the kind
+// on the header, then one line per pair.
+std::string correlationText(const StocData& d) {
+  if (d.corrValue.empty()) return {};
+  std::string text = "CORRELATION   " + std::string(correlationKind(d.corrType)) + "\n";
+  for (std::size_t k = 0; k < d.corrValue.size(); ++k)
+    text += cardLine("", {randomName(d.corrFirst[k]), randomName(d.corrSecond[k]),
+                          exactNumber(d.corrValue[k])}) +
+            "\n";
+  return text;
+}
+
 // The stochastic file of an SMPI set: the random variables (stage and core value, that
 // of the first scenario), the discrete distributions (INDEP DISCRETE when each outcome
 // sets the same single variable, else BLOCKS DISCRETE), the parametric ones (INDEP
 // SAMPLED: variable, sampler code, stage, parameters) in the order they are sampled
-// and, with those, the sample sizes of their stages and the seed.
+// and, with those, the sample sizes of their stages, the seed and the correlations.
 std::string smpiStocText(const Model& m, const std::vector<double>& core) {
   const StocData& d = m.stoc;
   std::string text = "STOCH         " + title(m) + "\nRANDOM\n";
@@ -321,7 +335,7 @@ std::string smpiStocText(const Model& m, const std::vector<double>& core) {
     if (any) text += cardLine("", {stageName(s), std::to_string(size)}) + "\n";
   }
   text += "SEED          " + std::to_string(paramInt(m, kStocParSeed, 1031)) + "\n";
-  return text + "ENDATA\n";
+  return text + correlationText(d) + "ENDATA\n";
 }
 
 int writeSmpi(Model& m, const char* coreFile, const char* timeFile, const char* stocFile) {
@@ -333,13 +347,15 @@ int writeSmpi(Model& m, const char* coreFile, const char* timeFile, const char* 
   return writeTextFile(stocFile, smpiStocText(m, coreValues(m, listFactors(m, all))));
 }
 
-// The model behind h when it is a loaded stochastic program and the names are given.
+// The model behind h when it is a loaded stochastic program and the names are given;
+// chance-constrained sets have no place in either form and are refused, not dropped.
 Model* stochasticModel(KXmodel h, const char* core, const char* time, const char* stoc, int& rc) {
-  rc = !h                        ? QORDA_ERR_BAD_HANDLE
-       : !core || !time || !stoc ? QORDA_ERR_BAD_ARGUMENT
-       : !h->m.loaded            ? QORDA_ERR_NO_MODEL
-       : h->m.stoc.stages < 1    ? QORDA_ERR_STOC_DATA
-                                 : QORDA_OK;
+  rc = !h                          ? QORDA_ERR_BAD_HANDLE
+       : !core || !time || !stoc   ? QORDA_ERR_BAD_ARGUMENT
+       : !h->m.loaded              ? QORDA_ERR_NO_MODEL
+       : h->m.stoc.stages < 1      ? QORDA_ERR_STOC_DATA
+       : !h->m.stoc.chance.empty() ? QORDA_ERR_SMPS_CHANCE
+                                   : QORDA_OK;
   return rc == QORDA_OK ? &h->m : nullptr;
 }
 

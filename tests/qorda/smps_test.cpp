@@ -1,9 +1,11 @@
 // The stochastic file sets through the KX API: SMPS and SMPI sets written and read
 // back solve to the same expected objective, a set written by hand in the implicit
-// time layout is read, SMPS refuses what it cannot express, and a faulty file is
-// reported with its line.
+// time layout is read, correlations are kept, SMPS refuses what it cannot express,
+// chance-constrained sets are refused by both forms, and a faulty file is reported
+// with its line.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -140,6 +142,98 @@ TEST_F(SmpsTest, SampledSetsSolveTheSameTreeAsTheirModel) {
     EXPECT_NEAR(read.first, original.first, 1e-9 * std::max(1.0, std::abs(original.first)));
     EXPECT_EQ(read.second, 8);
   }
+}
+
+// Demand normal (100, 20) and price uniform on [6, 12], both sampled (6 points, seed
+// 77) and correlated with the given Pearson coefficient.
+void correlatedDistributions(KXmodel m, double coefficient) {
+  const double normal[] = {100, 20}, uniform[] = {6, 12};
+  ASSERT_EQ(KXaddContinuousIndep(m, 0, 811, 2, normal), 0);
+  ASSERT_EQ(KXaddContinuousIndep(m, 1, 816, 2, uniform), 0);
+  const int sizes[] = {0, 6};
+  ASSERT_EQ(KXloadSampleSizes(m, sizes), 0);
+  ASSERT_EQ(KXsetModelStocIntParameter(m, 6602, 77), 0);
+  if (coefficient == 0) return;
+  const int rows[] = {0}, cols[] = {1};
+  ASSERT_EQ(KXloadCorrelationMatrix(m, 2, 0, 1, rows, cols, &coefficient), 0);
+}
+
+// High demand comes with a high price: the correlated model's expected profit is not
+// the independent one's. SMPS holds the sample drawn with the correlation, SMPI the
+// pair itself, which the read model loads again (same pair, same kind) and samples
+// with; either way the read set solves to the written model's objective.
+TEST_F(SmpsTest, CorrelatedSetsKeepTheirCorrelation) {
+  loadNewsvendor(model);
+  correlatedDistributions(model, 0);
+  const double independent = solve(model).first;
+  for (int form : kForms) {
+    SCOPED_TRACE(form);
+    loadNewsvendor(model);
+    correlatedDistributions(model, 0.8);
+    const double correlated = solve(model).first;
+    EXPECT_GT(std::abs(correlated - independent), 1.0);
+    KXmodel back = roundTrip(form);
+    EXPECT_NEAR(solve(back).first, correlated, 1e-9 * std::max(1.0, std::abs(correlated)));
+    int nonzeros = 0, row = -1, col = -1;
+    double value = 0;
+    if (form != 2) {
+      EXPECT_EQ(KXgetCorrelationMatrix(back, 0, -1, &nonzeros, &row, &col, &value),
+                QORDA_ERR_NO_CORRELATION);
+      continue;
+    }
+    ASSERT_EQ(KXgetCorrelationMatrix(back, 0, 0, &nonzeros, &row, &col, &value), 0);
+    EXPECT_EQ(nonzeros, 1);
+    EXPECT_EQ(row, 0);
+    EXPECT_EQ(col, 1);
+    EXPECT_EQ(value, 0.8);
+  }
+}
+
+// Every kind of correlation is written under its own name and read back as that kind.
+TEST_F(SmpsTest, SmpiCorrelationKeepsItsKind) {
+  for (int type : {0, 1, 2}) {
+    SCOPED_TRACE(type);
+    loadNewsvendor(model);
+    correlatedDistributions(model, 0);
+    const int rows[] = {1}, cols[] = {0};
+    const double value = -0.35;
+    ASSERT_EQ(KXloadCorrelationMatrix(model, 2, type, 1, rows, cols, &value), 0);
+    KXmodel back = roundTrip(2);
+    int nonzeros = 0, row = -1, col = -1;
+    double read = 0;
+    ASSERT_EQ(KXgetCorrelationMatrix(back, 0, type, &nonzeros, &row, &col, &read), 0);
+    EXPECT_EQ(std::vector<double>({1.0 * nonzeros, 1.0 * row, 1.0 * col, read}),
+              std::vector<double>({1, 0, 1, -0.35}));
+  }
+  // A kind none of the three is a faulty header.
+  std::string text;
+  for (std::ifstream in("set.STOC"); in.good();) text += static_cast<char>(in.get());
+  text.pop_back();
+  const std::size_t at = text.find("CORRELATION   SPEARMAN");
+  ASSERT_NE(at, std::string::npos);
+  write("set.STOC", text.replace(at + 14, 8, "CAUCHY"));
+  int err = -1, line = -1;
+  KXmodel back = KXcreateModel(env, &err);
+  EXPECT_EQ(KXreadSMPIFile(back, "set.CORE", "set.TIME", "set.STOC"), QORDA_ERR_FILE_FORMAT);
+  char bad[1000];
+  ASSERT_EQ(KXgetFileError(back, &line, bad), 0);
+  EXPECT_STREQ(bad, "CORRELATION   CAUCHY");
+}
+
+// Neither form has a place for a chance-constrained set: nothing is written, rather
+// than a set that would solve without it.
+TEST_F(SmpsTest, ChanceSetsAreRefusedByBothForms) {
+  loadNewsvendor(model);
+  distributions(model, false);
+  const int rows[] = {0};
+  ASSERT_EQ(KXaddChanceConstraint(model, 'G', 1, rows, 0.75, 0.0), 0);
+  EXPECT_EQ(KXwriteSMPSFile(model, "c.CORE", "c.TIME", "c.STOC", 0), QORDA_ERR_SMPS_CHANCE);
+  EXPECT_EQ(KXwriteSMPSFile(model, "c.CORE", "c.TIME", "c.STOC", 1), QORDA_ERR_SMPS_CHANCE);
+  EXPECT_EQ(KXwriteSMPIFile(model, "c.CORE", "c.TIME", "c.STOC"), QORDA_ERR_SMPS_CHANCE);
+  for (const char* name : {"c.CORE", "c.TIME", "c.STOC"}) EXPECT_EQ(std::fopen(name, "r"), nullptr);
+  char text[1000];
+  ASSERT_EQ(KXgetErrorMessage(env, QORDA_ERR_SMPS_CHANCE, text), 0);
+  EXPECT_NE(std::string(text).find("chance-constrained"), std::string::npos);
 }
 
 // S <= D P: the right-hand side is a product of two independent random variables,

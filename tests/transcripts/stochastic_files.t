@@ -2,9 +2,10 @@
 # file with the stage of every column and row; the stochastic file with the values
 # the distributions put into the core's entries) and SMPI (the core as the library's
 # MPI text with its random variables; the same time file; the random variables'
-# distributions), each with an index file naming the three. check_smps.py reads the
-# sets back through libqorda and solves them, and checks the core and the
-# deterministic equivalent built from the files with glpsol.
+# distributions and their correlations), each with an index file naming the three.
+# A model with chance-constrained sets has no place in either form: code 2072 and no
+# file. check_smps.py reads the sets back through libqorda and solves them, and checks
+# the core and the deterministic equivalent built from the files with glpsol.
 === The newsvendor's SMPS and SMPI sets
 --- file smpi/readme.txt
 The SMPI set goes here: its data files have the SMPS set's names.
@@ -620,4 +621,109 @@ sample.TIME
  Structural analysis, pass 1 ...
   Scalarizing model ...
   Generating nonzero matrix ...
+: 
+=== Correlated sampled demands: SMPI keeps the pairs, SMPS the sample; chance sets are refused
+--- input
+SET TERSEO 1
+MODEL:
+MAX = PROFIT;
+PROFIT = 8 * S - 3 * C;
+S <= DA + DB;
+S <= C;
+@FREE( PROFIT);
+@SPSTGVAR( 0, C);
+@SPSTGRNDV( 1, DA);
+@SPSTGRNDV( 1, DB);
+@SPDISTNORM( 100, 20, DA);
+@SPDISTUNIF( 50, 150, DB);
+@SPCORRKENDALL( DA, DB, 0.6);
+@SPSAMPSIZE( 1, 3);
+END
+SMPI corri.mpi
+SMPS corrs.mps
+MODEL:
+SETS:
+ O: DV, DP;
+ENDSETS
+DATA:
+ O = A B C; DV = 50 90 110; DP = 0.25 0.5 0.25;
+ENDDATA
+MIN = 4 * X;
+[COVER] X >= D;
+@BND( 0, X, 200);
+@SPSTGVAR( 0, X);
+@SPSTGRNDV( 1, D);
+@SPDISTTABLE( DV, D, DP);
+@SPCHANCE( 'SERVE', '>=', 0.75);
+@SPCHANCE( 'SERVE', COVER);
+END
+SMPS chance.mps
+SMPI chance.mpi
+QUIT
+--- result corri.STOC
+STOCH         QORDA
+RANDOM
+    RV1       STAGE1    106.72965508229223
+    RV2       STAGE1    95.46014862046822
+INDEP         SAMPLED
+    RV1       811       STAGE1         100       20 0
+    RV2       816       STAGE1         50        150 0
+SAMPLES
+    STAGE1    3
+SEED          1031
+CORRELATION   KENDALL
+    RV1       RV2       0.6
+ENDATA
+--- result corrs.STOC
+STOCH         QORDA
+INDEP         DISCRETE
+    RHS       3         202.18980370276046 STAGE1 0.3333333333333333
+    RHS       3         237.24107572531852 STAGE1 0.3333333333333333
+    RHS       3         137.95812508261554 STAGE1 0.3333333333333333
+ENDATA
+--- folder
+corri.CORE
+corri.SMPI
+corri.STOC
+corri.TIME
+corrs.CORE
+corrs.SMPS
+corrs.STOC
+corrs.TIME
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+: ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ 
+ [Error Code:  191]
+ 
+  The QORDA API returned the following error code:        2072
+  QORDA API routine: KXwriteMPSFile
+  SMPS and SMPI files cannot hold chance-constrained sets: the model is not written.
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ 
+ [Error Code:  191]
+ 
+  The QORDA API returned the following error code:        2072
+  QORDA API routine: KXwriteMPIFile
+  SMPS and SMPI files cannot hold chance-constrained sets: the model is not written.
+ 
 : 

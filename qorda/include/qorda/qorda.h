@@ -53,8 +53,9 @@ enum {
   QORDA_ERR_TOO_MANY_SCENARIOS = 2061, /* the scenario tree passes stochastic param 6613 */
   QORDA_ERR_STOC_UNBOUND = 2062,    /* a random variable has no distribution */
   QORDA_ERR_SMPS_ENTRY = 2070,      /* an SMPS entry depends on two independent distributions */
-  QORDA_ERR_CHANCE_UNBOUNDED = 2071 /* a chance row has no big M: an unbounded column
+  QORDA_ERR_CHANCE_UNBOUNDED = 2071, /* a chance row has no big M: an unbounded column
                                        (KXgetErrorRowIndex names the row) */
+  QORDA_ERR_SMPS_CHANCE = 2072      /* stochastic files cannot hold chance-constrained sets */
 };
 
 /* ---- Solution status codes -------------------------------------------------------- */
@@ -489,7 +490,8 @@ QORDA_API int KXreadMPIFile(KXmodel model, const char* fileName);
    scenario) as MPS (format 1 fixed, 0 free), the random entries of the core in the
    stochastic file; 2070 when an entry depends on random variables of two independent
    distributions, 2012 when a row is not linear. SMPI: the core as MPI text with its random variables, their
-   distributions in the stochastic file. Reading one loads the stochastic program, ready
+   distributions and correlations in the stochastic file. Neither form holds
+   chance-constrained sets: 2072. Reading one loads the stochastic program, ready
    for KXsolveSP. */
 QORDA_API int KXwriteSMPSFile(KXmodel model, const char* coreFile, const char* timeFile,
                               const char* stocFile, int format);

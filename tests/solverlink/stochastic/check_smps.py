@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """The stochastic file sets of the shipped stochastic examples (and of a model with a
-distribution of two random variables), checked three ways:
+distribution of two random variables, and of one with two correlated sampled random
+variables), checked three ways:
 
 1. zolma writes each model's SMPS and SMPI sets; libqorda reads every set back
    (KXreadSMPSFile / KXreadSMPIFile) and solves it as a stochastic program
    (KXsolveSP) to the model's expected objective (newsvendor 304, three-stage 458,
-   both worked by hand in the example files; 428 for the third, below).
+   both worked by hand in the example files; 428 and 859.817 for the others, below).
+   The SMPI set keeps the correlation itself, the SMPS set the sample drawn with it.
 2. The SMPS core file is an ordinary MPS file of the first scenario: glpsol solves it
    to that scenario's optimum, worked by hand below.
 3. The deterministic equivalent is built from the SMPS files alone by this script (the
@@ -46,17 +48,42 @@ E <= C;
 END
 """
 
+# Two demands sampled together through a Gaussian copula (Pearson 0.8), six points at
+# seed 1031. By hand (tests/transcripts/stochastic_correl.t, from the printed sample):
+# the six sums DA + DB are 156.874, 246.646, 205.305, 243.932, 112.627 and 226.742;
+# capacity at 3 a unit pays 8 a sold unit while at least 3 of the 6 sums lie above it,
+# so C = 226.742 and -3 x 226.742 + 8/6 x (156.874 + 3 x 226.742 + 205.305 + 112.627)
+# = 859.817. Independent sampling gives another sample and another objective. Its
+# first scenario alone: C = S = 156.874, 5 x 156.874 = 784.369.
+CORREL = """MODEL:
+MAX = PROFIT;
+PROFIT = 8 * S - 3 * C;
+S <= DA + DB;
+S <= C;
+@FREE( PROFIT);
+@SPSTGVAR( 0, C);
+@SPSTGRNDV( 1, DA);
+@SPSTGRNDV( 1, DB);
+@SPDISTNORM( 100, 20, DA);
+@SPDISTUNIF( 50, 150, DB);
+@SPCORRPEARSON( DA, DB, 0.8);
+@SPSAMPSIZE( 1, 6);
+END
+"""
+INLINE = {"joint demand and capacity": PAIR, "correlated demands": CORREL}
+
 # Model, expected objective, optimum of the first scenario (the core). Newsvendor
 # with D = 60: order 60, sell 60: 9 x 60 - 5 x 60 = 240. Three-stage with D1 = 50,
 # D2 = 40: produce 90 at 2, sell 50 and 40: 250 + 240 - 180 = 310.
 CASES = [("examples/newsvendor_sp.zm", 304.0, 240.0),
          ("examples/threestage_sp.zm", 458.0, 310.0),
-         ("joint demand and capacity", 428.0, 290.0)]
+         ("joint demand and capacity", 428.0, 290.0),
+         ("correlated demands", 859.817, 784.369)]
 
 
 def model_text(model):
     if not model.startswith("examples/"):
-        return PAIR
+        return INLINE[model]
     with open(os.path.join(TOP, model)) as f:
         return re.sub(r"^(GO|QUIT)\s*$", "", f.read(), flags=re.M)
 
