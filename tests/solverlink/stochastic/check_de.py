@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Solves the shipped stochastic examples with zolma and their deterministic
-equivalents, written by hand in MathProg, with glpsol; the expected objective and
+equivalents, written by hand in MathProg, with glpsol (and a capacity model with two
+independent random demands); the expected objective and
 the stage-0 decision must agree. The equivalent zolma lists (XDETEQ), typed back in
 as an ordinary model, must solve to glpsol's objective as well. Usage: check_de.py ZOLMA"""
 import os
@@ -12,7 +13,8 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOP = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
 CASES = [("examples/newsvendor_sp.zm", "newsvendor_de.mod", "Q"),
-         ("examples/threestage_sp.zm", "threestage_de.mod", "P0")]
+         ("examples/threestage_sp.zm", "threestage_de.mod", "P0"),
+         ("tests/solverlink/stochastic/capacity_sp.zm", "capacity_de.mod", "X")]
 
 
 def zolma_answer(zolma, model, stage0):
