@@ -52,10 +52,11 @@ examples() {
 case "${1:-all}" in
   all)
     build
-    # check.model_files loads libqorda into Python through ctypes, where the sanitizer
-    # runtime cannot come first; the unit tests of the writers run here instead.
+    # check.model_files and check.stochastic_files_glpk load libqorda into Python
+    # through ctypes, where the sanitizer runtime cannot come first; the unit tests of
+    # the writers and readers run here instead.
     ctest --test-dir "$tree" --output-on-failure -j "${ZOLMA_TEST_JOBS:-4}" \
-          -E '^check\.model_files$'
+          -E '^check\.(model_files|stochastic_files_glpk)$'
     examples
     ;;
   examples)

@@ -52,10 +52,12 @@ BANNER = ("  ZOLMA/LNX32 14.0.1.56 (15 Oct 13)\n \n"
 
 
 ELAPSED = re.compile(r"^(  Elapsed runtime seconds:)\s+\S+$", re.M)
+# The generator's trace timings (TRACE listings) depend on the machine's load too.
+TRACE_TIME = re.compile(r"^( SCALARIZATION LOOP \d+ TIME:| TIME TO SCALARIZE:)\s+\S+$", re.M)
 
 
 def masked(text):
-    return ELAPSED.sub(r"\1 #", text)
+    return TRACE_TIME.sub(r"\1 #", ELAPSED.sub(r"\1 #", text))
 
 
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
