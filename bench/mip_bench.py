@@ -14,8 +14,10 @@ importable, solved through PuLP's CBC):
             agent capacities 80% of an even share of the resource.
 
 Each process runs whole (reading, generating, solving); the script measures its
-wall-clock time and peak memory (maximum resident set), checks that the optimal
-objectives agree, and prints times, ratios (zolma / Cbc's program) and memory.
+wall-clock time, CPU time (user + system, from the child's resource usage: less
+sensitive than wall time to other programs running on the machine) and peak memory
+(maximum resident set), checks that the optimal objectives agree, and prints times,
+ratios of CPU times (zolma / Cbc's program) and memory.
 It is a benchmark, not a test.
 
     bench/mip_bench.py [--zolma PATH] [--cbc PATH] [--only NAME,...]
@@ -188,7 +190,8 @@ def pulp_text(name, mps_path):
 # ---- Running ----------------------------------------------------------------------
 
 def run_measured(cmd, stdin_path, log_path, env, timeout):
-    """Runs one process; returns (seconds, peak MB, output, failure text or None)."""
+    """Runs one process; returns ((wall seconds, CPU seconds), peak MB, output, failure text
+    or None)."""
     start = time.perf_counter()
     with open(stdin_path) if stdin_path else open(os.devnull) as inp, \
             open(log_path, "w") as log:
@@ -203,10 +206,11 @@ def run_measured(cmd, stdin_path, log_path, env, timeout):
                 break
             if time.perf_counter() > deadline:
                 p.kill()
-                os.wait4(p.pid, 0)
-                return time.perf_counter() - start, None, "", f"timeout after {timeout:g} s"
+                _, _, usage = os.wait4(p.pid, 0)
+                return ((time.perf_counter() - start, usage.ru_utime + usage.ru_stime), None, "",
+                        f"timeout after {timeout:g} s")
             time.sleep(0.02)
-    seconds = time.perf_counter() - start
+    seconds = (time.perf_counter() - start, usage.ru_utime + usage.ru_stime)
     with open(log_path, errors="replace") as f:
         out = f.read()
     code = os.waitstatus_to_exitcode(status)
@@ -264,11 +268,11 @@ def same(a, b):
 def fmt(result):
     secs, mem, _, fail = result
     if fail:
-        return f"{'failed':>8} {'':>6}"
-    return f"{secs:8.2f} {mem:6.0f}"
+        return f"{'failed':>8} {'':>8} {'':>6}"
+    return f"{secs[0]:8.2f} {secs[1]:8.2f} {mem:6.0f}"
 
 
-NO_PULP = f"{'-':>8} {'':>6}"
+NO_PULP = f"{'-':>8} {'':>8} {'':>6}"
 
 
 def pulp_available():
@@ -304,8 +308,9 @@ def main():
     print(f"MIP families, seed {args.seed}; files and logs in {work}")
     if not use_pulp:
         print("PuLP is not importable here (or --no-pulp): its column is skipped")
-    print(f"{'instance':>15} {'zolma s':>8} {'MB':>6} {'cbc s':>8} {'MB':>6} {'pulp s':>8}"
-          f" {'MB':>6} {'z/cbc':>6} {'objective':>14}  check")
+    print(f"{'instance':>15} {'zolma s':>8} {'cpu s':>8} {'MB':>6} {'cbc s':>8} {'cpu s':>8}"
+          f" {'MB':>6} {'pulp s':>8} {'cpu s':>8} {'MB':>6} {'z/cbc':>6} {'objective':>14}"
+          "  check")
     bad = 0
     try:
         for name, family, a, b in chosen:
@@ -313,7 +318,8 @@ def main():
             z = run_zolma(args, work, name)
             c = run_cbc(args, work, name)
             p = run_pulp(args, work, name) if use_pulp else (None, None, None, "-")
-            ratio = f"{z[0] / c[0]:6.2f}" if not z[3] and not c[3] and c[0] > 0 else "     -"
+            ratio = (f"{z[0][1] / c[0][1]:6.2f}" if not z[3] and not c[3] and c[0][1] > 0
+                     else "     -")
             notes = [f"{who}: {r[3]}" for who, r in (("zolma", z), ("cbc", c), ("pulp", p))
                      if r[3] and r[3] != "-"]
             if not notes:

@@ -261,11 +261,21 @@ void tuneForAssignment(const Model& m, CbcModel& cbc) {
   osi->setIntParam(OsiMaxNumIterationHotStart, 100);
 }
 
+// Probing at every node of a pure integer model without equality rows (knapsacks) made
+// no cut there and cost a copy of the generator and passes over the rows at each node:
+// a 250 x 5 knapsack took 1.30 million nodes outside the fast node search and 207 CPU
+// seconds with it, 0.97 million and 148 seconds with probing at the root only (Cbc's
+// program, which switches probing off after a root without cuts, 100 seconds).
+// Assignment and mixed models keep it at every node.
+int probingFrequency(const Model& m) {
+  return integerCount(m) == m.nVars && !hasEqualityRow(m) ? -99 : -1;
+}
+
 void addCutsAndHeuristics(const Model& m, CbcModel& cbc) {
   if (paramInt(m, QORDA_PAR_MIP_CUTLEVEL, 1) != 0) {
     CglProbing probing;
     probing.setUsingObjective(true);
-    cbc.addCutGenerator(&probing, -1, "Probing");
+    cbc.addCutGenerator(&probing, probingFrequency(m), "Probing");
     // Gomory cuts cost a factorization at every node. On pure integer models
     // (knapsacks, assignments) they changed no search measured and are made at the
     // root only; on mixed models (facility location) they save nodes and stay.

@@ -285,7 +285,7 @@ namespace {
 
 // Best value of a 0-1 knapsack with two integral weight rows, by dynamic programming
 // over both remaining capacities.
-double knapsackByTable(const std::vector<int>& value, const std::vector<int>& w1,
+double knapsackByTable(const std::vector<double>& value, const std::vector<int>& w1,
                        const std::vector<int>& w2, int cap1, int cap2) {
   std::vector<double> best(static_cast<size_t>(cap1 + 1) * (cap2 + 1), 0.0);
   for (size_t j = 0; j < value.size(); ++j)
@@ -302,7 +302,8 @@ double knapsackByTable(const std::vector<int>& value, const std::vector<int>& w1
 // incumbents must reach the callback like the others. Without cuts and heuristics this
 // knapsack of 48 items, values close to the sums of the weights, takes 2,000 nodes.
 TEST_F(MipTest, DeepSearchOfASmallModelFindsTheOptimumAndReportsIt) {
-  std::vector<int> value, w1, w2;
+  std::vector<double> value;
+  std::vector<int> w1, w2;
   qtest::Lp lp;
   lp.sense = -1;
   lp.nVars = 48;
@@ -342,6 +343,45 @@ TEST_F(MipTest, DeepSearchOfASmallModelFindsTheOptimumAndReportsIt) {
   int nodes = 0;
   ASSERT_EQ(KXgetInfo(model, QORDA_INFO_MIP_NODES, &nodes), 0);
   EXPECT_GT(nodes, 500);  // deep enough for the fast search to take subtrees
+}
+
+}  // namespace
+
+namespace {
+
+// Knapsacks of two rows under the default cuts and heuristics (probing only at the root
+// of such models): the optimum is the dynamic-programming table's, with profits in
+// whole units, halves and tenths.
+TEST_F(MipTest, KnapsacksUnderDefaultSettingsReachTheTablesOptimum) {
+  for (double step : {0.5, 0.3, 1.0, 0.1}) {
+    SCOPED_TRACE(step);
+    std::vector<double> value;
+    std::vector<int> w1, w2;
+    qtest::Lp lp;
+    lp.sense = -1;
+    lp.nVars = 36;
+    qtest::Terms r1, r2;
+    for (int j = 0; j < lp.nVars; ++j) {
+      w1.push_back(10 + (j * 37) % 31);
+      w2.push_back(12 + (j * 53) % 29);
+      value.push_back(step * ((w1[j] + w2[j]) * 3 + (j * 29) % 11));
+      lp.objective.push_back({j, value[j]});
+      r1.push_back({j, static_cast<double>(w1[j])});
+      r2.push_back({j, static_cast<double>(w2[j])});
+      lp.varTypes.push_back('B');
+    }
+    const int cap1 = std::accumulate(w1.begin(), w1.end(), 0) / 2;
+    const int cap2 = std::accumulate(w2.begin(), w2.end(), 0) / 3;
+    lp.row(r1, 'L', cap1);
+    lp.row(r2, 'L', cap2);
+    ASSERT_EQ(lp.load(model), 0);
+    int status = -1;
+    ASSERT_EQ(KXsolveMIP(model, &status), 0);
+    EXPECT_EQ(status, QORDA_STATUS_OPTIMAL);
+    double obj = 0;
+    ASSERT_EQ(KXgetMIPSolution(model, &obj, nullptr), 0);
+    EXPECT_NEAR(obj, knapsackByTable(value, w1, w2, cap1, cap2), 1e-6);
+  }
 }
 
 }  // namespace
