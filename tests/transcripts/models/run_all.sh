@@ -8,14 +8,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 expected=(sudoku:50 jobshop:13 facility:627 prodplan:5643.333333 spath:13 diet:92.5
           transport:161 binpack:4 blend:154500 staff:23 tsp:1960)
 bad=0
-for pair in "${expected[@]}"; do
-  m="${pair%%:*}"
-  want="${pair#*:}"
-  got="$(glpsol -m "$here/$m.mod" | awk '/^OBJECTIVE/ {print $2}')"
-  mark=ok
-  [ "$got" = "$want" ] || { mark=DIFFERS; bad=1; }
-  printf '%-12s %-14s %s\n' "$m" "$got" "$mark"
-done
+"$here/../check_objectives.sh" "$here" "${expected[@]}" || bad=1
 enumerated="$(python3 "$here/enumerate.py")"
 echo "$enumerated"
 want="assignment     32 (next best 33)
