@@ -18,11 +18,6 @@ namespace {
 
 constexpr std::int32_t kCodeSet = 12, kCodeVector = 26, kClassDerived = 5;
 
-std::int32_t dimension(const Workspace& ws, const EnvState& st, std::int32_t s) {
-  const SetTables& t = st.model.sets;
-  return intAt(ws, st, t.lxstub, s + 1) - intAt(ws, st, t.lxstub, s);
-}
-
 std::int32_t parentOf(const Workspace& ws, const EnvState& st, std::int32_t s, std::int32_t k) {
   const SetTables& t = st.model.sets;
   return intAt(ws, st, t.ndxstb, intAt(ws, st, t.lxstub, s) + k - 1);
@@ -61,6 +56,11 @@ void traceTexts(EnvState& st, std::string_view builder, const LinkTexts& texts) 
 
 }  // namespace
 
+std::int32_t setDimension(const Workspace& ws, const EnvState& st, std::int32_t s) {
+  const SetTables& t = st.model.sets;
+  return intAt(ws, st, t.lxstub, s + 1) - intAt(ws, st, t.lxstub, s);
+}
+
 std::string modelTitle(const Workspace& ws, const EnvState& st) {
   if (st.text.titleLength <= 0 || st.text.title < 1) return {};
   const char* base = reinterpret_cast<const char*>(blockBase(ws, st, st.text.title));
@@ -91,9 +91,9 @@ void expandarglist_(const Workspace& ws, const EnvState& st, const std::vector<L
       out.push_back(o);
       continue;
     }
-    const std::int32_t d = std::max(1, dimension(ws, st, o.ref));
+    const std::int32_t d = std::max(1, setDimension(ws, st, o.ref));
     for (std::int32_t k = 1; k <= d; ++k) {
-      const std::int32_t p = dimension(ws, st, o.ref) > 0 ? parentOf(ws, st, o.ref, k) : o.ref;
+      const std::int32_t p = setDimension(ws, st, o.ref) > 0 ? parentOf(ws, st, o.ref, k) : o.ref;
       out.push_back({p, kCodeSet, o.ref, kClassDerived});
     }
   }
@@ -103,7 +103,7 @@ void expandarglist_(const Workspace& ws, const EnvState& st, const std::vector<L
 void odbcargs_(const Workspace& ws, EnvState& st, std::int32_t mode, std::int32_t set,
                const std::vector<LinkObject>& objects, LinkTexts& texts, int& status) {
   const bool members = mode == 1;
-  const std::size_t n = members ? static_cast<std::size_t>(std::max(1, dimension(ws, st, set)))
+  const std::size_t n = members ? static_cast<std::size_t>(std::max(1, setDimension(ws, st, set)))
                                 : objects.size();
   const std::size_t t = texts.size();
   if (!(t < 3 || t == n + 2) || (!members && objects.empty())) {
@@ -122,7 +122,7 @@ void odbcargs_(const Workspace& ws, EnvState& st, std::int32_t mode, std::int32_
     if (given(texts, i + 1)) {
       out.push_back(texts[i + 1]);
     } else if (members) {
-      const bool primitive = dimension(ws, st, set) == 0;
+      const bool primitive = setDimension(ws, st, set) == 0;
       out.push_back(setName(ws, st, primitive ? set
                                               : parentOf(ws, st, set, static_cast<std::int32_t>(i))));
     } else {
@@ -145,7 +145,7 @@ void odbcarg2_(const Workspace& ws, EnvState& st, std::int32_t set, std::int32_t
   LinkTexts out = {dataSourceText(ws, st, texts),
                    given(texts, 1) ? texts[1] : setName(ws, st, set)};
   const bool scalars = objects[0].code < 4;
-  const bool primitive = dimension(ws, st, set) == 0;
+  const bool primitive = setDimension(ws, st, set) == 0;
   std::vector<LinkObject> kept;
   std::int32_t parent = 0;
   for (std::size_t i = 0; i < n; ++i) {
@@ -180,7 +180,7 @@ int defaultColumn(const Workspace& ws, const EnvState& st, const LinkObject& o, 
     length = std::max(members(ws, st, ownerOf(ws, st, o.ref)), 0);
   } else if (o.code == kCodeSet) {
     length = std::max(members(ws, st, o.ref), 0);
-    const bool primitive = dimension(ws, st, o.ref) == 0;
+    const bool primitive = setDimension(ws, st, o.ref) == 0;
     name = setName(ws, st, primitive ? o.ref : parentOf(ws, st, o.ref, j));
     return 0;
   }
@@ -205,7 +205,7 @@ void odbcarg3_(const Workspace& ws, EnvState& st, std::int32_t, const std::vecto
                LinkTexts& texts, std::int32_t& textCount, int& status) {
   std::size_t columns = 0;
   for (const LinkObject& o : objects) {
-    columns += o.code == kCodeSet ? static_cast<std::size_t>(std::max(1, dimension(ws, st, o.ref)))
+    columns += o.code == kCodeSet ? static_cast<std::size_t>(std::max(1, setDimension(ws, st, o.ref)))
                                   : 1;
   }
   const std::size_t t = texts.size();
@@ -220,7 +220,7 @@ void odbcarg3_(const Workspace& ws, EnvState& st, std::int32_t, const std::vecto
   std::size_t k = 2;
   std::int32_t lastLength = 0;
   for (const LinkObject& o : objects) {
-    const std::int32_t width = o.code == kCodeSet ? std::max(1, dimension(ws, st, o.ref)) : 1;
+    const std::int32_t width = o.code == kCodeSet ? std::max(1, setDimension(ws, st, o.ref)) : 1;
     for (std::int32_t j = 1; j <= width; ++j, ++k) {
       if (given(texts, k)) {
         out.push_back(texts[k]);

@@ -59,6 +59,9 @@ void odbcarg3_(const Workspace& ws, EnvState& st, std::int32_t mode,
                const std::vector<LinkObject>& objects, LinkTexts& texts, std::int32_t& textCount,
                int& status);
 
+// The dimension of set s (0 for a primitive set).
+std::int32_t setDimension(const Workspace& ws, const EnvState& st, std::int32_t s);
+
 // The model's title, blanks trimmed (empty without a TITLE).
 std::string modelTitle(const Workspace& ws, const EnvState& st);
 // The name of an object by its output object code; empty for other codes.

@@ -15,11 +15,6 @@ namespace {
 
 constexpr std::int32_t kCodeSet = 12, kCodeVector = 26, kClassDerived = 5;
 
-std::int32_t dimension(const Workspace& ws, const EnvState& st, std::int32_t s) {
-  const SetTables& t = st.model.sets;
-  return intAt(ws, st, t.lxstub, s + 1) - intAt(ws, st, t.lxstub, s);
-}
-
 bool given(const LinkTexts& texts, std::size_t k) { return k < texts.size() && !texts[k].empty(); }
 
 struct Column {
@@ -37,7 +32,7 @@ bool getopenwbname_(EnvState& st, std::string& name) {
 
 void ssargs_(Workspace& ws, EnvState& st, std::int32_t, std::int32_t set, LinkTexts& texts,
              int& status) {
-  const std::size_t n = static_cast<std::size_t>(std::max(1, dimension(ws, st, set)));
+  const std::size_t n = static_cast<std::size_t>(std::max(1, setDimension(ws, st, set)));
   if (texts.empty()) {
     std::string workbook;
     if (!getopenwbname_(st, workbook)) {
@@ -73,7 +68,7 @@ void ssargs4_(Workspace& ws, EnvState& st, bool read, const std::vector<LinkObje
     const LinkObject& o = objects[i];
     std::size_t width = 1;
     if (o.code == kCodeSet && o.setClass == kClassDerived) {
-      width = static_cast<std::size_t>(std::max(1, dimension(ws, st, o.set)));
+      width = static_cast<std::size_t>(std::max(1, setDimension(ws, st, o.set)));
       cols.push_back({o.set, o.code});
       lastSpread = cols.size();
     } else {

@@ -9,6 +9,7 @@
 #include "frontend/hooks.h"
 #include "frontend/input.h"
 #include "frontend/messages.h"
+#include "reports/readmodel.h"
 #include "solverlink/qapicov.h"
 #include "solverlink/solver_objects.h"
 
@@ -38,24 +39,6 @@ bool touch(const char* name, const char* mode) {
   if (!f) return false;
   std::fclose(f);
   return true;
-}
-
-// The file name of a command: the rest of the command line after the command
-// word, else the answer to "File name?"; blanks and tabs before it skipped. The
-// as-typed copy is used, so the name keeps its case. Empty for an empty answer.
-std::string commandFileName(EnvState& st) {
-  ConsoleState& c = st.con;
-  nxblnk_(st, 1);
-  getrsp_(st, "File name?", 5);
-  if (c.lineLength == 0) return {};
-  const int from = std::max(c.scanPos, 1);
-  const int to = std::min(c.lineLength, kTextWidth - 1);
-  std::string name;
-  if (to >= from) name.assign(c.typedLine.data() + (from - 1), static_cast<std::size_t>(to - from + 1));
-  name.erase(0, name.find_first_not_of(" \t") == std::string::npos ? name.size()
-                                                                    : name.find_first_not_of(" \t"));
-  c.lineLength = 0;
-  return name;
 }
 
 }  // namespace
@@ -117,14 +100,14 @@ int savesolverparfile_(EnvState& st, const char* name) {
 }
 
 void solverLogCommand(Workspace& ws, EnvState& st) {
-  const std::string name = commandFileName(st);
+  const std::string name = getcomfil_(st);
   const int rc = savesolverlogfile_(st, name.c_str());
   if (rc == 1) errmsh_(&ws, st, 7);
   if (rc == 2) errmsh_(&ws, st, 191);
 }
 
 void solverParCommand(Workspace&, EnvState& st) {
-  const std::string name = commandFileName(st);
+  const std::string name = getcomfil_(st);
   savesolverparfile_(st, name.c_str());
 }
 
