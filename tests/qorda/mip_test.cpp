@@ -298,30 +298,43 @@ double knapsackByTable(const std::vector<double>& value, const std::vector<int>&
   return best.back();
 }
 
+// A 0-1 knapsack with two integral weight rows, maximized.
+struct TwoRowKnapsack {
+  std::vector<double> value;
+  std::vector<int> w1, w2;
+  int cap1 = 0, cap2 = 0;
+
+  void load(KXmodel model) const {
+    qtest::Lp lp;
+    lp.sense = -1;
+    lp.nVars = static_cast<int>(value.size());
+    qtest::Terms r1, r2;
+    for (int j = 0; j < lp.nVars; ++j) {
+      lp.objective.push_back({j, value[static_cast<size_t>(j)]});
+      r1.push_back({j, static_cast<double>(w1[static_cast<size_t>(j)])});
+      r2.push_back({j, static_cast<double>(w2[static_cast<size_t>(j)])});
+      lp.varTypes.push_back('B');
+    }
+    lp.row(r1, 'L', cap1);
+    lp.row(r2, 'L', cap2);
+    ASSERT_EQ(lp.load(model), 0);
+  }
+  double byTable() const { return knapsackByTable(value, w1, w2, cap1, cap2); }
+};
+
 // A small model with a deep tree: its subtrees go to Cbc's fast node search, whose
 // incumbents must reach the callback like the others. Without cuts and heuristics this
 // knapsack of 48 items, values close to the sums of the weights, takes 2,000 nodes.
 TEST_F(MipTest, DeepSearchOfASmallModelFindsTheOptimumAndReportsIt) {
-  std::vector<double> value;
-  std::vector<int> w1, w2;
-  qtest::Lp lp;
-  lp.sense = -1;
-  lp.nVars = 48;
-  qtest::Terms r1, r2;
-  for (int j = 0; j < lp.nVars; ++j) {
-    w1.push_back(20 + (j * 37) % 41);
-    w2.push_back(15 + (j * 53) % 47);
-    value.push_back(w1[j] + w2[j] + (j * 29) % 7);
-    lp.objective.push_back({j, static_cast<double>(value[j])});
-    r1.push_back({j, static_cast<double>(w1[j])});
-    r2.push_back({j, static_cast<double>(w2[j])});
-    lp.varTypes.push_back('B');
+  TwoRowKnapsack k;
+  for (int j = 0; j < 48; ++j) {
+    k.w1.push_back(20 + (j * 37) % 41);
+    k.w2.push_back(15 + (j * 53) % 47);
+    k.value.push_back(k.w1.back() + k.w2.back() + (j * 29) % 7);
   }
-  const int cap1 = 1 + std::accumulate(w1.begin(), w1.end(), 0) / 2;
-  const int cap2 = std::accumulate(w2.begin(), w2.end(), 0) / 2;
-  lp.row(r1, 'L', cap1);
-  lp.row(r2, 'L', cap2);
-  ASSERT_EQ(lp.load(model), 0);
+  k.cap1 = 1 + std::accumulate(k.w1.begin(), k.w1.end(), 0) / 2;
+  k.cap2 = std::accumulate(k.w2.begin(), k.w2.end(), 0) / 2;
+  ASSERT_NO_FATAL_FAILURE(k.load(model));
   KXsetModelIntParameter(model, QORDA_PAR_MIP_CUTLEVEL, 0);
   KXsetModelIntParameter(model, QORDA_PAR_MIP_HEURISTICS, 0);
   Incumbents inc;
@@ -335,7 +348,7 @@ TEST_F(MipTest, DeepSearchOfASmallModelFindsTheOptimumAndReportsIt) {
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
   ASSERT_EQ(rc, 0);
   EXPECT_EQ(status, QORDA_STATUS_OPTIMAL);
-  const double expected = knapsackByTable(value, w1, w2, cap1, cap2);
+  const double expected = k.byTable();
   double obj = 0;
   ASSERT_EQ(KXgetMIPSolution(model, &obj, nullptr), 0);
   EXPECT_NEAR(obj, expected, 1e-7);
@@ -355,32 +368,21 @@ namespace {
 TEST_F(MipTest, KnapsacksUnderDefaultSettingsReachTheTablesOptimum) {
   for (double step : {0.5, 0.3, 1.0, 0.1}) {
     SCOPED_TRACE(step);
-    std::vector<double> value;
-    std::vector<int> w1, w2;
-    qtest::Lp lp;
-    lp.sense = -1;
-    lp.nVars = 36;
-    qtest::Terms r1, r2;
-    for (int j = 0; j < lp.nVars; ++j) {
-      w1.push_back(10 + (j * 37) % 31);
-      w2.push_back(12 + (j * 53) % 29);
-      value.push_back(step * ((w1[j] + w2[j]) * 3 + (j * 29) % 11));
-      lp.objective.push_back({j, value[j]});
-      r1.push_back({j, static_cast<double>(w1[j])});
-      r2.push_back({j, static_cast<double>(w2[j])});
-      lp.varTypes.push_back('B');
+    TwoRowKnapsack k;
+    for (int j = 0; j < 36; ++j) {
+      k.w1.push_back(10 + (j * 37) % 31);
+      k.w2.push_back(12 + (j * 53) % 29);
+      k.value.push_back(step * ((k.w1.back() + k.w2.back()) * 3 + (j * 29) % 11));
     }
-    const int cap1 = std::accumulate(w1.begin(), w1.end(), 0) / 2;
-    const int cap2 = std::accumulate(w2.begin(), w2.end(), 0) / 3;
-    lp.row(r1, 'L', cap1);
-    lp.row(r2, 'L', cap2);
-    ASSERT_EQ(lp.load(model), 0);
+    k.cap1 = std::accumulate(k.w1.begin(), k.w1.end(), 0) / 2;
+    k.cap2 = std::accumulate(k.w2.begin(), k.w2.end(), 0) / 3;
+    ASSERT_NO_FATAL_FAILURE(k.load(model));
     int status = -1;
     ASSERT_EQ(KXsolveMIP(model, &status), 0);
     EXPECT_EQ(status, QORDA_STATUS_OPTIMAL);
     double obj = 0;
     ASSERT_EQ(KXgetMIPSolution(model, &obj, nullptr), 0);
-    EXPECT_NEAR(obj, knapsackByTable(value, w1, w2, cap1, cap2), 1e-6);
+    EXPECT_NEAR(obj, k.byTable(), 1e-6);
   }
 }
 
