@@ -27,6 +27,9 @@ import subprocess
 import sys
 import tempfile
 
+sys.dont_write_bytecode = True  # no __pycache__ beside the checks
+from zolma_run import close, run_zolma  # noqa: E402
+
 CASES = [
     dict(name="serve", sense="MIN", objective="4 * X + 3 * Y",
          bounds={"X": (0, 200), "Y": (0, 200)},
@@ -158,12 +161,6 @@ def zolma_model(case):
     return "\n".join(lines) + "\n"
 
 
-def run_zolma(zolma, text):
-    with tempfile.TemporaryDirectory() as d:
-        return subprocess.run([zolma], input=text, capture_output=True, text=True, cwd=d,
-                              env=dict(os.environ, ZOLMA_14_HOME=d), timeout=120).stdout
-
-
 def zolma_answer(zolma, model, variables):
     out = run_zolma(zolma, model + "GO\nQUIT\n")
     obj = re.search(r"Objective value:\s+(\S+)", out)
@@ -179,10 +176,6 @@ def listed_back(zolma, model):
     out = run_zolma(zolma, model + "GEN\nQUIT\n")
     m = re.search(r"^ MODEL:\n(.*?)^ END$", out, re.M | re.S)
     return "MODEL:\n" + m.group(1) + "END\n" if m else ""
-
-
-def close(a, b):
-    return a is not None and b is not None and abs(a - b) <= 1e-4 * max(1.0, abs(b))
 
 
 def main():

@@ -8,7 +8,9 @@ import os
 import re
 import subprocess
 import sys
-import tempfile
+
+sys.dont_write_bytecode = True  # no __pycache__ beside the checks
+import zolma_run  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOP = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
@@ -19,32 +21,16 @@ CASES = [("examples/newsvendor_sp.zm", "newsvendor_de.mod", "Q"),
 
 def zolma_answer(zolma, model, stage0):
     with open(os.path.join(TOP, model)) as f:
-        text = f.read()
-    with tempfile.TemporaryDirectory() as d:
-        out = subprocess.run([zolma], input=text, capture_output=True, text=True, cwd=d,
-                             env=dict(os.environ, ZOLMA_14_HOME=d), timeout=120).stdout
+        out = zolma_run.run_zolma(zolma, f.read())
     ev = re.search(r"Objective \(EV\):\s+(\S+)", out)
     x = re.search(r"^\s+%s\s+(\S+)" % re.escape(stage0), out, re.M)
     return float(ev.group(1)) if ev else None, float(x.group(1)) if x else None
 
 
-def run_zolma(zolma, text):
-    with tempfile.TemporaryDirectory() as d:
-        return subprocess.run([zolma], input=text, capture_output=True, text=True, cwd=d,
-                              env=dict(os.environ, ZOLMA_14_HOME=d), timeout=120).stdout
-
-
 def xdeteq_answer(zolma, model):
     """The objective of the listed deterministic equivalent, solved as a model."""
     with open(os.path.join(TOP, model)) as f:
-        text = re.sub(r"^(GO|QUIT)\s*$", "", f.read(), flags=re.M)
-    listed = run_zolma(zolma, text + "\nXDETEQ\nQUIT\n")
-    m = re.search(r"^ MODEL:\n(.*?)^ END$", listed, re.M | re.S)
-    if not m:
-        return None
-    out = run_zolma(zolma, "MODEL:\n" + m.group(1) + "END\nTERSE\nGO\nQUIT\n")
-    obj = re.search(r"Objective value:\s+(\S+)", out)
-    return float(obj.group(1)) if obj else None
+        return zolma_run.xdeteq_answer(zolma, f.read())
 
 
 def glpsol_answer(mod):

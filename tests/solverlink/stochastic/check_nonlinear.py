@@ -11,7 +11,9 @@ import os
 import re
 import subprocess
 import sys
-import tempfile
+
+sys.dont_write_bytecode = True  # no __pycache__ beside the checks
+from zolma_run import close, run_zolma, xdeteq_answer  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -67,32 +69,11 @@ CASES = [("newsvendor_quad.zm", "Q", newsvendor_quad),
          ("abs_order.zm", "Q", glpsol("abs_order_de.mod"))]
 
 
-def run_zolma(zolma, text):
-    with tempfile.TemporaryDirectory() as d:
-        return subprocess.run([zolma], input=text, capture_output=True, text=True, cwd=d,
-                              env=dict(os.environ, ZOLMA_14_HOME=d), timeout=120).stdout
-
-
 def zolma_answer(zolma, text, stage0):
     out = run_zolma(zolma, text)
     ev = re.search(r"Objective \(EV\):\s+(\S+)", out)
     x = re.search(r"^\s+%s\s+(\S+)" % re.escape(stage0), out, re.M)
     return (float(x.group(1)) if x else None, float(ev.group(1)) if ev else None)
-
-
-def xdeteq_answer(zolma, text):
-    """The objective of the listed deterministic equivalent, solved as a model."""
-    listed = run_zolma(zolma, re.sub(r"^(GO|QUIT)\s*$", "", text, flags=re.M) + "\nXDETEQ\nQUIT\n")
-    m = re.search(r"^ MODEL:\n(.*?)^ END$", listed, re.M | re.S)
-    if not m:
-        return None
-    out = run_zolma(zolma, "MODEL:\n" + m.group(1) + "END\nTERSE\nGO\nQUIT\n")
-    obj = re.search(r"Objective value:\s+(\S+)", out)
-    return float(obj.group(1)) if obj else None
-
-
-def close(a, b):
-    return a is not None and b is not None and abs(a - b) <= 1e-4 * max(1.0, abs(b))
 
 
 def main():
