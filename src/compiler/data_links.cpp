@@ -346,6 +346,18 @@ bool tableNumber(StatementContext& ctx) {
   return true;
 }
 
+// One index set named alone runs across the page: the record gives the full
+// order, the other index sets first in their own order, and one across.
+void acrossOnly(DataStatement& d) {
+  const std::int32_t across = d.tableArgs.front();
+  d.tableArgs.clear();
+  for (std::int32_t k = 1; k <= static_cast<std::int32_t>(d.tableSets.size()); ++k) {
+    if (k != across) d.tableArgs.push_back(k);
+  }
+  d.tableArgs.push_back(across);
+  d.tableArgs.push_back(1);
+}
+
 // The record of an "@TABLE(" output: link kind, 0, -3, owner, position, form
 // code, the further arguments, then the file-name words in the same record.
 bool endTable(StatementContext& ctx) {
@@ -355,6 +367,9 @@ bool endTable(StatementContext& ctx) {
   std::int32_t form = 0;
   if (args == 0) {
     form = 1;
+  } else if (args == 1 && d.tableNamed == 1) {
+    acrossOnly(d);
+    form = 4;
   } else if (d.tableNamed == sets) {
     form = d.tableNumber ? 4 : 3;
   } else if (args == 1) {

@@ -113,7 +113,11 @@ bool step(StatementContext& ctx) {
   if (ctx.sym.status > 0) return fail(ctx, ctx.sym.status + kTokenizerErrorBase);
   if (ctx.sym.match <= 0) {
     const bool open = ctx.parens > 0 || ctx.loopCount > 0;
-    return fail(ctx, peekChar(ctx) == ' ' && open ? kErrOpenAtEnd : kErrNotAllowed);
+    const int error = peekChar(ctx) == ' ' && open ? kErrOpenAtEnd : kErrNotAllowed;
+    // The caret of a token that the state does not accept stands under the
+    // token's first character, not under the blank before it.
+    if (ctx.sym.match == 0 && ctx.sym.tokenStart > 0) st.comp.window.position = ctx.sym.tokenStart;
+    return fail(ctx, error);
   }
   const int k = ctx.sym.match - 1;
   ctx.prevToken = ctx.token;

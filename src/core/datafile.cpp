@@ -71,6 +71,16 @@ struct Reader {
     return true;
   }
 
+  // True when the rest of the line is one closed "!" .. ";" comment and
+  // separators: the line has no further item (a name file may carry its own
+  // remarks, on lines of their own or after the last item).
+  bool onlyComment() const {
+    if (p >= line.size() || line[p] != '!') return false;
+    const std::size_t close = line.find(';', p);
+    if (close == std::string::npos) return false;
+    return line.find_first_not_of(" ,\t", close + 1) == std::string::npos;
+  }
+
   // Past the separators after an item; false at the end of the line.
   bool separators() {
     while (p < line.size() && (line[p] == ' ' || line[p] == ',' || line[p] == '\t')) ++p;
@@ -115,6 +125,7 @@ int readItems(Workspace& ws, EnvState& st, const std::string& line, std::int32_t
   do {
     const std::int64_t item = c.names + c.numbers;
     const std::int32_t kind = BlockRef(ws, st, kinds, 2).getInt(item % n + 1);
+    if ((kind == kNamesKind || kind == kMembersKind) && r.onlyComment()) return 0;
     if (item + 1 > expected) {
       st.err.i[0] = expected;
       return 5;

@@ -162,6 +162,21 @@ void rlsexporttable_(Workspace&, EnvState& st, ExportTable& table) {
   }
 }
 
+void exporttostream_(Workspace& ws, EnvState& st, StreamUnit out, std::int32_t count,
+                     BlockHandle names, BlockHandle nameEnds, BlockHandle codes,
+                     std::int32_t& linesWritten, std::int32_t messageFlag,
+                     const std::int32_t* values, int& status) {
+  linesWritten = 0;
+  BuiltTable t;
+  buildTable(ws, st, readObjects(ws, st, std::max(count, 0), names, nameEnds, codes), count,
+             values, t, status);
+  if (status != 0) {
+    report(ws, st, messageFlag, status);
+    return;
+  }
+  writeTable(st, out, t, linesWritten);
+}
+
 void exportf4_(Workspace& ws, EnvState& st, std::string_view destination, std::int32_t count,
                BlockHandle names, BlockHandle nameEnds, BlockHandle codes, char mode,
                std::int32_t, std::string_view, std::int32_t, BlockHandle,

@@ -53,4 +53,11 @@ void exportf4_(Workspace& ws, EnvState& st, std::string_view destination, std::i
                BlockHandle headingLines, std::int32_t& headingCount, std::int32_t& linesWritten,
                std::int32_t messageFlag, const std::int32_t* values, int& status);
 
+// The same table written to an open stream (a file that the output operations
+// of the current run already hold open).
+void exporttostream_(Workspace& ws, EnvState& st, StreamUnit out, std::int32_t count,
+                     BlockHandle names, BlockHandle nameEnds, BlockHandle codes,
+                     std::int32_t& linesWritten, std::int32_t messageFlag,
+                     const std::int32_t* values, int& status);
+
 }  // namespace zolma

@@ -120,10 +120,19 @@ int textObjects(OutopRun& r) {
   const std::string file = outopText(r, p);
   const char mode = static_cast<char>(outopWord(r, p));
   const std::int32_t values[1] = {0};
-  std::int32_t headings = 0, lines = 0;
+  std::int32_t lines = 0;
   int status = 0;
-  exportf4_(r.ws, r.st, file, n, b.names, b.ends, b.codes, mode, -1, {}, 0, 0, headings, lines, 1,
-            values, status);
+  // Like a table or a write list, the list shares the run's stream of its file,
+  // so several outputs to one file all reach it; only the first opening replaces it.
+  StreamUnit out = nullptr;
+  if (int s = outopStream(r, file, mode == 'A' || mode == 'a' ? "at" : "wt", out); s != 0) {
+    if (s != 16) return s;
+    // A file that will not open is the export's own failure 1.
+    errmsh_(&r.ws, r.st, r.message);
+    status = 1;
+  } else {
+    exporttostream_(r.ws, r.st, out, n, b.names, b.ends, b.codes, lines, 1, values, status);
+  }
   if (status == 0) return 0;
   r.st.err.i[0] = status;
   return outopFail(r, 27, kMsgTextOutput);

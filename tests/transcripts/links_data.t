@@ -276,7 +276,7 @@ QUIT
   Invalid input.  A syntax error has occurred.
  
       6]  Y >= ;
-              ^
+               ^
  
 : 
 === a quoted text among @TEXT sources heads every line; other links refuse it

@@ -210,7 +210,7 @@ QUIT
   Invalid input.  A syntax error has occurred.
  
       1]  MAX 3X + 2Y
-             ^
+              ^
  
 : 
 === a text that reads as one comment in the model syntax asks too

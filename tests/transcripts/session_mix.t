@@ -236,7 +236,7 @@ QUIT
   Invalid input.  A syntax error has occurred.
  
       1]  MIN = 2*X + ;
-                     ^
+                      ^
  
 : ? ? ? ? ? :   Compiling model ...
  
@@ -254,6 +254,6 @@ QUIT
   Invalid input.  A syntax error has occurred.
  
       3]  Y >= 2;
-         ^
+          ^
  
 : 

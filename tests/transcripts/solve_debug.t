@@ -306,7 +306,7 @@ QUIT
   Invalid input.  A syntax error has occurred.
  
       1]  MAX = X + ;
-                   ^
+                    ^
  
  
  [Error Code:   88]

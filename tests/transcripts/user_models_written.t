@@ -56,7 +56,7 @@ value 9 left 0 minus -2.5 big 1e+20
   Invalid input.  A syntax error has occurred.
  
       3]  DATA: @TEXT() = X, @WRITE( 1); ENDDATA
-                            ^
+                             ^
  
 : 
 === a bound or a semicontinuous range that no pass fixes names its model line
