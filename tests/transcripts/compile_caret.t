@@ -1,0 +1,185 @@
+# Where the caret of a syntax error stands: under the first character of the
+# token that the statement cannot take, also when blanks or a line end come
+# before it, and under the ";" that ends an expression too early. Each model
+# holds one fault.
+=== A number followed by a name without an operator
+--- input
+MODEL:
+SETS: S /1..2/: Z; ENDSETS
+MAX = 3 A + B;
+END
+GO
+QUIT
+--- output
+@banner
+: ? ? ? :   Compiling model ...
+ 
+ [Error Code:   11]
+ 
+  Invalid input.  A syntax error has occurred.
+ 
+      2]  MAX = 3 A + B;
+                  ^
+ 
+: 
+=== Two names in a row
+--- input
+MODEL:
+SETS: S /1..2/: Z; ENDSETS
+MAX = A + B C;
+END
+GO
+QUIT
+--- output
+@banner
+: ? ? ? :   Compiling model ...
+ 
+ [Error Code:   11]
+ 
+  Invalid input.  A syntax error has occurred.
+ 
+      2]  MAX = A + B C;
+                      ^
+ 
+: 
+=== An expression ending in an operator
+--- input
+MODEL:
+SETS: S /1..2/: Z; ENDSETS
+MIN = A +;
+END
+GO
+QUIT
+--- output
+@banner
+: ? ? ? :   Compiling model ...
+ 
+ [Error Code:   11]
+ 
+  Invalid input.  A syntax error has occurred.
+ 
+      2]  MIN = A +;
+                   ^
+ 
+: 
+=== A closing parenthesis where an operand belongs
+--- input
+MODEL:
+SETS: S /1..2/: Z; ENDSETS
+MAX=A; A <= ) 3;
+END
+GO
+QUIT
+--- output
+@banner
+: ? ? ? :   Compiling model ...
+ 
+ [Error Code:   11]
+ 
+  Invalid input.  A syntax error has occurred.
+ 
+      2]  MAX=A; A <= ) 3;
+                      ^
+ 
+: 
+=== A character that is no token, after blanks
+--- input
+MODEL:
+SETS: S /1..2/: Z; ENDSETS
+MAX = A;   A <= 2 $;
+END
+GO
+QUIT
+--- output
+@banner
+: ? ? ? :   Compiling model ...
+ 
+ [Error Code:   11]
+ 
+  Invalid input.  A syntax error has occurred.
+ 
+      2]  MAX = A;   A <= 2 $;
+                            ^
+ 
+: 
+=== A missing colon in a set loop
+--- input
+MODEL:
+SETS: S /1..2/: Z; ENDSETS
+MAX = @SUM( S( I) Z( I));
+END
+GO
+QUIT
+--- output
+@banner
+: ? ? ? :   Compiling model ...
+ 
+ [Error Code:   11]
+ 
+  Invalid input.  A syntax error has occurred.
+ 
+      2]  MAX = @SUM( S( I) Z( I));
+                            ^
+ 
+: 
+=== A stray name inside a loop body
+--- input
+MODEL:
+SETS: S /1..2/: Z; ENDSETS
+@FOR( S( I): Z( I) <= 2 Y);
+END
+GO
+QUIT
+--- output
+@banner
+: ? ? ? :   Compiling model ...
+ 
+ [Error Code:   11]
+ 
+  Invalid input.  A syntax error has occurred.
+ 
+      2]  @FOR( S( I): Z( I) <= 2 Y);
+                                  ^
+ 
+: 
+=== Two relations in one row
+--- input
+MODEL:
+SETS: S /1..2/: Z; ENDSETS
+MAX = A; A + B <= 5 C <= 3;
+END
+GO
+QUIT
+--- output
+@banner
+: ? ? ? :   Compiling model ...
+ 
+ [Error Code:   11]
+ 
+  Invalid input.  A syntax error has occurred.
+ 
+      2]  MAX = A; A + B <= 5 C <= 3;
+                              ^
+ 
+: 
+=== The unexpected token starts the next line
+--- input
+MODEL:
+SETS: S /1..2/: Z; ENDSETS
+MAX = A + B
+  C <= 3;
+END
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? :   Compiling model ...
+ 
+ [Error Code:   11]
+ 
+  Invalid input.  A syntax error has occurred.
+ 
+      3]    C <= 3;
+            ^
+ 
+: 
