@@ -1098,3 +1098,311 @@ A: 4 status 0
 A+B: status 1
 A+B: 10 status 0 X 3
 : 
+=== Conditions, set functions and numeric functions in rows
+--- input
+SET TERSEO 3
+MODEL:
+! By hand: 3;
+SETS: S /A B C/: X; T( S, S): Y; ENDSETS
+[OBJ] MAX = @SUM(S(I) | @IN(S, I): X(I)); @FOR(S: X <= 1);
+DATA: @TEXT() = @WRITE( 'objective ', OBJ, @NEWLINE( 1)); ENDDATA
+END
+GO
+MODEL:
+! By hand: 1;
+SETS: S /A B C/: X; T( S, S): Y; ENDSETS
+[OBJ] MAX = @SUM(S(I) | @INDEX(S, B) #EQ# I: X(I)); @FOR(S: X <= 1);
+DATA: @TEXT() = @WRITE( 'objective ', OBJ, @NEWLINE( 1)); ENDDATA
+END
+GO
+MODEL:
+! By hand: 3;
+SETS: S /A B C/: X; T( S, S): Y; ENDSETS
+[OBJ] MAX = @SUM(T(I,J) | I #EQ# J: Y(I,J)); @FOR(T: Y <= 1);
+DATA: @TEXT() = @WRITE( 'objective ', OBJ, @NEWLINE( 1)); ENDDATA
+END
+GO
+MODEL:
+! By hand: 15;
+SETS: S /A B C/: X; T( S, S): Y; ENDSETS
+[OBJ] MAX = @SUM(T(I,J): Y(I,J)); @FOR(T(I,J) | I #GT# J: Y(I,J) <= 1); @FOR(T(I,J) | I #LE# J: Y(I,J) <= 2);
+DATA: @TEXT() = @WRITE( 'objective ', OBJ, @NEWLINE( 1)); ENDDATA
+END
+GO
+MODEL:
+! By hand: 8;
+SETS: S /A B C/: X; T( S, S): Y; ENDSETS
+[OBJ] MAX = @PROD(S(I): 2) * Z; Z <= 1;
+DATA: @TEXT() = @WRITE( 'objective ', OBJ, @NEWLINE( 1)); ENDDATA
+END
+GO
+MODEL:
+! By hand: 3;
+SETS: S /A B C/: X; T( S, S): Y; ENDSETS
+[OBJ] MAX = @SUM(S: X); @FOR(S(I): X(I) <= @SIZE(S) - I);
+DATA: @TEXT() = @WRITE( 'objective ', OBJ, @NEWLINE( 1)); ENDDATA
+END
+GO
+MODEL:
+! By hand: 7;
+SETS: S /A B C/: X; T( S, S): Y; ENDSETS
+[OBJ] MIN = @SUM(S: X); @FOR(S(I): X(I) >= @SMAX(I, 2));
+DATA: @TEXT() = @WRITE( 'objective ', OBJ, @NEWLINE( 1)); ENDDATA
+END
+GO
+MODEL:
+! By hand: 5;
+SETS: S /A B C/: X; T( S, S): Y; ENDSETS
+[OBJ] MAX = @SUM(S: X); @FOR(S(I): @BND(-1, X(I), @SMIN(I, 2)));
+DATA: @TEXT() = @WRITE( 'objective ', OBJ, @NEWLINE( 1)); ENDDATA
+END
+GO
+MODEL:
+! By hand: 6;
+SETS: S /A B C/: X; T( S, S): Y; ENDSETS
+[OBJ] MAX = @SUM(T(I,J) | @IN(S, J) #AND# J #NE# 2: Y(I,J)); @FOR(T: Y <= 1);
+DATA: @TEXT() = @WRITE( 'objective ', OBJ, @NEWLINE( 1)); ENDDATA
+END
+GO
+MODEL:
+! By hand: 3;
+SETS: S /A B C/: X; T( S, S): Y; ENDSETS
+[OBJ] MAX = @SUM(S(I): @SUM(S(J) | J #GT# I: Y(I,J))); @FOR(T: Y <= 1);
+DATA: @TEXT() = @WRITE( 'objective ', OBJ, @NEWLINE( 1)); ENDDATA
+END
+GO
+MODEL:
+! By hand: 12;
+SETS: S /A B C/: X; T( S, S): Y; ENDSETS
+[OBJ] MAX = @SUM(S: X); @FOR(S(I): X(I) <= @IF(I #EQ# 2, 10, 1));
+DATA: @TEXT() = @WRITE( 'objective ', OBJ, @NEWLINE( 1)); ENDDATA
+END
+GO
+MODEL:
+! By hand: 1;
+SETS: S /A B C/: X; T( S, S): Y; ENDSETS
+[OBJ] MIN = @MAX(S: X); @FOR(S: X >= 1);
+DATA: @TEXT() = @WRITE( 'objective ', OBJ, @NEWLINE( 1)); ENDDATA
+END
+GO
+MODEL:
+! By hand: 5;
+SETS: S /A B C/: X; T( S, S): Y; ENDSETS
+[OBJ] MAX = X(@INDEX(S, C)); @FOR(S: X <= 5);
+DATA: @TEXT() = @WRITE( 'objective ', OBJ, @NEWLINE( 1)); ENDDATA
+END
+GO
+MODEL:
+! By hand: 5;
+SETS: S /A B C/: X; T( S, S): Y; ENDSETS
+[OBJ] MAX = X(@INDEX(C)); @FOR(S: X <= 5);
+DATA: @TEXT() = @WRITE( 'objective ', OBJ, @NEWLINE( 1)); ENDDATA
+END
+GO
+MODEL:
+! By hand: 3;
+SETS: S /A B C/: X; T( S, S): Y; ENDSETS
+[OBJ] MAX = @SUM(S: X) ; @FOR(S(I) | I #LT# 3 #OR# I #EQ# 3: X <= 1);
+DATA: @TEXT() = @WRITE( 'objective ', OBJ, @NEWLINE( 1)); ENDDATA
+END
+GO
+MODEL:
+! By hand: 3;
+SETS: S /A B C/: X; T( S, S): Y; ENDSETS
+[OBJ] MAX = @SUM(S: X); @FOR(S: X <= 1;  X >= 0.5);
+DATA: @TEXT() = @WRITE( 'objective ', OBJ, @NEWLINE( 1)); ENDDATA
+END
+GO
+MODEL:
+! By hand: 4;
+SETS: S /A B C/: X; T( S, S): Y; ENDSETS
+[OBJ] MAX = @SUM(S: X); @SUM(S(I) | #NOT# (I #EQ# 1): X(I)) <= 1; @FOR(S: X<=3);
+DATA: @TEXT() = @WRITE( 'objective ', OBJ, @NEWLINE( 1)); ENDDATA
+END
+GO
+MODEL:
+! By hand: 6;
+SETS: S /A B C/: X; T( S, S): Y; ENDSETS
+[OBJ] MAX = @SUM(S: X); @FOR(S(I): @FREE(X(I)); X(I) <= I; X(I) >= -I);
+DATA: @TEXT() = @WRITE( 'objective ', OBJ, @NEWLINE( 1)); ENDDATA
+END
+GO
+MODEL:
+! By hand: 14;
+SETS: S /A B C/: X; T( S, S): Y; ENDSETS
+[OBJ] MAX = @SUM(S: X); @FOR(S(I): X(I) <= 2 ^ I);
+DATA: @TEXT() = @WRITE( 'objective ', OBJ, @NEWLINE( 1)); ENDDATA
+END
+GO
+MODEL:
+! By hand: 4;
+SETS: S /A B C/: X; T( S, S): Y; ENDSETS
+[OBJ] MAX = @SUM(S: X); @FOR(S(I): X(I) <= @FLOOR(I / 2) + @MOD(I, 2));
+DATA: @TEXT() = @WRITE( 'objective ', OBJ, @NEWLINE( 1)); ENDDATA
+END
+GO
+MODEL:
+! By hand: 11;
+SETS: S /A B C/: X; T( S, S): Y; ENDSETS
+[OBJ] MAX = @SUM(S: X); @FOR(S(I): X(I) <= @ABS(I - 2) + @SQRT(4) + @LOG(@EXP(1)));
+DATA: @TEXT() = @WRITE( 'objective ', OBJ, @NEWLINE( 1)); ENDDATA
+END
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             3
+ 
+: ? ? ? ? ? : objective 3
+: ? ? ? ? ? : objective 1
+: ? ? ? ? ? : objective 3
+: ? ? ? ? ? : objective 15
+: ? ? ? ? ? : objective 8
+: ? ? ? ? ? : objective 3
+: ? ? ? ? ? : objective 7
+: ? ? ? ? ? : objective 5
+: ? ? ? ? ? : objective 6
+: ? ? ? ? ? : objective 3
+: ? ? ? ? ? : objective 12
+: ? ? ? ? ? : objective 1
+: ? ? ? ? ? : objective 5
+: ? ? ? ? ? : objective 5
+: ? ? ? ? ? : objective 3
+: ? ? ? ? ? : objective 3
+: ? ? ? ? ? : objective 4
+: ? ? ? ? ? : objective 6
+: ? ? ? ? ? : objective 14
+: ? ? ? ? ? : objective 4
+: ? ? ? ? ? : objective 11
+: 
+=== CALC statements users write
+--- input
+SET TERSEO 3
+MODEL:
+SETS: S /A B C/: V; T( S, S); ENDSETS
+CALC:
+@FOR(S(I): V(I) = I * 2); @WRITE(@SUM(S: V), @NEWLINE(1));
+ENDCALC
+END
+GO
+MODEL:
+SETS: S /A B C/: V; T( S, S); ENDSETS
+CALC:
+@IFC(1 #GT# 2: @WRITE('a') @ELSE @WRITE('b')); @WRITE(@NEWLINE(1));
+ENDCALC
+END
+GO
+MODEL:
+SETS: S /A B C/: V; T( S, S); ENDSETS
+CALC:
+@IFC(1 #GT# 2: @WRITE('a'); @ELSE @WRITE('b');); @WRITE(@NEWLINE(1));
+ENDCALC
+END
+GO
+MODEL:
+SETS: S /A B C/: V; T( S, S); ENDSETS
+CALC:
+@WRITEFOR(S(I) | I #NE# 2: S(I), '=', I, ' '); @WRITE(@NEWLINE(2), 'x', @NEWLINE(1));
+ENDCALC
+END
+GO
+MODEL:
+SETS: S /A B C/: V; T( S, S); ENDSETS
+CALC:
+@WRITE(@FORMAT('abc', '-6s'), '|', @FORMAT(3.14159, '%8.3f'), '|', @FORMAT(12345678, '10.3e'), @NEWLINE(1));
+ENDCALC
+END
+GO
+MODEL:
+SETS: S /A B C/: V; T( S, S); ENDSETS
+CALC:
+@FOR(S(I): @WRITE(S(I), ' ', @IF(I #EQ# 1, 'one', 'other'), @NEWLINE(1)));
+ENDCALC
+END
+GO
+MODEL:
+SETS: S /A B C/: V; T( S, S); ENDSETS
+CALC:
+@WHILE(1: @BREAK); @WRITE('out', @NEWLINE(1));
+ENDCALC
+END
+GO
+MODEL:
+SETS: S /A B C/: V; T( S, S); ENDSETS
+CALC:
+@FOR(S(I): @FOR(S(J) | J #GT# I: @WRITE(I, J, ' '))); @WRITE(@NEWLINE(1));
+ENDCALC
+END
+GO
+MODEL:
+SETS: S /A B C/: V; T( S, S); ENDSETS
+CALC:
+@WRITE(@SIZE(S), ' ', @SIZE(T), @NEWLINE(1));
+ENDCALC
+END
+GO
+MODEL:
+SETS: S /A B C/: V; T( S, S); ENDSETS
+CALC:
+@WRITE(@SMAX(1,5,3), @SMIN(4,2,8), @NEWLINE(1));
+ENDCALC
+END
+GO
+MODEL:
+SETS: S /A B C/: V; T( S, S); ENDSETS
+CALC:
+@SET('TERSEO', 1); @SET('TERSEO'); @WRITE('reset', @NEWLINE(1));
+ENDCALC
+END
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             3
+ 
+: ? ? ? ? ? : 12
+: ? ? ? ? ? : b
+: ? ? ? ? ? : b
+: ? ? ? ? ? : A=1 C=3 
+
+x
+: ? ? ? ? ? : abc   |   3.142| 1.235e+07
+: ? ? ? ? ? : A one
+B other
+C other
+: ? ? ? ? ? : out
+: ? ? ? ? ? : 12 13 23 
+: ? ? ? ? ? : 3 9
+: ? ? ? ? ? : 52
+: ? ? ? ? ? : reset
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+  Feasible solution found.
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.00
+ 
+  Model Class:                                        LP
+ 
+  Total variables:                      3
+  Nonlinear variables:                  0
+  Integer variables:                    0
+ 
+  Total constraints:                    0
+  Nonlinear constraints:                0
+ 
+  Total nonzeros:                       0
+  Nonlinear nonzeros:                   0
+ 
+ 
+                                                    Variable           Value
+                                                       V( A)        1.234568
+                                                       V( B)        1.234568
+                                                       V( C)        1.234568
+ 
+: 
