@@ -36,6 +36,7 @@ constexpr int kErrAllocation = 167;
 constexpr int kErrFixedTwice = 204;
 constexpr int kErrSubmodelTarget = 237;
 constexpr int kErrImplicitSet = 268;
+constexpr int kErrSetName = 14;  // a member name that runs on past the name width
 constexpr int kErrComponents = 30;
 constexpr int kErrSetDefined = 144;
 constexpr int kErrMemberNumber = 148;
@@ -285,6 +286,7 @@ bool addNumber(StatementContext& ctx) {
 // A name among the values: a member of the set target, else misplaced.
 bool addName(StatementContext& ctx) {
   if (!inMemberColumn(ctx)) return fail(ctx, kErrNotAllowed);
+  if (nameRunsOn(ctx)) return fail(ctx, kErrSetName);
   return addMember(ctx, std::string(symName(ctx)));
 }
 

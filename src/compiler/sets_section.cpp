@@ -195,6 +195,7 @@ bool openMembers(StatementContext& ctx, bool derived) {
 
 bool addPrimitiveMember(StatementContext& ctx) {
   NameStore& names = ctx.st.model.kpname;
+  if (nameRunsOn(ctx)) return fail(ctx, kErrUnknownSet);
   if (!addName(ctx, names)) return false;
   SetTables& t = tables(ctx);
   const std::int32_t s = ctx.st.comp.setDefined;

@@ -3,6 +3,7 @@
 #include "compiler/stmt.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -287,6 +288,13 @@ void endStatement(StatementContext& ctx) {
   } else if (ctx.parens > 0) {
     ctx.error = kErrOpenAtEnd;
   }
+}
+
+bool nameRunsOn(StatementContext& ctx) {
+  const ModelTextWindow& w = ctx.st.comp.window;
+  if (ctx.sym.nameLength < kNameWidth || w.position < 0 || w.position >= w.end) return false;
+  const char c = w.characters[static_cast<std::size_t>(w.position)];
+  return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
 }
 
 char peekChar(StatementContext& ctx) {

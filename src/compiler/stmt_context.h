@@ -137,6 +137,9 @@ bool isOpening(const OperatorEntry& e);
 
 // The next non-blank character of the model text, without reading it.
 char peekChar(StatementContext& ctx);
+// True when the name just read was cut at the name width and the text goes on
+// with name characters: a longer identifier, not two names.
+bool nameRunsOn(StatementContext& ctx);
 // Dimension of set s (at least 1).
 std::int32_t setDimension(StatementContext& ctx, std::int32_t s);
 bool isStatementEnding(std::int32_t op);
