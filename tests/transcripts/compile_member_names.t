@@ -4,7 +4,7 @@
 # each model counts its members with @SIZE (by hand: 3 and 2).
 === A SETS member list with a 70-character name
 --- input
-SET TERSEO 3
+SET TERSEO 2
 MODEL:
 SETS: S /A BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB C/: X; ENDSETS
 CALC: @WRITE( @SIZE( S), @NEWLINE( 1)); ENDCALC
@@ -15,12 +15,20 @@ QUIT
 @banner
 :  
    Parameter        Old Value     New Value
-    TERSEO             0             3
+    TERSEO             0             2
  
-: ? ? ? : : 
+: ? ? ? :  
+ [Error Code:   24]
+ 
+  Invalid set name.
+ 
+      1] BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB C/: X; ENDSETS
+                                  ^
+ 
+: 
 === A SETS member list with a 64-character name
 --- input
-SET TERSEO 3
+SET TERSEO 2
 MODEL:
 SETS: S /A CCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCC C/: X; ENDSETS
 CALC: @WRITE( @SIZE( S), @NEWLINE( 1)); ENDCALC
@@ -31,13 +39,13 @@ QUIT
 @banner
 :  
    Parameter        Old Value     New Value
-    TERSEO             0             3
+    TERSEO             0             2
  
 : ? ? ? : 3
 : 
 === A DATA set target with a 70-character name
 --- input
-SET TERSEO 3
+SET TERSEO 2
 MODEL:
 SETS: S: X; ENDSETS
 DATA: S = A BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB; ENDDATA
@@ -49,12 +57,20 @@ QUIT
 @banner
 :  
    Parameter        Old Value     New Value
-    TERSEO             0             3
+    TERSEO             0             2
  
-: ? ? ? ? : : 
+: ? ? ? ? :  
+ [Error Code:   24]
+ 
+  Invalid set name.
+ 
+      2] BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB; ENDDATA
+                                  ^
+ 
+: 
 === A DATA set target with a 64-character name
 --- input
-SET TERSEO 3
+SET TERSEO 2
 MODEL:
 SETS: S: X; ENDSETS
 DATA: S = A CCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCC; ENDDATA
@@ -66,7 +82,7 @@ QUIT
 @banner
 :  
    Parameter        Old Value     New Value
-    TERSEO             0             3
+    TERSEO             0             2
  
 : ? ? ? ? : 2
 : 
