@@ -1406,3 +1406,30 @@ C other
                                                        V( C)        1.234568
  
 : 
+=== A set with a condition is built when first used, after the CALC that set its data
+--- input
+SET TERSEO 2
+MODEL:
+! W becomes 10 1 3 4 before BIG is first needed: members 1, 3, 4, objective 3;
+SETS:
+ I /1..4/: W, X;
+ BIG( I) | W( &1) #GT# 2: ;
+ENDSETS
+DATA: W = 1 2 3 4; ENDDATA
+CALC: W( 1) = 10; W( 2) = 1; ENDCALC
+MAX = @SUM( BIG( J): X( J));
+@FOR( I: X <= 1);
+CALC: @WRITEFOR( BIG( J): J, ' '); @WRITE( 'size ', @SIZE( BIG), @NEWLINE( 1)); ENDCALC
+DATA: @TEXT() = @WRITE( 'objective ', @SUM( BIG( J): X( J)), @NEWLINE( 1)); ENDDATA
+END
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             2
+ 
+: ? ? ? ? ? ? ? ? ? ? ? ? : 1 3 4 size 3
+objective 3
+: 
