@@ -92,6 +92,10 @@ TEST_F(DataFileTest, Statuses) {
       {"x\n", {0}, kCountUnknown, 3},
       {"9A\n", {4}, kCountUnknown, 3},
       {"\n\n  \nAB\n", {4}, kCountUnknown, 0},
+      // Remarks on name lines of their own and after the last name.
+      {"A\n! note;\n  ! more ;\nB ! last;\n", {4}, 2, 0},
+      {"A 1 ! note;\nB 2\n", {4, 0}, 4, 0},
+      {"A\n! note\n", {4}, kCountUnknown, 3},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(read(c.text, c.kinds, c.expected).status, c.status) << c.text;
