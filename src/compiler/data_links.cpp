@@ -346,16 +346,17 @@ bool tableNumber(StatementContext& ctx) {
   return true;
 }
 
-// One index set named alone runs across the page: the record gives the full
-// order, the other index sets first in their own order, and one across.
-void acrossOnly(DataStatement& d) {
-  const std::int32_t across = d.tableArgs.front();
+// Index sets named without a number, fewer than all of them (or one alone),
+// run across the page in the order named: the record gives the full order,
+// the sets not named first in their own order, and the count across.
+void acrossNamed(DataStatement& d) {
+  const std::vector<std::int32_t> across = d.tableArgs;
   d.tableArgs.clear();
   for (std::int32_t k = 1; k <= static_cast<std::int32_t>(d.tableSets.size()); ++k) {
-    if (k != across) d.tableArgs.push_back(k);
+    if (std::find(across.begin(), across.end(), k) == across.end()) d.tableArgs.push_back(k);
   }
-  d.tableArgs.push_back(across);
-  d.tableArgs.push_back(1);
+  d.tableArgs.insert(d.tableArgs.end(), across.begin(), across.end());
+  d.tableArgs.push_back(static_cast<std::int32_t>(across.size()));
 }
 
 // The record of an "@TABLE(" output: link kind, 0, -3, owner, position, form
@@ -367,8 +368,8 @@ bool endTable(StatementContext& ctx) {
   std::int32_t form = 0;
   if (args == 0) {
     form = 1;
-  } else if (args == 1 && d.tableNamed == 1) {
-    acrossOnly(d);
+  } else if (!d.tableNumber && (d.tableNamed == 1 || d.tableNamed < sets)) {
+    acrossNamed(d);
     form = 4;
   } else if (d.tableNamed == sets) {
     form = d.tableNumber ? 4 : 3;

@@ -1,10 +1,11 @@
 # @TABLE reports in the forms a user writes: no further argument, one index set
-# named alone (it runs across the page, whatever its position), a number of
+# named alone (it runs across the page, whatever its position), some but not
+# all index sets named (they run across in the order named), a number of
 # index sets to run across, every index set in a chosen order with and without
 # that number, and a primitive set shown by itself with its own name. The cells
 # are the DATA values, so each table can be read off the list that set them:
 # V(I,J) = 10 x position of I + position of J; W(I,J,K) = 100 I + 10 J + K.
-=== One index set named alone runs across the page
+=== Index sets named without a number run across the page
 --- input
 SET TERSEO 2
 MODEL:
@@ -34,6 +35,10 @@ DATA:
  @TEXT() = @TABLE( W, I);
  @TEXT() = @WRITE( 'W, K, J, I, 2', @NEWLINE( 1));
  @TEXT() = @TABLE( W, K, J, I, 2);
+ @TEXT() = @WRITE( 'W, K, J', @NEWLINE( 1));
+ @TEXT() = @TABLE( W, K, J);
+ @TEXT() = @WRITE( 'W, I, K', @NEWLINE( 1));
+ @TEXT() = @TABLE( W, I, K);
  @TEXT() = @WRITE( 'I, I', @NEWLINE( 1));
  @TEXT() = @TABLE( I, I);
  @TEXT() = @WRITE( 'IJ, I', @NEWLINE( 1));
@@ -49,7 +54,7 @@ QUIT
    Parameter        Old Value     New Value
     TERSEO             0             2
  
-: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? : V
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? : V
              X         Y
    A  11.00000  12.00000
    B  21.00000  22.00000
@@ -97,6 +102,17 @@ W, K, J, I, 2
               A         B         C         A         B         C
    K1  111.0000  211.0000  311.0000  121.0000  221.0000  321.0000
    K2  112.0000  212.0000  312.0000  122.0000  222.0000  322.0000
+W, K, J
+            K1        K1        K2        K2
+             X         Y         X         Y
+   A  111.0000  121.0000  112.0000  122.0000
+   B  211.0000  221.0000  212.0000  222.0000
+   C  311.0000  321.0000  312.0000  322.0000
+W, I, K
+             A         A         B         B         C         C
+            K1        K2        K1        K2        K1        K2
+   X  111.0000  112.0000  211.0000  212.0000  311.0000  312.0000
+   Y  121.0000  122.0000  221.0000  222.0000  321.0000  322.0000
 I, I
      A  B  C
      X  X  X
