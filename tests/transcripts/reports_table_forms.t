@@ -121,3 +121,65 @@ IJ, I
    X  X  X  X
    Y  X  X  X
 : 
+=== Forms that fit no @TABLE variant are refused
+--- input
+SET TERSEO 2
+MODEL:
+SETS: I /A B/; J /X Y/; K /P Q/; IJK( I, J, K): W; ENDSETS
+DATA: @TEXT() = @TABLE( W, J, 1); ENDDATA
+END
+GO
+MODEL:
+SETS: I /A B/; J /X Y/; IJ( I, J): V; ENDSETS
+DATA: @TEXT() = @TABLE( V, J, J); ENDDATA
+END
+GO
+MODEL:
+SETS: I /A B/; J /X Y/; IJ( I, J): V; ENDSETS
+DATA: @TEXT() = @TABLE( V, 3); ENDDATA
+END
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             2
+ 
+: ? ? ? :  
+ [Error Code:  240]
+ 
+  Invalid use of @TABLE() output function.  Use one of:
+ 
+     @TABLE( Attr|Set);
+     @TABLE( Attr|Set, nm_hz_ind);
+     @TABLE( Attr|Set, prim_set_hz_1,..., prim_set_hz_i);
+     @TABLE( Attr|Set, prim_set_1,..., prim_set_n, nm_hz_ind);
+ 
+  Currently, @TABLE() output may only be routed to @TEXT().
+ 
+: ? ? ? :  
+ [Error Code:  240]
+ 
+  Invalid use of @TABLE() output function.  Use one of:
+ 
+     @TABLE( Attr|Set);
+     @TABLE( Attr|Set, nm_hz_ind);
+     @TABLE( Attr|Set, prim_set_hz_1,..., prim_set_hz_i);
+     @TABLE( Attr|Set, prim_set_1,..., prim_set_n, nm_hz_ind);
+ 
+  Currently, @TABLE() output may only be routed to @TEXT().
+ 
+: ? ? ? :  
+ [Error Code:  240]
+ 
+  Invalid use of @TABLE() output function.  Use one of:
+ 
+     @TABLE( Attr|Set);
+     @TABLE( Attr|Set, nm_hz_ind);
+     @TABLE( Attr|Set, prim_set_hz_1,..., prim_set_hz_i);
+     @TABLE( Attr|Set, prim_set_1,..., prim_set_n, nm_hz_ind);
+ 
+  Currently, @TABLE() output may only be routed to @TEXT().
+ 
+: 
