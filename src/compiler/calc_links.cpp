@@ -128,7 +128,7 @@ bool statusSource(StatementContext& ctx) {
     Symbol sym;
     getsym_(ctx.ws, ctx.st, statementTokens(), list, kTokEnd, sym);
     if (sym.status > 0) return fail(ctx, sym.status + 35);
-    if (sym.match != 1) return fail(ctx, kErrNotAllowed);
+    if (sym.match != 1) return caretAtToken(ctx, sym), fail(ctx, kErrNotAllowed);
   }
   if (!addSource(ctx, code, code)) return false;
   return endSources(ctx);

@@ -41,7 +41,10 @@ std::string_view symbolName(const Symbol& sym) {
 int readToken(StatementContext& ctx, std::span<const std::int32_t> allowed, Symbol& sym) {
   getsym_(ctx.ws, ctx.st, statementTokens(), allowed, kTokEnd, sym);
   if (sym.status > 0) return fail(ctx, sym.status + 35), 0;
-  if (sym.match < 1) return fail(ctx, kErrNotAllowed), 0;
+  if (sym.match < 1) {
+    caretAtToken(ctx, sym);
+    return fail(ctx, kErrNotAllowed), 0;
+  }
   return sym.match;
 }
 
@@ -49,15 +52,6 @@ bool readColon(StatementContext& ctx) {
   static constexpr std::int32_t kColon[] = {kTokColon};
   Symbol sym;
   return readToken(ctx, kColon, sym) == 1;
-}
-
-// The optional section name of "CALC " name ":": read and not kept.
-bool readSectionName(StatementContext& ctx) {
-  static constexpr std::int32_t kNameOrColon[] = {kTokColon, kTokName};
-  Symbol sym;
-  const int k = readToken(ctx, kNameOrColon, sym);
-  if (k == 2) return readColon(ctx);
-  return k == 1;
 }
 
 bool isNewName(StatementContext& ctx, std::string_view name) {

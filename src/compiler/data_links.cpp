@@ -271,7 +271,7 @@ bool statusOutput(StatementContext& ctx) {
     Symbol sym;
     getsym_(ctx.ws, ctx.st, statementTokens(), list, kTokEnd, sym);
     if (sym.status > 0) return fail(ctx, sym.status + 35);
-    if (sym.match != 1) return fail(ctx, kErrNotAllowed);
+    if (sym.match != 1) return caretAtToken(ctx, sym), fail(ctx, kErrNotAllowed);
   }
   std::vector<std::int32_t> words = {stmt(ctx).linkKind, code};
   if (!appendTarget(ctx, words, true) || !addRecord(ctx, words)) return false;

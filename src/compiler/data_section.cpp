@@ -84,19 +84,6 @@ bool failWith(StatementContext& ctx, int error, std::int32_t argument) {
   return fail(ctx, error);
 }
 
-// The section name of "DATA " name ":" or "INIT " name ":": read, not kept.
-bool readSectionName(StatementContext& ctx) {
-  static constexpr std::int32_t kNameOrColon[] = {kTokColon, kTokName};
-  static constexpr std::int32_t kColon[] = {kTokColon};
-  Symbol sym;
-  getsym_(ctx.ws, ctx.st, statementTokens(), kNameOrColon, kTokEnd, sym);
-  if (sym.status == 0 && sym.match == 2) {
-    getsym_(ctx.ws, ctx.st, statementTokens(), kColon, kTokEnd, sym);
-  }
-  if (sym.status > 0) return fail(ctx, sym.status + 35);
-  return sym.match == 1 || fail(ctx, kErrNotAllowed);
-}
-
 // "DATA:" or "INIT:" opens the section.
 bool openSection(StatementContext& ctx) {
   if (ctx.parens > 0) return fail(ctx, kErrOpenAtEnd);

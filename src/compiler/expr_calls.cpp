@@ -244,14 +244,14 @@ bool actSize(StatementContext& ctx) {
   static constexpr std::int32_t kClose[] = {30};
   getsym_(ctx.ws, ctx.st, statementTokens(), kName, kTokEnd, ctx.sym);
   if (ctx.sym.status > 0) return fail(ctx, ctx.sym.status + 35);
-  if (ctx.sym.match != 1) return fail(ctx, kErrNotAllowed);
+  if (ctx.sym.match != 1) return caretAtToken(ctx, ctx.sym), fail(ctx, kErrNotAllowed);
   std::int32_t kind = 0, set = 0;
   fndnmm_(ctx.ws, ctx.st, std::string_view(ctx.sym.name.data(), ctx.sym.nameLength), kind, set);
   if (kind != 1) return fail(ctx, kErrNotSet);
   if (set > ctx.st.model.setCount) return fail(ctx, kErrNotAllowed);
   getsym_(ctx.ws, ctx.st, statementTokens(), kClose, kTokEnd, ctx.sym);
   if (ctx.sym.status > 0) return fail(ctx, ctx.sym.status + 35);
-  if (ctx.sym.match != 1) return fail(ctx, kErrNotAllowed);
+  if (ctx.sym.match != 1) return caretAtToken(ctx, ctx.sym), fail(ctx, kErrNotAllowed);
   emitOp(ctx, kOpSize, set);
   ctx.state = kStateAfterClose;
   return ctx.error == 0;

@@ -117,7 +117,7 @@ bool actInOpen(StatementContext& ctx) {
   Symbol name;
   getsym_(ctx.ws, ctx.st, statementTokens(), kName, kTokEnd, name);
   if (name.status > 0) return fail(ctx, name.status + 35);
-  if (name.match != 1) return fail(ctx, kErrInSet);
+  if (name.match != 1) return caretAtToken(ctx, name), fail(ctx, kErrInSet);
   std::int32_t kind = 0, set = 0;
   fndnmm_(ctx.ws, ctx.st, std::string_view(name.name.data(), name.nameLength), kind, set);
   if (kind != 1) return fail(ctx, kErrInSet);

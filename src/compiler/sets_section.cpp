@@ -29,6 +29,7 @@ namespace {
 constexpr int kErrNotAllowed = 1;
 constexpr int kErrOpenAtEnd = 2;
 constexpr int kErrUnknownSet = 14;
+constexpr int kErrSetsInSubmodel = 68;
 constexpr int kErrNameInUse = 27;
 constexpr int kErrNotInParent = 29;
 constexpr int kErrIncompleteTuple = 30;
@@ -96,10 +97,12 @@ bool nameIsNew(StatementContext& ctx) {
   return kind == 0 || failNamed(ctx, kErrNameInUse);
 }
 
-// "SETS:" opens the section.
+// "SETS:" or "SETS " name ":" opens the section.
 bool openSection(StatementContext& ctx) {
   if (ctx.parens > 0) return fail(ctx, kErrOpenAtEnd);
   if (ctx.opCount > 0) return fail(ctx, kErrNotAllowed);
+  if (ctx.submodel != 0) return fail(ctx, kErrSetsInSubmodel);
+  if (ctx.token == tokenNumber("SETS ") && !readSectionName(ctx)) return false;
   ctx.inSets = true;
   ctx.st.comp.setDefined = 0;
   return true;
@@ -272,6 +275,7 @@ bool indexReference(StatementContext& ctx) {
   std::int32_t n = 0;
   if (number.status != 0 || number.match != 1 || doubletoint_(number.numValue, n) == 0 ||
       n < 1 || n > setDimension(ctx, c.setDefined)) {
+    caretAtToken(ctx, number);
     return fail(ctx, kErrNotAllowed);
   }
   ctx.subscriptPending = false;

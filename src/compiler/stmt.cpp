@@ -115,9 +115,7 @@ bool step(StatementContext& ctx) {
   if (ctx.sym.match <= 0) {
     const bool open = ctx.parens > 0 || ctx.loopCount > 0;
     const int error = peekChar(ctx) == ' ' && open ? kErrOpenAtEnd : kErrNotAllowed;
-    // The caret of a token that the state does not accept stands under the
-    // token's first character, not under the blank before it.
-    if (ctx.sym.match == 0 && ctx.sym.tokenStart > 0) st.comp.window.position = ctx.sym.tokenStart;
+    caretAtToken(ctx, ctx.sym);
     return fail(ctx, error);
   }
   const int k = ctx.sym.match - 1;
@@ -288,6 +286,25 @@ void endStatement(StatementContext& ctx) {
   } else if (ctx.parens > 0) {
     ctx.error = kErrOpenAtEnd;
   }
+}
+
+// The name and ":" after "SETS ", "DATA ", "INIT " or "CALC ": read, not kept.
+bool readSectionName(StatementContext& ctx) {
+  static constexpr std::int32_t kNameOrColon[] = {tokenNumber(":"), kTokName};
+  static constexpr std::int32_t kColon[] = {tokenNumber(":")};
+  Symbol sym;
+  getsym_(ctx.ws, ctx.st, statementTokens(), kNameOrColon, kTokEnd, sym);
+  if (sym.status == 0 && sym.match == 2) {
+    getsym_(ctx.ws, ctx.st, statementTokens(), kColon, kTokEnd, sym);
+  }
+  if (sym.status > 0) return fail(ctx, sym.status + 35);
+  if (sym.match == 1) return true;
+  caretAtToken(ctx, sym);
+  return fail(ctx, 1);
+}
+
+void caretAtToken(StatementContext& ctx, const Symbol& sym) {
+  if (sym.match == 0 && sym.tokenStart > 0) ctx.st.comp.window.position = sym.tokenStart;
 }
 
 bool nameRunsOn(StatementContext& ctx) {

@@ -137,6 +137,11 @@ bool isOpening(const OperatorEntry& e);
 
 // The next non-blank character of the model text, without reading it.
 char peekChar(StatementContext& ctx);
+// After a token that no allowed token matched: the caret of the error stands
+// under the token's first character, not under the blank before it.
+void caretAtToken(StatementContext& ctx, const Symbol& sym);
+// Reads the name and ":" that follow "SETS ", "DATA ", "INIT " or "CALC ".
+bool readSectionName(StatementContext& ctx);
 // True when the name just read was cut at the name width and the text goes on
 // with name characters: a longer identifier, not two names.
 bool nameRunsOn(StatementContext& ctx);

@@ -183,3 +183,63 @@ QUIT
             ^
  
 : 
+=== A number where @SIZE wants a set
+--- input
+MODEL:
+SETS: S /1..2/: Z; ENDSETS
+MAX = @SIZE( 3) * A;
+END
+GO
+QUIT
+--- output
+@banner
+: ? ? ? :   Compiling model ...
+ 
+ [Error Code:   11]
+ 
+  Invalid input.  A syntax error has occurred.
+ 
+      2]  MAX = @SIZE( 3) * A;
+                       ^
+ 
+: 
+=== A number where @IN wants a set
+--- input
+MODEL:
+SETS: S /1..2/: Z; ENDSETS
+MAX = A; @FOR( S( I) | @IN( 2, I): Z( I) <= 1);
+END
+GO
+QUIT
+--- output
+@banner
+: ? ? ? :   Compiling model ...
+ 
+ [Error Code:   52]
+ 
+  Improper use of @IN() function.
+ 
+      2]  MAX = A; @FOR( S( I) | @IN( 2, I): Z( I) <= 1);
+                                      ^
+ 
+: 
+=== A CALC section name without its colon
+--- input
+MODEL:
+SETS: S /1..2/: Z; ENDSETS
+CALC PREP @WRITE( 1); ENDCALC
+END
+GO
+QUIT
+--- output
+@banner
+: ? ? ? :   Compiling model ...
+ 
+ [Error Code:   11]
+ 
+  Invalid input.  A syntax error has occurred.
+ 
+      2]  CALC PREP @WRITE( 1); ENDCALC
+                    ^
+ 
+: 
