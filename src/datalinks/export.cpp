@@ -162,16 +162,29 @@ void rlsexporttable_(Workspace&, EnvState& st, ExportTable& table) {
   }
 }
 
+namespace {
+
+// Builds the table of the objects; false (with the failure reported when the
+// message flag asks for it) when it cannot be built.
+bool builtOrReported(Workspace& ws, EnvState& st, std::int32_t count, BlockHandle names,
+                     BlockHandle nameEnds, BlockHandle codes, std::int32_t messageFlag,
+                     const std::int32_t* values, BuiltTable& t, int& status) {
+  buildTable(ws, st, readObjects(ws, st, std::max(count, 0), names, nameEnds, codes), count,
+             values, t, status);
+  if (status == 0) return true;
+  report(ws, st, messageFlag, status);
+  return false;
+}
+
+}  // namespace
+
 void exporttostream_(Workspace& ws, EnvState& st, StreamUnit out, std::int32_t count,
                      BlockHandle names, BlockHandle nameEnds, BlockHandle codes,
                      std::int32_t& linesWritten, std::int32_t messageFlag,
                      const std::int32_t* values, int& status) {
   linesWritten = 0;
   BuiltTable t;
-  buildTable(ws, st, readObjects(ws, st, std::max(count, 0), names, nameEnds, codes), count,
-             values, t, status);
-  if (status != 0) {
-    report(ws, st, messageFlag, status);
+  if (!builtOrReported(ws, st, count, names, nameEnds, codes, messageFlag, values, t, status)) {
     return;
   }
   writeTable(st, out, t, linesWritten);
@@ -185,10 +198,7 @@ void exportf4_(Workspace& ws, EnvState& st, std::string_view destination, std::i
   headingCount = 0;
   linesWritten = 0;
   BuiltTable t;
-  buildTable(ws, st, readObjects(ws, st, std::max(count, 0), names, nameEnds, codes), count,
-             values, t, status);
-  if (status != 0) {
-    report(ws, st, messageFlag, status);
+  if (!builtOrReported(ws, st, count, names, nameEnds, codes, messageFlag, values, t, status)) {
     return;
   }
   const std::string name(destination.substr(0, destination.find('\0')));
