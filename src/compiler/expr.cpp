@@ -40,6 +40,9 @@ constexpr std::int32_t kUnaryMinus = 3;
 constexpr std::int32_t kTokFor = 38;
 constexpr std::int32_t kTokSpDistTable = 258;
 constexpr std::int32_t kTokIntegral = 333;
+constexpr std::int32_t kTokIfc = 94;
+constexpr std::int32_t kTokWhile = 302;
+constexpr int kStateBody = 14;  // after the ":" of a loop, @WHILE or @IFC
 constexpr std::int32_t kOpPshAtRef = 155;
 constexpr std::int32_t kOpRowVec = 160;
 constexpr std::int32_t kOpPushSubm = 167;
@@ -258,10 +261,19 @@ bool rowOperand(StatementContext& ctx, std::int32_t row, bool paren) {
   return ctx.error == 0;
 }
 
+// True at the start of a CALC statement: after ";", after "@ELSE", or first in
+// the body of "@FOR(", "@WHILE(" or "@IFC(" (whose body is statements, unlike
+// the expression after the ":" of a set function).
+bool statementStart(StatementContext& ctx) {
+  if (ctx.prevState == 1 || ctx.prevState == 106) return true;
+  const std::int32_t t = topOpening(ctx);
+  return ctx.prevState == kStateBody && (t == kTokFor || t == kTokWhile || t == kTokIfc);
+}
+
 // A procedure: a call at the start of a CALC statement, or the integrand of
 // "@INTEGRAL(".
 bool procedureOperand(StatementContext& ctx, std::int32_t procedure) {
-  if (ctx.inCalc && (ctx.prevState == 1 || ctx.prevState == 106)) {
+  if (ctx.inCalc && statementStart(ctx)) {
     emitOp(ctx, kOpExecProc, procedure);
     ctx.state = 1;
     if (ctx.error != 0) return false;
