@@ -1,0 +1,179 @@
+/* A host program of libzolma that uses it carelessly: handles that were deleted or
+   never created, a log file opened and closed from inside a callback while a script's
+   DIVERT is active, a log path of more than 512 characters, and environments
+   created, run and deleted on several threads at once. Prints "FAIL ..." lines and exits 1 on
+   a failure. */
+#include <pthread.h>
+#include <stdio.h>
+#include <string.h>
+
+#include "zolma.h"
+
+static int failures = 0;
+static pthread_mutex_t failureLock = PTHREAD_MUTEX_INITIALIZER;
+
+#define CHECK(cond)                                                   \
+  do {                                                                \
+    if (!(cond)) {                                                    \
+      pthread_mutex_lock(&failureLock);                               \
+      printf("FAIL %s:%d: %s\n", __FILE__, __LINE__, #cond);          \
+      ++failures;                                                     \
+      pthread_mutex_unlock(&failureLock);                             \
+    }                                                                 \
+  } while (0)
+
+/* Every export handed a handle that is no live environment answers 3 and touches
+   nothing: one deleted before, and an address of the host's own memory. */
+static void check_dead_handles(void) {
+  static char foreign[512];
+  double values[2] = {0, 0};
+  double d = -1;
+  int index = -1;
+  int n = -1;
+  pZolmaEnv deleted = KXcreateEnvZlm();
+  pZolmaEnv handles[2];
+  memset(foreign, 0x5a, sizeof foreign);
+  CHECK(deleted != NULL);
+  CHECK(KXdeleteEnvZlm(deleted) == ZOLMA_OK);
+  handles[0] = deleted;
+  handles[1] = foreign;
+  for (int k = 0; k < 2; ++k) {
+    pZolmaEnv h = handles[k];
+    CHECK(KXdeleteEnvZlm(h) == ZOLMA_ERR_NULL);
+    CHECK(KXexecuteScriptZlm(h, "QUIT\n") == ZOLMA_ERR_NULL);
+    CHECK(KXopenLogFileZlm(h, "dead.log") == ZOLMA_ERR_NULL);
+    CHECK(KXcloseLogFileZlm(h) == ZOLMA_ERR_NULL);
+    CHECK(KXsetPointerZlm(h, values, &index) == ZOLMA_ERR_NULL);
+    CHECK(KXclearPointersZlm(h) == ZOLMA_ERR_NULL);
+    CHECK(KXsetCallbackSolverZlm(h, NULL, NULL) == ZOLMA_ERR_NULL);
+    CHECK(KXsetCallbackErrorZlm(h, NULL, NULL) == ZOLMA_ERR_NULL);
+    CHECK(KXgetCallbackInfoZlm(h, ZOLMA_INF_VARIABLES, &n) == ZOLMA_ERR_NULL);
+    CHECK(KXgetCallbackInfoZlm(h, ZOLMA_INF_OBJECTIVE, &d) == ZOLMA_ERR_NULL);
+    CHECK(KXgetCallbackVarPrimalZlm(h, "X", values) == ZOLMA_ERR_NULL);
+  }
+  CHECK(index == -1 && n == -1 && d == -1.0);
+  CHECK(fopen("dead.log", "r") == NULL);
+}
+
+/* Reads a whole file into buf (at most size - 1 bytes); -1 when it does not open. */
+static long read_file(const char* path, char* buf, long size) {
+  FILE* f = fopen(path, "rb");
+  long n;
+  if (!f) return -1;
+  n = (long)fread(buf, 1, (size_t)(size - 1), f);
+  fclose(f);
+  buf[n] = '\0';
+  return n;
+}
+
+/* What the error callback does with the log at each message. */
+enum LogAction { OPEN_LOG, CLOSE_LOG, OPEN_AND_CLOSE_LOG };
+
+static void log_from_callback(pZolmaEnv env, void* user, int message, char* text) {
+  const enum LogAction action = *(const enum LogAction*)user;
+  (void)message;
+  (void)text;
+  if (action != CLOSE_LOG) KXopenLogFileZlm(env, "callback.log");
+  if (action != OPEN_LOG) KXcloseLogFileZlm(env);
+}
+
+/* A log opened or closed while a script's DIVERT is active leaves the diversion's
+   file alone: every message printed while output was diverted is in its file. */
+static void check_log_from_callback(void) {
+  static char text[1 << 16];
+  static const enum LogAction actions[] = {OPEN_LOG, CLOSE_LOG, OPEN_AND_CLOSE_LOG};
+  for (int k = 0; k < 3; ++k) {
+    enum LogAction action = actions[k];
+    pZolmaEnv env = KXcreateEnvZlm();
+    remove("diverted.txt");
+    CHECK(KXsetCallbackErrorZlm(env, log_from_callback, &action) == ZOLMA_OK);
+    if (action == CLOSE_LOG) CHECK(KXopenLogFileZlm(env, "callback.log") == ZOLMA_OK);
+    CHECK(KXexecuteScriptZlm(env, "SET TERSEO 0\nDIVERT diverted.txt\nBOGUS1\nBOGUS2\nRVRT\n"
+                                  "BOGUS3\nQUIT\n") == ZOLMA_OK);
+    CHECK(read_file("diverted.txt", text, sizeof text) > 0);
+    CHECK(strstr(text, "Invalid command: BOGUS1") != NULL);
+    CHECK(strstr(text, "Invalid command: BOGUS2") != NULL);
+    CHECK(strstr(text, "BOGUS3") == NULL);
+    /* The environment goes on: a second script, and its log, work as before. */
+    CHECK(KXopenLogFileZlm(env, "after.log") == ZOLMA_OK);
+    CHECK(KXsetCallbackErrorZlm(env, NULL, NULL) == ZOLMA_OK);
+    CHECK(KXexecuteScriptZlm(env, "BOGUS4\nQUIT\n") == ZOLMA_OK);
+    CHECK(KXcloseLogFileZlm(env) == ZOLMA_OK);
+    CHECK(read_file("after.log", text, sizeof text) > 0);
+    CHECK(strstr(text, "Invalid command: BOGUS4") != NULL);
+    CHECK(KXdeleteEnvZlm(env) == ZOLMA_OK);
+  }
+}
+
+/* A log path of more than 512 characters is opened whole: 250 times "./" and a
+   30-character name, which cut at 512 characters would name "abcdefghijkl". */
+static void check_long_log_path(void) {
+  static const char name[] = "abcdefghijklmnopqrstuvwxyz.log";
+  static char path[600];
+  static char text[1 << 14];
+  pZolmaEnv env = KXcreateEnvZlm();
+  for (int k = 0; k < 250; ++k) memcpy(path + 2 * k, "./", 2);
+  memcpy(path + 500, name, sizeof name);
+  CHECK(KXopenLogFileZlm(env, "first.log") == ZOLMA_OK);
+  CHECK(KXexecuteScriptZlm(env, "SET TERSEO 0\nBOGUS_A\nQUIT\n") == ZOLMA_OK);
+  CHECK(KXopenLogFileZlm(env, path) == ZOLMA_OK);
+  CHECK(KXexecuteScriptZlm(env, "BOGUS_B\nQUIT\n") == ZOLMA_OK);
+  CHECK(KXdeleteEnvZlm(env) == ZOLMA_OK);
+  CHECK(read_file("first.log", text, sizeof text) > 0);
+  CHECK(strstr(text, "BOGUS_A") != NULL && strstr(text, "BOGUS_B") == NULL);
+  CHECK(read_file(name, text, sizeof text) > 0);
+  CHECK(strstr(text, "BOGUS_A") == NULL && strstr(text, "BOGUS_B") != NULL);
+  CHECK(read_file("abcdefghijkl", text, sizeof text) < 0);
+}
+
+/* Each thread creates its environment, solves the same LP four times with new
+   objective coefficients in @POINTER(1), and deletes it; three times over.
+     max C1 X1 + C2 X2, X1 + X2 <= 4, X1 + 3 X2 <= 6, X1 <= 3.
+   By hand: the corners are (0,0), (3,0), (3,1), (0,2). C = (3k, 2k) is largest at
+   (3,1) (11k against 9k and 4k); C = (1, 5k) at (0,2) (10k against 3 + 5k, 3). */
+static const char* kThreadLp =
+    "SET TERSEO 3\nMODEL:\nSETS:\nP /1..2/: C, X;\nENDSETS\nDATA:\nC = @POINTER(1);\n"
+    "@POINTER(2) = X;\nENDDATA\nMAX = @SUM(P(I): C(I) * X(I));\nX(1) + X(2) <= 4;\n"
+    "X(1) + 3 * X(2) <= 6;\nX(1) <= 3;\nEND\nGO\nQUIT\n";
+
+static void* solve_in_thread(void* arg) {
+  (void)arg;
+  for (int round = 0; round < 3; ++round) {
+    double c[2];
+    double x[2];
+    int index = 0;
+    pZolmaEnv env = KXcreateEnvZlm();
+    CHECK(env != NULL);
+    CHECK(KXsetPointerZlm(env, c, &index) == ZOLMA_OK && index == 1);
+    CHECK(KXsetPointerZlm(env, x, &index) == ZOLMA_OK && index == 2);
+    for (int k = 1; k <= 4; ++k) {
+      c[0] = k % 2 ? 3.0 * k : 1.0;
+      c[1] = k % 2 ? 2.0 * k : 5.0 * k;
+      x[0] = x[1] = -1;
+      CHECK(KXexecuteScriptZlm(env, kThreadLp) == ZOLMA_OK);
+      if (k % 2) {
+        CHECK(x[0] == 3.0 && x[1] == 1.0);
+      } else {
+        CHECK(x[0] == 0.0 && x[1] == 2.0);
+      }
+    }
+    CHECK(KXdeleteEnvZlm(env) == ZOLMA_OK);
+    CHECK(KXdeleteEnvZlm(env) == ZOLMA_ERR_NULL);
+  }
+  return NULL;
+}
+
+static void check_threads(void) {
+  pthread_t threads[4];
+  for (int k = 0; k < 4; ++k) CHECK(pthread_create(&threads[k], NULL, solve_in_thread, NULL) == 0);
+  for (int k = 0; k < 4; ++k) pthread_join(threads[k], NULL);
+}
+
+int main(void) {
+  check_dead_handles();
+  check_log_from_callback();
+  check_long_log_path();
+  check_threads();
+  if (failures == 0) printf("host_misuse: all checks passed\n");
+  return failures ? 1 : 0;
+}
