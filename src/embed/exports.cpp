@@ -2,7 +2,9 @@
 // @POINTER areas, callbacks and the values hosts read from inside them.
 #include <cfenv>
 #include <cstring>
+#include <memory>
 #include <new>
+#include <string>
 
 #include "embed/envhandle.h"
 #include "embed/handle_registry.h"
@@ -72,6 +74,24 @@ int openLog(EnvHandle& h, const char* path) {
 // already is answered as a null one.
 EnvHandle* asHandle(pZolmaEnv env) { return liveHandle(env); }
 
+// While a script runs, the host's floating-point environment is put aside for the
+// default one: the solvers meet infinities and invalid operations on their way,
+// which must not trap in a host that enabled floating-point exceptions. The
+// host's environment comes back on return, its flags cleared.
+class HostFloatingPoint {
+ public:
+  HostFloatingPoint() { std::feholdexcept(&saved_); }
+  ~HostFloatingPoint() {
+    std::fesetenv(&saved_);
+    CLEARFP();
+  }
+  HostFloatingPoint(const HostFloatingPoint&) = delete;
+  HostFloatingPoint& operator=(const HostFloatingPoint&) = delete;
+
+ private:
+  std::fenv_t saved_;
+};
+
 // No exception leaves an export: a failure that unwinds this far (outside any
 // command) becomes the value the host is given instead.
 template <class R, class F>
@@ -114,16 +134,24 @@ ZOLMA_EXPORT int KXexecuteScriptZlm(pZolmaEnv env, const char* script) {
   // A callback of this environment's running script: one session at a time, and the
   // outer script's copy and cursor stay as they are.
   if (h->running) return ZOLMA_ERR_BUSY;
-  h->scriptCopy.reset(new (std::nothrow) std::string(script));
-  if (!h->scriptCopy) return ZOLMA_ERR_MEMORY;
+  // The copy's text is allocated by the string itself: its failure is caught here.
+  try {
+    h->scriptCopy = std::make_unique<std::string>(script);
+  } catch (const std::bad_alloc&) {
+    CLEARFP();
+    return ZOLMA_ERR_MEMORY;
+  }
   h->scriptCursor = 0;
   void* slot = h;
   const std::int32_t abandoned = h->state->core.abandonedCommands;
-  h->running = 1;
-  const int r = zolma::guarded(2, [&] { return zolma::zolma_(*h->state, slot); });
-  h->running = 0;
+  int r = 2;
+  {
+    const zolma::HostFloatingPoint hostFloatingPoint;
+    h->running = 1;
+    r = zolma::guarded(2, [&] { return zolma::zolma_(*h->state, slot); });
+    h->running = 0;
+  }
   h->scriptCopy.reset();
-  CLEARFP();
   // A broken internal invariant abandoned a command or ended the session early:
   // the host hears of it instead of losing its process.
   if (r == 2 || h->state->core.abandonedCommands != abandoned) return ZOLMA_ERR_INTERNAL;

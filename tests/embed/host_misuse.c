@@ -1,8 +1,10 @@
 /* A host program of libzolma that uses it carelessly: handles that were deleted or
    never created, a log file opened and closed from inside a callback while a script's
-   DIVERT is active, a log path of more than 512 characters, and environments
-   created, run and deleted on several threads at once. Prints "FAIL ..." lines and exits 1 on
+   DIVERT is active, a log path of more than 512 characters, floating-point traps
+   left on, and environments created, run and deleted on several threads at once. Prints "FAIL ..." lines and exits 1 on
    a failure. */
+#define _GNU_SOURCE /* feenableexcept */
+#include <fenv.h>
 #include <pthread.h>
 #include <stdio.h>
 #include <string.h>
@@ -126,6 +128,36 @@ static void check_long_log_path(void) {
   CHECK(read_file("abcdefghijkl", text, sizeof text) < 0);
 }
 
+/* A host that traps division by zero, invalid operations and overflow: the solvers
+   meet those on their way, and must neither stop the process nor lose the answer;
+   the host's traps are on again once the script is over. The LP is max 3X + 2Y,
+   X + Y <= 4, X + 3Y <= 6, X <= 3: X = 3, Y = 1 by hand (corners (3,0), (3,1),
+   (0,2) give 9, 11, 4). The NLP, min (X - 1)^2 + (Y - 2)^2 with X + Y <= 1, has its
+   optimum where the gradient is normal to the line: X = 0, Y = 1. */
+static void check_floating_point_traps(void) {
+  const int traps = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
+  double xy[2] = {-1, -1};
+  int index = 0;
+  int lp;
+  int nlp;
+  pZolmaEnv env = KXcreateEnvZlm();
+  CHECK(KXsetPointerZlm(env, xy, &index) == ZOLMA_OK && index == 1);
+  feenableexcept(traps);
+  lp = KXexecuteScriptZlm(env, "SET TERSEO 3\nMODEL:\nMAX = 3*X + 2*Y;\nX + Y <= 4;\n"
+                               "X + 3*Y <= 6;\nX <= 3;\nDATA:\n@POINTER(1) = X, Y;\nENDDATA\n"
+                               "END\nGO\nQUIT\n");
+  CHECK(fegetexcept() == traps);
+  CHECK(lp == ZOLMA_OK && xy[0] == 3.0 && xy[1] == 1.0);
+  nlp = KXexecuteScriptZlm(env, "SET TERSEO 3\nMODEL:\nMIN = (X - 1)^2 + (Y - 2)^2;\n"
+                                "X + Y <= 1;\n@FREE(X); @FREE(Y);\nDATA:\n@POINTER(1) = X, Y;\n"
+                                "ENDDATA\nEND\nGO\nQUIT\n");
+  CHECK(fegetexcept() == traps);
+  fedisableexcept(traps);
+  CHECK(nlp == ZOLMA_OK);
+  CHECK(xy[0] > -1e-5 && xy[0] < 1e-5 && xy[1] > 1 - 1e-5 && xy[1] < 1 + 1e-5);
+  CHECK(KXdeleteEnvZlm(env) == ZOLMA_OK);
+}
+
 /* Each thread creates its environment, solves the same LP four times with new
    objective coefficients in @POINTER(1), and deletes it; three times over.
      max C1 X1 + C2 X2, X1 + X2 <= 4, X1 + 3 X2 <= 6, X1 <= 3.
@@ -173,6 +205,7 @@ int main(void) {
   check_dead_handles();
   check_log_from_callback();
   check_long_log_path();
+  check_floating_point_traps();
   check_threads();
   if (failures == 0) printf("host_misuse: all checks passed\n");
   return failures ? 1 : 0;
