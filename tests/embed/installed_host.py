@@ -5,7 +5,7 @@ installed zolma.pc, and it runs with nothing but its own run path to the install
 library, which must find libqorda beside itself. The library must export the eleven
 KX...Zlm functions under the symbol version libzolma.so.13.0 and nothing else.
 
-installed_host.py CMAKE BUILD_DIR C_COMPILER HOST_SOURCE"""
+installed_host.py CMAKE BUILD_DIR C_COMPILER HOST_SOURCE [COMPILER_FLAGS...]"""
 import os
 import pathlib
 import subprocess
@@ -34,6 +34,7 @@ def exported_symbols(library):
 
 def main():
     cmake, build, compiler, source = sys.argv[1:5]
+    extra = sys.argv[5:]
     with tempfile.TemporaryDirectory(prefix="zolma-install-") as work:
         prefix = pathlib.Path(work) / "prefix"
         run([cmake, "--install", build, "--prefix", str(prefix)])
@@ -54,7 +55,7 @@ def main():
             sys.exit(f"FAIL: exported {found}, expected {wanted}")
 
         host = pathlib.Path(work) / "host"
-        run([compiler, "-std=c11", "-Wall", "-Werror", source, "-o", str(host), *flags,
+        run([compiler, "-std=c11", "-Wall", "-Werror", *extra, source, "-o", str(host), *flags,
              f"-Wl,-rpath,{libdir}"], env=env)
         rundir = pathlib.Path(work) / "run"
         rundir.mkdir()
