@@ -1,13 +1,15 @@
 /* A host program of libzolma that uses it carelessly: handles that were deleted or
    never created, a log file opened and closed from inside a callback while a script's
    DIVERT is active, a log path of more than 512 characters, floating-point traps
-   left on, and environments created, run and deleted on several threads at once. Prints "FAIL ..." lines and exits 1 on
+   left on, short pieces written to standard output, and environments created, run
+   and deleted on several threads at once. Prints "FAIL ..." lines and exits 1 on
    a failure. */
 #define _GNU_SOURCE /* feenableexcept */
 #include <fenv.h>
 #include <pthread.h>
 #include <stdio.h>
 #include <string.h>
+#include <unistd.h>
 
 #include "zolma.h"
 
@@ -158,6 +160,37 @@ static void check_floating_point_traps(void) {
   CHECK(KXdeleteEnvZlm(env) == ZOLMA_OK);
 }
 
+/* Runs a script with the process's standard output sent to a file; the file's
+   text goes to buf. */
+static long script_output(pZolmaEnv env, const char* script, char* buf, long size) {
+  int saved;
+  FILE* f = fopen("stdout.txt", "w");
+  fflush(stdout);
+  saved = dup(fileno(stdout));
+  dup2(fileno(f), fileno(stdout));
+  fclose(f);
+  CHECK(KXexecuteScriptZlm(env, script) == ZOLMA_OK);
+  fflush(stdout);
+  dup2(saved, fileno(stdout));
+  close(saved);
+  return read_file("stdout.txt", buf, size);
+}
+
+/* @WRITE output in pieces of one or two characters reaches standard output whole;
+   the prompts ": " and "? " do not (a host reads no console). */
+static void check_short_pieces_on_stdout(void) {
+  static char text[1 << 14];
+  pZolmaEnv env = KXcreateEnvZlm();
+  CHECK(script_output(env, "SET TERSEO 2\nMODEL:\nCALC:\n@WRITE(7, @NEWLINE(1));\n"
+                           "@WRITE('A', 'B', 5, @NEWLINE(1));\n@WRITE(':', @NEWLINE(1));\n"
+                           "ENDCALC\nMAX = Z;\nZ <= 1;\nEND\nGO\nQUIT\n",
+                      text, sizeof text) > 0);
+  CHECK(strstr(text, "\n7\nAB5\n:\n") != NULL);
+  CHECK(strstr(text, "\n: ") == NULL && strstr(text, "\n? ") == NULL);
+  CHECK(strncmp(text, ": ", 2) != 0);
+  CHECK(KXdeleteEnvZlm(env) == ZOLMA_OK);
+}
+
 /* Each thread creates its environment, solves the same LP four times with new
    objective coefficients in @POINTER(1), and deletes it; three times over.
      max C1 X1 + C2 X2, X1 + X2 <= 4, X1 + 3 X2 <= 6, X1 <= 3.
@@ -206,6 +239,7 @@ int main(void) {
   check_log_from_callback();
   check_long_log_path();
   check_floating_point_traps();
+  check_short_pieces_on_stdout();
   check_threads();
   if (failures == 0) printf("host_misuse: all checks passed\n");
   return failures ? 1 : 0;
