@@ -13,7 +13,7 @@ namespace {
 
 // The solver kinds whose solves keep values in the model while they run: the
 // global solver, the standard solvers and branch-and-price.
-bool keepsValues(int kind) { return kind == 0 || kind == 1 || kind == 3 || kind == 7; }
+bool keepsValues(int kind) { return kind == 1 || kind == 3 || kind == 7; }
 
 }  // namespace
 
