@@ -16,9 +16,11 @@ struct Registry {
   std::unordered_set<const void*> live;
 };
 
+// Never destroyed: a host may delete its environments from its own static
+// destructors, which can run after those of the library.
 Registry& registry() {
-  static Registry r;
-  return r;
+  static Registry* const r = new Registry;
+  return *r;
 }
 
 }  // namespace

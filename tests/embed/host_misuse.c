@@ -1,13 +1,14 @@
 /* A host program of libzolma that uses it carelessly: handles that were deleted or
    never created, a log file opened and closed from inside a callback while a script's
    DIVERT is active, a log path of more than 512 characters, floating-point traps
-   left on, short pieces written to standard output, and environments created, run
-   and deleted on several threads at once. Prints "FAIL ..." lines and exits 1 on
+   left on, short pieces written to standard output, environments created, run and
+   deleted on several threads at once, and one deleted by an exit handler. Prints "FAIL ..." lines and exits 1 on
    a failure. */
 #define _GNU_SOURCE /* feenableexcept */
 #include <fenv.h>
 #include <pthread.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
 
@@ -234,7 +235,23 @@ static void check_threads(void) {
   for (int k = 0; k < 4; ++k) pthread_join(threads[k], NULL);
 }
 
+/* Deleted by an exit handler that was registered before the library's first use,
+   so that it runs after the library's own static destructors: the environment is
+   still known there. */
+static pZolmaEnv atExitEnv = NULL;
+
+static void delete_at_exit(void) {
+  if (KXdeleteEnvZlm(atExitEnv) != ZOLMA_OK) {
+    printf("FAIL %s:%d: the environment was not deleted at exit\n", __FILE__, __LINE__);
+    fflush(stdout);
+    _exit(1);
+  }
+}
+
 int main(void) {
+  atexit(delete_at_exit);
+  atExitEnv = KXcreateEnvZlm();
+  CHECK(KXexecuteScriptZlm(atExitEnv, "QUIT\n") == ZOLMA_OK);
   check_dead_handles();
   check_log_from_callback();
   check_long_log_path();
