@@ -1,8 +1,9 @@
 /* A host program of libzolma that uses it carelessly: handles that were deleted or
    never created, a log file opened and closed from inside a callback while a script's
    DIVERT is active, a log path of more than 512 characters, floating-point traps
-   left on, short pieces written to standard output, environments created, run and
-   deleted on several threads at once, and one deleted by an exit handler. Prints "FAIL ..." lines and exits 1 on
+   left on, short pieces written to standard output, values read before the first
+   incumbent, environments created, run and deleted on several threads at once, and
+   one deleted by an exit handler. Prints "FAIL ..." lines and exits 1 on
    a failure. */
 #define _GNU_SOURCE /* feenableexcept */
 #include <fenv.h>
@@ -235,6 +236,97 @@ static void check_threads(void) {
   for (int k = 0; k < 4; ++k) pthread_join(threads[k], NULL);
 }
 
+struct Reads {
+  int good; /* reads whose values are 0 or 1 */
+  int bad;  /* reads of anything else */
+};
+
+static int read_binaries(pZolmaEnv env, int reserved, void* user) {
+  struct Reads* r = (struct Reads*)user;
+  double x[6];
+  (void)reserved;
+  if (KXgetCallbackVarPrimalZlm(env, "X", x) == ZOLMA_OK) {
+    int binary = 1;
+    for (int k = 0; k < 6; ++k) binary = binary && (x[k] == 0.0 || x[k] == 1.0);
+    if (binary) {
+      ++r->good;
+    } else {
+      ++r->bad;
+    }
+  }
+  return 0;
+}
+
+/* Values read from the solver callback during a binary knapsack are incumbents,
+   0 or 1 each, never the mark of a value not yet set, also before the first
+   incumbent. The answer, 31 (items 1, 2, 4: weights 5 + 7 + 3 = 15), is the best
+   of the 64 subsets (enumerated below). */
+static void check_values_before_incumbents(void) {
+  static const double value[6] = {10, 13, 7, 8, 11, 9};
+  static const double weight[6] = {5, 7, 4, 3, 6, 5};
+  struct Reads r = {0, 0};
+  double x[6] = {-1, -1, -1, -1, -1, -1};
+  double best = 0;
+  double found = 0;
+  int index = 0;
+  pZolmaEnv env = KXcreateEnvZlm();
+  for (int subset = 0; subset < 64; ++subset) {
+    double v = 0;
+    double w = 0;
+    for (int k = 0; k < 6; ++k) {
+      if (subset & (1 << k)) {
+        v += value[k];
+        w += weight[k];
+      }
+    }
+    if (w <= 15 && v > best) best = v;
+  }
+  CHECK(KXsetPointerZlm(env, x, &index) == ZOLMA_OK && index == 1);
+  CHECK(KXsetCallbackSolverZlm(env, read_binaries, &r) == ZOLMA_OK);
+  CHECK(KXexecuteScriptZlm(env, "SET TERSEO 3\nMODEL:\nSETS:\nI /1..6/: V, W, X;\nENDSETS\n"
+                                "DATA:\nV = 10 13 7 8 11 9;\nW = 5 7 4 3 6 5;\n@POINTER(1) = X;\n"
+                                "ENDDATA\nMAX = @SUM(I: V*X);\n@SUM(I: W*X) <= 15;\n"
+                                "@FOR(I: @BIN(X));\nEND\nGO\nQUIT\n") == ZOLMA_OK);
+  for (int k = 0; k < 6; ++k) found += value[k] * x[k];
+  CHECK(best == 31.0 && found == best);
+  CHECK(r.good > 0);
+  CHECK(r.bad == 0);
+  CHECK(KXdeleteEnvZlm(env) == ZOLMA_OK);
+}
+
+static int read_bounded(pZolmaEnv env, int reserved, void* user) {
+  struct Reads* r = (struct Reads*)user;
+  double x = 0;
+  (void)reserved;
+  if (KXgetCallbackVarPrimalZlm(env, "X", &x) == ZOLMA_OK) {
+    if (x >= 2.0 && x <= 10.0) {
+      ++r->good;
+    } else {
+      ++r->bad;
+    }
+  }
+  return 0;
+}
+
+/* The same for the global solver, whose progress reports give the best objective
+   as 1e30 while it has none: no value outside X's bounds is ever read. The
+   minimum of sin(X) + X/10 on [2, 10] is where cos(X) = -0.1 and sin(X) < 0:
+   X = 2 pi - acos(-0.1) = 4.61222 (the ends give 1.11 and 0.46, above -0.534). */
+static void check_values_of_global_solves(void) {
+  struct Reads r = {0, 0};
+  double x = -1;
+  int index = 0;
+  pZolmaEnv env = KXcreateEnvZlm();
+  CHECK(KXsetPointerZlm(env, &x, &index) == ZOLMA_OK && index == 1);
+  CHECK(KXsetCallbackSolverZlm(env, read_bounded, &r) == ZOLMA_OK);
+  CHECK(KXexecuteScriptZlm(env, "SET TERSEO 3\nSET GLOBAL 1\nMODEL:\nMIN = @SIN(X) + 0.1*X;\n"
+                                "X >= 2;\nX <= 10;\nDATA:\n@POINTER(1) = X;\nENDDATA\nEND\nGO\n"
+                                "QUIT\n") == ZOLMA_OK);
+  CHECK(x > 4.6121 && x < 4.6123);
+  CHECK(r.bad == 0);
+  CHECK(KXdeleteEnvZlm(env) == ZOLMA_OK);
+}
+
 /* Deleted by an exit handler that was registered before the library's first use,
    so that it runs after the library's own static destructors: the environment is
    still known there. */
@@ -257,6 +349,8 @@ int main(void) {
   check_long_log_path();
   check_floating_point_traps();
   check_short_pieces_on_stdout();
+  check_values_before_incumbents();
+  check_values_of_global_solves();
   check_threads();
   if (failures == 0) printf("host_misuse: all checks passed\n");
   return failures ? 1 : 0;
