@@ -150,6 +150,36 @@ int pointerNumber(OutopRun& r, std::int64_t p, std::int32_t& number) {
   return 0;
 }
 
+// The outcome of an object list written to its area. An area the host did not
+// register fails the operation with message 107 (the writer left the number in
+// integer 1). Values that need dual or range computations which are off, or the
+// ranges of a substituted row, are named by their own message first; then the
+// operation fails with message 145 and the collector's status (4, 7, 5), as does
+// any other failure with the writer's own status.
+int pointerWriteFailure(OutopRun& r, int status) {
+  constexpr int kAreaRefused = 4, kDualsOff = 6, kSubstituted = 7, kRangesOff = 9;
+  constexpr std::int32_t kMsgBadArea = 107, kMsgDualsOff = 140, kMsgSubstituted = 141,
+                         kMsgRangesOff = 184;
+  switch (status) {
+    case 0: return 0;
+    case kAreaRefused: return outopFail(r, 30, kMsgBadArea);
+    case kDualsOff:
+      errmsh_(&r.ws, r.st, kMsgDualsOff);
+      r.st.err.i[0] = 4;
+      break;
+    case kSubstituted:
+      errmsh_(&r.ws, r.st, kMsgSubstituted);
+      r.st.err.i[0] = 5;
+      break;
+    case kRangesOff:
+      errmsh_(&r.ws, r.st, kMsgRangesOff);
+      r.st.err.i[0] = 7;
+      break;
+    default: r.st.err.i[0] = status;
+  }
+  return outopFail(r, 29, kMsgPointerOutput);
+}
+
 // @POINTER: a solution statistic through ptrput_; an object list goes to its
 // one area through the pointer writer, the objects interleaved member by member
 // (a single set as its member stream).
@@ -180,9 +210,7 @@ int pointerObjects(OutopRun& r) {
   const double area = number;
   int status = 0;
   pointerwrite_(r.ws, r.st, &area, pairs.data(), 1, n, nullptr, status);
-  if (status == 0) return 0;
-  r.st.err.i[0] = status;
-  return outopFail(r, 29, kMsgPointerOutput);
+  return pointerWriteFailure(r, status);
 }
 
 // @OLE: the spreadsheet interface does not start in this build, so the export

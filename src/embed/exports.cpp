@@ -2,11 +2,15 @@
 // @POINTER areas, callbacks and the values hosts read from inside them.
 #include <cfenv>
 #include <cstring>
+#include <memory>
 #include <new>
+#include <string>
 
 #include "embed/envhandle.h"
+#include "embed/handle_registry.h"
 #include "embed/varprimal.h"
 #include "frontend/session.h"
+#include "frontend/streams.h"
 #include "solverlink/solver_objects.h"
 
 #define ZOLMA_EXPORT extern "C" __attribute__((visibility("default")))
@@ -32,20 +36,61 @@ EnvHandle* KXcreateEnvZlm2(int& error) {
   h->infoDoubles = {0.0, 0.0, 1e40, 1e40};
   init_(*h->state);
   createqorda_(*h->state);
+  if (!rememberHandle(h)) {
+    deleteqorda_(*h->state);
+    delete h;
+    error = 1;
+    return nullptr;
+  }
   CLEARFP();
   return h;
 }
 
+// The log takes the console's place as the terminal output, and so does it in
+// every diversion level that writes to the console; closing it (rvrtout_) gives
+// those places back. A log opened or closed while a DIVERT of the running script
+// is active thus leaves the diversion's own file alone.
 void closeLog(EnvHandle& h) {
   if (!h.logOpen) return;
-  ConsoleState& con = h.state->con;
-  if (con.currentOutput) std::fclose(con.currentOutput);
-  con.currentOutput = nullptr;
-  con.terminalOutput = nullptr;
+  rvrtout_(*h.state);
   h.logOpen = 0;
 }
 
-EnvHandle* asHandle(pZolmaEnv env) { return static_cast<EnvHandle*>(env); }
+int openLog(EnvHandle& h, const char* path) {
+  std::FILE* log = std::fopen(path, "w");
+  if (!log) return ZOLMA_ERR_LOG_OPEN;
+  ConsoleState& con = h.state->con;
+  for (int k = 0; k < con.divertDepth; ++k) {
+    StreamUnit& level = con.divertStack[static_cast<std::size_t>(k)];
+    if (!level) level = log;
+  }
+  if (!con.currentOutput) con.currentOutput = log;
+  con.terminalOutput = log;
+  h.logOpen = 1;
+  return ZOLMA_OK;
+}
+
+// A handle that is null, was never returned by KXcreateEnvZlm or was deleted
+// already is answered as a null one.
+EnvHandle* asHandle(pZolmaEnv env) { return liveHandle(env); }
+
+// While a script runs, the host's floating-point environment is put aside for the
+// default one: the solvers meet infinities and invalid operations on their way,
+// which must not trap in a host that enabled floating-point exceptions. The
+// host's environment comes back on return, its flags cleared.
+class HostFloatingPoint {
+ public:
+  HostFloatingPoint() { std::feholdexcept(&saved_); }
+  ~HostFloatingPoint() {
+    std::fesetenv(&saved_);
+    CLEARFP();
+  }
+  HostFloatingPoint(const HostFloatingPoint&) = delete;
+  HostFloatingPoint& operator=(const HostFloatingPoint&) = delete;
+
+ private:
+  std::fenv_t saved_;
+};
 
 // No exception leaves an export: a failure that unwinds this far (outside any
 // command) becomes the value the host is given instead.
@@ -75,6 +120,7 @@ ZOLMA_EXPORT int KXdeleteEnvZlm(pZolmaEnv env) {
   if (!h) return ZOLMA_ERR_NULL;
   // From inside a callback the running session still uses the environment.
   if (h->running) return ZOLMA_ERR_BUSY;
+  zolma::forgetHandle(h);
   zolma::closeLog(*h);
   if (h->state) zolma::deleteqorda_(*h->state);
   delete h;
@@ -88,16 +134,24 @@ ZOLMA_EXPORT int KXexecuteScriptZlm(pZolmaEnv env, const char* script) {
   // A callback of this environment's running script: one session at a time, and the
   // outer script's copy and cursor stay as they are.
   if (h->running) return ZOLMA_ERR_BUSY;
-  h->scriptCopy.reset(new (std::nothrow) std::string(script));
-  if (!h->scriptCopy) return ZOLMA_ERR_MEMORY;
+  // The copy's text is allocated by the string itself: its failure is caught here.
+  try {
+    h->scriptCopy = std::make_unique<std::string>(script);
+  } catch (const std::bad_alloc&) {
+    CLEARFP();
+    return ZOLMA_ERR_MEMORY;
+  }
   h->scriptCursor = 0;
   void* slot = h;
   const std::int32_t abandoned = h->state->core.abandonedCommands;
-  h->running = 1;
-  const int r = zolma::guarded(2, [&] { return zolma::zolma_(*h->state, slot); });
-  h->running = 0;
+  int r = 2;
+  {
+    const zolma::HostFloatingPoint hostFloatingPoint;
+    h->running = 1;
+    r = zolma::guarded(2, [&] { return zolma::zolma_(*h->state, slot); });
+    h->running = 0;
+  }
   h->scriptCopy.reset();
-  CLEARFP();
   // A broken internal invariant abandoned a command or ended the session early:
   // the host hears of it instead of losing its process.
   if (r == 2 || h->state->core.abandonedCommands != abandoned) return ZOLMA_ERR_INTERNAL;
@@ -109,16 +163,9 @@ ZOLMA_EXPORT int KXopenLogFileZlm(pZolmaEnv env, const char* path) {
   if (!h) return ZOLMA_ERR_NULL;
   zolma::closeLog(*h);
   if (!path) return ZOLMA_ERR_NULL;
-  std::FILE* f = std::fopen(path, "w");
-  if (!f) {
-    CLEARFP();
-    return ZOLMA_ERR_LOG_OPEN;
-  }
-  h->state->con.currentOutput = f;
-  h->state->con.terminalOutput = f;
-  h->logOpen = 1;
+  const int rc = zolma::openLog(*h, path);
   CLEARFP();
-  return ZOLMA_OK;
+  return rc;
 }
 
 ZOLMA_EXPORT int KXcloseLogFileZlm(pZolmaEnv env) {

@@ -45,7 +45,8 @@ void userinterrupt_(void* handleSlot, int& flag) {
 void statupd_(EnvState& st, int code, int value) {
   EnvHandle* h = handleOf(st.embed.handleSlot);
   if (!h || !h->solverCallback) return;
-  const int c = code < 0 ? -code : code;
+  // The sign is ignored; widened, the most negative code turns positive too.
+  const long long c = code < 0 ? -static_cast<long long>(code) : code;
   if (c == 0 && value == 0) {
     for (int k = 0; k <= 6; ++k) h->infoInts[static_cast<std::size_t>(k)] = 0;
     h->interruptFlag = 0;

@@ -178,10 +178,72 @@ static void check_faults(void) {
   CHECK(KXdeleteEnvZlm(env) == ZOLMA_OK);
 }
 
+/* Records every message number, in order. */
+struct MessageList {
+  int count;
+  int numbers[8];
+};
+
+static void list_message(pZolmaEnv env, void* user, int message, char* text) {
+  struct MessageList* m = (struct MessageList*)user;
+  (void)env;
+  (void)text;
+  if (m->count < 8) m->numbers[m->count] = message;
+  ++m->count;
+}
+
+struct OutputFault {
+  const char* settings; /* SET lines before the model */
+  const char* output;   /* the DATA output statement */
+  int messages[3];      /* the messages in order, 0-ended */
+};
+
+/* DATA outputs to an area after the solve: an area that is not registered fails
+   with message 107 (values and members alike); values that need dual or range
+   computations that are off are named by message 140 or 184 before the
+   operation's failure (145). The output walk then ends with message 134. */
+static void check_output_faults(void) {
+  static const struct OutputFault faults[] = {
+      {"", "@POINTER( 3) = X;", {107, 134}},
+      {"", "@POINTER( 3) = S;", {107, 134}},
+      {"", "@POINTER( 3) = @STATUS();", {107, 145, 134}},
+      {"SET DUALCO 0\n", "@POINTER( 1) = @DUAL( X);", {140, 145, 134}},
+      {"SET DUALCO 1\n", "@POINTER( 1) = @RANGEU( X);", {184, 145, 134}},
+      {"SET DUALCO 2\n", "@POINTER( 1) = @RANGEU( X);", {0}},
+  };
+  double values[4];
+  char members[16];
+  char script[512];
+  struct MessageList m = {0, {0}};
+  pZolmaEnv env = KXcreateEnvZlm();
+  CHECK(KXsetCallbackErrorZlm(env, list_message, &m) == ZOLMA_OK);
+  CHECK(registered(env, values, 1));
+  CHECK(registered(env, members, 2));
+  for (size_t k = 0; k < sizeof faults / sizeof faults[0]; ++k) {
+    int same = 1;
+    int expected = 0;
+    while (expected < 3 && faults[k].messages[expected] != 0) ++expected;
+    m.count = 0;
+    snprintf(script, sizeof script,
+             "SET TERSEO 1\n%sMODEL:\nSETS:\nS / A B /: X;\nENDSETS\nDATA:\n%s\nENDDATA\n"
+             "MAX = @SUM( S: X);\n@FOR( S: X <= 1);\nEND\nGO\nQUIT\n",
+             faults[k].settings, faults[k].output);
+    CHECK(KXexecuteScriptZlm(env, script) == ZOLMA_OK);
+    for (int j = 0; j < expected && j < m.count; ++j) same = same && m.numbers[j] == faults[k].messages[j];
+    if (m.count != expected || !same) {
+      printf("FAIL output fault %d: %d messages, the first %d; expected %d, the first %d\n",
+             (int)k, m.count, m.count ? m.numbers[0] : 0, expected, faults[k].messages[0]);
+      ++failures;
+    }
+  }
+  CHECK(KXdeleteEnvZlm(env) == ZOLMA_OK);
+}
+
 int main(void) {
   check_transport();
   check_data_sets_and_init();
   check_faults();
+  check_output_faults();
   if (failures == 0) printf("pointer host: all checks passed\n");
   return failures ? 1 : 0;
 }
