@@ -92,6 +92,16 @@ bool intInfo(const Model& m, int id, int& v) {
   }
 }
 
+// The objective and status of the last solve, integer or continuous: what a global
+// solve reports. Its bound is the objective only when the optimum was proven; a local
+// optimum of a nonconvex model bounds nothing.
+bool lastObjective(const Solution& s, double& v) {
+  v = s.haveMip ? s.mipObjective : s.lpObjective;
+  return s.haveMip || s.haveLp;
+}
+
+int lastStatus(const Solution& s) { return s.haveMip ? s.mipStatus : s.lpStatus; }
+
 // Double-valued information; false when the id is not one of them or not available.
 bool doubleInfo(const Model& m, int id, double& v) {
   const Solution& s = m.sol;
@@ -102,6 +112,8 @@ bool doubleInfo(const Model& m, int id, double& v) {
     case QORDA_INFO_MIP_BOUND: v = s.mipBound; return s.mipStatus != 0;
     case QORDA_INFO_MIP_PRIMAL_INFEAS: v = s.mipPrimalInfeas; return s.haveMip;
     case QORDA_INFO_MIP_INT_INFEAS: v = s.mipIntInfeas; return s.haveMip;
+    case QORDA_INFO_GOP_OBJECTIVE: return lastObjective(s, v);
+    case QORDA_INFO_GOP_BOUND: return lastObjective(s, v) && lastStatus(s) == QORDA_STATUS_OPTIMAL;
     default: return false;
   }
 }

@@ -73,7 +73,7 @@ int solveGop(Model& m, int& status) {
   ParamMap saved = m.params;
   if (!proven && paramInt(m, QORDA_PAR_NLP_MULTISTART, 1) < 5)
     setParam(m.params, QORDA_PAR_NLP_MULTISTART, true, 5, 5.0);
-  int rc = solveNlp(m, proven, status);
+  int rc = solveNlp(m, proven, status, true);
   m.params = saved;
   return rc;
 }

@@ -30,7 +30,9 @@ void solveLocal(Model& m, const std::vector<double>& lo, const std::vector<doubl
                 const std::vector<double>& x0, bool proven, NlpOutcome& out);
 
 // Continuous model (integer restrictions ignored): stores the solution as the LP one.
-int solveNlp(Model& m, bool proven, int& status);
+// With incumbents set, each feasible start that improves the best goes to the model's
+// incumbent callback (the global solver's callback in a global solve).
+int solveNlp(Model& m, bool proven, int& status, bool incumbents = false);
 // Integer columns by depth-first branch and bound over local solves.
 int solveMinlp(Model& m, bool proven, int& status);
 // Duals of the nonlinear model with the integer columns fixed at the incumbent.

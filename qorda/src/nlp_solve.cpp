@@ -108,9 +108,17 @@ void columnBounds(const Model& m, std::vector<double>& lo, std::vector<double>& 
   }
 }
 
+// Hands a new best point to the incumbent callback; a nonzero answer stops the starts.
+void reportIncumbent(Model& m, NlpOutcome& best) {
+  if (!m.cb.mip || !best.feasible || best.x.size() != static_cast<size_t>(m.nVars)) return;
+  m.progress.best = best.objective;
+  if (m.cb.mip(m.self, m.cb.mipData, best.objective, best.x.data()) != 0)
+    best.rc = QORDA_ERR_INTERRUPTED;
+}
+
 }  // namespace
 
-int solveNlp(Model& m, bool proven, int& status) {
+int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
   status = QORDA_STATUS_UNKNOWN2;
   if (!m.loaded) return QORDA_ERR_NO_MODEL;
   if (int rc = evaluable(m)) return rc;
@@ -118,6 +126,7 @@ int solveNlp(Model& m, bool proven, int& status) {
   std::vector<double> lo = m.lower, up = m.upper;
   NlpOutcome best;
   solveLocal(m, lo, up, startPoint(m, lo, up), proven, best);
+  if (incumbents && best.rc != QORDA_ERR_INTERRUPTED) reportIncumbent(m, best);
   const int starts = std::max(1, paramInt(m, kParMultistart, 1));
   std::mt19937 gen(12345);
   for (int k = 1; k < starts && best.rc != QORDA_ERR_INTERRUPTED; ++k) {
@@ -125,7 +134,9 @@ int solveNlp(Model& m, bool proven, int& status) {
     if (best.status == QORDA_STATUS_UNBOUNDED) break;
     NlpOutcome o;
     solveLocal(m, lo, up, randomPoint(gen, startPoint(m, lo, up), lo, up), proven, o);
-    if (o.rc == QORDA_ERR_INTERRUPTED || better(m, o, best)) best = std::move(o);
+    const bool improves = o.rc != QORDA_ERR_INTERRUPTED && better(m, o, best);
+    if (o.rc == QORDA_ERR_INTERRUPTED || improves) best = std::move(o);
+    if (incumbents && improves) reportIncumbent(m, best);
   }
   storeLp(m, best);
   status = best.status;

@@ -1,5 +1,6 @@
 // Parameters of the environment, model and stochastic scopes, and parameter files.
 // A model reads its own value, else its environment's, else the table's default.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -17,10 +18,21 @@ bool knownParam(int id, bool& isInt) {
   return p != nullptr;
 }
 
+namespace {
+
+// A double parameter's integer reading, clamped to the int range (1e10 and NaN would
+// otherwise be undefined conversions).
+int clampedInt(double d) {
+  if (!(d == d)) return 0;
+  return static_cast<int>(std::clamp(d, -2147483648.0, 2147483647.0));
+}
+
+}  // namespace
+
 int setParam(ParamMap& map, int id, bool isInt, int i, double d) {
   ParamValue v;
   v.isInt = isInt;
-  v.i = isInt ? i : static_cast<int>(d);
+  v.i = isInt ? i : clampedInt(d);
   v.d = isInt ? i : d;
   map[id] = v;
   return QORDA_OK;
@@ -52,7 +64,7 @@ int setScoped(ParamMap& map, int id, char scope, bool isInt, int i, double d) {
 
 int paramInt(const Model& m, int id, int fallback) {
   ParamValue v;
-  if (lookup(m, id, v)) return v.isInt ? v.i : static_cast<int>(v.d);
+  if (lookup(m, id, v)) return v.isInt ? v.i : clampedInt(v.d);
   const ParamDef* p = findParam(id);
   return p ? static_cast<int>(p->def) : fallback;
 }

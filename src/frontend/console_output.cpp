@@ -9,6 +9,7 @@
 #include "core/element.h"
 #include "core/envstate.h"
 #include "frontend/console.h"
+#include "frontend/hooks.h"
 #include "frontend/messages.h"
 
 namespace zolma {
@@ -57,10 +58,12 @@ int writeTo(EnvState& st, StreamUnit stream, std::string_view text, bool lineEnd
   return 0;
 }
 
-// A pause is due when paging is on, no diversion is active and batch mode is off.
-bool pagingActive(const EnvState& st) {
+// A pause is due when paging is on, no diversion is active and batch mode is off. The
+// library never pages: its host reads no console, and the pause would take the next
+// script line as its answer.
+bool pagingActive(EnvState& st) {
   return st.params.lenpag != 0 && st.con.currentOutput == st.con.terminalOutput &&
-         st.con.batchFlag <= 0 && !st.con.terminalOutput;
+         st.con.batchFlag <= 0 && !st.con.terminalOutput && thisistheapi_(st) == 0;
 }
 
 // Writes the pause line, waits for a line from the console (its text is

@@ -13,6 +13,7 @@
 #include "core/cstream.h"
 #include "core/envstate.h"
 #include "frontend/console.h"
+#include "frontend/hooks.h"
 #include "frontend/messages.h"
 #include "frontend/streams.h"
 
@@ -84,10 +85,14 @@ int readRaw(EnvState& st, StreamUnit stream, int keep, RawLine& line) {
 // of more than one unit so that the answer goes on the next line.
 void writePrompt(EnvState& st, std::string_view prompt, int units) {
   if (units < 1) return;
+  // A host reads no console: the library shows only prompts of two units or more (the
+  // questions of interactive commands), on standard output and never in its log.
+  const bool library = thisistheapi_(st) != 0;
+  if (library && units < 2) return;
   prompt =
       prompt.substr(0, std::min<std::size_t>(prompt.size(), 2 * static_cast<std::size_t>(units)));
   prompt = prompt.substr(0, std::min(prompt.size(), prompt.find('\0')));
-  const StreamUnit out = st.con.terminalOutput;
+  const StreamUnit out = library ? stdout : st.con.terminalOutput;
   if (out) {
     std::fwrite(prompt.data(), 1, prompt.size(), out);
     if (units > 1) std::fputc('\n', out);
@@ -122,13 +127,29 @@ void readFailed(EnvState& st) {
   st.con.inputEnded = 1;
 }
 
+// The first non-blank character after the line's first position, followed by a
+// blank, is the prompt.
+bool beginsWithPrompt(const RawLine& line, std::string_view prompt) {
+  int k = 1;
+  while (k < line.length && line.text[static_cast<std::size_t>(k)] == ' ') ++k;
+  if (k >= line.length) return false;
+  const char shown[2] = {line.text[static_cast<std::size_t>(k)], ' '};
+  return std::string_view(shown, 2) == prompt;
+}
+
 // Batch mode or ECHOIN shows every line read; a password never.
 void echo(EnvState& st, const RawLine& line, bool fromFile, std::string_view prompt, int units) {
   if (st.con.noEcho || (st.con.batchFlag <= 0 && st.params.echoin <= 0)) return;
   std::string shown;
   int room = kTextWidth;
-  if (fromFile && units == 1) {
-    shown.assign(prompt.substr(0, std::min<std::size_t>(prompt.size(), 2)));
+  const std::string_view unit = prompt.substr(0, std::min<std::size_t>(prompt.size(), 2));
+  if (thisistheapi_(st) != 0) {
+    // A script line of the library shows its prompt unless the line itself begins
+    // with it; at most 198 characters of the line follow.
+    if (units == 1 && !beginsWithPrompt(line, unit)) shown.assign(unit);
+    room = 198;
+  } else if (fromFile && units == 1) {
+    shown.assign(unit);
     room = kTextWidth - 2;
   }
   shown.append(line.text.data(), static_cast<std::size_t>(std::min(line.length, room)));

@@ -1,6 +1,6 @@
 /* A host program of libzolma that uses it carelessly: handles that were deleted or
    never created, a log file opened and closed from inside a callback while a script's
-   DIVERT is active, a log path of more than 512 characters, floating-point traps
+   DIVERT is active, a page length set by a script, echoed script lines, a log path of more than 512 characters, floating-point traps
    left on, short pieces written to standard output, values read before the first
    incumbent, environments created, run and deleted on several threads at once, and
    one deleted by an exit handler. Prints "FAIL ..." lines and exits 1 on
@@ -159,6 +159,35 @@ static void check_floating_point_traps(void) {
   fedisableexcept(traps);
   CHECK(nlp == ZOLMA_OK);
   CHECK(xy[0] > -1e-5 && xy[0] < 1e-5 && xy[1] > 1 - 1e-5 && xy[1] < 1 + 1e-5);
+  CHECK(KXdeleteEnvZlm(env) == ZOLMA_OK);
+}
+
+/* A page length set by a script does not make the library wait for an answer: the
+   lines after it are the script's, and the model is solved (x = 3, y = 1, 11). */
+static void check_page_length_in_scripts(void) {
+  double xy[2] = {-1, -1};
+  int index = 0;
+  pZolmaEnv env = KXcreateEnvZlm();
+  CHECK(KXsetPointerZlm(env, xy, &index) == ZOLMA_OK && index == 1);
+  CHECK(KXexecuteScriptZlm(env, "SET LENPAG 3\nMODEL:\nMAX = 3*X + 2*Y;\nX + Y <= 4;\n"
+                                "X + 3*Y <= 6;\nX <= 3;\nDATA:\n@POINTER(1) = X, Y;\nENDDATA\n"
+                                "END\nGO\nQUIT\n") == ZOLMA_OK);
+  CHECK(xy[0] == 3.0 && xy[1] == 1.0);
+  CHECK(KXdeleteEnvZlm(env) == ZOLMA_OK);
+}
+
+/* With ECHOIN on, the log shows each script line after its one-unit prompt, and no
+   prompt stands alone in it (a host reads no console). */
+static void check_echo_in_the_log(void) {
+  static char text[1 << 14];
+  pZolmaEnv env = KXcreateEnvZlm();
+  CHECK(KXopenLogFileZlm(env, "echo.log") == ZOLMA_OK);
+  CHECK(KXexecuteScriptZlm(env, "SET ECHOIN 1\nMODEL:\nMAX = 3*X;\nX <= 4;\nEND\nGO\n"
+                                "QUIT\n") == ZOLMA_OK);
+  CHECK(KXcloseLogFileZlm(env) == ZOLMA_OK);
+  CHECK(read_file("echo.log", text, sizeof text) > 0);
+  CHECK(strstr(text, "\n: MODEL:\n? MAX = 3*X;\n? X <= 4;\n? END\n") != NULL);
+  CHECK(strstr(text, "\n: \n") == NULL && strstr(text, ": : ") == NULL);
   CHECK(KXdeleteEnvZlm(env) == ZOLMA_OK);
 }
 
@@ -348,6 +377,8 @@ int main(void) {
   check_log_from_callback();
   check_long_log_path();
   check_floating_point_traps();
+  check_page_length_in_scripts();
+  check_echo_in_the_log();
   check_short_pieces_on_stdout();
   check_values_before_incumbents();
   check_values_of_global_solves();

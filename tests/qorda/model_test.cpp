@@ -134,6 +134,12 @@ TEST_F(ModelTest, ParameterScopesAndFiles) {
   ASSERT_EQ(KXgetModelIntParameter(model, 5319, &v), 0);
   EXPECT_EQ(v, 2);
   EXPECT_EQ(KXsetModelDouParameter(model, 5342, 1000.0), 0);
+  // A double set where an integer is read: beyond the int range it reads as the
+  // largest int, not as whatever an undefined conversion gives.
+  EXPECT_EQ(KXsetModelDouParameter(model, 5319, 1e10), 0);
+  ASSERT_EQ(KXgetModelIntParameter(model, 5319, &v), 0);
+  EXPECT_EQ(v, 2147483647);
+  EXPECT_EQ(KXsetModelIntParameter(model, 5319, 2), 0);
   EXPECT_NE(KXsetModelIntParameter(model, 4711, 1), 0);
   EXPECT_NE(KXsetEnvDouParameter(env, 4711, 1.0), 0);
   EXPECT_NE(KXsetModelStocIntParameter(model, 5319, 1), 0);  // not a stochastic id

@@ -351,3 +351,96 @@ QUIT
   Model is unbounded
  
 : 
+=== The global solver's objective and bound
+# Objective of the last solve, whichever way it was found: sin(x) + 0.1x on [-10, 10]
+# has a local minimum at cos(x) = -0.1, x = -7.954149 (sin = -0.994987, objective
+# -1.790402), reported local and without a bound. (x-1)^2 + (y-2)^2 with x + y <= 2 is
+# convex: the projection of (1, 2) onto the line, (0.5, 1.5), objective 0.5, proven,
+# so the bound is the objective. With x, y integer (y - 2.5 in place of y - 2): (0, 2)
+# gives 1 + 0.25 = 1.25, the smallest of the admissible points.
+--- input
+SET TERSEO 1
+SET GLOBAL 1
+MODEL:
+MIN = @SIN(X) + 0.1*X;
+@BND(-10, X, 10);
+END
+GO
+MODEL:
+MIN = (X-1)^2 + (Y-2)^2;
+X+Y<=2;
+END
+GO
+MODEL:
+MIN = (X-1)^2 + (Y-2.5)^2;
+X+Y<=2;@GIN(X);@GIN(Y);
+END
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:  
+   Parameter        Old Value     New Value
+    GLOBAL             0             1
+ 
+: ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+          9       1       0  LOCAL_OPT        -1.790   -1.000e+307
+ 
+  Local optimal solution found.
+  Objective value:                             -1.790402
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
+  Total solver iterations:                             9
+  Elapsed runtime seconds:                          0.04
+ 
+: ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+          7       1       0    OPTIMAL         0.500         0.500
+ 
+  Global optimal solution found.
+  Objective value:                             0.5000000
+  Objective bound:                             0.5000000
+  Infeasibilities:                             0.9909091E-08
+  Extended solver steps:                               0
+  Total solver iterations:                             7
+  Elapsed runtime seconds:                          0.01
+  Model is convex quadratic
+ 
+: ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       2       0    UNKNOWN     1.000e+30    -1.000e+30
+          7       4       0    OPTIMAL         1.250         1.250
+ 
+ Running dual solver...
+  Global optimal solution found.
+  Objective value:                              1.250000
+  Objective bound:                              1.250000
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               3
+  Total solver iterations:                             7
+  Elapsed runtime seconds:                          0.02
+  Model is convex quadratic
+ 
+: 
