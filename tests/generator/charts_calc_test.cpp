@@ -60,7 +60,9 @@ TEST_F(ChartsCalcTest, AFailedSamplingGivesTheVariablesTheirValuesBack) {
     EXPECT_EQ(value("X"), 7.0);
     EXPECT_EQ(value("Y"), 8.0);
     EXPECT_EQ(value("Z"), 9.0);
-    if (*c.file) EXPECT_FALSE(std::filesystem::exists(c.file));
+    if (*c.file) {
+      EXPECT_FALSE(std::filesystem::exists(c.file));
+    }
   }
 }
 

@@ -80,7 +80,9 @@ TEST_F(CompileStepTest, FailuresAreReportedAndLeaveNoCompiledCopy) {
     TearDown();
     SetUp();
     EXPECT_EQ(compile(c.model), kFalse) << c.name;
-    if (c.message >= 0) EXPECT_EQ(st_->msg.lastMessage, c.message) << c.name;
+    if (c.message >= 0) {
+      EXPECT_EQ(st_->msg.lastMessage, c.message) << c.name;
+    }
     EXPECT_NE(st_->msg.lastMessage, 0) << c.name;
     EXPECT_LT(st_->text.compileCopy.block, 1) << c.name;
     EXPECT_EQ(st_->msg.compileCaretFlag, 0) << c.name;
