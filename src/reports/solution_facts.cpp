@@ -1,6 +1,8 @@
 // The facts of the current solution, read from the solver link's and the
 // generator's records. SolutionValidFlag and DualsValidFlag are derived from what
-// is kept (a solve leaves a status other than 12, 13 or 14 and the value arrays);
+// is kept (a solve leaves a status other than 12, 13 or 14, the value arrays and
+// primal values the solver library handed over: the fill values of a run whose
+// values were refused are never shown as a solution);
 // the K-best counter, the best multistart step and the library's block count take
 // the value meaning "none" since these builds have no K-best loop, no multistart
 // report and no block structure query.
@@ -14,7 +16,8 @@ namespace zolma {
 std::int32_t solutionValidFlag(const EnvState& st) {
   const int status = st.text.modelStatus;
   const bool solved = status != 12 && status != 13 && status != 14;
-  return solved && st.model.vars.value > 0 && st.model.rows.slack > 0 ? kTrue : kFalse;
+  const bool stored = st.solver.primalsAvailable != kFalse;
+  return solved && stored && st.model.vars.value > 0 && st.model.rows.slack > 0 ? kTrue : kFalse;
 }
 
 SolutionFacts solutionFacts(EnvState& st) {
