@@ -316,3 +316,46 @@ QUIT
 : ? ? ? ? ? ? ? ? ? ? ? : status 6 objective 2.3069 X 0.0000 Y 2.0000
 reduced cost of X 0.5000, dual price of C -0.5000
 : 
+=== Ranges and dual prices read in CALC are the exact figures
+# The diet model above in CALC: glpsol's figures (CAL may fall by 281.25, PROT
+# rise by 9, LIMMILK fall by 3; BREAD's cost may rise by 3 and fall by 2) with
+# no trace of the solver's tolerances in the printed digits; 1e+30 is no limit.
+--- input
+SET DUALCO 2
+SET TERSEO 2
+MODEL:
+[TOTAL] MIN = 2*BREAD + 3.5*MILK + 8*CHEESE;
+[CAL] 250*BREAD + 150*MILK + 400*CHEESE >= 2000;
+[PROT] 8*BREAD + 8*MILK + 25*CHEESE >= 55;
+[LIMMILK] MILK <= 3;
+CALC:
+@SOLVE();
+@WRITE('status ', @STATUS(), ' iterations ', @ITERS(), @NEWLINE(1));
+@WRITE('duals ', @DUAL(CAL), ' ', @DUAL(PROT), ' ', @DUAL(LIMMILK), ' ', @DUAL(TOTAL), @NEWLINE(1));
+@WRITE('reduced costs ', @DUAL(BREAD), ' ', @DUAL(MILK), ' ', @DUAL(CHEESE), @NEWLINE(1));
+@WRITE('rows up ', @RANGEU(CAL), ' ', @RANGEU(PROT), ' ', @RANGEU(LIMMILK), @NEWLINE(1));
+@WRITE('rows down ', @RANGED(CAL), ' ', @RANGED(PROT), ' ', @RANGED(LIMMILK), @NEWLINE(1));
+@WRITE('costs up ', @RANGEU(BREAD), ' ', @RANGEU(MILK), ' ', @RANGEU(CHEESE), @NEWLINE(1));
+@WRITE('costs down ', @RANGED(BREAD), ' ', @RANGED(MILK), ' ', @RANGED(CHEESE), @NEWLINE(1));
+ENDCALC
+END
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    DUALCO             1             2
+ 
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             2
+ 
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? : status 0 iterations 1
+duals -0.008 0 0 -1
+reduced costs 0 2.3 4.8
+rows up 1e+30 9 1e+30
+rows down 281.25 1e+30 3
+costs up 3 1e+30 1e+30
+costs down 2 2.3 4.8
+: 
