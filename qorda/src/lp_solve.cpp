@@ -265,6 +265,14 @@ bool clpCostRanges(ClpSimplex& lp, int n, std::vector<double>& up, std::vector<d
   return true;
 }
 
+// r to 12 significant digits: what is left of the arithmetic after the
+// extrapolation below lies far beyond them.
+double significant12(double r) {
+  if (r == 0.0 || !std::isfinite(r)) return r;
+  const double scale = std::pow(10.0, 11 - std::floor(std::log10(std::fabs(r))));
+  return std::isfinite(scale) && std::isfinite(r * scale) ? std::round(r * scale) / scale : r;
+}
+
 // Cost ranges without the widening of the ratio tests: each finite range grows
 // linearly with the dual tolerance t (by t over the pivot), so ranging at t and
 // at 2t and taking 2 r(t) - r(2t) gives the exact range. A range that is not
@@ -277,7 +285,7 @@ bool costRanges(ClpSimplex& lp, int n, std::vector<double>& up, std::vector<doub
   lp.setDualTolerance(kTolerance);
   if (!clpCostRanges(lp, n, up, down)) return false;
   auto exact = [](double& r, double r2) {
-    if (r < kInf && r2 < kInf) r = std::max(0.0, 2 * r - r2);
+    if (r < kInf && r2 < kInf) r = significant12(std::max(0.0, 2 * r - r2));
   };
   for (int j = 0; j < n; ++j) {
     exact(up[j], up2[j]);
