@@ -3,9 +3,10 @@
 // is kept (a solve leaves a status other than 12, 13 or 14, the value arrays and
 // primal values the solver library handed over: the fill values of a run whose
 // values were refused are never shown as a solution);
-// the K-best counter, the best multistart step and the library's block count take
-// the value meaning "none" since these builds have no K-best loop, no multistart
-// report and no block structure query.
+// the best multistart step is the one the solver library named after the solve
+// (0 when it ran a single start); the K-best counter and the library's block
+// count take the value meaning "none" since these builds have no K-best loop and
+// no block structure query.
 #include "reports/solution_facts.h"
 
 #include "core/clocks.h"
@@ -25,6 +26,7 @@ SolutionFacts solutionFacts(EnvState& st) {
   f.solutionValid = solutionValidFlag(st);
   const bool duals = st.params.dualco >= 1 && st.model.rows.dual > 0 && st.model.vars.reducedCost > 0;
   f.dualsValid = f.solutionValid && duals ? kTrue : kFalse;
+  f.bestMultistartStep = st.solver.extraIterationInfo;
   f.runSeconds = clockgetruntime_(st);
   const GenerateFigures& g = st.gen.scalar.figures;
   f.nonzeros = g.nonzeros;

@@ -450,8 +450,9 @@ QUIT
   Objective value:                            -0.5337653
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
+  Best multistart solution found at step:              3
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.07
+  Elapsed runtime seconds:                          0.06
  
   Model Class:                                       NLP
  

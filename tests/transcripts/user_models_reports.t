@@ -359,3 +359,59 @@ rows down 281.25 1e+30 3
 costs up 3 1e+30 1e+30
 costs down 2 2.3 4.8
 : 
+=== Multistart names the start that found the best point
+# f(X) = (X^2 - 4)^2 + X on [-3, 3] has two local minima, where
+# 4X^3 - 16X + 1 = 0: X = 1.968 (f = 0.016 + 1.968 = 1.984) and X = -2.0305
+# (f = 0.0152 - 2.0305 = -2.0154). Started at X = 1.5 the first local solve
+# stops at the worse one; a later start finds -2.0154 and is named.
+--- input
+SET TERSEO 1
+SET MULTIS 5
+MODEL:
+[OBJ] MIN = (X^2 - 4)^2 + X;
+@BND(-3, X, 3);
+INIT: X = 1.5; ENDINIT
+END
+GO
+SOLUTION X
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:  
+   Parameter        Old Value     New Value
+    MULTIS             0             5
+ 
+: ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+         12       1       0  LOCAL_OPT        -2.015   -1.000e+307
+ 
+  Local optimal solution found.
+  Objective value:                             -2.015388
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
+  Best multistart solution found at step:              3
+  Total solver iterations:                            12
+  Elapsed runtime seconds:                          0.06
+ 
+:   Local optimal solution found.
+  Objective value:                             -2.015388
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
+  Best multistart solution found at step:              3
+  Total solver iterations:                            12
+  Elapsed runtime seconds:                          0.06
+ 
+                                Variable           Value        Reduced Cost
+                                       X       -2.030547           0.0000000
+ 
+: 
