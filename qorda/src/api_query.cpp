@@ -81,7 +81,7 @@ bool intInfo(const Model& m, int id, int& v) {
     case QORDA_INFO_LP_STATUS: v = s.haveLp ? s.lpStatus : m.progress.status; return true;
     case QORDA_INFO_BARRIER_ITERS: v = s.barrierIters; return true;
     case QORDA_INFO_SIMPLEX_ITERS: v = s.simplexIters; return true;
-    case QORDA_INFO_MULTISTART: v = 0; return true;
+    case QORDA_INFO_MULTISTART: v = s.bestStart; return true;
     case QORDA_INFO_LP_METHOD: v = s.lastMethod; return true;
     case QORDA_INFO_MIP_STATUS: v = s.mipStatus != 0 ? s.mipStatus : m.progress.status; return true;
     case QORDA_INFO_MIP_NODES: v = s.mipNodes; return true;

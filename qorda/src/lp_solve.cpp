@@ -249,6 +249,51 @@ void bindingRowRange(ClpSimplex& lp, const std::vector<int>& basics, int i, doub
   down = std::max(0.0, tDown);
 }
 
+// Clp's cost ranging at the dual tolerance in force, capped at infinity.
+bool clpCostRanges(ClpSimplex& lp, int n, std::vector<double>& up, std::vector<double>& down) {
+  std::vector<int> which(n), seqUp(n), seqDown(n);
+  for (int k = 0; k < n; ++k) which[k] = k;
+  up.assign(n, 0.0);
+  down.assign(n, 0.0);
+  if (n > 0 && lp.dualRanging(n, which.data(), up.data(), seqUp.data(), down.data(),
+                              seqDown.data()) != 0)
+    return false;
+  for (int j = 0; j < n; ++j) {
+    up[j] = std::min(kInf, up[j]);
+    down[j] = std::min(kInf, down[j]);
+  }
+  return true;
+}
+
+// r to 12 significant digits: what is left of the arithmetic after the
+// extrapolation below lies far beyond them.
+double significant12(double r) {
+  if (r == 0.0 || !std::isfinite(r)) return r;
+  const double scale = std::pow(10.0, 11 - std::floor(std::log10(std::fabs(r))));
+  return std::isfinite(scale) && std::isfinite(r * scale) ? std::round(r * scale) / scale : r;
+}
+
+// Cost ranges without the widening of the ratio tests: each finite range grows
+// linearly with the dual tolerance t (by t over the pivot), so ranging at t and
+// at 2t and taking 2 r(t) - r(2t) gives the exact range. A range that is not
+// finite at both tolerances is kept as it is.
+bool costRanges(ClpSimplex& lp, int n, std::vector<double>& up, std::vector<double>& down) {
+  constexpr double kTolerance = 1e-10;
+  std::vector<double> up2, down2;
+  lp.setDualTolerance(2 * kTolerance);
+  if (!clpCostRanges(lp, n, up2, down2)) return false;
+  lp.setDualTolerance(kTolerance);
+  if (!clpCostRanges(lp, n, up, down)) return false;
+  auto exact = [](double& r, double r2) {
+    if (r < kInf && r2 < kInf) r = significant12(std::max(0.0, 2 * r - r2));
+  };
+  for (int j = 0; j < n; ++j) {
+    exact(up[j], up2[j]);
+    exact(down[j], down2[j]);
+  }
+  return true;
+}
+
 }  // namespace
 
 // Cost and right-hand-side ranges of the last optimal LP, taken from a fresh
@@ -262,7 +307,7 @@ int computeRanges(Model& m) {
   lp.dual(0, 1);
   if (lp.problemStatus() != 0) return QORDA_ERR_NUMERIC;
   const int n = m.nVars, rows = m.nCons;
-  std::vector<int> which(n), seqUp(n), seqDown(n), basics(rows);
+  std::vector<int> basics(rows);
   // The basis inverse is there only while Clp keeps its work arrays; it aborts otherwise.
   if (rows > 0 && !lp.rowArray(0)) return QORDA_ERR_NUMERIC;
   if (rows > 0) lp.getBasics(basics.data());
@@ -280,16 +325,7 @@ int computeRanges(Model& m) {
     s.rhsUp[i] = m.rowType[i] == 'G' ? gap : kInf;
     s.rhsDown[i] = m.rowType[i] == 'L' ? gap : kInf;
   }
-  for (int k = 0; k < n; ++k) which[k] = k;
-  s.costUp.assign(n, 0.0);
-  s.costDown.assign(n, 0.0);
-  if (n > 0 && lp.dualRanging(n, which.data(), s.costUp.data(), seqUp.data(), s.costDown.data(),
-                              seqDown.data()) != 0)
-    return QORDA_ERR_NUMERIC;
-  for (int j = 0; j < n; ++j) {
-    s.costUp[j] = std::min(kInf, s.costUp[j]);
-    s.costDown[j] = std::min(kInf, s.costDown[j]);
-  }
+  if (!costRanges(lp, n, s.costUp, s.costDown)) return QORDA_ERR_NUMERIC;
   s.haveRanges = true;
   return QORDA_OK;
 }

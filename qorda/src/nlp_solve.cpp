@@ -129,6 +129,7 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
   if (incumbents && best.rc != QORDA_ERR_INTERRUPTED) reportIncumbent(m, best);
   const int starts = std::max(1, paramInt(m, kParMultistart, 1));
   std::mt19937 gen(12345);
+  int bestStart = 1;
   for (int k = 1; k < starts && best.rc != QORDA_ERR_INTERRUPTED; ++k) {
     if (proven && solvedStatus(best.status)) break;  // a proven optimum is global
     if (best.status == QORDA_STATUS_UNBOUNDED) break;
@@ -136,9 +137,11 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
     solveLocal(m, lo, up, randomPoint(gen, startPoint(m, lo, up), lo, up), proven, o);
     const bool improves = o.rc != QORDA_ERR_INTERRUPTED && better(m, o, best);
     if (o.rc == QORDA_ERR_INTERRUPTED || improves) best = std::move(o);
+    if (improves) bestStart = k + 1;
     if (incumbents && improves) reportIncumbent(m, best);
   }
   storeLp(m, best);
+  m.sol.bestStart = starts > 1 && best.feasible ? bestStart : 0;
   status = best.status;
   return best.rc;
 }

@@ -86,6 +86,7 @@ struct Solution {
   std::vector<double> mx, mslack, my, md;      // MIP and its fixed LP
   std::vector<double> costUp, costDown, rhsUp, rhsDown;  // ranges of the last LP
   bool haveRanges = false;
+  int bestStart = 0;  // the multistart start that found the point kept; 0 after a single start
 };
 
 // One independent distribution of a stochastic program: a discrete one (outcomes, each

@@ -17,8 +17,6 @@ namespace zolma {
 
 namespace {
 
-constexpr int kLogPathMax = 512;
-
 // T2 := the text, blank padded.
 void setT2(EnvState& st, std::string_view text) {
   st.err.t2.fill(' ');
@@ -95,8 +93,9 @@ void dodive_(EnvState& st, int length, const char* name, const char* mode, int& 
   if (length < 1 || !name) {
     lunget2_(st, stream, 0);
   } else {
-    // The name is copied with its NUL: the caller's buffer is never written.
-    const std::string path(name, static_cast<std::size_t>(std::min(length, kTextWidth)));
+    // The name is copied whole (paths are limited only by the system) and with
+    // its NUL: the caller's buffer is never written.
+    const std::string path(name, static_cast<std::size_t>(length));
     stream = _FOPEN(path.c_str(), mode);
     if (!stream) setT2(st, std::string_view(path.c_str(), path.size() + 1));
   }
@@ -149,8 +148,8 @@ void dvrtout_(EnvState& st, const char* path, int& status) {
   ConsoleState& c = st.con;
   status = 1;
   if (c.terminalOutput || !path) return;  // one log at a time
-  std::string name(path, std::find(path, path + kLogPathMax, '\0'));
-  StreamUnit stream = _FOPEN(name.c_str(), "wt");
+  // The whole path up to its NUL: a long path is never cut into another name.
+  StreamUnit stream = _FOPEN(path, "wt");
   if (!stream) return;
   for (int k = 0; k < c.divertDepth; ++k) {
     StreamUnit& s = c.divertStack[static_cast<std::size_t>(k)];

@@ -1,9 +1,12 @@
 // The facts of the current solution, read from the solver link's and the
 // generator's records. SolutionValidFlag and DualsValidFlag are derived from what
-// is kept (a solve leaves a status other than 12, 13 or 14 and the value arrays);
-// the K-best counter, the best multistart step and the library's block count take
-// the value meaning "none" since these builds have no K-best loop, no multistart
-// report and no block structure query.
+// is kept (a solve leaves a status other than 12, 13 or 14, the value arrays and
+// primal values the solver library handed over: the fill values of a run whose
+// values were refused are never shown as a solution);
+// the best multistart step is the one the solver library named after the solve
+// (0 when it ran a single start); the K-best counter and the library's block
+// count take the value meaning "none" since these builds have no K-best loop and
+// no block structure query.
 #include "reports/solution_facts.h"
 
 #include "core/clocks.h"
@@ -14,7 +17,8 @@ namespace zolma {
 std::int32_t solutionValidFlag(const EnvState& st) {
   const int status = st.text.modelStatus;
   const bool solved = status != 12 && status != 13 && status != 14;
-  return solved && st.model.vars.value > 0 && st.model.rows.slack > 0 ? kTrue : kFalse;
+  const bool stored = st.solver.primalsAvailable != kFalse;
+  return solved && stored && st.model.vars.value > 0 && st.model.rows.slack > 0 ? kTrue : kFalse;
 }
 
 SolutionFacts solutionFacts(EnvState& st) {
@@ -22,6 +26,7 @@ SolutionFacts solutionFacts(EnvState& st) {
   f.solutionValid = solutionValidFlag(st);
   const bool duals = st.params.dualco >= 1 && st.model.rows.dual > 0 && st.model.vars.reducedCost > 0;
   f.dualsValid = f.solutionValid && duals ? kTrue : kFalse;
+  f.bestMultistartStep = st.solver.extraIterationInfo;
   f.runSeconds = clockgetruntime_(st);
   const GenerateFigures& g = st.gen.scalar.figures;
   f.nonzeros = g.nonzeros;

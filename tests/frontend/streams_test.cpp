@@ -3,6 +3,7 @@
 #include "frontend/streams.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -191,6 +192,35 @@ TEST_F(StreamsTest, TheLogFileTakesTerminalAndReportLinesUntilClosed) {
   EXPECT_EQ(read("log.txt"), "dialogue\nafter\n");
   EXPECT_EQ(read("d.txt"), "report\n");
   EXPECT_EQ(read("other.txt"), "<none>");
+}
+
+// A path made of four 220-character folder names and a file name: longer than
+// any fixed name buffer, so a cut path would name a folder instead of the file.
+std::string longPath(const std::string& file) {
+  std::string path = ".";
+  for (char c : {'a', 'b', 'c', 'd'}) {
+    path += "/" + std::string(220, c);
+    EXPECT_EQ(mkdir(path.c_str(), 0755), 0);
+  }
+  return path + "/" + file;
+}
+
+TEST_F(StreamsTest, LogAndDivertOpenPathsOfAnyLength) {
+  const std::string logPath = longPath("log.txt");
+  ASSERT_GT(logPath.size(), 880u);
+  st.con.terminalOutput = st.con.currentOutput = nullptr;
+  int status = -1;
+  dvrtout_(st, logPath.c_str(), status);
+  ASSERT_EQ(status, 0);
+  lprint_(st, st.con.terminalOutput, "logged");
+  const std::string divPath = logPath.substr(0, logPath.size() - 7) + "divert.txt";
+  dodive_(st, static_cast<int>(divPath.size()), divPath.c_str(), "w+", status);
+  ASSERT_EQ(status, 0);
+  lprint_(st, st.con.currentOutput, "diverted");
+  dorvrt_(st);
+  EXPECT_EQ(rvrtout_(st), 0);
+  EXPECT_EQ(read(logPath), "logged\n");
+  EXPECT_EQ(read(divPath), "diverted\n");
 }
 
 }  // namespace

@@ -221,6 +221,16 @@ TEST_F(NlpTest, MultistartFindsTheBetterLocalOptimum) {
   ASSERT_EQ(KXoptimize(model, 0, &status), 0);
   EXPECT_EQ(status, QORDA_STATUS_LOCAL_OPT);
   EXPECT_NEAR(primal(1)[0], -1.4730, 1e-3);
+  // The start at 2 ends in the worse well: a later start found the point kept.
+  int step = 0;
+  ASSERT_EQ(KXgetInfo(model, QORDA_INFO_MULTISTART, &step), 0);
+  EXPECT_GT(step, 1);
+  EXPECT_LE(step, 8);
+  // One start only: no step is named.
+  ASSERT_EQ(KXsetModelIntParameter(model, QORDA_PAR_NLP_MULTISTART, 1), 0);
+  ASSERT_EQ(KXoptimize(model, 0, &status), 0);
+  ASSERT_EQ(KXgetInfo(model, QORDA_INFO_MULTISTART, &step), 0);
+  EXPECT_EQ(step, 0);
 }
 
 // Infeasible models: proven so when convex, only locally otherwise.

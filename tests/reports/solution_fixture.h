@@ -48,6 +48,7 @@ class SolvedModel : public testing_sets::SetModel {
     put(st->model.rows.rowStart, 4, 1);
     st->solver.loaded.objectiveRow = 1;
     st->text.modelStatus = 1;
+    st->solver.primalsAvailable = kTrue;
     st->params.dualco = 1;
     facts.solutionValid = kTrue;
     facts.dualsValid = kTrue;

@@ -104,6 +104,13 @@ TEST_F(SolvedModel, SlacksAreSignedBySense) {
     st->text.modelStatus = 12;  // no solution stored: the values as they are
     getrval_(ws, *st, c.row, slack, dual, -1);
     EXPECT_EQ(slack, c.stale) << c.row;
+    // The library refused the values of the last solve (infeasible or
+    // unbounded): what the arrays hold is fill, shown as it is.
+    st->text.modelStatus = 3;
+    st->solver.primalsAvailable = kFalse;
+    getrval_(ws, *st, c.row, slack, dual, -1);
+    EXPECT_EQ(slack, c.stale) << c.row;
+    st->solver.primalsAvailable = kTrue;
   }
 }
 

@@ -708,12 +708,12 @@ SAW dual 0 up 1e+30 down 8
 LATHE dual 40 up 4 down 20
 DESK make 0 rc 20 up 20 down 1e+30
 TABLE make 0 rc 30 up 30 down 1e+30
-CHAIR make 40 rc 0 up 1e+30 down 5.000000000025
+CHAIR make 40 rc 0 up 1e+30 down 5
   Global optimal solution found.
   Objective value:                              800.0000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             1
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.01
  
  Objective
  

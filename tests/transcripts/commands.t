@@ -639,16 +639,9 @@ QUIT
  
  
  
- [Error Code:   92]
+ [Error Code:  193]
  
-  Warning: The current solution may be nonoptimal/infeasible
-  for the current model.
- 
-                                Variable           Value        Reduced Cost
-                                       X       0.0000000           0.0000000
- 
-                                     Row    Slack or Surplus      Dual Price
-                                       1       0.1000000E+11        1.000000
+  A solution is not available for this model.
  
 :  
  [Error Code:   61]
@@ -681,16 +674,9 @@ QUIT
  
  
  
- [Error Code:   92]
+ [Error Code:  193]
  
-  Warning: The current solution may be nonoptimal/infeasible
-  for the current model.
- 
-                                Variable           Value        Reduced Cost
-                                       X       0.0000000           0.0000000
- 
-                                     Row    Slack or Surplus      Dual Price
-                                       1       0.1000000E+11        1.000000
+  A solution is not available for this model.
  
 :  
  [Error Code:   82]
@@ -713,11 +699,9 @@ QUIT
  
  
  
- [Error Code:   92]
+ [Error Code:  193]
  
-  Warning: The current solution may be nonoptimal/infeasible
-  for the current model.
- 
+  A solution is not available for this model.
  
 :  
  [Error Code:  122]

@@ -355,19 +355,9 @@ QUIT
  
  
  
- [Error Code:   92]
+ [Error Code:  193]
  
-  Warning: The current solution may be nonoptimal/infeasible
-  for the current model.
- 
-                                Variable           Value        Reduced Cost
-                                       X       0.0000000           0.0000000
-                                       Y       0.0000000           0.0000000
- 
-                                     Row    Slack or Surplus      Dual Price
-                                       1        2.000000           -1.000000
-                                       2       -1.000000           0.0000000
-                                       3        1.000000           0.0000000
+  A solution is not available for this model.
  
 : ? ? ? :   Compiling model ...
  Structural analysis, pass 1 ...
@@ -395,18 +385,9 @@ QUIT
  
  
  
- [Error Code:   92]
+ [Error Code:  193]
  
-  Warning: The current solution may be nonoptimal/infeasible
-  for the current model.
- 
-                                Variable           Value        Reduced Cost
-                                       X       0.0000000           0.0000000
-                                       Y       0.0000000           0.0000000
- 
-                                     Row    Slack or Surplus      Dual Price
-                                       1       0.6250000E+14        1.000000
-                                       2       -1.000000           0.0000000
+  A solution is not available for this model.
  
 : ? ? ? ? ? :   Compiling model ...
  Structural analysis, pass 1 ...
@@ -469,8 +450,9 @@ QUIT
   Objective value:                            -0.5337653
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
+  Best multistart solution found at step:              3
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.07
+  Elapsed runtime seconds:                          0.06
  
   Model Class:                                       NLP
  
