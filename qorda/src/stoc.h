@@ -126,6 +126,12 @@ int rowWithValues(const Model& m, int i, const std::vector<double>& numbers, Row
 // The wait-and-see and mean-value figures of a program whose equivalent was solved to
 // optimality (stoc_figures.cpp); they are skipped when the progress callback asks to stop.
 void computeStocFigures(Model& m);
+// Of a program whose equivalent is infeasible or unbounded: the first scenario
+// (0-based) that is so on its own; kScenarioNonAnticipative when each scenario alone is
+// proved optimal, so that only the stages' shared decisions fail; kScenarioUnknown when
+// it cannot be told (chance-constrained sets, a nonlinear core, a solve without answer).
+constexpr int kScenarioNonAnticipative = -1, kScenarioUnknown = -2;
+int failingScenario(Model& m);
 // Information items of those figures: QORDA_ERR_UNKNOWN_INFO for any other id,
 // QORDA_ERR_NO_SOLUTION for a figure that was not proved.
 int stocFigureInfo(const Model& m, int id, double& value);

@@ -5,12 +5,14 @@
 #include "stoc.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <numeric>
 #include <random>
 #include <string>
 
 #include "coin_glue.h"
+#include "dist_table.h"
 #include "eval.h"
 #include "opcodes.h"
 
@@ -56,6 +58,24 @@ bool hasParametric(const StocData& d, int stage) {
                      [stage](const StocDist& x) { return !x.discrete && x.stage == stage; });
 }
 
+// One sampled value: the inverse distribution at u. Parameters that leave one value
+// only (no spread, no trials, a sure first success) give that value at once, since the
+// inverse of such a degenerate distribution has no answer.
+int sampledValue(const StocDist& x, double u, double& v) {
+  const auto& a = x.args;
+  bool point = false;
+  switch (x.code) {
+    case D_NORMAL: point = a[1] == 0.0; v = a[0]; break;
+    case D_TRIANGULAR: point = a[0] == a[1]; v = a[0]; break;
+    case D_BINOMIAL: point = std::floor(a[0]) == 0.0; v = 0.0; break;
+    case D_GEOMETRIC: point = a[0] == 1.0; v = 0.0; break;
+    case D_NEGBINOMIAL: point = a[0] == 0.0; v = 0.0; break;
+    default: break;
+  }
+  if (point) return QORDA_OK;
+  return evalDistribution(x.code, 3, x.args.data(), u, v) == QORDA_OK ? QORDA_OK : QORDA_ERR_STOC_DATA;
+}
+
 // The independent factors of one stage: each discrete distribution, then one joint
 // sample of its parametric ones (Latin hypercube over the inverse distributions, the
 // uniforms of correlated ones made dependent first).
@@ -94,8 +114,7 @@ int stageFactorList(const Model& m, int stage, std::mt19937_64& rng, std::vector
     const StocDist& x = d.dists[sampled[i]];
     for (int k = 0; k < n; ++k) {
       double v = 0.0;
-      if (evalDistribution(x.code, 3, x.args.data(), u[i][static_cast<std::size_t>(k)], v) != QORDA_OK)
-        return QORDA_ERR_STOC_DATA;
+      if (int rc = sampledValue(x, u[i][static_cast<std::size_t>(k)], v); rc != QORDA_OK) return rc;
       f.sets[static_cast<std::size_t>(k)].emplace_back(x.param, v);
     }
   }
@@ -498,6 +517,10 @@ int solveStochastic(Model& m, int& status) {
   d.solved = true;
   if (rc == QORDA_OK && (status == QORDA_STATUS_OPTIMAL || status == QORDA_STATUS_BASIC_OPT))
     computeStocFigures(m);
+  d.failingScenario = kScenarioUnknown;
+  if (rc == QORDA_OK && !nonlinear &&
+      (status == QORDA_STATUS_INFEASIBLE || status == QORDA_STATUS_UNBOUNDED || status == QORDA_STATUS_INFORUNB))
+    d.failingScenario = failingScenario(m);
   return QORDA_OK;
 }
 
