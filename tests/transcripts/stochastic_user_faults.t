@@ -140,3 +140,32 @@ QUIT
      Modeling uncertainty (EVMU = |EM - EV|):                         N/A
  
 : 
+=== scenario number 0 is reported as 0
+--- input
+MODEL:
+MAX = PROFIT;
+PROFIT = 9 * S + L - 5 * Q;
+S <= D;
+S + L = Q;
+@FREE( PROFIT);
+@SPSTGVAR( 0, Q);
+@SPSTGRNDV( 1, D);
+@SPDISTUNIF( 50, 150, D);
+@SPSAMPSIZE( 1, 4);
+CALC:
+@SET( 'TERSEO', 2);
+@SOLVE();
+@WRITE( 'p0 ', @SPPRBSCENE( 0));
+ENDCALC
+END
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ 
+ [Error Code:  314]
+ 
+  Scenario index out of range.  Index value:           0
+ 
+: 
