@@ -198,7 +198,7 @@ int KXgetStocDInfo(KXmodel h, int id, int, double* value) {
   if (id == kInfoScenarios) {
     if (d.stages < 1) return QORDA_ERR_UNKNOWN_INFO;
     *value = static_cast<double>(d.solved ? static_cast<std::int64_t>(d.scenProb.size())
-                                          : qorda::scenarioCount(*m));
+                                          : qorda::plannedScenarioCount(*m));
     return QORDA_OK;
   }
   if (!d.solved) return QORDA_ERR_NO_SOLUTION;

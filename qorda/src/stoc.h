@@ -90,6 +90,9 @@ struct Layout {
 void settleStages(const Model& m, std::vector<int>& varStages, std::vector<int>& rowStages);
 // The number of scenarios the loaded data make (sampled stages at their sample sizes).
 std::int64_t scenarioCount(const Model& m);
+// The scenarios a solve makes: the whole tree, or beyond the scenario limit the tree
+// of every stage sampled.
+std::int64_t plannedScenarioCount(const Model& m);
 // The scenario tree of m: stages settled into vs and rs, the layout's shape, each
 // scenario's probability and random values (kept in m.stoc).
 int buildTree(Model& m, Layout& t, std::vector<int>& vs, std::vector<int>& rs);

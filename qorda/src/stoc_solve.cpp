@@ -143,6 +143,31 @@ int stageOutcomes(const Model& m, int stage, std::mt19937_64& rng, StageOutcomes
   return QORDA_OK;
 }
 
+// A sample of n equally likely outcomes of one stage, for a tree too large to be
+// taken whole: each draw takes one outcome of every factor, by its cumulative
+// probabilities at a stratified uniform (a Latin hypercube over the factors).
+int sampledStageOutcomes(const Model& m, int stage, std::mt19937_64& rng, StageOutcomes& out) {
+  std::vector<StageOutcomes> factors;
+  if (int rc = stageFactorList(m, stage, rng, factors); rc != QORDA_OK) return rc;
+  const int n = sampleSize(m, stage);
+  out.prob.assign(static_cast<std::size_t>(n), 1.0 / n);
+  out.sets.assign(static_cast<std::size_t>(n), {});
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  for (const StageOutcomes& f : factors) {
+    std::vector<int> perm(static_cast<std::size_t>(n));
+    std::iota(perm.begin(), perm.end(), 0);
+    std::shuffle(perm.begin(), perm.end(), rng);
+    for (int k = 0; k < n; ++k) {
+      const double u = (perm[static_cast<std::size_t>(k)] + unit(rng)) / n;
+      std::size_t o = 0;
+      for (double c = f.prob[0]; o + 1 < f.prob.size() && c < u; c += f.prob[++o]) {}
+      auto& set = out.sets[static_cast<std::size_t>(k)];
+      set.insert(set.end(), f.sets[o].begin(), f.sets[o].end());
+    }
+  }
+  return QORDA_OK;
+}
+
 // Every random variable set by exactly the distributions of its own stage, at least once.
 int checkCoverage(const StocData& d) {
   std::vector<char> bound(d.paramStage.size(), 0);
@@ -248,6 +273,31 @@ std::int64_t scenarioCount(const Model& m) {
   return n;
 }
 
+namespace {
+
+// The scenarios of the tree when every stage with random variables is sampled.
+std::int64_t sampledScenarioCount(const Model& m) {
+  const StocData& d = m.stoc;
+  std::int64_t n = 1;
+  for (int s = 0; s < d.stages; ++s) {
+    if (std::any_of(d.dists.begin(), d.dists.end(), [s](const StocDist& x) { return x.stage == s; }))
+      n *= sampleSize(m, s);
+    if (n > (std::int64_t{1} << 40)) return n;
+  }
+  return n;
+}
+
+bool overScenarioLimit(const Model& m) {
+  const int limit = paramInt(m, kParMaxScenarios, 40000);
+  return limit >= 0 && scenarioCount(m) > std::max(1, limit);
+}
+
+}  // namespace
+
+std::int64_t plannedScenarioCount(const Model& m) {
+  return overScenarioLimit(m) ? sampledScenarioCount(m) : scenarioCount(m);
+}
+
 // The scenario tree: stages settled, every stage's outcomes, each scenario's
 // probability and random values (kept in m.stoc).
 int buildTree(Model& m, Layout& t, std::vector<int>& vs, std::vector<int>& rs) {
@@ -257,8 +307,10 @@ int buildTree(Model& m, Layout& t, std::vector<int>& vs, std::vector<int>& rs) {
   if (!m.sets.empty() || !m.semiIndex.empty()) return QORDA_ERR_NOT_SUPPORTED;
   if (int rc = checkCoverage(d); rc != QORDA_OK) return rc;
   if (int rc = checkCorrelations(d); rc != QORDA_OK) return rc;
-  const std::int64_t total = scenarioCount(m);
-  if (total > std::max(1, paramInt(m, kParMaxScenarios, 40000))) return QORDA_ERR_TOO_MANY_SCENARIOS;
+  // Beyond the scenario limit (a negative limit: none) every stage is sampled instead.
+  const bool sampled = overScenarioLimit(m);
+  if (sampled && sampledScenarioCount(m) > std::max(1, paramInt(m, kParMaxScenarios, 40000)))
+    return QORDA_ERR_TOO_MANY_SCENARIOS;
   for (const StocDist& x : d.dists)
     if (x.stage < 0 || x.stage >= d.stages) return QORDA_ERR_STOC_DATA;
   settleStages(m, vs, rs);
@@ -274,7 +326,11 @@ int buildTree(Model& m, Layout& t, std::vector<int>& vs, std::vector<int>& rs) {
   std::vector<StageOutcomes> outcomes(static_cast<std::size_t>(d.stages));
   t.branches.assign(static_cast<std::size_t>(d.stages), 1);
   for (int s = 0; s < d.stages; ++s) {
-    if (int rc = stageOutcomes(m, s, rng, outcomes[static_cast<std::size_t>(s)]); rc != QORDA_OK) return rc;
+    auto& so = outcomes[static_cast<std::size_t>(s)];
+    const bool random = hasParametric(d, s) || std::any_of(d.dists.begin(), d.dists.end(),
+                                                           [s](const StocDist& x) { return x.stage == s; });
+    const int rc = sampled && random ? sampledStageOutcomes(m, s, rng, so) : stageOutcomes(m, s, rng, so);
+    if (rc != QORDA_OK) return rc;
     t.branches[static_cast<std::size_t>(s)] = static_cast<std::int64_t>(outcomes[static_cast<std::size_t>(s)].prob.size());
   }
   t.nodes.assign(static_cast<std::size_t>(d.stages), 1);
