@@ -181,7 +181,10 @@ int KXgetStocIInfo(KXmodel h, int id, int, int* value) {
   if (!m) return rc;
   if (!value) return QORDA_ERR_BAD_ARGUMENT;
   if (id == kInfoStatus) *value = m->stoc.solved ? m->stoc.status : QORDA_STATUS_LOADED;
-  else if (id == kInfoInfeasScenario) *value = -1;
+  else if (id == kInfoInfeasScenario) {
+    if (!m->stoc.solved || m->stoc.failingScenario == qorda::kScenarioUnknown) return QORDA_ERR_NO_SOLUTION;
+    *value = m->stoc.failingScenario;
+  }
   else return QORDA_ERR_UNKNOWN_INFO;
   return QORDA_OK;
 }
@@ -195,7 +198,7 @@ int KXgetStocDInfo(KXmodel h, int id, int, double* value) {
   if (id == kInfoScenarios) {
     if (d.stages < 1) return QORDA_ERR_UNKNOWN_INFO;
     *value = static_cast<double>(d.solved ? static_cast<std::int64_t>(d.scenProb.size())
-                                          : qorda::scenarioCount(*m));
+                                          : qorda::plannedScenarioCount(*m));
     return QORDA_OK;
   }
   if (!d.solved) return QORDA_ERR_NO_SOLUTION;

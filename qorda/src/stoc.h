@@ -90,6 +90,9 @@ struct Layout {
 void settleStages(const Model& m, std::vector<int>& varStages, std::vector<int>& rowStages);
 // The number of scenarios the loaded data make (sampled stages at their sample sizes).
 std::int64_t scenarioCount(const Model& m);
+// The scenarios a solve makes: the whole tree, or beyond the scenario limit the tree
+// of every stage sampled.
+std::int64_t plannedScenarioCount(const Model& m);
 // The scenario tree of m: stages settled into vs and rs, the layout's shape, each
 // scenario's probability and random values (kept in m.stoc).
 int buildTree(Model& m, Layout& t, std::vector<int>& vs, std::vector<int>& rs);
@@ -126,6 +129,12 @@ int rowWithValues(const Model& m, int i, const std::vector<double>& numbers, Row
 // The wait-and-see and mean-value figures of a program whose equivalent was solved to
 // optimality (stoc_figures.cpp); they are skipped when the progress callback asks to stop.
 void computeStocFigures(Model& m);
+// Of a program whose equivalent is infeasible or unbounded: the first scenario
+// (0-based) that is so on its own; kScenarioNonAnticipative when each scenario alone is
+// proved optimal, so that only the stages' shared decisions fail; kScenarioUnknown when
+// it cannot be told (chance-constrained sets, a nonlinear core, a solve without answer).
+constexpr int kScenarioNonAnticipative = -1, kScenarioUnknown = -2;
+int failingScenario(Model& m);
 // Information items of those figures: QORDA_ERR_UNKNOWN_INFO for any other id,
 // QORDA_ERR_NO_SOLUTION for a figure that was not proved.
 int stocFigureInfo(const Model& m, int id, double& value);

@@ -113,7 +113,34 @@ bool meanPolicy(Model& m, double& value) {
   return expectedOptimum(m, &x, value);
 }
 
+// The status of one valued scenario model solved alone; false when it was not solved.
+bool aloneStatus(Model& one, int& status) {
+  if (checkSolverNumbers(one) != QORDA_OK) return false;
+  status = QORDA_STATUS_UNKNOWN2;
+  const int rc = integerCount(one) > 0 ? solveMip(one, status) : solveLp(one, QORDA_METHOD_AUTO, status);
+  return rc == QORDA_OK;
+}
+
 }  // namespace
+
+int failingScenario(Model& m) {
+  const StocData& d = m.stoc;
+  // Rows of a chance-constrained set may fail in some scenarios by design.
+  if (!d.chance.empty()) return kScenarioUnknown;
+  SolveRun run{&m, QORDA_LOC_DUAL};
+  for (std::size_t j = 0; j < d.scenProb.size(); ++j) {
+    Model one;
+    int status = QORDA_STATUS_UNKNOWN2;
+    if (valuedModel(m, d.scenParam[j], nullptr, one) != QORDA_OK || !aloneStatus(one, status))
+      return kScenarioUnknown;
+    if (status == QORDA_STATUS_INFEASIBLE || status == QORDA_STATUS_UNBOUNDED ||
+        status == QORDA_STATUS_INFORUNB)
+      return static_cast<int>(j);
+    if (status != QORDA_STATUS_OPTIMAL && status != QORDA_STATUS_BASIC_OPT) return kScenarioUnknown;
+    if (run.tick()) return kScenarioUnknown;
+  }
+  return kScenarioNonAnticipative;
+}
 
 void computeStocFigures(Model& m) {
   StocData& d = m.stoc;

@@ -5,12 +5,14 @@
 #include "stoc.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <numeric>
 #include <random>
 #include <string>
 
 #include "coin_glue.h"
+#include "dist_table.h"
 #include "eval.h"
 #include "opcodes.h"
 
@@ -56,6 +58,24 @@ bool hasParametric(const StocData& d, int stage) {
                      [stage](const StocDist& x) { return !x.discrete && x.stage == stage; });
 }
 
+// One sampled value: the inverse distribution at u. Parameters that leave one value
+// only (no spread, no trials, a sure first success) give that value at once, since the
+// inverse of such a degenerate distribution has no answer.
+int sampledValue(const StocDist& x, double u, double& v) {
+  const auto& a = x.args;
+  bool point = false;
+  switch (x.code) {
+    case D_NORMAL: point = a[1] == 0.0; v = a[0]; break;
+    case D_TRIANGULAR: point = a[0] == a[1]; v = a[0]; break;
+    case D_BINOMIAL: point = std::floor(a[0]) == 0.0; v = 0.0; break;
+    case D_GEOMETRIC: point = a[0] == 1.0; v = 0.0; break;
+    case D_NEGBINOMIAL: point = a[0] == 0.0; v = 0.0; break;
+    default: break;
+  }
+  if (point) return QORDA_OK;
+  return evalDistribution(x.code, 3, x.args.data(), u, v) == QORDA_OK ? QORDA_OK : QORDA_ERR_STOC_DATA;
+}
+
 // The independent factors of one stage: each discrete distribution, then one joint
 // sample of its parametric ones (Latin hypercube over the inverse distributions, the
 // uniforms of correlated ones made dependent first).
@@ -94,8 +114,7 @@ int stageFactorList(const Model& m, int stage, std::mt19937_64& rng, std::vector
     const StocDist& x = d.dists[sampled[i]];
     for (int k = 0; k < n; ++k) {
       double v = 0.0;
-      if (evalDistribution(x.code, 3, x.args.data(), u[i][static_cast<std::size_t>(k)], v) != QORDA_OK)
-        return QORDA_ERR_STOC_DATA;
+      if (int rc = sampledValue(x, u[i][static_cast<std::size_t>(k)], v); rc != QORDA_OK) return rc;
       f.sets[static_cast<std::size_t>(k)].emplace_back(x.param, v);
     }
   }
@@ -120,6 +139,31 @@ int stageOutcomes(const Model& m, int stage, std::mt19937_64& rng, StageOutcomes
       }
     }
     out = std::move(next);
+  }
+  return QORDA_OK;
+}
+
+// A sample of n equally likely outcomes of one stage, for a tree too large to be
+// taken whole: each draw takes one outcome of every factor, by its cumulative
+// probabilities at a stratified uniform (a Latin hypercube over the factors).
+int sampledStageOutcomes(const Model& m, int stage, std::mt19937_64& rng, StageOutcomes& out) {
+  std::vector<StageOutcomes> factors;
+  if (int rc = stageFactorList(m, stage, rng, factors); rc != QORDA_OK) return rc;
+  const int n = sampleSize(m, stage);
+  out.prob.assign(static_cast<std::size_t>(n), 1.0 / n);
+  out.sets.assign(static_cast<std::size_t>(n), {});
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  for (const StageOutcomes& f : factors) {
+    std::vector<int> perm(static_cast<std::size_t>(n));
+    std::iota(perm.begin(), perm.end(), 0);
+    std::shuffle(perm.begin(), perm.end(), rng);
+    for (int k = 0; k < n; ++k) {
+      const double u = (perm[static_cast<std::size_t>(k)] + unit(rng)) / n;
+      std::size_t o = 0;
+      for (double c = f.prob[0]; o + 1 < f.prob.size() && c < u; c += f.prob[++o]) {}
+      auto& set = out.sets[static_cast<std::size_t>(k)];
+      set.insert(set.end(), f.sets[o].begin(), f.sets[o].end());
+    }
   }
   return QORDA_OK;
 }
@@ -229,6 +273,31 @@ std::int64_t scenarioCount(const Model& m) {
   return n;
 }
 
+namespace {
+
+// The scenarios of the tree when every stage with random variables is sampled.
+std::int64_t sampledScenarioCount(const Model& m) {
+  const StocData& d = m.stoc;
+  std::int64_t n = 1;
+  for (int s = 0; s < d.stages; ++s) {
+    if (std::any_of(d.dists.begin(), d.dists.end(), [s](const StocDist& x) { return x.stage == s; }))
+      n *= sampleSize(m, s);
+    if (n > (std::int64_t{1} << 40)) return n;
+  }
+  return n;
+}
+
+bool overScenarioLimit(const Model& m) {
+  const int limit = paramInt(m, kParMaxScenarios, 40000);
+  return limit >= 0 && scenarioCount(m) > std::max(1, limit);
+}
+
+}  // namespace
+
+std::int64_t plannedScenarioCount(const Model& m) {
+  return overScenarioLimit(m) ? sampledScenarioCount(m) : scenarioCount(m);
+}
+
 // The scenario tree: stages settled, every stage's outcomes, each scenario's
 // probability and random values (kept in m.stoc).
 int buildTree(Model& m, Layout& t, std::vector<int>& vs, std::vector<int>& rs) {
@@ -238,8 +307,10 @@ int buildTree(Model& m, Layout& t, std::vector<int>& vs, std::vector<int>& rs) {
   if (!m.sets.empty() || !m.semiIndex.empty()) return QORDA_ERR_NOT_SUPPORTED;
   if (int rc = checkCoverage(d); rc != QORDA_OK) return rc;
   if (int rc = checkCorrelations(d); rc != QORDA_OK) return rc;
-  const std::int64_t total = scenarioCount(m);
-  if (total > std::max(1, paramInt(m, kParMaxScenarios, 40000))) return QORDA_ERR_TOO_MANY_SCENARIOS;
+  // Beyond the scenario limit (a negative limit: none) every stage is sampled instead.
+  const bool sampled = overScenarioLimit(m);
+  if (sampled && sampledScenarioCount(m) > std::max(1, paramInt(m, kParMaxScenarios, 40000)))
+    return QORDA_ERR_TOO_MANY_SCENARIOS;
   for (const StocDist& x : d.dists)
     if (x.stage < 0 || x.stage >= d.stages) return QORDA_ERR_STOC_DATA;
   settleStages(m, vs, rs);
@@ -255,7 +326,11 @@ int buildTree(Model& m, Layout& t, std::vector<int>& vs, std::vector<int>& rs) {
   std::vector<StageOutcomes> outcomes(static_cast<std::size_t>(d.stages));
   t.branches.assign(static_cast<std::size_t>(d.stages), 1);
   for (int s = 0; s < d.stages; ++s) {
-    if (int rc = stageOutcomes(m, s, rng, outcomes[static_cast<std::size_t>(s)]); rc != QORDA_OK) return rc;
+    auto& so = outcomes[static_cast<std::size_t>(s)];
+    const bool random = hasParametric(d, s) || std::any_of(d.dists.begin(), d.dists.end(),
+                                                           [s](const StocDist& x) { return x.stage == s; });
+    const int rc = sampled && random ? sampledStageOutcomes(m, s, rng, so) : stageOutcomes(m, s, rng, so);
+    if (rc != QORDA_OK) return rc;
     t.branches[static_cast<std::size_t>(s)] = static_cast<std::int64_t>(outcomes[static_cast<std::size_t>(s)].prob.size());
   }
   t.nodes.assign(static_cast<std::size_t>(d.stages), 1);
@@ -498,6 +573,10 @@ int solveStochastic(Model& m, int& status) {
   d.solved = true;
   if (rc == QORDA_OK && (status == QORDA_STATUS_OPTIMAL || status == QORDA_STATUS_BASIC_OPT))
     computeStocFigures(m);
+  d.failingScenario = kScenarioUnknown;
+  if (rc == QORDA_OK && !nonlinear &&
+      (status == QORDA_STATUS_INFEASIBLE || status == QORDA_STATUS_UNBOUNDED || status == QORDA_STATUS_INFORUNB))
+    d.failingScenario = failingScenario(m);
   return QORDA_OK;
 }
 

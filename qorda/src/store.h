@@ -139,6 +139,7 @@ struct StocData {
   // Figures beside the optimum (stoc_figures.cpp), each kept only once proved: the
   // wait-and-see objective and the expected result of the mean-value policy.
   bool haveWaitAndSee = false, haveMeanPolicy = false;
+  int failingScenario = -2;  // of an infeasible or unbounded equivalent (stoc.h)
   double waitAndSee = 0.0, meanPolicy = 0.0;
 };
 

@@ -20,6 +20,14 @@ constexpr std::int32_t kErrReferenceExpected = 25, kErrDomainFunction = 8;
 constexpr std::int32_t kErrLibrary = 121, kErrUndefined = 5;
 constexpr double kWhole = 1e-6;
 
+// The scenario number into the run's record and the session's: the record's zero
+// fields do not reach the session's after a failed run, and scenario 0 must not show
+// a number left there by an earlier message.
+void reportScene(ExecutorFrame& f, EnvState& st, std::int32_t k) {
+  f.eerr->i[0] = k;
+  st.err.i[0] = k;
+}
+
 bool stochasticProgram(const EnvState& st) {
   return st.solver.highestStage >= 1 && st.solver.scenarioCount >= 1;
 }
@@ -46,7 +54,7 @@ Step loadScene(Workspace& ws, EnvState& st, ExecutorFrame& f) {
   if (!sceneNumber(x, k)) return stopWith(f, kErrSceneIndex);
   std::int32_t sceneStatus = 0, status = 0;
   sploadsolcat_(ws, st, k, sceneStatus, status);
-  f.eerr->i[0] = k;
+  reportScene(f, st, k);
   if (status != 0) return stopWith(f, kErrSceneRange);
   if (sceneStatus > 0) return stopWith(f, kErrSceneFailed);
   return Step::kNext;
@@ -59,7 +67,7 @@ Step probScene(ExecutorFrame& f, EnvState& st) {
   const bool whole = sceneNumber(s.value[top], k);
   const StochasticData& d = st.solver.stoc;
   if (!stochasticProgram(st) || !whole || k < 1 || k > d.catalogScenarios) {
-    f.eerr->i[0] = k;
+    reportScene(f, st, k);
     return stopWith(f, kErrSceneRange);
   }
   s.value[top] = d.catalogData[static_cast<std::size_t>(k - 1) *

@@ -135,13 +135,28 @@ TEST_F(StocTest, RefusesWhatItCannotSolveSoundly) {
   loadNewsvendor();
   stages({0, 1, 1});
   EXPECT_EQ(KXsolveSP(model, &status), QORDA_ERR_STOC_UNBOUND);
-  // More scenarios than stochastic parameter 6613 allows.
+  // More scenarios than stochastic parameter 6613 allows, even once sampled (at the
+  // default sample size 2).
   discreteDemand();
-  ASSERT_EQ(KXsetModelStocIntParameter(model, 6613, 2), 0);
+  ASSERT_EQ(KXsetModelStocIntParameter(model, 6613, 1), 0);
   EXPECT_EQ(KXsolveSP(model, &status), QORDA_ERR_TOO_MANY_SCENARIOS);
   // Results before a solve, and a scenario outside the tree after one.
   double p = 0;
   EXPECT_EQ(KXgetScenarioProb(model, 0, &p), QORDA_ERR_NO_SOLUTION);
+  // Beyond the limit but within it once sampled: two draws of 1/2 each from the three
+  // demands, counted so before the solve.
+  ASSERT_EQ(KXsetModelStocIntParameter(model, 6613, 2), 0);
+  double n = 0;
+  EXPECT_EQ(KXgetStocDInfo(model, 13221, 0, &n), 0);
+  EXPECT_EQ(n, 2.0);
+  ASSERT_EQ(KXsolveSP(model, &status), 0);
+  EXPECT_EQ(KXgetScenarioProb(model, 1, &p), 0);
+  EXPECT_EQ(p, 0.5);
+  // A negative limit is none: the whole tree of three.
+  ASSERT_EQ(KXsetModelStocIntParameter(model, 6613, -1), 0);
+  ASSERT_EQ(KXsolveSP(model, &status), 0);
+  EXPECT_EQ(KXgetStocDInfo(model, 13221, 0, &n), 0);
+  EXPECT_EQ(n, 3.0);
   ASSERT_EQ(KXsetModelStocIntParameter(model, 6613, 40000), 0);
   ASSERT_EQ(KXsolveSP(model, &status), 0);
   EXPECT_EQ(KXgetScenarioProb(model, 3, &p), QORDA_ERR_BAD_INDEX);

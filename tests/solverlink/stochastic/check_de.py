@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Solves the shipped stochastic examples with zolma and their deterministic
 equivalents, written by hand in MathProg, with glpsol (and a capacity model with two
-independent random demands); the expected objective and
+independent random demands, and models written the way users write them); the expected objective and
 the stage-0 decision must agree. The equivalent zolma lists (XDETEQ), typed back in
 as an ordinary model, must solve to glpsol's objective as well. Usage: check_de.py ZOLMA"""
 import os
@@ -16,7 +16,14 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 TOP = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
 CASES = [("examples/newsvendor_sp.zm", "newsvendor_de.mod", "Q"),
          ("examples/threestage_sp.zm", "threestage_de.mod", "P0"),
-         ("tests/solverlink/stochastic/capacity_sp.zm", "capacity_de.mod", "X")]
+         ("tests/solverlink/stochastic/capacity_sp.zm", "capacity_de.mod", "X"),
+         # Models written as users would: stages from @FOR over periods, integer
+         # first-stage modules, random coefficients, scenarios in a derived set.
+         ("tests/solverlink/stochastic/inventory3_sp.zm", "inventory3_de.mod", "ORD( 1)"),
+         ("tests/solverlink/stochastic/capexpand_sp.zm", "capexpand_de.mod", "MODS( P1)"),
+         ("tests/solverlink/stochastic/hydro_sp.zm", "hydro_de.mod", "C"),
+         ("tests/solverlink/stochastic/portfolio_sp.zm", "portfolio_de.mod", "AMT( STOCK)"),
+         ("tests/solverlink/stochastic/scenarios_sp.zm", "scenarios_de.mod", "MAKE( A)")]
 
 
 def zolma_answer(zolma, model, stage0):
