@@ -426,6 +426,33 @@ int settleUnboundedRelaxation(const Model& m, const LpArrays& a, int status) {
   return search.isProvenInfeasible() ? QORDA_STATUS_INFEASIBLE : QORDA_STATUS_INFORUNB;
 }
 
+// The choices the search made, as bounds of the LP whose duals the MIP reports: integer
+// columns and the members of one-of sets at their values, members of the other sets and
+// semicontinuous columns that are zero held at zero, a semicontinuous column that is on
+// within its on range. Left free, such columns would give the duals of the relaxation
+// (a row with slack priced as if binding).
+void fixDiscreteParts(const Model& m, LpArrays& a) {
+  constexpr double kOff = 1e-9;
+  const std::vector<double>& x = m.sol.mx;
+  auto fix = [&](int j, double v) { a.collb[j] = a.colub[j] = v; };
+  for (int j = 0; j < m.nVars; ++j)
+    if (isIntegerType(m.varType[j])) fix(j, std::round(x[j]));
+  for (const SosSet& set : m.sets)
+    for (int j : set.members) {
+      if (set.type == 3) fix(j, std::round(x[j]));
+      else if (std::fabs(x[j]) <= kOff) fix(j, 0.0);
+    }
+  for (size_t k = 0; k < m.semiIndex.size(); ++k) {
+    const int j = m.semiIndex[k];
+    if (std::fabs(x[j]) <= kOff) {
+      fix(j, 0.0);
+    } else {
+      a.collb[j] = std::max(a.collb[j], m.semiLower[k]);
+      a.colub[j] = std::min(a.colub[j], m.semiUpper[k]);
+    }
+  }
+}
+
 }  // namespace
 
 int solveMip(Model& m, int& status) {
@@ -489,8 +516,7 @@ int solveFixedLp(Model& m) {
   LpArrays a;
   int rc = buildLpArrays(m, a);
   if (rc != QORDA_OK) return rc;
-  for (int j = 0; j < m.nVars; ++j)
-    if (isIntegerType(m.varType[j])) a.collb[j] = a.colub[j] = std::round(m.sol.mx[j]);
+  fixDiscreteParts(m, a);
   ClpSimplex lp;
   LogHandler log(m);
   lp.passInMessageHandler(&log);

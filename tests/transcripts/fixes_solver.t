@@ -444,3 +444,55 @@ QUIT
   Model is convex quadratic
  
 : 
+=== Dual prices of a MIP whose semicontinuous column is off
+# X is 0 or in [11, 20]; X + Y <= 10 leaves it off, so Y = 9.5 and the objective is
+# 47.5. In the LP behind the dual prices X is held at 0: CAP has slack 0.5 and price 0,
+# ROWY binds with price 5 (Y's cost), and X's reduced cost is -6: held at 0, each unit
+# of X would gain its cost 6.
+--- input
+MODEL:
+MAX = 6*X + 5*Y;
+[CAP] X + Y <= 10;
+[ROWY] Y <= 9.5;
+@SEMIC(11, X, 20);
+END
+SET TERSEO 1
+GO
+SOLUTION
+QUIT
+--- output
+@banner
+: ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ Running dual solver...
+  Global optimal solution found.
+  Objective value:                              47.50000
+  Objective bound:                              47.50000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.01
+ 
+:   Global optimal solution found.
+  Objective value:                              47.50000
+  Objective bound:                              47.50000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.01
+ 
+                                Variable           Value        Reduced Cost
+                                       X       0.0000000           -6.000000
+                                       Y        9.500000           0.0000000
+ 
+                                     Row    Slack or Surplus      Dual Price
+                                       1        47.50000            1.000000
+                                     CAP       0.5000000           0.0000000
+                                    ROWY       0.0000000            5.000000
+ 
+: 

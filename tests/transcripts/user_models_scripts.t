@@ -793,6 +793,10 @@ QUIT
  
 : 
 === A piecewise cost through SOS2 weights
+# The reduced costs are those of the LP with the set's zero members held at zero:
+# L(2) and L(3) basic give 10a + 30 = c and 20a + 80 = c for the duals a (X row) and
+# c (weights row), so a = -5, c = -20; then L(1): 0*a + 0 - c = 20 and
+# L(4): 30a + 100 - c = -30.
 --- input
 MODEL:
 ! Piecewise linear cost with SOS2 weights: cost(x) through breakpoints;
@@ -832,22 +836,22 @@ QUIT
   Objective bound:                              55.00000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.00
  
 :   Global optimal solution found.
   Objective value:                              55.00000
   Objective bound:                              55.00000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.00
  
                                 Variable           Value        Reduced Cost
                                     COST        55.00000           0.0000000
                                        X        15.00000           0.0000000
-                                   L( 1)       0.0000000            5.000000
+                                   L( 1)       0.0000000            20.00000
                                    L( 2)       0.5000000           0.0000000
-                                   L( 3)       0.5000000            15.00000
-                                   L( 4)       0.0000000           0.0000000
+                                   L( 3)       0.5000000           0.0000000
+                                   L( 4)       0.0000000           -30.00000
  
 : 
 === A procedure called from a @FOR loop of solves, with @DIVERT
