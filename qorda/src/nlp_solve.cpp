@@ -135,10 +135,12 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
     if (best.status == QORDA_STATUS_UNBOUNDED) break;
     NlpOutcome o;
     solveLocal(m, lo, up, randomPoint(gen, startPoint(m, lo, up), lo, up), proven, o);
-    const bool improves = o.rc != QORDA_ERR_INTERRUPTED && better(m, o, best);
-    if (o.rc == QORDA_ERR_INTERRUPTED || improves) best = std::move(o);
-    if (improves) bestStart = k + 1;
-    if (incumbents && improves) reportIncumbent(m, best);
+    const bool interrupted = o.rc == QORDA_ERR_INTERRUPTED;
+    const bool improves = !interrupted && better(m, o, best);
+    if (interrupted || improves) best = std::move(o);
+    if (!improves) continue;
+    bestStart = k + 1;
+    if (incumbents) reportIncumbent(m, best);
   }
   storeLp(m, best);
   m.sol.bestStart = starts > 1 && best.feasible ? bestStart : 0;

@@ -58,6 +58,12 @@ bool hasParametric(const StocData& d, int stage) {
                      [stage](const StocDist& x) { return !x.discrete && x.stage == stage; });
 }
 
+// Some distribution, discrete or parametric, sets random variables of the stage.
+bool hasRandom(const StocData& d, int stage) {
+  return std::any_of(d.dists.begin(), d.dists.end(),
+                     [stage](const StocDist& x) { return x.stage == stage; });
+}
+
 // One sampled value: the inverse distribution at u. Parameters that leave one value
 // only (no spread, no trials, a sure first success) give that value at once, since the
 // inverse of such a degenerate distribution has no answer.
@@ -261,9 +267,7 @@ std::int64_t scenarioCount(const Model& m) {
   const StocData& d = m.stoc;
   std::int64_t n = 1;
   for (int s = 0; s < d.stages; ++s) {
-    if (s == 0 && !hasParametric(d, 0) &&
-        std::none_of(d.dists.begin(), d.dists.end(), [](const StocDist& x) { return x.stage == 0; }))
-      continue;
+    if (s == 0 && !hasRandom(d, 0)) continue;
     std::int64_t k = hasParametric(d, s) ? sampleSize(m, s) : 1;
     for (const StocDist& x : d.dists)
       if (x.discrete && x.stage == s) k *= static_cast<std::int64_t>(x.prob.size());
@@ -280,8 +284,7 @@ std::int64_t sampledScenarioCount(const Model& m) {
   const StocData& d = m.stoc;
   std::int64_t n = 1;
   for (int s = 0; s < d.stages; ++s) {
-    if (std::any_of(d.dists.begin(), d.dists.end(), [s](const StocDist& x) { return x.stage == s; }))
-      n *= sampleSize(m, s);
+    if (hasRandom(d, s)) n *= sampleSize(m, s);
     if (n > (std::int64_t{1} << 40)) return n;
   }
   return n;
@@ -327,9 +330,8 @@ int buildTree(Model& m, Layout& t, std::vector<int>& vs, std::vector<int>& rs) {
   t.branches.assign(static_cast<std::size_t>(d.stages), 1);
   for (int s = 0; s < d.stages; ++s) {
     auto& so = outcomes[static_cast<std::size_t>(s)];
-    const bool random = hasParametric(d, s) || std::any_of(d.dists.begin(), d.dists.end(),
-                                                           [s](const StocDist& x) { return x.stage == s; });
-    const int rc = sampled && random ? sampledStageOutcomes(m, s, rng, so) : stageOutcomes(m, s, rng, so);
+    const int rc = sampled && hasRandom(d, s) ? sampledStageOutcomes(m, s, rng, so)
+                                              : stageOutcomes(m, s, rng, so);
     if (rc != QORDA_OK) return rc;
     t.branches[static_cast<std::size_t>(s)] = static_cast<std::int64_t>(outcomes[static_cast<std::size_t>(s)].prob.size());
   }

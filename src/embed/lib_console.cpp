@@ -1,6 +1,5 @@
 // The library's raw console: output to standard output (or the log file, which
 // the line printer handles as a stream), input from the host's script.
-#include <array>
 #include <cstdio>
 #include <cstring>
 
@@ -10,21 +9,8 @@
 
 namespace zolma {
 
-namespace {
-
-// The one-unit prompts (the command prompt and the question prompt): a host reads
-// no console, so they are not shown. Other short texts are output like any other.
-bool isOneUnitPrompt(const EnvState& st, std::string_view text) {
-  auto same = [&](const std::array<char, 2>& prompt) {
-    return text == std::string_view(prompt.data(), prompt.size());
-  };
-  return same(st.con.promptCommand) || same(st.con.promptQuestion);
-}
-
-}  // namespace
-
-int ttywrite_(EnvState& st, std::string_view text, bool lineEnd) {
-  if (!lineEnd && isOneUnitPrompt(st, text)) return 0;
+// Prompts do not come here: the line reader shows a host no one-unit prompt.
+int ttywrite_(EnvState&, std::string_view text, bool lineEnd) {
   if (!text.empty() && std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) return -1;
   if (lineEnd) return std::fputc('\n', stdout) == EOF ? -1 : 0;
   return std::fflush(stdout) == 0 ? 0 : -1;
