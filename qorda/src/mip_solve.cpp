@@ -27,6 +27,7 @@
 #include <coin/OsiClpSolverInterface.hpp>
 
 #include "coin_glue.h"
+#include "mip_program.h"
 #include "nlp.h"
 #include "param_table.h"
 
@@ -453,6 +454,20 @@ void fixDiscreteParts(const Model& m, LpArrays& a) {
   }
 }
 
+// Our own settings of Cbc's search: models with sets, semicontinuous columns, priorities,
+// a start or a hurdle, and those of equality rows or continuous columns, on which these
+// settings were measured to beat Cbc's program.
+void searchTuned(const Model& m, CbcModel& cbc, SolveRun& run, bool& hurdle) {
+  setPriorities(m, cbc);
+  addObjects(m, cbc);
+  addCutsAndHeuristics(m, cbc);
+  configure(m, cbc, hurdle);
+  passStart(m, cbc);
+  MipEvents events(run, &cbc);
+  cbc.passInEventHandler(&events);
+  cbc.branchAndBound();
+}
+
 }  // namespace
 
 int solveMip(Model& m, int& status) {
@@ -483,16 +498,17 @@ int runMip(Model& m, int& status) {
     cbc.passInMessageHandler(&log);
     cbc.setLogLevel(m.cb.log ? 1 : 0);
   }
-  setPriorities(m, cbc);
-  addObjects(m, cbc);
-  addCutsAndHeuristics(m, cbc);
-  bool hurdle = false;
-  configure(m, cbc, hurdle);
-  passStart(m, cbc);
   SolveRun run{&m, QORDA_LOC_MIP};
-  MipEvents events(run, &cbc);
-  cbc.passInEventHandler(&events);
-  cbc.branchAndBound();
+  bool hurdle = false;
+  if (programShaped(m)) {
+    if (!runProgramSearch(m, cbc, [&run](CbcModel& search) {
+          MipEvents events(run, &search);
+          search.passInEventHandler(&events);
+        }))
+      return QORDA_ERR_NUMERIC;
+  } else {
+    searchTuned(m, cbc, run, hurdle);
+  }
   rc = mapMipStatus(cbc, run, hurdle, status);
   if (rc == QORDA_OK && !cbc.bestSolution() &&
       (status == QORDA_STATUS_INFEASIBLE || status == QORDA_STATUS_INFORUNB)) {

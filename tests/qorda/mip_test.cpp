@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <numeric>
 #include <vector>
@@ -383,6 +384,91 @@ TEST_F(MipTest, KnapsacksUnderDefaultSettingsReachTheTablesOptimum) {
     double obj = 0;
     ASSERT_EQ(KXgetMIPSolution(model, &obj, nullptr), 0);
     EXPECT_NEAR(obj, k.byTable(), 1e-6);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Pure integer models of a few hundred columns and inequality rows go to Cbc's program's
+// own search. It must keep the model's columns (incumbents reach the callback as values
+// of the model's columns), keep standard output clean, and stop on the callback's request
+// and at the time limit like our own search.
+struct LargeKnapsack : TwoRowKnapsack {
+  LargeKnapsack() {
+    for (int j = 0; j < 220; ++j) {
+      w1.push_back(3 + (j * 37) % 10);
+      w2.push_back(2 + (j * 53) % 10);
+      value.push_back(1 + (j * 71) % 23 + (j * 29) % 5 * 0.5);
+    }
+    cap1 = std::accumulate(w1.begin(), w1.end(), 0) / 2;
+    cap2 = std::accumulate(w2.begin(), w2.end(), 0) / 2 + 1;
+  }
+};
+
+struct CheckedIncumbents {
+  const LargeKnapsack* k;
+  int calls = 0;
+  double last = 0;
+  double worstMismatch = 0;
+};
+
+int onCheckedIncumbent(KXmodel, void* data, double obj, double* x) {
+  auto* inc = static_cast<CheckedIncumbents*>(data);
+  double value = 0;
+  for (size_t j = 0; j < inc->k->value.size(); ++j) value += inc->k->value[j] * x[j];
+  inc->worstMismatch = std::max(inc->worstMismatch, std::fabs(value - obj));
+  ++inc->calls;
+  inc->last = obj;
+  return 0;
+}
+
+TEST_F(MipTest, LargeKnapsackThroughTheProgramSearchReachesTheTablesOptimum) {
+  LargeKnapsack k;
+  ASSERT_NO_FATAL_FAILURE(k.load(model));
+  CheckedIncumbents inc{&k};
+  ASSERT_EQ(KXsetMIPCallback(model, onCheckedIncumbent, &inc), 0);
+  int status = -1;
+  testing::internal::CaptureStdout();
+  const int rc = KXsolveMIP(model, &status);
+  std::fflush(stdout);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  ASSERT_EQ(rc, 0);
+  EXPECT_EQ(status, QORDA_STATUS_OPTIMAL);
+  const double expected = k.byTable();
+  double obj = 0;
+  std::vector<double> x(k.value.size());
+  ASSERT_EQ(KXgetMIPSolution(model, &obj, x.data()), 0);
+  EXPECT_NEAR(obj, expected, 1e-6);
+  EXPECT_GE(inc.calls, 1);
+  EXPECT_NEAR(inc.last, expected, 1e-6);
+  EXPECT_LT(inc.worstMismatch, 1e-6);
+  double bound = 0;
+  ASSERT_EQ(KXgetInfo(model, QORDA_INFO_MIP_BOUND, &bound), 0);
+  EXPECT_NEAR(bound, expected, 1e-4);
+}
+
+TEST_F(MipTest, LargeKnapsackThroughTheProgramSearchStopsWhenAsked) {
+  LargeKnapsack k;
+  struct Case {
+    const char* name;
+    bool callbackStops;
+    int code;
+  };
+  for (const Case& c : {Case{"callback", true, QORDA_ERR_INTERRUPTED},
+                        Case{"time limit", false, QORDA_ERR_TIME_LIMIT}}) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NO_FATAL_FAILURE(k.load(model));
+    KXsetModelIntParameter(model, QORDA_PAR_MIP_CUTLEVEL, 0);
+    KXsetModelIntParameter(model, QORDA_PAR_MIP_HEURISTICS, 0);
+    if (c.callbackStops)
+      ASSERT_EQ(KXsetCallback(model, stopAtOnce, nullptr), 0);
+    else
+      KXsetModelIntParameter(model, QORDA_PAR_MIP_TIMLIM, 0);
+    int status = -1;
+    EXPECT_EQ(KXsolveMIP(model, &status), c.code);
+    EXPECT_NE(status, QORDA_STATUS_OPTIMAL);
   }
 }
 

@@ -1,0 +1,25 @@
+// The search of Cbc's own program, run on a loaded model (see mip_program.cpp).
+#ifndef QORDA_MIP_PROGRAM_H
+#define QORDA_MIP_PROGRAM_H
+
+#include <functional>
+
+#include <coin/CbcModel.hpp>
+
+#include "store.h"
+
+namespace qorda {
+
+// True for models that Cbc's own program searches better than our tuned search: pure
+// integer models of a few hundred columns and more and of inequality rows only, without
+// sets, semicontinuous columns, priorities, a start point, a hurdle or an iteration limit.
+bool programShaped(const Model& m);
+
+// Searches the model loaded in `cbc` with Cbc's own driver; the result (solution, status,
+// bound, counts) is left in `cbc`. `attach` is called with the model the driver branches
+// on, before its search starts. False when the driver failed.
+bool runProgramSearch(const Model& m, CbcModel& cbc, const std::function<void(CbcModel&)>& attach);
+
+}  // namespace qorda
+
+#endif
