@@ -323,6 +323,16 @@ struct TwoRowKnapsack {
   double byTable() const { return knapsackByTable(value, w1, w2, cap1, cap2); }
 };
 
+// Solves the MIP; solver output goes to the log callback or nowhere, never to standard
+// output.
+int solveWithoutOutput(KXmodel model, int& status) {
+  testing::internal::CaptureStdout();
+  const int rc = KXsolveMIP(model, &status);
+  std::fflush(stdout);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  return rc;
+}
+
 // A small model with a deep tree: its subtrees go to Cbc's fast node search, whose
 // incumbents must reach the callback like the others. Without cuts and heuristics this
 // knapsack of 48 items, values close to the sums of the weights, takes 2,000 nodes.
@@ -342,12 +352,7 @@ TEST_F(MipTest, DeepSearchOfASmallModelFindsTheOptimumAndReportsIt) {
   ASSERT_EQ(KXsetMIPCallback(model, onIncumbent, &inc), 0);
   ASSERT_EQ(KXsetModelLogfunc(model, [](KXmodel, char*, void*) {}, nullptr), 0);
   int status = -1;
-  testing::internal::CaptureStdout();
-  const int rc = KXsolveMIP(model, &status);
-  std::fflush(stdout);
-  // Solver output goes to the log callback or nowhere, never to standard output.
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-  ASSERT_EQ(rc, 0);
+  ASSERT_EQ(solveWithoutOutput(model, status), 0);
   EXPECT_EQ(status, QORDA_STATUS_OPTIMAL);
   const double expected = k.byTable();
   double obj = 0;
@@ -430,11 +435,7 @@ TEST_F(MipTest, LargeKnapsackThroughTheProgramSearchReachesTheTablesOptimum) {
   CheckedIncumbents inc{&k};
   ASSERT_EQ(KXsetMIPCallback(model, onCheckedIncumbent, &inc), 0);
   int status = -1;
-  testing::internal::CaptureStdout();
-  const int rc = KXsolveMIP(model, &status);
-  std::fflush(stdout);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-  ASSERT_EQ(rc, 0);
+  ASSERT_EQ(solveWithoutOutput(model, status), 0);
   EXPECT_EQ(status, QORDA_STATUS_OPTIMAL);
   const double expected = k.byTable();
   double obj = 0;
