@@ -233,6 +233,14 @@ void separateColumnLists(Workspace& ws, EnvState& st) {
   for (std::int32_t k = 1; k <= g.solvedOutCount; ++k) cost.putDouble(order.getInt(k), 0.0);
 }
 
+// A random variable fixed by DATA is a parameter, not a column: the random variables
+// counted by the analyzer must stay the last columns, or every stochastic step that
+// takes the last columns as the random ones reads a decision variable instead.
+bool randomParameter(Workspace& ws, EnvState& st, std::int32_t v) {
+  if (st.solver.highestStage < 0 || st.model.vars.stage <= 0) return false;
+  return BlockRef(ws, st, st.model.vars.stage, 2).getInt(v) < 0;
+}
+
 // The variables fixed by DATA go behind the columns, in reverse order.
 void permuteParameters(Workspace& ws, EnvState& st) {
   trace(st, 2, " PERMUTING PARAMS TO END OF VAR LISTS...");
@@ -250,6 +258,7 @@ void permuteParameters(Workspace& ws, EnvState& st) {
     const std::int32_t code = status.getInt(v);
     if (code == 5 || code == 6) {
       ++m.figures.parameterCount;
+      if (randomParameter(ws, st, v)) --g.randomVariableCount;
       scratch[static_cast<std::size_t>(n - s - m.figures.parameterCount)] = v;
       statupd_(st, 1, n - s - m.figures.parameterCount);
     } else {

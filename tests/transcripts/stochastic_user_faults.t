@@ -24,6 +24,12 @@
 # covers at least 1/3 of the odds (a unit gains 6 - 4 = 2 when sold, loses 4 when not),
 # so Q = 30 and EV = 6 x (20 + 3 x 30) / 4 - 120 = 45; WS = 2 x E[total] = 2 x 31.25
 # = 62.5.
+#
+# A random variable given a value in DATA is a parameter, not a column. With the
+# demand cap E fixed at 80 and demand D of 60, 100, 140 (0.3, 0.5, 0.2): the profit
+# 8 min(Q, D, 80) - 4Q gains 8 x 0.7 - 4 > 0 a unit up to Q = 80, so EV = 8 (0.3 x 60
+# + 0.7 x 80) - 320 = 272 and WS = 0.3 x 240 + 0.7 x 320 = 296. With D fixed instead,
+# the message about the one unbound random variable names it (E), not the first-stage Q.
 === distributions that leave one value are sampled as that value
 --- input
 MODEL:
@@ -295,4 +301,73 @@ scenario 1: p 0.25 demands 10 15 15
 scenario 2: p 0.25 demands 5 5 10
 scenario 3: p 0.25 demands 15 5 15
 scenario 4: p 0.25 demands 10 15 5 order 30
+: 
+=== a random variable fixed in DATA is a parameter
+--- input
+MODEL:
+DATA:
+E = 80;
+ENDDATA
+MAX = PROFIT;
+PROFIT = 9 * S + 1 * L - 5 * Q;
+S <= D;
+S <= E;
+S + L = Q;
+@FREE( PROFIT);
+@SPSTGVAR( 0, Q);
+@SPSTGRNDV( 1, D);
+@SPSTGRNDV( 1, E);
+@SPSTGVAR( 1, S);
+@SPSTGVAR( 1, L);
+@SPSTGVAR( 1, PROFIT);
+@SPTABLESHAPE( 'DEMAND', 3, 1);
+@SPTABLEOUTC( 'DEMAND', 0.3, 60, 0.5, 100, 0.2, 140);
+@SPTABLEINST( 'DEMAND', 'DEMAND_1');
+@SPTABLERNDV( 'DEMAND_1', D);
+END
+TERSE
+GO
+ALTER ALL 'E = 80'D = 80'
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? : :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+          1    UNKNOWN         0.000         0.000
+          4    OPTIMAL       272.000         0.000
+ 
+  Global optimal solution found.
+  Objective value:                              272.0000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             4
+  Elapsed runtime seconds:                          0.01
+ 
+  Expected value of:
+     Objective (EV):                                         272.0000
+     Wait-and-see model's objective (WS):                    296.0000
+     Perfect information (EVPI = |EV - WS|):                 24.00000
+     Policy based on mean outcome (EM):                      272.0000
+     Modeling uncertainty (EVMU = |EM - EV|):               0.0000000
+ 
+:  
+2]D = 80;
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ 
+ [Error Code:  323]
+ 
+  The following random variable is not assigned
+  to a stochastic distribution:
+ 
+    E
+ 
 : 
