@@ -295,9 +295,12 @@ std::string smpiStocText(const Model& m, const std::vector<double>& core) {
     text += cardLine("", {randomName(static_cast<int>(k)), stageName(d.paramStage[k]),
                           exactNumber(core[k])}) +
             "\n";
+  // The distributions as the tree takes them: discrete parametric ones taken by their
+  // outcomes are written as those outcomes, so that the set holds the same tree.
+  const std::vector<StocDist> dists = treeDistributions(m);
   std::string indep, blocks, sampled;
   int blockCount = 0;
-  for (const StocDist& x : d.dists) {
+  for (const StocDist& x : dists) {
     if (!x.discrete) {
       std::vector<std::string> f = {randomName(x.param), std::to_string(x.code),
                                     stageName(x.stage)};
@@ -327,7 +330,7 @@ std::string smpiStocText(const Model& m, const std::vector<double>& core) {
   if (sampled.empty()) return text + "ENDATA\n";
   text += "SAMPLES\n";
   for (int s = 1; s < d.stages; ++s) {
-    const bool any = std::any_of(d.dists.begin(), d.dists.end(),
+    const bool any = std::any_of(dists.begin(), dists.end(),
                                  [s](const StocDist& x) { return !x.discrete && x.stage == s; });
     const int given =
         s < static_cast<int>(d.sampleSizes.size()) ? d.sampleSizes[static_cast<std::size_t>(s)] : 0;

@@ -86,6 +86,14 @@ struct Layout {
   }
 };
 
+// The distributions the scenario tree is built from, in the loaded order: with
+// stochastic parameter 6611 at 1 a discrete parametric distribution of a variable that is
+// not correlated becomes the discrete distribution of its outcomes (stoc_outcomes.cpp).
+std::vector<StocDist> treeDistributions(const Model& m);
+// The one value of a distribution whose parameters leave no spread (a normal of
+// deviation 0, a binomial of 0 trials, a sure first success, ...).
+bool pointValue(const StocDist& x, double& v);
+
 // The stage of every column and row: the loaded ones, the rest settled from the rows.
 void settleStages(const Model& m, std::vector<int>& varStages, std::vector<int>& rowStages);
 // The number of scenarios the loaded data make (sampled stages at their sample sizes).

@@ -53,8 +53,8 @@ int sampleSize(const Model& m, int stage) {
   return given >= 1 ? given : std::max(1, paramInt(m, kParSampleSize, 2));
 }
 
-bool hasParametric(const StocData& d, int stage) {
-  return std::any_of(d.dists.begin(), d.dists.end(),
+bool hasParametric(const std::vector<StocDist>& dists, int stage) {
+  return std::any_of(dists.begin(), dists.end(),
                      [stage](const StocDist& x) { return !x.discrete && x.stage == stage; });
 }
 
@@ -68,17 +68,7 @@ bool hasRandom(const StocData& d, int stage) {
 // only (no spread, no trials, a sure first success) give that value at once, since the
 // inverse of such a degenerate distribution has no answer.
 int sampledValue(const StocDist& x, double u, double& v) {
-  const auto& a = x.args;
-  bool point = false;
-  switch (x.code) {
-    case D_NORMAL: point = a[1] == 0.0; v = a[0]; break;
-    case D_TRIANGULAR: point = a[0] == a[1]; v = a[0]; break;
-    case D_BINOMIAL: point = std::floor(a[0]) == 0.0; v = 0.0; break;
-    case D_GEOMETRIC: point = a[0] == 1.0; v = 0.0; break;
-    case D_NEGBINOMIAL: point = a[0] == 0.0; v = 0.0; break;
-    default: break;
-  }
-  if (point) return QORDA_OK;
+  if (pointValue(x, v)) return QORDA_OK;
   return evalDistribution(x.code, 3, x.args.data(), u, v) == QORDA_OK ? QORDA_OK : QORDA_ERR_STOC_DATA;
 }
 
@@ -87,8 +77,9 @@ int sampledValue(const StocDist& x, double u, double& v) {
 // uniforms of correlated ones made dependent first).
 int stageFactorList(const Model& m, int stage, std::mt19937_64& rng, std::vector<StageOutcomes>& out) {
   const StocData& d = m.stoc;
+  const std::vector<StocDist> dists = treeDistributions(m);
   out.clear();
-  for (const StocDist& x : d.dists) {
+  for (const StocDist& x : dists) {
     if (!x.discrete || x.stage != stage) continue;
     StageOutcomes f;
     f.prob = x.prob;
@@ -98,7 +89,7 @@ int stageFactorList(const Model& m, int stage, std::mt19937_64& rng, std::vector
     }
     out.push_back(std::move(f));
   }
-  if (!hasParametric(d, stage)) return QORDA_OK;
+  if (!hasParametric(dists, stage)) return QORDA_OK;
   const int n = sampleSize(m, stage);
   StageOutcomes f;
   f.prob.assign(static_cast<std::size_t>(n), 1.0 / n);
@@ -106,8 +97,8 @@ int stageFactorList(const Model& m, int stage, std::mt19937_64& rng, std::vector
   std::uniform_real_distribution<double> unit(0.0, 1.0);
   std::vector<std::size_t> sampled;
   std::vector<std::vector<double>> u;
-  for (std::size_t i = 0; i < d.dists.size(); ++i) {
-    if (d.dists[i].discrete || d.dists[i].stage != stage) continue;
+  for (std::size_t i = 0; i < dists.size(); ++i) {
+    if (dists[i].discrete || dists[i].stage != stage) continue;
     std::vector<int> perm(static_cast<std::size_t>(n));
     std::iota(perm.begin(), perm.end(), 0);
     std::shuffle(perm.begin(), perm.end(), rng);
@@ -117,7 +108,7 @@ int stageFactorList(const Model& m, int stage, std::mt19937_64& rng, std::vector
   }
   if (int rc = correlateUniforms(d, stage, sampled, u); rc != QORDA_OK) return rc;
   for (std::size_t i = 0; i < sampled.size(); ++i) {
-    const StocDist& x = d.dists[sampled[i]];
+    const StocDist& x = dists[sampled[i]];
     for (int k = 0; k < n; ++k) {
       double v = 0.0;
       if (int rc = sampledValue(x, u[i][static_cast<std::size_t>(k)], v); rc != QORDA_OK) return rc;
@@ -265,11 +256,12 @@ void settleStages(const Model& m, std::vector<int>& vs, std::vector<int>& rs) {
 
 std::int64_t scenarioCount(const Model& m) {
   const StocData& d = m.stoc;
+  const std::vector<StocDist> dists = treeDistributions(m);
   std::int64_t n = 1;
   for (int s = 0; s < d.stages; ++s) {
     if (s == 0 && !hasRandom(d, 0)) continue;
-    std::int64_t k = hasParametric(d, s) ? sampleSize(m, s) : 1;
-    for (const StocDist& x : d.dists)
+    std::int64_t k = hasParametric(dists, s) ? sampleSize(m, s) : 1;
+    for (const StocDist& x : dists)
       if (x.discrete && x.stage == s) k *= static_cast<std::int64_t>(x.prob.size());
     n *= k;
     if (n > (std::int64_t{1} << 40)) return n;

@@ -129,6 +129,39 @@ TEST_F(StocTest, SampledDistributionsRepeatWithTheirSeed) {
   EXPECT_LE(a[0].order, d[8] + 1e-7);
 }
 
+// A binomial demand of 4 trials at 1/2 taken by its outcomes (stochastic parameter 6611
+// at 1): demands 0..4 with 1, 4, 6, 4, 1 sixteenths. By hand: P(D > 1) = 11/16 >= 1/2
+// and P(D > 2) = 5/16, so Q = 2 and the profit is 8 x (4 + 2 x 11) / 16 - 8 = 5.
+// Sampled instead (6611 at 0), the stage has the default sample size, 2.
+TEST_F(StocTest, DiscreteParametricDistributionsAreTakenByTheirOutcomes) {
+  for (int exact : {1, 0}) {
+    SCOPED_TRACE(exact);
+    loadNewsvendor();
+    stages({0, 1, 1});
+    const double binomial[] = {4, 0.5};
+    ASSERT_EQ(KXaddContinuousIndep(model, 0, 701, 2, binomial), 0);
+    ASSERT_EQ(KXsetModelStocIntParameter(model, 6611, exact), 0);
+    int status = -1;
+    ASSERT_EQ(KXsolveSP(model, &status), 0);
+    EXPECT_EQ(status, QORDA_STATUS_OPTIMAL);
+    const std::vector<Scenario> s = scenarios();
+    if (!exact) {
+      EXPECT_EQ(s.size(), 2u);
+      continue;
+    }
+    ASSERT_EQ(s.size(), 5u);
+    const double sixteenths[] = {1, 4, 6, 4, 1};
+    for (int j = 0; j < 5; ++j) {
+      EXPECT_EQ(s[j].demand, j);
+      EXPECT_NEAR(s[j].probability, sixteenths[j] / 16, 1e-12);
+      EXPECT_NEAR(s[j].order, 2, 1e-7);
+    }
+    double objective = 0;
+    ASSERT_EQ(KXgetStocDInfo(model, 13201, 0, &objective), 0);
+    EXPECT_NEAR(objective, 5, 1e-7);
+  }
+}
+
 TEST_F(StocTest, RefusesWhatItCannotSolveSoundly) {
   int status = -1;
   // A random variable without a distribution.

@@ -30,6 +30,14 @@
 # 8 min(Q, D, 80) - 4Q gains 8 x 0.7 - 4 > 0 a unit up to Q = 80, so EV = 8 (0.3 x 60
 # + 0.7 x 80) - 320 = 272 and WS = 0.3 x 240 + 0.7 x 320 = 296. With D fixed instead,
 # the message about the one unbound random variable names it (E), not the first-stage Q.
+#
+# A discrete distribution with parameters is taken by its outcomes unless SPSCON is 0
+# (sample continuous distributions only, the default) or sample sizes are given: calls
+# are Poisson of mean 4, an agent (30) answers 10, an outside call costs 5. No agent
+# costs 5 x 4 = 20, one costs 30 and more, so EV = 20. Wait-and-see, over the Poisson
+# probabilities (a sum in python): E[min over a of 30a + 5 max(0, C - 10a)] = 19.043476,
+# over the 18 outcomes 0..17 that hold all but 1e-6 of the probability. With SPSCON 0
+# the stage is sampled at the default size, 2, and the figures move.
 === distributions that leave one value are sampled as that value
 --- input
 MODEL:
@@ -369,5 +377,65 @@ QUIT
   to a stochastic distribution:
  
     E
+ 
+: 
+=== a Poisson demand is taken by its outcomes unless SPSCON is 0
+--- input
+MODEL:
+MIN = 30 * AGENTS + 5 * OUT;
+[SERVE] 10 * AGENTS + OUT >= CALLS;
+@SPSTGRNDV( 1, CALLS); @SPDISTPOIS( 4, CALLS);
+@SPSTGVAR( 1, OUT);
+@GIN( AGENTS);
+@SPSTGVAR( 0, AGENTS);
+END
+TERSE
+GO
+SET SPSCON 0
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? : :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+  Global optimal solution found.
+  Objective value:                              20.00000
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.03
+ 
+  Expected value of:
+     Objective (EV):                                         20.00000
+     Wait-and-see model's objective (WS):                    19.04348
+     Perfect information (EVPI = |EV - WS|):                0.9565220
+     Policy based on mean outcome (EM):                      20.00000
+     Modeling uncertainty (EVMU = |EM - EV|):               0.0000000
+ 
+:  
+   Parameter        Old Value     New Value
+    SPSCON             1             0
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+  Global optimal solution found.
+  Objective value:                              22.50000
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.00
+ 
+  Expected value of:
+     Objective (EV):                                         22.50000
+     Wait-and-see model's objective (WS):                    20.00000
+     Perfect information (EVPI = |EV - WS|):                 2.500000
+     Policy based on mean outcome (EM):                      22.50000
+     Modeling uncertainty (EVMU = |EM - EV|):               0.0000000
  
 : 
