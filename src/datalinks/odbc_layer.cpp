@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -245,6 +246,16 @@ std::string trimmed(const std::string& t) {
   return t.substr(a, t.find_last_not_of(' ') - a + 1);
 }
 
+// A cell as a number: decimal digits with an optional sign, point and
+// exponent, finite and at most 1e307 in size, as data files take them (no
+// hexadecimal, no NaN or infinity).
+bool decimalNumber(const std::string& t, double& v) {
+  if (t.empty() || t.find_first_not_of("0123456789+-.eE") != std::string::npos) return false;
+  char* end = nullptr;
+  v = std::strtod(t.c_str(), &end);
+  return end != nullptr && *end == '\0' && std::isfinite(v) && std::fabs(v) <= 1e307;
+}
+
 bool connected(std::uintptr_t session, std::string& message) {
   const DbSession* s = sessionOf(session);
   if (s != nullptr && s->connected) return true;
@@ -261,10 +272,8 @@ void odbcgetd_(std::uintptr_t& session, std::vector<double>& values, std::string
   if (!connected(session, message)) return;
   const bool ok = selectColumns(*sessionOf(session), table, columns, message,
                                 [&](const std::string& cell, const std::string&) {
-                                  const std::string t = trimmed(cell);
-                                  char* end = nullptr;
-                                  const double v = std::strtod(t.c_str(), &end);
-                                  if (t.empty() || end == nullptr || *end != '\0') return false;
+                                  double v = 0.0;
+                                  if (!decimalNumber(trimmed(cell), v)) return false;
                                   values.push_back(v);
                                   return true;
                                 });

@@ -102,6 +102,8 @@ GIZMO 6.666667 0
  
 : 
 === reads that cannot be done: NULLs, words, names that are not the table's, rows the set has not, members twice
+# A cell is a number as a data file writes one: NaN, hexadecimal and numbers
+# above 1e307 are refused (they used to be taken).
 # Table and column names are looked up among the database's own and quoted:
 # the names that read like SQL name nothing, and USES is still there after
 # them (its three rows are read last).
@@ -119,6 +121,12 @@ CREATE TABLE PRODUCTS(PRODUCTS TEXT, PROFIT REAL, MAXSELL REAL);
 INSERT INTO PRODUCTS VALUES ('Widget', 20, 50), ('Gadget', 30, 40), ('Gizmo', 25, NULL);
 CREATE TABLE BADNUM(NAME TEXT, V TEXT);
 INSERT INTO BADNUM VALUES ('x', '12abc');
+CREATE TABLE NOTANUMBER(NAME TEXT, V TEXT);
+INSERT INTO NOTANUMBER VALUES ('x', '1'), ('y', 'nan');
+CREATE TABLE HEX(NAME TEXT, V TEXT);
+INSERT INTO HEX VALUES ('x', '0x1A');
+CREATE TABLE HUGE(NAME TEXT, V TEXT);
+INSERT INTO HUGE VALUES ('x', '1e308');
 CREATE TABLE DUPS(NAME TEXT, V REAL);
 INSERT INTO DUPS VALUES ('a', 1), ('b', 2), ('A', 3);
 CREATE TABLE USES(YEAR INTEGER, V REAL);
@@ -140,6 +148,33 @@ SETS:
 ENDSETS
 DATA:
  P, V = @ODBC('FACT', 'BADNUM', 'NAME', 'V');
+ENDDATA
+END
+GO
+MODEL:
+SETS:
+ P: V;
+ENDSETS
+DATA:
+ P, V = @ODBC('FACT', 'NOTANUMBER', 'NAME', 'V');
+ENDDATA
+END
+GO
+MODEL:
+SETS:
+ P: V;
+ENDSETS
+DATA:
+ P, V = @ODBC('FACT', 'HEX', 'NAME', 'V');
+ENDDATA
+END
+GO
+MODEL:
+SETS:
+ P: V;
+ENDSETS
+DATA:
+ P, V = @ODBC('FACT', 'HUGE', 'NAME', 'V');
 ENDDATA
 END
 GO
@@ -231,6 +266,33 @@ QUIT
  
   The ODBC server returned the following error message:
  
+  Not a number in column V of table NOTANUMBER: nan
+ 
+ 
+: ? ? ? ? ? ? ? :   Compiling model ...
+ 
+ [Error Code:   38]
+ 
+  The ODBC server returned the following error message:
+ 
+  Not a number in column V of table HEX: 0x1A
+ 
+ 
+: ? ? ? ? ? ? ? :   Compiling model ...
+ 
+ [Error Code:   38]
+ 
+  The ODBC server returned the following error message:
+ 
+  Not a number in column V of table HUGE: 1e308
+ 
+ 
+: ? ? ? ? ? ? ? :   Compiling model ...
+ 
+ [Error Code:   38]
+ 
+  The ODBC server returned the following error message:
+ 
   Table not found: USES"; DROP TABLE USES; --
  
  
@@ -277,7 +339,7 @@ QUIT
 2026 3.5
   Feasible solution found.
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.00
+  Elapsed runtime seconds:                          0.01
  
 : 
 === writes into empty tables with keys, a write that fails, FILOUT and a table too small
