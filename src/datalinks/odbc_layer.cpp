@@ -34,7 +34,20 @@ std::string pickName(const std::vector<std::string>& names, std::string_view nam
   return {};
 }
 
-// Text column k of the current row; false for NULL or a failure.
+// The values of text column k of every row a catalog call returned, kept
+// when keep(row) says so.
+template <typename Keep>
+std::vector<std::string> catalogColumn(SQLHSTMT h, SQLUSMALLINT k, Keep keep) {
+  std::vector<std::string> out;
+  std::string value;
+  while (SQL_SUCCEEDED(SQLFetch(h))) {
+    if (textColumn(h, k, value) && keep(h)) out.push_back(value);
+  }
+  return out;
+}
+
+}  // namespace
+
 bool textColumn(SQLHSTMT h, SQLUSMALLINT k, std::string& out) {
   out.clear();
   char buffer[1024];
@@ -50,20 +63,6 @@ bool textColumn(SQLHSTMT h, SQLUSMALLINT k, std::string& out) {
     if (rc == SQL_SUCCESS) return true;
   }
 }
-
-// The values of text column k of every row a catalog call returned, kept
-// when keep(row) says so.
-template <typename Keep>
-std::vector<std::string> catalogColumn(SQLHSTMT h, SQLUSMALLINT k, Keep keep) {
-  std::vector<std::string> out;
-  std::string value;
-  while (SQL_SUCCEEDED(SQLFetch(h))) {
-    if (textColumn(h, k, value) && keep(h)) out.push_back(value);
-  }
-  return out;
-}
-
-}  // namespace
 
 std::string quoteIdentifier(std::string_view name) {
   std::string q = "\"";

@@ -77,6 +77,18 @@ CALC:
 ENDCALC
 END
 GO
+MODEL:
+SETS:
+ S /1..5/: H;
+ENDSETS
+DATA:
+ H = 10 20 30 40 50;
+ENDDATA
+CALC:
+ @ODBC('FACT', 'STAFF', 'HOURS') = H;
+ENDCALC
+END
+GO
 SET FILOUT 1
 MODEL:
 SETS:
@@ -92,6 +104,8 @@ END
 GO
 QUIT
 """
+
+STAFF = ["O'Brien", 'Big "Q"', "two words", "L" * 600, "x'; DROP TABLE STAFF; --"]
 
 failures = []
 
@@ -122,7 +136,10 @@ def setup(work):
         CREATE TABLE REQUIRED(ITEM TEXT NOT NULL, QTY REAL NOT NULL);
         CREATE TABLE PK(ITEM TEXT PRIMARY KEY, QTY REAL);
         CREATE TABLE BIG(ITEM TEXT, QTY REAL);
+        CREATE TABLE STAFF(NAME TEXT PRIMARY KEY, HOURS REAL);
     """)
+    # Keys with quotes, blanks, SQL and 600 characters; rows go in key order.
+    db.executemany("INSERT INTO STAFF VALUES (?, NULL)", [(k,) for k in STAFF])
     db.executemany('INSERT INTO "Work Centers" VALUES (?, ?)',
                    [(c.capitalize(), h) for c, h in HOURS.items()])
     db.executemany('INSERT INTO "Products"("Product name", PROFIT) VALUES (?, ?)',
@@ -188,8 +205,11 @@ def writes(zolma, work, db):
           == [("C", 1.0), ("A", 2.0), ("B", 3.0)], "PK as it was after its failed write")
     check(db.execute("SELECT ITEM, QTY FROM BIG ORDER BY rowid").fetchall()
           == [("A", 5.0), ("B", 6.0), (None, None), (None, None)], "FILOUT empties the rest")
+    hours = dict(db.execute("SELECT NAME, HOURS FROM STAFF").fetchall())
+    check([hours[k] for k in sorted(STAFF)] == [10.0, 20.0, 30.0, 40.0, 50.0],
+          "every STAFF row found by its key: %r" % sorted(hours.values(), key=str))
     tables = sorted(r[0] for r in db.execute("SELECT name FROM sqlite_master WHERE type='table'"))
-    check(len(tables) == 8, "no table made or dropped: %r" % tables)
+    check(len(tables) == 9, "no table made or dropped: %r" % tables)
 
 
 def main():

@@ -346,7 +346,9 @@ QUIT
 # A new row gets its member name and its value in one write, so that keys
 # and NOT NULL columns take it; the write to PK that would give two rows the
 # key C fails and leaves PK as it was (C 1, A 2, B 3, read back last). With
-# FILOUT 1 the rows of BIG past the set's two members are emptied.
+# FILOUT 1 the rows of BIG past the set's two members are emptied. The key
+# of RK comes back from the driver with 15 digits, which find no row: the
+# write fails instead of writing nothing (it used to report success).
 --- env ODBCSYSINI={dir}
 --- env ODBCINI={dir}/odbc.ini
 --- file odbcinst.ini
@@ -366,6 +368,8 @@ CREATE TABLE BIG(ITEM TEXT, QTY REAL);
 INSERT INTO BIG VALUES ('x', 1), ('y', 2), ('z', 3), ('w', 4);
 CREATE TABLE SMALL(QTY REAL);
 INSERT INTO SMALL VALUES (1), (2);
+CREATE TABLE RK(K REAL PRIMARY KEY, V REAL) WITHOUT ROWID;
+INSERT INTO RK VALUES (0.1 + 0.2, NULL);
 --- input
 SET TERSEO 1
 MODEL:
@@ -407,6 +411,18 @@ DATA:
 ENDDATA
 CALC:
  @ODBC('FACT', 'SMALL', 'QTY') = Q;
+ENDCALC
+END
+GO
+MODEL:
+SETS:
+ ONE /1/: V;
+ENDSETS
+DATA:
+ V = 10;
+ENDDATA
+CALC:
+ @ODBC('FACT', 'RK', 'V') = V;
 ENDCALC
 END
 GO
@@ -460,7 +476,7 @@ QUIT
 : ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
   Feasible solution found.
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.06
  
 :  
    Parameter        Old Value     New Value
@@ -478,6 +494,18 @@ QUIT
  
   The error occurred on or near the following line:
      8] @ODBC('FACT', 'SMALL', 'QTY') = Q;
+ 
+ 
+: ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ 
+ [Error Code:   38]
+ 
+  The ODBC server returned the following error message:
+ 
+  A row of table RK cannot be found again by its key.
+ 
+  The error occurred on or near the following line:
+     8] @ODBC('FACT', 'RK', 'V') = V;
  
  
 : ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
