@@ -528,3 +528,88 @@ SMALL 6
   Elapsed runtime seconds:                          0.01
  
 : 
+=== staff starts over a week keyed by day numbers, written back and drawn (glpsol: 22)
+# glpsol on the same instance (five days on from each start, the needs 20 16
+# 13 16 19 14 12, integer starts) finds 22. The second model reads the starts
+# back: every day's five last starts cover its need.
+--- env ODBCSYSINI={dir}
+--- env ODBCINI={dir}/odbc.ini
+--- file odbcinst.ini
+[SQLite3]
+Driver=libsqlite3odbc.so
+--- file odbc.ini
+[STAFF]
+Driver=SQLite3
+Database=staff.db
+--- database staff.db
+CREATE TABLE NEEDS(DAY INTEGER, REQ REAL, START REAL);
+INSERT INTO NEEDS(DAY, REQ) VALUES (1,20),(2,16),(3,13),(4,16),(5,19),(6,14),(7,12);
+--- input
+SET TERSEO 1
+MODEL:
+SETS:
+ DAYS: REQ, START;
+ENDSETS
+DATA:
+ DAYS, REQ = @ODBC('STAFF', 'NEEDS', 'DAY', 'REQ');
+ENDDATA
+MIN = @SUM(DAYS: START);
+@FOR(DAYS(D): [COVER] @SUM(DAYS(K) | K #LE# 5: START(@WRAP(D - K + 1, @SIZE(DAYS)))) >= REQ(D));
+@FOR(DAYS: @GIN(START));
+DATA:
+ @ODBC('STAFF', 'NEEDS', 'START') = START;
+ENDDATA
+CALC:
+ @SOLVE();
+ @CHARTBAR('Staff starts', 'Day', 'People', 'Starting', START, 'Needed', REQ);
+ENDCALC
+END
+GO
+MODEL:
+SETS:
+ DAYS: REQ, START;
+ENDSETS
+DATA:
+ DAYS, REQ, START = @ODBC('STAFF', 'NEEDS', 'DAY', 'REQ', 'START');
+ENDDATA
+CALC:
+ @WRITE('starts ', @SUM(DAYS: START), ', days short ',
+   @SUM(DAYS(D) | @SUM(DAYS(K) | K #LE# 5: START(@WRAP(D - K + 1, 7))) #LT# REQ(D): 1),
+   @NEWLINE(1));
+ENDCALC
+END
+GO
+QUIT
+--- folder
+Staff starts.svg
+odbc.ini
+odbcinst.ini
+staff.db
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ Running dual solver...
+  Global optimal solution found.
+  Objective value:                              22.00000
+  Objective bound:                              22.00000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.04
+ 
+  Running output operations ...
+ Chart written to file: Staff starts.svg
+: ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+starts 22, days short 0
+  Feasible solution found.
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.01
+ 
+: 
