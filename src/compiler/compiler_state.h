@@ -47,6 +47,11 @@ struct ModelTextWindow {
   // The line of the include file being read. Its length and read position are
   // the first and second status integers of the include's open-file entry.
   std::array<char, kIncludeLineWidth + 1> includeLine{};
+  // An "@FILE(" that failed while the window was being filled: its status and
+  // name, given again to the refill that comes once the characters before it
+  // are read, so that no caller can pass the failure by.
+  int includeFailure = 0;
+  std::string includeFailureName{};
 };
 
 // One DATA or INIT statement being compiled: its targets (a column each), the

@@ -351,7 +351,13 @@ bool defineSetTarget(StatementContext& ctx) {
   if (isprim_(ctx.ws, ctx.st, d.setTarget) == kTrue) {
     std::unordered_set<std::string_view> seen;
     for (const std::string* name : names) {
-      if (!seen.insert(*name).second) return failWith(ctx, kErrDuplicate, d.setTarget);
+      if (seen.insert(*name).second) continue;
+      // The message names the member that came twice.
+      ctx.st.err.t1.fill(' ');
+      std::copy_n(name->begin(), std::min(name->size(), ctx.st.err.t1.size()),
+                  ctx.st.err.t1.begin());
+      ctx.st.err.i[2] = static_cast<std::int32_t>(std::min<std::size_t>(name->size(), 64));
+      return failWith(ctx, kErrDuplicate, d.setTarget);
     }
   }
   BlockHandle block = 0;

@@ -126,6 +126,25 @@ void noteIncludeName(EnvState& st, std::string_view name) {
   std::memcpy(t2.data(), name.data(), std::min(name.size(), std::size_t{kNameBuffer}));
 }
 
+// Keeps a failure of the character source for the refills to come.
+void keepIncludeFailure(EnvState& st, int status) {
+  ModelTextWindow& w = st.comp.window;
+  w.includeFailure = status;
+  const auto& t2 = st.err.t2;
+  w.includeFailureName.assign(t2.data(), std::min(t2.size(), std::size_t{kNameBuffer}));
+}
+
+// True when nothing but blanks and line markers is left unread in the window.
+bool windowSpent(EnvState& st) {
+  ModelTextWindow& w = st.comp.window;
+  const std::int32_t line = w.currentLine;
+  int p = w.position;
+  char c = ' ';
+  getkx2_(st, ' ', w.characters.data(), p, w.end, c);
+  w.currentLine = line;
+  return p > w.end;
+}
+
 // Delivers a blank now and keeps c as the one pending character.
 void blankThen(ModelTextWindow& w, char c, bool fromInclude, char& ch, int& more) {
   ch = ' ';
@@ -419,6 +438,8 @@ void startModelText(EnvState& st) {
   // An include left half read by an earlier compilation is not resumed.
   if (includeStillOpen(st)) closeInclude(st, w.includeEntry);
   w.includeEntry = 0;
+  w.includeFailure = 0;
+  w.includeFailureName.clear();
 }
 
 std::int64_t modelTextEnd(Workspace& ws, EnvState& st) {
@@ -428,6 +449,7 @@ std::int64_t modelTextEnd(Workspace& ws, EnvState& st) {
 
 bool windowNeedsRefill(Workspace& ws, EnvState& st) {
   const ModelTextWindow& w = st.comp.window;
+  if (w.includeFailure > 0) return windowSpent(st);
   return w.end - w.position <= kWindowRefillMark &&
          (w.textPosition < modelTextEnd(ws, st) || w.includeEntry != 0);
 }
@@ -478,6 +500,13 @@ void getkf2_(Workspace& ws, EnvState& st, char comment, int& more, char& charact
 void filbuf_(Workspace& ws, EnvState& st, int& status) {
   ModelTextWindow& w = st.comp.window;
   status = 0;
+  if (w.includeFailure > 0) {
+    if (windowSpent(st)) {
+      status = w.includeFailure;
+      noteIncludeName(st, w.includeFailureName);
+    }
+    return;
+  }
   char* buf = w.characters.data();
   buf[0] = kNul;
   std::memcpy(buf + 1, &w.currentLine, sizeof(std::int32_t));
@@ -490,11 +519,12 @@ void filbuf_(Workspace& ws, EnvState& st, int& status) {
     int more = 0, atEnd = 0;
     char c = ' ';
     getkf2_(ws, st, '!', more, c, atEnd, status);
-    if (status > 0 || atEnd != 0) return;
+    if (status > 0) return keepIncludeFailure(st, status);
+    if (atEnd != 0) return;
     buf[w.end++] = c;
     while (more > 0) {
       getkf2_(ws, st, '!', more, c, atEnd, status);
-      if (status > 0) return;
+      if (status > 0) return keepIncludeFailure(st, status);
       buf[w.end++] = c;
     }
   }

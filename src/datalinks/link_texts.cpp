@@ -7,6 +7,14 @@
 
 namespace zolma {
 
+std::size_t writeListPiece(std::string_view text, std::size_t start, std::size_t width) {
+  const std::size_t end = std::min(text.size(), start + width);
+  if (end == text.size()) return end - start;
+  std::size_t cut = end;
+  while (cut > start && text[cut - 1] == ' ') --cut;
+  return cut > start ? cut - start : end - start;
+}
+
 std::string linkArgumentText(const Workspace& ws, const EnvState& st, BlockHandle handle) {
   std::array<char, kTextWidth> text{};
   std::int32_t length = 0;

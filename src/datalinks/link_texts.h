@@ -17,6 +17,12 @@ std::string linkArgumentText(const Workspace& ws, const EnvState& st, BlockHandl
 // Puts text, blank-padded, into an 800-character ErrorRecord text.
 void putErrorText(std::array<char, kTextWidth>& field, std::string_view text);
 
+// The length of the next piece of a write list's text that has no line feed
+// in reach: at most width characters from start. The line printer drops the
+// blanks a piece ends with, so a piece that more text follows ends before its
+// last blanks, which begin the next piece instead.
+std::size_t writeListPiece(std::string_view text, std::size_t start, std::size_t width);
+
 // Packs the names of p (reference, code) pairs into a character block, each
 // NUL-ended, with the position of each NUL in ends and the codes in codes;
 // count becomes p, or -1..-4 for a solution statistic. Status 0, 3 no memory,

@@ -17,8 +17,6 @@ namespace zolma {
 
 namespace {
 
-constexpr std::int32_t kCodeSet = 12;
-
 // The message of each status (index = status), -1 none.
 constexpr std::int32_t kMessages[] = {-1, 126, -1, 0, 38, 140, 141, 142, 143, 184, 105};
 
@@ -53,51 +51,42 @@ DbCell cellOf(const BuiltTable& t, std::size_t at) {
   return c;
 }
 
-// The table's columns of one sort (member names or numbers) with their names,
-// record by record.
-void pickColumns(const BuiltTable& t, const std::vector<ExportObject>& objects,
-                 const std::vector<std::string>& columns, bool names,
+// The table's columns with their names, record by record: member names as
+// texts, values as numbers.
+void pickColumns(const BuiltTable& t, const std::vector<std::string>& columns,
                  std::vector<std::string>& picked, std::vector<DbCell>& cells) {
-  std::vector<std::size_t> which;
-  std::size_t column = 0;
-  for (std::size_t i = 0; i < objects.size(); ++i) {
-    const std::size_t width = static_cast<std::size_t>(t.objectColumns[i]);
-    for (std::size_t j = 0; j < width; ++j, ++column) {
-      if ((objects[i].code == kCodeSet) != names) continue;
-      which.push_back(column);
-      picked.push_back(column < columns.size() ? columns[column] : std::string());
-    }
+  for (std::int32_t c = 0; c < t.columns; ++c) {
+    const auto column = static_cast<std::size_t>(c);
+    picked.push_back(column < columns.size() ? columns[column] : std::string());
   }
   for (std::int32_t r = 0; r < t.rows; ++r) {
-    for (std::size_t c : which) cells.push_back(cellOf(t, static_cast<std::size_t>(r) * t.columns + c));
+    for (std::int32_t c = 0; c < t.columns; ++c) {
+      cells.push_back(cellOf(t, static_cast<std::size_t>(r) * t.columns + c));
+    }
   }
 }
 
-int writeTable(EnvState& st, const BuiltTable& t, const std::vector<ExportObject>& objects,
-               const std::string& table, const std::vector<std::string>& columns,
-               std::int64_t& written) {
-  const bool fill = st.params.filout != 0;
-  for (bool names : {false, true}) {
-    std::vector<std::string> picked;
-    std::vector<DbCell> cells;
-    if (t.special != 0) {
-      if (names) break;
-      picked.push_back(columns.empty() ? std::string() : columns[0]);
-      cells.push_back(cellOf(t, 0));
-    } else {
-      pickColumns(t, objects, columns, names, picked, cells);
-    }
-    if (picked.empty() || cells.empty()) continue;
-    std::int64_t n = 0;
-    int status = 0;
-    std::string message;
-    auto put = names ? odbcputs_ : odbcputd_;
-    put(st.links.dbSession, cells, table, picked, n, fill, status, message);
-    if (status != 0) {
-      putErrorText(st.err.t1, message);
-      return kOdbcServer;
-    }
-    written += n;
+// Every column goes to the table in one write, so that a record's member
+// names and values arrive together (a new row is whole from the start, and
+// a failure leaves the table as it was).
+int writeTable(EnvState& st, const BuiltTable& t, const std::string& table,
+               const std::vector<std::string>& columns, std::int64_t& written) {
+  std::vector<std::string> picked;
+  std::vector<DbCell> cells;
+  if (t.special != 0) {
+    picked.push_back(columns.empty() ? std::string() : columns[0]);
+    cells.push_back(cellOf(t, 0));
+  } else {
+    pickColumns(t, columns, picked, cells);
+  }
+  if (picked.empty() || cells.empty()) return 0;
+  int status = 0;
+  std::string message;
+  odbcputd_(st.links.dbSession, cells, table, picked, written, st.params.filout != 0, status,
+            message);
+  if (status != 0) {
+    putErrorText(st.err.t1, message);
+    return kOdbcServer;
   }
   return 0;
 }
@@ -122,7 +111,7 @@ int exportObjects(Workspace& ws, EnvState& st, std::int32_t count, const std::st
   const std::int32_t length = t.special != 0 ? 1 : t.rows;
   std::int64_t written = 0;
   if (length > 0) {
-    if ((s = writeTable(st, t, objects, table, columns, written)) != 0) return s;
+    if ((s = writeTable(st, t, table, columns, written)) != 0) return s;
   }
   const std::int64_t columnCount = std::max<std::int64_t>(t.special != 0 ? 1 : t.columns, 1);
   const std::int64_t perColumn = written / columnCount;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -33,7 +34,20 @@ std::string pickName(const std::vector<std::string>& names, std::string_view nam
   return {};
 }
 
-// Text column k of the current row; false for NULL or a failure.
+// The values of text column k of every row a catalog call returned, kept
+// when keep(row) says so.
+template <typename Keep>
+std::vector<std::string> catalogColumn(SQLHSTMT h, SQLUSMALLINT k, Keep keep) {
+  std::vector<std::string> out;
+  std::string value;
+  while (SQL_SUCCEEDED(SQLFetch(h))) {
+    if (textColumn(h, k, value) && keep(h)) out.push_back(value);
+  }
+  return out;
+}
+
+}  // namespace
+
 bool textColumn(SQLHSTMT h, SQLUSMALLINT k, std::string& out) {
   out.clear();
   char buffer[1024];
@@ -49,20 +63,6 @@ bool textColumn(SQLHSTMT h, SQLUSMALLINT k, std::string& out) {
     if (rc == SQL_SUCCESS) return true;
   }
 }
-
-// The values of text column k of every row a catalog call returned, kept
-// when keep(row) says so.
-template <typename Keep>
-std::vector<std::string> catalogColumn(SQLHSTMT h, SQLUSMALLINT k, Keep keep) {
-  std::vector<std::string> out;
-  std::string value;
-  while (SQL_SUCCEEDED(SQLFetch(h))) {
-    if (textColumn(h, k, value) && keep(h)) out.push_back(value);
-  }
-  return out;
-}
-
-}  // namespace
 
 std::string quoteIdentifier(std::string_view name) {
   std::string q = "\"";
@@ -245,6 +245,16 @@ std::string trimmed(const std::string& t) {
   return t.substr(a, t.find_last_not_of(' ') - a + 1);
 }
 
+// A cell as a number: decimal digits with an optional sign, point and
+// exponent, finite and at most 1e307 in size, as data files take them (no
+// hexadecimal, no NaN or infinity).
+bool decimalNumber(const std::string& t, double& v) {
+  if (t.empty() || t.find_first_not_of("0123456789+-.eE") != std::string::npos) return false;
+  char* end = nullptr;
+  v = std::strtod(t.c_str(), &end);
+  return end != nullptr && *end == '\0' && std::isfinite(v) && std::fabs(v) <= 1e307;
+}
+
 bool connected(std::uintptr_t session, std::string& message) {
   const DbSession* s = sessionOf(session);
   if (s != nullptr && s->connected) return true;
@@ -261,10 +271,8 @@ void odbcgetd_(std::uintptr_t& session, std::vector<double>& values, std::string
   if (!connected(session, message)) return;
   const bool ok = selectColumns(*sessionOf(session), table, columns, message,
                                 [&](const std::string& cell, const std::string&) {
-                                  const std::string t = trimmed(cell);
-                                  char* end = nullptr;
-                                  const double v = std::strtod(t.c_str(), &end);
-                                  if (t.empty() || end == nullptr || *end != '\0') return false;
+                                  double v = 0.0;
+                                  if (!decimalNumber(trimmed(cell), v)) return false;
                                   values.push_back(v);
                                   return true;
                                 });

@@ -42,6 +42,9 @@ bool findTable(DbSession& s, std::string_view table, TableInfo& info, std::strin
 // The wanted columns as the table spells them.
 bool findColumns(const TableInfo& info, const std::vector<std::string>& wanted,
                  std::vector<std::string>& spelled, std::string& message);
+// Text column k of the current row, whatever its length; false for NULL or
+// a failure.
+bool textColumn(SQLHSTMT h, SQLUSMALLINT k, std::string& out);
 // " ORDER BY" the row key, or nothing.
 std::string orderClause(const TableInfo& info);
 

@@ -41,9 +41,10 @@ bool bindParam(SQLHSTMT h, SQLUSMALLINT k, Param& p) {
                                         const_cast<double*>(&p.cell->number), 0, &p.indicator));
 }
 
-// Prepares sql once and runs it with each parameter list.
+// Prepares sql once and runs it with each parameter list. With lost set,
+// every run must reach a row: one that reaches none fails with that text.
 bool runEach(DbSession& s, const std::string& sql, std::vector<std::vector<Param>>& rows,
-             std::string& message) {
+             std::string& message, const std::string& lost = {}) {
   Statement st(s.dbc);
   std::string text = sql;
   if (!st.ok() ||
@@ -61,6 +62,12 @@ bool runEach(DbSession& s, const std::string& sql, std::vector<std::vector<Param
     const SQLRETURN rc = SQLExecute(st.h);
     if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA) {
       message = diagnostic(SQL_HANDLE_STMT, st.h);
+      return false;
+    }
+    SQLLEN changed = -1;
+    if (!lost.empty() && (rc == SQL_NO_DATA ||
+                          (SQL_SUCCEEDED(SQLRowCount(st.h, &changed)) && changed == 0))) {
+      message = lost;
       return false;
     }
     SQLFreeStmt(st.h, SQL_RESET_PARAMS);
@@ -85,15 +92,12 @@ bool rowKeys(DbSession& s, const TableInfo& info, std::vector<std::vector<std::s
   while (SQL_SUCCEEDED(SQLFetch(st.h))) {
     std::vector<std::string> key;
     for (std::size_t k = 0; k < info.rowKey.size(); ++k) {
-      char buffer[512];
-      SQLLEN got = 0;
-      if (!SQL_SUCCEEDED(SQLGetData(st.h, static_cast<SQLUSMALLINT>(k + 1), SQL_C_CHAR, buffer,
-                                    sizeof buffer, &got)) ||
-          got == SQL_NULL_DATA) {
+      std::string cell;
+      if (!textColumn(st.h, static_cast<SQLUSMALLINT>(k + 1), cell)) {
         message = "A row of table " + info.name + " cannot be identified.";
         return false;
       }
-      key.emplace_back(buffer);
+      key.push_back(std::move(cell));
     }
     keys.push_back(std::move(key));
   }
@@ -148,7 +152,10 @@ bool updateRows(DbSession& s, const TableInfo& info, const std::vector<std::stri
     }
     for (std::size_t k = 0; k < keys[r].size(); ++k) row[columns.size() + k].key = &keys[r][k];
   }
-  if (!runEach(s, sql, rows, message)) return false;
+  if (!runEach(s, sql, rows, message,
+               "A row of table " + info.name + " cannot be found again by its key.")) {
+    return false;
+  }
   written = static_cast<std::int64_t>(std::min(records, keys.size()) * columns.size());
   return true;
 }

@@ -72,8 +72,10 @@ void flush(EnvState& st, StreamUnit out, std::string& pending, bool lastCell) {
       pending.erase(0, start);
       return;
     }
-    for (; start < pending.size(); start += kPieceWidth) {
-      writePiece(st, out, std::string_view(pending).substr(start, kPieceWidth));
+    while (start < pending.size()) {
+      const std::size_t n = writeListPiece(pending, start, kPieceWidth);
+      writePiece(st, out, std::string_view(pending).substr(start, n));
+      start += n;
     }
   }
   pending.clear();

@@ -177,7 +177,7 @@ void flushPending(EnvState& st, StreamUnit unit, std::string& pending, bool last
       continue;
     }
     if (!last || pending.empty()) return;
-    const std::size_t cut = std::min(pending.size(), kLastPiece);
+    const std::size_t cut = writeListPiece(pending, 0, kLastPiece);
     lprintlf_(st, unit, std::string_view(pending).substr(0, cut), 0);
     pending.erase(0, cut);
   }

@@ -196,6 +196,48 @@ ENDCALC""")
               "heights carry 4, 5, 1: %r" % points)
 
 
+def solved_bars(zolma, folder):
+    # Six months of demand 40 60 75 25 45 50, at most 65 made a month, 10 a unit
+    # made and 2 a unit kept a month. By hand: March needs 10 more than it can
+    # make; February can make 5 of them (keeping them one month), January the
+    # other 5 (two months), so the plan is 45 65 65 25 45 50 and the stock 5 10 0 0 0 0.
+    out = run(zolma, folder, """
+SETS:
+ MONTHS /JAN FEB MAR APR MAY JUN/: DEM, PROD, INV;
+ENDSETS
+DATA:
+ DEM = 40 60 75 25 45 50;
+ENDDATA
+MIN = @SUM(MONTHS: 10 * PROD + 2 * INV);
+@FOR(MONTHS(T) | T #GT# 1: INV(T) = INV(T-1) + PROD(T) - DEM(T));
+INV(1) = PROD(1) - DEM(1);
+@FOR(MONTHS: PROD <= 65);
+CALC:
+ @SET('TERSEO', 2);
+ @SOLVE();
+ @CHARTBAR('Plan', 'Month', 'Units', 'Made', PROD, 'Demand', DEM);
+ @CHARTLINE('Stock', 'Month', 'Units', 'Kept', INV);
+ENDCALC""")
+    check("Chart written to file: Plan.svg" in out, "plan chart written")
+    bars = Svg(os.path.join(folder, "Plan.svg"))
+    for colour, want in ((SERIES[0], [45, 65, 65, 25, 45, 50]), (SERIES[1], [40, 60, 75, 25, 45, 50])):
+        heights = []
+        for p in bars.filled(colour):
+            ys = [float(xy.split(",")[1]) for xy in p.get("points").split()]
+            heights.append(max(ys) - min(ys))
+        scale = heights[0] / want[0] if len(heights) == 6 and want[0] else 0
+        check(scale > 0 and all(abs(h - scale * w) < 0.05 for h, w in zip(heights, want)),
+              "bar heights carry %r: %r" % (want, heights))
+    stock = Svg(os.path.join(folder, "Stock.svg")).lines(SERIES[0])
+    check(len(stock) == 1 and len(stock[0]) == 6, "six stock points: %r" % stock)
+    if len(stock) == 1 and len(stock[0]) == 6:
+        ys = [y for _, y in stock[0]]
+        # PLplot's drawing turns the page over: y grows with the value. 5, 10, then zeros.
+        unit = (ys[1] - ys[2]) / 10
+        check(unit > 0 and all(abs(ys[k] - ys[2]) < 0.05 for k in range(3, 6)) and
+              abs((ys[0] - ys[2]) - 5 * unit) < 0.05, "stock carries 5 10 0 0 0 0: %r" % ys)
+
+
 def degenerate(zolma, folder):
     # Empty sets, equal values and zeros still make charts, and PLplot says
     # nothing on the terminal about them (run() checks standard error).
@@ -243,7 +285,7 @@ ENDCALC""")
 
 def main():
     zolma = os.path.abspath(sys.argv[1])
-    for case in (kinds, solved_line, degenerate, unwritable):
+    for case in (kinds, solved_line, solved_bars, degenerate, unwritable):
         with tempfile.TemporaryDirectory() as folder:
             case(zolma, folder)
     print("%d failures" % len(failures))
