@@ -732,12 +732,28 @@ MIN = 0.0005*A + 1250000*B + 2.5*C
 END
 SET TERSEO 1
 SMPS blend.mps
-! glpsol --freemps blend.mps: -12.74425 (A 11.5, C 0.5, D -2).
+SLPF blend.lp
+! glpsol --freemps blend.mps and glpsol --cpxlp blend.lp: -12.74425 (A 11.5,
+! C 0.5, D -2).
 FRMPS blend.mps
 LOOK ALL
 GO
 SOLUTION
 QUIT
+--- result blend.lp
+\Problem name: Blend
+
+Minimize
+ _1: 5e-04 A + 1250000 B + 2.5 C + 7 D
+Subject To
+ NUTR: 12.5 A + 2e-05 B + 3 C >= 40
+ FAT: 1 A + 1 B + 1 C + 1 D = 10
+ CAP: - 1 A + 2 B <= 3
+ DLO: 1 D >= -2
+Bounds
+ 0.5 <= C <= 4
+ D free
+End
 --- result blend.mps
 NAME Blend FREE
 ROWS
@@ -781,7 +797,11 @@ ENDATA
  Structural analysis, pass 1 ...
   Scalarizing model ...
   Generating nonzero matrix ...
-: :  Loading MPS file ...
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+: : :  Loading MPS file ...
   Generating ZOLMA equivalent ...
  
  [Error Code:  179]
@@ -816,13 +836,13 @@ ENDATA
   Objective value:                             -12.74425
   Infeasibilities:                             0.0000000
   Total solver iterations:                             2
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.00
  
 :   Global optimal solution found.
   Objective value:                             -12.74425
   Infeasibilities:                             0.0000000
   Total solver iterations:                             2
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.00
  
  
  Model Title: Blend
@@ -2547,3 +2567,473 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
 : 
+=== A row-syntax model saved and taken back, and a model that ends with its file
+--- file noend.ltf
+MODEL:
+MAX = 2*X;
+[L] X <= 3;
+--- input
+MAX 10 X1 + 6 X2 + 4 X3
+SUBJECT TO
+ CAPA) X1 + X2 + X3 <= 100
+ CAPB) 10 X1 + 4 X2 + 5 X3 <= 600
+ 2) 2 X1 + 2 X2 + 6 X3 <= 300
+END
+GIN X1
+SUB X2 20
+SAVE rowm.ltf
+MODEL:
+MIN = Q;
+END
+TAKE rowm.ltf
+LOOK ALL
+SET TERSEO 1
+GO
+! glpsol: 640, as in the row-syntax case above.
+! A command file that ends inside the model text: the model goes on with the
+! lines typed next (an empty line first), up to END. By hand: 2 x 3 = 6.
+TAKE noend.ltf
+END
+GO
+LOOK ALL
+QUIT
+--- result rowm.ltf
+MAX 10 X1 + 6 X2 + 4 X3
+SUBJECT TO
+ CAPA) X1 + X2 + X3 <= 100
+ CAPB) 10 X1 + 4 X2 + 5 X3 <= 600
+ 2) 2 X1 + 2 X2 + 6 X3 <= 300
+END
+GIN X1
+SUB X2 20
+--- output
+@banner
+: ? ? ? ? ? : : : : ? ? : :  
+MAX 10 X1 + 6 X2 + 4 X3
+SUBJECT TO
+ CAPA) X1 + X2 + X3 <= 100
+ CAPB) 10 X1 + 4 X2 + 5 X3 <= 600
+ 2) 2 X1 + 2 X2 + 6 X3 <= 300
+END
+GIN X1
+SUB X2 20
+ 
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ Running dual solver...
+  Global optimal solution found.
+  Objective value:                              640.0000
+  Objective bound:                              640.0000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.03
+ 
+: : : : ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+  Global optimal solution found.
+  Objective value:                              6.000000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.00
+ 
+:  
+1]MAX = 2*X;
+2][L] X <= 3;
+3]
+ 
+: 
+=== Name patterns and headers in SOLUTION and NONZEROES
+--- input
+MODEL:
+MAX = 5*X1 + 4*X2 + 3*X3 + Y;
+[C1] 2*X1 + 3*X2 + X3 <= 5;
+[C2] 4*X1 + X2 + 2*X3 <= 11;
+[C3] 3*X1 + 4*X2 + 2*X3 + Y <= 8;
+END
+SET TERSEO 1
+GO
+! Chvatal's example again (13), Y priced out at 1 - 1 = 0 by C3's dual price.
+SOLUTION X*
+NONZEROES X* C*
+SOLUTION 'Just values' X1
+SOLUTION X*1*
+SOLUTION X1
+SOLUTION C2
+NONZEROES
+QUIT
+--- output
+@banner
+: ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+          1    UNKNOWN        12.000         0.000
+          2    OPTIMAL        13.000         0.000
+ 
+  Global optimal solution found.
+  Objective value:                              13.00000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             2
+  Elapsed runtime seconds:                          0.02
+ 
+: :   Global optimal solution found.
+  Objective value:                              13.00000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             2
+  Elapsed runtime seconds:                          0.02
+ 
+                                Variable           Value        Reduced Cost
+                                      X1        2.000000           0.0000000
+                                      X2       0.0000000            3.000000
+                                      X3        1.000000           0.0000000
+ 
+:   Global optimal solution found.
+  Objective value:                              13.00000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             2
+  Elapsed runtime seconds:                          0.02
+ 
+                                Variable           Value        Reduced Cost
+                                      X1        2.000000           0.0000000
+                                      X3        1.000000           0.0000000
+ 
+                                     Row    Slack or Surplus      Dual Price
+                                      C1       0.0000000            1.000000
+                                      C3       0.0000000            1.000000
+ 
+:  Just values
+         2.000000
+ 
+:   Global optimal solution found.
+  Objective value:                              13.00000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             2
+  Elapsed runtime seconds:                          0.02
+ 
+ 
+ [Error Code:  328]
+ 
+  Multiple wildcard characters (*) not supported.
+ 
+:   Global optimal solution found.
+  Objective value:                              13.00000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             2
+  Elapsed runtime seconds:                          0.02
+ 
+                                Variable           Value        Reduced Cost
+                                      X1        2.000000           0.0000000
+ 
+:   Global optimal solution found.
+  Objective value:                              13.00000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             2
+  Elapsed runtime seconds:                          0.02
+ 
+ 
+                                     Row    Slack or Surplus      Dual Price
+                                      C2        1.000000           0.0000000
+ 
+:   Global optimal solution found.
+  Objective value:                              13.00000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             2
+  Elapsed runtime seconds:                          0.02
+ 
+                                Variable           Value        Reduced Cost
+                                      X1        2.000000           0.0000000
+                                      X3        1.000000           0.0000000
+ 
+                                     Row    Slack or Surplus      Dual Price
+                                      C1       0.0000000            1.000000
+                                      C3       0.0000000            1.000000
+ 
+: 
+=== Rows included from a file in both syntaxes, and operator forms
+--- file rows.inc
+[R1] X + Y <= 4;
+[R2] X + 3*Y <= 6;
+--- file rows2.inc
+ X + Y <= 4
+ X + 3 Y <= 6
+--- input
+MODEL:
+! by hand: R2 and R3 bind, X 3, Y 1: 6 + 3 = 9;
+MAX = 2*X + 3*Y;
+@FILE('rows.inc');
+[R3] X <= 3;
+END
+SET TERSEO 1
+GO
+SOLUTION
+GEN
+MAX 2 X + 3 Y
+ST
+@FILE('rows2.inc')
+END
+GO
+SOLUTION
+! by hand: without R3, X + Y = 4 and X + 3 Y = 6 bind at the same point, with
+! dual prices 1.5 and 0.5 (1.5 + 0.5 = 2, 1.5 + 1.5 = 3).
+MODEL:
+! scalar data, division, strict relations, unary minus and a power;
+DATA:
+ CAP = 10;
+ RATE = .5;
+ENDDATA
+MAX = 3*X + 2*Y - Z/4 + 1.5E+0*W;
+[R1] (X + Y)/2 <= CAP/2;
+[R2] X <= 6;
+[R3] Y >= -Z + 1 - 2*W;
+[R4] X - 5. < Y;
+[R5] 2*(X - 1) + 3*(Y + 1) - (W) > 1;
+[R6] W <= RATE * CAP;
+[R7] -X + -Y >= -100;
+[R8] Y <= -2^2 + 8;
+@BND(-5, Z, 5);
+@FREE(W);
+W >= -3; Z + W <= 8;
+END
+GO
+SOLUTION
+GEN
+! By hand: X 6 and Y 4 fill R1 (R8 allows Y up to (-2)^2 + 8 = 12: unary minus
+! binds first), W 5 and Z -5: 18 + 8 + 1.25 + 7.5 = 34.75.
+QUIT
+--- output
+@banner
+: ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+          1    UNKNOWN         9.000         2.200
+          1    OPTIMAL         9.000         0.000
+ 
+  Global optimal solution found.
+  Objective value:                              9.000000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             1
+  Elapsed runtime seconds:                          0.03
+ 
+:   Global optimal solution found.
+  Objective value:                              9.000000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             1
+  Elapsed runtime seconds:                          0.03
+ 
+                                Variable           Value        Reduced Cost
+                                       X        3.000000           0.0000000
+                                       Y        1.000000           0.0000000
+ 
+                                     Row    Slack or Surplus      Dual Price
+                                       1        9.000000            1.000000
+                                      R1       0.0000000           0.0000000
+                                      R2       0.0000000            1.000000
+                                      R3       0.0000000            1.000000
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ MODEL:
+ [_1] MAX= 2 * X + 3 * Y;
+ [R1] X + Y <= 4;
+ [R2] X + 3 * Y <= 6;
+ [R3] X <= 3;
+ END
+ 
+: ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+          1    UNKNOWN         6.000         0.000
+          2    OPTIMAL         9.000         0.000
+ 
+  Global optimal solution found.
+  Objective value:                              9.000000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             2
+  Elapsed runtime seconds:                          0.00
+ 
+  Model Class:                                        LP
+ 
+  Total variables:                      2
+  Nonlinear variables:                  0
+  Integer variables:                    0
+ 
+  Total constraints:                    3
+  Nonlinear constraints:                0
+ 
+  Total nonzeros:                       6
+  Nonlinear nonzeros:                   0
+ 
+ 
+                                Variable           Value        Reduced Cost
+                                       X        3.000000           0.0000000
+                                       Y        1.000000           0.0000000
+ 
+                                     Row    Slack or Surplus      Dual Price
+                                       1        9.000000            1.000000
+                                       2       0.0000000            1.500000
+                                       3       0.0000000           0.5000000
+ 
+:   Global optimal solution found.
+  Objective value:                              9.000000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             2
+  Elapsed runtime seconds:                          0.00
+ 
+  Model Class:                                        LP
+ 
+  Total variables:                      2
+  Nonlinear variables:                  0
+  Integer variables:                    0
+ 
+  Total constraints:                    3
+  Nonlinear constraints:                0
+ 
+  Total nonzeros:                       6
+  Nonlinear nonzeros:                   0
+ 
+ 
+                                Variable           Value        Reduced Cost
+                                       X        3.000000           0.0000000
+                                       Y        1.000000           0.0000000
+ 
+                                     Row    Slack or Surplus      Dual Price
+                                       1        9.000000            1.000000
+                                       2       0.0000000            1.500000
+                                       3       0.0000000           0.5000000
+ 
+: : : ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+  Global optimal solution found.
+  Objective value:                              34.75000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.00
+ 
+  Model Class:                                        LP
+ 
+  Total variables:                      4
+  Nonlinear variables:                  0
+  Integer variables:                    0
+ 
+  Total constraints:                   11
+  Nonlinear constraints:                0
+ 
+  Total nonzeros:                      22
+  Nonlinear nonzeros:                   0
+ 
+ 
+                                Variable           Value        Reduced Cost
+                                     CAP        10.00000           0.0000000
+                                    RATE       0.5000000           0.0000000
+                                       X        6.000000           0.0000000
+                                       Y        4.000000           0.0000000
+                                       Z       -5.000000           0.2500000
+                                       W        5.000000           0.0000000
+ 
+                                     Row    Slack or Surplus      Dual Price
+                                       1        34.75000            1.000000
+                                      R1       0.0000000            4.000000
+                                      R2       0.0000000            1.000000
+                                      R3        8.000000           0.0000000
+                                      R4        3.000000           0.0000000
+                                      R5        19.00000           0.0000000
+                                      R6       0.0000000            1.500000
+                                      R7        90.00000           0.0000000
+                                      R8        8.000000           0.0000000
+                                      10        8.000000           0.0000000
+                                      11        8.000000           0.0000000
+ 
+:   Global optimal solution found.
+  Objective value:                              34.75000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.00
+ 
+  Model Class:                                        LP
+ 
+  Total variables:                      4
+  Nonlinear variables:                  0
+  Integer variables:                    0
+ 
+  Total constraints:                   11
+  Nonlinear constraints:                0
+ 
+  Total nonzeros:                      22
+  Nonlinear nonzeros:                   0
+ 
+ 
+                                Variable           Value        Reduced Cost
+                                     CAP        10.00000           0.0000000
+                                    RATE       0.5000000           0.0000000
+                                       X        6.000000           0.0000000
+                                       Y        4.000000           0.0000000
+                                       Z       -5.000000           0.2500000
+                                       W        5.000000           0.0000000
+ 
+                                     Row    Slack or Surplus      Dual Price
+                                       1        34.75000            1.000000
+                                      R1       0.0000000            4.000000
+                                      R2       0.0000000            1.000000
+                                      R3        8.000000           0.0000000
+                                      R4        3.000000           0.0000000
+                                      R5        19.00000           0.0000000
+                                      R6       0.0000000            1.500000
+                                      R7        90.00000           0.0000000
+                                      R8        8.000000           0.0000000
+                                      10        8.000000           0.0000000
+                                      11        8.000000           0.0000000
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ MODEL:
+ [_1] MAX= 3 * X + 2 * Y - 0.25 * Z + 1.5 * W;
+ [R1] 0.5 * X + 0.5 * Y <= 5;
+ [R2] X <= 6;
+ [R3] Z + 2 * W + Y >= 1;
+ [R4] X - Y <= 5;
+ [R5] 2 * X + 3 * Y - W >= 0;
+ [R6] W <= 5;
+ [R7] - X - Y >= - 100;
+ [R8] Y <= 12;
+ [_10] W >= - 3;
+ [_11] Z + W <= 8;
+ @BND( -5, Z, 5); @FREE( W);
+ END
+ 
+: : : 
