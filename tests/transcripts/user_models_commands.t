@@ -3037,3 +3037,133 @@ QUIT
  END
  
 : : : 
+=== A fixed MPS file with RANGES and every kind of bound
+--- file rng.mps
+NAME          RANGED
+ROWS
+ N  COST
+ L  LIM1
+ G  LIM2
+ E  MYEQN
+ E  MYEQ2
+COLUMNS
+    X1        COST                 1   LIM1                 1
+    X1        LIM2                 1
+    X2        COST                 2   LIM1                 1
+    X2        MYEQN               -1
+    X3        COST                -1   MYEQN                1
+    X3        MYEQ2                1
+    X4        COST                 3   MYEQ2                1
+    X5        COST                -2   LIM2                 1
+RHS
+    RHS       LIM1                 4   LIM2                 1
+    RHS       MYEQN                7   MYEQ2                5
+RANGES
+    RNG       LIM1               2.5   LIM2                 6
+    RNG       MYEQN                2   MYEQ2             -1.5
+BOUNDS
+ UP BND       X1                   6
+ MI BND       X2
+ UP BND       X2                   1
+ LO BND       X3                  -2
+ UP BND       X3                  10
+ BV BND       X4
+ LI BND       X5                   1
+ UI BND       X5                   3
+ENDATA
+--- input
+! glpsol --mps rng.mps: -12 at X1 4, X2 -2.5, X3 5, X4 0, X5 3. The ranges
+! make two rows of each ranged row: L 4 with R 2.5 is 1.5..4, G 1 with R 6 is
+! 1..7, E 7 with R 2 is 7..9 and E 5 with R -1.5 is 3.5..5.
+RMPS rng.mps
+LOOK ALL
+SET TERSEO 1
+GO
+SOLUTION
+GEN
+QUIT
+--- output
+@banner
+: : : :  Loading MPS file ...
+  Generating ZOLMA equivalent ...
+:  
+ 1] MODEL:
+ 2] TITLE RANGED;
+ 3] [COST] MIN= X1 + 2 * X2 - X3 + 3 * X4 - 2 * X5;
+ 4] [LIM1] X1 + X2 >= 1.5;
+ 5] [LIM1_U] X1 + X2 <= 4;
+ 6] [LIM2] X1 + X5 >= 1;
+ 7] [LIM2_U] X1 + X5 <= 7;
+ 8] [MYEQN] - X2 + X3 >= 7;
+ 9] [MYEQN_U] - X2 + X3 <= 9;
+10] [MYEQ2] X3 + X4 >= 3.5;
+11] [MYEQ2_U] X3 + X4 <= 5;
+12] @BIN( X4); @GIN( X5);
+13] @BND( 0, X1, 6); @BND( -1e+30, X2, 1); @BND( -2, X3, 10); @BND( 0, X4, 1);
+14] @BND( 1, X5, 3);
+15] END
+ 
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ Running dual solver...
+  Global optimal solution found.
+  Objective value:                             -12.00000
+  Objective bound:                             -12.00000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.02
+ 
+:   Global optimal solution found.
+  Objective value:                             -12.00000
+  Objective bound:                             -12.00000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.02
+ 
+ 
+ Model Title: RANGED
+                                Variable           Value        Reduced Cost
+                                      X1        4.000000           0.0000000
+                                      X2       -2.500000           0.0000000
+                                      X3        5.000000           0.0000000
+                                      X4       0.0000000            4.000000
+                                      X5        3.000000           -1.000000
+ 
+                                     Row    Slack or Surplus      Dual Price
+                                    COST       -12.00000           -1.000000
+                                    LIM1       0.0000000           -2.000000
+                                  LIM1_U        2.500000           0.0000000
+                                    LIM2        6.000000           0.0000000
+                                  LIM2_U       0.0000000            1.000000
+                                   MYEQN       0.5000000           0.0000000
+                                 MYEQN_U        1.500000           0.0000000
+                                   MYEQ2        1.500000           0.0000000
+                                 MYEQ2_U       0.0000000            1.000000
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ MODEL:
+TITLE RANGED;
+ [COST] MIN= X1 + 2 * X2 - X3 + 3 * X4 - 2 * X5;
+ [LIM1] X1 + X2 >= 1.5;
+ [LIM1_U] X1 + X2 <= 4;
+ [LIM2] X1 + X5 >= 1;
+ [LIM2_U] X1 + X5 <= 7;
+ [MYEQN] - X2 + X3 >= 7;
+ [MYEQN_U] - X2 + X3 <= 9;
+ [MYEQ2] X3 + X4 >= 3.5;
+ [MYEQ2_U] X3 + X4 <= 5;
+ @BND( 0, X1, 6); @BND( -1e+30, X2, 1); @BND( -2, X3, 10); @BIN( X4);
+ @GIN( X5); @BND( 1, X5, 3);
+ END
+ 
+: 
