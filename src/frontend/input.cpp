@@ -33,19 +33,8 @@ enum ReadResult { kLine = 0, kEnd = 1, kFailed = 2 };
 
 // One piece of a line from a command file, as ttyread_ reads the console.
 int filePiece(StreamUnit stream, std::span<char> buf, int& length, bool& complete) {
-  length = 0;
-  complete = true;
-  if (!std::fgets(buf.data(), static_cast<int>(buf.size()), stream)) {
-    buf[0] = '\0';
-    return std::ferror(stream) ? kFailed : kEnd;
-  }
-  length = static_cast<int>(std::strlen(buf.data()));
-  if (length > 0 && buf[static_cast<std::size_t>(length - 1)] == '\n') {
-    buf[static_cast<std::size_t>(--length)] = '\0';
-  } else if (!std::feof(stream)) {
-    complete = false;
-  }
-  return kLine;
+  const int r = readStreamLine(stream, buf, length, complete);
+  return r == 0 ? kLine : r == 1 ? kEnd : kFailed;
 }
 
 bool blankChar(char c) { return c == ' ' || c == '\t' || c == '\r'; }
@@ -214,6 +203,25 @@ int storeLine(EnvState& st, const RawLine& line, std::span<char> buf, int maxLen
 }
 
 }  // namespace
+
+int readStreamLine(StreamUnit stream, std::span<char> buf, int& length, bool& complete) {
+  length = 0;
+  complete = true;
+  if (buf.size() < 2) return 2;
+  const int room = static_cast<int>(buf.size()) - 1;
+  int c = 0;
+  while (length < room && (c = std::getc(stream)) != EOF && c != '\n') {
+    buf[static_cast<std::size_t>(length++)] = c == '\0' ? ' ' : static_cast<char>(c);
+  }
+  buf[static_cast<std::size_t>(length)] = '\0';
+  if (length == room) {
+    // The piece filled the buffer: the rest of the line, if any, comes next.
+    complete = std::feof(stream) != 0;
+    return 0;
+  }
+  if (c == EOF && length == 0) return std::ferror(stream) ? 2 : 1;
+  return 0;
+}
 
 void gettxt_(EnvState& st, std::string_view prompt, int units, std::span<char> buf, int maxLen,
              int& scanPos, int& length, int mode) {
