@@ -126,6 +126,27 @@ bool beginsWithPrompt(const RawLine& line, std::string_view prompt) {
   return std::string_view(shown, 2) == prompt;
 }
 
+// The characters of a command line that may be shown: a line whose command word
+// selects DBPWD or HIDE (words beginning DBP or HI) may carry a password after the
+// word, so it is shown up to the end of that word.
+int shownLength(const RawLine& line, std::string_view prompt) {
+  if (prompt != ": ") return line.length;
+  int k = 0;
+  while (k < line.length && (line.text[static_cast<std::size_t>(k)] == ' ' ||
+                             line.text[static_cast<std::size_t>(k)] == '\t')) {
+    ++k;
+  }
+  std::string word;
+  for (int i = k; i < line.length && line.text[static_cast<std::size_t>(i)] != ' ' &&
+                  line.text[static_cast<std::size_t>(i)] != '\t';
+       ++i) {
+    const char c = line.text[static_cast<std::size_t>(i)];
+    word.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+  }
+  const bool secret = word.starts_with("DBP") || word.starts_with("HI");
+  return secret ? k + static_cast<int>(word.size()) : line.length;
+}
+
 // Batch mode or ECHOIN shows every line read; a password never.
 void echo(EnvState& st, const RawLine& line, bool fromFile, std::string_view prompt, int units) {
   if (st.con.noEcho || (st.con.batchFlag <= 0 && st.params.echoin <= 0)) return;
@@ -141,7 +162,8 @@ void echo(EnvState& st, const RawLine& line, bool fromFile, std::string_view pro
     shown.assign(unit);
     room = kTextWidth - 2;
   }
-  shown.append(line.text.data(), static_cast<std::size_t>(std::min(line.length, room)));
+  const int length = units == 1 ? shownLength(line, unit) : line.length;
+  shown.append(line.text.data(), static_cast<std::size_t>(std::min(length, room)));
   lprint_(st, st.con.terminalOutput, shown);
 }
 

@@ -180,6 +180,18 @@ TEST_F(InputTest, BatchModeEchoesEveryLineButNeverAPassword) {
   EXPECT_EQ(terminalText(), ": look 3\n");
 }
 
+// A password typed after DBPWD (or after HIDE, which asks for its own) is not
+// shown with the command word in batch mode.
+TEST_F(InputTest, BatchModeShowsNoPasswordAfterTheCommandWord) {
+  st.con.batchFlag = 1;
+  take("dbpwd tiger\n  HI  secret\nDBPWDX x\nhelp dbpwd\nlook 3\n");
+  for (int k = 0; k < 5; ++k) {
+    st.con.lineLength = 0;
+    ask();
+  }
+  EXPECT_EQ(terminalText(), ": dbpwd\n:   HI\n: DBPWDX\n: help dbpwd\n: look 3\n");
+}
+
 struct QuotedCase {
   std::string line;
   std::string text;

@@ -3167,3 +3167,49 @@ TITLE RANGED;
  END
  
 : 
+=== Batch mode echoes the input but no database password
+--- input
+BAT
+DBUID scott
+DBPWD
+tiger
+dbpwd lion
+MODEL:
+! by hand: 2;
+MAX = X;
+[L] X <= 2;
+END
+SET TERSEO 1
+GO
+BAT
+QUIT
+--- output
+@banner
+: : DBUID scott
+: DBPWD
+Database password?
+: dbpwd
+: MODEL:
+? ! by hand: 2;
+? MAX = X;
+? [L] X <= 2;
+? END
+: SET TERSEO 1
+ 
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+: GO
+  Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+  Global optimal solution found.
+  Objective value:                              2.000000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.01
+ 
+: BAT
+: 
