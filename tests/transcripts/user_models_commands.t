@@ -3213,3 +3213,51 @@ Database password?
  
 : BAT
 : 
+=== A folder named where a command file is expected is refused, not read
+--- file plans/readme.txt
+not a command file
+--- file AUTOZM.DAT/readme.txt
+a folder with the start-up file's name
+--- input
+TAKE plans
+TAKE
+plans
+MODEL:
+! by hand: 3;
+MAX = X;
+[L] X <= 3;
+END
+SET TERSEO 1
+GO
+QUIT
+--- output
+@banner
+:  
+ [Error Code:    7]
+ 
+ Unable to open file:
+    plans
+ 
+: File name?
+ 
+ [Error Code:    7]
+ 
+ Unable to open file:
+    plans
+ 
+: ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+  Global optimal solution found.
+  Objective value:                              3.000000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.01
+ 
+: 
