@@ -151,7 +151,7 @@ bool readIncludePiece(StreamUnit stream, std::span<char> buf, int& n) {
     buf[static_cast<std::size_t>(n++)] = c == '\0' ? ' ' : static_cast<char>(c);
     if (c == '\n') break;
   }
-  buf[static_cast<std::size_t>(std::max(n, 0))] = '\0';
+  buf[static_cast<std::size_t>(n)] = '\0';
   return n > 0;
 }
 
