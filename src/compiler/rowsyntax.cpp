@@ -78,9 +78,13 @@ void traceBeforeSymbol(RowCall& c) {
 void traceAfterSymbol(RowCall& c) {
   if (c.st.core.traceLevel < kTraceSymbols) return;
   const StreamUnit out = c.st.con.currentOutput;
+  // The name field is shown blank-padded: a NUL in it would end the printed line
+  // before the status.
+  std::string name(c.sym.name.data(), 8);
+  std::replace(name.begin(), name.end(), '\0', ' ');
   lprint_(c.st, out, " BACK FROM GETSYM: SYM INDEX, DVAL, KWRK200B, NERR=" +
                          fixed(c.sym.match, 4) + formatExponent(c.sym.numValue, 20, 8) + " " +
-                         std::string(c.sym.name.data(), 8) + " " + fixed(c.sym.status, 4));
+                         name + " " + fixed(c.sym.status, 4));
   blankl_(c.st, out, 1);
 }
 

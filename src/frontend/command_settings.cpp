@@ -183,7 +183,7 @@ void cmdDbUid(Workspace&, EnvState& st, LoopState&) {
 }
 
 void cmdDbPwd(Workspace&, EnvState& st, LoopState&) {
-  getrsp_(st, "Database password?", 9);
+  getsecret_(st, "Database password?", 9);  // never echoed
   storeDbText(st, st.links.dbPassword, st.links.dbPasswordLength);
 }
 

@@ -45,5 +45,9 @@ int ttywrite_(EnvState& st, std::string_view text, bool lineEnd);
 // rest of the line is left for the next read. Result: 0 a line or piece, 1 end
 // of input before any character, 2 read failure.
 int ttyread_(EnvState& st, std::span<char> buf, int& length, bool& complete);
+// The same read from a C stream (a command file, or standard input for the
+// program's console). A NUL byte in the line is read as a blank, so that it
+// neither cuts the line short nor joins the next line to it.
+int readStreamLine(StreamUnit stream, std::span<char> buf, int& length, bool& complete);
 
 }  // namespace zolma

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "core/cstream.h"
@@ -33,19 +32,8 @@ enum ReadResult { kLine = 0, kEnd = 1, kFailed = 2 };
 
 // One piece of a line from a command file, as ttyread_ reads the console.
 int filePiece(StreamUnit stream, std::span<char> buf, int& length, bool& complete) {
-  length = 0;
-  complete = true;
-  if (!std::fgets(buf.data(), static_cast<int>(buf.size()), stream)) {
-    buf[0] = '\0';
-    return std::ferror(stream) ? kFailed : kEnd;
-  }
-  length = static_cast<int>(std::strlen(buf.data()));
-  if (length > 0 && buf[static_cast<std::size_t>(length - 1)] == '\n') {
-    buf[static_cast<std::size_t>(--length)] = '\0';
-  } else if (!std::feof(stream)) {
-    complete = false;
-  }
-  return kLine;
+  const int r = readStreamLine(stream, buf, length, complete);
+  return r == 0 ? kLine : r == 1 ? kEnd : kFailed;
 }
 
 bool blankChar(char c) { return c == ' ' || c == '\t' || c == '\r'; }
@@ -137,6 +125,27 @@ bool beginsWithPrompt(const RawLine& line, std::string_view prompt) {
   return std::string_view(shown, 2) == prompt;
 }
 
+// The characters of a command line that may be shown: a line whose command word
+// selects DBPWD or HIDE (words beginning DBP or HI) may carry a password after the
+// word, so it is shown up to the end of that word.
+int shownLength(const RawLine& line, std::string_view prompt) {
+  if (prompt != ": ") return line.length;
+  int k = 0;
+  while (k < line.length && (line.text[static_cast<std::size_t>(k)] == ' ' ||
+                             line.text[static_cast<std::size_t>(k)] == '\t')) {
+    ++k;
+  }
+  std::string word;
+  for (int i = k; i < line.length && line.text[static_cast<std::size_t>(i)] != ' ' &&
+                  line.text[static_cast<std::size_t>(i)] != '\t';
+       ++i) {
+    const char c = line.text[static_cast<std::size_t>(i)];
+    word.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+  }
+  const bool secret = word.starts_with("DBP") || word.starts_with("HI");
+  return secret ? k + static_cast<int>(word.size()) : line.length;
+}
+
 // Batch mode or ECHOIN shows every line read; a password never.
 void echo(EnvState& st, const RawLine& line, bool fromFile, std::string_view prompt, int units) {
   if (st.con.noEcho || (st.con.batchFlag <= 0 && st.params.echoin <= 0)) return;
@@ -152,7 +161,8 @@ void echo(EnvState& st, const RawLine& line, bool fromFile, std::string_view pro
     shown.assign(unit);
     room = kTextWidth - 2;
   }
-  shown.append(line.text.data(), static_cast<std::size_t>(std::min(line.length, room)));
+  const int length = units == 1 ? shownLength(line, unit) : line.length;
+  shown.append(line.text.data(), static_cast<std::size_t>(std::min(length, room)));
   lprint_(st, st.con.terminalOutput, shown);
 }
 
@@ -214,6 +224,25 @@ int storeLine(EnvState& st, const RawLine& line, std::span<char> buf, int maxLen
 }
 
 }  // namespace
+
+int readStreamLine(StreamUnit stream, std::span<char> buf, int& length, bool& complete) {
+  length = 0;
+  complete = true;
+  if (buf.size() < 2) return 2;
+  const int room = static_cast<int>(buf.size()) - 1;
+  int c = 0;
+  while (length < room && (c = std::getc(stream)) != EOF && c != '\n') {
+    buf[static_cast<std::size_t>(length++)] = c == '\0' ? ' ' : static_cast<char>(c);
+  }
+  buf[static_cast<std::size_t>(length)] = '\0';
+  if (length == room) {
+    // The piece filled the buffer: the rest of the line, if any, comes next.
+    complete = std::feof(stream) != 0;
+    return 0;
+  }
+  if (c == EOF && length == 0) return std::ferror(stream) ? 2 : 1;
+  return 0;
+}
 
 void gettxt_(EnvState& st, std::string_view prompt, int units, std::span<char> buf, int maxLen,
              int& scanPos, int& length, int mode) {

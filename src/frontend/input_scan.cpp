@@ -48,6 +48,14 @@ int lineNumberAt(EnvState& st, int p, int& last) {
   return static_cast<int>(value);
 }
 
+// True when a number (of any value) starts at position p; last := its last character.
+// A second line number beyond the model still belongs to the range the user
+// typed, so it must not answer the command's next question.
+bool typedNumberAt(EnvState& st, int p, int& last) {
+  double value = 0.0;
+  return p <= lineEnd(st) && numberAt(st, p, value, last) == 0;
+}
+
 // Message 4: the valid line numbers.
 void reportBadRange(Workspace& ws, EnvState& st) { errmsh_(&ws, st, 4); }
 
@@ -176,7 +184,7 @@ void read2h_(Workspace& ws, EnvState& st, int& first, int& last) {
       const int second = q <= lineEnd(st) ? lineNumberAt(st, q, end2) : 0;
       last = second > 0 ? second : first;
       if (last >= first) {
-        c.scanPos = second > 0 ? end2 : end;
+        c.scanPos = second > 0 || typedNumberAt(st, q, end2) ? end2 : end;
         return;
       }
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
@@ -21,6 +22,15 @@ namespace {
 void setT2(EnvState& st, std::string_view text) {
   st.err.t2.fill(' ');
   std::copy_n(text.begin(), std::min(text.size(), st.err.t2.size()), st.err.t2.begin());
+}
+
+// Opens a file to read; a folder opens on this system but cannot be read, and its
+// first read would end the session, so it is refused here as a file that cannot
+// be opened.
+StreamUnit openForReading(const std::string& name) {
+  std::error_code error;
+  if (std::filesystem::is_directory(name, error)) return nullptr;
+  return _FOPEN(name.c_str(), "rt");
 }
 
 // The CommandLine from the scan position to its end, from the as-typed copy or
@@ -60,9 +70,12 @@ void lunget2_(EnvState& st, StreamUnit& stream, int mode) {
   const auto& [typed, upper] = *names;
   // Only a file read may be found under its upper-case name: a file opened for
   // writing is never created or emptied under a name the user did not type.
-  const char* how = mode == 1 ? "rt" : "wt";
-  stream = _FOPEN(typed.c_str(), how);
-  if (!stream && mode == 1 && upper != typed) stream = _FOPEN(upper.c_str(), how);
+  if (mode == 1) {
+    stream = openForReading(typed);
+    if (!stream && upper != typed) stream = openForReading(upper);
+  } else {
+    stream = _FOPEN(typed.c_str(), "wt");
+  }
   if (stream) return;
   setT2(st, typed);
   errmsh_(nullptr, st, 7);
@@ -132,7 +145,7 @@ void autozm_(EnvState& st) {
   // Every session starts here, also each script run of the library: the
   // input of a previous run may have ended.
   st.con.inputEnded = 0;
-  StreamUnit stream = _FOPEN("AUTOZM.DAT", "rt");
+  StreamUnit stream = openForReading("AUTOZM.DAT");
   if (!stream) return;
   ConsoleState& c = st.con;
   c.takeDepth = 1;

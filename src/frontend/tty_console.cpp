@@ -1,6 +1,5 @@
 // The program's raw console: lines to standard output, lines from standard input.
 #include <cstdio>
-#include <cstring>
 
 #include "core/envstate.h"
 #include "frontend/console.h"
@@ -15,22 +14,8 @@ int ttywrite_(EnvState&, std::string_view text, bool lineEnd) {
 }
 
 int ttyread_(EnvState&, std::span<char> buf, int& length, bool& complete) {
-  length = 0;
-  complete = true;
-  if (buf.size() < 2) return 2;
   std::fflush(stdout);
-  if (!std::fgets(buf.data(), static_cast<int>(buf.size()), stdin)) {
-    buf[0] = '\0';
-    if (std::ferror(stdin)) return 2;
-    return 1;
-  }
-  length = static_cast<int>(std::strlen(buf.data()));
-  if (length > 0 && buf[static_cast<std::size_t>(length - 1)] == '\n') {
-    buf[static_cast<std::size_t>(--length)] = '\0';
-  } else if (!std::feof(stdin)) {
-    complete = false;
-  }
-  return 0;
+  return readStreamLine(stdin, buf, length, complete);
 }
 
 }  // namespace zolma

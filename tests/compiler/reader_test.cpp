@@ -97,6 +97,15 @@ TEST_F(ReaderTest, IncludeReplacesItsCall) {
   EXPECT_EQ(st_->files.open.openHead, 0);  // closed at its end
 }
 
+// A NUL byte in an include (a stray one, or a wide encoding) is a blank: the text
+// after it stays, and the next line is not joined to it.
+TEST_F(ReaderTest, ANulByteInAnIncludeIsABlank) {
+  using namespace std::string_literals;
+  const std::string f = file("nul.txt", "C=3;"s + '\0' + "E;\nD=4;\n"s);
+  model({"A=1;", "@FILE('" + f + "')", "B=2;"});
+  EXPECT_EQ(refill(), "<1><1> A=1;<2>  C=3; E; D=4;<3> B=2;");
+}
+
 TEST_F(ReaderTest, LowerCaseAndSpacedFileWordsInclude) {
   const std::string f = file("inc.txt", "Z");
   model({"@ f i ! c ; le ( " + f + ")"});

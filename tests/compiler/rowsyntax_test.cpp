@@ -259,5 +259,23 @@ TEST_F(RowSyntaxTest, TraceShowsStatesAndSymbols) {
   EXPECT_NE(out.find("NEXT COMPILER STATE=   2"), std::string::npos);
 }
 
+// A symbol without a name (MAX, a number) shows a blank name field and still the
+// status after it.
+TEST_F(RowSyntaxTest, TraceOfASymbolWithoutANameEndsWithItsStatus) {
+  st_->core.traceLevel = 4;
+  st_->params.linlen = 100;
+  const StreamUnit terminal = st_->con.terminalOutput;
+  const std::string out = captured([&] {
+    st_->con.terminalOutput = st_->con.currentOutput;
+    EXPECT_EQ(compileRows({"MAX 2 X ST"}), 0);
+    st_->con.terminalOutput = terminal;
+  });
+  EXPECT_NE(out.find(" BACK FROM GETSYM: SYM INDEX, DVAL, KWRK200B, NERR=   6      0.00000000E+00"
+                     "             0\n"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("NERR=   2      0.20000000E+01             0\n"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace zolma

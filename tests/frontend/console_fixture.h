@@ -36,7 +36,7 @@ inline std::string tempPath() {
 // A temporary stream holding the text, positioned at its start.
 inline std::FILE* textFile(const std::string& text) {
   std::FILE* f = std::tmpfile();
-  std::fputs(text.c_str(), f);
+  std::fwrite(text.data(), 1, text.size(), f);  // NUL bytes included
   std::rewind(f);
   return f;
 }

@@ -25,7 +25,7 @@ class InputTest : public ConsoleFixture {
   void console(const std::string& text) {
     stdinPath = tempPath();
     std::FILE* f = std::fopen(stdinPath.c_str(), "w");
-    std::fputs(text.c_str(), f);
+    std::fwrite(text.data(), 1, text.size(), f);
     std::fclose(f);
     ASSERT_NE(std::freopen(stdinPath.c_str(), "r", stdin), nullptr);
   }
@@ -84,6 +84,29 @@ TEST_F(InputTest, ALineTooLongForTheBufferIsRefusedWhole) {
   // T1's first 40.
   EXPECT_NE(shown.find("\n  " + std::string(39, 'a') + "\n"), std::string::npos);
   EXPECT_EQ(shown.find(std::string(40, 'a')), std::string::npos);
+}
+
+// A NUL byte (a stray one, or a file saved in a wide encoding) must neither cut
+// the line short nor join the next line to it.
+TEST_F(InputTest, ANulByteInALineIsReadAsABlank) {
+  using namespace std::string_literals;
+  take("max = 2*x"s + '\0' + " + 3*y;\n[r1] x <= 4;\n"s);
+  ask();
+  EXPECT_EQ(commandText(), "MAX = 2*X  + 3*Y;");
+  st.con.lineLength = 0;
+  ask();
+  EXPECT_EQ(commandText(), "[R1] X <= 4;");
+  std::fclose(st.con.takeStack[0]);
+  st.con.takeStack[0] = nullptr;
+  st.con.takeDepth = 0;
+  st.con.currentInput = st.con.terminalInput;
+  console("go"s + '\0' + "\nlook all\n"s);
+  st.con.lineLength = 0;
+  ask();
+  EXPECT_EQ(commandText(), "GO");
+  st.con.lineLength = 0;
+  ask();
+  EXPECT_EQ(commandText(), "LOOK ALL");
 }
 
 TEST_F(InputTest, LinesOfTheMaximumLengthWarnButAreUsedAndTrailingBlanksDoNotCount) {
@@ -155,6 +178,18 @@ TEST_F(InputTest, BatchModeEchoesEveryLineButNeverAPassword) {
   getsecret_(st, "Password?", 5);
   EXPECT_EQ(typed(), "Secret");
   EXPECT_EQ(terminalText(), ": look 3\n");
+}
+
+// A password typed after DBPWD (or after HIDE, which asks for its own) is not
+// shown with the command word in batch mode.
+TEST_F(InputTest, BatchModeShowsNoPasswordAfterTheCommandWord) {
+  st.con.batchFlag = 1;
+  take("dbpwd tiger\n  HI  secret\nDBPWDX x\nhelp dbpwd\nlook 3\n");
+  for (int k = 0; k < 5; ++k) {
+    st.con.lineLength = 0;
+    ask();
+  }
+  EXPECT_EQ(terminalText(), ": dbpwd\n:   HI\n: DBPWDX\n: help dbpwd\n: look 3\n");
 }
 
 struct QuotedCase {
@@ -254,6 +289,30 @@ TEST_F(InputTest, RowRangeReaderTakesAllOneLineOrTwoInOrder) {
         terminalText().find("  Valid lines are 1 to    10. Type 'ALL'") != std::string::npos;
     EXPECT_EQ(complained, c.complains) << c.answers;
   }
+}
+
+// A second line number beyond the model belongs to the range: it must not be
+// left to answer the command's next question, while a word that is no number is.
+TEST_F(InputTest, ASecondLineNumberBeyondTheModelIsTakenWithTheRange) {
+  Workspace ws;
+  st.text.lineCount = 3;
+  take("1 9\n'x'y'\n");
+  int first = -1, last = -1;
+  read2h_(ws, st, first, last);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(last, 1);
+  ask("Next?");
+  EXPECT_EQ(commandText(), "'X'Y'");
+  std::fclose(st.con.takeStack[0]);
+  st.con.takeStack[0] = nullptr;
+  st.con.takeDepth = 0;
+  take("2 'a'b'\n");
+  st.con.lineLength = 0;
+  read2h_(ws, st, first, last);
+  EXPECT_EQ(first, 2);
+  EXPECT_EQ(last, 2);
+  ask("Next?");
+  EXPECT_EQ(st.con.scanPos, 3);  // the reply on the same line
 }
 
 TEST_F(InputTest, PauseShowsItsTextAsTypedAndWaitsOnTheTerminalInsideACommandFile) {
