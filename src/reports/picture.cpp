@@ -84,11 +84,11 @@ struct Picture {
   Workspace& ws;
   EnvState& st;
   const MatrixView& mv;
-  std::vector<std::string> columnNames;  // by column, 1-based
-  std::vector<std::int32_t> drawn;       // matrix rows in display order
-  std::vector<std::string> rowNames;     // by display row
-  std::vector<std::vector<Entry>> entries;  // by matrix row, in column order
-  std::vector<int> position;             // display position of each column (0-based), by column
+  std::vector<std::string> columnNames = {};     // by column, 1-based
+  std::vector<std::int32_t> drawn = {};          // matrix rows in display order
+  std::vector<std::string> rowNames = {};        // by display row
+  std::vector<std::vector<Entry>> entries = {};  // by matrix row, in column order
+  std::vector<int> position = {};                // display position of each column (0-based), by column
   int w = 0;
 };
 

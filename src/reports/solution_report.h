@@ -27,7 +27,7 @@ struct Report {
   std::int64_t visited = 0;
   bool interrupted = false;
   int dualFlag = 0;                         // passed to pvline_
-  std::function<bool(std::int32_t)> keep;   // variables visited; empty: all
+  std::function<bool(std::int32_t)> keep = {};  // variables visited; empty: all
 };
 
 void warn(Report& r, int message);
