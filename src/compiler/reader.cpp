@@ -158,22 +158,6 @@ void blankThen(ModelTextWindow& w, char c, bool fromInclude, char& ch, int& more
 
 enum class Step { kDelivered, kToText, kFailed };
 
-// Reads as fgets does (up to and including a line feed, at most the buffer less one
-// character) and gives the count read; a NUL byte is read as a blank, so that it
-// neither ends the piece early nor joins the next line to it. False at the end of
-// the file or on a read error, when nothing was read.
-bool readIncludePiece(StreamUnit stream, std::span<char> buf, int& n) {
-  n = 0;
-  const int room = static_cast<int>(buf.size()) - 1;
-  int c = 0;
-  while (n < room && (c = std::getc(stream)) != EOF) {
-    buf[static_cast<std::size_t>(n++)] = c == '\0' ? ' ' : static_cast<char>(c);
-    if (c == '\n') break;
-  }
-  buf[static_cast<std::size_t>(n)] = '\0';
-  return n > 0;
-}
-
 // Reads the include's next non-empty line: 0 read, 1 end of file, 4 read error. A line
 // longer than the buffer is read in pieces; joined tells that the piece read goes on
 // with the previous one, with nothing between them (no blank may be put there).
@@ -182,11 +166,11 @@ int readIncludeLine(EnvState& st, OpenFileEntry& x, bool& joined) {
   auto& line = w.includeLine;
   joined = w.includeLineCut != 0;
   while (true) {
-    int n = 0;
-    if (!readIncludePiece(x.stream, std::span<char>(line.data(), line.size()), n)) {
+    if (!_FGETS(std::span<char>(line.data(), line.size()), x.stream)) {
       w.includeLineCut = 0;
       return std::ferror(x.stream) ? kIncludeReadError : 1;
     }
+    const int n = static_cast<int>(std::strlen(line.data()));
     w.includeLineCut = n > 0 && line[n - 1] != '\n' && !std::feof(x.stream) ? 1 : 0;
     for (int i = 0; i < n; ++i) {
       if (line[i] == '\t' || line[i] == '\n' || line[i] == '\r') line[i] = ' ';

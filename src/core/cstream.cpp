@@ -91,7 +91,16 @@ int _FEOF(StreamUnit stream) { return std::feof(readStream(stream)); }
 
 char* _FGETS(std::span<char> buf, StreamUnit stream) {
   if (buf.empty()) return nullptr;
-  return std::fgets(buf.data(), clampToInt(buf.size()), readStream(stream));
+  std::FILE* in = readStream(stream);
+  const std::size_t room = buf.size() - 1;
+  std::size_t n = 0;
+  int c = 0;
+  while (n < room && (c = std::getc(in)) != EOF) {
+    buf[n++] = c == '\0' ? ' ' : static_cast<char>(c);
+    if (c == '\n') break;
+  }
+  buf[n] = '\0';
+  return n > 0 ? buf.data() : nullptr;
 }
 
 int _FPUTS(std::string_view text, StreamUnit stream) {

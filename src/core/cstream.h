@@ -25,7 +25,8 @@ StreamUnit _FOPEN(const char* path, const char* mode);
 int _FCLOSE(StreamUnit& stream);
 // The end-of-file indicator of the stream (nonzero at end).
 int _FEOF(StreamUnit stream);
-// One line including its line end, at most buf.size() - 1 bytes, NUL-terminated.
+// One line including its line end, at most buf.size() - 1 bytes, NUL-terminated; a NUL
+// byte in the input is read as a blank, so it neither cuts the line nor joins the next.
 // Returns buf.data(), or null at end of input (or for an empty buffer).
 char* _FGETS(std::span<char> buf, StreamUnit stream);
 // Writes the text and a newline: the first negative write result, else the last.

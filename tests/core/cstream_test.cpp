@@ -47,6 +47,23 @@ TEST(CStreamTest, WriteThenReadLines) {
   std::remove(path.c_str());
 }
 
+TEST(CStreamTest, ANulByteIsReadAsABlank) {
+  std::string path = tempPath("nul");
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fwrite("1 2\0 3\n4\n", 1, 9, f);
+  std::fclose(f);
+  StreamUnit in = _FOPEN(path.c_str(), "rt");
+  ASSERT_NE(in, nullptr);
+  std::array<char, 64> buf{};
+  ASSERT_NE(_FGETS(buf, in), nullptr);
+  EXPECT_STREQ(buf.data(), "1 2  3\n");  // the line goes on past the NUL
+  ASSERT_NE(_FGETS(buf, in), nullptr);
+  EXPECT_STREQ(buf.data(), "4\n");
+  EXPECT_EQ(_FCLOSE(in), 0);
+  std::remove(path.c_str());
+}
+
 TEST(CStreamTest, OpenAndCloseFailures) {
   EXPECT_EQ(_FOPEN("/nonexistent-dir/x.txt", "rt"), nullptr);
   StreamUnit none = nullptr;
