@@ -57,7 +57,7 @@ class ModelNlp : public Ipopt::TNLP {
  public:
   ModelNlp(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
            const std::vector<double>& x0, NlpOutcome& out)
-      : m_(m), lo_(lo), up_(up), x0_(x0), out_(out) {
+      : m_(m), lo_(lo), up_(up), x0_(x0), out_(out), iterationBase_(m.progress.iterations) {
     user_ = userOf(m);
     for (int i = 0; i <= m.nCons; ++i) {
       const bool obj = i == m.nCons;
@@ -187,7 +187,9 @@ class ModelNlp : public Ipopt::TNLP {
                              Number, Number, Number, Number, Number, Index,
                              const Ipopt::IpoptData*, Ipopt::IpoptCalculatedQuantities*) override {
     out_.iterations = iter;
-    m_.progress.iterations = iter;
+    // The progress count runs on over the starts of a multistart and the nodes of a
+    // search, so that it reports every iteration the solve made.
+    m_.progress.iterations = iterationBase_ + iter;
     m_.progress.objective = m_.objSense * obj;
     m_.progress.infeas = infPr;
     if (m_.cb.progress && m_.cb.progress(m_.self, kLocNlp, m_.cb.progressData) != 0) {
@@ -206,6 +208,7 @@ class ModelNlp : public Ipopt::TNLP {
   const std::vector<double>& up_;
   const std::vector<double>& x0_;
   NlpOutcome& out_;
+  int iterationBase_;  // iterations of the solve before this run
   UserFn user_;
   std::vector<RowView> rows_;
   std::vector<Index> hessRow_, hessCol_;

@@ -143,6 +143,7 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
     if (incumbents) reportIncumbent(m, best);
   }
   storeLp(m, best);
+  m.sol.barrierIters = m.progress.iterations;  // every start's iterations
   m.sol.bestStart = starts > 1 && best.feasible ? bestStart : 0;
   status = best.status;
   return best.rc;
