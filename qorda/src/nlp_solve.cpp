@@ -289,7 +289,8 @@ void storeMip(Model& m, const Search& s, int status, const std::vector<Node>& op
   sol.haveMip = !s.best.empty();
   double bound = s.best.empty() ? kInf : s.incumbent;
   for (const Node& n : open) bound = std::min(bound, n.bound);
-  sol.mipBound = m.objSense * bound;
+  // Local solves of a model not proven convex bound nothing: no bound is reported.
+  sol.mipBound = s.proven ? m.objSense * bound : std::nan("");
   if (sol.haveMip) {
     sol.mx = s.best;
     sol.mipObjective = m.objSense * s.incumbent;
@@ -298,7 +299,7 @@ void storeMip(Model& m, const Search& s, int status, const std::vector<Node>& op
   m.progress.status = status;
   m.progress.nodes = s.nodes;
   m.progress.iterations = s.iterations;
-  m.progress.bound = sol.mipBound;
+  if (s.proven) m.progress.bound = sol.mipBound;
   if (sol.haveMip) m.progress.objective = sol.mipObjective;
 }
 
