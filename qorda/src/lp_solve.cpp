@@ -201,9 +201,9 @@ int solveLp(Model& m, int method, int& status) {
   m.progress.objective = m.sol.lpObjective;
   m.progress.infeas = m.sol.lpInfeas;
   // The barrier reports no events of its own iterations, so the final counts reach the
-  // caller here; a stop asked for now comes too late to change anything.
-  run.stopped = false;
-  run.tick();
+  // caller here (a stopped solve has reported its last count already); a stop asked for
+  // now comes too late to change anything.
+  if (!run.stopped) run.tick();
   ClpEventHandler plain;
   lp->passInEventHandler(&plain);
   lp->setDefaultMessageHandler();

@@ -378,9 +378,11 @@ void configure(Ipopt::IpoptApplication& app, Model& m) {
   opt->SetStringValue("fixed_variable_treatment", "make_constraint");
   if (paramInt(m, kParDerivatives, 2) == 0)
     opt->SetStringValue("hessian_approximation", "limited-memory");
+  // The iteration limit holds for the whole solve: a later start or node gets what the
+  // earlier ones left of it.
   int iters = paramInt(m, kParNlpIterations, -1);
   if (iters < 0) iters = paramInt(m, QORDA_PAR_LP_ITERLIM, -1);
-  if (iters >= 0) opt->SetIntegerValue("max_iter", iters);
+  if (iters >= 0) opt->SetIntegerValue("max_iter", std::max(0, iters - m.progress.iterations));
   const int seconds = paramInt(m, QORDA_PAR_LP_TIMLIM, -1);
   if (seconds > 0) opt->SetNumericValue("max_cpu_time", seconds);
 }

@@ -22,6 +22,10 @@ namespace {
 
 constexpr int kParMultistart = 2521;
 
+bool limitReached(int rc) {
+  return rc == QORDA_ERR_ITERATION_LIMIT || rc == QORDA_ERR_TIME_LIMIT;
+}
+
 bool solvedStatus(int s) {
   return s == QORDA_STATUS_OPTIMAL || s == QORDA_STATUS_LOCAL_OPT || s == QORDA_STATUS_NEAR_OPT;
 }
@@ -130,11 +134,16 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
   const int starts = std::max(1, paramInt(m, kParMultistart, 1));
   std::mt19937 gen(12345);
   int bestStart = 1;
-  for (int k = 1; k < starts && best.rc != QORDA_ERR_INTERRUPTED; ++k) {
+  for (int k = 1; k < starts && best.rc != QORDA_ERR_INTERRUPTED && !limitReached(best.rc); ++k) {
     if (proven && solvedStatus(best.status)) break;  // a proven optimum is global
     if (best.status == QORDA_STATUS_UNBOUNDED) break;
     NlpOutcome o;
     solveLocal(m, lo, up, randomPoint(gen, startPoint(m, lo, up), lo, up), proven, o);
+    if (limitReached(o.rc)) {  // the solve's budget is spent: no further starts
+      if (better(m, o, best)) best = std::move(o);
+      else best.rc = o.rc;
+      break;
+    }
     const bool interrupted = o.rc == QORDA_ERR_INTERRUPTED;
     const bool improves = !interrupted && better(m, o, best);
     if (interrupted || improves) best = std::move(o);
@@ -161,7 +170,7 @@ struct Search {
   bool proven;
   double incumbent = kInf;  // minimisation sense
   std::vector<double> best;
-  bool interrupted = false, incomplete = false;
+  bool interrupted = false, incomplete = false, outOfIterations = false;
   int nodes = 0, iterations = 0;
   double tol, absGap, relGap;
   std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
@@ -232,6 +241,11 @@ struct Search {
       iterations += o.iterations;
       if (o.rc == QORDA_ERR_INTERRUPTED) {
         interrupted = true;
+        return;
+      }
+      if (o.rc == QORDA_ERR_ITERATION_LIMIT) {  // the search's budget is spent
+        outOfIterations = incomplete = true;
+        branch(node, o, open);
         return;
       }
       branch(node, o, open);
@@ -331,6 +345,7 @@ int solveMinlp(Model& m, bool proven, int& status) {
     status = QORDA_STATUS_CUTOFF;
   storeMip(m, s, status, open);
   if (s.interrupted) return QORDA_ERR_INTERRUPTED;
+  if (s.outOfIterations) return QORDA_ERR_ITERATION_LIMIT;
   return s.incomplete && !open.empty() ? QORDA_ERR_TIME_LIMIT : QORDA_OK;
 }
 
