@@ -233,6 +233,58 @@ TEST_F(NlpTest, MultistartFindsTheBetterLocalOptimum) {
   EXPECT_EQ(step, 0);
 }
 
+// The iteration count of a multistart is that of all its starts, and the iteration
+// limit holds for them together: with a limit of 3 the solve stops at 3 iterations
+// whatever the number of starts.
+TEST_F(NlpTest, MultistartCountsAndLimitsTheIterationsOfAllStarts) {
+  Nlp p = doubleWell();
+  p.start = {2.0};
+  ASSERT_EQ(p.load(model), 0);
+  int lastCount = 0;
+  auto track = [](KXmodel m, int location, void* data) {
+    int v = 0;
+    if (KXgetCallbackInfo(m, location, QORDA_CB_ITERATIONS, &v) == 0) *static_cast<int*>(data) = v;
+    return 0;
+  };
+  ASSERT_EQ(KXsetCallback(model, track, &lastCount), 0);
+  int status = 0, one = 0;
+  ASSERT_EQ(KXoptimize(model, 0, &status), 0);
+  ASSERT_EQ(KXgetInfo(model, QORDA_INFO_BARRIER_ITERS, &one), 0);
+  EXPECT_EQ(lastCount, one);
+  ASSERT_EQ(KXsetModelIntParameter(model, QORDA_PAR_NLP_MULTISTART, 8), 0);
+  int eight = 0;
+  ASSERT_EQ(KXoptimize(model, 0, &status), 0);
+  ASSERT_EQ(KXgetInfo(model, QORDA_INFO_BARRIER_ITERS, &eight), 0);
+  EXPECT_GT(eight, 4 * one);  // eight starts of a few iterations each
+  EXPECT_EQ(lastCount, eight);
+  ASSERT_EQ(KXsetModelIntParameter(model, QORDA_PAR_NLP_ITERLIM, 3), 0);
+  EXPECT_EQ(KXoptimize(model, 0, &status), QORDA_ERR_ITERATION_LIMIT);
+  EXPECT_LE(lastCount, 3);
+}
+
+// A local optimum of an integer model not proven convex bounds nothing: no MIP bound is
+// reported. max 40 a^0.8 - 25a over the integers 0..20 is 40 * 3^0.8 - 75 = 21.32 at
+// a = 3 (enumeration; 4 gives 21.26).
+TEST_F(NlpTest, UnprovenIntegerOptimumHasNoBound) {
+  Nlp q;
+  q.sense = -1;
+  q.objective = "40 x0 0.8 ^ * 25 x0 * -";
+  q.nVars = 1;
+  q.varTypes = {'I'};
+  q.lower = {0};
+  q.upper = {20};
+  q.start = {10};
+  ASSERT_EQ(q.load(model), 0);
+  int status = 0;
+  ASSERT_EQ(KXsolveMIP(model, &status), 0);
+  EXPECT_EQ(status, QORDA_STATUS_LOCAL_OPT);
+  double obj = 0.0, x = 0.0, bound = 0.0;
+  ASSERT_EQ(KXgetMIPSolution(model, &obj, &x), 0);
+  EXPECT_EQ(x, 3.0);
+  EXPECT_NEAR(obj, 40 * std::pow(3.0, 0.8) - 75, 1e-6);
+  EXPECT_NE(KXgetInfo(model, QORDA_INFO_MIP_BOUND, &bound), 0);
+}
+
 // Infeasible models: proven so when convex, only locally otherwise.
 TEST_F(NlpTest, InfeasibleModels) {
   struct Case {
