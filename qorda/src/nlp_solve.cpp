@@ -22,8 +22,13 @@ namespace {
 
 constexpr int kParMultistart = 2521;
 
-bool limitReached(int rc) {
-  return rc == QORDA_ERR_ITERATION_LIMIT || rc == QORDA_ERR_TIME_LIMIT;
+// A start or node ended by the caller's iteration or time limit: the solve's budget is
+// spent. (Without a limit of the caller's, Ipopt's own cap of a run ends only that run.)
+bool limitReached(const Model& m, int rc) {
+  int iterations = paramInt(m, QORDA_PAR_NLP_ITERLIM, -1);
+  if (iterations < 0) iterations = paramInt(m, QORDA_PAR_LP_ITERLIM, -1);
+  if (rc == QORDA_ERR_ITERATION_LIMIT) return iterations >= 0;
+  return rc == QORDA_ERR_TIME_LIMIT && paramInt(m, QORDA_PAR_LP_TIMLIM, -1) > 0;
 }
 
 bool solvedStatus(int s) {
@@ -134,12 +139,12 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
   const int starts = std::max(1, paramInt(m, kParMultistart, 1));
   std::mt19937 gen(12345);
   int bestStart = 1;
-  for (int k = 1; k < starts && best.rc != QORDA_ERR_INTERRUPTED && !limitReached(best.rc); ++k) {
+  for (int k = 1; k < starts && best.rc != QORDA_ERR_INTERRUPTED && !limitReached(m, best.rc); ++k) {
     if (proven && solvedStatus(best.status)) break;  // a proven optimum is global
     if (best.status == QORDA_STATUS_UNBOUNDED) break;
     NlpOutcome o;
     solveLocal(m, lo, up, randomPoint(gen, startPoint(m, lo, up), lo, up), proven, o);
-    if (limitReached(o.rc)) {  // the solve's budget is spent: no further starts
+    if (limitReached(m, o.rc)) {  // the solve's budget is spent: no further starts
       if (better(m, o, best)) best = std::move(o);
       else best.rc = o.rc;
       break;
@@ -243,7 +248,7 @@ struct Search {
         interrupted = true;
         return;
       }
-      if (o.rc == QORDA_ERR_ITERATION_LIMIT) {  // the search's budget is spent
+      if (o.rc == QORDA_ERR_ITERATION_LIMIT && limitReached(m, o.rc)) {  // budget spent
         outOfIterations = incomplete = true;
         branch(node, o, open);
         return;
