@@ -57,6 +57,7 @@ int modelType(const Model& m) {
   bool integer = integerCount(m) > 0 || !m.sets.empty() || !m.semiIndex.empty();
   if (nonlinear) return integer ? QORDA_TYPE_MINLP : QORDA_TYPE_NLP;
   if (quad && m.convexity == 1) return integer ? QORDA_TYPE_MIQP_CONVEX : QORDA_TYPE_QP_CONVEX;
+  if (quad && m.convexity == 3) return integer ? QORDA_TYPE_MISOCP : QORDA_TYPE_SOCP;
   if (quad) return integer ? QORDA_TYPE_MIQP : QORDA_TYPE_QP;
   return integer ? QORDA_TYPE_MILP : QORDA_TYPE_LP;
 }

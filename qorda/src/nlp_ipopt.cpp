@@ -415,6 +415,10 @@ void solveLocal(Model& m, const std::vector<double>& lo, const std::vector<doubl
     return;
   }
   mapReturn(raw->result(), raw->stopped(), proven, out);
+  // A cone row is no convex function: a point the local solver cannot make feasible
+  // proves nothing.
+  if (m.convexity == 3 && out.status == QORDA_STATUS_INFEASIBLE)
+    out.status = QORDA_STATUS_LOCAL_INFEAS;
 }
 
 }  // namespace qorda

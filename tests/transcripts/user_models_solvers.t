@@ -41,7 +41,7 @@ QUIT
   Objective value:                             0.9614343E-02
   Infeasibilities:                             0.0000000
   Total solver iterations:                            34
-  Elapsed runtime seconds:                          0.19
+  Elapsed runtime seconds:                          0.31
  
                                 Variable           Value        Reduced Cost
                                        A        5.077058           0.0000000
@@ -50,7 +50,7 @@ QUIT
   Objective value:                             0.9614343E-02
   Infeasibilities:                             0.0000000
   Total solver iterations:                            34
-  Elapsed runtime seconds:                          0.19
+  Elapsed runtime seconds:                          0.31
  
                                 Variable           Value        Reduced Cost
                                        B      -0.5038886           0.0000000
@@ -102,13 +102,13 @@ QUIT
   Objective value:                             -47.76109
   Infeasibilities:                             0.0000000
   Total solver iterations:                            18
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.08
  
 :   Local optimal solution found.
   Objective value:                             -47.76109
   Infeasibilities:                             0.0000000
   Total solver iterations:                            18
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.08
  
                                 Variable           Value        Reduced Cost
                                    X( H)       0.4066809E-01       0.2235399E-08
@@ -167,7 +167,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              3
   Total solver iterations:                            93
-  Elapsed runtime seconds:                          0.13
+  Elapsed runtime seconds:                          0.17
  
 :   Local optimal solution found.
   Objective value:                              8855.727
@@ -175,7 +175,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              3
   Total solver iterations:                            93
-  Elapsed runtime seconds:                          0.13
+  Elapsed runtime seconds:                          0.17
  
                                 Variable           Value        Reduced Cost
                               Q( WIDGET)        221.9150           0.0000000
@@ -227,14 +227,14 @@ QUIT
   Objective value:                             0.2241381E-01
   Infeasibilities:                             0.9743112E-08
   Total solver iterations:                            10
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.07
   Model is convex quadratic
  
 :   Global optimal solution found.
   Objective value:                             0.2241381E-01
   Infeasibilities:                             0.9743112E-08
   Total solver iterations:                            10
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.07
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
@@ -281,13 +281,13 @@ QUIT
   Objective value:                             0.9000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.07
+  Elapsed runtime seconds:                          0.13
  
 :   Global optimal solution found.
   Objective value:                             0.9000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.07
+  Elapsed runtime seconds:                          0.13
  
                                 Variable           Value        Reduced Cost
                                  ERR( 1)       0.0000000           0.0000000
@@ -300,7 +300,7 @@ QUIT
   Objective value:                             0.9000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.07
+  Elapsed runtime seconds:                          0.13
  
                                 Variable           Value        Reduced Cost
                                    SLOPE        1.000000           0.0000000
@@ -357,7 +357,7 @@ QUIT
   Objective value:                             -7.503937
   Infeasibilities:                             0.0000000
   Total solver iterations:                             8
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.03
  
                                 Variable           Value        Reduced Cost
                                        X        2.984188           0.0000000
@@ -378,7 +378,7 @@ QUIT
   Objective value:                             -9.503876
   Infeasibilities:                             0.0000000
   Total solver iterations:                            46
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.05
  
                                 Variable           Value        Reduced Cost
                                        X       -1.015446           0.0000000
@@ -400,7 +400,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                            46
-  Elapsed runtime seconds:                          0.05
+  Elapsed runtime seconds:                          0.08
  
                                 Variable           Value        Reduced Cost
                                        X       -1.015446           0.0000000
@@ -478,13 +478,13 @@ QUIT
   Objective value:                             0.6027864
   Infeasibilities:                             0.9882908E-08
   Total solver iterations:                            95
-  Elapsed runtime seconds:                          0.11
+  Elapsed runtime seconds:                          0.24
  
 :   Local optimal solution found.
   Objective value:                             0.6027864
   Infeasibilities:                             0.9882908E-08
   Total solver iterations:                            95
-  Elapsed runtime seconds:                          0.11
+  Elapsed runtime seconds:                          0.24
  
                                 Variable           Value        Reduced Cost
                                        X       0.8944272           0.0000000
@@ -493,7 +493,7 @@ QUIT
   Objective value:                             0.6027864
   Infeasibilities:                             0.9882908E-08
   Total solver iterations:                            95
-  Elapsed runtime seconds:                          0.11
+  Elapsed runtime seconds:                          0.24
  
                                 Variable           Value        Reduced Cost
                                        Y       0.4472136           0.0000000
@@ -517,14 +517,14 @@ QUIT
   Infeasibilities:                             0.9882908E-08
   Extended solver steps:                               0
   Total solver iterations:                            95
-  Elapsed runtime seconds:                          0.09
+  Elapsed runtime seconds:                          0.23
  
 :   Local optimal solution found.
   Objective value:                             0.6027864
   Infeasibilities:                             0.9882908E-08
   Extended solver steps:                               0
   Total solver iterations:                            95
-  Elapsed runtime seconds:                          0.09
+  Elapsed runtime seconds:                          0.23
  
                                 Variable           Value        Reduced Cost
                                        X       0.8944272           0.0000000
@@ -559,7 +559,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
   Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.04
  
   Model Class:                                     PINLP
  
@@ -635,14 +635,14 @@ QUIT
   Objective bound:                             0.3681799E+09
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.05
  
 :   Global optimal solution found.
   Objective value:                             0.3681799E+09
   Objective bound:                             0.3681799E+09
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.05
  
                                 Variable           Value        Reduced Cost
                                   N( P1)        200000.0           -1373.000
@@ -690,7 +690,7 @@ QUIT
   Objective bound:                              29.00000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.03
  
                                                     Variable           Value
                                                       BUDGET        12.00000
@@ -723,7 +723,7 @@ QUIT
   Objective bound:                              28.00000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.06
  
                                                     Variable           Value
                                                       BUDGET        12.00000
@@ -756,7 +756,7 @@ QUIT
   Objective bound:                              27.00000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.08
  
                                                     Variable           Value
                                                       BUDGET        12.00000
@@ -789,7 +789,7 @@ QUIT
   Objective bound:                              27.00000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.12
  
                                                     Variable           Value
                                                       BUDGET        12.00000
@@ -1048,7 +1048,7 @@ QUIT
   Objective bound:                              20.00000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.02
  
 :  
 4]@BIN( X); @BIN( Y);
@@ -1136,13 +1136,13 @@ QUIT
   Objective value:                              3663.000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            12
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.02
  
 :   Global optimal solution found.
   Objective value:                              3663.000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            12
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.02
  
  
                                      Row    Slack or Surplus      Dual Price
@@ -1196,13 +1196,13 @@ QUIT
   Objective value:                              3663.000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            31
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.01
  
 :   Global optimal solution found.
   Objective value:                              3663.000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            31
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.01
  
  
                                      Row    Slack or Surplus      Dual Price
@@ -1320,7 +1320,7 @@ QUIT
   Objective value:                              11.00000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             1
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.02
  
 :  
 3]X + 3 * Y >= 16;
@@ -1480,7 +1480,7 @@ QUIT
   Objective value:                              9.500000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             2
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.03
  
 :  
    Parameter        Old Value     New Value
@@ -1490,7 +1490,7 @@ QUIT
   Objective value:                              9.500000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             2
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.03
  
   Model Class:                                        LP
  
@@ -1537,7 +1537,7 @@ QUIT
   Objective value:                              9.750000
   Infeasibilities:                             0.9969697E-08
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.05
   Model is convex quadratic
  
 :  
@@ -1548,7 +1548,7 @@ QUIT
   Objective value:                              9.750000
   Infeasibilities:                             0.9969697E-08
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.05
   Model is convex quadratic
  
   Model Class:                                        QP
@@ -1596,7 +1596,7 @@ QUIT
   Objective value:                             -8.500000
   Infeasibilities:                             0.9909091E-08
   Total solver iterations:                             8
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.02
   Model is convex quadratic
  
 :  
@@ -1607,7 +1607,7 @@ QUIT
   Objective value:                             -8.500000
   Infeasibilities:                             0.9909091E-08
   Total solver iterations:                             8
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.02
   Model is convex quadratic
  
   Model Class:                                        QP
@@ -1658,7 +1658,7 @@ QUIT
   Infeasibilities:                             0.3990909E-07
   Extended solver steps:                               3
   Total solver iterations:                            37
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.09
   Model is convex quadratic
  
 :  
@@ -1671,7 +1671,7 @@ QUIT
   Infeasibilities:                             0.3990909E-07
   Extended solver steps:                               3
   Total solver iterations:                            37
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.09
   Model is convex quadratic
  
   Model Class:                                      MIQP
@@ -1722,7 +1722,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
   Total solver iterations:                            31
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.07
   Model is convex quadratic
  
 :  
@@ -1735,7 +1735,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
   Total solver iterations:                            31
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.07
   Model is convex quadratic
  
   Model Class:                                      PIQP
@@ -1785,7 +1785,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
   Total solver iterations:                            25
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.05
  
 :  
    Parameter        Old Value     New Value
@@ -1796,7 +1796,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
   Total solver iterations:                            25
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.05
  
   Model Class:                                     PINLP
  
@@ -1845,7 +1845,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               7
   Total solver iterations:                            73
-  Elapsed runtime seconds:                          0.10
+  Elapsed runtime seconds:                          0.17
  
 :  
    Parameter        Old Value     New Value
@@ -1856,7 +1856,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               7
   Total solver iterations:                            73
-  Elapsed runtime seconds:                          0.10
+  Elapsed runtime seconds:                          0.17
  
   Model Class:                                     PINLP
  
@@ -1887,7 +1887,170 @@ QUIT
     TERSEO             0             1
  
 : 
-=== a cone written as a quadratic row, then multistart with the SLP option (by hand: distance 5 / sqrt(5) = 2.236068 at X 1, Y 2)
+=== a cone written as a quadratic row in either sense is a second-order cone program: global, SOCP; a hyperboloid is not; with an integer MISOCP, searched locally (by hand: distance 5 / sqrt(5) = 2.236068 at X 1, Y 2; with Z^2 + 1 the rod is 2)
+--- input
+MODEL:
+! Shortest rod Z from the origin to the line X + 2 Y = 5, the rod a cone;
+MIN = Z;
+Z^2 >= X^2 + Y^2;
+X + 2 * Y = 5;
+@FREE( X); @FREE( Y);
+END
+SET TERSEO 1
+GO
+SET TERSEO 0
+SOLUTION
+SET TERSEO 1
+ALTER 3 'Z^2 >='Z^2 + 1 >='
+GO
+ALTER 3 'Z^2 + 1 >='Z^2 >='
+ALTER 5 '@FREE( Y);'@FREE( Y); @GIN( X);'
+GO
+SET TERSEO 0
+SOLUTION
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+          1    UNKNOWN         1.463         2.001
+          9    OPTIMAL         2.236         0.000
+ 
+  Global optimal solution found.
+  Objective value:                              2.236068
+  Infeasibilities:                             0.9593442E-08
+  Total solver iterations:                             9
+  Elapsed runtime seconds:                          0.06
+  Model is a second-order cone
+ 
+:  
+   Parameter        Old Value     New Value
+    TERSEO             1             0
+ 
+:   Global optimal solution found.
+  Objective value:                              2.236068
+  Infeasibilities:                             0.9593442E-08
+  Total solver iterations:                             9
+  Elapsed runtime seconds:                          0.06
+  Model is a second-order cone
+ 
+  Model Class:                                      SOCP
+ 
+  Total variables:                      3
+  Nonlinear variables:                  3
+  Integer variables:                    0
+ 
+  Total constraints:                    3
+  Nonlinear constraints:                1
+ 
+  Total nonzeros:                       6
+  Nonlinear nonzeros:                   3
+ 
+ 
+                                Variable           Value        Reduced Cost
+                                       Z        2.236068           0.0000000
+                                       X        1.000000           0.0000000
+                                       Y        2.000000           0.0000000
+ 
+                                     Row    Slack or Surplus      Dual Price
+                                       1        2.236068           -1.000000
+                                       2      -0.9593442E-08      -0.2236068
+                                       3       0.0000000          -0.4472136
+ 
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:  
+3]Z^2 + 1 >= X^2 + Y^2;
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+          1    UNKNOWN         1.417         3.920
+        156  LOCAL_OPT         2.000         0.000
+ 
+  Local optimal solution found.
+  Objective value:                              2.000000
+  Infeasibilities:                             0.9636364E-08
+  Total solver iterations:                           156
+  Elapsed runtime seconds:                          0.45
+ 
+:  
+3]Z^2 >= X^2 + Y^2;
+ 
+:  
+5]@FREE( X); @FREE( Y); @GIN( X);
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       2       0    UNKNOWN     1.000e+30    -1.000e+30
+          9       2       0  LOCAL_OPT         2.236   -1.000e+307
+ 
+ Running dual solver...
+  Local optimal solution found.
+  Objective value:                              2.236068
+  Infeasibilities:                             0.9593442E-08
+  Extended solver steps:                               1
+  Total solver iterations:                            15
+  Elapsed runtime seconds:                          0.04
+  Model is a second-order cone
+ 
+:  
+   Parameter        Old Value     New Value
+    TERSEO             1             0
+ 
+:   Local optimal solution found.
+  Objective value:                              2.236068
+  Infeasibilities:                             0.9593442E-08
+  Extended solver steps:                               1
+  Total solver iterations:                            15
+  Elapsed runtime seconds:                          0.04
+  Model is a second-order cone
+ 
+  Model Class:                                    MISOCP
+ 
+  Total variables:                      3
+  Nonlinear variables:                  3
+  Integer variables:                    1
+ 
+  Total constraints:                    3
+  Nonlinear constraints:                1
+ 
+  Total nonzeros:                       6
+  Nonlinear nonzeros:                   3
+ 
+ 
+                                Variable           Value        Reduced Cost
+                                       Z        2.236068           0.0000000
+                                       X        1.000000           0.0000000
+                                       Y        2.000000           0.0000000
+ 
+                                     Row    Slack or Surplus      Dual Price
+                                       1        2.236068           -1.000000
+                                       2      -0.9593442E-08      -0.2236068
+                                       3       0.0000000          -0.4472136
+ 
+: 
+=== multistart with the SLP option is refused, on a cone (by hand: 2.236068)
 --- input
 MODEL:
 ! Cone: the shortest rod Z from the origin to the line X + 2 Y = 5;
@@ -1898,7 +2061,6 @@ X + 2 * Y = 5;
 END
 SET TERSEO 1
 GO
-SOLUTION
 SET MULTIS 3
 SET NSLPSV 1
 GO
@@ -1917,29 +2079,14 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN         1.463         2.001
-         82  LOCAL_OPT         2.236         0.000
+          9    OPTIMAL         2.236         0.000
  
-  Local optimal solution found.
+  Global optimal solution found.
   Objective value:                              2.236068
   Infeasibilities:                             0.9593442E-08
-  Total solver iterations:                            82
-  Elapsed runtime seconds:                          0.16
- 
-:   Local optimal solution found.
-  Objective value:                              2.236068
-  Infeasibilities:                             0.9593442E-08
-  Total solver iterations:                            82
-  Elapsed runtime seconds:                          0.16
- 
-                                Variable           Value        Reduced Cost
-                                       Z        2.236068           0.0000000
-                                       X        1.000000           0.0000000
-                                       Y        2.000000           0.0000000
- 
-                                     Row    Slack or Surplus      Dual Price
-                                       1        2.236068           -1.000000
-                                       2      -0.9593442E-08       0.2236068
-                                       3       0.0000000          -0.4472136
+  Total solver iterations:                             9
+  Elapsed runtime seconds:                          0.08
+  Model is a second-order cone
  
 :  
    Parameter        Old Value     New Value
@@ -1963,13 +2110,14 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN         1.463         2.001
-         38  LOCAL_OPT         2.236         0.000
+          9    OPTIMAL         2.236         0.000
  
-  Local optimal solution found.
+  Global optimal solution found.
   Objective value:                              2.236068
   Infeasibilities:                             0.9593442E-08
-  Total solver iterations:                            38
-  Elapsed runtime seconds:                          0.05
+  Total solver iterations:                             9
+  Elapsed runtime seconds:                          0.03
+  Model is a second-order cone
  
 : 
 === a convex QP without a feasible point (X + Y is at most sqrt(2) on the disc)
@@ -2007,7 +2155,7 @@ QUIT
   No feasible solution found.
   Infeasibilities:                              1.585786
   Total solver iterations:                           248
-  Elapsed runtime seconds:                          0.23
+  Elapsed runtime seconds:                          0.41
   Model is convex quadratic
  
 : 
