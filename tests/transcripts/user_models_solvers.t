@@ -41,7 +41,7 @@ QUIT
   Objective value:                             0.9614343E-02
   Infeasibilities:                             0.0000000
   Total solver iterations:                            34
-  Elapsed runtime seconds:                          0.31
+  Elapsed runtime seconds:                          0.27
  
                                 Variable           Value        Reduced Cost
                                        A        5.077058           0.0000000
@@ -50,7 +50,7 @@ QUIT
   Objective value:                             0.9614343E-02
   Infeasibilities:                             0.0000000
   Total solver iterations:                            34
-  Elapsed runtime seconds:                          0.31
+  Elapsed runtime seconds:                          0.27
  
                                 Variable           Value        Reduced Cost
                                        B      -0.5038886           0.0000000
@@ -102,13 +102,13 @@ QUIT
   Objective value:                             -47.76109
   Infeasibilities:                             0.0000000
   Total solver iterations:                            18
-  Elapsed runtime seconds:                          0.08
+  Elapsed runtime seconds:                          0.11
  
 :   Local optimal solution found.
   Objective value:                             -47.76109
   Infeasibilities:                             0.0000000
   Total solver iterations:                            18
-  Elapsed runtime seconds:                          0.08
+  Elapsed runtime seconds:                          0.11
  
                                 Variable           Value        Reduced Cost
                                    X( H)       0.4066809E-01       0.2235399E-08
@@ -167,7 +167,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              3
   Total solver iterations:                            93
-  Elapsed runtime seconds:                          0.17
+  Elapsed runtime seconds:                          0.20
  
 :   Local optimal solution found.
   Objective value:                              8855.727
@@ -175,7 +175,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              3
   Total solver iterations:                            93
-  Elapsed runtime seconds:                          0.17
+  Elapsed runtime seconds:                          0.20
  
                                 Variable           Value        Reduced Cost
                               Q( WIDGET)        221.9150           0.0000000
@@ -227,14 +227,14 @@ QUIT
   Objective value:                             0.2241381E-01
   Infeasibilities:                             0.9743112E-08
   Total solver iterations:                            10
-  Elapsed runtime seconds:                          0.07
+  Elapsed runtime seconds:                          0.05
   Model is convex quadratic
  
 :   Global optimal solution found.
   Objective value:                             0.2241381E-01
   Infeasibilities:                             0.9743112E-08
   Total solver iterations:                            10
-  Elapsed runtime seconds:                          0.07
+  Elapsed runtime seconds:                          0.05
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
@@ -281,13 +281,13 @@ QUIT
   Objective value:                             0.9000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.13
+  Elapsed runtime seconds:                          0.07
  
 :   Global optimal solution found.
   Objective value:                             0.9000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.13
+  Elapsed runtime seconds:                          0.07
  
                                 Variable           Value        Reduced Cost
                                  ERR( 1)       0.0000000           0.0000000
@@ -300,7 +300,7 @@ QUIT
   Objective value:                             0.9000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.13
+  Elapsed runtime seconds:                          0.07
  
                                 Variable           Value        Reduced Cost
                                    SLOPE        1.000000           0.0000000
@@ -357,7 +357,7 @@ QUIT
   Objective value:                             -7.503937
   Infeasibilities:                             0.0000000
   Total solver iterations:                             8
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.04
  
                                 Variable           Value        Reduced Cost
                                        X        2.984188           0.0000000
@@ -400,7 +400,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                            46
-  Elapsed runtime seconds:                          0.08
+  Elapsed runtime seconds:                          0.11
  
                                 Variable           Value        Reduced Cost
                                        X       -1.015446           0.0000000
@@ -436,7 +436,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              1
   Total solver iterations:                            12
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.02
  
                                 Variable           Value        Reduced Cost
                                        X        2.984188           0.0000000
@@ -478,13 +478,13 @@ QUIT
   Objective value:                             0.6027864
   Infeasibilities:                             0.9882908E-08
   Total solver iterations:                            95
-  Elapsed runtime seconds:                          0.24
+  Elapsed runtime seconds:                          0.22
  
 :   Local optimal solution found.
   Objective value:                             0.6027864
   Infeasibilities:                             0.9882908E-08
   Total solver iterations:                            95
-  Elapsed runtime seconds:                          0.24
+  Elapsed runtime seconds:                          0.22
  
                                 Variable           Value        Reduced Cost
                                        X       0.8944272           0.0000000
@@ -493,7 +493,7 @@ QUIT
   Objective value:                             0.6027864
   Infeasibilities:                             0.9882908E-08
   Total solver iterations:                            95
-  Elapsed runtime seconds:                          0.24
+  Elapsed runtime seconds:                          0.22
  
                                 Variable           Value        Reduced Cost
                                        Y       0.4472136           0.0000000
@@ -517,14 +517,14 @@ QUIT
   Infeasibilities:                             0.9882908E-08
   Extended solver steps:                               0
   Total solver iterations:                            95
-  Elapsed runtime seconds:                          0.23
+  Elapsed runtime seconds:                          0.26
  
 :   Local optimal solution found.
   Objective value:                             0.6027864
   Infeasibilities:                             0.9882908E-08
   Extended solver steps:                               0
   Total solver iterations:                            95
-  Elapsed runtime seconds:                          0.23
+  Elapsed runtime seconds:                          0.26
  
                                 Variable           Value        Reduced Cost
                                        X       0.8944272           0.0000000
@@ -559,7 +559,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
   Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.05
  
   Model Class:                                     PINLP
  
@@ -635,14 +635,14 @@ QUIT
   Objective bound:                             0.3681799E+09
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.05
+  Elapsed runtime seconds:                          0.06
  
 :   Global optimal solution found.
   Objective value:                             0.3681799E+09
   Objective bound:                             0.3681799E+09
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.05
+  Elapsed runtime seconds:                          0.06
  
                                 Variable           Value        Reduced Cost
                                   N( P1)        200000.0           -1373.000
@@ -690,7 +690,7 @@ QUIT
   Objective bound:                              29.00000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.05
  
                                                     Variable           Value
                                                       BUDGET        12.00000
@@ -723,7 +723,7 @@ QUIT
   Objective bound:                              28.00000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.06
+  Elapsed runtime seconds:                          0.08
  
                                                     Variable           Value
                                                       BUDGET        12.00000
@@ -756,7 +756,7 @@ QUIT
   Objective bound:                              27.00000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.08
+  Elapsed runtime seconds:                          0.10
  
                                                     Variable           Value
                                                       BUDGET        12.00000
@@ -789,7 +789,7 @@ QUIT
   Objective bound:                              27.00000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.12
+  Elapsed runtime seconds:                          0.16
  
                                                     Variable           Value
                                                       BUDGET        12.00000
@@ -1048,7 +1048,7 @@ QUIT
   Objective bound:                              20.00000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.03
  
 :  
 4]@BIN( X); @BIN( Y);
@@ -1136,13 +1136,13 @@ QUIT
   Objective value:                              3663.000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            12
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.03
  
 :   Global optimal solution found.
   Objective value:                              3663.000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            12
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.03
  
  
                                      Row    Slack or Surplus      Dual Price
@@ -1196,13 +1196,13 @@ QUIT
   Objective value:                              3663.000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            31
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.02
  
 :   Global optimal solution found.
   Objective value:                              3663.000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            31
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.02
  
  
                                      Row    Slack or Surplus      Dual Price
@@ -1344,7 +1344,7 @@ QUIT
   No feasible solution found.
   Infeasibilities:                              1.333333
   Total solver iterations:                             1
-  Elapsed runtime seconds:                          0.00
+  Elapsed runtime seconds:                          0.01
  
 :  
    Parameter        Old Value     New Value
@@ -1372,7 +1372,7 @@ QUIT
   No feasible solution found.
   Infeasibilities:                              2.000000
   Total solver iterations:                            90
-  Elapsed runtime seconds:                          0.00
+  Elapsed runtime seconds:                          0.01
  
 :  
 3]X + 3 * Y <= 6;
@@ -1480,7 +1480,7 @@ QUIT
   Objective value:                              9.500000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             2
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.02
  
 :  
    Parameter        Old Value     New Value
@@ -1490,7 +1490,7 @@ QUIT
   Objective value:                              9.500000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             2
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.02
  
   Model Class:                                        LP
  
@@ -1537,7 +1537,7 @@ QUIT
   Objective value:                              9.750000
   Infeasibilities:                             0.9969697E-08
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.05
+  Elapsed runtime seconds:                          0.03
   Model is convex quadratic
  
 :  
@@ -1548,7 +1548,7 @@ QUIT
   Objective value:                              9.750000
   Infeasibilities:                             0.9969697E-08
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.05
+  Elapsed runtime seconds:                          0.03
   Model is convex quadratic
  
   Model Class:                                        QP
@@ -1658,7 +1658,7 @@ QUIT
   Infeasibilities:                             0.3990909E-07
   Extended solver steps:                               3
   Total solver iterations:                            37
-  Elapsed runtime seconds:                          0.09
+  Elapsed runtime seconds:                          0.08
   Model is convex quadratic
  
 :  
@@ -1671,7 +1671,7 @@ QUIT
   Infeasibilities:                             0.3990909E-07
   Extended solver steps:                               3
   Total solver iterations:                            37
-  Elapsed runtime seconds:                          0.09
+  Elapsed runtime seconds:                          0.08
   Model is convex quadratic
  
   Model Class:                                      MIQP
@@ -1785,7 +1785,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
   Total solver iterations:                            25
-  Elapsed runtime seconds:                          0.05
+  Elapsed runtime seconds:                          0.06
  
 :  
    Parameter        Old Value     New Value
@@ -1796,7 +1796,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
   Total solver iterations:                            25
-  Elapsed runtime seconds:                          0.05
+  Elapsed runtime seconds:                          0.06
  
   Model Class:                                     PINLP
  
@@ -1845,7 +1845,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               7
   Total solver iterations:                            73
-  Elapsed runtime seconds:                          0.17
+  Elapsed runtime seconds:                          0.18
  
 :  
    Parameter        Old Value     New Value
@@ -1856,7 +1856,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               7
   Total solver iterations:                            73
-  Elapsed runtime seconds:                          0.17
+  Elapsed runtime seconds:                          0.18
  
   Model Class:                                     PINLP
  
@@ -1929,7 +1929,7 @@ QUIT
   Objective value:                              2.236068
   Infeasibilities:                             0.9593442E-08
   Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.06
+  Elapsed runtime seconds:                          0.05
   Model is a second-order cone
  
 :  
@@ -1940,7 +1940,7 @@ QUIT
   Objective value:                              2.236068
   Infeasibilities:                             0.9593442E-08
   Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.06
+  Elapsed runtime seconds:                          0.05
   Model is a second-order cone
  
   Model Class:                                      SOCP
@@ -1987,7 +1987,7 @@ QUIT
   Objective value:                              2.000000
   Infeasibilities:                             0.9636364E-08
   Total solver iterations:                           156
-  Elapsed runtime seconds:                          0.45
+  Elapsed runtime seconds:                          0.48
  
 :  
 3]Z^2 >= X^2 + Y^2;
@@ -2011,7 +2011,7 @@ QUIT
   Infeasibilities:                             0.9593442E-08
   Extended solver steps:                               1
   Total solver iterations:                            15
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.06
   Model is a second-order cone
  
 :  
@@ -2023,7 +2023,7 @@ QUIT
   Infeasibilities:                             0.9593442E-08
   Extended solver steps:                               1
   Total solver iterations:                            15
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.06
   Model is a second-order cone
  
   Model Class:                                    MISOCP
@@ -2190,5 +2190,511 @@ QUIT
   Unbounded solution.
  
   Model is unbounded
+ 
+: 
+=== mean-variance trade-off, a concave maximisation (grid over the weights: 1.064371 at 0.679, 0.246, 0.075)
+--- input
+MODEL:
+! Mean-variance trade-off, maximise return less risk;
+SETS:
+  ASSET /ATT GMC USX/: RET, W;
+  COV( ASSET, ASSET): V;
+ENDSETS
+DATA:
+  RET = 1.089083 1.213667 1.234583;
+  V = 0.01080754 0.01240721 0.01307513
+      0.01240721 0.05839170 0.05542639
+      0.01307513 0.05542639 0.09422681;
+  LAMBDA = 4;
+ENDDATA
+MAX = @SUM( ASSET: RET * W) - LAMBDA * @SUM( COV( I, J): W( I) * W( J) * V( I, J));
+@SUM( ASSET: W) = 1;
+END
+SET TERSEO 1
+GO
+SOLUTION W
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+          1    UNKNOWN         1.049         0.000
+          9    OPTIMAL         1.064         0.000
+ 
+  Global optimal solution found.
+  Objective value:                              1.064371
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             9
+  Elapsed runtime seconds:                          0.05
+  Model is convex quadratic
+ 
+:   Global optimal solution found.
+  Objective value:                              1.064371
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             9
+  Elapsed runtime seconds:                          0.05
+  Model is convex quadratic
+ 
+                                Variable           Value        Reduced Cost
+                                 W( ATT)       0.6790773           0.0000000
+                                 W( GMC)       0.2463983           0.0000000
+                                 W( USX)       0.7452440E-01       0.1220414E-08
+ 
+: 
+=== minimax depot location by @SMAX of @ABS terms, linearized to a proven optimum (grid: 4.5, at 2, 2.5 among others)
+--- input
+MODEL:
+! Minimax location of a depot among four towns, written with @SMAX;
+SETS:
+  TOWN /T1 T2 T3 T4/: TX, TY;
+ENDSETS
+DATA:
+  TX = 0 4 1 5;
+  TY = 0 0 3 4;
+ENDDATA
+MIN = @SMAX( @ABS( X - TX( 1)) + @ABS( Y - TY( 1)), @ABS( X - TX( 2)) + @ABS( Y - TY( 2)),
+             @ABS( X - TX( 3)) + @ABS( Y - TY( 3)), @ABS( X - TX( 4)) + @ABS( Y - TY( 4)));
+END
+SET TERSEO 1
+GO
+SOLUTION
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+  Global optimal solution found.
+  Objective value:                              4.500000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.04
+ 
+:   Global optimal solution found.
+  Objective value:                              4.500000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.04
+ 
+                                Variable           Value        Reduced Cost
+                                       X        3.500000           0.0000000
+                                       Y        1.000000           0.0000000
+                                 TX( T1)       0.0000000           0.0000000
+                                 TX( T2)        4.000000           0.0000000
+                                 TX( T3)        1.000000           0.0000000
+                                 TX( T4)        5.000000           0.0000000
+                                 TY( T1)       0.0000000           0.0000000
+                                 TY( T2)       0.0000000           0.0000000
+                                 TY( T3)        3.000000           0.0000000
+                                 TY( T4)        4.000000           0.0000000
+ 
+                                     Row    Slack or Surplus      Dual Price
+                                       1        4.500000           -1.000000
+ 
+: 
+=== Cobb-Douglas output on a budget, the first start outside the domain of the powers (by hand: K = 0.3/0.9 * 120/4 = 10, L = 0.6/0.9 * 120/3 = 26.667, output 143.0808)
+--- input
+MODEL:
+! Cobb-Douglas production with a budget, a start point outside the domain;
+MAX = 10 * K^0.3 * L^0.6;
+4 * K + 3 * L <= 120;
+@FREE( K);
+INIT:
+  K = -1;
+ENDINIT
+END
+SET TERSEO 1
+GO
+SOLUTION
+ALTER 4 '@FREE( K);'K >= 0;'
+GO
+SOLUTION
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+          9       1       0  LOCAL_OPT       143.081   -1.000e+307
+ 
+  Local optimal solution found.
+  Objective value:                              143.0808
+  Infeasibilities:                             0.9915297E-08
+  Extended solver steps:                               0
+  Best multistart solution found at step:              2
+  Total solver iterations:                             9
+  Elapsed runtime seconds:                          0.05
+ 
+:   Local optimal solution found.
+  Objective value:                              143.0808
+  Infeasibilities:                             0.9915297E-08
+  Extended solver steps:                               0
+  Best multistart solution found at step:              2
+  Total solver iterations:                             9
+  Elapsed runtime seconds:                          0.05
+ 
+                                Variable           Value        Reduced Cost
+                                       K        10.00000           0.0000000
+                                       L        26.66667           0.0000000
+ 
+                                     Row    Slack or Surplus      Dual Price
+                                       1        143.0808            1.000000
+                                       2      -0.9915297E-08        1.073106
+ 
+:  
+4]K >= 0;
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+         45       1       0  LOCAL_OPT       143.081   -1.000e+307
+ 
+  Local optimal solution found.
+  Objective value:                              143.0808
+  Infeasibilities:                             0.9915283E-08
+  Extended solver steps:                               0
+  Best multistart solution found at step:              1
+  Total solver iterations:                            45
+  Elapsed runtime seconds:                          0.09
+ 
+:   Local optimal solution found.
+  Objective value:                              143.0808
+  Infeasibilities:                             0.9915283E-08
+  Extended solver steps:                               0
+  Best multistart solution found at step:              1
+  Total solver iterations:                            45
+  Elapsed runtime seconds:                          0.09
+ 
+                                Variable           Value        Reduced Cost
+                                       K        10.00000           0.0000000
+                                       L        26.66667           0.0000000
+ 
+                                     Row    Slack or Surplus      Dual Price
+                                       1        143.0808            1.000000
+                                       2      -0.9915283E-08        1.073106
+                                       3        10.00000           0.0000000
+ 
+: 
+=== every seating of three guests but one, a binary model without objective (enumeration: 4 of the 6 orders keep ANN off C1)
+--- input
+MODEL:
+! Seat three guests on three chairs, no objective: list the seatings;
+SETS:
+  G /ANN BOB CY/;
+  C /C1 C2 C3/;
+  SEAT( G, C): S;
+ENDSETS
+@FOR( G( I): @SUM( C( J): S( I, J)) = 1);
+@FOR( C( J): @SUM( G( I): S( I, J)) = 1);
+S( 1, 1) = 0;
+@FOR( SEAT: @BIN( S));
+END
+SET TERSEO 2
+SET KBESTS 6
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             2
+ 
+:  
+   Parameter        Old Value     New Value
+    KBESTS             1             6
+ 
+:                                                     Variable           Value
+                                                 S( ANN, C1)       0.0000000
+                                                 S( ANN, C2)       0.0000000
+                                                 S( ANN, C3)        1.000000
+                                                 S( BOB, C1)       0.0000000
+                                                 S( BOB, C2)        1.000000
+                                                 S( BOB, C3)       0.0000000
+                                                  S( CY, C1)        1.000000
+                                                  S( CY, C2)       0.0000000
+                                                  S( CY, C3)       0.0000000
+ 
+                                                         Row    Slack or Surplus
+                                                           1       0.0000000
+                                                           2       0.0000000
+                                                           3       0.0000000
+                                                           4       0.0000000
+                                                           5       0.0000000
+                                                           6       0.0000000
+                                                           7       0.0000000
+ 
+                                                    Variable           Value
+                                                 S( ANN, C1)       0.0000000
+                                                 S( ANN, C2)        1.000000
+                                                 S( ANN, C3)       0.0000000
+                                                 S( BOB, C1)        1.000000
+                                                 S( BOB, C2)       0.0000000
+                                                 S( BOB, C3)       0.0000000
+                                                  S( CY, C1)       0.0000000
+                                                  S( CY, C2)       0.0000000
+                                                  S( CY, C3)        1.000000
+ 
+                                                         Row    Slack or Surplus
+                                                           1       0.0000000
+                                                           2       0.0000000
+                                                           3       0.0000000
+                                                           4       0.0000000
+                                                           5       0.0000000
+                                                           6       0.0000000
+                                                           7       0.0000000
+ 
+                                                    Variable           Value
+                                                 S( ANN, C1)       0.0000000
+                                                 S( ANN, C2)        1.000000
+                                                 S( ANN, C3)       0.0000000
+                                                 S( BOB, C1)       0.0000000
+                                                 S( BOB, C2)       0.0000000
+                                                 S( BOB, C3)        1.000000
+                                                  S( CY, C1)        1.000000
+                                                  S( CY, C2)       0.0000000
+                                                  S( CY, C3)       0.0000000
+ 
+                                                         Row    Slack or Surplus
+                                                           1       0.0000000
+                                                           2       0.0000000
+                                                           3       0.0000000
+                                                           4       0.0000000
+                                                           5       0.0000000
+                                                           6       0.0000000
+                                                           7       0.0000000
+ 
+                                                    Variable           Value
+                                                 S( ANN, C1)       0.0000000
+                                                 S( ANN, C2)       0.0000000
+                                                 S( ANN, C3)        1.000000
+                                                 S( BOB, C1)        1.000000
+                                                 S( BOB, C2)       0.0000000
+                                                 S( BOB, C3)       0.0000000
+                                                  S( CY, C1)       0.0000000
+                                                  S( CY, C2)        1.000000
+                                                  S( CY, C3)       0.0000000
+ 
+                                                         Row    Slack or Surplus
+                                                           1       0.0000000
+                                                           2       0.0000000
+                                                           3       0.0000000
+                                                           4       0.0000000
+                                                           5       0.0000000
+                                                           6       0.0000000
+                                                           7       0.0000000
+ 
+ K-Best termination cause: No feasible solution found.
+ 
+: 
+=== ranges after a race are those of the single solve (by hand: A 60, C 30; A may fall 5 in cost, C rise 10)
+--- input
+MODEL:
+MAX = 20 * A + 30 * C;
+A <= 60;
+C <= 50;
+A + 2 * C <= 120;
+END
+SET TERSEO 2
+SET DUALCO 2
+SET LCORES 3
+SET LCORE1 2
+SET LCORE3 2
+GO
+RANGE
+SET LCORES 1
+GO
+RANGE
+QUIT
+--- output
+@banner
+: ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             2
+ 
+:  
+   Parameter        Old Value     New Value
+    DUALCO             1             2
+ 
+:  
+   Parameter        Old Value     New Value
+    LCORES             1             3
+ 
+:  
+   Parameter        Old Value     New Value
+    LCORE1             1             2
+ 
+:  
+   Parameter        Old Value     New Value
+    LCORE3             3             2
+ 
+: :  
+ Ranges in which the basis is unchanged:
+ 
+                                       Objective Coefficient Ranges:
+ 
+                                        Current        Allowable        Allowable
+                      Variable      Coefficient         Increase         Decrease
+                             A         20.00000         INFINITY         5.000000
+                             C         30.00000         10.00000         30.00000
+ 
+                                           Righthand Side Ranges:
+ 
+                                        Current        Allowable        Allowable
+                           Row              RHS         Increase         Decrease
+                             2         60.00000         60.00000         40.00000
+                             3         50.00000         INFINITY         20.00000
+                             4         120.0000         40.00000         60.00000
+ 
+:  
+   Parameter        Old Value     New Value
+    LCORES             3             1
+ 
+: :  
+ Ranges in which the basis is unchanged:
+ 
+                                       Objective Coefficient Ranges:
+ 
+                                        Current        Allowable        Allowable
+                      Variable      Coefficient         Increase         Decrease
+                             A         20.00000         INFINITY         5.000000
+                             C         30.00000         10.00000         30.00000
+ 
+                                           Righthand Side Ranges:
+ 
+                                        Current        Allowable        Allowable
+                           Row              RHS         Increase         Decrease
+                             2         60.00000         60.00000         40.00000
+                             3         50.00000         INFINITY         20.00000
+                             4         120.0000         40.00000         60.00000
+ 
+: 
+=== largest fenced rectangle: a nonconvex QP stays a local optimum with and without the global option (grid: 168 at 14, 12)
+--- input
+MODEL:
+! Largest rectangle area with a fence of 40 and one side on a wall of at most 12;
+MAX = X * Y;
+2 * X + Y <= 40;
+Y <= 12;
+END
+SET GLOBAL 1
+GO
+SET GLOBAL 0
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    GLOBAL             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+         43       1       0  LOCAL_OPT       168.000   -1.000e+307
+ 
+  Local optimal solution found.
+  Objective value:                              168.0000
+  Infeasibilities:                             0.9988636E-08
+  Extended solver steps:                               0
+  Total solver iterations:                            43
+  Elapsed runtime seconds:                          0.15
+ 
+  Model Class:                                        QP
+ 
+  Total variables:                      2
+  Nonlinear variables:                  2
+  Integer variables:                    0
+ 
+  Total constraints:                    3
+  Nonlinear constraints:                1
+ 
+  Total nonzeros:                       4
+  Nonlinear nonzeros:                   1
+ 
+ 
+                                Variable           Value        Reduced Cost
+                                       X        14.00000           0.0000000
+                                       Y        12.00000           0.0000000
+ 
+                                     Row    Slack or Surplus      Dual Price
+                                       1        168.0000            1.000000
+                                       2      -0.9984849E-08        6.000000
+                                       3      -0.9988636E-08        8.000000
+ 
+:  
+   Parameter        Old Value     New Value
+    GLOBAL             1             0
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+          1    UNKNOWN       140.788         0.000
+         43  LOCAL_OPT       168.000         0.000
+ 
+  Local optimal solution found.
+  Objective value:                              168.0000
+  Infeasibilities:                             0.9988636E-08
+  Total solver iterations:                            43
+  Elapsed runtime seconds:                          0.10
+ 
+  Model Class:                                        QP
+ 
+  Total variables:                      2
+  Nonlinear variables:                  2
+  Integer variables:                    0
+ 
+  Total constraints:                    3
+  Nonlinear constraints:                1
+ 
+  Total nonzeros:                       4
+  Nonlinear nonzeros:                   1
+ 
+ 
+                                Variable           Value        Reduced Cost
+                                       X        14.00000           0.0000000
+                                       Y        12.00000           0.0000000
+ 
+                                     Row    Slack or Surplus      Dual Price
+                                       1        168.0000            1.000000
+                                       2      -0.9984849E-08        6.000000
+                                       3      -0.9988636E-08        8.000000
  
 : 
