@@ -41,7 +41,7 @@ QUIT
   Objective value:                             0.9614343E-02
   Infeasibilities:                             0.0000000
   Total solver iterations:                            34
-  Elapsed runtime seconds:                          0.27
+  Elapsed runtime seconds:                          0.19
  
                                 Variable           Value        Reduced Cost
                                        A        5.077058           0.0000000
@@ -50,7 +50,7 @@ QUIT
   Objective value:                             0.9614343E-02
   Infeasibilities:                             0.0000000
   Total solver iterations:                            34
-  Elapsed runtime seconds:                          0.27
+  Elapsed runtime seconds:                          0.19
  
                                 Variable           Value        Reduced Cost
                                        B      -0.5038886           0.0000000
@@ -102,13 +102,13 @@ QUIT
   Objective value:                             -47.76109
   Infeasibilities:                             0.0000000
   Total solver iterations:                            18
-  Elapsed runtime seconds:                          0.11
+  Elapsed runtime seconds:                          0.07
  
 :   Local optimal solution found.
   Objective value:                             -47.76109
   Infeasibilities:                             0.0000000
   Total solver iterations:                            18
-  Elapsed runtime seconds:                          0.11
+  Elapsed runtime seconds:                          0.07
  
                                 Variable           Value        Reduced Cost
                                    X( H)       0.4066809E-01       0.2235399E-08
@@ -167,7 +167,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              3
   Total solver iterations:                            93
-  Elapsed runtime seconds:                          0.20
+  Elapsed runtime seconds:                          0.19
  
 :   Local optimal solution found.
   Objective value:                              8855.727
@@ -175,7 +175,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              3
   Total solver iterations:                            93
-  Elapsed runtime seconds:                          0.20
+  Elapsed runtime seconds:                          0.19
  
                                 Variable           Value        Reduced Cost
                               Q( WIDGET)        221.9150           0.0000000
@@ -227,14 +227,14 @@ QUIT
   Objective value:                             0.2241381E-01
   Infeasibilities:                             0.9743112E-08
   Total solver iterations:                            10
-  Elapsed runtime seconds:                          0.05
+  Elapsed runtime seconds:                          0.04
   Model is convex quadratic
  
 :   Global optimal solution found.
   Objective value:                             0.2241381E-01
   Infeasibilities:                             0.9743112E-08
   Total solver iterations:                            10
-  Elapsed runtime seconds:                          0.05
+  Elapsed runtime seconds:                          0.04
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
@@ -281,13 +281,13 @@ QUIT
   Objective value:                             0.9000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.07
+  Elapsed runtime seconds:                          0.05
  
 :   Global optimal solution found.
   Objective value:                             0.9000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.07
+  Elapsed runtime seconds:                          0.05
  
                                 Variable           Value        Reduced Cost
                                  ERR( 1)       0.0000000           0.0000000
@@ -300,7 +300,7 @@ QUIT
   Objective value:                             0.9000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.07
+  Elapsed runtime seconds:                          0.05
  
                                 Variable           Value        Reduced Cost
                                    SLOPE        1.000000           0.0000000
@@ -357,7 +357,7 @@ QUIT
   Objective value:                             -7.503937
   Infeasibilities:                             0.0000000
   Total solver iterations:                             8
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.02
  
                                 Variable           Value        Reduced Cost
                                        X        2.984188           0.0000000
@@ -378,7 +378,7 @@ QUIT
   Objective value:                             -9.503876
   Infeasibilities:                             0.0000000
   Total solver iterations:                            46
-  Elapsed runtime seconds:                          0.05
+  Elapsed runtime seconds:                          0.02
  
                                 Variable           Value        Reduced Cost
                                        X       -1.015446           0.0000000
@@ -400,7 +400,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                            46
-  Elapsed runtime seconds:                          0.11
+  Elapsed runtime seconds:                          0.06
  
                                 Variable           Value        Reduced Cost
                                        X       -1.015446           0.0000000
@@ -436,7 +436,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              1
   Total solver iterations:                            12
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.01
  
                                 Variable           Value        Reduced Cost
                                        X        2.984188           0.0000000
@@ -478,13 +478,13 @@ QUIT
   Objective value:                             0.6027864
   Infeasibilities:                             0.9882908E-08
   Total solver iterations:                            95
-  Elapsed runtime seconds:                          0.22
+  Elapsed runtime seconds:                          0.16
  
 :   Local optimal solution found.
   Objective value:                             0.6027864
   Infeasibilities:                             0.9882908E-08
   Total solver iterations:                            95
-  Elapsed runtime seconds:                          0.22
+  Elapsed runtime seconds:                          0.16
  
                                 Variable           Value        Reduced Cost
                                        X       0.8944272           0.0000000
@@ -493,7 +493,7 @@ QUIT
   Objective value:                             0.6027864
   Infeasibilities:                             0.9882908E-08
   Total solver iterations:                            95
-  Elapsed runtime seconds:                          0.22
+  Elapsed runtime seconds:                          0.16
  
                                 Variable           Value        Reduced Cost
                                        Y       0.4472136           0.0000000
@@ -517,14 +517,14 @@ QUIT
   Infeasibilities:                             0.9882908E-08
   Extended solver steps:                               0
   Total solver iterations:                            95
-  Elapsed runtime seconds:                          0.26
+  Elapsed runtime seconds:                          0.15
  
 :   Local optimal solution found.
   Objective value:                             0.6027864
   Infeasibilities:                             0.9882908E-08
   Extended solver steps:                               0
   Total solver iterations:                            95
-  Elapsed runtime seconds:                          0.26
+  Elapsed runtime seconds:                          0.15
  
                                 Variable           Value        Reduced Cost
                                        X       0.8944272           0.0000000
@@ -559,7 +559,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
   Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.05
+  Elapsed runtime seconds:                          0.04
  
   Model Class:                                     PINLP
  
@@ -635,14 +635,14 @@ QUIT
   Objective bound:                             0.3681799E+09
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.06
+  Elapsed runtime seconds:                          0.02
  
 :   Global optimal solution found.
   Objective value:                             0.3681799E+09
   Objective bound:                             0.3681799E+09
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.06
+  Elapsed runtime seconds:                          0.02
  
                                 Variable           Value        Reduced Cost
                                   N( P1)        200000.0           -1373.000
@@ -690,7 +690,7 @@ QUIT
   Objective bound:                              29.00000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.05
+  Elapsed runtime seconds:                          0.02
  
                                                     Variable           Value
                                                       BUDGET        12.00000
@@ -723,7 +723,7 @@ QUIT
   Objective bound:                              28.00000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.08
+  Elapsed runtime seconds:                          0.04
  
                                                     Variable           Value
                                                       BUDGET        12.00000
@@ -756,7 +756,7 @@ QUIT
   Objective bound:                              27.00000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.10
+  Elapsed runtime seconds:                          0.05
  
                                                     Variable           Value
                                                       BUDGET        12.00000
@@ -789,7 +789,7 @@ QUIT
   Objective bound:                              27.00000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.16
+  Elapsed runtime seconds:                          0.07
  
                                                     Variable           Value
                                                       BUDGET        12.00000
@@ -1048,7 +1048,7 @@ QUIT
   Objective bound:                              20.00000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.02
  
 :  
 4]@BIN( X); @BIN( Y);
@@ -1136,13 +1136,13 @@ QUIT
   Objective value:                              3663.000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            12
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.02
  
 :   Global optimal solution found.
   Objective value:                              3663.000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            12
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.02
  
  
                                      Row    Slack or Surplus      Dual Price
@@ -1196,13 +1196,13 @@ QUIT
   Objective value:                              3663.000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            31
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.01
  
 :   Global optimal solution found.
   Objective value:                              3663.000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            31
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.01
  
  
                                      Row    Slack or Surplus      Dual Price
@@ -1372,7 +1372,7 @@ QUIT
   No feasible solution found.
   Infeasibilities:                              2.000000
   Total solver iterations:                            90
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.00
  
 :  
 3]X + 3 * Y <= 6;
@@ -1480,7 +1480,7 @@ QUIT
   Objective value:                              9.500000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             2
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.01
  
 :  
    Parameter        Old Value     New Value
@@ -1490,7 +1490,7 @@ QUIT
   Objective value:                              9.500000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             2
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.01
  
   Model Class:                                        LP
  
@@ -1537,7 +1537,7 @@ QUIT
   Objective value:                              9.750000
   Infeasibilities:                             0.9969697E-08
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.02
   Model is convex quadratic
  
 :  
@@ -1548,7 +1548,7 @@ QUIT
   Objective value:                              9.750000
   Infeasibilities:                             0.9969697E-08
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.02
   Model is convex quadratic
  
   Model Class:                                        QP
@@ -1658,7 +1658,7 @@ QUIT
   Infeasibilities:                             0.3990909E-07
   Extended solver steps:                               3
   Total solver iterations:                            37
-  Elapsed runtime seconds:                          0.08
+  Elapsed runtime seconds:                          0.06
   Model is convex quadratic
  
 :  
@@ -1671,7 +1671,7 @@ QUIT
   Infeasibilities:                             0.3990909E-07
   Extended solver steps:                               3
   Total solver iterations:                            37
-  Elapsed runtime seconds:                          0.08
+  Elapsed runtime seconds:                          0.06
   Model is convex quadratic
  
   Model Class:                                      MIQP
@@ -1722,7 +1722,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
   Total solver iterations:                            31
-  Elapsed runtime seconds:                          0.07
+  Elapsed runtime seconds:                          0.05
   Model is convex quadratic
  
 :  
@@ -1735,7 +1735,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
   Total solver iterations:                            31
-  Elapsed runtime seconds:                          0.07
+  Elapsed runtime seconds:                          0.05
   Model is convex quadratic
  
   Model Class:                                      PIQP
@@ -1785,7 +1785,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
   Total solver iterations:                            25
-  Elapsed runtime seconds:                          0.06
+  Elapsed runtime seconds:                          0.04
  
 :  
    Parameter        Old Value     New Value
@@ -1796,7 +1796,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
   Total solver iterations:                            25
-  Elapsed runtime seconds:                          0.06
+  Elapsed runtime seconds:                          0.04
  
   Model Class:                                     PINLP
  
@@ -1845,7 +1845,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               7
   Total solver iterations:                            73
-  Elapsed runtime seconds:                          0.18
+  Elapsed runtime seconds:                          0.09
  
 :  
    Parameter        Old Value     New Value
@@ -1856,7 +1856,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               7
   Total solver iterations:                            73
-  Elapsed runtime seconds:                          0.18
+  Elapsed runtime seconds:                          0.09
  
   Model Class:                                     PINLP
  
@@ -1929,7 +1929,7 @@ QUIT
   Objective value:                              2.236068
   Infeasibilities:                             0.9593442E-08
   Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.05
+  Elapsed runtime seconds:                          0.04
   Model is a second-order cone
  
 :  
@@ -1940,7 +1940,7 @@ QUIT
   Objective value:                              2.236068
   Infeasibilities:                             0.9593442E-08
   Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.05
+  Elapsed runtime seconds:                          0.04
   Model is a second-order cone
  
   Model Class:                                      SOCP
@@ -1987,7 +1987,7 @@ QUIT
   Objective value:                              2.000000
   Infeasibilities:                             0.9636364E-08
   Total solver iterations:                           156
-  Elapsed runtime seconds:                          0.48
+  Elapsed runtime seconds:                          0.30
  
 :  
 3]Z^2 >= X^2 + Y^2;
@@ -2011,7 +2011,7 @@ QUIT
   Infeasibilities:                             0.9593442E-08
   Extended solver steps:                               1
   Total solver iterations:                            15
-  Elapsed runtime seconds:                          0.06
+  Elapsed runtime seconds:                          0.03
   Model is a second-order cone
  
 :  
@@ -2023,7 +2023,7 @@ QUIT
   Infeasibilities:                             0.9593442E-08
   Extended solver steps:                               1
   Total solver iterations:                            15
-  Elapsed runtime seconds:                          0.06
+  Elapsed runtime seconds:                          0.03
   Model is a second-order cone
  
   Model Class:                                    MISOCP
@@ -2085,7 +2085,7 @@ QUIT
   Objective value:                              2.236068
   Infeasibilities:                             0.9593442E-08
   Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.08
+  Elapsed runtime seconds:                          0.04
   Model is a second-order cone
  
 :  
@@ -2116,7 +2116,7 @@ QUIT
   Objective value:                              2.236068
   Infeasibilities:                             0.9593442E-08
   Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.01
   Model is a second-order cone
  
 : 
@@ -2155,7 +2155,7 @@ QUIT
   No feasible solution found.
   Infeasibilities:                              1.585786
   Total solver iterations:                           248
-  Elapsed runtime seconds:                          0.41
+  Elapsed runtime seconds:                          0.22
   Model is convex quadratic
  
 : 
@@ -2234,14 +2234,14 @@ QUIT
   Objective value:                              1.064371
   Infeasibilities:                             0.0000000
   Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.05
+  Elapsed runtime seconds:                          0.03
   Model is convex quadratic
  
 :   Global optimal solution found.
   Objective value:                              1.064371
   Infeasibilities:                             0.0000000
   Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.05
+  Elapsed runtime seconds:                          0.03
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
@@ -2283,13 +2283,13 @@ QUIT
   Objective value:                              4.500000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.02
  
 :   Global optimal solution found.
   Objective value:                              4.500000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.02
  
                                 Variable           Value        Reduced Cost
                                        X        3.500000           0.0000000
@@ -2355,7 +2355,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              2
   Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.05
+  Elapsed runtime seconds:                          0.06
  
                                 Variable           Value        Reduced Cost
                                        K        10.00000           0.0000000
@@ -2384,7 +2384,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              1
   Total solver iterations:                            45
-  Elapsed runtime seconds:                          0.09
+  Elapsed runtime seconds:                          0.10
  
 :   Local optimal solution found.
   Objective value:                              143.0808
@@ -2392,7 +2392,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              1
   Total solver iterations:                            45
-  Elapsed runtime seconds:                          0.09
+  Elapsed runtime seconds:                          0.10
  
                                 Variable           Value        Reduced Cost
                                        K        10.00000           0.0000000
@@ -2631,7 +2631,7 @@ QUIT
   Infeasibilities:                             0.9988636E-08
   Extended solver steps:                               0
   Total solver iterations:                            43
-  Elapsed runtime seconds:                          0.15
+  Elapsed runtime seconds:                          0.10
  
   Model Class:                                        QP
  
@@ -2673,7 +2673,7 @@ QUIT
   Objective value:                              168.0000
   Infeasibilities:                             0.9988636E-08
   Total solver iterations:                            43
-  Elapsed runtime seconds:                          0.10
+  Elapsed runtime seconds:                          0.06
  
   Model Class:                                        QP
  
@@ -2696,5 +2696,81 @@ QUIT
                                        1        168.0000            1.000000
                                        2      -0.9984849E-08        6.000000
                                        3      -0.9988636E-08        8.000000
+ 
+: 
+=== a portfolio of at most three assets at 10 percent or more, a convex MIQP (grid over every subset of three, then along the active return row of the best: 0.01434475 with A1, A2, A8)
+--- input
+MODEL:
+! Portfolio of at most three assets, each held at 10 percent or more;
+SETS:
+  ASSET /A1..A8/: RET, W, PICK;
+  COV( ASSET, ASSET): V;
+ENDSETS
+DATA:
+  RET = 1.0976 1.1588 1.124 1.1708 1.1751 1.0631 1.0526 1.2175;
+  V =
+    0.01661 0.00627 0.01719 0.00966 0.01489 0.00972 0.01208 0.00506
+    0.00627 0.02594 0.0163 0.00916 0.01412 0.00921 0.01145 0.0048
+    0.01719 0.0163 0.0747 0.02512 0.03872 0.02527 0.03139 0.01316
+    0.00966 0.00916 0.02512 0.05411 0.02176 0.0142 0.01764 0.00739
+    0.01489 0.01412 0.03872 0.02176 0.08354 0.02189 0.0272 0.0114
+    0.00972 0.00921 0.02527 0.0142 0.02189 0.07428 0.01775 0.00744
+    0.01208 0.01145 0.03139 0.01764 0.0272 0.01775 0.09205 0.00924
+    0.00506 0.0048 0.01316 0.00739 0.0114 0.00744 0.00924 0.08387;
+ENDDATA
+MIN = @SUM( COV( I, J): W( I) * W( J) * V( I, J));
+@SUM( ASSET: W) = 1;
+@SUM( ASSET: RET * W) >= 1.15;
+@FOR( ASSET: W <= PICK; W >= 0.1 * PICK; @BIN( PICK));
+@SUM( ASSET: PICK) <= 3;
+END
+SET TERSEO 1
+GO
+SOLUTION W
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       2       0    UNKNOWN     1.000e+30    -1.000e+30
+        315      14       0    OPTIMAL         0.014         0.014
+ 
+ Running dual solver...
+  Global optimal solution found.
+  Objective value:                             0.1434475E-01
+  Objective bound:                             0.1434475E-01
+  Infeasibilities:                             0.9509642E-08
+  Extended solver steps:                              13
+  Total solver iterations:                           339
+  Elapsed runtime seconds:                          0.79
+  Model is convex quadratic
+ 
+:   Global optimal solution found.
+  Objective value:                             0.1434475E-01
+  Objective bound:                             0.1434475E-01
+  Infeasibilities:                             0.9509642E-08
+  Extended solver steps:                              13
+  Total solver iterations:                           339
+  Elapsed runtime seconds:                          0.79
+  Model is convex quadratic
+ 
+                                Variable           Value        Reduced Cost
+                                  W( A1)       0.3344186           0.0000000
+                                  W( A2)       0.4668350           0.0000000
+                                  W( A3)       0.3977701E-08       0.8767251E-02
+                                  W( A4)       0.3666075E-08       0.6903351E-02
+                                  W( A5)       0.4679964E-08       0.6479316E-02
+                                  W( A6)       0.4109676E-08       0.8003927E-02
+                                  W( A7)       0.3784379E-08       0.1016995E-01
+                                  W( A8)       0.1987464           0.0000000
  
 : 
