@@ -41,7 +41,7 @@ QUIT
   Objective value:                             0.9614343E-02
   Infeasibilities:                             0.0000000
   Total solver iterations:                            34
-  Elapsed runtime seconds:                          0.19
+  Elapsed runtime seconds:                          0.28
  
                                 Variable           Value        Reduced Cost
                                        A        5.077058           0.0000000
@@ -50,7 +50,7 @@ QUIT
   Objective value:                             0.9614343E-02
   Infeasibilities:                             0.0000000
   Total solver iterations:                            34
-  Elapsed runtime seconds:                          0.19
+  Elapsed runtime seconds:                          0.28
  
                                 Variable           Value        Reduced Cost
                                        B      -0.5038886           0.0000000
@@ -102,13 +102,13 @@ QUIT
   Objective value:                             -47.76109
   Infeasibilities:                             0.0000000
   Total solver iterations:                            18
-  Elapsed runtime seconds:                          0.07
+  Elapsed runtime seconds:                          0.06
  
 :   Local optimal solution found.
   Objective value:                             -47.76109
   Infeasibilities:                             0.0000000
   Total solver iterations:                            18
-  Elapsed runtime seconds:                          0.07
+  Elapsed runtime seconds:                          0.06
  
                                 Variable           Value        Reduced Cost
                                    X( H)       0.4066809E-01       0.2235399E-08
@@ -167,7 +167,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              3
   Total solver iterations:                            93
-  Elapsed runtime seconds:                          0.19
+  Elapsed runtime seconds:                          0.21
  
 :   Local optimal solution found.
   Objective value:                              8855.727
@@ -175,7 +175,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              3
   Total solver iterations:                            93
-  Elapsed runtime seconds:                          0.19
+  Elapsed runtime seconds:                          0.21
  
                                 Variable           Value        Reduced Cost
                               Q( WIDGET)        221.9150           0.0000000
@@ -227,14 +227,14 @@ QUIT
   Objective value:                             0.2241381E-01
   Infeasibilities:                             0.9743112E-08
   Total solver iterations:                            10
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.05
   Model is convex quadratic
  
 :   Global optimal solution found.
   Objective value:                             0.2241381E-01
   Infeasibilities:                             0.9743112E-08
   Total solver iterations:                            10
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.05
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
@@ -281,13 +281,13 @@ QUIT
   Objective value:                             0.9000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.05
+  Elapsed runtime seconds:                          0.14
  
 :   Global optimal solution found.
   Objective value:                             0.9000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.05
+  Elapsed runtime seconds:                          0.14
  
                                 Variable           Value        Reduced Cost
                                  ERR( 1)       0.0000000           0.0000000
@@ -300,7 +300,7 @@ QUIT
   Objective value:                             0.9000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.05
+  Elapsed runtime seconds:                          0.14
  
                                 Variable           Value        Reduced Cost
                                    SLOPE        1.000000           0.0000000
@@ -357,7 +357,7 @@ QUIT
   Objective value:                             -7.503937
   Infeasibilities:                             0.0000000
   Total solver iterations:                             8
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.05
  
                                 Variable           Value        Reduced Cost
                                        X        2.984188           0.0000000
@@ -378,7 +378,7 @@ QUIT
   Objective value:                             -9.503876
   Infeasibilities:                             0.0000000
   Total solver iterations:                            46
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.04
  
                                 Variable           Value        Reduced Cost
                                        X       -1.015446           0.0000000
@@ -400,7 +400,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                            46
-  Elapsed runtime seconds:                          0.06
+  Elapsed runtime seconds:                          0.08
  
                                 Variable           Value        Reduced Cost
                                        X       -1.015446           0.0000000
@@ -436,7 +436,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              1
   Total solver iterations:                            12
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.02
  
                                 Variable           Value        Reduced Cost
                                        X        2.984188           0.0000000
@@ -478,13 +478,13 @@ QUIT
   Objective value:                             0.6027864
   Infeasibilities:                             0.9882908E-08
   Total solver iterations:                            95
-  Elapsed runtime seconds:                          0.16
+  Elapsed runtime seconds:                          0.23
  
 :   Local optimal solution found.
   Objective value:                             0.6027864
   Infeasibilities:                             0.9882908E-08
   Total solver iterations:                            95
-  Elapsed runtime seconds:                          0.16
+  Elapsed runtime seconds:                          0.23
  
                                 Variable           Value        Reduced Cost
                                        X       0.8944272           0.0000000
@@ -493,7 +493,7 @@ QUIT
   Objective value:                             0.6027864
   Infeasibilities:                             0.9882908E-08
   Total solver iterations:                            95
-  Elapsed runtime seconds:                          0.16
+  Elapsed runtime seconds:                          0.23
  
                                 Variable           Value        Reduced Cost
                                        Y       0.4472136           0.0000000
@@ -517,14 +517,14 @@ QUIT
   Infeasibilities:                             0.9882908E-08
   Extended solver steps:                               0
   Total solver iterations:                            95
-  Elapsed runtime seconds:                          0.15
+  Elapsed runtime seconds:                          0.21
  
 :   Local optimal solution found.
   Objective value:                             0.6027864
   Infeasibilities:                             0.9882908E-08
   Extended solver steps:                               0
   Total solver iterations:                            95
-  Elapsed runtime seconds:                          0.15
+  Elapsed runtime seconds:                          0.21
  
                                 Variable           Value        Reduced Cost
                                        X       0.8944272           0.0000000
@@ -559,7 +559,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
   Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.07
  
   Model Class:                                     PINLP
  
@@ -635,14 +635,14 @@ QUIT
   Objective bound:                             0.3681799E+09
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.05
  
 :   Global optimal solution found.
   Objective value:                             0.3681799E+09
   Objective bound:                             0.3681799E+09
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.05
  
                                 Variable           Value        Reduced Cost
                                   N( P1)        200000.0           -1373.000
@@ -690,7 +690,7 @@ QUIT
   Objective bound:                              29.00000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.03
  
                                                     Variable           Value
                                                       BUDGET        12.00000
@@ -756,7 +756,7 @@ QUIT
   Objective bound:                              27.00000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.05
+  Elapsed runtime seconds:                          0.06
  
                                                     Variable           Value
                                                       BUDGET        12.00000
@@ -789,7 +789,7 @@ QUIT
   Objective bound:                              27.00000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.07
+  Elapsed runtime seconds:                          0.10
  
                                                     Variable           Value
                                                       BUDGET        12.00000
@@ -1196,13 +1196,13 @@ QUIT
   Objective value:                              3663.000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            31
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.02
  
 :   Global optimal solution found.
   Objective value:                              3663.000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            31
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.02
  
  
                                      Row    Slack or Surplus      Dual Price
@@ -1537,7 +1537,7 @@ QUIT
   Objective value:                              9.750000
   Infeasibilities:                             0.9969697E-08
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.03
   Model is convex quadratic
  
 :  
@@ -1548,7 +1548,7 @@ QUIT
   Objective value:                              9.750000
   Infeasibilities:                             0.9969697E-08
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.03
   Model is convex quadratic
  
   Model Class:                                        QP
@@ -1658,7 +1658,7 @@ QUIT
   Infeasibilities:                             0.3990909E-07
   Extended solver steps:                               3
   Total solver iterations:                            37
-  Elapsed runtime seconds:                          0.06
+  Elapsed runtime seconds:                          0.07
   Model is convex quadratic
  
 :  
@@ -1671,7 +1671,7 @@ QUIT
   Infeasibilities:                             0.3990909E-07
   Extended solver steps:                               3
   Total solver iterations:                            37
-  Elapsed runtime seconds:                          0.06
+  Elapsed runtime seconds:                          0.07
   Model is convex quadratic
  
   Model Class:                                      MIQP
@@ -1785,7 +1785,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
   Total solver iterations:                            25
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.06
  
 :  
    Parameter        Old Value     New Value
@@ -1796,7 +1796,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
   Total solver iterations:                            25
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.06
  
   Model Class:                                     PINLP
  
@@ -1845,7 +1845,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               7
   Total solver iterations:                            73
-  Elapsed runtime seconds:                          0.09
+  Elapsed runtime seconds:                          0.16
  
 :  
    Parameter        Old Value     New Value
@@ -1856,7 +1856,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               7
   Total solver iterations:                            73
-  Elapsed runtime seconds:                          0.09
+  Elapsed runtime seconds:                          0.16
  
   Model Class:                                     PINLP
  
@@ -1929,7 +1929,7 @@ QUIT
   Objective value:                              2.236068
   Infeasibilities:                             0.9593442E-08
   Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.05
   Model is a second-order cone
  
 :  
@@ -1940,7 +1940,7 @@ QUIT
   Objective value:                              2.236068
   Infeasibilities:                             0.9593442E-08
   Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.05
   Model is a second-order cone
  
   Model Class:                                      SOCP
@@ -1987,7 +1987,7 @@ QUIT
   Objective value:                              2.000000
   Infeasibilities:                             0.9636364E-08
   Total solver iterations:                           156
-  Elapsed runtime seconds:                          0.30
+  Elapsed runtime seconds:                          0.36
  
 :  
 3]Z^2 >= X^2 + Y^2;
@@ -2085,7 +2085,7 @@ QUIT
   Objective value:                              2.236068
   Infeasibilities:                             0.9593442E-08
   Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.05
   Model is a second-order cone
  
 :  
@@ -2116,7 +2116,7 @@ QUIT
   Objective value:                              2.236068
   Infeasibilities:                             0.9593442E-08
   Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.02
   Model is a second-order cone
  
 : 
@@ -2155,7 +2155,7 @@ QUIT
   No feasible solution found.
   Infeasibilities:                              1.585786
   Total solver iterations:                           248
-  Elapsed runtime seconds:                          0.22
+  Elapsed runtime seconds:                          0.33
   Model is convex quadratic
  
 : 
@@ -2234,14 +2234,14 @@ QUIT
   Objective value:                              1.064371
   Infeasibilities:                             0.0000000
   Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.05
   Model is convex quadratic
  
 :   Global optimal solution found.
   Objective value:                              1.064371
   Infeasibilities:                             0.0000000
   Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.06
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
@@ -2283,13 +2283,13 @@ QUIT
   Objective value:                              4.500000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.04
  
 :   Global optimal solution found.
   Objective value:                              4.500000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.04
  
                                 Variable           Value        Reduced Cost
                                        X        3.500000           0.0000000
@@ -2355,7 +2355,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              2
   Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.06
+  Elapsed runtime seconds:                          0.05
  
                                 Variable           Value        Reduced Cost
                                        K        10.00000           0.0000000
@@ -2384,7 +2384,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              1
   Total solver iterations:                            45
-  Elapsed runtime seconds:                          0.10
+  Elapsed runtime seconds:                          0.08
  
 :   Local optimal solution found.
   Objective value:                              143.0808
@@ -2392,7 +2392,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              1
   Total solver iterations:                            45
-  Elapsed runtime seconds:                          0.10
+  Elapsed runtime seconds:                          0.08
  
                                 Variable           Value        Reduced Cost
                                        K        10.00000           0.0000000
@@ -2631,7 +2631,7 @@ QUIT
   Infeasibilities:                             0.9988636E-08
   Extended solver steps:                               0
   Total solver iterations:                            43
-  Elapsed runtime seconds:                          0.10
+  Elapsed runtime seconds:                          0.11
  
   Model Class:                                        QP
  
@@ -2673,7 +2673,7 @@ QUIT
   Objective value:                              168.0000
   Infeasibilities:                             0.9988636E-08
   Total solver iterations:                            43
-  Elapsed runtime seconds:                          0.06
+  Elapsed runtime seconds:                          0.08
  
   Model Class:                                        QP
  
@@ -2751,7 +2751,7 @@ QUIT
   Infeasibilities:                             0.9509642E-08
   Extended solver steps:                              13
   Total solver iterations:                           339
-  Elapsed runtime seconds:                          0.79
+  Elapsed runtime seconds:                          0.67
   Model is convex quadratic
  
 :   Global optimal solution found.
@@ -2760,7 +2760,7 @@ QUIT
   Infeasibilities:                             0.9509642E-08
   Extended solver steps:                              13
   Total solver iterations:                           339
-  Elapsed runtime seconds:                          0.79
+  Elapsed runtime seconds:                          0.67
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
@@ -2772,5 +2772,119 @@ QUIT
                                   W( A6)       0.4109676E-08       0.8003927E-02
                                   W( A7)       0.3784379E-08       0.1016995E-01
                                   W( A8)       0.1987464           0.0000000
+ 
+: 
+=== least metal for a can of volume 500, the radius cap fixed by a row that the analyzer solves out: its dual is computed (by hand: R 4, H 500/(16 pi) = 9.947184, cost 350.5310; dual prices 2/R = 0.5 and 62.5 - 16 pi = 12.23452)
+--- input
+MODEL:
+! A cylinder can of volume 500 with least metal, the radius bound fixed by a row;
+MIN = 2 * 3.14159265 * R^2 + 2 * 3.14159265 * R * H;
+[VOL] 3.14159265 * R^2 * H >= 500;
+[CAP] RMAX = 2 + 2;
+R <= RMAX;
+END
+SET TERSEO 1
+GO
+SOLUTION
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+          1    UNKNOWN       234.781       230.671
+         57  LOCAL_OPT       350.531         0.000
+ 
+  Computing duals, step 1...
+  Computing duals, step 2...
+  Local optimal solution found.
+  Objective value:                              350.5310
+  Infeasibilities:                             0.9992569E-08
+  Total solver iterations:                            57
+  Elapsed runtime seconds:                          0.18
+ 
+:   Local optimal solution found.
+  Objective value:                              350.5310
+  Infeasibilities:                             0.9992569E-08
+  Total solver iterations:                            57
+  Elapsed runtime seconds:                          0.18
+ 
+                                Variable           Value        Reduced Cost
+                                       R        4.000000           0.0000000
+                                       H        9.947184           0.0000000
+                                    RMAX        4.000000           0.0000000
+ 
+                                     Row    Slack or Surplus      Dual Price
+                                       1        350.5310           -1.000000
+                                     VOL      -0.9818166E-08      -0.5000000
+                                     CAP       0.0000000            12.23452
+                                       4      -0.9992569E-08        12.23452
+ 
+: 
+=== whole batches under the global option: still a local optimum without a bound (enumeration: 370.7978)
+--- input
+MODEL:
+! Batches of two products with economies of scale, whole batches only;
+MAX = 40 * @POW( A, 0.8) + 55 * @POW( B, 0.7) - 6 * A - 7 * B;
+3 * A + 4 * B <= 60;
+A + B <= 18;
+@GIN( A); @GIN( B);
+END
+SET GLOBAL 1
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    GLOBAL             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       2       0    UNKNOWN     1.000e+30    -1.000e+30
+          9       2       0  LOCAL_OPT       370.798   -1.000e+307
+ 
+ Running dual solver...
+  Local optimal solution found.
+  Objective value:                              370.7978
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               1
+  Total solver iterations:                             9
+  Elapsed runtime seconds:                          0.05
+ 
+  Model Class:                                     PINLP
+ 
+  Total variables:                      2
+  Nonlinear variables:                  2
+  Integer variables:                    2
+ 
+  Total constraints:                    3
+  Nonlinear constraints:                1
+ 
+  Total nonzeros:                       6
+  Nonlinear nonzeros:                   2
+ 
+ 
+                                Variable           Value        Reduced Cost
+                                       A        12.00000           -13.46766
+                                       B        6.000000           -15.49134
+ 
+                                     Row    Slack or Surplus      Dual Price
+                                       1        370.7978            1.000000
+                                       2       0.0000000           0.0000000
+                                       3       0.0000000           0.0000000
  
 : 
