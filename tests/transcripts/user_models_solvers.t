@@ -41,7 +41,7 @@ QUIT
   Objective value:                             0.9614343E-02
   Infeasibilities:                             0.0000000
   Total solver iterations:                            34
-  Elapsed runtime seconds:                          0.30
+  Elapsed runtime seconds:                          0.13
  
                                 Variable           Value        Reduced Cost
                                        A        5.077058           0.0000000
@@ -50,7 +50,7 @@ QUIT
   Objective value:                             0.9614343E-02
   Infeasibilities:                             0.0000000
   Total solver iterations:                            34
-  Elapsed runtime seconds:                          0.30
+  Elapsed runtime seconds:                          0.13
  
                                 Variable           Value        Reduced Cost
                                        B      -0.5038886           0.0000000
@@ -102,13 +102,13 @@ QUIT
   Objective value:                             -47.76109
   Infeasibilities:                             0.0000000
   Total solver iterations:                            18
-  Elapsed runtime seconds:                          0.07
+  Elapsed runtime seconds:                          0.05
  
 :   Local optimal solution found.
   Objective value:                             -47.76109
   Infeasibilities:                             0.0000000
   Total solver iterations:                            18
-  Elapsed runtime seconds:                          0.08
+  Elapsed runtime seconds:                          0.05
  
                                 Variable           Value        Reduced Cost
                                    X( H)       0.4066809E-01       0.2235399E-08
@@ -167,7 +167,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              3
   Total solver iterations:                            93
-  Elapsed runtime seconds:                          0.33
+  Elapsed runtime seconds:                          0.11
  
 :   Local optimal solution found.
   Objective value:                              8855.727
@@ -175,7 +175,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              3
   Total solver iterations:                            93
-  Elapsed runtime seconds:                          0.33
+  Elapsed runtime seconds:                          0.11
  
                                 Variable           Value        Reduced Cost
                               Q( WIDGET)        221.9150           0.0000000
@@ -227,14 +227,14 @@ QUIT
   Objective value:                             0.2241381E-01
   Infeasibilities:                             0.9743112E-08
   Total solver iterations:                            10
-  Elapsed runtime seconds:                          0.09
+  Elapsed runtime seconds:                          0.04
   Model is convex quadratic
  
 :   Global optimal solution found.
   Objective value:                             0.2241381E-01
   Infeasibilities:                             0.9743112E-08
   Total solver iterations:                            10
-  Elapsed runtime seconds:                          0.09
+  Elapsed runtime seconds:                          0.04
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
@@ -281,13 +281,13 @@ QUIT
   Objective value:                             0.9000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.16
+  Elapsed runtime seconds:                          0.04
  
 :   Global optimal solution found.
   Objective value:                             0.9000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.16
+  Elapsed runtime seconds:                          0.04
  
                                 Variable           Value        Reduced Cost
                                  ERR( 1)       0.0000000           0.0000000
@@ -300,7 +300,7 @@ QUIT
   Objective value:                             0.9000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.16
+  Elapsed runtime seconds:                          0.04
  
                                 Variable           Value        Reduced Cost
                                    SLOPE        1.000000           0.0000000
@@ -357,7 +357,7 @@ QUIT
   Objective value:                             -7.503937
   Infeasibilities:                             0.0000000
   Total solver iterations:                             8
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.02
  
                                 Variable           Value        Reduced Cost
                                        X        2.984188           0.0000000
@@ -378,7 +378,7 @@ QUIT
   Objective value:                             -9.503876
   Infeasibilities:                             0.0000000
   Total solver iterations:                            46
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.02
  
                                 Variable           Value        Reduced Cost
                                        X       -1.015446           0.0000000
@@ -400,7 +400,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                            46
-  Elapsed runtime seconds:                          0.07
+  Elapsed runtime seconds:                          0.05
  
                                 Variable           Value        Reduced Cost
                                        X       -1.015446           0.0000000
@@ -478,13 +478,13 @@ QUIT
   Objective value:                             0.6027864
   Infeasibilities:                             0.9882908E-08
   Total solver iterations:                            95
-  Elapsed runtime seconds:                          0.20
+  Elapsed runtime seconds:                          0.22
  
 :   Local optimal solution found.
   Objective value:                             0.6027864
   Infeasibilities:                             0.9882908E-08
   Total solver iterations:                            95
-  Elapsed runtime seconds:                          0.20
+  Elapsed runtime seconds:                          0.22
  
                                 Variable           Value        Reduced Cost
                                        X       0.8944272           0.0000000
@@ -493,7 +493,7 @@ QUIT
   Objective value:                             0.6027864
   Infeasibilities:                             0.9882908E-08
   Total solver iterations:                            95
-  Elapsed runtime seconds:                          0.20
+  Elapsed runtime seconds:                          0.22
  
                                 Variable           Value        Reduced Cost
                                        Y       0.4472136           0.0000000
@@ -517,14 +517,14 @@ QUIT
   Infeasibilities:                             0.9882908E-08
   Extended solver steps:                               0
   Total solver iterations:                            95
-  Elapsed runtime seconds:                          0.17
+  Elapsed runtime seconds:                          0.16
  
 :   Local optimal solution found.
   Objective value:                             0.6027864
   Infeasibilities:                             0.9882908E-08
   Extended solver steps:                               0
   Total solver iterations:                            95
-  Elapsed runtime seconds:                          0.17
+  Elapsed runtime seconds:                          0.16
  
                                 Variable           Value        Reduced Cost
                                        X       0.8944272           0.0000000
@@ -559,7 +559,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
   Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.03
  
   Model Class:                                     PINLP
  
@@ -635,14 +635,14 @@ QUIT
   Objective bound:                             0.3681799E+09
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.02
  
 :   Global optimal solution found.
   Objective value:                             0.3681799E+09
   Objective bound:                             0.3681799E+09
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.02
  
                                 Variable           Value        Reduced Cost
                                   N( P1)        200000.0           -1373.000
@@ -690,7 +690,7 @@ QUIT
   Objective bound:                              29.00000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.05
+  Elapsed runtime seconds:                          0.01
  
                                                     Variable           Value
                                                       BUDGET        12.00000
@@ -723,7 +723,7 @@ QUIT
   Objective bound:                              28.00000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.07
+  Elapsed runtime seconds:                          0.02
  
                                                     Variable           Value
                                                       BUDGET        12.00000
@@ -756,7 +756,7 @@ QUIT
   Objective bound:                              27.00000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.08
+  Elapsed runtime seconds:                          0.03
  
                                                     Variable           Value
                                                       BUDGET        12.00000
@@ -789,7 +789,7 @@ QUIT
   Objective bound:                              27.00000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.12
+  Elapsed runtime seconds:                          0.04
  
                                                     Variable           Value
                                                       BUDGET        12.00000
@@ -1048,7 +1048,7 @@ QUIT
   Objective bound:                              20.00000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.01
  
 :  
 4]@BIN( X); @BIN( Y);
@@ -1136,13 +1136,13 @@ QUIT
   Objective value:                              3663.000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            12
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.01
  
 :   Global optimal solution found.
   Objective value:                              3663.000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            12
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.01
  
  
                                      Row    Slack or Surplus      Dual Price
@@ -1344,7 +1344,7 @@ QUIT
   No feasible solution found.
   Infeasibilities:                              1.333333
   Total solver iterations:                             1
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.00
  
 :  
    Parameter        Old Value     New Value
@@ -1537,7 +1537,7 @@ QUIT
   Objective value:                              9.750000
   Infeasibilities:                             0.9969697E-08
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.03
   Model is convex quadratic
  
 :  
@@ -1548,7 +1548,7 @@ QUIT
   Objective value:                              9.750000
   Infeasibilities:                             0.9969697E-08
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.03
   Model is convex quadratic
  
   Model Class:                                        QP
@@ -1596,7 +1596,7 @@ QUIT
   Objective value:                             -8.500000
   Infeasibilities:                             0.9909091E-08
   Total solver iterations:                             8
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.03
   Model is convex quadratic
  
 :  
@@ -1607,7 +1607,7 @@ QUIT
   Objective value:                             -8.500000
   Infeasibilities:                             0.9909091E-08
   Total solver iterations:                             8
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.03
   Model is convex quadratic
  
   Model Class:                                        QP
@@ -1658,7 +1658,7 @@ QUIT
   Infeasibilities:                             0.3990909E-07
   Extended solver steps:                               3
   Total solver iterations:                            37
-  Elapsed runtime seconds:                          0.06
+  Elapsed runtime seconds:                          0.05
   Model is convex quadratic
  
 :  
@@ -1671,7 +1671,7 @@ QUIT
   Infeasibilities:                             0.3990909E-07
   Extended solver steps:                               3
   Total solver iterations:                            37
-  Elapsed runtime seconds:                          0.06
+  Elapsed runtime seconds:                          0.05
   Model is convex quadratic
  
   Model Class:                                      MIQP
@@ -1722,7 +1722,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
   Total solver iterations:                            31
-  Elapsed runtime seconds:                          0.05
+  Elapsed runtime seconds:                          0.04
   Model is convex quadratic
  
 :  
@@ -1735,7 +1735,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
   Total solver iterations:                            31
-  Elapsed runtime seconds:                          0.05
+  Elapsed runtime seconds:                          0.04
   Model is convex quadratic
  
   Model Class:                                      PIQP
@@ -1845,7 +1845,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               7
   Total solver iterations:                            73
-  Elapsed runtime seconds:                          0.12
+  Elapsed runtime seconds:                          0.08
  
 :  
    Parameter        Old Value     New Value
@@ -1856,7 +1856,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               7
   Total solver iterations:                            73
-  Elapsed runtime seconds:                          0.12
+  Elapsed runtime seconds:                          0.08
  
   Model Class:                                     PINLP
  
@@ -1929,7 +1929,7 @@ QUIT
   Objective value:                              2.236068
   Infeasibilities:                             0.9593442E-08
   Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.03
   Model is a second-order cone
  
 :  
@@ -1940,7 +1940,7 @@ QUIT
   Objective value:                              2.236068
   Infeasibilities:                             0.9593442E-08
   Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.03
   Model is a second-order cone
  
   Model Class:                                      SOCP
@@ -1987,7 +1987,7 @@ QUIT
   Objective value:                              2.000000
   Infeasibilities:                             0.9636364E-08
   Total solver iterations:                           156
-  Elapsed runtime seconds:                          0.31
+  Elapsed runtime seconds:                          0.28
  
 :  
 3]Z^2 >= X^2 + Y^2;
@@ -2155,7 +2155,7 @@ QUIT
   No feasible solution found.
   Infeasibilities:                              1.585786
   Total solver iterations:                           248
-  Elapsed runtime seconds:                          0.26
+  Elapsed runtime seconds:                          0.20
   Model is convex quadratic
  
 : 
@@ -2234,14 +2234,14 @@ QUIT
   Objective value:                              1.064371
   Infeasibilities:                             0.0000000
   Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.05
+  Elapsed runtime seconds:                          0.03
   Model is convex quadratic
  
 :   Global optimal solution found.
   Objective value:                              1.064371
   Infeasibilities:                             0.0000000
   Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.05
+  Elapsed runtime seconds:                          0.03
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
@@ -2283,13 +2283,13 @@ QUIT
   Objective value:                              4.500000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.02
  
 :   Global optimal solution found.
   Objective value:                              4.500000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.02
  
                                 Variable           Value        Reduced Cost
                                        X        3.500000           0.0000000
@@ -2347,7 +2347,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              2
   Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.06
+  Elapsed runtime seconds:                          0.03
  
 :   Local optimal solution found.
   Objective value:                              143.0808
@@ -2355,7 +2355,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              2
   Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.06
+  Elapsed runtime seconds:                          0.03
  
                                 Variable           Value        Reduced Cost
                                        K        10.00000           0.0000000
@@ -2631,7 +2631,7 @@ QUIT
   Infeasibilities:                             0.9988636E-08
   Extended solver steps:                               0
   Total solver iterations:                            43
-  Elapsed runtime seconds:                          0.12
+  Elapsed runtime seconds:                          0.09
  
   Model Class:                                        QP
  
@@ -2673,7 +2673,7 @@ QUIT
   Objective value:                              168.0000
   Infeasibilities:                             0.9988636E-08
   Total solver iterations:                            43
-  Elapsed runtime seconds:                          0.09
+  Elapsed runtime seconds:                          0.06
  
   Model Class:                                        QP
  
@@ -2751,7 +2751,7 @@ QUIT
   Infeasibilities:                             0.9509642E-08
   Extended solver steps:                              13
   Total solver iterations:                           339
-  Elapsed runtime seconds:                          0.80
+  Elapsed runtime seconds:                          0.44
   Model is convex quadratic
  
 :   Global optimal solution found.
@@ -2760,7 +2760,7 @@ QUIT
   Infeasibilities:                             0.9509642E-08
   Extended solver steps:                              13
   Total solver iterations:                           339
-  Elapsed runtime seconds:                          0.80
+  Elapsed runtime seconds:                          0.44
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
@@ -2809,13 +2809,13 @@ QUIT
   Objective value:                              350.5310
   Infeasibilities:                             0.9992569E-08
   Total solver iterations:                            57
-  Elapsed runtime seconds:                          0.15
+  Elapsed runtime seconds:                          0.09
  
 :   Local optimal solution found.
   Objective value:                              350.5310
   Infeasibilities:                             0.9992569E-08
   Total solver iterations:                            57
-  Elapsed runtime seconds:                          0.15
+  Elapsed runtime seconds:                          0.09
  
                                 Variable           Value        Reduced Cost
                                        R        4.000000           0.0000000
@@ -2863,7 +2863,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
   Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.02
  
   Model Class:                                     PINLP
  
@@ -2886,5 +2886,44 @@ QUIT
                                        1        370.7978            1.000000
                                        2       0.0000000           0.0000000
                                        3       0.0000000           0.0000000
+ 
+: 
+=== an iteration limit of 5 stops the integer nonlinear search with the iteration-limit message, before the root node ends
+--- input
+MODEL:
+! Batches of two products with economies of scale, whole batches only;
+MAX = 40 * @POW( A, 0.8) + 55 * @POW( B, 0.7) - 6 * A - 7 * B;
+3 * A + 4 * B <= 60;
+A + B <= 18;
+@GIN( A); @GIN( B);
+END
+SET ITRLIM 5
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    ITRLIM             0             5
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       2       0    UNKNOWN     1.000e+30    -1.000e+30
+          5       2       0    UNKNOWN   -1.000e+307   -1.000e+307
+ 
+ 
+ [Error Code:  109]
+ 
+  The solver iteration limit was exceeded.
+ 
+ 
+ [Error Code:  193]
+ 
+  A solution is not available for this model.
  
 : 
