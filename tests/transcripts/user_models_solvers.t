@@ -41,7 +41,7 @@ QUIT
   Objective value:                             0.9614343E-02
   Infeasibilities:                             0.0000000
   Total solver iterations:                            34
-  Elapsed runtime seconds:                          0.13
+  Elapsed runtime seconds:                          0.16
  
                                 Variable           Value        Reduced Cost
                                        A        5.077058           0.0000000
@@ -50,7 +50,7 @@ QUIT
   Objective value:                             0.9614343E-02
   Infeasibilities:                             0.0000000
   Total solver iterations:                            34
-  Elapsed runtime seconds:                          0.13
+  Elapsed runtime seconds:                          0.16
  
                                 Variable           Value        Reduced Cost
                                        B      -0.5038886           0.0000000
@@ -102,13 +102,13 @@ QUIT
   Objective value:                             -47.76109
   Infeasibilities:                             0.0000000
   Total solver iterations:                            18
-  Elapsed runtime seconds:                          0.05
+  Elapsed runtime seconds:                          0.06
  
 :   Local optimal solution found.
   Objective value:                             -47.76109
   Infeasibilities:                             0.0000000
   Total solver iterations:                            18
-  Elapsed runtime seconds:                          0.05
+  Elapsed runtime seconds:                          0.06
  
                                 Variable           Value        Reduced Cost
                                    X( H)       0.4066809E-01       0.2235399E-08
@@ -167,7 +167,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              3
   Total solver iterations:                            93
-  Elapsed runtime seconds:                          0.11
+  Elapsed runtime seconds:                          0.17
  
 :   Local optimal solution found.
   Objective value:                              8855.727
@@ -175,7 +175,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              3
   Total solver iterations:                            93
-  Elapsed runtime seconds:                          0.11
+  Elapsed runtime seconds:                          0.17
  
                                 Variable           Value        Reduced Cost
                               Q( WIDGET)        221.9150           0.0000000
@@ -227,14 +227,14 @@ QUIT
   Objective value:                             0.2241381E-01
   Infeasibilities:                             0.9743112E-08
   Total solver iterations:                            10
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.03
   Model is convex quadratic
  
 :   Global optimal solution found.
   Objective value:                             0.2241381E-01
   Infeasibilities:                             0.9743112E-08
   Total solver iterations:                            10
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.03
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
@@ -357,7 +357,7 @@ QUIT
   Objective value:                             -7.503937
   Infeasibilities:                             0.0000000
   Total solver iterations:                             8
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.03
  
                                 Variable           Value        Reduced Cost
                                        X        2.984188           0.0000000
@@ -400,7 +400,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                            46
-  Elapsed runtime seconds:                          0.05
+  Elapsed runtime seconds:                          0.07
  
                                 Variable           Value        Reduced Cost
                                        X       -1.015446           0.0000000
@@ -478,13 +478,13 @@ QUIT
   Objective value:                             0.6027864
   Infeasibilities:                             0.9882908E-08
   Total solver iterations:                            95
-  Elapsed runtime seconds:                          0.22
+  Elapsed runtime seconds:                          0.13
  
 :   Local optimal solution found.
   Objective value:                             0.6027864
   Infeasibilities:                             0.9882908E-08
   Total solver iterations:                            95
-  Elapsed runtime seconds:                          0.22
+  Elapsed runtime seconds:                          0.13
  
                                 Variable           Value        Reduced Cost
                                        X       0.8944272           0.0000000
@@ -493,7 +493,7 @@ QUIT
   Objective value:                             0.6027864
   Infeasibilities:                             0.9882908E-08
   Total solver iterations:                            95
-  Elapsed runtime seconds:                          0.22
+  Elapsed runtime seconds:                          0.13
  
                                 Variable           Value        Reduced Cost
                                        Y       0.4472136           0.0000000
@@ -517,14 +517,14 @@ QUIT
   Infeasibilities:                             0.9882908E-08
   Extended solver steps:                               0
   Total solver iterations:                            95
-  Elapsed runtime seconds:                          0.16
+  Elapsed runtime seconds:                          0.14
  
 :   Local optimal solution found.
   Objective value:                             0.6027864
   Infeasibilities:                             0.9882908E-08
   Extended solver steps:                               0
   Total solver iterations:                            95
-  Elapsed runtime seconds:                          0.16
+  Elapsed runtime seconds:                          0.14
  
                                 Variable           Value        Reduced Cost
                                        X       0.8944272           0.0000000
@@ -635,14 +635,14 @@ QUIT
   Objective bound:                             0.3681799E+09
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.03
  
 :   Global optimal solution found.
   Objective value:                             0.3681799E+09
   Objective bound:                             0.3681799E+09
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.03
  
                                 Variable           Value        Reduced Cost
                                   N( P1)        200000.0           -1373.000
@@ -756,7 +756,7 @@ QUIT
   Objective bound:                              27.00000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.02
  
                                                     Variable           Value
                                                       BUDGET        12.00000
@@ -1048,7 +1048,7 @@ QUIT
   Objective bound:                              20.00000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.02
  
 :  
 4]@BIN( X); @BIN( Y);
@@ -1196,13 +1196,13 @@ QUIT
   Objective value:                              3663.000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            31
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.00
  
 :   Global optimal solution found.
   Objective value:                              3663.000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            31
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.00
  
  
                                      Row    Slack or Surplus      Dual Price
@@ -1320,7 +1320,7 @@ QUIT
   Objective value:                              11.00000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             1
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.02
  
 :  
 3]X + 3 * Y >= 16;
@@ -1344,7 +1344,7 @@ QUIT
   No feasible solution found.
   Infeasibilities:                              1.333333
   Total solver iterations:                             1
-  Elapsed runtime seconds:                          0.00
+  Elapsed runtime seconds:                          0.01
  
 :  
    Parameter        Old Value     New Value
@@ -1537,7 +1537,7 @@ QUIT
   Objective value:                              9.750000
   Infeasibilities:                             0.9969697E-08
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.02
   Model is convex quadratic
  
 :  
@@ -1548,7 +1548,7 @@ QUIT
   Objective value:                              9.750000
   Infeasibilities:                             0.9969697E-08
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.02
   Model is convex quadratic
  
   Model Class:                                        QP
@@ -1596,7 +1596,7 @@ QUIT
   Objective value:                             -8.500000
   Infeasibilities:                             0.9909091E-08
   Total solver iterations:                             8
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.01
   Model is convex quadratic
  
 :  
@@ -1607,7 +1607,7 @@ QUIT
   Objective value:                             -8.500000
   Infeasibilities:                             0.9909091E-08
   Total solver iterations:                             8
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.01
   Model is convex quadratic
  
   Model Class:                                        QP
@@ -1722,7 +1722,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
   Total solver iterations:                            31
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.05
   Model is convex quadratic
  
 :  
@@ -1735,7 +1735,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
   Total solver iterations:                            31
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.05
   Model is convex quadratic
  
   Model Class:                                      PIQP
@@ -1845,7 +1845,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               7
   Total solver iterations:                            73
-  Elapsed runtime seconds:                          0.08
+  Elapsed runtime seconds:                          0.10
  
 :  
    Parameter        Old Value     New Value
@@ -1856,7 +1856,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               7
   Total solver iterations:                            73
-  Elapsed runtime seconds:                          0.08
+  Elapsed runtime seconds:                          0.10
  
   Model Class:                                     PINLP
  
@@ -1929,7 +1929,7 @@ QUIT
   Objective value:                              2.236068
   Infeasibilities:                             0.9593442E-08
   Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.04
   Model is a second-order cone
  
 :  
@@ -1940,7 +1940,7 @@ QUIT
   Objective value:                              2.236068
   Infeasibilities:                             0.9593442E-08
   Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.04
   Model is a second-order cone
  
   Model Class:                                      SOCP
@@ -1987,7 +1987,7 @@ QUIT
   Objective value:                              2.000000
   Infeasibilities:                             0.9636364E-08
   Total solver iterations:                           156
-  Elapsed runtime seconds:                          0.28
+  Elapsed runtime seconds:                          0.25
  
 :  
 3]Z^2 >= X^2 + Y^2;
@@ -2011,7 +2011,7 @@ QUIT
   Infeasibilities:                             0.9593442E-08
   Extended solver steps:                               1
   Total solver iterations:                            15
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.02
   Model is a second-order cone
  
 :  
@@ -2023,7 +2023,7 @@ QUIT
   Infeasibilities:                             0.9593442E-08
   Extended solver steps:                               1
   Total solver iterations:                            15
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.02
   Model is a second-order cone
  
   Model Class:                                    MISOCP
@@ -2085,7 +2085,7 @@ QUIT
   Objective value:                              2.236068
   Infeasibilities:                             0.9593442E-08
   Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.03
   Model is a second-order cone
  
 :  
@@ -2155,7 +2155,7 @@ QUIT
   No feasible solution found.
   Infeasibilities:                              1.585786
   Total solver iterations:                           248
-  Elapsed runtime seconds:                          0.20
+  Elapsed runtime seconds:                          0.21
   Model is convex quadratic
  
 : 
@@ -2234,14 +2234,14 @@ QUIT
   Objective value:                              1.064371
   Infeasibilities:                             0.0000000
   Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.02
   Model is convex quadratic
  
 :   Global optimal solution found.
   Objective value:                              1.064371
   Infeasibilities:                             0.0000000
   Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.02
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
@@ -2347,7 +2347,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              2
   Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.02
  
 :   Local optimal solution found.
   Objective value:                              143.0808
@@ -2355,7 +2355,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              2
   Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.02
  
                                 Variable           Value        Reduced Cost
                                        K        10.00000           0.0000000
@@ -2384,7 +2384,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              1
   Total solver iterations:                            45
-  Elapsed runtime seconds:                          0.08
+  Elapsed runtime seconds:                          0.06
  
 :   Local optimal solution found.
   Objective value:                              143.0808
@@ -2392,7 +2392,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              1
   Total solver iterations:                            45
-  Elapsed runtime seconds:                          0.08
+  Elapsed runtime seconds:                          0.06
  
                                 Variable           Value        Reduced Cost
                                        K        10.00000           0.0000000
@@ -2631,7 +2631,7 @@ QUIT
   Infeasibilities:                             0.9988636E-08
   Extended solver steps:                               0
   Total solver iterations:                            43
-  Elapsed runtime seconds:                          0.09
+  Elapsed runtime seconds:                          0.07
  
   Model Class:                                        QP
  
@@ -2673,7 +2673,7 @@ QUIT
   Objective value:                              168.0000
   Infeasibilities:                             0.9988636E-08
   Total solver iterations:                            43
-  Elapsed runtime seconds:                          0.06
+  Elapsed runtime seconds:                          0.08
  
   Model Class:                                        QP
  
@@ -2751,7 +2751,7 @@ QUIT
   Infeasibilities:                             0.9509642E-08
   Extended solver steps:                              13
   Total solver iterations:                           339
-  Elapsed runtime seconds:                          0.44
+  Elapsed runtime seconds:                          0.45
   Model is convex quadratic
  
 :   Global optimal solution found.
@@ -2760,7 +2760,7 @@ QUIT
   Infeasibilities:                             0.9509642E-08
   Extended solver steps:                              13
   Total solver iterations:                           339
-  Elapsed runtime seconds:                          0.44
+  Elapsed runtime seconds:                          0.45
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
@@ -2863,7 +2863,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
   Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.03
  
   Model Class:                                     PINLP
  
@@ -2925,5 +2925,110 @@ QUIT
  [Error Code:  193]
  
   A solution is not available for this model.
+ 
+: 
+=== cones at their apex, scaled and under a cap, all global (by hand: 0 at the apex; 2 sqrt(x^2 + 1) + x is least at x = -1/sqrt(3), 1.732051; 3 sqrt(2) = 4.242641)
+--- input
+MODEL:
+! Cones at their apex, scaled and under a cap;
+MIN = Z; X^2 + Y^2 <= Z^2; X + Y = 0; @FREE( X); @FREE( Y);
+END
+SET TERSEO 2
+GO
+SET TERSEO 1
+SOLUTION
+ALTER 2 'MIN = Z; X^2 + Y^2 <= Z^2; X + Y = 0; @FREE( X); @FREE( Y);'MIN = Z + X; 4 * X^2 + Y^2 <= Z^2; Y >= 2; @FREE( X);'
+SET TERSEO 2
+GO
+SET TERSEO 1
+SOLUTION
+ALTER 2 'MIN = Z + X; 4 * X^2 + Y^2 <= Z^2; Y >= 2; @FREE( X);'MAX = X + Y; X^2 + Y^2 <= Z^2; Z <= 3;'
+SET TERSEO 2
+GO
+SET TERSEO 1
+SOLUTION
+QUIT
+--- output
+@banner
+: ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             2
+ 
+: :  
+   Parameter        Old Value     New Value
+    TERSEO             2             1
+ 
+:   Global optimal solution found.
+  Objective value:                             0.0000000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                            21
+  Elapsed runtime seconds:                          0.04
+  Model is a second-order cone
+ 
+                                Variable           Value        Reduced Cost
+                                       Z       0.0000000            1.000000
+                                       X       0.0000000           0.0000000
+                                       Y       0.0000000           0.0000000
+ 
+                                     Row    Slack or Surplus      Dual Price
+                                       1       0.0000000           -1.000000
+                                       2       0.0000000           0.9090909E-02
+                                       3       0.0000000           0.0000000
+ 
+:  
+2]MIN = Z + X; 4 * X^2 + Y^2 <= Z^2; Y >= 2; @FREE( X);
+ 
+:  
+   Parameter        Old Value     New Value
+    TERSEO             1             2
+ 
+: :  
+   Parameter        Old Value     New Value
+    TERSEO             2             1
+ 
+:   Global optimal solution found.
+  Objective value:                              1.732051
+  Infeasibilities:                             0.9895027E-08
+  Total solver iterations:                            25
+  Elapsed runtime seconds:                          0.05
+  Model is a second-order cone
+ 
+                                Variable           Value        Reduced Cost
+                                       Z        2.309401           0.0000000
+                                       X      -0.5773503           0.0000000
+                                       Y        2.000000           0.0000000
+ 
+                                     Row    Slack or Surplus      Dual Price
+                                       1        1.732051           -1.000000
+                                       2      -0.9580108E-08       0.2165064
+                                       3      -0.9895027E-08      -0.8660254
+ 
+:  
+2]MAX = X + Y; X^2 + Y^2 <= Z^2; Z <= 3;
+ 
+:  
+   Parameter        Old Value     New Value
+    TERSEO             1             2
+ 
+: :  
+   Parameter        Old Value     New Value
+    TERSEO             2             1
+ 
+:   Global optimal solution found.
+  Objective value:                              4.242641
+  Infeasibilities:                             0.9935718E-08
+  Total solver iterations:                             7
+  Elapsed runtime seconds:                          0.01
+  Model is a second-order cone
+ 
+                                Variable           Value        Reduced Cost
+                                       X        2.121320           0.0000000
+                                       Y        2.121320           0.0000000
+                                       Z        3.000000           0.0000000
+ 
+                                     Row    Slack or Surplus      Dual Price
+                                       1        4.242641            1.000000
+                                       2      -0.9614304E-08       0.2357023
+                                       3      -0.9935718E-08        1.414214
  
 : 
