@@ -340,7 +340,11 @@ void mapReturn(Ipopt::SolverReturn r, bool stopped, bool proven, NlpOutcome& o) 
     case Ipopt::SUCCESS:
       o.status = proven ? QORDA_STATUS_OPTIMAL : QORDA_STATUS_LOCAL_OPT;
       break;
-    case Ipopt::STOP_AT_ACCEPTABLE_POINT: o.status = QORDA_STATUS_NEAR_OPT; break;
+    // Near optimal is read as optimal by callers: only a proven model's acceptable
+    // point may say so; any other is a local optimum at best.
+    case Ipopt::STOP_AT_ACCEPTABLE_POINT:
+      o.status = proven ? QORDA_STATUS_NEAR_OPT : QORDA_STATUS_LOCAL_OPT;
+      break;
     case Ipopt::LOCAL_INFEASIBILITY:
       o.status = proven ? QORDA_STATUS_INFEASIBLE : QORDA_STATUS_LOCAL_INFEAS;
       o.feasible = false;
