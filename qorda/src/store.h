@@ -213,6 +213,11 @@ struct Model {
   // rows, columns, integer columns.
   std::shared_ptr<Model> linearized;
   std::array<int, 3> linearCounts{};
+  // Arguments whose range the big M cut (an open or larger end), as affine forms over
+  // the linearized model's columns, and that M: a solve that reaches M there, or finds
+  // no point, proves nothing of the model itself.
+  std::vector<RowParts> linearClamps;
+  double linearBigM = 0.0;
   // The linear model a nonlinear model's ranges are read from (nlp_ranges.cpp): the
   // linearized model last solved, or the linearization at the solution, made on demand.
   std::shared_ptr<Model> rangeSource;

@@ -41,7 +41,7 @@ QUIT
   Objective value:                             0.9614343E-02
   Infeasibilities:                             0.0000000
   Total solver iterations:                            34
-  Elapsed runtime seconds:                          0.16
+  Elapsed runtime seconds:                          0.14
  
                                 Variable           Value        Reduced Cost
                                        A        5.077058           0.0000000
@@ -50,7 +50,7 @@ QUIT
   Objective value:                             0.9614343E-02
   Infeasibilities:                             0.0000000
   Total solver iterations:                            34
-  Elapsed runtime seconds:                          0.16
+  Elapsed runtime seconds:                          0.14
  
                                 Variable           Value        Reduced Cost
                                        B      -0.5038886           0.0000000
@@ -102,13 +102,13 @@ QUIT
   Objective value:                             -47.76109
   Infeasibilities:                             0.0000000
   Total solver iterations:                            18
-  Elapsed runtime seconds:                          0.06
+  Elapsed runtime seconds:                          0.07
  
 :   Local optimal solution found.
   Objective value:                             -47.76109
   Infeasibilities:                             0.0000000
   Total solver iterations:                            18
-  Elapsed runtime seconds:                          0.06
+  Elapsed runtime seconds:                          0.07
  
                                 Variable           Value        Reduced Cost
                                    X( H)       0.4066809E-01       0.2235399E-08
@@ -167,7 +167,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              3
   Total solver iterations:                            93
-  Elapsed runtime seconds:                          0.17
+  Elapsed runtime seconds:                          0.22
  
 :   Local optimal solution found.
   Objective value:                              8855.727
@@ -175,7 +175,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              3
   Total solver iterations:                            93
-  Elapsed runtime seconds:                          0.17
+  Elapsed runtime seconds:                          0.22
  
                                 Variable           Value        Reduced Cost
                               Q( WIDGET)        221.9150           0.0000000
@@ -227,14 +227,14 @@ QUIT
   Objective value:                             0.2241381E-01
   Infeasibilities:                             0.9743112E-08
   Total solver iterations:                            10
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.04
   Model is convex quadratic
  
 :   Global optimal solution found.
   Objective value:                             0.2241381E-01
   Infeasibilities:                             0.9743112E-08
   Total solver iterations:                            10
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.04
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
@@ -281,13 +281,13 @@ QUIT
   Objective value:                             0.9000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.05
  
 :   Global optimal solution found.
   Objective value:                             0.9000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.05
  
                                 Variable           Value        Reduced Cost
                                  ERR( 1)       0.0000000           0.0000000
@@ -300,7 +300,7 @@ QUIT
   Objective value:                             0.9000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.05
  
                                 Variable           Value        Reduced Cost
                                    SLOPE        1.000000           0.0000000
@@ -357,7 +357,7 @@ QUIT
   Objective value:                             -7.503937
   Infeasibilities:                             0.0000000
   Total solver iterations:                             8
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.02
  
                                 Variable           Value        Reduced Cost
                                        X        2.984188           0.0000000
@@ -400,7 +400,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                            46
-  Elapsed runtime seconds:                          0.07
+  Elapsed runtime seconds:                          0.05
  
                                 Variable           Value        Reduced Cost
                                        X       -1.015446           0.0000000
@@ -478,13 +478,13 @@ QUIT
   Objective value:                             0.6027864
   Infeasibilities:                             0.9882908E-08
   Total solver iterations:                            95
-  Elapsed runtime seconds:                          0.13
+  Elapsed runtime seconds:                          0.12
  
 :   Local optimal solution found.
   Objective value:                             0.6027864
   Infeasibilities:                             0.9882908E-08
   Total solver iterations:                            95
-  Elapsed runtime seconds:                          0.13
+  Elapsed runtime seconds:                          0.12
  
                                 Variable           Value        Reduced Cost
                                        X       0.8944272           0.0000000
@@ -493,7 +493,7 @@ QUIT
   Objective value:                             0.6027864
   Infeasibilities:                             0.9882908E-08
   Total solver iterations:                            95
-  Elapsed runtime seconds:                          0.13
+  Elapsed runtime seconds:                          0.12
  
                                 Variable           Value        Reduced Cost
                                        Y       0.4472136           0.0000000
@@ -517,14 +517,14 @@ QUIT
   Infeasibilities:                             0.9882908E-08
   Extended solver steps:                               0
   Total solver iterations:                            95
-  Elapsed runtime seconds:                          0.14
+  Elapsed runtime seconds:                          0.11
  
 :   Local optimal solution found.
   Objective value:                             0.6027864
   Infeasibilities:                             0.9882908E-08
   Extended solver steps:                               0
   Total solver iterations:                            95
-  Elapsed runtime seconds:                          0.14
+  Elapsed runtime seconds:                          0.11
  
                                 Variable           Value        Reduced Cost
                                        X       0.8944272           0.0000000
@@ -635,14 +635,14 @@ QUIT
   Objective bound:                             0.3681799E+09
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.04
  
 :   Global optimal solution found.
   Objective value:                             0.3681799E+09
   Objective bound:                             0.3681799E+09
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.04
  
                                 Variable           Value        Reduced Cost
                                   N( P1)        200000.0           -1373.000
@@ -690,7 +690,7 @@ QUIT
   Objective bound:                              29.00000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.02
  
                                                     Variable           Value
                                                       BUDGET        12.00000
@@ -723,7 +723,7 @@ QUIT
   Objective bound:                              28.00000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.03
  
                                                     Variable           Value
                                                       BUDGET        12.00000
@@ -756,7 +756,7 @@ QUIT
   Objective bound:                              27.00000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.04
  
                                                     Variable           Value
                                                       BUDGET        12.00000
@@ -789,7 +789,7 @@ QUIT
   Objective bound:                              27.00000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.07
  
                                                     Variable           Value
                                                       BUDGET        12.00000
@@ -1136,13 +1136,13 @@ QUIT
   Objective value:                              3663.000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            12
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.03
  
 :   Global optimal solution found.
   Objective value:                              3663.000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            12
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.03
  
  
                                      Row    Slack or Surplus      Dual Price
@@ -1196,13 +1196,13 @@ QUIT
   Objective value:                              3663.000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            31
-  Elapsed runtime seconds:                          0.00
+  Elapsed runtime seconds:                          0.01
  
 :   Global optimal solution found.
   Objective value:                              3663.000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            31
-  Elapsed runtime seconds:                          0.00
+  Elapsed runtime seconds:                          0.01
  
  
                                      Row    Slack or Surplus      Dual Price
@@ -1372,7 +1372,7 @@ QUIT
   No feasible solution found.
   Infeasibilities:                              2.000000
   Total solver iterations:                            90
-  Elapsed runtime seconds:                          0.00
+  Elapsed runtime seconds:                          0.03
  
 :  
 3]X + 3 * Y <= 6;
@@ -1537,7 +1537,7 @@ QUIT
   Objective value:                              9.750000
   Infeasibilities:                             0.9969697E-08
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.03
   Model is convex quadratic
  
 :  
@@ -1548,7 +1548,7 @@ QUIT
   Objective value:                              9.750000
   Infeasibilities:                             0.9969697E-08
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.03
   Model is convex quadratic
  
   Model Class:                                        QP
@@ -1722,7 +1722,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
   Total solver iterations:                            31
-  Elapsed runtime seconds:                          0.05
+  Elapsed runtime seconds:                          0.04
   Model is convex quadratic
  
 :  
@@ -1735,7 +1735,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
   Total solver iterations:                            31
-  Elapsed runtime seconds:                          0.05
+  Elapsed runtime seconds:                          0.04
   Model is convex quadratic
  
   Model Class:                                      PIQP
@@ -1845,7 +1845,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               7
   Total solver iterations:                            73
-  Elapsed runtime seconds:                          0.10
+  Elapsed runtime seconds:                          0.08
  
 :  
    Parameter        Old Value     New Value
@@ -1856,7 +1856,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               7
   Total solver iterations:                            73
-  Elapsed runtime seconds:                          0.10
+  Elapsed runtime seconds:                          0.08
  
   Model Class:                                     PINLP
  
@@ -1929,7 +1929,7 @@ QUIT
   Objective value:                              2.236068
   Infeasibilities:                             0.9593442E-08
   Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.03
   Model is a second-order cone
  
 :  
@@ -1940,7 +1940,7 @@ QUIT
   Objective value:                              2.236068
   Infeasibilities:                             0.9593442E-08
   Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.03
   Model is a second-order cone
  
   Model Class:                                      SOCP
@@ -1987,7 +1987,7 @@ QUIT
   Objective value:                              2.000000
   Infeasibilities:                             0.9636364E-08
   Total solver iterations:                           156
-  Elapsed runtime seconds:                          0.25
+  Elapsed runtime seconds:                          0.28
  
 :  
 3]Z^2 >= X^2 + Y^2;
@@ -2085,7 +2085,7 @@ QUIT
   Objective value:                              2.236068
   Infeasibilities:                             0.9593442E-08
   Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.04
   Model is a second-order cone
  
 :  
@@ -2234,14 +2234,14 @@ QUIT
   Objective value:                              1.064371
   Infeasibilities:                             0.0000000
   Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.03
   Model is convex quadratic
  
 :   Global optimal solution found.
   Objective value:                              1.064371
   Infeasibilities:                             0.0000000
   Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.03
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
@@ -2347,7 +2347,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              2
   Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.04
  
 :   Local optimal solution found.
   Objective value:                              143.0808
@@ -2355,7 +2355,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              2
   Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.04
  
                                 Variable           Value        Reduced Cost
                                        K        10.00000           0.0000000
@@ -2384,7 +2384,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              1
   Total solver iterations:                            45
-  Elapsed runtime seconds:                          0.06
+  Elapsed runtime seconds:                          0.03
  
 :   Local optimal solution found.
   Objective value:                              143.0808
@@ -2392,7 +2392,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              1
   Total solver iterations:                            45
-  Elapsed runtime seconds:                          0.06
+  Elapsed runtime seconds:                          0.03
  
                                 Variable           Value        Reduced Cost
                                        K        10.00000           0.0000000
@@ -2631,7 +2631,7 @@ QUIT
   Infeasibilities:                             0.9988636E-08
   Extended solver steps:                               0
   Total solver iterations:                            43
-  Elapsed runtime seconds:                          0.07
+  Elapsed runtime seconds:                          0.09
  
   Model Class:                                        QP
  
@@ -2751,7 +2751,7 @@ QUIT
   Infeasibilities:                             0.9509642E-08
   Extended solver steps:                              13
   Total solver iterations:                           339
-  Elapsed runtime seconds:                          0.45
+  Elapsed runtime seconds:                          0.79
   Model is convex quadratic
  
 :   Global optimal solution found.
@@ -2760,7 +2760,7 @@ QUIT
   Infeasibilities:                             0.9509642E-08
   Extended solver steps:                              13
   Total solver iterations:                           339
-  Elapsed runtime seconds:                          0.45
+  Elapsed runtime seconds:                          0.79
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
@@ -2809,13 +2809,13 @@ QUIT
   Objective value:                              350.5310
   Infeasibilities:                             0.9992569E-08
   Total solver iterations:                            57
-  Elapsed runtime seconds:                          0.09
+  Elapsed runtime seconds:                          0.10
  
 :   Local optimal solution found.
   Objective value:                              350.5310
   Infeasibilities:                             0.9992569E-08
   Total solver iterations:                            57
-  Elapsed runtime seconds:                          0.09
+  Elapsed runtime seconds:                          0.10
  
                                 Variable           Value        Reduced Cost
                                        R        4.000000           0.0000000
@@ -2962,7 +2962,7 @@ QUIT
   Objective value:                             0.0000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            21
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.06
   Model is a second-order cone
  
                                 Variable           Value        Reduced Cost
@@ -3030,5 +3030,86 @@ QUIT
                                        1        4.242641            1.000000
                                        2      -0.9614304E-08       0.2357023
                                        3      -0.9935718E-08        1.414214
+ 
+: 
+=== linearized @ABS over a free X: a feasible model is not called infeasible because of the big M, an optimum found only within M is no global one (by hand: 250000 for X in [0, 250000], met with LNBIGM 1e6; Y - |X| has no minimum)
+--- input
+MODEL:
+! Deviations from two targets far apart, written with @ABS over a free X;
+MIN = @ABS( X - 250000) + @ABS( X);
+@FREE( X);
+END
+SET TERSEO 1
+GO
+SET LNBIGM 1000000
+GO
+SOLUTION X
+ALTER 2 '@ABS( X - 250000) + @ABS( X)'Y - @ABS( X)'
+ALTER 3 '@FREE( X);'@FREE( X); Y >= 1;'
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+ [Error Code:  201]
+ 
+  The model is locally infeasible.  However, feasible solutions
+  may or may not exist in other regions.  Consider invoking the
+  global solver or the multistart feature.
+ 
+  Solution is locally infeasible
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.01
+ 
+:  
+   Parameter        Old Value     New Value
+    LNBIGM          100000.      0.100000E+07
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+  Global optimal solution found.
+  Objective value:                              250000.0
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.00
+ 
+:   Global optimal solution found.
+  Objective value:                              250000.0
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.00
+ 
+                                Variable           Value        Reduced Cost
+                                       X       0.0000000           0.0000000
+ 
+:  
+2]MIN = Y - @ABS( X);
+ 
+:  
+3]@FREE( X); Y >= 1;
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+  Feasible solution found.
+  Objective value:                             -999999.0
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.00
  
 : 
