@@ -139,7 +139,8 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
   const int starts = std::max(1, paramInt(m, kParMultistart, 1));
   std::mt19937 gen(12345);
   int bestStart = 1;
-  for (int k = 1; k < starts && best.rc != QORDA_ERR_INTERRUPTED && !limitReached(m, best.rc); ++k) {
+  for (int k = 1; k < starts && best.rc != QORDA_ERR_INTERRUPTED && !limitReached(m, best.rc);
+       ++k) {
     if (proven && solvedStatus(best.status)) break;  // a proven optimum is global
     if (best.status == QORDA_STATUS_UNBOUNDED) break;
     NlpOutcome o;
