@@ -1,6 +1,7 @@
 // Queries of the loaded model: dimensions, information by id, linear, quadratic and
 // nonlinear data, row data, types, instruction lists, sets, blocks and names.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -56,6 +57,7 @@ int modelType(const Model& m) {
   bool integer = integerCount(m) > 0 || !m.sets.empty() || !m.semiIndex.empty();
   if (nonlinear) return integer ? QORDA_TYPE_MINLP : QORDA_TYPE_NLP;
   if (quad && m.convexity == 1) return integer ? QORDA_TYPE_MIQP_CONVEX : QORDA_TYPE_QP_CONVEX;
+  if (quad && m.convexity == 3) return integer ? QORDA_TYPE_MISOCP : QORDA_TYPE_SOCP;
   if (quad) return integer ? QORDA_TYPE_MIQP : QORDA_TYPE_QP;
   return integer ? QORDA_TYPE_MILP : QORDA_TYPE_LP;
 }
@@ -109,7 +111,7 @@ bool doubleInfo(const Model& m, int id, double& v) {
     case QORDA_INFO_LP_OBJECTIVE: v = s.lpObjective; return s.haveLp;
     case QORDA_INFO_LP_INFEAS: v = s.lpInfeas; return s.haveLp;
     case QORDA_INFO_MIP_OBJECTIVE: v = s.mipObjective; return s.haveMip;
-    case QORDA_INFO_MIP_BOUND: v = s.mipBound; return s.mipStatus != 0;
+    case QORDA_INFO_MIP_BOUND: v = s.mipBound; return s.mipStatus != 0 && !std::isnan(v);
     case QORDA_INFO_MIP_PRIMAL_INFEAS: v = s.mipPrimalInfeas; return s.haveMip;
     case QORDA_INFO_MIP_INT_INFEAS: v = s.mipIntInfeas; return s.haveMip;
     case QORDA_INFO_GOP_OBJECTIVE: return lastObjective(s, v);

@@ -53,6 +53,13 @@ int solveMipModel(Model& m, int& status) {
   return solveMinlp(m, rc == QORDA_OK, status);
 }
 
+// Convex for the solves that prove optima: proven convex, or a continuous cone program
+// (its optimum is global; an integer one is searched with local statuses, since a node
+// that looks infeasible to the local solver proves nothing about a cone).
+bool provenConvex(Model& m) {
+  return checkConvexity(m) == QORDA_OK || (m.convexity == 3 && !hasIntegers(m));
+}
+
 // KXoptimizeQP: solves whatever the model is, reporting local statuses without a proof.
 int optimizeQp(Model& m, int& status) {
   if (linearizedUsable(m)) return solveLinearized(m, status);
@@ -60,7 +67,7 @@ int optimizeQp(Model& m, int& status) {
     if (rc != QORDA_OK) return rc;
     return hasIntegers(m) ? solveMip(m, status) : solveLp(m, QORDA_METHOD_AUTO, status);
   }
-  const bool proven = checkConvexity(m) == QORDA_OK;
+  const bool proven = provenConvex(m);
   return hasIntegers(m) ? solveMinlp(m, proven, status) : solveNlp(m, proven, status);
 }
 
@@ -68,7 +75,7 @@ int optimizeQp(Model& m, int& status) {
 int solveGop(Model& m, int& status) {
   if (linearizedUsable(m)) return solveLinearized(m, status);
   if (!m.loaded || modelLinear(m)) return optimizeQp(m, status);
-  const bool proven = checkConvexity(m) == QORDA_OK;
+  const bool proven = provenConvex(m);
   if (hasIntegers(m)) return solveMinlp(m, proven, status);
   ParamMap saved = m.params;
   if (!proven && paramInt(m, QORDA_PAR_NLP_MULTISTART, 1) < 5)

@@ -2,7 +2,9 @@
 // objective must be positive semidefinite where the row must be convex (objective
 // minimised, '<=' rows) and negative semidefinite where it must be concave (objective
 // maximised, '>=' rows); an equality row must be linear. A general nonlinear row is
-// never proven. The eigenvalues come from LAPACK.
+// never proven. A model whose only nonconvex rows are second-order cones is a cone
+// program: convex too, though its rows are not convex functions. The eigenvalues come
+// from LAPACK.
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -56,6 +58,35 @@ bool proven(const RowParts& r, int want) {
   return want > 0 ? lo >= -tol : hi <= tol;
 }
 
+// A second-order cone row: a positive semidefinite form in some columns at most b z^2,
+// with b > 0, z >= 0 by its bound and in no other term, no linear part and nothing
+// on the right-hand side but a constant that only tightens it ('L' rows as written, 'G'
+// rows with the signs turned). Its points form a convex cone although the row's
+// function is not convex.
+bool coneRow(const Model& m, const RowParts& r, char type) {
+  if (r.nonlinear || r.quad.empty() || (type != 'L' && type != 'G')) return false;
+  const double s = type == 'L' ? 1.0 : -1.0;
+  if (s * r.constant < 0.0) return false;
+  if (std::any_of(r.coefs.begin(), r.coefs.end(), [](double c) { return c != 0.0; }))
+    return false;
+  int z = -1;
+  for (const QTerm& t : r.quad) {
+    if (t.a != t.b || s * t.coef >= 0.0) continue;
+    if (z >= 0) return false;  // a second negative square: not a cone
+    z = t.a;
+  }
+  if (z < 0 || m.lower[z] < 0.0) return false;
+  std::vector<QTerm> form;
+  for (const QTerm& t : r.quad) {
+    if (t.a == z && t.b == z) continue;
+    if (t.a == z || t.b == z) return false;
+    form.push_back({t.a, t.b, s * t.coef});
+  }
+  double lo = 0.0, hi = 0.0;
+  if (form.empty() || !extremeEigenvalues(form, lo, hi)) return false;
+  return lo >= -1e-9 * std::max(1.0, std::fabs(hi));
+}
+
 int rowSense(char type) {
   switch (type) {
     case 'L': return 1;
@@ -84,8 +115,23 @@ int checkConvexity(Model& m) {
     const int want = rowSense(m.rowType[i]);
     ok = want == 2 ? !m.rows[i].nonlinear : proven(m.rows[i], want);
   }
-  m.convexity = ok ? 1 : 2;
+  m.convexity = ok ? 1 : coneProgram(m) ? 3 : 2;
   return ok ? QORDA_OK : QORDA_ERR_NOT_CONVEX;
+}
+
+// Every row convex in its sense or a second-order cone, at least one cone, and a convex
+// objective: a convex program whose rows are not all convex functions.
+bool coneProgram(const Model& m) {
+  if (m.objective.nonlinear || !proven(m.objective, m.objSense == -1 ? -1 : 1)) return false;
+  bool cone = false;
+  for (int i = 0; i < m.nCons; ++i) {
+    const RowParts& r = m.rows[i];
+    const int want = rowSense(m.rowType[i]);
+    if (want == 2 ? !r.nonlinear : proven(r, want)) continue;
+    if (!coneRow(m, r, m.rowType[i])) return false;
+    cone = true;
+  }
+  return cone;
 }
 
 }  // namespace qorda

@@ -91,6 +91,8 @@ class Builder {
   std::vector<char> rowTypes;
   std::vector<double> lower_, upper_;
   std::vector<char> type_;
+  mutable std::vector<Expr> clamps;  // arguments whose range M cut
+  double bigM() const { return bigM_; }
 
  private:
   Model& m_;
@@ -133,6 +135,7 @@ class Builder {
       lo += v > 0 ? (l <= -kInf ? -kInf : v * l) : (u >= kInf ? -kInf : v * u);
       hi += v > 0 ? (u >= kInf ? kInf : v * u) : (l <= -kInf ? kInf : v * l);
     }
+    if (lo < -bigM_ || hi > bigM_) clamps.push_back(e);
     return {std::max(lo, -bigM_), std::min(hi, bigM_)};
   }
 
@@ -411,6 +414,7 @@ bool worthTrying(const Model& m) {
 void linearizeOnLoad(Model& m) {
   m.linearized.reset();
   m.linearCounts = {};
+  m.linearClamps.clear();
   const int level = paramInt(m, kParLinearize, 0);
   if (level == 1 || level < 0 || level > 3 || !worthTrying(m)) return;
   Builder b(m, level == 0 ? 3 : level);
@@ -437,6 +441,16 @@ void linearizeOnLoad(Model& m) {
   lin->loaded = true;
   m.linearCounts = {static_cast<int>(b.rows.size()), b.added(), b.addedIntegers()};
   m.linearized = std::move(lin);
+  m.linearBigM = b.bigM();
+  for (const Expr& e : b.clamps) {
+    RowParts r;
+    r.constant = e.c;
+    for (const auto& [j, v] : e.lin) {
+      r.cols.push_back(j);
+      r.coefs.push_back(v);
+    }
+    m.linearClamps.push_back(std::move(r));
+  }
 }
 
 bool linearizedUsable(const Model& m) {
@@ -452,6 +466,53 @@ std::vector<T> head(const std::vector<T>& v, int n) {
 
 }  // namespace
 
+// Whether some argument whose range M cut has reached M (within a millionth) at x.
+bool clampReached(const Model& m, const std::vector<double>& x) {
+  for (const RowParts& r : m.linearClamps) {
+    double v = r.constant;
+    for (size_t k = 0; k < r.cols.size(); ++k) {
+      const auto j = static_cast<size_t>(r.cols[k]);
+      v += r.coefs[k] * (j < x.size() ? x[j] : 0.0);
+    }
+    if (std::fabs(v) >= (1.0 - 1e-6) * m.linearBigM) return true;
+  }
+  return false;
+}
+
+// How much wider M is taken to test an infeasibility found within M.
+constexpr double kWiderBigM = 100.0;
+
+// Status of the model linearized again with M a hundred times wider, solved quietly.
+int statusWithWiderBigM(const Model& m) {
+  Model wide = m;
+  setParam(wide.params, kParBigM, false, 0, kWiderBigM * m.linearBigM);
+  linearizeOnLoad(wide);
+  if (!wide.linearized) return QORDA_STATUS_UNKNOWN2;
+  Model lin = *wide.linearized;
+  lin.env = m.env;
+  lin.self = m.self;
+  lin.params = wide.params;
+  lin.cb = Callbacks{};
+  if (checkSolverNumbers(lin) != QORDA_OK) return QORDA_STATUS_UNKNOWN2;
+  int status = QORDA_STATUS_UNKNOWN2;
+  if (integerCount(lin) > 0) solveMip(lin, status);
+  else solveLp(lin, QORDA_METHOD_AUTO, status);
+  return status;
+}
+
+// The linear model stands for the model only within M: where M cut a range, its
+// optimum proves nothing when it reaches M (a better one may lie beyond), and its
+// infeasibility holds only when M a hundred times wider finds no point either; else
+// they become a feasible point and a local infeasibility.
+int statusWithinBigM(const Model& m, const Solution& t, bool integer, int status) {
+  if (m.linearClamps.empty()) return status;
+  if (status == QORDA_STATUS_INFEASIBLE || status == QORDA_STATUS_INFORUNB)
+    return statusWithWiderBigM(m) == status ? status : QORDA_STATUS_LOCAL_INFEAS;
+  if (status == QORDA_STATUS_OPTIMAL && clampReached(m, integer ? t.mx : t.x))
+    return QORDA_STATUS_FEASIBLE;
+  return status;
+}
+
 int solveLinearized(Model& m, int& status) {
   Model lin = *m.linearized;
   m.rangeSource.reset();
@@ -466,6 +527,7 @@ int solveLinearized(Model& m, int& status) {
   }
   const bool integer = integerCount(lin) > 0;
   int rc = integer ? solveMip(lin, status) : solveLp(lin, QORDA_METHOD_AUTO, status);
+  status = statusWithinBigM(m, lin.sol, integer, status);
   Solution& s = m.sol;
   s = Solution{};
   const Solution& t = lin.sol;

@@ -133,6 +133,23 @@ void configure(const Model& m, ClpSimplex& lp) {
   lp.setPerturbation(50);
 }
 
+// The barrier gives a column that can grow without end a huge finite value and calls
+// the model optimal. Such a value is no optimum: the primal simplex, started from the
+// slack basis, settles whether the model is unbounded.
+constexpr double kBarrierRayValue = 1e20;
+
+void settleBarrierRay(ClpSimplex& lp) {
+  if (lp.problemStatus() != 0) return;
+  const double* x = lp.primalColumnSolution();
+  bool ray = false;
+  for (int j = 0; j < lp.numberColumns() && !ray; ++j) ray = std::fabs(x[j]) >= kBarrierRayValue;
+  if (!ray) return;
+  const int done = lp.numberIterations();
+  lp.allSlackBasis(true);
+  lp.primal();
+  lp.setNumberIterations(done + lp.numberIterations());
+}
+
 // Library status and result code from Clp's outcome.
 int mapStatus(const ClpSimplex& lp, const SolveRun& run, int& status) {
   const bool feasible = lp.primalFeasible();
@@ -190,6 +207,7 @@ int solveLp(Model& m, int method, int& status) {
   lp->passInEventHandler(&events);
   ClpSolve options = solveOptions(plan);
   lp->initialSolve(options);
+  if (plan.method == QORDA_METHOD_BARRIER) settleBarrierRay(*lp);
   rc = mapStatus(*lp, run, status);
   storeSolution(m, *lp, a.offset);
   m.sol.simplexIters = plan.method == QORDA_METHOD_BARRIER ? 0 : lp->numberIterations();
@@ -200,6 +218,10 @@ int solveLp(Model& m, int method, int& status) {
   m.progress.iterations = lp->numberIterations();
   m.progress.objective = m.sol.lpObjective;
   m.progress.infeas = m.sol.lpInfeas;
+  // The barrier reports no events of its own iterations, so the final counts reach the
+  // caller here (a stopped solve has reported its last count already); a stop asked for
+  // now comes too late to change anything.
+  if (!run.stopped) run.tick();
   ClpEventHandler plain;
   lp->passInEventHandler(&plain);
   lp->setDefaultMessageHandler();

@@ -41,7 +41,9 @@ int solveFixedNlp(Model& m);
 // The model's user function (KXsetUsercalc) as the evaluator calls it.
 UserFn userOf(const Model& m);
 
-// 0 when the objective and every row are proven convex in their sense, else 2018.
+// 0 when the objective and every row are proven convex in their sense, else 2018; a
+// model found to be a cone program (coneProgram) is marked with convexity 3.
+bool coneProgram(const Model& m);
 int checkConvexity(Model& m);
 bool modelLinear(const Model& m);
 bool modelQuadratic(const Model& m);  // some quadratic term, nothing more general

@@ -57,7 +57,7 @@ class ModelNlp : public Ipopt::TNLP {
  public:
   ModelNlp(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
            const std::vector<double>& x0, NlpOutcome& out)
-      : m_(m), lo_(lo), up_(up), x0_(x0), out_(out) {
+      : m_(m), lo_(lo), up_(up), x0_(x0), out_(out), iterationBase_(m.progress.iterations) {
     user_ = userOf(m);
     for (int i = 0; i <= m.nCons; ++i) {
       const bool obj = i == m.nCons;
@@ -187,7 +187,9 @@ class ModelNlp : public Ipopt::TNLP {
                              Number, Number, Number, Number, Number, Index,
                              const Ipopt::IpoptData*, Ipopt::IpoptCalculatedQuantities*) override {
     out_.iterations = iter;
-    m_.progress.iterations = iter;
+    // The progress count runs on over the starts of a multistart and the nodes of a
+    // search, so that it reports every iteration the solve made.
+    m_.progress.iterations = iterationBase_ + iter;
     m_.progress.objective = m_.objSense * obj;
     m_.progress.infeas = infPr;
     if (m_.cb.progress && m_.cb.progress(m_.self, kLocNlp, m_.cb.progressData) != 0) {
@@ -206,6 +208,7 @@ class ModelNlp : public Ipopt::TNLP {
   const std::vector<double>& up_;
   const std::vector<double>& x0_;
   NlpOutcome& out_;
+  int iterationBase_;  // iterations of the solve before this run
   UserFn user_;
   std::vector<RowView> rows_;
   std::vector<Index> hessRow_, hessCol_;
@@ -337,7 +340,11 @@ void mapReturn(Ipopt::SolverReturn r, bool stopped, bool proven, NlpOutcome& o) 
     case Ipopt::SUCCESS:
       o.status = proven ? QORDA_STATUS_OPTIMAL : QORDA_STATUS_LOCAL_OPT;
       break;
-    case Ipopt::STOP_AT_ACCEPTABLE_POINT: o.status = QORDA_STATUS_NEAR_OPT; break;
+    // Near optimal is read as optimal by callers: only a proven model's acceptable
+    // point may say so; any other is a local optimum at best.
+    case Ipopt::STOP_AT_ACCEPTABLE_POINT:
+      o.status = proven ? QORDA_STATUS_NEAR_OPT : QORDA_STATUS_LOCAL_OPT;
+      break;
     case Ipopt::LOCAL_INFEASIBILITY:
       o.status = proven ? QORDA_STATUS_INFEASIBLE : QORDA_STATUS_LOCAL_INFEAS;
       o.feasible = false;
@@ -375,9 +382,11 @@ void configure(Ipopt::IpoptApplication& app, Model& m) {
   opt->SetStringValue("fixed_variable_treatment", "make_constraint");
   if (paramInt(m, kParDerivatives, 2) == 0)
     opt->SetStringValue("hessian_approximation", "limited-memory");
+  // The iteration limit holds for the whole solve: a later start or node gets what the
+  // earlier ones left of it.
   int iters = paramInt(m, kParNlpIterations, -1);
   if (iters < 0) iters = paramInt(m, QORDA_PAR_LP_ITERLIM, -1);
-  if (iters >= 0) opt->SetIntegerValue("max_iter", iters);
+  if (iters >= 0) opt->SetIntegerValue("max_iter", std::max(0, iters - m.progress.iterations));
   const int seconds = paramInt(m, QORDA_PAR_LP_TIMLIM, -1);
   if (seconds > 0) opt->SetNumericValue("max_cpu_time", seconds);
 }
@@ -410,6 +419,10 @@ void solveLocal(Model& m, const std::vector<double>& lo, const std::vector<doubl
     return;
   }
   mapReturn(raw->result(), raw->stopped(), proven, out);
+  // A cone row is no convex function: a point the local solver cannot make feasible
+  // proves nothing.
+  if (m.convexity == 3 && out.status == QORDA_STATUS_INFEASIBLE)
+    out.status = QORDA_STATUS_LOCAL_INFEAS;
 }
 
 }  // namespace qorda

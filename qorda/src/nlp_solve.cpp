@@ -22,6 +22,15 @@ namespace {
 
 constexpr int kParMultistart = 2521;
 
+// A start or node ended by the caller's iteration or time limit: the solve's budget is
+// spent. (Without a limit of the caller's, Ipopt's own cap of a run ends only that run.)
+bool limitReached(const Model& m, int rc) {
+  int iterations = paramInt(m, QORDA_PAR_NLP_ITERLIM, -1);
+  if (iterations < 0) iterations = paramInt(m, QORDA_PAR_LP_ITERLIM, -1);
+  if (rc == QORDA_ERR_ITERATION_LIMIT) return iterations >= 0;
+  return rc == QORDA_ERR_TIME_LIMIT && paramInt(m, QORDA_PAR_LP_TIMLIM, -1) > 0;
+}
+
 bool solvedStatus(int s) {
   return s == QORDA_STATUS_OPTIMAL || s == QORDA_STATUS_LOCAL_OPT || s == QORDA_STATUS_NEAR_OPT;
 }
@@ -130,11 +139,17 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
   const int starts = std::max(1, paramInt(m, kParMultistart, 1));
   std::mt19937 gen(12345);
   int bestStart = 1;
-  for (int k = 1; k < starts && best.rc != QORDA_ERR_INTERRUPTED; ++k) {
+  for (int k = 1; k < starts && best.rc != QORDA_ERR_INTERRUPTED && !limitReached(m, best.rc);
+       ++k) {
     if (proven && solvedStatus(best.status)) break;  // a proven optimum is global
     if (best.status == QORDA_STATUS_UNBOUNDED) break;
     NlpOutcome o;
     solveLocal(m, lo, up, randomPoint(gen, startPoint(m, lo, up), lo, up), proven, o);
+    if (limitReached(m, o.rc)) {  // the solve's budget is spent: no further starts
+      if (better(m, o, best)) best = std::move(o);
+      else best.rc = o.rc;
+      break;
+    }
     const bool interrupted = o.rc == QORDA_ERR_INTERRUPTED;
     const bool improves = !interrupted && better(m, o, best);
     if (interrupted || improves) best = std::move(o);
@@ -143,6 +158,7 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
     if (incumbents) reportIncumbent(m, best);
   }
   storeLp(m, best);
+  m.sol.barrierIters = m.progress.iterations;  // every start's iterations
   m.sol.bestStart = starts > 1 && best.feasible ? bestStart : 0;
   status = best.status;
   return best.rc;
@@ -160,7 +176,7 @@ struct Search {
   bool proven;
   double incumbent = kInf;  // minimisation sense
   std::vector<double> best;
-  bool interrupted = false, incomplete = false;
+  bool interrupted = false, incomplete = false, outOfIterations = false;
   int nodes = 0, iterations = 0;
   double tol, absGap, relGap;
   std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
@@ -233,6 +249,11 @@ struct Search {
         interrupted = true;
         return;
       }
+      if (o.rc == QORDA_ERR_ITERATION_LIMIT && limitReached(m, o.rc)) {  // budget spent
+        outOfIterations = incomplete = true;
+        branch(node, o, open);
+        return;
+      }
       branch(node, o, open);
     }
   }
@@ -288,7 +309,8 @@ void storeMip(Model& m, const Search& s, int status, const std::vector<Node>& op
   sol.haveMip = !s.best.empty();
   double bound = s.best.empty() ? kInf : s.incumbent;
   for (const Node& n : open) bound = std::min(bound, n.bound);
-  sol.mipBound = m.objSense * bound;
+  // Local solves of a model not proven convex bound nothing: no bound is reported.
+  sol.mipBound = s.proven ? m.objSense * bound : std::nan("");
   if (sol.haveMip) {
     sol.mx = s.best;
     sol.mipObjective = m.objSense * s.incumbent;
@@ -297,7 +319,7 @@ void storeMip(Model& m, const Search& s, int status, const std::vector<Node>& op
   m.progress.status = status;
   m.progress.nodes = s.nodes;
   m.progress.iterations = s.iterations;
-  m.progress.bound = sol.mipBound;
+  if (s.proven) m.progress.bound = sol.mipBound;
   if (sol.haveMip) m.progress.objective = sol.mipObjective;
 }
 
@@ -329,6 +351,7 @@ int solveMinlp(Model& m, bool proven, int& status) {
     status = QORDA_STATUS_CUTOFF;
   storeMip(m, s, status, open);
   if (s.interrupted) return QORDA_ERR_INTERRUPTED;
+  if (s.outOfIterations) return QORDA_ERR_ITERATION_LIMIT;
   return s.incomplete && !open.empty() ? QORDA_ERR_TIME_LIMIT : QORDA_OK;
 }
 

@@ -196,7 +196,7 @@ struct Model {
   int nBlocks = 0, blockType = 0;
   std::vector<int> rowBlocks, colBlocks;
   std::vector<int> rowProperty;  // empty: none given
-  int convexity = 0;             // 0 not checked, 1 proven convex, 2 not proven
+  int convexity = 0;             // 0 not checked, 1 proven convex, 2 not proven, 3 cone program
   // Binary solutions excluded by next-best solves: for each, the binary columns at 1.
   std::vector<std::vector<int>> excluded;
   ParamMap params, stocParams;
@@ -213,6 +213,11 @@ struct Model {
   // rows, columns, integer columns.
   std::shared_ptr<Model> linearized;
   std::array<int, 3> linearCounts{};
+  // Arguments whose range the big M cut (an open or larger end), as affine forms over
+  // the linearized model's columns, and that M: a solve that reaches M there, or finds
+  // no point, proves nothing of the model itself.
+  std::vector<RowParts> linearClamps;
+  double linearBigM = 0.0;
   // The linear model a nonlinear model's ranges are read from (nlp_ranges.cpp): the
   // linearized model last solved, or the linearization at the solution, made on demand.
   std::shared_ptr<Model> rangeSource;

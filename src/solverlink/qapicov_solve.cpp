@@ -3,6 +3,8 @@
 #include "solverlink/qapicov.h"
 #include "solverlink/qapicov_handles.h"
 
+#include "core/types.h"
+
 namespace zolma {
 
 using cover::asEnv;
@@ -82,16 +84,16 @@ int _FKXGETSOLUTIONSTATUS(void* const& model, int& status) {
   return KXgetSolutionStatus(asModel(model), &status);
 }
 // Built from the library's information items: info[0] the MIP objective,
-// info[1] the MIP bound, the rest 0.
+// info[1] the MIP bound, the rest 0. A search that proves no bound (local solves of a
+// nonconvex model) leaves the bound at minus infinity: only the objective is required.
 int _FKXGETCURRENTMIPSOLUTIONINFO(void* const& model, double* info) {
   for (int k = 0; k < 25; ++k) info[k] = 0.0;
   InfoScratch s{};
   int rc = KXgetInfo(asModel(model), QORDA_INFO_MIP_OBJECTIVE, &s);
   if (rc != 0) return rc;
   info[0] = s.d;
-  rc = KXgetInfo(asModel(model), QORDA_INFO_MIP_BOUND, &s);
-  if (rc == 0) info[1] = s.d;
-  return rc;
+  info[1] = KXgetInfo(asModel(model), QORDA_INFO_MIP_BOUND, &s) == 0 ? s.d : -kInfinity;
+  return 0;
 }
 
 // ---- Solutions and ranges ------------------------------------------------------------

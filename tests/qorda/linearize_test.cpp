@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "nlp_fixture.h"
 #include "qorda_fixture.h"
 
 namespace qtest {
@@ -30,6 +31,47 @@ class Linearize : public ModelFixture {
     return c;
   }
 };
+
+// The linear model stands for the model only within the big M (1e5) that replaces an
+// open end of an argument's range. By hand, over a free x0 and x1 >= 1:
+// - min -|x0| + x1 has no optimum; the linear model's -99999 reaches M: a feasible point;
+// - min |x0 - 250000| + |x0| is 250000 for x0 in [0, 250000], but within M no x0 keeps
+//   both arguments inside [-1e5, 1e5]: no proof of infeasibility, a local one;
+// - min |x0| with |x0| + 1 <= 0 has no point for any M: infeasible;
+// - min |x0 - 3| + x1 is 1 at x0 = 3, far inside M: optimal.
+TEST_F(Linearize, ResultsThatTheBigMCutsAreNotProofs) {
+  struct Case {
+    const char* name;
+    const char* objective;
+    const char* row;
+    int status;
+    double objectiveValue;
+  };
+  for (const Case& c : {Case{"beyond M", "x0 abs neg x1 +", "", QORDA_STATUS_FEASIBLE, -99999},
+                        Case{"feasible beyond M", "x0 250000 - abs x0 abs +", "",
+                             QORDA_STATUS_LOCAL_INFEAS, 0},
+                        Case{"infeasible for any M", "x0 abs", "x0 abs 1 +",
+                             QORDA_STATUS_INFEASIBLE, 0},
+                        Case{"inside M", "x0 3 - abs x1 +", "", QORDA_STATUS_OPTIMAL, 1}}) {
+    SCOPED_TRACE(c.name);
+    Nlp p;
+    p.objective = c.objective;
+    if (*c.row) p.row(c.row, 'L');
+    p.nVars = 2;
+    p.lower = {-1e30, 1};
+    p.upper = {1e30, 1e30};
+    ASSERT_EQ(p.load(model), 0);
+    ASSERT_GT(counts()[1], 0);  // linearized
+    int status = 0;
+    ASSERT_EQ(KXoptimize(model, 0, &status), 0);
+    EXPECT_EQ(status, c.status);
+    double v = 0.0;
+    if (c.status == QORDA_STATUS_FEASIBLE || c.status == QORDA_STATUS_OPTIMAL) {
+      ASSERT_EQ(KXgetInfo(model, QORDA_INFO_LP_OBJECTIVE, &v), 0);
+      EXPECT_NEAR(v, c.objectiveValue, 1e-6);
+    }
+  }
+}
 
 // MIN |x0| + x1 with x0 - 3 >= 0 and x1 + 10 >= 0: optimum 3 - 10 = -7.
 TEST_F(Linearize, AbsoluteValueBecomesAMipWithTheCountsAndTheOriginalColumns) {

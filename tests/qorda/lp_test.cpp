@@ -109,6 +109,44 @@ TEST_F(LpTest, StatusesOfInfeasibleAndUnboundedModels) {
   }
 }
 
+// The barrier gives a column that grows without end a huge value and calls it optimal;
+// every method must find such a model unbounded. max 3x + 2y + z over x + y <= 4,
+// x + 3y <= 6, x <= 3: z is in no row, so the objective has no limit; with z in a row
+// z - x <= 1 the optimum is 3 * 3 + 2 * 1 + 4 = 15 (x 3, y 1, z 4).
+TEST_F(LpTest, EveryMethodFindsAFreeDirectionUnbounded) {
+  qtest::Lp lp;
+  lp.sense = -1;
+  lp.nVars = 3;
+  lp.objective = {{0, 3}, {1, 2}, {2, 1}};
+  lp.row({{0, 1}, {1, 1}}, 'L', 4);
+  lp.row({{0, 1}, {1, 3}}, 'L', 6);
+  lp.row({{0, 1}}, 'L', 3);
+  qtest::Lp bounded = lp;
+  bounded.row({{2, 1}, {0, -1}}, 'L', 1);
+  struct Case {
+    const char* name;
+    qtest::Lp lp;
+    int status;
+    double optimum;
+  };
+  for (const Case& c : {Case{"z free", lp, QORDA_STATUS_UNBOUNDED, 0.0},
+                        Case{"z held by a row", bounded, QORDA_STATUS_OPTIMAL, 15.0}}) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(c.lp.load(model), 0);
+    for (int method : {QORDA_METHOD_PRIMAL, QORDA_METHOD_DUAL, QORDA_METHOD_BARRIER}) {
+      SCOPED_TRACE(method);
+      int status = -1;
+      EXPECT_EQ(KXoptimize(model, method, &status), 0);
+      EXPECT_EQ(status, c.status);
+      double v = 0.0;
+      if (c.status == QORDA_STATUS_OPTIMAL) {
+        ASSERT_EQ(KXgetInfo(model, QORDA_INFO_LP_OBJECTIVE, &v), 0);
+        EXPECT_NEAR(v, c.optimum, 1e-6);
+      }
+    }
+  }
+}
+
 TEST_F(LpTest, IterationLimitStopsWithoutClaimingOptimality) {
   ASSERT_EQ(productMix(-1).load(model), 0);
   ASSERT_EQ(KXsetModelIntParameter(model, QORDA_PAR_LP_ITERLIM, 1), 0);

@@ -233,6 +233,58 @@ TEST_F(NlpTest, MultistartFindsTheBetterLocalOptimum) {
   EXPECT_EQ(step, 0);
 }
 
+// The iteration count of a multistart is that of all its starts, and the iteration
+// limit holds for them together: with a limit of 3 the solve stops at 3 iterations
+// whatever the number of starts.
+TEST_F(NlpTest, MultistartCountsAndLimitsTheIterationsOfAllStarts) {
+  Nlp p = doubleWell();
+  p.start = {2.0};
+  ASSERT_EQ(p.load(model), 0);
+  int lastCount = 0;
+  auto track = [](KXmodel m, int location, void* data) {
+    int v = 0;
+    if (KXgetCallbackInfo(m, location, QORDA_CB_ITERATIONS, &v) == 0) *static_cast<int*>(data) = v;
+    return 0;
+  };
+  ASSERT_EQ(KXsetCallback(model, track, &lastCount), 0);
+  int status = 0, one = 0;
+  ASSERT_EQ(KXoptimize(model, 0, &status), 0);
+  ASSERT_EQ(KXgetInfo(model, QORDA_INFO_BARRIER_ITERS, &one), 0);
+  EXPECT_EQ(lastCount, one);
+  ASSERT_EQ(KXsetModelIntParameter(model, QORDA_PAR_NLP_MULTISTART, 8), 0);
+  int eight = 0;
+  ASSERT_EQ(KXoptimize(model, 0, &status), 0);
+  ASSERT_EQ(KXgetInfo(model, QORDA_INFO_BARRIER_ITERS, &eight), 0);
+  EXPECT_GT(eight, 4 * one);  // eight starts of a few iterations each
+  EXPECT_EQ(lastCount, eight);
+  ASSERT_EQ(KXsetModelIntParameter(model, QORDA_PAR_NLP_ITERLIM, 3), 0);
+  EXPECT_EQ(KXoptimize(model, 0, &status), QORDA_ERR_ITERATION_LIMIT);
+  EXPECT_LE(lastCount, 3);
+}
+
+// A local optimum of an integer model not proven convex bounds nothing: no MIP bound is
+// reported. max 40 a^0.8 - 25a over the integers 0..20 is 40 * 3^0.8 - 75 = 21.32 at
+// a = 3 (enumeration; 4 gives 21.26).
+TEST_F(NlpTest, UnprovenIntegerOptimumHasNoBound) {
+  Nlp q;
+  q.sense = -1;
+  q.objective = "40 x0 0.8 ^ * 25 x0 * -";
+  q.nVars = 1;
+  q.varTypes = {'I'};
+  q.lower = {0};
+  q.upper = {20};
+  q.start = {10};
+  ASSERT_EQ(q.load(model), 0);
+  int status = 0;
+  ASSERT_EQ(KXsolveMIP(model, &status), 0);
+  EXPECT_EQ(status, QORDA_STATUS_LOCAL_OPT);
+  double obj = 0.0, x = 0.0, bound = 0.0;
+  ASSERT_EQ(KXgetMIPSolution(model, &obj, &x), 0);
+  EXPECT_EQ(x, 3.0);
+  EXPECT_NEAR(obj, 40 * std::pow(3.0, 0.8) - 75, 1e-6);
+  EXPECT_NE(KXgetInfo(model, QORDA_INFO_MIP_BOUND, &bound), 0);
+}
+
 // Infeasible models: proven so when convex, only locally otherwise.
 TEST_F(NlpTest, InfeasibleModels) {
   struct Case {
@@ -451,6 +503,82 @@ TEST_F(NlpTest, GlobalCallClaimsOptimalityOnlyWithAProof) {
   ASSERT_EQ(p.load(model), 0);
   ASSERT_EQ(KXsolveGOP(model, &status), 0);
   EXPECT_EQ(status, QORDA_STATUS_OPTIMAL);
+}
+
+// Second-order cones written as quadratic rows: min z over x + 2y = 5 and the row. A cone
+// (z >= 0, a semidefinite form at most z^2, in either sense) makes the model a cone
+// program, solved to its global optimum sqrt(5) = 2.2360680 at (1, 2) (by hand: the
+// distance from the origin to the line). Look-alikes stay general quadratic models
+// solved locally: z free, a constant that turns the cone into a hyperboloid (z^2 + 1:
+// the rod is then 2), z in a cross term, two negative squares.
+TEST_F(NlpTest, SecondOrderConesAreConvex) {
+  struct Case {
+    const char* name;
+    const char* row;
+    char type;
+    double zLower;
+    int modelType, status;
+    double optimum;
+  };
+  const double rod = std::sqrt(5.0);
+  for (const Case& c : {
+           Case{"cone as <=", "x0 sqr x1 sqr + x2 sqr -", 'L', 0, QORDA_TYPE_SOCP,
+                QORDA_STATUS_OPTIMAL, rod},
+           Case{"cone as >=", "x2 sqr x0 sqr - x1 sqr -", 'G', 0, QORDA_TYPE_SOCP,
+                QORDA_STATUS_OPTIMAL, rod},
+           Case{"scaled form", "2 x0 sqr * 2 x1 sqr * + 2 x2 sqr * -", 'L', 0, QORDA_TYPE_SOCP,
+                QORDA_STATUS_OPTIMAL, rod},
+           Case{"hyperboloid", "x0 sqr x1 sqr + x2 sqr - 1 -", 'L', 0, QORDA_TYPE_QP,
+                QORDA_STATUS_LOCAL_OPT, 2.0},
+           Case{"z in a cross term", "x0 sqr x1 sqr + x2 sqr - x0 x2 * 0.1 * +", 'L', 0,
+                QORDA_TYPE_QP, QORDA_STATUS_LOCAL_OPT, -1},
+           Case{"two negative squares", "x0 sqr x1 sqr - x2 sqr -", 'L', 0, QORDA_TYPE_QP,
+                QORDA_STATUS_LOCAL_OPT, -1},
+       }) {
+    SCOPED_TRACE(c.name);
+    Nlp p;
+    p.objective = "x2";
+    p.row(c.row, c.type);
+    p.row("x0 2 x1 * + 5 -", 'E');
+    p.nVars = 3;
+    p.lower = {-1e30, -1e30, c.zLower};
+    p.upper = {1e30, 1e30, 1e30};
+    ASSERT_EQ(p.load(model), 0);
+    EXPECT_EQ(KXcheckConvexity(model), QORDA_ERR_NOT_CONVEX);  // the row is no convex function
+    EXPECT_EQ(modelType(), c.modelType);
+    int status = 0;
+    ASSERT_EQ(KXoptimizeQP(model, &status), 0);
+    EXPECT_EQ(status, c.status);
+    if (c.optimum >= 0) EXPECT_NEAR(objective(), c.optimum, 1e-6);
+  }
+  // z free: both nappes are feasible, no cone.
+  Nlp p;
+  p.objective = "x2";
+  p.row("x0 sqr x1 sqr + x2 sqr -", 'L');
+  p.row("x0 2 x1 * + 5 -", 'E');
+  p.nVars = 3;
+  p.lower = {-1e30, -1e30, -1e30};
+  p.upper = {1e30, 1e30, 10};
+  ASSERT_EQ(p.load(model), 0);
+  EXPECT_EQ(KXcheckConvexity(model), QORDA_ERR_NOT_CONVEX);
+  EXPECT_EQ(modelType(), QORDA_TYPE_QP);
+}
+
+// A cone program that misses a half-plane: its local infeasibility proves nothing, so
+// it is reported as locally infeasible (x^2 + y^2 <= z^2 with z <= 1 and x + y >= 3).
+TEST_F(NlpTest, InfeasibleConeIsOnlyLocallyInfeasible) {
+  Nlp p;
+  p.objective = "x2";
+  p.row("x0 sqr x1 sqr + x2 sqr -", 'L');
+  p.row("x0 x1 + 3 -", 'G');
+  p.nVars = 3;
+  p.lower = {-1e30, -1e30, 0};
+  p.upper = {1e30, 1e30, 1};
+  ASSERT_EQ(p.load(model), 0);
+  int status = 0;
+  ASSERT_EQ(KXoptimizeQP(model, &status), 0);
+  EXPECT_EQ(modelType(), QORDA_TYPE_SOCP);
+  EXPECT_EQ(status, QORDA_STATUS_LOCAL_INFEAS);
 }
 
 // Copies of a nonlinear model solved on two threads at once give the same optimum.

@@ -395,14 +395,14 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-          9       1       0  LOCAL_OPT        -1.790   -1.000e+307
+         41       1       0  LOCAL_OPT        -1.790   -1.000e+307
  
   Local optimal solution found.
   Objective value:                             -1.790402
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.04
+  Total solver iterations:                            41
+  Elapsed runtime seconds:                          0.10
  
 : ? ? ? :   Compiling model ...
  Structural analysis, pass 1 ...
@@ -420,7 +420,7 @@ QUIT
   Infeasibilities:                             0.9909091E-08
   Extended solver steps:                               0
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.02
   Model is convex quadratic
  
 : ? ? ? :   Compiling model ...
@@ -431,7 +431,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-          7       4       0    OPTIMAL         1.250         1.250
+         20       4       0    OPTIMAL         1.250         1.250
  
  Running dual solver...
   Global optimal solution found.
@@ -439,8 +439,8 @@ QUIT
   Objective bound:                              1.250000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.02
+  Total solver iterations:                            20
+  Elapsed runtime seconds:                          0.04
   Model is convex quadratic
  
 : 

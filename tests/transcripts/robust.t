@@ -282,13 +282,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN         0.787         0.000
-          9  LOCAL_OPT        -0.102         0.000
+         39  LOCAL_OPT        -0.102         0.000
  
   Local optimal solution found.
   Objective value:                            -0.1016452
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.11
+  Total solver iterations:                            39
+  Elapsed runtime seconds:                          0.10
  
 : 
 === A Workspace too small for a set that DATA fills: messages 0 and 177, each once

@@ -451,8 +451,8 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              3
-  Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.06
+  Total solver iterations:                            34
+  Elapsed runtime seconds:                          0.10
  
   Model Class:                                       NLP
  

@@ -140,15 +140,15 @@
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          7       1       0  LOCAL_OPT   -1.000e+307   -1.000e+307
-          7       1       0  LOCAL_OPT         0.025   -1.000e+307
+         40       1       0  LOCAL_OPT   -1.000e+307   -1.000e+307
+         40       1       0  LOCAL_OPT         0.025   -1.000e+307
  
   Local optimal solution found.
   Objective value:                             0.2526715E-01
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.04
+  Total solver iterations:                            40
+  Elapsed runtime seconds:                          0.10
  
   Expected value of:
      Objective (EV):                                        0.2526715E-01
@@ -429,14 +429,14 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          9  LOCAL_OPT       -50.000         0.000
-          9  LOCAL_OPT       -50.000         0.000
+         49  LOCAL_OPT       -50.000         0.000
+         49  LOCAL_OPT       -50.000         0.000
  
   Local optimal solution found.
   Objective value:                             -50.00000
   Infeasibilities:                             0.9993506E-08
-  Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.07
+  Total solver iterations:                            49
+  Elapsed runtime seconds:                          0.19
  
   Expected value of:
      Objective (EV):                                        -50.00000
@@ -456,15 +456,15 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          9       1       0  LOCAL_OPT   -1.000e+307   -1.000e+307
-          9       1       0  LOCAL_OPT       -50.000   -1.000e+307
+         49       1       0  LOCAL_OPT   -1.000e+307   -1.000e+307
+         49       1       0  LOCAL_OPT       -50.000   -1.000e+307
  
   Local optimal solution found.
   Objective value:                             -50.00000
   Infeasibilities:                             0.9993506E-08
   Extended solver steps:                               0
-  Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.05
+  Total solver iterations:                            49
+  Elapsed runtime seconds:                          0.15
  
   Expected value of:
      Objective (EV):                                        -50.00000

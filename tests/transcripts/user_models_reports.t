@@ -393,23 +393,23 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         12       1       0  LOCAL_OPT        -2.015   -1.000e+307
+         46       1       0  LOCAL_OPT        -2.015   -1.000e+307
  
   Local optimal solution found.
   Objective value:                             -2.015388
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              3
-  Total solver iterations:                            12
-  Elapsed runtime seconds:                          0.06
+  Total solver iterations:                            46
+  Elapsed runtime seconds:                          0.11
  
 :   Local optimal solution found.
   Objective value:                             -2.015388
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              3
-  Total solver iterations:                            12
-  Elapsed runtime seconds:                          0.06
+  Total solver iterations:                            46
+  Elapsed runtime seconds:                          0.11
  
                                 Variable           Value        Reduced Cost
                                        X       -2.030547           0.0000000

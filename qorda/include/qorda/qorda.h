@@ -104,7 +104,10 @@ enum {
 enum {
   QORDA_TYPE_LP = 1, QORDA_TYPE_MILP = 2, QORDA_TYPE_QP = 11, QORDA_TYPE_NLP = 14,
   QORDA_TYPE_MIQP = 16, QORDA_TYPE_MINLP = 19, QORDA_TYPE_QP_CONVEX = 20,
-  QORDA_TYPE_MIQP_CONVEX = 22
+  QORDA_TYPE_MIQP_CONVEX = 22,
+  /* quadratic models whose nonconvex rows are second-order cones (KXcheckConvexity
+     finds them; see README) */
+  QORDA_TYPE_SOCP = 12, QORDA_TYPE_MISOCP = 17
 };
 
 /* ---- Parameter ids that the library acts on (every other id of the README's table is
