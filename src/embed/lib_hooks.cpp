@@ -5,6 +5,7 @@
 
 #include "core/envstate.h"
 #include "embed/envhandle.h"
+#include "embed/handle_registry.h"
 #include "embed/incumbent.h"
 #include "frontend/hooks.h"
 
@@ -17,6 +18,7 @@ constexpr std::array<int, 8> kStatusItem = {-1, 0, 3, 5, 1, 6, 4, 2};
 
 int callSolver(EnvHandle& h) {
   CLEARFP();
+  const InCallback inCallback(&h);
   return h.solverCallback(&h, 0, h.solverUserData);
 }
 
@@ -97,7 +99,10 @@ void record_(EnvState& st, int n, int phase) {
   c.length = 0;
   EnvHandle* h = handleOf(st.embed.handleSlot);
   if (!h || !h->errorCallback) return;
-  h->errorCallback(h, h->errorUserData, n, text.data());
+  {
+    const InCallback inCallback(h);
+    h->errorCallback(h, h->errorUserData, n, text.data());
+  }
   CLEARFP();
 }
 
