@@ -31,12 +31,16 @@ enum {
   ZOLMA_ERR_NOT_AVAILABLE = 5,
   ZOLMA_ERR_INTERNAL = 6, /* a broken internal invariant abandoned a command of the script
                              (the session went on) or ended its session */
-  ZOLMA_ERR_BUSY = 7,     /* the environment is running a script: KXexecuteScriptZlm or
-                             KXdeleteEnvZlm called from inside one of its callbacks */
+  ZOLMA_ERR_BUSY = 7,     /* the environment is in use: KXexecuteScriptZlm or
+                             KXdeleteEnvZlm called from inside one of its callbacks, or
+                             any export called on another thread while a script (or
+                             another export) of the environment runs */
   ZOLMA_ERR_UNKNOWN_NAME = 8
 };
 
-/* CallbackInfo items: 0..8 are int, 9..12 double. */
+/* CallbackInfo items: 0..8 are int, 9..12 double. A double item of magnitude 1e30 or
+   more (none before the first report, none while a solve has no such figure yet) is
+   answered with ZOLMA_ERR_NOT_AVAILABLE. */
 enum {
   ZOLMA_INF_VARIABLES = 0,
   ZOLMA_INF_INTEGER_VARIABLES = 1,

@@ -14,7 +14,7 @@ namespace zolma {
 
 inline constexpr int kCallbackInts = 9;
 inline constexpr int kCallbackDoubles = 4;
-inline constexpr double kNotAvailable = 1e30;  // a double item at or above it is not available
+inline constexpr double kNotAvailable = 1e30;  // a double item this large (either sign) is not available
 
 struct EnvHandle {
   std::unique_ptr<EnvState> state;

@@ -1,6 +1,7 @@
 // The shared library's exported functions: environments, scripts, the log file,
 // @POINTER areas, callbacks and the values hosts read from inside them.
 #include <cfenv>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -246,7 +247,10 @@ ZOLMA_EXPORT int KXgetCallbackInfoZlm(pZolmaEnv env, int item, void* value) {
     rc = ZOLMA_ERR_ITEM;
   } else if (item < zolma::kCallbackInts) {
     *static_cast<int*>(value) = h->infoInts[item];
-  } else if (double d = h->infoDoubles[item - zolma::kCallbackInts]; d >= zolma::kNotAvailable) {
+  } else if (double d = h->infoDoubles[item - zolma::kCallbackInts];
+             std::fabs(d) >= zolma::kNotAvailable) {
+    // Not available either way: 1e40 before any report, and the minus infinity
+    // (-1e307) a solve starts with until the solver has the figure.
     rc = ZOLMA_ERR_NOT_AVAILABLE;
   } else {
     *static_cast<double*>(value) = d;
