@@ -166,8 +166,8 @@ TEST(ThreadsHost, ASecondThreadIsRefusedWhileAScriptRuns) {
   {
     const std::lock_guard<std::mutex> lock(gate.lock);
     gate.released = true;
+    gate.changed.notify_all();
   }
-  gate.changed.notify_all();
   runner.join();
   EXPECT_EQ(scriptResult, ZOLMA_OK);
   EXPECT_EQ(xy[0], 3.0);
