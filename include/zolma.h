@@ -14,7 +14,9 @@ extern "C" {
 typedef void* pZolmaEnv;
 
 /* Called during status and progress reports; second argument always 0. A nonzero
-   result asks the session to interrupt, or the solver to stop. */
+   result asks the session to interrupt, or the solver to stop. A C++ exception
+   thrown by it while a solver runs does not pass through the solver: it stops the
+   solve as a nonzero result does, and KXexecuteScriptZlm returns ZOLMA_ERR_INTERNAL. */
 typedef int (*SolverCallback)(pZolmaEnv env, int reserved, void* userData);
 
 /* Called once per numbered message with its printed lines (CR LF line ends, at most

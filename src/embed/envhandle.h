@@ -22,6 +22,7 @@ struct EnvHandle {
   std::unique_ptr<std::string> scriptCopy;  // the script being run; null outside a run
   std::size_t scriptCursor = 0;             // next character of the copy to look at
   std::int32_t running = 0;                 // 1 while a script runs (callbacks included)
+  std::int32_t callbackFailed = 0;          // 1 once a solver callback threw inside a solve
   SolverCallback solverCallback = nullptr;
   void* solverUserData = nullptr;
   ErrorCallback errorCallback = nullptr;

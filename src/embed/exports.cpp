@@ -147,6 +147,7 @@ ZOLMA_EXPORT int KXexecuteScriptZlm(pZolmaEnv env, const char* script) {
     return ZOLMA_ERR_MEMORY;
   }
   h->scriptCursor = 0;
+  h->callbackFailed = 0;
   void* slot = h;
   const std::int32_t abandoned = h->state->core.abandonedCommands;
   int r = 2;
@@ -157,9 +158,12 @@ ZOLMA_EXPORT int KXexecuteScriptZlm(pZolmaEnv env, const char* script) {
     h->running = 0;
   }
   h->scriptCopy.reset();
-  // A broken internal invariant abandoned a command or ended the session early:
-  // the host hears of it instead of losing its process.
-  if (r == 2 || h->state->core.abandonedCommands != abandoned) return ZOLMA_ERR_INTERNAL;
+  // A broken internal invariant abandoned a command or ended the session early, or
+  // a solver callback threw and stopped its solve: the host hears of it instead of
+  // losing its process.
+  if (r == 2 || h->state->core.abandonedCommands != abandoned || h->callbackFailed) {
+    return ZOLMA_ERR_INTERNAL;
+  }
   return r == 0 ? ZOLMA_ERR_MEMORY : ZOLMA_OK;
 }
 

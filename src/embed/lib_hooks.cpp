@@ -24,6 +24,10 @@ int callSolver(EnvHandle& h) {
 
 // Copies solver progress into the handle and calls back; the result becomes the
 // stop request that the solve's progress callback hands to the solver library.
+// These reports come from inside the solver library, on the first thread of a
+// concurrent solve: a host callback that throws must not unwind through the
+// solver (which would leak, swallow it, or end the process from a parallel
+// region). Its failure stops the solve instead, and the script reports it.
 void progress(EnvState& st, EnvHandle* h, const std::array<int, 4>& items,
               const std::array<int, 4>& from) {
   SolverStatus& s = st.solver.status;
@@ -32,7 +36,13 @@ void progress(EnvState& st, EnvHandle* h, const std::array<int, 4>& items,
   for (std::size_t k = 0; k < items.size(); ++k) {
     if (items[k] >= 0) h->infoInts[static_cast<std::size_t>(items[k])] = s.ints[from[k]];
   }
-  s.ints[5] = callSolver(*h) != 0 ? 1 : 0;
+  int stop = 1;
+  try {
+    stop = callSolver(*h);
+  } catch (...) {
+    h->callbackFailed = 1;
+  }
+  s.ints[5] = stop != 0 ? 1 : 0;
 }
 
 }  // namespace

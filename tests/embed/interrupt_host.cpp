@@ -1,10 +1,12 @@
-// A host whose solver callback stops integer and nonlinear solves, and reads the
-// incumbent while an integer solve runs.
+// A host whose solver callback stops integer and nonlinear solves, reads the
+// incumbent while an integer solve runs, and throws from inside solves.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "zolma.h"
@@ -34,6 +36,17 @@ const std::string kMarketSplit =
     "MIN = @SUM(R(K): SP(K) + SM(K));\n"
     "@FOR(R(K): @SUM(I(J): A(K,J)*X(J)) + SP(K) - SM(K) = D(K));\n@FOR(I: @BIN(X));\nEND\n"
     "GO\nQUIT\n";
+
+// A transportation LP of 80 plants and 80 markets, solved by the concurrent race
+// of the linear solvers (LCORES 2), whose first thread reports progress.
+const std::string kRaceLp =
+    "SET TERSEO 1\nSET LCORES 2\nMODEL:\nSETS:\nP /1..80/: CAP;\nM /1..80/: DEM;\n"
+    "R(P,M): COST, F;\nENDSETS\nCALC:\n@FOR(P(I): CAP(I) = 50 + @MOD(I*37, 41));\n"
+    "@FOR(M(J): DEM(J) = 40 + @MOD(J*53, 29));\n"
+    "@FOR(R(I,J): COST(I,J) = 1 + @MOD(I*J*7 + I*13 + J*17, 97));\nENDCALC\n"
+    "DATA:\n@POINTER(1) = @STATUS();\nENDDATA\nMIN = @SUM(R: COST*F);\n"
+    "@FOR(P(I): @SUM(M(J): F(I,J)) <= CAP(I));\n@FOR(M(J): @SUM(P(I): F(I,J)) >= DEM(J));\n"
+    "END\nGO\nSET LCORES 1\nQUIT\n";
 
 // A separable nonconvex NLP of 200 variables that the nonlinear solver needs some
 // dozens of iterations for.
@@ -174,6 +187,67 @@ TEST(InterruptHost, TheSolverCallbackStopsTheSession) {
                                       "QUIT\n"),
               ZOLMA_OK);
     EXPECT_TRUE(h.messages.empty());
+    EXPECT_EQ(xy[0], 3.0);
+    EXPECT_EQ(xy[1], 1.0);
+    EXPECT_EQ(KXdeleteEnvZlm(env), ZOLMA_OK);
+  }
+}
+
+struct HostFailure {};
+
+// Throws once, at the first report of the solver itself with at least so many
+// iterations (the iteration count is only reported from inside a solve).
+struct Thrower {
+  int iterations;
+  int thrown;
+};
+
+int throwInsideTheSolver(pZolmaEnv env, int, void* user) {
+  Thrower& t = *static_cast<Thrower*>(user);
+  int iterations = 0;
+  KXgetCallbackInfoZlm(env, ZOLMA_INF_ITERATIONS, &iterations);
+  if (iterations >= t.iterations && t.thrown == 0) {
+    ++t.thrown;
+    throw HostFailure{};
+  }
+  return 0;
+}
+
+// A C++ host whose solver callback throws while the solver runs: the exception
+// must not unwind through the solver library (which leaks, swallows it, or ends
+// the process from a parallel region). The solve stops as if asked to, the script
+// goes on and returns ZOLMA_ERR_INTERNAL, and the environment serves the next one.
+TEST(InterruptHost, ASolverCallbackThatThrowsStopsTheSolve) {
+  // The nonlinear solve is stopped once its point is feasible (from iteration 3 on).
+  const std::tuple<const char*, const std::string*, int> cases[] = {
+      {"integer", &kMarketSplit, 1},
+      {"nonlinear", &kNonlinear, 5},
+      {"concurrent linear", &kRaceLp, 1}};
+  for (const auto& [name, script, iterations] : cases) {
+    SCOPED_TRACE(name);
+    pZolmaEnv env = KXcreateEnvZlm();
+    ASSERT_NE(env, nullptr);
+    Thrower thrower{iterations, 0};
+    double status = -1;
+    int index = 0;
+    Host h;
+    ASSERT_EQ(KXsetPointerZlm(env, &status, &index), ZOLMA_OK);
+    ASSERT_EQ(KXsetCallbackSolverZlm(env, throwInsideTheSolver, &thrower), ZOLMA_OK);
+    ASSERT_EQ(KXsetCallbackErrorZlm(env, collect, &h), ZOLMA_OK);
+    ASSERT_EQ(KXopenLogFileZlm(env, "throw.log"), ZOLMA_OK);
+    EXPECT_EQ(KXexecuteScriptZlm(env, script->c_str()), ZOLMA_ERR_INTERNAL);
+    EXPECT_EQ(thrower.thrown, 1);
+    EXPECT_EQ(h.messages, std::vector<int>{73});
+    // The next script, without the callback: max 3X + 2Y, X + Y <= 4, X + 3Y <= 6,
+    // X <= 3 has the corners (0,0), (3,0), (3,1), (0,2), worth 0, 9, 11, 4.
+    double xy[2] = {-1, -1};
+    ASSERT_EQ(KXsetCallbackSolverZlm(env, nullptr, nullptr), ZOLMA_OK);
+    ASSERT_EQ(KXclearPointersZlm(env), ZOLMA_OK);
+    ASSERT_EQ(KXsetPointerZlm(env, xy, &index), ZOLMA_OK);
+    EXPECT_EQ(KXexecuteScriptZlm(env, "MODEL:\nMAX = 3*X + 2*Y;\nX + Y <= 4;\nX + 3*Y <= 6;\n"
+                                      "X <= 3;\nDATA:\n@POINTER(1) = X, Y;\nENDDATA\nEND\nGO\n"
+                                      "QUIT\n"),
+              ZOLMA_OK);
     EXPECT_EQ(xy[0], 3.0);
     EXPECT_EQ(xy[1], 1.0);
     EXPECT_EQ(KXdeleteEnvZlm(env), ZOLMA_OK);
