@@ -237,7 +237,11 @@ TEST(InterruptHost, ASolverCallbackThatThrowsStopsTheSolve) {
     ASSERT_EQ(KXopenLogFileZlm(env, "throw.log"), ZOLMA_OK);
     EXPECT_EQ(KXexecuteScriptZlm(env, script->c_str()), ZOLMA_ERR_INTERNAL);
     EXPECT_EQ(thrower.thrown, 1);
-    EXPECT_EQ(h.messages, std::vector<int>{73});
+    // In the race another solver may finish first, unstopped: then no interrupt.
+    const bool wonElsewhere = script == &kRaceLp && h.messages.empty();
+    if (!wonElsewhere) {
+      EXPECT_EQ(h.messages, std::vector<int>{73});
+    }
     // The next script, without the callback: max 3X + 2Y, X + Y <= 4, X + 3Y <= 6,
     // X <= 3 has the corners (0,0), (3,0), (3,1), (0,2), worth 0, 9, 11, 4.
     double xy[2] = {-1, -1};

@@ -15,6 +15,14 @@
 
 namespace {
 
+// AddressSanitizer keeps freed memory aside for a while: resident memory says
+// nothing of leaks there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMemoryMeasurable = false;
+#else
+constexpr bool kMemoryMeasurable = true;
+#endif
+
 // max C1 X + C2 Y with X + Y <= B1, X + 3Y <= B2, X <= B3, X, Y >= 0.
 constexpr const char* kLoopModel =
     "SET TERSEO 3\nMODEL:\nSETS:\nP /1..2/: C, V;\nR /1..3/: B;\nENDSETS\nDATA:\n"
@@ -106,8 +114,10 @@ TEST(SolveLoopHost, AHundredAndFiftySolvesWithNewDataEachTime) {
   const long last = statusValue("VmRSS:");
   ASSERT_GT(settled, 0);
   // 130 solves after the first twenty: no more than 2 MB more resident memory.
-  EXPECT_LT(last - settled, 2048) << "VmRSS " << settled << " kB after 20 runs, " << last
-                                  << " kB after 150";
+  if (kMemoryMeasurable) {
+    EXPECT_LT(last - settled, 2048) << "VmRSS " << settled << " kB after 20 runs, " << last
+                                    << " kB after 150";
+  }
   EXPECT_EQ(KXcloseLogFileZlm(env), ZOLMA_OK);
   EXPECT_EQ(KXdeleteEnvZlm(env), ZOLMA_OK);
 }
@@ -130,7 +140,9 @@ TEST(SolveLoopHost, CreatingAndDeletingEnvironmentsKeepsMemoryFlat) {
   const long settled = statusValue("VmRSS:");
   for (int k = 0; k < 100; ++k) ASSERT_TRUE(cycle()) << "cycle " << k;
   const long last = statusValue("VmRSS:");
-  EXPECT_LT(last - settled, 2048) << "VmRSS " << settled << " kB, then " << last << " kB";
+  if (kMemoryMeasurable) {
+    EXPECT_LT(last - settled, 2048) << "VmRSS " << settled << " kB, then " << last << " kB";
+  }
 }
 
 }  // namespace
