@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <mutex>
 
 #include "core/types.h"
 
@@ -33,6 +34,10 @@ struct MessageState {
   std::int32_t nonUniqueCount = 0;
   std::array<std::int32_t, 3> nonUniqueRows{};
   std::array<std::int32_t, 3> nonUniqueVariables{};
+  // Messages may come from the solver race's worker threads: one message of the
+  // session at a time. A session's own lock, so that a library host's error
+  // callback holds up no other environment's messages.
+  std::recursive_mutex lock;
 };
 
 }  // namespace zolma

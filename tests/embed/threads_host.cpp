@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <fstream>
@@ -207,6 +208,57 @@ TEST(ThreadsHost, TwoThreadsTakingTurnsOnOneEnvironment) {
   EXPECT_EQ(xy[0], 3.0);
   EXPECT_EQ(xy[1], 1.0);
   EXPECT_EQ(KXdeleteEnvZlm(env), ZOLMA_OK);
+}
+
+// Two environments whose error callbacks wait for each other's message: the
+// first one's callback holds its script until the second environment, on another
+// thread, has reported its own message. Messages of one environment must not wait
+// for the callbacks of another, or such hosts hang.
+struct Rendezvous {
+  std::mutex lock;
+  std::condition_variable changed;
+  bool firstWaiting = false;
+  bool secondArrived = false;
+};
+
+void waitForTheSecond(pZolmaEnv, void* user, int, char*) {
+  Rendezvous& r = *static_cast<Rendezvous*>(user);
+  std::unique_lock<std::mutex> lock(r.lock);
+  r.firstWaiting = true;
+  r.changed.notify_all();
+  r.changed.wait_for(lock, std::chrono::seconds(20), [&] { return r.secondArrived; });
+}
+
+void secondArrives(pZolmaEnv, void* user, int, char*) {
+  Rendezvous& r = *static_cast<Rendezvous*>(user);
+  const std::lock_guard<std::mutex> lock(r.lock);
+  r.secondArrived = true;
+  r.changed.notify_all();
+}
+
+TEST(ThreadsHost, AnErrorCallbackHoldsUpNoOtherEnvironment) {
+  pZolmaEnv first = KXcreateEnvZlm();
+  pZolmaEnv second = KXcreateEnvZlm();
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  Rendezvous r;
+  ASSERT_EQ(KXsetCallbackErrorZlm(first, waitForTheSecond, &r), ZOLMA_OK);
+  ASSERT_EQ(KXsetCallbackErrorZlm(second, secondArrives, &r), ZOLMA_OK);
+  ASSERT_EQ(KXopenLogFileZlm(first, "first.log"), ZOLMA_OK);
+  ASSERT_EQ(KXopenLogFileZlm(second, "second.log"), ZOLMA_OK);
+  const auto start = std::chrono::steady_clock::now();
+  std::thread a([&] { EXPECT_EQ(KXexecuteScriptZlm(first, "BOGUS_FIRST\nQUIT\n"), ZOLMA_OK); });
+  {
+    std::unique_lock<std::mutex> lock(r.lock);
+    r.changed.wait(lock, [&] { return r.firstWaiting; });
+  }
+  std::thread b([&] { EXPECT_EQ(KXexecuteScriptZlm(second, "BOGUS_SECOND\nQUIT\n"), ZOLMA_OK); });
+  b.join();
+  a.join();
+  EXPECT_TRUE(r.secondArrived);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
+  EXPECT_EQ(KXdeleteEnvZlm(first), ZOLMA_OK);
+  EXPECT_EQ(KXdeleteEnvZlm(second), ZOLMA_OK);
 }
 
 }  // namespace
