@@ -87,6 +87,11 @@ void checkIncumbent(pZolmaEnv env, Host& h) {
                                        std::to_string(rp) + " " + std::to_string(rm));
   }
   ++h.incumbentReads;
+  // A minimization: its bound never passes its best objective.
+  double bound = 0;
+  if (KXgetCallbackInfoZlm(env, ZOLMA_INF_BOUND, &bound) == ZOLMA_OK && bound > best + 1e-9) {
+    h.inconsistencies.push_back("bound " + std::to_string(bound) + " above the best objective");
+  }
   double deviation = 0;
   for (int k = 1; k <= kRows; ++k) {
     double ax = 0;
