@@ -4,7 +4,9 @@
 // corners of the feasible region, and the process's memory must not grow.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -120,6 +122,31 @@ TEST(SolveLoopHost, AHundredAndFiftySolvesWithNewDataEachTime) {
   }
   EXPECT_EQ(KXcloseLogFileZlm(env), ZOLMA_OK);
   EXPECT_EQ(KXdeleteEnvZlm(env), ZOLMA_OK);
+}
+
+// The loop inside one script instead: a CALC section solves a submodel once per
+// right-hand side the host gave and writes the optima to another area.
+TEST(SolveLoopHost, ACalcLoopSolvesOncePerValueOfTheArea) {
+  double rhs[8] = {1, 2, 3, 4, 5, 6, 0.5, 2.5};
+  double optimum[8];
+  std::fill(std::begin(optimum), std::end(optimum), -1.0);
+  pZolmaEnv env = KXcreateEnvZlm();
+  ASSERT_NE(env, nullptr);
+  int index = 0;
+  ASSERT_EQ(KXsetPointerZlm(env, rhs, &index), ZOLMA_OK);
+  ASSERT_EQ(KXsetPointerZlm(env, optimum, &index), ZOLMA_OK);
+  ASSERT_EQ(KXopenLogFileZlm(env, "calc_loop.log"), ZOLMA_OK);
+  EXPECT_EQ(KXexecuteScriptZlm(
+                env, "SET TERSEO 2\nMODEL:\nSETS:\nRUN /1..8/: B1, BEST;\nENDSETS\nDATA:\n"
+                     "B1 = @POINTER(1);\nENDDATA\nSUBMODEL MIX:\nMAX = 3*X + 2*Y;\nX + Y <= B;\n"
+                     "X + 3*Y <= 6;\nX <= 3;\nENDSUBMODEL\nCALC:\n"
+                     "@FOR(RUN(K): B = B1(K); @SOLVE(MIX); BEST(K) = 3*X + 2*Y);\n"
+                     "@POINTER(2) = BEST;\nENDCALC\nEND\nGO\nQUIT\n"),
+            ZOLMA_OK);
+  EXPECT_EQ(KXdeleteEnvZlm(env), ZOLMA_OK);
+  for (int k = 0; k < 8; ++k) {
+    EXPECT_NEAR(optimum[k], corners({3, 2}, {rhs[k], 6, 3}).objective, 1e-9) << "B = " << rhs[k];
+  }
 }
 
 // Environments created, used and deleted 100 times over leave no memory behind.
