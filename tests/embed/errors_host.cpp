@@ -13,10 +13,15 @@
 
 namespace {
 
+// Each message's number (-1 when the callback was handed another environment's
+// handle) and its text.
 using Messages = std::vector<std::pair<int, std::string>>;
 
-void collect(pZolmaEnv, void* user, int message, char* text) {
-  static_cast<Messages*>(user)->emplace_back(message, text);
+// The environment whose messages are being collected.
+pZolmaEnv collecting = nullptr;
+
+void collect(pZolmaEnv env, void* user, int message, char* text) {
+  static_cast<Messages*>(user)->emplace_back(env == collecting ? message : -1, text);
 }
 
 struct Case {
@@ -76,6 +81,7 @@ TEST(ErrorsHost, EachMessageReachesTheCallbackOnceWithItsText) {
     SCOPED_TRACE(c.name);
     pZolmaEnv env = KXcreateEnvZlm();
     ASSERT_NE(env, nullptr);
+    collecting = env;
     Messages got;
     ASSERT_EQ(KXsetCallbackErrorZlm(env, collect, &got), ZOLMA_OK);
     ASSERT_EQ(KXopenLogFileZlm(env, "errors.log"), ZOLMA_OK);
@@ -96,6 +102,7 @@ TEST(ErrorsHost, AMistakeInACommandFileOfTheScript) {
       << "BOGUS_IN_FILE\nMODEL:\nMAX = X;\nX <= 1;\nDATA:\n@POINTER(1) = X;\nENDDATA\nEND\n";
   pZolmaEnv env = KXcreateEnvZlm();
   ASSERT_NE(env, nullptr);
+  collecting = env;
   Messages got;
   double x = -1;
   int index = 0;

@@ -64,6 +64,7 @@ enum class StopAt {
 };
 
 struct Host {
+  pZolmaEnv env = nullptr;
   StopAt stopAt = StopAt::kFirstCall;
   int calls = 0;
   int stops = 0;
@@ -110,9 +111,11 @@ void checkIncumbent(pZolmaEnv env, Host& h) {
   }
 }
 
-int stopper(pZolmaEnv env, int, void* user) {
+int stopper(pZolmaEnv env, int reserved, void* user) {
   Host& h = *static_cast<Host*>(user);
   ++h.calls;
+  if (reserved != 0) h.inconsistencies.push_back("second argument " + std::to_string(reserved));
+  if (env != h.env) h.inconsistencies.push_back("called with another handle");
   int iterations = 0;
   double best = 0;
   KXgetCallbackInfoZlm(env, ZOLMA_INF_ITERATIONS, &iterations);
@@ -155,6 +158,7 @@ TEST(InterruptHost, TheSolverCallbackStopsTheSession) {
     pZolmaEnv env = KXcreateEnvZlm();
     ASSERT_NE(env, nullptr);
     Host h;
+    h.env = env;
     h.stopAt = c.stopAt;
     double status = -1;
     int index = 0;
