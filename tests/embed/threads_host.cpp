@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -90,6 +91,16 @@ void solveMixed(int thread, double best, Failures& failures) {
     }
   }
   if (KXdeleteEnvZlm(env) != ZOLMA_OK) failures.add("delete failed");
+  // The log holds this environment's five sessions, and nothing of the others'.
+  std::ifstream in(log);
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string s = text.str();
+  int banners = 0;
+  for (std::size_t at = s.find("ZOLMA/"); at != std::string::npos; at = s.find("ZOLMA/", at + 1)) {
+    ++banners;
+  }
+  if (banners != 5) failures.add(log + " holds " + std::to_string(banners) + " sessions");
 }
 
 TEST(ThreadsHost, EnvironmentsOnSixThreadsSolveTheirOwnModels) {
