@@ -14,7 +14,8 @@ namespace zolma {
 
 inline constexpr int kCallbackInts = 9;
 inline constexpr int kCallbackDoubles = 4;
-inline constexpr double kNotAvailable = 1e30;  // a double item this large (either sign) is not available
+// A double item of this magnitude (either sign) is not available.
+inline constexpr double kNotAvailable = 1e30;
 
 struct EnvHandle {
   std::unique_ptr<EnvState> state;

@@ -127,7 +127,9 @@ static void check_long_and_empty_scripts(void) {
   used += (size_t)sprintf(script + used,
                           "SET TERSEO 3\nMODEL:\nSETS:\nS /1..%d/: X;\nENDSETS\n"
                           "MAX = @SUM(S(I): X(I));\nTOTAL = @SUM(S(I): X(I));\n", rows);
-  for (int i = 1; i <= rows; ++i) used += (size_t)sprintf(script + used, "X(%d) <= %d;\n", i, i % 5 + 1);
+  for (int i = 1; i <= rows; ++i) {
+    used += (size_t)sprintf(script + used, "X(%d) <= %d;\n", i, i % 5 + 1);
+  }
   sprintf(script + used, "DATA:\n@POINTER(1) = @STATUS();\n@POINTER(2) = TOTAL;\nENDDATA\n"
                          "END\nGO\nQUIT\n");
   CHECK(KXopenLogFileZlm(env, "long.log") == ZOLMA_OK);

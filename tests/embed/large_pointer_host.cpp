@@ -76,7 +76,8 @@ TEST(LargePointerHost, MemberNamesAreCutBlankFreeAndCounted) {
   ASSERT_EQ(KXsetPointerZlm(env, &count, &index), ZOLMA_OK);
   ASSERT_EQ(KXopenLogFileZlm(env, "names.log"), ZOLMA_OK);
   ASSERT_EQ(KXexecuteScriptZlm(env, "MODEL:\nSETS:\nS: X;\nENDSETS\nDATA:\nS = @POINTER(1);\n"
-                                    "ENDDATA\nCALC:\n@POINTER(2) = S;\nN = @SIZE(S);\n@POINTER(3) = N;\n"
+                                    "ENDDATA\nCALC:\n@POINTER(2) = S;\nN = @SIZE(S);\n"
+                                    "@POINTER(3) = N;\n"
                                     "ENDCALC\nMAX = @SUM(S: X);\n@FOR(S: X <= 1);\nEND\nGO\n"
                                     "QUIT\n"),
             ZOLMA_OK);
