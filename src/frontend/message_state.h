@@ -19,6 +19,15 @@ struct ErrorRecord {
   std::array<char, kTextWidth> t2{};
 };
 
+// The message printer's lock. A copy of the state gets a lock of its own, so
+// that the state stays copyable.
+struct MessageLock {
+  MessageLock() = default;
+  MessageLock(const MessageLock&) {}
+  MessageLock& operator=(const MessageLock&) { return *this; }
+  std::recursive_mutex mutex;
+};
+
 struct MessageState {
   std::int32_t lastMessage = 0;     // the number of the last request, printed or not
   std::int32_t captureMessage = 0;  // the number of the pass being printed
@@ -37,7 +46,7 @@ struct MessageState {
   // Messages may come from the solver race's worker threads: one message of the
   // session at a time. A session's own lock, so that a library host's error
   // callback holds up no other environment's messages.
-  std::recursive_mutex lock;
+  MessageLock lock;
 };
 
 }  // namespace zolma

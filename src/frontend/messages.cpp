@@ -55,7 +55,7 @@ void ptekod_(EnvState& st, StreamUnit stream, int n) {
 void errmsh_(Workspace* ws, EnvState& st, int n) {
   // The once-only count and the output streams are touched by one message at a
   // time. Recursive, as a message's own output may report a message.
-  const std::lock_guard<std::recursive_mutex> guard(st.msg.lock);
+  const std::lock_guard<std::recursive_mutex> guard(st.msg.lock.mutex);
   st.msg.lastMessage = n;
   if (st.params.terseo >= 3) return;
   if (onceOnly(n) && ++st.msg.onceOnlyCount >= 2) return;
