@@ -14,7 +14,9 @@ extern "C" {
 typedef void* pZolmaEnv;
 
 /* Called during status and progress reports; second argument always 0. A nonzero
-   result asks the session to interrupt, or the solver to stop. */
+   result asks the session to interrupt, or the solver to stop. A C++ exception
+   thrown by it while a solver runs does not pass through the solver: it stops the
+   solve as a nonzero result does, and KXexecuteScriptZlm returns ZOLMA_ERR_INTERNAL. */
 typedef int (*SolverCallback)(pZolmaEnv env, int reserved, void* userData);
 
 /* Called once per numbered message with its printed lines (CR LF line ends, at most
@@ -31,12 +33,16 @@ enum {
   ZOLMA_ERR_NOT_AVAILABLE = 5,
   ZOLMA_ERR_INTERNAL = 6, /* a broken internal invariant abandoned a command of the script
                              (the session went on) or ended its session */
-  ZOLMA_ERR_BUSY = 7,     /* the environment is running a script: KXexecuteScriptZlm or
-                             KXdeleteEnvZlm called from inside one of its callbacks */
+  ZOLMA_ERR_BUSY = 7,     /* the environment is in use: KXexecuteScriptZlm or
+                             KXdeleteEnvZlm called from inside one of its callbacks, or
+                             any export called on another thread while a script (or
+                             another export) of the environment runs */
   ZOLMA_ERR_UNKNOWN_NAME = 8
 };
 
-/* CallbackInfo items: 0..8 are int, 9..12 double. */
+/* CallbackInfo items: 0..8 are int, 9..12 double. A double item of magnitude 1e30 or
+   more (none before the first report, none while a solve has no such figure yet) is
+   answered with ZOLMA_ERR_NOT_AVAILABLE. */
 enum {
   ZOLMA_INF_VARIABLES = 0,
   ZOLMA_INF_INTEGER_VARIABLES = 1,

@@ -14,7 +14,8 @@ namespace zolma {
 
 inline constexpr int kCallbackInts = 9;
 inline constexpr int kCallbackDoubles = 4;
-inline constexpr double kNotAvailable = 1e30;  // a double item at or above it is not available
+// A double item of this magnitude (either sign) is not available.
+inline constexpr double kNotAvailable = 1e30;
 
 struct EnvHandle {
   std::unique_ptr<EnvState> state;
@@ -22,6 +23,7 @@ struct EnvHandle {
   std::unique_ptr<std::string> scriptCopy;  // the script being run; null outside a run
   std::size_t scriptCursor = 0;             // next character of the copy to look at
   std::int32_t running = 0;                 // 1 while a script runs (callbacks included)
+  std::int32_t callbackFailed = 0;          // 1 once a solver callback threw inside a solve
   SolverCallback solverCallback = nullptr;
   void* solverUserData = nullptr;
   ErrorCallback errorCallback = nullptr;

@@ -1,6 +1,7 @@
 // The shared library's exported functions: environments, scripts, the log file,
 // @POINTER areas, callbacks and the values hosts read from inside them.
 #include <cfenv>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -70,10 +71,6 @@ int openLog(EnvHandle& h, const char* path) {
   return ZOLMA_OK;
 }
 
-// A handle that is null, was never returned by KXcreateEnvZlm or was deleted
-// already is answered as a null one.
-EnvHandle* asHandle(pZolmaEnv env) { return liveHandle(env); }
-
 // While a script runs, the host's floating-point environment is put aside for the
 // default one: the solvers meet infinities and invalid operations on their way,
 // which must not trap in a host that enabled floating-point exceptions. The
@@ -106,9 +103,14 @@ R guarded(R onFailure, F&& call) {
 }  // namespace
 }  // namespace zolma
 
-using zolma::asHandle;
 using zolma::CLEARFP;
 using zolma::EnvHandle;
+using zolma::HandleUse;
+
+// Each export below holds a HandleUse for the length of its call: a handle that
+// is null, was never returned by KXcreateEnvZlm or was deleted already is
+// answered as a null one, and one that another thread is using (running a
+// script in it, say) as a busy one.
 
 ZOLMA_EXPORT pZolmaEnv KXcreateEnvZlm(void) {
   int error = 0;
@@ -116,11 +118,12 @@ ZOLMA_EXPORT pZolmaEnv KXcreateEnvZlm(void) {
 }
 
 ZOLMA_EXPORT int KXdeleteEnvZlm(pZolmaEnv env) {
-  EnvHandle* h = asHandle(env);
-  if (!h) return ZOLMA_ERR_NULL;
+  HandleUse use(env);
+  if (use.status() != ZOLMA_OK) return use.status();
+  EnvHandle* h = use.handle();
   // From inside a callback the running session still uses the environment.
-  if (h->running) return ZOLMA_ERR_BUSY;
-  zolma::forgetHandle(h);
+  if (h->running || use.nested()) return ZOLMA_ERR_BUSY;
+  use.forget();
   zolma::closeLog(*h);
   if (h->state) zolma::deleteqorda_(*h->state);
   delete h;
@@ -129,11 +132,13 @@ ZOLMA_EXPORT int KXdeleteEnvZlm(pZolmaEnv env) {
 }
 
 ZOLMA_EXPORT int KXexecuteScriptZlm(pZolmaEnv env, const char* script) {
-  EnvHandle* h = asHandle(env);
+  const HandleUse use(env);
+  if (use.status() == ZOLMA_ERR_BUSY) return ZOLMA_ERR_BUSY;
+  EnvHandle* h = use.handle();
   if (!h || !script) return ZOLMA_ERR_NULL;
   // A callback of this environment's running script: one session at a time, and the
   // outer script's copy and cursor stay as they are.
-  if (h->running) return ZOLMA_ERR_BUSY;
+  if (h->running || use.nested()) return ZOLMA_ERR_BUSY;
   // The copy's text is allocated by the string itself: its failure is caught here.
   try {
     h->scriptCopy = std::make_unique<std::string>(script);
@@ -142,6 +147,7 @@ ZOLMA_EXPORT int KXexecuteScriptZlm(pZolmaEnv env, const char* script) {
     return ZOLMA_ERR_MEMORY;
   }
   h->scriptCursor = 0;
+  h->callbackFailed = 0;
   void* slot = h;
   const std::int32_t abandoned = h->state->core.abandonedCommands;
   int r = 2;
@@ -152,15 +158,19 @@ ZOLMA_EXPORT int KXexecuteScriptZlm(pZolmaEnv env, const char* script) {
     h->running = 0;
   }
   h->scriptCopy.reset();
-  // A broken internal invariant abandoned a command or ended the session early:
-  // the host hears of it instead of losing its process.
-  if (r == 2 || h->state->core.abandonedCommands != abandoned) return ZOLMA_ERR_INTERNAL;
+  // A broken internal invariant abandoned a command or ended the session early, or
+  // a solver callback threw and stopped its solve: the host hears of it instead of
+  // losing its process.
+  if (r == 2 || h->state->core.abandonedCommands != abandoned || h->callbackFailed) {
+    return ZOLMA_ERR_INTERNAL;
+  }
   return r == 0 ? ZOLMA_ERR_MEMORY : ZOLMA_OK;
 }
 
 ZOLMA_EXPORT int KXopenLogFileZlm(pZolmaEnv env, const char* path) {
-  EnvHandle* h = asHandle(env);
-  if (!h) return ZOLMA_ERR_NULL;
+  const HandleUse use(env);
+  if (use.status() != ZOLMA_OK) return use.status();
+  EnvHandle* h = use.handle();
   zolma::closeLog(*h);
   if (!path) return ZOLMA_ERR_NULL;
   const int rc = zolma::openLog(*h, path);
@@ -169,17 +179,20 @@ ZOLMA_EXPORT int KXopenLogFileZlm(pZolmaEnv env, const char* path) {
 }
 
 ZOLMA_EXPORT int KXcloseLogFileZlm(pZolmaEnv env) {
-  EnvHandle* h = asHandle(env);
-  if (!h) return ZOLMA_ERR_NULL;
+  const HandleUse use(env);
+  if (use.status() != ZOLMA_OK) return use.status();
+  EnvHandle* h = use.handle();
   zolma::closeLog(*h);
   CLEARFP();
   return ZOLMA_OK;
 }
 
 ZOLMA_EXPORT int KXsetPointerZlm(pZolmaEnv env, void* area, int* index) {
-  EnvHandle* h = asHandle(env);
+  const HandleUse use(env);
+  if (use.status() != ZOLMA_OK) return use.status();
+  EnvHandle* h = use.handle();
   // A null area would make every later transfer through its number do nothing.
-  if (!h || !area || !index) return ZOLMA_ERR_NULL;
+  if (!area || !index) return ZOLMA_ERR_NULL;
   try {
     h->pointers.push_back(area);
     *index = static_cast<int>(h->pointers.size());
@@ -195,8 +208,9 @@ ZOLMA_EXPORT int KXsetPointerZlm(pZolmaEnv env, void* area, int* index) {
 }
 
 ZOLMA_EXPORT int KXclearPointersZlm(pZolmaEnv env) {
-  EnvHandle* h = asHandle(env);
-  if (!h) return ZOLMA_ERR_NULL;
+  const HandleUse use(env);
+  if (use.status() != ZOLMA_OK) return use.status();
+  EnvHandle* h = use.handle();
   h->pointers.clear();
   h->pointers.shrink_to_fit();
   CLEARFP();
@@ -204,8 +218,9 @@ ZOLMA_EXPORT int KXclearPointersZlm(pZolmaEnv env) {
 }
 
 ZOLMA_EXPORT int KXsetCallbackSolverZlm(pZolmaEnv env, SolverCallback callback, void* userData) {
-  EnvHandle* h = asHandle(env);
-  if (!h) return ZOLMA_ERR_NULL;
+  const HandleUse use(env);
+  if (use.status() != ZOLMA_OK) return use.status();
+  EnvHandle* h = use.handle();
   h->solverCallback = callback;
   h->solverUserData = userData;
   // A request left by a callback that is now replaced or removed must not
@@ -216,8 +231,9 @@ ZOLMA_EXPORT int KXsetCallbackSolverZlm(pZolmaEnv env, SolverCallback callback, 
 }
 
 ZOLMA_EXPORT int KXsetCallbackErrorZlm(pZolmaEnv env, ErrorCallback callback, void* userData) {
-  EnvHandle* h = asHandle(env);
-  if (!h) return ZOLMA_ERR_NULL;
+  const HandleUse use(env);
+  if (use.status() != ZOLMA_OK) return use.status();
+  EnvHandle* h = use.handle();
   h->errorCallback = callback;
   h->errorUserData = userData;
   CLEARFP();
@@ -225,7 +241,9 @@ ZOLMA_EXPORT int KXsetCallbackErrorZlm(pZolmaEnv env, ErrorCallback callback, vo
 }
 
 ZOLMA_EXPORT int KXgetCallbackInfoZlm(pZolmaEnv env, int item, void* value) {
-  EnvHandle* h = asHandle(env);
+  const HandleUse use(env);
+  if (use.status() == ZOLMA_ERR_BUSY) return ZOLMA_ERR_BUSY;
+  EnvHandle* h = use.handle();
   int rc = ZOLMA_OK;
   if (!h || !value) {
     rc = ZOLMA_ERR_NULL;
@@ -233,7 +251,10 @@ ZOLMA_EXPORT int KXgetCallbackInfoZlm(pZolmaEnv env, int item, void* value) {
     rc = ZOLMA_ERR_ITEM;
   } else if (item < zolma::kCallbackInts) {
     *static_cast<int*>(value) = h->infoInts[item];
-  } else if (double d = h->infoDoubles[item - zolma::kCallbackInts]; d >= zolma::kNotAvailable) {
+  } else if (double d = h->infoDoubles[item - zolma::kCallbackInts];
+             std::fabs(d) >= zolma::kNotAvailable) {
+    // Not available either way: 1e40 before any report, and the minus infinity
+    // (-1e307) a solve starts with until the solver has the figure.
     rc = ZOLMA_ERR_NOT_AVAILABLE;
   } else {
     *static_cast<double*>(value) = d;
@@ -243,8 +264,10 @@ ZOLMA_EXPORT int KXgetCallbackInfoZlm(pZolmaEnv env, int item, void* value) {
 }
 
 ZOLMA_EXPORT int KXgetCallbackVarPrimalZlm(pZolmaEnv env, const char* name, double* values) {
-  EnvHandle* h = asHandle(env);
-  if (!h || !name || !values) return ZOLMA_ERR_NULL;
+  const HandleUse use(env);
+  if (use.status() != ZOLMA_OK) return use.status();
+  EnvHandle* h = use.handle();
+  if (!name || !values) return ZOLMA_ERR_NULL;
   const int r = zolma::guarded(3, [&] { return zolma::getvarprimal_(*h->state, name, values); });
   switch (r) {
     case 1: return ZOLMA_ERR_UNKNOWN_NAME;

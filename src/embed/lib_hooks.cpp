@@ -5,6 +5,7 @@
 
 #include "core/envstate.h"
 #include "embed/envhandle.h"
+#include "embed/handle_registry.h"
 #include "embed/incumbent.h"
 #include "frontend/hooks.h"
 
@@ -17,11 +18,16 @@ constexpr std::array<int, 8> kStatusItem = {-1, 0, 3, 5, 1, 6, 4, 2};
 
 int callSolver(EnvHandle& h) {
   CLEARFP();
+  const InCallback inCallback(&h);
   return h.solverCallback(&h, 0, h.solverUserData);
 }
 
 // Copies solver progress into the handle and calls back; the result becomes the
 // stop request that the solve's progress callback hands to the solver library.
+// These reports come from inside the solver library, on the first thread of a
+// concurrent solve: a host callback that throws must not unwind through the
+// solver (which would leak, swallow it, or end the process from a parallel
+// region). Its failure stops the solve instead, and the script reports it.
 void progress(EnvState& st, EnvHandle* h, const std::array<int, 4>& items,
               const std::array<int, 4>& from) {
   SolverStatus& s = st.solver.status;
@@ -30,7 +36,13 @@ void progress(EnvState& st, EnvHandle* h, const std::array<int, 4>& items,
   for (std::size_t k = 0; k < items.size(); ++k) {
     if (items[k] >= 0) h->infoInts[static_cast<std::size_t>(items[k])] = s.ints[from[k]];
   }
-  s.ints[5] = callSolver(*h) != 0 ? 1 : 0;
+  int stop = 1;
+  try {
+    stop = callSolver(*h);
+  } catch (...) {
+    h->callbackFailed = 1;
+  }
+  s.ints[5] = stop != 0 ? 1 : 0;
 }
 
 }  // namespace
@@ -97,7 +109,10 @@ void record_(EnvState& st, int n, int phase) {
   c.length = 0;
   EnvHandle* h = handleOf(st.embed.handleSlot);
   if (!h || !h->errorCallback) return;
-  h->errorCallback(h, h->errorUserData, n, text.data());
+  {
+    const InCallback inCallback(h);
+    h->errorCallback(h, h->errorUserData, n, text.data());
+  }
   CLEARFP();
 }
 

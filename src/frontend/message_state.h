@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <mutex>
 
 #include "core/types.h"
 
@@ -16,6 +17,15 @@ struct ErrorRecord {
   std::array<double, 5> d{};        // D1..D5
   std::array<char, kTextWidth> t1{};
   std::array<char, kTextWidth> t2{};
+};
+
+// The message printer's lock. A copy of the state gets a lock of its own, so
+// that the state stays copyable.
+struct MessageLock {
+  MessageLock() = default;
+  MessageLock(const MessageLock&) {}
+  MessageLock& operator=(const MessageLock&) { return *this; }
+  std::recursive_mutex mutex;
 };
 
 struct MessageState {
@@ -33,6 +43,10 @@ struct MessageState {
   std::int32_t nonUniqueCount = 0;
   std::array<std::int32_t, 3> nonUniqueRows{};
   std::array<std::int32_t, 3> nonUniqueVariables{};
+  // Messages may come from the solver race's worker threads: one message of the
+  // session at a time. A session's own lock, so that a library host's error
+  // callback holds up no other environment's messages.
+  MessageLock lock;
 };
 
 }  // namespace zolma

@@ -18,14 +18,6 @@ namespace zolma {
 
 namespace {
 
-// Messages may come from the solver race's worker threads: the once-only count
-// and the output streams are touched by one message at a time. Recursive, as a
-// message's own output may report a message.
-std::recursive_mutex& messageLock() {
-  static std::recursive_mutex lock;
-  return lock;
-}
-
 bool onceOnly(int n) { return n == 73 || n == 90 || n == 109 || n == 172; }
 
 void printPass(Workspace* ws, EnvState& st, int n, StreamUnit out, bool first) {
@@ -61,7 +53,9 @@ void ptekod_(EnvState& st, StreamUnit stream, int n) {
 }
 
 void errmsh_(Workspace* ws, EnvState& st, int n) {
-  const std::lock_guard<std::recursive_mutex> guard(messageLock());
+  // The once-only count and the output streams are touched by one message at a
+  // time. Recursive, as a message's own output may report a message.
+  const std::lock_guard<std::recursive_mutex> guard(st.msg.lock.mutex);
   st.msg.lastMessage = n;
   if (st.params.terseo >= 3) return;
   if (onceOnly(n) && ++st.msg.onceOnlyCount >= 2) return;

@@ -5,7 +5,8 @@ installed zolma.pc, and it runs with nothing but its own run path to the install
 library, which must find libqorda beside itself. The library must export the eleven
 KX...Zlm functions under the symbol version libzolma.so.13.0 and nothing else.
 
-installed_host.py CMAKE BUILD_DIR C_COMPILER HOST_SOURCE [COMPILER_FLAGS...]"""
+installed_host.py CMAKE BUILD_DIR COMPILER HOST_SOURCE [COMPILER_FLAGS...]
+(HOST_SOURCE ending in .c is C, anything else C++)"""
 import os
 import pathlib
 import subprocess
@@ -55,7 +56,9 @@ def main():
             sys.exit(f"FAIL: exported {found}, expected {wanted}")
 
         host = pathlib.Path(work) / "host"
-        run([compiler, "-std=c11", "-Wall", "-Werror", *extra, source, "-o", str(host), *flags,
+        # A C host is built as C11, a C++ one as C++20 with the threads it starts.
+        language = ["-std=c11"] if source.endswith(".c") else ["-std=c++20", "-pthread"]
+        run([compiler, *language, "-Wall", "-Werror", *extra, source, "-o", str(host), *flags,
              f"-Wl,-rpath,{libdir}"], env=env)
         rundir = pathlib.Path(work) / "run"
         rundir.mkdir()
