@@ -63,7 +63,9 @@ TEST_F(LinkArgsTest, OdbcTextCountsOtherThanDefaultsOrOnePerColumnFail) {
     int status = -1;
     odbcargs_(ws_, *st_, 0, 0, {attribute("X"), attribute("Y")}, texts, status);
     EXPECT_EQ(status, c.status) << c.texts.size();
-    if (status != 0) EXPECT_EQ(texts, before);
+    if (status != 0) {
+      EXPECT_EQ(texts, before);
+    }
   }
 }
 

@@ -92,7 +92,9 @@ TEST_F(LinkTransfersTest, PointerReadStatuses) {
     int status = -1;
     pointerread_(ws_, *st_, c.vals.data(), c.refs.data(), c.types.data(), c.n, c.m, status);
     EXPECT_EQ(status, c.status) << c.n << " objects, " << c.m << " pointers";
-    if (c.status == 4) EXPECT_EQ(st_->err.i[0], c.pointer);
+    if (c.status == 4) {
+      EXPECT_EQ(st_->err.i[0], c.pointer);
+    }
   }
 }
 

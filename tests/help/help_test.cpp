@@ -104,7 +104,9 @@ TEST_F(HelpTest, EveryTopicIsFramedAndFitsItsWidth) {
       continue;
     }
     for (const auto& l : lines) {
-      if (l.find("MTMODE") == std::string::npos) EXPECT_LE(l.size(), 79u) << topic << ": " << l;
+      if (l.find("MTMODE") == std::string::npos) {
+        EXPECT_LE(l.size(), 79u) << topic << ": " << l;
+      }
     }
   }
   EXPECT_EQ(print(13), print(12));  // REV shows RVRT's text
@@ -137,7 +139,9 @@ TEST_F(HelpTest, SetListingMarksAndFootnote) {
       if (l.size() > 2 && l[2] == '*' && l.rfind("  (*)", 0) != 0) marked.push_back(l);
     }
     EXPECT_EQ(marked.size(), c.markedLine ? 1u : 0u) << c.what << ": " << ::testing::PrintToString(marked);
-    if (c.markedLine && !marked.empty()) EXPECT_EQ(marked[0], c.markedLine);
+    if (c.markedLine && !marked.empty()) {
+      EXPECT_EQ(marked[0], c.markedLine);
+    }
   }
 }
 

@@ -246,7 +246,9 @@ TEST_F(IisTest, LimitsAndStopGivePartialSets) {
   ASSERT_EQ(KXsetModelDouParameter(model, 1558, 30.0), 0);
   EXPECT_EQ(KXfindIIS(model, 15), QORDA_ERR_ITERATION_LIMIT);
   Iis s = fetch(model);
-  if (!s.rows.empty()) EXPECT_FALSE(qtest::glpsolve(lp, keepOnly(lp, s), false).feasible());
+  if (!s.rows.empty()) {
+    EXPECT_FALSE(qtest::glpsolve(lp, keepOnly(lp, s), false).feasible());
+  }
   EXPECT_EQ(s.sufficientRows, 0);
   // Enough iterations for the first phase but not for the deletion filter: the set
   // is infeasible and larger than the irreducible one or of its size, all necessary.
@@ -259,7 +261,9 @@ TEST_F(IisTest, LimitsAndStopGivePartialSets) {
   s = fetch(model);
   if (rc != 0) {
     EXPECT_EQ(s.sufficientRows, 0);
-    if (!s.rows.empty()) EXPECT_FALSE(qtest::glpsolve(lp, keepOnly(lp, s), false).feasible());
+    if (!s.rows.empty()) {
+      EXPECT_FALSE(qtest::glpsolve(lp, keepOnly(lp, s), false).feasible());
+    }
   }
   auto stopNow = [](KXmodel, int, void*) { return 1; };
   ASSERT_EQ(KXsetCallback(model, stopNow, nullptr), 0);

@@ -549,7 +549,9 @@ TEST_F(NlpTest, SecondOrderConesAreConvex) {
     int status = 0;
     ASSERT_EQ(KXoptimizeQP(model, &status), 0);
     EXPECT_EQ(status, c.status);
-    if (c.optimum >= 0) EXPECT_NEAR(objective(), c.optimum, 1e-6);
+    if (c.optimum >= 0) {
+      EXPECT_NEAR(objective(), c.optimum, 1e-6);
+    }
   }
   // z free: both nappes are feasible, no cone.
   Nlp p;

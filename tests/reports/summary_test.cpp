@@ -82,7 +82,9 @@ TEST_F(Summary, EachStatus) {
     const std::vector<std::string> out = summary();
     EXPECT_EQ(codes(out), c.messages) << c.status;
     EXPECT_EQ(tail(out, c.lines.size()), c.lines) << c.status;
-    if (c.messages.empty()) EXPECT_EQ(out.size(), c.lines.size()) << c.status;
+    if (c.messages.empty()) {
+      EXPECT_EQ(out.size(), c.lines.size()) << c.status;
+    }
   }
 }
 

@@ -52,7 +52,9 @@ TEST_P(ModelClassTable, RevisesFromTheLibrarysModelType) {
   EXPECT_EQ(checkforsocpandqpandnlp_(*st), 0);
   EXPECT_EQ(st->solver.modelClass, c.wantClass);
   EXPECT_EQ(st->solver.convexProvenFlag, c.wantConvex);
-  if (c.quadraticCount > 0) EXPECT_EQ(st->solver.status.ints[14], c.wantClass);
+  if (c.quadraticCount > 0) {
+    EXPECT_EQ(st->solver.status.ints[14], c.wantClass);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
