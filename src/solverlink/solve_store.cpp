@@ -76,16 +76,21 @@ double signedDual(double sign, double d) { return d == 0.0 ? 0.0 : sign * d; }
 
 // Values and reduced costs of the solver columns. Without fetched primal values
 // (an unbounded or infeasible run) the columns get 0.0: a variable that never
-// had a value would otherwise show the not-set marker as its value.
+// had a value would otherwise show the not-set marker as its value. A column
+// without coefficients is skipped only when both its value and the variable's
+// current one are zero, when storing would change nothing: a variable that no row
+// names (X + 0 * Z, a lone @GIN) would otherwise keep the not-set marker.
 void storeColumns(Store& s) {
   EnvState& st = s.st;
   const double sign = objectiveSign(s.ws, st) > 0 ? -1.0 : 1.0;
   const VariableArrays& v = st.model.vars;
   for (std::int32_t k = 1; k <= columnCount(st) && k <= s.n; ++k) {
     const double x = s.p[static_cast<std::size_t>(k - 1)];
-    if (!columnHasCoefficients(s.ws, st, k) && !(std::fabs(x) > 1e-30)) continue;
     const std::int32_t var = variableOrder(s.ws, st, solvedOut(st) + k);
     if (var < 1) continue;
+    if (!columnHasCoefficients(s.ws, st, k) && !(std::fabs(x) > 1e-30) &&
+        !(std::fabs(doubleAt(s.ws, st, v.value, var)) > 1e-30))
+      continue;
     putDouble(s.ws, st, v.value, var, x);
     putDouble(s.ws, st, v.reducedCost, var, signedDual(sign, s.d[static_cast<std::size_t>(k - 1)]));
   }

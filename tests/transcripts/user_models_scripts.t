@@ -1405,9 +1405,9 @@ C other
  
  
                                                     Variable           Value
-                                                       V( A)        1.234568
-                                                       V( B)        1.234568
-                                                       V( C)        1.234568
+                                                       V( A)       0.0000000
+                                                       V( B)       0.0000000
+                                                       V( C)       0.0000000
  
 : 
 === A set with a condition is built when first used, after the CALC that set its data
