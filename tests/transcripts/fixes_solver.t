@@ -496,3 +496,52 @@ QUIT
                                     ROWY       0.0000000            5.000000
  
 : 
+=== a variable that no row names takes its solved value
+# Z has a zero coefficient and G stands only in @GIN: neither is in any row, so the
+# solver leaves both at 0; X = 3 from its row. Both used to show the not-set marker.
+--- input
+SET TERSEO 1
+MODEL:
+MAX = X + 0 * Z;
+X <= 3;
+@GIN( G);
+END
+GO
+SOLUTION
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+: ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ Running dual solver...
+  Global optimal solution found.
+  Objective value:                              3.000000
+  Objective bound:                              3.000000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.01
+ 
+:   Global optimal solution found.
+  Objective value:                              3.000000
+  Objective bound:                              3.000000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.01
+ 
+                                Variable           Value        Reduced Cost
+                                       X        3.000000           0.0000000
+                                       Z       0.0000000           0.0000000
+                                       G       0.0000000           0.0000000
+ 
+                                     Row    Slack or Surplus      Dual Price
+                                       1        3.000000            1.000000
+                                       2       0.0000000            1.000000
+ 
+: 
