@@ -52,7 +52,7 @@ std::vector<std::string> driverArguments(const Model& m) {
   args.insert(args.end(), {"-integerTolerance",
                            number(std::max(1e-9, paramDouble(m, QORDA_PAR_MIP_INTTOL, 1e-6)))});
   args.insert(args.end(), {"-allowableGap", number(paramDouble(m, QORDA_PAR_MIP_ABSGAP, 1e-8))});
-  args.insert(args.end(), {"-ratioGap", number(paramDouble(m, QORDA_PAR_MIP_RELGAP, 1e-6))});
+  args.insert(args.end(), {"-ratioGap", number(relativeGapFromStart(m))});
   if (paramInt(m, QORDA_PAR_MIP_CUTLEVEL, 1) == 0) args.insert(args.end(), {"-cuts", "off"});
   if (paramInt(m, QORDA_PAR_MIP_HEURISTICS, 1) == 0)
     args.insert(args.end(), {"-heuristics", "off"});
@@ -68,6 +68,11 @@ bool hasEqualityRow(const Model& m) {
 }
 
 }  // namespace
+
+double relativeGapFromStart(const Model& m) {
+  if (paramInt(m, QORDA_PAR_MIP_RELGAP_AFTER, 0) >= 1) return 0.0;
+  return paramDouble(m, QORDA_PAR_MIP_RELGAP, 1e-6);
+}
 
 bool programShaped(const Model& m) {
   if (!m.sets.empty() || !m.semiIndex.empty() || !m.priorities.empty()) return false;

@@ -10,6 +10,10 @@
 
 namespace qorda {
 
+// The relative gap a search starts with: 0 while parameter 5301 holds it back (the
+// search's events apply it when that time has passed), else parameter 5308.
+double relativeGapFromStart(const Model& m);
+
 // True for models that Cbc's own program searches better than our tuned search: pure
 // integer models of a few hundred columns and more and of inequality rows only, without
 // sets, semicontinuous columns, priorities, a start point, a hurdle or an iteration limit.

@@ -2,6 +2,7 @@
 // cardinality sets, semicontinuous columns, priorities, start point, hurdle, gaps,
 // limits, callbacks; and the duals of the LP with the integers fixed.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include <coin/CbcEventHandler.hpp>
@@ -41,10 +42,14 @@ double inModelSense(const CbcModel& cbc, const Model& m, double v) {
 }
 
 // Progress after every node, the incumbent callback for every new solution, and the stop
-// request; calls made from heuristics' sub-models are ignored.
+// request; calls made from heuristics' sub-models are ignored. The relative gap applies
+// once the seconds of parameter 5301 have passed: until then only a proof (or the
+// absolute gap) ends the search (relativeGapFromStart gives the gap to start with).
 class MipEvents : public CbcEventHandler {
  public:
-  MipEvents(SolveRun& run, const CbcModel* main) : run_(&run), main_(main) {}
+  MipEvents(SolveRun& run, const CbcModel* main)
+      : run_(&run), main_(main), gapAfter_(paramInt(*run.model, QORDA_PAR_MIP_RELGAP_AFTER, 0)),
+        start_(std::chrono::steady_clock::now()) {}
   CbcAction event(CbcEvent which) override {
     if (model_ != main_) return noAction;
     if (run_->stopped) return stop;
@@ -52,6 +57,7 @@ class MipEvents : public CbcEventHandler {
     if (which == solution || which == heuristicSolution) return incumbent(m);
     if (which != node && which != treeStatus) return noAction;
     record(m);
+    switchToRelativeGap(m);
     return run_->tick() ? stop : noAction;
   }
   CbcEventHandler* clone() const override { return new MipEvents(*this); }
@@ -59,6 +65,16 @@ class MipEvents : public CbcEventHandler {
  private:
   SolveRun* run_;
   const CbcModel* main_;
+  int gapAfter_;  // seconds; below 1 the gap applied from the start
+  std::chrono::steady_clock::time_point start_;
+
+  void switchToRelativeGap(const Model& m) {
+    if (gapAfter_ < 1) return;
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start_;
+    if (elapsed.count() < gapAfter_) return;
+    model_->setAllowableFractionGap(paramDouble(m, QORDA_PAR_MIP_RELGAP, 1e-6));
+    gapAfter_ = 0;
+  }
 
   void record(Model& m) {
     Progress& p = m.progress;
@@ -321,7 +337,7 @@ void configure(const Model& m, CbcModel& cbc, bool& hurdle) {
   if (iters >= 0) cbc.setMaximumNumberIterations(static_cast<int>(std::min(iters, 2147483647.0)));
   cbc.setIntegerTolerance(std::max(1e-9, paramDouble(m, QORDA_PAR_MIP_INTTOL, 1e-6)));
   cbc.setAllowableGap(paramDouble(m, QORDA_PAR_MIP_ABSGAP, 1e-8));
-  cbc.setAllowableFractionGap(paramDouble(m, QORDA_PAR_MIP_RELGAP, 1e-6));
+  cbc.setAllowableFractionGap(relativeGapFromStart(m));
   tuneForAssignment(m, cbc);
   hurdle = paramInt(m, QORDA_PAR_MIP_USE_HURDLE, 0) != 0;
   if (hurdle) cbc.setCutoff(paramDouble(m, QORDA_PAR_MIP_HURDLE, 0.0) - m.objective.constant);

@@ -545,3 +545,88 @@ QUIT
                                        2       0.0000000            1.000000
  
 : 
+=== the relative gap applies only after TIM2RL seconds
+# Whole truckloads of three products (glpsol: 368179926 at N = 200000, 41787, 2299).
+# At the defaults (IPTOLR 1e-5 after TIM2RL 100 seconds) the search, done in well under
+# a second, proves that optimum; with TIM2RL 0 the gap applies at once and the search
+# may stop at any solution within 1e-5 of the bound (368179926 x 1e-5 = 3682): it
+# stops at 0.3681771E+09 with the bound 0.3681800E+09.
+--- input
+MODEL:
+! Cutting large orders: whole truckloads of three products, big bounds;
+SETS:
+  PROD /P1 P2 P3/: PROFIT, WEIGHT, VOLUME, N;
+ENDSETS
+DATA:
+  PROFIT = 1373 2189 917;
+  WEIGHT = 37 58 23;
+  VOLUME = 11 19 8;
+  WCAP = 9876543;
+  VCAP = 3012345;
+ENDDATA
+MAX = @SUM( PROD: PROFIT * N);
+@SUM( PROD: WEIGHT * N) <= WCAP;
+@SUM( PROD: VOLUME * N) <= VCAP;
+@FOR( PROD: @GIN( N); @BND( 0, N, 200000));
+N( P1) - 2 * N( P3) >= 1;
+END
+SET TERSEO 1
+SET USEPNM 1
+GO
+SOLUTION N
+SET TIM2RL 0
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:  
+   Parameter        Old Value     New Value
+    USEPNM             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ Running dual solver...
+  Global optimal solution found.
+  Objective value:                             0.3681799E+09
+  Objective bound:                             0.3681799E+09
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.01
+ 
+:   Global optimal solution found.
+  Objective value:                             0.3681799E+09
+  Objective bound:                             0.3681799E+09
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.01
+ 
+                                Variable           Value        Reduced Cost
+                                  N( P1)        200000.0           -1373.000
+                                  N( P2)        41787.00           -2189.000
+                                  N( P3)        2299.000           -917.0000
+ 
+:  
+   Parameter        Old Value     New Value
+    TIM2RL           100             0
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ Running dual solver...
+  Global optimal solution found.
+  Objective value:                             0.3681771E+09
+  Objective bound:                             0.3681800E+09
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.00
+ 
+: 

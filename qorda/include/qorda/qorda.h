@@ -121,6 +121,7 @@ enum {
   QORDA_PAR_MIP_TIMLIM = 5300,     /* int seconds, -1 none */
   QORDA_PAR_MIP_INTTOL = 5305,     /* double */
   QORDA_PAR_MIP_RELGAP = 5308,     /* double */
+  QORDA_PAR_MIP_RELGAP_AFTER = 5301, /* int seconds before the relative gap applies, 0 at once */
   QORDA_PAR_MIP_HURDLE = 5322,     /* double; setting it switches the hurdle on */
   QORDA_PAR_MIP_USE_HURDLE = 5323, /* int, 0 off */
   QORDA_PAR_MIP_ITERLIM = 5342,    /* double, -1 none */
