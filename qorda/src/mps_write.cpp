@@ -124,9 +124,10 @@ void columnBounds(const Model& m, int j, const std::string& name, CardWriter& w)
   if (!loInf && !upInf && lo == up) return w.card("FX", "BND", name, w.number(lo));
   if (loInf) w.card("MI", "BND", name, "");
   // Readers give an integer column without bounds the upper bound 1; an infinite one is
-  // written as 1e+30, which they take as none.
+  // written as a PL card (plus infinity). An upper bound of 1e+30 would do for CoinMpsIO,
+  // but glpsol takes it as a finite bound and its search then goes wrong.
   if (!upInf) w.card("UP", "BND", name, w.number(up));
-  else if (integer) w.card("UP", "BND", name, "1e+30");
+  else if (integer) w.card("PL", "BND", name, "");
   if (!loInf && (lo != 0.0 || (!upInf && up < 0.0))) w.card("LO", "BND", name, w.number(lo));
 }
 
