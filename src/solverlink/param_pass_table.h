@@ -49,6 +49,9 @@ inline double multistart(EnvState& st) {
   const ParameterValues& p = st.params;
   const LoadedModelCounts& m = st.solver.loaded;
   if (m.nonlinearVariables <= 0) return 1;
+  // Multistart and the SLP solver do not go together: the solve says so (message 351,
+  // "Multistart will be disabled") and runs one start.
+  if (p.nslpsv == 1 && p.multis >= 2) return 1;
   if (p.multis != 0 || p.nslpsv != 0) return p.multis;
   return static_cast<std::int64_t>(m.generatedRows) + m.generatedColumns <= 12 ? 5 : 1;
 }

@@ -630,3 +630,54 @@ QUIT
   Elapsed runtime seconds:                          0.00
  
 : 
+=== multistart with the SLP solver runs one start, as its message says
+# (X - 1)^2 (X + 2)^2 + Y^2 has its minima 0 at X = 1 and X = -2 (Y = 0). With MULTIS 4
+# and NSLPSV 1 message 351 says that multistart is disabled: one start is solved, as
+# the single-start iteration line and the "Local optimal" status show.
+--- input
+SET TERSEO 1
+MODEL:
+MIN = (X - 1)^2 * (X + 2)^2 + Y^2;
+@BND( -5, X, 5); @BND( -5, Y, 5);
+END
+SET MULTIS 4
+SET NSLPSV 1
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+: ? ? ? :  
+   Parameter        Old Value     New Value
+    MULTIS             0             4
+ 
+:  
+   Parameter        Old Value     New Value
+    NSLPSV             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ 
+ [Error Code:  351]
+ 
+  The multistart option may not be used in conjunction with
+  SLP solver option.  Multistart will be disabled.
+ 
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+          1    UNKNOWN         0.068         0.000
+          8  LOCAL_OPT         0.000         0.000
+ 
+  Local optimal solution found.
+  Objective value:                             0.0000000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             8
+  Elapsed runtime seconds:                          0.02
+ 
+: 
