@@ -134,17 +134,6 @@ void keepIncludeFailure(EnvState& st, int status) {
   w.includeFailureName.assign(t2.data(), std::min(t2.size(), std::size_t{kNameBuffer}));
 }
 
-// True when nothing but blanks and line markers is left unread in the window.
-bool windowSpent(EnvState& st) {
-  ModelTextWindow& w = st.comp.window;
-  const std::int32_t line = w.currentLine;
-  int p = w.position;
-  char c = ' ';
-  getkx2_(st, ' ', w.characters.data(), p, w.end, c);
-  w.currentLine = line;
-  return p > w.end;
-}
-
 // Delivers a blank now and keeps c as the one pending character.
 void blankThen(ModelTextWindow& w, char c, bool fromInclude, char& ch, int& more) {
   ch = ' ';
@@ -411,6 +400,16 @@ TextStep textCharacter(Workspace& ws, EnvState& st, char comment, char& ch, int&
 }
 
 }  // namespace
+
+bool windowSpent(EnvState& st) {
+  ModelTextWindow& w = st.comp.window;
+  const std::int32_t line = w.currentLine;
+  int p = w.position;
+  char c = ' ';
+  getkx2_(st, ' ', w.characters.data(), p, w.end, c);
+  w.currentLine = line;
+  return p > w.end;
+}
 
 bool modelTextComplete(Workspace& ws, EnvState& st) {
   const ModelTextHeader& t = st.text;

@@ -38,6 +38,8 @@ void startModelText(EnvState& st);
 std::int64_t modelTextEnd(Workspace& ws, EnvState& st);
 // True when the window is due for a refill: few characters unread and more to come.
 bool windowNeedsRefill(Workspace& ws, EnvState& st);
+// True when nothing but blanks and line markers is left unread in the window.
+bool windowSpent(EnvState& st);
 
 // Refills the window; status 0 or an include failure.
 void filbuf_(Workspace& ws, EnvState& st, int& status);

@@ -147,13 +147,7 @@ bool storeProcedure(Workspace& ws, EnvState& st, std::int32_t p, std::int32_t fi
 bool textEnded(Workspace& ws, EnvState& st) {
   int status = 0;
   if (windowNeedsRefill(ws, st)) filbuf_(ws, st, status);
-  ModelTextWindow& w = st.comp.window;
-  const std::int32_t line = w.currentLine;
-  int p = w.position;
-  char c = ' ';
-  getkx2_(st, ' ', w.characters.data(), p, w.end, c);
-  w.currentLine = line;
-  return status == 0 && p > w.end && w.textPosition >= modelTextEnd(ws, st);
+  return status == 0 && windowSpent(st) && st.comp.window.textPosition >= modelTextEnd(ws, st);
 }
 
 struct Statement {

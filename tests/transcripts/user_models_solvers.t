@@ -585,6 +585,10 @@ QUIT
  
 : 
 === truckloads of three products with bounds of 200000 (glpsol: 368179926 at 200000, 41787, 2299)
+# At the defaults (IPTOLR 1e-5 only after TIM2RL 100 seconds) the search, done in well
+# under a second, proves glpsol's optimum. With TIM2RL 0 the gap applies at once and the
+# search may stop within 1e-5 of the bound (368179926 x 1e-5 = 3682): it stops at
+# 0.3681771E+09 with the bound 0.3681800E+09.
 --- input
 MODEL:
 ! Cutting large orders: whole truckloads of three products, big bounds;
@@ -606,9 +610,10 @@ N( P1) - 2 * N( P3) >= 1;
 END
 SET TERSEO 1
 SET USEPNM 1
-SET IPTOLR 0
 GO
 SOLUTION N
+SET TIM2RL 0
+GO
 QUIT
 --- output
 @banner
@@ -619,10 +624,6 @@ QUIT
 :  
    Parameter        Old Value     New Value
     USEPNM             0             1
- 
-:  
-   Parameter        Old Value     New Value
-    IPTOLR         0.100000E-04   0.00000
  
 :   Compiling model ...
  Structural analysis, pass 1 ...
@@ -635,19 +636,36 @@ QUIT
   Objective bound:                             0.3681799E+09
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.02
  
 :   Global optimal solution found.
   Objective value:                             0.3681799E+09
   Objective bound:                             0.3681799E+09
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.02
  
                                 Variable           Value        Reduced Cost
                                   N( P1)        200000.0           -1373.000
                                   N( P2)        41787.00           -2189.000
                                   N( P3)        2299.000           -917.0000
+ 
+:  
+   Parameter        Old Value     New Value
+    TIM2RL           100             0
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ Running dual solver...
+  Global optimal solution found.
+  Objective value:                             0.3681771E+09
+  Objective bound:                             0.3681800E+09
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.00
  
 : 
 === the four best project portfolios within a budget (enumeration: 29 ACE, 28 ABF, 27 AEF, 27 CDE)
