@@ -28,6 +28,7 @@ constexpr double kIpoptInf = 2e19;
 constexpr int kParDerivatives = 2520;  // 0: limited-memory Hessian
 constexpr int kParNlpIterations = 2513;
 constexpr int kParFeasTol = 2506;
+constexpr double kUnboundedFeasTol = 1e-6;  // row violation of an iterate taken as feasible
 
 // Columns named by PUSHVAR in a list, sorted and unique.
 std::vector<int> listColumns(const Model& m, int begin, int length) {
@@ -183,8 +184,8 @@ class ModelNlp : public Ipopt::TNLP {
     out_.objective = rowValue(m_.nCons, x, v) ? v : 0.0;
   }
 
-  bool intermediate_callback(Ipopt::AlgorithmMode, Index iter, Number obj, Number infPr, Number,
-                             Number, Number, Number, Number, Number, Index,
+  bool intermediate_callback(Ipopt::AlgorithmMode mode, Index iter, Number obj, Number infPr,
+                             Number, Number, Number, Number, Number, Number, Index,
                              const Ipopt::IpoptData*, Ipopt::IpoptCalculatedQuantities*) override {
     out_.iterations = iter;
     // The progress count runs on over the starts of a multistart and the nodes of a
@@ -196,11 +197,18 @@ class ModelNlp : public Ipopt::TNLP {
       stopped_ = true;
       return false;
     }
+    // A feasible iterate whose objective has passed the infinity shows that the model
+    // has no finite optimum: no need to run on until the iteration cap.
+    if (mode == Ipopt::RegularMode && infPr <= kUnboundedFeasTol && obj <= -kInf) {
+      beyondInfinity_ = true;
+      return false;
+    }
     return true;
   }
 
   Ipopt::SolverReturn result() const { return ret_; }
   bool stopped() const { return stopped_; }
+  bool beyondInfinity() const { return beyondInfinity_; }
 
  private:
   Model& m_;
@@ -217,6 +225,7 @@ class ModelNlp : public Ipopt::TNLP {
   Tape tape_;
   Ipopt::SolverReturn ret_ = Ipopt::INTERNAL_ERROR;
   bool stopped_ = false;
+  bool beyondInfinity_ = false;
 
   // Lower triangle of every row's direction set, merged into one pattern.
   void buildHessianPattern() {
@@ -419,6 +428,10 @@ void solveLocal(Model& m, const std::vector<double>& lo, const std::vector<doubl
     return;
   }
   mapReturn(raw->result(), raw->stopped(), proven, out);
+  if (raw->beyondInfinity() && out.feasible) {
+    out.status = QORDA_STATUS_UNBOUNDED;
+    out.rc = QORDA_OK;
+  }
   // A cone row is no convex function: a point the local solver cannot make feasible
   // proves nothing.
   if (m.convexity == 3 && out.status == QORDA_STATUS_INFEASIBLE)

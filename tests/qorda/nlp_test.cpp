@@ -285,6 +285,44 @@ TEST_F(NlpTest, UnprovenIntegerOptimumHasNoBound) {
   EXPECT_NE(KXgetInfo(model, QORDA_INFO_MIP_BOUND, &bound), 0);
 }
 
+// An objective that grows past the infinity (1e30) at feasible points: the model has no
+// optimum, with or without integer columns, and the solve says so at once instead of
+// running into the iteration cap and reporting a feasible point of objective 1e222.
+// Capped at e^60 = 1.1e26, below the infinity, the objective is not called unbounded.
+TEST_F(NlpTest, ObjectiveBeyondTheInfinityIsUnbounded) {
+  struct Case {
+    const char* name;
+    const char* objective;
+    std::vector<char> types;
+    double upper0;
+    bool unbounded;
+  } cases[] = {
+      {"continuous", "x0 exp x1 sqr -", {'C', 'C'}, 1e30, true},
+      {"integer", "x0 exp x1 +", {'C', 'I'}, 1e30, true},
+      {"capped", "x0 exp x1 sqr -", {'C', 'C'}, 60, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Nlp p;
+    p.sense = -1;
+    p.objective = c.objective;
+    p.row("x1 3.5 -", 'L');
+    p.nVars = 2;
+    p.varTypes = c.types;
+    p.lower = {0, -1e30};
+    p.upper = {c.upper0, 1e30};
+    ASSERT_EQ(p.load(model), 0);
+    int status = 0;
+    const bool integer = c.types[1] == 'I';
+    ASSERT_EQ(integer ? KXsolveMIP(model, &status) : KXoptimizeQP(model, &status), 0);
+    EXPECT_EQ(status == QORDA_STATUS_UNBOUNDED, c.unbounded) << status;
+    int iterations = 0;
+    ASSERT_EQ(KXgetInfo(model, integer ? QORDA_INFO_MIP_ITERS : QORDA_INFO_BARRIER_ITERS,
+                        &iterations), 0);
+    EXPECT_LT(iterations, 200);
+  }
+}
+
 // Infeasible models: proven so when convex, only locally otherwise.
 TEST_F(NlpTest, InfeasibleModels) {
   struct Case {
