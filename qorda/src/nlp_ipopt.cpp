@@ -71,11 +71,12 @@ class ModelNlp : public Ipopt::TNLP {
     }
     buildHessianPattern();
     dense_.assign(m.nVars, 0.0);
+    padColumn_ = squareWithObjective();
   }
 
   bool get_nlp_info(Index& n, Index& m, Index& nnzJac, Index& nnzHess,
                     IndexStyleEnum& style) override {
-    n = m_.nVars;
+    n = m_.nVars + (padColumn_ ? 1 : 0);
     m = m_.nCons;
     nnzJac = 0;
     for (int i = 0; i < m_.nCons; ++i) nnzJac += static_cast<Index>(rows_[i].cols.size());
@@ -85,9 +86,13 @@ class ModelNlp : public Ipopt::TNLP {
   }
 
   bool get_bounds_info(Index n, Number* xl, Number* xu, Index m, Number* gl, Number* gu) override {
-    for (Index j = 0; j < n; ++j) {
+    for (Index j = 0; j < m_.nVars; ++j) {
       xl[j] = lo_[j] <= -kInf ? -kIpoptInf : lo_[j];
       xu[j] = up_[j] >= kInf ? kIpoptInf : up_[j];
+    }
+    if (n > m_.nVars) {  // the padding column, in [0, 1]
+      xl[m_.nVars] = 0.0;
+      xu[m_.nVars] = 1.0;
     }
     for (Index i = 0; i < m; ++i) {
       const char t = m_.rowType[i];
@@ -99,7 +104,8 @@ class ModelNlp : public Ipopt::TNLP {
 
   bool get_starting_point(Index n, bool, Number* x, bool, Number*, Number*, Index, bool,
                           Number*) override {
-    std::copy(x0_.begin(), x0_.begin() + n, x);
+    std::copy(x0_.begin(), x0_.begin() + m_.nVars, x);
+    if (n > m_.nVars) x[m_.nVars] = 0.5;
     return true;
   }
 
@@ -158,10 +164,11 @@ class ModelNlp : public Ipopt::TNLP {
     return true;
   }
 
-  void finalize_solution(Ipopt::SolverReturn status, Index n, const Number* x, const Number* zL,
+  void finalize_solution(Ipopt::SolverReturn status, Index, const Number* x, const Number* zL,
                          const Number* zU, Index m, const Number* g, const Number* lambda,
                          Number, const Ipopt::IpoptData*,
                          Ipopt::IpoptCalculatedQuantities*) override {
+    const Index n = m_.nVars;  // without the padding column
     ret_ = status;
     out_.x.assign(x, x + n);
     out_.y.resize(m);
@@ -226,6 +233,7 @@ class ModelNlp : public Ipopt::TNLP {
   Ipopt::SolverReturn ret_ = Ipopt::INTERNAL_ERROR;
   bool stopped_ = false;
   bool beyondInfinity_ = false;
+  bool padColumn_ = false;  // a column in no row added (squareWithObjective)
 
   // Lower triangle of every row's direction set, merged into one pattern.
   void buildHessianPattern() {
@@ -244,6 +252,23 @@ class ModelNlp : public Ipopt::TNLP {
           hessSlots_[i].emplace_back(static_cast<int>(a), it->second);
         }
     }
+  }
+
+  // Ipopt takes a model with as many equality rows (fixed columns counted as such) as
+  // columns for a square system: it stops at the first point that satisfies the rows,
+  // whatever the objective. Equality rows that depend on each other (the atom balances
+  // of a reaction, say) leave such a model room to optimise. A bounded column that no
+  // row or objective names keeps Ipopt optimising; its barrier term keeps the Newton
+  // systems regular, and it is dropped from the solution. With every column fixed
+  // there is nothing to optimise, and Ipopt's reading is right.
+  bool squareWithObjective() const {
+    if (rows_[m_.nCons].cols.empty()) return false;
+    int equalities = 0, fixed = 0;
+    for (int i = 0; i < m_.nCons; ++i)
+      if (m_.rowType[i] == 'E') ++equalities;
+    for (int j = 0; j < m_.nVars; ++j)
+      if (lo_[j] == up_[j]) ++fixed;
+    return fixed < m_.nVars && equalities + fixed == m_.nVars;
   }
 
   void noteError(int i) { m_.errorRow = i == m_.nCons ? -1 : i; }

@@ -323,6 +323,34 @@ TEST_F(NlpTest, ObjectiveBeyondTheInfinityIsUnbounded) {
   }
 }
 
+// N2O4 splitting into 2 NO2 at least Gibbs energy (g 0 and 0.5): the total and both
+// atom balances are three equality rows on three columns, but the balances depend on
+// each other, so the objective still has a line to move along. Taken for a square
+// system, the solve stopped at the first point on the rows (objective -0.59754).
+// By hand: K = e^-1 = 4a^2 / (1 - a^2), a = sqrt(K / (4 + K)) = 0.2902134, so
+// N2O4 = 1 - a, NO2 = 2a, objective -0.5975985.
+TEST_F(NlpTest, DependentEqualityRowsStillLeaveTheObjectiveToOptimise) {
+  Nlp p;
+  p.objective = "x0 x0 x2 / ln * x1 0.5 x1 x2 / ln + * +";
+  p.row("x2 x0 - x1 -", 'E');
+  p.row("2 x0 * x1 + 2 -", 'E');
+  p.row("4 x0 * 2 x1 * + 4 -", 'E');
+  p.nVars = 3;
+  p.lower = {1e-9, 1e-9, 1e-9};
+  p.upper = {1e30, 1e30, 1e30};
+  p.start = {1, 1, 2};
+  ASSERT_EQ(p.load(model), 0);
+  int status = 0;
+  ASSERT_EQ(KXoptimizeQP(model, &status), 0);
+  EXPECT_EQ(status, QORDA_STATUS_LOCAL_OPT);
+  const double a = std::sqrt(std::exp(-1.0) / (4 + std::exp(-1.0)));
+  const std::vector<double> x = primal(3);
+  EXPECT_NEAR(x[0], 1 - a, 1e-6);
+  EXPECT_NEAR(x[1], 2 * a, 1e-6);
+  EXPECT_NEAR(objective(), (1 - a) * std::log((1 - a) / (1 + a)) +
+                               2 * a * (0.5 + std::log(2 * a / (1 + a))), 1e-8);
+}
+
 // Infeasible models: proven so when convex, only locally otherwise.
 TEST_F(NlpTest, InfeasibleModels) {
   struct Case {
