@@ -28,6 +28,7 @@ constexpr double kIpoptInf = 2e19;
 constexpr int kParDerivatives = 2520;  // 0: limited-memory Hessian
 constexpr int kParNlpIterations = 2513;
 constexpr int kParFeasTol = 2506;
+constexpr double kUnboundedFeasTol = 1e-6;  // row violation of an iterate taken as feasible
 
 // Columns named by PUSHVAR in a list, sorted and unique.
 std::vector<int> listColumns(const Model& m, int begin, int length) {
@@ -70,11 +71,12 @@ class ModelNlp : public Ipopt::TNLP {
     }
     buildHessianPattern();
     dense_.assign(m.nVars, 0.0);
+    padColumn_ = squareWithObjective();
   }
 
   bool get_nlp_info(Index& n, Index& m, Index& nnzJac, Index& nnzHess,
                     IndexStyleEnum& style) override {
-    n = m_.nVars;
+    n = m_.nVars + (padColumn_ ? 1 : 0);
     m = m_.nCons;
     nnzJac = 0;
     for (int i = 0; i < m_.nCons; ++i) nnzJac += static_cast<Index>(rows_[i].cols.size());
@@ -84,9 +86,13 @@ class ModelNlp : public Ipopt::TNLP {
   }
 
   bool get_bounds_info(Index n, Number* xl, Number* xu, Index m, Number* gl, Number* gu) override {
-    for (Index j = 0; j < n; ++j) {
+    for (Index j = 0; j < m_.nVars; ++j) {
       xl[j] = lo_[j] <= -kInf ? -kIpoptInf : lo_[j];
       xu[j] = up_[j] >= kInf ? kIpoptInf : up_[j];
+    }
+    if (n > m_.nVars) {  // the padding column, in [0, 1]
+      xl[m_.nVars] = 0.0;
+      xu[m_.nVars] = 1.0;
     }
     for (Index i = 0; i < m; ++i) {
       const char t = m_.rowType[i];
@@ -98,7 +104,8 @@ class ModelNlp : public Ipopt::TNLP {
 
   bool get_starting_point(Index n, bool, Number* x, bool, Number*, Number*, Index, bool,
                           Number*) override {
-    std::copy(x0_.begin(), x0_.begin() + n, x);
+    std::copy(x0_.begin(), x0_.begin() + m_.nVars, x);
+    if (n > m_.nVars) x[m_.nVars] = 0.5;
     return true;
   }
 
@@ -157,10 +164,11 @@ class ModelNlp : public Ipopt::TNLP {
     return true;
   }
 
-  void finalize_solution(Ipopt::SolverReturn status, Index n, const Number* x, const Number* zL,
+  void finalize_solution(Ipopt::SolverReturn status, Index, const Number* x, const Number* zL,
                          const Number* zU, Index m, const Number* g, const Number* lambda,
                          Number, const Ipopt::IpoptData*,
                          Ipopt::IpoptCalculatedQuantities*) override {
+    const Index n = m_.nVars;  // without the padding column
     ret_ = status;
     out_.x.assign(x, x + n);
     out_.y.resize(m);
@@ -183,8 +191,8 @@ class ModelNlp : public Ipopt::TNLP {
     out_.objective = rowValue(m_.nCons, x, v) ? v : 0.0;
   }
 
-  bool intermediate_callback(Ipopt::AlgorithmMode, Index iter, Number obj, Number infPr, Number,
-                             Number, Number, Number, Number, Number, Index,
+  bool intermediate_callback(Ipopt::AlgorithmMode mode, Index iter, Number obj, Number infPr,
+                             Number, Number, Number, Number, Number, Number, Index,
                              const Ipopt::IpoptData*, Ipopt::IpoptCalculatedQuantities*) override {
     out_.iterations = iter;
     // The progress count runs on over the starts of a multistart and the nodes of a
@@ -196,11 +204,18 @@ class ModelNlp : public Ipopt::TNLP {
       stopped_ = true;
       return false;
     }
+    // A feasible iterate whose objective has passed the infinity shows that the model
+    // has no finite optimum: no need to run on until the iteration cap.
+    if (mode == Ipopt::RegularMode && infPr <= kUnboundedFeasTol && obj <= -kInf) {
+      beyondInfinity_ = true;
+      return false;
+    }
     return true;
   }
 
   Ipopt::SolverReturn result() const { return ret_; }
   bool stopped() const { return stopped_; }
+  bool beyondInfinity() const { return beyondInfinity_; }
 
  private:
   Model& m_;
@@ -217,6 +232,8 @@ class ModelNlp : public Ipopt::TNLP {
   Tape tape_;
   Ipopt::SolverReturn ret_ = Ipopt::INTERNAL_ERROR;
   bool stopped_ = false;
+  bool beyondInfinity_ = false;
+  bool padColumn_ = false;  // a column in no row added (squareWithObjective)
 
   // Lower triangle of every row's direction set, merged into one pattern.
   void buildHessianPattern() {
@@ -235,6 +252,23 @@ class ModelNlp : public Ipopt::TNLP {
           hessSlots_[i].emplace_back(static_cast<int>(a), it->second);
         }
     }
+  }
+
+  // Ipopt takes a model with as many equality rows (fixed columns counted as such) as
+  // columns for a square system: it stops at the first point that satisfies the rows,
+  // whatever the objective. Equality rows that depend on each other (the atom balances
+  // of a reaction, say) leave such a model room to optimise. A bounded column that no
+  // row or objective names keeps Ipopt optimising; its barrier term keeps the Newton
+  // systems regular, and it is dropped from the solution. With every column fixed
+  // there is nothing to optimise, and Ipopt's reading is right.
+  bool squareWithObjective() const {
+    if (rows_[m_.nCons].cols.empty()) return false;
+    int equalities = 0, fixed = 0;
+    for (int i = 0; i < m_.nCons; ++i)
+      if (m_.rowType[i] == 'E') ++equalities;
+    for (int j = 0; j < m_.nVars; ++j)
+      if (lo_[j] == up_[j]) ++fixed;
+    return fixed < m_.nVars && equalities + fixed == m_.nVars;
   }
 
   void noteError(int i) { m_.errorRow = i == m_.nCons ? -1 : i; }
@@ -419,6 +453,10 @@ void solveLocal(Model& m, const std::vector<double>& lo, const std::vector<doubl
     return;
   }
   mapReturn(raw->result(), raw->stopped(), proven, out);
+  if (raw->beyondInfinity() && out.feasible) {
+    out.status = QORDA_STATUS_UNBOUNDED;
+    out.rc = QORDA_OK;
+  }
   // A cone row is no convex function: a point the local solver cannot make feasible
   // proves nothing.
   if (m.convexity == 3 && out.status == QORDA_STATUS_INFEASIBLE)

@@ -176,7 +176,7 @@ struct Search {
   bool proven;
   double incumbent = kInf;  // minimisation sense
   std::vector<double> best;
-  bool interrupted = false, incomplete = false, outOfIterations = false;
+  bool interrupted = false, incomplete = false, outOfIterations = false, unbounded = false;
   int nodes = 0, iterations = 0;
   double tol, absGap, relGap;
   std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
@@ -227,7 +227,7 @@ struct Search {
   }
 
   void run(std::vector<Node>& open) {
-    while (!open.empty() && !interrupted) {
+    while (!open.empty() && !interrupted && !unbounded) {
       if (std::chrono::steady_clock::now() > deadline) {
         incomplete = true;
         return;
@@ -271,6 +271,9 @@ struct Search {
     const int j = fractional(o.x);
     if (j < 0) {
       accept(o.x, value);
+      // Whole-numbered columns and an objective that grows without end: the model has
+      // no optimum, and no other node can change that.
+      unbounded = o.status == QORDA_STATUS_UNBOUNDED;
       return;
     }
     Node down{node.lo, node.up, o.x, value}, upper{node.lo, node.up, o.x, value};
@@ -340,7 +343,9 @@ int solveMinlp(Model& m, bool proven, int& status) {
   open.push_back(std::move(root));
   s.run(open);
   const bool complete = open.empty() && !s.incomplete && !s.interrupted;
-  if (!s.best.empty())
+  if (s.unbounded)
+    status = QORDA_STATUS_UNBOUNDED;
+  else if (!s.best.empty())
     status = !complete ? QORDA_STATUS_FEASIBLE
                        : (proven ? QORDA_STATUS_OPTIMAL : QORDA_STATUS_LOCAL_OPT);
   else if (complete)
@@ -352,6 +357,7 @@ int solveMinlp(Model& m, bool proven, int& status) {
   storeMip(m, s, status, open);
   if (s.interrupted) return QORDA_ERR_INTERRUPTED;
   if (s.outOfIterations) return QORDA_ERR_ITERATION_LIMIT;
+  if (s.unbounded) return QORDA_OK;
   return s.incomplete && !open.empty() ? QORDA_ERR_TIME_LIMIT : QORDA_OK;
 }
 

@@ -285,6 +285,72 @@ TEST_F(NlpTest, UnprovenIntegerOptimumHasNoBound) {
   EXPECT_NE(KXgetInfo(model, QORDA_INFO_MIP_BOUND, &bound), 0);
 }
 
+// An objective that grows past the infinity (1e30) at feasible points: the model has no
+// optimum, with or without integer columns, and the solve says so at once instead of
+// running into the iteration cap and reporting a feasible point of objective 1e222.
+// Capped at e^60 = 1.1e26, below the infinity, the objective is not called unbounded.
+TEST_F(NlpTest, ObjectiveBeyondTheInfinityIsUnbounded) {
+  struct Case {
+    const char* name;
+    const char* objective;
+    std::vector<char> types;
+    double upper0;
+    bool unbounded;
+  } cases[] = {
+      {"continuous", "x0 exp x1 sqr -", {'C', 'C'}, 1e30, true},
+      {"integer", "x0 exp x1 +", {'C', 'I'}, 1e30, true},
+      {"capped", "x0 exp x1 sqr -", {'C', 'C'}, 60, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Nlp p;
+    p.sense = -1;
+    p.objective = c.objective;
+    p.row("x1 3.5 -", 'L');
+    p.nVars = 2;
+    p.varTypes = c.types;
+    p.lower = {0, -1e30};
+    p.upper = {c.upper0, 1e30};
+    ASSERT_EQ(p.load(model), 0);
+    int status = 0;
+    const bool integer = c.types[1] == 'I';
+    ASSERT_EQ(integer ? KXsolveMIP(model, &status) : KXoptimizeQP(model, &status), 0);
+    EXPECT_EQ(status == QORDA_STATUS_UNBOUNDED, c.unbounded) << status;
+    int iterations = 0;
+    ASSERT_EQ(KXgetInfo(model, integer ? QORDA_INFO_MIP_ITERS : QORDA_INFO_BARRIER_ITERS,
+                        &iterations), 0);
+    EXPECT_LT(iterations, 200);
+  }
+}
+
+// N2O4 splitting into 2 NO2 at least Gibbs energy (g 0 and 0.5): the total and both
+// atom balances are three equality rows on three columns, but the balances depend on
+// each other, so the objective still has a line to move along. Taken for a square
+// system, the solve stopped at the first point on the rows (objective -0.59754).
+// By hand: K = e^-1 = 4a^2 / (1 - a^2), a = sqrt(K / (4 + K)) = 0.2902134, so
+// N2O4 = 1 - a, NO2 = 2a, objective -0.5975985.
+TEST_F(NlpTest, DependentEqualityRowsStillLeaveTheObjectiveToOptimise) {
+  Nlp p;
+  p.objective = "x0 x0 x2 / ln * x1 0.5 x1 x2 / ln + * +";
+  p.row("x2 x0 - x1 -", 'E');
+  p.row("2 x0 * x1 + 2 -", 'E');
+  p.row("4 x0 * 2 x1 * + 4 -", 'E');
+  p.nVars = 3;
+  p.lower = {1e-9, 1e-9, 1e-9};
+  p.upper = {1e30, 1e30, 1e30};
+  p.start = {1, 1, 2};
+  ASSERT_EQ(p.load(model), 0);
+  int status = 0;
+  ASSERT_EQ(KXoptimizeQP(model, &status), 0);
+  EXPECT_EQ(status, QORDA_STATUS_LOCAL_OPT);
+  const double a = std::sqrt(std::exp(-1.0) / (4 + std::exp(-1.0)));
+  const std::vector<double> x = primal(3);
+  EXPECT_NEAR(x[0], 1 - a, 1e-6);
+  EXPECT_NEAR(x[1], 2 * a, 1e-6);
+  EXPECT_NEAR(objective(), (1 - a) * std::log((1 - a) / (1 + a)) +
+                               2 * a * (0.5 + std::log(2 * a / (1 + a))), 1e-8);
+}
+
 // Infeasible models: proven so when convex, only locally otherwise.
 TEST_F(NlpTest, InfeasibleModels) {
   struct Case {
