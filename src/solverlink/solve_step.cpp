@@ -172,11 +172,20 @@ bool askStartValues(Step& s) {
   return true;
 }
 
+// Ranges belong to the solve that stored them: a solve that stores none (not
+// optimal, stopped, an integer model) leaves no earlier solve's ranges to be read
+// as its own by RANGE or @RANGEU.
+void dropRanges(EnvState& st) {
+  RangeBlocks& r = st.solver.ranges;
+  for (BlockHandle* h : {&r.objectiveA, &r.objectiveB, &r.rowA, &r.rowB}) rlsblk_(st, *h);
+}
+
 // Preparation steps up to the registration of the callbacks; false ends the solve.
 bool prepare(Step& s) {
   EnvState& st = s.st;
   SolverState& sv = st.solver;
   sv.primalsAvailable = sv.dualsAvailable = kFalse;
+  dropRanges(st);
   setStatusWord(st, kStatusUnknown2);
   int n = 0, m = 0, a = 0, q = 0, c = 0, nl = 0, nlo = 0, vl = 0, cl = 0, ni = 0;
   const int rc = _FKXGETDIMENSIONS(model(st), n, m, a, q, c, nl, nlo, vl, cl, ni);

@@ -76,3 +76,67 @@ R2 1.000000
 R3 1.300000
 status after the last run 1
 : 
+=== a sensitivity sweep over a capacity with @DUAL, @RANGEU and @RANGED, ending on an infeasible capacity: RANGE then has no ranges to show (by hand: 36, 38, 42, 25 with dual prices 1, 1, 0, 2.5 and ranges 6/6, 4/8, infinite/6, 2/10)
+--- input
+MODEL:
+! Two products over three plants, the third plant's hours swept;
+[PROFIT] MAX = 3 * X + 5 * Y;
+[PLANT1] X <= 4;
+[PLANT2] 2 * Y <= 12;
+[PLANT3] 3 * X + 2 * Y <= HOURS3;
+SETS:
+ SWEEP /1..5/: H, Z, D, UP, DN, ST;
+ENDSETS
+DATA:
+ H = 18 20 30 10 -5;
+ENDDATA
+CALC:
+ @SET('TERSEO', 2);
+ @FOR(SWEEP(K):
+   HOURS3 = H(K);
+   @SOLVE();
+   ST(K) = @STATUS();
+   Z(K) = PROFIT;
+   D(K) = @DUAL(PLANT3);
+   UP(K) = @RANGEU(PLANT3);
+   DN(K) = @RANGED(PLANT3);
+ );
+ @WRITE(' hours  profit   dual       up     down  status', @NEWLINE(1));
+ @WRITEFOR(SWEEP(K): @FORMAT(H(K), '6.0f'), @FORMAT(Z(K), '8.2f'), @FORMAT(D(K), '7.2f'),
+   @FORMAT(UP(K), '9.3g'), @FORMAT(DN(K), '9.3g'), '  ', ST(K), @NEWLINE(1));
+ENDCALC
+END
+SET DUALCO 2
+GO
+RANGE
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    DUALCO             1             2
+ 
+:   Compiling model ...
+ 
+ [Error Code:   81]
+ 
+  No feasible solution found.
+ 
+ hours  profit   dual       up     down  status
+    18   36.00   1.00        6        6  0
+    20   38.00   1.00        4        8  0
+    30   42.00   0.00    1e+30        6  0
+    10   25.00   2.50        2       10  0
+    -5    0.00   0.00        0        0  1
+:  
+ [Error Code:   92]
+ 
+  Warning: The current solution may be nonoptimal/infeasible
+  for the current model.
+ 
+ 
+ [Error Code:  237]
+ 
+  Range analysis not currently available on this model.
+ 
+: 
