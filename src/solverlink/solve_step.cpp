@@ -356,6 +356,13 @@ bool blockPartitionFound(Step& s) {
   return false;
 }
 
+// Statuses after which a search may have no incumbent whose objective could be
+// read: none found, none better than the hurdle (cutoff), or an unbounded model.
+bool withoutIncumbent(int w) {
+  return w == kStatusInfeasible || w == kStatusUnknown2 || w == kStatusUnbounded || w == 6 ||
+         w == kStatusCutoff;
+}
+
 Outcome integerSolve(Step& s) {
   EnvState& st = s.st;
   int rc = 0, status = 0;
@@ -386,10 +393,7 @@ Outcome integerSolve(Step& s) {
   if (rc == 0) {
     st.solver.finalObjective = info[0];
     st.solver.finalBound = info[1];
-  } else if (st.solver.statusWord != kStatusInfeasible && st.solver.statusWord != kStatusUnknown2 &&
-             st.solver.statusWord != kStatusUnbounded && st.solver.statusWord != 6) {
-    // Without an incumbent there is no objective to read (an unbounded model may
-    // have none); anything else is a failure.
+  } else if (!withoutIncumbent(st.solver.statusWord)) {
     libraryError(s.ws, st, rc, "KXgetCurrentMipSolutionInfo");
     return Outcome::Exit;
   }

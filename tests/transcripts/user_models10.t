@@ -140,3 +140,115 @@ QUIT
   Range analysis not currently available on this model.
  
 : 
+=== a hurdle set in CALC cuts off project plans no better than it, in a loop over budgets (enumeration: best value 48 within 20, 70 within 30)
+--- input
+MODEL:
+! Project selection: a plan must beat the hurdle to be of any use;
+SETS:
+ PRJ /A B C D E/: NPV, COSTP, PICK;
+ BUDGETS /1..3/: BUDV, HURV, BEST, ST;
+ENDSETS
+DATA:
+ NPV = 20 18 17 15 15;
+ COSTP = 9 8 7 6 6;
+ BUDV = 20 20 30;
+ HURV = 60 40 60;
+ENDDATA
+[VALUE] MAX = @SUM(PRJ: NPV * PICK);
+[BUDGET] @SUM(PRJ: COSTP * PICK) <= BUDG;
+@FOR(PRJ: @BIN(PICK));
+CALC:
+ @SET('TERSEO', 2);
+ @FOR(BUDGETS(K):
+   BUDG = BUDV(K);
+   @SET('HURDLE', HURV(K));
+   @SOLVE();
+   ST(K) = @STATUS();
+   BEST(K) = @IF(ST(K) #EQ# 0, VALUE, 0);
+   @WRITE('budget ', BUDG, ', hurdle ', HURV(K), ': status ', ST(K), ', value ', BEST(K),
+     ', bound ', @OBJBND(), @NEWLINE(1));
+ );
+ @SET('HURDLE');
+ BUDG = 20;
+ @SOLVE();
+ @WRITE('no hurdle: status ', @STATUS(), ', value ', VALUE, @NEWLINE(1));
+ENDCALC
+END
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+budget 20, hurdle 60: status 8, value 0, bound -1e+307
+budget 20, hurdle 40: status 0, value 48, bound 48
+budget 30, hurdle 60: status 0, value 70, bound 70
+no hurdle: status 0, value 48
+: 
+=== a hurdle below the least cost of a covering model: the search keeps no solution and shows no value or bound (enumeration: least cost 17 at X 0, Y 3)
+--- input
+MODEL:
+[COSTR] MIN = 3 * X + 5 * Y + 2;
+[NEED] 2 * X + 4 * Y >= 11;
+@GIN(X); @GIN(Y);
+END
+SET HURDLE 10
+GO
+SET HURDLE 17.5
+SET TERSEO 1
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? :  
+   Parameter        Old Value     New Value
+    HURDLE              NONE       10.0000
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+  Feasible solution found.
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.01
+ 
+  Model Class:                                      PILP
+ 
+  Total variables:                      2
+  Nonlinear variables:                  0
+  Integer variables:                    2
+ 
+  Total constraints:                    2
+  Nonlinear constraints:                0
+ 
+  Total nonzeros:                       4
+  Nonlinear nonzeros:                   0
+ 
+ 
+ 
+ [Error Code:  193]
+ 
+  A solution is not available for this model.
+ 
+:  
+   Parameter        Old Value     New Value
+    HURDLE           10.0000       17.5000
+ 
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ Running dual solver...
+  Global optimal solution found.
+  Objective value:                              17.00000
+  Objective bound:                              17.00000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.01
+ 
+: 
