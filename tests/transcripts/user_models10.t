@@ -883,3 +883,37 @@ profit 36 X 2 Y 6
 dual of plant 3 1
 after the dual price
 : 
+=== a report laid out before the solve: the widest of 150 part names by @STRLEN, and @NAME of variables the generator has not laid out yet (by hand: COVER( P1) costs 1 a unit; P100 .. P150 are the widest at 4 characters; 7i mod 10 runs 7 4 1 8 5 2 9 6 3 0, 45 in every ten parts: 675)
+--- input
+MODEL:
+! Stock to hold per part, with the report's column widths worked out first;
+SETS:
+ PART /P1..P150/: NEED, STOCK;
+ENDSETS
+[HELD] MIN = @SUM(PART: STOCK);
+@FOR(PART(I): [COVER] STOCK(I) >= NEED(I));
+CALC:
+ @FOR(PART(I): NEED(I) = @MOD(7 * I, 10));
+ WIDEST = 0;
+ @FOR(PART(I): WIDEST = @SMAX(WIDEST, @STRLEN(PART(I))));
+ NAMEW = 0;
+ @FOR(PART(I): NAMEW = @SMAX(NAMEW, @STRLEN(@NAME(STOCK(I)))));
+ @WRITE('widest part name ', WIDEST, ', widest variable name ', NAMEW, @NEWLINE(1));
+ @WRITEFOR(PART(I) | I #LE# 3 #OR# I #EQ# 150: @FORMAT(@NAME(STOCK(I)), '-12s'), '| need ', NEED(I), @NEWLINE(1));
+ @SET('TERSEO', 2);
+ @SOLVE();
+ @WRITE('stock held ', HELD, '; ', @NAME(COVER(1)), ' binds with dual price ', @DUAL(COVER(1)), @NEWLINE(1));
+ENDCALC
+END
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+widest part name 4, widest variable name 12
+STOCK( P1)  | need 7
+STOCK( P2)  | need 4
+STOCK( P3)  | need 1
+STOCK( P150)| need 0
+stock held 675; COVER( P1) binds with dual price -1
+: 
