@@ -35,6 +35,8 @@
 namespace qorda {
 namespace {
 
+constexpr double kNoBound = 1e300;  // Cbc's best possible value when it has none
+
 // Cbc reports objective values in its solver's current sense, which is flipped to a
 // minimisation while the search runs; this gives them in the model's own sense.
 double inModelSense(const CbcModel& cbc, const Model& m, double v) {
@@ -383,7 +385,10 @@ void storeMip(Model& m, const CbcModel& cbc, const LpArrays& a) {
   Solution& s = m.sol;
   s.mipNodes = cbc.getNodeCount();
   s.mipIters = cbc.getIterationCount();
-  s.mipBound = inModelSense(cbc, m, cbc.getBestPossibleObjValue()) + a.offset;
+  // Cbc's infinity is no bound: a search that found nothing proves none (an
+  // infeasible model, or none better than the hurdle).
+  const double bound = cbc.getBestPossibleObjValue();
+  s.mipBound = std::fabs(bound) >= kNoBound ? std::nan("") : inModelSense(cbc, m, bound) + a.offset;
   if (!cbc.bestSolution()) return;
   s.mx.assign(cbc.bestSolution(), cbc.bestSolution() + m.nVars);
   s.mipObjective = inModelSense(cbc, m, cbc.getObjValue()) + a.offset;
@@ -535,7 +540,7 @@ int runMip(Model& m, int& status) {
   m.progress.status = status;
   m.progress.nodes = m.sol.mipNodes;
   m.progress.iterations = m.sol.mipIters;
-  m.progress.bound = m.sol.mipBound;
+  if (!std::isnan(m.sol.mipBound)) m.progress.bound = m.sol.mipBound;
   if (m.sol.haveMip) m.progress.best = m.progress.objective = m.sol.mipObjective;
   return rc;
 }

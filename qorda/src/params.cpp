@@ -35,6 +35,8 @@ int setParam(ParamMap& map, int id, bool isInt, int i, double d) {
   v.i = isInt ? i : clampedInt(d);
   v.d = isInt ? i : d;
   map[id] = v;
+  // A hurdle value switches the hurdle on; only parameter 5323 switches it off.
+  if (id == QORDA_PAR_MIP_HURDLE) map[QORDA_PAR_MIP_USE_HURDLE] = ParamValue{true, 1, 1.0};
   return QORDA_OK;
 }
 

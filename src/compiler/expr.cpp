@@ -439,6 +439,14 @@ bool actRelation(StatementContext& ctx) {
 }
 
 bool closeRow(StatementContext& ctx) {
+  // A CALC output link whose sources are a write list: the evaluator that gathers
+  // the list runs up to the next BEGROW, so the list ends with one of its own;
+  // else it would run on into a loop, branch or command that follows.
+  if (ctx.inCalc && ctx.linkToken != 0 && ctx.rowType == kNoRowType) {
+    emitOp(ctx, kOpBegRow);
+    ctx.linkToken = 0;
+    return ctx.error == 0;
+  }
   if (isStatementEnding(ctx.lastOp)) return true;
   const bool output = ctx.st.comp.outputNesting > 0;
   if (ctx.rowType == kNoRowType && !ctx.inData && !output) return fail(ctx, kErrNoRelation);

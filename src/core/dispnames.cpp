@@ -80,7 +80,8 @@ void generatedName(const EnvState& st, FieldWriter& w, const char* prefix, std::
                                                            static_cast<std::size_t>(std::max(width, 0)))));
 }
 
-void attributeVariableName(const Workspace& ws, const EnvState& st, std::int32_t v,
+// False when no set's attribute block holds v.
+bool attributeVariableName(const Workspace& ws, const EnvState& st, std::int32_t v,
                            FieldWriter& w) {
   const SetTables& t = st.model.sets;
   for (std::int32_t s = 1; s <= st.model.setCount; ++s) {
@@ -94,8 +95,9 @@ void attributeVariableName(const Workspace& ws, const EnvState& st, std::int32_t
     std::int32_t sets[kMaxSetDimension], positions[kMaxSetDimension];
     const std::int32_t k = memberPositions(ws, st, s, static_cast<std::int32_t>(o / a + 1), sets, positions);
     addMember(w, ws, st, sets, positions, k);
-    return;
+    return true;
   }
+  return false;
 }
 
 void finishField(std::span<char> text, std::int32_t fieldLength, std::int32_t& length,
@@ -116,11 +118,14 @@ void vdx2nh_(const Workspace& ws, const EnvState& st, std::int32_t variable, std
   std::fill_n(text.begin(), field, ' ');
   FieldWriter w{text, field};
   const ModelTables& m = st.model;
-  if (variable > m.variableCount) {
+  // Until the generator closes up the variable arrays, the attribute blocks sit at
+  // their top, beyond the model-variable count: a variable in one of them is still
+  // an attribute's, not one the generator added.
+  const bool attribute =
+      variable > m.scalarVariableCount && attributeVariableName(ws, st, variable, w);
+  if (!attribute && variable > m.variableCount) {
     generatedName(st, w, "_C", m.variableNameWidth, std::int64_t{variable} - m.variableCount);
-  } else if (variable > m.scalarVariableCount) {
-    attributeVariableName(ws, st, variable, w);
-  } else {
+  } else if (!attribute && variable <= m.scalarVariableCount) {
     w.add(storedName(ws, st, m.scalarVariableNames, variable));
   }
   finishField(text, field, length, w);

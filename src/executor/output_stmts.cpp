@@ -141,10 +141,13 @@ Step newline(Workspace& ws, EnvState& st, ExecutorFrame& f) {
   return storeText(ws, st, f, k, std::string(static_cast<std::size_t>(count), '\n'));
 }
 
-Step strlen(ExecutorFrame& f) {
+// A text operand is released once measured (while it is the newest text), so that
+// a loop that measures a text per pass does not run out of text handles.
+Step strlen(EnvState& st, ExecutorFrame& f) {
   const std::int32_t k = f.stack.depth;
   if (f.stack.pending[k] != 0) return Step::kNext;
   if (!isTextEntry(f, k)) f.stack.value[k] = static_cast<double>(numberText(f.stack.value[k]).size());
+  if (f.stack.type[k] == kTypeText) dropNewestText(st, f, f.stack.ref[k]);
   f.stack.type[k] = kTypeNumber;
   f.stack.ref[k] = -1;
   return Step::kNext;
@@ -257,7 +260,7 @@ Step xecuteOutput(Workspace& ws, EnvState& st, ExecutorFrame& f, std::int32_t op
     case kOpFormat: return format(ws, st, f);
     case kOpNewline: return newline(ws, st, f);
     case kOpName: return name(ws, st, f);
-    default: return strlen(f);  // STRLEN
+    default: return strlen(st, f);  // STRLEN
   }
 }
 

@@ -56,6 +56,9 @@ void printStatusLine(EnvState& st, const StatusRow& row) {
 void printObjective(EnvState& st) {
   if (!hasObjective(st)) return;
   const double v = st.solver.highestStage == -1 ? st.solver.finalObjective : expectedValue(st, 0);
+  // A search that kept no solution (none better than the hurdle) has no objective
+  // value; its "not available" marker is no figure to show.
+  if (!available(v)) return;
   printListed(st, " Objective value:", 31, v);
 }
 

@@ -172,11 +172,20 @@ bool askStartValues(Step& s) {
   return true;
 }
 
+// Ranges belong to the solve that stored them: a solve that stores none (not
+// optimal, stopped, an integer model) leaves no earlier solve's ranges to be read
+// as its own by RANGE or @RANGEU.
+void dropRanges(EnvState& st) {
+  RangeBlocks& r = st.solver.ranges;
+  for (BlockHandle* h : {&r.objectiveA, &r.objectiveB, &r.rowA, &r.rowB}) rlsblk_(st, *h);
+}
+
 // Preparation steps up to the registration of the callbacks; false ends the solve.
 bool prepare(Step& s) {
   EnvState& st = s.st;
   SolverState& sv = st.solver;
   sv.primalsAvailable = sv.dualsAvailable = kFalse;
+  dropRanges(st);
   setStatusWord(st, kStatusUnknown2);
   int n = 0, m = 0, a = 0, q = 0, c = 0, nl = 0, nlo = 0, vl = 0, cl = 0, ni = 0;
   const int rc = _FKXGETDIMENSIONS(model(st), n, m, a, q, c, nl, nlo, vl, cl, ni);
@@ -347,6 +356,13 @@ bool blockPartitionFound(Step& s) {
   return false;
 }
 
+// Statuses after which a search may have no incumbent whose objective could be
+// read: none found, none better than the hurdle (cutoff), or an unbounded model.
+bool withoutIncumbent(int w) {
+  return w == kStatusInfeasible || w == kStatusUnknown2 || w == kStatusUnbounded || w == 6 ||
+         w == kStatusCutoff;
+}
+
 Outcome integerSolve(Step& s) {
   EnvState& st = s.st;
   int rc = 0, status = 0;
@@ -377,10 +393,7 @@ Outcome integerSolve(Step& s) {
   if (rc == 0) {
     st.solver.finalObjective = info[0];
     st.solver.finalBound = info[1];
-  } else if (st.solver.statusWord != kStatusInfeasible && st.solver.statusWord != kStatusUnknown2 &&
-             st.solver.statusWord != kStatusUnbounded && st.solver.statusWord != 6) {
-    // Without an incumbent there is no objective to read (an unbounded model may
-    // have none); anything else is a failure.
+  } else if (!withoutIncumbent(st.solver.statusWord)) {
     libraryError(s.ws, st, rc, "KXgetCurrentMipSolutionInfo");
     return Outcome::Exit;
   }

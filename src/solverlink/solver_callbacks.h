@@ -15,7 +15,8 @@ namespace zolma {
 inline constexpr int kStatusUnknown = 0, kStatusOptimal = 1, kStatusBasicOpt = 2,
                      kStatusInfeasible = 3, kStatusUnbounded = 4, kStatusFeasible = 5,
                      kStatusNearOpt = 7, kStatusLocalOpt = 8, kStatusLocalInfeas = 9,
-                     kStatusUnknown2 = 12, kStatusUnloaded = 13, kStatusLoaded = 14;
+                     kStatusCutoff = 10, kStatusUnknown2 = 12, kStatusUnloaded = 13,
+                     kStatusLoaded = 14;
 
 // The 10-character name of a status code as the iteration line shows it.
 const char* statusname_(int status);

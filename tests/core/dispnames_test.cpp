@@ -75,6 +75,28 @@ TEST_F(DisplayTest, VariableNames) {
   for (const auto& k : cases) EXPECT_EQ(vname(k.v, k.field), k.name) << k.v << "/" << k.field;
 }
 
+// Before the generator closes them up, the attribute blocks sit at the top of the
+// variable arrays, beyond the model-variable count; their variables are still named
+// as the attributes', and only a variable outside every block is a generated one.
+TEST_F(DisplayTest, AttributeBlocksNotYetClosedUpKeepTheirNames) {
+  st->model.variableNameWidth = 6;
+  put(t().inantr, s, 101);
+  put(t().inantr, pc, 201);
+  const struct {
+    std::int32_t v;
+    std::string name;
+  } cases[] = {
+      {1, "X"},
+      {101, "PRICE( A)"},
+      {102, "PRICE( B)"},
+      {201, "FLOW( P1, C1)"},
+      {212, "COST( P2, C3)"},
+      {103, "_C0088"},
+      {213, "_C0198"},
+  };
+  for (const auto& k : cases) EXPECT_EQ(vname(k.v), k.name) << k.v;
+}
+
 TEST_F(DisplayTest, RowNames) {
   RowArrays& r = st->model.rows;
   int status = 0;

@@ -227,6 +227,62 @@ TEST_F(MipTest, HurdleAboveTheOptimumGivesCutoff) {
   EXPECT_EQ(KXgetMIPSolution(model, nullptr, nullptr), QORDA_ERR_NO_SOLUTION);
 }
 
+// min 3x + 5y + 2  s.t.  2x + 4y >= 11, x, y integer: 17 at x = 0, y = 3 (or x = 2, y = 2:
+// 18; x = 4, y = 1: 19; x = 6: 20), by enumeration.
+qtest::Lp coverWithConstant() {
+  qtest::Lp lp;
+  lp.nVars = 2;
+  lp.objective = {{0, 3}, {1, 5}};
+  lp.objConst = 2;
+  lp.row({{0, 2}, {1, 4}}, 'G', 11);
+  lp.varTypes = {'I', 'I'};
+  return lp;
+}
+
+// The hurdle value alone switches the hurdle on, in either sense and with an objective
+// constant; parameter 5323 at 0 switches it off again. A search cut off by the hurdle
+// keeps no solution and claims no bound.
+TEST_F(MipTest, AHurdleValueAloneCutsOffWhatIsNoBetter) {
+  struct Case {
+    const char* name;
+    qtest::Lp lp;
+    double hurdle;
+    int useAfter;  // -1: 5323 left as the hurdle value set it
+    int status;
+    double objective;
+  };
+  const Case cases[] = {
+      {"max, hurdle above 23", knapsack(), 24, -1, QORDA_STATUS_CUTOFF, 0},
+      {"max, hurdle below 23", knapsack(), 20, -1, QORDA_STATUS_OPTIMAL, 23},
+      {"max, hurdle switched off", knapsack(), 24, 0, QORDA_STATUS_OPTIMAL, 23},
+      {"min, hurdle below 17", coverWithConstant(), 10, -1, QORDA_STATUS_CUTOFF, 0},
+      {"min, hurdle above 17", coverWithConstant(), 17.5, -1, QORDA_STATUS_OPTIMAL, 17},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int err = -1;
+    KXmodel m = KXcreateModel(env, &err);
+    ASSERT_EQ(err, 0);
+    ASSERT_EQ(c.lp.load(m), 0);
+    ASSERT_EQ(KXsetModelDouParameter(m, QORDA_PAR_MIP_HURDLE, c.hurdle), 0);
+    if (c.useAfter >= 0) {
+      ASSERT_EQ(KXsetModelIntParameter(m, QORDA_PAR_MIP_USE_HURDLE, c.useAfter), 0);
+    }
+    int status = -1;
+    ASSERT_EQ(KXsolveMIP(m, &status), 0);
+    EXPECT_EQ(status, c.status);
+    double v = 0.0;
+    if (c.status == QORDA_STATUS_OPTIMAL) {
+      EXPECT_EQ(KXgetInfo(m, QORDA_INFO_MIP_OBJECTIVE, &v), 0);
+      EXPECT_NEAR(v, c.objective, 1e-9);
+    } else {
+      EXPECT_NE(KXgetInfo(m, QORDA_INFO_MIP_OBJECTIVE, &v), 0);
+      EXPECT_NE(KXgetInfo(m, QORDA_INFO_MIP_BOUND, &v), 0);
+    }
+    KXdeleteModel(&m);
+  }
+}
+
 }  // namespace
 
 namespace {
