@@ -20,8 +20,8 @@ int buildLpArrays(const Model& m, LpArrays& out) {
     for (int j : r.cols) ++start[static_cast<size_t>(j) + 1];
     const double rhs = rhsOf(m, i);
     const char t = m.rowType[i];
-    out.rowlb[i] = (t == 'G' || t == 'E') ? rhs : -COIN_DBL_MAX;
-    out.rowub[i] = (t == 'L' || t == 'E') ? rhs : COIN_DBL_MAX;
+    out.rowlb[i] = (t == 'G' || t == 'E') && rhs > -kInf ? rhs : -COIN_DBL_MAX;
+    out.rowub[i] = (t == 'L' || t == 'E') && rhs < kInf ? rhs : COIN_DBL_MAX;
   }
   for (int j = 0; j < m.nVars; ++j) start[j + 1] += start[j];
   const CoinBigIndex nz = start[static_cast<size_t>(m.nVars)];

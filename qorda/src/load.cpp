@@ -105,6 +105,15 @@ bool rowInRange(const RowParts& r) {
   return numberInRange(r.constant) && std::all_of(r.coefs.begin(), r.coefs.end(), numberInRange);
 }
 
+// A constraint row's right-hand side may be at or beyond kInf on the side where it never
+// binds (X + Y <= 1E30, a capacity given as "unlimited"): the row is then free.
+bool constraintInRange(const RowParts& r, char type) {
+  if (!std::all_of(r.coefs.begin(), r.coefs.end(), numberInRange)) return false;
+  if (numberInRange(r.constant)) return true;
+  const double rhs = -r.constant;
+  return (type == 'L' && rhs >= kInf) || (type == 'G' && rhs <= -kInf);
+}
+
 }  // namespace
 
 namespace qorda {
@@ -115,7 +124,7 @@ int checkSolverNumbers(Model& m) {
     return QORDA_ERR_NUMBER_RANGE;
   }
   for (int i = 0; i < m.nCons; ++i) {
-    if (!rowInRange(m.rows[static_cast<size_t>(i)])) {
+    if (!constraintInRange(m.rows[static_cast<size_t>(i)], m.rowType[static_cast<size_t>(i)])) {
       m.errorRow = i;
       return QORDA_ERR_NUMBER_RANGE;
     }

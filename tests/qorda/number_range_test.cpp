@@ -1,7 +1,8 @@
 // Numbers too large for Clp and Cbc: a linear model with a coefficient, right-hand side
 // or finite bound of 1e15 or more (or not a number) is refused by every solving call
 // with 2056 before the solvers see it, instead of stopping the process or being called
-// unbounded; the row is named, and a model within the limit solves as before.
+// unbounded; the row is named, and a model within the limit solves as before. A
+// right-hand side of 1e30 or more on the side where its row never binds makes the row free.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -98,6 +99,36 @@ TEST_F(NumberRangeTest, NumbersBelowTheLimitAndInfiniteBoundsSolve) {
   ASSERT_EQ(KXgetPrimalSolution(model, x.data()), 0);
   EXPECT_NEAR(x[0], 3, 1e-6);
   EXPECT_NEAR(x[1], 1, 1e-6);
+}
+
+TEST_F(NumberRangeTest, AnInfiniteRightHandSideOnTheSlackSideFreesItsRow) {
+  // Row 0 becomes x + y <= 1e30 (or, negated, -x - y >= -1e30): only x - y <= 2 and the
+  // bounds are left, so x = 10, y = 8, objective -10 (by hand: x at its bound, y >= x - 2).
+  // The same right-hand side on the binding side stays refused.
+  struct Side {
+    char type;
+    double sign, rhs;
+    int rc;
+  };
+  for (const Side& c : {Side{'L', 1, 1e30, 0}, Side{'G', -1, -1e30, 0},
+                        Side{'G', 1, 1e30, QORDA_ERR_NUMBER_RANGE}}) {
+    SCOPED_TRACE(c.type);
+    qtest::Lp lp = small();
+    lp.rows[0] = {{0, c.sign}, {1, c.sign}};
+    lp.types[0] = c.type;
+    lp.rhs[0] = c.rhs;
+    ASSERT_EQ(lp.load(model), 0);
+    int status = -1;
+    ASSERT_EQ(KXoptimize(model, 0, &status), c.rc);
+    if (c.rc != 0) continue;
+    EXPECT_EQ(status, QORDA_STATUS_OPTIMAL);
+    std::vector<double> x(2);
+    ASSERT_EQ(KXgetPrimalSolution(model, x.data()), 0);
+    EXPECT_NEAR(x[0], 10, 1e-6);
+    EXPECT_LE(x[0] - x[1], 2 + 1e-6);
+    ASSERT_EQ(KXsolveMIP(model, &status), 0);
+    EXPECT_EQ(status, QORDA_STATUS_OPTIMAL);
+  }
 }
 
 }  // namespace

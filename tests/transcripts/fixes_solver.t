@@ -596,3 +596,53 @@ QUIT
   Elapsed runtime seconds:                          0.02
  
 : 
+=== a capacity given as 1E30 ("unlimited") leaves its row free
+# Plant B's capacity 1E30 never binds: ship 7 from A at 1 and 13 from B at 2, cost 7 + 26 = 33.
+--- input
+SET TERSEO 1
+MODEL:
+SETS: P /A B/: CAP, C, X; ENDSETS
+DATA: CAP = 7 1E30; C = 1 2; ENDDATA
+MIN = @SUM( P: C * X);
+@SUM( P: X) >= 20;
+@FOR( P: [LIM] X <= CAP);
+END
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+: ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ 
+ [Error Code:  205]
+ 
+  The model is poorly scaled and may yield erratic results. The
+  units of the rows and variables should be rescaled so the
+  model's coefficients cover a much smaller range.
+ 
+   Largest coef: 1e+30
+    On variable: <right-hand side>
+         In row: LIM( B)
+  Smallest coef: 1
+    On variable: X( A)
+         In row: 1
+ 
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+          1    UNKNOWN        33.000         7.100
+          1    OPTIMAL        33.000         0.000
+ 
+  Global optimal solution found.
+  Objective value:                              33.00000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             1
+  Elapsed runtime seconds:                          0.01
+ 
+: 
