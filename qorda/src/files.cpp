@@ -36,6 +36,13 @@ struct LinearFile {
   std::string title, objName;
 };
 
+// The COIN readers mark an integer column 1, a semicontinuous one 2 or 3 and a
+// semicontinuous integer column 4.
+void addColumnKind(LinearFile& f, int j, int kind) {
+  f.integer.push_back(kind == 1 || kind == 4 ? 1 : 0);
+  if (kind >= 2) f.semi.push_back(j);
+}
+
 double fromCoin(double v) { return v >= 1e30 ? kInf : (v <= -1e30 ? -kInf : v); }
 
 // One row as instruction list sum(a_j x_j) - rhs; its numbers are appended to `numbers`.
@@ -224,6 +231,24 @@ class MpsErrorHandler : public LogHandler {
   std::string text;
 };
 
+// The LP reader takes a term it cannot parse (a second relation, a stray sign) for a
+// name, and then renames every column or row silently; a name with a character that no
+// name may hold, or that begins with a digit or is a keyword, means the file was misread.
+// Names that are only too long for the reader are renamed and the file stands.
+class LpNameHandler : public LogHandler {
+ public:
+  explicit LpNameHandler(Model& m) : LogHandler(m) { setLogLevel(1); }
+  int print() override {
+    const std::string text = messageBuffer();
+    if (text.find("is_invalid_name()") != std::string::npos &&
+        text.find("is too long") == std::string::npos)
+      misread = true;
+    return LogHandler::print();
+  }
+  CoinMessageHandler* clone() const override { return new LpNameHandler(*this); }
+  bool misread = false;
+};
+
 // The special ordered sets the MPS reader hands over, released with the reader's model.
 struct OwnedSets {
   int count = 0;
@@ -286,11 +311,7 @@ int readMps(KXmodel h, const char* fileName, int format) {
   f.sets = sets.sets;
   f.nSets = sets.count;
   for (int j = 0; j < io.getNumCols(); ++j) {
-    // The reader marks an integer column 1, a semicontinuous one 2 or 3, and a
-    // semicontinuous integer column 4.
-    const int kind = io.isIntegerOrSemiContinuous(j);
-    f.integer.push_back(kind == 1 || kind == 4 ? 1 : 0);
-    if (kind >= 2) f.semi.push_back(j);
+    addColumnKind(f, j, io.isIntegerOrSemiContinuous(j));
     f.colNames.push_back(io.columnName(j));
   }
   for (int i = 0; i < io.getNumRows(); ++i) f.rowNames.push_back(io.rowName(i));
@@ -309,12 +330,16 @@ int readLp(KXmodel h, const char* fileName) {
   std::FILE* file = std::fopen(fileName, "r");
   if (!file) return QORDA_ERR_FILE_OPEN;
   CoinLpIO io;
-  LogHandler log(m);
+  LpNameHandler log(m);
   io.passInMessageHandler(&log);
   try {
     io.readLp(file);
   } catch (const CoinError& e) {
     setFileError(m, 0, e.message());
+    return QORDA_ERR_FILE_FORMAT;
+  }
+  if (log.misread) {
+    setFileError(m, 0, "");
     return QORDA_ERR_FILE_FORMAT;
   }
   LinearFile f;
@@ -323,6 +348,8 @@ int readLp(KXmodel h, const char* fileName) {
   f.colub = io.getColUpper();
   f.rowlb = io.getRowLower();
   f.rowub = io.getRowUpper();
+  f.sets = io.setInformation();
+  f.nSets = io.numberSets();
   const double flip = io.wasMaximization() ? -1.0 : 1.0;
   std::vector<double> obj(io.getObjCoefficients(), io.getObjCoefficients() + io.getNumCols());
   for (double& c : obj) c *= flip;
@@ -331,7 +358,7 @@ int readLp(KXmodel h, const char* fileName) {
   // CoinLpIO keeps the objective's constant as written, also when it flips a maximisation.
   f.objConst = io.objectiveOffset();
   for (int j = 0; j < io.getNumCols(); ++j) {
-    f.integer.push_back(io.isInteger(j) ? 1 : 0);
+    addColumnKind(f, j, io.integerColumns() ? io.integerColumns()[j] : 0);
     f.colNames.push_back(io.getColNames()[j]);
   }
   for (int i = 0; i < io.getNumRows(); ++i) f.rowNames.push_back(io.getRowNames()[i]);
