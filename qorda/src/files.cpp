@@ -1,9 +1,12 @@
 // Model files read: MPS through CoinMpsIO, LP files through CoinLpIO (the writers are in
 // mps_write.cpp and lp_write.cpp).
 // A read model is loaded as linear instruction lists, like any other model.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <memory>
+#include <numeric>
 #include <string>
 
 #include <unistd.h>
@@ -24,11 +27,21 @@ struct LinearFile {
   const double *collb = nullptr, *colub = nullptr, *obj = nullptr, *rowlb = nullptr,
                *rowub = nullptr;
   std::vector<char> integer;
+  std::vector<int> semi;  // semicontinuous columns: 0 or within their bounds
+  const CoinSet* const* sets = nullptr;
+  int nSets = 0;
   int sense = 1;
   double objConst = 0.0;
   std::vector<std::string> rowNames, colNames;
   std::string title, objName;
 };
+
+// The COIN readers mark an integer column 1, a semicontinuous one 2 or 3 and a
+// semicontinuous integer column 4.
+void addColumnKind(LinearFile& f, int j, int kind) {
+  f.integer.push_back(kind == 1 || kind == 4 ? 1 : 0);
+  if (kind >= 2) f.semi.push_back(j);
+}
 
 double fromCoin(double v) { return v >= 1e30 ? kInf : (v <= -1e30 ? -kInf : v); }
 
@@ -55,6 +68,39 @@ void rowPieces(double lo, double up, std::vector<std::pair<char, double>>& piece
   else if (hasLo) pieces.push_back({'G', lo});
   else if (hasUp) pieces.push_back({'L', up});
   else pieces.push_back({'N', 0.0});
+}
+
+// Semicontinuous columns take 0 or a value within their bounds (kept in semiLo, semiUp);
+// the column itself then spans 0 too.
+void splitSemi(const LinearFile& f, std::vector<double>& lo, std::vector<double>& up,
+               std::vector<double>& semiLo, std::vector<double>& semiUp) {
+  for (int j : f.semi) {
+    semiLo.push_back(lo[j]);
+    semiUp.push_back(up[j]);
+    lo[j] = std::min(0.0, lo[j]);
+    up[j] = std::max(0.0, up[j]);
+  }
+}
+
+// Special ordered sets of the file; the members go in the order of their weights, which
+// is the order the sets follow.
+int loadSets(KXmodel h, const LinearFile& f) {
+  if (f.nSets == 0) return QORDA_OK;
+  std::vector<char> types;
+  std::vector<int> card, begin{0}, members;
+  for (int s = 0; s < f.nSets; ++s) {
+    const CoinSet& set = *f.sets[s];
+    if (set.setType() != 1 && set.setType() != 2) return QORDA_ERR_NOT_SUPPORTED;
+    std::vector<int> order(set.numberEntries());
+    std::iota(order.begin(), order.end(), 0);
+    const double* w = set.weights();
+    if (w) std::stable_sort(order.begin(), order.end(), [w](int a, int b) { return w[a] < w[b]; });
+    for (int k : order) members.push_back(set.which()[k]);
+    types.push_back(static_cast<char>(set.setType()));
+    card.push_back(0);
+    begin.push_back(static_cast<int>(members.size()));
+  }
+  return KXloadSETSData(h, f.nSets, types.data(), card.data(), begin.data(), members.data());
 }
 
 int loadLinear(KXmodel h, const LinearFile& f) {
@@ -89,12 +135,19 @@ int loadLinear(KXmodel h, const LinearFile& f) {
     up[j] = fromCoin(f.colub[j]);
     if (f.integer[j]) varTypes[j] = (lo[j] == 0.0 && up[j] == 1.0) ? 'B' : 'I';
   }
+  std::vector<double> semiLo, semiUp;
+  splitSemi(f, lo, up, semiLo, semiUp);
   int objBegin = 0;
   int rc = KXloadNLPCode(h, static_cast<int>(types.size()), 1, nCols, static_cast<int>(numbers.size()),
                          &f.sense, types.data(), varTypes.data(), code.data(),
                          static_cast<int>(code.size()), nullptr, numbers.data(), nullptr, &objBegin,
                          &objLength, begin.data(), length.data(), lo.data(), up.data());
   if (rc != QORDA_OK) return rc;
+  if (!f.semi.empty() &&
+      (rc = KXloadSemiContData(h, static_cast<int>(f.semi.size()), f.semi.data(), semiLo.data(),
+                               semiUp.data())) != QORDA_OK)
+    return rc;
+  if ((rc = loadSets(h, f)) != QORDA_OK) return rc;
   std::vector<char*> rowPtr, colPtr;
   std::vector<std::string> cols = f.colNames;
   cols.resize(nCols);
@@ -178,6 +231,37 @@ class MpsErrorHandler : public LogHandler {
   std::string text;
 };
 
+// The LP reader takes a term it cannot parse (a second relation, a stray sign) for a
+// name, and then renames every column or row silently; a name with a character that no
+// name may hold, or that begins with a digit or is a keyword, means the file was misread.
+// Names that are only too long for the reader are renamed and the file stands.
+class LpNameHandler : public LogHandler {
+ public:
+  explicit LpNameHandler(Model& m) : LogHandler(m) { setLogLevel(1); }
+  int print() override {
+    const std::string text = messageBuffer();
+    if (text.find("is_invalid_name()") != std::string::npos &&
+        text.find("is too long") == std::string::npos)
+      misread = true;
+    return LogHandler::print();
+  }
+  CoinMessageHandler* clone() const override { return new LpNameHandler(*this); }
+  bool misread = false;
+};
+
+// The special ordered sets the MPS reader hands over, released with the reader's model.
+struct OwnedSets {
+  int count = 0;
+  CoinSet** sets = nullptr;
+  OwnedSets() = default;
+  OwnedSets(const OwnedSets&) = delete;
+  OwnedSets& operator=(const OwnedSets&) = delete;
+  ~OwnedSets() {
+    for (int s = 0; s < count; ++s) delete sets[s];
+    delete[] sets;
+  }
+};
+
 // Exceptions of the COIN readers and writers become file errors.
 template <class F>
 int guardedFile(KXmodel h, F&& step) {
@@ -202,7 +286,9 @@ int readMps(KXmodel h, const char* fileName, int format) {
   SenseSection sense;
   int rc = stripSense(fileName, sense, format == 0);
   if (rc != QORDA_OK) return rc;
-  int errors = io.readMps(sense.copy.empty() ? fileName : sense.copy.c_str(), "");
+  OwnedSets sets;
+  int errors = io.readMps(sense.copy.empty() ? fileName : sense.copy.c_str(), "", sets.count,
+                          sets.sets);
   if (!sense.copy.empty()) std::remove(sense.copy.c_str());
   if (errors < 0) return QORDA_ERR_FILE_OPEN;
   if (errors > 0) {
@@ -222,8 +308,10 @@ int readMps(KXmodel h, const char* fileName, int format) {
   f.sense = sense.maximise ? -1 : 1;
   f.obj = obj.data();
   f.objConst = -io.objectiveOffset();
+  f.sets = sets.sets;
+  f.nSets = sets.count;
   for (int j = 0; j < io.getNumCols(); ++j) {
-    f.integer.push_back(io.isInteger(j) ? 1 : 0);
+    addColumnKind(f, j, io.isIntegerOrSemiContinuous(j));
     f.colNames.push_back(io.columnName(j));
   }
   for (int i = 0; i < io.getNumRows(); ++i) f.rowNames.push_back(io.rowName(i));
@@ -242,12 +330,16 @@ int readLp(KXmodel h, const char* fileName) {
   std::FILE* file = std::fopen(fileName, "r");
   if (!file) return QORDA_ERR_FILE_OPEN;
   CoinLpIO io;
-  LogHandler log(m);
+  LpNameHandler log(m);
   io.passInMessageHandler(&log);
   try {
     io.readLp(file);
   } catch (const CoinError& e) {
     setFileError(m, 0, e.message());
+    return QORDA_ERR_FILE_FORMAT;
+  }
+  if (log.misread) {
+    setFileError(m, 0, "");
     return QORDA_ERR_FILE_FORMAT;
   }
   LinearFile f;
@@ -256,6 +348,8 @@ int readLp(KXmodel h, const char* fileName) {
   f.colub = io.getColUpper();
   f.rowlb = io.getRowLower();
   f.rowub = io.getRowUpper();
+  f.sets = io.setInformation();
+  f.nSets = io.numberSets();
   const double flip = io.wasMaximization() ? -1.0 : 1.0;
   std::vector<double> obj(io.getObjCoefficients(), io.getObjCoefficients() + io.getNumCols());
   for (double& c : obj) c *= flip;
@@ -264,7 +358,7 @@ int readLp(KXmodel h, const char* fileName) {
   // CoinLpIO keeps the objective's constant as written, also when it flips a maximisation.
   f.objConst = io.objectiveOffset();
   for (int j = 0; j < io.getNumCols(); ++j) {
-    f.integer.push_back(io.isInteger(j) ? 1 : 0);
+    addColumnKind(f, j, io.integerColumns() ? io.integerColumns()[j] : 0);
     f.colNames.push_back(io.getColNames()[j]);
   }
   for (int i = 0; i < io.getNumRows(); ++i) f.rowNames.push_back(io.getRowNames()[i]);
