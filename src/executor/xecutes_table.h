@@ -59,9 +59,9 @@ constexpr bool findHandler(const std::array<OpcodeRange, N>& ranges, std::int32_
   return false;
 }
 
-// The handler family of an opcode; kInvalid outside -66..310.
-constexpr Handler handlerOf(std::int32_t op) {
-  if (op < kDispatchFirst || op > kDispatchLast) return Handler::kInvalid;
+// The handler family of an opcode found by scanning the range tables: the first
+// range that holds it wins.
+constexpr Handler scanHandler(std::int32_t op) {
   Handler h = Handler::kUnbuilt;
   if (findHandler(kHandlerRanges, op, h)) return h;
   if (findHandler(kGenerationRanges, op, h)) return h;
@@ -71,6 +71,24 @@ constexpr Handler handlerOf(std::int32_t op) {
   if (findHandler(kDataLinkRanges, op, h)) return h;
   if (findHandler(kStochasticRanges, op, h)) return h;
   return Handler::kUnbuilt;
+}
+
+using HandlerTable = std::array<Handler, kDispatchLast - kDispatchFirst + 1>;
+
+// One entry per opcode, built at compile time: the executor looks up a handler for
+// every instruction it runs, so the lookup is one index instead of a range scan.
+constexpr HandlerTable buildHandlerTable() {
+  HandlerTable t{};
+  for (int op = kDispatchFirst; op <= kDispatchLast; ++op) t[op - kDispatchFirst] = scanHandler(op);
+  return t;
+}
+
+inline constexpr HandlerTable kHandlerTable = buildHandlerTable();
+
+// The handler family of an opcode; kInvalid outside -66..310.
+constexpr Handler handlerOf(std::int32_t op) {
+  if (op < kDispatchFirst || op > kDispatchLast) return Handler::kInvalid;
+  return kHandlerTable[static_cast<std::size_t>(op - kDispatchFirst)];
 }
 
 }  // namespace zolma

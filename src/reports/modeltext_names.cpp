@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <unordered_set>
 
 #include "core/names.h"
@@ -46,12 +47,17 @@ void legalname_(std::string_view name, std::string& result) {
 void uniqueNames(NameList& names, std::vector<char> changed, std::size_t width, std::size_t rowsFrom) {
   changed.resize(names.size(), 0);
   rowsFrom = std::min(rowsFrom, names.size());
-  std::unordered_set<std::string> variables;
+  // The sets hold views of the entries of names, which stay in place: a model of a
+  // million names would otherwise copy every name twice more.
+  std::unordered_set<std::string_view> variables;
+  variables.reserve(rowsFrom);
   for (std::size_t k = 0; k < rowsFrom; ++k)
     if (!changed[k]) variables.insert(names[k]);
   for (std::size_t k = rowsFrom; k < names.size(); ++k)
     if (!changed[k] && variables.count(names[k]) > 0) changed[k] = 1;
-  std::unordered_set<std::string> taken;
+  variables = {};
+  std::unordered_set<std::string_view> taken;
+  taken.reserve(names.size());
   for (std::size_t k = 0; k < names.size(); ++k)
     if (!changed[k]) taken.insert(names[k]);
   for (std::size_t k = 0; k < names.size(); ++k) {
@@ -60,9 +66,11 @@ void uniqueNames(NameList& names, std::vector<char> changed, std::size_t width, 
     if (taken.insert(name).second) continue;
     for (long n = 2;; ++n) {
       const std::string suffix = "_" + std::to_string(n);
-      std::string stem = name.substr(0, width > suffix.size() ? width - suffix.size() : 0);
-      if (taken.insert(stem + suffix).second) {
-        name = stem + suffix;
+      std::string candidate = name.substr(0, width > suffix.size() ? width - suffix.size() : 0);
+      candidate += suffix;
+      if (taken.count(candidate) == 0) {
+        name = std::move(candidate);
+        taken.insert(name);
         break;
       }
     }

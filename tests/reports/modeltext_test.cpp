@@ -55,6 +55,14 @@ TEST(LegalNames, TheRuleAndDistinctResults) {
   NameList names = {"X_1", "X_1", "X_1_2"};
   uniqueNames(names, {1, 0, 0}, 64);
   EXPECT_EQ(names, (NameList{"X_1_3", "X_1", "X_1_2"}));
+  // Long names that all changed, taken in order: the first keeps its form, the
+  // next gets a suffix on a stem cut to the width, and the name that already had
+  // that form moves on to the next free number.
+  const std::string longName(70, 'L');
+  NameList many = {longName, longName, std::string(62, 'L') + "_2", longName};
+  uniqueNames(many, {1, 1, 1, 1}, 64);
+  const std::string stem(62, 'L');
+  EXPECT_EQ(many, (NameList{longName, stem + "_2", stem + "_3", stem + "_4"}));
 }
 
 TEST(PatchNames, NamesOfAFileStayDistinct) {
