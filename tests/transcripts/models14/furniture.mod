@@ -1,0 +1,13 @@
+set ITEM := {"TABLE","CHAIR","DESK","SHELF"};
+param MARGIN{ITEM}; param WOOD{ITEM}; param LABOR{ITEM};
+var BUILD{ITEM} >= 0;
+maximize OBJ: sum{i in ITEM} MARGIN[i]*BUILD[i];
+s.t. WOODLIM: sum{i in ITEM} WOOD[i]*BUILD[i] <= 300;
+s.t. LABLIM: sum{i in ITEM} LABOR[i]*BUILD[i] <= 160;
+s.t. CHAIRS: BUILD["CHAIR"] - 4*BUILD["TABLE"] = 0;
+s.t. DESKMIN: BUILD["DESK"] >= 5;
+data;
+param MARGIN := TABLE 30 CHAIR 12 DESK 41 SHELF 9;
+param WOOD := TABLE 6 CHAIR 2 DESK 8 SHELF 3;
+param LABOR := TABLE 3 CHAIR 2 DESK 5 SHELF 2;
+end;
