@@ -279,6 +279,35 @@ TEST_F(ModelTest, FileErrorsNameTheLine) {
   std::remove(file.c_str());
 }
 
+// A word longer than 160 characters made the COIN MPS reader write past its name fields
+// (and crash or stop the program); a NUL byte is no text either. Both are refused with
+// the line at fault, in fixed and free files; a 160-character name is still read.
+TEST_F(ModelTest, MpsFilesWithOverlongWordsAreRefused) {
+  auto file = [](const std::string& column) {
+    return "NAME          LONG\nROWS\n N  COST\n L  LIM1\nCOLUMNS\n    " + column +
+           " COST 1.0 LIM1 1.0\nRHS\n    RHS LIM1 4.0\nENDATA\n";
+  };
+  const std::string path = tempFile("qorda_long.mps");
+  for (int format : {0, 1}) {
+    SCOPED_TRACE(format);
+    for (const std::string& bad : {file(std::string(170, 'X')), file(std::string(5000, 'X')),
+                                   file(std::string("X1") + '\0')}) {
+      std::ofstream(path, std::ios::binary) << bad;
+      EXPECT_EQ(KXreadMPSFile(model, path.c_str(), format), QORDA_ERR_FILE_FORMAT);
+      int line = -1;
+      char text[1000];
+      ASSERT_EQ(KXgetFileError(model, &line, text), 0);
+      EXPECT_EQ(line, 6);
+    }
+  }
+  std::ofstream(path) << file(std::string(160, 'X'));
+  ASSERT_EQ(KXreadMPSFile(model, path.c_str(), 0), 0);
+  char name[1000];
+  ASSERT_EQ(KXgetVariableNamej(model, 0, name), 0);
+  EXPECT_EQ(std::string(name), std::string(160, 'X'));
+  std::remove(path.c_str());
+}
+
 TEST_F(ModelTest, LpFileIsRead) {
   std::string file = tempFile("qorda_in.lp");
   std::ofstream(file) << "\\ test\nMaximize\n obj: 3 x + 5 y\nSubject To\n c1: x <= 4\n"
