@@ -269,8 +269,9 @@ int mpsFileFault(Model& m, const char* fileName) {
   if (!in) return QORDA_ERR_FILE_OPEN;
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
-    if (const char* fault = wordFault(line, lineWords(line, '\0'), kMpsLongestWord)) {
-      setFileError(m, number, fault);
+    // The reader's own errors give the line's text; so does this one.
+    if (wordFault(line, lineWords(line, '\0'), kMpsLongestWord)) {
+      setFileError(m, number, line);
       return QORDA_ERR_FILE_FORMAT;
     }
   }

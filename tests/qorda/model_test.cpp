@@ -298,6 +298,7 @@ TEST_F(ModelTest, MpsFilesWithOverlongWordsAreRefused) {
       char text[1000];
       ASSERT_EQ(KXgetFileError(model, &line, text), 0);
       EXPECT_EQ(line, 6);
+      EXPECT_EQ(std::string(text).substr(0, 5), "    X");  // the line's text
     }
   }
   std::ofstream(path) << file(std::string(160, 'X'));
