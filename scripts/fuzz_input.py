@@ -88,7 +88,10 @@ COMMANDS = ("GO", "SOLUTION", "SOLU X", "RANGE", "NONZ", "LOOK ALL", "LOOK 1", "
             "MODEL:\nSETS:\nS/1..3/:X;\nENDSETS\nMIN=@SUM(S:X);\n@FOR(S(I):X(I)>=I);\nEND",
             "MODEL:\nMIN = X + Y; X + Y >= 2; X - Y = 0;\nEND",
             "MODEL:\nSETS:\nS;\nENDSETS\nEND", "MODEL:\nCALC:\n@SOLVE();\nENDCALC\nEND",
-            "MODEL:\n[R] X >= 1;\nMIN = X;", "END", "x", "\x00", "\u00e9", "!", "'", "??")
+            "MODEL:\n[R] X >= 1;\nMIN = X;", "END", "x", "\x00", "\u00e9", "!", "'", "??",
+            "RMPS long.mps", "FRMPS long.mps", "RLPF noend.lp", "X" * 70000, "SET " + "9" * 70000,
+            "TAKE " + "a" * 70000, "ALTER ALL '" + "Q" * 70000 + "'R'", "DIVERT " + "d" * 5000,
+            "LOOK " + "1 " * 35000, "HELP " + "\u00e9" * 30000)
 BAD_MPS = ("NAME bad\nROWS\n N obj\n L c1\nCOLUMNS\n    X obj 1e400 c1 nan\n"
            "    Y zz 1\nRHS\n    RHS c1\nBOUNDS\n UP BND X -1e400\nENDATA\n")
 BAD_LP = "Maximize\n obj: x + \nSubject To\n c1: x + y <= 1e400\n c2: \nBounds\n x >= \nEnd\n"
@@ -239,7 +242,8 @@ def case_files(rng):
     """Files every command case finds beside it."""
     binary = bytes(rng.randrange(256) for _ in range(rng.choice((1, 64, 4096))))
     return {"binary.bin": binary, "self.txt": "TAKE self.txt\nGO\n", "bad.mps": BAD_MPS,
-            "bad.lp": BAD_LP}
+            "bad.lp": BAD_LP, "noend.lp": BAD_LP.replace("End", ""),
+            "long.mps": BAD_MPS.replace("X obj", "X" * rng.choice((150, 200, 5000)) + " obj")}
 
 
 def make_case(number, seed, models, families):
