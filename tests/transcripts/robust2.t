@@ -1,6 +1,8 @@
 # Hostile input that once hung the session or crashed it: a row of repeated squares
 # whose analysis doubled at every level, and damaged LP and MPS files that the file
 # readers below ran past their buffers on. Each gets its message; the session goes on.
+# The sound LP file afterwards: max 3x + 2y, x + y <= 4, x + 3y <= 6 has the vertices
+# (0,0) 0, (4,0) 12, (3,1) 11 and (0,2) 4, so 12 at x = 4, y = 0.
 === sixty repeated squares in a row: GEN lists the model at once
 --- input
 MODEL:
