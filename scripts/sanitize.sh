@@ -6,6 +6,7 @@
 #   scripts/sanitize.sh            build, run the tests and the examples
 #   scripts/sanitize.sh examples   the examples only (after a build)
 #   scripts/sanitize.sh mutate [ARGS]  damaged models (scripts/mutate.py) after a build
+#   scripts/sanitize.sh fuzz [ARGS]    hostile models and commands (scripts/fuzz_input.py)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 top="$PWD"
@@ -66,8 +67,12 @@ case "${1:-all}" in
     shift
     python3 scripts/mutate.py --zolma "$tree/src/zolma" "$@"
     ;;
+  fuzz)
+    shift
+    python3 scripts/fuzz_input.py --zolma "$tree/src/zolma" "$@"
+    ;;
   *)
-    echo "usage: $0 [all|examples|mutate [ARGS]]" >&2
+    echo "usage: $0 [all|examples|mutate [ARGS]|fuzz [ARGS]]" >&2
     exit 2
     ;;
 esac

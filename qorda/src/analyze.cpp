@@ -90,11 +90,15 @@ void collectColumns(const Poly& p, std::vector<int>& cols) {
   cols.insert(cols.end(), p.nl.begin(), p.nl.end());
 }
 
-// A general nonlinear function of the given operands.
+// A general nonlinear function of the given operands. Its columns are kept once
+// each: a square copies its operand, so repeated squares (x^2^2^2...) would
+// otherwise double the list at every level.
 Poly nonlinearOf(const std::vector<Poly>& args) {
   Poly r;
   r.nonlinear = true;
   for (const Poly& p : args) collectColumns(p, r.nl);
+  std::sort(r.nl.begin(), r.nl.end());
+  r.nl.erase(std::unique(r.nl.begin(), r.nl.end()), r.nl.end());
   return r;
 }
 

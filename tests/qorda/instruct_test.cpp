@@ -119,6 +119,19 @@ TEST_F(InstructTest, CoefficientsAreRoundedOnce) {
   }
 }
 
+// A square copies its operand: x0^2^2^...^2 (80 squares) once listed x0 2^78 times as
+// a nonlinear column and never finished loading. Each column is listed once.
+TEST_F(InstructTest, RepeatedSquaresListTheirColumnOnce) {
+  std::vector<int> row = {PVAR, 0};
+  for (int k = 0; k < 80; ++k) row.insert(row.end(), {PNUM, 0, POW});
+  row.insert(row.end(), {PVAR, 1, PLUS});
+  ASSERT_EQ(loadRow(row, {2}), 0);
+  int nlnz = -1;
+  ASSERT_EQ(KXgetDimensions(model, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &nlnz,
+                            nullptr, nullptr, nullptr, nullptr), 0);
+  EXPECT_EQ(nlnz, 1);
+}
+
 TEST_F(InstructTest, MalformedListsAreRefusedNamingTheRow) {
   struct Case {
     const char* name;

@@ -279,6 +279,36 @@ TEST_F(ModelTest, FileErrorsNameTheLine) {
   std::remove(file.c_str());
 }
 
+// A word longer than 160 characters made the COIN MPS reader write past its name fields
+// (and crash or stop the program); a NUL byte is no text either. Both are refused with
+// the line at fault, in fixed and free files; a 160-character name is still read.
+TEST_F(ModelTest, MpsFilesWithOverlongWordsAreRefused) {
+  auto file = [](const std::string& column) {
+    return "NAME          LONG\nROWS\n N  COST\n L  LIM1\nCOLUMNS\n    " + column +
+           " COST 1.0 LIM1 1.0\nRHS\n    RHS LIM1 4.0\nENDATA\n";
+  };
+  const std::string path = tempFile("qorda_long.mps");
+  for (int format : {0, 1}) {
+    SCOPED_TRACE(format);
+    for (const std::string& bad : {file(std::string(170, 'X')), file(std::string(5000, 'X')),
+                                   file(std::string("X1") + '\0')}) {
+      std::ofstream(path, std::ios::binary) << bad;
+      EXPECT_EQ(KXreadMPSFile(model, path.c_str(), format), QORDA_ERR_FILE_FORMAT);
+      int line = -1;
+      char text[1000];
+      ASSERT_EQ(KXgetFileError(model, &line, text), 0);
+      EXPECT_EQ(line, 6);
+      EXPECT_EQ(std::string(text).substr(0, 5), "    X");  // the line's text
+    }
+  }
+  std::ofstream(path) << file(std::string(160, 'X'));
+  ASSERT_EQ(KXreadMPSFile(model, path.c_str(), 0), 0);
+  char name[1000];
+  ASSERT_EQ(KXgetVariableNamej(model, 0, name), 0);
+  EXPECT_EQ(std::string(name), std::string(160, 'X'));
+  std::remove(path.c_str());
+}
+
 TEST_F(ModelTest, LpFileIsRead) {
   std::string file = tempFile("qorda_in.lp");
   std::ofstream(file) << "\\ test\nMaximize\n obj: 3 x + 5 y\nSubject To\n c1: x <= 4\n"
@@ -294,6 +324,48 @@ TEST_F(ModelTest, LpFileIsRead) {
   EXPECT_STREQ(name, "c3");
   std::ofstream(file) << "Maximize\n obj: 3 x +\nSubject To\n c1: x <=\nEnd\n";
   EXPECT_EQ(KXreadLPFile(model, file.c_str()), QORDA_ERR_FILE_FORMAT);
+  std::remove(file.c_str());
+}
+
+// Files on which the COIN LP reader ran past its buffers (text before the objective, no
+// End line), stopped the program (a word longer than its buffer) or hung are refused
+// with the line at fault; a sound file with comments and text after End is still read.
+TEST_F(ModelTest, DamagedLpFilesAreRefusedNamingTheLine) {
+  struct Case {
+    const char* name;
+    std::string text;
+    int line;
+    const char* fault;
+  };
+  const std::vector<Case> cases = {
+      {"relation first", "= 1\n", 1, "objective section expected"},
+      {"row before objective", "\\ c\nx = 1\nMinimize\n obj: x\nEnd\n", 2,
+       "objective section expected"},
+      {"no End", "Maximize\n obj: x\nSubject To\n c: x >= 1\n", 0, "End line missing"},
+      {"damaged End", "Maximize\n obj: x\nSubject To\n c: x >= 1\nEn<=d\n", 0,
+       "End line missing"},
+      {"empty file", "", 0, "End line missing"},
+      {"long word", "Minimize\n obj: " + std::string(3000, 'x') + "\nEnd\n", 2, "word too long"},
+      {"NUL byte", std::string("Minimize\n obj: x") + '\0' + " + y\nEnd\n", 2, "NUL byte"},
+  };
+  const std::string file = tempFile("qorda_damaged.lp");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(file, std::ios::binary) << c.text;
+    EXPECT_EQ(KXreadLPFile(model, file.c_str()), QORDA_ERR_FILE_FORMAT);
+    int line = -1;
+    char text[1000];
+    ASSERT_EQ(KXgetFileError(model, &line, text), 0);
+    EXPECT_EQ(line, c.line);
+    EXPECT_STREQ(text, c.fault);
+  }
+  std::ofstream(file) << "\\ first\n\n  MAX obj: x \\ inline\r\nst\r\n c: x <= 2\r\nEND\nrest\n";
+  ASSERT_EQ(KXreadLPFile(model, file.c_str()), 0);
+  int status = -1;
+  ASSERT_EQ(KXoptimize(model, 0, &status), 0);
+  double obj = 0;
+  ASSERT_EQ(KXgetInfo(model, QORDA_INFO_LP_OBJECTIVE, &obj), 0);
+  EXPECT_NEAR(obj, 2, 1e-9);
   std::remove(file.c_str());
 }
 
