@@ -1,4 +1,4 @@
- A range written as two relations on one row is not LP syntax
+\ A range written as two relations on one row is not LP syntax
 Maximize
  obj: 3 x + 2 y
 Subject To

@@ -1,4 +1,4 @@
- x is 0 or within 5..8
+\ x is 0 or within 5..8
 Minimize
  obj: x + 3 y
 Subject To

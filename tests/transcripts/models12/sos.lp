@@ -1,4 +1,4 @@
- At most one of the three nonzero
+\ At most one of the three nonzero
 Minimize
  obj: - x1 - 2 x2 - 3 x3
 Subject To
