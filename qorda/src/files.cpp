@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <memory>
 #include <numeric>
 #include <string>
 #include <string_view>
@@ -83,6 +82,16 @@ void splitSemi(const LinearFile& f, std::vector<double>& lo, std::vector<double>
     lo[j] = std::min(0.0, lo[j]);
     up[j] = std::max(0.0, up[j]);
   }
+}
+
+// The matrix and bounds as a COIN reader (CoinMpsIO, CoinLpIO) holds them.
+template <class Reader>
+void takeMatrix(LinearFile& f, const Reader& io) {
+  f.byRow = io.getMatrixByRow();
+  f.collb = io.getColLower();
+  f.colub = io.getColUpper();
+  f.rowlb = io.getRowLower();
+  f.rowub = io.getRowUpper();
 }
 
 // Special ordered sets of the file; the members go in the order of their weights, which
@@ -386,11 +395,7 @@ int readMps(KXmodel h, const char* fileName, int format) {
     return QORDA_ERR_FILE_FORMAT;
   }
   LinearFile f;
-  f.byRow = io.getMatrixByRow();
-  f.collb = io.getColLower();
-  f.colub = io.getColUpper();
-  f.rowlb = io.getRowLower();
-  f.rowub = io.getRowUpper();
+  takeMatrix(f, io);
   std::vector<double> obj(io.getObjCoefficients(), io.getObjCoefficients() + io.getNumCols());
   f.sense = sense.maximise ? -1 : 1;
   f.obj = obj.data();
@@ -431,11 +436,7 @@ int readLp(KXmodel h, const char* fileName) {
     return QORDA_ERR_FILE_FORMAT;
   }
   LinearFile f;
-  f.byRow = io.getMatrixByRow();
-  f.collb = io.getColLower();
-  f.colub = io.getColUpper();
-  f.rowlb = io.getRowLower();
-  f.rowub = io.getRowUpper();
+  takeMatrix(f, io);
   f.sets = io.setInformation();
   f.nSets = io.numberSets();
   const double flip = io.wasMaximization() ? -1.0 : 1.0;

@@ -246,7 +246,7 @@ bool numberRangeFailure(Step& s, int rc) {
 // infeasible from unbounded. The nested solve never asks again.
 bool resolveInfOrUnb(Step& s, int& solutionStatus) {
   EnvState& st = s.st;
-  if (solutionStatus != 6 || st.solver.inforunbResolve) return true;
+  if (solutionStatus != kStatusInfOrUnb || st.solver.inforunbResolve) return true;
   const int savedMregen = st.params.mregen;
   st.params.mregen = 0;
   st.solver.inforunbResolve = kTrue;
@@ -359,8 +359,8 @@ bool blockPartitionFound(Step& s) {
 // Statuses after which a search may have no incumbent whose objective could be
 // read: none found, none better than the hurdle (cutoff), or an unbounded model.
 bool withoutIncumbent(int w) {
-  return w == kStatusInfeasible || w == kStatusUnknown2 || w == kStatusUnbounded || w == 6 ||
-         w == kStatusCutoff;
+  return w == kStatusInfeasible || w == kStatusUnknown2 || w == kStatusUnbounded ||
+         w == kStatusInfOrUnb || w == kStatusCutoff;
 }
 
 Outcome integerSolve(Step& s) {

@@ -14,9 +14,9 @@ namespace zolma {
 // Status word values (the library's solution status codes).
 inline constexpr int kStatusUnknown = 0, kStatusOptimal = 1, kStatusBasicOpt = 2,
                      kStatusInfeasible = 3, kStatusUnbounded = 4, kStatusFeasible = 5,
-                     kStatusNearOpt = 7, kStatusLocalOpt = 8, kStatusLocalInfeas = 9,
-                     kStatusCutoff = 10, kStatusUnknown2 = 12, kStatusUnloaded = 13,
-                     kStatusLoaded = 14;
+                     kStatusInfOrUnb = 6, kStatusNearOpt = 7, kStatusLocalOpt = 8,
+                     kStatusLocalInfeas = 9, kStatusCutoff = 10, kStatusUnknown2 = 12,
+                     kStatusUnloaded = 13, kStatusLoaded = 14;
 
 // The 10-character name of a status code as the iteration line shows it.
 const char* statusname_(int status);
