@@ -18,7 +18,7 @@
 #include "core/envstate.h"
 #include "core/names.h"
 #include "core/sets_access.h"
-#include "frontend/hooks.h"
+#include "services/hooks.h"
 
 namespace zolma {
 namespace {

@@ -12,8 +12,8 @@
 #include "core/element.h"
 #include "core/envstate.h"
 #include "core/names.h"
-#include "frontend/console.h"
-#include "frontend/messages.h"
+#include "services/console.h"
+#include "services/messages.h"
 
 namespace zolma {
 namespace {

@@ -18,7 +18,7 @@
 #include "core/queries.h"
 #include "core/sets_access.h"
 #include "core/vararrays.h"
-#include "frontend/param_table.h"
+#include "services/param_table.h"
 
 namespace zolma {
 namespace {

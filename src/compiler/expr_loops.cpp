@@ -18,7 +18,7 @@
 #include "core/names.h"
 #include "core/sets_access.h"
 #include "frontend/listing.h"
-#include "frontend/param_table.h"
+#include "services/param_table.h"
 
 namespace zolma {
 namespace {

@@ -16,7 +16,7 @@
 #include "core/envstate.h"
 #include "core/mem.h"
 #include "core/mem_constants.h"
-#include "frontend/messages.h"
+#include "services/messages.h"
 
 namespace zolma {
 namespace {

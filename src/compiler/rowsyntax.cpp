@@ -13,9 +13,9 @@
 #include "compiler/rowsyntax_tables.h"
 #include "compiler/token_table.h"
 #include "core/envstate.h"
-#include "frontend/console.h"
+#include "services/console.h"
 #include "frontend/listing.h"
-#include "frontend/messages.h"
+#include "services/messages.h"
 
 namespace zolma {
 

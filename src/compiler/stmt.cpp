@@ -18,8 +18,8 @@
 #include "core/element.h"
 #include "core/envstate.h"
 #include "core/mem.h"
-#include "frontend/console.h"
-#include "frontend/param_table.h"
+#include "services/console.h"
+#include "services/param_table.h"
 
 namespace zolma {
 

@@ -10,7 +10,7 @@
 
 #include "compiler/reader.h"
 #include "core/envstate.h"
-#include "frontend/console.h"
+#include "services/console.h"
 
 namespace zolma {
 namespace {

@@ -12,10 +12,8 @@
 
 #include "core/envstate.h"
 #include "core/mem.h"
-#include "executor/fn_dates.h"
-#include "frontend/hooks.h"
-#include "frontend/messages.h"
-#include "reports/stubs.h"
+#include "services/hooks.h"
+#include "services/messages.h"
 
 namespace zolma {
 
@@ -84,11 +82,26 @@ double cumtim_() {
   return h * static_cast<double>(0.01f);
 }
 
+namespace {
+
+// Days from 1 January of year 0 of the proleptic Gregorian calendar to a date
+// (a year counted from 1 March, so that the leap day ends it).
+std::int64_t civilDays(std::int64_t year, std::int64_t month, std::int64_t day) {
+  if (month <= 2) --year;
+  const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
+  const std::int64_t yearOfEra = year - era * 400;
+  const std::int64_t dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
+  const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+  return era * 146097 + dayOfEra;
+}
+
+}  // namespace
+
+// Today's day number in the date functions' count: 1 on 1 March 1800.
 std::int32_t kxgtdt_() {
   const std::tm tm = localNow();
-  std::int32_t day = 0, weekday = 0;
-  dmy2d_(tm.tm_mday, tm.tm_mon + 1, tm.tm_year + 1900, day, weekday);
-  return day;
+  const std::int64_t today = civilDays(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
+  return static_cast<std::int32_t>(today - civilDays(1800, 3, 1) + 1);
 }
 
 void initfi_(EnvState& st) {
@@ -181,16 +194,6 @@ int getuserthreadlimit_(EnvState& st) {
 void duincm_(EnvState& st, int value) {
   st.core.stabilityOption = value;
   setzolmastabilityflag_(st, value);
-}
-
-void dostats_(Workspace& ws, EnvState& st) {
-  if (st.model.generatedVariables == 0 && st.model.generatedRows == 0) {
-    errmsh_(&ws, st, 104);
-    return;
-  }
-  int status = 0;
-  statsdrvr_(ws, st, 1, status);
-  if (status == 2) errmsh_(&ws, st, 0);
 }
 
 void freelibrary_(EnvState&) {}

@@ -33,8 +33,6 @@ void shutfi_(EnvState& st, int level);
 int getuserthreadlimit_(EnvState& st);
 // Stores the numeric-stability option.
 void duincm_(EnvState& st, int value);
-// The STATS command.
-void dostats_(Workspace& ws, EnvState& st);
 // Releases the user-function library (none is loaded in these builds).
 void freelibrary_(EnvState& st);
 

@@ -12,10 +12,10 @@
 #include "datalinks/datalinks_state.h"
 #include "embed/embed_state.h"
 #include "executor/executor_state.h"
-#include "frontend/console_state.h"
-#include "frontend/message_state.h"
+#include "services/console_state.h"
+#include "services/message_state.h"
 #include "frontend/modeltext_state.h"
-#include "frontend/param_state.h"
+#include "services/param_state.h"
 #include "generator/generator_state.h"
 #include "solverlink/solver_state.h"
 
@@ -38,11 +38,5 @@ struct EnvState {
   DataLinkState links;
   EmbedState embed;
 };
-
-// Fills the defaults of a zero-filled record. Touches no Workspace.
-void init_(EnvState& st);
-
-// Size in bytes of the record (the library allocates one per environment).
-int sizeofzlmtype_();
 
 }  // namespace zolma

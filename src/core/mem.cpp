@@ -10,7 +10,6 @@
 #include "core/invariant.h"
 #include "core/mem_constants.h"
 #include "core/release.h"
-#include "frontend/modeltext.h"
 
 namespace zolma {
 
@@ -329,10 +328,10 @@ void buildTables(BlockTable& t, std::int64_t words) {
 }  // namespace
 
 void intmem_(Workspace& ws, EnvState& st) {
-  // The sort-block owner releases its blocks while the old tables still hold them.
-  if (!st.mem.blockStart.empty()) {
-    freesort_(ws, st);
-    releaseHeapModelParts(st);
+  // The model's owners above the core release their blocks while the old
+  // tables still hold them.
+  if (!st.mem.blockStart.empty() && st.core.releases.oldWorkspace) {
+    st.core.releases.oldWorkspace(ws, st);
   }
   {
     Guard guard(st.mem.lock.m);

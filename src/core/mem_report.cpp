@@ -4,7 +4,7 @@
 
 #include "core/envstate.h"
 #include "core/mem.h"
-#include "frontend/console.h"
+#include "services/console.h"
 
 namespace zolma {
 

@@ -1,6 +1,8 @@
 // Release of the compiled and the generated model: rlsgenerated_ returns the
 // session to a compiled model, rlscompandgen_ to model text only. Releasing an
-// already released group is harmless: a handle below 1 is skipped.
+// already released group is harmless: a handle below 1 is skipped. What the
+// subsystems above the core keep of a model is released through the routines
+// the session names in st.core.releases.
 #include "core/release.h"
 
 #include <initializer_list>
@@ -10,14 +12,7 @@
 #include "core/sets_access.h"
 #include "core/sets.h"
 #include "core/vararrays.h"
-#include "executor/gen_stmts.h"
-#include "executor/xecute_state.h"
-#include "frontend/messages.h"
-#include "generator/linload.h"
-#include "generator/scalar_lists.h"
-#include "solverlink/matrix_blocks.h"
-#include "solverlink/stoc_stages.h"
-#include "frontend/modeltext.h"
+#include "services/messages.h"
 
 namespace zolma {
 
@@ -127,14 +122,10 @@ void freshCode(Workspace& ws, EnvState& st) {
 }  // namespace
 
 void rlsgenerated_(Workspace&, EnvState& st) {
-  clearDeclarationLists(st);
-  freescalarlists_(st);
-  freeconvexrows_(st);
-  freematrix_(st);
+  if (st.core.releases.generated) st.core.releases.generated(st);
   st.model.generatedVariables = 0;
   st.model.generatedRows = 0;
   dropTextCopies(st);
-  releasesp_(st);
   dropStore(st, st.model.chanceSetNames);
 }
 
@@ -143,19 +134,13 @@ void rlscompandgen_(Workspace& ws, EnvState& st) {
   dropVariablesAndRows(ws, st);
   dropCompiledCode(st);
   dropSubmodelSetUse(ws, st);
-  releaseWriteList(st);
+  if (st.core.releases.compiled) st.core.releases.compiled(ws, st);
   RangeBlocks& r = st.solver.ranges;
   release(st, {&r.objectiveA, &r.objectiveB, &r.rowA, &r.rowB});
-  freesort_(ws, st);
   dropSets(ws, st);
   dropNames(st);
   dropTextCopies(st);
   if (ws.base) freshCode(ws, st);
-}
-
-void releaseHeapModelParts(EnvState& st) {
-  freescalarlists_(st);
-  freeconvexrows_(st);
 }
 
 void forgetModelBlocks(EnvState& st) {

@@ -10,10 +10,10 @@
 #include "core/sets.h"
 #include "core/sets_access.h"
 #include "core/vararrays.h"
-#include "frontend/hooks.h"
-#include "frontend/interrupt.h"
+#include "services/hooks.h"
+#include "services/interrupt.h"
 #include "executor/xecute.h"
-#include "frontend/messages.h"
+#include "services/messages.h"
 #include "solverlink/solver_callbacks.h"
 
 namespace zolma {

@@ -11,7 +11,7 @@
 #include "core/sets.h"
 #include "core/sets_access.h"
 #include "core/vararrays.h"
-#include "frontend/messages.h"
+#include "services/messages.h"
 
 namespace zolma {
 

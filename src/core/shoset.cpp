@@ -7,7 +7,7 @@
 
 #include "core/sets.h"
 #include "core/sets_access.h"
-#include "frontend/console.h"
+#include "services/console.h"
 
 namespace zolma {
 

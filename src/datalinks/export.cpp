@@ -13,8 +13,8 @@
 #include "core/numfmt.h"
 #include "datalinks/export_build.h"
 #include "datalinks/export_messages.h"
-#include "frontend/console.h"
-#include "frontend/messages.h"
+#include "services/console.h"
+#include "services/messages.h"
 #include "reports/solvalues.h"
 
 namespace zolma {

@@ -10,8 +10,8 @@
 #include "datalinks/link_texts.h"
 #include "datalinks/odbc_layer.h"
 #include "datalinks/odbc_session.h"
-#include "frontend/console.h"
-#include "frontend/messages.h"
+#include "services/console.h"
+#include "services/messages.h"
 
 namespace zolma {
 

@@ -80,6 +80,14 @@ void exitdbs_(EnvState& st) {
   l.dataSourceLength = 0;
 }
 
+void initDataLinkState(EnvState& st) {
+  DataLinkState& l = st.links;
+  clrdbs_(l.dbUserId.data(), l.dbUserIdLength, kDbCredentialMax);
+  l.dbUserId[0] = '\0';
+  clrdbs_(l.dbPassword.data(), l.dbPasswordLength, kDbCredentialMax);
+  l.dbPassword[0] = '\0';
+}
+
 void clrdbs_(char* text, std::int32_t& length, std::int32_t n) {
   length = 0;
   std::fill(text, text + std::max(n, 0), ' ');

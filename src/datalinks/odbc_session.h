@@ -15,6 +15,8 @@ namespace zolma {
 void initdbs_(Workspace& ws, EnvState& st, std::string_view name, int& status);
 // Ends the session and forgets its data source.
 void exitdbs_(EnvState& st);
+// Fills the data links' fields of a new session record: no credentials.
+void initDataLinkState(EnvState& st);
 // Blanks the first n characters of a credential field and zeroes its length.
 void clrdbs_(char* text, std::int32_t& length, std::int32_t n);
 

@@ -24,8 +24,8 @@
 #include "datalinks/literals.h"
 #include "datalinks/outops_run.h"
 #include "datalinks/outops_tablereport.h"
-#include "frontend/console.h"
-#include "frontend/messages.h"
+#include "services/console.h"
+#include "services/messages.h"
 
 namespace zolma {
 namespace {

@@ -14,7 +14,7 @@
 #include "core/queries.h"
 #include "core/sets.h"
 #include "core/sets_access.h"
-#include "frontend/console.h"
+#include "services/console.h"
 #include "reports/solvalues.h"
 
 namespace zolma {

@@ -17,7 +17,7 @@
 #include "executor/xecute.h"
 #include "datalinks/link_texts.h"
 #include "datalinks/odbc_session.h"
-#include "frontend/console.h"
+#include "services/console.h"
 
 namespace zolma {
 namespace {

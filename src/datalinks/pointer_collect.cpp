@@ -9,7 +9,7 @@
 #include "core/names.h"
 #include "core/sets_access.h"
 #include "datalinks/link_transfers.h"
-#include "frontend/messages.h"
+#include "services/messages.h"
 #include "reports/solvalues.h"
 
 namespace zolma {

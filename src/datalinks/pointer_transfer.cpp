@@ -21,8 +21,8 @@
 #include "datalinks/pointer_io.h"
 #include "executor/ops_types.h"
 #include "executor/solution_queries.h"
-#include "frontend/console.h"
-#include "frontend/messages.h"
+#include "services/console.h"
+#include "services/messages.h"
 
 namespace zolma {
 

@@ -19,7 +19,7 @@
 #include "datalinks/link_transfers.h"
 #include "executor/ops_types.h"
 #include "executor/xecute_writelist.h"
-#include "frontend/console.h"
+#include "services/console.h"
 
 namespace zolma {
 

@@ -5,7 +5,7 @@
 
 #include "core/envstate.h"
 #include "embed/envhandle.h"
-#include "frontend/console.h"
+#include "services/console.h"
 
 namespace zolma {
 

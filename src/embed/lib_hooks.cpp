@@ -7,7 +7,7 @@
 #include "embed/envhandle.h"
 #include "embed/handle_registry.h"
 #include "embed/incumbent.h"
-#include "frontend/hooks.h"
+#include "services/hooks.h"
 
 namespace zolma {
 

@@ -8,8 +8,8 @@
 
 #include "core/envstate.h"
 #include "executor/xecute_state.h"
-#include "frontend/console.h"
-#include "frontend/hooks.h"
+#include "services/console.h"
+#include "services/hooks.h"
 #include "frontend/input.h"
 
 namespace zolma {

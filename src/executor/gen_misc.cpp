@@ -10,7 +10,7 @@
 #include "executor/ops.h"
 #include "executor/ops_types.h"
 #include "executor/xecutes.h"
-#include "frontend/console.h"
+#include "services/console.h"
 
 namespace zolma {
 

@@ -13,8 +13,8 @@
 #include "executor/ops.h"
 #include "executor/pending.h"
 #include "executor/xecutes.h"
-#include "frontend/console.h"
-#include "frontend/param_format.h"
+#include "services/console.h"
+#include "services/param_format.h"
 
 namespace zolma {
 

@@ -17,7 +17,7 @@
 #include "executor/ops.h"
 #include "executor/ops_types.h"
 #include "executor/pending.h"
-#include "frontend/console.h"
+#include "services/console.h"
 #include "reports/solvalues.h"
 
 namespace zolma {

@@ -5,7 +5,7 @@
 
 #include "core/element.h"
 #include "core/mem.h"
-#include "frontend/message_state.h"
+#include "services/message_state.h"
 
 namespace zolma {
 

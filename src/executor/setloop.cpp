@@ -16,8 +16,8 @@
 #include "executor/ops_types.h"
 #include "executor/pending.h"
 #include "executor/xecutes.h"
-#include "frontend/hooks.h"
-#include "frontend/interrupt.h"
+#include "services/hooks.h"
+#include "services/interrupt.h"
 
 namespace zolma {
 

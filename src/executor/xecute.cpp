@@ -14,8 +14,8 @@
 #include "executor/xecute_frame.h"
 #include "executor/xecute_state.h"
 #include "executor/xecute_table.h"
-#include "frontend/console.h"
-#include "frontend/messages.h"
+#include "services/console.h"
+#include "services/messages.h"
 
 namespace zolma {
 

@@ -9,7 +9,7 @@
 #include "executor/setloop.h"
 #include "executor/xecute.h"
 #include "executor/xecute_frame.h"
-#include "frontend/messages.h"
+#include "services/messages.h"
 
 namespace zolma {
 

@@ -19,7 +19,7 @@
 #include "executor/pending.h"
 #include "executor/xecute.h"
 #include "executor/xecute_frame.h"
-#include "frontend/messages.h"
+#include "services/messages.h"
 
 namespace zolma {
 

@@ -29,9 +29,9 @@
 #include "executor/xecutes_frame.h"
 #include "executor/xecutes_table.h"
 #include "executor/xerrors.h"
-#include "frontend/console.h"
-#include "frontend/messages.h"
-#include "frontend/param_format.h"
+#include "services/console.h"
+#include "services/messages.h"
+#include "services/param_format.h"
 
 namespace zolma {
 

@@ -8,7 +8,7 @@
 
 #include "core/types.h"
 #include "executor/pending.h"
-#include "frontend/message_state.h"
+#include "services/message_state.h"
 
 namespace zolma {
 

@@ -5,8 +5,8 @@
 
 #include "core/envstate.h"
 #include "executor/xerrors_table.h"
-#include "frontend/message_state.h"
-#include "frontend/messages.h"
+#include "services/message_state.h"
+#include "services/messages.h"
 
 namespace zolma {
 

@@ -8,10 +8,10 @@
 
 #include "core/envstate.h"
 #include "frontend/command_actions.h"
-#include "frontend/console.h"
+#include "services/console.h"
 #include "frontend/input.h"
 #include "frontend/listing.h"
-#include "frontend/messages.h"
+#include "services/messages.h"
 #include "frontend/modeltext.h"
 
 namespace zolma {

@@ -8,12 +8,12 @@
 #include "core/envstate.h"
 #include "frontend/command_actions.h"
 #include "frontend/command_table.h"
-#include "frontend/console.h"
+#include "services/console.h"
 #include "frontend/input.h"
-#include "frontend/messages.h"
-#include "frontend/param_format.h"
-#include "frontend/param_table.h"
-#include "frontend/params.h"
+#include "services/messages.h"
+#include "services/param_format.h"
+#include "services/param_table.h"
+#include "services/params.h"
 #include "reports/stubs.h"
 
 namespace zolma {

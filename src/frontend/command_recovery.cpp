@@ -7,8 +7,8 @@
 #include "core/clocks.h"
 #include "core/envstate.h"
 #include "core/release.h"
-#include "frontend/console.h"
-#include "frontend/messages.h"
+#include "services/console.h"
+#include "services/messages.h"
 
 namespace zolma {
 

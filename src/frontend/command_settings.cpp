@@ -13,12 +13,12 @@
 #include "core/release.h"
 #include "frontend/command_actions.h"
 #include "frontend/config.h"
-#include "frontend/console.h"
+#include "services/console.h"
 #include "frontend/input.h"
-#include "frontend/messages.h"
-#include "frontend/param_format.h"
-#include "frontend/param_table.h"
-#include "frontend/params.h"
+#include "services/messages.h"
+#include "services/param_format.h"
+#include "services/param_table.h"
+#include "services/params.h"
 #include "frontend/streams.h"
 
 namespace zolma {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "core/envstate.h"
-#include "frontend/param_format.h"
-#include "frontend/param_table.h"
-#include "frontend/params.h"
+#include "services/param_format.h"
+#include "services/param_table.h"
+#include "services/params.h"
 
 namespace zolma {
 

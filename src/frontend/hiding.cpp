@@ -12,9 +12,9 @@
 #include "frontend/cipher.h"
 #include "frontend/cipher_tables.h"
 #include "frontend/command_actions.h"
-#include "frontend/console.h"
+#include "services/console.h"
 #include "frontend/input.h"
-#include "frontend/messages.h"
+#include "services/messages.h"
 #include "frontend/modeltext.h"
 
 namespace zolma {

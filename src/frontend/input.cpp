@@ -11,9 +11,9 @@
 
 #include "core/cstream.h"
 #include "core/envstate.h"
-#include "frontend/console.h"
-#include "frontend/hooks.h"
-#include "frontend/messages.h"
+#include "services/console.h"
+#include "services/hooks.h"
+#include "services/messages.h"
 #include "frontend/streams.h"
 
 namespace zolma {

@@ -8,7 +8,7 @@
 #include "core/dispnames.h"
 #include "core/element.h"
 #include "core/envstate.h"
-#include "frontend/console.h"
+#include "services/console.h"
 #include "frontend/input.h"
 
 namespace zolma {

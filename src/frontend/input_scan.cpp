@@ -10,7 +10,7 @@
 #include "compiler/tokenizer.h"
 #include "core/envstate.h"
 #include "frontend/input.h"
-#include "frontend/messages.h"
+#include "services/messages.h"
 
 namespace zolma {
 

@@ -8,8 +8,8 @@
 #include "core/element.h"
 #include "core/envstate.h"
 #include "core/mem.h"
-#include "frontend/console.h"
-#include "frontend/messages.h"
+#include "services/console.h"
+#include "services/messages.h"
 #include "frontend/modeltext.h"
 
 namespace zolma {

@@ -12,8 +12,8 @@
 #include "core/mem.h"
 #include "core/mem_constants.h"
 #include "core/release.h"
-#include "frontend/console.h"
-#include "frontend/messages.h"
+#include "services/console.h"
+#include "services/messages.h"
 #include "solverlink/qapicov.h"
 #include "solverlink/solver_objects.h"
 

@@ -8,10 +8,10 @@
 
 #include "core/envstate.h"
 #include "frontend/command_actions.h"
-#include "frontend/console.h"
+#include "services/console.h"
 #include "frontend/hiding.h"
 #include "frontend/input.h"
-#include "frontend/messages.h"
+#include "services/messages.h"
 #include "frontend/modeltext.h"
 #include "generator/genmod.h"
 

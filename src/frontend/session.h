@@ -7,6 +7,10 @@
 
 namespace zolma {
 
+// Fills the defaults of a zero-filled session record, each subsystem's part in
+// turn. Touches no Workspace.
+void init_(EnvState& st);
+
 // Runs one session: banner, configuration file, Workspace, AUTOZM.DAT, the
 // command loop, shut-down. 1 when the session ran, 0 when no Workspace could be
 // had, 2 when a broken internal invariant ended it.

@@ -12,7 +12,7 @@
 #include "core/cstream.h"
 #include "core/envstate.h"
 #include "frontend/input.h"
-#include "frontend/messages.h"
+#include "services/messages.h"
 
 namespace zolma {
 

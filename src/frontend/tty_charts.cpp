@@ -18,7 +18,7 @@
 #include "core/sets_access.h"
 #include "frontend/chart_draw.h"
 #include "frontend/charts.h"
-#include "frontend/console.h"
+#include "services/console.h"
 
 namespace zolma {
 

@@ -10,10 +10,10 @@
 #include "core/envstate.h"
 #include "core/mem.h"
 #include "core/vararrays.h"
-#include "frontend/console.h"
-#include "frontend/hooks.h"
-#include "frontend/interrupt.h"
-#include "frontend/param_format.h"
+#include "services/console.h"
+#include "services/hooks.h"
+#include "services/interrupt.h"
+#include "services/param_format.h"
 #include "generator/analyzer_internal.h"
 
 namespace zolma {

@@ -9,8 +9,8 @@
 #include "core/envstate.h"
 #include "core/mem.h"
 #include "core/vararrays.h"
-#include "frontend/console.h"
-#include "frontend/param_format.h"
+#include "services/console.h"
+#include "services/param_format.h"
 
 namespace zolma {
 

@@ -5,7 +5,7 @@
 #include "core/element.h"
 #include "core/envstate.h"
 #include "core/sets.h"
-#include "frontend/messages.h"
+#include "services/messages.h"
 #include "generator/compile_step.h"
 
 namespace zolma {

@@ -16,13 +16,13 @@
 #include "core/vararrays.h"
 #include "executor/xecutes.h"
 #include "executor/xerrors.h"
-#include "frontend/console.h"
-#include "frontend/interrupt.h"
-#include "frontend/messages.h"
+#include "services/console.h"
+#include "services/interrupt.h"
+#include "services/messages.h"
 #include "frontend/modeltext.h"
-#include "frontend/param_format.h"
+#include "services/param_format.h"
 #include "frontend/streams.h"
-#include "frontend/hooks.h"
+#include "services/hooks.h"
 #include "generator/genmod.h"
 
 namespace zolma {

@@ -4,10 +4,10 @@
 
 #include "core/envstate.h"
 #include "core/mem.h"
-#include "frontend/console.h"
+#include "services/console.h"
 #include "frontend/modeltext.h"
-#include "frontend/param_table.h"
-#include "frontend/params.h"
+#include "services/param_table.h"
+#include "services/params.h"
 #include "generator/compact.h"
 #include "generator/compile_step.h"
 #include "generator/generate_step.h"

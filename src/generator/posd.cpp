@@ -10,7 +10,7 @@
 #include "core/envstate.h"
 #include "core/sets.h"
 #include "core/sets_access.h"
-#include "frontend/console.h"
+#include "services/console.h"
 #include "generator/scalar_codes.h"
 #include "generator/scalar_lists.h"
 #include "generator/scalar_rows.h"

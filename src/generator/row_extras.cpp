@@ -10,7 +10,7 @@
 #include "core/element.h"
 #include "core/envstate.h"
 #include "core/mem.h"
-#include "frontend/messages.h"
+#include "services/messages.h"
 #include "generator/generate_load.h"
 #include "generator/scalar_lists.h"
 #include "generator/scalar_rows.h"

@@ -13,8 +13,8 @@
 #include "core/element.h"
 #include "core/envstate.h"
 #include "executor/xecute.h"
-#include "frontend/console.h"
-#include "frontend/param_format.h"
+#include "services/console.h"
+#include "services/param_format.h"
 
 namespace zolma {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "core/envstate.h"
-#include "frontend/console.h"
-#include "frontend/param_format.h"
+#include "services/console.h"
+#include "services/param_format.h"
 
 namespace zolma {
 

@@ -9,7 +9,7 @@
 #include "core/dispnames.h"
 #include "core/envstate.h"
 #include "core/numfmt.h"
-#include "frontend/console.h"
+#include "services/console.h"
 #include "generator/posd.h"
 #include "generator/scalar_codes.h"
 #include "generator/scalar_lists.h"

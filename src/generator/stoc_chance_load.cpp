@@ -10,7 +10,7 @@
 #include "core/envstate.h"
 #include "core/sets_access.h"
 #include "core/vararrays.h"
-#include "frontend/messages.h"
+#include "services/messages.h"
 #include "generator/generate_load.h"
 #include "solverlink/qapicov.h"
 

@@ -11,7 +11,7 @@
 #include "core/sets_access.h"
 #include "core/vararrays.h"
 #include "executor/gen_stoc.h"
-#include "frontend/messages.h"
+#include "services/messages.h"
 #include "generator/generate_load.h"
 #include "generator/row_extras.h"
 #include "generator/scalar_rows.h"

@@ -9,9 +9,9 @@
 #include <cstring>
 
 #include "core/envstate.h"
-#include "frontend/console.h"
-#include "frontend/param_table.h"
-#include "frontend/params.h"
+#include "services/console.h"
+#include "services/param_table.h"
+#include "services/params.h"
 #include "help/help_texts.h"
 #include "solverlink/apiset.h"
 

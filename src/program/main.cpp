@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "core/envstate.h"
-#include "frontend/messages.h"
+#include "services/messages.h"
 #include "frontend/session.h"
 #include "solverlink/qapicov.h"
 

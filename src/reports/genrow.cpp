@@ -12,7 +12,7 @@
 
 #include "core/dispnames.h"
 #include "core/envstate.h"
-#include "frontend/console.h"
+#include "services/console.h"
 #include "reports/infix.h"
 #include "reports/modeltext_names.h"
 #include "reports/textstack.h"

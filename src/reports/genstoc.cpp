@@ -11,7 +11,7 @@
 #include "core/element.h"
 #include "core/sets.h"
 #include "core/vararrays.h"
-#include "frontend/messages.h"
+#include "services/messages.h"
 #include "executor/gen_stoc.h"
 #include "reports/gen_pending.h"
 #include "reports/genreport.h"

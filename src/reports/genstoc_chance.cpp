@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/envstate.h"
-#include "frontend/messages.h"
+#include "services/messages.h"
 #include "generator/generate_load.h"
 #include "reports/gen_pending.h"
 #include "reports/genrow.h"

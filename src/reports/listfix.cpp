@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/envstate.h"
-#include "frontend/console.h"
+#include "services/console.h"
 #include "reports/report_util.h"
 #include "reports/solvalues.h"
 #include "solverlink/solve_view.h"

@@ -8,8 +8,8 @@
 #include <new>
 
 #include "core/envstate.h"
-#include "frontend/console.h"
-#include "frontend/messages.h"
+#include "services/console.h"
+#include "services/messages.h"
 #include "reports/infix.h"
 #include "reports/textstack.h"
 #include "solverlink/qapicov.h"

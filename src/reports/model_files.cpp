@@ -10,8 +10,8 @@
 #include <unistd.h>
 
 #include "core/envstate.h"
-#include "frontend/hooks.h"
-#include "frontend/messages.h"
+#include "services/hooks.h"
+#include "services/messages.h"
 #include "generator/scalar_lists.h"
 #include "reports/pending_file.h"
 #include "reports/stoc_files.h"

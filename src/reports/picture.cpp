@@ -12,8 +12,8 @@
 #include <string>
 
 #include "core/envstate.h"
-#include "frontend/console.h"
-#include "frontend/messages.h"
+#include "services/console.h"
+#include "services/messages.h"
 #include "reports/matrix_view.h"
 #include "reports/report_util.h"
 #include "solverlink/qapicov.h"

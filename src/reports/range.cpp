@@ -9,9 +9,9 @@
 
 #include "core/element.h"
 #include "core/envstate.h"
-#include "frontend/console.h"
-#include "frontend/hooks.h"
-#include "frontend/messages.h"
+#include "services/console.h"
+#include "services/hooks.h"
+#include "services/messages.h"
 #include "reports/report_util.h"
 #include "reports/solvalues.h"
 #include "solverlink/solve_view.h"

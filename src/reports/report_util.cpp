@@ -9,9 +9,9 @@
 #include "core/envstate.h"
 #include "core/numfmt.h"
 #include "core/sets_access.h"
-#include "frontend/console.h"
-#include "frontend/hooks.h"
-#include "frontend/messages.h"
+#include "services/console.h"
+#include "services/hooks.h"
+#include "services/messages.h"
 #include "reports/solvalues.h"
 
 namespace zolma::reportutil {

@@ -10,10 +10,10 @@
 #include "core/envstate.h"
 #include "core/names.h"
 #include "core/sets_access.h"
-#include "frontend/console.h"
-#include "frontend/hooks.h"
+#include "services/console.h"
+#include "services/hooks.h"
 #include "frontend/listing.h"
-#include "frontend/messages.h"
+#include "services/messages.h"
 #include "reports/solvalues.h"
 #include "reports/summary.h"
 

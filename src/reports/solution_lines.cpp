@@ -5,7 +5,7 @@
 #include "core/dispnames.h"
 #include "core/envstate.h"
 #include "core/numfmt.h"
-#include "frontend/console.h"
+#include "services/console.h"
 #include "reports/solution.h"
 #include "reports/solvalues.h"
 

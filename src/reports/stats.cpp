@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "core/envstate.h"
-#include "frontend/console.h"
-#include "frontend/messages.h"
+#include "services/console.h"
+#include "services/messages.h"
 #include "reports/matrix_view.h"
 #include "reports/stubs.h"
 #include "solverlink/qapicov.h"
@@ -228,6 +228,16 @@ void stats_(Workspace& ws, EnvState& st, int printFlag, const MatrixView& mv) {
   e.smallest = kNoSmallest;
   checkscale_(ws, st, mv, 0, e);
   if (printFlag > 0) print(st, mv, c, e);
+}
+
+void dostats_(Workspace& ws, EnvState& st) {
+  if (st.model.generatedVariables == 0 && st.model.generatedRows == 0) {
+    errmsh_(&ws, st, 104);
+    return;
+  }
+  int status = 0;
+  statsdrvr_(ws, st, 1, status);
+  if (status == 2) errmsh_(&ws, st, 0);
 }
 
 void statsdrvr_(Workspace& ws, EnvState& st, int printFlag, int& status) {

@@ -21,6 +21,8 @@ struct ScaleExtremes {
 void checkscale_(Workspace& ws, EnvState& st, const MatrixView& matrix, int warnFlag, ScaleExtremes& out);
 // The check after a generation, with its warning on.
 void checkgeneratedscale_(Workspace& ws, EnvState& st);
+// The STATS command: message 104 without a generated model.
+void dostats_(Workspace& ws, EnvState& st);
 // Computes the statistics and prints them when printFlag > 0.
 void stats_(Workspace& ws, EnvState& st, int printFlag, const MatrixView& matrix);
 

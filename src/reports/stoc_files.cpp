@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "core/envstate.h"
-#include "frontend/console.h"
-#include "frontend/hooks.h"
-#include "frontend/messages.h"
+#include "services/console.h"
+#include "services/hooks.h"
+#include "services/messages.h"
 #include "reports/model_files.h"
 #include "reports/pending_file.h"
 #include "solverlink/qapicov.h"

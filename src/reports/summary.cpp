@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "core/envstate.h"
-#include "frontend/console.h"
-#include "frontend/messages.h"
+#include "services/console.h"
+#include "services/messages.h"
 #include "reports/summary_lines.h"
 #include "reports/summary_table.h"
 

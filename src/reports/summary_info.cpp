@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "core/envstate.h"
-#include "frontend/console.h"
+#include "services/console.h"
 #include "reports/summary.h"
 #include "reports/summary_lines.h"
 #include "reports/summary_table.h"

@@ -6,7 +6,7 @@
 
 #include "core/envstate.h"
 #include "core/numfmt.h"
-#include "frontend/console.h"
+#include "services/console.h"
 
 namespace zolma {
 

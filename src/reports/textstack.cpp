@@ -6,7 +6,7 @@
 #include <new>
 
 #include "core/envstate.h"
-#include "frontend/console.h"
+#include "services/console.h"
 
 namespace zolma {
 

@@ -15,9 +15,9 @@
 #include "core/element.h"
 #include "core/envstate.h"
 #include "core/mem.h"
-#include "frontend/console.h"
+#include "services/console.h"
 #include "frontend/input.h"
-#include "frontend/messages.h"
+#include "services/messages.h"
 #include "solverlink/qapicov.h"
 
 namespace zolma {

@@ -7,9 +7,9 @@
 
 #include "core/clocks.h"
 #include "core/envstate.h"
-#include "frontend/console.h"
-#include "frontend/hooks.h"
-#include "frontend/messages.h"
+#include "services/console.h"
+#include "services/hooks.h"
+#include "services/messages.h"
 #include "generator/compact.h"
 #include "solverlink/debug.h"
 #include "solverlink/param_pass.h"

@@ -5,10 +5,10 @@
 
 #include "core/envstate.h"
 #include "core/mem.h"
-#include "frontend/console.h"
-#include "frontend/hooks.h"
+#include "services/console.h"
+#include "services/hooks.h"
 #include "frontend/listing.h"
-#include "frontend/messages.h"
+#include "services/messages.h"
 #include "reports/installmod.h"
 #include "reports/model2text.h"
 #include "solverlink/derived.h"

@@ -3,9 +3,9 @@
 #include "solverlink/derived_show.h"
 
 #include "core/mem.h"
-#include "frontend/console.h"
+#include "services/console.h"
 #include "frontend/listing.h"
-#include "frontend/messages.h"
+#include "services/messages.h"
 #include "reports/installmod.h"
 #include "reports/model2text.h"
 #include "solverlink/derived.h"

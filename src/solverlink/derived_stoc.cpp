@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "core/envstate.h"
-#include "frontend/console.h"
-#include "frontend/hooks.h"
-#include "frontend/messages.h"
+#include "services/console.h"
+#include "services/hooks.h"
+#include "services/messages.h"
 #include "solverlink/derived.h"
 #include "solverlink/derived_show.h"
 #include "solverlink/model_loading.h"

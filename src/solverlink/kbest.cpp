@@ -10,9 +10,9 @@
 
 #include "core/envstate.h"
 #include "core/mem.h"
-#include "frontend/console.h"
-#include "frontend/hooks.h"
-#include "frontend/messages.h"
+#include "services/console.h"
+#include "services/hooks.h"
+#include "services/messages.h"
 #include "reports/stubs.h"
 #include "solverlink/qapicov.h"
 #include "solverlink/solve_entry.h"

@@ -11,7 +11,7 @@
 #include "core/element.h"
 #include "core/envstate.h"
 #include "core/mem.h"
-#include "frontend/hooks.h"
+#include "services/hooks.h"
 #include "solverlink/qapicov.h"
 #include "solverlink/solve_view.h"
 

@@ -7,7 +7,7 @@
 
 #include "core/clocks.h"
 #include "core/envstate.h"
-#include "frontend/messages.h"
+#include "services/messages.h"
 #include "solverlink/param_pass_table.h"
 #include "solverlink/qapicov.h"
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "core/envstate.h"
-#include "frontend/hooks.h"
-#include "frontend/messages.h"
+#include "services/hooks.h"
+#include "services/messages.h"
 #include "solverlink/model_class.h"
 #include "solverlink/param_pass.h"
 #include "solverlink/qapicov.h"

@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "core/envstate.h"
-#include "frontend/interrupt.h"
-#include "frontend/messages.h"
+#include "services/interrupt.h"
+#include "services/messages.h"
 #include "solverlink/param_pass.h"
 #include "solverlink/qapicov.h"
 #include "solverlink/solve_entry.h"

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "core/envstate.h"
-#include "frontend/console.h"
-#include "frontend/hooks.h"
-#include "frontend/interrupt.h"
-#include "frontend/messages.h"
+#include "services/console.h"
+#include "services/hooks.h"
+#include "services/interrupt.h"
+#include "services/messages.h"
 #include "generator/rowsolve.h"
 #include "solverlink/solve_internal.h"
 #include "solverlink/solve_view.h"

@@ -36,8 +36,6 @@ int getobjbound_(EnvState& st, double& bound);
 void nwatsup_(EnvState& st, std::int32_t force);
 // The console iteration line, throttled to one per 10 seconds unless forced.
 void trace_line_(EnvState& st, std::int32_t force);
-// True when TIMLIM is above 0 and the whole seconds of run time have reached it.
-int timeout_(EnvState& st);
 
 // Library callbacks; user data is always the EnvState.
 int zolmcallbacksolve_(KXmodel model, int location, void* userData);

@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "core/envstate.h"
-#include "frontend/hooks.h"
+#include "services/hooks.h"
 #include "frontend/input.h"
-#include "frontend/messages.h"
+#include "services/messages.h"
 #include "reports/readmodel.h"
 #include "solverlink/qapicov.h"
 #include "solverlink/solver_objects.h"

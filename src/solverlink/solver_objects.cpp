@@ -16,6 +16,16 @@ int createqorda_(EnvState& st) {
   return err ? 0 : 1;
 }
 
+void initSolverLinkState(EnvState& st) {
+  _FKXDATESETBASEDATE(st.params.baseYear, 1, 1);
+  resetsolverstatus_(st);
+  st.solver.scalarListMemoryFlags = -1;
+  st.solver.highestStage = -1;
+  st.solver.status = SolverStatus{};
+  savesolverlogfile_(st, "");
+  savesolverparfile_(st, "");
+}
+
 int createmodel_(EnvState& st) {
   SolverHandles& h = st.solver.handles;
   if (h.model) {

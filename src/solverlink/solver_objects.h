@@ -19,6 +19,9 @@ int createmodel_(EnvState& st);
 // (the handle is cleared either way).
 int deleteqorda_(EnvState& st);
 void resetsolverstatus_(EnvState& st);
+// Fills the solver link's fields of a new session record (after the
+// parameters: the library's base date is the base-year parameter's).
+void initSolverLinkState(EnvState& st);
 
 // Solver log file. An empty name switches the log off (result 0); otherwise the
 // name is kept and the result is setupsolverlog_'s.

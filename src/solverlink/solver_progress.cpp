@@ -8,8 +8,8 @@
 
 #include "core/clocks.h"
 #include "core/envstate.h"
-#include "frontend/console.h"
-#include "frontend/hooks.h"
+#include "services/console.h"
+#include "services/hooks.h"
 #include "solverlink/qapicov.h"
 #include "solverlink/solver_callbacks.h"
 
@@ -165,12 +165,6 @@ void trace_line_(EnvState& st, std::int32_t force) {
 void nwatsup_(EnvState& st, std::int32_t force) {
   nwatsupc_(st, 0);
   trace_line_(st, force);
-}
-
-int timeout_(EnvState& st) {
-  const int limit = st.params.timlim;
-  if (limit <= 0) return kFalse;
-  return static_cast<long long>(clockgetruntime_(st)) >= limit ? kTrue : kFalse;
 }
 
 int zolmcallbacksolve_(KXmodel model, int location, void* userData) {

@@ -1,7 +1,7 @@
 // The solve status record: its reset, the mapping of the library's status into
 // the status word, and the final objective, bound and infeasibility of a solve.
 #include "core/envstate.h"
-#include "frontend/hooks.h"
+#include "services/hooks.h"
 #include "solverlink/qapicov.h"
 #include "solverlink/solver_callbacks.h"
 #include "solverlink/solver_objects.h"

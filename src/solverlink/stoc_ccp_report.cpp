@@ -8,7 +8,7 @@
 #include "core/cstream.h"
 #include "core/envstate.h"
 #include "core/sets_access.h"
-#include "frontend/console.h"
+#include "services/console.h"
 #include "solverlink/qapicov.h"
 #include "solverlink/stoc_report_text.h"
 

@@ -7,7 +7,7 @@
 #include "core/element.h"
 #include "core/envstate.h"
 #include "core/sets_access.h"
-#include "frontend/messages.h"
+#include "services/messages.h"
 
 namespace zolma {
 

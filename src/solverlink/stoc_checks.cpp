@@ -15,7 +15,7 @@
 #include "core/sets_access.h"
 #include "core/vararrays.h"
 #include "executor/gen_stoc.h"
-#include "frontend/messages.h"
+#include "services/messages.h"
 #include "generator/scalar_rows.h"
 #include "solverlink/stoc_chance_checks.h"
 

@@ -11,8 +11,8 @@
 
 #include "core/envstate.h"
 #include "core/vararrays.h"
-#include "frontend/console.h"
-#include "frontend/hooks.h"
+#include "services/console.h"
+#include "services/hooks.h"
 #include "solverlink/solve_view.h"
 #include "solverlink/stoc_ccp_report.h"
 #include "solverlink/stoc_report_text.h"

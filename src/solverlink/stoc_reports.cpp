@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/envstate.h"
-#include "frontend/console.h"
+#include "services/console.h"
 #include "solverlink/solve_view.h"
 #include "solverlink/stoc_report_text.h"
 

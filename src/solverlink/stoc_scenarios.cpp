@@ -6,9 +6,9 @@
 #include <string>
 
 #include "core/envstate.h"
-#include "frontend/console.h"
-#include "frontend/hooks.h"
-#include "frontend/interrupt.h"
+#include "services/console.h"
+#include "services/hooks.h"
+#include "services/interrupt.h"
 #include "reports/solution.h"
 #include "reports/solvalues.h"
 #include "solverlink/qapicov.h"

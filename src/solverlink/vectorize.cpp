@@ -12,10 +12,10 @@
 
 #include "core/cstream.h"
 #include "core/envstate.h"
-#include "frontend/console.h"
-#include "frontend/hooks.h"
+#include "services/console.h"
+#include "services/hooks.h"
 #include "frontend/listing.h"
-#include "frontend/messages.h"
+#include "services/messages.h"
 #include "solverlink/model_loading.h"
 #include "solverlink/qapicov.h"
 #include "solverlink/solve_view.h"

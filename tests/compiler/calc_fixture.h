@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/messages.h"
+#include "services/messages.h"
 #include "stmt_fixture.h"
 
 namespace zolma {

@@ -12,6 +12,7 @@
 #include "compiler/reader.h"
 #include "core/clocks.h"
 #include "core/envstate.h"
+#include "frontend/session.h"
 #include "core/mem.h"
 #include "frontend/modeltext.h"
 

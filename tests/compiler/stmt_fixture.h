@@ -12,7 +12,7 @@
 #include "compiler/stmt.h"
 #include "compiler_fixture.h"
 #include "core/names.h"
-#include "frontend/param_table.h"
+#include "services/param_table.h"
 
 namespace zolma {
 

@@ -11,6 +11,8 @@
 
 #include "core/clocks.h"
 #include "core/envstate.h"
+#include "executor/fn_dates.h"
+#include "frontend/session.h"
 
 namespace zolma {
 namespace {
@@ -52,6 +54,16 @@ TEST(TimeOfDayTest, ValuesAreInRange) {
   EXPECT_GE(h, 0);
   EXPECT_LT(h, 8640000);
   EXPECT_GT(kxgtdt_(), 80000);  // well past 1 January 1800
+}
+
+// Today's day number counts as the date functions count (1 on 1 March 1800).
+TEST(TimeOfDayTest, TodayCountsAsTheDateFunctions) {
+  const std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&now, &tm);
+  std::int32_t day = 0, weekday = 0;
+  dmy2d_(tm.tm_mday, tm.tm_mon + 1, tm.tm_year + 1900, day, weekday);
+  EXPECT_EQ(kxgtdt_(), day);  // a run across midnight may see the next day
 }
 
 // Across a second boundary the time of day never runs backwards (the iteration

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/envstate.h"
+#include "frontend/session.h"
 
 namespace zolma {
 namespace {

@@ -10,6 +10,7 @@
 
 #include "core/element.h"
 #include "core/envstate.h"
+#include "frontend/session.h"
 #include "core/invariant.h"
 #include "core/mem.h"
 

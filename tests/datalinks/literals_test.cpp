@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/envstate.h"
+#include "frontend/session.h"
 #include "core/mem.h"
 #include "datalinks/literals.h"
 

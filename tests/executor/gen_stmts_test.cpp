@@ -8,7 +8,7 @@
 #include "core/names.h"
 #include "executor/gen_internal.h"
 #include "executor/xecutes.h"
-#include "frontend/param_format.h"
+#include "services/param_format.h"
 #include "xecutes_fixture.h"
 
 namespace zolma::testing_exec {

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "executor/xecutes_table.h"
-#include "frontend/param_state.h"
+#include "services/param_state.h"
 #include "xecutes_fixture.h"
 
 namespace zolma::testing_exec {

@@ -14,6 +14,7 @@
 #include "compiler/opcodes.h"
 #include "core/element.h"
 #include "core/envstate.h"
+#include "frontend/session.h"
 #include "core/mem.h"
 #include "core/names.h"
 #include "core/utils.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "frontend/param_format.h"
+#include "services/param_format.h"
 #include "xecutes_fixture.h"
 
 namespace zolma::testing_exec {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/envstate.h"
+#include "frontend/session.h"
 #include "core/invariant.h"
 #include "core/mem.h"
 #include "frontend/command_recovery.h"

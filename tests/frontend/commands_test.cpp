@@ -9,6 +9,7 @@
 
 #include "core/clocks.h"
 #include "core/envstate.h"
+#include "frontend/session.h"
 #include "frontend/command_actions.h"
 #include "frontend/command_list.h"
 #include "frontend/command_table.h"

@@ -12,10 +12,11 @@
 #include <string>
 
 #include "core/envstate.h"
+#include "frontend/session.h"
 #include "frontend/config.h"
-#include "frontend/param_format.h"
-#include "frontend/param_table.h"
-#include "frontend/params.h"
+#include "services/param_format.h"
+#include "services/param_table.h"
+#include "services/params.h"
 
 namespace zolma {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "console_fixture.h"
+#include "../services/console_fixture.h"
 #include "core/element.h"
 #include "core/mem.h"
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/envstate.h"
+#include "frontend/session.h"
 #include "core/mem.h"
 #include "frontend/modeltext.h"
 

@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "console_fixture.h"
-#include "frontend/console.h"
+#include "../services/console_fixture.h"
+#include "services/console.h"
 #include "frontend/input.h"
 
 namespace zolma {

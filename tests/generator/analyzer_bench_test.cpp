@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/envstate.h"
+#include "frontend/session.h"
 #include "generator/analyzer.h"
 #include "generator/compact.h"
 #include "generator/compile_step.h"

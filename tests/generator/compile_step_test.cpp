@@ -5,8 +5,8 @@
 #include "core/dispnames.h"
 #include "core/element.h"
 #include "core/envstate.h"
-#include "frontend/param_table.h"
-#include "frontend/params.h"
+#include "services/param_table.h"
+#include "services/params.h"
 #include "generator/compile_step.h"
 #include "generator_fixture.h"
 

@@ -9,7 +9,7 @@
 
 #include "core/element.h"
 #include "core/envstate.h"
-#include "frontend/param_table.h"
+#include "services/param_table.h"
 #include "generator/compile_step.h"
 #include "generator/generate_load.h"
 #include "generator/generate_step.h"

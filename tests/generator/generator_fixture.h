@@ -13,6 +13,7 @@
 #include "compiler/reader.h"
 #include "core/clocks.h"
 #include "core/envstate.h"
+#include "frontend/session.h"
 #include "core/mem.h"
 #include "frontend/modeltext.h"
 #include "solverlink/solver_objects.h"

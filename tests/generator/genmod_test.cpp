@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "core/envstate.h"
-#include "frontend/param_table.h"
-#include "frontend/params.h"
+#include "services/param_table.h"
+#include "services/params.h"
 #include "generator/genmod.h"
 #include "generator_fixture.h"
 

@@ -10,6 +10,7 @@
 
 #include "core/clocks.h"
 #include "core/envstate.h"
+#include "frontend/session.h"
 #include "core/mem.h"
 #include "frontend/modeltext.h"
 #include "generator/compile_step.h"

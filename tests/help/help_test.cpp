@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "core/envstate.h"
-#include "frontend/param_table.h"
-#include "frontend/params.h"
+#include "frontend/session.h"
+#include "services/param_table.h"
+#include "services/params.h"
 #include "help/help.h"
 
 namespace zolma {

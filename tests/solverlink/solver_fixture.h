@@ -13,6 +13,7 @@
 
 #include "core/element.h"
 #include "core/envstate.h"
+#include "frontend/session.h"
 #include "core/mem.h"
 #include "solverlink/qapicov.h"
 #include "solverlink/solver_objects.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "solver_fixture.h"
+#include "services/interrupt.h"
 #include "solverlink/solver_callbacks.h"
 
 namespace zolma::solvertest {

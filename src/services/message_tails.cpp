@@ -8,11 +8,11 @@
 #include <string>
 
 #include "core/envstate.h"
-#include "frontend/console.h"
-#include "frontend/hooks.h"
+#include "services/console.h"
+#include "services/hooks.h"
 #include "frontend/listing.h"
-#include "frontend/message_print.h"
-#include "frontend/messages.h"
+#include "services/message_print.h"
+#include "services/messages.h"
 #include "solverlink/qapicov.h"
 
 namespace zolma {

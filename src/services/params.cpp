@@ -1,16 +1,16 @@
 // The parameters: defaults, the setter, the copies between the value vectors and
 // the named working copies, and the snapshot of the critical generator options.
-#include "frontend/params.h"
+#include "services/params.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "core/envstate.h"
-#include "frontend/console.h"
-#include "frontend/hooks.h"
-#include "frontend/messages.h"
-#include "frontend/param_fields.h"
-#include "frontend/param_table.h"
+#include "services/console.h"
+#include "services/hooks.h"
+#include "services/messages.h"
+#include "services/param_fields.h"
+#include "services/param_table.h"
 
 namespace zolma {
 

@@ -2,7 +2,7 @@
 #include <cstdio>
 
 #include "core/envstate.h"
-#include "frontend/console.h"
+#include "services/console.h"
 
 namespace zolma {
 

@@ -3,7 +3,7 @@
 // sets, @POINTER, stochastic programming, chance constraints, @CHART,
 // procedures, @BLOCKROW, @INTEGRAL and @POSD.
 // Notation: see message_catalogue.h.
-#include "frontend/message_catalogue.h"
+#include "services/message_catalogue.h"
 
 namespace zolma {
 

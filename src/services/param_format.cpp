@@ -1,5 +1,5 @@
 // Number layouts of the parameter dialogue and the configuration file.
-#include "frontend/param_format.h"
+#include "services/param_format.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -5,8 +5,9 @@
 #include <memory>
 
 #include "core/envstate.h"
-#include "frontend/param_table.h"
-#include "frontend/params.h"
+#include "frontend/session.h"
+#include "services/param_table.h"
+#include "services/params.h"
 
 namespace zolma {
 namespace {

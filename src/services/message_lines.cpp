@@ -14,12 +14,12 @@
 #include "core/envstate.h"
 #include "core/invariant.h"
 #include "core/names.h"
-#include "frontend/console.h"
-#include "frontend/message_catalogue.h"
-#include "frontend/message_print.h"
-#include "frontend/messages.h"
-#include "frontend/param_format.h"
-#include "frontend/param_table.h"
+#include "services/console.h"
+#include "services/message_catalogue.h"
+#include "services/message_print.h"
+#include "services/messages.h"
+#include "services/param_format.h"
+#include "services/param_table.h"
 
 namespace zolma {
 

@@ -1,7 +1,7 @@
 // The message printer: the frame, the catalogue with its values, the filters,
 // the tails and the two passes.
 #include "core/mem.h"
-#include "frontend/messages.h"
+#include "services/messages.h"
 #include "frontend/modeltext.h"
 
 #include <gtest/gtest.h>

@@ -2,17 +2,17 @@
 // the message's lines, a closing blank line), the filters (TERSEO 3, the
 // once-only group), and the two passes: the terminal output, then an active
 // diversion.
-#include "frontend/messages.h"
+#include "services/messages.h"
 
 #include <cstdio>
 #include <mutex>
 #include <string>
 
 #include "core/envstate.h"
-#include "frontend/console.h"
-#include "frontend/hooks.h"
-#include "frontend/message_catalogue.h"
-#include "frontend/message_print.h"
+#include "services/console.h"
+#include "services/hooks.h"
+#include "services/message_catalogue.h"
+#include "services/message_print.h"
 
 namespace zolma {
 

@@ -3,7 +3,7 @@
 // data statements, the solver library and its failures, reports and CALC
 // expressions.
 // Notation: see message_catalogue.h.
-#include "frontend/message_catalogue.h"
+#include "services/message_catalogue.h"
 
 namespace zolma {
 

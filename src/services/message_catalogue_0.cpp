@@ -3,7 +3,7 @@
 // errors, SETS and DATA imports, generation, solve outcomes, hiding and
 // the command loop.
 // Notation: see message_catalogue.h.
-#include "frontend/message_catalogue.h"
+#include "services/message_catalogue.h"
 
 namespace zolma {
 

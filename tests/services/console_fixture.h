@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/envstate.h"
+#include "frontend/session.h"
 
 namespace zolma {
 

@@ -2,7 +2,7 @@
 // host: progress, interrupt requests, the message capture, incumbents and
 // thisistheapi_.
 // The program has no host, so none of them does anything.
-#include "frontend/hooks.h"
+#include "services/hooks.h"
 
 namespace zolma {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "core/envstate.h"
-#include "frontend/interrupt.h"
+#include "services/interrupt.h"
 
 namespace zolma {
 namespace {

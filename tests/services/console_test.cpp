@@ -1,6 +1,6 @@
 // The line printer: visible length, files and console, page pauses, status
 // lines and the block display.
-#include "frontend/console.h"
+#include "services/console.h"
 
 #include <gtest/gtest.h>
 

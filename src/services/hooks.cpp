@@ -1,6 +1,6 @@
 // The window-only hooks that are the same in the program and the library: these
 // builds have no window, so each does nothing or answers a fixed value.
-#include "frontend/hooks.h"
+#include "services/hooks.h"
 
 namespace zolma {
 

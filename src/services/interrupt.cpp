@@ -1,10 +1,10 @@
 // Interrupt polls: the sticky InterruptCause, from the user-interrupt hook, the
 // time limit and the solver library's error codes.
-#include "frontend/interrupt.h"
+#include "services/interrupt.h"
 
 #include "core/envstate.h"
-#include "frontend/hooks.h"
-#include "solverlink/solver_callbacks.h"
+#include "core/clocks.h"
+#include "services/hooks.h"
 
 namespace zolma {
 
@@ -20,6 +20,12 @@ constexpr int kErrTimeLimit = 2017;
 constexpr int kErrInterrupted = 2023;
 
 }  // namespace
+
+int timeout_(EnvState& st) {
+  const int limit = st.params.timlim;
+  if (limit <= 0) return kFalse;
+  return static_cast<long long>(clockgetruntime_(st)) >= limit ? kTrue : kFalse;
+}
 
 int interruptcheck_ui_(EnvState& st) {
   std::int32_t& cause = st.solver.interruptCause;

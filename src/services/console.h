@@ -14,6 +14,9 @@
 
 namespace zolma {
 
+// Fills the console's fields of a new session record.
+void initConsoleState(EnvState& st);
+
 // Writes the line and a line end. A stream other than st.con.terminalOutput is a
 // file (no counting, no pause); the terminal output pauses every LENPAG lines
 // (" --- Press <Enter> ---") unless a diversion is active or batch mode is on.

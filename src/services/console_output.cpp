@@ -8,9 +8,9 @@
 
 #include "core/element.h"
 #include "core/envstate.h"
-#include "frontend/console.h"
-#include "frontend/hooks.h"
-#include "frontend/messages.h"
+#include "services/console.h"
+#include "services/hooks.h"
+#include "services/messages.h"
 
 namespace zolma {
 

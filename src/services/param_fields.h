@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdint>
 
-#include "frontend/param_state.h"
-#include "frontend/param_table.h"
+#include "services/param_state.h"
+#include "services/param_table.h"
 
 namespace zolma {
 

@@ -7,6 +7,8 @@
 
 namespace zolma {
 
+// True when TIMLIM is above 0 and the whole seconds of run time have reached it.
+int timeout_(EnvState& st);
 // Polls the user-interrupt hook and the time limit; returns the cause.
 int interruptcheck_ui_(EnvState& st);
 // Maps a solver library error code (2016, 2017, 2023) to a cause; returns it.
