@@ -23,6 +23,8 @@ constexpr int kLevelSplit = 4;
 // search busy for ever, so a test not settled within this many nodes counts as
 // feasible and the member tested is kept (the set stays infeasible).
 constexpr int kNodeLimit = 20000;
+// Local solves of a part not proven convex before it counts as infeasible.
+constexpr int kStarts = 5;
 
 struct TestRun {
   Budget* budget;
@@ -143,6 +145,9 @@ class PartSolver {
                                   : solveLp(work, QORDA_METHOD_AUTO, status);
     }
     const bool proven = checkConvexity(work) == QORDA_OK;
+    // Without a proof one start calls too many parts infeasible (x y >= 5 from 0, 0):
+    // a few more look elsewhere before the part counts as infeasible.
+    if (!proven) setParam(work.params, QORDA_PAR_NLP_MULTISTART, true, kStarts, kStarts);
     return needsBranching(work) ? solveMinlp(work, proven, status)
                                 : solveNlp(work, proven, status);
   }
