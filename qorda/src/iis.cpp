@@ -1,9 +1,10 @@
 // KXfindIIS and KXgetIIS: an irreducible infeasible set of rows and bounds of a linear or
 // integer linear model (other models: minlp_iis.cpp). A first phase finds a small
 // infeasible set of rows quickly (an elastic filter over the continuous relaxation, or
-// an additive search when only the integrality makes the model infeasible); deletion filters then drop every row and
-// bound that the set does not need; last, the members whose removal alone makes the
-// whole model feasible are put first as the sufficient part.
+// an additive search when only the integrality makes the model infeasible); deletion
+// filters then drop every row and bound that the set does not need; last, the members
+// whose removal alone makes the whole model feasible are put first as the sufficient
+// part.
 #include <algorithm>
 #include <cmath>
 
