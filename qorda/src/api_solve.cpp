@@ -65,10 +65,10 @@ int optimizeQp(Model& m, int& status) {
   if (linearizedUsable(m)) return solveLinearized(m, status);
   if (int rc = 0; linearPath(m, rc)) {
     if (rc != QORDA_OK) return rc;
-    return hasIntegers(m) ? solveMip(m, status) : solveLp(m, QORDA_METHOD_AUTO, status);
+    return needsBranching(m) ? solveMip(m, status) : solveLp(m, QORDA_METHOD_AUTO, status);
   }
   const bool proven = provenConvex(m);
-  return hasIntegers(m) ? solveMinlp(m, proven, status) : solveNlp(m, proven, status);
+  return needsBranching(m) ? solveMinlp(m, proven, status) : solveNlp(m, proven, status);
 }
 
 // KXsolveGOP: at least five starts for a model that is not proven convex.
@@ -76,7 +76,7 @@ int solveGop(Model& m, int& status) {
   if (linearizedUsable(m)) return solveLinearized(m, status);
   if (!m.loaded || modelLinear(m)) return optimizeQp(m, status);
   const bool proven = provenConvex(m);
-  if (hasIntegers(m)) return solveMinlp(m, proven, status);
+  if (needsBranching(m)) return solveMinlp(m, proven, status);
   ParamMap saved = m.params;
   if (!proven && paramInt(m, QORDA_PAR_NLP_MULTISTART, 1) < 5)
     setParam(m.params, QORDA_PAR_NLP_MULTISTART, true, 5, 5.0);

@@ -1,9 +1,10 @@
 // KXfindIIS and KXgetIIS: an irreducible infeasible set of rows and bounds of a linear or
-// integer linear model. A first phase finds a small infeasible set of rows quickly (an
-// elastic filter over the continuous relaxation, or an additive search when only the
-// integrality makes the model infeasible); deletion filters then drop every row and
-// bound that the set does not need; last, the members whose removal alone makes the
-// whole model feasible are put first as the sufficient part.
+// integer linear model (other models: minlp_iis.cpp). A first phase finds a small
+// infeasible set of rows quickly (an elastic filter over the continuous relaxation, or
+// an additive search when only the integrality makes the model infeasible); deletion
+// filters then drop every row and bound that the set does not need; last, the members
+// whose removal alone makes the whole model feasible are put first as the sufficient
+// part.
 #include <algorithm>
 #include <cmath>
 
@@ -248,7 +249,7 @@ bool searchable(const Model& m) {
 
 int runIisSearch(Model& m, int level) {
   if (!m.loaded) return QORDA_ERR_NO_MODEL;
-  if (!searchable(m)) return QORDA_ERR_NOT_SUPPORTED;
+  if (!searchable(m)) return findIisBySolves(m, level);
   if (int rc = checkSolverNumbers(m); rc != QORDA_OK) return rc;
   return findIis(m, level);
 }

@@ -121,11 +121,32 @@ int findIus(Model& m, int level) {
   return QORDA_OK;
 }
 
+// A linearized model: the set of the linear model, its added columns left out.
+int findLinearizedIus(Model& m, int level) {
+  Model lin = *m.linearized;
+  lin.env = m.env;
+  lin.self = m.self;
+  lin.params = m.params;
+  lin.cb = m.cb;
+  if (int rc = checkSolverNumbers(lin); rc != QORDA_OK) return rc;
+  const int rc = findIus(lin, level);
+  std::vector<int> cols;
+  int sufficient = 0;
+  for (size_t k = 0; k < lin.ius.cols.size(); ++k) {
+    if (lin.ius.cols[k] >= m.nVars) continue;
+    cols.push_back(lin.ius.cols[k]);
+    if (static_cast<int>(k) < lin.ius.sufficientCols) ++sufficient;
+  }
+  store(m, cols, sufficient);
+  return rc;
+}
+
 }  // namespace
 
 int runIusSearch(Model& m, int level) {
   if (!m.loaded) return QORDA_ERR_NO_MODEL;
-  if (!m.sets.empty() || !m.semiIndex.empty() || !modelLinear(m)) return QORDA_ERR_NOT_SUPPORTED;
+  if (linearizedUsable(m)) return findLinearizedIus(m, level);
+  if (!m.sets.empty() || !m.semiIndex.empty() || !modelLinear(m)) return findIusBySolves(m, level);
   if (int rc = checkSolverNumbers(m); rc != QORDA_OK) return rc;
   return findIus(m, level);
 }

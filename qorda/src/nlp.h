@@ -33,8 +33,42 @@ void solveLocal(Model& m, const std::vector<double>& lo, const std::vector<doubl
 // With incumbents set, each feasible start that improves the best goes to the model's
 // incumbent callback (the global solver's callback in a global solve).
 int solveNlp(Model& m, bool proven, int& status, bool incumbents = false);
-// Integer columns by depth-first branch and bound over local solves.
+// Integer columns, special ordered, cardinality and semicontinuous sets by depth-first
+// branch and bound over local solves.
 int solveMinlp(Model& m, bool proven, int& status);
+// Whether the model must be searched by branching: integer columns, sets or
+// semicontinuous columns.
+bool needsBranching(const Model& m);
+bool hasSetsOrSemicontinuous(const Model& m);
+
+// The box of a search node: column bounds and the members of cardinality sets that a
+// branch counted (they may be nonzero); dead when a branch left it no point.
+struct SearchBox {
+  const Model* model = nullptr;
+  std::vector<double> lo, up;
+  std::vector<char> kept;  // empty: none counted
+  bool dead = false;
+  const Model& m() const { return *model; }
+};
+
+// Sets and semicontinuous columns in the search (minlp_sets.cpp). openSetBox widens or
+// narrows the root box to what the sets allow (a semicontinuous column to 0 and its
+// range, SOS3 members to [0, 1]); settleSets applies what the box already implies (the
+// last open SOS3 member at 1, members beyond a full cardinality at 0) and is false when
+// the box has no point; branchOnSets gives two children, the one to search first
+// first, when x breaks a set (false when x keeps them all); snapSetMembers sets members
+// within the zero tolerance to 0 (and SOS3 members near 1 to 1).
+void openSetBox(const Model& m, SearchBox& b);
+bool settleSets(const Model& m, SearchBox& b);
+bool branchOnSets(const SearchBox& b, const std::vector<double>& x, SearchBox& first,
+                  SearchBox& second);
+void snapSetMembers(const Model& m, std::vector<double>& x);
+
+// KXfindIIS for models with nonlinear rows, sets or semicontinuous columns: deletion
+// filters whose tests solve the parts (minlp_iis.cpp).
+int findIisBySolves(Model& m, int level);
+// KXfindIUS for nonlinear models and models with sets (minlp_ius.cpp).
+int findIusBySolves(Model& m, int level);
 // Duals of the nonlinear model with the integer columns fixed at the incumbent.
 int solveFixedNlp(Model& m);
 

@@ -167,7 +167,8 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
 namespace {
 
 struct Node {
-  std::vector<double> lo, up, x0;
+  SearchBox box;
+  std::vector<double> x0;
   double bound;  // objective of the parent relaxation, minimisation sense
 };
 
@@ -215,6 +216,7 @@ struct Search {
   void accept(std::vector<double> x, double value) {
     for (int j = 0; j < m.nVars; ++j)
       if (isIntegerType(m.varType[j])) x[j] = std::round(x[j]);
+    snapSetMembers(m, x);
     Tape tape;
     if (tape.record(m.code.data() + m.objBegin, m.objLength, m.numbers, x.data(), userOf(m),
                     false) == 0)
@@ -243,7 +245,7 @@ struct Search {
         return;
       }
       NlpOutcome o;
-      solveLocal(m, node.lo, node.up, node.x0, proven, o);
+      solveLocal(m, node.box.lo, node.box.up, node.x0, proven, o);
       iterations += o.iterations;
       if (o.rc == QORDA_ERR_INTERRUPTED) {
         interrupted = true;
@@ -270,18 +272,29 @@ struct Search {
     if (prunes(value)) return;
     const int j = fractional(o.x);
     if (j < 0) {
+      Node first{{}, o.x, value}, second{{}, o.x, value};
+      if (branchOnSets(node.box, o.x, first.box, second.box)) {
+        // The child to search first goes on top of the stack.
+        if (!second.box.dead) open.push_back(std::move(second));
+        if (!first.box.dead) open.push_back(std::move(first));
+        return;
+      }
       accept(o.x, value);
       // Whole-numbered columns and an objective that grows without end: the model has
       // no optimum, and no other node can change that.
       unbounded = o.status == QORDA_STATUS_UNBOUNDED;
       return;
     }
-    Node down{node.lo, node.up, o.x, value}, upper{node.lo, node.up, o.x, value};
-    down.up[j] = std::floor(o.x[j]);
-    upper.lo[j] = std::ceil(o.x[j]);
+    Node down{node.box, o.x, value}, upper{node.box, o.x, value};
+    down.box.up[j] = std::floor(o.x[j]);
+    upper.box.lo[j] = std::ceil(o.x[j]);
+    down.box.dead = !settleSets(m, down.box);
+    upper.box.dead = !settleSets(m, upper.box);
     const bool upFirst = o.x[j] - std::floor(o.x[j]) >= 0.5;
-    open.push_back(std::move(upFirst ? down : upper));
-    open.push_back(std::move(upFirst ? upper : down));
+    Node& first = upFirst ? upper : down;
+    Node& second = upFirst ? down : upper;
+    if (!second.box.dead) open.push_back(std::move(second));
+    if (!first.box.dead) open.push_back(std::move(first));
   }
 };
 
@@ -331,16 +344,17 @@ void storeMip(Model& m, const Search& s, int status, const std::vector<Node>& op
 int solveMinlp(Model& m, bool proven, int& status) {
   status = QORDA_STATUS_UNKNOWN2;
   if (!m.loaded) return QORDA_ERR_NO_MODEL;
-  if (!m.sets.empty() || !m.semiIndex.empty()) return QORDA_ERR_NOT_SUPPORTED;
   if (int rc = evaluable(m)) return rc;
   clearSolution(m);
   Search s(m, proven);
   std::vector<Node> open;
   Node root;
-  columnBounds(m, root.lo, root.up);
-  root.x0 = startPoint(m, root.lo, root.up);
+  root.box.model = &m;
+  columnBounds(m, root.box.lo, root.box.up);
+  openSetBox(m, root.box);
+  root.x0 = startPoint(m, root.box.lo, root.box.up);
   root.bound = -kInf;
-  open.push_back(std::move(root));
+  if (settleSets(m, root.box)) open.push_back(std::move(root));
   s.run(open);
   const bool complete = open.empty() && !s.incomplete && !s.interrupted;
   if (s.unbounded)
@@ -359,6 +373,10 @@ int solveMinlp(Model& m, bool proven, int& status) {
   if (s.outOfIterations) return QORDA_ERR_ITERATION_LIMIT;
   if (s.unbounded) return QORDA_OK;
   return s.incomplete && !open.empty() ? QORDA_ERR_TIME_LIMIT : QORDA_OK;
+}
+
+bool needsBranching(const Model& m) {
+  return integerCount(m) > 0 || hasSetsOrSemicontinuous(m);
 }
 
 int solveFixedNlp(Model& m) {

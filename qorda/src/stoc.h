@@ -107,6 +107,9 @@ int buildTree(Model& m, Layout& t, std::vector<int>& vs, std::vector<int>& rs);
 // The equivalent's columns (each stage's columns once per node of the stage) into de,
 // with the model's environment, parameters and callbacks.
 int equivalentColumns(const Model& m, Layout& t, const std::vector<int>& vs, Model& de);
+// The equivalent's sets and semicontinuous columns: each over the copies of its members
+// that a scenario uses (stoc_solve.cpp).
+void equivalentSets(const Model& m, const Layout& t, const std::vector<int>& vs, Model& de);
 // The equivalent with every row's and the objective's instruction list copied per node
 // (stoc_nonlinear.cpp), loaded into de as a nonlinear model. With objectiveRows a
 // nonlinear objective becomes one row per scenario bounding a column of its own, and

@@ -9,11 +9,13 @@
 #include <cstdint>
 #include <numeric>
 #include <random>
+#include <set>
 #include <string>
 
 #include "coin_glue.h"
 #include "dist_table.h"
 #include "eval.h"
+#include "nlp.h"
 #include "opcodes.h"
 
 namespace qorda {
@@ -298,8 +300,6 @@ std::int64_t plannedScenarioCount(const Model& m) {
 int buildTree(Model& m, Layout& t, std::vector<int>& vs, std::vector<int>& rs) {
   StocData& d = m.stoc;
   if (d.stages < 1) return QORDA_ERR_STOC_DATA;
-  // The equivalent carries no sets or semicontinuous columns: refused, not dropped.
-  if (!m.sets.empty() || !m.semiIndex.empty()) return QORDA_ERR_NOT_SUPPORTED;
   if (int rc = checkCoverage(d); rc != QORDA_OK) return rc;
   if (int rc = checkCorrelations(d); rc != QORDA_OK) return rc;
   // Beyond the scenario limit (a negative limit: none) every stage is sampled instead.
@@ -352,6 +352,33 @@ int buildTree(Model& m, Layout& t, std::vector<int>& vs, std::vector<int>& rs) {
   t.perScenario = perScenarioRows(m);
 
   return QORDA_OK;
+}
+
+void equivalentSets(const Model& m, const Layout& t, const std::vector<int>& vs, Model& de) {
+  de.sets.clear();
+  de.semiIndex.clear();
+  de.semiLower.clear();
+  de.semiUpper.clear();
+  // A semicontinuous column's every copy is semicontinuous.
+  for (std::size_t k = 0; k < m.semiIndex.size(); ++k) {
+    const int c = m.semiIndex[k];
+    const auto s = static_cast<std::size_t>(vs[static_cast<std::size_t>(c)]);
+    for (std::int64_t n = 0; n < t.nodes[s]; ++n) {
+      de.semiIndex.push_back(t.column(vs, c, n * t.after[s]));
+      de.semiLower.push_back(m.semiLower[k]);
+      de.semiUpper.push_back(m.semiUpper[k]);
+    }
+  }
+  // A set holds in every scenario over the copies the scenario uses; scenarios that
+  // share those copies (members of earlier stages only) share the set.
+  for (const SosSet& set : m.sets) {
+    std::set<std::vector<int>> seen;
+    for (std::int64_t j = 0; j < t.scenarios; ++j) {
+      SosSet copy{set.type, set.card, {}};
+      for (int c : set.members) copy.members.push_back(t.column(vs, c, j));
+      if (seen.insert(copy.members).second) de.sets.push_back(std::move(copy));
+    }
+  }
 }
 
 int equivalentColumns(const Model& m, Layout& t, const std::vector<int>& vs, Model& de) {
@@ -494,9 +521,12 @@ int solveStochastic(Model& m, int& status) {
     rc = buildNonlinearEquivalent(m, t, vs, rs, de, true);
   }
   if (rc != QORDA_OK) return rc;
+  equivalentSets(m, t, vs, de);
   const std::int64_t nScen = t.scenarios;
   if (!nonlinear && (rc = checkSolverNumbers(de)) != QORDA_OK) return rc;
-  const bool integer = integerCount(de) > 0;
+  // Integer columns, sets or semicontinuous columns: a search, whose values are the
+  // integer solution's.
+  const bool integer = needsBranching(de);
   const int method = paramInt(m, kParMethod, 0);
   ProgressRelay relay{&m, &de};
   if (m.cb.progress) {
@@ -565,10 +595,13 @@ int solveStochastic(Model& m, int& status) {
   d.varStage = vs;
   d.conStage = rs;
   d.solved = true;
-  if (rc == QORDA_OK && (status == QORDA_STATUS_OPTIMAL || status == QORDA_STATUS_BASIC_OPT))
+  // The figures and the failing scenario come from scenarios solved alone, as linear or
+  // integer programs without the sets: not for a model with sets.
+  const bool alone = !hasSetsOrSemicontinuous(m);
+  if (rc == QORDA_OK && alone && (status == QORDA_STATUS_OPTIMAL || status == QORDA_STATUS_BASIC_OPT))
     computeStocFigures(m);
   d.failingScenario = kScenarioUnknown;
-  if (rc == QORDA_OK && !nonlinear &&
+  if (rc == QORDA_OK && !nonlinear && alone &&
       (status == QORDA_STATUS_INFEASIBLE || status == QORDA_STATUS_UNBOUNDED || status == QORDA_STATUS_INFORUNB))
     d.failingScenario = failingScenario(m);
   return QORDA_OK;
@@ -636,6 +669,26 @@ int loadDerived(const Model& from, Model& target, int nCons, const std::vector<c
                         colPtr.empty() ? nullptr : colPtr.data());
 }
 
+// The equivalent's sets and semicontinuous columns, loaded as a caller would load them.
+int loadDerivedSets(const Model& de, Model& target) {
+  if (!de.semiIndex.empty()) {
+    const int rc = KXloadSemiContData(target.self, static_cast<int>(de.semiIndex.size()),
+                                      de.semiIndex.data(), de.semiLower.data(), de.semiUpper.data());
+    if (rc != QORDA_OK) return rc;
+  }
+  if (de.sets.empty()) return QORDA_OK;
+  std::string types;
+  std::vector<int> card, begin{0}, members;
+  for (const SosSet& set : de.sets) {
+    types.push_back(static_cast<char>(set.type));
+    card.push_back(set.card);
+    members.insert(members.end(), set.members.begin(), set.members.end());
+    begin.push_back(static_cast<int>(members.size()));
+  }
+  return KXloadSETSData(target.self, static_cast<int>(de.sets.size()), types.data(), card.data(),
+                        begin.data(), members.data());
+}
+
 }  // namespace
 
 int deterministicEquivalentModel(const Model& m, Model& target) {
@@ -648,6 +701,7 @@ int deterministicEquivalentModel(const Model& m, Model& target) {
   // Rows that stay nonlinear: the equivalent is written with their lists.
   if (rc == QORDA_ERR_NOT_SUPPORTED) rc = buildNonlinearEquivalent(work, t, vs, rs, de, false);
   if (rc != QORDA_OK) return rc;
+  equivalentSets(m, t, vs, de);
   std::vector<int> code = de.code, rowBegin = de.rowBegin, rowLength = de.rowLength;
   std::vector<double> numbers = de.numbers;
   int objBegin = de.objBegin, objLength = de.objLength;
@@ -673,8 +727,10 @@ int deterministicEquivalentModel(const Model& m, Model& target) {
   }
   varNames.insert(varNames.end(), t.chance.columnNames.begin(), t.chance.columnNames.end());
   rowNames.insert(rowNames.end(), t.chance.rowNames.begin(), t.chance.rowNames.end());
-  return loadDerived(m, target, de.nCons, de.varType, de.lower, de.upper, de.rowType, code, numbers,
-                     objBegin, objLength, rowBegin, rowLength, rowNames, varNames);
+  rc = loadDerived(m, target, de.nCons, de.varType, de.lower, de.upper, de.rowType, code, numbers,
+                   objBegin, objLength, rowBegin, rowLength, rowNames, varNames);
+  if (rc != QORDA_OK) return rc;
+  return loadDerivedSets(de, target);
 }
 
 int scenarioModel(const Model& m, std::int64_t scenario, Model& target) {
@@ -698,8 +754,9 @@ int scenarioModel(const Model& m, std::int64_t scenario, Model& target) {
   std::vector<std::string> varNames, rowNames;
   for (int c = 0; c < m.nVars; ++c) varNames.push_back(baseName(m.varNames, c, 'C'));
   for (int i = 0; i < m.nCons; ++i) rowNames.push_back(baseName(m.rowNames, i, 'R'));
-  return loadDerived(m, target, m.nCons, m.varType, m.lower, m.upper, m.rowType, code, numbers, 0,
-                     objLength, rowBegin, rowLength, rowNames, varNames);
+  const int rc = loadDerived(m, target, m.nCons, m.varType, m.lower, m.upper, m.rowType, code,
+                             numbers, 0, objLength, rowBegin, rowLength, rowNames, varNames);
+  return rc != QORDA_OK ? rc : loadDerivedSets(m, target);
 }
 
 int stageFactors(const Model& m, std::vector<std::vector<StageOutcomes>>& factors) {

@@ -38,13 +38,16 @@ struct Debug {
 
 void* modelOf(const EnvState& st) { return st.solver.handles.model; }
 
-// Generation (steps 3 and 4): always regenerated, never linearized; from a CALC
-// statement the model is also solved, with its messages at least terse.
+// Generation (steps 3 and 4): always regenerated; from a CALC statement the model is
+// also solved, with its messages at least terse. The linearization stays as the user
+// set it: the solver library linearizes behind the model's own rows, which DEBUG lists
+// unchanged, and a linearized model is settled at once where the local solver would
+// spend its whole iteration limit on a kink (@ABS( X - 3)) before calling a feasible
+// model anything.
 bool generate(Debug& d, int listCount, const std::int32_t* list) {
   EnvState& st = d.st;
   const int savedMregen = st.params.mregen, savedLnrise = st.params.lnrise;
   st.params.mregen = 2;
-  st.params.lnrise = 1;
   auto call = [&](int clockFlag) {
     const int savedTerse = st.params.terseo;
     if (d.fromCalc) st.params.terseo = std::max(1, st.params.terseo);

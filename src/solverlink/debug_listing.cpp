@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "core/names.h"
 #include "services/console.h"
 #include "services/messages.h"
+#include "reports/genrow.h"
 #include "solverlink/debug.h"
 #include "solverlink/qapicov.h"
 #include "solverlink/solve_view.h"
@@ -33,6 +35,7 @@ struct Listing {
   const DebugSet& set;
   bool full;  // TERSEO 0: model text
   StreamUnit out;
+  std::unique_ptr<GeneratedModelText> lists;  // loaded for the first nonlinear row
   void line(const std::string& text) { lprint_(st, out, text); }
   void heading(const char* terse, const char* full) { line(this->full ? full : terse); }
 };
@@ -79,8 +82,54 @@ std::string number(const EnvState& st, double v) {
   return v < 0 ? "-" + digits : digits;
 }
 
+// The columns of an instruction list (operands of PUSHVAR; the codes with one operand
+// word skip it).
+void columnsOfList(const std::vector<std::int32_t>& code, std::int32_t begin, std::int32_t length,
+                 std::vector<int>& columns) {
+  constexpr std::array<std::int32_t, 9> kOneOperand{1062, 1063, 1092, 1054, 1057, 1058, 1069, 1138, 1070};
+  const auto end = std::min<std::size_t>(code.size(), static_cast<std::size_t>(begin) + static_cast<std::size_t>(length));
+  for (std::size_t k = static_cast<std::size_t>(std::max(begin, 0)); k < end; ++k) {
+    if (code[k] == 1174) return;  // a matrix row: its columns are not needed for domains
+    if (std::find(kOneOperand.begin(), kOneOperand.end(), code[k]) == kOneOperand.end()) continue;
+    if (code[k] == 1063 && k + 1 < end) columns.push_back(code[k + 1]);
+    ++k;
+  }
+}
+
+// A nonlinear row as the generated model writes it. False after a failure (reported).
+bool writeNonlinearRow(Listing& l, int row, std::vector<int>& columns) {
+  int status = 0;
+  displaygeneratedrow_(l.ws, l.st, *l.lists, row + 2, status);
+  static constexpr int kMessages[] = {0, 0, 191, 175, 327, 85};
+  if (status >= 1 && status <= 5) {
+    errmsh_(&l.ws, l.st, kMessages[status]);
+    return false;
+  }
+  columnsOfList(l.lists->code, l.lists->rowBegin[static_cast<std::size_t>(row)],
+              l.lists->rowLength[static_cast<std::size_t>(row)], columns);
+  return true;
+}
+
+// Whether library row `row` is nonlinear; the instruction lists are loaded at the
+// first question. False with `failed` set when they cannot be loaded (reported).
+bool nonlinearRow(Listing& l, int row, bool& failed) {
+  failed = false;
+  if (!l.lists) {
+    l.lists = std::make_unique<GeneratedModelText>();
+    if (l.lists->load(l.ws, l.st) != 0) {
+      errmsh_(&l.ws, l.st, 191);
+      failed = true;
+      return false;
+    }
+  }
+  return l.lists->rowNonlinear(row) && static_cast<std::size_t>(row) < l.lists->rowBegin.size();
+}
+
 // A library row as a constraint: [NAME] terms relation right-hand side;
 bool writeRow(Listing& l, int row, std::vector<int>& columns) {
+  bool failed = false;
+  if (nonlinearRow(l, row, failed)) return writeNonlinearRow(l, row, columns);
+  if (failed) return false;
   void* model = l.st.solver.handles.model;
   int count = 0;
   char type = 'N';

@@ -150,6 +150,16 @@ std::vector<Case> cases() {
     lp.row({{0, 1}}, 'L', 3);
     out.push_back({"integer, relaxation infeasible", lp, 2, 0});
   }
+  {  // The elastic phase takes a row the set does not need, and it is the last one:
+     // x >= 2 against 10x + 10y <= 10 (y >= 0); 0.5y >= 0.5 is violated in the least
+     // violation (x = 1, y = 0: 1 + 0.5 beats any violation of the heavy row), becomes
+     // hard, but holds beside x >= 2 (x = 2, y = 1) and beside the heavy row (x = 0, y = 1).
+    Lp lp = make(2, {0, 0}, {1e30, 1e30});
+    lp.row({{0, 1}}, 'G', 2);
+    lp.row({{0, 10}, {1, 10}}, 'L', 10);
+    lp.row({{1, 0.5}}, 'G', 0.5);
+    out.push_back({"last elastic row not needed", lp, 2, 1});
+  }
   {  // An integer column whose bounds hold no integer.
     Lp lp = make(2, {0, 0.2}, {5, 0.8}, {'C', 'I'});
     lp.row({{0, 1}, {1, 1}}, 'L', 4);
@@ -270,7 +280,9 @@ TEST_F(IisTest, LimitsAndStopGivePartialSets) {
   EXPECT_EQ(KXfindIIS(model, 15), QORDA_ERR_INTERRUPTED);
 }
 
-TEST_F(IisTest, RefusesNonlinearAndUnloadedModels) {
+// Nonlinear models are searched by minlp_iis_test.cpp's tests; a feasible one (x * y <= 1
+// at x = y = 0) has no set.
+TEST_F(IisTest, RefusesUnloadedModelsAndFindsNoSetInFeasibleOnes) {
   EXPECT_EQ(KXfindIIS(model, 15), QORDA_ERR_NO_MODEL);
   EXPECT_EQ(KXfindIUS(model, 15), QORDA_ERR_NO_MODEL);
   EXPECT_EQ(KXfindIIS(nullptr, 15), QORDA_ERR_BAD_HANDLE);
@@ -288,8 +300,8 @@ TEST_F(IisTest, RefusesNonlinearAndUnloadedModels) {
                           nullptr, l.code.data(), static_cast<int>(l.code.size()), nullptr,
                           l.numbers.data(), nullptr, &objBegin, &objLength, &rowBegin,
                           &rowLength, nullptr, nullptr), 0);
-  EXPECT_EQ(KXfindIIS(model, 15), QORDA_ERR_NOT_SUPPORTED);
-  EXPECT_EQ(KXfindIUS(model, 15), QORDA_ERR_NOT_SUPPORTED);
+  EXPECT_EQ(KXfindIIS(model, 15), 0);
+  EXPECT_TRUE(fetch(model).rows.empty());
 }
 
 // ---- Unbounded sets ---------------------------------------------------------------

@@ -240,7 +240,12 @@ TEST_F(StocNonlinearTest, DerivedModelsCarryTheNonlinearRows) {
 
 // The semicontinuous order Q in {0} or [110, 200] would be lost in the equivalent (the
 // newsvendor's optimum 409 at Q = 88 breaks it); as would an SOS set. Both are refused.
-TEST_F(StocNonlinearTest, SetsAndSemicontinuousColumnsAreRefused) {
+// The equivalent carries the sets: Q is 0 or within [110, 200] (semicontinuous), or Q
+// and S are an SOS1 set; the derived models carry them too. By hand, Q >= 110: with
+// S = min(D, Q) the expected profit at Q = 110 is .25 (600 - 440 - 625) + .5 (1000 -
+// 440 - 25) + .25 (660) = 316.25, falling further (slope -10.25), and Q = 0 gives 0.
+// SOS1: S <= Q, so S > 0 needs Q > 0; S = 0 leaves -4 Q - h Q^2: 0 at Q = 0.
+TEST_F(StocNonlinearTest, SetsAndSemicontinuousColumnsAreCarried) {
   for (bool semicontinuous : {true, false}) {
     SCOPED_TRACE(semicontinuous);
     l = {};
@@ -256,11 +261,18 @@ TEST_F(StocNonlinearTest, SetsAndSemicontinuousColumnsAreRefused) {
                              : KXloadSETSData(model, 1, types, card, begins, q),
               0);
     int status = -1, err = -1;
-    EXPECT_EQ(KXsolveSP(model, &status), QORDA_ERR_NOT_SUPPORTED);
-    EXPECT_EQ(KXgetDeteqModel(model, 1, &err), nullptr);
-    EXPECT_EQ(err, QORDA_ERR_NOT_SUPPORTED);
-    EXPECT_EQ(KXgetScenarioModel(model, 0, &err), nullptr);
-    EXPECT_EQ(err, QORDA_ERR_NOT_SUPPORTED);
+    EXPECT_EQ(KXsolveSP(model, &status), 0);
+    double objective = 0;
+    ASSERT_EQ(KXgetStocDInfo(model, 13201, 0, &objective), 0);
+    EXPECT_NEAR(objective, semicontinuous ? 316.25 : 0.0, 1e-6 * 316.25);
+    KXmodel de = KXgetDeteqModel(model, 1, &err);
+    ASSERT_NE(de, nullptr);
+    EXPECT_EQ(err, 0);
+    KXmodel scenario = KXgetScenarioModel(model, 0, &err);
+    ASSERT_NE(scenario, nullptr);
+    EXPECT_EQ(err, 0);
+    KXdeleteModel(&de);
+    KXdeleteModel(&scenario);
   }
 }
 

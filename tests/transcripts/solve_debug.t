@@ -284,7 +284,9 @@ QUIT
   @FREE( Y);
  
 : 
-=== DEBUG refusals: a model that does not compile, a nonlinear model
+=== DEBUG refusals: a model that does not compile; a nonlinear model is debugged
+# X * X >= 4 with X <= 1 and X >= 0 has no point; without X >= 0, X = -2; without
+# either row a point is plain. Each member dropped alone from the model frees it.
 --- input
 MODEL:
 MAX = X + ;
@@ -319,11 +321,17 @@ QUIT
   Generating nonzero matrix ...
   Debugging ...
  
- [Error Code:  191]
+ !Constraints and bounds that cause an infeasibility:;
  
-  The QORDA API returned the following error code:        2012
-  QORDA API routine: KXfindIIS
-  The model needs a solver this library does not provide.
+ 
+ !Sufficient Rows:
+ (Dropping any sufficient row will make the model feasible.);
+ [A] X * X >= 4;
+  [B] X <= 1;
+ 
+ !Sufficient Variable Bounds:
+ (Dropping any sufficient bound will make the model feasible.);
+  X >=  0;
  
 : 
 === DUAL lists the dual of a product mix and leaves the model as it was

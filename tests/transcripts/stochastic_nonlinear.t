@@ -526,9 +526,11 @@ QUIT
  END
  
 : 
-=== a semicontinuous order is refused, not dropped from the equivalent
-# Q in {0} or [110, 200]: without the restriction the order would be 100 (304); the
-# equivalent cannot carry it, so the solve and the derived models are refused.
+=== a semicontinuous order is carried into the equivalent
+# Q in {0} or [110, 200]: without the restriction the order would be 100 (304). On
+# [100, 140] the expected profit is .3 (480 - 4Q) + .5 (800 - 4Q) + .2 (4Q) = 544 - 2.4 Q,
+# falling: Q = 110 gives 280 (Q = 0 gives 0). The equivalent lists the copy of Q as
+# semicontinuous; its figures are left out (scenarios alone would lose the set).
 --- input
 MODEL:
 MAX = 9 * S + L - 5 * Q;
@@ -555,30 +557,37 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+  Global optimal solution found.
+  Objective value:                              280.0000
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.05
  
- [Error Code:  191]
- 
-  The QORDA API returned the following error code:        2012
-  QORDA API routine: KXsolveSP
-  The model needs a solver this library does not provide.
- 
- 
- [Error Code:  193]
- 
-  A solution is not available for this model.
+  Expected value of:
+     Objective (EV):                                         280.0000
+     Wait-and-see model's objective (WS):                             N/A
+     Perfect information (EVPI = |EV - WS|):                          N/A
+     Policy based on mean outcome (EM):                               N/A
+     Modeling uncertainty (EVMU = |EM - EV|):                         N/A
  
 :   Compiling model ...
  Structural analysis, pass 1 ...
   Scalarizing model ...
   Generating nonzero matrix ...
  Generating deterministic equivalent...
- 
- [Error Code:  316]
- 
-  Unable to generate the deterministic equivalent.
- 
-  The model needs a solver this library does not provide.
- 
+  Generating ZOLMA equivalent ...
+ MODEL:
+ [_1] MAX= - 5 * Q_SC1 + 2.6999999999999997 * S_SC1 + 0.3 * L_SC1 + 4.5 * S_SC2
+  + 0.5 * L_SC2 + 1.8 * S_SC3 + 0.2 * L_SC3;
+ [_2_SC1] S_SC1 <= 60;
+ [_2_SC2] S_SC2 <= 100;
+ [_2_SC3] S_SC3 <= 140;
+ [_3_SC1] - Q_SC1 + S_SC1 + L_SC1 = 0;
+ [_3_SC2] - Q_SC1 + S_SC2 + L_SC2 = 0;
+ [_3_SC3] - Q_SC1 + S_SC3 + L_SC3 = 0;
+ @SEMIC( 110,  Q_SC1, 200);
+ END
 : 
 === three stages: each row copied per node of its own stage
 # threestage_sp.zm with quadratic costs of the stage-1 production and stock: the

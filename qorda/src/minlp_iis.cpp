@@ -1,0 +1,283 @@
+// Irreducible infeasible sets of models that the linear feasibility tests cannot judge:
+// nonlinear rows (each part solved by the local solver, or by the integer nonlinear
+// search) and special ordered, cardinality or semicontinuous sets (each part searched
+// by branching with its sets). Every test solves a copy of the model that keeps only
+// the part's rows and bounds, with a zero objective. Integrality, sets and
+// semicontinuous columns always belong to the set. A part the local solver calls
+// locally infeasible counts as infeasible, so for a model not proven convex the set is
+// irreducible as far as the local solver can tell.
+#include <algorithm>
+#include <cmath>
+
+#include "nlp.h"
+#include "subsystem.h"
+
+namespace qorda {
+namespace {
+
+constexpr int kLevelReduceRows = 1;
+constexpr int kLevelReduceBounds = 2;
+constexpr int kLevelSplit = 4;
+
+// Nodes of one branching test: a part whose integer columns are unbounded can keep the
+// search busy for ever, so a test not settled within this many nodes counts as
+// feasible and the member tested is kept (the set stays infeasible).
+constexpr int kNodeLimit = 20000;
+// Local solves of a part not proven convex before it counts as infeasible.
+constexpr int kStarts = 5;
+
+struct TestRun {
+  Budget* budget;
+  int nodes = 0;
+  bool capped = false;
+};
+
+int tickTest(KXmodel, int location, void* data) {
+  auto* run = static_cast<TestRun*>(data);
+  if (location == QORDA_LOC_MIP && ++run->nodes > kNodeLimit) {
+    run->capped = true;
+    return 1;
+  }
+  return run->budget->tick() ? 0 : 1;
+}
+
+// The columns a row uses, in any of its parts.
+void rowColumns(const RowParts& r, std::vector<char>& used) {
+  for (int j : r.cols) used[static_cast<size_t>(j)] = 1;
+  for (const QTerm& q : r.quad) used[static_cast<size_t>(q.a)] = used[static_cast<size_t>(q.b)] = 1;
+  for (int j : r.nlCols) used[static_cast<size_t>(j)] = 1;
+}
+
+class PartSolver {
+ public:
+  PartSolver(Model& m, Budget& budget)
+      : m_(m), budget_(budget), linearize_(static_cast<bool>(m.linearized)) {
+    base_.env = m.env;
+    base_.self = m.self;
+    base_.nVars = m.nVars;
+    base_.varType = m.varType;
+    base_.lower = m.lower;
+    base_.upper = m.upper;
+    base_.start = m.start;
+    base_.startSet = m.startSet;
+    base_.code = m.code;
+    base_.numbers = m.numbers;
+    base_.objSense = 1;
+    base_.objBegin = 0;
+    base_.objLength = 0;  // no objective: any point will do
+    base_.semiIndex = m.semiIndex;
+    base_.semiLower = m.semiLower;
+    base_.semiUpper = m.semiUpper;
+    base_.sets = m.sets;
+    base_.params = m.params;
+    base_.cb.user = m.cb.user;
+    base_.cb.userData = m.cb.userData;
+    base_.loaded = true;
+    setParam(base_.params, QORDA_PAR_MIP_USE_HURDLE, true, 0, 0.0);
+    setParam(base_.params, QORDA_PAR_NLP_MULTISTART, true, 1, 1.0);
+  }
+
+  // Whether the part has a point, as far as its solver can tell.
+  Answer feasible(const Part& p) {
+    if (!budget_.left()) return Answer::Stopped;
+    Model work = base_;
+    for (int i : p.rows) {
+      const auto k = static_cast<size_t>(i);
+      work.rows.push_back(m_.rows[k]);
+      work.rowType.push_back(m_.rowType[k]);
+      work.rowBegin.push_back(m_.rowBegin[k]);
+      work.rowLength.push_back(m_.rowLength[k]);
+    }
+    work.nCons = static_cast<int>(p.rows.size());
+    for (size_t j = 0; j < static_cast<size_t>(m_.nVars); ++j) {
+      if (!p.lowerOn[j]) work.lower[j] = -kInf;
+      if (!p.upperOn[j]) work.upper[j] = kInf;
+    }
+    limit(work);
+    TestRun run{&budget_};
+    work.cb.progress = tickTest;
+    work.cb.progressData = &run;
+    int status = QORDA_STATUS_UNKNOWN2;
+    const int rc = solve(work, status);
+    budget_.spend(work.progress.iterations);
+    if (run.capped) return Answer::Feasible;
+    if (!budget_.left()) return Answer::Stopped;
+    if (rc == QORDA_ERR_TIME_LIMIT || rc == QORDA_ERR_ITERATION_LIMIT) {
+      budget_.stopWith(rc);
+      return Answer::Stopped;
+    }
+    if (status == QORDA_STATUS_INFEASIBLE || status == QORDA_STATUS_LOCAL_INFEAS)
+      return Answer::Infeasible;
+    // A point, or no answer: the member tested is kept, which errs towards a larger set.
+    return Answer::Feasible;
+  }
+
+ private:
+  Model& m_;
+  Budget& budget_;
+  bool linearize_;  // the model was linearized: so is each part, and solved exactly
+  Model base_;
+
+  // The search's remaining iterations and seconds as the part's own limits.
+  void limit(Model& work) const {
+    const int iterations = budget_.iterationsLeft();
+    if (iterations < 2147483647) {
+      setParam(work.params, QORDA_PAR_NLP_ITERLIM, true, iterations, iterations);
+      setParam(work.params, QORDA_PAR_LP_ITERLIM, true, iterations, iterations);
+      setParam(work.params, QORDA_PAR_MIP_ITERLIM, false, iterations, iterations);
+    }
+    const double seconds = budget_.secondsLeft();
+    if (seconds < 1e9) {
+      const int s = std::max(1, static_cast<int>(std::ceil(seconds)));
+      setParam(work.params, QORDA_PAR_LP_TIMLIM, true, s, s);
+      setParam(work.params, QORDA_PAR_MIP_TIMLIM, true, s, s);
+    }
+  }
+
+  int solve(Model& work, int& status) const {
+    if (linearize_) {
+      linearizeOnLoad(work);
+      if (linearizedUsable(work)) return solveLinearized(work, status);
+    }
+    if (modelLinear(work)) {
+      if (int rc = checkSolverNumbers(work); rc != QORDA_OK) return rc;
+      return needsBranching(work) ? solveMip(work, status)
+                                  : solveLp(work, QORDA_METHOD_AUTO, status);
+    }
+    const bool proven = checkConvexity(work) == QORDA_OK;
+    // Without a proof one start calls too many parts infeasible (x y >= 5 from 0, 0):
+    // a few more look elsewhere before the part counts as infeasible.
+    if (!proven) setParam(work.params, QORDA_PAR_NLP_MULTISTART, true, kStarts, kStarts);
+    return needsBranching(work) ? solveMinlp(work, proven, status)
+                                : solveNlp(work, proven, status);
+  }
+};
+
+Part withRows(const Model& m, std::vector<int> rows) {
+  Part p;
+  p.rows = std::move(rows);
+  p.lowerOn.assign(static_cast<size_t>(m.nVars), 1);
+  p.upperOn.assign(static_cast<size_t>(m.nVars), 1);
+  return p;
+}
+
+struct Found {
+  std::vector<int> rows;
+  std::vector<std::pair<int, int>> bounds;  // column, kind (-1 lower, 1 upper)
+};
+
+Part partOf(const Model& m, const Found& f) {
+  Part p = withRows(m, f.rows);
+  std::fill(p.lowerOn.begin(), p.lowerOn.end(), 0);
+  std::fill(p.upperOn.begin(), p.upperOn.end(), 0);
+  for (auto [j, kind] : f.bounds) (kind < 0 ? p.lowerOn : p.upperOn)[static_cast<size_t>(j)] = 1;
+  return p;
+}
+
+// The finite bounds of the columns of the rows (and of every set member and
+// semicontinuous column, whose restrictions stay in the set).
+std::vector<std::pair<int, int>> boundsOf(const Model& m, const std::vector<int>& rows) {
+  std::vector<char> used(static_cast<size_t>(m.nVars), 0);
+  for (int i : rows) rowColumns(m.rows[static_cast<size_t>(i)], used);
+  for (const SosSet& set : m.sets)
+    for (int j : set.members) used[static_cast<size_t>(j)] = 1;
+  for (int j : m.semiIndex) used[static_cast<size_t>(j)] = 1;
+  std::vector<std::pair<int, int>> bounds;
+  for (int j = 0; j < m.nVars; ++j) {
+    if (!used[static_cast<size_t>(j)]) continue;
+    if (!isInf(m.lower[static_cast<size_t>(j)])) bounds.emplace_back(j, -1);
+    if (!isInf(m.upper[static_cast<size_t>(j)])) bounds.emplace_back(j, 1);
+  }
+  return bounds;
+}
+
+// Deletion filter: a member without which the rest still has no point goes for good.
+template <typename Member>
+bool reduce(std::vector<Member>& members, const std::function<Answer(const std::vector<Member>&)>& test) {
+  for (size_t k = 0; k < members.size();) {
+    std::vector<Member> rest = members;
+    rest.erase(rest.begin() + static_cast<long>(k));
+    const Answer answer = test(rest);
+    if (answer == Answer::Stopped) return false;
+    if (answer == Answer::Infeasible) members.swap(rest);
+    else ++k;
+  }
+  return true;
+}
+
+// Sufficient members first: those without which the whole model has a point.
+bool split(const Model& m, PartSolver& solver, Found& f, int& sufficientRows,
+           int& sufficientBounds) {
+  std::vector<int> rowsFirst, rowsLast;
+  for (int i : f.rows) {
+    Part whole = wholeModel(m);
+    whole.rows.erase(std::find(whole.rows.begin(), whole.rows.end(), i));
+    const Answer answer = solver.feasible(whole);
+    if (answer == Answer::Stopped) return false;
+    (answer == Answer::Feasible ? rowsFirst : rowsLast).push_back(i);
+  }
+  std::vector<std::pair<int, int>> boundsFirst, boundsLast;
+  for (auto b : f.bounds) {
+    Part whole = wholeModel(m);
+    (b.second < 0 ? whole.lowerOn : whole.upperOn)[static_cast<size_t>(b.first)] = 0;
+    const Answer answer = solver.feasible(whole);
+    if (answer == Answer::Stopped) return false;
+    (answer == Answer::Feasible ? boundsFirst : boundsLast).push_back(b);
+  }
+  sufficientRows = static_cast<int>(rowsFirst.size());
+  sufficientBounds = static_cast<int>(boundsFirst.size());
+  rowsFirst.insert(rowsFirst.end(), rowsLast.begin(), rowsLast.end());
+  boundsFirst.insert(boundsFirst.end(), boundsLast.begin(), boundsLast.end());
+  f.rows = std::move(rowsFirst);
+  f.bounds = std::move(boundsFirst);
+  return true;
+}
+
+void store(Model& m, const Found& f, int sufficientRows, int sufficientBounds) {
+  IrreducibleSet& set = m.iis;
+  set = IrreducibleSet{};
+  set.rows = f.rows;
+  set.sufficientRows = sufficientRows;
+  for (auto [j, kind] : f.bounds) {
+    set.cols.push_back(j);
+    set.kinds.push_back(kind);
+  }
+  set.sufficientCols = sufficientBounds;
+}
+
+}  // namespace
+
+int findIisBySolves(Model& m, int level) {
+  Budget budget(m);
+  PartSolver solver(m, budget);
+  m.iis = IrreducibleSet{};
+  Found f;
+  f.rows = wholeModel(m).rows;
+  // A model with a point has no infeasible set.
+  Answer whole = solver.feasible(wholeModel(m));
+  if (whole == Answer::Stopped) return budget.code();
+  if (whole == Answer::Feasible) return QORDA_OK;
+  f.bounds = boundsOf(m, f.rows);
+  store(m, f, 0, 0);
+  const auto rowTest = [&](const std::vector<int>& rows) {
+    return solver.feasible(withRows(m, rows));
+  };
+  if ((level & kLevelReduceRows) && !reduce<int>(f.rows, rowTest)) return budget.code();
+  f.bounds = boundsOf(m, f.rows);
+  store(m, f, 0, 0);
+  const auto boundTest = [&](const std::vector<std::pair<int, int>>& bounds) {
+    return solver.feasible(partOf(m, Found{f.rows, bounds}));
+  };
+  if ((level & kLevelReduceBounds) && !reduce<std::pair<int, int>>(f.bounds, boundTest)) {
+    store(m, f, 0, 0);
+    return budget.code();
+  }
+  store(m, f, 0, 0);
+  int sufficientRows = 0, sufficientBounds = 0;
+  if ((level & kLevelSplit) && !split(m, solver, f, sufficientRows, sufficientBounds))
+    return budget.code();
+  store(m, f, sufficientRows, sufficientBounds);
+  return QORDA_OK;
+}
+
+}  // namespace qorda

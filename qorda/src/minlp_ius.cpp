@@ -1,0 +1,111 @@
+// Irreducible unbounded sets of nonlinear models: a deletion filter whose test holds
+// every column outside the candidate set at its start value (moved into its bounds)
+// and asks the local solver whether the objective still runs off. A column without
+// which the rest still runs off goes; a column is sufficient when holding it alone
+// bounds the model. As with the infeasible sets, the answer is the local solver's.
+#include <algorithm>
+
+#include "nlp.h"
+#include "subsystem.h"
+
+namespace qorda {
+namespace {
+
+int tickBudget(KXmodel, int, void* data) { return static_cast<Budget*>(data)->tick() ? 0 : 1; }
+
+class HeldSolver {
+ public:
+  HeldSolver(Model& m, Budget& budget) : budget_(budget), base_(m) {
+    base_.linearized.reset();
+    base_.stoc = StocData{};
+    base_.cb = Callbacks{};
+    base_.cb.user = m.cb.user;
+    base_.cb.userData = m.cb.userData;
+    setParam(base_.params, QORDA_PAR_NLP_MULTISTART, true, 1, 1.0);
+    start_.assign(static_cast<size_t>(m.nVars), 0.0);
+    for (size_t j = 0; j < start_.size(); ++j) {
+      if (j < m.start.size() && j < m.startSet.size() && m.startSet[j]) start_[j] = m.start[j];
+      start_[j] = std::clamp(start_[j], m.lower[j], m.upper[j]);
+    }
+  }
+
+  // Whether the objective runs off with the columns of `held` at their start values.
+  Answer unbounded(const std::vector<char>& held, bool& runsOff) {
+    runsOff = false;
+    if (!budget_.left()) return Answer::Stopped;
+    Model work = base_;
+    for (size_t j = 0; j < held.size(); ++j)
+      if (held[j]) work.lower[j] = work.upper[j] = start_[j];
+    work.cb.progress = tickBudget;
+    work.cb.progressData = &budget_;
+    int status = QORDA_STATUS_UNKNOWN2;
+    const bool proven = checkConvexity(work) == QORDA_OK;
+    const int rc = needsBranching(work) ? solveMinlp(work, proven, status)
+                                        : solveNlp(work, proven, status);
+    budget_.spend(work.progress.iterations);
+    if (!budget_.left()) return Answer::Stopped;
+    if (rc == QORDA_ERR_TIME_LIMIT || rc == QORDA_ERR_ITERATION_LIMIT) {
+      budget_.stopWith(rc);
+      return Answer::Stopped;
+    }
+    runsOff = status == QORDA_STATUS_UNBOUNDED;
+    return Answer::Feasible;
+  }
+
+ private:
+  Budget& budget_;
+  Model base_;
+  std::vector<double> start_;
+};
+
+std::vector<char> heldBut(int n, const std::vector<int>& free) {
+  std::vector<char> held(static_cast<size_t>(n), 1);
+  for (int j : free) held[static_cast<size_t>(j)] = 0;
+  return held;
+}
+
+void store(Model& m, const std::vector<int>& cols, int sufficient) {
+  m.ius = IrreducibleSet{};
+  m.ius.cols = cols;
+  m.ius.kinds.assign(cols.size(), 0);
+  m.ius.sufficientCols = sufficient;
+}
+
+}  // namespace
+
+int findIusBySolves(Model& m, int level) {
+  Budget budget(m);
+  HeldSolver solver(m, budget);
+  m.ius = IrreducibleSet{};
+  std::vector<int> cols;
+  for (int j = 0; j < m.nVars; ++j)
+    if (m.lower[static_cast<size_t>(j)] < m.upper[static_cast<size_t>(j)]) cols.push_back(j);
+  bool runsOff = false;
+  if (solver.unbounded(heldBut(m.nVars, cols), runsOff) == Answer::Stopped) return budget.code();
+  if (!runsOff) return QORDA_OK;  // bounded as far as the local solver can tell
+  store(m, cols, 0);
+  if (level & 1) {
+    for (size_t k = 0; k < cols.size();) {
+      std::vector<int> rest = cols;
+      rest.erase(rest.begin() + static_cast<long>(k));
+      if (solver.unbounded(heldBut(m.nVars, rest), runsOff) == Answer::Stopped) return budget.code();
+      if (runsOff) cols.swap(rest);
+      else ++k;
+    }
+  }
+  store(m, cols, 0);
+  if (!(level & 4)) return QORDA_OK;
+  std::vector<int> first, last;
+  for (int j : cols) {
+    std::vector<char> held(static_cast<size_t>(m.nVars), 0);
+    held[static_cast<size_t>(j)] = 1;
+    if (solver.unbounded(held, runsOff) == Answer::Stopped) return budget.code();
+    (runsOff ? last : first).push_back(j);
+  }
+  const int sufficient = static_cast<int>(first.size());
+  first.insert(first.end(), last.begin(), last.end());
+  store(m, first, sufficient);
+  return QORDA_OK;
+}
+
+}  // namespace qorda
