@@ -311,12 +311,15 @@ std::string cleanOutsideText(std::string text) {
   return text;
 }
 
-// Where a line of at most width characters ends in text from position from on:
-// after its last word that fits (a blank at or after from), else at width.
+// Where a line of at most width characters ends: after its last word that fits
+// (at a blank past the first word from position from on), else at width.
 std::size_t breakAt(std::string_view text, std::size_t from, std::size_t width) {
   if (text.size() <= width) return text.size();
+  const std::size_t word = text.find_first_not_of(' ', from);
   const std::size_t blank = text.substr(0, width + 1).find_last_of(' ');
-  return blank != std::string_view::npos && blank > from ? blank : width;
+  return blank != std::string_view::npos && word != std::string_view::npos && blank > word
+             ? blank
+             : width;
 }
 
 // Prints a line whose outside text begins at textStart, wrapped at LINLEN onto

@@ -25,8 +25,11 @@ extern "C" void onInterrupt(int signalNumber) {
   std::raise(signalNumber);
 }
 
-// The stop request that the solve's progress callbacks hand to the solver library.
-void passRequest(EnvState& st) { st.solver.status.ints[5] = gInterruptRequested ? 1 : 0; }
+// Raises the stop request that the solve's progress callbacks hand to the solver
+// library; statupd_ clears it when a solve starts or ends.
+void passRequest(EnvState& st) {
+  if (gInterruptRequested) st.solver.status.ints[5] = 1;
+}
 
 }  // namespace
 

@@ -192,6 +192,9 @@ def setup(psql, port, work, driver):
     with open(os.path.join(work, "odbc.ini"), "w") as f:
         f.write(f"[PGSQL]\nDriver=PostgreSQL\nServername=127.0.0.1\nPort={port}\n"
                 "Database=postgres\nSSLmode=disable\n")
+        # A port where no server listens.
+        f.write(f"[PGDOWN]\nDriver=PostgreSQL\nServername=127.0.0.1\nPort={free_port()}\n"
+                "Database=postgres\nSSLmode=disable\n")
     sql(psql, port, SCHEMA)
     values = lambda rows: ", ".join(rows)
     sql(psql, port, "INSERT INTO plants VALUES " +
@@ -206,11 +209,11 @@ def setup(psql, port, work, driver):
             values(f"('{p}', '{m}', -1)" for (p, m) in sorted(COST, reverse=True)))
 
 
-def zolma_run(zolma, work, table, password=PASSWORD):
+def zolma_run(zolma, work, table, password=PASSWORD, source="PGSQL"):
     env = dict(os.environ, ODBCSYSINI=work, ODBCINI=os.path.join(work, "odbc.ini"),
                ZOLMA_14_HOME=work)
     env.pop("ZOLMA_14_CNF_FILE", None)
-    script = MODEL.format(user=USER, password=password, table=table)
+    script = MODEL.format(user=USER, password=password, table=table).replace("PGSQL", source)
     result = subprocess.run([zolma], input=script, cwd=work, env=env, capture_output=True,
                             text=True, timeout=300)
     return result.stdout + result.stderr
@@ -259,15 +262,19 @@ def cases(zolma, psql, port, work):
     check(all(v == -1 for v in flows(psql, port, "flows_nokey").values()),
           "the table without a key is unchanged")
 
+    # The driver's reasons, longer than a line and of more than one line, shown whole.
     wrong = "Wr0ng-" + PASSWORD
-    out = zolma_run(zolma, work, "flows_out", password=wrong)
-    check("password authentication failed for user" in " ".join(out.split()),
-          "the server's whole reason is shown")
-    check(wrong not in out and PASSWORD not in out, "no password is shown")
-    check(all(len(line) <= LINLEN for line in out.splitlines()),
-          "every line within LINLEN: " + repr([l for l in out.splitlines() if len(l) > LINLEN]))
-    if failures:
-        sys.stdout.write(out[-3000:])
+    for source, password, reason in (
+            ("PGSQL", wrong, "password authentication failed for user \"zolma\""),
+            ("PGDOWN", PASSWORD, "Connection refused Is the server running on that host and "
+                                 "accepting TCP/IP connections?")):
+        out = zolma_run(zolma, work, "flows_out", password=password, source=source)
+        check(reason in " ".join(out.split()), f"{source}: the driver's whole reason is shown")
+        check(wrong not in out and PASSWORD not in out, f"{source}: no password is shown")
+        long_lines = [line for line in out.splitlines() if len(line) > LINLEN]
+        check(not long_lines and "\t" not in out, f"{source}: lines within LINLEN: {long_lines}")
+        if failures:
+            sys.stdout.write(out[-3000:])
 
 
 def main():

@@ -4,7 +4,7 @@ long solve come through while the solve runs, and Ctrl-C (SIGINT) then stops the
 solve as the user interrupt, after which the session goes on with the next command
 and ends normally.
 
-The model is a market split problem (four equality rows over 30 binary columns,
+The model is a market split problem (five equality rows over 40 binary columns,
 each right-hand side half its row's sum), a classic that branch and bound cannot
 settle in less than many thousands of nodes; its time limit only guards against a
 hung test. The interrupt is sent after the first progress line has been read, so
@@ -25,7 +25,7 @@ PROGRESS_HEADER = "Iters"
 INTERRUPTED = "A user interrupt occurred."
 
 
-def market_split(rows=4, columns=30, seed=11):
+def market_split(rows=5, columns=40, seed=11):
     rng = random.Random(seed)
     a = [[rng.randint(0, 99) for _ in range(columns)] for _ in range(rows)]
     d = [sum(r) // 2 for r in a]
@@ -62,8 +62,8 @@ class Reader:
             self.pending += chunk
 
 
-def fail(message, reader):
-    sys.stdout.write("\n".join(reader.seen[-40:]) + "\n")
+def fail(message, reader, rest=""):
+    sys.stdout.write("\n".join(reader.seen[-40:]) + "\n" + rest)
     sys.exit(f"FAIL: {message}")
 
 
@@ -89,15 +89,15 @@ def main():
             if proc.poll() is None:
                 proc.kill()
                 proc.wait()
-        output = "\n".join(reader.seen) + "\n" + rest
+        output = "\n".join(reader.seen) + "\n" + reader.pending.decode(errors="replace") + rest
         if code != 0:
-            fail(f"the program exited with {code} after the interrupt", reader)
+            fail(f"the program exited with {code} after the interrupt", reader, rest)
         for wrong in ("iteration limit", "The solver time limit"):
             if wrong in output:
-                fail(f"the interrupt was reported as '{wrong}'", reader)
+                fail(f"the interrupt was reported as '{wrong}'", reader, rest)
         # The session went on: SET after the interrupted GO ran and showed its change.
         if "TERSEO" not in output.split(INTERRUPTED, 1)[1]:
-            fail("the session did not go on after the interrupt", reader)
+            fail("the session did not go on after the interrupt", reader, rest)
     print("pipe_progress: all checks passed")
 
 
