@@ -2,7 +2,7 @@
 """The program run as operators run it, its standard output a pipe: the lines of a
 long solve come through while the solve runs, and Ctrl-C (SIGINT) then stops the
 solve as the user interrupt, after which the session goes on with the next command
-and ends normally.
+and ends normally; at the prompt, Ctrl-C ends the program.
 
 The model is a market split problem (five equality rows over 40 binary columns,
 each right-hand side half its row's sum), a classic that branch and bound cannot
@@ -67,6 +67,27 @@ def fail(message, reader, rest=""):
     sys.exit(f"FAIL: {message}")
 
 
+def prompt_interrupt(zolma, work):
+    """Ctrl-C at the prompt, with no solve under way, ends the program as it always
+    has: by the signal."""
+    proc = subprocess.Popen([zolma], cwd=work, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                            stderr=subprocess.STDOUT)
+    reader = Reader(proc.stdout)
+    try:
+        proc.stdin.write(b"SET TERSEO 1\n")
+        proc.stdin.flush()
+        if not reader.wait_for("TERSEO"):
+            fail("the program did not answer at the prompt", reader)
+        proc.send_signal(signal.SIGINT)
+        code = proc.wait(timeout=WAIT_SECONDS)
+    finally:
+        if proc.poll() is None:
+            proc.kill()
+            proc.wait()
+    if code != -signal.SIGINT:
+        fail(f"Ctrl-C at the prompt gave exit status {code}, not the signal", reader)
+
+
 def main():
     zolma = sys.argv[1]
     with tempfile.TemporaryDirectory(prefix="zolma-pipe-") as work:
@@ -98,6 +119,7 @@ def main():
         # The session went on: SET after the interrupted GO ran and showed its change.
         if "TERSEO" not in output.split(INTERRUPTED, 1)[1]:
             fail("the session did not go on after the interrupt", reader, rest)
+        prompt_interrupt(zolma, work)
     print("pipe_progress: all checks passed")
 
 
