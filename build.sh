@@ -9,6 +9,7 @@ packages=(build-essential cmake ninja-build ccache python3 pkg-config
           libgtest-dev googletest libboost-math-dev
           coinor-libclp-dev coinor-libcbc-dev coinor-libipopt-dev coinor-libcoinutils-dev
           glpk-utils coinor-clp coinor-cbc unixodbc unixodbc-dev libsqliteodbc sqlite3
+          postgresql odbc-postgresql
           libplplot-dev)
 
 install_missing() {

@@ -117,6 +117,9 @@ ClpSolve solveOptions(const Plan& plan) {
     default: opt.setSolveType(ClpSolve::useDual); break;
   }
   opt.setPresolveType(plan.presolve ? ClpSolve::presolveOn : ClpSolve::presolveOff);
+  // No Ctrl-C handler of Clp's own: it would replace the host's for the solve and
+  // keep the model in a static that every thread shares.
+  opt.setSpecialOption(2, 1);
   return opt;
 }
 

@@ -412,6 +412,10 @@ void loadSolver(const Model& m, const LpArrays& a, OsiClpSolverInterface& s) {
                 a.rowub.data());
   s.setObjSense(m.objSense == -1 ? -1.0 : 1.0);
   s.getModelPtr()->factorization()->setGoDenseThreshold(kDenseRows);
+  // Its initial solves (and those of the copies Cbc makes) install no Ctrl-C handler.
+  ClpSolve noSignals;
+  noSignals.setSpecialOption(2, 1);
+  s.setSolveOptions(noSignals);
   for (int j = 0; j < m.nVars; ++j)
     if (isIntegerType(m.varType[j])) s.setInteger(j);
   for (size_t k = 0; k < m.semiIndex.size(); ++k) {

@@ -178,6 +178,9 @@ bool tightenIntegerRows(const Model& m, PartArrays& pa) {
 Answer solveIntegers(const Model& m, const PartArrays& pa, Budget& budget) {
   OsiClpSolverInterface solver;
   solver.messageHandler()->setLogLevel(0);
+  ClpSolve noSignals;  // no Ctrl-C handler of Clp's own in its initial solves
+  noSignals.setSpecialOption(2, 1);
+  solver.setSolveOptions(noSignals);
   solver.loadProblem(pa.matrix, pa.collb.data(), pa.colub.data(), pa.obj.data(),
                      pa.rowlb.data(), pa.rowub.data());
   for (size_t k = 0; k < pa.cols.size(); ++k)

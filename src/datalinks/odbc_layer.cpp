@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "datalinks/odbc_layer_internal.h"
 
@@ -46,6 +47,90 @@ std::vector<std::string> catalogColumn(SQLHSTMT h, SQLUSMALLINT k, Keep keep) {
   return out;
 }
 
+// The columns that identify a row as the driver names them first: a row id
+// (SQLite's), else the primary key, else the first unique index whose parts are
+// all columns. Some drivers name no row id for a table that has a key
+// (PostgreSQL's, for tables without object ids).
+std::vector<std::string> bestRowId(DbSession& s, std::string exact) {
+  Statement st(s.dbc);
+  if (!st.ok() || !SQL_SUCCEEDED(SQLSpecialColumns(st.h, SQL_BEST_ROWID, nullptr, 0, nullptr, 0,
+                                                   reinterpret_cast<SQLCHAR*>(exact.data()),
+                                                   SQL_NTS, SQL_SCOPE_SESSION, SQL_NULLABLE))) {
+    return {};
+  }
+  return catalogColumn(st.h, 2, [](SQLHSTMT) { return true; });
+}
+
+// Key columns by their place in the key: (place, name) pairs in any order.
+std::vector<std::string> inKeyOrder(std::vector<std::pair<long, std::string>> parts) {
+  std::stable_sort(parts.begin(), parts.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::string> names;
+  for (auto& part : parts) names.push_back(std::move(part.second));
+  return names;
+}
+
+long numberColumn(SQLHSTMT h, SQLUSMALLINT k) {
+  std::string text;
+  return textColumn(h, k, text) ? std::strtol(text.c_str(), nullptr, 10) : 0;
+}
+
+std::vector<std::string> primaryKey(DbSession& s, std::string exact) {
+  Statement st(s.dbc);
+  if (!st.ok() || !SQL_SUCCEEDED(SQLPrimaryKeys(st.h, nullptr, 0, nullptr, 0,
+                                                reinterpret_cast<SQLCHAR*>(exact.data()),
+                                                SQL_NTS))) {
+    return {};
+  }
+  std::vector<std::pair<long, std::string>> parts;
+  std::string name;
+  while (SQL_SUCCEEDED(SQLFetch(st.h))) {
+    std::string table;  // column 3; a driver may match the name as a pattern
+    if (textColumn(st.h, 3, table) && table == exact && textColumn(st.h, 4, name)) {
+      parts.emplace_back(numberColumn(st.h, 5), name);
+    }
+  }
+  return inKeyOrder(std::move(parts));
+}
+
+std::vector<std::string> uniqueIndex(DbSession& s, std::string exact) {
+  Statement st(s.dbc);
+  if (!st.ok() || !SQL_SUCCEEDED(SQLStatistics(st.h, nullptr, 0, nullptr, 0,
+                                               reinterpret_cast<SQLCHAR*>(exact.data()),
+                                               SQL_NTS, SQL_INDEX_UNIQUE, SQL_QUICK))) {
+    return {};
+  }
+  // Index name -> its parts; an index with a part that is no column (an
+  // expression) cannot identify rows by column values.
+  std::vector<std::pair<std::string, std::vector<std::pair<long, std::string>>>> indexes;
+  std::vector<std::string> unusable;
+  while (SQL_SUCCEEDED(SQLFetch(st.h))) {
+    // The columns are read in their order, which some drivers require.
+    std::string table, index, column;
+    const bool ofTable = textColumn(st.h, 3, table) && table == exact;
+    const long nonUnique = numberColumn(st.h, 4);
+    const bool named = textColumn(st.h, 6, index);
+    const long type = numberColumn(st.h, 7);
+    const long place = numberColumn(st.h, 8);
+    const bool isColumn = textColumn(st.h, 9, column) && !column.empty();
+    if (!ofTable || !named || type == SQL_TABLE_STAT || nonUnique != SQL_FALSE) continue;
+    auto it = std::find_if(indexes.begin(), indexes.end(),
+                           [&](const auto& ix) { return ix.first == index; });
+    if (it == indexes.end()) it = indexes.insert(indexes.end(), {index, {}});
+    if (!isColumn) {
+      unusable.push_back(index);
+      continue;
+    }
+    it->second.emplace_back(place, column);
+  }
+  for (auto& [index, parts] : indexes) {
+    if (!parts.empty() && std::find(unusable.begin(), unusable.end(), index) == unusable.end()) {
+      return inKeyOrder(std::move(parts));
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 bool textColumn(SQLHSTMT h, SQLUSMALLINT k, std::string& out) {
@@ -73,14 +158,34 @@ std::string quoteIdentifier(std::string_view name) {
   return q + '"';
 }
 
+// The whole text, however long: asked again with room for it when the first
+// buffer was too short.
 std::string diagnostic(SQLSMALLINT type, SQLHANDLE handle) {
-  SQLCHAR state[8] = {}, text[512] = {};
+  SQLCHAR state[8] = {};
   SQLINTEGER native = 0;
   SQLSMALLINT length = 0;
-  if (!SQL_SUCCEEDED(SQLGetDiagRec(type, handle, 1, state, &native, text, sizeof text, &length))) {
-    return "The database driver gave no message.";
+  std::vector<SQLCHAR> text(512);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const SQLRETURN rc = SQLGetDiagRec(type, handle, 1, state, &native, text.data(),
+                                       static_cast<SQLSMALLINT>(text.size()), &length);
+    if (!SQL_SUCCEEDED(rc)) return "The database driver gave no message.";
+    if (length < static_cast<SQLSMALLINT>(text.size())) break;
+    text.assign(static_cast<std::size_t>(length) + 1, 0);
   }
-  return std::string(reinterpret_cast<char*>(text));
+  text.back() = 0;
+  return std::string(reinterpret_cast<char*>(text.data()));
+}
+
+// A driver that repeats the password in its reason does not get it shown: each
+// occurrence is masked (a password of fewer than three characters would mask
+// ordinary words, and such a one is left alone).
+void hidePassword(std::string& message, std::string_view password) {
+  constexpr std::size_t kShortest = 3;
+  if (password.size() < kShortest) return;
+  for (std::size_t at = message.find(password); at != std::string::npos;
+       at = message.find(password, at + 1)) {
+    message.replace(at, password.size(), password.size(), '*');
+  }
 }
 
 Statement::Statement(SQLHDBC dbc) {
@@ -121,12 +226,9 @@ bool findTable(DbSession& s, std::string_view table, TableInfo& info, std::strin
     std::string owner;
     return textColumn(h, 3, owner) && owner == info.name;
   });
-  Statement key(s.dbc);
-  if (key.ok() && SQL_SUCCEEDED(SQLSpecialColumns(key.h, SQL_BEST_ROWID, nullptr, 0, nullptr, 0,
-                                                  reinterpret_cast<SQLCHAR*>(exact.data()),
-                                                  SQL_NTS, SQL_SCOPE_SESSION, SQL_NULLABLE))) {
-    info.rowKey = catalogColumn(key.h, 2, [](SQLHSTMT) { return true; });
-  }
+  info.rowKey = bestRowId(s, exact);
+  if (info.rowKey.empty()) info.rowKey = primaryKey(s, exact);
+  if (info.rowKey.empty()) info.rowKey = uniqueIndex(s, exact);
   return true;
 }
 
@@ -194,6 +296,7 @@ void odbcdsrc_(std::uintptr_t& session, std::string_view dataSource, std::string
   std::fill(pwd.begin(), pwd.end(), '\0');
   if (!SQL_SUCCEEDED(rc)) {
     message = diagnostic(SQL_HANDLE_DBC, s->dbc);
+    hidePassword(message, password);
     return;
   }
   s->connected = true;

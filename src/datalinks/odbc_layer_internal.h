@@ -38,6 +38,8 @@ struct TableInfo {
 DbSession* sessionOf(std::uintptr_t session);
 // The driver's first message about the handle.
 std::string diagnostic(SQLSMALLINT type, SQLHANDLE handle);
+// Masks every occurrence of the password in a driver's message.
+void hidePassword(std::string& message, std::string_view password);
 bool findTable(DbSession& s, std::string_view table, TableInfo& info, std::string& message);
 // The wanted columns as the table spells them.
 bool findColumns(const TableInfo& info, const std::vector<std::string>& wanted,

@@ -60,6 +60,7 @@ void closeLog(EnvHandle& h) {
 int openLog(EnvHandle& h, const char* path) {
   std::FILE* log = std::fopen(path, "w");
   if (!log) return ZOLMA_ERR_LOG_OPEN;
+  std::setvbuf(log, nullptr, _IOLBF, BUFSIZ);  // the log follows the work line by line
   ConsoleState& con = h.state->con;
   for (int k = 0; k < con.divertDepth; ++k) {
     StreamUnit& level = con.divertStack[static_cast<std::size_t>(k)];

@@ -10,9 +10,11 @@
 namespace zolma {
 
 // Prompts do not come here: the line reader shows a host no one-unit prompt.
+// Standard output is the host's, its buffering too: each finished line is
+// flushed instead, so that output piped to a file follows the work.
 int ttywrite_(EnvState&, std::string_view text, bool lineEnd) {
   if (!text.empty() && std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) return -1;
-  if (lineEnd) return std::fputc('\n', stdout) == EOF ? -1 : 0;
+  if (lineEnd && std::fputc('\n', stdout) == EOF) return -1;
   return std::fflush(stdout) == 0 ? 0 : -1;
 }
 

@@ -116,6 +116,8 @@ void dodive_(EnvState& st, int length, const char* name, const char* mode, int& 
     status = 2;
     return;
   }
+  // Each finished line goes out at once, so the file follows a long solve.
+  std::setvbuf(stream, nullptr, _IOLBF, BUFSIZ);
   c.divertStack[static_cast<std::size_t>(c.divertDepth++)] = c.currentOutput;
   c.currentOutput = stream;
   status = 0;
@@ -164,6 +166,7 @@ void dvrtout_(EnvState& st, const char* path, int& status) {
   // The whole path up to its NUL: a long path is never cut into another name.
   StreamUnit stream = _FOPEN(path, "wt");
   if (!stream) return;
+  std::setvbuf(stream, nullptr, _IOLBF, BUFSIZ);  // the log follows the work line by line
   for (int k = 0; k < c.divertDepth; ++k) {
     StreamUnit& s = c.divertStack[static_cast<std::size_t>(k)];
     if (!s) s = stream;

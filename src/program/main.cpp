@@ -1,15 +1,21 @@
 // The program's entry: one EnvState for the whole run, one session on it.
 #include <omp.h>
 
+#include <cstdio>
 #include <memory>
 
 #include "core/envstate.h"
+#include "services/hooks.h"
 #include "services/messages.h"
 #include "frontend/session.h"
 #include "solverlink/qapicov.h"
 
 int main() {
   using namespace zolma;
+  // Each finished line goes out at once, also to a file or a pipe, so that a log
+  // follows a long solve.
+  std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
+  consoleinterrupts_();
   // The record is large; it lives on the heap for the whole run, zero-filled.
   auto st = std::make_unique<EnvState>();
   init_(*st);

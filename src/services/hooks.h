@@ -22,8 +22,12 @@ int thisistheapi_(EnvState& st);
 int zolmcallbackmipngop_(void* model, void* userData, double objective, double* primal);
 // 1; ignored by its callers.
 int setzolmastabilityflag_(EnvState& st, int flag);
-// flag := 0 in the program: no interrupt is ever requested from outside.
+// flag := 1 while an interrupt is requested: in the program by Ctrl-C during a
+// solve, in the library by the host's solver callback.
 void userinterrupt_(void* handleSlot, int& flag);
+// The program only: Ctrl-C (SIGINT) during a solve requests the user interrupt;
+// at any other time it ends the program.
+void consoleinterrupts_();
 // status := 0; nothing is stored.
 void addobjtooutline_(EnvState& st, int kind, std::string_view name, int& status);
 

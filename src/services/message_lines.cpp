@@ -291,6 +291,62 @@ void printTail(const MessagePass& p, std::string_view tail) {
   }
 }
 
+// --- Texts from outside ----------------------------------------------------------
+
+// T1 and T2 carry texts from outside (a database driver's reason, a file name, a
+// system's error): such a text is shown whole, never cut at LINLEN.
+bool outsideText(std::string_view spec) {
+  const std::string_view source = spec.substr(0, spec.find_first_of(":%"));
+  return source == "T1" || source == "T2";
+}
+
+// The text as it is shown: up to its first NUL, tabs as blanks, without carriage
+// returns and trailing blanks; its own line ends stay.
+std::string cleanOutsideText(std::string text) {
+  text.resize(std::min(text.size(), text.find('\0')));
+  std::replace(text.begin(), text.end(), '\t', ' ');
+  std::erase(text, '\r');
+  const std::size_t last = text.find_last_not_of(" \n");
+  text.resize(last == std::string::npos ? 0 : last + 1);
+  return text;
+}
+
+// Where a line of at most width characters ends: after its last word that fits
+// (at a blank past the first word from position from on), else at width.
+std::size_t breakAt(std::string_view text, std::size_t from, std::size_t width) {
+  if (text.size() <= width) return text.size();
+  const std::size_t word = text.find_first_not_of(' ', from);
+  const std::size_t blank = text.substr(0, width + 1).find_last_of(' ');
+  return blank != std::string_view::npos && word != std::string_view::npos && blank > word
+             ? blank
+             : width;
+}
+
+// Prints a line whose outside text begins at textStart, wrapped at LINLEN onto
+// further lines indented as the text began (or as the line did, when the text
+// begins far to the right); the text's own line ends start new lines.
+void printWrapped(const MessagePass& p, const std::string& out, std::size_t textStart) {
+  const auto width = static_cast<std::size_t>(p.st.params.linlen);
+  const std::size_t leading = std::min(out.find_first_not_of(' '), out.size());
+  const std::size_t indent = textStart <= width / 2 ? textStart : std::min(leading, width / 2);
+  std::string_view rest = out;
+  std::size_t from = textStart;  // the fixed words before the text are never broken
+  bool first = true;
+  while (first || !rest.empty()) {
+    const std::size_t lineEnd = std::min(rest.find('\n'), rest.size());
+    const std::string pad = first ? std::string() : std::string(indent, ' ');
+    const std::size_t room = width - pad.size();
+    const std::size_t n = breakAt(rest.substr(0, lineEnd), from, room);
+    lprint_(p.st, p.out, pad + std::string(rest.substr(0, n)));
+    rest.remove_prefix(n);
+    const std::size_t next = rest.find_first_not_of(' ');
+    rest.remove_prefix(next == std::string_view::npos ? rest.size() : next);
+    if (rest.starts_with('\n')) rest.remove_prefix(1);
+    from = 0;
+    first = false;
+  }
+}
+
 // One line of an entry, built and printed.
 void printLine(const MessagePass& p, std::string_view line) {
   if (!conditionsHold(p, line)) return;
@@ -301,14 +357,25 @@ void printLine(const MessagePass& p, std::string_view line) {
     out = " ";
     line.remove_prefix(1);
   }
+  std::size_t textStart = std::string::npos;
   while (!line.empty()) {
     const std::size_t open = line.find('{');
     out.append(line.substr(0, open));
     if (open == std::string_view::npos) break;
     const std::size_t close = line.find('}', open);
-    out += field(p, line.substr(open + 1, close - open - 1));
+    const std::string_view spec = line.substr(open + 1, close - open - 1);
+    if (outsideText(spec)) {
+      textStart = out.size();
+      out += cleanOutsideText(field(p, spec));
+    } else {
+      out += field(p, spec);
+    }
     line.remove_prefix(close + 1);
   }
+  const bool wraps = textStart != std::string::npos && p.st.params.linlen > 0 &&
+                     (out.size() > static_cast<std::size_t>(p.st.params.linlen) ||
+                      out.find('\n') != std::string::npos);
+  if (wraps) return printWrapped(p, out, textStart);
   if (out.size() > kTextWidth) out.resize(kTextWidth);
   lprint_(p.st, p.out, out);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "datalinks/odbc_layer.h"
+#include "datalinks/odbc_layer_internal.h"
 
 namespace zolma {
 namespace {
@@ -141,6 +142,26 @@ TEST(OdbcSession, AnUnknownDataSourceFailsWithoutShowingThePassword) {
   odbcend_(session);
   EXPECT_EQ(session, 0u);
   odbcend_(session);  // ending twice is harmless
+}
+
+// A driver that repeats the password in its reason: every occurrence masked,
+// a password too short to tell from ordinary text left alone.
+TEST(OdbcSession, APasswordInADriversReasonIsMasked) {
+  const struct {
+    const char* reason;
+    const char* password;
+    const char* shown;
+  } cases[] = {
+      {"login pw=Secret-1 refused (Secret-1)", "Secret-1", "login pw=******** refused (********)"},
+      {"no password here", "Secret-1", "no password here"},
+      {"user ab denied", "ab", "user ab denied"},
+      {"anything", "", "anything"},
+  };
+  for (const auto& c : cases) {
+    std::string message = c.reason;
+    hidePassword(message, c.password);
+    EXPECT_EQ(message, c.shown) << c.reason;
+  }
 }
 
 }  // namespace

@@ -243,7 +243,45 @@ QUIT
  
   The ODBC server returned the following error message:
  
-  [unixODBC][Driver Manager]Data source name not found and no default driver specifie
+  [unixODBC][Driver Manager]Data source name not found and no default driver
+  specified
+ 
+ 
+: 
+=== the driver manager's reason is shown whole, wrapped at LINLEN
+--- env ODBCSYSINI={dir}
+--- env ODBCINI={dir}/odbc.ini
+--- file odbcinst.ini
+[Missing]
+Driver=/opt/zolma-test/drivers/a-driver-library-that-is-not-installed/libnothere-odbc.so
+--- file odbc.ini
+[WAREHOUSE]
+Driver=Missing
+Database=warehouse.db
+--- input
+SET LINLEN 64
+MODEL:
+SETS:
+ PLANTS / @ODBC('WAREHOUSE') /;
+ENDSETS
+END
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    LINLEN            85            64
+ 
+: ? ? ? ? :   Compiling model ...
+ 
+ [Error Code:   38]
+ 
+  The ODBC server returned the following error message:
+ 
+  [unixODBC][Driver Manager]Can't open lib
+  '/opt/zolma-test/drivers/a-driver-library-that-is-not-installe
+  d/libnothere-odbc.so' : file not found
  
  
 : 

@@ -1,0 +1,92 @@
+#!/usr/bin/env python3
+"""The build as an operator installs it: under a fresh prefix, the installed program
+runs an example model with nothing but its own run path to the installed libraries;
+the library folder holds no development link of libqorda (it has no public header);
+and a tiny CMake project finds libzolma with find_package(zolma), links the imported
+target zolma::zolma, and its host program runs.
+
+installed_program.py CMAKE BUILD_DIR EXAMPLE HOST_SOURCE [COMPILER_FLAGS...]"""
+import os
+import pathlib
+import re
+import subprocess
+import sys
+import tempfile
+
+# The transportation example's optimum, 161: glpsol finds the same on the same data
+# (examples/transport.md).
+EXAMPLE_OBJECTIVE = 161.0
+
+
+def run(args, **kwargs):
+    result = subprocess.run(args, capture_output=True, text=True, **kwargs)
+    if result.returncode != 0:
+        sys.stdout.write(result.stdout[-4000:] + result.stderr[-4000:])
+        sys.exit(f"FAIL: {' '.join(map(str, args))} exited with {result.returncode}")
+    return result.stdout
+
+
+def clean_env():
+    env = dict(os.environ)
+    env.pop("LD_LIBRARY_PATH", None)
+    return env
+
+
+def check_program(prefix, example, workdir):
+    program = prefix / "bin" / "zolma"
+    with open(example) as script:
+        out = run([str(program)], stdin=script, cwd=workdir, env=clean_env())
+    found = re.search(r"Objective value:\s+(\S+)", out)
+    if not found or abs(float(found.group(1)) - EXAMPLE_OBJECTIVE) > 1e-6:
+        sys.stdout.write(out[-3000:])
+        sys.exit(f"FAIL: the installed program did not report the objective {EXAMPLE_OBJECTIVE}")
+
+
+def check_library_folder(prefix):
+    links = [p for p in prefix.rglob("libqorda.so") if p.is_symlink() or p.exists()]
+    if links:
+        sys.exit(f"FAIL: a development link of libqorda was installed: {links}")
+    if not list(prefix.rglob("libqorda.so.1")):
+        sys.exit("FAIL: libqorda.so.1 was not installed")
+
+
+CONSUMER = """cmake_minimum_required(VERSION 3.16)
+project(zolma_consumer C)
+find_package(zolma 14 REQUIRED)
+add_executable(host {source})
+set_target_properties(host PROPERTIES C_STANDARD 11)
+target_compile_options(host PRIVATE {flags})
+target_link_libraries(host PRIVATE zolma::zolma {flags})
+"""
+
+
+def check_cmake_consumer(cmake, prefix, source, flags, work):
+    project = work / "consumer"
+    project.mkdir()
+    joined = " ".join(flags)
+    (project / "CMakeLists.txt").write_text(CONSUMER.format(source=source, flags=joined))
+    build = work / "consumer-build"
+    run([cmake, "-S", str(project), "-B", str(build), f"-DCMAKE_PREFIX_PATH={prefix}"],
+        env=clean_env())
+    run([cmake, "--build", str(build)], env=clean_env())
+    rundir = work / "consumer-run"
+    rundir.mkdir()
+    run([str(build / "host")], cwd=rundir, env=clean_env())
+
+
+def main():
+    cmake, build, example, source = sys.argv[1:5]
+    flags = sys.argv[5:]
+    with tempfile.TemporaryDirectory(prefix="zolma-installed-") as tmp:
+        work = pathlib.Path(tmp)
+        prefix = work / "prefix"
+        run([cmake, "--install", build, "--prefix", str(prefix)])
+        check_library_folder(prefix)
+        rundir = work / "program-run"
+        rundir.mkdir()
+        check_program(prefix, example, rundir)
+        check_cmake_consumer(cmake, prefix, source, flags, work)
+    print("installed_program: all checks passed")
+
+
+main()
