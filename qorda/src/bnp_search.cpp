@@ -320,6 +320,9 @@ int Search::run(int& status, bool& usable) {
   }
   record();
   const bool complete = open_.empty() && stopCode_ == QORDA_OK;
+  // The final counts reach the caller through one more call of the progress callback; a
+  // stop asked for now comes too late to change anything.
+  if (stopCode_ == QORDA_OK) run_.tick();
   if (complete)
     status = haveBest_ ? QORDA_STATUS_OPTIMAL : hurdle_ ? QORDA_STATUS_CUTOFF : QORDA_STATUS_INFEASIBLE;
   else
