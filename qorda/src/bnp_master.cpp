@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include <coin/CbcModel.hpp>
+#include <coin/ClpFactorization.hpp>
 #include <coin/OsiClpSolverInterface.hpp>
 
 #include "bnp_price.h"
@@ -15,6 +16,10 @@ namespace qorda {
 namespace {
 
 constexpr double kPointTol = 1e-9;  // a point lies within a node's bounds up to this
+// Masters up to this many rows are factorized densely: the sparse factorization
+// allocates and frees work areas of half a megabyte and more at every one of the
+// master's many short solves (most of the time of a 35-row master went there).
+constexpr int kDenseRows = 40;
 
 }  // namespace
 
@@ -38,6 +43,7 @@ Master::Master(const Model& m, const LpArrays& a, const Decomposition& d)
       rowUpper[linkRow_[i]] = a.rowub[i];
     }
   lp_.setLogLevel(0);
+  lp_.factorization()->setGoDenseThreshold(kDenseRows);
   lp_.resize(rows, 0);
   lp_.chgRowLower(rowLower.data());
   lp_.chgRowUpper(rowUpper.data());
@@ -198,6 +204,7 @@ bool Master::integerPoint(double seconds, int nodes, std::vector<double>& x) con
   for (size_t k = 0; k < ownCols_.size(); ++k)
     if (isIntegerType(m_.varType[ownCols_[k]])) s.setInteger(static_cast<int>(k));
   for (int c = artificialEnd_; c < s.getNumCols(); ++c) s.setInteger(c);
+  s.getModelPtr()->factorization()->setGoDenseThreshold(kDenseRows);
   withoutSignalHandler(s);
   CbcModel cbc(s);
   cbc.setLogLevel(0);

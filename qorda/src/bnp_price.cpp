@@ -62,17 +62,38 @@ BlockProblem::BlockProblem(const Model& m, const LpArrays& a, const Decompositio
   for (int k = 0; k < n; ++k)
     if (integer_[k]) solver_.setInteger(k);
   withoutSignalHandler(solver_);
+  lower_ = lower;
+  upper_ = upper;
+  const bool binaries = std::all_of(cols_.begin(), cols_.end(), [&](int j) {
+    return isIntegerType(m.varType[j]) && a.collb[j] >= 0.0 && a.colub[j] <= 1.0;
+  });
+  if (rowLower.size() != 1 || !binaries || value.size() != static_cast<size_t>(n)) return;
+  const bool atMost = rowLower[0] <= -COIN_DBL_MAX;
+  if (atMost == (rowUpper[0] >= COIN_DBL_MAX)) return;  // free or two-sided
+  KnapsackRow row(value, atMost ? rowUpper[0] : rowLower[0], atMost ? 'L' : 'G');
+  if (row.usable()) knapsack_ = std::move(row);
 }
 
 void BlockProblem::setBounds(const std::vector<double>& lower, const std::vector<double>& upper) {
   for (size_t k = 0; k < cols_.size(); ++k) {
     const int j = cols_[k];
     solver_.setColBounds(static_cast<int>(k), lower[j], upper[j]);
+    lower_[k] = lower[j];
+    upper_[k] = upper[j];
   }
 }
 
 Priced BlockProblem::solve(const std::vector<double>& cost, double seconds,
                            std::vector<double>& x, double& value) {
+  if (knapsack_) {
+    const int r = knapsack_->solve(cost, lower_, upper_, x, value);
+    if (r >= 0) return r == 1 ? Priced::Optimal : Priced::Infeasible;
+  }
+  return search(cost, seconds, x, value);
+}
+
+Priced BlockProblem::search(const std::vector<double>& cost, double seconds,
+                            std::vector<double>& x, double& value) {
   solver_.setObjective(cost.data());
   CbcModel cbc(solver_);
   cbc.setLogLevel(0);

@@ -4,11 +4,13 @@
 #ifndef QORDA_BNP_PRICE_H
 #define QORDA_BNP_PRICE_H
 
+#include <optional>
 #include <vector>
 
 #include <coin/OsiClpSolverInterface.hpp>
 
 #include "bnp.h"
+#include "bnp_knapsack.h"
 
 namespace qorda {
 
@@ -22,6 +24,7 @@ class BlockProblem {
   void setBounds(const std::vector<double>& lower, const std::vector<double>& upper);
   // Minimises cost . x over the block (cost and x over columns()). Optimal gives the
   // point, its integer columns rounded, and its value; Stopped a time limit reached.
+  // A knapsack block is priced by dynamic programming, any other by Cbc.
   Priced solve(const std::vector<double>& cost, double seconds, std::vector<double>& x,
                double& value);
   long long iterations() const { return iterations_; }
@@ -30,6 +33,11 @@ class BlockProblem {
   OsiClpSolverInterface solver_;
   std::vector<int> cols_;
   std::vector<char> integer_;
+  std::vector<double> lower_, upper_;    // the node's bounds of cols_
+  std::optional<KnapsackRow> knapsack_;  // a block priced without Cbc
+
+  Priced search(const std::vector<double>& cost, double seconds, std::vector<double>& x,
+                double& value);
   long long iterations_ = 0;
 };
 

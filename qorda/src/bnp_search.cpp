@@ -21,19 +21,23 @@ namespace {
 
 constexpr double kFeasTol = 1e-6;     // phase-1 objective above it: no point
 constexpr double kRowTol = 1e-6;      // row violation accepted in an incumbent (relative)
-constexpr int kHeuristicNodes = 500;  // node limit of a master search for an incumbent
+constexpr int kHeuristicNodes = 100;  // node limit of a master search for an incumbent
 constexpr int kHeuristicEvery = 100;  // nodes between master searches after the root
 constexpr double kHeuristicShare = 0.1;  // of the time left, for one master search
 
 struct Node {
   double bound = -COIN_DBL_MAX;
   int depth = 0;
+  long long order = 0;  // creation order
   std::vector<std::tuple<int, double, double>> changes;  // column, lower, upper
 };
 
+// Best bound first; among equal bounds the deepest, then the newest node: a search whose
+// bounds do not move dives, up branches first (they settle more than down branches).
 struct Worse {
   bool operator()(const Node& p, const Node& q) const {
-    return p.bound > q.bound || (p.bound == q.bound && p.depth < q.depth);
+    if (p.bound != q.bound) return p.bound > q.bound;
+    return p.depth != q.depth ? p.depth < q.depth : p.order < q.order;
   }
 };
 
@@ -60,7 +64,7 @@ class Search {
   bool haveBest_ = false;
   std::vector<double> best_;
   double bestValue_ = COIN_DBL_MAX, closedBound_ = COIN_DBL_MAX;
-  long long nodes_ = 0;
+  long long nodes_ = 0, created_ = 0;
   std::priority_queue<Node, std::vector<Node>, Worse> open_;
 
   double secondsLeft() const;
@@ -234,9 +238,11 @@ bool Search::offer(std::vector<double> x) {
   return true;
 }
 
+// An integer search of the master for an incumbent, within a node limit (not a time of
+// its own: the search stays the same on any machine) and a share of the time left.
 void Search::tryMaster() {
   std::vector<double> x;
-  const double seconds = std::min(secondsLeft() * kHeuristicShare, 1e6);
+  const double seconds = std::min(secondsLeft() * kHeuristicShare, 1e9);
   if (master_.integerPoint(seconds, kHeuristicNodes, x)) offer(std::move(x));
 }
 
@@ -250,7 +256,8 @@ void Search::expand(const Node& node, const std::vector<double>& x, double bound
   double lower = a_.collb[j], upper = a_.colub[j];
   for (const auto& [c, lo, up] : node.changes)
     if (c == j) lower = lo, upper = up;
-  Node down{bound, node.depth + 1, node.changes}, up = down;
+  Node down{bound, node.depth + 1, ++created_, node.changes}, up = down;
+  up.order = ++created_;
   down.changes.emplace_back(j, lower, std::floor(x[j]));
   up.changes.emplace_back(j, std::ceil(x[j]), upper);
   open_.push(std::move(down));
@@ -315,7 +322,7 @@ int Search::run(int& status, bool& usable) {
       open_.push(node);
       break;
     }
-    if (kHeuristicEvery > 0 && nodes_ % kHeuristicEvery == 0) tryMaster();
+    if (nodes_ % kHeuristicEvery == 0) tryMaster();
     record();
   }
   record();

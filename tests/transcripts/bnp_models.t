@@ -28,8 +28,8 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-        625       2       0    UNKNOWN       263.000       263.000
-        625       2       0    OPTIMAL       263.000       263.000
+         97       2       0    UNKNOWN       263.000       263.000
+         97       2       0    OPTIMAL       263.000       263.000
  
  Running dual solver...
   Global optimal solution found.
@@ -37,8 +37,8 @@ QUIT
   Objective bound:                              263.0000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
-  Total solver iterations:                           625
-  Elapsed runtime seconds:                          0.23
+  Total solver iterations:                            97
+  Elapsed runtime seconds:                          0.03
   Number of branch-and-price blocks:                   4
  
 : 
@@ -71,8 +71,8 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-        625       2       0    UNKNOWN       263.000       263.000
-        625       2       0    OPTIMAL       263.000       263.000
+         97       2       0    UNKNOWN       263.000       263.000
+         97       2       0    OPTIMAL       263.000       263.000
  
  Running dual solver...
   Global optimal solution found.
@@ -80,8 +80,8 @@ QUIT
   Objective bound:                              263.0000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
-  Total solver iterations:                           625
-  Elapsed runtime seconds:                          0.08
+  Total solver iterations:                            97
+  Elapsed runtime seconds:                          0.04
   Number of branch-and-price blocks:                   4
  
 :  
@@ -95,8 +95,8 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-        625       2       0    UNKNOWN       263.000       263.000
-        625       2       0    OPTIMAL       263.000       263.000
+         97       2       0    UNKNOWN       263.000       263.000
+         97       2       0    OPTIMAL       263.000       263.000
  
  Running dual solver...
   Global optimal solution found.
@@ -104,8 +104,8 @@ QUIT
   Objective bound:                              263.0000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
-  Total solver iterations:                           625
-  Elapsed runtime seconds:                          0.07
+  Total solver iterations:                            97
+  Elapsed runtime seconds:                          0.00
   Number of branch-and-price blocks:                   4
  
 : 
@@ -137,8 +137,8 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-        177       2       0    UNKNOWN         5.000         5.000
-        177       2       0    OPTIMAL         5.000         5.000
+         38       2       0    UNKNOWN         5.000         5.000
+         38       2       0    OPTIMAL         5.000         5.000
  
  Running dual solver...
   Global optimal solution found.
@@ -146,8 +146,8 @@ QUIT
   Objective bound:                              5.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
-  Total solver iterations:                           177
-  Elapsed runtime seconds:                          0.09
+  Total solver iterations:                            38
+  Elapsed runtime seconds:                          0.04
   Number of branch-and-price blocks:                   6
  
 :   Global optimal solution found.
@@ -155,17 +155,17 @@ QUIT
   Objective bound:                              5.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
-  Total solver iterations:                           177
-  Elapsed runtime seconds:                          0.09
+  Total solver iterations:                            38
+  Elapsed runtime seconds:                          0.05
   Number of branch-and-price blocks:                   6
  
                                 Variable           Value        Reduced Cost
                                   Y( B1)        1.000000            1.000000
-                                  Y( B2)        1.000000            1.000000
+                                  Y( B2)       0.0000000            1.000000
                                   Y( B3)        1.000000            1.000000
                                   Y( B4)        1.000000            1.000000
                                   Y( B5)        1.000000            1.000000
-                                  Y( B6)       0.0000000            1.000000
+                                  Y( B6)        1.000000            1.000000
  
 : 
 === the values and duals reported are those of the model itself
