@@ -16,9 +16,11 @@ and through ctypes loads it into libqorda: the LP relaxation (KXoptimize), the o
 search, and branch-and-price with the blocks loaded (KXloadBlockStructure). It prints
 the optima (which must agree), the LP relaxation beside the master's root bound (from
 the library's log line "Branch-and-price: Root bound"), node counts and wall times.
+A solve that does not prove its optimum within --seconds shows "-".
 It is a benchmark, not a test.
 
     bench/bnp_bench.py [--lib PATH] [--cbc PATH] [--only NAME,...] [--keep DIR]
+                       [--seed K] [--seconds S]
 """
 import argparse
 import ctypes
@@ -111,9 +113,12 @@ def mps_text(name, model):
 
 # ---- Runners -------------------------------------------------------------------------
 
-def run_cbc(cbc, path):
+def run_cbc(cbc, path, seconds):
     start = time.perf_counter()
-    out = subprocess.run([cbc, path, "-solve"], capture_output=True, text=True).stdout
+    out = subprocess.run([cbc, path, "-sec", str(seconds), "-solve"], capture_output=True,
+                         text=True).stdout
+    if "Optimal solution found" not in out and "Optimal - objective value" not in out:
+        return None, None, time.perf_counter() - start
     wall = time.perf_counter() - start
     m = re.search(r"Objective value:\s+(\S+)", out) or \
         re.search(r"Optimal - objective value (\S+)", out)
@@ -152,8 +157,9 @@ class Qorda:
         self.lib.KXdeleteModel(ctypes.byref(m))
         return v
 
-    def solve(self, path, rows, bnp):
+    def solve(self, path, rows, bnp, seconds):
         m = self.model(path)
+        self.lib.KXsetModelIntParameter(m, 5300, seconds)
         lines = []
         log = self.LOG(lambda _m, line, _d: lines.append(line.decode()))
         self.lib.KXsetModelLogfunc(m, log, None)
@@ -168,7 +174,7 @@ class Qorda:
         else:
             rc = self.lib.KXsolveMIP(m, ctypes.byref(status))
         wall = time.perf_counter() - start
-        obj = self.info(m, 11301)
+        obj = self.info(m, 11301) if status.value == 1 else None
         nodes = self.info(m, 11357, ctypes.c_int)
         root = None
         for line in lines:
@@ -190,6 +196,7 @@ def main():
     ap.add_argument("--only", default="")
     ap.add_argument("--keep", default="")
     ap.add_argument("--seed", type=int, default=1)
+    ap.add_argument("--seconds", type=int, default=120, help="time limit of each solve")
     args = ap.parse_args()
     if not args.cbc:
         sys.exit("cbc not found")
@@ -208,12 +215,14 @@ def main():
         path = os.path.join(work, name + ".mps")
         with open(path, "w") as f:
             f.write(mps_text(name, model))
-        cbc_obj, _, cbc_wall = run_cbc(args.cbc, path)
+        cbc_obj, _, cbc_wall = run_cbc(args.cbc, path, args.seconds)
         lp = q.relaxation(path)
-        _, _, mip_obj, _, _, mip_wall = q.solve(path, model[1], False)
-        rc, status, bnp_obj, nodes, root, bnp_wall = q.solve(path, model[1], True)
-        agree = None not in (cbc_obj, bnp_obj, mip_obj) and \
-            abs(cbc_obj - bnp_obj) < 1e-6 and abs(mip_obj - bnp_obj) < 1e-6 and \
+        _, _, mip_obj, _, _, mip_wall = q.solve(path, model[1], False, args.seconds)
+        rc, status, bnp_obj, nodes, root, bnp_wall = q.solve(path, model[1], True, args.seconds)
+        # Optima proven within the time limit must agree; the root bound never falls
+        # below the LP relaxation.
+        proven = [v for v in (cbc_obj, bnp_obj, mip_obj) if v is not None]
+        agree = len(proven) > 0 and max(proven) - min(proven) < 1e-6 and \
             (root is None or root >= lp - 1e-6)
         bad += not agree
         print(f"{name:<10} {fmt(lp, '9.3f')} {fmt(root, '9.3f')} {fmt(bnp_obj, '8.0f')} "

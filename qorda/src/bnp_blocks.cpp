@@ -3,6 +3,7 @@
 // and covering rows link the blocks) or from their densities; its check, and the
 // structure kept on the model for KXgetBlockStructure.
 #include <algorithm>
+#include <map>
 #include <numeric>
 #include <string>
 
@@ -81,18 +82,14 @@ std::string familyOf(const std::string& name) { return name.substr(0, name.find(
 // Linking rows: whole name families all of whose rows are partitioning rows.
 std::vector<char> linkingByNames(const Model& m, const LpArrays& a, const Incidence& inc) {
   std::vector<std::string> family(static_cast<size_t>(m.nCons));
-  std::vector<std::pair<std::string, bool>> verdict;  // family, every row partitioning
+  std::map<std::string, bool> partitioning;  // family: every row a partitioning row
   for (int i = 0; i < m.nCons; ++i) {
     family[i] = familyOf(i < static_cast<int>(m.rowNames.size()) ? m.rowNames[i] : "");
-    auto it = std::find_if(verdict.begin(), verdict.end(),
-                           [&](const auto& v) { return v.first == family[i]; });
-    if (it == verdict.end()) it = verdict.insert(verdict.end(), {family[i], true});
+    const auto it = partitioning.emplace(family[i], true).first;
     it->second = it->second && !family[i].empty() && partitioningRow(m, a, inc, i);
   }
   std::vector<char> linking(static_cast<size_t>(m.nCons), 0);
-  for (int i = 0; i < m.nCons; ++i)
-    for (const auto& v : verdict)
-      if (v.first == family[i]) linking[i] = v.second ? 1 : 0;
+  for (int i = 0; i < m.nCons; ++i) linking[i] = partitioning[family[i]] ? 1 : 0;
   return linking;
 }
 
