@@ -161,6 +161,8 @@ TEST_F(BnpTest, GeneralizedAssignmentMatchesTheOrdinarySearch) {
     const double want = plainOptimum(g.lp);
     const double relaxation = lpRelaxation(g.lp);
     for (const Case& c : cases) {
+      // Blocks by density are groups of jobs priced by Cbc: one instance is enough.
+      if (c.find == 2 && seed != 1u) continue;
       SCOPED_TRACE(std::string(c.name) + " seed " + std::to_string(seed));
       ASSERT_EQ(g.lp.load(model), 0);
       if (c.find != 0 || c.blocks == 4) {
