@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "bnp.h"
 #include "guarded.h"
 #include "nlp.h"
 #include "store.h"
@@ -51,6 +52,13 @@ int solveMipModel(Model& m, int& status) {
   int rc = checkConvexity(m);
   if (rc != QORDA_OK && modelQuadratic(m)) return rc;
   return solveMinlp(m, rc == QORDA_OK, status);
+}
+
+// KXsolveMipBnp: branch-and-price where the model and its block structure allow it,
+// else the ordinary integer search.
+int solveMipBnpModel(Model& m, int blocks, int& status) {
+  int rc = QORDA_OK;
+  return tryBranchAndPrice(m, blocks, status, rc) ? rc : solveMipModel(m, status);
 }
 
 // Convex for the solves that prove optima: proven convex, or a continuous cone program
@@ -149,6 +157,14 @@ int KXsolveMIP(KXmodel h, int* status) {
   if (!h) return QORDA_ERR_BAD_HANDLE;
   int s = QORDA_STATUS_UNKNOWN2;
   int rc = guarded([&] { return solveMipModel(h->m, s); });
+  if (status) *status = s;
+  return rc;
+}
+
+int KXsolveMipBnp(KXmodel h, int blocks, const char*, int* status) {
+  if (!h) return QORDA_ERR_BAD_HANDLE;
+  int s = QORDA_STATUS_UNKNOWN2;
+  int rc = guarded([&] { return solveMipBnpModel(h->m, blocks, s); });
   if (status) *status = s;
   return rc;
 }

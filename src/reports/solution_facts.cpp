@@ -4,13 +4,14 @@
 // primal values the solver library handed over: the fill values of a run whose
 // values were refused are never shown as a solution);
 // the best multistart step is the one the solver library named after the solve
-// (0 when it ran a single start); the K-best counter and the library's block
-// count take the value meaning "none" since these builds have no K-best loop and
-// no block structure query.
+// (0 when it ran a single start); the K-best counter takes the value meaning "none"
+// since these builds have no K-best loop; the block count is the library's (-1 when
+// it refuses the query).
 #include "reports/solution_facts.h"
 
 #include "core/clocks.h"
 #include "core/envstate.h"
+#include "solverlink/qapicov.h"
 
 namespace zolma {
 
@@ -34,6 +35,7 @@ SolutionFacts solutionFacts(EnvState& st) {
   f.posdConstraints = g.posdRowCount;
   f.nonUniqueRootRows = st.gen.nonUniqueRootCount;
   f.convex = st.solver.convexProvenFlag != 0 ? kTrue : kFalse;
+  if (int blocks = 0; _FKXGETBLOCKCOUNT(st.solver.handles.model, blocks) == 0) f.libraryBlocks = blocks;
   return f;
 }
 

@@ -75,7 +75,10 @@ int _FKXOPTIMIZEQP(void* const& model, int& status) {
 int _FKXSOLVEMIP(void* const& model, int& status) { return KXsolveMIP(asModel(model), &status); }
 int _FKXSOLVEGOP(void* const& model, int& status) { return KXsolveGOP(asModel(model), &status); }
 int _FKXSOLVESP(void* const& model, int& status) { return KXsolveSP(asModel(model), &status); }
-int _FKXSOLVEMIPBNP(void* const&, const int&, int&) { return kCoverNotSupported; }
+int _FKXSOLVEMIPBNP(void* const& model, const int& blocks, int&) {
+  int status = 0;
+  return KXsolveMipBnp(asModel(model), blocks, nullptr, &status);
+}
 int _FKXCHECKCONVEXITY(void* const& model) { return KXcheckConvexity(asModel(model)); }
 int _FKXGETNEXTBESTMIPSOL(void* const& model, int& status) {
   return KXgetNextBestMIPSol(asModel(model), &status);

@@ -282,6 +282,13 @@ QORDA_API int KXsolveMIP(KXmodel model, int* status);
    KXsolveMIP starts the sequence afresh. 2011 without a MIP solution, 2012 for other
    models. */
 QORDA_API int KXgetNextBestMIPSol(KXmodel model, int* status);
+/* Branch-and-price of a linear integer model whose rows split into blocks joined by
+   linking rows: blocks -1 finds them from the row names' families, a positive count
+   uses the structure of KXloadBlockStructure when it has that count (or parameter 8016
+   is 5), else finds that many. The structure found is kept (KXgetBlockStructure). A
+   model or structure that does not allow it is solved as by KXsolveMIP. fileName is
+   not used (NULL). */
+QORDA_API int KXsolveMipBnp(KXmodel model, int blocks, const char* fileName, int* status);
 /* Any model, proven convex or not: optimal (1) only with a convexity proof, else local
    statuses (8 local optimum, 9 locally infeasible). Integer models by branch and bound. */
 QORDA_API int KXoptimizeQP(KXmodel model, int* status);

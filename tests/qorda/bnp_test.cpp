@@ -1,0 +1,358 @@
+// Branch-and-price through KXsolveMipBnp: generalized assignment and bin packing against
+// the ordinary integer search, every way of finding the blocks, the model's own values
+// and duals restored, limits, interrupts, infeasible models and the fallbacks.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "qorda_fixture.h"
+
+namespace {
+
+constexpr int kParFind = 8016;
+
+// Generalized assignment, agents x jobs: each job to one agent (linking rows "ASSIGN"),
+// each agent within its capacity (block rows "CAP"); column i * jobs + j. The data are
+// fixed pseudo-random numbers.
+struct Gap {
+  int agents, jobs;
+  qtest::Lp lp;
+  std::vector<int> rowBlocks;  // loaded structure: agent i's row in block i + 1
+  std::vector<std::string> rowNames;
+};
+
+Gap generalizedAssignment(int agents, int jobs, unsigned seed) {
+  Gap g{agents, jobs, {}, {}, {}};
+  qtest::Lp& lp = g.lp;
+  lp.nVars = agents * jobs;
+  lp.varTypes.assign(static_cast<size_t>(lp.nVars), 'B');
+  unsigned s = seed;
+  auto next = [&s](int k) {
+    s = s * 1103515245u + 12345u;
+    return static_cast<int>((s >> 16) % static_cast<unsigned>(k));
+  };
+  std::vector<int> weight(static_cast<size_t>(lp.nVars));
+  for (int c = 0; c < lp.nVars; ++c) {
+    lp.objective.push_back({c, 10 + next(40)});
+    weight[c] = 5 + next(20);
+  }
+  for (int j = 0; j < jobs; ++j) {
+    qtest::Terms t;
+    for (int i = 0; i < agents; ++i) t.push_back({i * jobs + j, 1});
+    lp.row(t, 'E', 1);
+    g.rowBlocks.push_back(0);
+    g.rowNames.push_back("ASSIGN(J" + std::to_string(j + 1) + ")");
+  }
+  for (int i = 0; i < agents; ++i) {
+    qtest::Terms t;
+    int total = 0;
+    for (int j = 0; j < jobs; ++j) {
+      t.push_back({i * jobs + j, static_cast<double>(weight[i * jobs + j])});
+      total += weight[i * jobs + j];
+    }
+    lp.row(t, 'L', static_cast<int>(0.9 * total / agents));
+    g.rowBlocks.push_back(i + 1);
+    g.rowNames.push_back("CAP(A" + std::to_string(i + 1) + ")");
+  }
+  return g;
+}
+
+// Bin packing: items of the given sizes into `bins` bins of capacity cap; y_b (column b)
+// says bin b is used, x_ib (column bins + i * bins + b) puts item i in bin b.
+qtest::Lp binPacking(const std::vector<int>& sizes, int bins, int cap) {
+  qtest::Lp lp;
+  const int items = static_cast<int>(sizes.size());
+  lp.nVars = bins + items * bins;
+  lp.varTypes.assign(static_cast<size_t>(lp.nVars), 'B');
+  for (int b = 0; b < bins; ++b) lp.objective.push_back({b, 1});
+  for (int i = 0; i < items; ++i) {
+    qtest::Terms t;
+    for (int b = 0; b < bins; ++b) t.push_back({bins + i * bins + b, 1});
+    lp.row(t, 'E', 1);
+  }
+  for (int b = 0; b < bins; ++b) {
+    qtest::Terms t{{b, -static_cast<double>(cap)}};
+    for (int i = 0; i < items; ++i) t.push_back({bins + i * bins + b, static_cast<double>(sizes[i])});
+    lp.row(t, 'L', 0);
+  }
+  return lp;
+}
+
+class BnpTest : public qtest::ModelFixture {
+ protected:
+  // The optimum of the ordinary search of the same model, in a model of its own.
+  double plainOptimum(const qtest::Lp& lp) {
+    int err = 0;
+    KXmodel other = KXcreateModel(env, &err);
+    EXPECT_EQ(lp.load(other), 0);
+    int status = -1;
+    EXPECT_EQ(KXsolveMIP(other, &status), 0);
+    EXPECT_EQ(status, QORDA_STATUS_OPTIMAL);
+    double obj = 0.0;
+    EXPECT_EQ(KXgetInfo(other, QORDA_INFO_MIP_OBJECTIVE, &obj), 0);
+    KXdeleteModel(&other);
+    return obj;
+  }
+
+  // Solves by branch-and-price; returns the objective, and the root bound from the log.
+  double bnpOptimum(int blocks, double* rootBound = nullptr) {
+    log.clear();
+    KXsetModelLogfunc(model, [](KXmodel, char* line, void* data) {
+      static_cast<std::vector<std::string>*>(data)->push_back(line);
+    }, &log);
+    int status = -1;
+    EXPECT_EQ(KXsolveMipBnp(model, blocks, nullptr, &status), 0);
+    EXPECT_EQ(status, QORDA_STATUS_OPTIMAL);
+    double obj = 0.0;
+    EXPECT_EQ(KXgetInfo(model, QORDA_INFO_MIP_OBJECTIVE, &obj), 0);
+    for (const std::string& l : log) {
+      if (rootBound && l.rfind("Branch-and-price: Root bound ", 0) == 0)
+        *rootBound = std::stod(l.substr(29));
+    }
+    return obj;
+  }
+
+  bool ranBranchAndPrice() const {
+    for (const std::string& l : log)
+      if (l.rfind("Branch-and-price: nodes", 0) == 0) return true;
+    return false;
+  }
+
+  double lpRelaxation(const qtest::Lp& lp) {
+    int err = 0;
+    KXmodel other = KXcreateModel(env, &err);
+    EXPECT_EQ(lp.load(other), 0);
+    int status = -1;
+    EXPECT_EQ(KXoptimize(other, 0, &status), 0);
+    double obj = 0.0;
+    EXPECT_EQ(KXgetInfo(other, QORDA_INFO_LP_OBJECTIVE, &obj), 0);
+    KXdeleteModel(&other);
+    return obj;
+  }
+
+  void loadNames(const std::vector<std::string>& names) {
+    std::vector<std::string> copy = names;
+    std::vector<char*> rows;
+    for (std::string& n : copy) rows.push_back(n.data());
+    ASSERT_EQ(KXloadNameData(model, nullptr, nullptr, nullptr, nullptr, nullptr, rows.data(),
+                             nullptr),
+              0);
+  }
+
+  std::vector<std::string> log;
+};
+
+// The same optimum as the ordinary search, found by branch-and-price, whichever way the
+// blocks are found; the root bound is at least the LP relaxation's.
+TEST_F(BnpTest, GeneralizedAssignmentMatchesTheOrdinarySearch) {
+  struct Case {
+    const char* name;
+    int blocks, find;
+    bool names;
+  };
+  const Case cases[] = {{"loaded", 4, 0, false}, {"loaded by parameter", 4, 5, false},
+                        {"names", -1, 0, true}, {"shape", 3, 1, false},
+                        {"density", 3, 2, false}};
+  for (unsigned seed : {1u, 7u}) {
+    const Gap g = generalizedAssignment(3, 10, seed);
+    const double want = plainOptimum(g.lp);
+    const double relaxation = lpRelaxation(g.lp);
+    for (const Case& c : cases) {
+      // Blocks by density are groups of jobs priced by Cbc: one instance is enough.
+      if (c.find == 2 && seed != 1u) continue;
+      SCOPED_TRACE(std::string(c.name) + " seed " + std::to_string(seed));
+      ASSERT_EQ(g.lp.load(model), 0);
+      if (c.find != 0 || c.blocks == 4) {
+        ASSERT_EQ(KXloadBlockStructure(model, 4, g.rowBlocks.data(), nullptr, 0), 0);
+      }
+      if (c.names) loadNames(g.rowNames);
+      ASSERT_EQ(KXsetModelIntParameter(model, kParFind, c.find), 0);
+      double root = -1e30;
+      EXPECT_NEAR(bnpOptimum(c.blocks, &root), want, 1e-6);
+      EXPECT_TRUE(ranBranchAndPrice());
+      EXPECT_GE(root, relaxation - 1e-6);
+      int blocks = 0;
+      ASSERT_EQ(KXgetBlockStructure(model, &blocks, nullptr, nullptr, nullptr), 0);
+      EXPECT_EQ(blocks, 4);  // three agents and the linking rows
+    }
+  }
+}
+
+// Eight items into at most six bins of 10. By hand: no 6 shares a bin with a 6 or a 5,
+// and three 5s need two bins of their own, so 5 bins (6+2, 6+2, 6, 5+5, 5). The LP
+// relaxation is 37/10; the master's bound is at least 3 + 3/2 (a bin holds one 6 or two
+// 5s), 5 once rounded up (the objective counts bins).
+TEST_F(BnpTest, BinPackingMatchesTheOrdinarySearch) {
+  const std::vector<int> sizes{6, 6, 6, 5, 5, 5, 2, 2};
+  const int bins = 6;
+  const qtest::Lp lp = binPacking(sizes, bins, 10);
+  const double want = plainOptimum(lp);
+  ASSERT_EQ(lp.load(model), 0);
+  EXPECT_NEAR(want, 5.0, 1e-9);
+  EXPECT_NEAR(lpRelaxation(lp), 3.7, 1e-9);
+  ASSERT_EQ(lp.load(model), 0);
+  std::vector<int> rowBlocks(sizes.size(), 0);
+  for (int b = 1; b <= bins; ++b) rowBlocks.push_back(b);
+  ASSERT_EQ(KXloadBlockStructure(model, bins + 1, rowBlocks.data(), nullptr, 0), 0);
+  double root = -1e30;
+  EXPECT_NEAR(bnpOptimum(bins + 1, &root), 5.0, 1e-9);
+  EXPECT_TRUE(ranBranchAndPrice());
+  EXPECT_GE(root, 4.5 - 1e-6);
+  std::vector<double> x(static_cast<size_t>(lp.nVars));
+  double obj = 0.0;
+  ASSERT_EQ(KXgetMIPSolution(model, &obj, x.data()), 0);
+  for (size_t i = 0; i < sizes.size(); ++i) {
+    double placed = 0.0;
+    for (int b = 0; b < bins; ++b) placed += x[bins + i * bins + b];
+    EXPECT_NEAR(placed, 1.0, 1e-9);
+  }
+}
+
+// min 3a + 2b + 4c + d + 5s, a + b <= 1 and c + d <= 1 (two blocks, binaries),
+// a + b + c + d + s >= 2.5 linking, 0 <= s <= 10. By hand: b = d = 1, s = 0.5, value
+// 5.5. With the binaries fixed, s alone meets the linking row: its dual is 5 (one more
+// unit costs 5 of s), the block rows' are 0, and the reduced costs are the costs less 5:
+// a -2, b -3, c -1, d -4, s 0. Slacks: 0 for the linking row, 0 and 0 for the blocks.
+TEST_F(BnpTest, ValuesAndDualsAreTheModelsOwn) {
+  qtest::Lp lp;
+  lp.nVars = 5;
+  lp.objective = {{0, 3}, {1, 2}, {2, 4}, {3, 1}, {4, 5}};
+  lp.row({{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}}, 'G', 2.5);
+  lp.row({{0, 1}, {1, 1}}, 'L', 1);
+  lp.row({{2, 1}, {3, 1}}, 'L', 1);
+  lp.varTypes = {'B', 'B', 'B', 'B', 'C'};
+  lp.lower = {0, 0, 0, 0, 0};
+  lp.upper = {1, 1, 1, 1, 10};
+  ASSERT_EQ(lp.load(model), 0);
+  const int rowBlocks[] = {0, 1, 2};
+  ASSERT_EQ(KXloadBlockStructure(model, 3, rowBlocks, nullptr, 0), 0);
+  EXPECT_NEAR(bnpOptimum(3), 5.5, 1e-9);
+  EXPECT_TRUE(ranBranchAndPrice());
+  std::vector<double> x(5), y(3), d(5), s(3);
+  ASSERT_EQ(KXgetDualMIPsolution(model, x.data(), y.data(), d.data(), s.data(), nullptr), 0);
+  const double wantX[] = {0, 1, 0, 1, 0.5}, wantD[] = {-2, -3, -1, -4, 0};
+  for (int j = 0; j < 5; ++j) {
+    EXPECT_NEAR(x[j], wantX[j], 1e-9) << j;
+    EXPECT_NEAR(d[j], wantD[j], 1e-9) << j;
+  }
+  EXPECT_NEAR(y[0], 5, 1e-9);
+  EXPECT_NEAR(y[1], 0, 1e-9);
+  EXPECT_NEAR(y[2], 0, 1e-9);
+  for (double slack : s) EXPECT_NEAR(slack, 0, 1e-9);
+  double bound = 0.0;
+  ASSERT_EQ(KXgetInfo(model, QORDA_INFO_MIP_BOUND, &bound), 0);
+  EXPECT_NEAR(bound, 5.5, 1e-6);
+}
+
+// A maximisation: the assignment's costs as profits, the same optimum as the ordinary
+// search.
+TEST_F(BnpTest, MaximisationMatchesTheOrdinarySearch) {
+  Gap g = generalizedAssignment(3, 8, 3u);
+  g.lp.sense = -1;
+  const double want = plainOptimum(g.lp);
+  ASSERT_EQ(g.lp.load(model), 0);
+  ASSERT_EQ(KXloadBlockStructure(model, 4, g.rowBlocks.data(), nullptr, 0), 0);
+  EXPECT_NEAR(bnpOptimum(4), want, 1e-6);
+  EXPECT_TRUE(ranBranchAndPrice());
+}
+
+// Too little capacity: infeasible, proved by the first phase; with a hurdle below the
+// optimum, nothing better exists (cutoff).
+TEST_F(BnpTest, InfeasibleAndCutoff) {
+  qtest::Lp lp = binPacking({7, 6, 5, 4}, 2, 10);  // 22 does not fit in 20
+  ASSERT_EQ(lp.load(model), 0);
+  const int rowBlocks[] = {0, 0, 0, 0, 1, 2};
+  ASSERT_EQ(KXloadBlockStructure(model, 3, rowBlocks, nullptr, 0), 0);
+  int status = -1;
+  EXPECT_EQ(KXsolveMipBnp(model, 3, nullptr, &status), 0);
+  EXPECT_EQ(status, QORDA_STATUS_INFEASIBLE);
+
+  lp = binPacking({7, 6, 5, 4}, 3, 10);  // three bins: 7, 6 + 4, 5
+  ASSERT_EQ(lp.load(model), 0);
+  const int threeBins[] = {0, 0, 0, 0, 1, 2, 3};
+  ASSERT_EQ(KXloadBlockStructure(model, 4, threeBins, nullptr, 0), 0);
+  ASSERT_EQ(KXsetModelDouParameter(model, QORDA_PAR_MIP_HURDLE, 3.0), 0);
+  ASSERT_EQ(KXsetModelIntParameter(model, QORDA_PAR_MIP_USE_HURDLE, 1), 0);
+  EXPECT_EQ(KXsolveMipBnp(model, 4, nullptr, &status), 0);
+  EXPECT_EQ(status, QORDA_STATUS_CUTOFF);
+}
+
+// The progress callback stops the search (2023); a node-by-node check that no solver
+// has taken SIGINT from the host.
+void hostHandler(int) {}
+
+bool hostHandlerInPlace() {
+  struct sigaction now {};
+  sigaction(SIGINT, nullptr, &now);
+  return now.sa_handler == hostHandler;
+}
+
+TEST_F(BnpTest, InterruptAndTheHostsSignalHandler) {
+  struct sigaction mine {}, old{};
+  mine.sa_handler = hostHandler;
+  sigaction(SIGINT, &mine, &old);
+  const Gap g = generalizedAssignment(4, 14, 11u);
+  ASSERT_EQ(g.lp.load(model), 0);
+  ASSERT_EQ(KXloadBlockStructure(model, 5, g.rowBlocks.data(), nullptr, 0), 0);
+  struct Seen {
+    int calls = 0;
+    bool handlerLost = false;
+  } seen;
+  KXsetCallback(model, [](KXmodel, int, void* data) {
+    auto* s = static_cast<Seen*>(data);
+    if (!hostHandlerInPlace()) s->handlerLost = true;
+    return ++s->calls >= 3 ? 1 : 0;
+  }, &seen);
+  int status = -1;
+  EXPECT_EQ(KXsolveMipBnp(model, 5, nullptr, &status), QORDA_ERR_INTERRUPTED);
+  EXPECT_TRUE(status == QORDA_STATUS_FEASIBLE || status == QORDA_STATUS_UNKNOWN2);
+  EXPECT_EQ(seen.calls, 3);
+  EXPECT_FALSE(seen.handlerLost);
+  EXPECT_TRUE(hostHandlerInPlace());
+  sigaction(SIGINT, &old, nullptr);
+}
+
+// No usable structure: none loaded, a column in two blocks, a block column without an
+// upper bound. The ordinary search solves the model; a structure found by the library is
+// reported with one block when there is none to find.
+TEST_F(BnpTest, UnusableStructuresFallBackToTheOrdinarySearch) {
+  // max x + y + z, x + y <= 1.5, y + z <= 1.5, integers in [0, 1] (z without an upper
+  // bound in the third case, where y + z <= 1.5 still keeps it at 1 or less): by hand
+  // the optimum is 2 at x = z = 1, y = 0.
+  qtest::Lp lp;
+  lp.sense = -1;
+  lp.nVars = 3;
+  lp.objective = {{0, 1}, {1, 1}, {2, 1}};
+  lp.row({{0, 1}, {1, 1}}, 'L', 1.5);
+  lp.row({{1, 1}, {2, 1}}, 'L', 1.5);
+  lp.varTypes = {'I', 'I', 'I'};
+  lp.lower = {0, 0, 0};
+  lp.upper = {1, 1, 1e30};
+  struct Case {
+    const char* name;
+    int blocks;
+    std::vector<int> rowBlocks;
+  };
+  const Case cases[] = {{"none", 1, {0, 0}}, {"shared column", 3, {1, 2}},
+                        {"unbounded block column", 2, {0, 1}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(lp.load(model), 0);
+    ASSERT_EQ(KXloadBlockStructure(model, c.blocks, c.rowBlocks.data(), nullptr, 0), 0);
+    EXPECT_NEAR(bnpOptimum(c.blocks), 2.0, 1e-9);
+    EXPECT_FALSE(ranBranchAndPrice());
+  }
+  // Two rows sharing y: no partition into two blocks exists.
+  lp.upper = {1, 1, 1};
+  ASSERT_EQ(lp.load(model), 0);
+  ASSERT_EQ(KXsetModelIntParameter(model, kParFind, 1), 0);
+  EXPECT_NEAR(bnpOptimum(2), 2.0, 1e-9);
+  int blocks = -1;
+  ASSERT_EQ(KXgetBlockStructure(model, &blocks, nullptr, nullptr, nullptr), 0);
+  EXPECT_LE(blocks, 1);
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+#!/bin/bash
+# The optima of the branch-and-price transcripts (bnp_models.t) found again by Cbc's
+# program: zolma writes each model of this folder as an MPS file (SMPS), cbc solves
+# it, and its optimum is compared with the one the transcripts hold; exit status 1
+# when any differs.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+zolma="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+bad=0
+for pair in gap:263 binpack:5 linked:5.5; do
+  name="${pair%%:*}"
+  want="${pair#*:}"
+  (cd "$work" && printf 'TAKE %s\nSMPS %s.mps\nQUIT\n' "$here/$name.zm" "$name" | "$zolma" >/dev/null)
+  got="$(cd "$work" && cbc "$name.mps" -solve 2>&1 |
+         awk '/^Objective value:/ {print $3} /^Optimal - objective value/ {print $5}' | head -1)"
+  mark=ok
+  awk -v a="$got" -v b="$want" 'BEGIN {exit !(a != "" && (a - b) ^ 2 < 1e-12)}' || { mark=DIFFERS; bad=1; }
+  printf '%-10s %-14s %s\n' "$name" "$got" "$mark"
+done
+exit "$bad"
