@@ -23,6 +23,7 @@ struct Problem {
   std::vector<char> integer;     // per column: integer or binary
   int unsupported = 0;           // an operation no bound is known for (0 none)
   int unsupportedRow = -2;       // its row (-1 the objective)
+  std::vector<double> rootWidth;  // per column, its width in the tightened root box
   explicit Problem(Model& model) : m(model) {}
 };
 

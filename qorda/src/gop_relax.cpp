@@ -304,7 +304,8 @@ int solveLp(ClpSimplex& lp, int& iterations) {
 }
 
 // The column of the worst term to branch on: the widest of the columns beneath it,
-// measured against its width in the root box.
+// measured against its width in the root box (a flow of hundreds beside a quality of a
+// few units would otherwise always be split first).
 int branchColumnOf(const Problem& p, const Box& box, const Term& t) {
   std::vector<int> stack{t.node}, cols;
   const Expr& e = *t.e;
@@ -321,8 +322,10 @@ int branchColumnOf(const Problem& p, const Box& box, const Term& t) {
     const double w = box[j].width();
     if (!(w > 1e-9 * (1.0 + std::fabs(box[j].lo)))) continue;
     if (p.integer[j] && w < 1.0) continue;
-    if (w > widest) {
-      widest = w;
+    const double root = p.rootWidth.empty() ? 1.0 : p.rootWidth[j];
+    const double share = root > 0.0 && std::isfinite(root) ? w / root : w;
+    if (share > widest) {
+      widest = share;
       pick = j;
     }
   }
@@ -377,7 +380,6 @@ void relax(const Problem& p, const Box& box, Relaxed& out) {
     status = solveLp(lp, out.iterations);
   }
   if (status == 1) {
-    if (getenv("GOP_DEBUG")) lp.writeMps("/tmp/gop/relax.mps");
     out.state = Relaxed::kInfeasible;
     return;
   }

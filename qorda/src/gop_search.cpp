@@ -8,8 +8,6 @@
 #include <chrono>
 #include <cmath>
 #include <string>
-#include <cstdio>
-#include <cstdlib>
 
 #include "eval.h"
 #include "gop.h"
@@ -256,14 +254,6 @@ void Search::node(Box_ b) {
   if (!tighten(p_, box, incumbent_)) return;
   Relaxed r;
   relax(p_, box, r);
-  if (getenv("GOP_DEBUG")) {
-    fprintf(stderr, "node %d depth %d state %d bound %g worst %g col %d inc %g box", nodes_, b.depth,
-            (int)r.state, r.bound, r.worst, r.branchCol, incumbent_);
-    for (auto& v : box) fprintf(stderr, " [%g,%g]", v.lo, v.hi);
-    fprintf(stderr, " x");
-    for (double v : r.x) fprintf(stderr, " %g", v);
-    fprintf(stderr, "\n");
-  }
   m_.progress.iterations += r.iterations;
   if (r.state == Relaxed::kInfeasible) return;
   if (r.state == Relaxed::kBound) b.bound = std::max(b.bound, r.bound);
@@ -280,6 +270,8 @@ void Search::node(Box_ b) {
 
 void Search::run(const Box& root) {
   root_ = root;
+  p_.rootWidth.resize(root.size());
+  for (size_t j = 0; j < root.size(); ++j) p_.rootWidth[j] = root[j].width();
   later_ = Later{paramInt(m_, kParBoxSelection, 1) == 0};
   // The plain local solve first: the search never reports worse than it.
   std::vector<double> start(m_.nVars, 0.0);
@@ -361,7 +353,6 @@ void Search::storeInteger(int status) {
   s.mipNodes = nodes_;
   s.mipIters = m_.progress.iterations;
   s.haveMip = !x.empty();
-  s.mipBound = s.haveGopBound ? s.gopBound : std::nan("");
   if (!s.haveMip) return;
   s.mx = x;
   s.mipObjective = unbounded_ ? unboundedPoint_.objective : m_.objSense * incumbent_;
@@ -376,11 +367,13 @@ int Search::finish(int& status) {
   else if (complete) status = std::isfinite(hurdle_) ? QORDA_STATUS_CUTOFF : QORDA_STATUS_INFEASIBLE;
   else status = QORDA_STATUS_UNKNOWN2;
   Solution& s = m_.sol;
+  const bool integer = std::count(p_.integer.begin(), p_.integer.end(), 1) > 0;
+  if (integer) storeInteger(status);
+  else storeContinuous(status);  // may improve the incumbent: the bound comes after
   const double bound = globalBound();
   s.haveGopBound = !unbounded_ && std::isfinite(bound);
   s.gopBound = s.haveGopBound ? m_.objSense * bound : 0.0;
-  if (std::count(p_.integer.begin(), p_.integer.end(), 1) > 0) storeInteger(status);
-  else storeContinuous(status);
+  if (integer) s.mipBound = s.haveGopBound ? s.gopBound : std::nan("");
   m_.progress.status = status;
   m_.progress.nodes = nodes_;
   m_.progress.active = static_cast<int>(open_.size());

@@ -80,7 +80,7 @@ def transcript_figures(path):
     for i, line in enumerate(lines):
         if line.startswith("=== "):
             name = line[4:]
-        if line.strip() == "Global optimal solution found." and i + 1 < len(lines):
+        if line.strip().endswith("Global optimal solution found.") and i + 1 < len(lines):
             m = re.match(r"\s*Objective value:\s+(\S+)", lines[i + 1])
             if m:
                 figures[name] = float(m.group(1))
