@@ -24,7 +24,7 @@ constexpr int kParTimeLimit = 6406;
 constexpr int kParBoxSelection = 6412;
 constexpr double kFeasTol = 1e-6;  // row violation of an accepted point, as Ipopt's
 
-struct Box_ {
+struct OpenBox {
   Box box;
   double bound;  // minimisation sense
   int depth;
@@ -33,7 +33,7 @@ struct Box_ {
 
 struct Later {
   bool depthFirst;
-  bool operator()(const Box_& a, const Box_& b) const {
+  bool operator()(const OpenBox& a, const OpenBox& b) const {
     if (depthFirst) return a.serial < b.serial;
     if (a.bound != b.bound) return a.bound > b.bound;
     return a.serial < b.serial;
@@ -75,7 +75,7 @@ class Search {
   bool incomplete_ = false, unbounded_ = false;
   int nodes_ = 0;
   long serial_ = 0;
-  std::vector<Box_> open_;  // a heap under later_
+  std::vector<OpenBox> open_;  // a heap under later_
   Later later_{false};
   Box root_;
   NlpOutcome unboundedPoint_;
@@ -86,22 +86,22 @@ class Search {
   }
   bool stopped() const { return rc_ != QORDA_OK || unbounded_; }
   bool limitsReached();
-  void push(Box_ b) {
+  void push(OpenBox b) {
     open_.push_back(std::move(b));
     std::push_heap(open_.begin(), open_.end(), later_);
   }
-  Box_ pop() {
+  OpenBox pop() {
     std::pop_heap(open_.begin(), open_.end(), later_);
-    Box_ b = std::move(open_.back());
+    OpenBox b = std::move(open_.back());
     open_.pop_back();
     return b;
   }
-  void node(Box_ b);
+  void node(OpenBox b);
   void close(double bound) { closedBound_ = std::min(closedBound_, bound); }
   bool offer(std::vector<double> x);
   void localSolve(const Box& box, const std::vector<double>& x0);
   bool evaluate(const std::vector<double>& x, double& objective) const;
-  void branch(const Box_& b, const Box& box, const Relaxed& r);
+  void branch(const OpenBox& b, const Box& box, const Relaxed& r);
   int pickColumn(const Box& box, const Relaxed& r) const;
   double globalBound() const;
   void progress();
@@ -181,7 +181,7 @@ void Search::localSolve(const Box& box, const std::vector<double>& x0) {
 // Least bound over the boxes closed and those still open.
 double Search::globalBound() const {
   double b = best_.empty() ? closedBound_ : std::min(closedBound_, incumbent_);
-  for (const Box_& o : open_) b = std::min(b, o.bound);
+  for (const OpenBox& o : open_) b = std::min(b, o.bound);
   return b;
 }
 
@@ -222,7 +222,7 @@ int Search::pickColumn(const Box& box, const Relaxed& r) const {
   return pick;
 }
 
-void Search::branch(const Box_& b, const Box& box, const Relaxed& r) {
+void Search::branch(const OpenBox& b, const Box& box, const Relaxed& r) {
   const int j = pickColumn(box, r);
   if (j < 0) {  // nothing left to split: the box stays unresolved
     close(b.bound);
@@ -248,7 +248,7 @@ void Search::branch(const Box_& b, const Box& box, const Relaxed& r) {
   push({std::move(right), b.bound, b.depth + 1, ++serial_});
 }
 
-void Search::node(Box_ b) {
+void Search::node(OpenBox b) {
   ++nodes_;
   Box box = std::move(b.box);
   if (!tighten(p_, box, incumbent_)) return;
@@ -282,7 +282,7 @@ void Search::run(const Box& root) {
   while (!open_.empty() && !stopped()) {
     progress();
     if (limitsReached()) break;
-    Box_ b = pop();
+    OpenBox b = pop();
     if (b.bound >= cutoff()) {
       close(b.bound);
       continue;
