@@ -115,7 +115,9 @@ bool doubleInfo(const Model& m, int id, double& v) {
     case QORDA_INFO_MIP_PRIMAL_INFEAS: v = s.mipPrimalInfeas; return s.haveMip;
     case QORDA_INFO_MIP_INT_INFEAS: v = s.mipIntInfeas; return s.haveMip;
     case QORDA_INFO_GOP_OBJECTIVE: return lastObjective(s, v);
-    case QORDA_INFO_GOP_BOUND: return lastObjective(s, v) && lastStatus(s) == QORDA_STATUS_OPTIMAL;
+    case QORDA_INFO_GOP_BOUND:
+      if (s.haveGopBound) return v = s.gopBound, true;
+      return lastObjective(s, v) && lastStatus(s) == QORDA_STATUS_OPTIMAL;
     default: return false;
   }
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "bnp.h"
+#include "gop.h"
 #include "guarded.h"
 #include "nlp.h"
 #include "store.h"
@@ -79,11 +80,13 @@ int optimizeQp(Model& m, int& status) {
   return needsBranching(m) ? solveMinlp(m, proven, status) : solveNlp(m, proven, status);
 }
 
-// KXsolveGOP: at least five starts for a model that is not proven convex.
+// KXsolveGOP: a model not proven convex goes to the global search; one it cannot
+// search is solved locally, with at least five starts.
 int solveGop(Model& m, int& status) {
   if (linearizedUsable(m)) return solveLinearized(m, status);
   if (!m.loaded || modelLinear(m)) return optimizeQp(m, status);
   const bool proven = provenConvex(m);
+  if (int rc = 0; !proven && gop::solveGlobal(m, status, rc)) return rc;
   if (needsBranching(m)) return solveMinlp(m, proven, status);
   ParamMap saved = m.params;
   if (!proven && paramInt(m, QORDA_PAR_NLP_MULTISTART, 1) < 5)

@@ -87,6 +87,8 @@ struct Solution {
   std::vector<double> costUp, costDown, rhsUp, rhsDown;  // ranges of the last LP
   bool haveRanges = false;
   int bestStart = 0;  // the multistart start that found the point kept; 0 after a single start
+  bool haveGopBound = false;  // a bound proven by the global search
+  double gopBound = 0.0;
 };
 
 // One independent distribution of a stochastic program: a discrete one (outcomes, each

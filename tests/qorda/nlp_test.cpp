@@ -555,13 +555,20 @@ TEST_F(NlpTest, MpiFileRoundTrip) {
 
 namespace {
 
-// KXsolveGOP: several starts for a nonconvex model (still a local optimum), a proof of
-// optimality for a convex one.
+// KXsolveGOP: the global search proves the deeper well of a nonconvex model on its box
+// (started in the other well), several local starts without bounds (still a local
+// optimum), a proof of optimality for a convex one.
 TEST_F(NlpTest, GlobalCallClaimsOptimalityOnlyWithAProof) {
   Nlp p = doubleWell();
   p.start = {2.0};
   ASSERT_EQ(p.load(model), 0);
   int status = 0;
+  ASSERT_EQ(KXsolveGOP(model, &status), 0);
+  EXPECT_EQ(status, QORDA_STATUS_OPTIMAL);
+  EXPECT_NEAR(primal(1)[0], -1.4730, 1e-3);
+  p.lower = {-1e30};
+  p.upper = {1e30};
+  ASSERT_EQ(p.load(model), 0);
   ASSERT_EQ(KXsolveGOP(model, &status), 0);
   EXPECT_EQ(status, QORDA_STATUS_LOCAL_OPT);
   EXPECT_NEAR(primal(1)[0], -1.4730, 1e-3);

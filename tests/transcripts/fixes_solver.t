@@ -353,8 +353,8 @@ QUIT
 : 
 === The global solver's objective and bound
 # Objective of the last solve, whichever way it was found: sin(x) + 0.1x on [-10, 10]
-# has a local minimum at cos(x) = -0.1, x = -7.954149 (sin = -0.994987, objective
-# -1.790402), reported local and without a bound. (x-1)^2 + (y-2)^2 with x + y <= 2 is
+# has its least value at cos(x) = -0.1, x = -7.954149 (sin = -0.994987, objective
+# -1.790402), which the global search proves, its bound beside it. (x-1)^2 + (y-2)^2 with x + y <= 2 is
 # convex: the projection of (1, 2) onto the line, (0.5, 1.5), objective 0.5, proven,
 # so the bound is the objective. With x, y integer (y - 2.5 in place of y - 2): (0, 2)
 # gives 1 + 0.25 = 1.25, the smallest of the admissible points.
@@ -395,14 +395,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         41       1       0  LOCAL_OPT        -1.790   -1.000e+307
+         30       3       1    OPTIMAL        -1.790        -1.790
  
-  Local optimal solution found.
+  Global optimal solution found.
   Objective value:                             -1.790402
+  Objective bound:                             -1.790403
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               0
-  Total solver iterations:                            41
-  Elapsed runtime seconds:                          0.10
+  Extended solver steps:                               2
+  Total solver iterations:                            30
+  Elapsed runtime seconds:                          0.08
  
 : ? ? ? :   Compiling model ...
  Structural analysis, pass 1 ...
@@ -420,7 +421,7 @@ QUIT
   Infeasibilities:                             0.9909091E-08
   Extended solver steps:                               0
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.01
   Model is convex quadratic
  
 : ? ? ? :   Compiling model ...
@@ -440,7 +441,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
   Total solver iterations:                            20
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.05
   Model is convex quadratic
  
 : 

@@ -397,10 +397,10 @@ QUIT
 : ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? : order 83.0000 mean leftovers 5.7500
 scenario 1: demand 60 sales 60.0000 leftovers 23.0000
 : 
-=== a nonconvex equivalent: local optima only, also with GLOBAL
+=== a nonconvex equivalent: local optima, the global one proven with GLOBAL
 # min E[-Y^2], Y = Q - D, Q <= 10, D = 2 or 4: a concave objective under MIN. Its
 # local minima are the bounds of Q: Q = 0 gives -(4 + 16) / 2 = -10, Q = 10 gives
-# -(64 + 36) / 2 = -50; neither is reported as proven.
+# -(64 + 36) / 2 = -50; only the global search proves the second.
 --- input
 MODEL:
 MIN = -1 * Y^2;
@@ -436,7 +436,7 @@ QUIT
   Objective value:                             -50.00000
   Infeasibilities:                             0.9993506E-08
   Total solver iterations:                            49
-  Elapsed runtime seconds:                          0.19
+  Elapsed runtime seconds:                          0.26
  
   Expected value of:
      Objective (EV):                                        -50.00000
@@ -456,15 +456,15 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-         49       1       0  LOCAL_OPT   -1.000e+307   -1.000e+307
-         49       1       0  LOCAL_OPT       -50.000   -1.000e+307
+         23       2       0    OPTIMAL   -1.000e+307   -1.000e+307
+         23       2       0    OPTIMAL       -50.000   -1.000e+307
  
-  Local optimal solution found.
+  Global optimal solution found.
   Objective value:                             -50.00000
   Infeasibilities:                             0.9993506E-08
-  Extended solver steps:                               0
-  Total solver iterations:                            49
-  Elapsed runtime seconds:                          0.15
+  Extended solver steps:                               1
+  Total solver iterations:                            23
+  Elapsed runtime seconds:                          0.09
  
   Expected value of:
      Objective (EV):                                        -50.00000

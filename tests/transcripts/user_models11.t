@@ -401,7 +401,7 @@ QUIT
                                        1       0.0000000           -1.000000
  
 : 
-=== five equal circles in the unit square: a nonconvex model stays a local optimum with the global option and with multistart (by hand: (sqrt 2 - 1) / 2 = 0.2071068)
+=== five equal circles in the unit square: a nonconvex model; the global option's search, cut short by an iteration limit, keeps the optimum with a bound above it, multistart a local optimum (by hand: (sqrt 2 - 1) / 2 = 0.2071068)
 --- input
 MODEL:
 ! Five equal circles in the unit square, as large as they fit;
@@ -422,7 +422,12 @@ SET TERSEO 1
 GO
 SOLUTION R
 SET GLOBAL 1
+SET ITRLIM 3000
+SET TERSEO 2
 GO
+SET TERSEO 1
+SOLUTION R
+SET ITRLIM 0
 SET GLOBAL 0
 SET MULTIS 4
 GO
@@ -447,13 +452,13 @@ QUIT
   Objective value:                             0.2071068
   Infeasibilities:                             0.8971487E-08
   Total solver iterations:                            20
-  Elapsed runtime seconds:                          0.06
+  Elapsed runtime seconds:                          0.13
  
 :   Local optimal solution found.
   Objective value:                             0.2071068
   Infeasibilities:                             0.8971487E-08
   Total solver iterations:                            20
-  Elapsed runtime seconds:                          0.06
+  Elapsed runtime seconds:                          0.13
  
                                 Variable           Value        Reduced Cost
                                        R       0.2071068           0.0000000
@@ -462,22 +467,43 @@ QUIT
    Parameter        Old Value     New Value
     GLOBAL             0             1
  
-:   Compiling model ...
- Structural analysis, pass 1 ...
-  Scalarizing model ...
-  Generating nonzero matrix ...
- Solving...
+:  
+   Parameter        Old Value     New Value
+    ITRLIM             0          3000
  
-      Iters   Steps  Active     Status     Objective         Bound
-          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-        129       1       0  LOCAL_OPT         0.207   -1.000e+307
+:  
+   Parameter        Old Value     New Value
+    TERSEO             1             2
  
-  Local optimal solution found.
+:  
+ [Error Code:  109]
+ 
+  The solver iteration limit was exceeded.
+ 
+:  
+   Parameter        Old Value     New Value
+    TERSEO             2             1
+ 
+:   Feasible solution found.
   Objective value:                             0.2071068
-  Infeasibilities:                             0.8971487E-08
-  Extended solver steps:                               0
-  Total solver iterations:                           129
-  Elapsed runtime seconds:                          0.25
+  Objective bound:                             0.3427589
+  Infeasibilities:                             0.8971488E-08
+  Extended solver steps:                              15
+  Total solver iterations:                          3000
+  Elapsed runtime seconds:                          7.55
+ 
+ 
+ [Error Code:   92]
+ 
+  Warning: The current solution may be nonoptimal/infeasible
+  for the current model.
+ 
+                                Variable           Value        Reduced Cost
+                                       R       0.2071068           0.0000000
+ 
+:  
+   Parameter        Old Value     New Value
+    ITRLIM          3000             0
  
 :  
    Parameter        Old Value     New Value
@@ -503,7 +529,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              1
   Total solver iterations:                           100
-  Elapsed runtime seconds:                          0.19
+  Elapsed runtime seconds:                          0.41
  
 : 
 === an electricity bill with a block tariff by @IF, a demand charge by @SMAX and plan penalties by @ABS, linearized (grid over both shifts in steps of 0.1: 100.75 at DAY 110, NIGHT 60)

@@ -4,7 +4,7 @@
 # the model class through ALTER. The figure each answer was checked against is in the
 # case's title (glpsol on the MathProg copies and the grid searches and enumerations of
 # models5/, rerun by models5/run_all.sh; hand KKT conditions). A local optimum of a
-# model not proven convex never reads as global. Races whose winner depends on timing
+# model not proven convex never reads as global; the global option's search proves one. Races whose winner depends on timing
 # are not compared: the raced cores here run the same method.
 === exponential decay fitted by least squares (grid over B, A solved for: 0.009614343 at A 5.07706, B -0.50389)
 --- input
@@ -306,7 +306,7 @@ QUIT
                                    SLOPE        1.000000           0.0000000
  
 : 
-=== a quartic with two valleys: one start stays in its valley, five starts find the other, never a global optimum; the iteration limit holds over all starts (grid: -7.503937 at 2.984188, -9.503876 at -1.015446)
+=== a quartic with two valleys: one start stays in its valley, five starts find the other, the global option proves it; the iteration limit holds over all starts (grid: -7.503937 at 2.984188, -9.503876 at -1.015446)
 --- input
 MODEL:
 ! A quartic with two valleys, started in the right one;
@@ -357,7 +357,7 @@ QUIT
   Objective value:                             -7.503937
   Infeasibilities:                             0.0000000
   Total solver iterations:                             8
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.04
  
                                 Variable           Value        Reduced Cost
                                        X        2.984188           0.0000000
@@ -378,7 +378,7 @@ QUIT
   Objective value:                             -9.503876
   Infeasibilities:                             0.0000000
   Total solver iterations:                            46
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.03
  
                                 Variable           Value        Reduced Cost
                                        X       -1.015446           0.0000000
@@ -395,12 +395,13 @@ QUIT
    Parameter        Old Value     New Value
     TERSEO             2             1
  
-:   Local optimal solution found.
+:   Global optimal solution found.
   Objective value:                             -9.503876
+  Objective bound:                             -9.503888
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               0
-  Total solver iterations:                            46
-  Elapsed runtime seconds:                          0.05
+  Extended solver steps:                              16
+  Total solver iterations:                           192
+  Elapsed runtime seconds:                          0.12
  
                                 Variable           Value        Reduced Cost
                                        X       -1.015446           0.0000000
@@ -436,7 +437,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              1
   Total solver iterations:                            12
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.02
  
                                 Variable           Value        Reduced Cost
                                        X        2.984188           0.0000000
@@ -2615,7 +2616,7 @@ QUIT
                              4         120.0000         40.00000         60.00000
  
 : 
-=== largest fenced rectangle: a nonconvex QP stays a local optimum with and without the global option (grid: 168 at 14, 12)
+=== largest fenced rectangle: a nonconvex QP stays a local optimum without the global option and is proven with it (grid: 168 at 14, 12)
 --- input
 MODEL:
 ! Largest rectangle area with a fence of 40 and one side on a wall of at most 12;
@@ -2642,14 +2643,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         43       1       0  LOCAL_OPT       168.000   -1.000e+307
+         18       1       1    OPTIMAL       168.000       168.000
  
-  Local optimal solution found.
+  Global optimal solution found.
   Objective value:                              168.0000
+  Objective bound:                              168.0000
   Infeasibilities:                             0.9988636E-08
   Extended solver steps:                               0
-  Total solver iterations:                            43
-  Elapsed runtime seconds:                          0.09
+  Total solver iterations:                            18
+  Elapsed runtime seconds:                          0.11
  
   Model Class:                                        QP
  
@@ -2691,7 +2693,7 @@ QUIT
   Objective value:                              168.0000
   Infeasibilities:                             0.9988636E-08
   Total solver iterations:                            43
-  Elapsed runtime seconds:                          0.08
+  Elapsed runtime seconds:                          0.04
  
   Model Class:                                        QP
  
@@ -2847,7 +2849,7 @@ QUIT
                                        4      -0.9992569E-08        12.23452
  
 : 
-=== whole batches under the global option: still a local optimum without a bound (enumeration: 370.7978)
+=== whole batches under the global option: the global search proves the optimum and bounds it (enumeration: 370.7978)
 --- input
 MODEL:
 ! Batches of two products with economies of scale, whole batches only;
@@ -2870,18 +2872,14 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
- 
-      Iters   Steps  Active     Status     Objective         Bound
-          1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-          9       2       0  LOCAL_OPT       370.798   -1.000e+307
- 
  Running dual solver...
-  Local optimal solution found.
+  Global optimal solution found.
   Objective value:                              370.7978
+  Objective bound:                              370.7978
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
   Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.05
  
   Model Class:                                     PINLP
  

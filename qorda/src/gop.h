@@ -1,0 +1,69 @@
+// The global solver (KXsolveGOP): spatial branch and bound over the instruction lists.
+// The model read into expression trees, bound tightening over a box, the linear
+// relaxation of a box solved by Clp, and the tree search. Internal to libqorda.
+#ifndef QORDA_GOP_H
+#define QORDA_GOP_H
+
+#include <string>
+#include <vector>
+
+#include "gop_expr.h"
+#include "store.h"
+
+namespace qorda::gop {
+
+using Box = std::vector<Interval>;
+
+// The model as the global solver sees it.
+struct Problem {
+  Model& m;
+  std::vector<Expr> rows;        // one per row of the model
+  Expr objective;
+  std::vector<char> nonlinear;   // per column: read beneath a nonlinear node
+  std::vector<char> integer;     // per column: integer or binary
+  int unsupported = 0;           // an operation no bound is known for (0 none)
+  int unsupportedRow = -2;       // its row (-1 the objective)
+  std::vector<double> rootWidth;  // per column, its width in the tightened root box
+  explicit Problem(Model& model) : m(model) {}
+};
+
+// Reads every row and the objective; 0 or the reading's code.
+int buildProblem(Problem& p);
+
+// Range of a row's value: 'L' at most 0, 'G' at least 0, 'E' 0, 'N' free.
+Interval rowRange(char type);
+
+// Column bounds of the model as a box (integer bounds rounded inwards).
+Box modelBox(const Problem& p);
+
+// Narrows the box by the rows, and by the objective when cutoff (minimisation sense) is
+// finite; false when the box holds no point of the model.
+bool tighten(const Problem& p, Box& box, double cutoff);
+
+// Result of the relaxation of one box.
+struct Relaxed {
+  enum State { kBound, kInfeasible, kNoBound } state = kNoBound;
+  double bound = -kInfinity;    // minimisation sense, objective constant included
+  std::vector<double> x;        // the model's columns at the relaxation's optimum
+  int iterations = 0;
+  int branchCol = -1;           // a column of the term relaxed worst, -1 none violated
+  double worst = 0.0;           // that term's violation
+};
+
+// Builds and solves the linear relaxation of the box (a few rounds of tangents added
+// where a curved term is cut off worst).
+void relax(const Problem& p, const Box& box, Relaxed& out);
+
+// KXsolveGOP's search. False when the model cannot be searched (sets, an operation
+// without bounds, a column read nonlinearly without finite bounds): the log function
+// is told why and the caller solves locally. True when it ran: rc and status are the
+// solve's, the result stored as a solve's.
+bool solveGlobal(Model& m, int& status, int& rc);
+
+// Why a model cannot be searched globally (an operation without bounds, a column
+// without finite bounds); empty when it can be. box is the tightened root box.
+std::string refusal(const Problem& p, const Box& box, double boundLimit);
+
+}  // namespace qorda::gop
+
+#endif

@@ -1,0 +1,63 @@
+// Expression trees of the global solver: an instruction list read into nodes (children
+// before parents, the root last) with constants folded, each node classed by how the
+// solver bounds and relaxes it; interval evaluation up the tree and the narrowing of
+// the operands down the tree. Internal to libqorda.
+#ifndef QORDA_GOP_EXPR_H
+#define QORDA_GOP_EXPR_H
+
+#include <vector>
+
+#include "gop_interval.h"
+
+namespace qorda::gop {
+
+// How a node is bounded and relaxed.
+enum Form : int {
+  kConst,        // a number
+  kVar,          // a column
+  kLinear,       // +, -, negation, a product or quotient with a number
+  kUni,          // a univariate function of its one variable child
+  kProduct,      // product of two variable children
+  kQuotient,     // quotient with a variable divisor
+  kMinMax,       // MIN or MAX of its children
+  kUnsupported,  // bounded by nothing: an operation the solver does not relax
+};
+
+struct Node {
+  int op = 0;        // instruction code (0 for numbers and columns)
+  Form form = kConst;
+  int col = -1;      // kVar
+  double value = 0;  // kConst
+  int first = 0, count = 0;  // children: Expr::args[first .. first + count)
+  Univariate uni;    // kUni
+  int operand = -1;  // kUni: the variable child
+};
+
+struct Expr {
+  std::vector<Node> nodes;
+  std::vector<int> args;
+  int unsupported = 0;           // the first code the solver cannot bound, 0 none
+  std::vector<int> nonlinearCols;  // columns below a node that is not linear (sorted)
+  int root() const { return static_cast<int>(nodes.size()) - 1; }
+  const int* children(int k) const { return args.data() + nodes[k].first; }
+};
+
+// Reads one instruction list; 0, or 2008 for a list the evaluator would refuse.
+int buildExpr(const int* code, int length, const std::vector<double>& numbers, Expr& out);
+
+// Interval of every node over the box of the columns; false when some node has no value
+// there (an operand outside a function's domain everywhere).
+bool forwardIntervals(const Expr& e, const std::vector<Interval>& box, std::vector<Interval>& iv);
+
+// Narrows the operands of every node to the values that can give the node's interval
+// (the root's interval already cut to the row's range), and the columns of the box with
+// them; false when some interval becomes empty.
+bool backwardIntervals(const Expr& e, std::vector<Interval>& iv, std::vector<Interval>& box);
+
+// Value of node k from its children's values (its instruction evaluated); false when
+// the evaluator refuses.
+bool nodeValue(const Expr& e, int k, const std::vector<double>& vals, double& out);
+
+}  // namespace qorda::gop
+
+#endif

@@ -1,0 +1,404 @@
+// The linear relaxation of a box for the global solver. Every node that is not linear
+// gets a column of its own, bounded by its interval; its operands are columns (a new
+// one, tied by an equality row, for an operand that is a sum). Products get McCormick
+// envelopes, quotients the envelopes of divisor times quotient, convex and concave
+// univariate functions tangents and a secant, MIN and MAX their linear sides; the rest
+// keeps only its interval. Clp solves it; tangents are added where the optimum cuts
+// a curved term off, a few rounds.
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include <coin/ClpSimplex.hpp>
+#include <coin/CoinPackedMatrix.hpp>
+
+#include "gop.h"
+#include "opcodes.h"
+
+namespace qorda::gop {
+
+namespace {
+
+constexpr double kBig = 1e12;         // larger magnitudes count as infinite for Clp
+constexpr double kSlack = 1e-9;       // rows are loosened by this relative amount
+constexpr int kTangents = 5;          // tangent points over an operand's interval
+constexpr int kRefineRounds = 4;
+
+// A linear form over the relaxation's columns.
+struct Affine {
+  std::vector<std::pair<int, double>> t;
+  double c = 0.0;
+};
+
+void append(Affine& a, Affine&& b, double k) {
+  a.c += k * b.c;
+  for (auto& [j, v] : b.t) a.t.emplace_back(j, k * v);
+}
+
+// A curved term of the relaxation and its operand columns.
+struct Term {
+  const Expr* e;
+  int node;
+  int w;                   // its column
+  std::vector<Affine> ops; // operands (each a single column or a number)
+};
+
+double finiteOr(double v, double inf) { return std::fabs(v) >= kBig ? inf : v; }
+
+class Builder {
+ public:
+  Builder(const Problem& p, const Box& box) : p_(p), box_(box) {
+    for (const Interval& b : box) addColumn(b);
+  }
+
+  // The linear form of an expression, with the columns and rows of its curved terms.
+  Affine linearize(const Expr& e) {
+    std::vector<Interval> iv;
+    if (!forwardIntervals(e, box_, iv)) {
+      empty_ = true;
+      return {};
+    }
+    std::vector<Affine> aff(e.nodes.size());
+    for (int k = 0; k <= e.root(); ++k) node(e, k, iv, aff);
+    return std::move(aff[e.root()]);
+  }
+
+  // lo <= form <= hi, loosened a little.
+  void addRow(Affine f, double lo, double hi) {
+    std::sort(f.t.begin(), f.t.end());
+    std::vector<std::pair<int, double>> merged;
+    for (auto& [j, v] : f.t) {
+      if (!merged.empty() && merged.back().first == j) merged.back().second += v;
+      else merged.emplace_back(j, v);
+    }
+    lo -= f.c;
+    hi -= f.c;
+    for (auto& [j, v] : merged)
+      if (std::fabs(v) >= kBig) return;  // too wide a coefficient: the row is dropped
+    if (std::fabs(lo) >= kBig) lo = -COIN_DBL_MAX;
+    else lo -= kSlack * (1.0 + std::fabs(lo));
+    if (std::fabs(hi) >= kBig) hi = COIN_DBL_MAX;
+    else hi += kSlack * (1.0 + std::fabs(hi));
+    if (lo <= -COIN_DBL_MAX && hi >= COIN_DBL_MAX) return;
+    const int r = static_cast<int>(rowLo_.size());
+    rowStart_.push_back(static_cast<int>(elem_.size()));
+    for (auto& [j, v] : merged) {
+      if (v == 0.0) continue;
+      rowIdx_.push_back(r);
+      colIdx_.push_back(j);
+      elem_.push_back(v);
+    }
+    rowLo_.push_back(lo);
+    rowUp_.push_back(hi);
+  }
+
+  std::vector<Term>& terms() { return terms_; }
+  bool empty() const { return empty_; }
+  const std::vector<double>& colLo() const { return colLo_; }
+  const std::vector<double>& colUp() const { return colUp_; }
+  int columns() const { return static_cast<int>(colLo_.size()); }
+  int rows() const { return static_cast<int>(rowLo_.size()); }
+  void addRowsTo(ClpSimplex& lp, int from) const {
+    for (int r = from; r < rows(); ++r) {
+      const int begin = rowStart_[r];
+      const int end = r + 1 < rows() ? rowStart_[r + 1] : static_cast<int>(elem_.size());
+      lp.addRow(end - begin, colIdx_.data() + begin, elem_.data() + begin, rowLo_[r], rowUp_[r]);
+    }
+  }
+  void load(ClpSimplex& lp, const Affine& objective) const;
+  // Cuts for a curved term at the relaxation's point; true when one was added.
+  bool refine(const Term& t, const double* x);
+
+ private:
+  const Problem& p_;
+  const Box& box_;
+  std::vector<double> colLo_, colUp_, rowLo_, rowUp_, elem_;
+  std::vector<int> rowIdx_, colIdx_, rowStart_;
+  std::vector<Term> terms_;
+  bool empty_ = false;  // some node has no value over the box
+
+  int addColumn(const Interval& b) {
+    colLo_.push_back(finiteOr(b.lo, -COIN_DBL_MAX));
+    colUp_.push_back(finiteOr(b.hi, COIN_DBL_MAX));
+    return static_cast<int>(colLo_.size()) - 1;
+  }
+
+  // An operand as a single column or a number.
+  Affine operand(Affine&& a, const Interval& iv) {
+    if (a.t.empty()) return std::move(a);
+    if (a.t.size() == 1 && a.t[0].second == 1.0 && a.c == 0.0) return std::move(a);
+    const int u = addColumn(iv);
+    Affine row = std::move(a);
+    row.t.emplace_back(u, -1.0);
+    addRow(std::move(row), 0.0, 0.0);
+    return Affine{{{u, 1.0}}, 0.0};
+  }
+
+  void node(const Expr& e, int k, const std::vector<Interval>& iv, std::vector<Affine>& aff);
+  void linearNode(const Expr& e, int k, std::vector<Affine>& aff);
+  void envelope(const Term& t, const Interval& u, const Interval& v, int wCol, const Affine& uA,
+                const Affine& vA, const Affine& product);
+  void curved(const Term& t, const Interval& x);
+  void tangent(const Univariate& f, int w, const Affine& u, double at, int sense);
+};
+
+void Builder::linearNode(const Expr& e, int k, std::vector<Affine>& aff) {
+  const Node& n = e.nodes[k];
+  const int* c = e.children(k);
+  Affine& out = aff[k];
+  switch (n.op) {
+    case OP_PLUS: out = std::move(aff[c[0]]); append(out, std::move(aff[c[1]]), 1.0); break;
+    case OP_MINUS: out = std::move(aff[c[0]]); append(out, std::move(aff[c[1]]), -1.0); break;
+    case OP_NEGATE: append(out, std::move(aff[c[0]]), -1.0); break;
+    case OP_POSATE: out = std::move(aff[c[0]]); break;
+    case OP_MULTIPLY: {
+      const int v = e.nodes[c[0]].form == kConst ? 1 : 0;
+      append(out, std::move(aff[c[v]]), e.nodes[c[1 - v]].value);
+      break;
+    }
+    case OP_DIVIDE: append(out, std::move(aff[c[0]]), 1.0 / e.nodes[c[1]].value); break;
+    default: break;
+  }
+}
+
+void Builder::node(const Expr& e, int k, const std::vector<Interval>& iv, std::vector<Affine>& aff) {
+  const Node& n = e.nodes[k];
+  switch (n.form) {
+    case kConst: aff[k].c = n.value; return;
+    case kVar: aff[k].t.emplace_back(n.col, 1.0); return;
+    case kLinear: linearNode(e, k, aff); return;
+    default: break;
+  }
+  const int w = addColumn(iv[k]);
+  Term t{&e, k, w, {}};
+  const int* c = e.children(k);
+  for (int i = 0; i < n.count; ++i) t.ops.push_back(operand(std::move(aff[c[i]]), iv[c[i]]));
+  aff[k].t.emplace_back(w, 1.0);
+  const Affine wA{{{w, 1.0}}, 0.0};
+  switch (n.form) {
+    case kUni: {
+      const int at = n.operand == c[0] ? 0 : 1;
+      std::swap(t.ops[0], t.ops[at]);  // the variable operand first
+      curved(t, iv[n.operand]);
+      break;
+    }
+    case kProduct:
+      if (t.ops[0].t == t.ops[1].t && t.ops[0].c == t.ops[1].c) {
+        t.ops.resize(1);  // x * x is the square of x
+        curved(t, iv[c[0]]);
+      } else {
+        envelope(t, iv[c[0]], iv[c[1]], w, t.ops[0], t.ops[1], wA);
+      }
+      break;
+    case kQuotient:  // quotient times divisor is the dividend
+      envelope(t, iv[k], iv[c[1]], w, wA, t.ops[1], t.ops[0]);
+      break;
+    case kMinMax:
+      for (const Affine& a : t.ops) {
+        Affine row = wA;
+        append(row, Affine(a), -1.0);
+        if (n.op == OP_MAX) addRow(std::move(row), 0.0, kInfinity);
+        else addRow(std::move(row), -kInfinity, 0.0);
+      }
+      break;
+    default: break;
+  }
+  terms_.push_back(std::move(t));
+}
+
+// McCormick envelopes of product = u * v over the intervals of u and v.
+void Builder::envelope(const Term&, const Interval& u, const Interval& v, int, const Affine& uA,
+                       const Affine& vA, const Affine& product) {
+  // product - a v - b u  compared with -a b, for the corner (a of u, b of v).
+  auto corner = [&](double a, double b, bool below) {
+    if (!std::isfinite(a) || !std::isfinite(b)) return;
+    Affine row = product;
+    append(row, Affine(vA), -a);
+    append(row, Affine(uA), -b);
+    const double rhs = -a * b;
+    if (below) addRow(std::move(row), rhs, kInfinity);
+    else addRow(std::move(row), -kInfinity, rhs);
+  };
+  corner(u.lo, v.lo, true);
+  corner(u.hi, v.hi, true);
+  corner(u.hi, v.lo, false);
+  corner(u.lo, v.hi, false);
+}
+
+// w >= (sense 1) or <= (sense -1) the tangent of f at a point.
+void Builder::tangent(const Univariate& f, int w, const Affine& u, double at, int sense) {
+  double fv = 0.0, s = 0.0;
+  if (!valueSlope(f, at, fv, s) || std::fabs(s) >= kBig || std::fabs(fv) >= kBig) return;
+  Affine row{{{w, 1.0}}, 0.0};
+  append(row, Affine(u), -s);
+  const double rhs = fv - s * at;
+  if (sense > 0) addRow(std::move(row), rhs, kInfinity);
+  else addRow(std::move(row), -kInfinity, rhs);
+}
+
+double pointValue(const Univariate& f, double x) { return image(f, {x, x}).lo; }
+
+// Tangents below and a secant above a convex function (the reverse for a concave one).
+void Builder::curved(const Term& t, const Interval& xin) {
+  const Node& n = t.e->nodes[t.node];
+  const Univariate f = n.form == kUni ? n.uni : Univariate{OP_SQR, 0.0};
+  const Interval x = meet(xin, domainOf(f));
+  const int sense = curvature(f, x);
+  if (sense == 0 || x.empty() || x.point()) return;
+  const Affine& u = t.ops[0];
+  if (x.bounded()) {
+    for (int k = 0; k < kTangents; ++k) tangent(f, t.w, u, x.lo + x.width() * k / (kTangents - 1), sense);
+    const double fa = pointValue(f, x.lo), fb = pointValue(f, x.hi);
+    if (!std::isfinite(fa) || !std::isfinite(fb)) return;
+    const double slope = (fb - fa) / x.width();
+    Affine row{{{t.w, 1.0}}, 0.0};
+    append(row, Affine(u), -slope);
+    const double rhs = fa - slope * x.lo;
+    if (sense > 0) addRow(std::move(row), -kInfinity, rhs);
+    else addRow(std::move(row), rhs, kInfinity);
+    return;
+  }
+  if (std::isfinite(x.lo)) tangent(f, t.w, u, x.lo, sense);
+  if (std::isfinite(x.hi)) tangent(f, t.w, u, x.hi, sense);
+}
+
+bool Builder::refine(const Term& t, const double* x) {
+  const Node& n = t.e->nodes[t.node];
+  const bool square = n.form == kProduct && t.ops.size() == 1;  // x * x
+  if (n.form != kUni && !square) return false;
+  const Univariate f = square ? Univariate{OP_SQR, 0.0} : n.uni;
+  const Affine& u = t.ops[0];
+  if (u.t.empty()) return false;
+  const double at = x[u.t[0].first];
+  const int sense = curvature(f, {colLo_[u.t[0].first], colUp_[u.t[0].first]});
+  const double fv = pointValue(f, at);
+  if (sense == 0 || !std::isfinite(fv)) return false;
+  const double gap = sense * (fv - x[t.w]);
+  if (gap <= 1e-7 * (1.0 + std::fabs(fv))) return false;
+  const size_t rows = rowLo_.size();
+  tangent(f, t.w, u, at, sense);
+  return rowLo_.size() > rows;
+}
+
+void Builder::load(ClpSimplex& lp, const Affine& objective) const {
+  const int n = columns();
+  std::vector<double> obj(n, 0.0);
+  for (auto& [j, v] : objective.t) obj[j] += p_.m.objSense * v;
+  CoinPackedMatrix matrix(false, rowIdx_.data(), colIdx_.data(), elem_.data(),
+                          static_cast<CoinBigIndex>(elem_.size()));
+  matrix.setDimensions(static_cast<int>(rowLo_.size()), n);
+  lp.loadProblem(matrix, colLo_.data(), colUp_.data(), obj.data(), rowLo_.data(), rowUp_.data());
+}
+
+// Solves the loaded relaxation; Clp's status (0 optimal, 1 infeasible, 2 unbounded).
+int solveLp(ClpSimplex& lp, int& iterations) {
+  lp.dual();
+  iterations += lp.numberIterations();
+  int s = lp.problemStatus();
+  if (s != 0 && s != 1 && s != 2) {
+    lp.primal();
+    iterations += lp.numberIterations();
+    s = lp.problemStatus();
+  }
+  return s;
+}
+
+// The column of the worst term to branch on: the widest of the columns beneath it,
+// measured against its width in the root box (a flow of hundreds beside a quality of a
+// few units would otherwise always be split first).
+int branchColumnOf(const Problem& p, const Box& box, const Term& t) {
+  std::vector<int> stack{t.node}, cols;
+  const Expr& e = *t.e;
+  while (!stack.empty()) {
+    const int k = stack.back();
+    stack.pop_back();
+    const Node& n = e.nodes[k];
+    if (n.form == kVar) cols.push_back(n.col);
+    for (int i = 0; i < n.count; ++i) stack.push_back(e.args[n.first + i]);
+  }
+  int pick = -1;
+  double widest = 0.0;
+  for (int j : cols) {
+    const double w = box[j].width();
+    if (!(w > 1e-9 * (1.0 + std::fabs(box[j].lo)))) continue;
+    if (p.integer[j] && w < 1.0) continue;
+    const double root = p.rootWidth.empty() ? 1.0 : p.rootWidth[j];
+    const double share = root > 0.0 && std::isfinite(root) ? w / root : w;
+    if (share > widest) {
+      widest = share;
+      pick = j;
+    }
+  }
+  return pick;
+}
+
+// How far the relaxation's point is from the term's true value.
+double violation(const Term& t, const double* x) {
+  const Expr& e = *t.e;
+  const Node& n = e.nodes[t.node];
+  std::vector<double> vals(e.nodes.size(), 0.0);
+  const int* c = e.children(t.node);
+  // The operands of the term in the order of its children.
+  std::vector<const Affine*> ops(n.count);
+  for (int i = 0; i < n.count; ++i) ops[i] = &t.ops[std::min(i, static_cast<int>(t.ops.size()) - 1)];
+  if (n.form == kUni && n.operand != c[0]) std::swap(ops[0], ops[1]);
+  for (int i = 0; i < n.count; ++i) {
+    const Affine& a = *ops[i];
+    vals[c[i]] = a.t.empty() ? a.c : x[a.t[0].first] * a.t[0].second + a.c;
+  }
+  double truth = 0.0;
+  if (!nodeValue(e, t.node, vals, truth)) return kInfinity;
+  return std::fabs(truth - x[t.w]) / (1.0 + std::fabs(truth));
+}
+
+}  // namespace
+
+void relax(const Problem& p, const Box& box, Relaxed& out) {
+  out = Relaxed{};
+  Builder b(p, box);
+  const Model& m = p.m;
+  for (int i = 0; i < m.nCons; ++i) {
+    if (m.rowType[i] == 'N') continue;
+    const Interval range = rowRange(m.rowType[i]);
+    b.addRow(b.linearize(p.rows[i]), range.lo, range.hi);
+  }
+  const Affine objective = b.linearize(p.objective);
+  if (b.empty()) {
+    out.state = Relaxed::kInfeasible;
+    return;
+  }
+  ClpSimplex lp;
+  lp.setLogLevel(0);
+  b.load(lp, objective);
+  int status = solveLp(lp, out.iterations);
+  for (int round = 0; round < kRefineRounds && status == 0; ++round) {
+    const int rowsBefore = b.rows();
+    const double* x = lp.primalColumnSolution();
+    for (const Term& t : b.terms()) b.refine(t, x);
+    if (b.rows() == rowsBefore) break;
+    b.addRowsTo(lp, rowsBefore);  // the new rows come in basic: the basis stays valid
+    status = solveLp(lp, out.iterations);
+  }
+  if (status == 1) {
+    out.state = Relaxed::kInfeasible;
+    return;
+  }
+  const double* x = lp.primalColumnSolution();
+  out.x.assign(x, x + m.nVars);
+  if (status != 0) return;  // unbounded or unsolved: no bound
+  double constant = objective.c * m.objSense;
+  out.bound = lp.objectiveValue() + constant;
+  out.bound -= 1e-9 * (1.0 + std::fabs(out.bound));
+  out.state = Relaxed::kBound;
+  const Term* worst = nullptr;
+  for (const Term& t : b.terms()) {
+    const double v = violation(t, x);
+    if (v > out.worst) {
+      out.worst = v;
+      worst = &t;
+    }
+  }
+  if (worst && out.worst > 1e-7) out.branchCol = branchColumnOf(p, box, *worst);
+}
+
+}  // namespace qorda::gop

@@ -1,0 +1,207 @@
+// The global solver: its interval arithmetic, and KXsolveGOP on models whose local
+// solve stops short of the global optimum (optima by grid enumeration, see the comments).
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "nlp_fixture.h"
+#include "qorda_fixture.h"
+#include "../../qorda/src/gop_interval.h"
+#include "../../qorda/src/opcodes.h"
+
+namespace {
+
+using namespace qorda;
+using namespace qorda::gop;
+using qtest::Nlp;
+
+constexpr double inf = kInfinity;
+
+TEST(GopInterval, ArithmeticKeepsEveryValue) {
+  struct Case {
+    const char* name;
+    Interval got, want;
+  };
+  const Case cases[] = {
+      {"zero times an open end is zero", mul({0, 0}, {1, inf}), {0, 0}},
+      {"signs of a product", mul({-2, 3}, {-1, 4}), {-8, 12}},
+      {"divisor touching zero", div({1, 2}, {0, 4}), {0.25, inf}},
+      {"divisor across zero", div({1, 2}, {-1, 1}), {-inf, inf}},
+      {"square across zero", image({OP_SQR, 0}, {-3, 2}), {0, 9}},
+      {"odd power", image({kUniPow, 3}, {-2, 1}), {-8, 1}},
+      {"reciprocal on one side", image({kUniPow, -1}, {0, 2}), {0.5, inf}},
+      {"sine over a crest", image({OP_SIN, 0}, {1, 2}), {std::sin(1.0), 1}},
+      {"sine over a full turn", image({OP_SIN, 0}, {0, 7}), {-1, 1}},
+      {"cosine over a trough", image({OP_COS, 0}, {3, 3.5}), {-1, std::cos(3.5)}},
+      {"logarithm clips its operand", image({OP_LN, 0}, {-5, std::exp(1.0)}), {std::log(1e-30), 1}},
+      {"square root of values below zero", image({OP_SQRT, 0}, {-4, 9}), {0, 3}},
+      {"preimage of a square, right branch", preimage({OP_SQR, 0}, {4, 9}, {0, 10}), {2, 3}},
+      {"preimage of a square, both branches", preimage({OP_SQR, 0}, {4, 9}, {-10, 10}), {-3, 3}},
+      {"preimage of exp", preimage({OP_EXP, 0}, {-1, 1}, kEntire), {-inf, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (auto [got, want] : {std::pair{c.got.lo, c.want.lo}, std::pair{c.got.hi, c.want.hi}}) {
+      if (std::isinf(want)) EXPECT_EQ(got, want);
+      else EXPECT_NEAR(got, want, 1e-12 * (1 + std::fabs(want)));
+    }
+  }
+}
+
+TEST(GopInterval, CurvatureFollowsTheSecondDerivative) {
+  EXPECT_EQ(curvature({OP_SIN, 0}, {0.1, 3.0}), -1);  // sin > 0: concave
+  EXPECT_EQ(curvature({OP_SIN, 0}, {3.3, 6.0}), 1);
+  EXPECT_EQ(curvature({OP_SIN, 0}, {3.0, 3.3}), 0);  // passes pi
+  EXPECT_EQ(curvature({kUniPow, 3}, {-1, 2}), 0);
+  EXPECT_EQ(curvature({kUniPow, 3}, {0, 2}), 1);
+  EXPECT_EQ(curvature({kUniPow, 0.5}, {0, 2}), -1);
+  EXPECT_EQ(curvature({OP_LN, 0}, {1, 2}), -1);
+}
+
+class GopTest : public qtest::ModelFixture {
+ protected:
+  int solve(bool global) {
+    int status = 0;
+    const int rc = global ? KXsolveGOP(model, &status) : KXoptimizeQP(model, &status);
+    EXPECT_EQ(rc, 0);
+    return status;
+  }
+  double info(int id) {
+    double v = 0.0;
+    EXPECT_EQ(KXgetInfo(model, id, &v), 0);
+    return v;
+  }
+  std::vector<double> primal(int n) {
+    std::vector<double> x(n);
+    EXPECT_EQ(KXgetPrimalSolution(model, x.data()), 0);
+    return x;
+  }
+};
+
+// The six-hump camel on [-3, 3] x [-2, 2]: the local solve from (0, 0) stays at that
+// stationary point (objective 0); the global minimum is -1.0316285 at (0.0898, -0.7126)
+// and its mirror image (tests/qorda/gop_grid.py finds it on a grid).
+TEST_F(GopTest, SixHumpCamel) {
+  Nlp p;
+  p.objective = "4 2.1 x0 sqr * - x0 4 ^ 3 / + x0 sqr * x0 x1 * + -4 4 x1 sqr * + x1 sqr * +";
+  p.nVars = 2;
+  p.lower = {-3, -2};
+  p.upper = {3, 2};
+  ASSERT_EQ(p.load(model), 0);
+  EXPECT_EQ(solve(false), QORDA_STATUS_LOCAL_OPT);
+  EXPECT_NEAR(info(QORDA_INFO_LP_OBJECTIVE), 0.0, 1e-8);
+  EXPECT_EQ(solve(true), QORDA_STATUS_OPTIMAL);
+  const double objective = info(QORDA_INFO_GOP_OBJECTIVE), bound = info(QORDA_INFO_GOP_BOUND);
+  EXPECT_NEAR(objective, -1.0316285, 1e-6);
+  EXPECT_LE(bound, objective);
+  EXPECT_GE(bound, objective - 1e-5);
+  const std::vector<double> x = primal(2);
+  EXPECT_NEAR(std::fabs(x[0]), 0.0898, 1e-3);
+  EXPECT_NEAR(std::fabs(x[1]), 0.7126, 1e-3);
+  int nodes = 0;
+  ASSERT_EQ(KXgetCallbackInfo(model, 0, QORDA_CB_NODES, &nodes), 0);
+  EXPECT_GT(nodes, 1);
+}
+
+// max x + y over x y <= 4, 0 <= x <= 6, 0 <= y <= 4 as a minimisation: the corners
+// (6, 2/3) with -6.6667 and (1, 4) with -5 are local optima; the relaxation's
+// McCormick envelope proves the first.
+TEST_F(GopTest, BilinearRowProvesTheBetterCorner) {
+  Nlp p;
+  p.objective = "x0 x1 + neg";
+  p.row("x0 x1 * 4 -", 'L');
+  p.nVars = 2;
+  p.lower = {0, 0};
+  p.upper = {6, 4};
+  p.start = {0.5, 3};
+  ASSERT_EQ(p.load(model), 0);
+  EXPECT_EQ(solve(true), QORDA_STATUS_OPTIMAL);
+  EXPECT_NEAR(info(QORDA_INFO_GOP_OBJECTIVE), -20.0 / 3.0, 1e-6);
+}
+
+// No point: x y >= 5 with x, y in [0, 2] (at most 4). The search proves it; a local
+// solve can only call it locally infeasible.
+TEST_F(GopTest, InfeasibleNonconvexModelIsProven) {
+  Nlp p;
+  p.objective = "x0 x1 -";
+  p.row("x0 x1 * 5 -", 'G');
+  p.nVars = 2;
+  p.lower = {0, 0};
+  p.upper = {2, 2};
+  ASSERT_EQ(p.load(model), 0);
+  EXPECT_EQ(solve(true), QORDA_STATUS_INFEASIBLE);
+}
+
+// A column read nonlinearly without bounds: the search refuses, the log function hears
+// why, and the result is a local optimum.
+TEST_F(GopTest, UnboundedColumnGivesALocalOptimumAndSaysWhy) {
+  Nlp p;
+  p.objective = "x0 4 ^ 4 x0 sqr * - x0 +";
+  p.nVars = 1;
+  p.lower = {-1e30};
+  p.upper = {1e30};
+  p.start = {2};
+  ASSERT_EQ(p.load(model), 0);
+  std::string log;
+  ASSERT_EQ(KXsetModelLogfunc(
+                model,
+                [](KXmodel, char* line, void* data) { *static_cast<std::string*>(data) += line; },
+                &log),
+            0);
+  EXPECT_EQ(solve(true), QORDA_STATUS_LOCAL_OPT);
+  EXPECT_NE(log.find("Global search not possible: column C1 appears nonlinearly and has no "
+                     "finite bound after tightening"),
+            std::string::npos)
+      << log;
+  double bound = 0.0;
+  EXPECT_NE(KXgetInfo(model, QORDA_INFO_GOP_BOUND, &bound), 0);
+}
+
+// min x sin(x) + y cos(y), x in 0..20, y in 0..10 integer: by enumeration 17 sin 17 +
+// 10 cos 10 = -16.3439 - 8.3907 = -24.7345. The relaxation is stationary at (0, 0).
+TEST_F(GopTest, IntegerColumnsAreBranchedAsInAMipSearch) {
+  Nlp p;
+  p.objective = "x0 x0 sin * x1 x1 cos * +";
+  p.nVars = 2;
+  p.varTypes = {'I', 'I'};
+  p.lower = {0, 0};
+  p.upper = {20, 10};
+  ASSERT_EQ(p.load(model), 0);
+  int status = 0;
+  ASSERT_EQ(KXsolveGOP(model, &status), 0);
+  EXPECT_EQ(status, QORDA_STATUS_OPTIMAL);
+  double objective = 0.0, bound = 0.0;
+  std::vector<double> x(2);
+  ASSERT_EQ(KXgetMIPSolution(model, &objective, x.data()), 0);
+  EXPECT_NEAR(objective, 17 * std::sin(17.0) + 10 * std::cos(10.0), 1e-9);
+  EXPECT_EQ(x[0], 17);
+  EXPECT_EQ(x[1], 10);
+  ASSERT_EQ(KXgetInfo(model, QORDA_INFO_MIP_BOUND, &bound), 0);
+  EXPECT_LE(bound, objective + 1e-9);
+}
+
+// A stop asked by the progress callback ends the search with 2023 and the point found.
+TEST_F(GopTest, ProgressCallbackStopsTheSearch) {
+  Nlp p;
+  p.objective = "x0 sin x0 10 * 3 / sin +";
+  p.nVars = 1;
+  p.lower = {2.7};
+  p.upper = {7.5};
+  ASSERT_EQ(p.load(model), 0);
+  int calls = 0;
+  ASSERT_EQ(KXsetCallback(
+                model,
+                [](KXmodel, int location, void* data) {
+                  return location == QORDA_LOC_MIP && ++*static_cast<int*>(data) >= 2 ? 1 : 0;
+                },
+                &calls),
+            0);
+  int status = 0;
+  EXPECT_EQ(KXsolveGOP(model, &status), QORDA_ERR_INTERRUPTED);
+  EXPECT_EQ(status, QORDA_STATUS_FEASIBLE);
+}
+
+}  // namespace
