@@ -114,7 +114,7 @@ class Writer {
 
   void objective() {
     const std::string name = n_.objective;
-    t_ += (m_.objSense == -1 ? "MAXIMIZE " : "MINIMIZE ") + name + "\n ";
+    t_ += (m_.objSense == -1 ? "MAXIMIZE " : "MINIMIZE ") + name + "\n";
     part(m_.objective, m_.objBegin, m_.objLength);
     if (!m_.objective.nonlinear && m_.objective.constant != 0.0) {
       const double v = m_.objective.constant;
