@@ -8,17 +8,18 @@ namespace qorda {
 
 namespace {
 
-// Columns a part names: its linear terms, the columns of its quadratic terms and of its
-// other terms, each column once.
-double partNonzeros(const RowParts& p, std::vector<int>& seen, int mark) {
-  double count = 0;
+// Nonzeros counted as for the program itself: a row's linear terms and quadratic terms;
+// the objective's columns (linear or in other terms, each once) and quadratic terms.
+double rowNonzeros(const RowParts& p) { return static_cast<double>(p.cols.size() + p.quad.size()); }
+
+double objectiveNonzeros(const RowParts& p, std::vector<int>& seen, int mark) {
+  double count = static_cast<double>(p.quad.size());
   auto add = [&](int c) {
     if (c < 0 || static_cast<std::size_t>(c) >= seen.size() || seen[static_cast<std::size_t>(c)] == mark) return;
     seen[static_cast<std::size_t>(c)] = mark;
     ++count;
   };
   for (int c : p.cols) add(c);
-  for (const QTerm& q : p.quad) add(q.a), add(q.b);
   for (int c : p.nlCols) add(c);
   return count;
 }
@@ -34,15 +35,16 @@ std::map<int, double> deteqSizes(const Model& de, const Layout& t) {
     if (isIntegerType(de.varType[static_cast<std::size_t>(c)])) (c < treeColumns ? copied : added) += 1;
   std::vector<int> seen(static_cast<std::size_t>(de.nVars), -1);
   const int treeRows = de.nCons - t.objectiveRows;
-  double rowNonzeros = 0, objectiveNonzeros = 0;
+  double rows = 0, objective = 0;
   for (int i = 0; i < de.nCons; ++i) {
-    const double n = partNonzeros(de.rows[static_cast<std::size_t>(i)], seen, i);
-    (i < treeRows ? rowNonzeros : objectiveNonzeros) += n;
+    const RowParts& r = de.rows[static_cast<std::size_t>(i)];
+    if (i < treeRows) rows += rowNonzeros(r);
+    else objective += objectiveNonzeros(r, seen, i);
   }
-  objectiveNonzeros += partNonzeros(de.objective, seen, de.nCons);
+  objective += objectiveNonzeros(de.objective, seen, de.nCons);
   // Multistage items, and the same sizes under the items of a single-stage program.
-  return {{13260, copied}, {13261, added}, {13259, rowNonzeros}, {13329, objectiveNonzeros},
-          {13320, copied}, {13321, added}, {13319, rowNonzeros}, {13328, objectiveNonzeros}};
+  return {{13260, copied}, {13261, added}, {13259, rows}, {13329, objective},
+          {13320, copied}, {13321, added}, {13319, rows}, {13328, objective}};
 }
 
 }  // namespace qorda
