@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -101,7 +102,8 @@ class Scanner {
     }
     double coef = 1.0;
     if (i_ < t_.size() && (std::isdigit(static_cast<unsigned char>(t_[i_])) || t_[i_] == '.')) {
-      if (!number(coef)) return fail(i_, "A quadratic coefficient does not parse.");
+      if (!number(coef) || !std::isfinite(coef))
+        return fail(i_, "A quadratic coefficient does not parse.");
       skip();
     }
     LpQuadTerm q{name(), "", outerSign_ * sign * coef / 2.0};

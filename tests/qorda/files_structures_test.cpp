@@ -325,6 +325,8 @@ TEST_F(FilesStructuresTest, ReadersTakeOtherWritersQuadraticForms) {
       {"Minimize\n obj: x + [ x ^ 2 ]\nSubject To\n r1: x >= 1\nEnd\n", "/ 2"},
       {"Minimize\n obj: x + [ x ^ 3 ] / 2\nSubject To\n r1: x >= 1\nEnd\n", "squares"},
       {"Minimize\n obj: x + [ x ^ 2 + z ^ 2 ] / 2\nSubject To\n r1: x >= 1\nEnd\n", "named nowhere"},
+      {"Minimize\n obj: x + [ 1e999 x ^ 2 ] / 2\nSubject To\n r1: x >= 1\nEnd\n", "does not parse"},
+      {"Minimize\n obj: x + [ x ^ 2 x * x ] / 2\nSubject To\n r1: x >= 1\nEnd\n", "sign is missing"},
   };
   for (const auto& [text, why] : faults) {
     SCOPED_TRACE(text);
