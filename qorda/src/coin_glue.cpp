@@ -9,8 +9,9 @@ namespace qorda {
 
 // The column-ordered matrix is filled straight from the rows: one pass counts
 // each column's entries, a second places them, rows in increasing order.
-int buildLpArrays(const Model& m, LpArrays& out) {
-  if (!m.objective.linear()) return QORDA_ERR_NOT_SUPPORTED;
+int buildLpArrays(const Model& m, LpArrays& out, bool quadraticObjective) {
+  if (!m.objective.linear() && !(quadraticObjective && !m.objective.nonlinear))
+    return QORDA_ERR_NOT_SUPPORTED;
   out.rowlb.resize(m.nCons);
   out.rowub.resize(m.nCons);
   std::vector<CoinBigIndex> start(static_cast<size_t>(m.nVars) + 1, 0);

@@ -20,8 +20,9 @@ struct LpArrays {
   double offset = 0.0;
 };
 
-// Fails with QORDA_ERR_NOT_SUPPORTED when a row or the objective is not linear.
-int buildLpArrays(const Model& m, LpArrays& out);
+// Fails with QORDA_ERR_NOT_SUPPORTED when a row or the objective is not linear; with
+// quadraticObjective the objective may hold quadratic terms (left out of the arrays).
+int buildLpArrays(const Model& m, LpArrays& out, bool quadraticObjective = false);
 
 // Feeds every message of a COIN solver to the model's log callback, one line each.
 class LogHandler : public CoinMessageHandler {

@@ -50,6 +50,7 @@ constexpr ErrorText kErrorTexts[] = {
      "scenario."},
     {QORDA_ERR_SMPS_CHANCE,
      "SMPS and SMPI files cannot hold chance-constrained sets: the model is not written."},
+    {QORDA_ERR_FILE_FORM, "MPS and LP files cannot hold this model: write it as an MPI file."},
 };
 
 }  // namespace qorda

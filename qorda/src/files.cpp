@@ -1,12 +1,16 @@
 // Model files read: MPS through CoinMpsIO, LP files through CoinLpIO (the writers are in
 // mps_write.cpp and lp_write.cpp).
-// A read model is loaded as linear instruction lists, like any other model.
+// A read model is loaded as linear instruction lists, like any other model, its
+// quadratic objective (an MPS file's QUADOBJ or QMATRIX section, an LP file's
+// "[ ... ] / 2") as products in the objective's list.
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <numeric>
 #include <string>
 #include <string_view>
@@ -18,6 +22,7 @@
 #include <coin/CoinMpsIO.hpp>
 
 #include "coin_glue.h"
+#include "lp_quadratic.h"
 
 using namespace qorda;
 
@@ -36,6 +41,7 @@ struct LinearFile {
   double objConst = 0.0;
   std::vector<std::string> rowNames, colNames;
   std::string title, objName;
+  std::vector<QTerm> quad;  // the objective's quadratic terms
 };
 
 // The COIN readers mark an integer column 1, a semicontinuous one 2 or 3 and a
@@ -47,17 +53,24 @@ void addColumnKind(LinearFile& f, int j, int kind) {
 
 double fromCoin(double v) { return v >= 1e30 ? kInf : (v <= -1e30 ? -kInf : v); }
 
-// One row as instruction list sum(a_j x_j) - rhs; its numbers are appended to `numbers`.
-void appendRow(const CoinShallowPackedVector& row, double rhs, std::vector<int>& code,
-               std::vector<double>& numbers) {
-  for (int k = 0; k < row.getNumElements(); ++k) {
+// One row as instruction list sum(a_j x_j) + sum(q x_a x_b) - rhs; its numbers are
+// appended to `numbers`.
+void appendRow(const CoinShallowPackedVector& row, const std::vector<QTerm>& quad, double rhs,
+               std::vector<int>& code, std::vector<double>& numbers) {
+  int terms = 0;
+  for (int k = 0; k < row.getNumElements(); ++k, ++terms) {
     code.insert(code.end(), {1062, static_cast<int>(numbers.size()), 1063, row.getIndices()[k], 1003});
     numbers.push_back(row.getElements()[k]);
-    if (k > 0) code.push_back(1001);
+    if (terms > 0) code.push_back(1001);
+  }
+  for (const QTerm& q : quad) {
+    code.insert(code.end(), {1062, static_cast<int>(numbers.size()), 1063, q.a, 1003, 1063, q.b, 1003});
+    numbers.push_back(q.coef);
+    if (terms++ > 0) code.push_back(1001);
   }
   code.insert(code.end(), {1062, static_cast<int>(numbers.size())});
   numbers.push_back(rhs);
-  code.push_back(row.getNumElements() > 0 ? 1002 : 1017);
+  code.push_back(terms > 0 ? 1002 : 1017);
 }
 
 // Row type and right-hand side of a row range; a range with two finite ends gives two
@@ -128,13 +141,13 @@ int loadLinear(KXmodel h, const LinearFile& f) {
   for (int j = 0; j < nCols; ++j)
     if (f.obj[j] != 0.0) objIdx.push_back(j), objVal.push_back(f.obj[j]);
   CoinShallowPackedVector objRow(static_cast<int>(objIdx.size()), objIdx.data(), objVal.data(), false);
-  appendRow(objRow, -f.objConst, code, numbers);
+  appendRow(objRow, f.quad, -f.objConst, code, numbers);
   const int objLength = static_cast<int>(code.size());
   for (int i = 0; i < nRows; ++i) {
     rowPieces(f.rowlb[i], f.rowub[i], pieces);
     for (size_t p = 0; p < pieces.size(); ++p) {
       begin.push_back(static_cast<int>(code.size()));
-      appendRow(f.byRow->getVector(i), pieces[p].second, code, numbers);
+      appendRow(f.byRow->getVector(i), {}, pieces[p].second, code, numbers);
       length.push_back(static_cast<int>(code.size()) - begin.back());
       types.push_back(pieces[p].first);
       std::string name = i < static_cast<int>(f.rowNames.size()) ? f.rowNames[i] : "R" + std::to_string(i + 1);
@@ -174,9 +187,12 @@ int loadLinear(KXmodel h, const LinearFile& f) {
 // lines left out before the first kept data line, for error line numbers. The reader
 // takes a file as free MPS only when its NAME line says FREE: a free file read as such
 // (format 0) is read from a copy whose NAME line says so.
+// A QMATRIX section (the whole symmetric matrix) is read from the copy as a QUADOBJ
+// section (one triangle), its entries off the diagonal then counted half.
 struct SenseSection {
   bool maximise = false;
   bool present = false;
+  bool quadMatrix = false;
   int removed = 0;
   std::string copy;  // path of the copy, empty when none was needed
 };
@@ -193,6 +209,10 @@ int stripSense(const char* fileName, SenseSection& sense, bool markFree) {
     if (markFree && lines[k].rfind("NAME", 0) == 0 && lines[k].find("FREE") == std::string::npos) {
       lines[k] += " FREE";
       copy = true;
+    }
+    if (lines[k].rfind("QMATRIX", 0) == 0) {
+      lines[k] = "QUADOBJ" + lines[k].substr(7);
+      sense.quadMatrix = copy = true;
     }
     if (lines[k].rfind("OBJSENSE", 0) == 0) {
       sense.present = true;
@@ -370,6 +390,39 @@ int mpsFileFault(Model& m, const char* fileName) {
   return QORDA_OK;
 }
 
+// The quadratic section the MPS reader stopped at: the objective is c'x + 1/2 x'Qx, so
+// an entry v of Q's diagonal is the term v/2 x_j^2, one off it the term v x_j x_k (a
+// QUADOBJ section gives each pair once; a QMATRIX section twice, so v/2 each).
+int readQuadratic(Model& m, CoinMpsIO& io, const SenseSection& sense, std::vector<QTerm>& quad) {
+  CoinBigIndex* start = nullptr;
+  int* column = nullptr;
+  double* value = nullptr;
+  const int errors = io.readQuadraticMps(nullptr, start, column, value, 0);
+  if (errors == -3) return QORDA_OK;  // an empty section
+  if (errors != 0) {
+    delete[] start;
+    delete[] column;
+    delete[] value;
+    const CoinMpsCardReader* card = io.reader();
+    const int line = card ? static_cast<int>(card->cardNumber()) : 0;
+    setFileError(m, line > 0 ? line + sense.removed : 0, card ? card->card() : "");
+    return QORDA_ERR_FILE_FORMAT;
+  }
+  for (int j = 0; j < io.getNumCols(); ++j)
+    for (CoinBigIndex k = start[j]; k < start[j + 1]; ++k) {
+      const int other = column[k];
+      const double v = value[k];
+      if (v == 0.0) continue;
+      const bool diagonal = other == j;
+      quad.push_back({std::min(j, other), std::max(j, other),
+                      diagonal || sense.quadMatrix ? v / 2.0 : v});
+    }
+  delete[] start;
+  delete[] column;
+  delete[] value;
+  return QORDA_OK;
+}
+
 int readMps(KXmodel h, const char* fileName, int format) {
   if (!h) return QORDA_ERR_BAD_HANDLE;
   if (!fileName || (format != 0 && format != 1)) return QORDA_ERR_BAD_ARGUMENT;
@@ -385,7 +438,7 @@ int readMps(KXmodel h, const char* fileName, int format) {
   OwnedSets sets;
   int errors = io.readMps(sense.copy.empty() ? fileName : sense.copy.c_str(), "", sets.count,
                           sets.sets);
-  if (!sense.copy.empty()) std::remove(sense.copy.c_str());
+  if (errors != 0 && !sense.copy.empty()) std::remove(sense.copy.c_str());
   if (errors < 0) return QORDA_ERR_FILE_OPEN;
   if (errors > 0) {
     const CoinMpsCardReader* card = io.reader();
@@ -395,6 +448,12 @@ int readMps(KXmodel h, const char* fileName, int format) {
     return QORDA_ERR_FILE_FORMAT;
   }
   LinearFile f;
+  if (io.reader() && io.reader()->whichSection() == COIN_QUAD_SECTION &&
+      (rc = readQuadratic(m, io, sense, f.quad)) != QORDA_OK) {
+    if (!sense.copy.empty()) std::remove(sense.copy.c_str());
+    return rc;
+  }
+  if (!sense.copy.empty()) std::remove(sense.copy.c_str());
   takeMatrix(f, io);
   std::vector<double> obj(io.getObjCoefficients(), io.getObjCoefficients() + io.getNumCols());
   f.sense = sense.maximise ? -1 : 1;
@@ -412,15 +471,63 @@ int readMps(KXmodel h, const char* fileName, int format) {
   return loadLinear(h, f);
 }
 
+// An LP file with a quadratic objective is read from a copy without it (lp_quadratic.h).
+int lpWithoutQuadratic(Model& m, const char* fileName, LpQuadratic& quadratic, std::string& copy) {
+  std::ifstream in(fileName, std::ios::binary);
+  if (!in) return QORDA_ERR_FILE_OPEN;
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!takeLpQuadratic(text, quadratic)) {
+    setFileError(m, quadratic.line, quadratic.fault);
+    return QORDA_ERR_FILE_FORMAT;
+  }
+  if (quadratic.terms.empty()) return QORDA_OK;
+  char path[] = "/tmp/qordaXXXXXX";
+  const int fd = mkstemp(path);
+  if (fd < 0) return QORDA_ERR_FILE_OPEN;
+  copy = path;
+  const std::string& t = quadratic.text;
+  const bool ok = write(fd, t.data(), t.size()) == static_cast<ssize_t>(t.size());
+  close(fd);
+  return ok ? QORDA_OK : QORDA_ERR_FILE_OPEN;
+}
+
+// The bracket's terms by column, in the file's own sense (as the objective is loaded).
+// A column the rest of the file does not name is refused.
+int lpQuadraticTerms(Model& m, const LpQuadratic& quadratic, const std::vector<std::string>& cols,
+                     std::vector<QTerm>& quad) {
+  if (quadratic.terms.empty()) return QORDA_OK;
+  std::map<std::string, int> index;
+  for (size_t j = 0; j < cols.size(); ++j) index.emplace(cols[j], static_cast<int>(j));
+  for (const LpQuadTerm& t : quadratic.terms) {
+    const auto a = index.find(t.a), b = index.find(t.b);
+    if (a == index.end() || b == index.end()) {
+      setFileError(m, 0, "A column of the quadratic part is named nowhere else: " +
+                             (a == index.end() ? t.a : t.b));
+      return QORDA_ERR_FILE_FORMAT;
+    }
+    quad.push_back({std::min(a->second, b->second), std::max(a->second, b->second), t.coef});
+  }
+  return QORDA_OK;
+}
+
 int readLp(KXmodel h, const char* fileName) {
   if (!h) return QORDA_ERR_BAD_HANDLE;
   if (!fileName) return QORDA_ERR_BAD_ARGUMENT;
   Model& m = h->m;
   setFileError(m, 0, "");
   if (const int fault = lpFileFault(m, fileName); fault != QORDA_OK) return fault;
+  LpQuadratic quadratic;
+  std::string copy;  // the file without its quadratic part, when it has one
+  if (const int rc = lpWithoutQuadratic(m, fileName, quadratic, copy); rc != QORDA_OK) return rc;
+  struct Removed {
+    const std::string& path;
+    ~Removed() {
+      if (!path.empty()) std::remove(path.c_str());
+    }
+  } removed{copy};
   // Read from an open stream (CoinLpIO does not open a name without an extension); the
   // reader closes it.
-  std::FILE* file = std::fopen(fileName, "r");
+  std::FILE* file = std::fopen(copy.empty() ? fileName : copy.c_str(), "r");
   if (!file) return QORDA_ERR_FILE_OPEN;
   CoinLpIO io;
   LpNameHandler log(m);
@@ -452,6 +559,7 @@ int readLp(KXmodel h, const char* fileName) {
   }
   for (int i = 0; i < io.getNumRows(); ++i) f.rowNames.push_back(io.getRowNames()[i]);
   f.objName = io.getObjName() ? io.getObjName() : "";
+  if (const int rc = lpQuadraticTerms(m, quadratic, f.colNames, f.quad); rc != QORDA_OK) return rc;
   return loadLinear(h, f);
 }
 

@@ -1,19 +1,22 @@
-// The LP writer: a linear or integer model as an LP file in the form CoinLpIO reads
-// (and GLPK's CPLEX LP reader): the sense, the objective with every column in column
-// order (so that a reader meets the columns in that order) and its constant, one line
-// per row, the bounds that differ from 0 <= x < infinity, and the integer columns under
-// "Generals". Numbers are written exactly. A free row is written with ">= -1e+30".
-// Names are made legal for the format (see legalLp). A model with sets or
-// semicontinuous columns is refused.
+// The LP writer: a linear, integer or quadratic-objective model as an LP file in the
+// form CoinLpIO reads (and GLPK's CPLEX LP reader): the sense, the objective with every
+// column in column order (so that a reader meets the columns in that order), its
+// quadratic part as "[ ... ] / 2" and its constant, one line per row, the bounds that
+// differ from 0 <= x < infinity, the integer columns under "Generals", semicontinuous
+// columns under "Semi-continuous" (their bounds in Bounds) and SOS1 and SOS2 sets under
+// "SOS". Numbers are written exactly. A free row is written with ">= -1e+30". Names are
+// made legal for the format (see legalLp). Other models are refused (fileFormHolds).
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "coin_glue.h"
 #include "file_names.h"
+#include "mps_write.h"
 
 using namespace qorda;
 
@@ -55,6 +58,12 @@ class TermLine {
     text_ += exactNumber(std::fabs(v)) + " " + name;
     ++count_;
   }
+  // Inside a bracket every term carries its sign, the first one too.
+  void signedTerm(double v, const std::string& product) {
+    if (count_ > 0 && count_ % kTermsPerLine == 0) text_ += "\n  ";
+    text_ += (v < 0 ? " - " : " + ") + exactNumber(std::fabs(v)) + " " + product;
+    ++count_;
+  }
   int count() const { return count_; }
 
  private:
@@ -67,6 +76,18 @@ void objective(const Model& m, const FileNames& n, const LpArrays& a, std::strin
   t += " " + n.objective + ":";
   TermLine line(t);
   for (int j = 0; j < m.nVars; ++j) line.term(a.obj[j], n.cols[j]);
+  // The quadratic part is 1/2 x'Qx: every coefficient doubled, "[ ... ] / 2".
+  const std::vector<QTerm> q = objectiveQuadratic(m);
+  if (!q.empty()) {
+    t += " + [";
+    TermLine bracket(t);
+    for (const QTerm& term : q) {
+      const std::string& x = n.cols[static_cast<size_t>(term.a)];
+      const std::string& y = n.cols[static_cast<size_t>(term.b)];
+      bracket.signedTerm(2.0 * term.coef, term.a == term.b ? x + " ^ 2" : x + " * " + y);
+    }
+    t += " ] / 2";
+  }
   if (a.offset != 0.0 || m.nVars == 0)
     t += (a.offset < 0 ? " - " : " + ") + exactNumber(std::fabs(a.offset));
   t += "\n";
@@ -91,9 +112,17 @@ void constraints(const Model& m, const FileNames& n, std::string& t) {
   }
 }
 
+// A semicontinuous column is 0 or within the bounds written for it.
 void bounds(const Model& m, const FileNames& n, std::string& t) {
   t += "Bounds\n";
+  std::vector<int> semi(static_cast<size_t>(m.nVars), -1);
+  for (size_t k = 0; k < m.semiIndex.size(); ++k) semi[static_cast<size_t>(m.semiIndex[k])] = static_cast<int>(k);
   for (int j = 0; j < m.nVars; ++j) {
+    if (const int k = semi[static_cast<size_t>(j)]; k >= 0) {
+      t += " " + exactNumber(m.semiLower[static_cast<size_t>(k)]) + " <= " + n.cols[j] + " <= " +
+           exactNumber(m.semiUpper[static_cast<size_t>(k)]) + "\n";
+      continue;
+    }
     const double lo = m.lower[j], up = m.upper[j];
     const bool loInf = isInf(lo) && lo < 0, upInf = isInf(up) && up > 0;
     const std::string& x = n.cols[j];
@@ -112,15 +141,33 @@ void generals(const Model& m, const FileNames& n, std::string& t) {
     if (isIntegerType(m.varType[j])) t += " " + n.cols[j] + "\n";
 }
 
+void semicontinuous(const Model& m, const FileNames& n, std::string& t) {
+  if (m.semiIndex.empty()) return;
+  t += "Semi-continuous\n";
+  for (int j : m.semiIndex) t += " " + n.cols[static_cast<size_t>(j)] + "\n";
+}
+
+// " SET1: S1:: x:1 y:2": members with weights 1, 2, ... in the set's order.
+void sos(const Model& m, const FileNames& n, std::string& t) {
+  if (m.sets.empty()) return;
+  t += "SOS\n";
+  for (size_t s = 0; s < m.sets.size(); ++s) {
+    const SosSet& set = m.sets[s];
+    t += " SET" + std::to_string(s + 1) + (set.type == 1 ? ": S1::" : ": S2::");
+    for (size_t k = 0; k < set.members.size(); ++k)
+      t += " " + n.cols[static_cast<size_t>(set.members[k])] + ":" + std::to_string(k + 1);
+    t += "\n";
+  }
+}
+
 int writeLp(KXmodel h, const char* fileName) {
   if (!h) return QORDA_ERR_BAD_HANDLE;
   if (!fileName) return QORDA_ERR_BAD_ARGUMENT;
   const Model& m = h->m;
   if (!m.loaded) return QORDA_ERR_NO_MODEL;
-  // The file would describe another model without them.
-  if (!m.sets.empty() || !m.semiIndex.empty()) return QORDA_ERR_NOT_SUPPORTED;
+  if (const int rc = fileFormHolds(m); rc != QORDA_OK) return rc;
   LpArrays a;
-  const int rc = buildLpArrays(m, a);
+  const int rc = buildLpArrays(m, a, true);
   if (rc != QORDA_OK) return rc;
   const FileNames n = chooseFileNames(m, legalLp);
   std::string title = m.title;
@@ -131,6 +178,8 @@ int writeLp(KXmodel h, const char* fileName) {
   constraints(m, n, t);
   bounds(m, n, t);
   generals(m, n, t);
+  semicontinuous(m, n, t);
+  sos(m, n, t);
   t += "End\n";
   std::FILE* f = std::fopen(fileName, "w");
   if (!f) return QORDA_ERR_FILE_OPEN;

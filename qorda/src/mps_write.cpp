@@ -1,12 +1,15 @@
-// The MPS writer: a linear or integer model as an MPS file, fixed (fields in their card
-// columns, names of at most 8 characters, numbers of at most 12) or free (fields
-// separated by blanks, names of at most 160 characters, numbers exact, "FREE" after
-// the name on the NAME card). Blanks in names become '_'. A maximisation gets an
-// OBJSENSE section with MAX after the NAME line; the objective constant is the
+// The MPS writer: a linear, integer or quadratic-objective model as an MPS file, fixed
+// (fields in their card columns, names of at most 8 characters, numbers of at most 12)
+// or free (fields separated by blanks, names of at most 160 characters, numbers exact,
+// "FREE" after the name on the NAME card). Blanks in names become '_'. A maximisation
+// gets an OBJSENSE section with MAX after the NAME line; the objective constant is the
 // objective row's right-hand side with its sign changed; integer columns stand between
-// INTORG and INTEND markers and carry explicit upper bounds. Sets and semicontinuous
-// columns have no place here: such a model is refused.
+// INTORG and INTEND markers and carry explicit upper bounds; semicontinuous columns get
+// an SC bound; SOS1 and SOS2 sets an SOS section; the quadratic objective a QUADOBJ
+// section (last, where readers look for it). Other models are refused.
+#include <algorithm>
 #include <cstdio>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -57,6 +60,13 @@ std::string legalMps(const std::string& name, bool fixed) {
   for (char& c : s)
     if (c <= ' ' || c > '~') c = '_';
   return s.size() > (fixed ? 8u : 160u) ? std::string() : s;
+}
+
+// Semicontinuous columns: 0 or within [l, u] with 0 <= l <= u (finite, by the loader).
+bool semiFits(const Model& m) {
+  for (size_t k = 0; k < m.semiIndex.size(); ++k)
+    if (m.semiLower[k] < 0.0 || m.semiUpper[k] < m.semiLower[k]) return false;
+  return true;
 }
 
 void rowsSection(const Model& m, const FileNames& n, CardWriter& w) {
@@ -117,6 +127,14 @@ void rhsSection(const Model& m, const FileNames& n, const LpArrays& a, CardWrite
 // negative upper bound on a column still at lower bound 0 as a free lower end, which
 // the LO card that follows corrects.
 void columnBounds(const Model& m, int j, const std::string& name, CardWriter& w) {
+  const auto semi = std::find(m.semiIndex.begin(), m.semiIndex.end(), j);
+  if (semi != m.semiIndex.end()) {
+    // 0 or within [l, u]: the SC card gives u, an LO card that follows l.
+    const size_t k = static_cast<size_t>(semi - m.semiIndex.begin());
+    w.card("SC", "BND", name, w.number(m.semiUpper[k]));
+    if (m.semiLower[k] != 0.0) w.card("LO", "BND", name, w.number(m.semiLower[k]));
+    return;
+  }
   const double lo = m.lower[j], up = m.upper[j];
   const bool loInf = isInf(lo) && lo < 0, upInf = isInf(up) && up > 0;
   const bool integer = isIntegerType(m.varType[j]);
@@ -131,15 +149,58 @@ void columnBounds(const Model& m, int j, const std::string& name, CardWriter& w)
   if (!loInf && (lo != 0.0 || (!upInf && up < 0.0))) w.card("LO", "BND", name, w.number(lo));
 }
 
+// One S1 or S2 header card a set, then its members with weights 1, 2, ... in the set's
+// order (the order an SOS2 follows).
+void sosSection(const Model& m, const FileNames& n, CardWriter& w) {
+  if (m.sets.empty()) return;
+  w.raw("SOS");
+  for (size_t s = 0; s < m.sets.size(); ++s) {
+    const SosSet& set = m.sets[s];
+    const std::string name = "SET" + std::to_string(s + 1);
+    w.card(set.type == 1 ? "S1" : "S2", "SOS", name, "1");
+    for (size_t k = 0; k < set.members.size(); ++k)
+      w.card("", n.cols[static_cast<size_t>(set.members[k])], name, std::to_string(k + 1));
+  }
+}
+
+// The objective is c'x + 1/2 x'Qx with Q given by its upper triangle: a term q x_a x_b is
+// Q_ab = q off the diagonal and Q_aa = 2q on it.
+void quadraticSection(const Model& m, const FileNames& n, CardWriter& w) {
+  const std::vector<QTerm> q = objectiveQuadratic(m);
+  if (q.empty()) return;
+  w.raw("QUADOBJ");
+  for (const QTerm& t : q)
+    w.card("", n.cols[static_cast<size_t>(t.a)], n.cols[static_cast<size_t>(t.b)],
+           w.number(t.a == t.b ? 2.0 * t.coef : t.coef));
+}
+
 }  // namespace
 
 namespace qorda {
 
+int fileFormHolds(const Model& m) {
+  if (m.objective.nonlinear) return QORDA_ERR_FILE_FORM;
+  for (const RowParts& r : m.rows)
+    if (!r.linear()) return QORDA_ERR_FILE_FORM;
+  for (const SosSet& set : m.sets)
+    if (set.type != 1 && set.type != 2) return QORDA_ERR_FILE_FORM;
+  return semiFits(m) ? QORDA_OK : QORDA_ERR_FILE_FORM;
+}
+
+std::vector<QTerm> objectiveQuadratic(const Model& m) {
+  std::map<std::pair<int, int>, double> merged;
+  for (const QTerm& t : m.objective.quad)
+    merged[{std::min(t.a, t.b), std::max(t.a, t.b)}] += t.coef;
+  std::vector<QTerm> out;
+  for (const auto& [pair, coef] : merged)
+    if (coef != 0.0) out.push_back({pair.first, pair.second, coef});
+  return out;
+}
+
 int mpsText(const Model& m, bool fixed, const MpsKeep& keep, std::string& text, FileNames& names) {
-  // The file would describe another model without them.
-  if (!m.sets.empty() || !m.semiIndex.empty()) return QORDA_ERR_NOT_SUPPORTED;
+  if (const int rc = fileFormHolds(m); rc != QORDA_OK) return rc;
   LpArrays a;
-  const int rc = buildLpArrays(m, a);
+  const int rc = buildLpArrays(m, a, true);
   if (rc != QORDA_OK) return rc;
   names = chooseFileNames(m, [fixed](const std::string& s) { return legalMps(s, fixed); });
   const FileNames& n = names;
@@ -155,6 +216,8 @@ int mpsText(const Model& m, bool fixed, const MpsKeep& keep, std::string& text, 
   rhsSection(m, n, a, w);
   w.raw("BOUNDS");
   for (int j = 0; j < m.nVars; ++j) columnBounds(m, j, n.cols[j], w);
+  sosSection(m, n, w);
+  quadraticSection(m, n, w);
   w.raw("ENDATA");
   text = std::move(w.text);
   return QORDA_OK;

@@ -122,6 +122,13 @@ int buildNonlinearEquivalent(const Model& m, Layout& t, const std::vector<int>& 
 // and 13265 nonlinear nonzeros of the rows and of the objective.
 // The equivalent's last objectiveRows rows count as parts of its objective.
 std::map<int, double> nonlinearSizes(const Model& de, int objectiveRows);
+// The equivalent's integer columns and nonzeros as stochastic information items
+// (stoc_sizes.cpp): 13260 integer columns that copy the program's, 13261 integer columns
+// added beside them (indicators of chance-constrained sets), 13259 nonzeros of the rows
+// (linear and quadratic terms, as the program's own rows are counted), 13329 those of
+// the objective (its columns and quadratic terms, with the rows that hold the scenarios'
+// objectives); under 13320, 13321, 13319 and 13328 the same again.
+std::map<int, double> deteqSizes(const Model& de, const Layout& t);
 // Solves that equivalent of m the way a deterministic nonlinear model is solved (m's
 // stochastic method 7 asks for the global strategy); integer columns get the duals of
 // the fixed model. Records the equivalent's size, and a failing row as m's row.

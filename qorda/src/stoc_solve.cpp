@@ -544,6 +544,7 @@ int solveStochastic(Model& m, int& status) {
   SolveRun{&m, integer ? QORDA_LOC_MIP : QORDA_LOC_DUAL}.tick();
   d.status = status;
   d.deInfo = nonlinearSizes(de, t.objectiveRows);
+  d.deInfo.merge(deteqSizes(de, t));
   if (rc != QORDA_OK && rc != QORDA_ERR_ITERATION_LIMIT && rc != QORDA_ERR_TIME_LIMIT &&
       rc != QORDA_ERR_INTERRUPTED)
     return rc;

@@ -49,7 +49,9 @@ int _FKXWRITEMPSFILE(void* const& model, const char* name, const int& format) {
 int _FKXWRITEMPIFILE(void* const& model, const char* name) {
   return KXwriteMPIFile(asModel(model), name);
 }
-int _FKXWRITEQORDAFILE(void* const&, const char*) { return kCoverNotSupported; }
+int _FKXWRITEQORDAFILE(void* const& model, const char* name) {
+  return KXwriteQORDAFile(asModel(model), name);
+}
 int _FKXWRITESMPSFILE(void* const& model, const char* core, const char* time, const char* stoc,
                       const int& format) {
   return KXwriteSMPSFile(asModel(model), core, time, stoc, format);
@@ -57,8 +59,8 @@ int _FKXWRITESMPSFILE(void* const& model, const char* core, const char* time, co
 int _FKXWRITESMPIFILE(void* const& model, const char* core, const char* time, const char* stoc) {
   return KXwriteSMPIFile(asModel(model), core, time, stoc);
 }
-int _FKXWRITESCENARIOSOLUTIONFILE(void* const&, const int&, const char*) {
-  return kCoverNotSupported;
+int _FKXWRITESCENARIOSOLUTIONFILE(void* const& model, const int& scenario, const char* name) {
+  return KXwriteScenarioSolutionFile(asModel(model), scenario, name);
 }
 int _FKXWRITELPFILE(void* const& model, const char* name) {
   return KXwriteLPFile(asModel(model), name);

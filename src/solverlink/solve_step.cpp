@@ -412,6 +412,18 @@ std::int32_t stocInfoSum(EnvState& st, std::initializer_list<int> ids) {
   return static_cast<std::int32_t>(sum);
 }
 
+// While tracing, the stochastic program goes to the working directory as an SMPI file
+// set (SPMPS.CORE, .TIME, .STOC) with its parameters beside it. The parameters are
+// written to SPMPS.PAR rather than QORDA.PAR, which every later solve would read back
+// as the user's own settings.
+void stochasticDumps(EnvState& st, std::int32_t& reported) {
+  if (st.core.traceLevel < 1) return;
+  paramerror_(st, _FKXSETMODELINTPARAMETER(model(st), 6619, 7), reported);
+  solveview::setCallName(st, "KXwriteSMPIFile");
+  paramerror_(st, _FKXWRITESMPIFILE(model(st), "SPMPS.CORE", "SPMPS.TIME", "SPMPS.STOC"), reported);
+  _FKXWRITEMODELPARAMETER(model(st), "SPMPS.PAR");
+}
+
 // A stochastic model: the scenario tree's deterministic equivalent is solved by
 // the library; then every scenario is catalogued and scenario 1 loaded.
 Outcome stochasticSolve(Step& s) {
@@ -432,6 +444,7 @@ Outcome stochasticSolve(Step& s) {
     errmsh_(&s.ws, st, 343);
     return Outcome::Exit;
   }
+  stochasticDumps(st, reported);
   st.solver.skipBoundFlag = kTrue;
   int status = 0;
   rc = _FKXSOLVESP(model(st), status);
@@ -443,10 +456,9 @@ Outcome stochasticSolve(Step& s) {
   counters[1] = stocInfoSum(st, {13293, 13252});
   counters[3] = stocInfoSum(st, {13292, 13256});
   counters[6] = stocInfoSum(st, {13263, 13264, 13265});
-  // Chance sets add an integer indicator per scenario, which the library does not count.
-  const bool integers = solveview::figures(st).integerVariableCount > 0 || st.model.chanceSetNames.nameCount > 0;
-  counters[4] = integers ? -1 : 0;
-  counters[5] = -1;
+  const bool single = st.solver.highestStage == 0;
+  counters[4] = single ? stocInfoSum(st, {13320, 13321}) : stocInfoSum(st, {13260, 13261});
+  counters[5] = single ? stocInfoSum(st, {13319, 13328}) : stocInfoSum(st, {13259, 13329});
   updateCause(s, rc);
   if (rc != 0) {
     libraryError(s.ws, st, rc, "KXsolveSP");

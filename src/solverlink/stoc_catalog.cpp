@@ -182,6 +182,10 @@ void loadscenario_(Workspace& ws, EnvState& st, std::int32_t scene, std::int32_t
   status = 0;
   sv.primalsAvailable = kFalse;
   if (sv.highestStage < 0 || sv.scenarioCount < 1) return;
+  if (st.core.traceLevel > 1) {
+    const std::string file = "SPSOL" + std::to_string(scene) + ".TXT";
+    _FKXWRITESCENARIOSOLUTIONFILE(sv.handles.model, scene - 1, file.c_str());
+  }
   compressvars_(ws, st);
   if (!sizeRowBlocks(ws, st)) {
     status = 1;

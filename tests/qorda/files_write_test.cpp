@@ -1,6 +1,7 @@
 // The model files the library writes: MPS (fixed and free), LP and MPI files of a table
 // of models read back to the same optimum and written again to the same text; the fixed
-// MPS layout; names the formats cannot hold; models the formats cannot hold.
+// MPS layout; names the formats cannot hold; models the formats cannot hold (more in
+// files_structures_test.cpp).
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -181,14 +182,16 @@ TEST_F(FilesWriteTest, NamesTheFormatCannotHoldAreReplaced) {
 
 TEST_F(FilesWriteTest, NonlinearModelsAndBadPlacesAreRefusedWithoutAFile) {
   EXPECT_EQ(KXwriteLPFile(model, "none.lp"), QORDA_ERR_NO_MODEL);
-  // min x * y over x + y >= 1: quadratic.
+  // min x + y over x * y >= 1: a quadratic row.
   qtest::Lists l;
-  int objBegin = static_cast<int>(l.code.size());
+  int objBegin = l.linear({{0, 1}, {1, 1}}, 0);
+  int objLength = static_cast<int>(l.code.size()) - objBegin;
+  int rowBegin = static_cast<int>(l.code.size());
   l.var(0);
   l.var(1);
   l.op(1003);
-  int objLength = static_cast<int>(l.code.size()) - objBegin;
-  int rowBegin = l.linear({{0, 1}, {1, 1}}, 1);
+  l.num(1);
+  l.op(1002);
   int rowLength = static_cast<int>(l.code.size()) - rowBegin;
   int sense = 1;
   char type = 'G';
@@ -196,8 +199,8 @@ TEST_F(FilesWriteTest, NonlinearModelsAndBadPlacesAreRefusedWithoutAFile) {
                           l.code.data(), static_cast<int>(l.code.size()), nullptr, l.numbers.data(),
                           nullptr, &objBegin, &objLength, &rowBegin, &rowLength, nullptr, nullptr),
             0);
-  EXPECT_EQ(KXwriteMPSFile(model, "q.mps", 0), QORDA_ERR_NOT_SUPPORTED);
-  EXPECT_EQ(KXwriteLPFile(model, "q.lp"), QORDA_ERR_NOT_SUPPORTED);
+  EXPECT_EQ(KXwriteMPSFile(model, "q.mps", 0), QORDA_ERR_FILE_FORM);
+  EXPECT_EQ(KXwriteLPFile(model, "q.lp"), QORDA_ERR_FILE_FORM);
   EXPECT_FALSE(exists("q.mps"));
   EXPECT_FALSE(exists("q.lp"));
   // The MPI file holds it, and reads back to the same text.
@@ -216,8 +219,9 @@ TEST_F(FilesWriteTest, NonlinearModelsAndBadPlacesAreRefusedWithoutAFile) {
   EXPECT_EQ(KXwriteLPFile(model, "no_such_folder/x.lp"), QORDA_ERR_FILE_OPEN);
 }
 
-// Priorities, semicontinuous columns, sets and row properties travel in the MPI file
-// (and keep the model out of MPS and LP files).
+// Priorities, semicontinuous columns, sets and row properties travel in the MPI file;
+// MPS and LP files hold the sets and semicontinuous columns (not priorities nor
+// properties) and read back to the same optimum.
 TEST_F(FilesWriteTest, MpiFileKeepsTheModelsStructure) {
   Lp lp;
   lp.sense = -1;
@@ -237,9 +241,16 @@ TEST_F(FilesWriteTest, MpiFileKeepsTheModelsStructure) {
   ASSERT_EQ(KXsetConstraintProperty(model, 0, 2), 0);
   ASSERT_EQ(KXloadNameData(model, nullptr, "PROFIT", nullptr, nullptr, nullptr, nullptr, nullptr), 0);
   ASSERT_EQ(KXwriteMPIFile(model, "s.mpi"), 0);
-  // MPS and LP files cannot hold them: refused rather than written as another model.
-  EXPECT_EQ(KXwriteMPSFile(model, "s.mps", 0), QORDA_ERR_NOT_SUPPORTED);
-  EXPECT_EQ(KXwriteLPFile(model, "s.lp"), QORDA_ERR_NOT_SUPPORTED);
+  ASSERT_EQ(KXwriteMPSFile(model, "s.mps", 0), 0);
+  ASSERT_EQ(KXwriteLPFile(model, "s.lp"), 0);
+  for (const Format& f : kFormats) {
+    if (f.read == KXreadMPIFile) continue;
+    SCOPED_TRACE(f.name);
+    KXmodel file = fresh();
+    ASSERT_EQ(f.read(file, f.write == KXwriteLPFile ? "s.lp" : "s.mps"), 0);
+    EXPECT_NEAR(optimum(file), 12, 1e-7);
+    KXdeleteModel(&file);
+  }
   KXmodel back = fresh();
   ASSERT_EQ(KXreadMPIFile(back, "s.mpi"), 0);
   ASSERT_EQ(KXwriteMPIFile(back, "t.mpi"), 0);

@@ -384,7 +384,7 @@ Minimize
 End
 --- input
 MODEL:
-MIN = X * Y + X;
+MIN = @EXP( X) * Y + X;
 X + Y >= 2;
 END
 SLPF keep.lp
@@ -406,9 +406,9 @@ keep.lp
  
  [Error Code:  191]
  
-  The QORDA API returned the following error code:        2012
+  The QORDA API returned the following error code:        2076
   QORDA API routine: KXwriteLPFile
-  The model needs a solver this library does not provide.
+  MPS and LP files cannot hold this model: write it as an MPI file.
  
 :   Compiling model ...
  Structural analysis, pass 1 ...
@@ -417,9 +417,9 @@ keep.lp
  
  [Error Code:  191]
  
-  The QORDA API returned the following error code:        2012
+  The QORDA API returned the following error code:        2076
   QORDA API routine: KXwriteMPSFile
-  The model needs a solver this library does not provide.
+  MPS and LP files cannot hold this model: write it as an MPI file.
  
 : 
 === @SMPS and @SMPI in a CALC section

@@ -54,7 +54,7 @@
   Total constraints:                    4             10
   Nonlinear constraints:                0              0
  
-  Total nonzeros:                       9            N/A
+  Total nonzeros:                       9             27
   Nonlinear nonzeros:                   0              0
  
  
@@ -185,7 +185,7 @@
   Total constraints:                    6             14
   Nonlinear constraints:                0              0
  
-  Total nonzeros:                      15            N/A
+  Total nonzeros:                      15             42
   Nonlinear nonzeros:                   0              0
  
  
@@ -424,7 +424,7 @@ QUIT
   Objective value:                              52.00000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             2
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.02
  
   Expected value of:
      Objective (EV):                                         52.00000
@@ -448,7 +448,7 @@ QUIT
   Total constraints:                    5              9
   Nonlinear constraints:                0              0
  
-  Total nonzeros:                      10            N/A
+  Total nonzeros:                      10             18
   Nonlinear nonzeros:                   0              0
  
  

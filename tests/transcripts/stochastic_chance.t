@@ -46,7 +46,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.04
  
   Stochastic Model Class:             CHANCE-CONSTRAINED
   Deteq Model Class:                                MILP
@@ -57,12 +57,12 @@ QUIT
                                      Core          Deteq
   Total variables:                      2              6
   Nonlinear variables:                  0              0
-  Integer variables:                    0            N/A
+  Integer variables:                    0              4
  
   Total constraints:                    4             11
   Nonlinear constraints:                0              0
  
-  Total nonzeros:                       6            N/A
+  Total nonzeros:                       6             24
   Nonlinear nonzeros:                   0              0
  
  
@@ -174,7 +174,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.04
  
   Stochastic Model Class:             CHANCE-CONSTRAINED
   Deteq Model Class:                                MILP
@@ -185,12 +185,12 @@ QUIT
                                      Core          Deteq
   Total variables:                      2              6
   Nonlinear variables:                  0              0
-  Integer variables:                    0            N/A
+  Integer variables:                    0              4
  
   Total constraints:                    4             11
   Nonlinear constraints:                0              0
  
-  Total nonzeros:                       6            N/A
+  Total nonzeros:                       6             24
   Nonlinear nonzeros:                   0              0
  
  

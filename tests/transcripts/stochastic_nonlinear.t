@@ -22,7 +22,7 @@
   Objective value:                              409.0000
   Infeasibilities:                             0.9984845E-08
   Total solver iterations:                            13
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.04
  
   Expected value of:
      Objective (EV):                                         409.0000
@@ -46,7 +46,7 @@
   Total constraints:                    3              7
   Nonlinear constraints:                1              1
  
-  Total nonzeros:                       7            N/A
+  Total nonzeros:                       7             27
   Nonlinear nonzeros:                   1              3
  
  
@@ -148,7 +148,7 @@
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                            40
-  Elapsed runtime seconds:                          0.10
+  Elapsed runtime seconds:                          0.17
  
   Expected value of:
      Objective (EV):                                        0.2526715E-01
@@ -172,7 +172,7 @@
   Total constraints:                    2              4
   Nonlinear constraints:                1              2
  
-  Total nonzeros:                       2            N/A
+  Total nonzeros:                       2              6
   Nonlinear nonzeros:                   1              2
  
  
@@ -261,7 +261,7 @@
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.02
  
   Expected value of:
      Objective (EV):                                         160.0000
@@ -285,7 +285,7 @@
   Total constraints:                    2              4
   Nonlinear constraints:                1              3
  
-  Total nonzeros:                       3            N/A
+  Total nonzeros:                       3              7
   Nonlinear nonzeros:                   1              3
  
  

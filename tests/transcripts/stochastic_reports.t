@@ -65,7 +65,7 @@ QUIT
   Objective value:                              304.0000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             4
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.02
  
   Expected value of:
      Objective (EV):                                         304.0000
@@ -86,7 +86,7 @@ QUIT
   Objective value:                              304.0000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             4
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.02
  
   Expected value of:
      Objective (EV):                                         304.0000
@@ -110,7 +110,7 @@ QUIT
   Total constraints:                    4             10
   Nonlinear constraints:                0              0
  
-  Total nonzeros:                       9            N/A
+  Total nonzeros:                       9             27
   Nonlinear nonzeros:                   0              0
  
  
@@ -208,7 +208,7 @@ QUIT
   Objective value:                              304.0000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             4
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.02
  
   Expected value of:
      Objective (EV):                                         304
@@ -232,7 +232,7 @@ QUIT
   Total constraints:                    4             10
   Nonlinear constraints:                0              0
  
-  Total nonzeros:                       9            N/A
+  Total nonzeros:                       9             27
   Nonlinear nonzeros:                   0              0
  
  
@@ -326,7 +326,7 @@ QUIT
   Objective value:                              304.0000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             4
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.02
  
   Expected value of:
      Objective (EV):                                         304
@@ -368,7 +368,7 @@ QUIT
   Objective value:                              304.0000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             4
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.02
  
   Expected value of:
      Objective (EV):                                         304
@@ -443,7 +443,7 @@ QUIT
   Objective value:                              458.0000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            13
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.03
  
   Expected value of:
      Objective (EV):                                         458.0000
@@ -462,7 +462,7 @@ QUIT
   Objective value:                              458.0000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            13
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.03
  
   Expected value of:
      Objective (EV):                                         458.0000
@@ -484,7 +484,7 @@ QUIT
   Total constraints:                    6             14
   Nonlinear constraints:                0              0
  
-  Total nonzeros:                      15            N/A
+  Total nonzeros:                      15             42
   Nonlinear nonzeros:                   0              0
  
  
@@ -641,7 +641,7 @@ QUIT
   Objective value:                              458.0000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            13
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.03
  
   Expected value of:
      Objective (EV):                                         458.0
@@ -663,7 +663,7 @@ QUIT
   Total constraints:                    6             14
   Nonlinear constraints:                0              0
  
-  Total nonzeros:                      15            N/A
+  Total nonzeros:                      15             42
   Nonlinear nonzeros:                   0              0
  
  
@@ -888,7 +888,7 @@ QUIT
   Total constraints:                    4              7
   Nonlinear constraints:                0              0
  
-  Total nonzeros:                       9            N/A
+  Total nonzeros:                       9             18
   Nonlinear nonzeros:                   0              0
  
  
@@ -1528,7 +1528,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.04
  
   Expected value of:
      Objective (EV):                                         51.89897
@@ -1546,7 +1546,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.04
  
   Expected value of:
      Objective (EV):                                         51.89897
@@ -1565,12 +1565,12 @@ QUIT
                                      Core          Deteq
   Total variables:                      3              5
   Nonlinear variables:                  0              0
-  Integer variables:                    2            N/A
+  Integer variables:                    2              2
  
   Total constraints:                    2              4
   Nonlinear constraints:                0              0
  
-  Total nonzeros:                       6            N/A
+  Total nonzeros:                       6             14
   Nonlinear nonzeros:                   0              0
  
  
@@ -1661,7 +1661,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.04
  
   Expected value of:
      Objective (EV):                                         51.89897

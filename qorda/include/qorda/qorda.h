@@ -55,7 +55,8 @@ enum {
   QORDA_ERR_SMPS_ENTRY = 2070,      /* an SMPS entry depends on two independent distributions */
   QORDA_ERR_CHANCE_UNBOUNDED = 2071, /* a chance row has no big M: an unbounded column
                                        (KXgetErrorRowIndex names the row) */
-  QORDA_ERR_SMPS_CHANCE = 2072      /* stochastic files cannot hold chance-constrained sets */
+  QORDA_ERR_SMPS_CHANCE = 2072,     /* stochastic files cannot hold chance-constrained sets */
+  QORDA_ERR_FILE_FORM = 2076        /* MPS and LP files cannot hold the model (an MPI file can) */
 };
 
 /* ---- Solution status codes -------------------------------------------------------- */
@@ -491,12 +492,19 @@ QORDA_API int KXsampDelete(KXsample* sampler);
 QORDA_API int KXreadMPSFile(KXmodel model, const char* fileName, int format);
 QORDA_API int KXwriteMPSFile(KXmodel model, const char* fileName, int format);
 QORDA_API int KXreadLPFile(KXmodel model, const char* fileName);
-/* An LP file of a linear or integer model in the form KXreadLPFile reads (README). */
+/* An LP file in the form KXreadLPFile reads (README); MPS and LP files hold linear rows,
+   a quadratic objective, SOS1 and SOS2 sets and semicontinuous columns, other models
+   give QORDA_ERR_FILE_FORM. */
 QORDA_API int KXwriteLPFile(KXmodel model, const char* fileName);
 /* The MPI file: the model's instruction lists, constants, rows, columns, start values and
    names as text (README); reading it gives the same model. */
 QORDA_API int KXwriteMPIFile(KXmodel model, const char* fileName);
 QORDA_API int KXreadMPIFile(KXmodel model, const char* fileName);
+/* The QORDA model file: any loaded model as readable text (README); not read back. */
+QORDA_API int KXwriteQORDAFile(KXmodel model, const char* fileName);
+/* The solution of scenario (0-based) of a solved stochastic program as text (README):
+   2011 before a solve, 2005 for a scenario out of range. */
+QORDA_API int KXwriteScenarioSolutionFile(KXmodel model, int scenario, const char* fileName);
 /* Stochastic file sets (smps_write.cpp, smps_read.cpp; README "Stochastic files") of a
    stochastic program: core, time and stochastic-data files. SMPS: the core (the first
    scenario) as MPS (format 1 fixed, 0 free), the random entries of the core in the
