@@ -76,8 +76,10 @@ void lunget2_(EnvState& st, StreamUnit& stream, int mode) {
   } else {
     stream = _FOPEN(typed.c_str(), "wt");
   }
-  if (stream) return;
+  // The name stays in T2 also for a file opened for writing: its writer reports a
+  // failed write by it.
   setT2(st, typed);
+  if (stream) return;
   errmsh_(nullptr, st, 7);
 }
 
