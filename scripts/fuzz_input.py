@@ -114,12 +114,12 @@ SOUND_FILES = {
                  "RANGES\n    RNG       LIM1         2.0\n"
                  "BOUNDS\n UP BND       X            3.0\n MI BND       Z\n"
                  " UP BND       Z            5.0\nENDATA\n",
-    "model.lp": "\\ a sound LP file\nMaximize\n obj: 3 x + 2 y - z + 1\nSubject To\n"
-                " c1: x + y <= 4\n c2: x + 3 y >= 1\n r3: -2 <= x - z <= 6\nBounds\n"
+    "model.lp": "\\ a sound LP file\nMaximize\n obj: 3 x + 2 y + z + 1\nSubject To\n"
+                " c1: x + y <= 4\n c2: x + 3 y >= 1\n r3: x - z >= -2\nBounds\n"
                 " x <= 3\n -inf <= z <= 5\n y free\nGenerals\n y\nEnd\n",
     "model.mpi": "QORDA-MPI 1\nSENSE -1\nDIMENSIONS 2 2 4 27\nCONSTANT 3\nCONSTANT 2\n"
                  "CONSTANT 4\nCONSTANT 6\nCOLUMN C 0 1e+30\nCOLUMN I 0 3 1\n"
-                 "OBJECTIVE 0 9\nROW L 9 9\nROW L 18 9\n"
+                 "OBJECTIVE 0 11\nROW L 11 8\nROW L 19 8\n"
                  "CODE 1062 0 1063 0 1003 1062 1 1063 1 1003 1001 1063 0 1063 1 1001\n"
                  "CODE 1062 2 1002 1063 0 1063 1 1001 1062 3 1002\n"
                  "TITLE SOUND\nOBJNAME PROFIT\nCOLNAME 0 X\nCOLNAME 1 Y\nROWNAME 0 C1\n"

@@ -70,14 +70,13 @@ std::string_view unquoted(std::string_view w) {
   return w;
 }
 
-// A marker line of the COLUMNS section: CoinMpsIO knows only the integer markers and
-// stops the program at any other (special ordered set markers among them).
+// A marker line of the COLUMNS section (its name, 'MARKER' and the marker's kind):
+// CoinMpsIO knows only the integer markers and stops the program at any other (the
+// special ordered set markers among them). A column may be named MARKER.
 bool badMarker(const std::vector<std::string_view>& words) {
-  for (size_t k = 0; k < words.size(); ++k) {
-    if (unquoted(words[k]) != "MARKER") {
-      if (unquoted(words[k]) == "SOSORG" || unquoted(words[k]) == "SOSEND") return true;
-      continue;
-    }
+  for (size_t k = 1; k < words.size(); ++k) {
+    if (words[k] == "'SOSORG'" || words[k] == "'SOSEND'") return true;
+    if (words[k] != "'MARKER'") continue;
     if (k + 1 >= words.size()) return true;
     const std::string_view kind = unquoted(words[k + 1]);
     return kind != "INTORG" && kind != "INTEND";
