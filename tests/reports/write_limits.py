@@ -53,6 +53,10 @@ def main(zolma):
         check("1]SETS:" in out, "the session goes on after the failed writes", out)
         check(not os.path.exists(os.path.join(folder, "model.mps")),
               "a model file cut short is not put in place", out)
+        # A diversion cut short is told when it ends.
+        rc, out = run(zolma, folder, model + "END\nDIVERT div.txt\nLOOK ALL\nRVRT\nLOOK 1\nQUIT\n")
+        check(" An error occurred while attempting to write to a file." in out
+              and "1]SETS:" in out, "a diversion cut short is told and the session goes on", out)
         # A chart of many points does not fit either.
         rc, out = run(zolma, folder, "MODEL:\nSETS: S /1..400/: P; ENDSETS\nCALC:\n"
                       "@FOR( S(I): P(I) = I);\n@CHARTSCATTER( 'Cut', , , 'pts', P, P);\n"
