@@ -18,10 +18,14 @@ every run:
   commands a random sequence of commands with bad arguments in odd orders
            (SOLUTION before GO, ALTER and DEL without a model, TAKE of missing
            or binary files, SET out of range)
+  files    a sound MPS, LP or MPI file (or SMPS/SMPI set) damaged line by line:
+           lines deleted, doubled, swapped or cut, counts and indexes made
+           negative or huge, names of 90 to 1,200 characters, section words and
+           markers put anywhere, NUL bytes; read, solved, written and read back
 
     scripts/fuzz_input.py [--zolma build-asan/src/zolma] [--count 2000] [--seed 1]
                           [--jobs 4] [--timeout 10] [--keep DIR] [--only N ...]
-                          [--family cut|mutant|extreme|commands ...]
+                          [--family cut|mutant|extreme|commands|files ...]
 
 Findings are kept in DIR (default build-asan/fuzz/) as case-N/ (input, files,
 output). A run that outlives its time is run again alone with four times as long;
@@ -95,6 +99,44 @@ COMMANDS = ("GO", "SOLUTION", "SOLU X", "RANGE", "NONZ", "LOOK ALL", "LOOK 1", "
 BAD_MPS = ("NAME bad\nROWS\n N obj\n L c1\nCOLUMNS\n    X obj 1e400 c1 nan\n"
            "    Y zz 1\nRHS\n    RHS c1\nBOUNDS\n UP BND X -1e400\nENDATA\n")
 BAD_LP = "Maximize\n obj: x + \nSubject To\n c1: x + y <= 1e400\n c2: \nBounds\n x >= \nEnd\n"
+
+# Sound model files of every kind the readers take, to be damaged by the files family.
+SOUND_FILES = {
+    "model.mps": "NAME          SOUND\nROWS\n N  COST\n L  LIM1\n G  LIM2\n E  MIX\nCOLUMNS\n"
+                 "    X         COST         1.0   LIM1         1.0\n"
+                 "    X         MIX          1.0\n"
+                 "    MARKER    'MARKER'     'INTORG'\n"
+                 "    Y         COST         2.0   LIM1         1.0\n"
+                 "    Y         LIM2         1.0\n"
+                 "    MARKER    'MARKER'     'INTEND'\n"
+                 "    Z         COST        -1.0   MIX         -1.0\n"
+                 "RHS\n    RHS       LIM1         4.0   LIM2         1.0\n"
+                 "RANGES\n    RNG       LIM1         2.0\n"
+                 "BOUNDS\n UP BND       X            3.0\n MI BND       Z\n"
+                 " UP BND       Z            5.0\nENDATA\n",
+    "model.lp": "\\ a sound LP file\nMaximize\n obj: 3 x + 2 y + z + 1\nSubject To\n"
+                " c1: x + y <= 4\n c2: x + 3 y >= 1\n r3: x - z >= -2\nBounds\n"
+                " x <= 3\n -inf <= z <= 5\n y free\nGenerals\n y\nEnd\n",
+    "model.mpi": "QORDA-MPI 1\nSENSE -1\nDIMENSIONS 2 2 4 27\nCONSTANT 3\nCONSTANT 2\n"
+                 "CONSTANT 4\nCONSTANT 6\nCOLUMN C 0 1e+30\nCOLUMN I 0 3 1\n"
+                 "OBJECTIVE 0 11\nROW L 11 8\nROW L 19 8\n"
+                 "CODE 1062 0 1063 0 1003 1062 1 1063 1 1003 1001 1063 0 1063 1 1001\n"
+                 "CODE 1062 2 1002 1063 0 1063 1 1001 1062 3 1002\n"
+                 "TITLE SOUND\nOBJNAME PROFIT\nCOLNAME 0 X\nCOLNAME 1 Y\nROWNAME 0 C1\n"
+                 "ROWNAME 1 C2\nPRIORITY 1 5\nSEMICONT 0 1 2\nSET 1 0 0 1\nPROPERTY 0 1\n"
+                 "END\n",
+}
+READERS = {"model.mps": ("RMPS", "FRMPS"), "model.lp": ("RLPF",), "model.mpi": ("RMPI",)}
+FILE_WORDS = ("'MARKER'", "'INTORG'", "'INTEND'", "'SOSORG'", "'SOSEND'", "MARKER", "NAME",
+              "ROWS", "COLUMNS", "RHS", "RANGES", "BOUNDS", "SOS", "S1", "S2", "ENDATA",
+              "OBJSENSE", "MAX", "FREE", "UP", "LO", "FX", "FR", "MI", "PL", "BV", "LI", "UI",
+              "SC", "Minimize", "Maximize", "Subject To", "st", "Bounds", "Generals",
+              "Integers", "Binaries", "Semi-continuous", "End", "free", "inf", "-inf", "<=",
+              ">=", "=", "<", ">", ":", "+", "-", "*", "^", "[", "]", "/", "\\", "QORDA-MPI",
+              "SENSE", "DIMENSIONS", "CONSTANT", "COLUMN", "OBJECTIVE", "ROW", "CODE", "TITLE",
+              "OBJNAME", "COLNAME", "ROWNAME", "PRIORITY", "SEMICONT", "SET", "PROPERTY", "END")
+ODD_INDEXES = ("-1", "-2", "-2147483648", "2147483647", "2147483648", "4294967295",
+               "18446744073709551615", "99999999999999999999", "1e9", "1.5", "0x10", "")
 
 
 def seeds():
@@ -233,6 +275,61 @@ def extreme(rng):
     return rng.choice(forms)()
 
 
+def damage_line(line, rng):
+    """One line of a model file with one of its words changed."""
+    words = line.split(" ")
+    at = rng.randrange(len(words))
+    kind = rng.choice(("number", "index", "name", "word", "cut", "nul"))
+    if kind == "number":
+        words[at] = rng.choice(ODD_NUMBERS)
+    elif kind == "index":
+        words[at] = rng.choice(ODD_INDEXES)
+    elif kind == "name":
+        words[at] = rng.choice("ABxz") + "".join(rng.choice("ABC_12(),.") for _ in range(
+            rng.choice((90, 96, 100, 101, 159, 160, 161, 459, 600, 1000, 1001, 1200))))
+    elif kind == "word":
+        words.insert(at, rng.choice(FILE_WORDS))
+    elif kind == "cut":
+        return line[:rng.randint(0, len(line))]
+    else:
+        words.insert(at, "\x00")
+    return " ".join(words)
+
+
+def damaged_file(text, rng):
+    lines = text.split("\n")
+    for _ in range(rng.randint(1, 4)):
+        i = rng.randrange(len(lines))
+        kind = rng.choice(("line", "line", "line", "delete", "double", "swap", "insert", "crlf"))
+        if kind == "line":
+            lines[i] = damage_line(lines[i], rng)
+        elif kind == "delete":
+            del lines[i]
+        elif kind == "double":
+            lines.insert(i, lines[i] * rng.choice((1, 1, 2, 20)))
+        elif kind == "swap" and i + 1 < len(lines):
+            lines[i], lines[i + 1] = lines[i + 1], lines[i]
+        elif kind == "insert":
+            lines.insert(i, " ".join(rng.choice(FILE_WORDS + ODD_INDEXES)
+                                     for _ in range(rng.randint(1, 5))))
+        else:
+            lines = [s + "\r" for s in lines]
+        lines = lines or [""]
+    text = "\n".join(lines)
+    return text[:rng.randint(0, len(text))] if rng.random() < 0.05 else text
+
+
+def model_file(rng):
+    """A damaged model file, the commands that read, solve, write and reread it."""
+    name = rng.choice(sorted(SOUND_FILES))
+    files = {name: damaged_file(SOUND_FILES[name], rng)}
+    reader = rng.choice(READERS[name])
+    tail = rng.choice(("SMPS back.mps\nRMPS back.mps", "SLPF back.lp\nRLPF back.lp",
+                       "SMPI back.mpi\nRMPI back.mpi", "SMPS /dev/full", "SAVE /dev/full"))
+    script = (f"SET TERSEO 1\n{reader} {name}\nLOOK ALL\nGO\nSOLUTION\n{tail}\nLOOK ALL\nGO\n")
+    return f"damaged {name}", script, files
+
+
 def commands(rng):
     lines = [rng.choice(COMMANDS) for _ in range(rng.randint(2, 12))]
     return "\n".join(lines) + "\n"
@@ -253,6 +350,9 @@ def make_case(number, seed, models, families):
         return family, "command sequence", commands(rng), case_files(rng)
     if family == "extreme":
         return family, "built model", extreme(rng), case_files(rng)
+    if family == "files":
+        name, script, files = model_file(rng)
+        return family, name, script, files
     name, text, files = models[rng.randrange(len(models))]
     return family, name, (cut(text, rng) if family == "cut" else mutate(text, rng)), files
 
@@ -332,7 +432,7 @@ def main():
     ap.add_argument("--keep", default=os.path.join(TOP, "build-asan", "fuzz"))
     ap.add_argument("--only", type=int, nargs="*", help="run only these case numbers")
     ap.add_argument("--family", nargs="*", default=["cut", "mutant", "mutant", "extreme",
-                                                    "commands"])
+                                                    "commands", "files"])
     args = ap.parse_args()
 
     models = seeds()

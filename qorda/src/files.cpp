@@ -22,6 +22,7 @@
 #include <coin/CoinMpsIO.hpp>
 
 #include "coin_glue.h"
+#include "file_checks.h"
 #include "lp_quadratic.h"
 
 using namespace qorda;
@@ -307,89 +308,6 @@ int guardedFile(KXmodel h, F&& step) {
   }
 }
 
-// The COIN readers run past the ends of their buffers, or stop the program on a failed
-// assertion, on some damaged files: a NUL byte or an overlong word in either, and in an
-// LP file text before the objective section or no End line. Such a file is refused
-// before the reader sees it, naming the line at fault. CoinMpsIO takes names of up to
-// 160 characters (the longest the MPS writer gives), CoinLpIO words of up to 1000.
-constexpr size_t kMpsLongestWord = 160;
-constexpr size_t kLpLongestWord = 1000;
-constexpr std::array<std::string_view, 4> kLpObjectiveWords = {"minimize", "min", "maximize",
-                                                               "max"};
-constexpr std::string_view kBlanks = " \t\r\f\v";
-
-// The words of a line up to `comment`.
-std::vector<std::string_view> lineWords(std::string_view line, char comment) {
-  line = line.substr(0, line.find(comment));
-  std::vector<std::string_view> words;
-  for (size_t at = line.find_first_not_of(kBlanks); at != std::string_view::npos;) {
-    const size_t end = std::min(line.find_first_of(kBlanks, at), line.size());
-    words.push_back(line.substr(at, end - at));
-    at = line.find_first_not_of(kBlanks, end);
-  }
-  return words;
-}
-
-bool lpWordIs(std::string_view word, std::string_view lower) {
-  return std::equal(word.begin(), word.end(), lower.begin(), lower.end(), [](char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) == b;
-  });
-}
-
-// A NUL byte or a word longer than `longest` in a line, or null.
-const char* wordFault(const std::string& line, const std::vector<std::string_view>& words,
-                      size_t longest) {
-  if (line.find('\0') != std::string::npos) return "NUL byte";
-  for (std::string_view w : words)
-    if (w.size() > longest) return "word too long";
-  return nullptr;
-}
-
-// What is wrong with one line of an LP file, or null; `objective` tells whether the
-// objective section has begun.
-const char* lpLineFault(const std::string& line, const std::vector<std::string_view>& words,
-                        bool objective) {
-  if (const char* fault = wordFault(line, words, kLpLongestWord)) return fault;
-  if (objective || words.empty()) return nullptr;
-  for (std::string_view k : kLpObjectiveWords)
-    if (lpWordIs(words[0], k)) return nullptr;
-  return "objective section expected";
-}
-
-int lpFileFault(Model& m, const char* fileName) {
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) return QORDA_ERR_FILE_OPEN;
-  bool objective = false, end = false;
-  std::string line;
-  for (int number = 1; std::getline(in, line); ++number) {
-    const std::vector<std::string_view> words = lineWords(line, '\\');
-    if (const char* fault = lpLineFault(line, words, objective)) {
-      setFileError(m, number, fault);
-      return QORDA_ERR_FILE_FORMAT;
-    }
-    if (words.empty()) continue;
-    end = end || (objective && lpWordIs(words[0], "end"));
-    objective = true;
-  }
-  if (end) return QORDA_OK;
-  setFileError(m, 0, "End line missing");
-  return QORDA_ERR_FILE_FORMAT;
-}
-
-int mpsFileFault(Model& m, const char* fileName) {
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) return QORDA_ERR_FILE_OPEN;
-  std::string line;
-  for (int number = 1; std::getline(in, line); ++number) {
-    // The reader's own errors give the line's text; so does this one.
-    if (wordFault(line, lineWords(line, '\0'), kMpsLongestWord)) {
-      setFileError(m, number, line);
-      return QORDA_ERR_FILE_FORMAT;
-    }
-  }
-  return QORDA_OK;
-}
-
 // The quadratic section the MPS reader stopped at: the objective is c'x + 1/2 x'Qx, so
 // an entry v of Q's diagonal is the term v/2 x_j^2, one off it the term v x_j x_k (a
 // QUADOBJ section gives each pair once; a QMATRIX section twice, so v/2 each).
@@ -428,7 +346,7 @@ int readMps(KXmodel h, const char* fileName, int format) {
   if (!fileName || (format != 0 && format != 1)) return QORDA_ERR_BAD_ARGUMENT;
   Model& m = h->m;
   setFileError(m, 0, "");
-  if (const int fault = mpsFileFault(m, fileName); fault != QORDA_OK) return fault;
+  if (const int fault = checkMpsFile(m, fileName); fault != QORDA_OK) return fault;
   CoinMpsIO io;
   MpsErrorHandler log(m);
   io.passInMessageHandler(&log);
@@ -472,23 +390,18 @@ int readMps(KXmodel h, const char* fileName, int format) {
 }
 
 // An LP file with a quadratic objective is read from a copy without it (lp_quadratic.h).
-int lpWithoutQuadratic(Model& m, const char* fileName, LpQuadratic& quadratic, std::string& copy) {
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) return QORDA_ERR_FILE_OPEN;
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!takeLpQuadratic(text, quadratic)) {
+// The checked text without its quadratic part, whose terms go into `quadratic` under
+// the names the file gives them.
+int lpWithoutQuadratic(Model& m, const LpSource& source, LpQuadratic& quadratic) {
+  if (!takeLpQuadratic(source.text, quadratic)) {
     setFileError(m, quadratic.line, quadratic.fault);
     return QORDA_ERR_FILE_FORMAT;
   }
-  if (quadratic.terms.empty()) return QORDA_OK;
-  char path[] = "/tmp/qordaXXXXXX";
-  const int fd = mkstemp(path);
-  if (fd < 0) return QORDA_ERR_FILE_OPEN;
-  copy = path;
-  const std::string& t = quadratic.text;
-  const bool ok = write(fd, t.data(), t.size()) == static_cast<ssize_t>(t.size());
-  close(fd);
-  return ok ? QORDA_OK : QORDA_ERR_FILE_OPEN;
+  for (LpQuadTerm& t : quadratic.terms) {
+    t.a = source.restore(t.a);
+    t.b = source.restore(t.b);
+  }
+  return QORDA_OK;
 }
 
 // The bracket's terms by column, in the file's own sense (as the objective is loaded).
@@ -515,20 +428,15 @@ int readLp(KXmodel h, const char* fileName) {
   if (!fileName) return QORDA_ERR_BAD_ARGUMENT;
   Model& m = h->m;
   setFileError(m, 0, "");
-  if (const int fault = lpFileFault(m, fileName); fault != QORDA_OK) return fault;
+  LpSource source;
+  if (const int fault = prepareLpFile(m, fileName, source); fault != QORDA_OK) return fault;
   LpQuadratic quadratic;
-  std::string copy;  // the file without its quadratic part, when it has one
-  if (const int rc = lpWithoutQuadratic(m, fileName, quadratic, copy); rc != QORDA_OK) return rc;
-  struct Removed {
-    const std::string& path;
-    ~Removed() {
-      if (!path.empty()) std::remove(path.c_str());
-    }
-  } removed{copy};
-  // Read from an open stream (CoinLpIO does not open a name without an extension); the
-  // reader closes it.
-  std::FILE* file = std::fopen(copy.empty() ? fileName : copy.c_str(), "r");
-  if (!file) return QORDA_ERR_FILE_OPEN;
+  if (const int rc = lpWithoutQuadratic(m, source, quadratic); rc != QORDA_OK) return rc;
+  // Read from a stream over the checked text, without its quadratic part (CoinLpIO does
+  // not open a name without an extension); the reader closes it.
+  std::string& text = quadratic.terms.empty() ? source.text : quadratic.text;
+  std::FILE* file = fmemopen(text.data(), text.size(), "r");
+  if (!file) return QORDA_ERR_NO_MEMORY;
   CoinLpIO io;
   LpNameHandler log(m);
   io.passInMessageHandler(&log);
@@ -555,10 +463,10 @@ int readLp(KXmodel h, const char* fileName) {
   f.objConst = io.objectiveOffset();
   for (int j = 0; j < io.getNumCols(); ++j) {
     addColumnKind(f, j, io.integerColumns() ? io.integerColumns()[j] : 0);
-    f.colNames.push_back(io.getColNames()[j]);
+    f.colNames.push_back(source.restore(io.getColNames()[j]));
   }
-  for (int i = 0; i < io.getNumRows(); ++i) f.rowNames.push_back(io.getRowNames()[i]);
-  f.objName = io.getObjName() ? io.getObjName() : "";
+  for (int i = 0; i < io.getNumRows(); ++i) f.rowNames.push_back(source.restore(io.getRowNames()[i]));
+  f.objName = io.getObjName() ? source.restore(io.getObjName()) : "";
   if (const int rc = lpQuadraticTerms(m, quadratic, f.colNames, f.quad); rc != QORDA_OK) return rc;
   return loadLinear(h, f);
 }

@@ -14,12 +14,15 @@
 //   SET <type 1..4> <card> <member> ...      (special ordered and cardinality sets)
 //   PROPERTY <i> <property>                  (row properties, when given)
 //   END
+#include <climits>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "guarded.h"
 #include "store.h"
 
 using namespace qorda;
@@ -70,7 +73,9 @@ void writeModel(const Model& m, std::ostream& out) {
   out << "END\n";
 }
 
-// What a file describes, gathered before the model is loaded.
+// What a file describes, gathered before the model is loaded. Names, priorities and
+// properties are kept with the index the file gives them and placed only once the file
+// has been read whole and its counts agree with the columns and rows it holds.
 struct MpiData {
   int sense = 1, nVars = -1, nCons = -1, objBegin = 0, objLength = 0;
   long long nNumbers = 0, nCode = 0;
@@ -79,6 +84,8 @@ struct MpiData {
   std::vector<int> code, rowBegin, rowLength;
   std::string title, objName;
   std::vector<std::string> colNames, rowNames;
+  std::vector<std::pair<long long, std::string>> colNameAt, rowNameAt;
+  std::vector<std::pair<long long, int>> priorityAt, propertyAt;
   std::vector<int> priorities, semiIndex, properties;
   std::vector<double> semiLower, semiUpper;
   std::vector<char> setTypes;
@@ -92,21 +99,33 @@ std::string restOf(std::istringstream& in) {
   return rest;
 }
 
-// An indexed entry: k within 0..count-1 and one value per slot, the vector
-// grown to count (filled with fill) on the first entry.
+// An indexed entry: an index of 0 or more and its value, kept for placing.
 template <class T>
-bool indexed(std::istringstream& in, int count, std::vector<T>& v, T fill) {
+bool indexed(std::istringstream& in, std::vector<std::pair<long long, T>>& entries) {
   long long k;
   T value;
-  if (!(in >> k >> value) || k < 0 || k >= count) return false;
-  if (v.empty()) v.assign(static_cast<size_t>(count), fill);
-  v[static_cast<size_t>(k)] = value;
+  if (!(in >> k >> value) || k < 0) return false;
+  entries.emplace_back(k, std::move(value));
+  return true;
+}
+
+// Entries placed into a vector of count slots (filled with fill); false when an index
+// lies outside it.
+template <class T>
+bool place(const std::vector<std::pair<long long, T>>& entries, int count, std::vector<T>& v,
+           const T& fill) {
+  if (entries.empty()) return true;
+  v.assign(static_cast<size_t>(count), fill);
+  for (const auto& [k, value] : entries) {
+    if (k >= count) return false;
+    v[static_cast<size_t>(k)] = value;
+  }
   return true;
 }
 
 bool readStructure(const std::string& key, std::istringstream& in, MpiData& d) {
-  if (key == "PRIORITY") return indexed(in, d.nVars, d.priorities, 0);
-  if (key == "PROPERTY") return indexed(in, d.nCons, d.properties, 0);
+  if (key == "PRIORITY") return indexed(in, d.priorityAt);
+  if (key == "PROPERTY") return indexed(in, d.propertyAt);
   if (key == "SEMICONT") {
     int j;
     double lo, up;
@@ -133,8 +152,9 @@ bool readLine(const std::string& line, MpiData& d) {
   if (key == "QORDA-MPI") return static_cast<bool>(in >> key) && key == "1";
   if (key == "SENSE") return static_cast<bool>(in >> d.sense) && (d.sense == 1 || d.sense == -1);
   if (key == "DIMENSIONS")
-    return static_cast<bool>(in >> d.nVars >> d.nCons >> d.nNumbers >> d.nCode) && d.nVars >= 0 &&
-           d.nCons >= 0;
+    return d.nVars < 0 && static_cast<bool>(in >> d.nVars >> d.nCons >> d.nNumbers >> d.nCode) &&
+           d.nVars >= 0 && d.nCons >= 0 && d.nNumbers >= 0 && d.nNumbers <= INT_MAX &&
+           d.nCode >= 0 && d.nCode <= INT_MAX;
   if (key == "CONSTANT") {
     double v;
     if (!(in >> v)) return false;
@@ -173,24 +193,29 @@ bool readLine(const std::string& line, MpiData& d) {
   if (key == "PRIORITY" || key == "SEMICONT" || key == "SET" || key == "PROPERTY")
     return readStructure(key, in, d);
   if (key == "COLNAME" || key == "ROWNAME") {
-    size_t k;
-    if (!(in >> k)) return false;
-    auto& names = key == "COLNAME" ? d.colNames : d.rowNames;
-    const int count = key == "COLNAME" ? d.nVars : d.nCons;
-    if (static_cast<long long>(k) >= count) return false;
-    names.resize(count);
-    names[k] = restOf(in);
+    long long k;
+    if (!(in >> k) || k < 0) return false;
+    (key == "COLNAME" ? d.colNameAt : d.rowNameAt).emplace_back(k, restOf(in));
     return true;
   }
   if (key == "END") return d.ended = true, true;
   return false;
 }
 
-bool complete(const MpiData& d) {
-  return d.ended && d.nVars >= 0 && static_cast<long long>(d.numbers.size()) == d.nNumbers &&
-         static_cast<long long>(d.code.size()) == d.nCode &&
-         static_cast<int>(d.varType.size()) == d.nVars &&
-         static_cast<int>(d.rowType.size()) == d.nCons;
+// What is wrong with a file read whole, or null: it must hold what its DIMENSIONS line
+// claims, and every index it gives must name a column or row it holds. The indexed
+// entries are placed on the way.
+const char* incomplete(MpiData& d) {
+  if (!d.ended || d.nVars < 0 || static_cast<long long>(d.numbers.size()) != d.nNumbers ||
+      static_cast<long long>(d.code.size()) != d.nCode ||
+      static_cast<long long>(d.varType.size()) != d.nVars ||
+      static_cast<long long>(d.rowType.size()) != d.nCons)
+    return "Incomplete MPI file.";
+  const bool placed = place(d.colNameAt, d.nVars, d.colNames, std::string()) &&
+                      place(d.rowNameAt, d.nCons, d.rowNames, std::string()) &&
+                      place(d.priorityAt, d.nVars, d.priorities, 0) &&
+                      place(d.propertyAt, d.nCons, d.properties, 0);
+  return placed ? nullptr : "An index names no column or row of the file.";
 }
 
 std::vector<char*> pointers(std::vector<std::string>& names) {
@@ -225,6 +250,30 @@ int install(KXmodel h, MpiData& d) {
   return rc;
 }
 
+int fileFault(Model& m, int line, std::string text) {
+  m.fileErrorLine = line;
+  m.fileErrorText = std::move(text);
+  return QORDA_ERR_FILE_FORMAT;
+}
+
+int readMpi(KXmodel h, const char* fileName) {
+  Model& m = h->m;
+  m.fileErrorLine = 0;
+  m.fileErrorText.clear();
+  std::ifstream in(fileName);
+  if (!in) return QORDA_ERR_FILE_OPEN;
+  MpiData d;
+  std::string line;
+  int number = 0;
+  while (!d.ended && std::getline(in, line)) {
+    ++number;
+    if (!readLine(line, d)) return fileFault(m, number, line);
+  }
+  if (in.bad()) return QORDA_ERR_FILE_OPEN;
+  if (const char* fault = incomplete(d)) return fileFault(m, number, fault);
+  return install(h, d);
+}
+
 }  // namespace
 
 extern "C" {
@@ -236,34 +285,14 @@ int KXwriteMPIFile(KXmodel h, const char* fileName) {
   std::ofstream out(fileName, std::ios::trunc);
   if (!out) return QORDA_ERR_FILE_OPEN;
   writeModel(h->m, out);
+  out.close();  // a failed flush at the close is a failed write too
   return out ? QORDA_OK : QORDA_ERR_FILE_OPEN;
 }
 
 int KXreadMPIFile(KXmodel h, const char* fileName) {
   if (!h) return QORDA_ERR_BAD_HANDLE;
   if (!fileName) return QORDA_ERR_BAD_ARGUMENT;
-  Model& m = h->m;
-  m.fileErrorLine = 0;
-  m.fileErrorText.clear();
-  std::ifstream in(fileName);
-  if (!in) return QORDA_ERR_FILE_OPEN;
-  MpiData d;
-  std::string line;
-  int number = 0;
-  while (!d.ended && std::getline(in, line)) {
-    ++number;
-    if (!readLine(line, d)) {
-      m.fileErrorLine = number;
-      m.fileErrorText = line;
-      return QORDA_ERR_FILE_FORMAT;
-    }
-  }
-  if (!complete(d)) {
-    m.fileErrorLine = number;
-    m.fileErrorText = "Incomplete MPI file.";
-    return QORDA_ERR_FILE_FORMAT;
-  }
-  return install(h, d);
+  return guarded([&] { return readMpi(h, fileName); });
 }
 
 }  // extern "C"

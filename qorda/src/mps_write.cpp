@@ -1,6 +1,6 @@
 // The MPS writer: a linear, integer or quadratic-objective model as an MPS file, fixed
 // (fields in their card columns, names of at most 8 characters, numbers of at most 12)
-// or free (fields separated by blanks, names of at most 160 characters, numbers exact,
+// or free (fields separated by blanks, names of at most 159 characters, numbers exact,
 // "FREE" after the name on the NAME card). Blanks in names become '_'. A maximisation
 // gets an OBJSENSE section with MAX after the NAME line; the objective constant is the
 // objective row's right-hand side with its sign changed; integer columns stand between
@@ -59,7 +59,7 @@ std::string legalMps(const std::string& name, bool fixed) {
   std::string s = (name[0] == '*' || name[0] == '$') ? "_" + name : name;
   for (char& c : s)
     if (c <= ' ' || c > '~') c = '_';
-  return s.size() > (fixed ? 8u : 160u) ? std::string() : s;
+  return s.size() > (fixed ? 8u : 159u) ? std::string() : s;
 }
 
 // Semicontinuous columns: 0 or within [l, u] with 0 <= l <= u (finite, by the loader).

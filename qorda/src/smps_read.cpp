@@ -6,6 +6,8 @@
 // stochastic program, ready for KXsolveSP. A line that cannot be read is reported by
 // KXgetFileError (its number and text) with QORDA_ERR_FILE_FORMAT.
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -60,6 +62,21 @@ struct Failure {
 bool number(const std::string& s, double& v) {
   std::istringstream in(s);
   return static_cast<bool>(in >> v) && in.peek() == std::char_traits<char>::eof();
+}
+
+// A whole number of the file within lo..hi, or false.
+bool wholeNumber(const std::string& s, double lo, double hi, int& out) {
+  double v;
+  if (!number(s, v) || !(v >= lo && v <= hi) || v != std::floor(v)) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+// The 0-based index k of a random variable named RV<k+1>; -1 for any other word.
+int randomVariable(const std::string& s) {
+  int k = 0;
+  if (s.size() < 3 || s.compare(0, 2, "RV") != 0 || s[2] < '0' || s[2] > '9') return -1;
+  return wholeNumber(s.substr(2), 1, INT_MAX, k) ? k - 1 : -1;
 }
 
 // The stages of the time file: the periods in order, and each column's and row's stage
@@ -163,7 +180,7 @@ bool indepLine(const Card& c, const TargetOf& target, const Periods& p, StocFile
   std::size_t used = 0;
   const int t = target(c.f, used);
   double v, prob;
-  if (t < -1 || c.f.size() != used + 3 || !number(c.f[used], v) || !number(c.f[used + 2], prob))
+  if (t < 0 || c.f.size() != used + 3 || !number(c.f[used], v) || !number(c.f[used + 2], prob))
     return false;
   const int s = stageOf(p, c.f[used + 1]);
   const std::string key = "I" + std::to_string(t);
@@ -197,7 +214,7 @@ bool blockLine(const Card& c, const TargetOf& target, const Periods& p, StocFile
   std::size_t used = 0;
   const int t = target(c.f, used);
   double v;
-  if (t < -1 || c.f.size() != used + 1 || !number(c.f[used], v) || out.discrete.empty() ||
+  if (t < 0 || c.f.size() != used + 1 || !number(c.f[used], v) || out.discrete.empty() ||
       out.discrete.back().key[0] != 'B')
     return false;
   out.discrete.back().sets.back().emplace_back(t, v);
@@ -207,9 +224,7 @@ bool blockLine(const Card& c, const TargetOf& target, const Periods& p, StocFile
 // SMPI only: the random variables, parametric distributions, sample sizes, seed and
 // correlations.
 bool smpiLine(const std::string& section, const Card& c, const Periods& p, StocFile& out) {
-  auto rv = [](const std::string& s) {
-    return s.size() > 2 && s.compare(0, 2, "RV") == 0 ? std::atoi(s.c_str() + 2) - 1 : -1;
-  };
+  const auto rv = randomVariable;
   double v;
   if (section == "RANDOM") {
     const int s = c.f.size() == 3 ? stageOf(p, c.f[1]) : -1;
@@ -223,8 +238,8 @@ bool smpiLine(const std::string& section, const Card& c, const Periods& p, StocF
     StocDist x;
     x.discrete = false;
     x.param = rv(c.f[0]);
-    if (c.f.size() < 3 || c.f.size() > 6 || x.param < 0 || !number(c.f[1], v)) return false;
-    x.code = static_cast<int>(v);
+    if (c.f.size() < 3 || c.f.size() > 6 || x.param < 0 || !wholeNumber(c.f[1], INT_MIN, INT_MAX, x.code))
+      return false;
     x.stage = stageOf(p, c.f[2]);
     for (std::size_t k = 3; k < c.f.size(); ++k)
       if (!number(c.f[k], x.args[k - 3])) return false;
@@ -240,8 +255,9 @@ bool smpiLine(const std::string& section, const Card& c, const Periods& p, StocF
   }
   if (section == "SAMPLES") {
     const int s = c.f.size() == 2 ? stageOf(p, c.f[0]) : -1;
-    if (s < 1 || !number(c.f[1], v) || v < 1) return false;
-    out.sampleSizes[s] = static_cast<int>(v);
+    int size = 0;
+    if (s < 1 || !wholeNumber(c.f[1], 1, INT_MAX, size)) return false;
+    out.sampleSizes[s] = size;
     return true;
   }
   return false;
@@ -253,7 +269,7 @@ bool stocHeader(const Card& c, bool smpi, std::string& section, StocFile& out) {
   const std::string& key = c.f[0];
   const std::string option = c.f.size() > 1 ? c.f[1] : "";
   const bool replace = c.f.size() < 3 || c.f[2] == "REPLACE";
-  double seed;
+  int seed = 0;
   if (key == "STOCH" || ((key == "INDEP" || key == "BLOCKS") && option == "DISCRETE" && replace))
     return section = key, true;
   if (!smpi) return false;
@@ -265,8 +281,8 @@ bool stocHeader(const Card& c, bool smpi, std::string& section, StocFile& out) {
     out.corrType = type;
     return section = key, true;
   }
-  if (key != "SEED" || c.f.size() != 2 || !number(c.f[1], seed) || seed < 0) return false;
-  out.seed = static_cast<int>(seed);
+  if (key != "SEED" || c.f.size() != 2 || !wholeNumber(c.f[1], 0, INT_MAX, seed)) return false;
+  out.seed = seed;
   return true;
 }
 
@@ -471,8 +487,8 @@ int readSmpi(KXmodel h, const char* core, const char* timeFile, const char* stoc
   const NameIndex names(n.cols, n.rows, n.objective);
   const TargetOf target = [](const std::vector<std::string>& f, std::size_t& used) {
     used = 1;
-    const std::string& s = f[0];
-    return s.size() > 2 && s.compare(0, 2, "RV") == 0 ? std::atoi(s.c_str() + 2) - 1 : -2;
+    const int k = randomVariable(f[0]);
+    return k >= 0 ? k : -2;
   };
   Periods p;
   StocFile s;

@@ -223,7 +223,7 @@ bool reserveCode(StatementContext& ctx, std::int32_t words) {
   int status = 0;
   setblk_(ctx.ws, ctx.st, 2, cap, c.codeBlock, status);
   if (status != 0) {
-    ctx.error = status;
+    ctx.error = kErrNoMemory;  // never a syntax error: the model does not fit
     return false;
   }
   c.codeCapacity = static_cast<std::int32_t>(cap);

@@ -11,6 +11,7 @@
 #include "core/envstate.h"
 #include "core/mem.h"
 #include "core/numfmt.h"
+#include "core/written_file.h"
 #include "datalinks/export_build.h"
 #include "datalinks/export_messages.h"
 #include "services/console.h"
@@ -216,7 +217,11 @@ void exportf4_(Workspace& ws, EnvState& st, std::string_view destination, std::i
     out = file;
   }
   writeTable(st, out, t, linesWritten);
-  if (file != nullptr) std::fclose(file);
+  if (file != nullptr && !closewritten_(file)) {
+    // A failed write is told, whatever the caller reports, and the run goes on.
+    setwritefailure_(st, name);
+    errmsh_(&ws, st, 195);
+  }
 }
 
 }  // namespace zolma

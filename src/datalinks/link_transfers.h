@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "core/types.h"
 
@@ -50,6 +51,10 @@ void odbcwrite_(Workspace& ws, EnvState& st, const std::int32_t* args, const std
 // appending for mode 'A' or 'a'. Status 0, 1 cannot open (name in T2), 3 no memory.
 void textwritewithilist_(Workspace& ws, EnvState& st, const char* fileName, const char& mode,
                          int& status);
+// One piece of a write list written to a file as lprintlf_ would write it (up to its
+// first NUL and 800 characters, trailing blanks dropped, no line end added), but
+// without a message: the caller looks at the stream when it closes it.
+void putfilepiece_(StreamUnit file, std::string_view piece);
 // Position 1..n of the first non-blank of the n characters; n + 1 when all are blank.
 std::int32_t nfirstchar_(const char* text, const std::int32_t& n);
 

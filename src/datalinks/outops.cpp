@@ -17,6 +17,7 @@
 #include "core/envstate.h"
 #include "core/mem.h"
 #include "core/sets_access.h"
+#include "core/written_file.h"
 #include "datalinks/export.h"
 #include "datalinks/export_build.h"
 #include "datalinks/odbc_export.h"
@@ -301,6 +302,20 @@ void clearWriteList(EnvState& st) {
   w = WriteList{};
 }
 
+// The files the operations opened (those above level on the open list) are flushed;
+// each that a write failed on is told by name. shutfi_ closes them.
+void reportFailedWrites(Workspace& ws, EnvState& st, int level) {
+  OpenFileTable& t = st.files.open;
+  for (int e = t.openHead; e != level && e != 0;) {
+    OpenFileEntry& x = t.entries[static_cast<std::size_t>(e) - 1];
+    if (x.stream && !flushwritten_(x.stream)) {
+      setwritefailure_(st, std::string_view(x.name.data(), x.name.size()));
+      errmsh_(&ws, st, 195);
+    }
+    e = x.next;
+  }
+}
+
 }  // namespace
 
 std::int32_t outopWord(const OutopRun& r, std::int64_t p) {
@@ -385,6 +400,7 @@ void runoutops_(Workspace& ws, EnvState& st, int& status) {
       if (r.message >= 0) errmsh_(&ws, st, r.message);
       errmsh_(&ws, st, kMsgIncomplete);
     }
+    reportFailedWrites(ws, st, level);
     st.msg.sourceLineFlag = savedFlag;
     st.msg.errorSourceLine = savedLine;
   }

@@ -16,6 +16,7 @@
 #include "datalinks/outops_table.h"
 #include "executor/xecute.h"
 #include "datalinks/link_texts.h"
+#include "datalinks/link_transfers.h"
 #include "datalinks/odbc_session.h"
 #include "services/console.h"
 
@@ -49,8 +50,10 @@ int evaluate(OutopRun& r, std::int32_t w) {
   return outopFail(r, f.status, f.message);
 }
 
-// Writes one piece as it stands (no line end added), uncut.
+// Writes one piece as it stands (no line end added), uncut. A file of the operation's
+// own is looked at when the operations end.
 void writePiece(EnvState& st, StreamUnit out, std::string_view piece) {
+  if (out && out != st.con.currentOutput) return putfilepiece_(out, piece);
   const std::int32_t saved = st.params.linlen;
   st.params.linlen = static_cast<std::int32_t>(kLineWindow);
   lprintlf_(st, out, piece, 0);

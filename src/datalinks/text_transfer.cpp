@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/cstream.h"
+#include "core/written_file.h"
 #include "core/datafile.h"
 #include "core/envstate.h"
 #include "core/invariant.h"
@@ -20,6 +21,7 @@
 #include "executor/ops_types.h"
 #include "executor/xecute_writelist.h"
 #include "services/console.h"
+#include "services/messages.h"
 
 namespace zolma {
 
@@ -166,19 +168,24 @@ std::int32_t nfirstchar_(const char* text, const std::int32_t& n) {
 
 namespace {
 
+void putPiece(EnvState& st, StreamUnit unit, bool toFile, std::string_view piece) {
+  if (toFile) putfilepiece_(unit, piece);
+  else lprintlf_(st, unit, piece, 0);
+}
+
 // The pending run of a write list: pieces up to a line feed, the rest of the
 // last cell in pieces of at most 798 characters, each without an added line end.
-void flushPending(EnvState& st, StreamUnit unit, std::string& pending, bool last) {
+void flushPending(EnvState& st, StreamUnit unit, bool toFile, std::string& pending, bool last) {
   for (;;) {
     const std::size_t lf = pending.find('\n');
     if (lf != std::string::npos && lf < kPieceSearch) {
-      lprintlf_(st, unit, std::string_view(pending).substr(0, lf + 1), 0);
+      putPiece(st, unit, toFile, std::string_view(pending).substr(0, lf + 1));
       pending.erase(0, lf + 1);
       continue;
     }
     if (!last || pending.empty()) return;
     const std::size_t cut = writeListPiece(pending, 0, kLastPiece);
-    lprintlf_(st, unit, std::string_view(pending).substr(0, cut), 0);
+    putPiece(st, unit, toFile, std::string_view(pending).substr(0, cut));
     pending.erase(0, cut);
   }
 }
@@ -204,6 +211,13 @@ std::string textCell(const Workspace& ws, const EnvState& st, const WriteList& w
 
 }  // namespace
 
+void putfilepiece_(StreamUnit file, std::string_view piece) {
+  piece = piece.substr(0, std::min({piece.find('\0'), piece.size(), std::size_t{kWriteWidth}}));
+  const std::size_t last = piece.find_last_not_of(' ');
+  piece = last == std::string_view::npos ? std::string_view() : piece.substr(0, last + 1);
+  if (!piece.empty()) std::fwrite(piece.data(), 1, piece.size(), file);
+}
+
 void textwritewithilist_(Workspace& ws, EnvState& st, const char* fileName, const char& mode,
                          int& status) {
   status = 0;
@@ -226,11 +240,15 @@ void textwritewithilist_(Workspace& ws, EnvState& st, const char* fileName, cons
     const std::int32_t at = BlockRef(ws, st, w.positions, kIntType).getInt(k);
     pending += kind == kWriteItemText ? textCell(ws, st, w, at)
                                       : numberCell(st, BlockRef(ws, st, w.numbers, kDoubleType).getDouble(at));
-    if (pending.size() > kFlushAt) flushPending(st, unit, pending, false);
+    if (pending.size() > kFlushAt) flushPending(st, unit, !name.empty(), pending, false);
   }
-  flushPending(st, unit, pending, true);
+  flushPending(st, unit, !name.empty(), pending, true);
   st.params.linlen = savedWidth;
-  if (!name.empty()) _FCLOSE(unit);
+  if (!name.empty() && !closewritten_(unit)) {
+    // Reported here and not stopped: a failed write is told and the run goes on.
+    setwritefailure_(st, name);
+    errmsh_(&ws, st, 195);
+  }
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/envstate.h"
+#include "core/written_file.h"
 #include "frontend/alter.h"
 #include "frontend/command_actions.h"
 #include "services/console.h"
@@ -113,6 +114,7 @@ void cmdSave(Workspace& ws, EnvState& st, LoopState& loop) {
   StreamUnit file = nullptr;
   lunget2_(st, file, 0);
   if (!file) return;
+  const std::string name(st.err.t2.data(), st.err.t2.size());
   const StreamUnit saved = st.con.currentOutput;
   st.con.currentOutput = file;
   if (st.core.hiddenFlag > 0) {
@@ -125,8 +127,11 @@ void cmdSave(Workspace& ws, EnvState& st, LoopState& loop) {
     look2_(ws, st, 1, st.text.lineCount, 0, {loop.password.data(), loop.password.size()}, -1, 0,
            -1, 0);
   }
-  std::fclose(file);
   st.con.currentOutput = saved;
+  if (!closewritten_(file)) {
+    setwritefailure_(st, name);
+    errmsh_(&ws, st, 195);
+  }
 }
 
 }  // namespace zolma

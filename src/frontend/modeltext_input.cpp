@@ -105,7 +105,16 @@ void noteLostLine(EnvState& st, int linesLostBefore) {
   std::copy_n(st.err.t1.begin(), t.lostLineStart.size(), t.lostLineStart.begin());
 }
 
-// Stores the typed lines up to END; storing failures stop the input.
+// Reads and drops the rest of a block whose lines can no longer be stored, up to its
+// END: model text is never taken for commands.
+void dropLines(EnvState& st) {
+  std::string line;
+  while (readModelLine(st, line) && !isEndLine(line)) {
+  }
+}
+
+// Stores the typed lines up to END; after a line that cannot be stored (its message
+// printed) the rest of the block is dropped.
 void readLines(Workspace& ws, EnvState& st, int append, Unscrambler* scrambled) {
   std::string line;
   while (true) {
@@ -125,7 +134,7 @@ void readLines(Workspace& ws, EnvState& st, int append, Unscrambler* scrambled) 
       return;
     }
     if (scrambled && !scrambled->apply(line)) continue;
-    if (!store(ws, st, withoutLabel(line))) return;
+    if (!store(ws, st, withoutLabel(line))) return dropLines(st);
   }
 }
 
@@ -152,6 +161,7 @@ void getmod_(int append, Workspace& ws, EnvState& st, int kind, int, int rowSynt
   const bool lineHasText = st.con.scanPos >= 1 && st.con.scanPos <= st.con.lineLength;
   bool go = true;
   if ((lineHasText && !append) || (flags & 1)) go = store(ws, st, typedRest(st, 1));
+  if (!go && !(flags & 1)) dropLines(st);
   if (go && !(flags & 1)) readLines(ws, st, append, kind == 1 ? &unscrambler : nullptr);
   if (!trimModel(ws, st)) errmsh_(&ws, st, 0);
   if (kind == 2 && !decipherBlock(ws, st, first, password, passwordLength)) return;

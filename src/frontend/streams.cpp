@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "core/cstream.h"
+#include "core/written_file.h"
 #include "core/envstate.h"
 #include "frontend/input.h"
 #include "services/messages.h"
@@ -76,8 +77,10 @@ void lunget2_(EnvState& st, StreamUnit& stream, int mode) {
   } else {
     stream = _FOPEN(typed.c_str(), "wt");
   }
-  if (stream) return;
+  // The name stays in T2 also for a file opened for writing: its writer reports a
+  // failed write by it.
   setT2(st, typed);
+  if (stream) return;
   errmsh_(nullptr, st, 7);
 }
 
@@ -127,9 +130,14 @@ void dorvrt_(EnvState& st) {
   ConsoleState& c = st.con;
   if (c.divertDepth <= 0) return;
   // The console and the terminal output (the library's log file) stay open.
-  if (c.currentOutput && c.currentOutput != c.terminalOutput) _FCLOSE(c.currentOutput);
+  StreamUnit diverted = c.currentOutput != c.terminalOutput ? c.currentOutput : nullptr;
   c.currentOutput = c.divertStack[static_cast<std::size_t>(--c.divertDepth)];
   c.divertStack[static_cast<std::size_t>(c.divertDepth)] = nullptr;
+  // A diversion file that did not get all its text is told where output went back to.
+  if (diverted && !closewritten_(diverted)) {
+    st.err.t1.fill(' ');
+    errmsh_(nullptr, st, 195);
+  }
 }
 
 void closetakefiles_(EnvState& st) {

@@ -16,9 +16,11 @@
 #include "core/names.h"
 #include "core/queries.h"
 #include "core/sets_access.h"
+#include "core/written_file.h"
 #include "frontend/chart_draw.h"
 #include "frontend/charts.h"
 #include "services/console.h"
+#include "services/messages.h"
 
 namespace zolma {
 
@@ -89,10 +91,29 @@ bool canWrite(const std::string& file) {
   return true;
 }
 
-// Draws the chart into its file and names the file.
+// PLplot does not tell of a failed write (a full disk, a file size limit): a drawing
+// that reached its file whole ends with the closing tag of the SVG document.
+bool wholeSvg(const std::string& file) {
+  std::FILE* f = std::fopen(file.c_str(), "rb");
+  if (!f) return false;
+  constexpr long kTail = 16;
+  std::array<char, kTail + 1> tail{};
+  std::size_t n = 0;
+  if (std::fseek(f, -kTail, SEEK_END) == 0) n = std::fread(tail.data(), 1, kTail, f);
+  std::fclose(f);
+  return std::string_view(tail.data(), n).find("</svg>") != std::string_view::npos;
+}
+
+// Draws the chart into its file and names the file; a file that was cut is told by
+// name.
 bool draw(EnvState& st, const ChartData& data) {
   const std::string file = chartFileName(data.title);
   if (!canWrite(file) || !drawChart(data, file)) return false;
+  if (!wholeSvg(file)) {
+    setwritefailure_(st, file);
+    errmsh_(nullptr, st, 195);
+    return false;
+  }
   lprint_(st, st.con.currentOutput, " Chart written to file: " + file);
   return true;
 }

@@ -220,11 +220,11 @@ int translate(Workspace& ws, EnvState& st, TranslatedText& t, int reportFlag, in
     errmsh_(&ws, st, 181);
     return 2;
   }
-  std::int32_t varPatched = 0, rowPatched = 0;
+  std::int32_t varPatched = 0, rowPatched = 0, numbered = 0;
   if (st.params.rcmpsn != 1) {
     // The objective is a row among the rows: it may take no other row's name.
     d.rows.push_back(d.objectiveName.front());
-    patchmodelnames_(d.variables, d.rows, varPatched, rowPatched);
+    patchmodelnames_(d.variables, d.rows, varPatched, rowPatched, &numbered);
     d.objectiveName = {d.rows.back()};
     d.rows.pop_back();
   } else {
@@ -241,6 +241,7 @@ int translate(Workspace& ws, EnvState& st, TranslatedText& t, int reportFlag, in
   if ((reportFlag & 1) && (varPatched > 0 || rowPatched > 0)) {
     st.err.i[0] = varPatched;
     st.err.i[1] = rowPatched;
+    st.err.i[2] = numbered;  // the last line only when names met and were numbered
     errmsh_(&ws, st, 179);
   }
   return 0;

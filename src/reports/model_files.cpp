@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "core/envstate.h"
+#include "core/written_file.h"
 #include "services/hooks.h"
 #include "services/messages.h"
 #include "generator/scalar_lists.h"
@@ -35,6 +36,15 @@ int writeKind(void* const& model, const std::string& path, int kind) {
     default: return _FKXWRITELPFILE(model, path.c_str());
   }
 }
+
+}  // namespace
+
+void writeFailed(Workspace& ws, EnvState& st, const std::string& name) {
+  setwritefailure_(st, name);
+  errmsh_(&ws, st, 195);
+}
+
+namespace {
 
 const char* writerName(int kind) {
   switch (kind) {
@@ -77,6 +87,7 @@ void writeModelFile(Workspace& ws, EnvState& st, const std::string& name, int ki
   PendingFile file(name);
   if (!file.created()) return cannotOpen(ws, st, name);
   const int rc = writeKind(st.solver.handles.model, file.path(), kind);
+  if (rc == kLibraryWriteFailed) return writeFailed(ws, st, name);
   if (rc != 0) return solveview::libraryError(ws, st, rc, writerName(kind));
   if (!file.commit()) cannotOpen(ws, st, name);
 }

@@ -16,6 +16,10 @@ inline constexpr int kModelFileMps = 1, kModelFileMpi = 2, kModelFileLp = 3;
 // Writes the loaded model to fileName (up to a NUL) as kind; reports every failure
 // itself. The file appears only when it was written completely.
 void dosmp_(Workspace& ws, EnvState& st, std::string_view fileName, int kind);
+// The library's code for a file it could not write whole.
+inline constexpr int kLibraryWriteFailed = 2014;
+// Reports a model file that could not be written whole: message 195 with its name.
+void writeFailed(Workspace& ws, EnvState& st, const std::string& name);
 // -1 when the file can be opened: mode 1 for writing (a new file can be created in
 // its folder and an existing one may be replaced; nothing is created or emptied),
 // any other mode for reading. 0 otherwise.

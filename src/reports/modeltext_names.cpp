@@ -4,6 +4,7 @@
 #include "reports/modeltext_names.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -44,7 +45,8 @@ void legalname_(std::string_view name, std::string& result) {
   }
 }
 
-void uniqueNames(NameList& names, std::vector<char> changed, std::size_t width, std::size_t rowsFrom) {
+std::size_t uniqueNames(NameList& names, std::vector<char> changed, std::size_t width,
+                        std::size_t rowsFrom) {
   changed.resize(names.size(), 0);
   rowsFrom = std::min(rowsFrom, names.size());
   // The sets hold views of the entries of names, which stay in place: a model of a
@@ -60,10 +62,12 @@ void uniqueNames(NameList& names, std::vector<char> changed, std::size_t width, 
   taken.reserve(names.size());
   for (std::size_t k = 0; k < names.size(); ++k)
     if (!changed[k]) taken.insert(names[k]);
+  std::size_t numbered = 0;
   for (std::size_t k = 0; k < names.size(); ++k) {
     if (!changed[k]) continue;
     std::string& name = names[k];
     if (taken.insert(name).second) continue;
+    ++numbered;
     for (long n = 2;; ++n) {
       const std::string suffix = "_" + std::to_string(n);
       std::string candidate = name.substr(0, width > suffix.size() ? width - suffix.size() : 0);
@@ -75,6 +79,7 @@ void uniqueNames(NameList& names, std::vector<char> changed, std::size_t width, 
       }
     }
   }
+  return numbered;
 }
 
 void usendx_(std::int32_t count, NameList& names, char letter) {
@@ -97,8 +102,12 @@ std::vector<char> legalForms(NameList& names) {
     std::string& name = names[k];
     while (!name.empty() && name.back() == ' ') name.pop_back();
     if (name.size() > 800) name.resize(800);
-    std::string text = name + ' ';
-    std::int32_t length = static_cast<std::int32_t>(name.size());
+    // A variable's display name X(A,B) becomes X_A_B, as the model's own text
+    // writes it, not X_A_B_.
+    std::string text = name;
+    if (text.size() > 1 && text.back() == ')' && text.find('(') != std::string::npos) text.pop_back();
+    text += ' ';
+    std::int32_t length = static_cast<std::int32_t>(text.size()) - 1;
     std::int32_t unchanged = -1;
     fixaname_(text, length, 1, unchanged);
     std::string fixed = text.substr(0, static_cast<std::size_t>(std::max(length, 0)));
@@ -110,10 +119,17 @@ std::vector<char> legalForms(NameList& names) {
   return changed;
 }
 
+// Names that changed in more than the case of their letters: the model language does
+// not tell x from X, so a name only written in capitals is the same name.
 std::int32_t countChanged(const NameList& before, const NameList& after, std::size_t from,
                           std::size_t to) {
+  const auto sameName = [](const std::string& a, const std::string& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+      return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+    });
+  };
   std::int32_t n = 0;
-  for (std::size_t k = from; k < to; ++k) n += before[k] != after[k] ? 1 : 0;
+  for (std::size_t k = from; k < to; ++k) n += sameName(before[k], after[k]) ? 0 : 1;
   return n;
 }
 
@@ -127,12 +143,13 @@ void patchnames_(NameList& names, std::int32_t& patched) {
 }
 
 void patchmodelnames_(NameList& variables, NameList& rows, std::int32_t& variablesPatched,
-                      std::int32_t& rowsPatched) {
+                      std::int32_t& rowsPatched, std::int32_t* numbered) {
   NameList all = variables;
   all.insert(all.end(), rows.begin(), rows.end());
   const NameList before = all;
   const std::vector<char> changed = legalForms(all);
-  uniqueNames(all, changed, kLegalWidth, variables.size());
+  const std::size_t renamed = uniqueNames(all, changed, kLegalWidth, variables.size());
+  if (numbered) *numbered = static_cast<std::int32_t>(renamed);
   variablesPatched = countChanged(before, all, 0, variables.size());
   rowsPatched = countChanged(before, all, variables.size(), all.size());
   rows.assign(all.begin() + static_cast<std::ptrdiff_t>(variables.size()), all.end());

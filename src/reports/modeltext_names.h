@@ -28,21 +28,22 @@ void legalname_(std::string_view name, std::string& result);
 // form; a changed name that meets a name already taken gets "_2", "_3", ...
 // (its stem cut so that the result stays within `width` characters). Names
 // from `rowsFrom` on are rows: a row may not share a variable's name either,
-// so a row that does counts as changed.
-void uniqueNames(NameList& names, std::vector<char> changed, std::size_t width,
-                 std::size_t rowsFrom = std::string::npos);
+// so a row that does counts as changed. Returns how many names were numbered.
+std::size_t uniqueNames(NameList& names, std::vector<char> changed, std::size_t width,
+                        std::size_t rowsFrom = std::string::npos);
 
 // Generated names: the letter and the 1-based number, zero-padded to the digits
 // of the count (C001..C120).
 void usendx_(std::int32_t count, NameList& names, char letter);
 // Rewrites every name into a legal model name (cut to 64 characters, "_" before
 // a leading digit, upper case, other characters "_"), keeps them distinct and
-// returns how many changed.
+// returns how many changed in more than the case of their letters.
 void patchnames_(NameList& names, std::int32_t& patched);
 // The same over the variables and the rows (the objective among them) of one
-// model, so that no row takes a variable's name.
+// model, so that no row takes a variable's name; numbered (when given) receives how
+// many names met another and were numbered.
 void patchmodelnames_(NameList& variables, NameList& rows, std::int32_t& variablesPatched,
-                      std::int32_t& rowsPatched);
+                      std::int32_t& rowsPatched, std::int32_t* numbered = nullptr);
 // Scenario suffixes of a stochastic model's names: the number after the last
 // "_" plus one, with `digits` digits; the list is left as it was when a name
 // does not have that form.

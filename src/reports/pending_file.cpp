@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,12 +16,33 @@ namespace {
 
 std::atomic<unsigned> temporaryCount{0};
 
+// The file a name finally stands for: a symbolic link is followed (a relative link from
+// its own folder), so that the link stays and its target gets the new text. A chain of
+// more than 40 links is left as it is; opening it will fail.
+std::string followLinks(std::string name) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  for (int hop = 0; hop < 40 && fs::is_symlink(name, ec); ++hop) {
+    const fs::path link = fs::read_symlink(name, ec);
+    if (ec) break;
+    name = link.is_absolute() ? link.string() : (fs::path(name).parent_path() / link).string();
+  }
+  return name;
+}
+
 }  // namespace
 
-PendingFile::PendingFile(std::string target) : target_(std::move(target)) {
+PendingFile::PendingFile(std::string target) : target_(followLinks(std::move(target))) {
   if (target_.empty() || target_.back() == '/') return;
   struct stat old{};
   const bool exists = ::stat(target_.c_str(), &old) == 0;
+  // A device, a pipe or another file that is not a regular one cannot be replaced: it is
+  // written in place.
+  if (exists && !S_ISREG(old.st_mode)) {
+    temporary_ = target_;
+    inPlace_ = true;
+    return;
+  }
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string name = target_ + ".~" + std::to_string(::getpid()) + "_" +
                        std::to_string(temporaryCount.fetch_add(1));
@@ -38,12 +60,12 @@ PendingFile::PendingFile(std::string target) : target_(std::move(target)) {
 }
 
 PendingFile::~PendingFile() {
-  if (!temporary_.empty() && !committed_) std::remove(temporary_.c_str());
+  if (!temporary_.empty() && !committed_ && !inPlace_) std::remove(temporary_.c_str());
 }
 
 bool PendingFile::commit() {
   if (temporary_.empty() || committed_) return committed_;
-  committed_ = std::rename(temporary_.c_str(), target_.c_str()) == 0;
+  committed_ = inPlace_ || std::rename(temporary_.c_str(), target_.c_str()) == 0;
   return committed_;
 }
 

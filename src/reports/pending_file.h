@@ -1,6 +1,7 @@
 // A file written under a temporary name in its target's folder and renamed onto the
 // target only when it is complete: a write that fails leaves an existing file as it
-// was and no new file behind.
+// was and no new file behind. A symbolic link is written through (its target is
+// replaced); a device, pipe or other file that is not a regular one is written in place.
 #pragma once
 
 #include <string>
@@ -16,7 +17,8 @@ class PendingFile {
   PendingFile& operator=(const PendingFile&) = delete;
 
   bool created() const { return !temporary_.empty(); }
-  // The temporary file's name: write the contents there.
+  // The temporary file's name (the target's when written in place): write the
+  // contents there.
   const std::string& path() const { return temporary_; }
   // Renames the temporary file onto the target; false when that failed.
   bool commit();
@@ -24,6 +26,7 @@ class PendingFile {
  private:
   std::string target_, temporary_;
   bool committed_ = false;
+  bool inPlace_ = false;
 };
 
 }  // namespace zolma

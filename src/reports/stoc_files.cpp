@@ -76,12 +76,13 @@ void writeStochasticFiles(Workspace& ws, EnvState& st, const std::string& fileNa
              *stoc = files[kStoc]->path().c_str();
   const int rc = kind == kModelFileMps ? _FKXWRITESMPSFILE(model, core, time, stoc, 0)
                                        : _FKXWRITESMPIFILE(model, core, time, stoc);
+  if (rc == kLibraryWriteFailed) return writeFailed(ws, st, fileName);
   if (rc != 0)
     return solveview::libraryError(ws, st, rc,
                                    kind == kModelFileMps ? "KXwriteMPSFile" : "KXwriteMPIFile");
   std::string index;
   for (std::size_t k = kCore; k <= kStoc; ++k) index += "    " + names[k] + "\n";
-  if (!writeText(files[kIndex]->path(), index)) return cannotOpen(ws, st, fileName);
+  if (!writeText(files[kIndex]->path(), index)) return writeFailed(ws, st, names[kIndex]);
   for (std::size_t k : {kCore, kTime, kStoc, kIndex})
     if (!files[k]->commit()) return cannotOpen(ws, st, fileName);
   if (st.params.terseo == 0) report(st, names);

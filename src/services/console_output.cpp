@@ -97,7 +97,10 @@ void lprintlf_(EnvState& st, StreamUnit stream, std::string_view line, int lineF
   const std::string_view text = trimmed(visibleWindow(st, line));
   capture(st, text, lineFeed != 0);
   if (stream != st.con.terminalOutput) {
-    if (writeTo(st, stream, text, lineFeed != 0) < 0 && stream) errmsh_(nullptr, st, 195);
+    if (writeTo(st, stream, text, lineFeed != 0) < 0 && stream) {
+      st.err.t1.fill(' ');  // the stream's name is not known here
+      errmsh_(nullptr, st, 195);
+    }
     return;
   }
   if (lineFeed != 0 && pagingActive(st) && st.con.linesSincePause >= st.params.lenpag) {

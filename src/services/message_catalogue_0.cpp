@@ -8,7 +8,9 @@
 namespace zolma {
 
 extern constexpr std::array<MessageEntry, 120> kMessages0 = {{
-    {0, "+ The model generator ran out of memory."},
+    {0,
+     "+ The model generator ran out of memory.\n"
+     "+ Raise the Workspace limit MXMEMB (SET MXMEMB, FREEZE) for the next session."},
     {1, "+ Too many lines of text in model."},
     {2, "+ Too many characters in model text."},
     {3,
@@ -157,6 +159,7 @@ extern constexpr std::array<MessageEntry, 120> kMessages0 = {{
      "@caret"},
     {51,
      "  Ran out of generator memory compiling model.\n"
+     "  Raise the Workspace limit MXMEMB (SET MXMEMB, FREEZE) for the next session.\n"
      "@caret"},
     {52,
      "  Improper use of @IN() function.\n"

@@ -166,7 +166,7 @@ extern constexpr std::array<MessageEntry, 120> kMessages1 = {{
      "+ The model translator had to patch names to make them compatible:\n"
      "+    var names patched: {I1:I12}\n"
      "+    row names patched: {I2:I12}\n"
-     "+ Name collisions may have occurred."},
+     "[I3>0]+ Name collisions may have occurred."},
     {180, "+ Unable to create model data structure."},
     {181, "+ Error extracting data from model structure."},
     {182,
@@ -211,7 +211,9 @@ extern constexpr std::array<MessageEntry, 120> kMessages1 = {{
      "@caret"},
     {193, "+ A solution is not available for this model."},
     {194, "+ Unable to create environment data structure."},
-    {195, "+ An error occurred while attempting to write to a file."},
+    {195,
+     "+ An error occurred while attempting to write to a file.\n"
+     "[T1]+    {T1}"},
     {196,
      "+ A dual solution does not exist for this model.  Only the\n"
      "+ primal will be displayed."},

@@ -301,11 +301,14 @@ TEST_F(ModelTest, MpsFilesWithOverlongWordsAreRefused) {
       EXPECT_EQ(std::string(text).substr(0, 5), "    X");  // the line's text
     }
   }
+  // CoinMpsIO keeps a name with its NUL in 160 characters: 159 is the longest it takes.
   std::ofstream(path) << file(std::string(160, 'X'));
+  EXPECT_EQ(KXreadMPSFile(model, path.c_str(), 0), QORDA_ERR_FILE_FORMAT);
+  std::ofstream(path) << file(std::string(159, 'X'));
   ASSERT_EQ(KXreadMPSFile(model, path.c_str(), 0), 0);
   char name[1000];
   ASSERT_EQ(KXgetVariableNamej(model, 0, name), 0);
-  EXPECT_EQ(std::string(name), std::string(160, 'X'));
+  EXPECT_EQ(std::string(name), std::string(159, 'X'));
   std::remove(path.c_str());
 }
 

@@ -327,3 +327,40 @@ TEST_F(SmpsTest, SmpiRefusesACoreWithAnUndeclaredRandomVariable) {
 }
 
 }  // namespace
+
+namespace {
+
+// Numbers of an SMPI stochastic file beyond what their fields can hold are faulty lines,
+// never wrapped or converted out of range.
+TEST_F(SmpsTest, SmpiRefusesNumbersOutOfRange) {
+  loadNewsvendor(model);
+  distributions(model, false);
+  ASSERT_EQ(KXwriteSMPIFile(model, "o.CORE", "o.TIME", "o.STOC"), 0);
+  const struct {
+    const char* stoc;
+    const char* text;
+  } cases[] = {
+      {"STOCH NEWS\nRANDOM\n RV99999999999 STAGE1 60\nENDATA\n", " RV99999999999 STAGE1 60"},
+      {"STOCH NEWS\nRANDOM\n RV1 STAGE1 60\nINDEP DISCRETE\n RV0 60 STAGE1 1\nENDATA\n",
+       " RV0 60 STAGE1 1"},
+      {"STOCH NEWS\nRANDOM\n RV1 STAGE1 60\nSAMPLES\n STAGE1 1e300\nENDATA\n", " STAGE1 1e300"},
+      {"STOCH NEWS\nRANDOM\n RV1 STAGE1 60\nSAMPLES\n STAGE1 2.5\nENDATA\n", " STAGE1 2.5"},
+      {"STOCH NEWS\nSEED 1e300\nENDATA\n", "SEED 1e300"},
+      {"STOCH NEWS\nRANDOM\n RV1 STAGE1 60\nINDEP SAMPLED\n RV1 1e30 STAGE1 0 1\nENDATA\n",
+       " RV1 1e30 STAGE1 0 1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stoc);
+    write("o.STOC", c.stoc);
+    int err = -1;
+    KXmodel back = KXcreateModel(env, &err);
+    EXPECT_EQ(KXreadSMPIFile(back, "o.CORE", "o.TIME", "o.STOC"), QORDA_ERR_FILE_FORMAT);
+    int line = -1;
+    char text[1000];
+    ASSERT_EQ(KXgetFileError(back, &line, text), 0);
+    EXPECT_STREQ(text, c.text);
+    KXdeleteModel(&back);
+  }
+}
+
+}  // namespace

@@ -109,5 +109,35 @@ TEST(PendingFileTest, AnAbandonedFileLeavesTheOldOneAndNoTemporary) {
   EXPECT_FALSE(fs::exists("abandon/missing"));
 }
 
+
+TEST(PendingFileTest, ALinkIsWrittenThroughAndStaysALink) {
+  fs::create_directories("link/real");
+  std::ofstream("link/real/model.mps") << "old\n";
+  fs::create_symlink("real/model.mps", "link/relative.mps");
+  fs::create_symlink("relative.mps", "link/chain.mps");
+  fs::create_symlink("real/new.mps", "link/dangling.mps");
+  for (const char* name : {"link/relative.mps", "link/chain.mps", "link/dangling.mps"}) {
+    PendingFile file(name);
+    ASSERT_TRUE(file.created()) << name;
+    std::ofstream(file.path()) << name << "\n";
+    ASSERT_TRUE(file.commit()) << name;
+    EXPECT_TRUE(fs::is_symlink(name)) << name;
+    EXPECT_EQ(slurp(name), std::string(name) + "\n");
+  }
+  EXPECT_EQ(slurp("link/real/model.mps"), "link/chain.mps\n");
+  EXPECT_EQ(entries("link/real"), (std::vector<std::string>{"model.mps", "new.mps"}));
+}
+
+TEST(PendingFileTest, ADeviceIsWrittenInPlace) {
+  PendingFile file("/dev/null");
+  ASSERT_TRUE(file.created());
+  EXPECT_EQ(file.path(), "/dev/null");
+  std::ofstream(file.path()) << "text\n";
+  EXPECT_TRUE(file.commit());
+  struct stat s{};
+  ASSERT_EQ(::stat("/dev/null", &s), 0);
+  EXPECT_TRUE(S_ISCHR(s.st_mode));
+}
+
 }  // namespace
 }  // namespace zolma

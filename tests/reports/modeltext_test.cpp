@@ -88,6 +88,22 @@ TEST(PatchNames, NamesOfAFileStayDistinct) {
   EXPECT_EQ(r, 1);
 }
 
+TEST(PatchNames, CountsOnlyWhatChangedAndWhatMet) {
+  // Capitals alone change no name of the model language; a display name X(A) comes
+  // back as the model text writes it; x and X meet, and one is numbered.
+  NameList variables = {"x_a", "X(A)", "Y(B,C)", "z"}, rows = {"r1", "Z"};
+  std::int32_t v = 0, r = 0, numbered = -1;
+  patchmodelnames_(variables, rows, v, r, &numbered);
+  EXPECT_EQ(variables, (NameList{"X_A", "X_A_2", "Y_B_C", "Z_2"}));
+  EXPECT_EQ(rows, (NameList{"R1", "Z"}));
+  EXPECT_EQ(v, 3);
+  EXPECT_EQ(r, 0);
+  EXPECT_EQ(numbered, 2);
+  NameList plain = {"cost", "SUPPLY_1"}, none = {"r"};
+  patchmodelnames_(plain, none, v, r, &numbered);
+  EXPECT_EQ(v + r + numbered, 0);
+}
+
 TEST(GeneratedNames, WidthAndScenarioRules) {
   NameList names;
   usendx_(120, names, 'C');

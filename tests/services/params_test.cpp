@@ -55,7 +55,7 @@ TEST(ParamsTest, DefaultsReachTheNamedCopies) {
   const ParameterValues& p = st->params;
   EXPECT_EQ(p.linlen, 85);
   EXPECT_EQ(p.lenpag, 0);
-  EXPECT_EQ(p.mxmemb, 32);
+  EXPECT_EQ(p.mxmemb, 2048);
   EXPECT_EQ(p.precis, 7);
   EXPECT_EQ(p.baseYear, 2000);
   EXPECT_EQ(p.mtmode, -1);

@@ -850,7 +850,7 @@ QUIT
 --- output
 @banner
 :  
-  Total generator memory              33554432
+  Total generator memory            2147483648
   Peak generator memory usage                0
   Current generator memory usage             0
  

@@ -98,7 +98,7 @@ QUIT
      9   ITRLIM               0   Iteration limit (0:none)
     10   TIMLIM               0   Solver time limit in seconds (0:none)
     11   OBJCTS               1   Objective cuts (1:yes,0:no)
-    12   MXMEMB              32   Generator memory limit in megabytes
+    12   MXMEMB            2048   Generator memory limit in megabytes
     13   CUTAPP               2   Cuts application (0:root,1:all,2:solver)
     14   ABSINT     0.10000E-05   Absolute integrality tolerance
     15   HEURIS               3   Integer heuristic level (0:none,100:advanced)

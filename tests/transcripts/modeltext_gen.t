@@ -459,7 +459,7 @@ QUIT
  
   The model translator had to patch names to make them compatible:
      var names patched:            1
-     row names patched:            3
+     row names patched:            0
   Name collisions may have occurred.
  
 :  
@@ -528,14 +528,6 @@ QUIT
 @banner
 :  Loading MPI file ...
   Generating ZOLMA equivalent ...
- 
- [Error Code:  179]
- 
-  The model translator had to patch names to make them compatible:
-     var names patched:            2
-     row names patched:            1
-  Name collisions may have occurred.
- 
 :  
 1] MODEL:
 2] TITLE a nonlinear model;

@@ -322,6 +322,7 @@ QUIT
  [Error Code:    0]
  
   The model generator ran out of memory.
+  Raise the Workspace limit MXMEMB (SET MXMEMB, FREEZE) for the next session.
  
  
  [Error Code:  177]

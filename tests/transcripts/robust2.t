@@ -82,14 +82,6 @@ QUIT
  
 :  Loading LP format file ...
   Generating ZOLMA equivalent ...
- 
- [Error Code:  179]
- 
-  The model translator had to patch names to make them compatible:
-     var names patched:            2
-     row names patched:            3
-  Name collisions may have occurred.
- 
 :  
 1] MODEL:
 2] [OBJ] MAX= 3 * X + 2 * Y;

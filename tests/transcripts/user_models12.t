@@ -107,21 +107,20 @@ QUIT
  [Error Code:  179]
  
   The model translator had to patch names to make them compatible:
-     var names patched:            7
-     row names patched:            5
-  Name collisions may have occurred.
+     var names patched:            3
+     row names patched:            2
  
 :  
  1] MODEL:
  2] TITLE free_mix;
- 3] [COST] MIN= 3 * MAKE_A_1_ + 10 * OPEN_PLANT_SWITCH_VARIABLE_LONG_NAME + 5 * BUY_EXTRA - SHIP_OUT - 2 * LONELY + 7 *
+ 3] [COST] MIN= 3 * MAKE_A_1 + 10 * OPEN_PLANT_SWITCH_VARIABLE_LONG_NAME + 5 * BUY_EXTRA - SHIP_OUT - 2 * LONELY + 7 *
  4]  LOTS;
- 5] [CAPACITY_OF_THE_MAIN_ASSEMBLY_LINE_NUMBER_ONE] 2 * MAKE_A_1_ - 8 * OPEN_PLANT_SWITCH_VARIABLE_LONG_NAME <= 0;
- 6] [DEMAND_NORTH_] MAKE_A_1_ + BUY_EXTRA + 3 * LOTS >= 11;
+ 5] [CAPACITY_OF_THE_MAIN_ASSEMBLY_LINE_NUMBER_ONE] 2 * MAKE_A_1 - 8 * OPEN_PLANT_SWITCH_VARIABLE_LONG_NAME <= 0;
+ 6] [DEMAND_NORTH_] MAKE_A_1 + BUY_EXTRA + 3 * LOTS >= 11;
  7] [FLOW_BALANCE_1] BUY_EXTRA - SHIP_OUT = 6;
  8] [NO_ENTRIES_ROW] 0 >= - 1;
- 9] @GIN( MAKE_A_1_); @BIN( OPEN_PLANT_SWITCH_VARIABLE_LONG_NAME); @GIN( LOTS);
-10] @BND( 0, MAKE_A_1_, 6); @BND( 0, OPEN_PLANT_SWITCH_VARIABLE_LONG_NAME, 1); @BND( -1e+30, SHIP_OUT, -4);
+ 9] @GIN( MAKE_A_1); @BIN( OPEN_PLANT_SWITCH_VARIABLE_LONG_NAME); @GIN( LOTS);
+10] @BND( 0, MAKE_A_1, 6); @BND( 0, OPEN_PLANT_SWITCH_VARIABLE_LONG_NAME, 1); @BND( -1e+30, SHIP_OUT, -4);
 11] @BND( -1e+30, LONELY, -2); @FREE( UNUSED_COL); @BND( 1, LOTS, 3);
 12] END
  
@@ -148,7 +147,7 @@ QUIT
  
  Model Title: free_mix
                                                                    Variable           Value        Reduced Cost
-                                                                  MAKE_A_1_       0.0000000           -1.000000
+                                                                   MAKE_A_1       0.0000000           -1.000000
                                        OPEN_PLANT_SWITCH_VARIABLE_LONG_NAME       0.0000000            10.00000
                                                                   BUY_EXTRA        2.000000           0.0000000
                                                                    SHIP_OUT       -4.000000           0.0000000
@@ -335,14 +334,6 @@ QUIT
  
 :  Loading LP format file ...
   Generating ZOLMA equivalent ...
- 
- [Error Code:  179]
- 
-  The model translator had to patch names to make them compatible:
-     var names patched:            3
-     row names patched:            2
-  Name collisions may have occurred.
- 
 :  
 1] MODEL:
 2] [OBJ] MIN= - X1 - 2 * X2 - 3 * X3;
@@ -382,14 +373,6 @@ QUIT
  
 :  Loading LP format file ...
   Generating ZOLMA equivalent ...
- 
- [Error Code:  179]
- 
-  The model translator had to patch names to make them compatible:
-     var names patched:            2
-     row names patched:            2
-  Name collisions may have occurred.
- 
 :  
 1] MODEL:
 2] [OBJ] MIN= X + 3 * Y;

@@ -809,7 +809,6 @@ ENDATA
   The model translator had to patch names to make them compatible:
      var names patched:            0
      row names patched:            1
-  Name collisions may have occurred.
  
 :  
 1] MODEL:
@@ -939,7 +938,6 @@ QUIT
   The model translator had to patch names to make them compatible:
      var names patched:            0
      row names patched:            1
-  Name collisions may have occurred.
  
 :  
 1] MODEL:
@@ -991,7 +989,6 @@ QUIT
   The model translator had to patch names to make them compatible:
      var names patched:            0
      row names patched:            1
-  Name collisions may have occurred.
  
 :   Compiling model ...
  Structural analysis, pass 1 ...
@@ -1093,14 +1090,6 @@ QUIT
 @banner
 : : : :  Loading LP format file ...
   Generating ZOLMA equivalent ...
- 
- [Error Code:  179]
- 
-  The model translator had to patch names to make them compatible:
-     var names patched:            0
-     row names patched:            4
-  Name collisions may have occurred.
- 
 :  
 1] MODEL:
 2] [COST] MIN= 3 * A + 5 * B + 4 * C + 7 * D;

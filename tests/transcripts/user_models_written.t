@@ -176,7 +176,6 @@ QUIT
   The model translator had to patch names to make them compatible:
      var names patched:            0
      row names patched:            4
-  Name collisions may have occurred.
  
 :  
    Parameter        Old Value     New Value
@@ -200,14 +199,6 @@ QUIT
  
 : ? ? ? :  Loading LP format file ...
   Generating ZOLMA equivalent ...
- 
- [Error Code:  179]
- 
-  The model translator had to patch names to make them compatible:
-     var names patched:            2
-     row names patched:            3
-  Name collisions may have occurred.
- 
 :   Compiling model ...
  Structural analysis, pass 1 ...
   Scalarizing model ...

@@ -1,0 +1,28 @@
+// Checks of MPS and LP files made before the COIN readers see them (file_checks.cpp).
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "store.h"
+
+namespace qorda {
+
+// The text CoinLpIO is given in place of an LP file: the file with every name too long
+// for the reader replaced by a short alias, and the originals by alias.
+struct LpSource {
+  std::string text;
+  std::unordered_map<std::string, std::string> original;
+  // The name a read column, row or objective had in the file.
+  const std::string& restore(const std::string& name) const {
+    const auto it = original.find(name);
+    return it == original.end() ? name : it->second;
+  }
+};
+
+// QORDA_OK, QORDA_ERR_FILE_OPEN, or QORDA_ERR_FILE_FORMAT with the line at fault set
+// into the model's file error.
+int checkMpsFile(Model& m, const char* fileName);
+int prepareLpFile(Model& m, const char* fileName, LpSource& out);
+
+}  // namespace qorda
