@@ -38,12 +38,13 @@ int locationOf(int method) {
                                           : QORDA_LOC_DUAL;
 }
 
-// Models below this many nonzeros are solved the same way whatever their shape:
-// presolve as the parameter says, dual simplex.
+// A model of at least this many nonzeros is presolved only when at least
+// kPresolveWorthwhile of its rows and columns is of a kind presolve removes.
 constexpr long long kLargeModel = 100000;
-// A large model is presolved only when at least this share of its rows and
-// columns is of a kind presolve removes.
 constexpr double kPresolveWorthwhile = 0.01;
+// Below this many rows and columns method 0 is the dual simplex: on such models the
+// choice changes little but the path and count of iterations.
+constexpr long long kChoiceSize = 1000;
 
 // Rows and columns that presolve would take out at once: empty or singleton
 // rows, empty, fixed or singleton columns.
@@ -64,33 +65,15 @@ long long reducibleCount(const LpArrays& a) {
   return count;
 }
 
-// The slack basis is primal feasible when every row holds at the columns' own
-// bounds nearest zero; a model that starts feasible this way is a primal model.
-bool slackBasisPrimalFeasible(const LpArrays& a) {
-  const CoinPackedMatrix& mat = a.matrix;
-  const int n = mat.getNumCols(), rows = mat.getNumRows();
-  std::vector<double> act(static_cast<size_t>(rows), 0.0);
-  const double* value = mat.getElements();
-  const int* rowIndex = mat.getIndices();
-  const CoinBigIndex* colStart = mat.getVectorStarts();
-  const int* colLength = mat.getVectorLengths();
-  for (int j = 0; j < n; ++j) {
-    const double x = a.collb[j] > 0.0 ? a.collb[j] : a.colub[j] < 0.0 ? a.colub[j] : 0.0;
-    if (x == 0.0) continue;
-    for (CoinBigIndex k = colStart[j]; k < colStart[j] + colLength[j]; ++k)
-      act[rowIndex[k]] += value[k] * x;
-  }
-  for (int i = 0; i < rows; ++i)
-    if (act[i] < a.rowlb[i] - 1e-9 || act[i] > a.rowub[i] + 1e-9) return false;
-  return true;
-}
-
-// The method and presolve of a solve. Small models are presolved as the
-// parameter says, and method 0 takes the dual simplex for them. Large ones are
-// presolved (the parameter permitting) only when presolve finds enough to
-// remove: on a model without such rows and columns it copies the whole model
-// for nothing. Method 0 takes the primal simplex for a large model that starts
-// primal feasible, else the dual.
+// The method and presolve of a solve. Method 0 lets Clp choose as its own program
+// does (ClpSolve's automatic choice, made on the presolved model): the dual simplex
+// for most models, the primal where the dual would walk far (a model of few rows and
+// many columns, started primal feasible, took 6,115 primal iterations where the dual
+// needs about 130; 80bau3b took 5,452 dual iterations, the choice 3,352); models of
+// fewer than kChoiceSize rows and columns take the dual. Small models are presolved as the parameter says. Large ones are
+// presolved (the parameter permitting) only when presolve finds enough to remove: on
+// a model without such rows and columns (a transportation model) it copies the whole
+// model for nothing, 1 to 2 s of a 1,000 x 1,000 one, more than its dual simplex.
 struct Plan {
   int method;
   bool presolve;
@@ -99,14 +82,12 @@ struct Plan {
 Plan choosePlan(const Model& m, const LpArrays& a, int method) {
   const bool presolveAllowed = paramInt(m, QORDA_PAR_LP_PRESOLVE, 0) != 0;
   const long long nonzeros = a.matrix.getNumElements();
-  if (nonzeros < kLargeModel)
-    return {method == QORDA_METHOD_AUTO ? QORDA_METHOD_DUAL : method, presolveAllowed};
   const long long size = static_cast<long long>(a.matrix.getNumCols()) + a.matrix.getNumRows();
+  if (method == QORDA_METHOD_AUTO && size < kChoiceSize) method = QORDA_METHOD_DUAL;
+  if (nonzeros < kLargeModel) return {method, presolveAllowed};
   const bool worthwhile = presolveAllowed &&
                           reducibleCount(a) >= kPresolveWorthwhile * static_cast<double>(size);
-  if (method != QORDA_METHOD_AUTO) return {method, worthwhile};
-  const int chosen = slackBasisPrimalFeasible(a) ? QORDA_METHOD_PRIMAL : QORDA_METHOD_DUAL;
-  return {chosen, worthwhile};
+  return {method, worthwhile};
 }
 
 ClpSolve solveOptions(const Plan& plan) {
@@ -114,7 +95,8 @@ ClpSolve solveOptions(const Plan& plan) {
   switch (plan.method) {
     case QORDA_METHOD_PRIMAL: opt.setSolveType(ClpSolve::usePrimal); break;
     case QORDA_METHOD_BARRIER: opt.setSolveType(ClpSolve::useBarrier); break;
-    default: opt.setSolveType(ClpSolve::useDual); break;
+    case QORDA_METHOD_DUAL: opt.setSolveType(ClpSolve::useDual); break;
+    default: opt.setSolveType(ClpSolve::automatic); break;
   }
   opt.setPresolveType(plan.presolve ? ClpSolve::presolveOn : ClpSolve::presolveOff);
   return opt;
@@ -182,6 +164,12 @@ void storeSolution(Model& m, const ClpSimplex& lp, double offset) {
   s.haveLp = true;
 }
 
+// The method of the last simplex pass when Clp chose (its sign: primal above 0).
+int methodThatRan(const ClpSimplex& lp, int method) {
+  if (method != QORDA_METHOD_AUTO) return method;
+  return lp.algorithm() > 0 ? QORDA_METHOD_PRIMAL : QORDA_METHOD_DUAL;
+}
+
 }  // namespace
 
 std::shared_ptr<ClpSimplex> cloneLp(const ClpSimplex& lp) { return std::make_shared<ClpSimplex>(lp); }
@@ -212,7 +200,7 @@ int solveLp(Model& m, int method, int& status) {
   storeSolution(m, *lp, a.offset);
   m.sol.simplexIters = plan.method == QORDA_METHOD_BARRIER ? 0 : lp->numberIterations();
   m.sol.barrierIters = plan.method == QORDA_METHOD_BARRIER ? lp->numberIterations() : 0;
-  m.sol.lastMethod = plan.method;
+  m.sol.lastMethod = methodThatRan(*lp, plan.method);
   m.sol.lpStatus = status;
   m.progress.status = status;
   m.progress.iterations = lp->numberIterations();
