@@ -231,7 +231,7 @@ def bench(args, data, optima, work):
             if not ok:
                 wrong.append(f"{kind}/{name}")
             ratio = None
-            if z.time(args.cpu) and p.time(args.cpu) and not p.fail:
+            if ok and z.time(args.cpu) and p.time(args.cpu) and not p.fail:
                 ratio = z.time(args.cpu) / p.time(args.cpu)
                 ratios.append(ratio)
             obj = "-" if z.obj is None else f"{z.obj:.10g}"

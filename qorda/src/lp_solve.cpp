@@ -45,6 +45,8 @@ constexpr double kPresolveWorthwhile = 0.01;
 // Below this many rows and columns method 0 is the dual simplex: on such models the
 // choice changes little but the path and count of iterations.
 constexpr long long kChoiceSize = 1000;
+// From this share of nonzero cells a large model is dense.
+constexpr double kDense = 0.1;
 
 // Rows and columns that presolve would take out at once: empty or singleton
 // rows, empty, fixed or singleton columns.
@@ -65,12 +67,37 @@ long long reducibleCount(const LpArrays& a) {
   return count;
 }
 
+// The slack basis is primal feasible when every row holds at the columns' own
+// bounds nearest zero; a model that starts feasible this way is a primal model.
+bool slackBasisPrimalFeasible(const LpArrays& a) {
+  const CoinPackedMatrix& mat = a.matrix;
+  const int n = mat.getNumCols(), rows = mat.getNumRows();
+  std::vector<double> act(static_cast<size_t>(rows), 0.0);
+  const double* value = mat.getElements();
+  const int* rowIndex = mat.getIndices();
+  const CoinBigIndex* colStart = mat.getVectorStarts();
+  const int* colLength = mat.getVectorLengths();
+  for (int j = 0; j < n; ++j) {
+    const double x = a.collb[j] > 0.0 ? a.collb[j] : a.colub[j] < 0.0 ? a.colub[j] : 0.0;
+    if (x == 0.0) continue;
+    for (CoinBigIndex k = colStart[j]; k < colStart[j] + colLength[j]; ++k)
+      act[rowIndex[k]] += value[k] * x;
+  }
+  for (int i = 0; i < rows; ++i)
+    if (act[i] < a.rowlb[i] - 1e-9 || act[i] > a.rowub[i] + 1e-9) return false;
+  return true;
+}
+
 // The method and presolve of a solve. Method 0 lets Clp choose as its own program
 // does (ClpSolve's automatic choice, made on the presolved model): the dual simplex
 // for most models, the primal where the dual would walk far (a model of few rows and
 // many columns, started primal feasible, took 6,115 primal iterations where the dual
 // needs about 130; 80bau3b took 5,452 dual iterations, the choice 3,352); models of
-// fewer than kChoiceSize rows and columns take the dual. Small models are presolved as the parameter says. Large ones are
+// fewer than kChoiceSize rows and columns take the dual. A large sparse model (of at
+// least kLargeModel nonzeros, under kDense of its cells) keeps the choice measured on
+// transportation models: the primal simplex when the slack basis (every column at its
+// bound nearest zero) is already primal feasible, else the dual. A large dense one
+// (fit2d: half its cells) is left to Clp's choice. Small models are presolved as the parameter says. Large ones are
 // presolved (the parameter permitting) only when presolve finds enough to remove: on
 // a model without such rows and columns (a transportation model) it copies the whole
 // model for nothing, 1 to 2 s of a 1,000 x 1,000 one, more than its dual simplex.
@@ -87,7 +114,11 @@ Plan choosePlan(const Model& m, const LpArrays& a, int method) {
   if (nonzeros < kLargeModel) return {method, presolveAllowed};
   const bool worthwhile = presolveAllowed &&
                           reducibleCount(a) >= kPresolveWorthwhile * static_cast<double>(size);
-  return {method, worthwhile};
+  if (method != QORDA_METHOD_AUTO) return {method, worthwhile};
+  const double cells = static_cast<double>(a.matrix.getNumCols()) * a.matrix.getNumRows();
+  if (static_cast<double>(nonzeros) >= kDense * cells) return {method, worthwhile};
+  const int chosen = slackBasisPrimalFeasible(a) ? QORDA_METHOD_PRIMAL : QORDA_METHOD_DUAL;
+  return {chosen, worthwhile};
 }
 
 ClpSolve solveOptions(const Plan& plan) {

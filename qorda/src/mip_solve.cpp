@@ -503,8 +503,9 @@ void fixDiscreteParts(const Model& m, LpArrays& a) {
 }
 
 // Our own settings of Cbc's search: models with sets, semicontinuous columns, priorities,
-// a start or a hurdle, and those of equality rows or continuous columns, on which these
-// settings were measured to beat Cbc's program.
+// a start, a hurdle or an iteration limit, and the shapes on which these settings were
+// measured to beat Cbc's program (small models, mixed general-integer models, small 0-1
+// knapsacks; see mip_program.cpp).
 void searchTuned(const Model& m, CbcModel& cbc, SolveRun& run, bool& hurdle) {
   setPriorities(m, cbc);
   addObjects(m, cbc);
