@@ -40,6 +40,8 @@ struct SolveRun {
   Model* model;
   int location;
   bool stopped = false;
+  bool incumbentPassed = false;  // an incumbent reached the MIP callback
+  double passedObjective = 0.0;  // the objective of the last one
 
   // Calls the progress callback; true when it asks to stop.
   bool tick();

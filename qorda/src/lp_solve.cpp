@@ -38,12 +38,15 @@ int locationOf(int method) {
                                           : QORDA_LOC_DUAL;
 }
 
-// Models below this many nonzeros are solved the same way whatever their shape:
-// presolve as the parameter says, dual simplex.
+// A model of at least this many nonzeros is presolved only when at least
+// kPresolveWorthwhile of its rows and columns is of a kind presolve removes.
 constexpr long long kLargeModel = 100000;
-// A large model is presolved only when at least this share of its rows and
-// columns is of a kind presolve removes.
 constexpr double kPresolveWorthwhile = 0.01;
+// Below this many rows and columns method 0 is the dual simplex: on such models the
+// choice changes little but the path and count of iterations.
+constexpr long long kChoiceSize = 1000;
+// From this share of nonzero cells a large model is dense.
+constexpr double kDense = 0.1;
 
 // Rows and columns that presolve would take out at once: empty or singleton
 // rows, empty, fixed or singleton columns.
@@ -85,12 +88,19 @@ bool slackBasisPrimalFeasible(const LpArrays& a) {
   return true;
 }
 
-// The method and presolve of a solve. Small models are presolved as the
-// parameter says, and method 0 takes the dual simplex for them. Large ones are
-// presolved (the parameter permitting) only when presolve finds enough to
-// remove: on a model without such rows and columns it copies the whole model
-// for nothing. Method 0 takes the primal simplex for a large model that starts
-// primal feasible, else the dual.
+// The method and presolve of a solve. Method 0 lets Clp choose as its own program
+// does (ClpSolve's automatic choice, made on the presolved model): the dual simplex
+// for most models, the primal where the dual would walk far (a model of few rows and
+// many columns, started primal feasible, took 6,115 primal iterations where the dual
+// needs about 130; 80bau3b took 5,452 dual iterations, the choice 3,352); models of
+// fewer than kChoiceSize rows and columns take the dual. A large sparse model (of at
+// least kLargeModel nonzeros, under kDense of its cells) keeps the choice measured on
+// transportation models: the primal simplex when the slack basis (every column at its
+// bound nearest zero) is already primal feasible, else the dual. A large dense one
+// (fit2d: half its cells) is left to Clp's choice. Small models are presolved as the parameter says. Large ones are
+// presolved (the parameter permitting) only when presolve finds enough to remove: on
+// a model without such rows and columns (a transportation model) it copies the whole
+// model for nothing, 1 to 2 s of a 1,000 x 1,000 one, more than its dual simplex.
 struct Plan {
   int method;
   bool presolve;
@@ -99,12 +109,14 @@ struct Plan {
 Plan choosePlan(const Model& m, const LpArrays& a, int method) {
   const bool presolveAllowed = paramInt(m, QORDA_PAR_LP_PRESOLVE, 0) != 0;
   const long long nonzeros = a.matrix.getNumElements();
-  if (nonzeros < kLargeModel)
-    return {method == QORDA_METHOD_AUTO ? QORDA_METHOD_DUAL : method, presolveAllowed};
   const long long size = static_cast<long long>(a.matrix.getNumCols()) + a.matrix.getNumRows();
+  if (method == QORDA_METHOD_AUTO && size < kChoiceSize) method = QORDA_METHOD_DUAL;
+  if (nonzeros < kLargeModel) return {method, presolveAllowed};
   const bool worthwhile = presolveAllowed &&
                           reducibleCount(a) >= kPresolveWorthwhile * static_cast<double>(size);
   if (method != QORDA_METHOD_AUTO) return {method, worthwhile};
+  const double cells = static_cast<double>(a.matrix.getNumCols()) * a.matrix.getNumRows();
+  if (static_cast<double>(nonzeros) >= kDense * cells) return {method, worthwhile};
   const int chosen = slackBasisPrimalFeasible(a) ? QORDA_METHOD_PRIMAL : QORDA_METHOD_DUAL;
   return {chosen, worthwhile};
 }
@@ -114,7 +126,8 @@ ClpSolve solveOptions(const Plan& plan) {
   switch (plan.method) {
     case QORDA_METHOD_PRIMAL: opt.setSolveType(ClpSolve::usePrimal); break;
     case QORDA_METHOD_BARRIER: opt.setSolveType(ClpSolve::useBarrier); break;
-    default: opt.setSolveType(ClpSolve::useDual); break;
+    case QORDA_METHOD_DUAL: opt.setSolveType(ClpSolve::useDual); break;
+    default: opt.setSolveType(ClpSolve::automatic); break;
   }
   opt.setPresolveType(plan.presolve ? ClpSolve::presolveOn : ClpSolve::presolveOff);
   // No Ctrl-C handler of Clp's own: it would replace the host's for the solve and
@@ -185,6 +198,12 @@ void storeSolution(Model& m, const ClpSimplex& lp, double offset) {
   s.haveLp = true;
 }
 
+// The method of the last simplex pass when Clp chose (its sign: primal above 0).
+int methodThatRan(const ClpSimplex& lp, int method) {
+  if (method != QORDA_METHOD_AUTO) return method;
+  return lp.algorithm() > 0 ? QORDA_METHOD_PRIMAL : QORDA_METHOD_DUAL;
+}
+
 }  // namespace
 
 std::shared_ptr<ClpSimplex> cloneLp(const ClpSimplex& lp) { return std::make_shared<ClpSimplex>(lp); }
@@ -215,7 +234,7 @@ int solveLp(Model& m, int method, int& status) {
   storeSolution(m, *lp, a.offset);
   m.sol.simplexIters = plan.method == QORDA_METHOD_BARRIER ? 0 : lp->numberIterations();
   m.sol.barrierIters = plan.method == QORDA_METHOD_BARRIER ? lp->numberIterations() : 0;
-  m.sol.lastMethod = plan.method;
+  m.sol.lastMethod = methodThatRan(*lp, plan.method);
   m.sol.lpStatus = status;
   m.progress.status = status;
   m.progress.iterations = lp->numberIterations();

@@ -2,11 +2,14 @@
 // the loaded model with its own defaults (preprocessing, root cuts and heuristics, a
 // restart after the root when the incumbent fixes many columns by reduced cost, the fast
 // node search), silenced, with the run's limits and tolerances passed as its arguments.
-// Our own settings search small knapsacks faster: knapsacks of 80 and 100 columns took
-// 0.34 to 0.99 of the program's time on every seed measured. From a few hundred columns
-// up the program's restart after the root (a quarter of the columns of a 250-column
-// knapsack fixed by reduced cost) pays: there our search took from 0.22 to 2.3 times
-// its time over four seeds, the program's own search is the steadier choice.
+// On the public MIPLIB 3 models our own settings (no preprocessing) lost to the program
+// on pure integer, assignment and fixed-charge models (10teams 920 nodes against 17,
+// gt2 and qnet1 3x, pp08a and modglob past a minute against seconds): preprocessing
+// (probing fixings, cliques, coefficient tightening) decides those. Our settings stay
+// ahead on two shapes: mixed models of general integer and many continuous columns
+// (bell5 at a twentieth of the program's time, gesa2_o and gesa3_o) and small 0-1
+// knapsacks, where the fast node search without preprocessing took 0.34 to 0.99 of
+// the program's time (mas76 about half).
 #include "mip_program.h"
 
 #include <algorithm>
@@ -44,9 +47,9 @@ std::string number(double v) {
 
 // The driver's command line: quiet, the run's limits, tolerances and switches, solve.
 std::vector<std::string> driverArguments(const Model& m) {
-  // Without preprocessing the search keeps the model's own columns, so that incumbents
-  // reach the callbacks as they are (on knapsacks it changed no node of the search).
-  std::vector<std::string> args{"qorda", "-log", "0", "-slog", "0", "-preprocess", "off"};
+  // With preprocessing (the program's default) the search runs on a reduced model;
+  // the driver maps its solution back to the loaded columns at the end.
+  std::vector<std::string> args{"qorda", "-log", "0", "-slog", "0"};
   const int seconds = paramInt(m, QORDA_PAR_MIP_TIMLIM, -1);
   if (seconds >= 0) args.insert(args.end(), {"-seconds", number(secondsLimit(seconds))});
   args.insert(args.end(), {"-integerTolerance",
@@ -60,11 +63,40 @@ std::vector<std::string> driverArguments(const Model& m) {
   return args;
 }
 
-// Columns from which a pure integer model of inequality rows goes to the program's search.
-constexpr int kProgramColumns = 200;
+// Below this many columns a 0-1 model of inequality rows is a small knapsack.
+constexpr int kSmallKnapsack = 200;
+// From this share of continuous columns a model with general integers is mixed.
+constexpr double kMixedShare = 0.2;
 
 bool hasEqualityRow(const Model& m) {
   return std::find(m.rowType.begin(), m.rowType.end(), 'E') != m.rowType.end();
+}
+
+struct ColumnKinds {
+  int binary = 0, general = 0, continuous = 0;
+};
+
+ColumnKinds columnKinds(const Model& m) {
+  ColumnKinds k;
+  for (int j = 0; j < m.nVars; ++j) {
+    if (!isIntegerType(m.varType[j])) ++k.continuous;
+    else if (m.lower[j] >= 0.0 && m.upper[j] <= 1.0) ++k.binary;
+    else ++k.general;
+  }
+  return k;
+}
+
+// Below this many columns our settings search every model: such searches take
+// milliseconds, less than the driver's preprocessing and set-up.
+constexpr int kSmallModel = 100;
+
+// The shapes our own settings search faster (see the head of this file).
+bool tunedShape(const Model& m) {
+  if (m.nVars < kSmallModel) return true;
+  const ColumnKinds k = columnKinds(m);
+  if (k.general > 0 && k.continuous >= kMixedShare * m.nVars) return true;
+  return k.general == 0 && k.binary + k.continuous < kSmallKnapsack && k.continuous <= 1 &&
+         !hasEqualityRow(m);
 }
 
 }  // namespace
@@ -78,7 +110,7 @@ bool programShaped(const Model& m) {
   if (!m.sets.empty() || !m.semiIndex.empty() || !m.priorities.empty()) return false;
   if (!m.mipStart.empty() || paramInt(m, QORDA_PAR_MIP_USE_HURDLE, 0) != 0) return false;
   if (paramDouble(m, QORDA_PAR_MIP_ITERLIM, -1.0) >= 0) return false;
-  return m.nVars >= kProgramColumns && integerCount(m) == m.nVars && !hasEqualityRow(m);
+  return !tunedShape(m);
 }
 
 bool runProgramSearch(const Model& m, CbcModel& cbc, const std::function<void(CbcModel&)>& attach) {

@@ -14,9 +14,10 @@ namespace qorda {
 // search's events apply it when that time has passed), else parameter 5308.
 double relativeGapFromStart(const Model& m);
 
-// True for models that Cbc's own program searches better than our tuned search: pure
-// integer models of a few hundred columns and more and of inequality rows only, without
-// sets, semicontinuous columns, priorities, a start point, a hurdle or an iteration limit.
+// True for models that Cbc's own program searches better than our tuned search: those
+// without sets, semicontinuous columns, priorities, a start point, a hurdle or an
+// iteration limit, other than small models, mixed general-integer models and small 0-1
+// knapsacks.
 bool programShaped(const Model& m);
 
 // Searches the model loaded in `cbc` with Cbc's own driver; the result (solution, status,

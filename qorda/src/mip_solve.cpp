@@ -94,15 +94,36 @@ class MipEvents : public CbcEventHandler {
     return obj;
   }
 
+  // A preprocessed search runs on fewer columns than the model's: its incumbents are
+  // not the model's solutions, and the final one is passed after the search.
   CbcAction incumbent(Model& m) {
     record(m);
-    if (!m.cb.mip || !model_->bestSolution()) return noAction;
-    std::vector<double> x(model_->bestSolution(), model_->bestSolution() + m.nVars);
-    int rc = m.cb.mip(m.self, m.cb.mipData, objectiveAt(m, x.data()), x.data());
-    if (rc != 0) run_->stopped = true;
-    return rc != 0 ? stop : noAction;
+    if (!m.cb.mip || !model_->bestSolution() || model_->getNumCols() != m.nVars) return noAction;
+    return passIncumbent(*run_, model_->bestSolution()) ? stop : noAction;
+  }
+
+ public:
+  // Hands a solution of the model's columns to the MIP callback; true when it asks to stop.
+  static bool passIncumbent(SolveRun& run, const double* solution) {
+    Model& m = *run.model;
+    std::vector<double> x(solution, solution + m.nVars);
+    run.incumbentPassed = true;
+    run.passedObjective = objectiveAt(m, x.data());
+    if (m.cb.mip(m.self, m.cb.mipData, run.passedObjective, x.data()) != 0) run.stopped = true;
+    return run.stopped;
   }
 };
+
+// After a preprocessed search the callback has not seen the solution the driver mapped
+// back to the model's columns: it gets it now.
+void passFinalIncumbent(SolveRun& run, const CbcModel& cbc) {
+  const Model& m = *run.model;
+  if (!m.cb.mip || !cbc.bestSolution() || cbc.getNumCols() < m.nVars) return;
+  const double final = inModelSense(cbc, m, cbc.getObjValue()) + m.objective.constant;
+  if (run.incumbentPassed && std::fabs(run.passedObjective - final) <= 1e-9 * std::max(1.0, std::fabs(final)))
+    return;
+  MipEvents::passIncumbent(run, cbc.bestSolution());
+}
 
 // A column bounded only by a row of its own (x <= 1 written as a constraint) would
 // take the big M as its switch bound, and a switch that large misleads the search (a
@@ -391,6 +412,12 @@ void storeMip(Model& m, const CbcModel& cbc, const LpArrays& a) {
   s.mipBound = std::fabs(bound) >= kNoBound ? std::nan("") : inModelSense(cbc, m, bound) + a.offset;
   if (!cbc.bestSolution()) return;
   s.mx.assign(cbc.bestSolution(), cbc.bestSolution() + m.nVars);
+  // A solution mapped back from a preprocessed model carries rounding noise in its
+  // integer columns (1 - 1e-16): within the tolerance they take their integer values.
+  const double tolerance = std::max(1e-9, paramDouble(m, QORDA_PAR_MIP_INTTOL, 1e-6));
+  for (int j = 0; j < m.nVars; ++j)
+    if (isIntegerType(m.varType[j]) && std::fabs(s.mx[j] - std::round(s.mx[j])) <= tolerance)
+      s.mx[j] = std::round(s.mx[j]);
   s.mipObjective = inModelSense(cbc, m, cbc.getObjValue()) + a.offset;
   std::vector<double> act(m.nCons, 0.0);
   a.matrix.times(s.mx.data(), act.data());
@@ -480,8 +507,9 @@ void fixDiscreteParts(const Model& m, LpArrays& a) {
 }
 
 // Our own settings of Cbc's search: models with sets, semicontinuous columns, priorities,
-// a start or a hurdle, and those of equality rows or continuous columns, on which these
-// settings were measured to beat Cbc's program.
+// a start, a hurdle or an iteration limit, and the shapes on which these settings were
+// measured to beat Cbc's program (small models, mixed general-integer models, small 0-1
+// knapsacks; see mip_program.cpp).
 void searchTuned(const Model& m, CbcModel& cbc, SolveRun& run, bool& hurdle) {
   setPriorities(m, cbc);
   addObjects(m, cbc);
@@ -525,15 +553,18 @@ int runMip(Model& m, int& status) {
   }
   SolveRun run{&m, QORDA_LOC_MIP};
   bool hurdle = false;
+  const auto start = std::chrono::steady_clock::now();
   if (programShaped(m)) {
     if (!runProgramSearch(m, cbc, [&run](CbcModel& search) {
           MipEvents events(run, &search);
           search.passInEventHandler(&events);
         }))
       return QORDA_ERR_NUMERIC;
+    passFinalIncumbent(run, cbc);
   } else {
     searchTuned(m, cbc, run, hurdle);
   }
+  m.sol.mipSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   rc = mapMipStatus(cbc, run, hurdle, status);
   if (rc == QORDA_OK && !cbc.bestSolution() &&
       (status == QORDA_STATUS_INFEASIBLE || status == QORDA_STATUS_INFORUNB)) {
@@ -546,6 +577,9 @@ int runMip(Model& m, int& status) {
   m.progress.iterations = m.sol.mipIters;
   if (!std::isnan(m.sol.mipBound)) m.progress.bound = m.sol.mipBound;
   if (m.sol.haveMip) m.progress.best = m.progress.objective = m.sol.mipObjective;
+  // A search stopped by a limit within the root has reported no counts yet: the final
+  // ones reach the caller here.
+  if (!run.stopped && (rc == QORDA_ERR_TIME_LIMIT || rc == QORDA_ERR_ITERATION_LIMIT)) run.tick();
   return rc;
 }
 
@@ -558,12 +592,17 @@ int solveFixedLp(Model& m) {
   int rc = buildLpArrays(m, a);
   if (rc != QORDA_OK) return rc;
   fixDiscreteParts(m, a);
+  // The time limit covers the whole solve: the fixed LP gets what the search left.
+  const int limit = paramInt(m, QORDA_PAR_MIP_TIMLIM, -1);
+  const double left = limit < 0 ? secondsLimit(-1) : limit - m.sol.mipSeconds;
+  if (left <= 0.0) return QORDA_ERR_TIME_LIMIT;
   ClpSimplex lp;
   LogHandler log(m);
   lp.passInMessageHandler(&log);
   lp.loadProblem(a.matrix, a.collb.data(), a.colub.data(), a.obj.data(), a.rowlb.data(),
                  a.rowub.data());
   lp.setOptimizationDirection(m.objSense == -1 ? -1.0 : 1.0);
+  lp.setMaximumSeconds(left);
   lp.dual();
   lp.setDefaultMessageHandler();
   if (lp.problemStatus() != 0) return QORDA_ERR_NO_SOLUTION;

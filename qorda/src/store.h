@@ -82,6 +82,7 @@ struct Solution {
   double lpObjective = 0.0, lpInfeas = 0.0;
   double mipObjective = 0.0, mipBound = -kInf, mipPrimalInfeas = 0.0, mipIntInfeas = 0.0;
   int simplexIters = 0, barrierIters = 0, lastMethod = 0, mipNodes = 0, mipIters = 0;
+  double mipSeconds = 0.0;  // wall time of the last MIP search
   std::vector<double> x, y, slack, d;          // LP
   std::vector<double> mx, mslack, my, md;      // MIP and its fixed LP
   std::vector<double> costUp, costDown, rhsUp, rhsDown;  // ranges of the last LP
