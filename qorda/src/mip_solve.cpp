@@ -441,10 +441,15 @@ void loadSolver(const Model& m, const LpArrays& a, OsiClpSolverInterface& s) {
 // feasible integer model whose relaxation is unbounded is itself unbounded), which a
 // search with a zero objective finds or refutes. Sets and semicontinuous columns break
 // that rule: such a model stays "infeasible or unbounded".
+// The relaxation is solved by the primal simplex: Clp's dual simplex calls some
+// unbounded relaxations with free columns primal infeasible (one row, four free and
+// half-free integer columns: "infeasible" where a point exists and the objective falls
+// without end).
 bool relaxationUnbounded(const Model& m, const LpArrays& a) {
   OsiClpSolverInterface relaxation;
   relaxation.messageHandler()->setLogLevel(0);
   loadSolver(m, a, relaxation);
+  relaxation.setHintParam(OsiDoDualInInitial, false, OsiHintDo);
   relaxation.initialSolve();
   return relaxation.isProvenDualInfeasible();
 }
