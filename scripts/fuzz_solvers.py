@@ -373,7 +373,12 @@ def run_case(args, index):
     with open(os.path.join(folder, "output"), "w") as f:
         f.write(output)
     finding = None
-    if rc is None:
+    verdict, detail = "ok", ""
+    if rc is None and m.linear and glpsol(m, folder)[0] == "unknown":
+        # Branch and bound may not end on an infeasible model of integer columns unbounded
+        # both ways (4 (x1 + x2) = 18, x1 free): glpsol runs on as well.
+        verdict, detail = "weak", "no end, nor glpsol's"
+    elif rc is None:
         finding = "hang (over %d s)" % args.timeout
     elif rc < 0:
         finding = "signal %d" % -rc
@@ -381,8 +386,7 @@ def run_case(args, index):
         finding = "sanitizer report"
     elif UNEXPECTED.search(output):
         finding = "internal failure"
-    verdict, detail = "ok", ""
-    if finding is None:
+    if finding is None and rc is not None:
         reference = None
         if m.linear:
             reference = enumerate_integers(m) or glpsol(m, folder)

@@ -150,6 +150,18 @@ void settleBarrierRay(ClpSimplex& lp) {
   lp.setNumberIterations(done + lp.numberIterations());
 }
 
+// Clp's dual simplex calls some feasible, unbounded models with free columns primal
+// infeasible (min 2x1 + 2x2 + x3 - x4 over two rows, x1 and x2 unbounded below: a
+// point exists and the objective falls without end). Its infeasibility is confirmed by
+// the primal simplex from the slack basis, which settles feasibility first.
+void settleDualInfeasibility(ClpSimplex& lp, int method) {
+  if (lp.problemStatus() != 1 || method == QORDA_METHOD_PRIMAL) return;
+  const int done = lp.numberIterations();
+  lp.allSlackBasis(true);
+  lp.primal();
+  lp.setNumberIterations(done + lp.numberIterations());
+}
+
 // Library status and result code from Clp's outcome.
 int mapStatus(const ClpSimplex& lp, const SolveRun& run, int& status) {
   const bool feasible = lp.primalFeasible();
@@ -208,6 +220,7 @@ int solveLp(Model& m, int method, int& status) {
   ClpSolve options = solveOptions(plan);
   lp->initialSolve(options);
   if (plan.method == QORDA_METHOD_BARRIER) settleBarrierRay(*lp);
+  settleDualInfeasibility(*lp, plan.method);
   rc = mapStatus(*lp, run, status);
   storeSolution(m, *lp, a.offset);
   m.sol.simplexIters = plan.method == QORDA_METHOD_BARRIER ? 0 : lp->numberIterations();
