@@ -21,6 +21,7 @@ namespace {
 namespace bm = boost::math;
 constexpr int kErr = QORDA_ERR_NUMERIC;
 constexpr double kMaxCount = 1e9;
+constexpr double kUnbounded = 1e300;  // a support's end beyond this has none (Boost's max)
 
 template <class D>
 double continuous(const D& d, int kind, double x) {
@@ -31,15 +32,21 @@ double continuous(const D& d, int kind, double x) {
   }
 }
 
-// Smallest count k >= first with cdf(k) >= p.
+// Smallest count k of the support [first, last] with cdf(k) >= p. The upper bound
+// doubles until it passes p but never leaves the support: a cdf asked beyond its last
+// count is a domain error in Boost, and at the last count the cumulative probability is
+// 1 in exact arithmetic (a sum rounded just below p still ends there). An unbounded
+// support searched past a billion counts has no usable quantile.
 template <class Cdf>
-double countQuantile(double p, double first, const Cdf& cdf) {
-  if (p < 0.0 || p > 1.0) throw std::domain_error("probability");
-  double lo = first, hi = std::max(first, 1.0);
+double countQuantile(double p, double first, double last, const Cdf& cdf) {
+  if (!(p >= 0.0 && p <= 1.0)) throw std::domain_error("probability");
+  if (cdf(first) >= p) return first;
+  double lo = first, hi = std::min(std::max(first, 1.0), last);
   while (cdf(hi) < p) {
+    if (hi >= last) return last;
     lo = hi;
-    hi *= 2.0;
-    if (hi > kMaxCount) throw std::domain_error("no quantile");
+    hi = std::min(hi * 2.0, last);
+    if (hi > kMaxCount && last > kUnbounded) throw std::domain_error("no quantile");
   }
   if (cdf(lo) >= p) return lo;
   while (hi - lo > 1.0) {
@@ -49,14 +56,21 @@ double countQuantile(double p, double first, const Cdf& cdf) {
   return hi;
 }
 
+// The quantile of a distribution with all its mass at 0.
+double pointQuantile(double p) {
+  if (!(p >= 0.0 && p <= 1.0)) throw std::domain_error("probability");
+  return 0.0;
+}
+
 template <class D>
 double discrete(const D& d, int kind, double x) {
+  const double last = bm::support(d).second;
   auto cdf = [&d](double k) { return bm::cdf(d, k); };
   const double k = std::floor(x);
   switch (kind) {
-    case kDensity: return (k < 0.0 || k > bm::support(d).second) ? 0.0 : bm::pdf(d, k);
-    case kCumulative: return k < 0.0 ? 0.0 : bm::cdf(d, std::min(k, bm::support(d).second));
-    default: return countQuantile(x, 0.0, cdf);
+    case kDensity: return (k < 0.0 || k > last) ? 0.0 : bm::pdf(d, k);
+    case kCumulative: return k < 0.0 ? 0.0 : bm::cdf(d, std::min(k, last));
+    default: return countQuantile(x, 0.0, last, cdf);
   }
 }
 
@@ -78,7 +92,7 @@ double logarithmic(double p, int kind, double x) {
   const double k = std::floor(x);
   if (kind == kDensity) return logarithmicPmf(p, k);
   if (kind == kCumulative) return cdf(k);
-  return countQuantile(x, 1.0, cdf);
+  return countQuantile(x, 1.0, HUGE_VAL, cdf);
 }
 
 double betaBinomialPmf(double n, double a, double bb, double k) {
@@ -98,7 +112,7 @@ double betaBinomial(const double* a, int kind, double x) {
   const double k = std::floor(x);
   if (kind == kDensity) return betaBinomialPmf(n, a[1], a[2], k);
   if (kind == kCumulative) return k < 0.0 ? 0.0 : cdf(k);
-  return countQuantile(x, 0.0, cdf);
+  return countQuantile(x, 0.0, n, cdf);
 }
 
 // Standard symmetric alpha-stable law, characteristic function exp(-|t|^alpha), by
@@ -170,7 +184,11 @@ double evaluate(int dist, const double* a, int kind, double x) {
     case D_BINOMIAL:
       return discrete(bm::binomial_distribution<>(std::floor(a[0]), a[1]), kind, x);
     case D_NEGBINOMIAL: return discrete(bm::negative_binomial_distribution<>(a[0], a[1]), kind, x);
-    case D_GEOMETRIC: return discrete(bm::geometric_distribution<>(a[0]), kind, x);
+    case D_GEOMETRIC:
+      // Success at the first trial: all mass at 0 (Boost's cdf overflows there).
+      if (a[0] == 1.0) return kind == kDensity ? (std::floor(x) == 0.0 ? 1.0 : 0.0)
+                              : kind == kCumulative ? (x >= 0.0 ? 1.0 : 0.0) : pointQuantile(x);
+      return discrete(bm::geometric_distribution<>(a[0]), kind, x);
     case D_POISSON: return discrete(bm::poisson_distribution<>(a[0]), kind, x);
     case D_HYPERGEOMETRIC: {
       bm::hypergeometric_distribution<> d(static_cast<unsigned>(a[1]), static_cast<unsigned>(a[2]),
@@ -184,7 +202,7 @@ double evaluate(int dist, const double* a, int kind, double x) {
       if (kind == kDensity)
         return (k < first || k > last) ? 0.0 : bm::pdf(d, static_cast<unsigned>(k));
       if (kind == kCumulative) return cdf(k);
-      return countQuantile(x, 0.0, cdf);
+      return countQuantile(x, first, last, cdf);
     }
     case D_LOGARITHMIC: return logarithmic(a[0], kind, x);
     case D_BETABINOMIAL: return betaBinomial(a, kind, x);

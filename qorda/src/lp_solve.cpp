@@ -166,6 +166,29 @@ void settleBarrierRay(ClpSimplex& lp) {
   lp.setNumberIterations(done + lp.numberIterations());
 }
 
+// Clp's dual simplex calls some feasible, unbounded models with free columns primal
+// infeasible (min 2x1 + 2x2 + x3 - x4 over two rows, x1 and x2 unbounded below: a
+// point exists and the objective falls without end). Its infeasibility is confirmed by
+// the primal simplex from the slack basis on a quiet copy, which settles feasibility
+// first; only when the copy finds the model unbounded is the solve redone that way (on
+// a model infeasible by a hair the two simplex methods' tolerances may disagree, and
+// the dual's answer stands).
+void settleDualInfeasibility(ClpSimplex& lp, int method) {
+  if (lp.problemStatus() != 1 || method == QORDA_METHOD_PRIMAL) return;
+  ClpSimplex check(lp);
+  ClpEventHandler plain;
+  check.passInEventHandler(&plain);
+  check.setDefaultMessageHandler();
+  check.setLogLevel(0);
+  check.allSlackBasis(true);
+  check.primal();
+  if (check.problemStatus() != 2) return;
+  const int done = lp.numberIterations();
+  lp.allSlackBasis(true);
+  lp.primal();
+  lp.setNumberIterations(done + lp.numberIterations());
+}
+
 // Library status and result code from Clp's outcome.
 int mapStatus(const ClpSimplex& lp, const SolveRun& run, int& status) {
   const bool feasible = lp.primalFeasible();
@@ -230,6 +253,7 @@ int solveLp(Model& m, int method, int& status) {
   ClpSolve options = solveOptions(plan);
   lp->initialSolve(options);
   if (plan.method == QORDA_METHOD_BARRIER) settleBarrierRay(*lp);
+  settleDualInfeasibility(*lp, plan.method);
   rc = mapStatus(*lp, run, status);
   storeSolution(m, *lp, a.offset);
   m.sol.simplexIters = plan.method == QORDA_METHOD_BARRIER ? 0 : lp->numberIterations();

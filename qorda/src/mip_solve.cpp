@@ -237,10 +237,17 @@ bool assignmentShape(const Model& m) {
 
 // Two-step MIR and zero-half cuts at the root for models of assignment shape: they cut
 // the search of a generalized assignment to a third; on knapsacks they only cost time.
+// Two-step MIR cuts are left out on models with a column unbounded below: with probing
+// and Gomory cuts beside them they cut off the optimum of a small model of free
+// integer columns and equality rows (127 proven optimal where 9 is feasible).
+bool unboundedBelow(const Model& m) {
+  return std::any_of(m.lower.begin(), m.lower.end(), [](double v) { return v <= -kInf; });
+}
+
 void addRootCuts(const Model& m, CbcModel& cbc) {
   if (!assignmentShape(m)) return;
   CglTwomir twomir;
-  cbc.addCutGenerator(&twomir, -99, "TwoMir");
+  if (!unboundedBelow(m)) cbc.addCutGenerator(&twomir, -99, "TwoMir");
   CglZeroHalf zeroHalf;
   cbc.addCutGenerator(&zeroHalf, -99, "ZeroHalf");
 }
@@ -282,9 +289,14 @@ void addHeuristics(CbcModel& cbc) {
 // Cbc's program's cut passes (as many at the root as pay, four at other nodes, stopping
 // when the bound moves less than 5%) and its simplex settings (geometric scaling, a
 // dual bound of 1e8, light perturbation, the solver interface's options for repeated
-// solves, strong branching of at most 100 iterations). On models of assignment shape
+// solves, strong branching of at most 100 iterations). The interface's option 1 (keep
+// work regions, which makes every resolve crunch the model) is left off: on a model of
+// two integer columns, an equality row and a singleton row its crunch fails an
+// assertion and the process ends (X >= 5, 4Q + 2X = 18). On models of assignment shape
 // they cut the search by a factor of ten and more; on knapsacks they took the fast node
 // search away and doubled the time, on facility location they cost a third more.
+constexpr unsigned kResolveOptions = 1024 | 32;  // don't borrow the model; fast dual's first factorization
+
 void tuneForAssignment(const Model& m, CbcModel& cbc) {
   if (!assignmentShape(m)) return;
   cbc.setMaximumCutPassesAtRoot(-100);
@@ -297,7 +309,7 @@ void tuneForAssignment(const Model& m, CbcModel& cbc) {
   clp.defaultFactorizationFrequency();
   clp.setDualBound(1.0001e8);
   clp.setPerturbation(50);
-  osi->setSpecialOptions(1057);
+  osi->setSpecialOptions(kResolveOptions);
   osi->setIntParam(OsiMaxNumIterationHotStart, 100);
 }
 
@@ -460,12 +472,23 @@ void loadSolver(const Model& m, const LpArrays& a, OsiClpSolverInterface& s) {
 // feasible integer model whose relaxation is unbounded is itself unbounded), which a
 // search with a zero objective finds or refutes. Sets and semicontinuous columns break
 // that rule: such a model stays "infeasible or unbounded".
-int settleUnboundedRelaxation(const Model& m, const LpArrays& a, int status) {
+// The relaxation is solved by the primal simplex: Clp's dual simplex calls some
+// unbounded relaxations with free columns primal infeasible (one row, four free and
+// half-free integer columns: "infeasible" where a point exists and the objective falls
+// without end).
+bool relaxationUnbounded(const Model& m, const LpArrays& a) {
   OsiClpSolverInterface relaxation;
   relaxation.messageHandler()->setLogLevel(0);
   loadSolver(m, a, relaxation);
+  relaxation.setHintParam(OsiDoDualInInitial, false, OsiHintDo);
   relaxation.initialSolve();
-  if (!relaxation.isProvenDualInfeasible()) return status;
+  return relaxation.isProvenDualInfeasible();
+}
+
+// The status of a model whose relaxation is unbounded: unbounded when a search with a
+// zero objective finds a feasible point, else infeasible (or, with sets and
+// semicontinuous columns, or a search cut short, infeasible or unbounded).
+int statusOfUnboundedRelaxation(const Model& m, const LpArrays& a) {
   if (!m.sets.empty() || !m.semiIndex.empty()) return QORDA_STATUS_INFORUNB;
   OsiClpSolverInterface zero;
   zero.messageHandler()->setLogLevel(0);
@@ -477,6 +500,25 @@ int settleUnboundedRelaxation(const Model& m, const LpArrays& a, int status) {
   search.branchAndBound();
   if (search.bestSolution()) return QORDA_STATUS_UNBOUNDED;
   return search.isProvenInfeasible() ? QORDA_STATUS_INFEASIBLE : QORDA_STATUS_INFORUNB;
+}
+
+int settleUnboundedRelaxation(const Model& m, const LpArrays& a, int status) {
+  return relaxationUnbounded(m, a) ? statusOfUnboundedRelaxation(m, a) : status;
+}
+
+// Whether the relaxation can be unbounded at all: a ray that improves the objective
+// moves some column of nonzero cost towards an infinite bound. Cbc must not search a
+// model whose relaxation is unbounded: it may take the root for an infeasible node and
+// return an incumbent a heuristic found before it as proven optimal (an unbounded model
+// reported solved with objective 0), or, with the dual bound of the assignment
+// settings, branch on without end through ever better incumbents.
+bool mayBeUnbounded(const Model& m, const LpArrays& a) {
+  const double sense = m.objSense == -1 ? -1.0 : 1.0;  // minimising sense * obj
+  for (int j = 0; j < m.nVars; ++j) {
+    const double c = sense * a.obj[j];
+    if ((c > 0.0 && a.collb[j] <= -COIN_DBL_MAX) || (c < 0.0 && a.colub[j] >= COIN_DBL_MAX)) return true;
+  }
+  return false;
 }
 
 // The choices the search made, as bounds of the LP whose duals the MIP reports: integer
@@ -554,21 +596,26 @@ int runMip(Model& m, int& status) {
   SolveRun run{&m, QORDA_LOC_MIP};
   bool hurdle = false;
   const auto start = std::chrono::steady_clock::now();
-  if (programShaped(m)) {
-    if (!runProgramSearch(m, cbc, [&run](CbcModel& search) {
-          MipEvents events(run, &search);
-          search.passInEventHandler(&events);
-        }))
-      return QORDA_ERR_NUMERIC;
-    passFinalIncumbent(run, cbc);
+  if (mayBeUnbounded(m, a) && relaxationUnbounded(m, a)) {
+    status = statusOfUnboundedRelaxation(m, a);
   } else {
-    searchTuned(m, cbc, run, hurdle);
-  }
-  m.sol.mipSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  rc = mapMipStatus(cbc, run, hurdle, status);
-  if (rc == QORDA_OK && !cbc.bestSolution() &&
-      (status == QORDA_STATUS_INFEASIBLE || status == QORDA_STATUS_INFORUNB)) {
-    status = settleUnboundedRelaxation(m, a, status);
+    if (programShaped(m)) {
+      if (!runProgramSearch(m, cbc, [&run](CbcModel& search) {
+            MipEvents events(run, &search);
+            search.passInEventHandler(&events);
+          }))
+        return QORDA_ERR_NUMERIC;
+      passFinalIncumbent(run, cbc);
+    } else {
+      searchTuned(m, cbc, run, hurdle);
+    }
+    m.sol.mipSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    rc = mapMipStatus(cbc, run, hurdle, status);
+    if (rc == QORDA_OK && !cbc.bestSolution() &&
+        (status == QORDA_STATUS_INFEASIBLE || status == QORDA_STATUS_INFORUNB)) {
+      status = settleUnboundedRelaxation(m, a, status);
+    }
   }
   storeMip(m, cbc, a);
   m.sol.mipStatus = status;

@@ -142,6 +142,7 @@ bool endRowFollows(const Workspace& ws, const ExecutorFrame& f) {
 Step registerStage(Workspace& ws, EnvState& st, ExecutorFrame& f, std::int32_t stage) {
   std::int32_t status = 0;
   setthestage_(ws, st, stage, status);
+  if (status == 3) return stopWith(f, kErrStageValue);
   return status == 0 ? Step::kNext : stopWith(f, kErrNoMemory);
 }
 
@@ -170,7 +171,8 @@ Step stageOfRow(Workspace& ws, EnvState& st, ExecutorFrame& f) {
   if (top != n + 2) return stopWith(f, kErrRowCount);
   if (s.type[1] != kTypeNumber) return stopWith(f, kErrStageUse);
   std::int32_t stage = 0;
-  if (!integral(s.value[1], stage) || stage < 0) return stopWith(f, kErrStageValue);
+  if (!integral(s.value[1], stage) || stage < 0 || stage > stageLimit(st))
+    return stopWith(f, kErrStageValue);
   std::vector<std::int32_t> values(static_cast<std::size_t>(n));
   for (std::int32_t j = 0; j < n; ++j) {
     if (!integral(s.value[j + 2], values[static_cast<std::size_t>(j)])) return stopWith(f, kErrStageUse);
@@ -427,6 +429,9 @@ Step attributeTable(Workspace& ws, EnvState& st, ExecutorFrame& f) {
   if (std::ssize(entryName) > kNameWidth) return stopWith(f, kErrDistTable);
   const std::int32_t entry = addEntry(ws, st, entryName, {instance, bound});
   if (entry == 0) return stopWith(f, kErrNoMemory);
+  // The table may come before the stage declarations of its variables: the first
+  // stage, which every stochastic model has, makes the blocks the binding goes into.
+  if (st.solver.highestStage < 0 && registerStage(ws, st, f, 0) == Step::kStop) return Step::kStop;
   if (bound < 0) {
     varDist(ws, st).putInt(-bound, entry);
     return Step::kNext;

@@ -3,10 +3,14 @@
 // symbols, lines are polylines; contour charts are shaded contour maps and
 // surface charts a shaded 3-D surface. PLplot writes nothing to the terminal.
 #include <plplot.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
 #include <numbers>
 #include <set>
 #include <string>
@@ -46,6 +50,16 @@ void inkColour() { plcol0(1); }
 // Swallows PLplot's own error texts: a chart that cannot be drawn is reported
 // by the caller.
 void silentAbort(const char*) {}
+
+// PLplot ends the process after calling its exit handler (an output file it cannot
+// open, a driver failure). The handler installed here never returns: it jumps back
+// to the start of the drawing, which then reports the chart as not drawn.
+thread_local std::jmp_buf* gEscape = nullptr;
+
+int escapeFromExit(const char*) {
+  if (gEscape) std::longjmp(*gEscape, 1);
+  return 1;
+}
 
 struct Range {
   double low = 0.0, high = 1.0;
@@ -505,22 +519,57 @@ bool complete(const ChartData& c, const Series& s) {
 
 }  // namespace
 
-bool drawChart(const ChartData& given, const std::string& file) {
-  // Values that are not finite numbers are drawn at 0.
-  ChartData chart = given;
-  for (std::vector<double>& object : chart.objects) {
-    for (double& v : object) v = std::isfinite(v) ? v : 0.0;
+namespace {
+
+// A temporary file of the system's temporary folder for PLplot to write into; its
+// name is empty when none can be made.
+std::string temporaryFile() {
+  const char* dir = std::getenv("TMPDIR");
+  std::string name = std::string(dir && *dir ? dir : "/tmp") + "/zolma-chart-XXXXXX";
+  const int fd = mkstemp(name.data());
+  if (fd < 0) return {};
+  close(fd);
+  return name;
+}
+
+// Copies the drawn chart into the file given, every write and the close checked.
+bool copyInto(const std::string& from, const std::string& to) {
+  std::FILE* in = std::fopen(from.c_str(), "rb");
+  if (!in) return false;
+  std::FILE* out = std::fopen(to.c_str(), "wb");
+  bool ok = out != nullptr;
+  std::array<char, 65536> buffer{};
+  while (ok) {
+    const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), in);
+    if (n > 0 && std::fwrite(buffer.data(), 1, n, out) != n) ok = false;
+    if (n < buffer.size()) break;
   }
-  Canvas k{chart, {}};
-  for (std::size_t s = 0; s + 1 < chart.starts.size(); ++s) {
-    Series series;
-    for (std::int32_t o = chart.starts[s]; o < chart.starts[s + 1]; ++o) {
-      if (o >= 0 && static_cast<std::size_t>(o) < chart.objects.size()) {
-        series.push_back(&chart.objects[static_cast<std::size_t>(o)]);
-      }
-    }
-    if (complete(chart, series)) k.series.push_back(series);
+  ok = ok && !std::ferror(in);
+  std::fclose(in);
+  if (out && std::fclose(out) != 0) ok = false;
+  return ok;
+}
+
+// Ends the stream that PLplot gave up on, so that the next chart starts afresh; a
+// second failure there is left alone.
+void endAfterEscape() {
+  std::jmp_buf escape;
+  gEscape = &escape;
+  if (setjmp(escape) == 0) plend();
+  gEscape = nullptr;
+  plsexit(nullptr);
+}
+
+// Draws with PLplot into the file; false when PLplot gave up through its exit
+// handler (the stream is then ended and the chart not drawn).
+bool plotGuarded(const Canvas& k, const std::string& file) {
+  std::jmp_buf escape;
+  gEscape = &escape;
+  if (setjmp(escape) != 0) {
+    endAfterEscape();
+    return false;
   }
+  plsexit(escapeFromExit);
   plsabort(silentAbort);
   plsdev("svg");
   plsfnam(file.c_str());
@@ -545,7 +594,36 @@ bool drawChart(const ChartData& given, const std::string& file) {
     drawKind(k);
   }
   plend();
+  gEscape = nullptr;
+  plsexit(nullptr);
   return true;
+}
+
+}  // namespace
+
+bool drawChart(const ChartData& given, const std::string& file) {
+  // Values that are not finite numbers are drawn at 0.
+  ChartData chart = given;
+  for (std::vector<double>& object : chart.objects) {
+    for (double& v : object) v = std::isfinite(v) ? v : 0.0;
+  }
+  Canvas k{chart, {}};
+  for (std::size_t s = 0; s + 1 < chart.starts.size(); ++s) {
+    Series series;
+    for (std::int32_t o = chart.starts[s]; o < chart.starts[s + 1]; ++o) {
+      if (o >= 0 && static_cast<std::size_t>(o) < chart.objects.size()) {
+        series.push_back(&chart.objects[static_cast<std::size_t>(o)]);
+      }
+    }
+    if (complete(chart, series)) k.series.push_back(series);
+  }
+  // PLplot writes into a temporary file, which is then copied into the file given
+  // with every write checked: PLplot's driver does not check its own writes.
+  const std::string scratch = temporaryFile();
+  if (scratch.empty()) return false;
+  const bool drawn = plotGuarded(k, scratch) && copyInto(scratch, file);
+  std::remove(scratch.c_str());
+  return drawn;
 }
 
 }  // namespace zolma

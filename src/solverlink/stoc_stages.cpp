@@ -1,6 +1,7 @@
 // Stochastic model state and stages: setthestage_ and releasesp_.
 #include "solverlink/stoc_stages.h"
 
+#include <algorithm>
 #include <new>
 
 #include "core/element.h"
@@ -49,6 +50,10 @@ bool createStageBlocks(Workspace& ws, EnvState& st) {
 
 }  // namespace
 
+std::int32_t stageLimit(const EnvState& st) {
+  return std::max({st.model.variableCount, st.model.vars.capacity, std::int32_t{1}});
+}
+
 void setthestage_(Workspace& ws, EnvState& st, std::int32_t stage, std::int32_t& status) {
   SolverState& sv = st.solver;
   status = 0;
@@ -57,6 +62,10 @@ void setthestage_(Workspace& ws, EnvState& st, std::int32_t stage, std::int32_t&
     return;
   }
   if (stage <= sv.highestStage) return;
+  if (stage > stageLimit(st)) {
+    status = 3;
+    return;
+  }
   const std::int32_t old = sv.highestStage;
   try {
     sv.stoc.sampleSize.resize(static_cast<std::size_t>(stage) + 1, -1);

@@ -1,0 +1,441 @@
+#!/usr/bin/env python3
+"""Solver-path run: random small models sent through zolma's solvers, their answers
+checked against glpsol (and, for small bounded integer models, against enumeration
+here), and every run that dies of a signal, hangs, meets a memory error or undefined
+behaviour, or ends a command on an internal failure reported as a finding.
+
+Families, all from one seed so that case N is the same on every run:
+  int   1 to 6 integer columns (general and binary), equality and inequality rows,
+        free, negative, fixed and wide bounds
+  lp    1 to 6 continuous columns with free, fixed, negative and huge bounds, equality
+        rows, empty rows and empty columns
+  mip   a mix of the two
+  qp    a convex quadratic objective over lp's rows and bounds (with free columns and
+        rows that may be infeasible)
+  nlp   smooth and kinked nonlinear objectives and rows (exp, log, powers, @ABS,
+        @SMAX, @SMIN) over bounded columns
+
+Linear models are checked against glpsol: its status (optimal, infeasible,
+unbounded; an integer model whose relaxation is unbounded is unbounded when glpsol
+finds a feasible point with the objective dropped, else infeasible) and objective.
+For the others the answer is checked for what holds without a reference: a solution
+reported optimal or feasible satisfies the rows and bounds it was given.
+
+    scripts/fuzz_solvers.py [--zolma build/src/zolma] [--count 2000] [--seed 1]
+                            [--jobs 4] [--timeout 20] [--keep DIR] [--only N ...]
+                            [--family int|lp|mip|qp|nlp ...]
+
+Findings are kept in DIR (default build/fuzz-solvers/) as case-N/ (model.zm,
+model.lp, output). "weak" answers (an infeasible-or-unbounded status where the
+reference tells which, a feasible status where it proves optimality) are counted
+and listed but are no findings. Exit status 1 on a finding.
+"""
+import argparse
+import concurrent.futures
+import itertools
+import math
+import os
+import random
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+INF = math.inf
+FAMILIES = ("int", "lp", "mip", "qp", "nlp")
+SANITIZER = re.compile(r"ERROR: AddressSanitizer|runtime error:|AddressSanitizer:DEADLYSIGNAL")
+UNEXPECTED = re.compile(r"An unexpected error occurred|PLPLOT ERROR|Assertion .* failed")
+STATUS_LINES = (("  Global optimal solution found.", "opt"),
+                ("  Local optimal solution found.", "local"),
+                ("  Feasible solution found.", "feas"),
+                ("  No feasible solution found.", "inf"),
+                ("  Solution is locally infeasible", "localinf"),
+                ("  Model is unbounded", "unb"))
+ENUMERATION_LIMIT = 40000
+GLPSOL_SECONDS = 20
+# Messages of the structural analysis that prove a model infeasible before any solver.
+INFEASIBLE_ERRORS = {72}
+ZOLMA_INFINITY = 1e30
+
+
+class Model:
+    """A random model: columns with bounds and kinds, rows, an objective."""
+
+    def __init__(self):
+        self.n = 0
+        self.kind = []      # "C", "I" (general integer), "B" (binary)
+        self.lo = []
+        self.hi = []
+        self.rows = []      # (coefs list, sense "<=", ">=" or "=", rhs)
+        self.obj = []
+        self.sense = "MIN"
+        self.quad = []      # per column (q, a): + q (x - a)^2 in a minimization
+        self.text_rows = []  # nonlinear rows as zolma text, with a Python checker
+        self.text_obj = None
+        self.linear = True
+
+
+def pick_bounds(rng, kind, huge):
+    if kind == "B":
+        return 0.0, 1.0
+    choice = rng.choice(("default", "free", "negative", "fixed", "box", "up", "low", "huge"))
+    if choice == "default":
+        return 0.0, INF
+    if choice == "free":
+        return -INF, INF
+    if choice == "negative":
+        a = rng.randint(-9, -1)
+        return float(a - rng.randint(0, 6)), float(a)
+    if choice == "fixed":
+        v = float(rng.randint(-5, 5))
+        return v, v
+    if choice == "box":
+        a = rng.randint(-6, 6)
+        return float(a), float(a + rng.randint(0, 8))
+    if choice == "up":
+        return -INF, float(rng.randint(-5, 12))
+    if choice == "low":
+        return float(rng.randint(-8, 4)), INF
+    big = rng.choice(huge)
+    return (-big, big) if rng.random() < 0.5 else (0.0, big)
+
+
+def linear_model(rng, family, huge):
+    m = Model()
+    m.n = rng.randint(1, 6)
+    for _ in range(m.n):
+        if family == "int":
+            k = "B" if rng.random() < 0.3 else "I"
+        elif family == "mip":
+            k = rng.choice("CCIB")
+        else:
+            k = "C"
+        m.kind.append(k)
+        lo, hi = pick_bounds(rng, k, huge)
+        m.lo.append(lo)
+        m.hi.append(hi)
+    empty_col = m.n > 1 and rng.random() < 0.2
+    for _ in range(rng.randint(0, 5)):
+        coefs = [rng.choice((0, 0, 1, -1, 2, -3, 4, 5)) for _ in range(m.n)]
+        if empty_col:
+            coefs[-1] = 0
+        if rng.random() < 0.08:
+            coefs = [0] * m.n
+        sense = rng.choice(("<=", ">=", "=", "=")) if family != "lp" else rng.choice(("<=", ">=", "="))
+        m.rows.append((coefs, sense, float(rng.randint(-10, 18))))
+    m.obj = [rng.choice((0, 1, -1, 2, -2, 3, 5)) for _ in range(m.n)]
+    m.sense = rng.choice(("MIN", "MAX"))
+    return m
+
+
+def quadratic_model(rng, huge):
+    m = linear_model(rng, "lp", huge)
+    m.linear = False
+    m.sense = "MIN"
+    m.quad = [(rng.choice((0, 1, 1, 2, 5)), rng.randint(-4, 4)) for _ in range(m.n)]
+    return m
+
+
+def nonlinear_model(rng):
+    m = Model()
+    m.linear = False
+    m.n = rng.randint(1, 3)
+    for _ in range(m.n):
+        m.kind.append("C")
+        lo = float(rng.choice((-3, -1, 0, 0.5, 1)))
+        m.lo.append(lo)
+        m.hi.append(lo + float(rng.choice((1, 4, 10, 100))))
+    names = ["X%d" % (j + 1) for j in range(m.n)]
+    terms = []
+    for j, x in enumerate(names):
+        positive = m.lo[j] > 0
+        choice = rng.choice(("sq", "abs", "smax", "exp", "log", "pow", "lin"))
+        if choice == "log" and not positive:
+            choice = "sq"
+        if choice == "pow" and m.lo[j] < 0:
+            choice = "abs"
+        a = rng.randint(-2, 3)
+        terms.append({
+            "sq": ("( %s - %d)^2" % (x, a), lambda v, a=a: (v - a) ** 2),
+            "abs": ("@ABS( %s - %d)" % (x, a), lambda v, a=a: abs(v - a)),
+            "smax": ("@SMAX( %s^2, ( %s - 2)^2)" % (x, x), lambda v: max(v * v, (v - 2) ** 2)),
+            "exp": ("@EXP( %s / 4) - %s" % (x, x), lambda v: math.exp(v / 4) - v),
+            "log": ("-@LOG( %s) + %s" % (x, x), lambda v: -math.log(v) + v),
+            "pow": ("%s^1.5 - 2 * %s" % (x, x), lambda v: v ** 1.5 - 2 * v),
+            "lin": ("%d * %s" % (a, x), lambda v, a=a: a * v),
+        }[choice])
+    m.text_obj = terms
+    if rng.random() < 0.6:
+        coefs = [rng.choice((1, 2, -1)) for _ in range(m.n)]
+        m.rows.append((coefs, rng.choice(("<=", ">=")), float(rng.randint(-2, 6))))
+    return m
+
+
+def number(v):
+    if v == INF:
+        return "1E30"
+    if v == -INF:
+        return "-1E30"
+    return repr(int(v)) if float(v).is_integer() and abs(v) < 1e15 else repr(v)
+
+
+def zolma_text(m):
+    names = ["X%d" % (j + 1) for j in range(m.n)]
+    out = ["MODEL:"]
+    if m.text_obj is not None:
+        obj = " + ".join(t for t, _ in m.text_obj)
+    else:
+        parts = ["%d * %s" % (c, x) for c, x in zip(m.obj, names)]
+        for (q, a), x in zip(m.quad, names):
+            if q:
+                parts.append("%d * ( %s - %d)^2" % (q, x, a))
+        obj = " + ".join(parts)
+    out.append("%s = %s;" % (m.sense, obj))
+    for i, (coefs, sense, rhs) in enumerate(m.rows):
+        lhs = " + ".join("%d * %s" % (c, x) for c, x in zip(coefs, names))
+        op = {"<=": "<=", ">=": ">=", "=": "="}[sense]
+        out.append("[R%d] %s %s %s;" % (i + 1, lhs, op, number(rhs)))
+    for j, x in enumerate(names):
+        lo, hi, k = m.lo[j], m.hi[j], m.kind[j]
+        if k == "B":
+            out.append("@BIN( %s);" % x)
+            continue
+        if lo == -INF and hi == INF:
+            out.append("@FREE( %s);" % x)
+        elif not (lo == 0.0 and hi == INF):
+            out.append("@BND( %s, %s, %s);" % (number(lo), x, number(hi)))
+        if k == "I":
+            out.append("@GIN( %s);" % x)
+    out += ["END", "GO", ""]
+    return "\n".join(out)
+
+
+def lp_text(m, objective=True):
+    """The model in CPLEX LP format for glpsol (linear models only)."""
+    names = ["x%d" % (j + 1) for j in range(m.n)]
+
+    def terms(coefs):
+        s = " ".join("%+d %s" % (c, x) for c, x in zip(coefs, names) if c)
+        return s or "0 %s" % names[0]
+
+    out = ["Minimize" if m.sense == "MIN" else "Maximize"]
+    out.append(" obj: " + (terms(m.obj) if objective else "0 %s" % names[0]))
+    out.append("Subject To")
+    for i, (coefs, sense, rhs) in enumerate(m.rows):
+        out.append(" r%d: %s %s %s" % (i + 1, terms(coefs), sense, number(rhs)))
+    if not m.rows:
+        out.append(" r0: 0 %s >= -1" % names[0])
+    out.append("Bounds")
+    for j, x in enumerate(names):
+        lo, hi = m.lo[j], m.hi[j]
+        out.append(" %s <= %s <= %s" % ("-inf" if lo == -INF else number(lo), x,
+                                         "+inf" if hi == INF else number(hi)))
+    ints = [x for x, k in zip(names, m.kind) if k != "C"]
+    if ints:
+        out.append("General")
+        out.append(" " + " ".join(ints))
+    out.append("End")
+    return "\n".join(out) + "\n"
+
+
+def glpsol(m, folder, objective=True):
+    path = os.path.join(folder, "model.lp" if objective else "feasibility.lp")
+    with open(path, "w") as f:
+        f.write(lp_text(m, objective))
+    sol = path + ".out"
+    try:
+        run = subprocess.run(["glpsol", "--lp", path, "-o", sol], capture_output=True, text=True,
+                             timeout=GLPSOL_SECONDS)
+    except subprocess.TimeoutExpired:
+        return ("unknown", None)  # glpsol's search of an unbounded integer ray goes on
+    log = run.stdout
+    integer = any(k != "C" for k in m.kind)
+    if "LP HAS NO PRIMAL FEASIBLE SOLUTION" in log or "NO INTEGER FEASIBLE" in log:
+        return ("inf", None)
+    if "LP HAS UNBOUNDED PRIMAL SOLUTION" in log:
+        if not integer:
+            return ("unb", None)
+        feasible = glpsol(m, folder, objective=False)[0]
+        return ("unb", None) if feasible == "opt" else (feasible, None)
+    if "OPTIMAL" in log and "SOLUTION FOUND" in log:
+        with open(sol) as f:
+            text = f.read()
+        found = re.search(r"^Objective:\s+\w+ = (\S+)", text, re.M)
+        return ("opt", float(found.group(1)) if found else 0.0)
+    return ("unknown", None)
+
+
+def enumerate_integers(m):
+    """The optimum of a pure integer model with small finite bounds, or None."""
+    if any(k == "C" for k in m.kind) or any(math.isinf(b) for b in m.lo + m.hi):
+        return None
+    ranges = [range(math.ceil(lo), math.floor(hi) + 1) for lo, hi in zip(m.lo, m.hi)]
+    if math.prod(len(r) for r in ranges) > ENUMERATION_LIMIT:
+        return None
+    best = None
+    for x in itertools.product(*ranges):
+        if all(row_holds(coefs, sense, rhs, x, 0.0) for coefs, sense, rhs in m.rows):
+            v = sum(c * xi for c, xi in zip(m.obj, x))
+            if best is None or (v < best if m.sense == "MIN" else v > best):
+                best = v
+    return ("inf", None) if best is None else ("opt", float(best))
+
+
+def row_holds(coefs, sense, rhs, x, tol):
+    a = sum(c * xi for c, xi in zip(coefs, x))
+    # Values are read back with 7 significant digits: the tolerance follows the terms.
+    t = tol * max([1.0, abs(rhs)] + [abs(c * xi) for c, xi in zip(coefs, x)])
+    return a <= rhs + t if sense == "<=" else a >= rhs - t if sense == ">=" else abs(a - rhs) <= t
+
+
+def read_zolma(output):
+    status = None
+    for line, name in STATUS_LINES:
+        if line in output:
+            status = name
+            break
+    if status is None and re.search(r"infeasible or unbounded", output, re.I):
+        status = "inforunb"
+    error = re.search(r"\[Error Code:\s+(\d+)\]", output)
+    if status is None and error:
+        status = "error %s" % error.group(1)
+    found = re.search(r"^  Objective value:\s+(\S+)", output, re.M)
+    objective = float(found.group(1)) if found else None
+    values = {}
+    for name, value in re.findall(r"^\s+(X\d+)\s+(-?[\d.]+(?:E[-+]\d+)?)\b", output, re.M):
+        values.setdefault(name, float(value))
+    return status, objective, values
+
+
+def same(a, b):
+    return abs(a - b) <= 1e-5 * max(1.0, abs(a), abs(b))
+
+
+def judge(m, output, reference):
+    """(verdict, detail): verdict is ok, weak or wrong."""
+    status, objective, values = read_zolma(output)
+    if status in ("opt", "feas", "local"):
+        x = [values.get("X%d" % (j + 1), 0.0) for j in range(m.n)]
+        for j, v in enumerate(x):
+            tol = 1e-5 * max(1.0, abs(v))
+            if v < m.lo[j] - tol or v > m.hi[j] + tol:
+                return "wrong", "X%d = %g outside [%g, %g]" % (j + 1, v, m.lo[j], m.hi[j])
+        for i, (coefs, sense, rhs) in enumerate(m.rows):
+            if not row_holds(coefs, sense, rhs, x, 1e-6):
+                return "wrong", "row R%d violated at %s" % (i + 1, x)
+    if reference is None:
+        return ("ok", status) if status else ("wrong", "no status line")
+    want, value = reference
+    if want == "unknown":
+        return "ok", "no reference"
+    if want == "opt":
+        if status == "opt" and objective is not None and same(objective, value):
+            return "ok", ""
+        if status in ("feas", "local") and objective is not None and same(objective, value):
+            return "weak", "%s, reference optimal" % status
+        return "wrong", "zolma %s %s, reference optimal %g" % (status, objective, value)
+    if status == want:
+        return "ok", ""
+    if want == "inf" and status and status.startswith("error ") and int(status[6:]) in INFEASIBLE_ERRORS:
+        return "ok", ""
+    if status == "inforunb":
+        return "weak", "infeasible or unbounded, reference %s" % want
+    return "wrong", "zolma %s %s, reference %s" % (status, objective, want)
+
+
+def make_case(seed, index, families, huge):
+    rng = random.Random(seed * 1000003 + index)
+    family = families[index % len(families)]
+    if family == "qp":
+        m = quadratic_model(rng, huge)
+    elif family == "nlp":
+        m = nonlinear_model(rng)
+    else:
+        m = linear_model(rng, family, huge)
+    return family, m
+
+
+def run_case(args, index):
+    family, m = make_case(args.seed, index, args.family, args.huge)
+    folder = tempfile.mkdtemp(prefix="fuzzsolve-")
+    text = zolma_text(m)
+    with open(os.path.join(folder, "model.zm"), "w") as f:
+        f.write(text)
+    env = dict(os.environ, ZOLMA_14_HOME=folder)
+    try:
+        run = subprocess.run([args.zolma], input=text, capture_output=True, text=True,
+                             cwd=folder, env=env, timeout=args.timeout, errors="replace")
+        output, rc = run.stdout + run.stderr, run.returncode
+    except subprocess.TimeoutExpired:
+        output, rc = "(timeout)", None
+    with open(os.path.join(folder, "output"), "w") as f:
+        f.write(output)
+    finding = None
+    verdict, detail = "ok", ""
+    if rc is None and m.linear and glpsol(m, folder)[0] == "unknown":
+        # Branch and bound may not end on an infeasible model of integer columns unbounded
+        # both ways (4 (x1 + x2) = 18, x1 free): glpsol runs on as well.
+        verdict, detail = "weak", "no end, nor glpsol's"
+    elif rc is None:
+        finding = "hang (over %d s)" % args.timeout
+    elif rc < 0:
+        finding = "signal %d" % -rc
+    elif SANITIZER.search(output):
+        finding = "sanitizer report"
+    elif UNEXPECTED.search(output):
+        finding = "internal failure"
+    if finding is None and rc is not None:
+        reference = None
+        if m.linear:
+            reference = enumerate_integers(m) or glpsol(m, folder)
+        verdict, detail = judge(m, output, reference)
+        if verdict == "wrong":
+            finding = "wrong answer: " + detail
+    return index, family, finding, verdict, detail, folder
+
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    p.add_argument("--zolma", default=os.path.join(TOP, "build", "src", "zolma"))
+    p.add_argument("--count", type=int, default=2000)
+    p.add_argument("--seed", type=int, default=1)
+    p.add_argument("--jobs", type=int, default=4)
+    p.add_argument("--timeout", type=int, default=20)
+    p.add_argument("--keep", default=os.path.join(TOP, "build", "fuzz-solvers"))
+    p.add_argument("--only", type=int, nargs="*")
+    p.add_argument("--family", nargs="*", choices=FAMILIES, default=list(FAMILIES))
+    p.add_argument("--huge", type=float, nargs="*", default=[1e6, 1e9],
+                   help="finite bounds of the 'huge' kind (zolma's 1e30 is no bound)")
+    args = p.parse_args()
+    if shutil.which("glpsol") is None:
+        sys.exit("glpsol is needed (Debian package glpk-utils)")
+    cases = args.only if args.only else range(args.count)
+    counts = {}
+    findings = []
+    weak = []
+    with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
+        for index, family, finding, verdict, detail, folder in pool.map(lambda i: run_case(args, i), cases):
+            counts[family] = counts.get(family, 0) + 1
+            if finding:
+                findings.append((index, family, finding))
+                keep = os.path.join(args.keep, "case-%d" % index)
+                shutil.rmtree(keep, ignore_errors=True)
+                os.makedirs(args.keep, exist_ok=True)
+                shutil.move(folder, keep)
+                print("case %d (%s): %s" % (index, family, finding), flush=True)
+            else:
+                if verdict == "weak":
+                    weak.append((index, family, detail))
+                shutil.rmtree(folder, ignore_errors=True)
+    total = sum(counts.values())
+    print("%d cases (%s): %d findings, %d weak answers" % (
+        total, ", ".join("%s %d" % kv for kv in sorted(counts.items())), len(findings), len(weak)))
+    for index, family, detail in weak[:20]:
+        print("  weak: case %d (%s): %s" % (index, family, detail))
+    return 1 if findings else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
