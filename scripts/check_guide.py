@@ -5,7 +5,8 @@ In a Markdown file, a code block whose info string is `zolma` is a command file:
 it is fed to the program on standard input in a fresh folder, and the code block
 after it, whose info string must be `output`, is what the program prints. A
 `python` block followed by an `output` block is run by python3 the same way, with
-ZOLMA_LIBRARY naming the shared library. A block preceded by the line
+ZOLMA_LIBRARY naming the shared library, and a `c` block is compiled against
+include/zolma.h and that library, then run. A block preceded by the line
 `<!-- file NAME -->` is written to NAME in the folder of the next run instead, and
 one preceded by `<!-- database NAME -->` is SQL that makes the SQLite database
 NAME there. Each run has ODBCSYSINI and ODBCINI pointing into its folder.
@@ -32,6 +33,7 @@ FENCE = re.compile(r"^```(\S*)\s*$")
 FILE_MARK = re.compile(r"^<!-- (file|database) (\S+) -->\s*$")
 ELAPSED = re.compile(r"^(  Elapsed runtime seconds:)\s+\S+$")
 PROMPTS = re.compile(r"^(?:[:?] )+")
+TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 BANNER_END = "  Type HELP for a list of commands."
 
 
@@ -66,7 +68,7 @@ def examples(path):
         if fname:
             files[fname] = text
             continue
-        if info not in ("zolma", "python"):
+        if info not in ("zolma", "python", "c"):
             continue
         if k + 1 >= len(bl) or bl[k + 1][0] != "output":
             sys.exit(f"{path}:{line}: a {info} block must be followed by an output block")
@@ -111,11 +113,23 @@ def run(example, zolma, library):
         env.pop("ZOLMA_14_CNF_FILE", None)
         if example["kind"] == "zolma":
             cmd, stdin = [zolma], example["input"]
-        else:
+        elif example["kind"] == "python":
             script = os.path.join(folder, "example.py")
             with open(script, "w", encoding="utf-8") as f:
                 f.write(example["input"])
             cmd, stdin = [sys.executable, "-B", script], ""
+        else:
+            source = os.path.join(folder, "example.c")
+            with open(source, "w", encoding="utf-8") as f:
+                f.write(example["input"])
+            program = os.path.join(folder, "example")
+            build = subprocess.run(
+                [os.environ.get("CC", "cc"), "-Wall", "-I", os.path.join(TOP, "include"),
+                 source, library, "-Wl,-rpath," + os.path.dirname(os.path.abspath(library)),
+                 "-o", program], capture_output=True, text=True)
+            if build.returncode != 0:
+                return normalize(build.stdout + build.stderr)
+            cmd, stdin = [program], ""
         p = subprocess.run(cmd, input=stdin, cwd=folder, env=env, capture_output=True,
                            text=True, timeout=300)
         return normalize(p.stdout + p.stderr)
