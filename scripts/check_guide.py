@@ -177,6 +177,7 @@ def main():
     ap.add_argument("library")
     ap.add_argument("files", nargs="+")
     args = ap.parse_args()
+    args.zolma, args.library = os.path.abspath(args.zolma), os.path.abspath(args.library)
     all_examples = [e for path in args.files for e in examples(path)]
     if args.show:
         print("\n".join(run(all_examples[args.show - 1], args.zolma, args.library)))

@@ -223,8 +223,8 @@ def commands_md():
     lines = [HEADER + "# Commands", "",
              f"zolma reads {len(real)} commands at its \": \" prompt (from the terminal, "
              "a TAKE file or a library host's script). A command may be typed in full or "
-             "by any prefix that no earlier command in the table shares; the names below "
-             "are the shortest forms the HELP texts use. Where a command asks for a file "
+             "by any prefix that names it alone (an ambiguous one is message 118); the "
+             "names below are the forms the HELP texts use. Where a command asks for a file "
              "name, the name may follow on the same line; otherwise it is asked for at a "
              "\"? \" prompt. COM lists the commands by category, HELP NAME prints a "
              "command's help text, which this page repeats.", "",
