@@ -258,10 +258,11 @@ def commands_md():
 
 # Meanings of the parameters that the SET listing does not describe.
 PARAM_NOTES = {
-    "CLRAPI": "Clear APISET overrides at the start of each session (1:yes,0:no)",
-    "SPERRC": "Check stochastic declarations for errors before solving (1:yes,0:no)",
+    "CLRAPI": "New solver environment at each generation, dropping APISET values (1:yes,0:no)",
+    "SPERRC": "Check the stochastic declarations when generating (1:yes,0:no)",
     "BASEYR": "Base year of the date and time functions",
-    "IPSTRT": "Start-point use of the nonlinear solver (-1 to 6)",
+    "IPSTRT": "How start points go to the solver for integer and nonlinear models "
+              "(5, 6: integer variables only)",
 }
 
 
