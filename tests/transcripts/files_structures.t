@@ -89,7 +89,7 @@ End
   Objective value:                              2.500000
   Infeasibilities:                             0.9818182E-08
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.07
+  Elapsed runtime seconds:                          0.01
   Model is convex quadratic
  
 :  Loading MPS file ...
@@ -100,7 +100,6 @@ End
   The model translator had to patch names to make them compatible:
      var names patched:            0
      row names patched:            1
-  Name collisions may have occurred.
  
 :  
 1] MODEL:
@@ -124,7 +123,7 @@ End
   Objective value:                              2.500000
   Infeasibilities:                             0.9818182E-08
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.01
   Model is convex quadratic
  
 :  Loading MPS file ...
@@ -135,7 +134,6 @@ End
   The model translator had to patch names to make them compatible:
      var names patched:            0
      row names patched:            1
-  Name collisions may have occurred.
  
 :   Compiling model ...
  Structural analysis, pass 1 ...
@@ -151,7 +149,7 @@ End
   Objective value:                              2.500000
   Infeasibilities:                             0.9818182E-08
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.01
   Model is convex quadratic
  
 :  Loading LP format file ...
@@ -177,7 +175,7 @@ End
   Objective value:                              2.500000
   Infeasibilities:                             0.9818182E-08
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.01
   Model is convex quadratic
  
 : 
@@ -282,7 +280,7 @@ End
   Objective bound:                              12.00000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.00
  
 :  Loading MPS file ...
   Generating ZOLMA equivalent ...
@@ -292,7 +290,6 @@ End
   The model translator had to patch names to make them compatible:
      var names patched:            0
      row names patched:            1
-  Name collisions may have occurred.
  
 :  
 1] MODEL:
@@ -344,17 +341,16 @@ End
   The model translator had to patch names to make them compatible:
      var names patched:            4
      row names patched:            0
-  Name collisions may have occurred.
  
 :  
 1] MODEL:
 2] [_1] MAX= 2.5 * X - C;
-3] [_2] X - 10 * W_2_ - 20 * W_3_ - 30 * W_4_ = 0;
-4] [_3] C - 20 * W_2_ - 30 * W_3_ - 60 * W_4_ = 0;
-5] [_4] W_1_ + W_2_ + W_3_ + W_4_ = 1;
+3] [_2] X - 10 * W_2 - 20 * W_3 - 30 * W_4 = 0;
+4] [_3] C - 20 * W_2 - 30 * W_3 - 60 * W_4 = 0;
+5] [_4] W_1 + W_2 + W_3 + W_4 = 1;
 6] [_5] X <= 10;
-7] @SOS2( 'SET1',  W_1_); @SOS2( 'SET1',  W_2_); @SOS2( 'SET1',  W_3_);
-8] @SOS2( 'SET1',  W_4_);
+7] @SOS2( 'SET1',  W_1); @SOS2( 'SET1',  W_2); @SOS2( 'SET1',  W_3);
+8] @SOS2( 'SET1',  W_4);
 9] END
  
 :   Compiling model ...
