@@ -142,6 +142,22 @@ TEST_F(NonlinearChance, ScenarioFiguresAreTheRowsOwn) {
   EXPECT_NEAR(slack[2], 40.0, 1e-3);
 }
 
+// An equality row holds in one scenario at a time (each demand needs its own Q): at
+// least 0.5 leaves scenario 100 alone (0.5; 60 alone has 0.3, 140 alone 0.2), so
+// Q = e^(10/3) - 1 at 142.47. Its other side is the added '>=' copy.
+TEST_F(NonlinearChance, EqualityRowHoldsWhereOneScenarioReachesTheTarget) {
+  load("E");
+  addSet('G', 0.5);
+  EXPECT_NEAR(solve(), cost(logOrder(100)), 1e-3);
+  std::vector<int> violated;
+  for (int j = 0; j < 3; ++j) {
+    int v = -1;
+    ASSERT_EQ(KXgetStocCCPInfo(model, 13311, 0, j, &v), 0);
+    violated.push_back(v);
+  }
+  EXPECT_EQ(violated, std::vector<int>({1, 0, 1}));
+}
+
 // At most 0.5 for 30 ln(1 + Q) - D <= 0: the row must be broken in scenarios of
 // probability 0.5 or more; breaking 100 breaks 60 too (0.8), breaking 60 alone (0.3) is
 // too little. Q passes e^(10/3) - 1 by the strictness (f >= 1e-3 here).
