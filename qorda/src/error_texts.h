@@ -46,8 +46,8 @@ constexpr ErrorText kErrorTexts[] = {
     {QORDA_ERR_STOC_UNBOUND, "A random variable has no distribution."},
     {QORDA_ERR_SMPS_ENTRY, "SMPS cannot express an entry that depends on two independent distributions."},
     {QORDA_ERR_CHANCE_UNBOUNDED,
-     "A chance-constrained row holds an unbounded column: it cannot be relaxed in a "
-     "scenario."},
+     "A chance-constrained row has no finite bound over its columns' bounds: it cannot be "
+     "relaxed in a scenario."},
     {QORDA_ERR_SMPS_CHANCE,
      "SMPS and SMPI files cannot hold chance-constrained sets: the model is not written."},
     {QORDA_ERR_FILE_FORM, "MPS and LP files cannot hold this model: write it as an MPI file."},

@@ -41,10 +41,32 @@ struct ChanceLayout {
   int firstColumn = 0, firstExtraRow = 0;
   std::vector<Relaxed> relaxed;
   std::vector<std::string> columnNames, rowNames;
+  std::vector<int> rowOrigins;  // per added row, the model's row it copies (-1 none)
   int column(int set, std::int64_t j) const {
     return firstColumn + static_cast<int>(set * scenarios + j);
   }
 };
+
+// What the chance sets add to an equivalent (stoc_chance.cpp), gathered before any of
+// it is applied, so that a linear equivalent takes it into its analysed rows and a
+// nonlinear one into its instruction lists: linear terms added to rows (by the
+// equivalent's row) and to the objective, new row types, and new rows, each a row of
+// the equivalent as built (source; -1 none) plus linear terms.
+struct ChanceEdits {
+  struct Row {
+    std::int64_t source = -1;
+    RowParts terms;
+    char type = 'N';
+  };
+  std::map<std::size_t, RowParts> terms;
+  std::map<std::size_t, char> types;
+  std::vector<Row> rows;
+  RowParts objective;
+};
+
+// The largest value of sign * (row r of the equivalent as built) over the equivalent's
+// column box; false when it has no finite one.
+using ChanceExtreme = std::function<bool(std::int64_t r, int sign, double& out)>;
 
 // The layout of the deterministic equivalent over the tree. Scenario j is outcome
 // j / leaves of stage 0 (random variables of stage 0, which only one-stage chance
@@ -111,10 +133,12 @@ int equivalentColumns(const Model& m, Layout& t, const std::vector<int>& vs, Mod
 // that a scenario uses (stoc_solve.cpp).
 void equivalentSets(const Model& m, const Layout& t, const std::vector<int>& vs, Model& de);
 // The equivalent with every row's and the objective's instruction list copied per node
-// (stoc_nonlinear.cpp), loaded into de as a nonlinear model. With objectiveRows a
-// nonlinear objective becomes one row per scenario bounding a column of its own, and
-// the objective their probability-weighted sum (t.objectiveRows counts them).
-int buildNonlinearEquivalent(const Model& m, Layout& t, const std::vector<int>& vs,
+// (per scenario for the rows of t.perScenario), and the chance sets' indicators and
+// relaxed rows, loaded into de as a nonlinear model (stoc_nonlinear.cpp). With
+// objectiveRows a nonlinear objective becomes one row per scenario bounding a column of
+// its own, and the objective their probability-weighted sum (t.objectiveRows counts
+// them).
+int buildNonlinearEquivalent(Model& m, Layout& t, const std::vector<int>& vs,
                              const std::vector<int>& rs, Model& de, bool objectiveRows);
 // The nonlinear sizes of an equivalent (0 for a linear one) as stochastic information
 // items: 13252 nonlinear rows, 13293 1 for a nonlinear objective, 13256 columns in
@@ -182,7 +206,13 @@ int rowPartsWith(const Model& m, int row, const std::vector<double>& numbers, Ro
 // The rows the equivalent repeats per scenario: chance-set members and rows with a
 // random variable of stage 0.
 std::vector<char> perScenarioRows(const Model& m);
-// Adds the indicators, relaxed rows, probability rows and weights to de.
+// The indicators (added to de's columns at once) and the edits of the relaxed rows,
+// probability rows and weights, each member row's big M taken from extreme. Fails with
+// QORDA_ERR_CHANCE_UNBOUNDED (m.errorRow the row) when a member row has no finite
+// extreme over the box.
+int chanceEdits(Model& m, const RowOfScenario& rowOf, std::int64_t scenarios, Model& de,
+                const ChanceExtreme& extreme, ChanceLayout& out, ChanceEdits& edits);
+// Adds the indicators, relaxed rows, probability rows and weights to the linear de.
 int addChanceSets(Model& m, const RowOfScenario& rowOf, std::int64_t scenarios, Model& de,
                   ChanceLayout& out);
 // Per set and scenario the rows violated and the largest violation, from the

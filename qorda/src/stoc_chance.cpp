@@ -59,20 +59,10 @@ bool boxExtreme(const RowParts& p, const Model& de, int sign, double& out) {
   return true;
 }
 
-// Relaxes p (the row means p <type> 0) by the indicator column z: for 'L' p + M z - M
-// <= 0, for 'G' p - M z + M >= 0. coef and delta receive what was added.
-bool relax(RowParts& p, char type, const Model& de, int z, double& coef, double& delta) {
-  const int sign = type == 'L' ? 1 : -1;
-  double m = 0.0;
-  if (!boxExtreme(p, de, sign, m)) return false;
-  coef = delta = 0.0;
-  if (m <= 0.0) return true;  // the row holds over the whole box
-  coef = sign * m;
-  delta = -sign * m;
-  p.cols.push_back(z);
-  p.coefs.push_back(coef);
-  p.constant += delta;
-  return true;
+void addTerms(RowParts& p, const RowParts& terms) {
+  p.cols.insert(p.cols.end(), terms.cols.begin(), terms.cols.end());
+  p.coefs.insert(p.coefs.end(), terms.coefs.begin(), terms.coefs.end());
+  p.constant += terms.constant;
 }
 
 }  // namespace
@@ -104,13 +94,13 @@ std::vector<char> perScenarioRows(const Model& m) {
 
 namespace {
 
-// The parts added to the equivalent besides the relaxed copies: binary columns and
-// rows, each with its name.
+// What the sets add, gathered in edits, with the binary columns (which go into the
+// equivalent at once, so that its box holds them) and the names of both.
 struct Additions {
   Model& de;
   ChanceLayout& out;
-  std::vector<RowParts> rows;
-  std::vector<char> types;
+  ChanceEdits& edits;
+  const ChanceExtreme& extreme;
 
   int binary(const std::string& name) {
     de.varType.push_back('B');
@@ -121,30 +111,65 @@ struct Additions {
     out.columnNames.push_back(name);
     return de.nVars++;
   }
-  void row(RowParts p, char type, const std::string& name) {
-    rows.push_back(std::move(p));
-    types.push_back(type);
+  // A new row: row `source` of the equivalent (-1 none), a copy of the model's row
+  // `origin` (-1 none), plus terms.
+  void row(std::int64_t source, int origin, RowParts terms, char type, const std::string& name) {
+    edits.rows.push_back({source, std::move(terms), type});
     out.rowNames.push_back(name);
+    out.rowOrigins.push_back(origin);
+  }
+  // The largest value of sign * (row r + terms) over the box: the row's own and the
+  // terms', whose columns (indicators) the row does not hold.
+  bool extremeOf(std::size_t r, const RowParts& terms, int sign, double& m) const {
+    double more = 0.0;
+    if (!extreme(static_cast<std::int64_t>(r), sign, m) || !boxExtreme(terms, de, sign, more)) return false;
+    m += more;
+    return std::isfinite(m);
   }
 };
 
 // The violation below which a row counts as holding.
 double tolerance(const RowParts& p) { return kViolationTolerance * std::max(1.0, std::fabs(p.constant)); }
 
+// The terms that relax row r (with `terms` already added; the row means r <type> 0)
+// by the indicator column z: for 'L' + M z - M, for 'G' - M z + M, M the extreme of the
+// row over the box on the side the type bounds. None when the row holds over the whole
+// box; false when it has no finite extreme there.
+bool relaxation(const Additions& a, std::size_t r, const RowParts& terms, char type, int z,
+                RowParts& out) {
+  const int sign = type == 'L' ? 1 : -1;
+  double m = 0.0;
+  out = RowParts{};
+  if (!a.extremeOf(r, terms, sign, m)) return false;
+  if (m <= 0.0) return true;
+  out.cols.push_back(z);
+  out.coefs.push_back(sign * m);
+  out.constant = -sign * m;
+  return true;
+}
+
 // An at-least set: copy r of row i in scenario j is relaxed by the scenario's
 // indicator z (an equality gets a second copy for its other side).
 bool enforceWhenChosen(const Model& m, int i, std::int64_t j, std::size_t r, int z, Additions& a,
                        ChanceLayout::Relaxed& x) {
-  Model& de = a.de;
   const char type = m.rowType[static_cast<std::size_t>(i)];
+  if (type == 'N') return true;
+  RowParts& own = a.edits.terms[r];
   if (type == 'E') {
-    RowParts other = de.rows[r];
-    double c = 0.0, dl = 0.0;
-    if (!relax(other, 'G', de, z, c, dl)) return false;
-    a.row(std::move(other), 'G', rowBase(m, i) + scenarioSuffix(j) + "_G");
+    RowParts other;
+    if (!relaxation(a, r, own, 'G', z, other)) return false;
+    RowParts copy = own;
+    addTerms(copy, other);
+    a.row(static_cast<std::int64_t>(r), i, std::move(copy), 'G', rowBase(m, i) + scenarioSuffix(j) + "_G");
+    a.edits.types[r] = 'L';
   }
-  if (type != 'N' && !relax(de.rows[r], type == 'E' ? 'L' : type, de, z, x.coef, x.delta)) return false;
-  if (type == 'E') de.rowType[r] = 'L';
+  RowParts relaxed;
+  if (!relaxation(a, r, own, type == 'E' ? 'L' : type, z, relaxed)) return false;
+  if (!relaxed.cols.empty()) {
+    x.coef = relaxed.coefs[0];
+    x.delta = relaxed.constant;
+  }
+  addTerms(own, relaxed);
   return true;
 }
 
@@ -155,15 +180,14 @@ bool enforceWhenChosen(const Model& m, int i, std::int64_t j, std::size_t r, int
 // binaries are added to `breaks`.
 bool breakWhenChosen(const Model& m, int i, std::int64_t j, std::size_t r, Additions& a,
                      std::vector<int>& breaks) {
-  Model& de = a.de;
   const char type = m.rowType[static_cast<std::size_t>(i)];
-  const RowParts f = de.rows[r];
-  de.rowType[r] = 'N';
-  const double eps = 10.0 * tolerance(f);
+  const RowParts f = a.edits.terms[r];  // what earlier sets added to the row
+  a.edits.types[r] = 'N';
+  const double eps = 10.0 * tolerance(a.de.rows[r]);
   for (const char side : {'U', 'D'}) {
     if ((side == 'U' && type == 'G') || (side == 'D' && type == 'L') || type == 'N') continue;
     double extreme = 0.0;  // -min f (upper side) or max f (lower side)
-    if (!boxExtreme(f, de, side == 'U' ? -1 : 1, extreme)) return false;
+    if (!a.extremeOf(r, f, side == 'U' ? -1 : 1, extreme)) return false;
     const double big = std::max(0.0, extreme + eps);
     const std::string name = rowBase(m, i) + scenarioSuffix(j) + (side == 'U' ? "_BU" : "_BD");
     const int u = a.binary(name);
@@ -171,7 +195,7 @@ bool breakWhenChosen(const Model& m, int i, std::int64_t j, std::size_t r, Addit
     b.cols.push_back(u);
     b.coefs.push_back(side == 'U' ? -big : big);
     b.constant += side == 'U' ? big - eps : eps - big;
-    a.row(std::move(b), side == 'U' ? 'G' : 'L', name);
+    a.row(static_cast<std::int64_t>(r), i, std::move(b), side == 'U' ? 'G' : 'L', name);
     breaks.push_back(u);
   }
   return true;
@@ -188,24 +212,63 @@ void probabilityRow(const Model& m, int k, Additions& a) {
     p.coefs.push_back(m.stoc.scenProb[static_cast<std::size_t>(j)]);
   }
   p.constant = s.sense == 'L' ? -(1.0 - s.probability) : -s.probability;
-  a.row(std::move(p), 'G', "_CCP" + std::to_string(k + 1));
+  a.row(-1, -1, std::move(p), 'G', "_CCP" + std::to_string(k + 1));
   const double w = s.weight * (m.objSense == -1 ? -1.0 : 1.0);
   if (w == 0.0) return;
-  a.de.objective.constant += w;
+  RowParts& obj = a.edits.objective;
+  obj.constant += w;
   for (std::int64_t j = 0; j < a.out.scenarios; ++j) {
-    a.de.objective.cols.push_back(a.out.column(k, j));
-    a.de.objective.coefs.push_back(-w * m.stoc.scenProb[static_cast<std::size_t>(j)]);
+    obj.cols.push_back(a.out.column(k, j));
+    obj.coefs.push_back(-w * m.stoc.scenProb[static_cast<std::size_t>(j)]);
   }
+}
+
+// A chosen scenario of an at-most set breaks at least one row: z <= sum of u.
+void breakingRow(int k, std::int64_t j, const std::vector<int>& breaks, Additions& a) {
+  RowParts link;
+  link.cols.push_back(a.out.column(k, j));
+  link.coefs.push_back(1.0);
+  for (int u : breaks) {
+    link.cols.push_back(u);
+    link.coefs.push_back(-1.0);
+  }
+  a.row(-1, -1, std::move(link), 'L', "_CCP" + std::to_string(k + 1) + scenarioSuffix(j) + "_BRK");
+}
+
+int setEdits(Model& m, std::size_t k, const RowOfScenario& rowOf, Additions& a) {
+  const ChanceSet& set = m.stoc.chance[k];
+  const bool atMost = set.sense == 'L';
+  const std::int64_t scenarios = a.out.scenarios;
+  std::vector<std::vector<int>> breaks(static_cast<std::size_t>(scenarios));
+  for (int i : set.rows) {
+    for (std::int64_t j = 0; j < scenarios; ++j) {
+      const auto r = static_cast<std::size_t>(rowOf(i, j));
+      const int z = a.out.column(static_cast<int>(k), j);
+      ChanceLayout::Relaxed x{static_cast<int>(k), i, j, r, 0.0, 0.0, z, tolerance(a.de.rows[r])};
+      const bool ok = atMost ? breakWhenChosen(m, i, j, r, a, breaks[static_cast<std::size_t>(j)])
+                             : enforceWhenChosen(m, i, j, r, z, a, x);
+      if (!ok) {
+        m.errorRow = i;
+        return QORDA_ERR_CHANCE_UNBOUNDED;
+      }
+      a.out.relaxed.push_back(x);
+    }
+  }
+  for (std::int64_t j = 0; atMost && j < scenarios; ++j)
+    breakingRow(static_cast<int>(k), j, breaks[static_cast<std::size_t>(j)], a);
+  return QORDA_OK;
 }
 
 }  // namespace
 
-int addChanceSets(Model& m, const RowOfScenario& rowOf, std::int64_t scenarios, Model& de,
-                  ChanceLayout& out) {
+int chanceEdits(Model& m, const RowOfScenario& rowOf, std::int64_t scenarios, Model& de,
+                const ChanceExtreme& extreme, ChanceLayout& out, ChanceEdits& edits) {
   StocData& d = m.stoc;
   out = ChanceLayout{};
+  edits = ChanceEdits{};
   out.scenarios = scenarios;
   out.firstColumn = de.nVars;
+  out.firstExtraRow = de.nCons;
   if (d.chance.empty()) return QORDA_OK;
   std::int64_t added = static_cast<std::int64_t>(d.chance.size()) * scenarios;
   for (const ChanceSet& s : d.chance) {
@@ -213,44 +276,32 @@ int addChanceSets(Model& m, const RowOfScenario& rowOf, std::int64_t scenarios, 
     if (s.sense == 'L') added += 2 * static_cast<std::int64_t>(s.rows.size()) * scenarios;
   }
   if (de.nVars + added > 100000000) return QORDA_ERR_TOO_MANY_SCENARIOS;
-  Additions a{de, out, {}, {}};
+  Additions a{de, out, edits, extreme};
   for (std::size_t k = 0; k < d.chance.size(); ++k)
     for (std::int64_t j = 0; j < scenarios; ++j) a.binary("_CCP" + std::to_string(k + 1) + scenarioSuffix(j));
-  for (std::size_t k = 0; k < d.chance.size(); ++k) {
-    const bool atMost = d.chance[k].sense == 'L';
-    std::vector<std::vector<int>> breaks(static_cast<std::size_t>(scenarios));
-    for (int i : d.chance[k].rows) {
-      for (std::int64_t j = 0; j < scenarios; ++j) {
-        const auto r = static_cast<std::size_t>(rowOf(i, j));
-        const int z = out.column(static_cast<int>(k), j);
-        ChanceLayout::Relaxed x{static_cast<int>(k), i, j, r, 0.0, 0.0, z, tolerance(de.rows[r])};
-        const bool ok = atMost ? breakWhenChosen(m, i, j, r, a, breaks[static_cast<std::size_t>(j)])
-                               : enforceWhenChosen(m, i, j, r, z, a, x);
-        if (!ok) {
-          m.errorRow = i;
-          return QORDA_ERR_CHANCE_UNBOUNDED;
-        }
-        out.relaxed.push_back(x);
-      }
-    }
-    // A chosen scenario of an at-most set breaks at least one row: z <= sum of u.
-    for (std::int64_t j = 0; atMost && j < scenarios; ++j) {
-      RowParts link;
-      link.cols.push_back(out.column(static_cast<int>(k), j));
-      link.coefs.push_back(1.0);
-      for (int u : breaks[static_cast<std::size_t>(j)]) {
-        link.cols.push_back(u);
-        link.coefs.push_back(-1.0);
-      }
-      a.row(std::move(link), 'L', "_CCP" + std::to_string(k + 1) + scenarioSuffix(j) + "_BRK");
-    }
-  }
+  for (std::size_t k = 0; k < d.chance.size(); ++k)
+    if (int rc = setEdits(m, k, rowOf, a); rc != QORDA_OK) return rc;
   for (std::size_t k = 0; k < d.chance.size(); ++k) probabilityRow(m, static_cast<int>(k), a);
-  out.firstExtraRow = de.nCons;
-  for (std::size_t e = 0; e < a.rows.size(); ++e) {
-    de.rows.push_back(std::move(a.rows[e]));
-    de.rowType.push_back(a.types[e]);
+  return QORDA_OK;
+}
+
+int addChanceSets(Model& m, const RowOfScenario& rowOf, std::int64_t scenarios, Model& de,
+                  ChanceLayout& out) {
+  const ChanceExtreme extreme = [&de](std::int64_t r, int sign, double& v) {
+    return boxExtreme(de.rows[static_cast<std::size_t>(r)], de, sign, v);
+  };
+  ChanceEdits edits;
+  if (int rc = chanceEdits(m, rowOf, scenarios, de, extreme, out, edits); rc != QORDA_OK) return rc;
+  // The added rows copy the rows as they were, so they are made before the edits.
+  for (const ChanceEdits::Row& e : edits.rows) {
+    RowParts p = e.source >= 0 ? de.rows[static_cast<std::size_t>(e.source)] : RowParts{};
+    addTerms(p, e.terms);
+    de.rows.push_back(std::move(p));
+    de.rowType.push_back(e.type);
   }
+  for (const auto& [r, terms] : edits.terms) addTerms(de.rows[r], terms);
+  for (const auto& [r, type] : edits.types) de.rowType[r] = type;
+  addTerms(de.objective, edits.objective);
   de.nCons = static_cast<int>(de.rows.size());
   return QORDA_OK;
 }

@@ -3,15 +3,19 @@
 // once per node of its stage, with its columns mapped to the node's copies and its
 // random variables turned into numbers holding the node's values; the objective is the
 // probability-weighted sum of each scenario's copy of the objective list (for the solve,
-// a nonlinear one is one row per scenario bounding a column of its own). The
+// a nonlinear one is one row per scenario bounding a column of its own). Chance sets
+// relax their member rows' copies by big Ms taken from the interval range of each
+// copy's list over the columns' bounds (list_range.cpp). The
 // equivalent is then solved as a deterministic nonlinear model is (linearized first when
 // its nonlinear parts allow, else by the interior-point path and, with integers, branch
 // and bound over it), so a nonconvex equivalent gives a local optimum only.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <vector>
 
+#include "list_range.h"
 #include "nlp.h"
 #include "opcodes.h"
 #include "stoc.h"
@@ -97,7 +101,7 @@ void pushNumber(double v, Lists& out) {
 int appendObjective(const Model& m, const Layout& t, const std::vector<int>& vs, Lists& out) {
   const StocData& d = m.stoc;
   bool first = true;
-  for (std::int64_t j = 0; j < t.nodes.back() && m.objLength > 0; ++j) {
+  for (std::int64_t j = 0; j < t.scenarios && m.objLength > 0; ++j) {
     const double p = d.scenProb[static_cast<std::size_t>(j)];
     if (p == 0.0) continue;
     if (int rc = appendList(m, m.objBegin, m.objLength, t, vs, j, out); rc != QORDA_OK) return rc;
@@ -115,7 +119,7 @@ int appendObjective(const Model& m, const Layout& t, const std::vector<int>& vs,
 // True when the first scenario's copy of the objective is not linear.
 bool nonlinearObjective(const Model& m, const Layout& t, const std::vector<int>& vs, int nVars,
                         Lists scratch) {
-  if (m.objLength <= 0 || t.nodes.back() < 1) return false;
+  if (m.objLength <= 0 || t.scenarios < 1) return false;
   scratch.code.clear();
   RowParts parts;
   return appendList(m, m.objBegin, m.objLength, t, vs, 0, scratch) == QORDA_OK &&
@@ -133,7 +137,7 @@ int appendObjectiveRows(const Model& m, const Layout& t, const std::vector<int>&
                         Lists& out, Model& de, std::vector<double>& weights) {
   const StocData& d = m.stoc;
   const char type = m.objSense == -1 ? 'G' : 'L';
-  for (std::int64_t j = 0; j < t.nodes.back(); ++j) {
+  for (std::int64_t j = 0; j < t.scenarios; ++j) {
     const double p = d.scenProb[static_cast<std::size_t>(j)];
     if (p == 0.0) continue;
     const int begin = static_cast<int>(out.code.size());
@@ -167,42 +171,126 @@ void copyStarts(const Model& m, const Layout& t, const std::vector<int>& vs, Mod
   }
 }
 
-// The model's row that row r of the equivalent copies.
+// The model's row that row r of the equivalent copies (-1 none): a tree row, or a row
+// the chance sets added.
 int originalRow(const Layout& t, int r) {
+  const ChanceLayout& c = t.chance;
+  if (r >= c.firstExtraRow && static_cast<std::size_t>(r - c.firstExtraRow) < c.rowOrigins.size())
+    return c.rowOrigins[static_cast<std::size_t>(r - c.firstExtraRow)];
   const auto it = std::upper_bound(t.rowOffset.begin(), t.rowOffset.end(), static_cast<std::int64_t>(r));
   return static_cast<int>(it - t.rowOffset.begin()) - 1;
 }
 
-}  // namespace
-
-int buildNonlinearEquivalent(const Model& m, Layout& t, const std::vector<int>& vs,
-                             const std::vector<int>& rs, Model& de, bool objectiveRows) {
-  de = Model{};
-  t.objectiveRows = 0;
-  // Chance sets and stage-0 random variables copy rows per scenario: the linear
-  // equivalent's layout only.
-  if (!m.stoc.chance.empty() || t.scenarios != t.leaves) return QORDA_ERR_NOT_SUPPORTED;
-  if (int rc = equivalentColumns(m, t, vs, de); rc != QORDA_OK) return rc;
-  copyStarts(m, t, vs, de);
-  Lists lists;
-  lists.numbers = m.numbers;
-  lists.paramBase.assign(static_cast<std::size_t>(t.nodes.back()), -1);
+// Every row of the model once per copy: per node of its stage, or per scenario for the
+// rows the scenarios do not share (chance-set members, rows with random values of
+// stage 0).
+int appendRows(const Model& m, Layout& t, const std::vector<int>& vs, const std::vector<int>& rs,
+               Lists& lists, Model& de) {
   t.rowOffset.assign(static_cast<std::size_t>(m.nCons), 0);
   for (int i = 0; i < m.nCons; ++i) {
-    const auto s = static_cast<std::size_t>(rs[static_cast<std::size_t>(i)]);
-    t.rowOffset[static_cast<std::size_t>(i)] = static_cast<std::int64_t>(de.rowBegin.size());
-    for (std::int64_t n = 0; n < t.nodes[s]; ++n) {
+    const auto k = static_cast<std::size_t>(i);
+    t.rowOffset[k] = static_cast<std::int64_t>(de.rowBegin.size());
+    if (t.rowOffset[k] + t.copies(rs, i) > 100000000) return QORDA_ERR_TOO_MANY_SCENARIOS;
+    for (std::int64_t n = 0; n < t.copies(rs, i); ++n) {
       const int begin = static_cast<int>(lists.code.size());
-      if (int rc = appendList(m, m.rowBegin[static_cast<std::size_t>(i)], m.rowLength[static_cast<std::size_t>(i)],
-                              t, vs, n * t.after[s], lists);
+      if (int rc = appendList(m, m.rowBegin[k], m.rowLength[k], t, vs, t.scenarioOf(rs, i, n), lists);
           rc != QORDA_OK)
         return rc;
       if (lists.code.size() > static_cast<std::size_t>(INT32_MAX)) return QORDA_ERR_TOO_MANY_SCENARIOS;
       de.rowBegin.push_back(begin);
       de.rowLength.push_back(static_cast<int>(lists.code.size()) - begin);
-      de.rowType.push_back(m.rowType[static_cast<std::size_t>(i)]);
+      de.rowType.push_back(m.rowType[k]);
     }
   }
+  de.nCons = static_cast<int>(de.rowBegin.size());
+  return QORDA_OK;
+}
+
+// sum_k coef_k x_k + constant after the list just written, joined to it when `after`.
+void appendTerms(const RowParts& p, bool after, Lists& out) {
+  bool first = !after;
+  for (std::size_t k = 0; k < p.cols.size(); ++k) {
+    pushNumber(p.coefs[k], out);
+    out.code.insert(out.code.end(), {OP_PUSHVAR, p.cols[k], OP_MULTIPLY});
+    if (!first) out.code.push_back(OP_PLUS);
+    first = false;
+  }
+  if (first || p.constant != 0.0) {
+    pushNumber(p.constant, out);
+    if (!first) out.code.push_back(OP_PLUS);
+  }
+}
+
+void copyList(int begin, int length, Lists& out) {
+  const std::vector<int> piece(out.code.begin() + begin, out.code.begin() + begin + length);
+  out.code.insert(out.code.end(), piece.begin(), piece.end());
+}
+
+// The chance sets' indicators and relaxations, each member row's big M from the range
+// of its list over the equivalent's box; a row whose range has no finite end on the
+// side its type bounds cannot be relaxed (QORDA_ERR_CHANCE_UNBOUNDED).
+int chanceSetEdits(Model& m, Layout& t, const std::vector<int>& rs, const Lists& lists, Model& de,
+                   ChanceEdits& edits) {
+  // The rows' constants size the violation below which a copy counts as holding.
+  de.rows.assign(static_cast<std::size_t>(de.nCons), RowParts{});
+  for (std::size_t r = 0; r < de.rows.size() && !m.stoc.chance.empty(); ++r) {
+    const int rc = analyzeList(lists.code.data() + de.rowBegin[r], de.rowLength[r], lists.numbers,
+                               de.nVars, de.rows[r]);
+    if (rc != QORDA_OK) return rc;
+  }
+  const ChanceExtreme extreme = [&lists, &de](std::int64_t r, int sign, double& v) {
+    const auto k = static_cast<std::size_t>(r);
+    double lo = 0.0, hi = 0.0;
+    if (!listRange(lists.code.data() + de.rowBegin[k], de.rowLength[k], lists.numbers, de.lower,
+                   de.upper, lo, hi))
+      return false;
+    v = sign > 0 ? hi : -lo;
+    return std::isfinite(v);
+  };
+  const RowOfScenario rowOf = [&t, &rs](int i, std::int64_t j) { return t.deRow(rs, i, j); };
+  return chanceEdits(m, rowOf, t.scenarios, de, extreme, t.chance, edits);
+}
+
+// The edits written into the lists: new rows after the tree's, terms appended to the
+// rows they relax (each such row's list written anew at the end).
+void applyChanceEdits(const ChanceEdits& edits, Lists& lists, Model& de) {
+  const std::vector<int> begin = de.rowBegin, length = de.rowLength;  // the rows as built
+  for (const ChanceEdits::Row& e : edits.rows) {
+    const int at = static_cast<int>(lists.code.size());
+    const auto source = static_cast<std::size_t>(e.source);
+    if (e.source >= 0) copyList(begin[source], length[source], lists);
+    appendTerms(e.terms, e.source >= 0, lists);
+    de.rowBegin.push_back(at);
+    de.rowLength.push_back(static_cast<int>(lists.code.size()) - at);
+    de.rowType.push_back(e.type);
+  }
+  for (const auto& [r, terms] : edits.terms) {
+    if (terms.cols.empty() && terms.constant == 0.0) continue;
+    const int at = static_cast<int>(lists.code.size());
+    copyList(begin[r], length[r], lists);
+    appendTerms(terms, true, lists);
+    de.rowBegin[r] = at;
+    de.rowLength[r] = static_cast<int>(lists.code.size()) - at;
+  }
+  for (const auto& [r, type] : edits.types) de.rowType[r] = type;
+  de.nCons = static_cast<int>(de.rowBegin.size());
+}
+
+}  // namespace
+
+int buildNonlinearEquivalent(Model& m, Layout& t, const std::vector<int>& vs,
+                             const std::vector<int>& rs, Model& de, bool objectiveRows) {
+  de = Model{};
+  t.objectiveRows = 0;
+  if (int rc = equivalentColumns(m, t, vs, de); rc != QORDA_OK) return rc;
+  copyStarts(m, t, vs, de);
+  Lists lists;
+  lists.numbers = m.numbers;
+  lists.paramBase.assign(static_cast<std::size_t>(t.scenarios), -1);
+  if (int rc = appendRows(m, t, vs, rs, lists, de); rc != QORDA_OK) return rc;
+  ChanceEdits edits;
+  if (int rc = chanceSetEdits(m, t, rs, lists, de, edits); rc != QORDA_OK) return rc;
+  applyChanceEdits(edits, lists, de);
   de.objBegin = static_cast<int>(lists.code.size());
   if (objectiveRows && nonlinearObjective(m, t, vs, de.nVars, lists)) {
     const int first = de.nVars;
@@ -219,6 +307,7 @@ int buildNonlinearEquivalent(const Model& m, Layout& t, const std::vector<int>& 
   } else if (int rc = appendObjective(m, t, vs, lists); rc != QORDA_OK) {
     return rc;
   }
+  appendTerms(edits.objective, true, lists);  // the sets' weights
   if (lists.code.size() > static_cast<std::size_t>(INT32_MAX) ||
       lists.numbers.size() > static_cast<std::size_t>(INT32_MAX))
     return QORDA_ERR_TOO_MANY_SCENARIOS;

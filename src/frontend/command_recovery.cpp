@@ -8,6 +8,7 @@
 #include "core/envstate.h"
 #include "core/release.h"
 #include "services/console.h"
+#include "services/hooks.h"
 #include "services/messages.h"
 
 namespace zolma {
@@ -32,6 +33,10 @@ void abandoncommand_(Workspace& ws, EnvState& st, int message, std::string_view 
   st.msg.compileCaretFlag = 0;
   printShortText(st, text);
   errmsh_(&ws, st, message);
+  // A solve under way when the failure struck never reported its end: report it
+  // now, so that the interrupt hooks no longer take the session for solving (the
+  // program would keep a Ctrl-C at the prompt as a stop request for it).
+  statupd_(st, 0, 1);
   st.solver.solveNesting = 0;
   st.solver.solveActiveFlag = 0;
   st.exec.procedureDepth = 0;

@@ -19,8 +19,9 @@ inline constexpr int kInternalErrorMessage = 9;
 inline constexpr int kNoMemoryMessage = 0;
 
 // Reports the failure (its short text, then the message), counts it in the EnvState and
-// brings the session back to a state a new command can start from: the solve
-// and procedure nesting is cleared and the compiled and generated model is
+// brings the session back to a state a new command can start from: the end of a
+// solve under way is reported to the status hooks, the solve and procedure
+// nesting is cleared and the compiled and generated model is
 // released (its text stays, so the next GO compiles it afresh). A failure of
 // that release unwinds further, to the session driver.
 void abandoncommand_(Workspace& ws, EnvState& st, int message, std::string_view text);

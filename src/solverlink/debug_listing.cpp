@@ -1,8 +1,9 @@
 // The listing of a set that DEBUG found. With TERSEO 0 it is model text that reads back
 // as the same infeasible core: headings are comments, each row a constraint over
 // legalized scalar names, each bound a statement, and the variables' domains follow
-// (@FREE where the set has no lower bound of its own, @GIN for integer variables), so
-// that the pasted text keeps exactly the set's rows, bounds and integrality.
+// (@FREE where the set has no lower bound of its own, @GIN for integer variables, then
+// @SEMIC and the SOS and cardinality sets they belong to), so that the pasted text
+// keeps exactly the set's rows, bounds, integrality and sets.
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "core/dispnames.h"
+#include "core/element.h"
 #include "core/envstate.h"
 #include "core/names.h"
 #include "services/console.h"
@@ -255,8 +257,77 @@ bool listColumns(Listing& l, std::vector<int>& columns, std::vector<char>& ownLo
   return true;
 }
 
+std::string sosSetName(const Workspace& ws, const EnvState& st, int k) {
+  const NameStore& names = st.model.sosSetNames;
+  if (k >= 1 && k <= names.nameCount && names.nameBlock > 0) {
+    std::array<char, kNameWidth> text{};
+    std::int32_t length = 0;
+    getnam_(blockBase(ws, st, names.nameBlock), k, text, length);
+    const std::string name = trimmed(text.data(), std::clamp(length, 0, kNameWidth));
+    if (!name.empty()) return name;
+  }
+  return "SET" + std::to_string(k);
+}
+
+// @SEMIC statements of the semicontinuous columns among `columns` (sorted).
+bool semicontinuousLines(Listing& l, const std::vector<int>& columns, std::vector<std::string>& lines) {
+  void* model = l.st.solver.handles.model;
+  int count = 0;
+  int rc = _FKXGETSEMICONTCOUNT(model, count);
+  std::vector<int> index(static_cast<std::size_t>(std::max(count, 1)));
+  std::vector<double> lower(index.size()), upper(index.size());
+  if (rc == 0 && count > 0) rc = _FKXGETSEMICONTDATA(model, &count, index.data(), lower.data(), upper.data());
+  if (rc != 0) {
+    libraryError(l.ws, l.st, rc, "KXgetSemiContData");
+    return false;
+  }
+  for (std::size_t k = 0; k < static_cast<std::size_t>(std::clamp(count, 0, static_cast<int>(index.size()))); ++k) {
+    if (!std::binary_search(columns.begin(), columns.end(), index[k])) continue;
+    lines.push_back("  @SEMIC( " + number(l.st, lower[k]) + ", " + legal(variableName(l.ws, l.st, index[k])) +
+                    ", " + number(l.st, upper[k]) + ");");
+  }
+  return true;
+}
+
+// The SOS and cardinality sets that hold a column of `columns` (sorted), each whole
+// (members beyond the listing too, so that its order and count stay the model's), in
+// the statements of the generated model.
+bool setLines(Listing& l, const std::vector<int>& columns, std::vector<std::string>& lines) {
+  void* model = l.st.solver.handles.model;
+  int sets = 0, members = 0;
+  int rc = _FKXGETSETSDATACOUNTS(model, sets, members);
+  if (rc == 0 && sets < 1) return true;
+  std::vector<char> types(static_cast<std::size_t>(std::max(sets, 1)) + 1);
+  std::vector<int> card(types.size()), begin(types.size() + 1), size(types.size()),
+      list(static_cast<std::size_t>(std::max(members, 1)) + 1);
+  if (rc == 0)
+    rc = _FKXGETSETSDATA(model, &sets, &members, types.data(), card.data(), begin.data(), size.data(), list.data());
+  if (rc != 0) {
+    libraryError(l.ws, l.st, rc, "KXgetSetsData");
+    return false;
+  }
+  sets = std::clamp(sets, 0, static_cast<int>(types.size()) - 1);
+  members = std::clamp(members, 0, static_cast<int>(list.size()));
+  for (std::size_t s = 0; s < static_cast<std::size_t>(sets); ++s) {
+    std::vector<int> own;
+    for (int k = 0; k < size[s]; ++k)
+      if (const int at = begin[s] + k; at >= 0 && at < members) own.push_back(list[static_cast<std::size_t>(at)]);
+    const bool listed = std::any_of(own.begin(), own.end(), [&](int c) {
+      return std::binary_search(columns.begin(), columns.end(), c);
+    });
+    if (!listed) continue;
+    const std::string set = sosSetName(l.ws, l.st, static_cast<int>(s) + 1);
+    const int type = types[s];
+    const std::string head = type >= 1 && type <= 3 ? "  @SOS" + std::to_string(type) : std::string("  @CARD");
+    for (int c : own) lines.push_back(head + "( '" + set + "', " + legal(variableName(l.ws, l.st, c)) + ");");
+    if (type == 4) lines.push_back("  @CARD( '" + set + "', " + std::to_string(std::abs(card[s])) + ");");
+  }
+  return true;
+}
+
 // The domains that make the pasted text the same core: a variable of the set is free
-// unless the set gives it a lower bound of 0 or more, and integer when it is one.
+// unless the set gives it a lower bound of 0 or more, and integer when it is one; its
+// semicontinuous range and the SOS and cardinality sets it belongs to follow.
 bool listDomains(Listing& l, std::vector<int> columns, const std::vector<char>& ownLower) {
   std::sort(columns.begin(), columns.end());
   columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
@@ -273,6 +344,7 @@ bool listDomains(Listing& l, std::vector<int> columns, const std::vector<char>& 
     const char t = types[static_cast<std::size_t>(c)];
     if (t == 'I' || t == 'B') lines.push_back("  @GIN( " + name + ");");
   }
+  if (!semicontinuousLines(l, columns, lines) || !setLines(l, columns, lines)) return false;
   if (lines.empty()) return true;
   blankl_(l.st, l.out, 1);
   l.line(" !Domains of the variables above:;");

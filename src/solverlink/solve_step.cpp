@@ -353,6 +353,9 @@ bool blockPartitionFound(Step& s) {
   if (_FKXGETBLOCKCOUNT(model(st), blocks) == 0 && blocks - 1 >= 1) return true;
   st.err.i[0] = st.params.bnpblk;
   errmsh_(&s.ws, st, 359);
+  // The solve ends here with nothing stored: the status that the search reported
+  // must not stand for a solution.
+  setStatusWord(st, kStatusUnknown2);
   return false;
 }
 

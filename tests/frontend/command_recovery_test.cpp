@@ -2,7 +2,9 @@
 // state cleared, and a session that goes on to compile and solve the next model.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <new>
 #include <string>
@@ -14,6 +16,7 @@
 #include "core/mem.h"
 #include "frontend/command_recovery.h"
 #include "frontend/commands.h"
+#include "services/hooks.h"
 #include "solverlink/solver_objects.h"
 
 namespace zolma {
@@ -89,6 +92,25 @@ TEST_F(CommandRecovery, BrokenInvariantIsReportedAndTheNextModelSolves) {
   run("MODEL:\nMAX = Y;\nY <= 3;\nEND\nGO\nQUIT\n");
   EXPECT_NE(output().find("Objective value:                              3.000000"),
             std::string::npos);
+}
+
+// Ctrl-C at the prompt ends the program, also after a command whose solve a failure
+// abandoned before the solve's end was reported: without that report the program
+// would still take itself for solving and keep the Ctrl-C as a stop request.
+TEST_F(CommandRecovery, CtrlCAtThePromptEndsTheProgramAfterAnAbandonedSolve) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        consoleinterrupts_();
+        runrecovering_(ws_, *st_, [&] {
+          statupd_(*st_, 0, 0);  // the solve starts
+          st_->solver.solveNesting = 1;
+          throw InvariantError("SETBLK");
+        });
+        std::raise(SIGINT);
+        std::exit(0);
+      },
+      ::testing::KilledBySignal(SIGINT), "");
 }
 
 TEST_F(CommandRecovery, EachKindOfFailureIsCaught) {

@@ -236,6 +236,8 @@ QUIT
 : 
 === without @BLOCKROW the model is solved by the ordinary search
 # max X + Y + Z, X + Y <= 1.5, Y + Z <= 1.5, integers up to 1: by hand 2 (X = Z = 1).
+# With BNPBLK 3 no partition into 3 blocks exists: message 359 ends the solve, and the
+# summary says no solution is available (nothing was stored).
 --- input
 SET TERSEO 1
 MODEL:
@@ -288,12 +290,9 @@ QUIT
  
   Unable to find a block partitioning.
  
-  Global optimal solution found.
-  Objective value:                              2.000000
-  Objective bound:                              2.000000
-  Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.00
-  Number of branch-and-price blocks:                   0
+ 
+ [Error Code:  193]
+ 
+  A solution is not available for this model.
  
 : 

@@ -146,6 +146,8 @@ QUIT
  !Domains of the variables above:;
   @FREE( X);
   @FREE( Y);
+  @SOS1( 'S', X);
+  @SOS1( 'S', Y);
  
 : 
 === a linearized infeasible model is searched exactly

@@ -1009,7 +1009,7 @@ QUIT
  
   The QORDA API returned the following error code:        2071
   QORDA API routine: KXsolveSP
-  A chance-constrained row holds an unbounded column: it cannot be relaxed in a scenario.
+  A chance-constrained row has no finite bound over its columns' bounds: it cannot be relaxed in a scenario.
  
  
  [Error Code:  193]

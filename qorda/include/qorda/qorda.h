@@ -53,8 +53,8 @@ enum {
   QORDA_ERR_TOO_MANY_SCENARIOS = 2061, /* the scenario tree passes stochastic param 6613 */
   QORDA_ERR_STOC_UNBOUND = 2062,    /* a random variable has no distribution */
   QORDA_ERR_SMPS_ENTRY = 2070,      /* an SMPS entry depends on two independent distributions */
-  QORDA_ERR_CHANCE_UNBOUNDED = 2071, /* a chance row has no big M: an unbounded column
-                                       (KXgetErrorRowIndex names the row) */
+  QORDA_ERR_CHANCE_UNBOUNDED = 2071, /* a chance row has no big M: no finite bound over
+                                       its columns' bounds (KXgetErrorRowIndex names it) */
   QORDA_ERR_SMPS_CHANCE = 2072,     /* stochastic files cannot hold chance-constrained sets */
   QORDA_ERR_FILE_FORM = 2076        /* MPS and LP files cannot hold the model (an MPI file can) */
 };
