@@ -48,7 +48,7 @@ QUIT
   Infeasibilities:                             0.9993045E-08
   Extended solver steps:                              12
   Total solver iterations:                           600
-  Elapsed runtime seconds:                          1.13
+  Elapsed runtime seconds:                          1.34
  
   Stochastic Model Class:             CHANCE-CONSTRAINED
   Deteq Model Class:                               MINLP
@@ -59,12 +59,12 @@ QUIT
                                      Core          Deteq
   Total variables:                      2              6
   Nonlinear variables:                  2              2
-  Integer variables:                    0            N/A
+  Integer variables:                    0              4
  
   Total constraints:                    3             10
   Nonlinear constraints:                2              8
  
-  Total nonzeros:                       2            N/A
+  Total nonzeros:                       2             14
   Nonlinear nonzeros:                   2              8
  
  
@@ -173,7 +173,7 @@ QUIT
   Infeasibilities:                             0.9993045E-08
   Extended solver steps:                              12
   Total solver iterations:                           600
-  Elapsed runtime seconds:                          1.13
+  Elapsed runtime seconds:                          1.34
  
   Stochastic Model Class:             CHANCE-CONSTRAINED
   Deteq Model Class:                               MINLP
@@ -184,12 +184,12 @@ QUIT
                                      Core          Deteq
   Total variables:                      2              6
   Nonlinear variables:                  2              2
-  Integer variables:                    0            N/A
+  Integer variables:                    0              4
  
   Total constraints:                    3             10
   Nonlinear constraints:                2              8
  
-  Total nonzeros:                       2            N/A
+  Total nonzeros:                       2             14
   Nonlinear nonzeros:                   2              8
  
  
