@@ -8,6 +8,9 @@
 # cost 321.8035 + 106.7947 = 428.5982; 1, 3, 4 (0.8) and all four need Y = e^4.8 - 1 =
 # 120.5104, cost 683.3347; no other subset reaches 0.75. So the optimum is 428.5982 and
 # only scenario 1 violates the set (COVY: served 90, demand 120).
+# The equivalent holds X, Y and 4 indicators (integer: 4); its nonzeros are the
+# indicators in the 8 relaxed rows, the 4 of the probability row and X, Y of the
+# objective: 14 (the logarithms' columns count as the 8 nonlinear nonzeros).
 === a chance set of nonlinear rows is met in scenarios of probability 0.9 at cost 428.60
 --- input
 MODEL:
