@@ -72,8 +72,10 @@ const Case kCases[] = {
      -90, 25 * std::log(301.0) - 90},
     // x y - 5 with x free below: no lower end; 2 y with y >= 0 unbounded above.
     {"an open column", {"x0", "x1", "1003", "n:5", "1002"}, {-1e30, 1}, {3, 2}, -kOpen, 1},
-    {"division by a box holding zero", {"n:1", "x0", "1004"}, {0}, {4}, -kOpen, kOpen},
-    {"a negative power of a box holding zero", {"x0", "n:-2", "1005"}, {-1}, {1}, -kOpen, kOpen},
+    // 1 / x over [0, 4] where defined (x > 0): 0.25 and more, without end; x^-2 over
+    // [-1, 1] without 0: 1 and more.
+    {"division by a box holding zero", {"n:1", "x0", "1004"}, {0}, {4}, 0.25, kOpen},
+    {"a negative power of a box holding zero", {"x0", "n:-2", "1005"}, {-1}, {1}, 1, kOpen},
 };
 
 TEST(ListRange, EnclosesEveryValueOnTheBoxAndHasTheHandEnds) {
