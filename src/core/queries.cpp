@@ -94,7 +94,9 @@ void getvecvarindex_(const Workspace& ws, EnvState& st, std::int32_t attribute, 
     return;
   }
   const SetTables& t = st.model.sets;
-  const std::int32_t d = getsetdim_(ws, st, set);
+  const BlockRef lx(ws, st, t.lxstub, 2);
+  const bool primitive = lx.getInt(set + 1) == lx.getInt(set);
+  const std::int32_t d = primitive ? 1 : lx.getInt(set + 1) - lx.getInt(set);
   if (mode == 1) {
     for (std::int32_t j = last - d; j < last; ++j) {
       if (flags[j] >= 0) {
@@ -103,16 +105,28 @@ void getvecvarindex_(const Workspace& ws, EnvState& st, std::int32_t attribute, 
       }
     }
   }
-  const std::int32_t m = memberOf(ws, st, set, indexValues + (last - d), d);
+  // A primitive set's member is its position; the lookup of memberOf without
+  // its table reads, since this is the most frequent element reference.
+  std::int32_t m = -1;
+  if (primitive) {
+    const std::int32_t p = indexOf(indexValues[last - 1], true);
+    if (p >= 1 && p <= intAt(ws, st, t.ihsmnmems, set)) m = p;
+  } else {
+    m = memberOf(ws, st, set, indexValues + (last - d), d);
+  }
   if (m < 1) {
     result = -1;
   } else if (attribute == 0) {
-    result = isprim_(ws, st, set) == kTrue ? intAt(ws, st, t.inxntr, set) + m - 1 : (m - 1) * d + 1;
+    result = primitive ? intAt(ws, st, t.inxntr, set) + m - 1 : (m - 1) * d + 1;
+  } else if (t.setsGrew < 1) {
+    const BlockRef lastub(ws, st, t.lastub, 2);
+    result = intAt(ws, st, t.inantr, set) +
+             (m - 1) * (lastub.getInt(set + 1) - lastub.getInt(set)) + attribute - 1;
   } else {
     const std::int32_t members = intAt(ws, st, t.ihsmnmems, set);
     const std::int32_t added = intAt(ws, st, t.addedMemberCount, set);
     const BlockHandle block = intAt(ws, st, t.addedMemberVariables, set);
-    if (t.setsGrew > 0 && block > 0 && m > members - added) {
+    if (block > 0 && m > members - added) {
       result = intAt(ws, st, block, m - (members - added)) + attribute - 1;
     } else {
       result = intAt(ws, st, t.inantr, set) + (m - 1) * attributesOf(ws, st, set) + attribute - 1;

@@ -188,7 +188,14 @@ int setup(RowRun& r) {
   const std::int32_t c = setInt(r, t.ihsmnmems, s);
   const std::int32_t d = numberofdindices_(r.ws, r.st, s);
   RowLoop e{s, c, -1, 0, 0};
-  if (d > 0) e = RowLoop{s, c * d, d, 1 - d, 0};
+  if (d > 0) {
+    e = RowLoop{s, c * d, d, 1 - d, 0};
+    if (setInt(r, t.itsdns, s) != kDenseDerived) {
+      e.tuples = setInt(r, t.ihsmlist, s);
+    } else {
+      e.first = setInt(r, t.inxntr, s);
+    }
+  }
   const std::int32_t slots = std::abs(e.step);
   if (r.frameTop + slots > kMaxFrame) return kRowFrameTooLong;
   r.frameTop += slots;
@@ -198,15 +205,14 @@ int setup(RowRun& r) {
 }
 
 void derivedTuple(RowRun& r, const RowLoop& e) {
-  const SetTables& t = r.st.model.sets;
   const std::int32_t d = e.step;
   std::int32_t* slots = &r.frame[static_cast<std::size_t>(r.frameTop - d + 1)];
-  if (setInt(r, t.itsdns, e.set) != kDenseDerived) {
-    const BlockRef tuples(r.ws, r.st, setInt(r, t.ihsmlist, e.set), 2);
+  if (e.tuples != 0) {
+    const BlockRef tuples(r.ws, r.st, e.tuples, 2);
     for (std::int32_t j = 0; j < d; ++j) slots[j] = tuples.getInt(e.cursor + j);
     return;
   }
-  const std::int32_t member = (e.cursor - setInt(r, t.inxntr, e.set)) / d + 1;
+  const std::int32_t member = (e.cursor - e.first) / d + 1;
   std::int32_t tuple[kMaxSetDimension];
   std::int32_t dim = 0;
   getderivedsetelement_(r.ws, r.st, e.set, member, dim, tuple);
@@ -413,7 +419,10 @@ int run(RowRun& r, std::int32_t codeStart, const std::int32_t* frame, std::int32
   for (bool done = false; !done; ++r.ip) {
     std::int32_t op = rowCode(r, r.ip);
     while (op == kCodeMarker) op = rowCode(r, ++r.ip);
-    if (const int s = r.out.room(); s != kRowOk) return s;
+    // Only instructions met at folding level 0 add words to the list.
+    if (r.level == 0) {
+      if (const int s = r.out.room(); s != kRowOk) return s;
+    }
     if (const int s = step(r, op, done); s != kRowOk) return s;
   }
   return kRowOk;
@@ -428,10 +437,6 @@ void trim(void*& list, std::int64_t count, int type, int& status) {
 }
 
 }  // namespace
-
-std::int32_t rowCode(const RowRun& r, std::int64_t p) {
-  return blockBase(r.ws, r.st, r.st.comp.codeBlock)[p - 1];
-}
 
 int rowPush(RowRun& r, double v, std::int32_t type, std::int32_t text) {
   if (r.depth >= kEvalStackDepth) return kRowStackFull;

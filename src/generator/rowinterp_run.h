@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/element.h"
+#include "core/envstate.h"
 #include "core/types.h"
 #include "generator/rowinterp.h"
 
@@ -52,6 +54,10 @@ struct RowLoop {
   std::int32_t step = 0;    // -1 primitive set, d for a derived set of dimension d
   std::int32_t cursor = 0;
   std::int32_t reduce = 0;  // MAX (+) or MIN (-) arguments not yet reduced
+  // A derived set's member tuples: the handle of its tuple list, or 0 when the
+  // set is dense and its tuples are computed from the member number.
+  BlockHandle tuples = 0;
+  std::int32_t first = 0;  // a dense set's first cursor position
 };
 
 struct RowRun {
@@ -85,7 +91,9 @@ struct RowRun {
 };
 
 // The CodeStream word at position p.
-std::int32_t rowCode(const RowRun& r, std::int64_t p);
+inline std::int32_t rowCode(const RowRun& r, std::int64_t p) {
+  return blockBase(r.ws, r.st, r.st.comp.codeBlock)[p - 1];
+}
 // Pushes a number (status 2 when the stack is full).
 int rowPush(RowRun& r, double v, std::int32_t type = kEvalNumber, std::int32_t text = 0);
 // Releases live text k when it is the newest one.
