@@ -39,9 +39,11 @@ std::int32_t memberOf(const Workspace& ws, EnvState& st, std::int32_t s, const d
   for (std::int32_t j = 0; j < d; ++j) tuple[j] = indexOf(values[j], false);
   if (intAt(ws, st, t.itsdns, s) < 0) {
     const std::int32_t first = intAt(ws, st, t.lxstub, s);
+    const std::int32_t* members = blockBase(ws, st, t.ihsmnmems) - 1;
+    const BlockRef parents(ws, st, t.ndxstb, 2);
     std::int64_t m = 0;
     for (std::int32_t j = 0; j < d; ++j) {
-      const std::int32_t n = intAt(ws, st, t.ihsmnmems, intAt(ws, st, t.ndxstb, first + j));
+      const std::int32_t n = members[parents.getInt(first + j)];
       if (tuple[j] < 1 || tuple[j] > n) return -1;
       m = m * n + tuple[j] - 1;
     }
@@ -94,9 +96,11 @@ void getvecvarindex_(const Workspace& ws, EnvState& st, std::int32_t attribute, 
     return;
   }
   const SetTables& t = st.model.sets;
-  const BlockRef lx(ws, st, t.lxstub, 2);
-  const bool primitive = lx.getInt(set + 1) == lx.getInt(set);
-  const std::int32_t d = primitive ? 1 : lx.getInt(set + 1) - lx.getInt(set);
+  // The set tables exist whenever there are sets; this lookup runs for every
+  // element reference, so it reads them directly.
+  const std::int32_t* lx = blockBase(ws, st, t.lxstub) - 1;
+  const bool primitive = lx[set + 1] == lx[set];
+  const std::int32_t d = primitive ? 1 : lx[set + 1] - lx[set];
   if (mode == 1) {
     for (std::int32_t j = last - d; j < last; ++j) {
       if (flags[j] >= 0) {
@@ -110,7 +114,7 @@ void getvecvarindex_(const Workspace& ws, EnvState& st, std::int32_t attribute, 
   std::int32_t m = -1;
   if (primitive) {
     const std::int32_t p = indexOf(indexValues[last - 1], true);
-    if (p >= 1 && p <= intAt(ws, st, t.ihsmnmems, set)) m = p;
+    if (p >= 1 && p <= blockBase(ws, st, t.ihsmnmems)[set - 1]) m = p;
   } else {
     m = memberOf(ws, st, set, indexValues + (last - d), d);
   }
@@ -119,9 +123,9 @@ void getvecvarindex_(const Workspace& ws, EnvState& st, std::int32_t attribute, 
   } else if (attribute == 0) {
     result = primitive ? intAt(ws, st, t.inxntr, set) + m - 1 : (m - 1) * d + 1;
   } else if (t.setsGrew < 1) {
-    const BlockRef lastub(ws, st, t.lastub, 2);
-    result = intAt(ws, st, t.inantr, set) +
-             (m - 1) * (lastub.getInt(set + 1) - lastub.getInt(set)) + attribute - 1;
+    const std::int32_t* lastub = blockBase(ws, st, t.lastub) - 1;
+    result = blockBase(ws, st, t.inantr)[set - 1] + (m - 1) * (lastub[set + 1] - lastub[set]) +
+             attribute - 1;
   } else {
     const std::int32_t members = intAt(ws, st, t.ihsmnmems, set);
     const std::int32_t added = intAt(ws, st, t.addedMemberCount, set);

@@ -100,7 +100,9 @@ bool pendingSubscript(ExecutorFrame& f, std::int32_t first, std::int32_t ref) {
 Step pushElement(Workspace& ws, EnvState& st, ExecutorFrame& f, std::int32_t a, std::int32_t s) {
   if (buildSetIfNeeded(ws, st, f, s) == Step::kStop) return Step::kStop;
   OperandStack& k = f.stack;
-  const std::int32_t dim = getsetdim_(ws, st, s);
+  // The set's dimension, read directly: this runs for every element reference.
+  const std::int32_t* lx = blockBase(ws, st, st.model.sets.lxstub) - 1;
+  const std::int32_t dim = std::max(lx[s + 1] - lx[s], 1);
   const std::int32_t first = k.depth - dim + 1;
   // A subscript carrying an error makes the element carry it too: looking the
   // element up with a wrong subscript value would read some other element.
@@ -202,15 +204,6 @@ Step pushSetRef(Workspace& ws, EnvState& st, ExecutorFrame& f, std::int32_t set,
 }
 
 }  // namespace
-
-void pushEntry(ExecutorFrame& f, double value, std::int32_t type, std::int32_t ref) {
-  OperandStack& s = f.stack;
-  const std::int32_t k = ++s.depth;
-  s.value[k] = value;
-  s.type[k] = type;
-  s.ref[k] = ref;
-  s.pending[k] = 0;
-}
 
 Step buildSetIfNeeded(Workspace& ws, EnvState& st, ExecutorFrame& f, std::int32_t s) {
   if (varInt(ws, st, st.model.sets.setAllocated, s) > 0) return Step::kNext;

@@ -27,7 +27,11 @@ bool isText(const ExecutorFrame& f, std::int32_t k) { return f.stack.type[k] == 
 void storeResult(Workspace& ws, EnvState& st, ExecutorFrame& f, std::int32_t first,
                  std::int32_t n, double value) {
   OperandStack& s = f.stack;
-  updatetypestack_(ws, st, &s.type[first], &s.ref[first], n);
+  if (n == 2 && s.type[first] == kTypeNumber && s.type[first + 1] == kTypeNumber) {
+    s.ref[first] = -1;  // two known numbers combine to a known number
+  } else {
+    updatetypestack_(ws, st, &s.type[first], &s.ref[first], n);
+  }
   s.value[first] = value;
   s.depth = first;
 }

@@ -154,6 +154,10 @@ Step endCondition(Workspace& ws, EnvState& st, ExecutorFrame& f) {
   const std::int32_t top = s.depth;
   // A text stays a text, so that IFGOTO refuses it instead of testing its length.
   if (s.type[top] == kTypeText) return Step::kNext;
+  if (s.type[top] == kTypeNumber) {
+    s.ref[top] = -1;  // a known number stays one
+    return Step::kNext;
+  }
   updatetypestack_(ws, st, &s.type[top], &s.ref[top], 1);
   if (s.type[top] == kTypeNumber || f.calcMode) return Step::kNext;
   s.value[top] = 0.0;

@@ -187,36 +187,9 @@ int distribution(RowRun& r, const double* a, int n, int code, int kind, double& 
   return rc == 0 ? kRowOk : kRowArithmetic;
 }
 
-// The arithmetic and comparison operators of two numbers that always have a
-// value (division and power excepted): most of what conditions fold.
-bool simpleBinary(std::int32_t op, double a, double b, double& v) {
-  switch (op) {
-    case 31: v = a + b; return true;
-    case 32: v = a - b; return true;
-    case 33: v = a * b; return true;
-    case 36: v = a == b; return true;
-    case 37: v = a != b; return true;
-    case 38: v = a <= b; return true;
-    case 39: v = a >= b; return true;
-    case 40: v = a < b; return true;
-    case 41: v = a > b; return true;
-    case 42: v = a != 0.0 && b != 0.0; return true;
-    case 43: v = a != 0.0 || b != 0.0; return true;
-    default: return false;
-  }
-}
-
 }  // namespace
 
 int rowFold(RowRun& r, std::int32_t op, int args, int dist, int distKind) {
-  if (args == 2 && dist == 0 && r.depth >= 2) {
-    const auto k = static_cast<std::size_t>(r.depth - 1);
-    double v = 0.0;
-    if (r.type[k] == kEvalNumber && r.type[k + 1] == kEvalNumber &&
-        simpleBinary(op, r.value[k], r.value[k + 1], v)) {
-      return store(r, r.depth - 1, v);
-    }
-  }
   if (r.depth < args) return kRowBadOpcode;
   if (args == 0 && r.depth >= kEvalStackDepth) return kRowStackFull;
   const int d = r.depth - args + 1;

@@ -101,6 +101,26 @@ void rowDropText(RowRun& r, std::int32_t k);
 // A value given as a number: a constant at level 0, else pushed.
 int rowNumber(RowRun& r, double v);
 
+// The arithmetic and comparison operators of two numbers that always have a
+// finite value for finite operands (division and power excepted): most of
+// what conditions fold. False for any other operator.
+inline bool rowSimpleBinary(std::int32_t op, double a, double b, double& v) {
+  switch (op) {
+    case 31: v = a + b; return true;
+    case 32: v = a - b; return true;
+    case 33: v = a * b; return true;
+    case 36: v = a == b; return true;
+    case 37: v = a != b; return true;
+    case 38: v = a <= b; return true;
+    case 39: v = a >= b; return true;
+    case 40: v = a < b; return true;
+    case 41: v = a > b; return true;
+    case 42: v = a != 0.0 && b != 0.0; return true;
+    case 43: v = a != 0.0 || b != 0.0; return true;
+    default: return false;
+  }
+}
+
 // Folds an operator or function of the table over the top values; status 0 or a
 // failure. A value that cannot be computed, or that has an argument which could
 // not, is left pending on the stack.
