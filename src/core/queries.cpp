@@ -26,19 +26,16 @@ std::int32_t indexOf(double v, bool primitive) {
   return static_cast<std::int32_t>(r);
 }
 
-// The member of set s addressed by the d index values; -1 when none.
-std::int32_t memberOf(const Workspace& ws, EnvState& st, std::int32_t s, const double* values,
-                      std::int32_t d) {
+// The member of derived set s addressed by the d index values; -1 when none.
+std::int32_t derivedMemberOf(const Workspace& ws, EnvState& st, std::int32_t s,
+                             const double* values, std::int32_t d) {
   const SetTables& t = st.model.sets;
-  if (isprim_(ws, st, s) == kTrue) {
-    const std::int32_t m = indexOf(values[0], true);
-    return validprim2_(ws, st, s, m) == kTrue ? m : -1;
-  }
   if (d > kMaxSetDimension) return -1;
   std::int32_t tuple[kMaxSetDimension];
   for (std::int32_t j = 0; j < d; ++j) tuple[j] = indexOf(values[j], false);
-  if (intAt(ws, st, t.itsdns, s) < 0) {
-    const std::int32_t first = intAt(ws, st, t.lxstub, s);
+  // Read directly, as every element reference of a derived set comes here.
+  if (blockBase(ws, st, t.itsdns)[s - 1] < 0) {
+    const std::int32_t first = blockBase(ws, st, t.lxstub)[s - 1];
     const std::int32_t* members = blockBase(ws, st, t.ihsmnmems) - 1;
     const BlockRef parents(ws, st, t.ndxstb, 2);
     std::int64_t m = 0;
@@ -116,7 +113,7 @@ void getvecvarindex_(const Workspace& ws, EnvState& st, std::int32_t attribute, 
     const std::int32_t p = indexOf(indexValues[last - 1], true);
     if (p >= 1 && p <= blockBase(ws, st, t.ihsmnmems)[set - 1]) m = p;
   } else {
-    m = memberOf(ws, st, set, indexValues + (last - d), d);
+    m = derivedMemberOf(ws, st, set, indexValues + (last - d), d);
   }
   if (m < 1) {
     result = -1;

@@ -69,10 +69,11 @@ struct RowRun {
   // Frame values 1..frameTop (the row's own, then those of the open loops).
   std::array<std::int32_t, kMaxFrame + 1> frame{};
   std::int32_t frameTop = 0;
-  // Evaluation stack, entries 1..depth.
-  std::array<double, kEvalStackDepth + 1> value{};
-  std::array<std::int32_t, kEvalStackDepth + 1> type{};
-  std::array<std::int32_t, kEvalStackDepth + 1> text{};
+  // Evaluation stack, entries 1..depth; left uninitialised in bulk (a row is
+  // interpreted per call) since only entries up to the depth are ever read.
+  std::array<double, kEvalStackDepth + 1> value;
+  std::array<std::int32_t, kEvalStackDepth + 1> type;
+  std::array<std::int32_t, kEvalStackDepth + 1> text;
   int depth = 0;
   std::array<RowLoop, kMaxLoopLevels + 1> loops{};
   int loopCount = 0;
