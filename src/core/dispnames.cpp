@@ -29,7 +29,8 @@ struct FieldWriter {
 
   bool room(std::size_t n) const { return len + static_cast<std::int64_t>(n) <= limit; }
   void add(std::string_view s) {
-    const std::size_t n = std::min<std::size_t>(s.size(), static_cast<std::size_t>(std::max(limit - len, 0)));
+    const auto free = static_cast<std::size_t>(std::max(limit - len, 0));
+    const std::size_t n = std::min(s.size(), free);
     if (n > 0) std::memcpy(out.data() + len, s.data(), n);
     len += static_cast<std::int32_t>(n);
   }

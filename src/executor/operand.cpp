@@ -41,7 +41,7 @@ bool marks(const EnvState& st, const ExecutorFrame& f, std::int32_t status) {
 // The dependency bookkeeping of a reference to variable v in generation mode.
 void recordDependency(const Workspace& ws, const EnvState& st, ExecutorFrame& f,
                       std::int32_t v, std::int32_t status) {
-  const std::int32_t fixPass = varInt(ws, st, st.model.vars.firstReference, v);
+  const std::int32_t fixPass = blockBase(ws, st, st.model.vars.firstReference)[v - 1];
   if (!f.inRow) {
     std::int32_t& known = f.knownSince[static_cast<std::size_t>(f.loopLevel)];
     known = std::max(known, fixPass);
@@ -64,13 +64,14 @@ Step pushVariable(const Workspace& ws, const EnvState& st, ExecutorFrame& f, std
   s.type[s.depth] = kTypeVariable;
   s.ref[s.depth] = v;
   s.pending[s.depth] = 0;
-  const std::int32_t status = varInt(ws, st, st.model.vars.status, v);
+  // The variable arrays share one size, checked above: read directly.
+  const std::int32_t status = blockBase(ws, st, st.model.vars.status)[v - 1];
   if (marks(st, f, status)) {
     f.ierr = -1;
     f.rowUnfixedRef = true;
   }
   if (f.calcMode) return Step::kNext;
-  if (f.condDepth > 0 && varInt(ws, st, st.model.vars.firstReference, v) == kUnsetMark) {
+  if (f.condDepth > 0 && blockBase(ws, st, st.model.vars.firstReference)[v - 1] == kUnsetMark) {
     f.eerr->i[1] = f.rownam;
     f.eerr->i[2] = f.ip - 1;
     f.notdfl = true;

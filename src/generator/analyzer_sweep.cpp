@@ -217,7 +217,9 @@ class RowIndex {
   static std::string key(std::int32_t name, const std::int32_t* values, std::int32_t k) {
     std::string text(sizeof name * (1 + static_cast<std::size_t>(std::max(k, 0))), '\0');
     std::memcpy(text.data(), &name, sizeof name);
-    if (k > 0) std::memcpy(text.data() + sizeof name, values, sizeof name * static_cast<std::size_t>(k));
+    if (k > 0) {
+      std::memcpy(text.data() + sizeof name, values, sizeof name * static_cast<std::size_t>(k));
+    }
     return text;
   }
 
