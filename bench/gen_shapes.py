@@ -9,12 +9,15 @@ every row and column name is formatted. Each run is a whole process; the script
 prints wall time and peak memory, and checks the generated size: zolma's
 variable and row counts must equal glpsol's column and row counts.
 
-Shapes (the default sizes give 200k-500k variables each):
+Shapes (the default sizes give 200k-500k variables each; network
+gives 60k variables whose balance rows scan every arc):
   sparse    ARCS( N, N) | DIST( &1, &2) #LT# R, a sparse transportation model
   multi     a 4-index multi-commodity, multi-period production and shipping model
   nested    a time-indexed machine schedule: conditional @SUM inside @SUM inside @FOR
   textdata  a transportation model whose sets and data come from @TEXT files
   named     a facility model with long member names and a named row per variable
+  network   a multi-commodity flow over a sparse arc set: flows on a set derived
+            from a derived set, balance sums that keep one node's arcs
 
     bench/gen_shapes.py [--shapes NAME ...] [--scale F] [--zolma PATH]
                         [--memory MB] [--keep DIR] [--timeout S] [--seed K]

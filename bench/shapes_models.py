@@ -283,5 +283,66 @@ def named(scale, seed):
                  glpk="named.mod")
 
 
+def network(scale, seed):
+    """Commodities routed over a sparse arc set: flow variables on a set derived
+    from a derived set, and balance rows whose sums keep the arcs leaving or
+    entering one node."""
+    n, nk = sized(120, scale, 2), sized(60, scale, 2)
+    rng = tb.Lcg(seed * 7 + 6)
+    arcs = {}
+    for i in range(1, n + 1):
+        arcs[(i, i % n + 1)] = None  # a ring keeps every pair connected
+        for _ in range(7):
+            j = 1 + rng.below(n)
+            if j != i:
+                arcs[(i, j)] = None
+    arcs = sorted(arcs)
+    cap = {a: 50 + rng.below(200) for a in arcs}
+    cost = {a: 1 + rng.below(40) for a in arcs}
+    orig = [1 + rng.below(n) for _ in range(nk)]
+    dest = [(o + 1 + rng.below(n - 1) - 1) % n + 1 for o in orig]
+    dem = [1 + rng.below(20) for _ in range(nk)]
+    arc_lines = [f"N{i} N{j} {cap[(i, j)]} {cost[(i, j)]}" for i, j in arcs]
+    body = [
+        "SETS:",
+        "  NODES; COMM: ORIG, DEST, DEM;",
+        "  ARCS( NODES, NODES): CAP, COST;",
+        "  KA( COMM, ARCS): FLOW;",
+        "ENDSETS",
+        "DATA:",
+        "  NODES =", wrap(names("N", n)) + ";",
+        "  COMM =", wrap(names("K", nk)) + ";",
+        "  ORIG =", wrap(orig) + ";",
+        "  DEST =", wrap(dest) + ";",
+        "  DEM =", wrap(dem) + ";",
+        "  ARCS, CAP, COST =", wrap(arc_lines, "    ", 5) + ";",
+        "ENDDATA",
+        "MIN = @SUM( KA( K, I, J): COST( I, J) * FLOW( K, I, J));",
+        "@FOR( COMM( K): @FOR( NODES( N):",
+        "  @SUM( ARCS( I, J) | I #EQ# N: FLOW( K, I, J))",
+        "  - @SUM( ARCS( I, J) | J #EQ# N: FLOW( K, I, J))",
+        "  = @IF( N #EQ# ORIG( K), DEM( K), @IF( N #EQ# DEST( K), -DEM( K), 0))));",
+        "@FOR( ARCS( I, J): @SUM( COMM( K): FLOW( K, I, J)) <= CAP( I, J));",
+    ]
+    glpk = [
+        "param n; param nk; set NODES := 1..n; set COMM := 1..nk;",
+        "set ARCS within NODES cross NODES;",
+        "param CAP{ARCS}; param COST{ARCS};",
+        "param ORIG{COMM}; param DEST{COMM}; param DEM{COMM};",
+        "var FLOW{COMM, ARCS} >= 0;",
+        "minimize TOTAL: sum{k in COMM, (i,j) in ARCS} COST[i,j] * FLOW[k,i,j];",
+        "s.t. BAL{k in COMM, v in NODES}: sum{(i,j) in ARCS: i = v} FLOW[k,i,j]",
+        "  - sum{(i,j) in ARCS: j = v} FLOW[k,i,j]",
+        "  = (if v = ORIG[k] then DEM[k] else if v = DEST[k] then -DEM[k] else 0);",
+        "s.t. CAPY{(i,j) in ARCS}: sum{k in COMM} FLOW[k,i,j] <= CAP[i,j];",
+    ] + glpk_data({"n": {(): n}, "nk": {(): nk}, "ORIG": vector(orig), "DEST": vector(dest),
+                   "DEM": vector(dem)})
+    glpk[-2:-2] = ["param : ARCS : CAP COST :=",
+                   wrap([f"{i} {j} {cap[(i, j)]} {cost[(i, j)]}" for i, j in arcs], "    ", 8)
+                   + ";"]
+    return Shape({"network.zm": zolma_script(body), "network.mod": "\n".join(glpk)},
+                 "network.zm", glpk="network.mod")
+
+
 SHAPES = {"sparse": sparse, "multi": multi, "nested": nested, "textdata": textdata,
-          "named": named}
+          "named": named, "network": network}

@@ -2,6 +2,7 @@
 #include "core/dispnames.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -28,10 +29,10 @@ struct FieldWriter {
 
   bool room(std::size_t n) const { return len + static_cast<std::int64_t>(n) <= limit; }
   void add(std::string_view s) {
-    for (const char c : s) {
-      if (len >= limit) return;
-      out[static_cast<std::size_t>(len++)] = c;
-    }
+    const auto free = static_cast<std::size_t>(std::max(limit - len, 0));
+    const std::size_t n = std::min(s.size(), free);
+    if (n > 0) std::memcpy(out.data() + len, s.data(), n);
+    len += static_cast<std::int32_t>(n);
   }
 };
 
@@ -110,13 +111,9 @@ std::int32_t fieldOf(std::span<char> text, std::int32_t length) {
   return std::clamp<std::int32_t>(length, 0, static_cast<std::int32_t>(text.size()));
 }
 
-}  // namespace
-
-void vdx2nh_(const Workspace& ws, const EnvState& st, std::int32_t variable, std::span<char> text,
-             std::int32_t& length) {
-  const std::int32_t field = fieldOf(text, length);
-  std::fill_n(text.begin(), field, ' ');
-  FieldWriter w{text, field};
+// The name of a variable, written up to the writer's limit.
+void writeVariableName(const Workspace& ws, const EnvState& st, std::int32_t variable,
+                       FieldWriter& w) {
   const ModelTables& m = st.model;
   // Until the generator closes up the variable arrays, the attribute blocks sit at
   // their top, beyond the model-variable count: a variable in one of them is still
@@ -128,13 +125,10 @@ void vdx2nh_(const Workspace& ws, const EnvState& st, std::int32_t variable, std
   } else if (!attribute && variable <= m.scalarVariableCount) {
     w.add(storedName(ws, st, m.scalarVariableNames, variable));
   }
-  finishField(text, field, length, w);
 }
 
-void rdx2nh_(const Workspace& ws, const EnvState& st, std::int32_t row, std::span<char> text,
-             std::int32_t& length) {
-  const std::int32_t field = fieldOf(text, length);
-  FieldWriter w{text, field};
+// The name of a row, written up to the writer's limit.
+void writeRowName(const Workspace& ws, const EnvState& st, std::int32_t row, FieldWriter& w) {
   const ModelTables& m = st.model;
   if (row < 1) {
   } else if (row > m.rowCount) {
@@ -151,7 +145,38 @@ void rdx2nh_(const Workspace& ws, const EnvState& st, std::int32_t row, std::spa
       addMember(w, ws, st, base, base + k, k);
     }
   }
+}
+
+}  // namespace
+
+void vdx2nh_(const Workspace& ws, const EnvState& st, std::int32_t variable, std::span<char> text,
+             std::int32_t& length) {
+  const std::int32_t field = fieldOf(text, length);
+  FieldWriter w{text, field};
+  writeVariableName(ws, st, variable, w);
   finishField(text, field, length, w);
+}
+
+void rdx2nh_(const Workspace& ws, const EnvState& st, std::int32_t row, std::span<char> text,
+             std::int32_t& length) {
+  const std::int32_t field = fieldOf(text, length);
+  FieldWriter w{text, field};
+  writeRowName(ws, st, row, w);
+  finishField(text, field, length, w);
+}
+
+std::string displayname_(const Workspace& ws, const EnvState& st, bool row, std::int32_t k,
+                         std::int32_t width) {
+  std::array<char, kDisplayNameWidth> buffer;
+  FieldWriter w{buffer, std::clamp<std::int32_t>(width, 0, kDisplayNameWidth)};
+  if (row) {
+    writeRowName(ws, st, k, w);
+  } else {
+    writeVariableName(ws, st, k, w);
+  }
+  std::string_view name(buffer.data(), static_cast<std::size_t>(w.len));
+  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+  return std::string(name);
 }
 
 void wrtrcnam_(const EnvState&, const char* prefix, std::int32_t width, std::int64_t number,

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "core/types.h"
 
@@ -16,6 +17,12 @@ void vdx2nh_(const Workspace& ws, const EnvState& st, std::int32_t variable, std
 // Display name of row r, as vdx2nh_.
 void rdx2nh_(const Workspace& ws, const EnvState& st, std::int32_t row, std::span<char> text,
              std::int32_t& length);
+// The widest display name the listings ask for.
+inline constexpr std::int32_t kDisplayNameWidth = 800;
+// Display name of row k (row true) or variable k, as rdx2nh_ and vdx2nh_ write
+// it in a field of width characters, without trailing blanks.
+std::string displayname_(const Workspace& ws, const EnvState& st, bool row, std::int32_t k,
+                         std::int32_t width = kDisplayNameWidth);
 // prefix, "0" padding and the number, width characters in all (more when the
 // number needs them), NUL-terminated and never beyond the text.
 void wrtrcnam_(const EnvState& st, const char* prefix, std::int32_t width, std::int64_t number,

@@ -26,22 +26,21 @@ std::int32_t indexOf(double v, bool primitive) {
   return static_cast<std::int32_t>(r);
 }
 
-// The member of set s addressed by the d index values; -1 when none.
-std::int32_t memberOf(const Workspace& ws, EnvState& st, std::int32_t s, const double* values,
-                      std::int32_t d) {
+// The member of derived set s addressed by the d index values; -1 when none.
+std::int32_t derivedMemberOf(const Workspace& ws, EnvState& st, std::int32_t s,
+                             const double* values, std::int32_t d) {
   const SetTables& t = st.model.sets;
-  if (isprim_(ws, st, s) == kTrue) {
-    const std::int32_t m = indexOf(values[0], true);
-    return validprim2_(ws, st, s, m) == kTrue ? m : -1;
-  }
   if (d > kMaxSetDimension) return -1;
   std::int32_t tuple[kMaxSetDimension];
   for (std::int32_t j = 0; j < d; ++j) tuple[j] = indexOf(values[j], false);
-  if (intAt(ws, st, t.itsdns, s) < 0) {
-    const std::int32_t first = intAt(ws, st, t.lxstub, s);
+  // Read directly, as every element reference of a derived set comes here.
+  if (blockBase(ws, st, t.itsdns)[s - 1] < 0) {
+    const std::int32_t first = blockBase(ws, st, t.lxstub)[s - 1];
+    const std::int32_t* members = blockBase(ws, st, t.ihsmnmems) - 1;
+    const BlockRef parents(ws, st, t.ndxstb, 2);
     std::int64_t m = 0;
     for (std::int32_t j = 0; j < d; ++j) {
-      const std::int32_t n = intAt(ws, st, t.ihsmnmems, intAt(ws, st, t.ndxstb, first + j));
+      const std::int32_t n = members[parents.getInt(first + j)];
       if (tuple[j] < 1 || tuple[j] > n) return -1;
       m = m * n + tuple[j] - 1;
     }
@@ -94,7 +93,11 @@ void getvecvarindex_(const Workspace& ws, EnvState& st, std::int32_t attribute, 
     return;
   }
   const SetTables& t = st.model.sets;
-  const std::int32_t d = getsetdim_(ws, st, set);
+  // The set tables exist whenever there are sets; this lookup runs for every
+  // element reference, so it reads them directly.
+  const std::int32_t* lx = blockBase(ws, st, t.lxstub) - 1;
+  const bool primitive = lx[set + 1] == lx[set];
+  const std::int32_t d = primitive ? 1 : lx[set + 1] - lx[set];
   if (mode == 1) {
     for (std::int32_t j = last - d; j < last; ++j) {
       if (flags[j] >= 0) {
@@ -103,16 +106,28 @@ void getvecvarindex_(const Workspace& ws, EnvState& st, std::int32_t attribute, 
       }
     }
   }
-  const std::int32_t m = memberOf(ws, st, set, indexValues + (last - d), d);
+  // A primitive set's member is its position; the lookup of memberOf without
+  // its table reads, since this is the most frequent element reference.
+  std::int32_t m = -1;
+  if (primitive) {
+    const std::int32_t p = indexOf(indexValues[last - 1], true);
+    if (p >= 1 && p <= blockBase(ws, st, t.ihsmnmems)[set - 1]) m = p;
+  } else {
+    m = derivedMemberOf(ws, st, set, indexValues + (last - d), d);
+  }
   if (m < 1) {
     result = -1;
   } else if (attribute == 0) {
-    result = isprim_(ws, st, set) == kTrue ? intAt(ws, st, t.inxntr, set) + m - 1 : (m - 1) * d + 1;
+    result = primitive ? intAt(ws, st, t.inxntr, set) + m - 1 : (m - 1) * d + 1;
+  } else if (t.setsGrew < 1) {
+    const std::int32_t* lastub = blockBase(ws, st, t.lastub) - 1;
+    result = blockBase(ws, st, t.inantr)[set - 1] + (m - 1) * (lastub[set + 1] - lastub[set]) +
+             attribute - 1;
   } else {
     const std::int32_t members = intAt(ws, st, t.ihsmnmems, set);
     const std::int32_t added = intAt(ws, st, t.addedMemberCount, set);
     const BlockHandle block = intAt(ws, st, t.addedMemberVariables, set);
-    if (t.setsGrew > 0 && block > 0 && m > members - added) {
+    if (block > 0 && m > members - added) {
       result = intAt(ws, st, block, m - (members - added)) + attribute - 1;
     } else {
       result = intAt(ws, st, t.inantr, set) + (m - 1) * attributesOf(ws, st, set) + attribute - 1;

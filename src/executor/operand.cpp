@@ -41,7 +41,7 @@ bool marks(const EnvState& st, const ExecutorFrame& f, std::int32_t status) {
 // The dependency bookkeeping of a reference to variable v in generation mode.
 void recordDependency(const Workspace& ws, const EnvState& st, ExecutorFrame& f,
                       std::int32_t v, std::int32_t status) {
-  const std::int32_t fixPass = varInt(ws, st, st.model.vars.firstReference, v);
+  const std::int32_t fixPass = blockBase(ws, st, st.model.vars.firstReference)[v - 1];
   if (!f.inRow) {
     std::int32_t& known = f.knownSince[static_cast<std::size_t>(f.loopLevel)];
     known = std::max(known, fixPass);
@@ -64,13 +64,14 @@ Step pushVariable(const Workspace& ws, const EnvState& st, ExecutorFrame& f, std
   s.type[s.depth] = kTypeVariable;
   s.ref[s.depth] = v;
   s.pending[s.depth] = 0;
-  const std::int32_t status = varInt(ws, st, st.model.vars.status, v);
+  // The variable arrays share one size, checked above: read directly.
+  const std::int32_t status = blockBase(ws, st, st.model.vars.status)[v - 1];
   if (marks(st, f, status)) {
     f.ierr = -1;
     f.rowUnfixedRef = true;
   }
   if (f.calcMode) return Step::kNext;
-  if (f.condDepth > 0 && varInt(ws, st, st.model.vars.firstReference, v) == kUnsetMark) {
+  if (f.condDepth > 0 && blockBase(ws, st, st.model.vars.firstReference)[v - 1] == kUnsetMark) {
     f.eerr->i[1] = f.rownam;
     f.eerr->i[2] = f.ip - 1;
     f.notdfl = true;
@@ -100,7 +101,9 @@ bool pendingSubscript(ExecutorFrame& f, std::int32_t first, std::int32_t ref) {
 Step pushElement(Workspace& ws, EnvState& st, ExecutorFrame& f, std::int32_t a, std::int32_t s) {
   if (buildSetIfNeeded(ws, st, f, s) == Step::kStop) return Step::kStop;
   OperandStack& k = f.stack;
-  const std::int32_t dim = getsetdim_(ws, st, s);
+  // The set's dimension, read directly: this runs for every element reference.
+  const std::int32_t* lx = blockBase(ws, st, st.model.sets.lxstub) - 1;
+  const std::int32_t dim = std::max(lx[s + 1] - lx[s], 1);
   const std::int32_t first = k.depth - dim + 1;
   // A subscript carrying an error makes the element carry it too: looking the
   // element up with a wrong subscript value would read some other element.
@@ -202,15 +205,6 @@ Step pushSetRef(Workspace& ws, EnvState& st, ExecutorFrame& f, std::int32_t set,
 }
 
 }  // namespace
-
-void pushEntry(ExecutorFrame& f, double value, std::int32_t type, std::int32_t ref) {
-  OperandStack& s = f.stack;
-  const std::int32_t k = ++s.depth;
-  s.value[k] = value;
-  s.type[k] = type;
-  s.ref[k] = ref;
-  s.pending[k] = 0;
-}
 
 Step buildSetIfNeeded(Workspace& ws, EnvState& st, ExecutorFrame& f, std::int32_t s) {
   if (varInt(ws, st, st.model.sets.setAllocated, s) > 0) return Step::kNext;

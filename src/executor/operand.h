@@ -31,7 +31,14 @@ Step xecutePush(Workspace& ws, EnvState& st, ExecutorFrame& f, std::int32_t op);
 Step buildSetIfNeeded(Workspace& ws, EnvState& st, ExecutorFrame& f, std::int32_t s);
 
 // A new entry on top of the stack, carrying no pending error.
-void pushEntry(ExecutorFrame& f, double value, std::int32_t type, std::int32_t ref);
+inline void pushEntry(ExecutorFrame& f, double value, std::int32_t type, std::int32_t ref) {
+  OperandStack& s = f.stack;
+  const std::int32_t k = ++s.depth;
+  s.value[k] = value;
+  s.type[k] = type;
+  s.ref[k] = ref;
+  s.pending[k] = 0;
+}
 
 // A new character block of n+1 characters in the heap-text list; kStop with
 // error 21 when the list is full, 22 when the block cannot be made.

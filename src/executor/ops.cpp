@@ -27,7 +27,11 @@ bool isText(const ExecutorFrame& f, std::int32_t k) { return f.stack.type[k] == 
 void storeResult(Workspace& ws, EnvState& st, ExecutorFrame& f, std::int32_t first,
                  std::int32_t n, double value) {
   OperandStack& s = f.stack;
-  updatetypestack_(ws, st, &s.type[first], &s.ref[first], n);
+  if (n == 2 && s.type[first] == kTypeNumber && s.type[first + 1] == kTypeNumber) {
+    s.ref[first] = -1;  // two known numbers combine to a known number
+  } else {
+    updatetypestack_(ws, st, &s.type[first], &s.ref[first], n);
+  }
   s.value[first] = value;
   s.depth = first;
 }
@@ -217,6 +221,16 @@ Step binary(Workspace& ws, EnvState& st, ExecutorFrame& f, std::int32_t op) {
     return Step::kStop;
   }
   const std::int32_t d = f.stack.depth - 1;
+  OperandStack& s = f.stack;
+  // Two known numbers and no pending error, the common case: the rules below
+  // reduce to the plain operation.
+  if (f.pend.count == 0 && op != kOpDiv && op != kOpPow && s.type[d] == kTypeNumber &&
+      s.type[d + 1] == kTypeNumber) {
+    s.value[d] = simple(op, s.value[d], s.value[d + 1]);
+    s.ref[d] = -1;
+    s.depth = d;
+    return Step::kNext;
+  }
   const bool marks = op == kOpAdd || op == kOpSub || op == kOpMul;
   if (carryPending(f, d, 2, marks)) {
     f.stack.depth = d;

@@ -65,7 +65,14 @@ Step setup(Workspace& ws, EnvState& st, ExecutorFrame& f) {
   const std::int32_t c = setInt(ws, st, t.ihsmnmems, s);
   const std::int32_t d = setInt(ws, st, t.lxstub, s + 1) - setInt(ws, st, t.lxstub, s);
   LoopEntry e{s, c, -1, 0};
-  if (d > 0) e = LoopEntry{s, c * d, d, 1 - d};
+  if (d > 0) {
+    e = LoopEntry{s, c * d, d, 1 - d};
+    if (setInt(ws, st, t.itsdns, s) != kDenseDerived) {
+      e.tuples = setInt(ws, st, t.ihsmlist, s);
+    } else {
+      e.first = setInt(ws, st, t.inxntr, s);
+    }
+  }
   const std::int32_t slots = std::abs(e.step);
   if (f.frameTop + slots > kIndexValues) return stopWith(f, kErrStackOverflow);
   f.frameTop += slots;
@@ -79,12 +86,17 @@ void derivedTuple(Workspace& ws, EnvState& st, ExecutorFrame& f, const LoopEntry
   const SetTables& t = st.model.sets;
   const std::int32_t d = e.step;
   std::int32_t* slots = &f.frame[static_cast<std::size_t>(f.frameTop - d + 1)];
-  if (setInt(ws, st, t.itsdns, e.set) != kDenseDerived) {
-    const BlockRef tuples(ws, st, setInt(ws, st, t.ihsmlist, e.set), 2);
+  // CALC code may change sets inside a loop: there the tables are read again.
+  const bool stored = f.calcMode ? setInt(ws, st, t.itsdns, e.set) != kDenseDerived
+                                 : e.tuples != 0;
+  if (stored) {
+    const BlockHandle list = f.calcMode ? setInt(ws, st, t.ihsmlist, e.set) : e.tuples;
+    const BlockRef tuples(ws, st, list, 2);
     for (std::int32_t j = 0; j < d; ++j) slots[j] = tuples.getInt(e.cursor + j);
     return;
   }
-  const std::int32_t member = (e.cursor - setInt(ws, st, t.inxntr, e.set)) / d + 1;
+  const std::int32_t first = f.calcMode ? setInt(ws, st, t.inxntr, e.set) : e.first;
+  const std::int32_t member = (e.cursor - first) / d + 1;
   std::int32_t tuple[kMaxSetDimension];
   std::int32_t dim = 0;
   getderivedsetelement_(ws, st, e.set, member, dim, tuple);
@@ -142,6 +154,10 @@ Step endCondition(Workspace& ws, EnvState& st, ExecutorFrame& f) {
   const std::int32_t top = s.depth;
   // A text stays a text, so that IFGOTO refuses it instead of testing its length.
   if (s.type[top] == kTypeText) return Step::kNext;
+  if (s.type[top] == kTypeNumber) {
+    s.ref[top] = -1;  // a known number stays one
+    return Step::kNext;
+  }
   updatetypestack_(ws, st, &s.type[top], &s.ref[top], 1);
   if (s.type[top] == kTypeNumber || f.calcMode) return Step::kNext;
   s.value[top] = 0.0;

@@ -23,6 +23,7 @@
 #include "executor/operand.h"
 #include "executor/output_stmts.h"
 #include "executor/ops.h"
+#include "executor/ops_types.h"
 #include "executor/pending.h"
 #include "executor/setloop.h"
 #include "executor/solution_queries.h"
@@ -61,6 +62,14 @@ Step dispatch(Workspace& ws, EnvState& st, ExecutorFrame& f) {
   const std::int32_t op = codeAt(ws, f, f.ip);
   if (op == kSkippedLong) {
     ++f.ip;
+    return Step::kNext;
+  }
+  if (op == kOpPushX) {
+    // The index slot, the most frequent instruction of set loops, pushed here
+    // as the push handler does.
+    const std::int32_t k = codeAt(ws, f, ++f.ip);
+    pushEntry(f, f.frame[static_cast<std::size_t>(std::clamp(k, 0, kFrameSlots))], kTypeNumber,
+              -1);
     return Step::kNext;
   }
   switch (handlerOf(op)) {

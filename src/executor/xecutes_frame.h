@@ -29,6 +29,10 @@ struct LoopEntry {
   std::int32_t end = 0;
   std::int32_t step = 0;
   std::int32_t cursor = 0;
+  // Generation mode, where sets do not change while a loop runs: a derived set's
+  // tuple list (0 for a dense set) and a dense set's first cursor position.
+  BlockHandle tuples = 0;
+  std::int32_t first = 0;
 };
 
 // Status of a handler: go on with the next instruction, or end the run with the

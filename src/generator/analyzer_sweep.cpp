@@ -2,6 +2,9 @@
 // their rows into the GeneratedRowTable, and the row declarations tied to rows.
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/element.h"
@@ -198,25 +201,53 @@ bool growRows(Analysis& a) {
 }
 
 
-// The row named `name` whose member positions are `values` (k of them); 0 none.
-std::int32_t findRow(Analysis& a, std::int32_t name, const std::int32_t* values, std::int32_t k) {
-  EnvState& st = a.st;
-  const RowArrays& r = st.model.rows;
-  const std::int32_t numcon = st.model.rowCount;
-  const BlockRef names(a.ws, st, r.nameNumber, 2), starts(a.ws, st, r.rowStart, 2);
-  for (std::int32_t i = 1; i <= numcon; ++i) {
-    if (names.getInt(i) != name) continue;
-    const std::int32_t at = starts.getInt(i);
-    const std::int32_t half = (starts.getInt(i + 1) - at) / 2;
-    if (half != k) continue;
-    bool same = true;
-    for (std::int32_t j = 0; same && j < k; ++j) {
-      same = BlockRef(a.ws, st, r.indexList, 2).getInt(at + k + j) == values[j];
-    }
-    if (same) return i;
+// Rows by name number and member positions, built at the first declaration
+// looked up, so that a declaration finds its row without a scan of every row.
+// Of several rows with the same key the first one counts.
+class RowIndex {
+ public:
+  // The row named `name` whose member positions are `values` (k of them); 0 none.
+  std::int32_t find(Analysis& a, std::int32_t name, const std::int32_t* values, std::int32_t k) {
+    if (!built_) build(a);
+    const auto it = rows_.find(key(name, values, k));
+    return it == rows_.end() ? 0 : it->second;
   }
-  return 0;
-}
+
+ private:
+  static std::string key(std::int32_t name, const std::int32_t* values, std::int32_t k) {
+    std::string text(sizeof name * (1 + static_cast<std::size_t>(std::max(k, 0))), '\0');
+    std::memcpy(text.data(), &name, sizeof name);
+    if (k > 0) {
+      std::memcpy(text.data() + sizeof name, values, sizeof name * static_cast<std::size_t>(k));
+    }
+    return text;
+  }
+
+  void build(Analysis& a) {
+    built_ = true;
+    EnvState& st = a.st;
+    const RowArrays& r = st.model.rows;
+    const std::int32_t numcon = st.model.rowCount;
+    if (numcon < 1) return;
+    const BlockRef names(a.ws, st, r.nameNumber, 2), starts(a.ws, st, r.rowStart, 2);
+    const BlockRef list(a.ws, st, r.indexList, 2);
+    std::vector<std::int32_t> positions;
+    for (std::int32_t i = 1; i <= numcon; ++i) {
+      const std::int32_t name = names.getInt(i);
+      if (name == 0) continue;
+      const std::int32_t at = starts.getInt(i);
+      const std::int32_t half = (starts.getInt(i + 1) - at) / 2;
+      positions.resize(static_cast<std::size_t>(std::max(half, 0)));
+      for (std::int32_t j = 0; j < half; ++j) {
+        positions[static_cast<std::size_t>(j)] = list.getInt(at + half + j);
+      }
+      rows_.emplace(key(name, positions.data(), half), i);
+    }
+  }
+
+  bool built_ = false;
+  std::unordered_map<std::string, std::int32_t> rows_;
+};
 
 // One declaration record: row name, value, member positions, model line.
 struct Declaration {
@@ -287,7 +318,7 @@ bool declareChance(Analysis& a, std::int32_t row, std::int32_t set) {
 
 enum class DeclarationKind { kBlock, kStage, kChance };
 
-bool resolveList(Analysis& a, void*& list, DeclarationKind kind) {
+bool resolveList(Analysis& a, void*& list, DeclarationKind kind, RowIndex& index) {
   static constexpr int kMissing[3] = {kAnalyzerBlockRowMissing, kAnalyzerStageRowMissing,
                                       kAnalyzerChanceRowMissing};
   bool ok = true;
@@ -295,8 +326,8 @@ bool resolveList(Analysis& a, void*& list, DeclarationKind kind) {
   Declaration d;
   while (ok && list && readDeclaration(a, list, q, d)) {
     a.st.msg.errorSourceLine = d.line;
-    const std::int32_t row = findRow(a, d.name, d.positions.data(),
-                                     static_cast<std::int32_t>(d.positions.size()));
+    const std::int32_t row = index.find(a, d.name, d.positions.data(),
+                                        static_cast<std::int32_t>(d.positions.size()));
     if (row == 0) {
       a.status = kMissing[static_cast<int>(kind)];
       ok = false;
@@ -393,6 +424,7 @@ bool mergeRows(Analysis& a) {
 }
 
 bool resolveDeclarations(Analysis& a) {
+  RowIndex index;
   for (const DeclarationKind kind :
        {DeclarationKind::kBlock, DeclarationKind::kStage, DeclarationKind::kChance}) {
     for (std::int32_t k = 1; k <= a.st.comp.numexp; ++k) {
@@ -400,7 +432,7 @@ bool resolveDeclarations(Analysis& a) {
       void*& list = kind == DeclarationKind::kBlock   ? b.blkrow
                     : kind == DeclarationKind::kStage ? b.stgrec
                                                       : b.chnrec;
-      if (!resolveList(a, list, kind)) return false;
+      if (!resolveList(a, list, kind, index)) return false;
     }
   }
   return true;

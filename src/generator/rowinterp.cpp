@@ -115,7 +115,7 @@ std::int32_t setInt(const RowRun& r, BlockHandle h, std::int32_t s) {
 
 int buildSet(RowRun& r, std::int32_t s) {
   if (s < 1 || s > r.st.model.setCount) return kRowSetReference;
-  if (setInt(r, r.st.model.sets.setAllocated, s) > 0) return kRowOk;
+  if (blockBase(r.ws, r.st, r.st.model.sets.setAllocated)[s - 1] > 0) return kRowOk;
   int status = 0;
   allocset_(r.ws, r.st, s, status);
   return status == 0 ? kRowOk : kRowNoMemory;
@@ -124,12 +124,16 @@ int buildSet(RowRun& r, std::int32_t s) {
 // A variable: its value when fixed, else its column (or random variable).
 int variable(RowRun& r, std::int32_t v) {
   EnvState& st = r.st;
-  const std::int32_t status = BlockRef(r.ws, st, st.model.vars.status, 2).getInt(v);
+  // The variable arrays and the order exist for the whole scalarization, and v
+  // comes from the element lookup: read directly, as this runs per element.
+  const std::int32_t status = blockBase(r.ws, st, st.model.vars.status)[v - 1];
   if (status >= kFixedStatus) {
-    return rowNumber(r, BlockRef(r.ws, st, st.model.vars.value, 6).getDouble(v));
+    double value;
+    _DGET(blockBase(r.ws, st, st.model.vars.value), v, value);
+    return rowNumber(r, value);
   }
   if (r.level > 0) return rowPush(r, 0.0, kEvalVariable);
-  const std::int32_t p = BlockRef(r.ws, st, st.gen.variablePosition, 2).getInt(v);
+  const std::int32_t p = blockBase(r.ws, st, st.gen.variablePosition)[v - 1];
   const std::int32_t s = st.gen.solvedOutCount;
   const std::int32_t n = st.gen.scalar.columnCount;
   const std::int32_t random = st.gen.randomVariableCount;
@@ -151,7 +155,8 @@ int variable(RowRun& r, std::int32_t v) {
 // a value the row never uses, such as the branch of @IF not taken.
 int element(RowRun& r, std::int32_t a, std::int32_t s) {
   if (const int b = buildSet(r, s); b != kRowOk) return b;
-  const std::int32_t d = getsetdim_(r.ws, r.st, s);
+  const std::int32_t* lx = blockBase(r.ws, r.st, r.st.model.sets.lxstub) - 1;
+  const std::int32_t d = std::max(lx[s + 1] - lx[s], 1);
   if (r.depth < d) return kRowBadOpcode;
   if (const int u = rowUsePending(r, r.depth - d + 1); u != kRowOk) return u;
   for (int k = r.depth - d + 1; k <= r.depth; ++k) {
@@ -188,7 +193,14 @@ int setup(RowRun& r) {
   const std::int32_t c = setInt(r, t.ihsmnmems, s);
   const std::int32_t d = numberofdindices_(r.ws, r.st, s);
   RowLoop e{s, c, -1, 0, 0};
-  if (d > 0) e = RowLoop{s, c * d, d, 1 - d, 0};
+  if (d > 0) {
+    e = RowLoop{s, c * d, d, 1 - d, 0};
+    if (setInt(r, t.itsdns, s) != kDenseDerived) {
+      e.tuples = setInt(r, t.ihsmlist, s);
+    } else {
+      e.first = setInt(r, t.inxntr, s);
+    }
+  }
   const std::int32_t slots = std::abs(e.step);
   if (r.frameTop + slots > kMaxFrame) return kRowFrameTooLong;
   r.frameTop += slots;
@@ -198,15 +210,14 @@ int setup(RowRun& r) {
 }
 
 void derivedTuple(RowRun& r, const RowLoop& e) {
-  const SetTables& t = r.st.model.sets;
   const std::int32_t d = e.step;
   std::int32_t* slots = &r.frame[static_cast<std::size_t>(r.frameTop - d + 1)];
-  if (setInt(r, t.itsdns, e.set) != kDenseDerived) {
-    const BlockRef tuples(r.ws, r.st, setInt(r, t.ihsmlist, e.set), 2);
+  if (e.tuples != 0) {
+    const BlockRef tuples(r.ws, r.st, e.tuples, 2);
     for (std::int32_t j = 0; j < d; ++j) slots[j] = tuples.getInt(e.cursor + j);
     return;
   }
-  const std::int32_t member = (e.cursor - setInt(r, t.inxntr, e.set)) / d + 1;
+  const std::int32_t member = (e.cursor - e.first) / d + 1;
   std::int32_t tuple[kMaxSetDimension];
   std::int32_t dim = 0;
   getderivedsetelement_(r.ws, r.st, e.set, member, dim, tuple);
@@ -313,6 +324,17 @@ int function(RowRun& r, std::int32_t op, const RowOpEntry& e) {
     }
     return kRowOk;
   }
+  if (e.kind == RowOpKind::kFunction && e.args == 2 && r.depth >= 2) {
+    const auto k = static_cast<std::size_t>(r.depth - 1);
+    double v = 0.0;
+    if (r.type[k] == kEvalNumber && r.type[k + 1] == kEvalNumber &&
+        rowSimpleBinary(op, r.value[k], r.value[k + 1], v) && std::isfinite(v)) {
+      --r.depth;
+      r.value[k] = v;
+      r.text[k] = 0;
+      return kRowOk;
+    }
+  }
   return rowFold(r, op, e.args, e.dist, e.distKind);
 }
 
@@ -340,7 +362,7 @@ int nopParen(RowRun& r) {
 
 // One instruction at r.ip; r.ip is left on its last word. done is set by ENDROW.
 int step(RowRun& r, std::int32_t op, bool& done) {
-  const RowOpEntry e = rowOpEntry(op);
+  const RowOpEntry& e = rowOpEntry(op);
   switch (e.kind) {
     case RowOpKind::kRefused: return kRowBadOpcode;
     case RowOpKind::kNothing: return kRowOk;
@@ -413,7 +435,10 @@ int run(RowRun& r, std::int32_t codeStart, const std::int32_t* frame, std::int32
   for (bool done = false; !done; ++r.ip) {
     std::int32_t op = rowCode(r, r.ip);
     while (op == kCodeMarker) op = rowCode(r, ++r.ip);
-    if (const int s = r.out.room(); s != kRowOk) return s;
+    // Only instructions met at folding level 0 add words to the list.
+    if (r.level == 0) {
+      if (const int s = r.out.room(); s != kRowOk) return s;
+    }
     if (const int s = step(r, op, done); s != kRowOk) return s;
   }
   return kRowOk;
@@ -428,10 +453,6 @@ void trim(void*& list, std::int64_t count, int type, int& status) {
 }
 
 }  // namespace
-
-std::int32_t rowCode(const RowRun& r, std::int64_t p) {
-  return blockBase(r.ws, r.st, r.st.comp.codeBlock)[p - 1];
-}
 
 int rowPush(RowRun& r, double v, std::int32_t type, std::int32_t text) {
   if (r.depth >= kEvalStackDepth) return kRowStackFull;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/element.h"
+#include "core/envstate.h"
 #include "core/types.h"
 #include "generator/rowinterp.h"
 
@@ -52,6 +54,10 @@ struct RowLoop {
   std::int32_t step = 0;    // -1 primitive set, d for a derived set of dimension d
   std::int32_t cursor = 0;
   std::int32_t reduce = 0;  // MAX (+) or MIN (-) arguments not yet reduced
+  // A derived set's member tuples: the handle of its tuple list, or 0 when the
+  // set is dense and its tuples are computed from the member number.
+  BlockHandle tuples = 0;
+  std::int32_t first = 0;  // a dense set's first cursor position
 };
 
 struct RowRun {
@@ -63,10 +69,11 @@ struct RowRun {
   // Frame values 1..frameTop (the row's own, then those of the open loops).
   std::array<std::int32_t, kMaxFrame + 1> frame{};
   std::int32_t frameTop = 0;
-  // Evaluation stack, entries 1..depth.
-  std::array<double, kEvalStackDepth + 1> value{};
-  std::array<std::int32_t, kEvalStackDepth + 1> type{};
-  std::array<std::int32_t, kEvalStackDepth + 1> text{};
+  // Evaluation stack, entries 1..depth; left uninitialised in bulk (a row is
+  // interpreted per call) since only entries up to the depth are ever read.
+  std::array<double, kEvalStackDepth + 1> value;
+  std::array<std::int32_t, kEvalStackDepth + 1> type;
+  std::array<std::int32_t, kEvalStackDepth + 1> text;
   int depth = 0;
   std::array<RowLoop, kMaxLoopLevels + 1> loops{};
   int loopCount = 0;
@@ -85,13 +92,35 @@ struct RowRun {
 };
 
 // The CodeStream word at position p.
-std::int32_t rowCode(const RowRun& r, std::int64_t p);
+inline std::int32_t rowCode(const RowRun& r, std::int64_t p) {
+  return blockBase(r.ws, r.st, r.st.comp.codeBlock)[p - 1];
+}
 // Pushes a number (status 2 when the stack is full).
 int rowPush(RowRun& r, double v, std::int32_t type = kEvalNumber, std::int32_t text = 0);
 // Releases live text k when it is the newest one.
 void rowDropText(RowRun& r, std::int32_t k);
 // A value given as a number: a constant at level 0, else pushed.
 int rowNumber(RowRun& r, double v);
+
+// The arithmetic and comparison operators of two numbers that always have a
+// finite value for finite operands (division and power excepted): most of
+// what conditions fold. False for any other operator.
+inline bool rowSimpleBinary(std::int32_t op, double a, double b, double& v) {
+  switch (op) {
+    case 31: v = a + b; return true;
+    case 32: v = a - b; return true;
+    case 33: v = a * b; return true;
+    case 36: v = a == b; return true;
+    case 37: v = a != b; return true;
+    case 38: v = a <= b; return true;
+    case 39: v = a >= b; return true;
+    case 40: v = a < b; return true;
+    case 41: v = a > b; return true;
+    case 42: v = a != 0.0 && b != 0.0; return true;
+    case 43: v = a != 0.0 || b != 0.0; return true;
+    default: return false;
+  }
+}
 
 // Folds an operator or function of the table over the top values; status 0 or a
 // failure. A value that cannot be computed, or that has an argument which could

@@ -184,8 +184,10 @@ constexpr std::array<RowOpEntry, kRowOpLast - kRowOpFirst + 1> makeRowOpTable() 
 
 inline constexpr auto kRowOpTable = makeRowOpTable();
 
-inline constexpr RowOpEntry rowOpEntry(std::int32_t op) {
-  if (op < kRowOpFirst || op > kRowOpLast) return RowOpEntry{};
+inline constexpr RowOpEntry kRefusedEntry{};
+
+inline constexpr const RowOpEntry& rowOpEntry(std::int32_t op) {
+  if (op < kRowOpFirst || op > kRowOpLast) return kRefusedEntry;
   return kRowOpTable[static_cast<std::size_t>(op - kRowOpFirst)];
 }
 

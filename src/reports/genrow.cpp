@@ -28,13 +28,7 @@ constexpr std::size_t kDisplayWidth = 800;
 void* model(const EnvState& st) { return st.solver.handles.model; }
 
 std::string displayName(const Workspace& ws, const EnvState& st, bool variable, std::int32_t k) {
-  std::vector<char> text(kDisplayWidth, ' ');
-  std::int32_t length = static_cast<std::int32_t>(kDisplayWidth);
-  if (variable) vdx2nh_(ws, st, k, text, length);
-  else rdx2nh_(ws, st, k, text, length);
-  std::string name(text.data(), static_cast<std::size_t>(std::clamp(length, 0, static_cast<std::int32_t>(kDisplayWidth))));
-  while (!name.empty() && name.back() == ' ') name.pop_back();
-  return name;
+  return displayname_(ws, st, !variable, k, static_cast<std::int32_t>(kDisplayWidth));
 }
 
 std::string legal(const std::string& display) {

@@ -72,7 +72,11 @@ TEST_F(DisplayTest, VariableNames) {
       {18, 40, "_C0003"},
       {18, 4, "_C00"},
   };
-  for (const auto& k : cases) EXPECT_EQ(vname(k.v, k.field), k.name) << k.v << "/" << k.field;
+  for (const auto& k : cases) {
+    EXPECT_EQ(vname(k.v, k.field), k.name) << k.v << "/" << k.field;
+    // The string form says the same without a field of its own.
+    EXPECT_EQ(displayname_(ws, *st, false, k.v, k.field), k.name) << k.v << "/" << k.field;
+  }
 }
 
 // Before the generator closes them up, the attribute blocks sit at the top of the
@@ -115,6 +119,10 @@ TEST_F(DisplayTest, RowNames) {
   EXPECT_EQ(rname(3), "CAP");
   EXPECT_EQ(rname(0), "");
   EXPECT_EQ(rname(128), "_R125");
+  for (const std::int32_t row : {0, 1, 2, 3, 128}) {
+    EXPECT_EQ(displayname_(ws, *st, true, row), rname(row)) << row;
+  }
+  EXPECT_EQ(displayname_(ws, *st, true, 2, 6), "CAP( P");
   st->model.rowCount = 12;
   st->model.rowNameWidth = 32;
   put(r.nameNumber, 12, 0);

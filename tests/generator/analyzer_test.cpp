@@ -204,6 +204,29 @@ TEST_F(AnalyzerTest, RowSolverOnAGeneratedRow) {
   EXPECT_NEAR(value.getDouble(x), 2.0, 1e-9);
 }
 
+// Block declarations name their rows by name and members; each finds its own
+// row among rows of the same name (by hand: CAP(I, J) is row 1 + 3 (I - 1) + J
+// after the objective, in @FOR order, and gets block I + J).
+TEST_F(AnalyzerTest, BlockDeclarationsFindTheirRowsByMembers) {
+  ASSERT_EQ(analyse({"SETS:", "A /1..3/; B /1..3/;", "AB(A, B): X;", "ENDSETS",
+                     "MAX = @SUM(AB: X);", "@FOR(AB(I, J): [CAP] X(I, J) <= I + J);",
+                     "@FOR(AB(I, J) | I #NE# J: @BLOCKROW(I + J, CAP(I, J)));",
+                     "@BLOCKROW(9, CAP(2, 2));"}),
+            0);
+  ASSERT_EQ(st_->model.rowCount, 10);
+  std::vector<std::int32_t> blocks;
+  for (std::int32_t r = 1; r <= 10; ++r) {
+    blocks.push_back(BlockRef(ws_, *st_, st_->model.rows.blockNumber, 2).getInt(r));
+  }
+  EXPECT_EQ(blocks, (std::vector<std::int32_t>{0, 0, 3, 4, 3, 9, 5, 4, 5, 0}));
+}
+
+TEST_F(AnalyzerTest, BlockDeclarationOfAMissingRowFails) {
+  EXPECT_EQ(analyse({"SETS:", "A /1..3/: X;", "ENDSETS", "MAX = @SUM(A: X);",
+                     "@FOR(A(I) | I #LE# 2: [CAP] X(I) <= I);", "@BLOCKROW(1, CAP(3));"}),
+            kAnalyzerBlockRowMissing);
+}
+
 TEST_F(AnalyzerTest, SecondObjectiveIsAnError) {
   EXPECT_EQ(analyse({"MAX = X;", "MIN = Y;", "X + Y <= 4;"}), 17);
 }
