@@ -8,16 +8,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "iis_parts.h"
 #include "nlp.h"
-#include "subsystem.h"
 
 namespace qorda {
 namespace {
-
-// What the search level asks for (bit values; the default 15 asks for all).
-constexpr int kLevelReduceRows = 1;
-constexpr int kLevelReduceBounds = 2;
-constexpr int kLevelSplit = 4;
 
 constexpr double kBoundGap = 1e-9;
 
@@ -31,11 +26,6 @@ struct Search {
   Search(Model& model, const LpArrays& arrays, bool integer)
       : m(model), a(arrays), budget(model), oracle(model, arrays, integer, budget),
         relaxed(model, arrays, false, budget) {}
-};
-
-struct Found {
-  std::vector<int> rows;
-  std::vector<std::pair<int, int>> bounds;  // column, kind (-1 lower, 1 upper)
 };
 
 bool isFinite(double v) { return std::fabs(v) < COIN_DBL_MAX; }
@@ -54,14 +44,6 @@ bool emptyColumn(const Model& m, const LpArrays& a, int& col) {
     }
   }
   return false;
-}
-
-Part withRows(const Model& m, std::vector<int> rows) {
-  Part p;
-  p.rows = std::move(rows);
-  p.lowerOn.assign(static_cast<size_t>(m.nVars), 1);
-  p.upperOn.assign(static_cast<size_t>(m.nVars), 1);
-  return p;
 }
 
 // Elastic filter: rows violated in the least violation of the elastic rows become hard,
@@ -116,19 +98,6 @@ bool additivePhase(Search& s, std::vector<int>& rows) {
   return true;
 }
 
-// Deletion filter over the rows: a row without which the rest still has no point goes.
-bool reduceRows(Search& s, std::vector<int>& rows) {
-  for (size_t k = 0; k < rows.size();) {
-    std::vector<int> rest = rows;
-    rest.erase(rest.begin() + static_cast<long>(k));
-    const Answer answer = s.oracle.feasible(withRows(s.m, rest));
-    if (answer == Answer::Stopped) return false;
-    if (answer == Answer::Infeasible) rows.swap(rest);
-    else ++k;
-  }
-  return true;
-}
-
 // The finite bounds of the columns in the rows.
 std::vector<std::pair<int, int>> boundsOf(const Search& s, const std::vector<int>& rows) {
   std::vector<char> used(static_cast<size_t>(s.m.nVars), 0);
@@ -143,66 +112,6 @@ std::vector<std::pair<int, int>> boundsOf(const Search& s, const std::vector<int
   return bounds;
 }
 
-Part partOf(const Model& m, const Found& f) {
-  Part p = withRows(m, f.rows);
-  std::fill(p.lowerOn.begin(), p.lowerOn.end(), 0);
-  std::fill(p.upperOn.begin(), p.upperOn.end(), 0);
-  for (auto [j, kind] : f.bounds) (kind < 0 ? p.lowerOn : p.upperOn)[static_cast<size_t>(j)] = 1;
-  return p;
-}
-
-// Deletion filter over the bounds.
-bool reduceBounds(Search& s, Found& f) {
-  for (size_t k = 0; k < f.bounds.size();) {
-    Found rest = f;
-    rest.bounds.erase(rest.bounds.begin() + static_cast<long>(k));
-    const Answer answer = s.oracle.feasible(partOf(s.m, rest));
-    if (answer == Answer::Stopped) return false;
-    if (answer == Answer::Infeasible) f = std::move(rest);
-    else ++k;
-  }
-  return true;
-}
-
-// Sufficient members first: those without which the whole model has a point.
-bool split(Search& s, Found& f, int& sufficientRows, int& sufficientBounds) {
-  std::vector<int> rowsFirst, rowsLast;
-  for (int i : f.rows) {
-    Part whole = wholeModel(s.m);
-    whole.rows.erase(std::find(whole.rows.begin(), whole.rows.end(), i));
-    const Answer answer = s.oracle.feasible(whole);
-    if (answer == Answer::Stopped) return false;
-    (answer == Answer::Feasible ? rowsFirst : rowsLast).push_back(i);
-  }
-  std::vector<std::pair<int, int>> boundsFirst, boundsLast;
-  for (auto b : f.bounds) {
-    Part whole = wholeModel(s.m);
-    (b.second < 0 ? whole.lowerOn : whole.upperOn)[static_cast<size_t>(b.first)] = 0;
-    const Answer answer = s.oracle.feasible(whole);
-    if (answer == Answer::Stopped) return false;
-    (answer == Answer::Feasible ? boundsFirst : boundsLast).push_back(b);
-  }
-  sufficientRows = static_cast<int>(rowsFirst.size());
-  sufficientBounds = static_cast<int>(boundsFirst.size());
-  rowsFirst.insert(rowsFirst.end(), rowsLast.begin(), rowsLast.end());
-  boundsFirst.insert(boundsFirst.end(), boundsLast.begin(), boundsLast.end());
-  f.rows = std::move(rowsFirst);
-  f.bounds = std::move(boundsFirst);
-  return true;
-}
-
-void store(Model& m, const Found& f, int sufficientRows, int sufficientBounds) {
-  IrreducibleSet& set = m.iis;
-  set = IrreducibleSet{};
-  set.rows = f.rows;
-  set.sufficientRows = sufficientRows;
-  for (auto [j, kind] : f.bounds) {
-    set.cols.push_back(j);
-    set.kinds.push_back(kind);
-  }
-  set.sufficientCols = sufficientBounds;
-}
-
 // The search proper; the set found so far is stored whatever happens, and a search cut
 // short by a limit or the callback returns its code with the partial set.
 int findIis(Model& m, int level) {
@@ -212,11 +121,10 @@ int findIis(Model& m, int level) {
   const bool integer = integerCount(m) > 0;
   Search s(m, a, integer);
   Found f;
-  int sufficientRows = 0, sufficientBounds = 0;
   m.iis = IrreducibleSet{};
   if (int col = 0; emptyColumn(m, a, col)) {
     f.bounds = {{col, -1}, {col, 1}};
-    store(m, f, 0, 2);
+    storeIis(m, f, 0, 2);
     return QORDA_OK;
   }
   // The continuous relaxation first: its infeasible rows are infeasible with integers too.
@@ -225,19 +133,9 @@ int findIis(Model& m, int level) {
   if (!done && integer) done = additivePhase(s, f.rows);
   if (!done) return s.budget.code();
   std::sort(f.rows.begin(), f.rows.end());
-  f.bounds = boundsOf(s, f.rows);
-  store(m, f, 0, 0);
-  if ((level & kLevelReduceRows) && !reduceRows(s, f.rows)) return s.budget.code();
-  f.bounds = boundsOf(s, f.rows);
-  store(m, f, 0, 0);
-  if ((level & kLevelReduceBounds) && !reduceBounds(s, f)) {
-    store(m, f, 0, 0);
-    return s.budget.code();
-  }
-  store(m, f, 0, 0);
-  if ((level & kLevelSplit) && !split(s, f, sufficientRows, sufficientBounds))
-    return s.budget.code();
-  store(m, f, sufficientRows, sufficientBounds);
+  const auto feasible = [&](const Part& p) { return s.oracle.feasible(p); };
+  const auto bounds = [&](const std::vector<int>& rows) { return boundsOf(s, rows); };
+  if (!reduceIis(m, f, level, feasible, bounds)) return s.budget.code();
   return QORDA_OK;
 }
 

@@ -9,15 +9,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "iis_parts.h"
 #include "nlp.h"
-#include "subsystem.h"
 
 namespace qorda {
 namespace {
-
-constexpr int kLevelReduceRows = 1;
-constexpr int kLevelReduceBounds = 2;
-constexpr int kLevelSplit = 4;
 
 // Nodes of one branching test: a part whose integer columns are unbounded can keep the
 // search busy for ever, so a test not settled within this many nodes counts as
@@ -153,27 +149,6 @@ class PartSolver {
   }
 };
 
-Part withRows(const Model& m, std::vector<int> rows) {
-  Part p;
-  p.rows = std::move(rows);
-  p.lowerOn.assign(static_cast<size_t>(m.nVars), 1);
-  p.upperOn.assign(static_cast<size_t>(m.nVars), 1);
-  return p;
-}
-
-struct Found {
-  std::vector<int> rows;
-  std::vector<std::pair<int, int>> bounds;  // column, kind (-1 lower, 1 upper)
-};
-
-Part partOf(const Model& m, const Found& f) {
-  Part p = withRows(m, f.rows);
-  std::fill(p.lowerOn.begin(), p.lowerOn.end(), 0);
-  std::fill(p.upperOn.begin(), p.upperOn.end(), 0);
-  for (auto [j, kind] : f.bounds) (kind < 0 ? p.lowerOn : p.upperOn)[static_cast<size_t>(j)] = 1;
-  return p;
-}
-
 // The finite bounds of the columns of the rows (and of every set member and
 // semicontinuous column, whose restrictions stay in the set).
 std::vector<std::pair<int, int>> boundsOf(const Model& m, const std::vector<int>& rows) {
@@ -191,60 +166,6 @@ std::vector<std::pair<int, int>> boundsOf(const Model& m, const std::vector<int>
   return bounds;
 }
 
-// Deletion filter: a member without which the rest still has no point goes for good.
-template <typename Member>
-bool reduce(std::vector<Member>& members, const std::function<Answer(const std::vector<Member>&)>& test) {
-  for (size_t k = 0; k < members.size();) {
-    std::vector<Member> rest = members;
-    rest.erase(rest.begin() + static_cast<long>(k));
-    const Answer answer = test(rest);
-    if (answer == Answer::Stopped) return false;
-    if (answer == Answer::Infeasible) members.swap(rest);
-    else ++k;
-  }
-  return true;
-}
-
-// Sufficient members first: those without which the whole model has a point.
-bool split(const Model& m, PartSolver& solver, Found& f, int& sufficientRows,
-           int& sufficientBounds) {
-  std::vector<int> rowsFirst, rowsLast;
-  for (int i : f.rows) {
-    Part whole = wholeModel(m);
-    whole.rows.erase(std::find(whole.rows.begin(), whole.rows.end(), i));
-    const Answer answer = solver.feasible(whole);
-    if (answer == Answer::Stopped) return false;
-    (answer == Answer::Feasible ? rowsFirst : rowsLast).push_back(i);
-  }
-  std::vector<std::pair<int, int>> boundsFirst, boundsLast;
-  for (auto b : f.bounds) {
-    Part whole = wholeModel(m);
-    (b.second < 0 ? whole.lowerOn : whole.upperOn)[static_cast<size_t>(b.first)] = 0;
-    const Answer answer = solver.feasible(whole);
-    if (answer == Answer::Stopped) return false;
-    (answer == Answer::Feasible ? boundsFirst : boundsLast).push_back(b);
-  }
-  sufficientRows = static_cast<int>(rowsFirst.size());
-  sufficientBounds = static_cast<int>(boundsFirst.size());
-  rowsFirst.insert(rowsFirst.end(), rowsLast.begin(), rowsLast.end());
-  boundsFirst.insert(boundsFirst.end(), boundsLast.begin(), boundsLast.end());
-  f.rows = std::move(rowsFirst);
-  f.bounds = std::move(boundsFirst);
-  return true;
-}
-
-void store(Model& m, const Found& f, int sufficientRows, int sufficientBounds) {
-  IrreducibleSet& set = m.iis;
-  set = IrreducibleSet{};
-  set.rows = f.rows;
-  set.sufficientRows = sufficientRows;
-  for (auto [j, kind] : f.bounds) {
-    set.cols.push_back(j);
-    set.kinds.push_back(kind);
-  }
-  set.sufficientCols = sufficientBounds;
-}
-
 }  // namespace
 
 int findIisBySolves(Model& m, int level) {
@@ -257,26 +178,9 @@ int findIisBySolves(Model& m, int level) {
   Answer whole = solver.feasible(wholeModel(m));
   if (whole == Answer::Stopped) return budget.code();
   if (whole == Answer::Feasible) return QORDA_OK;
-  f.bounds = boundsOf(m, f.rows);
-  store(m, f, 0, 0);
-  const auto rowTest = [&](const std::vector<int>& rows) {
-    return solver.feasible(withRows(m, rows));
-  };
-  if ((level & kLevelReduceRows) && !reduce<int>(f.rows, rowTest)) return budget.code();
-  f.bounds = boundsOf(m, f.rows);
-  store(m, f, 0, 0);
-  const auto boundTest = [&](const std::vector<std::pair<int, int>>& bounds) {
-    return solver.feasible(partOf(m, Found{f.rows, bounds}));
-  };
-  if ((level & kLevelReduceBounds) && !reduce<std::pair<int, int>>(f.bounds, boundTest)) {
-    store(m, f, 0, 0);
-    return budget.code();
-  }
-  store(m, f, 0, 0);
-  int sufficientRows = 0, sufficientBounds = 0;
-  if ((level & kLevelSplit) && !split(m, solver, f, sufficientRows, sufficientBounds))
-    return budget.code();
-  store(m, f, sufficientRows, sufficientBounds);
+  const auto feasible = [&](const Part& p) { return solver.feasible(p); };
+  const auto bounds = [&](const std::vector<int>& rows) { return boundsOf(m, rows); };
+  if (!reduceIis(m, f, level, feasible, bounds)) return budget.code();
   return QORDA_OK;
 }
 
