@@ -355,7 +355,7 @@ bool listDomains(Listing& l, std::vector<int> columns, const std::vector<char>& 
 }  // namespace
 
 bool listdebugset_(Workspace& ws, EnvState& st, const DebugSet& set) {
-  Listing l{ws, st, set, st.params.terseo == 0, st.con.currentOutput};
+  Listing l{ws, st, set, st.params.terseo == 0, st.con.currentOutput, nullptr};
   std::vector<int> columns;
   int n = 0, m = 0, x = 0;
   _FKXGETDIMENSIONS(st.solver.handles.model, n, m, x, x, x, x, x, x, x, x);
