@@ -70,15 +70,16 @@ void append(Poly& dst, const Poly& src, double factor) {
   dst.nonlinear = dst.nonlinear || src.nonlinear;
 }
 
-// a + sign * b, reusing the larger operand's storage.
-Poly add(Poly a, Poly b, double sign) {
+// a + sign * b, taking the larger operand's storage; the smaller one keeps its
+// own for the caller to reuse.
+Poly add(Poly& a, Poly& b, double sign) {
   if (a.size() >= b.size()) {
     append(a, b, sign);
-    return a;
+    return std::move(a);
   }
   if (sign < 0) scaleBy(b, -1.0);
   append(b, a, 1.0);
-  return b;
+  return std::move(b);
 }
 
 void collectColumns(const Poly& p, std::vector<int>& cols) {
@@ -145,24 +146,52 @@ Poly power(Poly a, const Poly& e) {
   return nonlinearOf({a, e});
 }
 
+// Runs lists one after another. The stack, the argument list and the operands
+// that a sum has copied out keep their storage from row to row, so that a long
+// linear row costs no allocation per term.
 class Runner {
  public:
   Runner(const std::vector<double>& numbers, int nVars) : numbers_(numbers), nVars_(nVars) {}
 
   int run(const int* code, int length, Poly& result) {
+    for (Poly& p : stack_) recycle(p);
+    stack_.clear();
     for (int ip = 0; ip < length; ++ip) {
       int rc = step(code, length, ip);
       if (rc != QORDA_OK) return rc;
     }
     if (stack_.size() > 1) return QORDA_ERR_BAD_INSTRUCTION;
     result = stack_.empty() ? constant(0.0) : std::move(stack_.back());
+    stack_.clear();
     return QORDA_OK;
   }
 
  private:
+  static constexpr size_t kSpareLimit = 64;
   const std::vector<double>& numbers_;
   int nVars_;
   std::vector<Poly> stack_;
+  std::vector<Poly> args_;
+  std::vector<Poly> spare_;  // emptied polynomials whose vectors keep their capacity
+
+  // Keeps p's storage for a later operand (a moved-from p has none to keep).
+  void recycle(Poly& p) {
+    if (spare_.size() >= kSpareLimit || (p.lin.capacity() == 0 && p.quad.capacity() == 0)) return;
+    p.c = 0.0;
+    p.scale = 1.0;
+    p.lin.clear();
+    p.quad.clear();
+    p.nl.clear();
+    p.nonlinear = false;
+    spare_.push_back(std::move(p));
+  }
+
+  Poly fresh() {
+    if (spare_.empty()) return Poly{};
+    Poly p = std::move(spare_.back());
+    spare_.pop_back();
+    return p;
+  }
 
   bool pop(int n, std::vector<Poly>& args) {
     if (n < 0 || static_cast<size_t>(n) > stack_.size()) return false;
@@ -192,7 +221,7 @@ class Runner {
       case OP_PUSHVAR: {
         if (operand(code, length, ip, arg) || arg < 0 || arg >= nVars_)
           return QORDA_ERR_BAD_INSTRUCTION;
-        Poly p;
+        Poly p = fresh();
         p.lin.emplace_back(arg, 1.0);
         stack_.push_back(std::move(p));
         return QORDA_OK;
@@ -230,9 +259,9 @@ class Runner {
     int n = arityOf(op);
     if (n == kArityUnsupported) return QORDA_ERR_BAD_INSTRUCTION;
     if (n == kArityOperand && operand(code, length, ip, n)) return QORDA_ERR_BAD_INSTRUCTION;
-    std::vector<Poly> a;
-    if (!pop(n, a)) return QORDA_ERR_BAD_INSTRUCTION;
-    Poly r = combine(op, a);
+    if (!pop(n, args_)) return QORDA_ERR_BAD_INSTRUCTION;
+    Poly r = combine(op, args_);
+    for (Poly& p : args_) recycle(p);
     if (!std::isfinite(r.c)) return QORDA_ERR_NUMERIC;
     stack_.push_back(std::move(r));
     return QORDA_OK;
@@ -242,8 +271,8 @@ class Runner {
   // constant that is not finite, which the caller reports as a numerical error.
   static Poly combine(int op, std::vector<Poly>& a) {
     switch (op) {
-      case OP_PLUS: return add(std::move(a[0]), std::move(a[1]), 1.0);
-      case OP_MINUS: return add(std::move(a[0]), std::move(a[1]), -1.0);
+      case OP_PLUS: return add(a[0], a[1], 1.0);
+      case OP_MINUS: return add(a[0], a[1], -1.0);
       case OP_MULTIPLY: return multiply(std::move(a[0]), std::move(a[1]));
       case OP_DIVIDE:
         if (a[1].isConst() && a[0].isConst())
@@ -312,10 +341,9 @@ void finish(Poly& p, std::vector<int>& slot, RowParts& out) {
   out.nlCols = std::move(p.nl);
 }
 
-int analyzeOne(const int* code, int length, const std::vector<double>& numbers, int nVars,
-               std::vector<int>& slot, RowParts& out) {
+int analyzeOne(Runner& runner, const int* code, int length, std::vector<int>& slot,
+               RowParts& out) {
   Poly p;
-  Runner runner(numbers, nVars);
   int rc = runner.run(code, length, p);
   if (rc != QORDA_OK) return rc;
   finish(p, slot, out);
@@ -327,7 +355,8 @@ int analyzeOne(const int* code, int length, const std::vector<double>& numbers, 
 int analyzeList(const int* code, int length, const std::vector<double>& numbers, int nVars,
                 RowParts& out) {
   std::vector<int> slot(static_cast<size_t>(nVars), -1);
-  return analyzeOne(code, length, numbers, nVars, slot, out);
+  Runner runner(numbers, nVars);
+  return analyzeOne(runner, code, length, slot, out);
 }
 
 // Analyses the objective and every row of a loaded model; on failure errorRow names the
@@ -336,14 +365,13 @@ int analyzeList(const int* code, int length, const std::vector<double>& numbers,
 int analyzeModel(Model& m, const std::function<int(int)>& tick) {
   constexpr int kTickRows = 4096;
   std::vector<int> slot(static_cast<size_t>(m.nVars), -1);
+  Runner runner(m.numbers, m.nVars);
   m.errorRow = -1;
-  int rc = analyzeOne(m.code.data() + m.objBegin, m.objLength, m.numbers, m.nVars, slot,
-                      m.objective);
+  int rc = analyzeOne(runner, m.code.data() + m.objBegin, m.objLength, slot, m.objective);
   if (rc != QORDA_OK) return rc;
   m.rows.assign(static_cast<size_t>(m.nCons), RowParts{});
   for (int i = 0; i < m.nCons; ++i) {
-    rc = analyzeOne(m.code.data() + m.rowBegin[i], m.rowLength[i], m.numbers, m.nVars, slot,
-                    m.rows[i]);
+    rc = analyzeOne(runner, m.code.data() + m.rowBegin[i], m.rowLength[i], slot, m.rows[i]);
     if (rc != QORDA_OK) {
       m.errorRow = i;
       return rc;

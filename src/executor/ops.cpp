@@ -256,6 +256,34 @@ Step unary(Workspace& ws, EnvState& st, ExecutorFrame& f, std::int32_t op) {
 
 }  // namespace
 
+bool pushIndexPair(const Workspace& ws, ExecutorFrame& f, double first) {
+  OperandStack& s = f.stack;
+  // The run loop checks the depth before each of the three instructions.
+  if (f.pend.count != 0 || s.depth + 2 >= kStackLimit || f.ip + 3 > f.iend ||
+      f.ip + 3 > f.codeWords) {
+    return false;
+  }
+  const std::int32_t op = codeAt(ws, f, f.ip + 3);
+  if (codeAt(ws, f, f.ip + 1) != kOpPushX || op < kOpAdd || op > kOpMin || op == kOpDiv ||
+      op == kOpPow || (op == kOpSub && f.calcMode)) {
+    return false;
+  }
+  const std::int32_t k = std::clamp(codeAt(ws, f, f.ip + 2), 0, kFrameSlots);
+  const double second = f.frame[static_cast<std::size_t>(k)];
+  const std::int32_t d = s.depth + 1;
+  s.value[d + 1] = second;
+  s.type[d + 1] = kTypeNumber;
+  s.ref[d + 1] = -1;
+  s.pending[d + 1] = 0;
+  s.value[d] = simple(op, first, second);
+  s.type[d] = kTypeNumber;
+  s.ref[d] = -1;
+  s.pending[d] = 0;
+  s.depth = d;
+  f.ip += 3;
+  return true;
+}
+
 void updatetypestack_(Workspace& ws, EnvState& st, std::int32_t* types, std::int32_t* refs,
                       std::int32_t n) {
   std::int32_t combined = kTypeNumber;

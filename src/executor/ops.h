@@ -38,6 +38,14 @@ inline constexpr std::int32_t kErrSubmodelUse = 115;
 // Runs operator `op` (one of the opcodes above) on the top of the stack.
 Step xecuteOperator(Workspace& ws, EnvState& st, ExecutorFrame& f, std::int32_t op);
 
+// Two index slots and the operator after them, the usual start of a set
+// condition, run at once: with f.ip on the first slot's operand word, when the
+// words after it are PUSHX, a slot and an operator that two known numbers
+// reduce to its plain value (not DIV, POW, nor SUB in CALC mode), the stack
+// ends as the three instructions leave it, f.ip on the operator, and the
+// result is true. Otherwise nothing changes.
+bool pushIndexPair(const Workspace& ws, ExecutorFrame& f, double first);
+
 // Combines the types of entries first..first+n-1 into the first: -16004 when one
 // depends on unfixed variables (or refers to a variable whose status is below
 // 4), else -16000; its reference becomes -1.

@@ -68,8 +68,8 @@ Step dispatch(Workspace& ws, EnvState& st, ExecutorFrame& f) {
     // The index slot, the most frequent instruction of set loops, pushed here
     // as the push handler does.
     const std::int32_t k = codeAt(ws, f, ++f.ip);
-    pushEntry(f, f.frame[static_cast<std::size_t>(std::clamp(k, 0, kFrameSlots))], kTypeNumber,
-              -1);
+    const double value = f.frame[static_cast<std::size_t>(std::clamp(k, 0, kFrameSlots))];
+    if (!pushIndexPair(ws, f, value)) pushEntry(f, value, kTypeNumber, -1);
     return Step::kNext;
   }
   switch (handlerOf(op)) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "compiler/opcodes.h"
 #include "core/element.h"
 #include "core/envstate.h"
 #include "core/mem.h"
@@ -294,10 +295,39 @@ int duplicateTop(RowRun& r) {
   return rowPush(r, r.value[k], r.type[k], r.type[k] == kEvalText ? r.text[k] : 0);
 }
 
+// Above level 0, two index slots and a two-number operator after them (the
+// usual start of a set condition) folded at once, when the three instructions
+// would leave the plain finite value: the stack ends as they leave it, with
+// r.ip on the operator. False, with nothing changed, otherwise.
+bool foldIndexPair(RowRun& r, double first) {
+  if (r.level == 0 || r.depth + 2 > kEvalStackDepth || rowCode(r, r.ip + 1) != kOpPushX) {
+    return false;
+  }
+  const std::int32_t k = rowCode(r, r.ip + 2);
+  const std::int32_t op = rowCode(r, r.ip + 3);
+  const RowOpEntry& e = rowOpEntry(op);
+  if (k < 1 || k > r.frameTop || e.kind != RowOpKind::kFunction || e.args != 2) return false;
+  const double second = r.frame[static_cast<std::size_t>(k)];
+  double v = 0.0;
+  if (!rowSimpleBinary(op, first, second, v) || !std::isfinite(v)) return false;
+  const auto d = static_cast<std::size_t>(r.depth + 1);
+  r.value[d + 1] = second;
+  r.type[d + 1] = kEvalNumber;
+  r.text[d + 1] = 0;
+  r.value[d] = v;
+  r.type[d] = kEvalNumber;
+  r.text[d] = 0;
+  r.depth = static_cast<int>(d);
+  r.ip += 3;
+  return true;
+}
+
 int pushFrameValue(RowRun& r) {
   const std::int32_t k = rowCode(r, ++r.ip);
   if (k < 1 || k > r.frameTop) return kRowBadOpcode;
-  return rowNumber(r, r.frame[static_cast<std::size_t>(k)]);
+  const double value = r.frame[static_cast<std::size_t>(k)];
+  if (foldIndexPair(r, value)) return kRowOk;
+  return rowNumber(r, value);
 }
 
 int pushDouble(RowRun& r) {

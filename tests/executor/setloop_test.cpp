@@ -1,6 +1,7 @@
 // Set loops, jumps and conditions on hand-made CodeStreams.
 #include "executor/setloop.h"
 
+#include <cmath>
 #include <functional>
 #include <limits>
 
@@ -50,6 +51,55 @@ TEST_F(SetLoopTest, LoopsWalkTheMembersIntoTheIndexFrame) {
     });
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(result, c.expected);
+  }
+}
+
+// Two index slots and an operator, run at once by the executor when the
+// operator has a plain value: every operator agrees with the sum enumerated
+// here over members 1..4 and 1..2 (sets of two sizes, so that operands taken
+// in the wrong order change the sum; DIV and POW take the full path).
+TEST_F(SetLoopTest, IndexPairsAndTheirOperator) {
+  struct {
+    std::int32_t op;
+    double (*value)(double, double);
+  } cases[] = {
+      {kOpAdd, [](double i, double j) { return i + j; }},
+      {kOpSub, [](double i, double j) { return i - j; }},
+      {kOpMul, [](double i, double j) { return i * j; }},
+      {kOpDiv, [](double i, double j) { return i / j; }},
+      {kOpPow, [](double i, double j) { return std::pow(i, j); }},
+      {kOpCmpEq, [](double i, double j) { return i == j ? 1.0 : 0.0; }},
+      {kOpCmpNe, [](double i, double j) { return i != j ? 1.0 : 0.0; }},
+      {kOpCmpLe, [](double i, double j) { return i <= j ? 1.0 : 0.0; }},
+      {kOpCmpGe, [](double i, double j) { return i >= j ? 1.0 : 0.0; }},
+      {kOpCmpLt, [](double i, double j) { return i < j ? 1.0 : 0.0; }},
+      {kOpCmpGt, [](double i, double j) { return i > j ? 1.0 : 0.0; }},
+      {kOpAnd, [](double i, double j) { return i != 0 && j != 0 ? 1.0 : 0.0; }},
+      {kOpOr, [](double i, double j) { return i != 0 || j != 0 ? 1.0 : 0.0; }},
+  };
+  primitiveSets({4, 2});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.op);
+    double expected = 0.0;
+    for (int i = 1; i <= 4; ++i) {
+      for (int j = 1; j <= 2; ++j) expected += 10.0 * c.value(i, j) + j;
+    }
+    for (bool calcMode : {true, false}) {
+      code.clear();
+      emitNumber(0);
+      // Each body adds 10 * (i op j) and then j: the stack goes on from the
+      // folded pair as it does from the three instructions.
+      loop(1, [&] {
+        loop(2, [&] {
+          emit({kOpPushX, 1, kOpPushX, 2, c.op});
+          emitNumber(10);
+          emit({kOpMul, kOpAdd, kOpPushX, 2, kOpAdd});
+        });
+      });
+      EXPECT_EQ(run(calcMode), 0);
+      EXPECT_DOUBLE_EQ(result, expected);
+      if (!calcMode) releaseWorkingBlocks(blocks);
+    }
   }
 }
 

@@ -235,6 +235,14 @@ class RowCodeTest : public GeneratorFixture {
     std::int32_t w[2];
     std::memcpy(w, &subscript, sizeof subscript);
     const std::vector<std::int32_t> code = {-59, 1, w[0], w[1], -58, 3, 1, 1, 0, 1};
+    return runCode(code, std::vector<std::int32_t>(static_cast<std::size_t>(frameLength), 1),
+                   list, constants);
+  }
+
+  int runCode(const std::vector<std::int32_t>& code, std::vector<std::int32_t> frame,
+              std::vector<std::int32_t>& list, std::vector<double>& constants) {
+    const auto frameLength = static_cast<std::int32_t>(frame.size());
+    frame.push_back(1);  // never empty
     std::int32_t n = static_cast<std::int32_t>(code.size());
     int status = 0;
     BlockHandle h = 0;
@@ -243,7 +251,6 @@ class RowCodeTest : public GeneratorFixture {
     for (std::size_t k = 0; k < code.size(); ++k) b.putInt(static_cast<std::int64_t>(k) + 1, code[k]);
     const BlockHandle saved = st_->comp.codeBlock;
     st_->comp.codeBlock = h;
-    std::vector<std::int32_t> frame(static_cast<std::size_t>(frameLength) + 1, 1);
     std::int32_t convex = 0, random = 0;
     void* codeList = nullptr;
     void* constList = nullptr;
@@ -284,6 +291,30 @@ TEST_F(RowCodeTest, SubscriptOutsideTheSetIsTheConstantZero) {
   ASSERT_EQ(run(4.0, list, constants), kRowOk);
   EXPECT_EQ(list, (std::vector<std::int32_t>{1070, -101, 1062, 0}));
   EXPECT_EQ(constants, (std::vector<double>{0.0}));
+}
+
+// A subscript computed from two frame values and an operator (folded at once
+// when the operator has a plain value): frame {3, 1} gives X(3 - 1), X(3 * 1)
+// and so on, by hand; a subscript outside 1..3 is the constant 0.
+TEST_F(RowCodeTest, SubscriptsFromTwoFrameValues) {
+  struct {
+    std::int32_t op;
+    std::int32_t left, right;
+    std::int32_t column;  // -1: the constant 0
+  } cases[] = {{31, 1, 2, -1}, {31, 2, 2, 1}, {32, 1, 2, 1}, {32, 2, 1, -1}, {33, 1, 2, 2}, {34, 1, 2, 2},
+               {41, 1, 2, 0}, {40, 1, 2, -1}, {44, 1, 2, 2}, {45, 1, 2, 0}, {42, 1, 2, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.op << " " << c.left << " " << c.right);
+    const std::vector<std::int32_t> code = {-59, 4, c.left, 4, c.right, c.op, -58, 3, 1, 1, 0, 1};
+    std::vector<std::int32_t> list;
+    std::vector<double> constants;
+    ASSERT_EQ(runCode(code, {3, 1}, list, constants), kRowOk);
+    if (c.column < 0) {
+      EXPECT_EQ(list, (std::vector<std::int32_t>{1070, -101, 1062, 0}));
+    } else {
+      EXPECT_EQ(list, (std::vector<std::int32_t>{1070, -101, 1063, c.column}));
+    }
+  }
 }
 
 TEST_F(RowCodeTest, FrameOf61ValuesIsRefusedAnd60Pass) {
