@@ -160,8 +160,14 @@ int KXloadSampleSizes(KXmodel h, const int* sizes) {
   if (!m) return rc;
   if (!sizes) return QORDA_ERR_BAD_ARGUMENT;
   return guarded([&] {
-    m->stoc.sampleSizes.assign(sizes, sizes + m->stoc.stages);
-    return QORDA_OK;
+    std::vector<int> given(sizes, sizes + m->stoc.stages);
+    std::swap(m->stoc.sampleSizes, given);
+    // A sample of one point stands for a whole distribution: no meaningful sample.
+    if (int stage = 0; qorda::sampledBelowTwo(*m, stage)) {
+      std::swap(m->stoc.sampleSizes, given);
+      return static_cast<int>(QORDA_ERR_SAMPLE_TOO_SMALL);
+    }
+    return static_cast<int>(QORDA_OK);
   });
 }
 

@@ -112,6 +112,9 @@ struct Layout {
 // stochastic parameter 6611 at 1 a discrete parametric distribution of a variable that is
 // not correlated becomes the discrete distribution of its outcomes (stoc_outcomes.cpp).
 std::vector<StocDist> treeDistributions(const Model& m);
+// True (with the stage) when a stage whose parametric distributions are sampled has
+// a sample size below 2 (stoc_solve.cpp).
+bool sampledBelowTwo(const Model& m, int& stage);
 // The one value of a distribution whose parameters leave no spread (a normal of
 // deviation 0, a binomial of 0 trials, a sure first success, ...).
 bool pointValue(const StocDist& x, double& v);

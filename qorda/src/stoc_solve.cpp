@@ -256,6 +256,13 @@ void settleStages(const Model& m, std::vector<int>& vs, std::vector<int>& rs) {
   for (int i = 0; i < nc; ++i) rs[static_cast<std::size_t>(i)] = std::max(content(i), 0);
 }
 
+bool sampledBelowTwo(const Model& m, int& stage) {
+  const std::vector<StocDist> dists = treeDistributions(m);
+  for (stage = 0; stage < m.stoc.stages; ++stage)
+    if (hasParametric(dists, stage) && sampleSize(m, stage) < 2) return true;
+  return false;
+}
+
 std::int64_t scenarioCount(const Model& m) {
   const StocData& d = m.stoc;
   const std::vector<StocDist> dists = treeDistributions(m);

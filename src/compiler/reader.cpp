@@ -198,6 +198,38 @@ void resumeInclude(Workspace& ws, EnvState& st, int e) {
   takeInclude(st, e);
 }
 
+// Includes do not nest: an "@FILE(" in an include file (any case, blanks between
+// its letters) is refused as an inadmissible name, so that a file that includes
+// itself or another one is named instead of failing as a syntax error. `from` is
+// the 0-based position after the "@"; name gets the nested name as written
+// (quotes dropped), or the include's own name when none can be read.
+bool nestedInclude(std::string_view line, std::size_t from, std::string& name) {
+  std::size_t i = from;
+  for (char want : std::string_view("FILE(")) {
+    while (i < line.size() && line[i] == ' ') ++i;
+    if (i == line.size() || std::toupper(static_cast<unsigned char>(line[i])) != want) return false;
+    ++i;
+  }
+  const std::size_t close = line.find(')', i);
+  std::string_view written = line.substr(i, close == std::string_view::npos ? line.size() - i : close - i);
+  const std::size_t a = written.find_first_not_of(" '\"");
+  const std::size_t b = written.find_last_not_of(" '\"");
+  name.clear();
+  if (a != std::string_view::npos) name.assign(written.substr(a, b - a + 1));
+  return true;
+}
+
+// The refused name as the message shows it: the nested include's full path (as
+// "@FILE(" in the model text makes it) and the include file that names it.
+std::string nestedIncludeReport(std::string name, const OpenFileEntry& x) {
+  const std::string from(entryName(x));
+  std::array<char, 1024> full{};
+  if (name.empty()) name = from;
+  if (name[0] != '/' && name.size() < kNameBuffer && _FULLPATH(full, name.c_str())) name = full.data();
+  return name + " (an @FILE() in the included file " + from +
+         "; included files cannot include files)";
+}
+
 // The next character of the current include. A new line, skipped blanks or a
 // skipped comment are delivered as one blank before the character.
 Step includeCharacter(Workspace& ws, EnvState& st, char comment, char& ch, int& more,
@@ -237,6 +269,14 @@ Step includeCharacter(Workspace& ws, EnvState& st, char comment, char& ch, int& 
     if (joined) continue;  // the same line goes on
     gap = true;
     w.includeQuote = 0;  // a quote never spans lines
+  }
+  std::string nested;
+  if (c == '@' && w.includeQuote == 0 &&
+      nestedInclude(std::string_view(w.includeLine.data(), static_cast<std::size_t>(x.status1)),
+                    static_cast<std::size_t>(x.status2), nested)) {
+    status = kIncludeBadName;
+    noteIncludeName(st, nestedIncludeReport(nested, x));
+    return Step::kFailed;
   }
   if (w.includeQuote == 0 && (c == '\'' || c == '"')) {
     w.includeQuote = c;

@@ -63,10 +63,13 @@ bool store(Workspace& ws, EnvState& st, std::string_view line) {
 
 // The older scrambled block: the chain value and the count of scrambled lines
 // carry from line to line; each line's key byte goes into the held password.
+// Model text is printable ASCII, so a line that unscrambles to anything else was
+// not written by the scrambler: the block is refused as a whole.
 struct Unscrambler {
   char* password = nullptr;
   int chain = 0;
   int count = 0;
+  bool broken = false;
   // false when nothing is left of the line
   bool apply(std::string& line) {
     int length = static_cast<int>(line.size());
@@ -75,6 +78,10 @@ struct Unscrambler {
     if (count >= 1) password[(count - 1) % kPasswordCapacity] = static_cast<char>(key);
     ++count;
     line.resize(static_cast<std::size_t>(std::max(length, 0)));
+    broken = broken || std::any_of(line.begin(), line.end(), [](char c) {
+               const auto b = static_cast<unsigned char>(c);
+               return b < 32 || b > 126;
+             });
     return length > 0;
   }
 };
@@ -134,6 +141,7 @@ void readLines(Workspace& ws, EnvState& st, int append, Unscrambler* scrambled) 
       return;
     }
     if (scrambled && !scrambled->apply(line)) continue;
+    if (scrambled && scrambled->broken) return dropLines(st);
     if (!store(ws, st, withoutLabel(line))) return dropLines(st);
   }
 }
@@ -147,6 +155,14 @@ bool decipherBlock(Workspace& ws, EnvState& st, int first, char* password, int& 
   if (status == 1) errmsh_(&ws, st, 175);
   if (status == 3) errmsh_(&ws, st, 137);
   return status == 0;
+}
+
+// A scrambled block that did not unscramble to model text: the model keeps the
+// lines before the block, as after a broken enciphered block.
+void refuseScrambled(Workspace& ws, EnvState& st, int first) {
+  st.text.lineCount = first - 1;
+  if (!trimModel(ws, st)) errmsh_(&ws, st, 0);
+  errmsh_(&ws, st, 137);
 }
 
 }  // namespace
@@ -165,6 +181,7 @@ void getmod_(int append, Workspace& ws, EnvState& st, int kind, int, int rowSynt
   if (go && !(flags & 1)) readLines(ws, st, append, kind == 1 ? &unscrambler : nullptr);
   if (!trimModel(ws, st)) errmsh_(&ws, st, 0);
   if (kind == 2 && !decipherBlock(ws, st, first, password, passwordLength)) return;
+  if (kind == 1 && unscrambler.broken) return refuseScrambled(ws, st, first);
   if (kind == 1) std::fill(password + 8, password + kPasswordCapacity, ' ');
   st.core.hiddenFlag = kind == 0 ? 0 : 2;
 }

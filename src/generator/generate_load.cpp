@@ -5,12 +5,14 @@
 #include "generator/generate_load.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "core/clocks.h"
 #include "core/element.h"
 #include "core/envstate.h"
+#include "core/vararrays.h"
 #include "services/console.h"
 #include "services/hooks.h"
 #include "services/interrupt.h"
@@ -78,17 +80,49 @@ bool loadFailure(Workspace& ws, EnvState& st, int rc) {
   return reportLibraryFailure(ws, st, "KXLoadNLPCode", rc);
 }
 
+// The start values of the columns and which of them have one: a variable whose value
+// was never set (data, INIT, a computation or a solve) gives the solver no start, so
+// the solver and the files it writes never see the not-set marker as a value.
+struct StartPoint {
+  std::vector<double> values;
+  std::vector<int> given;
+};
+
+StartPoint startPoint(const Workspace& ws, const EnvState& st, int nVars) {
+  const ScalarModel& m = st.gen.scalar;
+  const std::int32_t s = st.gen.solvedOutCount;
+  StartPoint p;
+  p.values.assign(static_cast<std::size_t>(m.columnCount + m.dummyRowFlag) + 1, 0.0);
+  const BlockRef order(ws, st, st.gen.variableOrder, 2), value(ws, st, st.model.vars.value, 6);
+  // The dummy column, when there is one, has no start of its own (the solver's 0).
+  for (std::int32_t j = 0; j < m.columnCount && j < nVars; ++j) {
+    const double v = value.getDouble(order.getInt(s + j + 1));
+    if (v == kNotSetMarker) continue;
+    p.values[static_cast<std::size_t>(j)] = v;
+    p.given.push_back(j);
+  }
+  return p;
+}
+
+// The starts of a model whose columns are not all given one.
+bool loadPartialStart(Workspace& ws, EnvState& st, const StartPoint& p) {
+  if (p.given.empty()) return true;
+  std::vector<double> values;
+  values.reserve(p.given.size());
+  for (const int j : p.given) values.push_back(p.values[static_cast<std::size_t>(j)]);
+  const int count = static_cast<int>(p.given.size());
+  const int rc = _FKXLOADVARSTARTPOINTPARTIAL(st.solver.handles.model, count, p.given.data(),
+                                              values.data());
+  return rc == 0 || reportLibraryFailure(ws, st, "KXloadVarStartPointPartial", rc);
+}
+
 // The scalar model arrays handed to the library in one call.
 bool loadScalarModel(Workspace& ws, EnvState& st) {
   ScalarModel& m = st.gen.scalar;
   // The library counts words and constants in 32-bit integers.
   if (m.codeCount > INT32_MAX || m.constantCount > INT32_MAX) return failWith(ws, st, 175);
-  const std::int32_t s = st.gen.solvedOutCount;
-  std::vector<double> start(static_cast<std::size_t>(m.columnCount + m.dummyRowFlag) + 1, 0.0);
-  const BlockRef order(ws, st, st.gen.variableOrder, 2), value(ws, st, st.model.vars.value, 6);
-  for (std::int32_t j = 1; j <= m.columnCount; ++j) {
-    start[static_cast<std::size_t>(j - 1)] = value.getDouble(order.getInt(s + j));
-  }
+  const int nVars = m.columnCount + m.dummyRowFlag - st.gen.randomVariableCount;
+  const StartPoint start = startPoint(ws, st, nVars);
   kxbpost_(st, 0, " Generating nonzero matrix ...");
   void* model = st.solver.handles.model;
   void* user = &st;
@@ -96,18 +130,19 @@ bool loadScalarModel(Workspace& ws, EnvState& st) {
     return reportLibraryFailure(ws, st, "KXsetUsercalc", rc);
   }
   const int nCons = constraintCount(st) + m.dummyRowFlag + m.figures.posdRowCount;
-  const int nVars = m.columnCount + m.dummyRowFlag - st.gen.randomVariableCount;
   const int sense = m.objectiveSense;
+  const bool whole = start.given.size() == static_cast<std::size_t>(std::max(nVars, 0));
   const int rc = _FKXLOADNLPCODE(
       model, nCons, 1, nVars, static_cast<int>(m.constantCount), &sense,
       scalarChars(ws, st, m.rowType), scalarChars(ws, st, m.varType), scalarInts(ws, st, m.code),
-      static_cast<int>(m.codeCount), 0, nullptr, scalarDoubles(ws, st, m.constants), 1,
-      start.data(), &m.objectiveBegin, &m.objectiveLength, scalarInts(ws, st, m.rowBegin),
-      scalarInts(ws, st, m.rowLength), scalarDoubles(ws, st, m.varLower),
-      scalarDoubles(ws, st, m.varUpper));
+      static_cast<int>(m.codeCount), 0, nullptr, scalarDoubles(ws, st, m.constants),
+      whole ? 1 : 0, start.values.data(), &m.objectiveBegin, &m.objectiveLength,
+      scalarInts(ws, st, m.rowBegin), scalarInts(ws, st, m.rowLength),
+      scalarDoubles(ws, st, m.varLower), scalarDoubles(ws, st, m.varUpper));
   if (const int msg = interruptMessage(st); msg != 0) return failWith(ws, st, msg);
   st.msg.sourceLineFlag = 0;
-  return rc == 0 || loadFailure(ws, st, rc);
+  if (rc != 0) return loadFailure(ws, st, rc);
+  return whole || loadPartialStart(ws, st, start);
 }
 
 // The @POSD constraints; a failure stops the step before anything is loaded.

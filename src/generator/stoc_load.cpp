@@ -32,6 +32,7 @@ constexpr int kDistributionCodes[] = {811, 816, 815, 701, 706, 803, 804, 805, 70
 constexpr int kParameterCounts[] = {2, 2, 3, 2, 1, 1, 1, 2, 1, 3, 1, 2, 1,
                                     2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 3, 1};
 constexpr int kNoRecourseCode = 2376;
+constexpr int kSampleTooSmall = 2371;  // a sampled stage with fewer than 2 points
 
 int fail(Workspace& ws, EnvState& st, int message) {
   errmsh_(&ws, st, message);
@@ -282,6 +283,8 @@ int loadSampleSizes(Workspace& ws, EnvState& st) {
   }
   sizes.push_back(-1);
   const int rc = _FKXLOADSAMPLESIZES(st.solver.handles.model, sizes.data());
+  // A sampled stage with a sample of one point: no meaningful sample.
+  if (rc == kSampleTooSmall) return fail(ws, st, 326);
   return rc == 0 ? kTrue : libraryFailure(ws, st, "KXloadSampleSizes", rc);
 }
 

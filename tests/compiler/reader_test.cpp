@@ -140,11 +140,31 @@ TEST_F(ReaderTest, IncludeCommentsRunToTheirSemicolonAcrossLines) {
   EXPECT_EQ(refill(), "<1><1>  X Y 'a!b'");
 }
 
+// Includes do not nest: an "@FILE(" in an include file (any case, spaced, quoted or
+// not, the file itself or another) stops the read as an inadmissible name, and the
+// message names the nested file and the file that names it.
 TEST_F(ReaderTest, IncludesDoNotNest) {
   const std::string inner = file("inner.txt", "I");
-  const std::string f = file("outer.txt", "@FILE('" + inner + "')\n");
+  const std::string self = (dir_ / "self.txt").string();
+  struct Case { std::string outer, text, named; };
+  const Case cases[] = {
+      {"outer.txt", "X @FILE('" + inner + "')\n", inner},
+      {"self.txt", "X <= 3;\n @ file ( " + self + " )\n", self},
+      {"rel.txt", "X @File(\"inner.txt\")\n", fs::current_path() / "inner.txt"},
+  };
+  for (const Case& c : cases) {
+    const std::string f = file(c.outer, c.text);
+    model({"@FILE('" + f + "')"});
+    const std::string got = stream();
+    EXPECT_EQ(got.substr(got.size() - 2), "#" + std::to_string(kIncludeBadName)) << c.text;
+    EXPECT_EQ(got.find("FILE"), std::string::npos) << got;
+    const std::string t2(st_->err.t2.data(), st_->err.t2.size());
+    EXPECT_EQ(t2.rfind(c.named + " (an @FILE() in the included file " + f + ";", 0), 0u) << t2;
+  }
+  // In a comment or a quoted text of an include, "@FILE(" is text.
+  const std::string f = file("quoted.txt", "! @FILE('x');\n@WRITE('@FILE(x)');\n");
   model({"@FILE('" + f + "')"});
-  EXPECT_EQ(refill(), "<1><1>  @FILE('" + inner + "')");
+  EXPECT_EQ(stream(), "<1>  @WRITE('@FILE(x)');");
 }
 
 TEST_F(ReaderTest, ModelEndingWithAnIncludeReadsItWhole) {

@@ -129,6 +129,24 @@ TEST_F(StocTest, SampledDistributionsRepeatWithTheirSeed) {
   EXPECT_LE(a[0].order, d[8] + 1e-7);
 }
 
+// A sampled stage needs two points or more, given or from parameter 6601; the sizes
+// refused are not kept. A stage of discrete outcomes alone is not sampled.
+TEST_F(StocTest, SampleOfOnePointIsRefused) {
+  struct Case { bool normal; int given, fallback, rc; };
+  const Case cases[] = {{true, 1, 2, QORDA_ERR_SAMPLE_TOO_SMALL}, {true, -1, 1, QORDA_ERR_SAMPLE_TOO_SMALL},
+                        {true, 2, 1, 0}, {true, -1, 2, 0}, {false, 1, 1, 0}};
+  for (const Case& c : cases) {
+    loadNewsvendor();
+    stages({0, 1, 1});
+    const double normal[] = {100, 20};
+    if (c.normal) ASSERT_EQ(KXaddContinuousIndep(model, 0, 811, 2, normal), 0);
+    else discreteDemand();
+    ASSERT_EQ(KXsetModelStocIntParameter(model, 6601, c.fallback), 0);
+    const int sizes[] = {-1, c.given};
+    EXPECT_EQ(KXloadSampleSizes(model, sizes), c.rc) << c.given << ' ' << c.fallback;
+  }
+}
+
 // A binomial demand of 4 trials at 1/2 taken by its outcomes (stochastic parameter 6611
 // at 1): demands 0..4 with 1, 4, 6, 4, 1 sixteenths. By hand: P(D > 1) = 11/16 >= 1/2
 // and P(D > 2) = 5/16, so Q = 2 and the profit is 8 x (4 + 2 x 11) / 16 - 8 = 5.

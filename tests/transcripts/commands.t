@@ -807,7 +807,7 @@ QUIT
   Command disregarded.
  
 : 
-=== a scrambled block is read as hidden lines; a broken enciphered block is refused
+=== a scrambled block the scrambler cannot have written (hex digits) and a broken enciphered block are refused; QUIT inside the block is not run
 --- input
 HMODEL:
 0A1B2C
@@ -819,7 +819,12 @@ END
 QUIT
 --- output
 @banner
-: ? ? ? : ? ?  
+: ? ? ?  
+ [Error Code:  137]
+ 
+ Encrypted model is not in the proper format.
+ 
+: ? ?  
  [Error Code:  137]
  
  Encrypted model is not in the proper format.

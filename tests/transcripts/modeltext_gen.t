@@ -669,3 +669,81 @@ QUIT
  END
  
 : 
+=== SMPI writes a start only where the model gives one: X's INIT value 2, none for Y; the file read back solves to X = 3, Y = 1, 3 x 3 + 2 x 1 = 11 (by hand)
+--- input
+SET TERSEO 1
+MODEL:
+MAX = 3 * X + 2 * Y;
+X + Y <= 4;
+X + 3 * Y <= 6;
+X <= 3;
+INIT:
+X = 2;
+ENDINIT
+END
+SMPI start.mpi
+RMPI start.mpi
+GO
+QUIT
+--- result start.mpi
+QORDA-MPI 1
+SENSE -1
+DIMENSIONS 2 3 6 43
+CONSTANT 3
+CONSTANT 2
+CONSTANT 4
+CONSTANT 3
+CONSTANT 6
+CONSTANT 3
+COLUMN C 0 1e+30 2
+COLUMN C 0 1e+30
+OBJECTIVE 0 13
+ROW L 13 10
+ROW L 23 13
+ROW L 36 7
+CODE 1070 -101 1062 0 1063 0 1003 1062 1 1063 1 1003 1001 1070 -101 1063
+CODE 0 1063 1 1001 1062 2 1002 1070 -101 1063 0 1062 3 1063 1 1003
+CODE 1001 1062 4 1002 1070 -101 1063 0 1062 5 1002
+OBJNAME 1
+COLNAME 0 X
+COLNAME 1 Y
+ROWNAME 0 2
+ROWNAME 1 3
+ROWNAME 2 4
+END
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+: ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+:  Loading MPI file ...
+  Generating ZOLMA equivalent ...
+ 
+ [Error Code:  179]
+ 
+  The model translator had to patch names to make them compatible:
+     var names patched:            0
+     row names patched:            4
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+          1    UNKNOWN        11.000         2.200
+          1    OPTIMAL        11.000         0.000
+ 
+  Global optimal solution found.
+  Objective value:                              11.00000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             1
+  Elapsed runtime seconds:                          0.00
+ 
+: 

@@ -1074,3 +1074,74 @@ QUIT
   to stochastic models.
  
 : 
+=== a sampled stage needs a sample of two points or more: a size of 1 is refused alike by GO, XDETEQ and SCENE; SPSMSZ 1 leaves an outcome table whole (by hand: D = 60 or 100 at 1/2; Q = 60 gives 9 x 60 - 5 x 60 = 240, as Q = 100 does: 0.5 (540 + 40 - 500) + 0.5 (900 - 500))
+--- input
+SET TERSEO 2
+MODEL:
+MAX = PROFIT;
+PROFIT = 9 * S + L - 5 * Q;
+S <= D;
+S + L = Q;
+@FREE( PROFIT);
+@SPSTGVAR( 0, Q);
+@SPSTGRNDV( 1, D);
+@SPDISTUNIF( 50, 150, D);
+@SPSAMPSIZE( 1, 1);
+END
+GO
+XDETEQ
+SCENE 1
+SET SPSMSZ 1
+MODEL:
+SETS:
+ O /1..2/: V, P;
+ENDSETS
+DATA:
+ V = 60 100;
+ P = 0.5 0.5;
+ENDDATA
+MAX = PROFIT;
+PROFIT = 9 * S + L - 5 * Q;
+S <= D;
+S + L = Q;
+@FREE( PROFIT);
+@SPSTGVAR( 0, Q);
+@SPSTGRNDV( 1, D);
+@SPDISTTABLE( V, D, P);
+CALC:
+@SOLVE();
+@WRITE( 'scenarios ', @SPNUMSCENE(), ' order ', Q, ' expected profit ', PROFIT, @NEWLINE(1));
+ENDCALC
+END
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             2
+ 
+: ? ? ? ? ? ? ? ? ? ? :  
+ [Error Code:  326]
+ 
+  The SP sample sizes are not large enough to
+  generate a meaningful sample.
+ 
+:  
+ [Error Code:  326]
+ 
+  The SP sample sizes are not large enough to
+  generate a meaningful sample.
+ 
+:  
+ [Error Code:  326]
+ 
+  The SP sample sizes are not large enough to
+  generate a meaningful sample.
+ 
+:  
+   Parameter        Old Value     New Value
+    SPSMSZ             2             1
+ 
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? : scenarios 2 order 60 expected profit 240
+: 

@@ -51,6 +51,7 @@ enum {
                                        more in magnitude (or not a number) for Clp or Cbc */
   QORDA_ERR_STOC_DATA = 2060,       /* stochastic data inconsistent with the model */
   QORDA_ERR_TOO_MANY_SCENARIOS = 2061, /* the scenario tree passes stochastic param 6613 */
+  QORDA_ERR_SAMPLE_TOO_SMALL = 2371, /* a stage is sampled with fewer than 2 points */
   QORDA_ERR_STOC_UNBOUND = 2062,    /* a random variable has no distribution */
   QORDA_ERR_SMPS_ENTRY = 2070,      /* an SMPS entry depends on two independent distributions */
   QORDA_ERR_CHANCE_UNBOUNDED = 2071, /* a chance row has no big M: no finite bound over
