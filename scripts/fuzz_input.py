@@ -46,6 +46,7 @@ import time
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(TOP, "tests"))
 import run_transcripts  # noqa: E402  (its case reader)
+import run_env  # noqa: E402
 
 TOKEN = re.compile(r"\d+\.?\d*(?:[eE][-+]?\d+)?|\.\d+(?:[eE][-+]?\d+)?|[A-Za-z_@#$][\w#$]*"
                    r"|\s+|.", re.S)
@@ -383,16 +384,11 @@ def verdict_of(out, status):
     return None, ""
 
 
-def run_one(zolma, timeout, number, family, name, text, files):
+def run_one(zolma, timeout, number, family, name, text, files, mxmemb=run_env.DEFAULT_MXMEMB):
     """(number, name, verdict, detail, text, files, output); verdict None: clean."""
     with tempfile.TemporaryDirectory(prefix="zolma-fuzz-") as work:
         write_files(work, files)
-        env = dict(os.environ, ZOLMA_14_HOME=work)
-        env.pop("ZOLMA_14_CNF_FILE", None)
-        env["ASAN_OPTIONS"] = ("detect_leaks=0:allocator_may_return_null=1:halt_on_error=1:"
-                               + os.environ.get("ASAN_OPTIONS", ""))
-        env["UBSAN_OPTIONS"] = ("print_stacktrace=1:halt_on_error=1:"
-                                + os.environ.get("UBSAN_OPTIONS", ""))
+        env = run_env.run_environment(work, mxmemb)
         start = time.monotonic()
         # A time limit keeps slow nonlinear solves of damaged models from passing
         # for hangs; the run's own SET TIMLIM commands still override it.
@@ -433,7 +429,9 @@ def main():
     ap.add_argument("--only", type=int, nargs="*", help="run only these case numbers")
     ap.add_argument("--family", nargs="*", default=["cut", "mutant", "mutant", "extreme",
                                                     "commands", "files"])
+    run_env.add_option(ap)
     args = ap.parse_args()
+    args.zolma = os.path.abspath(args.zolma)  # each run's folder is its working folder
 
     models = seeds()
     wanted = args.only if args.only else range(1, args.count + 1)
@@ -443,7 +441,8 @@ def main():
     counts = {"sanitizer": 0, "signal": 0, "hang": 0, "internal": 0, "slow": 0}
     findings = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        jobs = [pool.submit(run_one, args.zolma, args.timeout, *c) for c in cases]
+        jobs = [pool.submit(run_one, args.zolma, args.timeout, *c, mxmemb=args.mxmemb)
+                for c in cases]
         for done, job in enumerate(concurrent.futures.as_completed(jobs), 1):
             result = job.result()
             if result[2]:
@@ -457,7 +456,7 @@ def main():
     # A run that outlived its time among the others' load may only be slow.
     by_number = {c[0]: c for c in cases}
     for result in [r for r in findings if r[2] == "hang"]:
-        again = run_one(args.zolma, 4 * args.timeout, *by_number[result[0]])
+        again = run_one(args.zolma, 4 * args.timeout, *by_number[result[0]], mxmemb=args.mxmemb)
         if again[2] != "hang":
             counts["hang"] -= 1
             if again[2] is None:

@@ -26,7 +26,8 @@ reported optimal or feasible satisfies the rows and bounds it was given.
                             [--family int|lp|mip|qp|nlp ...]
 
 Findings are kept in DIR (default build/fuzz-solvers/) as case-N/ (model.zm,
-model.lp, output). "weak" answers (an infeasible-or-unbounded status where the
+model.lp, output). A run that outlives its time is run again alone with four times
+as long; one that then ends counts as slow, not as a finding. "weak" answers (an infeasible-or-unbounded status where the
 reference tells which, a feasible status where it proves optimality) are counted
 and listed but are no findings. Exit status 1 on a finding.
 """
@@ -41,6 +42,8 @@ import shutil
 import subprocess
 import sys
 import tempfile
+
+import run_env
 
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 INF = math.inf
@@ -357,16 +360,17 @@ def make_case(seed, index, families, huge):
     return family, m
 
 
-def run_case(args, index):
+def run_case(args, index, timeout=None):
+    timeout = timeout or args.timeout
     family, m = make_case(args.seed, index, args.family, args.huge)
     folder = tempfile.mkdtemp(prefix="fuzzsolve-")
     text = zolma_text(m)
     with open(os.path.join(folder, "model.zm"), "w") as f:
         f.write(text)
-    env = dict(os.environ, ZOLMA_14_HOME=folder)
+    env = run_env.run_environment(folder, args.mxmemb)
     try:
         run = subprocess.run([args.zolma], input=text, capture_output=True, text=True,
-                             cwd=folder, env=env, timeout=args.timeout, errors="replace")
+                             cwd=folder, env=env, timeout=timeout, errors="replace")
         output, rc = run.stdout + run.stderr, run.returncode
     except subprocess.TimeoutExpired:
         output, rc = "(timeout)", None
@@ -379,7 +383,7 @@ def run_case(args, index):
         # both ways (4 (x1 + x2) = 18, x1 free): glpsol runs on as well.
         verdict, detail = "weak", "no end, nor glpsol's"
     elif rc is None:
-        finding = "hang (over %d s)" % args.timeout
+        finding = "hang (over %d s)" % timeout
     elif rc < 0:
         finding = "signal %d" % -rc
     elif SANITIZER.search(output):
@@ -396,6 +400,13 @@ def run_case(args, index):
     return index, family, finding, verdict, detail, folder
 
 
+def keep_case(keep, index, folder):
+    dest = os.path.join(keep, "case-%d" % index)
+    shutil.rmtree(dest, ignore_errors=True)
+    os.makedirs(keep, exist_ok=True)
+    shutil.move(folder, dest)
+
+
 def main():
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     p.add_argument("--zolma", default=os.path.join(TOP, "build", "src", "zolma"))
@@ -408,30 +419,53 @@ def main():
     p.add_argument("--family", nargs="*", choices=FAMILIES, default=list(FAMILIES))
     p.add_argument("--huge", type=float, nargs="*", default=[1e6, 1e9],
                    help="finite bounds of the 'huge' kind (zolma's 1e30 is no bound)")
+    run_env.add_option(p)
     args = p.parse_args()
+    args.zolma = os.path.abspath(args.zolma)  # each run's folder is its working folder
     if shutil.which("glpsol") is None:
         sys.exit("glpsol is needed (Debian package glpk-utils)")
     cases = args.only if args.only else range(args.count)
     counts = {}
     findings = []
     weak = []
+    hangs = []
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
-        for index, family, finding, verdict, detail, folder in pool.map(lambda i: run_case(args, i), cases):
+        results = pool.map(lambda i: run_case(args, i), cases)
+        for done, (index, family, finding, verdict, detail, folder) in enumerate(results, 1):
             counts[family] = counts.get(family, 0) + 1
+            if done % 250 == 0:
+                print("... %d run" % done, flush=True)
+            if finding and finding.startswith("hang"):
+                hangs.append(index)
+                shutil.rmtree(folder, ignore_errors=True)
+                continue
             if finding:
                 findings.append((index, family, finding))
-                keep = os.path.join(args.keep, "case-%d" % index)
-                shutil.rmtree(keep, ignore_errors=True)
-                os.makedirs(args.keep, exist_ok=True)
-                shutil.move(folder, keep)
+                keep_case(args.keep, index, folder)
                 print("case %d (%s): %s" % (index, family, finding), flush=True)
             else:
                 if verdict == "weak":
                     weak.append((index, family, detail))
                 shutil.rmtree(folder, ignore_errors=True)
+    # A run that outlived its time among the others' load may only be slow: each is run
+    # again alone with four times as long.
+    slow = 0
+    for index in hangs:
+        index, family, finding, verdict, detail, folder = run_case(args, index, 4 * args.timeout)
+        if finding:
+            findings.append((index, family, finding))
+            keep_case(args.keep, index, folder)
+            print("case %d (%s): %s" % (index, family, finding), flush=True)
+        else:
+            slow += 1
+            if verdict == "weak":
+                weak.append((index, family, detail))
+            shutil.rmtree(folder, ignore_errors=True)
+            print("case %d (%s): ended when run alone (slow)" % (index, family), flush=True)
     total = sum(counts.values())
-    print("%d cases (%s): %d findings, %d weak answers" % (
-        total, ", ".join("%s %d" % kv for kv in sorted(counts.items())), len(findings), len(weak)))
+    print("%d cases (%s): %d findings, %d weak answers, %d slow runs" % (
+        total, ", ".join("%s %d" % kv for kv in sorted(counts.items())), len(findings), len(weak),
+        slow))
     for index, family, detail in weak[:20]:
         print("  weak: case %d (%s): %s" % (index, family, detail))
     return 1 if findings else 0

@@ -34,6 +34,7 @@ import time
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(TOP, "tests"))
 import run_transcripts  # noqa: E402  (its case reader)
+import run_env  # noqa: E402
 
 TRANSCRIPTS = ("user_models.t", "user_models_natural.t", "classic_models.t")
 TOKEN = re.compile(r"\d+\.?\d*(?:[eE][-+]?\d+)?|\.\d+(?:[eE][-+]?\d+)?|[A-Za-z_@#$][\w#$]*"
@@ -101,7 +102,7 @@ def mutate(text, rng):
     return text
 
 
-def run_one(zolma, timeout, number, name, text, files):
+def run_one(zolma, timeout, number, name, text, files, mxmemb=run_env.DEFAULT_MXMEMB):
     """(number, name, verdict, detail, text, files, output); verdict None: clean."""
     with tempfile.TemporaryDirectory(prefix="zolma-mutant-") as work:
         for file_name, body in files.items():
@@ -109,12 +110,7 @@ def run_one(zolma, timeout, number, name, text, files):
             os.makedirs(os.path.dirname(path), exist_ok=True)
             with open(path, "w", encoding="utf-8", errors="replace") as f:
                 f.write(body)
-        env = dict(os.environ, ZOLMA_14_HOME=work)
-        env.pop("ZOLMA_14_CNF_FILE", None)
-        env["ASAN_OPTIONS"] = ("detect_leaks=0:allocator_may_return_null=1:halt_on_error=1:"
-                               + os.environ.get("ASAN_OPTIONS", ""))
-        env["UBSAN_OPTIONS"] = ("print_stacktrace=1:halt_on_error=1:"
-                                + os.environ.get("UBSAN_OPTIONS", ""))
+        env = run_env.run_environment(work, mxmemb)
         start = time.monotonic()
         try:
             p = subprocess.run([zolma], input=text.encode("utf-8", "surrogateescape"), cwd=work,
@@ -161,7 +157,9 @@ def main():
     ap.add_argument("--timeout", type=float, default=30)
     ap.add_argument("--keep", default=os.path.join(TOP, "build-asan", "mutants"))
     ap.add_argument("--only", type=int, nargs="*", help="run only these mutant numbers")
+    run_env.add_option(ap)
     args = ap.parse_args()
+    args.zolma = os.path.abspath(args.zolma)  # each run's folder is its working folder
 
     models = seeds()
     wanted = args.only if args.only else range(1, args.count + 1)
@@ -175,7 +173,7 @@ def main():
     counts = {"sanitizer": 0, "signal": 0, "hang": 0}
     findings = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        jobs = [pool.submit(run_one, args.zolma, args.timeout, n, name, text, files)
+        jobs = [pool.submit(run_one, args.zolma, args.timeout, n, name, text, files, args.mxmemb)
                 for n, name, text, files in mutants]
         for done, job in enumerate(concurrent.futures.as_completed(jobs), 1):
             result = job.result()
@@ -192,7 +190,7 @@ def main():
     counts["slow"] = 0
     for result in [r for r in findings if r[2] == "hang"]:
         name, text, files = texts[result[0]]
-        again = run_one(args.zolma, 4 * args.timeout, result[0], name, text, files)
+        again = run_one(args.zolma, 4 * args.timeout, result[0], name, text, files, args.mxmemb)
         if again[2] is None:
             counts["hang"] -= 1
             counts["slow"] += 1
