@@ -23,11 +23,12 @@ reported optimal or feasible satisfies the rows and bounds it was given.
 
     scripts/fuzz_solvers.py [--zolma build/src/zolma] [--count 2000] [--seed 1]
                             [--jobs 4] [--timeout 20] [--keep DIR] [--only N ...]
-                            [--family int|lp|mip|qp|nlp ...]
+                            [--family int|lp|mip|qp|nlp ...] [--mxmemb MB] [--minutes M]
 
 Findings are kept in DIR (default build/fuzz-solvers/) as case-N/ (model.zm,
-model.lp, output). A run that outlives its time is run again alone with four times
-as long; one that then ends counts as slow, not as a finding. "weak" answers (an infeasible-or-unbounded status where the
+model.lp, output). A run that outlives its time is run again with four times as
+long; one that then ends counts as slow, not as a finding. --minutes M starts no
+case after M minutes (for runs on a loaded machine) and reports the cases run. "weak" answers (an infeasible-or-unbounded status where the
 reference tells which, a feasible status where it proves optimality) are counted
 and listed but are no findings. Exit status 1 on a finding.
 """
@@ -369,8 +370,8 @@ def run_case(args, index, timeout=None):
         f.write(text)
     env = run_env.run_environment(folder, args.mxmemb)
     try:
-        run = subprocess.run([args.zolma], input=text, capture_output=True, text=True,
-                             cwd=folder, env=env, timeout=timeout, errors="replace")
+        run = run_env.run([args.zolma], timeout, input=text, capture_output=True, text=True,
+                          cwd=folder, env=env, errors="replace")
         output, rc = run.stdout + run.stderr, run.returncode
     except subprocess.TimeoutExpired:
         output, rc = "(timeout)", None
@@ -383,7 +384,7 @@ def run_case(args, index, timeout=None):
         # both ways (4 (x1 + x2) = 18, x1 free): glpsol runs on as well.
         verdict, detail = "weak", "no end, nor glpsol's"
     elif rc is None:
-        finding = "hang (over %d s)" % timeout
+        finding = "hang (over %d s of CPU)" % timeout
     elif rc < 0:
         finding = "signal %d" % -rc
     elif SANITIZER.search(output):
@@ -400,11 +401,13 @@ def run_case(args, index, timeout=None):
     return index, family, finding, verdict, detail, folder
 
 
-def keep_case(keep, index, folder):
-    dest = os.path.join(keep, "case-%d" % index)
+def record(args, findings, index, family, finding, folder):
+    findings.append((index, family, finding))
+    dest = os.path.join(args.keep, "case-%d" % index)
     shutil.rmtree(dest, ignore_errors=True)
-    os.makedirs(keep, exist_ok=True)
+    os.makedirs(args.keep, exist_ok=True)
     shutil.move(folder, dest)
+    print("case %d (%s): %s" % (index, family, finding), flush=True)
 
 
 def main():
@@ -429,39 +432,42 @@ def main():
     findings = []
     weak = []
     hangs = []
+    budget = run_env.Budget(args.minutes)
+
+    def run(index, timeout=None):
+        return None if budget.spent() else run_case(args, index, timeout)
+
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
-        results = pool.map(lambda i: run_case(args, i), cases)
-        for done, (index, family, finding, verdict, detail, folder) in enumerate(results, 1):
+        for result in pool.map(run, cases):
+            if result is None:
+                continue
+            index, family, finding, verdict, detail, folder = result
             counts[family] = counts.get(family, 0) + 1
-            if done % 250 == 0:
-                print("... %d run" % done, flush=True)
+            if sum(counts.values()) % 250 == 0:
+                print("... %d run" % sum(counts.values()), flush=True)
             if finding and finding.startswith("hang"):
                 hangs.append(index)
                 shutil.rmtree(folder, ignore_errors=True)
-                continue
-            if finding:
-                findings.append((index, family, finding))
-                keep_case(args.keep, index, folder)
-                print("case %d (%s): %s" % (index, family, finding), flush=True)
+            elif finding:
+                record(args, findings, index, family, finding, folder)
             else:
                 if verdict == "weak":
                     weak.append((index, family, detail))
                 shutil.rmtree(folder, ignore_errors=True)
-    # A run that outlived its time among the others' load may only be slow: each is run
-    # again alone with four times as long.
-    slow = 0
-    for index in hangs:
-        index, family, finding, verdict, detail, folder = run_case(args, index, 4 * args.timeout)
-        if finding:
-            findings.append((index, family, finding))
-            keep_case(args.keep, index, folder)
-            print("case %d (%s): %s" % (index, family, finding), flush=True)
-        else:
+        # A run that outlived its time among the others' load may only be slow: each is
+        # run again with four times as long.
+        budget.end = None  # what was started is finished
+        slow = 0
+        for index, family, finding, verdict, detail, folder in pool.map(
+                lambda i: run(i, 4 * args.timeout), hangs):
+            if finding:
+                record(args, findings, index, family, finding, folder)
+                continue
             slow += 1
             if verdict == "weak":
                 weak.append((index, family, detail))
             shutil.rmtree(folder, ignore_errors=True)
-            print("case %d (%s): ended when run alone (slow)" % (index, family), flush=True)
+            print("case %d (%s): ended when run again (slow)" % (index, family), flush=True)
     total = sum(counts.values())
     print("%d cases (%s): %d findings, %d weak answers, %d slow runs" % (
         total, ", ".join("%s %d" % kv for kv in sorted(counts.items())), len(findings), len(weak),

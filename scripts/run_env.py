@@ -7,8 +7,16 @@ of its size), so the 2 GB default costs seconds of every run; a ZOLMA.CNF in the
 folder sizes it at MXMEMB megabytes instead, unless the case brings its own.
 """
 import os
+import resource
+import signal
+import subprocess
+import time
 
 CONFIG = "ZOLMA.CNF"
+# A run that uses up its time limit in CPU seconds is a hang; the wall clock only backs
+# that up, so that the load of other programs on the machine makes no false hangs.
+HANG_SIGNAL = signal.SIGXCPU
+WALL_FACTOR = 10
 DEFAULT_MXMEMB = 256
 
 
@@ -29,6 +37,38 @@ def run_environment(folder, mxmemb=DEFAULT_MXMEMB):
     return env
 
 
+def cpu_limit(seconds):
+    """A preexec_fn that ends the run with HANG_SIGNAL after seconds of CPU time."""
+    whole = max(1, int(seconds + 0.5))
+
+    def limit():
+        resource.setrlimit(resource.RLIMIT_CPU, (whole, whole + 5))
+    return limit
+
+
+def run(command, timeout, **kwargs):
+    """subprocess.run of one case under its CPU time limit; a run that meets the limit
+    raises subprocess.TimeoutExpired as one that outlives the wall clock does."""
+    p = subprocess.run(command, preexec_fn=cpu_limit(timeout), timeout=WALL_FACTOR * timeout,
+                       **kwargs)
+    if p.returncode == -HANG_SIGNAL:
+        raise subprocess.TimeoutExpired(command, timeout, output=p.stdout, stderr=p.stderr)
+    return p
+
+
 def add_option(parser):
     parser.add_argument("--mxmemb", type=int, default=DEFAULT_MXMEMB,
                         help="Workspace megabytes of each run (0: the program's default)")
+    parser.add_argument("--minutes", type=float, default=0,
+                        help="start no case after this many minutes (0: no limit)")
+
+
+class Budget:
+    """A run's time budget in minutes (0: none). Once it is spent no case is started;
+    the cases run so far are counted and reported as usual."""
+
+    def __init__(self, minutes):
+        self.end = time.monotonic() + 60 * minutes if minutes > 0 else None
+
+    def spent(self):
+        return self.end is not None and time.monotonic() > self.end
