@@ -26,10 +26,12 @@ every run:
     scripts/fuzz_input.py [--zolma build-asan/src/zolma] [--count 2000] [--seed 1]
                           [--jobs 4] [--timeout 10] [--keep DIR] [--only N ...]
                           [--family cut|mutant|extreme|commands|files ...]
+                          [--mxmemb MB] [--minutes M]
 
 Findings are kept in DIR (default build-asan/fuzz/) as case-N/ (input, files,
-output). A run that outlives its time is run again alone with four times as long;
-one that then ends counts as slow, not as a finding. Exit status 1 on a finding.
+output). A run that outlives its time is run again with four times as long; one
+that then ends counts as slow, not as a finding. --minutes M starts no case after
+M minutes (for runs on a loaded machine) and reports the cases run. Exit status 1 on a finding.
 """
 import argparse
 import concurrent.futures
@@ -46,6 +48,7 @@ import time
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(TOP, "tests"))
 import run_transcripts  # noqa: E402  (its case reader)
+import run_env  # noqa: E402
 
 TOKEN = re.compile(r"\d+\.?\d*(?:[eE][-+]?\d+)?|\.\d+(?:[eE][-+]?\d+)?|[A-Za-z_@#$][\w#$]*"
                    r"|\s+|.", re.S)
@@ -383,27 +386,22 @@ def verdict_of(out, status):
     return None, ""
 
 
-def run_one(zolma, timeout, number, family, name, text, files):
+def run_one(zolma, timeout, number, family, name, text, files, mxmemb=run_env.DEFAULT_MXMEMB):
     """(number, name, verdict, detail, text, files, output); verdict None: clean."""
     with tempfile.TemporaryDirectory(prefix="zolma-fuzz-") as work:
         write_files(work, files)
-        env = dict(os.environ, ZOLMA_14_HOME=work)
-        env.pop("ZOLMA_14_CNF_FILE", None)
-        env["ASAN_OPTIONS"] = ("detect_leaks=0:allocator_may_return_null=1:halt_on_error=1:"
-                               + os.environ.get("ASAN_OPTIONS", ""))
-        env["UBSAN_OPTIONS"] = ("print_stacktrace=1:halt_on_error=1:"
-                                + os.environ.get("UBSAN_OPTIONS", ""))
+        env = run_env.run_environment(work, mxmemb)
         start = time.monotonic()
         # A time limit keeps slow nonlinear solves of damaged models from passing
         # for hangs; the run's own SET TIMLIM commands still override it.
         data = ("SET TIMLIM 2\n" + text + "\nQUIT\n").encode("utf-8", "surrogateescape")
         label = f"{family}: {name}"
         try:
-            p = subprocess.run([zolma], input=data, cwd=work, env=env, stdout=subprocess.PIPE,
-                               stderr=subprocess.STDOUT, timeout=timeout)
+            p = run_env.run([zolma], timeout, input=data, cwd=work, env=env,
+                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         except subprocess.TimeoutExpired as e:
             out = (e.stdout or b"").decode("utf-8", "replace")
-            return number, label, "hang", f"no end after {timeout} s", text, files, out
+            return number, label, "hang", f"no end after {timeout} s of CPU", text, files, out
         out = p.stdout.decode("utf-8", "replace")
         seconds = time.monotonic() - start
     verdict, detail = verdict_of(out, p.returncode)
@@ -433,7 +431,9 @@ def main():
     ap.add_argument("--only", type=int, nargs="*", help="run only these case numbers")
     ap.add_argument("--family", nargs="*", default=["cut", "mutant", "mutant", "extreme",
                                                     "commands", "files"])
+    run_env.add_option(ap)
     args = ap.parse_args()
+    args.zolma = os.path.abspath(args.zolma)  # each run's folder is its working folder
 
     models = seeds()
     wanted = args.only if args.only else range(1, args.count + 1)
@@ -442,10 +442,21 @@ def main():
 
     counts = {"sanitizer": 0, "signal": 0, "hang": 0, "internal": 0, "slow": 0}
     findings = []
+    budget = run_env.Budget(args.minutes)
+
+    def run(case, timeout):
+        if budget.spent():
+            return None
+        return run_one(args.zolma, timeout, *case, mxmemb=args.mxmemb)
+
+    done = 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        jobs = [pool.submit(run_one, args.zolma, args.timeout, *c) for c in cases]
-        for done, job in enumerate(concurrent.futures.as_completed(jobs), 1):
+        jobs = [pool.submit(run, c, args.timeout) for c in cases]
+        for job in concurrent.futures.as_completed(jobs):
             result = job.result()
+            if result is None:
+                continue
+            done += 1
             if result[2]:
                 counts[result[2]] += 1
                 findings.append(result)
@@ -454,21 +465,25 @@ def main():
                       flush=True)
             if done % 250 == 0:
                 print(f"... {done} run", flush=True)
-    # A run that outlived its time among the others' load may only be slow.
+    # A run that outlived its time among the others' load may only be slow: each is run
+    # again with four times as long, as many at once as the jobs allow.
     by_number = {c[0]: c for c in cases}
-    for result in [r for r in findings if r[2] == "hang"]:
-        again = run_one(args.zolma, 4 * args.timeout, *by_number[result[0]])
+    hangs = [r for r in findings if r[2] == "hang"]
+    budget.end = None  # what was started is finished
+    with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
+        reruns = list(pool.map(lambda r: run(by_number[r[0]], 4 * args.timeout), hangs))
+    for result, again in zip(hangs, reruns):
         if again[2] != "hang":
             counts["hang"] -= 1
             if again[2] is None:
                 counts["slow"] += 1
                 findings.remove(result)
-                print(f"case {result[0]}: ended in {again[3]} when run alone (slow)", flush=True)
+                print(f"case {result[0]}: ended in {again[3]} when run again (slow)", flush=True)
             else:
                 counts[again[2]] += 1
                 findings[findings.index(result)] = again
                 keep(args.keep, again)
-    print(f"{len(cases)} cases run: " + ", ".join(f"{v} {k}" for k, v in counts.items())
+    print(f"{done} cases run: " + ", ".join(f"{v} {k}" for k, v in counts.items())
           + (f" (kept in {args.keep})" if findings else ""))
     return 1 if findings else 0
 

@@ -23,10 +23,12 @@ reported optimal or feasible satisfies the rows and bounds it was given.
 
     scripts/fuzz_solvers.py [--zolma build/src/zolma] [--count 2000] [--seed 1]
                             [--jobs 4] [--timeout 20] [--keep DIR] [--only N ...]
-                            [--family int|lp|mip|qp|nlp ...]
+                            [--family int|lp|mip|qp|nlp ...] [--mxmemb MB] [--minutes M]
 
 Findings are kept in DIR (default build/fuzz-solvers/) as case-N/ (model.zm,
-model.lp, output). "weak" answers (an infeasible-or-unbounded status where the
+model.lp, output). A run that outlives its time is run again with four times as
+long; one that then ends counts as slow, not as a finding. --minutes M starts no
+case after M minutes (for runs on a loaded machine) and reports the cases run. "weak" answers (an infeasible-or-unbounded status where the
 reference tells which, a feasible status where it proves optimality) are counted
 and listed but are no findings. Exit status 1 on a finding.
 """
@@ -41,6 +43,8 @@ import shutil
 import subprocess
 import sys
 import tempfile
+
+import run_env
 
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 INF = math.inf
@@ -357,16 +361,17 @@ def make_case(seed, index, families, huge):
     return family, m
 
 
-def run_case(args, index):
+def run_case(args, index, timeout=None):
+    timeout = timeout or args.timeout
     family, m = make_case(args.seed, index, args.family, args.huge)
     folder = tempfile.mkdtemp(prefix="fuzzsolve-")
     text = zolma_text(m)
     with open(os.path.join(folder, "model.zm"), "w") as f:
         f.write(text)
-    env = dict(os.environ, ZOLMA_14_HOME=folder)
+    env = run_env.run_environment(folder, args.mxmemb)
     try:
-        run = subprocess.run([args.zolma], input=text, capture_output=True, text=True,
-                             cwd=folder, env=env, timeout=args.timeout, errors="replace")
+        run = run_env.run([args.zolma], timeout, input=text, capture_output=True, text=True,
+                          cwd=folder, env=env, errors="replace")
         output, rc = run.stdout + run.stderr, run.returncode
     except subprocess.TimeoutExpired:
         output, rc = "(timeout)", None
@@ -379,7 +384,7 @@ def run_case(args, index):
         # both ways (4 (x1 + x2) = 18, x1 free): glpsol runs on as well.
         verdict, detail = "weak", "no end, nor glpsol's"
     elif rc is None:
-        finding = "hang (over %d s)" % args.timeout
+        finding = "hang (over %d s of CPU)" % timeout
     elif rc < 0:
         finding = "signal %d" % -rc
     elif SANITIZER.search(output):
@@ -396,6 +401,15 @@ def run_case(args, index):
     return index, family, finding, verdict, detail, folder
 
 
+def record(args, findings, index, family, finding, folder):
+    findings.append((index, family, finding))
+    dest = os.path.join(args.keep, "case-%d" % index)
+    shutil.rmtree(dest, ignore_errors=True)
+    os.makedirs(args.keep, exist_ok=True)
+    shutil.move(folder, dest)
+    print("case %d (%s): %s" % (index, family, finding), flush=True)
+
+
 def main():
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     p.add_argument("--zolma", default=os.path.join(TOP, "build", "src", "zolma"))
@@ -408,30 +422,56 @@ def main():
     p.add_argument("--family", nargs="*", choices=FAMILIES, default=list(FAMILIES))
     p.add_argument("--huge", type=float, nargs="*", default=[1e6, 1e9],
                    help="finite bounds of the 'huge' kind (zolma's 1e30 is no bound)")
+    run_env.add_option(p)
     args = p.parse_args()
+    args.zolma = os.path.abspath(args.zolma)  # each run's folder is its working folder
     if shutil.which("glpsol") is None:
         sys.exit("glpsol is needed (Debian package glpk-utils)")
     cases = args.only if args.only else range(args.count)
     counts = {}
     findings = []
     weak = []
+    hangs = []
+    budget = run_env.Budget(args.minutes)
+
+    def run(index, timeout=None):
+        return None if budget.spent() else run_case(args, index, timeout)
+
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
-        for index, family, finding, verdict, detail, folder in pool.map(lambda i: run_case(args, i), cases):
+        for result in pool.map(run, cases):
+            if result is None:
+                continue
+            index, family, finding, verdict, detail, folder = result
             counts[family] = counts.get(family, 0) + 1
-            if finding:
-                findings.append((index, family, finding))
-                keep = os.path.join(args.keep, "case-%d" % index)
-                shutil.rmtree(keep, ignore_errors=True)
-                os.makedirs(args.keep, exist_ok=True)
-                shutil.move(folder, keep)
-                print("case %d (%s): %s" % (index, family, finding), flush=True)
+            if sum(counts.values()) % 250 == 0:
+                print("... %d run" % sum(counts.values()), flush=True)
+            if finding and finding.startswith("hang"):
+                hangs.append(index)
+                shutil.rmtree(folder, ignore_errors=True)
+            elif finding:
+                record(args, findings, index, family, finding, folder)
             else:
                 if verdict == "weak":
                     weak.append((index, family, detail))
                 shutil.rmtree(folder, ignore_errors=True)
+        # A run that outlived its time among the others' load may only be slow: each is
+        # run again with four times as long.
+        budget.end = None  # what was started is finished
+        slow = 0
+        for index, family, finding, verdict, detail, folder in pool.map(
+                lambda i: run(i, 4 * args.timeout), hangs):
+            if finding:
+                record(args, findings, index, family, finding, folder)
+                continue
+            slow += 1
+            if verdict == "weak":
+                weak.append((index, family, detail))
+            shutil.rmtree(folder, ignore_errors=True)
+            print("case %d (%s): ended when run again (slow)" % (index, family), flush=True)
     total = sum(counts.values())
-    print("%d cases (%s): %d findings, %d weak answers" % (
-        total, ", ".join("%s %d" % kv for kv in sorted(counts.items())), len(findings), len(weak)))
+    print("%d cases (%s): %d findings, %d weak answers, %d slow runs" % (
+        total, ", ".join("%s %d" % kv for kv in sorted(counts.items())), len(findings), len(weak),
+        slow))
     for index, family, detail in weak[:20]:
         print("  weak: case %d (%s): %s" % (index, family, detail))
     return 1 if findings else 0

@@ -15,9 +15,10 @@ Everything comes from one seed, so that mutant N is the same on every run.
 
 Each finding is kept in DIR (default build-asan/mutants/) as mutant-N/ (the
 input, the case's files and the output) and listed with the first line of its
-report. A run that outlives its time is run again alone with four times as
-long; one that then ends counts as slow, not as a finding. The exit status is 1
-when there is a finding.
+report. A run that outlives its time is run again with four times as long; one
+that then ends counts as slow, not as a finding. --minutes M starts no mutant
+after M minutes (for runs on a loaded machine) and reports the mutants run. The
+exit status is 1 when there is a finding.
 """
 import argparse
 import concurrent.futures
@@ -34,6 +35,7 @@ import time
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(TOP, "tests"))
 import run_transcripts  # noqa: E402  (its case reader)
+import run_env  # noqa: E402
 
 TRANSCRIPTS = ("user_models.t", "user_models_natural.t", "classic_models.t")
 TOKEN = re.compile(r"\d+\.?\d*(?:[eE][-+]?\d+)?|\.\d+(?:[eE][-+]?\d+)?|[A-Za-z_@#$][\w#$]*"
@@ -101,7 +103,7 @@ def mutate(text, rng):
     return text
 
 
-def run_one(zolma, timeout, number, name, text, files):
+def run_one(zolma, timeout, number, name, text, files, mxmemb=run_env.DEFAULT_MXMEMB):
     """(number, name, verdict, detail, text, files, output); verdict None: clean."""
     with tempfile.TemporaryDirectory(prefix="zolma-mutant-") as work:
         for file_name, body in files.items():
@@ -109,20 +111,14 @@ def run_one(zolma, timeout, number, name, text, files):
             os.makedirs(os.path.dirname(path), exist_ok=True)
             with open(path, "w", encoding="utf-8", errors="replace") as f:
                 f.write(body)
-        env = dict(os.environ, ZOLMA_14_HOME=work)
-        env.pop("ZOLMA_14_CNF_FILE", None)
-        env["ASAN_OPTIONS"] = ("detect_leaks=0:allocator_may_return_null=1:halt_on_error=1:"
-                               + os.environ.get("ASAN_OPTIONS", ""))
-        env["UBSAN_OPTIONS"] = ("print_stacktrace=1:halt_on_error=1:"
-                                + os.environ.get("UBSAN_OPTIONS", ""))
+        env = run_env.run_environment(work, mxmemb)
         start = time.monotonic()
         try:
-            p = subprocess.run([zolma], input=text.encode("utf-8", "surrogateescape"), cwd=work,
-                               env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                               timeout=timeout)
+            p = run_env.run([zolma], timeout, input=text.encode("utf-8", "surrogateescape"),
+                            cwd=work, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         except subprocess.TimeoutExpired as e:
             out = (e.stdout or b"").decode("utf-8", "replace")
-            return number, name, "hang", f"no end after {timeout} s", text, files, out
+            return number, name, "hang", f"no end after {timeout} s of CPU", text, files, out
         out = p.stdout.decode("utf-8", "replace")
         seconds = time.monotonic() - start
     report = SANITIZER.search(out)
@@ -161,7 +157,9 @@ def main():
     ap.add_argument("--timeout", type=float, default=30)
     ap.add_argument("--keep", default=os.path.join(TOP, "build-asan", "mutants"))
     ap.add_argument("--only", type=int, nargs="*", help="run only these mutant numbers")
+    run_env.add_option(ap)
     args = ap.parse_args()
+    args.zolma = os.path.abspath(args.zolma)  # each run's folder is its working folder
 
     models = seeds()
     wanted = args.only if args.only else range(1, args.count + 1)
@@ -174,11 +172,22 @@ def main():
 
     counts = {"sanitizer": 0, "signal": 0, "hang": 0}
     findings = []
+    budget = run_env.Budget(args.minutes)
+
+    def run(n, name, text, files, timeout):
+        if budget.spent():
+            return None
+        return run_one(args.zolma, timeout, n, name, text, files, args.mxmemb)
+
+    done = 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        jobs = [pool.submit(run_one, args.zolma, args.timeout, n, name, text, files)
+        jobs = [pool.submit(run, n, name, text, files, args.timeout)
                 for n, name, text, files in mutants]
-        for done, job in enumerate(concurrent.futures.as_completed(jobs), 1):
+        for job in concurrent.futures.as_completed(jobs):
             result = job.result()
+            if result is None:
+                continue
+            done += 1
             if result[2]:
                 counts[result[2]] += 1
                 findings.append(result)
@@ -187,24 +196,26 @@ def main():
             if done % 250 == 0:
                 print(f"... {done} run", flush=True)
     # A run that outlived its time among the others' load may only be slow: each
-    # is run again alone with four times the time.
+    # is run again with four times the time, as many at once as the jobs allow.
     texts = {n: (name, text, files) for n, name, text, files in mutants}
     counts["slow"] = 0
-    for result in [r for r in findings if r[2] == "hang"]:
-        name, text, files = texts[result[0]]
-        again = run_one(args.zolma, 4 * args.timeout, result[0], name, text, files)
+    hangs = [r for r in findings if r[2] == "hang"]
+    budget.end = None  # what was started is finished
+    with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
+        reruns = list(pool.map(lambda r: run(r[0], *texts[r[0]], 4 * args.timeout), hangs))
+    for result, again in zip(hangs, reruns):
         if again[2] is None:
             counts["hang"] -= 1
             counts["slow"] += 1
             findings.remove(result)
-            print(f"mutant {result[0]}: ended in {again[3]} when run alone (slow, not hung)",
+            print(f"mutant {result[0]}: ended in {again[3]} when run again (slow, not hung)",
                   flush=True)
         elif again[2] != "hang":
             counts["hang"] -= 1
             counts[again[2]] += 1
             findings[findings.index(result)] = again
             keep(args.keep, again)
-    print(f"{len(mutants)} mutants run: {counts['sanitizer']} sanitizer reports, "
+    print(f"{done} mutants run: {counts['sanitizer']} sanitizer reports, "
           f"{counts['signal']} signals, {counts['hang']} hangs, {counts['slow']} slow runs"
           + (f" (kept in {args.keep})" if findings else ""))
     return 1 if findings else 0

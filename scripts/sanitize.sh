@@ -7,6 +7,10 @@
 #   scripts/sanitize.sh examples   the examples only (after a build)
 #   scripts/sanitize.sh mutate [ARGS]  damaged models (scripts/mutate.py) after a build
 #   scripts/sanitize.sh fuzz [ARGS]    hostile models and commands (scripts/fuzz_input.py)
+#   scripts/sanitize.sh solvers [ARGS] random small models through the solvers, checked
+#                                      against glpsol (scripts/fuzz_solvers.py)
+# The three fuzzing modes take --jobs N, --count N and --timeout S; under the load of
+# other builds give them long time outs: a run that outlives its time is run again alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 top="$PWD"
@@ -71,8 +75,12 @@ case "${1:-all}" in
     shift
     python3 scripts/fuzz_input.py --zolma "$tree/src/zolma" "$@"
     ;;
+  solvers)
+    shift
+    python3 scripts/fuzz_solvers.py --zolma "$tree/src/zolma" --keep "$tree/fuzz-solvers" "$@"
+    ;;
   *)
-    echo "usage: $0 [all|examples|mutate [ARGS]|fuzz [ARGS]]" >&2
+    echo "usage: $0 [all|examples|mutate [ARGS]|fuzz [ARGS]|solvers [ARGS]]" >&2
     exit 2
     ;;
 esac

@@ -1,0 +1,74 @@
+"""The environment and folder of one run of zolma by the fuzzing tools.
+
+Each run gets a folder of its own as ZOLMA_14_HOME, no outside configuration
+file, and sanitizer options that make a report end the run. Under AddressSanitizer
+every allocation and release of the Workspace poisons its whole shadow (an eighth
+of its size), so the 2 GB default costs seconds of every run; a ZOLMA.CNF in the
+folder sizes it at MXMEMB megabytes instead, unless the case brings its own.
+"""
+import os
+import resource
+import signal
+import subprocess
+import time
+
+CONFIG = "ZOLMA.CNF"
+# A run that uses up its time limit in CPU seconds is a hang; the wall clock only backs
+# that up, so that the load of other programs on the machine makes no false hangs.
+HANG_SIGNAL = signal.SIGXCPU
+WALL_FACTOR = 10
+DEFAULT_MXMEMB = 256
+
+
+def run_environment(folder, mxmemb=DEFAULT_MXMEMB):
+    """The environment of a run in folder, after writing its ZOLMA.CNF if need be."""
+    config = os.path.join(folder, CONFIG)
+    if mxmemb > 0 and not os.path.exists(config):
+        with open(config, "w") as f:
+            f.write("! ZOLMA Custom Configuration Data:\nMXMEMB=  %d\n" % mxmemb)
+    env = dict(os.environ, ZOLMA_14_HOME=folder)
+    env.pop("ZOLMA_14_CNF_FILE", None)
+    # A request too large to be had returns null, as malloc does without the sanitizer;
+    # leaks are not looked for (the COIN-OR libraries keep static allocations).
+    env["ASAN_OPTIONS"] = ("detect_leaks=0:allocator_may_return_null=1:halt_on_error=1:"
+                           + os.environ.get("ASAN_OPTIONS", ""))
+    env["UBSAN_OPTIONS"] = ("print_stacktrace=1:halt_on_error=1:"
+                            + os.environ.get("UBSAN_OPTIONS", ""))
+    return env
+
+
+def cpu_limit(seconds):
+    """A preexec_fn that ends the run with HANG_SIGNAL after seconds of CPU time."""
+    whole = max(1, int(seconds + 0.5))
+
+    def limit():
+        resource.setrlimit(resource.RLIMIT_CPU, (whole, whole + 5))
+    return limit
+
+
+def run(command, timeout, **kwargs):
+    """subprocess.run of one case under its CPU time limit; a run that meets the limit
+    raises subprocess.TimeoutExpired as one that outlives the wall clock does."""
+    p = subprocess.run(command, preexec_fn=cpu_limit(timeout), timeout=WALL_FACTOR * timeout,
+                       **kwargs)
+    if p.returncode == -HANG_SIGNAL:
+        raise subprocess.TimeoutExpired(command, timeout, output=p.stdout, stderr=p.stderr)
+    return p
+
+
+def add_option(parser):
+    parser.add_argument("--mxmemb", type=int, default=DEFAULT_MXMEMB,
+                        help="Workspace megabytes of each run (0: the program's default)")
+    parser.add_argument("--minutes", type=float, default=0,
+                        help="start no case after this many minutes (0: no limit)")
+
+
+class Budget:
+    """A run's time budget in minutes (0: none). Once it is spent no case is started;
+    the cases run so far are counted and reported as usual."""
+
+    def __init__(self, minutes):
+        self.end = time.monotonic() + 60 * minutes if minutes > 0 else None
+
+    def spent(self):
+        return self.end is not None and time.monotonic() > self.end
