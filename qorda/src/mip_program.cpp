@@ -93,13 +93,18 @@ constexpr int kSmallModel = 100;
 // The shapes our own settings search faster (see the head of this file).
 bool tunedShape(const Model& m) {
   if (m.nVars < kSmallModel) return true;
+  if (mixedGeneralShape(m)) return true;
   const ColumnKinds k = columnKinds(m);
-  if (k.general > 0 && k.continuous >= kMixedShare * m.nVars) return true;
   return k.general == 0 && k.binary + k.continuous < kSmallKnapsack && k.continuous <= 1 &&
          !hasEqualityRow(m);
 }
 
 }  // namespace
+
+bool mixedGeneralShape(const Model& m) {
+  const ColumnKinds k = columnKinds(m);
+  return k.general > 0 && k.continuous >= kMixedShare * m.nVars;
+}
 
 double relativeGapFromStart(const Model& m) {
   if (paramInt(m, QORDA_PAR_MIP_RELGAP_AFTER, 0) >= 1) return 0.0;

@@ -14,6 +14,10 @@ namespace qorda {
 // search's events apply it when that time has passed), else parameter 5308.
 double relativeGapFromStart(const Model& m);
 
+// Mixed models of general integer columns: some integer column is not binary and at
+// least a fifth of the columns are continuous.
+bool mixedGeneralShape(const Model& m);
+
 // True for models that Cbc's own program searches better than our tuned search: those
 // without sets, semicontinuous columns, priorities, a start point, a hurdle or an
 // iteration limit, other than small models, mixed general-integer models and small 0-1

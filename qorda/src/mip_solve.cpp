@@ -217,14 +217,22 @@ void addObjects(const Model& m, CbcModel& cbc) {
   for (CbcObject* o : objects) delete o;
 }
 
-// Rows up to which the LU factorization is dense. Clp's sparse factorization sizes its
-// work areas with a fixed floor of tens of thousands of elements, half a megabyte and
-// more however small the model; strong branching copies it for every candidate and
+// Rows up to which the LU factorization of our own searches is dense. Clp's sparse
+// factorization sizes its work areas with a fixed floor of tens of thousands of
+// elements, half a megabyte and more however small the model; strong branching copies it for every candidate and
 // the Gomory generator builds one at every node. On a model of a few rows those
 // blocks are allocated and freed thousands of times a second, and the C library
 // grows and trims its heap for each (75% of the time on small knapsacks). The dense
 // factorization is sized by the rows.
+// The searches of Cbc's own program keep Clp's default factorization, as that program
+// does: the dense LU takes other pivots, and the program's preprocessing, heuristics
+// and strong branching then take another path (a set partitioning model of 36 rows
+// and 87,482 columns took 50 nodes with it, 2 with the program's choice).
 constexpr int kDenseRows = 40;
+
+void factorizeSmallModelsDense(OsiClpSolverInterface& s) {
+  s.getModelPtr()->factorization()->setGoDenseThreshold(kDenseRows);
+}
 
 bool hasEqualityRow(const Model& m) {
   return std::find(m.rowType.begin(), m.rowType.end(), 'E') != m.rowType.end();
@@ -250,6 +258,18 @@ void addRootCuts(const Model& m, CbcModel& cbc) {
   if (!unboundedBelow(m)) cbc.addCutGenerator(&twomir, -99, "TwoMir");
   CglZeroHalf zeroHalf;
   cbc.addCutGenerator(&zeroHalf, -99, "ZeroHalf");
+}
+
+// Two-step MIR cuts throughout the search of mixed models of general integer and
+// continuous columns, as Cbc's program makes them: they tighten the rows that tie
+// general integers to continuous flows. Over five orders of the rows and columns of
+// MIPLIB's gesa2_o the search fell from 1,300-3,000 nodes to 370-1,000 (a third to a
+// half of the time); bell5 went from 20,000-360,000 nodes to 25,000-50,000 on four
+// orders and thirteen times as long on the fifth.
+void addMixedCuts(const Model& m, CbcModel& cbc) {
+  if (!mixedGeneralShape(m) || unboundedBelow(m)) return;
+  CglTwomir twomir;
+  cbc.addCutGenerator(&twomir, -1, "TwoMir");
 }
 
 // The heuristics of Cbc's own program, with its settings: the feasibility pump, rounding,
@@ -345,6 +365,7 @@ void addCutsAndHeuristics(const Model& m, CbcModel& cbc) {
     clique.setRowCliqueReport(false);
     cbc.addCutGenerator(&clique, -1, "Clique");
     addRootCuts(m, cbc);
+    addMixedCuts(m, cbc);
   }
   if (paramInt(m, QORDA_PAR_MIP_HEURISTICS, 1) != 0) addHeuristics(cbc);
 }
@@ -450,7 +471,6 @@ void loadSolver(const Model& m, const LpArrays& a, OsiClpSolverInterface& s) {
   s.loadProblem(a.matrix, a.collb.data(), a.colub.data(), a.obj.data(), a.rowlb.data(),
                 a.rowub.data());
   s.setObjSense(m.objSense == -1 ? -1.0 : 1.0);
-  s.getModelPtr()->factorization()->setGoDenseThreshold(kDenseRows);
   // Its initial solves (and those of the copies Cbc makes) install no Ctrl-C handler.
   ClpSolve noSignals;
   noSignals.setSpecialOption(2, 1);
@@ -480,6 +500,7 @@ bool relaxationUnbounded(const Model& m, const LpArrays& a) {
   OsiClpSolverInterface relaxation;
   relaxation.messageHandler()->setLogLevel(0);
   loadSolver(m, a, relaxation);
+  factorizeSmallModelsDense(relaxation);
   relaxation.setHintParam(OsiDoDualInInitial, false, OsiHintDo);
   relaxation.initialSolve();
   return relaxation.isProvenDualInfeasible();
@@ -493,6 +514,7 @@ int statusOfUnboundedRelaxation(const Model& m, const LpArrays& a) {
   OsiClpSolverInterface zero;
   zero.messageHandler()->setLogLevel(0);
   loadSolver(m, a, zero);
+  factorizeSmallModelsDense(zero);
   for (int j = 0; j < zero.getNumCols(); ++j) zero.setObjCoeff(j, 0.0);
   CbcModel search(zero);
   search.setLogLevel(0);
@@ -580,6 +602,8 @@ int runMip(Model& m, int& status) {
   OsiClpSolverInterface solver;
   LogHandler log(m);
   loadSolver(m, a, solver);
+  const bool program = programShaped(m);
+  if (!program) factorizeSmallModelsDense(solver);
   const bool fast = fastNodeSearch(m, solver);
   if (fast)
     solver.messageHandler()->setLogLevel(0);
@@ -599,7 +623,7 @@ int runMip(Model& m, int& status) {
   if (mayBeUnbounded(m, a) && relaxationUnbounded(m, a)) {
     status = statusOfUnboundedRelaxation(m, a);
   } else {
-    if (programShaped(m)) {
+    if (program) {
       if (!runProgramSearch(m, cbc, [&run](CbcModel& search) {
             MipEvents events(run, &search);
             search.passInEventHandler(&events);
