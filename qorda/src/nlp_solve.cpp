@@ -18,6 +18,24 @@ UserFn userOf(const Model& m) {
   };
 }
 
+void rowSlacks(const Model& m, const std::vector<double>& x, std::vector<double>& slack,
+               double& violation) {
+  const UserFn user = userOf(m);
+  Tape tape;
+  slack.assign(m.nCons, 0.0);
+  violation = 0.0;
+  for (int i = 0; i < m.nCons; ++i) {
+    if (tape.record(m.code.data() + m.rowBegin[i], m.rowLength[i], m.numbers, x.data(), user,
+                    false) != 0)
+      continue;
+    const double v = tape.value();
+    slack[i] = -v;
+    const char t = m.rowType[i];
+    if (t == 'G' || t == 'E') violation = std::max(violation, -v);
+    if (t == 'L' || t == 'E') violation = std::max(violation, v);
+  }
+}
+
 namespace {
 
 constexpr int kParMultistart = 2521;
@@ -131,6 +149,10 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
   status = QORDA_STATUS_UNKNOWN2;
   if (!m.loaded) return QORDA_ERR_NO_MODEL;
   if (int rc = evaluable(m)) return rc;
+  if (int rc = 0; solveEpigraph(m, proven, rc, [&](Model& e, bool convex) {
+        return solveNlp(e, convex, status, incumbents);
+      }))
+    return rc;
   clearSolution(m);
   std::vector<double> lo = m.lower, up = m.upper;
   NlpOutcome best;
@@ -298,25 +320,6 @@ struct Search {
   }
 };
 
-// Slacks (minus each row's value) at x and the largest row violation.
-void rowSlacks(const Model& m, const std::vector<double>& x, std::vector<double>& slack,
-               double& violation) {
-  const UserFn user = userOf(m);
-  Tape tape;
-  slack.assign(m.nCons, 0.0);
-  violation = 0.0;
-  for (int i = 0; i < m.nCons; ++i) {
-    if (tape.record(m.code.data() + m.rowBegin[i], m.rowLength[i], m.numbers, x.data(), user,
-                    false) != 0)
-      continue;
-    const double v = tape.value();
-    slack[i] = -v;
-    const char t = m.rowType[i];
-    if (t == 'G' || t == 'E') violation = std::max(violation, -v);
-    if (t == 'L' || t == 'E') violation = std::max(violation, v);
-  }
-}
-
 void storeMip(Model& m, const Search& s, int status, const std::vector<Node>& open) {
   Solution& sol = m.sol;
   sol.mipStatus = status;
@@ -345,6 +348,10 @@ int solveMinlp(Model& m, bool proven, int& status) {
   status = QORDA_STATUS_UNKNOWN2;
   if (!m.loaded) return QORDA_ERR_NO_MODEL;
   if (int rc = evaluable(m)) return rc;
+  if (int rc = 0; solveEpigraph(m, proven, rc, [&](Model& e, bool convex) {
+        return solveMinlp(e, convex, status);
+      }))
+    return rc;
   clearSolution(m);
   Search s(m, proven);
   std::vector<Node> open;
