@@ -36,9 +36,11 @@ void solveLocal(Model& m, const std::vector<double>& lo, const std::vector<doubl
 int solveNlp(Model& m, bool proven, int& status, bool incumbents = false);
 // Kinks (MAX, MIN, ABS) that the objective's or a row's sense makes tight rewritten
 // as new columns and smooth rows (nlp_epigraph.cpp); solve runs on the rewritten model
-// (proven: whether that model is convex) and its solution becomes the model's. False,
-// with nothing done, when the model has no such kink.
-bool solveEpigraph(Model& m, bool proven, int& rc, const std::function<int(Model&, bool)>& solve);
+// (proven: whether that model is convex), whose new columns start at their terms' values
+// at x0, and its solution becomes the model's. False, with nothing done, when the model
+// has no such kink.
+bool solveEpigraph(Model& m, const std::vector<double>& x0, bool proven, int& rc,
+                   const std::function<int(Model&, bool)>& solve);
 // Integer columns, special ordered, cardinality and semicontinuous sets by depth-first
 // branch and bound over local solves.
 int solveMinlp(Model& m, bool proven, int& status);

@@ -307,16 +307,9 @@ void mapBack(Model& m, const Model& e, const Rewriter& w) {
 
 }  // namespace
 
-bool solveEpigraph(Model& m, bool proven, int& rc,
+bool solveEpigraph(Model& m, const std::vector<double>& x0, bool proven, int& rc,
                    const std::function<int(Model&, bool)>& solve) {
-  if (m.nVars <= 0) return false;
-  std::vector<double> x0(static_cast<size_t>(m.nVars), 0.0);
-  for (int j = 0; j < m.nVars; ++j) {
-    if (static_cast<size_t>(j) < m.start.size() && static_cast<size_t>(j) < m.startSet.size() &&
-        m.startSet[j])
-      x0[j] = m.start[j];
-    x0[j] = std::clamp(x0[j], m.lower[j], std::max(m.lower[j], m.upper[j]));
-  }
+  if (m.nVars <= 0 || x0.size() != static_cast<size_t>(m.nVars)) return false;
   Rewriter w(m, x0);
   if (!w.run()) return false;
   Model e;

@@ -149,9 +149,8 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
   status = QORDA_STATUS_UNKNOWN2;
   if (!m.loaded) return QORDA_ERR_NO_MODEL;
   if (int rc = evaluable(m)) return rc;
-  if (int rc = 0; solveEpigraph(m, proven, rc, [&](Model& e, bool convex) {
-        return solveNlp(e, convex, status, incumbents);
-      }))
+  auto rewritten = [&](Model& e, bool convex) { return solveNlp(e, convex, status, incumbents); };
+  if (int rc = 0; solveEpigraph(m, startPoint(m, m.lower, m.upper), proven, rc, rewritten))
     return rc;
   clearSolution(m);
   std::vector<double> lo = m.lower, up = m.upper;
@@ -348,9 +347,8 @@ int solveMinlp(Model& m, bool proven, int& status) {
   status = QORDA_STATUS_UNKNOWN2;
   if (!m.loaded) return QORDA_ERR_NO_MODEL;
   if (int rc = evaluable(m)) return rc;
-  if (int rc = 0; solveEpigraph(m, proven, rc, [&](Model& e, bool convex) {
-        return solveMinlp(e, convex, status);
-      }))
+  auto rewritten = [&](Model& e, bool convex) { return solveMinlp(e, convex, status); };
+  if (int rc = 0; solveEpigraph(m, startPoint(m, m.lower, m.upper), proven, rc, rewritten))
     return rc;
   clearSolution(m);
   Search s(m, proven);
@@ -389,6 +387,12 @@ bool needsBranching(const Model& m) {
 int solveFixedNlp(Model& m) {
   if (!m.sol.haveMip) return QORDA_ERR_NO_SOLUTION;
   if (m.sol.haveMipDuals) return QORDA_OK;
+  // The new columns of a rewritten model take their terms' values at the incumbent.
+  if (int rc = 0; solveEpigraph(m, m.sol.mx, false, rc, [&m](Model& e, bool) {
+        e.sol.mx.insert(e.sol.mx.end(), e.start.begin() + m.nVars, e.start.end());
+        return solveFixedNlp(e);
+      }))
+    return rc;
   std::vector<double> lo = m.lower, up = m.upper;
   for (int j = 0; j < m.nVars; ++j)
     if (isIntegerType(m.varType[j])) lo[j] = up[j] = m.sol.mx[j];
