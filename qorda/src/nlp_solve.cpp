@@ -79,14 +79,16 @@ std::vector<double> randomPoint(std::mt19937& gen, const std::vector<double>& ba
 }
 
 // Better of two outcomes: unbounded (a proof) beats solved beats feasible beats the
-// rest; then the objective.
+// rest; then the objective, by more than rounding: a later start that meets the same
+// optimum again does not replace the first that found it.
 bool better(const Model& m, const NlpOutcome& a, const NlpOutcome& b) {
   auto rank = [](const NlpOutcome& o) {
     if (o.status == QORDA_STATUS_UNBOUNDED) return 3;
     return solvedStatus(o.status) ? 2 : (o.feasible ? 1 : 0);
   };
   if (rank(a) != rank(b)) return rank(a) > rank(b);
-  return m.objSense * a.objective < m.objSense * b.objective;
+  const double margin = 1e-9 * std::max(1.0, std::fabs(b.objective));
+  return m.objSense * a.objective < m.objSense * b.objective - margin;
 }
 
 void storeLp(Model& m, const NlpOutcome& o) {
