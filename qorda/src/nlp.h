@@ -41,6 +41,11 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents = false);
 // has no such kink.
 bool solveEpigraph(Model& m, const std::vector<double>& x0, bool proven, int& rc,
                    const std::function<int(Model&, bool)>& solve);
+// A continuous model with linear rows decided by LPs before any local solve
+// (nlp_precheck.cpp): infeasible rows and bounds, or, for an objective proven convex, a
+// feasible direction along which it falls without end. True, with the status and a
+// point of the rows stored, when decided.
+bool decidedByLinearPrograms(Model& m, bool proven, int& status);
 // Integer columns, special ordered, cardinality and semicontinuous sets by depth-first
 // branch and bound over local solves.
 int solveMinlp(Model& m, bool proven, int& status);

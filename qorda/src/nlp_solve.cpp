@@ -154,6 +154,7 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
   auto rewritten = [&](Model& e, bool convex) { return solveNlp(e, convex, status, incumbents); };
   if (int rc = 0; solveEpigraph(m, startPoint(m, m.lower, m.upper), proven, rc, rewritten))
     return rc;
+  if (decidedByLinearPrograms(m, proven, status)) return QORDA_OK;
   clearSolution(m);
   std::vector<double> lo = m.lower, up = m.upper;
   NlpOutcome best;
