@@ -471,27 +471,21 @@ std::vector<double> startOffSingularPoints(const std::vector<int>& bases,
 // Ipopt's sparse solver (sequential MUMPS) keeps global state: one run at a time.
 std::mutex ipoptMutex;
 
-}  // namespace
 
-void solveLocal(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
-                const std::vector<double>& x0, bool proven, NlpOutcome& out) {
+// One Ipopt run; exactBounds turns off Ipopt's relaxation of the bounds.
+void runIpopt(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+              const std::vector<double>& x0, bool proven, bool exactBounds, NlpOutcome& out) {
   out = NlpOutcome{};
-  std::lock_guard<std::mutex> lock(ipoptMutex);
   Ipopt::SmartPtr<Ipopt::IpoptApplication> app = new Ipopt::IpoptApplication(false, false);
   configure(*app, m);
+  if (exactBounds) app->Options()->SetNumericValue("bound_relax_factor", 0.0);
   if (m.cb.log) app->Jnlst()->AddJournal(new LogJournal(m));
   std::istringstream noOptionsFile;
   if (app->Initialize(noOptionsFile) != Ipopt::Solve_Succeeded) {
     out.rc = QORDA_ERR_NOT_SUPPORTED;
     return;
   }
-  // Ipopt relaxes every bound by a little; a singular base at its bound 0 then goes
-  // below 0, where the power has no value, and the run ends in a failed restoration at
-  // a point that is already optimal. Such models keep their bounds exact.
-  const std::vector<int> bases = singularBases(m);
-  if (!bases.empty()) app->Options()->SetNumericValue("bound_relax_factor", 0.0);
-  const std::vector<double> start = startOffSingularPoints(bases, lo, up, x0);
-  ModelNlp* raw = new ModelNlp(m, lo, up, start, out);
+  ModelNlp* raw = new ModelNlp(m, lo, up, x0, out);
   Ipopt::SmartPtr<Ipopt::TNLP> nlp = raw;
   Ipopt::ApplicationReturnStatus st = app->OptimizeTNLP(nlp);
   if (out.x.empty()) {  // Ipopt stopped before any solution was reported
@@ -510,6 +504,32 @@ void solveLocal(Model& m, const std::vector<double>& lo, const std::vector<doubl
   // proves nothing.
   if (m.convexity == 3 && out.status == QORDA_STATUS_INFEASIBLE)
     out.status = QORDA_STATUS_LOCAL_INFEAS;
+}
+
+bool solved(int s) {
+  return s == QORDA_STATUS_OPTIMAL || s == QORDA_STATUS_LOCAL_OPT || s == QORDA_STATUS_NEAR_OPT;
+}
+
+}  // namespace
+
+void solveLocal(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                const std::vector<double>& x0, bool proven, NlpOutcome& out) {
+  std::lock_guard<std::mutex> lock(ipoptMutex);
+  const std::vector<int> bases = singularBases(m);
+  const std::vector<double> start = startOffSingularPoints(bases, lo, up, x0);
+  runIpopt(m, lo, up, start, proven, false, out);
+  // Ipopt relaxes every bound by a little; a singular base at its bound 0 then goes
+  // below 0, where the power has no value, and the run ends in a failed restoration at
+  // a point that is often optimal already. Run again from there with the bounds exact
+  // (not at first: where rows pin such a column to 0, exact bounds leave Ipopt no
+  // interior), and keep that run only when it ends solved.
+  const bool unfinished = out.rc == QORDA_OK && !out.x.empty() &&
+                          (out.status == QORDA_STATUS_FEASIBLE ||
+                           out.status == QORDA_STATUS_UNKNOWN2 || out.status == QORDA_STATUS_NUMERIC);
+  if (bases.empty() || !unfinished) return;
+  NlpOutcome again;
+  runIpopt(m, lo, up, startOffSingularPoints(bases, lo, up, out.x), proven, true, again);
+  if (again.rc == QORDA_ERR_INTERRUPTED || solved(again.status)) out = std::move(again);
 }
 
 }  // namespace qorda

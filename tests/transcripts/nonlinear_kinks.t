@@ -129,23 +129,23 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         71       1       0  LOCAL_OPT       254.372   -1.000e+307
+        272       1       0  LOCAL_OPT       254.372   -1.000e+307
  
   Local optimal solution found.
   Objective value:                              254.3722
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                            71
-  Elapsed runtime seconds:                          0.35
+  Total solver iterations:                           272
+  Elapsed runtime seconds:                          0.84
  
 :   Local optimal solution found.
   Objective value:                              254.3722
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                            71
-  Elapsed runtime seconds:                          0.35
+  Total solver iterations:                           272
+  Elapsed runtime seconds:                          0.84
  
                                 Variable           Value        Reduced Cost
                                    Q( 1)        15.91393           0.0000000
