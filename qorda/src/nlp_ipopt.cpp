@@ -471,7 +471,6 @@ std::vector<double> startOffSingularPoints(const std::vector<int>& bases,
 // Ipopt's sparse solver (sequential MUMPS) keeps global state: one run at a time.
 std::mutex ipoptMutex;
 
-
 // One Ipopt run; exactBounds turns off Ipopt's relaxation of the bounds.
 void runIpopt(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
               const std::vector<double>& x0, bool proven, bool exactBounds, NlpOutcome& out) {
