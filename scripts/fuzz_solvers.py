@@ -19,7 +19,12 @@ Linear models are checked against glpsol: its status (optimal, infeasible,
 unbounded; an integer model whose relaxation is unbounded is unbounded when glpsol
 finds a feasible point with the objective dropped, else infeasible) and objective.
 For the others the answer is checked for what holds without a reference: a solution
-reported optimal or feasible satisfies the rows and bounds it was given.
+reported optimal or feasible satisfies the rows and bounds it was given. Besides, a
+quadratic model reported infeasible must be so for glpsol with the objective dropped
+(and one reported unbounded feasible); the nonlinear models are convex (every term is),
+so a reported optimum must be no worse than the best point of a grid over the box,
+its objective must be the model's at the values printed, and a model with a feasible
+grid point is not infeasible.
 
     scripts/fuzz_solvers.py [--zolma build/src/zolma] [--count 2000] [--seed 1]
                             [--jobs 4] [--timeout 20] [--keep DIR] [--only N ...]
@@ -175,6 +180,58 @@ def nonlinear_model(rng):
         coefs = [rng.choice((1, 2, -1)) for _ in range(m.n)]
         m.rows.append((coefs, rng.choice(("<=", ">=")), float(rng.randint(-2, 6))))
     return m
+
+
+GRID_POINTS = 41
+
+
+def grid_reference(m):
+    """("opt", least objective over a grid of the box that keeps the row) or ("inf", None)
+    when no grid point keeps it (the model may still have a point between them)."""
+    axes = [[lo + (hi - lo) * k / (GRID_POINTS - 1) for k in range(GRID_POINTS)]
+            for lo, hi in zip(m.lo, m.hi)]
+    best = None
+    for x in itertools.product(*axes):
+        if all(row_holds(coefs, sense, rhs, x, 0.0) for coefs, sense, rhs in m.rows):
+            v = nonlinear_objective(m, x)
+            if v is not None and (best is None or v < best):
+                best = v
+    return ("inf", None) if best is None else ("opt", best)
+
+
+def nonlinear_objective(m, x):
+    try:
+        return sum(f(v) for (_, f), v in zip(m.text_obj, x))
+    except (ValueError, OverflowError, ZeroDivisionError):
+        return None
+
+
+def judge_nonlinear(m, output, grid):
+    """(verdict, detail) of a convex nonlinear model's answer against the grid's best."""
+    status, objective, values = read_zolma(output)
+    want, best = grid
+    if status in ("inf", "localinf") and want == "opt":
+        return "wrong", "zolma %s, a grid point keeps every row (objective %g)" % (status, best)
+    if status not in ("opt", "local") or objective is None:
+        return "ok", ""
+    x = [values.get("X%d" % (j + 1), 0.0) for j in range(m.n)]
+    own = nonlinear_objective(m, x)
+    # Values are printed with 7 digits: the objective at them agrees to about as many.
+    if own is not None and abs(own - objective) > 1e-4 * max(1.0, abs(objective)):
+        return "wrong", "objective %g, but %g at the values printed %s" % (objective, own, x)
+    if want == "opt" and objective > best + 1e-5 * max(1.0, abs(best)):
+        return "wrong", "zolma %s %g, worse than the grid's %g" % (status, objective, best)
+    return "ok", ""
+
+
+def judge_quadratic(m, output, feasible):
+    """(verdict, detail) of a quadratic model's status against glpsol's feasibility."""
+    status = read_zolma(output)[0]
+    if status in ("inf", "localinf") and feasible == "opt":
+        return "wrong", "zolma %s, glpsol finds the rows feasible" % status
+    if status in ("unb", "opt", "local", "feas") and feasible == "inf":
+        return "wrong", "zolma %s, glpsol finds the rows infeasible" % status
+    return "ok", ""
 
 
 def number(v):
@@ -396,6 +453,10 @@ def run_case(args, index, timeout=None):
         if m.linear:
             reference = enumerate_integers(m) or glpsol(m, folder)
         verdict, detail = judge(m, output, reference)
+        if verdict == "ok" and family == "nlp":
+            verdict, detail = judge_nonlinear(m, output, grid_reference(m))
+        if verdict == "ok" and family == "qp":
+            verdict, detail = judge_quadratic(m, output, glpsol(m, folder, objective=False)[0])
         if verdict == "wrong":
             finding = "wrong answer: " + detail
     return index, family, finding, verdict, detail, folder

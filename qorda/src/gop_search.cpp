@@ -293,24 +293,6 @@ void Search::run(const Box& root) {
 }
 
 
-// Slacks (minus each row's value) at x and the largest violation.
-void rowSlacks(const Model& m, const UserFn& user, const std::vector<double>& x,
-               std::vector<double>& slack, double& violation) {
-  Tape tape;
-  slack.assign(m.nCons, 0.0);
-  violation = 0.0;
-  for (int i = 0; i < m.nCons; ++i) {
-    if (tape.record(m.code.data() + m.rowBegin[i], m.rowLength[i], m.numbers, x.data(), user,
-                    false) != 0)
-      continue;
-    const double v = tape.value();
-    slack[i] = -v;
-    const char t = m.rowType[i];
-    if (t == 'G' || t == 'E') violation = std::max(violation, -v);
-    if (t == 'L' || t == 'E') violation = std::max(violation, v);
-  }
-}
-
 void Search::storeContinuous(int status) {
   Solution& s = m_.sol;
   NlpOutcome o;
@@ -330,7 +312,7 @@ void Search::storeContinuous(int status) {
     o.x = best_;
     o.y.assign(m_.nCons, 0.0);
     o.d.assign(m_.nVars, 0.0);
-    rowSlacks(m_, user_, best_, o.slack, o.infeas);
+    rowSlacks(m_, best_, o.slack, o.infeas);
   }
   s.haveLp = !o.x.empty();
   s.lpStatus = status;
@@ -356,7 +338,7 @@ void Search::storeInteger(int status) {
   if (!s.haveMip) return;
   s.mx = x;
   s.mipObjective = unbounded_ ? unboundedPoint_.objective : m_.objSense * incumbent_;
-  rowSlacks(m_, user_, x, s.mslack, s.mipPrimalInfeas);
+  rowSlacks(m_, x, s.mslack, s.mipPrimalInfeas);
   m_.progress.objective = s.mipObjective;
 }
 

@@ -4,6 +4,7 @@
 #ifndef QORDA_NLP_H
 #define QORDA_NLP_H
 
+#include <functional>
 #include <vector>
 
 #include "eval.h"
@@ -33,6 +34,18 @@ void solveLocal(Model& m, const std::vector<double>& lo, const std::vector<doubl
 // With incumbents set, each feasible start that improves the best goes to the model's
 // incumbent callback (the global solver's callback in a global solve).
 int solveNlp(Model& m, bool proven, int& status, bool incumbents = false);
+// Kinks (MAX, MIN, ABS) that the objective's or a row's sense makes tight rewritten
+// as new columns and smooth rows (nlp_epigraph.cpp); solve runs on the rewritten model
+// (proven: whether that model is convex), whose new columns start at their terms' values
+// at x0, and its solution becomes the model's. False, with nothing done, when the model
+// has no such kink.
+bool solveEpigraph(Model& m, const std::vector<double>& x0, bool proven, int& rc,
+                   const std::function<int(Model&, bool)>& solve);
+// A continuous model with linear rows decided by LPs before any local solve
+// (nlp_precheck.cpp): infeasible rows and bounds, or, for an objective proven convex, a
+// feasible direction along which it falls without end. True, with the status and a
+// point of the rows stored, when decided.
+bool decidedByLinearPrograms(Model& m, bool proven, int& status);
 // Integer columns, special ordered, cardinality and semicontinuous sets by depth-first
 // branch and bound over local solves.
 int solveMinlp(Model& m, bool proven, int& status);
@@ -74,6 +87,10 @@ int solveFixedNlp(Model& m);
 
 // The model's user function (KXsetUsercalc) as the evaluator calls it.
 UserFn userOf(const Model& m);
+// Slacks (minus each row's value) at x and the largest row violation; rows the
+// evaluator cannot compute keep slack 0.
+void rowSlacks(const Model& m, const std::vector<double>& x, std::vector<double>& slack,
+               double& violation);
 
 // 0 when the objective and every row are proven convex in their sense, else 2018; a
 // model found to be a cone program (coneProgram) is marked with convexity 3.

@@ -17,6 +17,7 @@
 
 #include "eval.h"
 #include "nlp.h"
+#include "opcodes.h"
 
 namespace qorda {
 
@@ -425,17 +426,58 @@ void configure(Ipopt::IpoptApplication& app, Model& m) {
   if (seconds > 0) opt->SetNumericValue("max_cpu_time", seconds);
 }
 
+// Columns that are the base of a power with a fractional exponent below 2 or of a square
+// root: at 0 their first or second derivative is infinite.
+std::vector<int> singularBases(const Model& m) {
+  std::vector<int> cols;
+  auto scan = [&](int begin, int length) {
+    const int* c = m.code.data() + begin;
+    for (int ip = 0; ip + 2 < length; ++ip) {
+      if (c[ip] != OP_PUSHVAR) continue;
+      const int j = c[ip + 1];
+      if (j < 0 || j >= m.nVars) continue;
+      if (c[ip + 2] == OP_SQRT) cols.push_back(j);
+      if (ip + 4 < length && c[ip + 2] == OP_PUSHNUM && c[ip + 4] == OP_POWER) {
+        const int k = c[ip + 3];
+        if (k < 0 || k >= static_cast<int>(m.numbers.size())) continue;
+        const double e = m.numbers[k];
+        if (e < 2.0 && e != std::floor(e)) cols.push_back(j);
+      }
+    }
+  };
+  if (m.objective.nonlinear) scan(m.objBegin, m.objLength);
+  for (int i = 0; i < m.nCons; ++i)
+    if (m.rows[i].nonlinear) scan(m.rowBegin[i], m.rowLength[i]);
+  std::sort(cols.begin(), cols.end());
+  cols.erase(std::unique(cols.begin(), cols.end()), cols.end());
+  return cols;
+}
+
+// How far a start at such a point is moved into the domain (Ipopt's own push off a
+// bound).
+constexpr double kSingularPush = 1e-2;
+
+// The start with every singular base at 0 moved into the domain, where its box allows;
+// at 0 itself the first Newton system holds an infinite entry.
+std::vector<double> startOffSingularPoints(const std::vector<int>& bases,
+                                           const std::vector<double>& lo,
+                                           const std::vector<double>& up,
+                                           std::vector<double> x) {
+  for (int j : bases)
+    if (x[j] == 0.0 && up[j] > 0.0) x[j] = std::min(kSingularPush, 0.5 * up[j]);
+  return x;
+}
+
 // Ipopt's sparse solver (sequential MUMPS) keeps global state: one run at a time.
 std::mutex ipoptMutex;
 
-}  // namespace
-
-void solveLocal(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
-                const std::vector<double>& x0, bool proven, NlpOutcome& out) {
+// One Ipopt run; exactBounds turns off Ipopt's relaxation of the bounds.
+void runIpopt(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+              const std::vector<double>& x0, bool proven, bool exactBounds, NlpOutcome& out) {
   out = NlpOutcome{};
-  std::lock_guard<std::mutex> lock(ipoptMutex);
   Ipopt::SmartPtr<Ipopt::IpoptApplication> app = new Ipopt::IpoptApplication(false, false);
   configure(*app, m);
+  if (exactBounds) app->Options()->SetNumericValue("bound_relax_factor", 0.0);
   if (m.cb.log) app->Jnlst()->AddJournal(new LogJournal(m));
   std::istringstream noOptionsFile;
   if (app->Initialize(noOptionsFile) != Ipopt::Solve_Succeeded) {
@@ -461,6 +503,32 @@ void solveLocal(Model& m, const std::vector<double>& lo, const std::vector<doubl
   // proves nothing.
   if (m.convexity == 3 && out.status == QORDA_STATUS_INFEASIBLE)
     out.status = QORDA_STATUS_LOCAL_INFEAS;
+}
+
+bool solved(int s) {
+  return s == QORDA_STATUS_OPTIMAL || s == QORDA_STATUS_LOCAL_OPT || s == QORDA_STATUS_NEAR_OPT;
+}
+
+}  // namespace
+
+void solveLocal(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                const std::vector<double>& x0, bool proven, NlpOutcome& out) {
+  std::lock_guard<std::mutex> lock(ipoptMutex);
+  const std::vector<int> bases = singularBases(m);
+  const std::vector<double> start = startOffSingularPoints(bases, lo, up, x0);
+  runIpopt(m, lo, up, start, proven, false, out);
+  // Ipopt relaxes every bound by a little; a singular base at its bound 0 then goes
+  // below 0, where the power has no value, and the run ends in a failed restoration at
+  // a point that is often optimal already. Run again from there with the bounds exact
+  // (not at first: where rows pin such a column to 0, exact bounds leave Ipopt no
+  // interior), and keep that run only when it ends solved.
+  const bool unfinished = out.rc == QORDA_OK && !out.x.empty() &&
+                          (out.status == QORDA_STATUS_FEASIBLE ||
+                           out.status == QORDA_STATUS_UNKNOWN2 || out.status == QORDA_STATUS_NUMERIC);
+  if (bases.empty() || !unfinished) return;
+  NlpOutcome again;
+  runIpopt(m, lo, up, startOffSingularPoints(bases, lo, up, out.x), proven, true, again);
+  if (again.rc == QORDA_ERR_INTERRUPTED || solved(again.status)) out = std::move(again);
 }
 
 }  // namespace qorda

@@ -18,6 +18,24 @@ UserFn userOf(const Model& m) {
   };
 }
 
+void rowSlacks(const Model& m, const std::vector<double>& x, std::vector<double>& slack,
+               double& violation) {
+  const UserFn user = userOf(m);
+  Tape tape;
+  slack.assign(m.nCons, 0.0);
+  violation = 0.0;
+  for (int i = 0; i < m.nCons; ++i) {
+    if (tape.record(m.code.data() + m.rowBegin[i], m.rowLength[i], m.numbers, x.data(), user,
+                    false) != 0)
+      continue;
+    const double v = tape.value();
+    slack[i] = -v;
+    const char t = m.rowType[i];
+    if (t == 'G' || t == 'E') violation = std::max(violation, -v);
+    if (t == 'L' || t == 'E') violation = std::max(violation, v);
+  }
+}
+
 namespace {
 
 constexpr int kParMultistart = 2521;
@@ -61,14 +79,16 @@ std::vector<double> randomPoint(std::mt19937& gen, const std::vector<double>& ba
 }
 
 // Better of two outcomes: unbounded (a proof) beats solved beats feasible beats the
-// rest; then the objective.
+// rest; then the objective, by more than rounding: a later start that meets the same
+// optimum again does not replace the first that found it.
 bool better(const Model& m, const NlpOutcome& a, const NlpOutcome& b) {
   auto rank = [](const NlpOutcome& o) {
     if (o.status == QORDA_STATUS_UNBOUNDED) return 3;
     return solvedStatus(o.status) ? 2 : (o.feasible ? 1 : 0);
   };
   if (rank(a) != rank(b)) return rank(a) > rank(b);
-  return m.objSense * a.objective < m.objSense * b.objective;
+  const double margin = 1e-9 * std::max(1.0, std::fabs(b.objective));
+  return m.objSense * a.objective < m.objSense * b.objective - margin;
 }
 
 void storeLp(Model& m, const NlpOutcome& o) {
@@ -131,6 +151,10 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
   status = QORDA_STATUS_UNKNOWN2;
   if (!m.loaded) return QORDA_ERR_NO_MODEL;
   if (int rc = evaluable(m)) return rc;
+  auto rewritten = [&](Model& e, bool convex) { return solveNlp(e, convex, status, incumbents); };
+  if (int rc = 0; solveEpigraph(m, startPoint(m, m.lower, m.upper), proven, rc, rewritten))
+    return rc;
+  if (decidedByLinearPrograms(m, proven, status)) return QORDA_OK;
   clearSolution(m);
   std::vector<double> lo = m.lower, up = m.upper;
   NlpOutcome best;
@@ -298,25 +322,6 @@ struct Search {
   }
 };
 
-// Slacks (minus each row's value) at x and the largest row violation.
-void rowSlacks(const Model& m, const std::vector<double>& x, std::vector<double>& slack,
-               double& violation) {
-  const UserFn user = userOf(m);
-  Tape tape;
-  slack.assign(m.nCons, 0.0);
-  violation = 0.0;
-  for (int i = 0; i < m.nCons; ++i) {
-    if (tape.record(m.code.data() + m.rowBegin[i], m.rowLength[i], m.numbers, x.data(), user,
-                    false) != 0)
-      continue;
-    const double v = tape.value();
-    slack[i] = -v;
-    const char t = m.rowType[i];
-    if (t == 'G' || t == 'E') violation = std::max(violation, -v);
-    if (t == 'L' || t == 'E') violation = std::max(violation, v);
-  }
-}
-
 void storeMip(Model& m, const Search& s, int status, const std::vector<Node>& open) {
   Solution& sol = m.sol;
   sol.mipStatus = status;
@@ -345,6 +350,9 @@ int solveMinlp(Model& m, bool proven, int& status) {
   status = QORDA_STATUS_UNKNOWN2;
   if (!m.loaded) return QORDA_ERR_NO_MODEL;
   if (int rc = evaluable(m)) return rc;
+  auto rewritten = [&](Model& e, bool convex) { return solveMinlp(e, convex, status); };
+  if (int rc = 0; solveEpigraph(m, startPoint(m, m.lower, m.upper), proven, rc, rewritten))
+    return rc;
   clearSolution(m);
   Search s(m, proven);
   std::vector<Node> open;
@@ -382,6 +390,12 @@ bool needsBranching(const Model& m) {
 int solveFixedNlp(Model& m) {
   if (!m.sol.haveMip) return QORDA_ERR_NO_SOLUTION;
   if (m.sol.haveMipDuals) return QORDA_OK;
+  // The new columns of a rewritten model take their terms' values at the incumbent.
+  if (int rc = 0; solveEpigraph(m, m.sol.mx, false, rc, [&m](Model& e, bool) {
+        e.sol.mx.insert(e.sol.mx.end(), e.start.begin() + m.nVars, e.start.end());
+        return solveFixedNlp(e);
+      }))
+    return rc;
   std::vector<double> lo = m.lower, up = m.upper;
   for (int j = 0; j < m.nVars; ++j)
     if (isIntegerType(m.varType[j])) lo[j] = up[j] = m.sol.mx[j];

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -672,6 +673,34 @@ TEST_F(NlpTest, CopiesSolveOnTwoThreads) {
   double x[2];
   ASSERT_EQ(KXgetPrimalSolution(copy, x), 0);
   EXPECT_NEAR(x[0], 1.0, 1e-6);
+}
+
+// Plants with cost a q + b q^1.5 share a demand of 60; the third (a = 30) is not used:
+// q3 = 0, where the power's second derivative is infinite. By hand the first two meet
+// at equal marginal cost 2 + 0.75 sqrt(q1) = 3 + 0.3 sqrt(q2) with q1 + q2 = 60:
+// q1 = 15.91393, q2 = 44.08607, cost 254.3722 (tests/qorda/plant_grid.py finds it on a
+// grid). With q >= 0 as bounds or as rows, and from the start 0, it ends locally
+// optimal, not at a failed restoration.
+TEST_F(NlpTest, FractionalPowerAtZeroEndsLocallyOptimal) {
+  for (bool rows : {false, true}) {
+    SCOPED_TRACE(rows ? "q >= 0 as rows" : "q >= 0 as bounds");
+    Nlp p;
+    p.objective =
+        "2 x0 * 0.5 x0 1.5 ^ * + 3 x1 * 0.2 x1 1.5 ^ * + + 30 x2 * 0.8 x2 1.5 ^ * + +";
+    p.row("x0 x1 + x2 + 60 -", 'E');
+    p.nVars = 3;
+    p.lower.assign(3, rows ? -1e30 : 0.0);
+    p.upper = {40, 50, 30};
+    for (int j = 0; rows && j < 3; ++j) p.row("x" + std::to_string(j), 'G');
+    ASSERT_EQ(p.load(model), 0);
+    int status = 0;
+    ASSERT_EQ(KXoptimize(model, 0, &status), 0);
+    EXPECT_EQ(status, QORDA_STATUS_LOCAL_OPT);
+    EXPECT_NEAR(objective(), 254.3722, 1e-4);
+    std::vector<double> x = primal(3);
+    EXPECT_NEAR(x[0], 15.91393, 1e-4);
+    EXPECT_NEAR(x[2], 0.0, 1e-6);
+  }
 }
 
 }  // namespace

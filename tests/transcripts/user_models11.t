@@ -332,13 +332,13 @@ QUIT
   Objective value:                             0.0000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                           181
-  Elapsed runtime seconds:                          0.15
+  Elapsed runtime seconds:                          0.18
  
 :   Local optimal solution found.
   Objective value:                             0.0000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                           181
-  Elapsed runtime seconds:                          0.15
+  Elapsed runtime seconds:                          0.19
  
                                 Variable           Value        Reduced Cost
                                        Y        1.000000           0.0000000
@@ -361,9 +361,9 @@ QUIT
   Objective value:                             0.0000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Best multistart solution found at step:              2
+  Best multistart solution found at step:              1
   Total solver iterations:                            49
-  Elapsed runtime seconds:                          0.06
+  Elapsed runtime seconds:                          0.10
  
 :  
    Parameter        Old Value     New Value
@@ -384,18 +384,18 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                            49
-  Elapsed runtime seconds:                          0.07
+  Elapsed runtime seconds:                          0.11
  
 :   Local optimal solution found.
   Objective value:                             0.0000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                            49
-  Elapsed runtime seconds:                          0.07
+  Elapsed runtime seconds:                          0.11
  
                                 Variable           Value        Reduced Cost
-                                       X        3.584428           0.0000000
-                                       Y       -1.848127           0.0000000
+                                       X       -3.779310           0.0000000
+                                       Y       -3.283186           0.0000000
  
                                      Row    Slack or Surplus      Dual Price
                                        1       0.0000000           -1.000000
@@ -686,15 +686,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        494      14       0   FEASIBLE      1641.680   -1.000e+307
+        567      14       0   FEASIBLE      1641.680   -1.000e+307
  
  Running dual solver...
   Feasible solution found.
   Objective value:                              1641.680
   Infeasibilities:                             0.9959766E-08
   Extended solver steps:                              13
-  Total solver iterations:                           521
-  Elapsed runtime seconds:                          0.83
+  Total solver iterations:                           567
+  Elapsed runtime seconds:                          1.97
  
 :  
    Parameter        Old Value     New Value
@@ -1063,22 +1063,22 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         39       6       0  LOCAL_OPT         0.330   -1.000e+307
+         42       6       0  LOCAL_OPT         0.330   -1.000e+307
  
  Running dual solver...
   Local optimal solution found.
   Objective value:                             0.3297871
   Infeasibilities:                             0.0000000
   Extended solver steps:                               5
-  Total solver iterations:                            44
-  Elapsed runtime seconds:                          0.09
+  Total solver iterations:                            49
+  Elapsed runtime seconds:                          0.15
  
 :   Local optimal solution found.
   Objective value:                             0.3297871
   Infeasibilities:                             0.0000000
   Extended solver steps:                               5
-  Total solver iterations:                            44
-  Elapsed runtime seconds:                          0.09
+  Total solver iterations:                            49
+  Elapsed runtime seconds:                          0.15
  
                                 Variable           Value        Reduced Cost
                                        X       -3.000000          -0.7502129

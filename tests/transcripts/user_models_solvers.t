@@ -163,19 +163,19 @@ QUIT
  
   Local optimal solution found.
   Objective value:                              8855.727
-  Infeasibilities:                             0.9987616E-08
+  Infeasibilities:                             0.9928044E-08
   Extended solver steps:                               0
-  Best multistart solution found at step:              3
+  Best multistart solution found at step:              1
   Total solver iterations:                            93
-  Elapsed runtime seconds:                          0.22
+  Elapsed runtime seconds:                          0.30
  
 :   Local optimal solution found.
   Objective value:                              8855.727
-  Infeasibilities:                             0.9987616E-08
+  Infeasibilities:                             0.9928044E-08
   Extended solver steps:                               0
-  Best multistart solution found at step:              3
+  Best multistart solution found at step:              1
   Total solver iterations:                            93
-  Elapsed runtime seconds:                          0.22
+  Elapsed runtime seconds:                          0.30
  
                                 Variable           Value        Reduced Cost
                               Q( WIDGET)        221.9150           0.0000000

@@ -1,0 +1,334 @@
+// Kinked terms of nonlinear models in epigraph form. A maximum or an absolute value
+// that the objective or a row only wants small (a positive weight in a minimised
+// objective or on the left of a '<=' row, a negative one where the quantity is
+// maximised or must be large), or a minimum that it only wants large, becomes a new
+// column t bounded by each argument: t >= piece for a maximum, t >= u and t >= -u for
+// an absolute value, t <= piece for a minimum. The sense pushes t onto the bound, so
+// the rewritten model has the same points and optima, and the local solver meets
+// smooth rows in place of a kink it would circle around for thousands of iterations.
+// Kinks anywhere else (inside a nonlinear function, in an equality row) stay.
+#include <algorithm>
+#include <cmath>
+
+#include "eval.h"
+#include "nlp.h"
+#include "opcodes.h"
+
+namespace qorda {
+
+namespace {
+
+// One operand of a list: the words [begin, end) that compute it, its operation (0 for
+// a number or column) and its operands.
+struct Span {
+  int op = 0;
+  int begin = 0, end = 0;
+  std::vector<int> kids;
+  bool constant = true;  // no column, random variable or user function below
+};
+
+// The operands of a list, children before parents; false for a list this reading does
+// not know (the matrix row, a malformed list).
+bool readSpans(const int* code, int length, std::vector<Span>& out) {
+  out.clear();
+  std::vector<int> stack;
+  for (int ip = 0; ip < length; ++ip) {
+    const int op = code[ip];
+    if (op == OP_NOOP) continue;
+    if (op == OP_MARK) {
+      ++ip;
+      continue;
+    }
+    Span s;
+    if (op == OP_PUSHNUM || op == OP_PUSHVAR || op == OP_PUSHRNDV) {
+      if (ip + 1 >= length) return false;
+      s.begin = ip;
+      s.end = ip + 2;
+      s.constant = op == OP_PUSHNUM;
+      ++ip;
+    } else {
+      const int at = ip;
+      int n = arityOf(op);
+      if (n == kArityUnsupported) return false;
+      if (n == kArityOperand) {
+        if (ip + 1 >= length) return false;
+        n = code[++ip];
+      }
+      if (n < 0 || static_cast<size_t>(n) > stack.size()) return false;
+      s.op = op;
+      s.kids.assign(stack.end() - n, stack.end());
+      stack.resize(stack.size() - static_cast<size_t>(n));
+      s.begin = n > 0 ? out[static_cast<size_t>(s.kids.front())].begin : at;
+      s.end = ip + 1;
+      s.constant = op != OP_USER && std::all_of(s.kids.begin(), s.kids.end(), [&](int k) {
+                     return out[static_cast<size_t>(k)].constant;
+                   });
+    }
+    stack.push_back(static_cast<int>(out.size()));
+    out.push_back(std::move(s));
+  }
+  return stack.size() == 1;
+}
+
+// The sign of a constant operand: +1, -1, or 0 when it is 0 or has no finite value.
+int constantSign(const std::vector<int>& list, const Span& s, const std::vector<double>& numbers) {
+  Tape tape;
+  if (tape.record(list.data() + s.begin, s.end - s.begin, numbers, nullptr, {}, false) != 0)
+    return 0;
+  const double v = tape.value();
+  return !std::isfinite(v) || v == 0.0 ? 0 : (v > 0.0 ? 1 : -1);
+}
+
+// Collects the kinks whose bound the sense makes tight: sign +1 where the list's value
+// is wanted small at node k, -1 where it is wanted large. Only sums, differences,
+// negations and products or quotients with constants carry the sign down.
+void tightKinks(const std::vector<int>& list, const std::vector<Span>& s, int k, int sign,
+                const std::vector<double>& numbers, std::vector<int>& found) {
+  const Span& n = s[static_cast<size_t>(k)];
+  auto kid = [&](size_t i) { return n.kids[i]; };
+  auto down = [&](size_t i, int g) {
+    if (g != 0) tightKinks(list, s, kid(i), g, numbers, found);
+  };
+  auto constSign = [&](size_t i) {
+    const Span& c = s[static_cast<size_t>(kid(i))];
+    return c.constant ? constantSign(list, c, numbers) : 0;
+  };
+  switch (n.op) {
+    case OP_PLUS: down(0, sign); down(1, sign); return;
+    case OP_MINUS: down(0, sign); down(1, -sign); return;
+    case OP_NEGATE: down(0, -sign); return;
+    case OP_POSATE: down(0, sign); return;
+    case OP_MULTIPLY:
+      if (s[static_cast<size_t>(kid(0))].constant) down(1, sign * constSign(0));
+      else if (s[static_cast<size_t>(kid(1))].constant) down(0, sign * constSign(1));
+      return;
+    case OP_DIVIDE: down(0, sign * constSign(1)); return;
+    case OP_ABS: case OP_MAX:
+      if (sign > 0 && !n.constant) found.push_back(k);
+      return;
+    case OP_MIN:
+      if (sign < 0 && !n.constant) found.push_back(k);
+      return;
+    default: return;
+  }
+}
+
+// The sign of a list's value that its sense wants small, 0 for none.
+int listSign(char rowType) { return rowType == 'L' ? 1 : rowType == 'G' ? -1 : 0; }
+
+class Rewriter {
+ public:
+  Rewriter(const Model& m, const std::vector<double>& x0) : m_(m), x_(x0) {}
+
+  // Every list rewritten, the new rows processed in turn; false when nothing changed.
+  bool run() {
+    lists_.push_back(list(m_.objBegin, m_.objLength));
+    types_.push_back('N');
+    for (int i = 0; i < m_.nCons; ++i) {
+      lists_.push_back(list(m_.rowBegin[i], m_.rowLength[i]));
+      types_.push_back(m_.rowType[i]);
+    }
+    host_.assign(lists_.size(), -2);
+    bool changed = false;
+    for (size_t k = 0; k < lists_.size(); ++k) {
+      const int sign = k == 0 ? m_.objSense : listSign(types_[k]);
+      if (sign != 0) changed = rewrite(k, sign) || changed;
+    }
+    return changed;
+  }
+
+  void build(Model& e) const {
+    e = m_;
+    e.linearized.reset();
+    e.rangeSource.reset();
+    e.lp.reset();
+    e.convexity = 0;
+    const int added = static_cast<int>(lower_.size());
+    e.nVars = m_.nVars + added;
+    e.nCons = static_cast<int>(lists_.size()) - 1;
+    e.varType.resize(static_cast<size_t>(e.nVars), 'C');
+    e.lower.insert(e.lower.end(), lower_.begin(), lower_.end());
+    e.upper.insert(e.upper.end(), added, kInf);
+    e.start.resize(static_cast<size_t>(m_.nVars), 0.0);
+    e.startSet.resize(static_cast<size_t>(m_.nVars), 0);
+    e.start.insert(e.start.end(), x_.begin() + m_.nVars, x_.end());
+    e.startSet.insert(e.startSet.end(), added, 1);
+    if (!e.mipStart.empty()) e.mipStart.resize(static_cast<size_t>(e.nVars), 0.0);
+    if (!e.mipStartSet.empty()) e.mipStartSet.resize(static_cast<size_t>(e.nVars), 0);
+    if (!e.varNames.empty()) e.varNames.resize(static_cast<size_t>(e.nVars));
+    if (!e.rowNames.empty()) e.rowNames.resize(static_cast<size_t>(e.nCons));
+    if (!e.priorities.empty()) e.priorities.resize(static_cast<size_t>(e.nVars), 0);
+    if (!e.colBlocks.empty()) e.colBlocks.resize(static_cast<size_t>(e.nVars), 0);
+    if (!e.rowBlocks.empty()) e.rowBlocks.resize(static_cast<size_t>(e.nCons), 0);
+    if (!e.rowProperty.empty()) e.rowProperty.resize(static_cast<size_t>(e.nCons), 0);
+    e.rowType.assign(types_.begin() + 1, types_.end());
+    e.code.clear();
+    e.rowBegin.clear();
+    e.rowLength.clear();
+    for (size_t k = 0; k < lists_.size(); ++k) {
+      const int begin = static_cast<int>(e.code.size());
+      e.code.insert(e.code.end(), lists_[k].begin(), lists_[k].end());
+      const int length = static_cast<int>(lists_[k].size());
+      if (k == 0) {
+        e.objBegin = begin;
+        e.objLength = length;
+      } else {
+        e.rowBegin.push_back(begin);
+        e.rowLength.push_back(length);
+      }
+    }
+  }
+
+  // The original row (-1 the objective) whose kink made row i of the rewritten model.
+  int origin(int i) const {
+    int k = i + 1;
+    while (k > m_.nCons) k = host_[static_cast<size_t>(k)];
+    return k - 1;
+  }
+
+ private:
+  const Model& m_;
+  std::vector<double> x_;  // the start, then each new column's value there
+  std::vector<std::vector<int>> lists_;  // objective, then rows
+  std::vector<char> types_;
+  std::vector<int> host_;  // per list: the list whose kink made it
+  std::vector<double> lower_;  // of the new columns
+
+  std::vector<int> list(int begin, int length) const {
+    return std::vector<int>(m_.code.begin() + begin, m_.code.begin() + begin + length);
+  }
+
+  void addRow(size_t from, std::vector<int> code, char type) {
+    lists_.push_back(std::move(code));
+    types_.push_back(type);
+    host_.push_back(static_cast<int>(from));
+  }
+
+  // Value of an operand at the start, 0 where it has none.
+  double startValue(const std::vector<int>& code, const Span& s) const {
+    Tape tape;
+    if (tape.record(code.data() + s.begin, s.end - s.begin, m_.numbers, x_.data(), {}, false) != 0)
+      return 0.0;
+    return std::isfinite(tape.value()) ? tape.value() : 0.0;
+  }
+
+  bool rewrite(size_t k, int sign) {
+    const std::vector<int> code = lists_[k];
+    std::vector<Span> spans;
+    if (!readSpans(code.data(), static_cast<int>(code.size()), spans)) return false;
+    std::vector<int> found;
+    tightKinks(code, spans, static_cast<int>(spans.size()) - 1, sign, m_.numbers, found);
+    if (found.empty()) return false;
+    std::sort(found.begin(), found.end(), [&](int a, int b) {
+      return spans[static_cast<size_t>(a)].begin < spans[static_cast<size_t>(b)].begin;
+    });
+    std::vector<int> out;
+    int at = 0;
+    for (int f : found) {
+      const Span& s = spans[static_cast<size_t>(f)];
+      out.insert(out.end(), code.begin() + at, code.begin() + s.begin);
+      const int t = m_.nVars + static_cast<int>(lower_.size());
+      lower_.push_back(s.op == OP_ABS ? 0.0 : -kInf);
+      x_.push_back(startValue(code, s));
+      out.insert(out.end(), {OP_PUSHVAR, t});
+      at = s.end;
+      for (int c : s.kids) {
+        const Span& p = spans[static_cast<size_t>(c)];
+        std::vector<int> row{OP_PUSHVAR, t};
+        row.insert(row.end(), code.begin() + p.begin, code.begin() + p.end);
+        row.push_back(OP_MINUS);
+        if (s.op == OP_ABS) {
+          std::vector<int> other = row;
+          other.back() = OP_PLUS;  // t + u >= 0
+          addRow(k, std::move(other), 'G');
+        }
+        addRow(k, std::move(row), s.op == OP_MIN ? 'L' : 'G');
+      }
+    }
+    out.insert(out.end(), code.begin() + at, code.end());
+    lists_[k] = std::move(out);
+    return true;
+  }
+};
+
+template <class T>
+void cut(std::vector<T>& v, int n) {
+  if (v.size() > static_cast<size_t>(n)) v.resize(static_cast<size_t>(n));
+}
+
+// Keeps the caller's progress current while the rewritten model is solved: callbacks
+// are given the caller's handle and read its progress.
+struct Relay {
+  Model* outer;
+  const Model* inner;
+  Callbacks cb;
+};
+
+int relayProgress(KXmodel h, int location, void* data) {
+  auto* r = static_cast<Relay*>(data);
+  r->outer->progress = r->inner->progress;
+  return r->cb.progress ? r->cb.progress(h, location, r->cb.progressData) : 0;
+}
+
+int relayMip(KXmodel h, void* data, double objective, double* x) {
+  auto* r = static_cast<Relay*>(data);
+  r->outer->progress = r->inner->progress;
+  return r->cb.mip ? r->cb.mip(h, r->cb.mipData, objective, x) : 0;
+}
+
+// The rewritten model's solution as the model's own: the first columns and rows, with
+// the objective, slacks and infeasibility taken from the model's own lists.
+void mapBack(Model& m, const Model& e, const Rewriter& w) {
+  Solution& s = m.sol;
+  s = e.sol;
+  for (auto* v : {&s.x, &s.d, &s.mx, &s.md, &s.costUp, &s.costDown}) cut(*v, m.nVars);
+  for (auto* v : {&s.y, &s.slack, &s.my, &s.mslack, &s.rhsUp, &s.rhsDown}) cut(*v, m.nCons);
+  s.haveRanges = false;
+  m.progress = e.progress;
+  m.errorRow = e.errorRow >= m.nCons ? w.origin(e.errorRow) : e.errorRow;
+  auto measure = [&m](const std::vector<double>& x, std::vector<double>& slack, double& infeas,
+                      double& objective) {
+    if (x.size() != static_cast<size_t>(m.nVars)) return;
+    double violation = 0.0;
+    rowSlacks(m, x, slack, violation);
+    for (int j = 0; j < m.nVars; ++j)
+      violation = std::max({violation, m.lower[j] - x[j], x[j] - m.upper[j]});
+    infeas = violation;
+    Tape tape;
+    if (tape.record(m.code.data() + m.objBegin, m.objLength, m.numbers, x.data(), userOf(m),
+                    false) == 0)
+      objective = tape.value();
+  };
+  if (s.haveLp) measure(s.x, s.slack, s.lpInfeas, s.lpObjective);
+  if (s.haveMip) measure(s.mx, s.mslack, s.mipPrimalInfeas, s.mipObjective);
+  if (s.haveLp) m.progress.objective = s.lpObjective;
+  if (s.haveMip) m.progress.objective = s.mipObjective;
+}
+
+}  // namespace
+
+bool solveEpigraph(Model& m, const std::vector<double>& x0, bool proven, int& rc,
+                   const std::function<int(Model&, bool)>& solve) {
+  if (m.nVars <= 0 || x0.size() != static_cast<size_t>(m.nVars)) return false;
+  Rewriter w(m, x0);
+  if (!w.run()) return false;
+  Model e;
+  w.build(e);
+  if (analyzeModel(e, {}) != QORDA_OK) return false;
+  Relay relay{&m, &e, m.cb};
+  if (m.cb.progress) {
+    e.cb.progress = relayProgress;
+    e.cb.progressData = &relay;
+  }
+  if (m.cb.mip) {
+    e.cb.mip = relayMip;
+    e.cb.mipData = &relay;
+  }
+  // The rewritten rows may be provably convex where the kinks were not.
+  const bool convex = proven || checkConvexity(e) == QORDA_OK;
+  rc = solve(e, convex);
+  mapBack(m, e, w);
+  return true;
+}
+
+}  // namespace qorda

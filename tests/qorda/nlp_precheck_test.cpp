@@ -1,0 +1,92 @@
+// Continuous models with linear rows that LPs decide before the interior-point method:
+// infeasible rows, and convex quadratic objectives that fall without end along a flat
+// direction; models with an optimum go on to the local solve.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "nlp_fixture.h"
+#include "qorda_fixture.h"
+
+namespace {
+
+using qtest::Nlp;
+
+class PrecheckTest : public qtest::ModelFixture {};
+
+constexpr double kFree = 1e30;
+
+// By hand:
+//  x + y >= 5 and x + y <= 3 (free columns) have no point, whatever the objective.
+//  min x^2 - y, y >= 0 and no row: y -> +inf lowers it without end, unbounded.
+//  max -x^2 + y - z with y - z <= 2, y, z >= 0: along (0, 1, 1) the objective stays
+//    flat and the row holds: bounded, optimum 2 at x = 0.
+//  max -x^2 + 2 y with y - x <= 1, x <= 3: the flat directions have d_x = 0 and then
+//    d_y <= 0: bounded; optimum at y = x + 1, -x^2 + 2x + 2, x = 1: 3.
+//  max -x^2 + y with x - y <= 1, y free above: d = (0, 1) keeps the row and raises
+//    the objective: unbounded.
+//  min x - y^2 + x^2 (not convex) with x + y >= 5, x + y <= 3: infeasible all the same.
+TEST_F(PrecheckTest, StatusesDecidedByLinearPrograms) {
+  struct Case {
+    const char* name;
+    int sense;
+    const char* objective;
+    const char* row1;
+    char type1;
+    const char* row2;
+    char type2;
+    int status;
+    double value;
+  } cases[] = {
+      {"infeasible", 1, "x0 sqr x1 sqr +", "x0 x1 + 5 -", 'G', "x0 x1 + 3 -", 'L',
+       QORDA_STATUS_INFEASIBLE, 0},
+      {"unbounded", 1, "x0 sqr x1 -", nullptr, 'N', nullptr, 'N', QORDA_STATUS_UNBOUNDED, 0},
+      {"flat, bounded", -1, "x0 sqr neg x1 + x2 -", "x1 x2 - 2 -", 'L', nullptr, 'N',
+       QORDA_STATUS_OPTIMAL, 2},
+      {"flat, held by a row", -1, "x0 sqr neg 2 x1 * +", "x1 x0 - 1 -", 'L', nullptr, 'N',
+       QORDA_STATUS_OPTIMAL, 3},
+      {"unbounded maximum", -1, "x0 sqr neg x1 +", "x0 x1 - 1 -", 'L', nullptr, 'N',
+       QORDA_STATUS_UNBOUNDED, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Nlp p;
+    p.sense = c.sense;
+    p.objective = c.objective;
+    if (c.row1) p.row(c.row1, c.type1);
+    if (c.row2) p.row(c.row2, c.type2);
+    p.nVars = 3;
+    p.lower = {-kFree, c.status == QORDA_STATUS_INFEASIBLE ? -kFree : 0.0, 0.0};
+    p.upper = {3, kFree, kFree};
+    ASSERT_EQ(p.load(model), 0);
+    int status = 0;
+    ASSERT_EQ(KXoptimize(model, 0, &status), 0);
+    EXPECT_EQ(status, c.status);
+    if (c.status != QORDA_STATUS_OPTIMAL) {
+      int barrier = -1;  // decided without a local solve
+      ASSERT_EQ(KXgetInfo(model, QORDA_INFO_BARRIER_ITERS, &barrier), 0);
+      EXPECT_EQ(barrier, 0);
+      continue;
+    }
+    double v = 0.0;
+    ASSERT_EQ(KXgetInfo(model, QORDA_INFO_LP_OBJECTIVE, &v), 0);
+    EXPECT_NEAR(v, c.value, 1e-6);
+  }
+}
+
+// Rows without a point prove infeasibility whatever the objective, convex or not.
+TEST_F(PrecheckTest, InfeasibleRowsWithANonconvexObjective) {
+  Nlp p;
+  p.objective = "x0 x1 sqr - x0 sqr +";
+  p.row("x0 x1 + 5 -", 'G');
+  p.row("x0 x1 + 3 -", 'L');
+  p.nVars = 2;
+  p.lower = {-kFree, -kFree};
+  p.upper = {kFree, kFree};
+  ASSERT_EQ(p.load(model), 0);
+  int status = 0;
+  ASSERT_EQ(KXoptimizeQP(model, &status), 0);
+  EXPECT_EQ(status, QORDA_STATUS_INFEASIBLE);
+}
+
+}  // namespace
