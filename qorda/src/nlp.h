@@ -73,7 +73,7 @@ int findIusBySolves(Model& m, int level);
 int solveFixedNlp(Model& m);
 
 // The model's user function (KXsetUsercalc) as the evaluator calls it.
-UserFn userOf(const Model& m);
+QORDA_INTERNAL UserFn userOf(const Model& m);
 
 // 0 when the objective and every row are proven convex in their sense, else 2018; a
 // model found to be a cone program (coneProgram) is marked with convexity 3.

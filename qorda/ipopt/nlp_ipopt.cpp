@@ -2,7 +2,8 @@
 // evaluated from their instruction lists; linear rows from their analysed coefficients.
 // First derivatives come from reverse sweeps, the Hessian of the Lagrangian from
 // forward-over-reverse sweeps in the directions of each row's nonlinear columns, or
-// from Ipopt's limited-memory approximation when parameter 2520 is 0.
+// from Ipopt's limited-memory approximation when parameter 2520 is 0. Built as the
+// module libqorda_ipopt.so, which libqorda loads on the first local solve.
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
@@ -17,6 +18,7 @@
 
 #include "eval.h"
 #include "nlp.h"
+#include "nlp_module.h"
 
 namespace qorda {
 
@@ -428,10 +430,8 @@ void configure(Ipopt::IpoptApplication& app, Model& m) {
 // Ipopt's sparse solver (sequential MUMPS) keeps global state: one run at a time.
 std::mutex ipoptMutex;
 
-}  // namespace
-
-void solveLocal(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
-                const std::vector<double>& x0, bool proven, NlpOutcome& out) {
+void solveLocalIpopt(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                     const std::vector<double>& x0, bool proven, NlpOutcome& out) {
   out = NlpOutcome{};
   std::lock_guard<std::mutex> lock(ipoptMutex);
   Ipopt::SmartPtr<Ipopt::IpoptApplication> app = new Ipopt::IpoptApplication(false, false);
@@ -463,4 +463,12 @@ void solveLocal(Model& m, const std::vector<double>& lo, const std::vector<doubl
     out.status = QORDA_STATUS_LOCAL_INFEAS;
 }
 
+}  // namespace
+
 }  // namespace qorda
+
+// The module's one export: its table of entries.
+extern "C" __attribute__((visibility("default"))) const qorda::NlpModule* qorda_nlp_module() {
+  static const qorda::NlpModule module{qorda::kNlpModuleVersion, &qorda::solveLocalIpopt};
+  return &module;
+}
