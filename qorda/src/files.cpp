@@ -12,7 +12,6 @@
 #include <iterator>
 #include <map>
 #include <numeric>
-#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -204,9 +203,10 @@ int stripSense(const char* fileName, SenseSection& sense, bool markFree) {
   if (!in) return QORDA_ERR_FILE_OPEN;
   // The file is read whole and cut into views: a copy of a large file line by line
   // in strings cost more than the MPS reader itself.
-  std::ostringstream whole;
-  whole << in.rdbuf();
-  const std::string text = std::move(whole).str();
+  std::string text;
+  char block[1 << 16];
+  while (in.read(block, sizeof block) || in.gcount() > 0)
+    text.append(block, static_cast<std::size_t>(in.gcount()));
   std::vector<std::string_view> lines;
   for (std::size_t at = 0; at < text.size();) {
     std::size_t end = text.find('\n', at);
