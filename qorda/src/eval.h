@@ -7,7 +7,8 @@
 #include <functional>
 #include <vector>
 
-// Entry points the unit tests call directly, exported beside the C interface.
+// Entry points the unit tests and the nonlinear solver module call directly, exported
+// beside the C interface.
 #define QORDA_INTERNAL __attribute__((visibility("default")))
 
 namespace qorda {
@@ -36,7 +37,7 @@ QORDA_INTERNAL int opPartials(int code, const double* a, int n, double r, double
                const UserFn& user);
 
 // A recorded evaluation of one list at one point.
-class Tape {
+class QORDA_INTERNAL Tape {
  public:
   // Records the list at x. 0, 2008 for a malformed list, 2019 for a domain error.
   int record(const int* code, int length, const std::vector<double>& numbers,

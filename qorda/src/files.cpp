@@ -199,27 +199,31 @@ struct SenseSection {
 };
 
 int stripSense(const char* fileName, SenseSection& sense, bool markFree) {
-  std::ifstream in(fileName);
+  std::ifstream in(fileName, std::ios::binary);
   if (!in) return QORDA_ERR_FILE_OPEN;
-  std::vector<std::string> lines;
-  std::string line;
-  while (std::getline(in, line)) lines.push_back(line);
+  // The file is read whole and cut into views: a copy of a large file line by line
+  // in strings cost more than the MPS reader itself.
+  std::string text;
+  char block[1 << 16];
+  while (in.read(block, sizeof block) || in.gcount() > 0)
+    text.append(block, static_cast<std::size_t>(in.gcount()));
+  std::vector<std::string_view> lines;
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    lines.emplace_back(text.data() + at, end - at);
+    at = end + 1;
+  }
   std::string kept;
+  kept.reserve(text.size() + 16);
   bool copy = false;
   for (size_t k = 0; k < lines.size(); ++k) {
-    if (markFree && lines[k].rfind("NAME", 0) == 0 && lines[k].find("FREE") == std::string::npos) {
-      lines[k] += " FREE";
-      copy = true;
-    }
-    if (lines[k].rfind("QMATRIX", 0) == 0) {
-      lines[k] = "QUADOBJ" + lines[k].substr(7);
-      sense.quadMatrix = copy = true;
-    }
-    if (lines[k].rfind("OBJSENSE", 0) == 0) {
+    const std::string_view line = lines[k];
+    if (line.starts_with("OBJSENSE")) {
       sense.present = true;
-      bool inline_ = lines[k].find("MAX") != std::string::npos;
+      bool inline_ = line.find("MAX") != std::string_view::npos;
       if (!inline_ && k + 1 < lines.size() && lines[k + 1].find_first_not_of(" \t") != 0) {
-        sense.maximise = lines[k + 1].find("MAX") != std::string::npos;
+        sense.maximise = lines[k + 1].find("MAX") != std::string_view::npos;
         ++k;
         ++sense.removed;
       } else {
@@ -228,7 +232,18 @@ int stripSense(const char* fileName, SenseSection& sense, bool markFree) {
       ++sense.removed;
       continue;
     }
-    kept += lines[k] + "\n";
+    if (line.starts_with("QMATRIX")) {
+      kept += "QUADOBJ";
+      kept += line.substr(7);
+      sense.quadMatrix = copy = true;
+    } else {
+      kept += line;
+    }
+    if (markFree && line.starts_with("NAME") && line.find("FREE") == std::string_view::npos) {
+      kept += " FREE";
+      copy = true;
+    }
+    kept += '\n';
   }
   if (!sense.present && !copy) return QORDA_OK;
   char path[] = "/tmp/qordaXXXXXX";

@@ -86,7 +86,7 @@ int findIusBySolves(Model& m, int level);
 int solveFixedNlp(Model& m);
 
 // The model's user function (KXsetUsercalc) as the evaluator calls it.
-UserFn userOf(const Model& m);
+QORDA_INTERNAL UserFn userOf(const Model& m);
 // Slacks (minus each row's value) at x and the largest row violation; rows the
 // evaluator cannot compute keep slack 0.
 void rowSlacks(const Model& m, const std::vector<double>& x, std::vector<double>& slack,

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "eval.h"
 #include "qorda/qorda.h"
 
 class ClpSimplex;
@@ -235,8 +236,8 @@ int analyzeModel(Model& m, const std::function<int(int)>& tick);
 
 // Parameters (params.cpp).
 bool knownParam(int id, bool& isInt);
-int paramInt(const Model& m, int id, int fallback);
-double paramDouble(const Model& m, int id, double fallback);
+QORDA_INTERNAL int paramInt(const Model& m, int id, int fallback);
+QORDA_INTERNAL double paramDouble(const Model& m, int id, double fallback);
 int setParam(ParamMap& map, int id, bool isInt, int i, double d);
 
 // The numbers of a linear model checked against kNumberLimit before Clp or Cbc sees

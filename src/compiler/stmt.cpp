@@ -50,8 +50,12 @@ bool placesItself(std::int32_t state) {
          std::end(kPlacingStates);
 }
 
+bool tracing(const StatementContext& ctx, int level) { return ctx.st.core.traceLevel >= level; }
+
+// Callers build the line only when tracing(ctx, level): formatting every token's
+// number cost a third of the compile of a long model text.
 void trace(StatementContext& ctx, int level, const std::string& line) {
-  if (ctx.st.core.traceLevel >= level) lprint_(ctx.st, ctx.st.con.currentOutput, line);
+  if (tracing(ctx, level)) lprint_(ctx.st, ctx.st.con.currentOutput, line);
 }
 
 // The first 8 characters of the token's text (a name, or a quoted text).
@@ -106,11 +110,12 @@ bool step(StatementContext& ctx) {
   if (ctx.prevToken != 0 && st.comp.window.currentLine > st.comp.lastMarkedLine) {
     emitLinemark(ctx);
   }
-  trace(ctx, 4,
-        " BACK FROM GETSYM: SYM INDEX, VAL8, KWRK200B, NERR=" + std::to_string(ctx.sym.match) +
-            " " + std::to_string(ctx.sym.numValue) + " " +
-            tokenText8(ctx.sym) + " " +
-            std::to_string(ctx.sym.status));
+  if (tracing(ctx, 4)) {
+    trace(ctx, 4,
+          " BACK FROM GETSYM: SYM INDEX, VAL8, KWRK200B, NERR=" + std::to_string(ctx.sym.match) +
+              " " + std::to_string(ctx.sym.numValue) + " " + tokenText8(ctx.sym) + " " +
+              std::to_string(ctx.sym.status));
+  }
   if (ctx.sym.status > 0) return fail(ctx, ctx.sym.status + kTokenizerErrorBase);
   if (ctx.sym.match <= 0) {
     const bool open = ctx.parens > 0 || ctx.loopCount > 0;
@@ -130,10 +135,10 @@ bool step(StatementContext& ctx) {
   if (ctx.threadSafe == 1) ctx.threadSafe = tokenThreadSafe(ctx.token);
   ctx.prevState = s;
   ctx.state = next;
-  trace(ctx, 4, " NEW STATE:" + std::to_string(ctx.state));
+  if (tracing(ctx, 4)) trace(ctx, 4, " NEW STATE:" + std::to_string(ctx.state));
   beginStatement(ctx);
   if (ctx.error != 0) return false;
-  trace(ctx, 2, "NEXT COMPILER STATE=" + std::to_string(ctx.state));
+  if (tracing(ctx, 2)) trace(ctx, 2, "NEXT COMPILER STATE=" + std::to_string(ctx.state));
   if (ctx.state < 1 || ctx.state > kStateCount) return fail(ctx, kErrNotAllowed);
   if (!runStateAction(ctx)) return false;
   if (ctx.opCount >= kOperatorStackSize) return fail(ctx, kErrOperatorStackFull);

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <mutex>
+#include <new>
+#include <utility>
 #include <vector>
 
 #include "core/types.h"
@@ -21,25 +24,59 @@ struct BlockTableLock {
   BlockTableLock& operator=(const BlockTableLock&) { return *this; }
 };
 
+// Storage of the per-handle arrays: zero-filled by calloc and not written again by the
+// vector, so that the pages of a large table cost nothing until a handle is used (the
+// system hands out fresh pages zeroed).
+template <class T>
+struct ZeroedAllocator {
+  using value_type = T;
+  ZeroedAllocator() = default;
+  template <class U>
+  ZeroedAllocator(const ZeroedAllocator<U>&) {}
+  T* allocate(std::size_t n) {
+    void* p = std::calloc(n, sizeof(T));
+    if (!p) throw std::bad_alloc();
+    return static_cast<T*>(p);
+  }
+  void deallocate(T* p, std::size_t) { std::free(p); }
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    if constexpr (sizeof...(Args) == 0) {
+      ::new (static_cast<void*>(p)) U;  // already zero
+    } else {
+      ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+  }
+  template <class U>
+  bool operator==(const ZeroedAllocator<U>&) const { return true; }
+};
+
+template <class T>
+using HandleArray = std::vector<T, ZeroedAllocator<T>>;
+
 // Per-handle arrays are indexed by the handle itself (1..handleCapacity; entry 0
 // unused) and sized by intmem_. Positions and sizes are in words, 1-based, 64-bit.
 // Handle 1 is the bottom sentinel (start 1, size 0), handle 2 the top sentinel
 // (start workspaceWords + 1, size 0). Blocks in use form one list in ascending
 // address order through blockNext/blockPrev; free handles form a second chain
-// through the same arrays, starting at freeHandleHead.
+// through the same arrays, starting at freeHandleHead. The chain is laid lazily: it
+// holds the handles up to chainedHandles, and when it runs out the next stretch of
+// never-used handles is chained (the arrays are full size from the start, so a handle
+// in use never moves).
 struct BlockTable {
   std::int32_t* workspaceBase = nullptr;  // null while no Workspace exists
-  std::vector<std::int64_t> blockStart;   // 0 for a free handle
+  HandleArray<std::int64_t> blockStart;   // 0 for a free handle
   std::int64_t workspaceWords = 0;        // even after intmem_
   std::int64_t lowestFreeWords = 0;       // low-water mark of freeWords
   std::int64_t freeWords = 0;             // words not covered by any block
   std::int64_t wordsMoved = 0;
-  std::vector<std::int64_t> blockSize;    // 0 for a free handle
-  std::vector<BlockHandle> blockNext;
-  std::vector<BlockHandle> blockPrev;
+  HandleArray<std::int64_t> blockSize;    // 0 for a free handle
+  HandleArray<BlockHandle> blockNext;
+  HandleArray<BlockHandle> blockPrev;
   BlockHandle freeHandleHead = 0;         // 0 when no handle is free
   BlockHandle firstBlock = 0;             // handle 1 once built
   std::int32_t handleCapacity = 0;
+  std::int32_t chainedHandles = 0;        // handles above it were never chained nor used
   std::int32_t compactFlag = 0;           // 1: every free word lies above the last block
   std::int32_t lowestFreeHandles = 0;
   std::int64_t compactions = 0;

@@ -103,7 +103,33 @@ void unlink(BlockTable& t, BlockHandle h) {
   if (b != 0) prev(t, b) = a;
 }
 
+// Handles chained at a time: a session that uses few handles touches few table pages.
+constexpr BlockHandle kChainStretch = 4096;
+
+// Chains the handles chainedHandles+1 .. chainedHandles+count in ascending order
+// ahead of the free chain.
+void chainHandles(BlockTable& t, BlockHandle count) {
+  const BlockHandle first = t.chainedHandles + 1;
+  const BlockHandle last = t.chainedHandles + count;
+  if (count < 1) return;
+  for (BlockHandle h = first; h <= last; ++h) {
+    next(t, h) = h < last ? h + 1 : t.freeHandleHead;
+    prev(t, h) = h > first ? h - 1 : 0;
+  }
+  if (t.freeHandleHead >= 1) prev(t, t.freeHandleHead) = last;
+  t.freeHandleHead = first;
+  t.chainedHandles = last;
+}
+
+// Whether a handle can be had: one on the free chain, or one never chained.
+bool handleAvailable(const BlockTable& t) {
+  return t.freeHandleHead >= 1 || t.chainedHandles < t.handleCapacity;
+}
+
 BlockHandle takeHandle(BlockTable& t) {
+  if (t.freeHandleHead < 1) {
+    chainHandles(t, std::min(kChainStretch, t.handleCapacity - t.chainedHandles));
+  }
   const BlockHandle h = t.freeHandleHead;
   t.freeHandleHead = next(t, h);
   if (t.freeHandleHead >= 1) prev(t, t.freeHandleHead) = 0;
@@ -163,7 +189,7 @@ void placeBlock(Workspace& ws, BlockTable& t, std::int64_t bytes, std::int64_t& 
 void getblkLocked(Workspace& ws, BlockTable& t, int type, std::int64_t& n, BlockHandle& handle,
                   int& status) {
   const std::int64_t bytes = blockTypeBytes(type, "GETBLK");
-  if (4 * t.freeWords < 8 || t.freeHandleHead < 1) {
+  if (4 * t.freeWords < 8 || !handleAvailable(t)) {
     status = 4 * t.freeWords < 8 ? 2 : 3;
     handle = 0;
     n = 0;
@@ -305,20 +331,19 @@ void buildTables(BlockTable& t, std::int64_t words) {
   if (t.handleCapacity < 2) throw InvariantError("INTMEM");
   const auto cap = ix(t.handleCapacity);
   t.workspaceWords = std::max<std::int64_t>(words, 0) / 2 * 2;
-  t.blockStart.assign(cap + 1, 0);
-  t.blockSize.assign(cap + 1, 0);
-  t.blockNext.assign(cap + 1, 0);
-  t.blockPrev.assign(cap + 1, 0);
+  // Fresh zeroed arrays: assign() would write every entry.
+  t.blockStart = HandleArray<std::int64_t>(cap + 1);
+  t.blockSize = HandleArray<std::int64_t>(cap + 1);
+  t.blockNext = HandleArray<BlockHandle>(cap + 1);
+  t.blockPrev = HandleArray<BlockHandle>(cap + 1);
   start(t, kBottom) = 1;
   next(t, kBottom) = kTop;
   start(t, kTop) = t.workspaceWords + 1;
   prev(t, kTop) = kBottom;
   t.firstBlock = kBottom;
-  for (BlockHandle h = 3; h <= t.handleCapacity; ++h) {
-    next(t, h) = h < t.handleCapacity ? h + 1 : 0;
-    prev(t, h) = h - 1 > kTop ? h - 1 : 0;
-  }
-  t.freeHandleHead = t.handleCapacity > kTop ? 3 : 0;
+  t.freeHandleHead = 0;
+  t.chainedHandles = kTop;
+  chainHandles(t, std::min(kChainStretch, t.handleCapacity - kTop));
   t.freeHandles = t.lowestFreeHandles = t.handleCapacity - 2;
   t.freeWords = t.lowestFreeWords = t.workspaceWords;
   t.wordsMoved = t.blocksMoved = t.compactions = 0;

@@ -64,7 +64,8 @@ class MemTest : public ::testing::Test {
   }
 
   // The table's invariants: ascending, non-overlapping blocks of even size at odd
-  // positions; freeWords and freeHandles agree with the lists; a compact flag
+  // positions; freeWords and freeHandles agree with the lists (and the handles never
+// chained); a compact flag
   // means no gap below the last block.
   void checkInvariants() {
     const BlockTable& m = t();
@@ -90,8 +91,14 @@ class MemTest : public ::testing::Test {
       ASSERT_EQ(m.blockStart[h], 0);
       ++freeCount;
     }
-    ASSERT_EQ(freeCount, m.freeHandles);
-    ASSERT_EQ(blocks + freeCount, m.handleCapacity);
+    // Handles above chainedHandles were never chained: free, and unused.
+    const int unchained = m.handleCapacity - m.chainedHandles;
+    ASSERT_GE(unchained, 0);
+    for (BlockHandle h = m.chainedHandles + 1; h <= m.handleCapacity; ++h) {
+      ASSERT_EQ(m.blockStart[h], 0);
+    }
+    ASSERT_EQ(freeCount + unchained, m.freeHandles);
+    ASSERT_EQ(blocks + freeCount + unchained, m.handleCapacity);
     ASSERT_FALSE(m.compactFlag == 1 && gap);
   }
 
@@ -693,6 +700,37 @@ TEST_F(MemTest, MemReportOfAKnownState) {
       "",
   };
   EXPECT_EQ(lines, want);
+}
+
+// A large handle table is chained a stretch at a time: handles still come in
+// ascending order across the stretches, a released one is reused first, every
+// handle of the capacity can be had, and one more is refused with status 3.
+TEST_F(MemTest, HandlesBeyondTheFirstStretchComeInOrderUntilTheCapacity) {
+  constexpr std::int32_t kHandles = 10000;
+  build(2 * kHandles + 64, kHandles);
+  std::vector<BlockHandle> got;
+  for (int k = 0; k < kHandles - 2; ++k) {
+    BlockHandle h = 0;
+    int status = -1;
+    std::int64_t n = 2;
+    setblk_(ws_, *st_, 2, n, h, status);
+    ASSERT_EQ(status, 0) << k;
+    got.push_back(h);
+  }
+  for (int k = 0; k < kHandles - 2; ++k) ASSERT_EQ(got[k], k + 3);
+  EXPECT_EQ(t().freeHandles, 0);
+  BlockHandle h = 0;
+  int status = -1;
+  std::int64_t n = 2;
+  setblk_(ws_, *st_, 2, n, h, status);
+  EXPECT_EQ(status, 3);
+  BlockHandle released = 7000;
+  rlsblk_(*st_, released);
+  n = 2;
+  setblk_(ws_, *st_, 2, n, h, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(h, 7000);
+  checkInvariants();
 }
 
 // The arithmetic of a Workspace of 3e9 words (12e9 bytes): every value exceeds

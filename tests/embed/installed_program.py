@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The build as an operator installs it: under a fresh prefix, the installed program
-runs an example model with nothing but its own run path to the installed libraries;
-the library folder holds no development link of libqorda (it has no public header);
+runs an example model with nothing but its own run path to the installed libraries,
+without loading Ipopt, and solves a nonlinear model through the solver module that
+libqorda loads from beside itself; the library folder holds no development link of libqorda (it has no public header);
 and a tiny CMake project finds libzolma with find_package(zolma), links the imported
 target zolma::zolma, and its host program runs.
 
@@ -40,6 +41,30 @@ def check_program(prefix, example, workdir):
     if not found or abs(float(found.group(1)) - EXAMPLE_OBJECTIVE) > 1e-6:
         sys.stdout.write(out[-3000:])
         sys.exit(f"FAIL: the installed program did not report the objective {EXAMPLE_OBJECTIVE}")
+
+
+# min e^x - 2x: the derivative e^x - 2 vanishes at x = ln 2, where the objective is
+# 2 - 2 ln 2 = 0.6137056 (hand arithmetic).
+NONLINEAR = "MODEL:\nMIN= @EXP(X) - 2 * X;\nX <= 5;\nEND\nGO\nQUIT\n"
+NONLINEAR_OBJECTIVE = 0.6137056
+
+
+def check_lazy_solver_module(prefix, example, workdir):
+    """A linear session loads no Ipopt; a nonlinear one loads the module and solves."""
+    program = prefix / "bin" / "zolma"
+    env = clean_env()
+    env["LD_DEBUG"] = "files"
+    with open(example) as script:
+        result = subprocess.run([str(program)], stdin=script, cwd=workdir, env=env,
+                                capture_output=True, text=True)
+    if "libipopt" in result.stderr or "libqorda_ipopt" in result.stderr:
+        sys.exit("FAIL: a linear session loaded the nonlinear solver")
+    out = run([str(program)], input=NONLINEAR, cwd=workdir, env=clean_env())
+    found = re.search(r"Objective value:\s+(\S+)", out)
+    if not found or abs(float(found.group(1)) - NONLINEAR_OBJECTIVE) > 1e-6:
+        sys.stdout.write(out[-3000:])
+        sys.exit(f"FAIL: the installed program did not solve the nonlinear model "
+                 f"to {NONLINEAR_OBJECTIVE}")
 
 
 def check_library_folder(prefix):
@@ -85,6 +110,7 @@ def main():
         rundir = work / "program-run"
         rundir.mkdir()
         check_program(prefix, example, rundir)
+        check_lazy_solver_module(prefix, example, rundir)
         check_cmake_consumer(cmake, prefix, source, flags, work)
     print("installed_program: all checks passed")
 

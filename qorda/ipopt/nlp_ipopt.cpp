@@ -2,7 +2,8 @@
 // evaluated from their instruction lists; linear rows from their analysed coefficients.
 // First derivatives come from reverse sweeps, the Hessian of the Lagrangian from
 // forward-over-reverse sweeps in the directions of each row's nonlinear columns, or
-// from Ipopt's limited-memory approximation when parameter 2520 is 0.
+// from Ipopt's limited-memory approximation when parameter 2520 is 0. Built as the
+// module libqorda_ipopt.so, which libqorda loads on the first local solve.
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
@@ -17,6 +18,7 @@
 
 #include "eval.h"
 #include "nlp.h"
+#include "nlp_module.h"
 #include "opcodes.h"
 
 namespace qorda {
@@ -511,8 +513,8 @@ bool solved(int s) {
 
 }  // namespace
 
-void solveLocal(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
-                const std::vector<double>& x0, bool proven, NlpOutcome& out) {
+void solveLocalIpopt(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                     const std::vector<double>& x0, bool proven, NlpOutcome& out) {
   std::lock_guard<std::mutex> lock(ipoptMutex);
   const std::vector<int> bases = singularBases(m);
   const std::vector<double> start = startOffSingularPoints(bases, lo, up, x0);
@@ -532,3 +534,9 @@ void solveLocal(Model& m, const std::vector<double>& lo, const std::vector<doubl
 }
 
 }  // namespace qorda
+
+// The module's one export: its table of entries.
+extern "C" __attribute__((visibility("default"))) const qorda::NlpModule* qorda_nlp_module() {
+  static const qorda::NlpModule module{qorda::kNlpModuleVersion, &qorda::solveLocalIpopt};
+  return &module;
+}
