@@ -99,10 +99,9 @@ bool elementValue(RowRun& r, const RowCondOp& o, const double* values, double& v
   EnvState& st = r.st;
   if (blockBase(r.ws, st, st.model.sets.setAllocated)[o.b - 1] <= 0) return false;
   const auto d = static_cast<std::int32_t>(o.v);
-  std::array<std::int32_t, kConditionStack> types;
-  types.fill(kEvalNumber);
+  // Every value on the local stack is a number; the lookup reads no flags.
   std::int32_t index = 0;
-  getvecvarindex_(r.ws, st, o.a, o.b, 0, values, types.data(), d, index);
+  getvecvarindex_(r.ws, st, o.a, o.b, 0, values, nullptr, d, index);
   if (index < 1) {
     v = 0.0;
     return true;
