@@ -38,6 +38,7 @@ bool translate(const RowRun& r, std::int64_t begin, RowCondition& c) {
   int depth = 0;
   c.line = -1;
   c.frameNeeded = 0;
+  c.deepest = 0;
   for (std::int64_t p = begin + 1;; ++p) {
     const std::int32_t op = rowCode(r, p);
     if (c.count >= kMaxRowConditionOps) return false;
@@ -89,6 +90,7 @@ bool translate(const RowRun& r, std::int64_t begin, RowCondition& c) {
       }
     }
     if (depth > kConditionStack) return false;
+    c.deepest = std::max(c.deepest, depth);
     p = endOfInstruction(r, p, op);
   }
 }
@@ -113,7 +115,8 @@ bool elementValue(RowRun& r, const RowCondOp& o, const double* values, double& v
 
 // The condition's value; false when the interpreter must run the block.
 bool evaluate(RowRun& r, const RowCondition& c, double& result) {
-  if (c.frameNeeded > r.frameTop) return false;
+  // The interpreter would find its stack full: it says so.
+  if (c.frameNeeded > r.frameTop || r.depth + c.deepest > kEvalStackDepth) return false;
   std::array<double, kConditionStack + 1> stack;
   int n = 0;
   for (int k = 0; k < c.count; ++k) {

@@ -80,6 +80,7 @@ struct RowCondition {
   bool usable = false;
   std::int32_t line = -1;        // the last LINEMARK of the block, or -1
   std::int32_t frameNeeded = 0;  // the highest frame slot the block reads
+  int deepest = 0;               // the most values the block stacks at once
   int count = 0;
   std::array<RowCondOp, kMaxRowConditionOps> ops;
 };

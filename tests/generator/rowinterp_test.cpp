@@ -242,7 +242,7 @@ class RowCodeTest : public GeneratorFixture {
   // rowFastCondition on the code's first word, a BEGCND, with the frame; ip is
   // where it leaves the run.
   bool fastCondition(const std::vector<std::int32_t>& code, const std::vector<std::int32_t>& frame,
-                     std::int64_t& ip) {
+                     std::int64_t& ip, int depth = 0) {
     std::int32_t n = static_cast<std::int32_t>(code.size());
     int status = 0;
     BlockHandle h = 0;
@@ -256,6 +256,7 @@ class RowCodeTest : public GeneratorFixture {
     for (std::size_t k = 0; k < frame.size(); ++k) r.frame[k + 1] = frame[k];
     r.frameTop = static_cast<std::int32_t>(frame.size());
     r.ip = 1;
+    r.depth = depth;  // values below the condition's, never read by it
     const bool fast = rowFastCondition(r);
     ip = r.ip;
     st_->comp.codeBlock = saved;
@@ -397,6 +398,12 @@ TEST_F(RowCodeTest, ConditionBlocksRunAtOnceOrByTheInterpreter) {
       EXPECT_EQ(list, (std::vector<std::int32_t>{1070, -101, 1062, 0}));
     }
   }
+  // Two values on top of a stack of 510 fit its 512 entries; on 511 they do
+  // not, and the interpreter reports the full stack.
+  const std::vector<std::int32_t> code = {-5, 4, 1, 4, 2, 41, -4, 9, 10};
+  std::int64_t ip = 0;
+  EXPECT_TRUE(fastCondition(code, {3, 1}, ip, kEvalStackDepth - 2));
+  EXPECT_FALSE(fastCondition(code, {3, 1}, ip, kEvalStackDepth - 1));
 }
 
 TEST_F(RowCodeTest, FrameOf61ValuesIsRefusedAnd60Pass) {
