@@ -21,7 +21,10 @@ gives 60k variables whose balance rows scan every arc):
 
     bench/gen_shapes.py [--shapes NAME ...] [--scale F] [--zolma PATH]
                         [--memory MB] [--keep DIR] [--timeout S] [--seed K]
-                        [--skip-glpsol]
+                        [--skip-glpsol] [--cpu]
+
+--cpu shows user plus system CPU seconds (from GNU time) in place of wall time,
+the fairer figure on a loaded machine.
 
 It is a benchmark, not a test.
 """
@@ -62,6 +65,26 @@ def zolma_problem(run):
     return f"error {m.group(1)}" if m else None
 
 
+def cpu_seconds(work, name):
+    """User plus system seconds of a run from GNU time's report, or None."""
+    try:
+        with open(os.path.join(work, name + ".time")) as f:
+            text = f.read()
+    except OSError:
+        return None
+    user = re.search(r"User time \(seconds\): ([\d.]+)", text)
+    system = re.search(r"System time \(seconds\): ([\d.]+)", text)
+    return float(user.group(1)) + float(system.group(1)) if user and system else None
+
+
+def measured(args, cmd, work, name, stdin_path=None, env=None):
+    """One run; with --cpu its time is the CPU time."""
+    r = lb.run_measured(cmd, work, name, stdin_path, env, args.timeout)
+    if args.cpu and r.secs is not None:
+        r.secs = cpu_seconds(work, name)
+    return r
+
+
 def run_shape(args, work, env, shape):
     """Writes one shape's files, runs the tools, returns printable rows."""
     model = sm.SHAPES[shape](args.scale, args.seed)
@@ -69,19 +92,17 @@ def run_shape(args, work, env, shape):
         with open(os.path.join(work, name), "w") as f:
             f.write(text)
     rows = []
-    z = lb.run_measured([args.zolma], work, f"{shape}_stats", os.path.join(work, model.stats),
-                        env, args.timeout)
+    z = measured(args, [args.zolma], work, f"{shape}_stats", os.path.join(work, model.stats), env)
     zc = zolma_counts(z.out)
     z.fail = zolma_problem(z) or (None if zc else "no statistics")
     rows.append((f"{shape}: zolma STATS", z, zc))
     if model.gen:
-        g = lb.run_measured([args.zolma], work, f"{shape}_gen", os.path.join(work, model.gen),
-                            env, args.timeout)
+        g = measured(args, [args.zolma], work, f"{shape}_gen", os.path.join(work, model.gen), env)
         g.fail = zolma_problem(g)
         rows.append((f"{shape}: zolma GEN diverted", g, None))
     if model.glpk and not args.skip_glpsol and shutil.which("glpsol"):
-        q = lb.run_measured([shutil.which("glpsol"), "--check", "-m", model.glpk], work,
-                            f"{shape}_glpsol", timeout=args.timeout)
+        q = measured(args, [shutil.which("glpsol"), "--check", "-m", model.glpk], work,
+                     f"{shape}_glpsol")
         qc = glpsol_counts(q.out)
         if not q.fail and not qc:
             q.fail = "no counts"
@@ -111,6 +132,7 @@ def main():
     ap.add_argument("--timeout", type=float, default=3600.0, help="seconds per process")
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--skip-glpsol", action="store_true")
+    ap.add_argument("--cpu", action="store_true", help="show CPU seconds, not wall seconds")
     args = ap.parse_args()
     args.zolma = os.path.abspath(args.zolma)
 
@@ -118,7 +140,8 @@ def main():
     os.makedirs(work, exist_ok=True)
     env = lb.zolma_env(work, args.memory)
     print(f"model shapes at scale {args.scale}, seed {args.seed}; files in {work}")
-    print(f"\n{'run':<34} {'wall s':>8} {'peak MB':>8} {'vars':>9} {'rows':>8}  check")
+    unit = "cpu s" if args.cpu else "wall s"
+    print(f"\n{'run':<34} {unit:>8} {'peak MB':>8} {'vars':>9} {'rows':>8}  check")
     bad = 0
     try:
         for shape in args.shapes:

@@ -396,7 +396,10 @@ int step(RowRun& r, std::int32_t op, bool& done) {
   switch (e.kind) {
     case RowOpKind::kRefused: return kRowBadOpcode;
     case RowOpKind::kNothing: return kRowOk;
-    case RowOpKind::kRaise: ++r.level; return kRowOk;
+    case RowOpKind::kRaise:
+      if (op == kOpBegCnd && rowFastCondition(r)) return kRowOk;
+      ++r.level;
+      return kRowOk;
     case RowOpKind::kLower: r.level = std::max(0, r.level - 1); return kRowOk;
     case RowOpKind::kLinemark: r.st.msg.errorSourceLine = rowCode(r, ++r.ip); return kRowOk;
     case RowOpKind::kNopParen: return nopParen(r);

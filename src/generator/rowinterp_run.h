@@ -60,6 +60,31 @@ struct RowLoop {
   std::int32_t first = 0;  // a dense set's first cursor position
 };
 
+// One instruction of a set condition in compact form (rowinterp_cond.cpp):
+// its kind, two integer operands and a number.
+struct RowCondOp {
+  std::int32_t kind;
+  std::int32_t a;
+  std::int32_t b;
+  double v;
+};
+
+inline constexpr std::size_t kMaxRowConditions = 32;
+inline constexpr int kMaxRowConditionOps = 64;
+
+// A condition block of the row's code: where its BEGCND and its IFGOTO are,
+// whether the compact form can run it, and that form.
+struct RowCondition {
+  std::int64_t begin = 0;
+  std::int64_t ifGoto = 0;
+  bool usable = false;
+  std::int32_t line = -1;        // the last LINEMARK of the block, or -1
+  std::int32_t frameNeeded = 0;  // the highest frame slot the block reads
+  int deepest = 0;               // the most values the block stacks at once
+  int count = 0;
+  std::array<RowCondOp, kMaxRowConditionOps> ops;
+};
+
 struct RowRun {
   Workspace& ws;
   EnvState& st;
@@ -87,6 +112,8 @@ struct RowRun {
   std::array<RowOperand, kEvalStackDepth + 1> operands;
   int operandCount = 0;
   bool operandsFollowed = true;
+  // The condition blocks met so far, in compact form.
+  std::vector<RowCondition> conditions;
 
   RowRun(Workspace& w, EnvState& s, RowSink& o) : ws(w), st(s), out(o) {}
 };
@@ -121,6 +148,11 @@ inline bool rowSimpleBinary(std::int32_t op, double a, double b, double& v) {
     default: return false;
   }
 }
+
+// With r.ip on a BEGCND: when the block's condition has a plain value, runs the
+// block and its IFGOTO at once, leaving r.ip on the IFGOTO's last word, and
+// gives true; false, with nothing changed, when the interpreter must run it.
+bool rowFastCondition(RowRun& r);
 
 // Folds an operator or function of the table over the top values; status 0 or a
 // failure. A value that cannot be computed, or that has an argument which could

@@ -239,6 +239,31 @@ class RowCodeTest : public GeneratorFixture {
                    list, constants);
   }
 
+  // rowFastCondition on the code's first word, a BEGCND, with the frame; ip is
+  // where it leaves the run.
+  bool fastCondition(const std::vector<std::int32_t>& code, const std::vector<std::int32_t>& frame,
+                     std::int64_t& ip, int depth = 0) {
+    std::int32_t n = static_cast<std::int32_t>(code.size());
+    int status = 0;
+    BlockHandle h = 0;
+    setblk_(ws_, *st_, 2, n, h, status);
+    const BlockRef b(ws_, *st_, h, 2);
+    for (std::size_t k = 0; k < code.size(); ++k) b.putInt(static_cast<std::int64_t>(k) + 1, code[k]);
+    const BlockHandle saved = st_->comp.codeBlock;
+    st_->comp.codeBlock = h;
+    ListSink sink;
+    RowRun r(ws_, *st_, sink);
+    for (std::size_t k = 0; k < frame.size(); ++k) r.frame[k + 1] = frame[k];
+    r.frameTop = static_cast<std::int32_t>(frame.size());
+    r.ip = 1;
+    r.depth = depth;  // values below the condition's, never read by it
+    const bool fast = rowFastCondition(r);
+    ip = r.ip;
+    st_->comp.codeBlock = saved;
+    rlsblk_(*st_, h);
+    return fast;
+  }
+
   int runCode(const std::vector<std::int32_t>& code, std::vector<std::int32_t> frame,
               std::vector<std::int32_t>& list, std::vector<double>& constants) {
     const auto frameLength = static_cast<std::int32_t>(frame.size());
@@ -315,6 +340,70 @@ TEST_F(RowCodeTest, SubscriptsFromTwoFrameValues) {
       EXPECT_EQ(list, (std::vector<std::int32_t>{1070, -101, 1063, c.column}));
     }
   }
+}
+
+// A condition block (BEGCND, the condition, ENDCND, IFGOTO) with frame {3, 1}
+// and X(1) fixed at 7.5: the row is X(3) when the condition holds, else the
+// constant 0. Truths by hand; `fast` tells whether the compact form runs the
+// block (plain operators, index values, numbers, fixed element values) or leaves
+// it to the interpreter (division, an element that is a column).
+TEST_F(RowCodeTest, ConditionBlocksRunAtOnceOrByTheInterpreter) {
+  const std::int32_t v = BlockRef(ws_, *st_, st_->gen.variableOrder, 2).getInt(1);
+  BlockRef(ws_, *st_, st_->model.vars.status, 2).putInt(v, 5);
+  BlockRef(ws_, *st_, st_->model.vars.value, 6).putDouble(v, 7.5);
+  auto num = [](double x) {
+    std::int32_t w[2];
+    std::memcpy(w, &x, sizeof x);
+    return std::vector<std::int32_t>{1, w[0], w[1]};
+  };
+  auto cat = [](std::initializer_list<std::vector<std::int32_t>> parts) {
+    std::vector<std::int32_t> out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+  };
+  const std::vector<std::int32_t> x1 = {-59, 4, 2, -58, 3, 1, 1};  // X(slot 2) = X(1)
+  struct {
+    const char* what;
+    std::vector<std::int32_t> cond;
+    int truth;  // -1: not run (a column in a condition)
+    bool fast;
+  } cases[] = {
+      {"3 > 1", {4, 1, 4, 2, 41}, 1, true},
+      {"3 <= 1", {4, 1, 4, 2, 38}, 0, true},
+      {"3 >= 2.5 and 1 = 1", cat({{4, 1}, num(2.5), {39, 4, 2}, num(1), {36, 42}}), 1, true},
+      {"1 > 2 or 3 = 3", cat({{4, 2}, num(2), {41, 4, 1}, num(3), {36, 43}}), 1, true},
+      {"3 - 1 * 3 = 0", cat({{4, 1, 4, 2}, num(3), {33, 32}, num(0), {36}}), 1, true},
+      {"X(1) > 7", cat({x1, num(7), {41}}), 1, true},
+      {"X(1) < 7, with a line mark", cat({{-16, 12}, x1, num(7), {40}}), 0, true},
+      {"X(4) = 0", cat({{-59}, num(4), {-58, 3, 1, 1}, num(0), {36}}), 1, true},
+      {"3 / 1 = 3", cat({{4, 1, 4, 2, 34}, num(3), {36}}), 1, false},
+      {"X(3) > 0", cat({{-59, 4, 1, -58, 3, 1, 1}, num(0), {41}}), -1, false},
+      {"two values left", {4, 1, 4, 2}, -1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto e = static_cast<std::int32_t>(c.cond.size()) + 2;  // ENDCND's position
+    const std::vector<std::int32_t> code = cat({{-5}, c.cond, {-4, 9, 10},
+                                                {-59, 4, 1, -58, 3, 1, 1, 0, 1}, {5, 1, 0, 1}});
+    std::int64_t ip = 0;
+    EXPECT_EQ(fastCondition(code, {3, 1}, ip), c.fast);
+    if (c.fast) EXPECT_EQ(ip, c.truth == 1 ? e + 2 : e + 11);
+    if (c.truth < 0) continue;
+    std::vector<std::int32_t> list;
+    std::vector<double> constants;
+    ASSERT_EQ(runCode(code, {3, 1}, list, constants), kRowOk);
+    if (c.truth == 1) {
+      EXPECT_EQ(list, (std::vector<std::int32_t>{1070, -101, 1063, 2}));
+    } else {
+      EXPECT_EQ(list, (std::vector<std::int32_t>{1070, -101, 1062, 0}));
+    }
+  }
+  // Two values on top of a stack of 510 fit its 512 entries; on 511 they do
+  // not, and the interpreter reports the full stack.
+  const std::vector<std::int32_t> code = {-5, 4, 1, 4, 2, 41, -4, 9, 10};
+  std::int64_t ip = 0;
+  EXPECT_TRUE(fastCondition(code, {3, 1}, ip, kEvalStackDepth - 2));
+  EXPECT_FALSE(fastCondition(code, {3, 1}, ip, kEvalStackDepth - 1));
 }
 
 TEST_F(RowCodeTest, FrameOf61ValuesIsRefusedAnd60Pass) {
