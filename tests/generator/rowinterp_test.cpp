@@ -387,7 +387,9 @@ TEST_F(RowCodeTest, ConditionBlocksRunAtOnceOrByTheInterpreter) {
                                                 {-59, 4, 1, -58, 3, 1, 1, 0, 1}, {5, 1, 0, 1}});
     std::int64_t ip = 0;
     EXPECT_EQ(fastCondition(code, {3, 1}, ip), c.fast);
-    if (c.fast) EXPECT_EQ(ip, c.truth == 1 ? e + 2 : e + 11);
+    if (c.fast) {
+      EXPECT_EQ(ip, c.truth == 1 ? e + 2 : e + 11);
+    }
     if (c.truth < 0) continue;
     std::vector<std::int32_t> list;
     std::vector<double> constants;
