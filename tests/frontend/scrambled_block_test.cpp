@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "command_session_fixture.h"
 #include "core/envstate.h"
 #include "core/mem.h"
 #include "frontend/cipher_tables.h"
@@ -59,45 +60,13 @@ std::string scramble(const std::string& plain, int& chain, int m) {
   return out;
 }
 
-class ScrambledBlock : public ::testing::Test {
+class ScrambledBlock : public CommandSession {
  protected:
-  void SetUp() override {
-    words_.assign(1 << 20, 0);
-    ws_.base = words_.data();
-    ws_.words = static_cast<std::int64_t>(words_.size());
-    st_ = std::make_unique<EnvState>();
-    init_(*st_);
-    st_->mem.workspaceBase = ws_.base;
-    intmem_(ws_, *st_);
-    createqorda_(*st_);
-    out_ = std::tmpfile();
-    st_->con.terminalOutput = st_->con.currentOutput = out_;
+  // Runs the commands and returns what the session wrote.
+  std::string session(const std::string& commands) {
+    run(commands);
+    return output();
   }
-  void TearDown() override {
-    deleteqorda_(*st_);
-    std::fclose(out_);
-    if (in_) std::fclose(in_);
-  }
-  // Runs the command loop over the commands, read as a command file.
-  std::string run(const std::string& commands) {
-    in_ = std::tmpfile();
-    std::fwrite(commands.data(), 1, commands.size(), in_);
-    std::rewind(in_);
-    st_->con.terminalInput = nullptr;
-    st_->con.currentInput = in_;
-    void* slot = nullptr;
-    commnd_(ws_, *st_, slot);
-    std::fflush(out_);
-    std::rewind(out_);
-    std::string text(1 << 16, '\0');
-    text.resize(std::fread(text.data(), 1, text.size(), out_));
-    return text;
-  }
-  std::vector<std::int32_t> words_;
-  Workspace ws_;
-  std::unique_ptr<EnvState> st_;
-  std::FILE* out_ = nullptr;
-  std::FILE* in_ = nullptr;
 };
 
 TEST_F(ScrambledBlock, WrittenBlockLoadsHiddenAndSolves) {
@@ -105,7 +74,7 @@ TEST_F(ScrambledBlock, WrittenBlockLoadsHiddenAndSolves) {
   std::string block = "HMODEL:\n";
   const std::vector<std::string> model = {"MAX = 2 * X + Y;", "X + Y <= 4;", "X <= 3;"};
   for (std::size_t m = 0; m < model.size(); ++m) block += scramble(model[m], chain, static_cast<int>(m)) + "\n";
-  const std::string out = run(block + "END\nLOOK ALL\nGO\nQUIT\n");
+  const std::string out = session(block + "END\nLOOK ALL\nGO\nQUIT\n");
   // 2 x 3 + 1 = 7 at X = 3, Y = 1 (by hand).
   EXPECT_NE(out.find("Objective value:                              7.000000"), std::string::npos) << out;
   EXPECT_NE(out.find("[Error Code:  111]"), std::string::npos) << out;
@@ -116,7 +85,7 @@ TEST_F(ScrambledBlock, WrittenBlockLoadsHiddenAndSolves) {
 TEST_F(ScrambledBlock, LinesTheScramblerCannotHaveWrittenAreRefused) {
   // Hexadecimal digits and plain model text; the rest of each block, QUIT included,
   // is read as part of it, never run (the second block is still read).
-  const std::string out = run(
+  const std::string out = session(
       "HMODEL:\n0A1B2C3D4E5F6A7B8C9D\nQUIT\nDEADBEEF\nEND\n"
       "HMODEL:\nMAX = X;\nQUIT\nX <= 2;\nEND\nQUIT\n");
   std::size_t refused = 0;
