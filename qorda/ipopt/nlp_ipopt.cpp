@@ -5,13 +5,14 @@
 // from Ipopt's limited-memory approximation when parameter 2520 is 0. Built as the
 // module libqorda_ipopt.so, which libqorda loads on the first local solve.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
-#include <string>
 #include <map>
 #include <mutex>
 #include <sstream>
+#include <string>
 
 #include <coin/IpIpoptApplication.hpp>
 #include <coin/IpTNLP.hpp>
@@ -424,8 +425,13 @@ void configure(Ipopt::IpoptApplication& app, Model& m) {
   int iters = paramInt(m, kParNlpIterations, -1);
   if (iters < 0) iters = paramInt(m, QORDA_PAR_LP_ITERLIM, -1);
   if (iters >= 0) opt->SetIntegerValue("max_iter", std::max(0, iters - m.progress.iterations));
+  // So does the time limit, measured from the start of the solve (at least a moment is
+  // left, so that a run begun after the limit stops at once).
   const int seconds = paramInt(m, QORDA_PAR_LP_TIMLIM, -1);
-  if (seconds > 0) opt->SetNumericValue("max_cpu_time", seconds);
+  if (seconds > 0) {
+    const std::chrono::duration<double> used = std::chrono::steady_clock::now() - m.progress.started;
+    opt->SetNumericValue("max_cpu_time", std::max(1e-3, seconds - used.count()));
+  }
 }
 
 // Columns that are the base of a power with a fractional exponent below 2 or of a square

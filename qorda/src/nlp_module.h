@@ -11,7 +11,7 @@
 namespace qorda {
 
 // Raised whenever the table below changes: a module of another version is refused.
-constexpr int kNlpModuleVersion = 1;
+constexpr int kNlpModuleVersion = 2;
 // The module's file name, looked for beside libqorda first.
 constexpr const char* kNlpModuleFile = "libqorda_ipopt.so";
 // The one symbol the module exports: a function returning its table.

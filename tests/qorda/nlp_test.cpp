@@ -3,6 +3,7 @@
 // domain errors, the user function, the progress callback and the MPI file.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -261,6 +262,27 @@ TEST_F(NlpTest, MultistartCountsAndLimitsTheIterationsOfAllStarts) {
   ASSERT_EQ(KXsetModelIntParameter(model, QORDA_PAR_NLP_ITERLIM, 3), 0);
   EXPECT_EQ(KXoptimize(model, 0, &status), QORDA_ERR_ITERATION_LIMIT);
   EXPECT_LE(lastCount, 3);
+}
+
+// The time limit holds for all the starts together: a thousand starts slowed by the
+// callback (about 20 ms an iteration, so the starts would take minutes) end with the
+// limit after the first second, keeping the best point found.
+TEST_F(NlpTest, TimeLimitCoversEveryStart) {
+  Nlp p = doubleWell();
+  p.start = {2.0};
+  ASSERT_EQ(p.load(model), 0);
+  auto slow = [](KXmodel, int, void*) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return 0;
+  };
+  ASSERT_EQ(KXsetCallback(model, slow, nullptr), 0);
+  ASSERT_EQ(KXsetModelIntParameter(model, QORDA_PAR_NLP_MULTISTART, 1000), 0);
+  ASSERT_EQ(KXsetModelIntParameter(model, QORDA_PAR_LP_TIMLIM, 1), 0);
+  int status = 0;
+  EXPECT_EQ(KXoptimize(model, 0, &status), QORDA_ERR_TIME_LIMIT);
+  int step = 0;
+  ASSERT_EQ(KXgetInfo(model, QORDA_INFO_MULTISTART, &step), 0);
+  EXPECT_LT(step, 1000);
 }
 
 // A local optimum of an integer model not proven convex bounds nothing: no MIP bound is
