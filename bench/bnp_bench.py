@@ -33,6 +33,8 @@ import tempfile
 import time
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from transport_bench import Lcg  # noqa: E402  the generator the benchmarks share
 
 # (name, family, first size, second size)
 INSTANCES = [
@@ -44,17 +46,6 @@ INSTANCES = [
     ("bin30", "bin", 30, 0),
     ("bin40", "bin", 40, 0),
 ]
-
-
-class Lcg:
-    """A 64-bit linear congruential generator: the same numbers on every machine."""
-
-    def __init__(self, seed):
-        self.state = (seed * 2654435761 + 1) % 2**64
-
-    def below(self, k):
-        self.state = (self.state * 6364136223846793005 + 1442695040888963407) % 2**64
-        return (self.state >> 33) % k
 
 
 # A model: (objective {col: coef}, rows [(name, {col: coef}, type, rhs, block)], columns

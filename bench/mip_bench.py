@@ -33,6 +33,8 @@ import tempfile
 import time
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from transport_bench import Lcg  # noqa: E402  the generator the benchmarks share
 PER_LINE = 20  # values per data line: zolma reads lines of at most 800 characters
 
 # (name, family, first size, second size)
@@ -45,17 +47,6 @@ INSTANCES = [
     ("assign10x80", "assign", 10, 80),
     ("assign8x80", "assign", 8, 80),
 ]
-
-
-class Lcg:
-    """A 64-bit linear congruential generator: the same numbers on every machine."""
-
-    def __init__(self, seed):
-        self.state = (seed * 2654435761 + 1) % 2**64
-
-    def below(self, k):
-        self.state = (self.state * 6364136223846793005 + 1442695040888963407) % 2**64
-        return (self.state >> 33) % k
 
 
 # ---- The model of each family as rows over named columns -------------------------

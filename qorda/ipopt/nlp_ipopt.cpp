@@ -513,10 +513,6 @@ void runIpopt(Model& m, const std::vector<double>& lo, const std::vector<double>
     out.status = QORDA_STATUS_LOCAL_INFEAS;
 }
 
-bool solved(int s) {
-  return s == QORDA_STATUS_OPTIMAL || s == QORDA_STATUS_LOCAL_OPT || s == QORDA_STATUS_NEAR_OPT;
-}
-
 }  // namespace
 
 void solveLocalIpopt(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
@@ -536,7 +532,7 @@ void solveLocalIpopt(Model& m, const std::vector<double>& lo, const std::vector<
   if (bases.empty() || !unfinished) return;
   NlpOutcome again;
   runIpopt(m, lo, up, startOffSingularPoints(bases, lo, up, out.x), proven, true, again);
-  if (again.rc == QORDA_ERR_INTERRUPTED || solved(again.status)) out = std::move(again);
+  if (again.rc == QORDA_ERR_INTERRUPTED || solvedStatus(again.status)) out = std::move(again);
 }
 
 }  // namespace qorda

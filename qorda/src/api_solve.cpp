@@ -13,16 +13,13 @@ using namespace qorda;
 
 namespace {
 
-// Optimal, local optimum or near optimal: the multipliers are those of a KKT point.
-bool kktStatus(int s) {
-  return s == QORDA_STATUS_OPTIMAL || s == QORDA_STATUS_LOCAL_OPT || s == QORDA_STATUS_NEAR_OPT;
-}
-
+// A solved status (optimal, local optimum or near optimal) gives the multipliers of a KKT
+// point.
 bool lpSolved(const Model& m) {
-  return m.sol.haveLp && (kktStatus(m.sol.lpStatus) || m.sol.lpStatus == QORDA_STATUS_FEASIBLE);
+  return m.sol.haveLp && (solvedStatus(m.sol.lpStatus) || m.sol.lpStatus == QORDA_STATUS_FEASIBLE);
 }
 
-bool lpOptimal(const Model& m) { return m.sol.haveLp && kktStatus(m.sol.lpStatus); }
+bool lpOptimal(const Model& m) { return m.sol.haveLp && solvedStatus(m.sol.lpStatus); }
 
 bool hasIntegers(const Model& m) { return integerCount(m) > 0; }
 

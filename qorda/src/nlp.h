@@ -25,6 +25,11 @@ struct NlpOutcome {
   std::vector<double> x, y, d, slack;  // model sense, signs as for the LP
 };
 
+// Whether a local solve ended at an optimum, local or proven.
+inline bool solvedStatus(int s) {
+  return s == QORDA_STATUS_OPTIMAL || s == QORDA_STATUS_LOCAL_OPT || s == QORDA_STATUS_NEAR_OPT;
+}
+
 // One Ipopt run from x0 within [lo, up]. proven: the model is proven convex, so a local
 // optimum is global and local infeasibility is infeasibility.
 void solveLocal(Model& m, const std::vector<double>& lo, const std::vector<double>& up,

@@ -49,10 +49,6 @@ bool limitReached(const Model& m, int rc) {
   return rc == QORDA_ERR_TIME_LIMIT && paramInt(m, QORDA_PAR_LP_TIMLIM, -1) > 0;
 }
 
-bool solvedStatus(int s) {
-  return s == QORDA_STATUS_OPTIMAL || s == QORDA_STATUS_LOCAL_OPT || s == QORDA_STATUS_NEAR_OPT;
-}
-
 std::vector<double> startPoint(const Model& m, const std::vector<double>& lo,
                                const std::vector<double>& up) {
   std::vector<double> x(m.nVars, 0.0);

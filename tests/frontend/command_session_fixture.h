@@ -1,5 +1,5 @@
-// A session with a 4 MB Workspace and the solver library, whose command loop the test
-// runs over command files and whose output it reads back.
+// The model text fixture's session with the solver library added, whose command loop
+// the test runs over command files and whose output it reads back.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,21 +13,16 @@
 #include "core/envstate.h"
 #include "core/mem.h"
 #include "frontend/commands.h"
+#include "modeltext_fixture.h"
 #include "frontend/session.h"
 #include "solverlink/solver_objects.h"
 
 namespace zolma {
 
-class CommandSession : public ::testing::Test {
+class CommandSession : public ModelTextFixture {
  protected:
   void SetUp() override {
-    words_.assign(1 << 20, 0);
-    ws_.base = words_.data();
-    ws_.words = static_cast<std::int64_t>(words_.size());
-    st_ = std::make_unique<EnvState>();
-    init_(*st_);
-    st_->mem.workspaceBase = ws_.base;
-    intmem_(ws_, *st_);
+    ModelTextFixture::SetUp();
     createqorda_(*st_);
     out_ = std::tmpfile();
     st_->con.terminalOutput = st_->con.currentOutput = out_;
@@ -57,9 +52,6 @@ class CommandSession : public ::testing::Test {
     text.resize(std::fread(text.data(), 1, text.size(), out_));
     return text;
   }
-  std::vector<std::int32_t> words_;
-  Workspace ws_;
-  std::unique_ptr<EnvState> st_;
   std::FILE* out_ = nullptr;
   std::vector<std::FILE*> inputs_;
 };
