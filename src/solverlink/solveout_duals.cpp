@@ -1,6 +1,7 @@
 // Dual prices of the rows the structural analyzer solved out before the solve.
 // Each solved-out row r fixed one variable x; its multiplier follows from the
-// remaining rows' duals by differentiating the rows (forward differences):
+// remaining rows' duals by differentiating the rows (a linear row's coefficients
+// read from its code, any other row by forward differences):
 // first every remaining row passes its dual to the rows that fixed the variables
 // it uses, then the solved-out rows are visited in reverse solving order, each
 // divided by its own pivot and passed on to the rows that fixed its other
@@ -15,6 +16,7 @@
 #include "services/messages.h"
 #include "generator/rowsolve.h"
 #include "solverlink/solve_internal.h"
+#include "solverlink/linear_row.h"
 #include "solverlink/solve_view.h"
 #include "solverlink/solver_callbacks.h"
 
@@ -30,13 +32,20 @@ struct Duals {
   Workspace& ws;
   EnvState& st;
   std::vector<char> valueFresh;  // per row: RowValue holds the stored solution's value
+  // The latest row read for its coefficients; a row's variables are visited
+  // together, so one row at a time is kept.
+  LinearRow form;
+  std::int32_t formRow = 0;
+  bool formLinear = false;
 };
 
 double dual(Duals& s, std::int32_t r) { return doubleAt(s.ws, s.st, s.st.model.rows.dual, r); }
 void setDual(Duals& s, std::int32_t r, double v) { putDouble(s.ws, s.st, s.st.model.rows.dual, r, v); }
 
 // The derivative of row r by variable x at the stored solution. The row's value
-// is evaluated once first: the forward difference measures against it.
+// is evaluated once first: the forward difference measures against it. A row
+// linear in its variables gives its coefficient; re-evaluating the whole row per
+// variable would make the work grow with the square of the row's length.
 Result derivative(Duals& s, std::int32_t r, std::int32_t x, double& d) {
   EnvState& st = s.st;
   int status = 0;
@@ -47,8 +56,16 @@ Result derivative(Duals& s, std::int32_t r, std::int32_t x, double& d) {
     if (st.gen.rowValue > 0 && r <= st.gen.rowValueCapacity) putDouble(s.ws, st, st.gen.rowValue, r, value);
     s.valueFresh[static_cast<std::size_t>(r)] = 1;
   }
-  cmprtl_(s.ws, st, r, x, d, status);
-  if (status != 0) return Result::Failed;
+  if (s.formRow != r) {
+    s.formRow = r;
+    s.formLinear = s.form.read(s.ws, st, r);
+  }
+  if (s.formLinear) {
+    d = s.form.coefficient(x);
+  } else {
+    cmprtl_(s.ws, st, r, x, d, status);
+    if (status != 0) return Result::Failed;
+  }
   statupd_(st, 1024, 0);
   const int n = interruptMessage(interruptcheck_ui_(st));
   if (n >= 0) {
@@ -128,7 +145,7 @@ bool solvedOutDuals(Workspace& ws, EnvState& st) {
   const int dualco = st.params.dualco;
   if (objectiveRow(st) < 1 || solvedOut(st) < 1 || dualco == 0 || dualco == 3) return true;
   if (st.model.rows.dual < 1) return true;
-  Duals s{ws, st, std::vector<char>(static_cast<std::size_t>(rowCount(st)) + 2, 0)};
+  Duals s{ws, st, std::vector<char>(static_cast<std::size_t>(rowCount(st)) + 2, 0), {}, 0, false};
   Result res = stepOne(s);
   if (res == Result::Done) res = stepTwo(s);
   if (res == Result::Done) return true;
