@@ -125,7 +125,7 @@ bool closeSolve(StatementContext& ctx) {
   emitOp(ctx, ctx.commandAt, static_cast<std::int32_t>(ctx.commandList.size()));
   for (std::int32_t s : ctx.commandList) emit(ctx, s);
   if (ctx.error != 0) return false;
-  if (ctx.token == tokenNumber(");")) {
+  if (ctx.token == literalToken(");")) {
     ctx.state = kStateStatement;
     return actSemicolon(ctx);
   }

@@ -119,9 +119,9 @@ bool endSources(StatementContext& ctx) {
 bool statusSource(StatementContext& ctx) {
   static constexpr std::int32_t kClose[] = {kTokClose};
   static constexpr std::int32_t kSemicolon[] = {kTokSemicolon};
-  const std::int32_t code = ctx.token == tokenNumber("@STATUS(")  ? -1
-                            : ctx.token == tokenNumber("@ITERS(") ? -2
-                            : ctx.token == tokenNumber("@TIME(")  ? -3
+  const std::int32_t code = ctx.token == literalToken("@STATUS(")  ? -1
+                            : ctx.token == literalToken("@ITERS(") ? -2
+                            : ctx.token == literalToken("@TIME(")  ? -3
                                                                   : -4;
   for (std::span<const std::int32_t> list : {std::span<const std::int32_t>(kClose),
                                              std::span<const std::int32_t>(kSemicolon)}) {

@@ -87,7 +87,7 @@ bool openExecutable(StatementContext& ctx) {
 bool openCalc(StatementContext& ctx) {
   if (ctx.inCalc) return fail(ctx, kErrNested);
   ctx.procedure = 0;
-  if (ctx.token == tokenNumber("CALC ") && !readSectionName(ctx)) return false;
+  if (ctx.token == literalToken("CALC ") && !readSectionName(ctx)) return false;
   return openExecutable(ctx);
 }
 

@@ -262,9 +262,9 @@ bool endOutput(StatementContext& ctx) {
 bool statusOutput(StatementContext& ctx) {
   static constexpr std::int32_t kClose[] = {kTokClose};
   static constexpr std::int32_t kSemicolon[] = {kTokSemicolon};
-  const std::int32_t code = ctx.token == tokenNumber("@STATUS(")  ? -1
-                            : ctx.token == tokenNumber("@ITERS(") ? -2
-                            : ctx.token == tokenNumber("@TIME(")  ? -3
+  const std::int32_t code = ctx.token == literalToken("@STATUS(")  ? -1
+                            : ctx.token == literalToken("@ITERS(") ? -2
+                            : ctx.token == literalToken("@TIME(")  ? -3
                                                                   : -4;
   for (std::span<const std::int32_t> list : {std::span<const std::int32_t>(kClose),
                                              std::span<const std::int32_t>(kSemicolon)}) {
@@ -411,7 +411,7 @@ bool endTable(StatementContext& ctx) {
 // ---- Input links ---------------------------------------------------------------
 
 bool openInput(StatementContext& ctx) {
-  if (ctx.token == tokenNumber("@IMPORT(")) return fail(ctx, kErrNotAllowed);
+  if (ctx.token == literalToken("@IMPORT(")) return fail(ctx, kErrNotAllowed);
   if (!openOutput(ctx)) return false;
   const DataStatement& d = stmt(ctx);
   if (d.mixedOwners && (d.linkKind == kLinkText || d.linkKind == kLinkOdbc)) {

@@ -90,11 +90,11 @@ bool openSection(StatementContext& ctx) {
   if (ctx.opCount > 0 || ctx.inData || ctx.inInit || ctx.inCalc || ctx.submodel != 0) {
     return fail(ctx, kErrNotAllowed);
   }
-  if ((ctx.token == tokenNumber("DATA ") || ctx.token == tokenNumber("INIT ")) &&
+  if ((ctx.token == literalToken("DATA ") || ctx.token == literalToken("INIT ")) &&
       !readSectionName(ctx)) {
     return false;
   }
-  const bool init = ctx.token == tokenNumber("INIT:") || ctx.token == tokenNumber("INIT ");
+  const bool init = ctx.token == literalToken("INIT:") || ctx.token == literalToken("INIT ");
   (init ? ctx.inInit : ctx.inData) = true;
   stmt(ctx) = DataStatement{};
   return true;
@@ -490,7 +490,7 @@ bool runDataAction(StatementContext& ctx) {
     case 32: return omittedBefore(ctx);
     case 34: return endDataStatement(ctx);
     case 58:
-      if (ctx.token == tokenNumber("-")) ++stmt(ctx).signCount;
+      if (ctx.token == literalToken("-")) ++stmt(ctx).signCount;
       return true;
     case 76: return true;
     case 85: return addName(ctx);

@@ -165,7 +165,7 @@ bool isLinkToken(std::int32_t t) { return t == 268 || t == 269 || t == 270 || t 
 
 // "@SOLU(" names the object whose solution it reports: an attribute or a row
 // family stands whole there, as in a data link.
-bool isSoluToken(std::int32_t t) { return t == tokenNumber("@SOLU("); }
+bool isSoluToken(std::int32_t t) { return t == literalToken("@SOLU("); }
 
 // The chart statements take attributes, row families and (in "@CHART(") sets
 // whole, as their data and titles.
@@ -391,8 +391,8 @@ bool actOperand(StatementContext& ctx) {
 
 // unary := "+" | "-" | "#NOT#"   ("+" is dropped)
 bool actUnary(StatementContext& ctx) {
-  if (ctx.token == tokenNumber("-")) return pushOperator(ctx, kUnaryMinus, kKindOperator);
-  if (ctx.token == tokenNumber("#NOT#")) return pushOperator(ctx, kNotValue, kKindOperator);
+  if (ctx.token == literalToken("-")) return pushOperator(ctx, kUnaryMinus, kKindOperator);
+  if (ctx.token == literalToken("#NOT#")) return pushOperator(ctx, kNotValue, kKindOperator);
   return true;
 }
 
@@ -412,7 +412,7 @@ bool actBinary(StatementContext& ctx) {
 bool actObjective(StatementContext& ctx) {
   if (ctx.inCalc) return fail(ctx, kErrRelationInCalc);
   if (ctx.rowType != kNoRowType) return fail(ctx, kErrSecondRelation);
-  ctx.rowType = ctx.token == tokenNumber("MAX=") ? kRowMaximize : kRowMinimize;
+  ctx.rowType = ctx.token == literalToken("MAX=") ? kRowMaximize : kRowMinimize;
   return true;
 }
 
@@ -420,17 +420,17 @@ bool actObjective(StatementContext& ctx) {
 bool actRelation(StatementContext& ctx) {
   const int t = ctx.token;
   std::int32_t mark = 0;
-  if (t == tokenNumber("<C=")) mark = 250;
-  if (t == tokenNumber("=C=")) mark = 251;
-  if (t == tokenNumber(">C=")) mark = 252;
-  if (ctx.inCalc && t != tokenNumber("=")) return fail(ctx, kErrRelationInCalc);
+  if (t == literalToken("<C=")) mark = 250;
+  if (t == literalToken("=C=")) mark = 251;
+  if (t == literalToken(">C=")) mark = 252;
+  if (ctx.inCalc && t != literalToken("=")) return fail(ctx, kErrRelationInCalc);
   if (ctx.rowType != kNoRowType) return fail(ctx, kErrSecondRelation);
   if (ctx.st.comp.outputNesting > 0) return fail(ctx, kErrRelationInOutput);
   if (mark != 0) emitOp(ctx, mark);
   flushOperators(ctx);
-  if (t == tokenNumber("<=") || t == tokenNumber("<") || t == tokenNumber("<C=")) {
+  if (t == literalToken("<=") || t == literalToken("<") || t == literalToken("<C=")) {
     ctx.rowType = kRowLess;
-  } else if (t == tokenNumber("=") || t == tokenNumber("=C=")) {
+  } else if (t == literalToken("=") || t == literalToken("=C=")) {
     ctx.rowType = kRowEqual;
   } else {
     ctx.rowType = kRowGreater;

@@ -84,27 +84,27 @@ bool closeSubscripts(StatementContext& ctx) {
 
 // The counts that some functions check at their ")".
 bool checkCountRules(StatementContext& ctx, std::int32_t t, std::int32_t n) {
-  const bool needsOne = t == tokenNumber("@SMAX(") || t == tokenNumber("@SMIN(") ||
-                        t == tokenNumber("@USER(") || t == tokenNumber("@MULTINV(");
+  const bool needsOne = t == literalToken("@SMAX(") || t == literalToken("@SMIN(") ||
+                        t == literalToken("@USER(") || t == literalToken("@MULTINV(");
   if (needsOne && n < 1) return fail(ctx, kErrNotAllowed);
-  if (t == tokenNumber("@SET(") && (n < 1 || n > 2)) return fail(ctx, kErrCommandForm);
-  if (t == tokenNumber("@DIVERT(") && n > 2) return fail(ctx, kErrCommandForm);
-  if (t == tokenNumber("@APISET(") && (n < 1 || n > 3)) return fail(ctx, kErrCommandForm);
-  if (t == tokenNumber("@SOLU(") && n > 3) return fail(ctx, kErrSoluCount);
+  if (t == literalToken("@SET(") && (n < 1 || n > 2)) return fail(ctx, kErrCommandForm);
+  if (t == literalToken("@DIVERT(") && n > 2) return fail(ctx, kErrCommandForm);
+  if (t == literalToken("@APISET(") && (n < 1 || n > 3)) return fail(ctx, kErrCommandForm);
+  if (t == literalToken("@SOLU(") && n > 3) return fail(ctx, kErrSoluCount);
   return true;
 }
 
 // The opcode that closes function t. "@SMPS(" writes MPS, not MPI, and
 // "@GENSCENE(" has an instruction of its own.
 std::int32_t closingOpcode(std::int32_t t) {
-  if (t == tokenNumber("@SMPS(")) return kOpSmps;
-  if (t == tokenNumber("@GENSCENE(")) return kOpGenScen;
+  if (t == literalToken("@SMPS(")) return kOpSmps;
+  if (t == literalToken("@GENSCENE(")) return kOpGenScen;
   return tokenOpcode(t);
 }
 
 bool isLink(std::int32_t t) {
-  return t == tokenNumber("@OLE(") || t == tokenNumber("@ODBC(") || t == tokenNumber("@TEXT(") ||
-         t == tokenNumber("@POINTER(");
+  return t == literalToken("@OLE(") || t == literalToken("@ODBC(") || t == literalToken("@TEXT(") ||
+         t == literalToken("@POINTER(");
 }
 
 // ")" of a function call.
@@ -114,7 +114,7 @@ bool closeFunction(StatementContext& ctx) {
   if (isLink(t) && ctx.inCalc) return closeCalcLink(ctx);
   const std::int32_t n = callArgumentCount(ctx);
   if (n < 0) return fail(ctx, kErrArgCount);
-  if (t == tokenNumber("@BREAK(")) {
+  if (t == literalToken("@BREAK(")) {
     ctx.opCount -= 2;
     return emitBreak(ctx);
   }

@@ -196,7 +196,7 @@ bool addCountRange(StatementContext& ctx, std::int32_t s, std::int64_t n) {
 }  // namespace
 
 bool openSetLink(StatementContext& ctx) {
-  const bool ole = ctx.token == tokenNumber("@OLE(");
+  const bool ole = ctx.token == literalToken("@OLE(");
   const std::int32_t mode = ctx.st.con.interfaceMode;
   if (ole && !linkModes(ctx)) return fail(ctx, kErrOleMode);
   if (!ole && !linkModes(ctx) && mode != kProgramMode) return fail(ctx, kErrOdbcMode);

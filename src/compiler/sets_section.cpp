@@ -102,7 +102,7 @@ bool openSection(StatementContext& ctx) {
   if (ctx.parens > 0) return fail(ctx, kErrOpenAtEnd);
   if (ctx.opCount > 0) return fail(ctx, kErrNotAllowed);
   if (ctx.submodel != 0) return fail(ctx, kErrSetsInSubmodel);
-  if (ctx.token == tokenNumber("SETS ") && !readSectionName(ctx)) return false;
+  if (ctx.token == literalToken("SETS ") && !readSectionName(ctx)) return false;
   ctx.inSets = true;
   ctx.st.comp.setDefined = 0;
   return true;

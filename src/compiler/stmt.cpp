@@ -37,8 +37,6 @@ constexpr int kErrNotInModel = 73;
 constexpr int kTokenizerErrorBase = 35;
 constexpr std::int32_t kUnaryPriority[2] = {7, 12};
 
-bool tokenIs(int t, std::string_view text) { return t == tokenNumber(text); }
-
 // States of the CALC commands, CALC links and section ends, whose actions tell
 // the user where such a statement belongs instead of refusing it as a function
 // of the model part.
@@ -74,11 +72,12 @@ void beginStatement(StatementContext& ctx) {
     ctx.begun = true;
   } else if (ctx.compound) {
     return;  // the header comes when the body begins
-  } else if (tokenIs(t, "@IFC(") || tokenIs(t, "@FOR(") || tokenIs(t, "@WHILE(") ||
-             tokenIs(t, "SUBMODEL")) {
+  } else if (t == literalToken("@IFC(") || t == literalToken("@FOR(") ||
+             t == literalToken("@WHILE(") || t == literalToken("SUBMODEL")) {
     ctx.compound = true;
-  } else if (!tokenIs(t, "CALC:") && !tokenIs(t, "CALC ") && !tokenIs(t, "@ELSE") &&
-             !tokenIs(t, "ENDSUBMODEL") && t != kTokEnd && s != 127 && s != 128 && s != 129) {
+  } else if (t != literalToken("CALC:") && t != literalToken("CALC ") &&
+             t != literalToken("@ELSE") && t != literalToken("ENDSUBMODEL") && t != kTokEnd &&
+             s != 127 && s != 128 && s != 129) {
     const std::int32_t realEnd = ctx.realEnd;
     emitOp(ctx, kOpBegRow);
     emitLinemark(ctx);
@@ -295,8 +294,8 @@ void endStatement(StatementContext& ctx) {
 
 // The name and ":" after "SETS ", "DATA ", "INIT " or "CALC ": read, not kept.
 bool readSectionName(StatementContext& ctx) {
-  static constexpr std::int32_t kNameOrColon[] = {tokenNumber(":"), kTokName};
-  static constexpr std::int32_t kColon[] = {tokenNumber(":")};
+  static constexpr std::int32_t kNameOrColon[] = {literalToken(":"), kTokName};
+  static constexpr std::int32_t kColon[] = {literalToken(":")};
   Symbol sym;
   getsym_(ctx.ws, ctx.st, statementTokens(), kNameOrColon, kTokEnd, sym);
   if (sym.status == 0 && sym.match == 2) {

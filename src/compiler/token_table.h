@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <stdexcept>
 #include <string_view>
 
 namespace zolma {
@@ -88,6 +89,13 @@ constexpr int tokenNumber(std::string_view text) {
     if (kTokenTexts[k] == text) return k;
   }
   return 0;
+}
+// The number of a token text written in the code: found while the program is
+// built (an unknown text does not build), never searched for while it runs.
+consteval int literalToken(std::string_view text) {
+  const int k = tokenNumber(text);
+  if (k == 0) throw std::logic_error("unknown token text");
+  return k;
 }
 
 }  // namespace zolma

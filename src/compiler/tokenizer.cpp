@@ -158,6 +158,14 @@ bool matchToken(Workspace& ws, EnvState& st, std::string_view text, Symbol& s) {
   }
 }
 
+// A literal token whose first character is not `first` (a token class, or a
+// literal that starts with white space, may still match).
+bool startsOtherwise(std::string_view text, char first) {
+  if (text.empty() || text[0] == ' ') return false;
+  if (text.size() >= 2 && text[0] == '!') return false;
+  return text[0] != first;
+}
+
 // Finds the token's first character; false when the text is exhausted.
 bool findStart(Workspace& ws, EnvState& st, Symbol& s, int& p0) {
   ModelTextWindow& w = st.comp.window;
@@ -202,11 +210,17 @@ void getsym_(Workspace& ws, EnvState& st, const TokenTable& table,
     return;
   }
   const std::int32_t line = w.currentLine;
+  // The token's first character: a literal that starts with another one cannot
+  // match, and is passed over without reading (unless the comparisons are traced).
+  const char first = upper(window(st)[p0]);
+  const bool quick = !tracing(st);
   for (std::size_t k = 0; k < allowed.size(); ++k) {
+    const int t = allowed[k];
+    const std::string_view text = tokenText(table, t);
+    if (quick && startsOtherwise(text, first)) continue;
     w.position = p0;
     w.currentLine = line;
-    const int t = allowed[k];
-    if (!matchToken(ws, st, tokenText(table, t), symbol)) continue;
+    if (!matchToken(ws, st, text, symbol)) continue;
     if (t == boundaryToken && !boundaryStands(st)) continue;
     if (!wordEnds(st, table, t)) continue;
     symbol.match = static_cast<int>(k) + 1;
