@@ -536,6 +536,39 @@ void getkf2_(Workspace& ws, EnvState& st, char comment, int& more, char& charact
   }
 }
 
+namespace {
+
+// Copies, as one run, the characters of the current model-text line that reach
+// the window unchanged: none pending, no include, and no comment mark, quote,
+// "@", NUL or line end among them. false when the next character needs the full
+// reading of getkf2_.
+bool copyPlainRun(Workspace& ws, EnvState& st) {
+  ModelTextWindow& w = st.comp.window;
+  const std::int32_t count = st.text.lineCount;
+  if (w.pendingCount > 0 || w.includeEntry != 0 || st.solver.rowSyntaxFlag == 1 || count < 1 ||
+      w.lineCounter < 0 || w.lineCounter > count) {
+    return false;
+  }
+  const std::int64_t last = std::min<std::int64_t>(lineStart(ws, st, w.lineCounter + 1) - 1,
+                                                   modelTextEnd(ws, st));
+  std::int64_t p = w.textPosition;
+  if (p < 0 || p >= last) return false;
+  const char* text = textChars(ws, st);
+  char* buf = w.characters.data();
+  const std::int32_t full = w.capacity - 8;
+  const std::int32_t begin = w.end;
+  while (w.end < full && p < last) {
+    const char c = text[p];  // the character at position p + 1
+    if (c == '!' || c == '@' || c == '\'' || c == '"' || c == kNul) break;
+    buf[w.end++] = c;
+    ++p;
+  }
+  w.textPosition = p;
+  return w.end > begin;
+}
+
+}  // namespace
+
 void filbuf_(Workspace& ws, EnvState& st, int& status) {
   ModelTextWindow& w = st.comp.window;
   status = 0;
@@ -555,6 +588,7 @@ void filbuf_(Workspace& ws, EnvState& st, int& status) {
   w.position = 0;
   w.end = 6 + unread;
   while (w.end < w.capacity - 8) {
+    if (copyPlainRun(ws, st)) continue;
     int more = 0, atEnd = 0;
     char c = ' ';
     getkf2_(ws, st, '!', more, c, atEnd, status);

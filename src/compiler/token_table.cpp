@@ -32,7 +32,14 @@ constexpr std::int32_t totalLength() {
 }
 static_assert(totalLength() == kTokenTextLength);
 
+constexpr std::array<char, kTokenCount> leadCharacters() {
+  std::array<char, kTokenCount> out{};
+  for (int k = 1; k <= kTokenCount; ++k) out[static_cast<std::size_t>(k - 1)] = tokenLead(kTokenTexts[k]);
+  return out;
+}
+
 constexpr auto kJoined = joinTexts();
+constexpr auto kLeads = leadCharacters();
 constexpr auto kStarts = textStarts();
 static_assert(kStarts[0] == 1 && kStarts[kTokenCount] == kTokenTextLength + 1);
 
@@ -40,7 +47,7 @@ static_assert(kStarts[0] == 1 && kStarts[kTokenCount] == kTokenTextLength + 1);
 
 const TokenTable& statementTokens() {
   static const TokenTable table{std::string_view(kJoined.data(), kJoined.size()), kStarts,
-                                kTokenCount};
+                                kTokenCount, {}, kLeads};
   return table;
 }
 

@@ -77,7 +77,17 @@ struct TokenTable {
   // When given (count entries, token k at k-1): the tokens that are words and
   // match only where no letter, digit or "_" follows their last character.
   std::span<const bool> wholeWords{};
+  // When given (count entries, token k at k-1): the character the token's text
+  // must start with in the model, NUL when any may (see tokenLead).
+  std::span<const char> leads{};
 };
+
+// The first character of a literal token's text; NUL for a token class ("!1" ..)
+// and for a text that starts with white space, which other characters may begin.
+constexpr char tokenLead(std::string_view text) {
+  if (text.empty() || text[0] == ' ' || (text.size() >= 2 && text[0] == '!')) return '\0';
+  return text[0];
+}
 
 // The statement compiler's table of the 334 tokens above.
 const TokenTable& statementTokens();

@@ -158,12 +158,11 @@ bool matchToken(Workspace& ws, EnvState& st, std::string_view text, Symbol& s) {
   }
 }
 
-// A literal token whose first character is not `first` (a token class, or a
-// literal that starts with white space, may still match).
-bool startsOtherwise(std::string_view text, char first) {
-  if (text.empty() || text[0] == ' ') return false;
-  if (text.size() >= 2 && text[0] == '!') return false;
-  return text[0] != first;
+// The character token t must start with, NUL when any may.
+char leadOf(const TokenTable& table, int t) {
+  const auto k = static_cast<std::size_t>(t - 1);
+  if (t < 1 || t > table.count) return '\0';
+  return k < table.leads.size() ? table.leads[k] : tokenLead(tokenText(table, t));
 }
 
 // Finds the token's first character; false when the text is exhausted.
@@ -216,11 +215,13 @@ void getsym_(Workspace& ws, EnvState& st, const TokenTable& table,
   const bool quick = !tracing(st);
   for (std::size_t k = 0; k < allowed.size(); ++k) {
     const int t = allowed[k];
-    const std::string_view text = tokenText(table, t);
-    if (quick && startsOtherwise(text, first)) continue;
+    if (quick) {
+      const char lead = leadOf(table, t);
+      if (lead != '\0' && lead != first) continue;
+    }
     w.position = p0;
     w.currentLine = line;
-    if (!matchToken(ws, st, text, symbol)) continue;
+    if (!matchToken(ws, st, tokenText(table, t), symbol)) continue;
     if (t == boundaryToken && !boundaryStands(st)) continue;
     if (!wordEnds(st, table, t)) continue;
     symbol.match = static_cast<int>(k) + 1;

@@ -3,6 +3,7 @@
 #include "core/names.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "core/element.h"
@@ -31,11 +32,37 @@ const char* nameAt(const std::int32_t* base, std::int64_t k) {
   return reinterpret_cast<const char*>(base) + (k - 1) * kNameWidth;
 }
 
+// nameLength(stored) == length, read from position `length` on: no NUL before
+// it, a non-blank just before it, and blanks after it up to a NUL or the end
+// (names are stored blank-padded, so the padding is compared as one block).
+bool storedLengthIs(std::string_view stored, std::int32_t length) {
+  static constexpr std::array<char, kNameWidth> kBlanks = [] {
+    std::array<char, kNameWidth> b{};
+    b.fill(' ');
+    return b;
+  }();
+  const std::string_view blanks(kBlanks.data(), kBlanks.size());
+  const auto n = static_cast<std::size_t>(length);
+  if (std::memchr(stored.data(), '\0', n) != nullptr) return false;
+  if (n > 0 && stored[n - 1] == ' ') return false;
+  const std::string_view tail = stored.substr(n);
+  if (tail == blanks.substr(0, tail.size())) return true;
+  for (const char c : tail) {
+    if (c == '\0') return true;
+    if (c != ' ') return false;
+  }
+  return true;
+}
+
 // Stored name m equals the first length characters of text.
 bool storedNameEquals(const std::int32_t* base, std::int64_t m, std::string_view text,
                       std::int32_t length) {
+  if (length < 0 || length > kNameWidth || text.size() < static_cast<std::size_t>(length)) {
+    return false;
+  }
   const std::string_view stored(nameAt(base, m), kNameWidth);
-  return nameLength(stored) == length && stored.compare(0, length, text.substr(0, length)) == 0;
+  return std::memcmp(stored.data(), text.data(), static_cast<std::size_t>(length)) == 0 &&
+         storedLengthIs(stored, length);
 }
 
 // Puts the number into the first empty entry of its probe sequence.
