@@ -7,8 +7,11 @@
 #include "compiler/transitions.h"
 
 #include <array>
+#include <cstdint>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "compiler/token_table.h"
 
@@ -470,7 +473,7 @@ constexpr bool shadows(int earlier, int later) {
   const std::string_view a = kTokenTexts[static_cast<std::size_t>(earlier)];
   const std::string_view b = kTokenTexts[static_cast<std::size_t>(later)];
   if (b[0] == '!') return false;
-  if (a[0] != '!') return a.size() < b.size() && b.substr(0, a.size()) == a;
+  if (a[0] != '!') return a[0] == b[0] && a.size() < b.size() && b.substr(0, a.size()) == a;
   switch (a[1]) {
     case '1':
     case '5': return isDigit(b[0]);
@@ -480,24 +483,76 @@ constexpr bool shadows(int earlier, int later) {
   }
 }
 
+// Which token shadows which, one bit per pair, tabled while the program is
+// built: ordering the states' entries then reads bits instead of comparing texts.
+constexpr std::size_t kShadowWords = (kTokenCount + 1 + 63) / 64;
+using ShadowRows = std::array<std::array<std::uint64_t, kShadowWords>, kTokenCount + 1>;
+
+// Row a: the tokens that token a shadows. Each row is its own compile-time
+// evaluation; the whole table at once exceeds the evaluator's step limit.
+constexpr std::array<std::uint64_t, kShadowWords> shadowRow(int a) {
+  std::array<std::uint64_t, kShadowWords> row{};
+  for (int b = 1; a >= 1 && b <= kTokenCount; ++b) {
+    if (shadows(a, b)) row[static_cast<std::size_t>(b) / 64] |= std::uint64_t{1} << (static_cast<unsigned>(b) % 64);
+  }
+  return row;
+}
+
+template <std::size_t A>
+constexpr std::array<std::uint64_t, kShadowWords> kShadowRow = shadowRow(static_cast<int>(A));
+
+constexpr ShadowRows kShadowRows = []<std::size_t... A>(std::index_sequence<A...>) {
+  return ShadowRows{kShadowRow<A>...};
+}(std::make_index_sequence<kTokenCount + 1>{});
+
+bool shadowsTabled(int earlier, int later) {
+  if (earlier < 1 || earlier > kTokenCount || later < 1 || later > kTokenCount) return false;
+  const std::uint64_t word =
+      kShadowRows[static_cast<std::size_t>(earlier)][static_cast<std::size_t>(later) / 64];
+  return ((word >> (static_cast<unsigned>(later) % 64)) & 1u) != 0;
+}
+
+// True for a token that shadows some other token (few do: the token classes and
+// the literals that begin longer ones).
+bool shadowsAny(int token) {
+  for (const std::uint64_t word : kShadowRows[static_cast<std::size_t>(token)]) {
+    if (word != 0) return true;
+  }
+  return false;
+}
+
 // Each entry in turn goes just before the first entry already placed that
-// shadows it, else at the end; entries keep their next states. Built once, at
-// first use (the compile-time evaluator's step limit is too small for it).
+// shadows it, else at the end; entries keep their next states. Only the placed
+// entries that shadow anything are looked at, with their positions kept as
+// entries are inserted before them. Built once, at first use (the compile-time
+// evaluator's step limit is too small for it).
 Tables matchingOrder(const Tables& listed) {
   Tables t = listed;
+  struct Placed {
+    int position;
+    std::int32_t token;
+  };
+  std::vector<Placed> shadowing;
   for (int s = 1; s <= kStateCount; ++s) {
     const int from = listed.inpt[static_cast<std::size_t>(s - 1)] - 1;
     const int to = listed.inpt[static_cast<std::size_t>(s)] - 1;
+    shadowing.clear();
     for (int k = from; k < to; ++k) {
       const std::int32_t tok = listed.tx[static_cast<std::size_t>(k)];
-      int p = from;
-      while (p < k && !shadows(t.tx[static_cast<std::size_t>(p)], tok)) ++p;
+      int p = k;
+      for (const Placed& e : shadowing) {
+        if (e.position < p && shadowsTabled(e.token, tok)) p = e.position;
+      }
       for (int q = k; q > p; --q) {
         t.tx[static_cast<std::size_t>(q)] = t.tx[static_cast<std::size_t>(q - 1)];
         t.next[static_cast<std::size_t>(q)] = t.next[static_cast<std::size_t>(q - 1)];
       }
       t.tx[static_cast<std::size_t>(p)] = tok;
       t.next[static_cast<std::size_t>(p)] = listed.next[static_cast<std::size_t>(k)];
+      for (Placed& e : shadowing) {
+        if (e.position >= p) ++e.position;
+      }
+      if (tok >= 1 && tok <= kTokenCount && shadowsAny(tok)) shadowing.push_back({p, tok});
     }
   }
   return t;

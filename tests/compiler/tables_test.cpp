@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "compiler/opcodes.h"
 #include "compiler/token_attrs.h"
@@ -90,6 +91,28 @@ TEST(TransitionTableTest, MatchingOrderPutsKeywordsBeforeTheTokensThatWouldReadT
         EXPECT_FALSE(tokenShadows(t[i], t[j]))
             << "state " << s << ": " << kTokenTexts[t[i]] << " before " << kTokenTexts[t[j]];
       }
+    }
+  }
+}
+
+// The order is exactly the insertion rule: each listed entry in turn goes just
+// before the first entry already placed that shadows it, else at the end.
+TEST(TransitionTableTest, MatchingOrderIsTheInsertionRule) {
+  for (int s = 1; s <= kStateCount; ++s) {
+    const auto listed = stateTokensAsListed(s);
+    const auto listedNext = stateNextAsListed(s);
+    std::vector<std::pair<int, int>> order;
+    for (std::size_t k = 0; k < listed.size(); ++k) {
+      std::size_t p = 0;
+      while (p < order.size() && !tokenShadows(order[p].first, listed[k])) ++p;
+      order.insert(order.begin() + static_cast<std::ptrdiff_t>(p), {listed[k], listedNext[k]});
+    }
+    const auto t = stateTokens(s);
+    const auto n = stateNext(s);
+    ASSERT_EQ(t.size(), order.size()) << s;
+    for (std::size_t k = 0; k < order.size(); ++k) {
+      EXPECT_EQ(t[k], order[k].first) << "state " << s << " entry " << k;
+      EXPECT_EQ(n[k], order[k].second) << "state " << s << " entry " << k;
     }
   }
 }
