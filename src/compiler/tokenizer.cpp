@@ -102,6 +102,20 @@ bool scanText(EnvState& st, bool mustQuote, Symbol& s) {
   return true;
 }
 
+// getkx2_ without comments, with the common case inline: the character after
+// `position` is neither a blank nor a NUL (a line marker).
+void nextCharacter(EnvState& st, const char* buf, int& position, int end, char& c) {
+  if (position >= 0 && position < end) {
+    const char next = buf[position];
+    if (next != ' ' && next != '\0') {
+      ++position;
+      c = next;
+      return;
+    }
+  }
+  getkx2_(st, ' ', buf, position, end, c);
+}
+
 void traceCompare(EnvState& st, char model, char token) {
   if (tracing(st)) trace(st, std::string(" COMPARE: ") + model + ":" + token);
 }
@@ -120,7 +134,7 @@ bool matchLiteral(EnvState& st, std::string_view text) {
       w.position = p - 1;
       continue;
     }
-    getkx2_(st, ' ', buf, w.position, w.end, c);
+    nextCharacter(st, buf, w.position, w.end, c);
     traceCompare(st, c, t);
     if (w.position > w.end || upper(c) != t) return false;
   }
@@ -174,7 +188,7 @@ bool findStart(Workspace& ws, EnvState& st, Symbol& s, int& p0) {
       if (s.status > 0) return false;
     }
     char c = ' ';
-    getkx2_(st, ' ', window(st), w.position, w.end, c);
+    nextCharacter(st, window(st), w.position, w.end, c);
     p0 = w.position - 1;
     if (w.position <= w.end) {
       s.tokenStart = w.position;
