@@ -83,45 +83,51 @@ bool LinearRow::run(const std::int32_t* code, std::int64_t words, std::int64_t i
       continue;
     }
     if (stack_.size() >= kDeepestStack) return false;
-    switch (w) {
-      case kOpPushN: {
-        if (ip + 2 > words) return false;
-        double x = 0.0;
-        std::memcpy(&x, code + ip, sizeof x);
-        ip += 2;
-        stack_.push_back({true, x, terms_.size()});
-        break;
-      }
-      case kOpPushV: {
-        if (ip + 1 > words) return false;
-        const std::int32_t v = code[ip++];
-        if (v < 1 || v > variables_) return false;
-        stack_.push_back({false, 0.0, terms_.size()});
-        terms_.push_back({v, 1.0});
-        break;
-      }
-      case kOpPushX: {
-        if (ip + 1 > words) return false;
-        const std::int32_t k = code[ip++];
-        const double x = k >= 1 && static_cast<std::size_t>(k) <= frame.size()
-                             ? frame[static_cast<std::size_t>(k - 1)]
-                             : 0.0;
-        stack_.push_back({true, x, terms_.size()});
-        break;
-      }
-      case kOpPushZ: {
-        if (ip + 1 > words) return false;
-        const std::int32_t count = code[ip++];
-        if (count < 0 || count > kMostZeros) return false;
-        for (std::int32_t k = 0; k < count; ++k) stack_.push_back({true, 0.0, terms_.size()});
-        break;
-      }
-      default:
-        if (w >= kFirstConvexMark && w <= kLastConvexMark) break;
-        if (!operate(w, infinity)) return false;
-    }
+    if (w >= kFirstConvexMark && w <= kLastConvexMark) continue;
+    const bool done = w == kOpPushN || w == kOpPushV || w == kOpPushX || w == kOpPushZ
+                          ? push(w, code, words, ip, frame)
+                          : operate(w, infinity);
+    if (!done) return false;
   }
   return false;
+}
+
+// A constant, a variable, an index value or zeros; ip is left on the
+// instruction's last word.
+bool LinearRow::push(std::int32_t op, const std::int32_t* code, std::int64_t words,
+                     std::int64_t& ip, const std::vector<std::int32_t>& frame) {
+  const std::int64_t operandWords = op == kOpPushN ? 2 : 1;
+  if (ip + operandWords > words) return false;
+  switch (op) {
+    case kOpPushN: {
+      double x = 0.0;
+      std::memcpy(&x, code + ip, sizeof x);
+      stack_.push_back({true, x, terms_.size()});
+      break;
+    }
+    case kOpPushV: {
+      const std::int32_t v = code[ip];
+      if (v < 1 || v > variables_) return false;
+      stack_.push_back({false, 0.0, terms_.size()});
+      terms_.push_back({v, 1.0});
+      break;
+    }
+    case kOpPushX: {
+      const std::int32_t k = code[ip];
+      const double x = k >= 1 && static_cast<std::size_t>(k) <= frame.size()
+                           ? frame[static_cast<std::size_t>(k - 1)]
+                           : 0.0;
+      stack_.push_back({true, x, terms_.size()});
+      break;
+    }
+    default: {
+      const std::int32_t count = code[ip];
+      if (count < 0 || count > kMostZeros) return false;
+      for (std::int32_t k = 0; k < count; ++k) stack_.push_back({true, 0.0, terms_.size()});
+    }
+  }
+  ip += operandWords;
+  return true;
 }
 
 // Negation and the four arithmetic operators; the evaluator's domain refusal of a

@@ -34,6 +34,8 @@ class LinearRow {
   };
   bool run(const std::int32_t* code, std::int64_t words, std::int64_t ip,
            const std::vector<std::int32_t>& frame, double infinity);
+  bool push(std::int32_t op, const std::int32_t* code, std::int64_t words, std::int64_t& ip,
+            const std::vector<std::int32_t>& frame);
   bool operate(std::int32_t op, double infinity);
   void scale(std::size_t first, double factor, bool divide);
   void clear();

@@ -15,8 +15,8 @@
 #include "services/interrupt.h"
 #include "services/messages.h"
 #include "generator/rowsolve.h"
-#include "solverlink/solve_internal.h"
 #include "solverlink/linear_row.h"
+#include "solverlink/solve_internal.h"
 #include "solverlink/solve_view.h"
 #include "solverlink/solver_callbacks.h"
 
