@@ -8,14 +8,11 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <numeric>
 #include <string>
 #include <string_view>
-
-#include <unistd.h>
 
 #include <coin/CoinError.hpp>
 #include <coin/CoinLpIO.hpp>
@@ -24,6 +21,7 @@
 #include "coin_glue.h"
 #include "file_checks.h"
 #include "lp_quadratic.h"
+#include "mps_source.h"
 
 using namespace qorda;
 
@@ -183,78 +181,6 @@ int loadLinear(KXmodel h, const LinearFile& f) {
                         rowPtr.data(), colPtr.data());
 }
 
-// The MPS reader knows no sense section (it would print a complaint and ignore it): a
-// file with OBJSENSE is read from a copy without that section. `removed` counts the
-// lines left out before the first kept data line, for error line numbers. The reader
-// takes a file as free MPS only when its NAME line says FREE: a free file read as such
-// (format 0) is read from a copy whose NAME line says so.
-// A QMATRIX section (the whole symmetric matrix) is read from the copy as a QUADOBJ
-// section (one triangle), its entries off the diagonal then counted half.
-struct SenseSection {
-  bool maximise = false;
-  bool present = false;
-  bool quadMatrix = false;
-  int removed = 0;
-  std::string copy;  // path of the copy, empty when none was needed
-};
-
-int stripSense(const char* fileName, SenseSection& sense, bool markFree) {
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) return QORDA_ERR_FILE_OPEN;
-  // The file is read whole and cut into views: a copy of a large file line by line
-  // in strings cost more than the MPS reader itself.
-  std::string text;
-  char block[1 << 16];
-  while (in.read(block, sizeof block) || in.gcount() > 0)
-    text.append(block, static_cast<std::size_t>(in.gcount()));
-  std::vector<std::string_view> lines;
-  for (std::size_t at = 0; at < text.size();) {
-    std::size_t end = text.find('\n', at);
-    if (end == std::string::npos) end = text.size();
-    lines.emplace_back(text.data() + at, end - at);
-    at = end + 1;
-  }
-  std::string kept;
-  kept.reserve(text.size() + 16);
-  bool copy = false;
-  for (size_t k = 0; k < lines.size(); ++k) {
-    const std::string_view line = lines[k];
-    if (line.starts_with("OBJSENSE")) {
-      sense.present = true;
-      bool inline_ = line.find("MAX") != std::string_view::npos;
-      if (!inline_ && k + 1 < lines.size() && lines[k + 1].find_first_not_of(" \t") != 0) {
-        sense.maximise = lines[k + 1].find("MAX") != std::string_view::npos;
-        ++k;
-        ++sense.removed;
-      } else {
-        sense.maximise = inline_;
-      }
-      ++sense.removed;
-      continue;
-    }
-    if (line.starts_with("QMATRIX")) {
-      kept += "QUADOBJ";
-      kept += line.substr(7);
-      sense.quadMatrix = copy = true;
-    } else {
-      kept += line;
-    }
-    if (markFree && line.starts_with("NAME") && line.find("FREE") == std::string_view::npos) {
-      kept += " FREE";
-      copy = true;
-    }
-    kept += '\n';
-  }
-  if (!sense.present && !copy) return QORDA_OK;
-  char path[] = "/tmp/qordaXXXXXX";
-  int fd = mkstemp(path);
-  if (fd < 0) return QORDA_ERR_FILE_OPEN;
-  bool ok = write(fd, kept.data(), kept.size()) == static_cast<ssize_t>(kept.size());
-  close(fd);
-  sense.copy = path;
-  return ok ? QORDA_OK : QORDA_ERR_FILE_OPEN;
-}
-
 void setFileError(Model& m, int line, const std::string& text) {
   m.fileErrorLine = line;
   m.fileErrorText = text;
@@ -361,13 +287,15 @@ int readMps(KXmodel h, const char* fileName, int format) {
   if (!fileName || (format != 0 && format != 1)) return QORDA_ERR_BAD_ARGUMENT;
   Model& m = h->m;
   setFileError(m, 0, "");
-  if (const int fault = checkMpsFile(m, fileName); fault != QORDA_OK) return fault;
+  SenseSection sense;
+  int rc = prepareMpsSource(m, fileName, format == 0, sense);
+  if (rc != QORDA_OK) {
+    if (!sense.copy.empty()) std::remove(sense.copy.c_str());
+    return rc;
+  }
   CoinMpsIO io;
   MpsErrorHandler log(m);
   io.passInMessageHandler(&log);
-  SenseSection sense;
-  int rc = stripSense(fileName, sense, format == 0);
-  if (rc != QORDA_OK) return rc;
   OwnedSets sets;
   int errors = io.readMps(sense.copy.empty() ? fileName : sense.copy.c_str(), "", sets.count,
                           sets.sets);
