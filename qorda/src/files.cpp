@@ -127,6 +127,25 @@ int loadSets(KXmodel h, const LinearFile& f) {
   return KXloadSETSData(h, f.nSets, types.data(), card.data(), begin.data(), members.data());
 }
 
+// The words and numbers of a row's list of `terms` linear terms (appendRow).
+constexpr std::size_t listWords(std::size_t terms) { return 6 * terms + (terms > 0 ? 2 : 3); }
+
+// The instruction lists' words and numbers in all, counted before they are written, so
+// that the lists of a large file are sized once.
+std::pair<std::size_t, std::size_t> listSizes(const LinearFile& f, std::size_t objTerms) {
+  const CoinPackedMatrix& rows = *f.byRow;
+  std::size_t words = listWords(objTerms + f.quad.size()) + 3 * f.quad.size();
+  std::size_t numbers = objTerms + f.quad.size() + 1;
+  for (int i = 0; i < rows.getNumRows(); ++i) {
+    const bool hasLo = f.rowlb[i] > -1e30, hasUp = f.rowub[i] < 1e30;
+    const std::size_t pieces = hasLo && hasUp && f.rowlb[i] != f.rowub[i] ? 2 : 1;
+    const auto terms = static_cast<std::size_t>(rows.getVectorSize(i));
+    words += pieces * listWords(terms);
+    numbers += pieces * (terms + 1);
+  }
+  return {words, numbers};
+}
+
 int loadLinear(KXmodel h, const LinearFile& f) {
   const int nCols = f.byRow->getNumCols(), nRows = f.byRow->getNumRows();
   std::vector<int> code, begin, length;
@@ -134,11 +153,18 @@ int loadLinear(KXmodel h, const LinearFile& f) {
   std::vector<char> types, varTypes(nCols, 'C');
   std::vector<std::string> names;
   std::vector<std::pair<char, double>> pieces;
+  begin.reserve(static_cast<std::size_t>(nRows));
+  length.reserve(static_cast<std::size_t>(nRows));
+  types.reserve(static_cast<std::size_t>(nRows));
+  names.reserve(static_cast<std::size_t>(nRows));
   // Objective: sum(c_j x_j) + constant, written as a row with rhs -constant.
   std::vector<int> objIdx;
   std::vector<double> objVal;
   for (int j = 0; j < nCols; ++j)
     if (f.obj[j] != 0.0) objIdx.push_back(j), objVal.push_back(f.obj[j]);
+  const auto [words, count] = listSizes(f, objIdx.size());
+  code.reserve(words);
+  numbers.reserve(count);
   CoinShallowPackedVector objRow(static_cast<int>(objIdx.size()), objIdx.data(), objVal.data(), false);
   appendRow(objRow, f.quad, -f.objConst, code, numbers);
   const int objLength = static_cast<int>(code.size());
