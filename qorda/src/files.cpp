@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <iterator>
@@ -148,33 +149,36 @@ std::pair<std::size_t, std::size_t> listSizes(const LinearFile& f, std::size_t o
 
 int loadLinear(KXmodel h, const LinearFile& f) {
   const int nCols = f.byRow->getNumCols(), nRows = f.byRow->getNumRows();
-  std::vector<int> code, begin, length;
-  std::vector<double> numbers;
-  std::vector<char> types, varTypes(nCols, 'C');
+  CodeLists lists;
+  std::vector<char> varTypes(nCols, 'C');
   std::vector<std::string> names;
   std::vector<std::pair<char, double>> pieces;
-  begin.reserve(static_cast<std::size_t>(nRows));
-  length.reserve(static_cast<std::size_t>(nRows));
-  types.reserve(static_cast<std::size_t>(nRows));
-  names.reserve(static_cast<std::size_t>(nRows));
   // Objective: sum(c_j x_j) + constant, written as a row with rhs -constant.
   std::vector<int> objIdx;
   std::vector<double> objVal;
   for (int j = 0; j < nCols; ++j)
     if (f.obj[j] != 0.0) objIdx.push_back(j), objVal.push_back(f.obj[j]);
   const auto [words, count] = listSizes(f, objIdx.size());
-  code.reserve(words);
-  numbers.reserve(count);
+  // The lists are indexed by int.
+  if (words > INT_MAX || count > INT_MAX) return QORDA_ERR_NO_MEMORY;
+  lists.code.reserve(words);
+  lists.numbers.reserve(count);
+  lists.rowBegin.reserve(static_cast<std::size_t>(nRows));
+  lists.rowLength.reserve(static_cast<std::size_t>(nRows));
+  lists.rowTypes.reserve(static_cast<std::size_t>(nRows));
+  names.reserve(static_cast<std::size_t>(nRows));
+  std::vector<int>& code = lists.code;
   CoinShallowPackedVector objRow(static_cast<int>(objIdx.size()), objIdx.data(), objVal.data(), false);
-  appendRow(objRow, f.quad, -f.objConst, code, numbers);
-  const int objLength = static_cast<int>(code.size());
+  appendRow(objRow, f.quad, -f.objConst, code, lists.numbers);
+  lists.objSense = f.sense;
+  lists.objLength = static_cast<int>(code.size());
   for (int i = 0; i < nRows; ++i) {
     rowPieces(f.rowlb[i], f.rowub[i], pieces);
     for (size_t p = 0; p < pieces.size(); ++p) {
-      begin.push_back(static_cast<int>(code.size()));
-      appendRow(f.byRow->getVector(i), {}, pieces[p].second, code, numbers);
-      length.push_back(static_cast<int>(code.size()) - begin.back());
-      types.push_back(pieces[p].first);
+      lists.rowBegin.push_back(static_cast<int>(code.size()));
+      appendRow(f.byRow->getVector(i), {}, pieces[p].second, code, lists.numbers);
+      lists.rowLength.push_back(static_cast<int>(code.size()) - lists.rowBegin.back());
+      lists.rowTypes.push_back(pieces[p].first);
       std::string name = i < static_cast<int>(f.rowNames.size()) ? f.rowNames[i] : "R" + std::to_string(i + 1);
       names.push_back(p == 0 ? name : name + "_U");
     }
@@ -187,11 +191,7 @@ int loadLinear(KXmodel h, const LinearFile& f) {
   }
   std::vector<double> semiLo, semiUp;
   splitSemi(f, lo, up, semiLo, semiUp);
-  int objBegin = 0;
-  int rc = KXloadNLPCode(h, static_cast<int>(types.size()), 1, nCols, static_cast<int>(numbers.size()),
-                         &f.sense, types.data(), varTypes.data(), code.data(),
-                         static_cast<int>(code.size()), nullptr, numbers.data(), nullptr, &objBegin,
-                         &objLength, begin.data(), length.data(), lo.data(), up.data());
+  int rc = loadCodeLists(h, nCols, varTypes.data(), nullptr, lo.data(), up.data(), std::move(lists));
   if (rc != QORDA_OK) return rc;
   if (!f.semi.empty() &&
       (rc = KXloadSemiContData(h, static_cast<int>(f.semi.size()), f.semi.data(), semiLo.data(),
