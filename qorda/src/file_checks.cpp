@@ -38,15 +38,20 @@ int refuse(Model& m, int line, const std::string& text) {
   return QORDA_ERR_FILE_FORMAT;
 }
 
-// The words of a line up to `comment`.
-std::vector<std::string_view> lineWords(std::string_view line, char comment) {
+// The words of a line up to `comment`, into `words`.
+void lineWords(std::string_view line, char comment, std::vector<std::string_view>& words) {
   line = line.substr(0, line.find(comment));
-  std::vector<std::string_view> words;
+  words.clear();
   for (size_t at = line.find_first_not_of(kBlanks); at != std::string_view::npos;) {
     const size_t end = std::min(line.find_first_of(kBlanks, at), line.size());
     words.push_back(line.substr(at, end - at));
     at = line.find_first_not_of(kBlanks, end);
   }
+}
+
+std::vector<std::string_view> lineWords(std::string_view line, char comment) {
+  std::vector<std::string_view> words;
+  lineWords(line, comment, words);
   return words;
 }
 
@@ -87,7 +92,8 @@ bool badMarker(const std::vector<std::string_view>& words) {
 }  // namespace
 
 int MpsLineCheck::line(Model& m, int number, std::string_view text) {
-  const std::vector<std::string_view> words = lineWords(text, '\0');
+  std::vector<std::string_view>& words = words_;
+  lineWords(text, '\0', words);
   // The reader's own errors give the line's text; so do these.
   if (wordFault(text, words, kMpsLongestWord)) return refuse(m, number, std::string(text));
   if (words.empty() || text[0] == '*') return QORDA_OK;

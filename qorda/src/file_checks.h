@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "store.h"
 
@@ -31,6 +32,7 @@ class MpsLineCheck {
 
  private:
   std::string section_;
+  std::vector<std::string_view> words_;  // the current line's, kept from line to line
 };
 
 // QORDA_OK, QORDA_ERR_FILE_OPEN, or QORDA_ERR_FILE_FORMAT with the line at fault set

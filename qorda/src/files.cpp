@@ -59,7 +59,11 @@ void appendRow(const CoinShallowPackedVector& row, const std::vector<QTerm>& qua
                std::vector<int>& code, std::vector<double>& numbers) {
   int terms = 0;
   for (int k = 0; k < row.getNumElements(); ++k, ++terms) {
-    code.insert(code.end(), {1062, static_cast<int>(numbers.size()), 1063, row.getIndices()[k], 1003});
+    code.push_back(1062);
+    code.push_back(static_cast<int>(numbers.size()));
+    code.push_back(1063);
+    code.push_back(row.getIndices()[k]);
+    code.push_back(1003);
     numbers.push_back(row.getElements()[k]);
     if (terms > 0) code.push_back(1001);
   }
@@ -348,6 +352,8 @@ int readMps(KXmodel h, const char* fileName, int format) {
   f.objConst = -io.objectiveOffset();
   f.sets = sets.sets;
   f.nSets = sets.count;
+  f.colNames.reserve(static_cast<std::size_t>(io.getNumCols()));
+  f.rowNames.reserve(static_cast<std::size_t>(io.getNumRows()));
   for (int j = 0; j < io.getNumCols(); ++j) {
     addColumnKind(f, j, io.isIntegerOrSemiContinuous(j));
     f.colNames.push_back(io.columnName(j));
