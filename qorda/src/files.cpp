@@ -151,13 +151,10 @@ std::pair<std::size_t, std::size_t> listSizes(const LinearFile& f, std::size_t o
   return {words, numbers};
 }
 
-int loadLinear(KXmodel h, const LinearFile& f) {
+// The objective and every row piece as instruction lists, with the pieces' names; the
+// objective is sum(c_j x_j) + constant, written as a row with rhs -constant.
+int buildLists(const LinearFile& f, CodeLists& lists, std::vector<std::string>& names) {
   const int nCols = f.byRow->getNumCols(), nRows = f.byRow->getNumRows();
-  CodeLists lists;
-  std::vector<char> varTypes(nCols, 'C');
-  std::vector<std::string> names;
-  std::vector<std::pair<char, double>> pieces;
-  // Objective: sum(c_j x_j) + constant, written as a row with rhs -constant.
   std::vector<int> objIdx;
   std::vector<double> objVal;
   for (int j = 0; j < nCols; ++j)
@@ -165,17 +162,18 @@ int loadLinear(KXmodel h, const LinearFile& f) {
   const auto [words, count] = listSizes(f, objIdx.size());
   // The lists are indexed by int.
   if (words > INT_MAX || count > INT_MAX) return QORDA_ERR_NO_MEMORY;
-  lists.code.reserve(words);
+  std::vector<int>& code = lists.code;
+  code.reserve(words);
   lists.numbers.reserve(count);
   lists.rowBegin.reserve(static_cast<std::size_t>(nRows));
   lists.rowLength.reserve(static_cast<std::size_t>(nRows));
   lists.rowTypes.reserve(static_cast<std::size_t>(nRows));
   names.reserve(static_cast<std::size_t>(nRows));
-  std::vector<int>& code = lists.code;
   CoinShallowPackedVector objRow(static_cast<int>(objIdx.size()), objIdx.data(), objVal.data(), false);
   appendRow(objRow, f.quad, -f.objConst, code, lists.numbers);
   lists.objSense = f.sense;
   lists.objLength = static_cast<int>(code.size());
+  std::vector<std::pair<char, double>> pieces;
   for (int i = 0; i < nRows; ++i) {
     rowPieces(f.rowlb[i], f.rowub[i], pieces);
     for (size_t p = 0; p < pieces.size(); ++p) {
@@ -187,6 +185,15 @@ int loadLinear(KXmodel h, const LinearFile& f) {
       names.push_back(p == 0 ? name : name + "_U");
     }
   }
+  return QORDA_OK;
+}
+
+int loadLinear(KXmodel h, const LinearFile& f) {
+  const int nCols = f.byRow->getNumCols();
+  CodeLists lists;
+  std::vector<std::string> names;
+  if (const int rc = buildLists(f, lists, names); rc != QORDA_OK) return rc;
+  std::vector<char> varTypes(nCols, 'C');
   std::vector<double> lo(nCols), up(nCols);
   for (int j = 0; j < nCols; ++j) {
     lo[j] = fromCoin(f.collb[j]);
