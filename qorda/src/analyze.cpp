@@ -152,6 +152,8 @@ Poly power(Poly a, const Poly& e) {
 class Runner {
  public:
   Runner(const std::vector<double>& numbers, int nVars) : numbers_(numbers), nVars_(nVars) {}
+  const std::vector<double>& numbers() const { return numbers_; }
+  int columns() const { return nVars_; }
 
   int run(const int* code, int length, Poly& result) {
     for (Poly& p : stack_) recycle(p);
@@ -341,11 +343,79 @@ void finish(Poly& p, std::vector<int>& slot, RowParts& out) {
   out.nlCols = std::move(p.nl);
 }
 
+// One operand of a linear list: a number, a column, or a number times a column (in either
+// order); false for anything else.
+bool linearItem(const int* code, int length, int& ip, const std::vector<double>& numbers,
+                int nVars, double& c, int& col, double& coef) {
+  const auto number = [&](int at, double& v) {
+    if (at + 1 >= length || code[at] != OP_PUSHNUM || code[at + 1] < 0 ||
+        code[at + 1] >= static_cast<int>(numbers.size()))
+      return false;
+    v = numbers[static_cast<size_t>(code[at + 1])];
+    return true;
+  };
+  const auto column = [&](int at) {
+    if (at + 1 >= length || code[at] != OP_PUSHVAR || code[at + 1] < 0 || code[at + 1] >= nVars)
+      return false;
+    col = code[at + 1];
+    return true;
+  };
+  double k = 0.0;
+  const bool numberFirst = number(ip, k);
+  if (!numberFirst && !column(ip)) return false;
+  const bool product = ip + 4 < length && code[ip + 4] == OP_MULTIPLY &&
+                       (numberFirst ? column(ip + 2) : number(ip + 2, k));
+  if (numberFirst && !product) {
+    c = k;
+    col = -1;
+    ip += 2;
+    return true;
+  }
+  // As the general analysis scales a column by a number: a zero factor leaves nothing.
+  c = product ? 0.0 * k : 0.0;
+  coef = product ? k : 1.0;
+  if (product && k == 0.0) c = 0.0, col = -1;
+  ip += product ? 5 : 2;
+  return true;
+}
+
+// The lists of linear rows as every file reader and the generator write them: operands
+// joined left to right by + and -, or one number negated. Such a list is taken term by
+// term, with the constant and the coefficients the general analysis gives it; false
+// sends the list to the general analysis (which also reports what is wrong with it).
+bool linearList(const int* code, int length, const std::vector<double>& numbers, int nVars,
+                Poly& p) {
+  if (length == 3 && code[0] == OP_PUSHNUM && code[2] == OP_NEGATE) {
+    if (code[1] < 0 || code[1] >= static_cast<int>(numbers.size())) return false;
+    p.c = numbers[static_cast<size_t>(code[1])] * -1.0;
+    return std::isfinite(p.c);
+  }
+  double c = 0.0, coef = 0.0;
+  int col = -1, ip = 0;
+  if (!linearItem(code, length, ip, numbers, nVars, c, col, coef)) return false;
+  p.c = c;
+  if (col >= 0) p.lin.emplace_back(col, coef);
+  while (ip < length) {
+    if (!linearItem(code, length, ip, numbers, nVars, c, col, coef) || ip >= length ||
+        (code[ip] != OP_PLUS && code[ip] != OP_MINUS))
+      return false;
+    const double sign = code[ip++] == OP_MINUS ? -1.0 : 1.0;
+    p.c = p.c + sign * c;
+    if (col >= 0) p.lin.emplace_back(col, sign * coef);
+  }
+  return std::isfinite(p.c) && std::all_of(p.lin.begin(), p.lin.end(), [](const auto& t) {
+    return std::isfinite(t.second);
+  });
+}
+
 int analyzeOne(Runner& runner, const int* code, int length, std::vector<int>& slot,
                RowParts& out) {
   Poly p;
-  int rc = runner.run(code, length, p);
-  if (rc != QORDA_OK) return rc;
+  if (!linearList(code, length, runner.numbers(), runner.columns(), p)) {
+    p = Poly{};
+    int rc = runner.run(code, length, p);
+    if (rc != QORDA_OK) return rc;
+  }
   finish(p, slot, out);
   return QORDA_OK;
 }
@@ -354,9 +424,18 @@ int analyzeOne(Runner& runner, const int* code, int length, std::vector<int>& sl
 
 int analyzeList(const int* code, int length, const std::vector<double>& numbers, int nVars,
                 RowParts& out) {
-  std::vector<int> slot(static_cast<size_t>(nVars), -1);
+  // The merge slots of a thread's lists are kept from list to list (each list leaves them
+  // -1): a row at a time, a model of many rows and columns would clear a slot per column
+  // for every row.
+  thread_local std::vector<int> slot;
+  if (slot.size() < static_cast<size_t>(nVars)) slot.assign(static_cast<size_t>(nVars), -1);
   Runner runner(numbers, nVars);
-  return analyzeOne(runner, code, length, slot, out);
+  try {
+    return analyzeOne(runner, code, length, slot, out);
+  } catch (...) {
+    std::fill(slot.begin(), slot.end(), -1);
+    throw;
+  }
 }
 
 // Analyses the objective and every row of a loaded model; on failure errorRow names the

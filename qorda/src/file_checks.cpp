@@ -38,15 +38,20 @@ int refuse(Model& m, int line, const std::string& text) {
   return QORDA_ERR_FILE_FORMAT;
 }
 
-// The words of a line up to `comment`.
-std::vector<std::string_view> lineWords(std::string_view line, char comment) {
+// The words of a line up to `comment`, into `words`.
+void lineWords(std::string_view line, char comment, std::vector<std::string_view>& words) {
   line = line.substr(0, line.find(comment));
-  std::vector<std::string_view> words;
+  words.clear();
   for (size_t at = line.find_first_not_of(kBlanks); at != std::string_view::npos;) {
     const size_t end = std::min(line.find_first_of(kBlanks, at), line.size());
     words.push_back(line.substr(at, end - at));
     at = line.find_first_not_of(kBlanks, end);
   }
+}
+
+std::vector<std::string_view> lineWords(std::string_view line, char comment) {
+  std::vector<std::string_view> words;
+  lineWords(line, comment, words);
   return words;
 }
 
@@ -86,22 +91,21 @@ bool badMarker(const std::vector<std::string_view>& words) {
 
 }  // namespace
 
-int checkMpsFile(Model& m, const char* fileName) {
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) return QORDA_ERR_FILE_OPEN;
-  std::string line, section;
-  for (int number = 1; std::getline(in, line); ++number) {
-    const std::vector<std::string_view> words = lineWords(line, '\0');
-    // The reader's own errors give the line's text; so do these.
-    if (wordFault(line, words, kMpsLongestWord)) return refuse(m, number, line);
-    if (words.empty() || line[0] == '*') continue;
-    const bool header = kBlanks.find(line[0]) == std::string_view::npos;
-    if (section.empty() && !(header && words[0] == "NAME")) return refuse(m, number, line);
-    if (header) section = words[0];
-    else if (section == "COLUMNS" && badMarker(words)) return refuse(m, number, line);
-  }
-  if (section.empty()) return refuse(m, 0, "NAME line missing");
-  return in.bad() ? QORDA_ERR_FILE_OPEN : QORDA_OK;
+int MpsLineCheck::line(Model& m, int number, std::string_view text) {
+  std::vector<std::string_view>& words = words_;
+  lineWords(text, '\0', words);
+  // The reader's own errors give the line's text; so do these.
+  if (wordFault(text, words, kMpsLongestWord)) return refuse(m, number, std::string(text));
+  if (words.empty() || text[0] == '*') return QORDA_OK;
+  const bool header = kBlanks.find(text[0]) == std::string_view::npos;
+  if (section_.empty() && !(header && words[0] == "NAME")) return refuse(m, number, std::string(text));
+  if (header) section_ = words[0];
+  else if (section_ == "COLUMNS" && badMarker(words)) return refuse(m, number, std::string(text));
+  return QORDA_OK;
+}
+
+int MpsLineCheck::end(Model& m) const {
+  return section_.empty() ? refuse(m, 0, "NAME line missing") : QORDA_OK;
 }
 
 namespace {

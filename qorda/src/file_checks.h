@@ -2,7 +2,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "store.h"
 
@@ -20,9 +22,21 @@ struct LpSource {
   }
 };
 
+// The lines of an MPS file checked one at a time, in order (the file is read once, by
+// its caller). Each call gives QORDA_OK, or QORDA_ERR_FILE_FORMAT with the line at
+// fault set into the model's file error.
+class MpsLineCheck {
+ public:
+  int line(Model& m, int number, std::string_view text);
+  int end(Model& m) const;  // after the last line
+
+ private:
+  std::string section_;
+  std::vector<std::string_view> words_;  // the current line's, kept from line to line
+};
+
 // QORDA_OK, QORDA_ERR_FILE_OPEN, or QORDA_ERR_FILE_FORMAT with the line at fault set
 // into the model's file error.
-int checkMpsFile(Model& m, const char* fileName);
 int prepareLpFile(Model& m, const char* fileName, LpSource& out);
 
 }  // namespace qorda

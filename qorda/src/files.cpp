@@ -6,16 +6,14 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <climits>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <numeric>
 #include <string>
 #include <string_view>
-
-#include <unistd.h>
 
 #include <coin/CoinError.hpp>
 #include <coin/CoinLpIO.hpp>
@@ -24,6 +22,7 @@
 #include "coin_glue.h"
 #include "file_checks.h"
 #include "lp_quadratic.h"
+#include "mps_source.h"
 
 using namespace qorda;
 
@@ -60,7 +59,11 @@ void appendRow(const CoinShallowPackedVector& row, const std::vector<QTerm>& qua
                std::vector<int>& code, std::vector<double>& numbers) {
   int terms = 0;
   for (int k = 0; k < row.getNumElements(); ++k, ++terms) {
-    code.insert(code.end(), {1062, static_cast<int>(numbers.size()), 1063, row.getIndices()[k], 1003});
+    code.push_back(1062);
+    code.push_back(static_cast<int>(numbers.size()));
+    code.push_back(1063);
+    code.push_back(row.getIndices()[k]);
+    code.push_back(1003);
     numbers.push_back(row.getElements()[k]);
     if (terms > 0) code.push_back(1001);
   }
@@ -129,32 +132,68 @@ int loadSets(KXmodel h, const LinearFile& f) {
   return KXloadSETSData(h, f.nSets, types.data(), card.data(), begin.data(), members.data());
 }
 
-int loadLinear(KXmodel h, const LinearFile& f) {
+// The words and numbers of a row's list of `terms` linear terms (appendRow).
+constexpr std::size_t listWords(std::size_t terms) { return 6 * terms + (terms > 0 ? 2 : 3); }
+
+// The instruction lists' words and numbers in all, counted before they are written, so
+// that the lists of a large file are sized once.
+std::pair<std::size_t, std::size_t> listSizes(const LinearFile& f, std::size_t objTerms) {
+  const CoinPackedMatrix& rows = *f.byRow;
+  std::size_t words = listWords(objTerms + f.quad.size()) + 3 * f.quad.size();
+  std::size_t numbers = objTerms + f.quad.size() + 1;
+  for (int i = 0; i < rows.getNumRows(); ++i) {
+    const bool hasLo = f.rowlb[i] > -1e30, hasUp = f.rowub[i] < 1e30;
+    const std::size_t pieces = hasLo && hasUp && f.rowlb[i] != f.rowub[i] ? 2 : 1;
+    const auto terms = static_cast<std::size_t>(rows.getVectorSize(i));
+    words += pieces * listWords(terms);
+    numbers += pieces * (terms + 1);
+  }
+  return {words, numbers};
+}
+
+// The objective and every row piece as instruction lists, with the pieces' names; the
+// objective is sum(c_j x_j) + constant, written as a row with rhs -constant.
+int buildLists(const LinearFile& f, CodeLists& lists, std::vector<std::string>& names) {
   const int nCols = f.byRow->getNumCols(), nRows = f.byRow->getNumRows();
-  std::vector<int> code, begin, length;
-  std::vector<double> numbers;
-  std::vector<char> types, varTypes(nCols, 'C');
-  std::vector<std::string> names;
-  std::vector<std::pair<char, double>> pieces;
-  // Objective: sum(c_j x_j) + constant, written as a row with rhs -constant.
   std::vector<int> objIdx;
   std::vector<double> objVal;
   for (int j = 0; j < nCols; ++j)
     if (f.obj[j] != 0.0) objIdx.push_back(j), objVal.push_back(f.obj[j]);
+  const auto [words, count] = listSizes(f, objIdx.size());
+  // The lists are indexed by int.
+  if (words > INT_MAX || count > INT_MAX) return QORDA_ERR_NO_MEMORY;
+  std::vector<int>& code = lists.code;
+  code.reserve(words);
+  lists.numbers.reserve(count);
+  lists.rowBegin.reserve(static_cast<std::size_t>(nRows));
+  lists.rowLength.reserve(static_cast<std::size_t>(nRows));
+  lists.rowTypes.reserve(static_cast<std::size_t>(nRows));
+  names.reserve(static_cast<std::size_t>(nRows));
   CoinShallowPackedVector objRow(static_cast<int>(objIdx.size()), objIdx.data(), objVal.data(), false);
-  appendRow(objRow, f.quad, -f.objConst, code, numbers);
-  const int objLength = static_cast<int>(code.size());
+  appendRow(objRow, f.quad, -f.objConst, code, lists.numbers);
+  lists.objSense = f.sense;
+  lists.objLength = static_cast<int>(code.size());
+  std::vector<std::pair<char, double>> pieces;
   for (int i = 0; i < nRows; ++i) {
     rowPieces(f.rowlb[i], f.rowub[i], pieces);
     for (size_t p = 0; p < pieces.size(); ++p) {
-      begin.push_back(static_cast<int>(code.size()));
-      appendRow(f.byRow->getVector(i), {}, pieces[p].second, code, numbers);
-      length.push_back(static_cast<int>(code.size()) - begin.back());
-      types.push_back(pieces[p].first);
+      lists.rowBegin.push_back(static_cast<int>(code.size()));
+      appendRow(f.byRow->getVector(i), {}, pieces[p].second, code, lists.numbers);
+      lists.rowLength.push_back(static_cast<int>(code.size()) - lists.rowBegin.back());
+      lists.rowTypes.push_back(pieces[p].first);
       std::string name = i < static_cast<int>(f.rowNames.size()) ? f.rowNames[i] : "R" + std::to_string(i + 1);
       names.push_back(p == 0 ? name : name + "_U");
     }
   }
+  return QORDA_OK;
+}
+
+int loadLinear(KXmodel h, const LinearFile& f) {
+  const int nCols = f.byRow->getNumCols();
+  CodeLists lists;
+  std::vector<std::string> names;
+  if (const int rc = buildLists(f, lists, names); rc != QORDA_OK) return rc;
+  std::vector<char> varTypes(nCols, 'C');
   std::vector<double> lo(nCols), up(nCols);
   for (int j = 0; j < nCols; ++j) {
     lo[j] = fromCoin(f.collb[j]);
@@ -163,11 +202,7 @@ int loadLinear(KXmodel h, const LinearFile& f) {
   }
   std::vector<double> semiLo, semiUp;
   splitSemi(f, lo, up, semiLo, semiUp);
-  int objBegin = 0;
-  int rc = KXloadNLPCode(h, static_cast<int>(types.size()), 1, nCols, static_cast<int>(numbers.size()),
-                         &f.sense, types.data(), varTypes.data(), code.data(),
-                         static_cast<int>(code.size()), nullptr, numbers.data(), nullptr, &objBegin,
-                         &objLength, begin.data(), length.data(), lo.data(), up.data());
+  int rc = loadCodeLists(h, nCols, varTypes.data(), nullptr, lo.data(), up.data(), std::move(lists));
   if (rc != QORDA_OK) return rc;
   if (!f.semi.empty() &&
       (rc = KXloadSemiContData(h, static_cast<int>(f.semi.size()), f.semi.data(), semiLo.data(),
@@ -181,78 +216,6 @@ int loadLinear(KXmodel h, const LinearFile& f) {
   for (std::string& s : cols) colPtr.push_back(s.data());
   return KXloadNameData(h, f.title.c_str(), f.objName.c_str(), nullptr, nullptr, nullptr,
                         rowPtr.data(), colPtr.data());
-}
-
-// The MPS reader knows no sense section (it would print a complaint and ignore it): a
-// file with OBJSENSE is read from a copy without that section. `removed` counts the
-// lines left out before the first kept data line, for error line numbers. The reader
-// takes a file as free MPS only when its NAME line says FREE: a free file read as such
-// (format 0) is read from a copy whose NAME line says so.
-// A QMATRIX section (the whole symmetric matrix) is read from the copy as a QUADOBJ
-// section (one triangle), its entries off the diagonal then counted half.
-struct SenseSection {
-  bool maximise = false;
-  bool present = false;
-  bool quadMatrix = false;
-  int removed = 0;
-  std::string copy;  // path of the copy, empty when none was needed
-};
-
-int stripSense(const char* fileName, SenseSection& sense, bool markFree) {
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) return QORDA_ERR_FILE_OPEN;
-  // The file is read whole and cut into views: a copy of a large file line by line
-  // in strings cost more than the MPS reader itself.
-  std::string text;
-  char block[1 << 16];
-  while (in.read(block, sizeof block) || in.gcount() > 0)
-    text.append(block, static_cast<std::size_t>(in.gcount()));
-  std::vector<std::string_view> lines;
-  for (std::size_t at = 0; at < text.size();) {
-    std::size_t end = text.find('\n', at);
-    if (end == std::string::npos) end = text.size();
-    lines.emplace_back(text.data() + at, end - at);
-    at = end + 1;
-  }
-  std::string kept;
-  kept.reserve(text.size() + 16);
-  bool copy = false;
-  for (size_t k = 0; k < lines.size(); ++k) {
-    const std::string_view line = lines[k];
-    if (line.starts_with("OBJSENSE")) {
-      sense.present = true;
-      bool inline_ = line.find("MAX") != std::string_view::npos;
-      if (!inline_ && k + 1 < lines.size() && lines[k + 1].find_first_not_of(" \t") != 0) {
-        sense.maximise = lines[k + 1].find("MAX") != std::string_view::npos;
-        ++k;
-        ++sense.removed;
-      } else {
-        sense.maximise = inline_;
-      }
-      ++sense.removed;
-      continue;
-    }
-    if (line.starts_with("QMATRIX")) {
-      kept += "QUADOBJ";
-      kept += line.substr(7);
-      sense.quadMatrix = copy = true;
-    } else {
-      kept += line;
-    }
-    if (markFree && line.starts_with("NAME") && line.find("FREE") == std::string_view::npos) {
-      kept += " FREE";
-      copy = true;
-    }
-    kept += '\n';
-  }
-  if (!sense.present && !copy) return QORDA_OK;
-  char path[] = "/tmp/qordaXXXXXX";
-  int fd = mkstemp(path);
-  if (fd < 0) return QORDA_ERR_FILE_OPEN;
-  bool ok = write(fd, kept.data(), kept.size()) == static_cast<ssize_t>(kept.size());
-  close(fd);
-  sense.copy = path;
-  return ok ? QORDA_OK : QORDA_ERR_FILE_OPEN;
 }
 
 void setFileError(Model& m, int line, const std::string& text) {
@@ -361,13 +324,15 @@ int readMps(KXmodel h, const char* fileName, int format) {
   if (!fileName || (format != 0 && format != 1)) return QORDA_ERR_BAD_ARGUMENT;
   Model& m = h->m;
   setFileError(m, 0, "");
-  if (const int fault = checkMpsFile(m, fileName); fault != QORDA_OK) return fault;
+  SenseSection sense;
+  int rc = prepareMpsSource(m, fileName, format == 0, sense);
+  if (rc != QORDA_OK) {
+    if (!sense.copy.empty()) std::remove(sense.copy.c_str());
+    return rc;
+  }
   CoinMpsIO io;
   MpsErrorHandler log(m);
   io.passInMessageHandler(&log);
-  SenseSection sense;
-  int rc = stripSense(fileName, sense, format == 0);
-  if (rc != QORDA_OK) return rc;
   OwnedSets sets;
   int errors = io.readMps(sense.copy.empty() ? fileName : sense.copy.c_str(), "", sets.count,
                           sets.sets);
@@ -394,6 +359,8 @@ int readMps(KXmodel h, const char* fileName, int format) {
   f.objConst = -io.objectiveOffset();
   f.sets = sets.sets;
   f.nSets = sets.count;
+  f.colNames.reserve(static_cast<std::size_t>(io.getNumCols()));
+  f.rowNames.reserve(static_cast<std::size_t>(io.getNumRows()));
   for (int j = 0; j < io.getNumCols(); ++j) {
     addColumnKind(f, j, io.isIntegerOrSemiContinuous(j));
     f.colNames.push_back(io.columnName(j));

@@ -2,6 +2,7 @@
 // the data that goes with the rows (names, priorities, start points, blocks, properties,
 // semicontinuous columns, special ordered and cardinality sets).
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <set>
@@ -142,16 +143,20 @@ int checkSolverNumbers(Model& m) {
 
 }  // namespace qorda
 
-extern "C" {
+namespace qorda {
 
-int KXloadNLPCode(KXmodel h, int nCons, int nObjs, int nVars, int nNumbers, const int* objSense,
-                  const char* rowTypes, const char* varTypes, const int* code, int codeLength,
-                  const void* reserved, const double* numbers, const double* start,
-                  const int* objBegin, const int* objLength, const int* rowBegin,
-                  const int* rowLength, const double* lower, const double* upper) {
+int loadCodeLists(KXmodel h, int nVars, const char* varTypes, const double* start,
+                  const double* lower, const double* upper, CodeLists&& lists) {
   if (!h) return QORDA_ERR_BAD_HANDLE;
-  int rc = checkNlpArguments(nCons, nObjs, nVars, nNumbers, objSense, rowTypes, code, codeLength,
-                             reserved, numbers, objBegin, objLength, rowBegin, rowLength);
+  const int nCons = static_cast<int>(lists.rowTypes.size());
+  if (lists.rowBegin.size() != lists.rowTypes.size() || lists.rowLength.size() != lists.rowTypes.size() ||
+      lists.rowTypes.size() > static_cast<size_t>(INT_MAX) ||
+      lists.code.size() > static_cast<size_t>(INT_MAX) || lists.numbers.size() > static_cast<size_t>(INT_MAX))
+    return QORDA_ERR_BAD_ARGUMENT;
+  int rc = checkNlpArguments(nCons, 1, nVars, static_cast<int>(lists.numbers.size()), &lists.objSense,
+                             lists.rowTypes.data(), lists.code.data(), static_cast<int>(lists.code.size()),
+                             nullptr, lists.numbers.data(), &lists.objBegin, &lists.objLength,
+                             lists.rowBegin.data(), lists.rowLength.data());
   if (rc != QORDA_OK) return rc;
   Model& m = h->m;
   clearModelData(m);
@@ -159,14 +164,14 @@ int KXloadNLPCode(KXmodel h, int nCons, int nObjs, int nVars, int nNumbers, cons
     if ((rc = loadColumns(m, nVars, varTypes, start, lower, upper)) != QORDA_OK)
       return failLoad(m, rc);
     m.nCons = nCons;
-    m.rowType.assign(rowTypes, rowTypes + nCons);
-    m.code.assign(code, code + codeLength);
-    m.numbers.assign(numbers, numbers + nNumbers);
-    m.rowBegin.assign(rowBegin, rowBegin + nCons);
-    m.rowLength.assign(rowLength, rowLength + nCons);
-    m.objBegin = objBegin[0];
-    m.objLength = objLength[0];
-    m.objSense = objSense[0];
+    m.rowType = std::move(lists.rowTypes);
+    m.code = std::move(lists.code);
+    m.numbers = std::move(lists.numbers);
+    m.rowBegin = std::move(lists.rowBegin);
+    m.rowLength = std::move(lists.rowLength);
+    m.objBegin = lists.objBegin;
+    m.objLength = lists.objLength;
+    m.objSense = lists.objSense;
     rc = analyzeModel(m, [&m](int done) { return loadTick(m, QORDA_LOC_LOAD_ROWS, done); });
     if (rc == QORDA_OK) linearizeOnLoad(m);
   } catch (const std::bad_alloc&) {
@@ -178,6 +183,36 @@ int KXloadNLPCode(KXmodel h, int nCons, int nObjs, int nVars, int nNumbers, cons
   m.progress.status = QORDA_STATUS_LOADED;
   if (loadTick(m, QORDA_LOC_LOAD_DONE, nCons) != 0) return failLoad(m, QORDA_ERR_INTERRUPTED);
   return QORDA_OK;
+}
+
+}  // namespace qorda
+
+extern "C" {
+
+int KXloadNLPCode(KXmodel h, int nCons, int nObjs, int nVars, int nNumbers, const int* objSense,
+                  const char* rowTypes, const char* varTypes, const int* code, int codeLength,
+                  const void* reserved, const double* numbers, const double* start,
+                  const int* objBegin, const int* objLength, const int* rowBegin,
+                  const int* rowLength, const double* lower, const double* upper) {
+  if (!h) return QORDA_ERR_BAD_HANDLE;
+  const int rc = checkNlpArguments(nCons, nObjs, nVars, nNumbers, objSense, rowTypes, code,
+                                   codeLength, reserved, numbers, objBegin, objLength, rowBegin,
+                                   rowLength);
+  if (rc != QORDA_OK) return rc;
+  CodeLists lists;
+  try {
+    lists.rowTypes.assign(rowTypes, rowTypes + nCons);
+    lists.code.assign(code, code + codeLength);
+    lists.numbers.assign(numbers, numbers + nNumbers);
+    lists.rowBegin.assign(rowBegin, rowBegin + nCons);
+    lists.rowLength.assign(rowLength, rowLength + nCons);
+  } catch (const std::bad_alloc&) {
+    return failLoad(h->m, QORDA_ERR_NO_MEMORY);
+  }
+  lists.objSense = objSense[0];
+  lists.objBegin = objBegin[0];
+  lists.objLength = objLength[0];
+  return loadCodeLists(h, nVars, varTypes, start, lower, upper, std::move(lists));
 }
 
 int KXloadLPInstRowWise(KXmodel h, int nCons, int nObjs, int nVars, const char* varTypes,

@@ -237,6 +237,17 @@ int analyzeList(const int* code, int length, const std::vector<double>& numbers,
                 RowParts& out);
 int analyzeModel(Model& m, const std::function<int(int)>& tick);
 
+// A model's instruction lists handed over whole (load.cpp): KXloadNLPCode without the
+// copy, for the file readers, whose lists can be as large as the file.
+struct CodeLists {
+  std::vector<char> rowTypes;
+  std::vector<int> code, rowBegin, rowLength;
+  std::vector<double> numbers;
+  int objSense = 1, objBegin = 0, objLength = 0;
+};
+int loadCodeLists(KXmodel h, int nVars, const char* varTypes, const double* start,
+                  const double* lower, const double* upper, CodeLists&& lists);
+
 // Parameters (params.cpp).
 bool knownParam(int id, bool& isInt);
 QORDA_INTERNAL int paramInt(const Model& m, int id, int fallback);

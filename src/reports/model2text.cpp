@@ -173,8 +173,26 @@ bool rowIsNonlinear(EnvState& st, const LibraryModelData& d, std::int32_t i) {
   return nonlinear != 0;
 }
 
+// Room for the whole text, so that the text of a large model is not copied as it grows:
+// a term takes its column's name, a number and a few characters more; a row its name,
+// relation and right-hand side; a column its bounds.
+void reserveText(const LibraryModelData& d, TranslatedText& t) {
+  const auto average = [](const NameList& names) {
+    std::size_t chars = 0;
+    for (const std::string& name : names) chars += name.size();
+    return names.empty() ? 0 : chars / names.size();
+  };
+  const std::size_t column = average(d.variables) + 1, row = average(d.rows) + 1;
+  const std::size_t chars = d.coefficients.size() * (column + 12) +
+                            static_cast<std::size_t>(std::max(d.n, 0)) * (column + 32) +
+                            static_cast<std::size_t>(std::max(d.m, 0)) * (row + 32);
+  t.chars.reserve(chars);
+  t.ends.reserve(chars / 32);
+}
+
 int writeText(Workspace& ws, EnvState& st, const Dimensions& dim, LibraryModelData& d,
               TranslatedText& t) {
+  reserveText(d, t);
   t.pending = "MODEL:";
   t.store(true);
   writeTitle(d.title, t);

@@ -40,7 +40,8 @@ void term(TranslatedText& t, double c, bool first, const std::string& name) {
   if (c < 0.0) t.pending += " -";
   else if (!first) t.pending += " +";
   if (!number.empty()) {
-    t.pending += " " + number;
+    t.pending += ' ';
+    t.pending += number;
     piece(t, 2, " *");
   }
   loadvname_(t, name);

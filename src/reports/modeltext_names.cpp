@@ -4,10 +4,12 @@
 #include "reports/modeltext_names.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string_view>
 #include <unordered_set>
 
@@ -23,15 +25,74 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
+namespace {
+
+// Writes the significant digits `digits` (no trailing zeros) of a number whose first
+// digit has the decimal exponent `exponent` as %.15g writes it: fixed notation from
+// 1e-4 up to 1e15, otherwise one digit, the point, the rest and a two-digit exponent.
+char* writeGeneral15(std::string_view digits, int exponent, char* out) {
+  const auto n = static_cast<int>(digits.size());
+  if (exponent < -4 || exponent >= 15) {
+    *out++ = digits[0];
+    if (n > 1) *out++ = '.', out = std::copy(digits.begin() + 1, digits.end(), out);
+    *out++ = 'e';
+    *out++ = exponent < 0 ? '-' : '+';
+    const int e = std::abs(exponent);
+    if (e < 10) *out++ = '0';
+    return std::to_chars(out, out + 4, e).ptr;
+  }
+  if (exponent < 0) {
+    *out++ = '0';
+    *out++ = '.';
+    out = std::fill_n(out, -exponent - 1, '0');
+    return std::copy(digits.begin(), digits.end(), out);
+  }
+  const int whole = exponent + 1;
+  out = std::copy(digits.begin(), digits.begin() + std::min(n, whole), out);
+  if (n <= whole) return std::fill_n(out, whole - n, '0');
+  *out++ = '.';
+  return std::copy(digits.begin() + whole, digits.end(), out);
+}
+
+bool readsBack(const char* from, const char* to, double v) {
+  double back = 0.0;
+  return std::from_chars(from, to, back).ptr == to && back == v;
+}
+
+}  // namespace
+
+// The text is the first of %.15g, %.16g and %.17g that reads back to the value. When the
+// shortest digits that read back number 15 or fewer, %.15g gives exactly those digits
+// (any decimal of 15 digits survives the trip through a double of normal size), so they
+// are written in its form at once; only longer ones, and subnormal values, are formatted
+// at each precision in turn.
 std::string modelNumber(double value, bool sign) {
   if (value == 0.0) return "0";
   const double v = sign ? value : std::fabs(value);
-  char buf[40];
-  for (int digits = 15; digits <= 17; ++digits) {
-    std::snprintf(buf, sizeof buf, "%.*g", digits, v);
-    if (std::strtod(buf, nullptr) == v) break;
+  char buf[48];
+  char* out = buf;
+  const double magnitude = std::fabs(v);
+  if (magnitude >= std::numeric_limits<double>::min() && std::isfinite(magnitude)) {
+    char sci[32];
+    const char* end = std::to_chars(sci, sci + sizeof sci, magnitude, std::chars_format::scientific).ptr;
+    const std::string_view text(sci, static_cast<std::size_t>(end - sci));
+    const std::size_t e = text.find('e');
+    char digits[24];  // d.ddd without its point
+    digits[0] = sci[0];
+    const std::size_t count = e > 1 ? text.copy(digits + 1, e - 2, 2) + 1 : 1;
+    if (count <= 15) {
+      int exponent = 0;
+      std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), end, exponent);
+      if (v < 0.0) *out++ = '-';
+      return std::string(buf, writeGeneral15({digits, count}, exponent, out));
+    }
   }
-  return buf;
+  char* end = out;
+  for (int digits = 15; digits <= 17; ++digits) {
+    end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, digits).ptr;
+    if (readsBack(buf, end, v)) break;
+  }
+  return std::string(buf, end);
 }
 
 void legalname_(std::string_view name, std::string& result) {

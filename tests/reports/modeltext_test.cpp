@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -39,6 +42,40 @@ TEST(ModelNumber, EveryDoubleReadsBackToItself) {
   EXPECT_EQ(modelNumber(1e30), "1e+30");
   // 0.1 + 0.2 needs all 17 digits; 16 would give 0.3, another number.
   EXPECT_EQ(modelNumber(0.1 + 0.2), "0.30000000000000004");
+}
+
+// The text is the first of %.15g, %.16g and %.17g that reads back: model text written
+// before stays byte for byte the same. Checked against printf itself on random bit
+// patterns, on short decimals at every scale, at the ends of fixed notation and on
+// subnormal values.
+TEST(ModelNumber, TheTextIsPrintfsFirstThatReadsBack) {
+  const auto printfText = [](double v) {
+    char buf[40];
+    for (int digits = 15; digits <= 17; ++digits) {
+      std::snprintf(buf, sizeof buf, "%.*g", digits, v);
+      if (std::strtod(buf, nullptr) == v) break;
+    }
+    return std::string(buf);
+  };
+  std::mt19937_64 random(11);
+  std::vector<double> values = {1e-4, 9.99999999999999e-5, 1e-5, 1e15, 999999999999999.0,
+                                1e16, 123456789012345.6, 5e-324, 2.2250738585072014e-308,
+                                2.2250738585072009e-308, 1.7976931348623157e308, 1.0, 10.0, 100.0,
+                                0.30000000000000004, 1e22, 1e23, 4.35, 0.1 * 3};
+  for (int k = 0; k < 20000; ++k) {
+    std::uint64_t bits = random();
+    double v = 0.0;
+    std::memcpy(&v, &bits, sizeof v);
+    if (std::isfinite(v)) values.push_back(v);
+    const int digits = 1 + static_cast<int>(random() % 17);
+    const std::string mantissa = std::to_string(random() % 100000000000000000ULL).substr(0, digits);
+    values.push_back(std::strtod((mantissa + "e" + std::to_string(static_cast<int>(random() % 640) - 330)).c_str(), nullptr));
+  }
+  for (const double v : values) {
+    if (v == 0.0) continue;
+    ASSERT_EQ(modelNumber(v, true), printfText(v)) << v;
+    ASSERT_EQ(modelNumber(v), printfText(std::fabs(v))) << v;
+  }
 }
 
 TEST(LegalNames, TheRuleAndDistinctResults) {
