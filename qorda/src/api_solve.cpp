@@ -34,7 +34,8 @@ bool linearPath(Model& m, int& rc) {
 // a quadratic model must first be proven convex.
 int optimizeModel(Model& m, int method, int& status) {
   if (linearizedUsable(m)) return solveLinearized(m, status);
-  if (int rc = 0; linearPath(m, rc)) return rc != QORDA_OK ? rc : solveLp(m, method, status);
+  if (int rc = 0; linearPath(m, rc))
+    return rc != QORDA_OK ? rc : checkRelaxedRows(m, solveLp(m, method, status), status);
   if (method < QORDA_METHOD_AUTO || method > QORDA_METHOD_BARRIER) return QORDA_ERR_BAD_ARGUMENT;
   if (modelQuadratic(m)) {
     int rc = checkConvexity(m);
@@ -46,7 +47,8 @@ int optimizeModel(Model& m, int method, int& status) {
 
 int solveMipModel(Model& m, int& status) {
   if (linearizedUsable(m)) return solveLinearized(m, status);
-  if (int rc = 0; linearPath(m, rc)) return rc != QORDA_OK ? rc : solveMip(m, status);
+  if (int rc = 0; linearPath(m, rc))
+    return rc != QORDA_OK ? rc : checkRelaxedRows(m, solveMip(m, status), status);
   int rc = checkConvexity(m);
   if (rc != QORDA_OK && modelQuadratic(m)) return rc;
   return solveMinlp(m, rc == QORDA_OK, status);
@@ -71,7 +73,8 @@ int optimizeQp(Model& m, int& status) {
   if (linearizedUsable(m)) return solveLinearized(m, status);
   if (int rc = 0; linearPath(m, rc)) {
     if (rc != QORDA_OK) return rc;
-    return needsBranching(m) ? solveMip(m, status) : solveLp(m, QORDA_METHOD_AUTO, status);
+    rc = needsBranching(m) ? solveMip(m, status) : solveLp(m, QORDA_METHOD_AUTO, status);
+    return checkRelaxedRows(m, rc, status);
   }
   const bool proven = provenConvex(m);
   return needsBranching(m) ? solveMinlp(m, proven, status) : solveNlp(m, proven, status);

@@ -21,8 +21,10 @@ int buildLpArrays(const Model& m, LpArrays& out, bool quadraticObjective) {
     for (int j : r.cols) ++start[static_cast<size_t>(j) + 1];
     const double rhs = rhsOf(m, i);
     const char t = m.rowType[i];
-    out.rowlb[i] = (t == 'G' || t == 'E') && rhs > -kInf ? rhs : -COIN_DBL_MAX;
-    out.rowub[i] = (t == 'L' || t == 'E') && rhs < kInf ? rhs : COIN_DBL_MAX;
+    // A side beyond the limit is relaxed (the answer is checked against it later).
+    const bool relaxed = relaxedRow(t, rhs);
+    out.rowlb[i] = (t == 'G' || t == 'E') && rhs > -kInf && !relaxed ? rhs : -COIN_DBL_MAX;
+    out.rowub[i] = (t == 'L' || t == 'E') && rhs < kInf && !relaxed ? rhs : COIN_DBL_MAX;
   }
   for (int j = 0; j < m.nVars; ++j) start[j + 1] += start[j];
   const CoinBigIndex nz = start[static_cast<size_t>(m.nVars)];
@@ -47,8 +49,9 @@ int buildLpArrays(const Model& m, LpArrays& out, bool quadraticObjective) {
   out.collb.resize(m.nVars);
   out.colub.resize(m.nVars);
   for (int j = 0; j < m.nVars; ++j) {
-    out.collb[j] = m.lower[j] <= -kInf ? -COIN_DBL_MAX : m.lower[j];
-    out.colub[j] = m.upper[j] >= kInf ? COIN_DBL_MAX : m.upper[j];
+    // A bound beyond the limit on its own side is none (the answer is checked later).
+    out.collb[j] = m.lower[j] <= -kNumberLimit ? -COIN_DBL_MAX : m.lower[j];
+    out.colub[j] = m.upper[j] >= kNumberLimit ? COIN_DBL_MAX : m.upper[j];
   }
   return QORDA_OK;
 }

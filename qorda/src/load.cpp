@@ -99,20 +99,55 @@ int lrwAdd(Model& m, int length, const int* code, RowParts& parts) {
 // A number Clp and Cbc can take: finite and below the limit (NaN fails the test too).
 bool numberInRange(double v) { return std::fabs(v) < kNumberLimit; }
 
-// A finite bound below the limit, or one at or beyond kInf, which counts as infinite.
-bool boundInRange(double v) { return numberInRange(v) || std::fabs(v) >= kInf; }
+// A finite bound below the limit, or one beyond it on its own side (a lower bound of
+// -kNumberLimit or less, an upper one of kNumberLimit or more): the solvers get no bound
+// there, and from kNumberLimit up to kInf the answer is checked against it.
+bool lowerInRange(double v) { return numberInRange(v) || v <= -kNumberLimit; }
+bool upperInRange(double v) { return numberInRange(v) || v >= kNumberLimit; }
+
+bool checkedBound(double v) { return !numberInRange(v) && std::fabs(v) < kInf; }
+
+// The columns whose value lies beyond a bound the solvers did not get.
+bool withinBounds(const Model& m, const std::vector<double>& x) {
+  for (int j = 0; j < m.nVars; ++j) {
+    const size_t k = static_cast<size_t>(j);
+    if (checkedBound(m.lower[k]) && x[k] < m.lower[k]) return false;
+    if (checkedBound(m.upper[k]) && x[k] > m.upper[k]) return false;
+  }
+  return true;
+}
+
+bool hasCheckedBound(const Model& m) {
+  return std::any_of(m.lower.begin(), m.lower.end(), checkedBound) ||
+         std::any_of(m.upper.begin(), m.upper.end(), checkedBound);
+}
 
 bool rowInRange(const RowParts& r) {
   return numberInRange(r.constant) && std::all_of(r.coefs.begin(), r.coefs.end(), numberInRange);
 }
 
-// A constraint row's right-hand side may be at or beyond kInf on the side where it never
-// binds (X + Y <= 1E30, a capacity given as "unlimited"): the row is then free.
+// A constraint row's right-hand side may be beyond the limit on the side where it bounds
+// the row's activity from afar (X + Y <= 1E30, a capacity given as "unlimited", or
+// X + Y <= 1E20): the solvers get the row without that side (relaxedRow), and from
+// kNumberLimit up to kInf the answer is checked against it (checkRelaxedRows).
 bool constraintInRange(const RowParts& r, char type) {
   if (!std::all_of(r.coefs.begin(), r.coefs.end(), numberInRange)) return false;
-  if (numberInRange(r.constant)) return true;
-  const double rhs = -r.constant;
-  return (type == 'L' && rhs >= kInf) || (type == 'G' && rhs <= -kInf);
+  return numberInRange(r.constant) || relaxedRow(type, -r.constant);
+}
+
+// The side of a row with a finite right-hand side beyond the limit, relaxed for the
+// solve: the activity the answer gives it must keep within that side.
+bool checkedRow(const Model& m, int i) {
+  const double rhs = rhsOf(m, i);
+  return relaxedRow(m.rowType[static_cast<size_t>(i)], rhs) && std::fabs(rhs) < kInf;
+}
+
+bool withinRow(const Model& m, int i, const std::vector<double>& x) {
+  const RowParts& r = m.rows[static_cast<size_t>(i)];
+  double activity = 0.0;
+  for (size_t k = 0; k < r.cols.size(); ++k) activity += r.coefs[k] * x[static_cast<size_t>(r.cols[k])];
+  const double rhs = rhsOf(m, i);
+  return m.rowType[static_cast<size_t>(i)] == 'L' ? activity <= rhs : activity >= rhs;
 }
 
 }  // namespace
@@ -130,8 +165,8 @@ int checkSolverNumbers(Model& m) {
       return QORDA_ERR_NUMBER_RANGE;
     }
   }
-  const bool boundsOk = std::all_of(m.lower.begin(), m.lower.end(), boundInRange) &&
-                        std::all_of(m.upper.begin(), m.upper.end(), boundInRange) &&
+  const bool boundsOk = std::all_of(m.lower.begin(), m.lower.end(), lowerInRange) &&
+                        std::all_of(m.upper.begin(), m.upper.end(), upperInRange) &&
                         std::all_of(m.semiLower.begin(), m.semiLower.end(), numberInRange) &&
                         std::all_of(m.semiUpper.begin(), m.semiUpper.end(), numberInRange);
   if (!boundsOk) {
@@ -139,6 +174,28 @@ int checkSolverNumbers(Model& m) {
     return QORDA_ERR_NUMBER_RANGE;
   }
   return QORDA_OK;
+}
+
+bool relaxedRow(char type, double rhs) {
+  return (type == 'L' && rhs >= kNumberLimit) || (type == 'G' && rhs <= -kNumberLimit);
+}
+
+// An unbounded answer may owe its rays to a relaxed row or bound, and an answer beyond
+// one is no answer of the model: either is refused, naming the row (-2: a bound). An
+// infeasible answer stands (the model has the rows and more), as does any answer within
+// every row and bound.
+int checkRelaxedRows(Model& m, int rc, int& status) {
+  const bool unbounded = status == QORDA_STATUS_UNBOUNDED || status == QORDA_STATUS_INFORUNB;
+  const std::vector<double>* x = m.sol.haveMip ? &m.sol.mx : m.sol.haveLp ? &m.sol.x : nullptr;
+  if (!unbounded && (!x || x->size() < static_cast<size_t>(m.nVars))) return rc;
+  int beyond = hasCheckedBound(m) && (unbounded || !withinBounds(m, *x)) ? -2 : -3;
+  for (int i = 0; i < m.nCons && beyond == -3; ++i)
+    if (checkedRow(m, i) && (unbounded || !withinRow(m, i, *x))) beyond = i;
+  if (beyond == -3) return rc;
+  clearSolution(m);
+  status = QORDA_STATUS_UNKNOWN2;
+  m.errorRow = beyond;
+  return QORDA_ERR_NUMBER_RANGE;
 }
 
 }  // namespace qorda

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <memory>
 
 #include <coin/CbcEventHandler.hpp>
 #include <coin/CbcBranchActual.hpp>
@@ -23,6 +24,7 @@
 #include <coin/CglProbing.hpp>
 #include <coin/CglTwomir.hpp>
 #include <coin/CglZeroHalf.hpp>
+#include <coin/ClpEventHandler.hpp>
 #include <coin/ClpFactorization.hpp>
 #include <coin/ClpSimplex.hpp>
 #include <coin/OsiClpSolverInterface.hpp>
@@ -44,19 +46,21 @@ double inModelSense(const CbcModel& cbc, const Model& m, double v) {
 }
 
 // Progress after every node, the incumbent callback for every new solution, and the stop
-// request; calls made from heuristics' sub-models are ignored. The relative gap applies
+// request; calls made from heuristics' sub-models are ignored. The iterations counted
+// include those of the root LP solved before the search (rootIterations). The relative gap applies
 // once the seconds of parameter 5301 have passed: until then only a proof (or the
 // absolute gap) ends the search (relativeGapFromStart gives the gap to start with).
 class MipEvents : public CbcEventHandler {
  public:
-  MipEvents(SolveRun& run, const CbcModel* main)
+  MipEvents(SolveRun& run, const CbcModel* main, int rootIterations = 0)
       : run_(&run), main_(main), gapAfter_(paramInt(*run.model, QORDA_PAR_MIP_RELGAP_AFTER, 0)),
-        start_(std::chrono::steady_clock::now()) {}
+        rootIterations_(rootIterations), start_(std::chrono::steady_clock::now()) {}
   CbcAction event(CbcEvent which) override {
     if (model_ != main_) return noAction;
     if (run_->stopped) return stop;
     Model& m = *run_->model;
     if (which == solution || which == heuristicSolution) return incumbent(m);
+    if (which == endSearch) record(m);
     if (which != node && which != treeStatus) return noAction;
     record(m);
     switchToRelativeGap(m);
@@ -68,6 +72,7 @@ class MipEvents : public CbcEventHandler {
   SolveRun* run_;
   const CbcModel* main_;
   int gapAfter_;  // seconds; below 1 the gap applied from the start
+  int rootIterations_;
   std::chrono::steady_clock::time_point start_;
 
   void switchToRelativeGap(const Model& m) {
@@ -81,7 +86,7 @@ class MipEvents : public CbcEventHandler {
   void record(Model& m) {
     Progress& p = m.progress;
     p.nodes = model_->getNodeCount();
-    p.iterations = model_->getIterationCount();
+    p.iterations = rootIterations_ + model_->getIterationCount();
     p.active = model_->tree() ? model_->tree()->size() : 0;
     p.bound = inModelSense(*model_, m, model_->getBestPossibleObjValue()) + m.objective.constant;
     if (model_->bestSolution()) p.best = objectiveAt(m, model_->bestSolution());
@@ -435,10 +440,10 @@ int mapMipStatus(const CbcModel& cbc, const SolveRun& run, bool hurdle, int& sta
   return QORDA_OK;
 }
 
-void storeMip(Model& m, const CbcModel& cbc, const LpArrays& a) {
+void storeMip(Model& m, const CbcModel& cbc, const LpArrays& a, int rootIterations) {
   Solution& s = m.sol;
   s.mipNodes = cbc.getNodeCount();
-  s.mipIters = cbc.getIterationCount();
+  s.mipIters = rootIterations + cbc.getIterationCount();
   // Cbc's infinity is no bound: a search that found nothing proves none (an
   // infeasible model, or none better than the hurdle).
   const double bound = cbc.getBestPossibleObjValue();
@@ -465,6 +470,14 @@ void storeMip(Model& m, const CbcModel& cbc, const LpArrays& a) {
   s.mipPrimalInfeas = infeas;
   s.mipIntInfeas = intInfeas;
   s.haveMip = true;
+}
+
+// The driver searches a copy of the model and leaves the counts of the model passed in
+// at 0: the search's own, as its events last recorded them (at each node and at its
+// end, also when a limit stopped it within the root), are the solve's.
+void takeSearchCounts(Model& m) {
+  m.sol.mipNodes = std::max(m.sol.mipNodes, m.progress.nodes);
+  m.sol.mipIters = std::max(m.sol.mipIters, m.progress.iterations);
 }
 
 void loadSolver(const Model& m, const LpArrays& a, OsiClpSolverInterface& s) {
@@ -543,6 +556,45 @@ bool mayBeUnbounded(const Model& m, const LpArrays& a) {
   return false;
 }
 
+// The simplex iterations of the driver's work before its search: the root LP, the
+// preprocessing and the root heuristics, solved on the model passed in and on copies
+// of it (the copies share the count). Cbc counts only its search's iterations: air05
+// stopped by a 5-second limit in the root heuristics is "0 iterations and 0 nodes" in
+// Cbc's program, after a root LP of 1,435 iterations (Clp's program) and feasibility
+// pump passes of 262 to 1,119 iterations each.
+class RootWork {
+ public:
+  explicit RootWork(CbcModel& cbc) : state_(std::make_shared<State>()) {
+    auto* osi = dynamic_cast<OsiClpSolverInterface*>(cbc.solver());
+    const Counter counter(state_);
+    if (osi) osi->getModelPtr()->passInEventHandler(&counter);
+  }
+  // Ends the count (the search begins) and gives it.
+  int stop() {
+    state_->counting = false;
+    return state_->iterations;
+  }
+
+ private:
+  struct State {
+    bool counting = true;
+    int iterations = 0;
+  };
+  class Counter : public ClpEventHandler {
+   public:
+    explicit Counter(std::shared_ptr<State> state) : state_(std::move(state)) {}
+    int event(Event which) override {
+      if (which == endOfIteration && state_->counting) ++state_->iterations;
+      return -1;
+    }
+    ClpEventHandler* clone() const override { return new Counter(*this); }
+
+   private:
+    std::shared_ptr<State> state_;
+  };
+  std::shared_ptr<State> state_;
+};
+
 // The choices the search made, as bounds of the LP whose duals the MIP reports: integer
 // columns and the members of one-of sets at their values, members of the other sets and
 // semicontinuous columns that are zero held at zero, a semicontinuous column that is on
@@ -574,15 +626,28 @@ void fixDiscreteParts(const Model& m, LpArrays& a) {
 // a start, a hurdle or an iteration limit, and the shapes on which these settings were
 // measured to beat Cbc's program (small models, mixed general-integer models, small 0-1
 // knapsacks; see mip_program.cpp).
-void searchTuned(const Model& m, CbcModel& cbc, SolveRun& run, bool& hurdle) {
+// Cbc counts the iterations of its search after the root LP. The root LP's own are
+// counted on a copy of the solver, so that the search runs as it would without (a
+// search started from an already solved root can take another of several optima).
+// For Max 5x + 4y + 3z over three rows (integral at the root) Cbc's program says "took
+// 0 iterations" and Clp's program solves the relaxation in 2: the solve took 2.
+int rootLpIterations(const OsiSolverInterface& solver) {
+  const std::unique_ptr<OsiSolverInterface> root(solver.clone());
+  root->initialSolve();
+  return root->getIterationCount();
+}
+
+int searchTuned(const Model& m, CbcModel& cbc, SolveRun& run, bool& hurdle) {
   setPriorities(m, cbc);
   addObjects(m, cbc);
   addCutsAndHeuristics(m, cbc);
   configure(m, cbc, hurdle);
   passStart(m, cbc);
-  MipEvents events(run, &cbc);
+  const int rootIterations = rootLpIterations(*cbc.solver());
+  MipEvents events(run, &cbc, rootIterations);
   cbc.passInEventHandler(&events);
   cbc.branchAndBound();
+  return rootIterations;
 }
 
 }  // namespace
@@ -619,19 +684,22 @@ int runMip(Model& m, int& status) {
   }
   SolveRun run{&m, QORDA_LOC_MIP};
   bool hurdle = false;
+  int rootIterations = 0;
   const auto start = std::chrono::steady_clock::now();
   if (mayBeUnbounded(m, a) && relaxationUnbounded(m, a)) {
     status = statusOfUnboundedRelaxation(m, a);
   } else {
     if (program) {
-      if (!runProgramSearch(m, cbc, [&run](CbcModel& search) {
-            MipEvents events(run, &search);
+      RootWork root(cbc);
+      if (!runProgramSearch(m, cbc, [&run, &root](CbcModel& search) {
+            MipEvents events(run, &search, root.stop());
             search.passInEventHandler(&events);
           }))
         return QORDA_ERR_NUMERIC;
+      rootIterations = root.stop();
       passFinalIncumbent(run, cbc);
     } else {
-      searchTuned(m, cbc, run, hurdle);
+      rootIterations = searchTuned(m, cbc, run, hurdle);
     }
     m.sol.mipSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -641,16 +709,17 @@ int runMip(Model& m, int& status) {
       status = settleUnboundedRelaxation(m, a, status);
     }
   }
-  storeMip(m, cbc, a);
+  storeMip(m, cbc, a, rootIterations);
+  if (program) takeSearchCounts(m);
   m.sol.mipStatus = status;
   m.progress.status = status;
   m.progress.nodes = m.sol.mipNodes;
   m.progress.iterations = m.sol.mipIters;
   if (!std::isnan(m.sol.mipBound)) m.progress.bound = m.sol.mipBound;
   if (m.sol.haveMip) m.progress.best = m.progress.objective = m.sol.mipObjective;
-  // A search stopped by a limit within the root has reported no counts yet: the final
-  // ones reach the caller here.
-  if (!run.stopped && (rc == QORDA_ERR_TIME_LIMIT || rc == QORDA_ERR_ITERATION_LIMIT)) run.tick();
+  // A search that ends at the root, or is stopped by a limit within it, has reported no
+  // counts yet: the final ones reach the caller here.
+  if (!run.stopped) run.tick();
   return rc;
 }
 

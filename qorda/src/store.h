@@ -24,7 +24,8 @@ namespace qorda {
 constexpr double kInf = 1e30;  // bounds at or beyond it are infinite
 // The largest magnitude (exclusive) of a coefficient, right-hand side or finite bound
 // that is handed to Clp or Cbc: Clp stops the process on an objective coefficient of
-// 1e25 or more, and answers "unbounded" for a row whose right-hand side is 1e15 or more.
+// 1e25 or more, and answers "unbounded" for a row whose right-hand side is 1e15 or more
+// (such a side of a row is relaxed instead where it allows it: relaxedRow).
 constexpr double kNumberLimit = 1e15;
 
 struct ParamValue {
@@ -258,6 +259,12 @@ int setParam(ParamMap& map, int id, bool isInt, int i, double d);
 // them (load.cpp): QORDA_ERR_NUMBER_RANGE with errorRow naming the row (-1 the objective,
 // -2 a column bound), else QORDA_OK.
 int checkSolverNumbers(Model& m);
+// A row of type L with a right-hand side of kNumberLimit or more (G: -kNumberLimit or
+// less) goes to the solvers without that side; the answer is then checked against it by
+// checkRelaxedRows, which gives QORDA_ERR_NUMBER_RANGE (errorRow the row, the solution
+// cleared) when the answer is unbounded or beyond the row, else rc.
+bool relaxedRow(char type, double rhs);
+int checkRelaxedRows(Model& m, int rc, int& status);
 
 // Solving (lp_solve.cpp, mip_solve.cpp).
 int solveLp(Model& m, int method, int& status);

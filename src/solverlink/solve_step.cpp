@@ -266,6 +266,14 @@ bool resolveInfOrUnb(Step& s, int& solutionStatus) {
   return true;
 }
 
+// A solve the library could not carry out (its nonlinear solver module missing, say):
+// its error is the whole report. Whatever status the library held stands for no search,
+// so the status is unknown (not a local infeasibility).
+void solveFailed(Step& s, int rc, std::string_view name) {
+  libraryError(s.ws, s.st, rc, name);
+  setStatusWord(s.st, kStatusUnknown2);
+}
+
 bool numericError(Step& s) {
   EnvState& st = s.st;
   int row = 0;
@@ -313,7 +321,7 @@ Outcome continuousSolve(Step& s) {
   updateCause(s, rc);
   if (convexityFailure(s, rc) || numberRangeFailure(s, rc)) return Outcome::Exit;
   if (rc != 0) {
-    libraryError(s.ws, st, rc, "KXsolve");
+    solveFailed(s, rc, "KXsolve");
     return Outcome::Exit;
   }
   rc = _FKXGETSOLUTIONSTATUS(model(st), status);
@@ -388,7 +396,7 @@ Outcome integerSolve(Step& s) {
   if (reportCause(s, cause)) {
     rc = 0;
   } else if (rc != 0) {
-    libraryError(s.ws, st, rc, integerSolveName(s.kind));
+    solveFailed(s, rc, integerSolveName(s.kind));
     return Outcome::Exit;
   }
   double info[25] = {};

@@ -530,3 +530,66 @@ TEST_F(MipTest, LargeKnapsackThroughTheProgramSearchStopsWhenAsked) {
 }
 
 }  // namespace
+
+namespace {
+
+struct LastCounts {
+  int calls = 0, iterations = -1, nodes = -1;
+};
+
+int recordCounts(KXmodel m, int location, void* data) {
+  auto* counts = static_cast<LastCounts*>(data);
+  ++counts->calls;
+  KXgetCallbackInfo(m, location, QORDA_CB_ITERATIONS, &counts->iterations);
+  KXgetCallbackInfo(m, location, QORDA_CB_NODES, &counts->nodes);
+  return 0;
+}
+
+// max 5x + 4y + 3z  s.t.  2x + 3y + z <= 5, 4x + y + 2z <= 11, 3x + 4y + 2z <= 8, x y z
+// integer: the relaxation's optimum (2, 0, 1), 13, is integral, so the search ends at
+// the root. By hand from the slack basis: x enters (ratio 5/2 on row 1), then z enters
+// for x's slack... two pivots reach (2, 0, 1); Clp's program takes 2 iterations, and
+// Cbc's program reports "took 0 iterations and 0 nodes" after that root LP. The solve's
+// count is the root LP's, and the caller hears it at the end.
+TEST_F(MipTest, SearchEndingAtTheRootCountsTheRootLp) {
+  qtest::Lp lp;
+  lp.sense = -1;
+  lp.nVars = 3;
+  lp.objective = {{0, 5}, {1, 4}, {2, 3}};
+  lp.row({{0, 2}, {1, 3}, {2, 1}}, 'L', 5);
+  lp.row({{0, 4}, {1, 1}, {2, 2}}, 'L', 11);
+  lp.row({{0, 3}, {1, 4}, {2, 2}}, 'L', 8);
+  lp.varTypes = {'I', 'I', 'I'};
+  ASSERT_EQ(lp.load(model), 0);
+  LastCounts counts;
+  ASSERT_EQ(KXsetCallback(model, recordCounts, &counts), 0);
+  int status = -1;
+  ASSERT_EQ(KXsolveMIP(model, &status), 0);
+  EXPECT_EQ(status, QORDA_STATUS_OPTIMAL);
+  int iterations = 0, nodes = -1;
+  ASSERT_EQ(KXgetInfo(model, QORDA_INFO_MIP_ITERS, &iterations), 0);
+  ASSERT_EQ(KXgetInfo(model, QORDA_INFO_MIP_NODES, &nodes), 0);
+  EXPECT_GE(iterations, 2);
+  EXPECT_EQ(nodes, 0);
+  EXPECT_GE(counts.calls, 1);
+  EXPECT_EQ(counts.iterations, iterations);
+  EXPECT_EQ(counts.nodes, 0);
+}
+
+// The program's search stopped by a time limit reports the work it did: at least the
+// root LP's iterations, however early the limit fell.
+TEST_F(MipTest, ProgramSearchStoppedByTheTimeLimitReportsItsWork) {
+  LargeKnapsack k;
+  ASSERT_NO_FATAL_FAILURE(k.load(model));
+  KXsetModelIntParameter(model, QORDA_PAR_MIP_TIMLIM, 0);
+  LastCounts counts;
+  ASSERT_EQ(KXsetCallback(model, recordCounts, &counts), 0);
+  int status = -1;
+  EXPECT_EQ(KXsolveMIP(model, &status), QORDA_ERR_TIME_LIMIT);
+  int iterations = 0;
+  ASSERT_EQ(KXgetInfo(model, QORDA_INFO_MIP_ITERS, &iterations), 0);
+  EXPECT_GT(iterations, 0);
+  EXPECT_EQ(counts.iterations, iterations);
+}
+
+}  // namespace

@@ -2,7 +2,8 @@
 // or finite bound of 1e15 or more (or not a number) is refused by every solving call
 // with 2056 before the solvers see it, instead of stopping the process or being called
 // unbounded; the row is named, and a model within the limit solves as before. A
-// right-hand side of 1e30 or more on the side where its row never binds makes the row free.
+// right-hand side of 1e30 or more on the side where its row never binds makes the row free;
+// from 1e15 to 1e30 that side is left out of the solve and the answer checked against it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -43,9 +44,9 @@ TEST_F(NumberRangeTest, EachSolvingCallRefusesANumberTooLargeAndNamesItsRow) {
       {"objective coefficient at the limit", [](qtest::Lp& l) { l.objective = {{0, -big}}; },
        -1},
       {"row coefficient", [](qtest::Lp& l) { l.rows[1] = {{0, 1}, {1, -1e20}}; }, 1},
-      {"right-hand side", [](qtest::Lp& l) { l.rhs[0] = big; }, 0},
-      {"upper bound", [](qtest::Lp& l) { l.upper[1] = 1e20; }, -2},
-      {"lower bound", [](qtest::Lp& l) { l.lower[0] = -big; }, -2},
+      {"right-hand side the row needs", [](qtest::Lp& l) { l.rhs[0] = -big; }, 0},
+      {"lower bound above the limit", [](qtest::Lp& l) { l.lower[1] = 1e20; }, -2},
+      {"upper bound below minus the limit", [](qtest::Lp& l) { l.upper[0] = -big; }, -2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -128,6 +129,67 @@ TEST_F(NumberRangeTest, AnInfiniteRightHandSideOnTheSlackSideFreesItsRow) {
     EXPECT_LE(x[0] - x[1], 2 + 1e-6);
     ASSERT_EQ(KXsolveMIP(model, &status), 0);
     EXPECT_EQ(status, QORDA_STATUS_OPTIMAL);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Sides beyond the limit that the answer does not reach: the row x + y <= 1e20 and the
+// bounds y <= 1e20, x >= -1e15 are left out, and the answer is small()'s (x = 3, y = 1,
+// -3). Sides the answer needs are refused, naming the row: min -x - y with only
+// x + y <= 1e15 left is unbounded without it (glpsol: -1e15), and so is min -x with
+// x <= 1e20 its only bound (-1e20).
+TEST_F(NumberRangeTest, SidesBeyondTheLimitAreLeftOutWhereTheAnswerKeepsWithinThem) {
+  struct Relaxed {
+    const char* what;
+    void (*spoil)(qtest::Lp&);
+    int row;  // -3: solved
+  };
+  const Relaxed cases[] = {
+      {"row that cannot bind", [](qtest::Lp& l) { l.row({{0, 1}, {1, 1}}, 'L', 1e20); }, -3},
+      {"bounds that cannot bind", [](qtest::Lp& l) { l.upper[1] = 1e20; l.lower[0] = -1e15; }, -3},
+      {"row the answer needs",
+       [](qtest::Lp& l) {
+         l.objective = {{0, -1.0}, {1, -1.0}};
+         l.rows = {{{0, 1}, {1, 1}}};
+         l.rhs = {1e15};
+         l.types = {'L'};
+         l.upper = {1e30, 1e30};
+       },
+       0},
+      {"bound the answer needs",
+       [](qtest::Lp& l) {
+         l.rows.clear();
+         l.rhs.clear();
+         l.types.clear();
+         l.upper[0] = 1e20;
+       },
+       -2},
+  };
+  for (const Relaxed& c : cases) {
+    SCOPED_TRACE(c.what);
+    qtest::Lp lp = small();
+    c.spoil(lp);
+    ASSERT_EQ(lp.load(model), 0);
+    int status = -1;
+    const int rc = KXoptimize(model, 0, &status);
+    if (c.row == -3) {
+      ASSERT_EQ(rc, 0);
+      EXPECT_EQ(status, QORDA_STATUS_OPTIMAL);
+      double obj = 0;
+      ASSERT_EQ(KXgetInfo(model, QORDA_INFO_LP_OBJECTIVE, &obj), 0);
+      EXPECT_NEAR(obj, -3.0, 1e-9);
+      ASSERT_EQ(KXsolveMIP(model, &status), 0);
+      EXPECT_EQ(status, QORDA_STATUS_OPTIMAL);
+    } else {
+      EXPECT_EQ(rc, QORDA_ERR_NUMBER_RANGE);
+      EXPECT_EQ(KXsolveMIP(model, &status), QORDA_ERR_NUMBER_RANGE);
+      int row = 99;
+      ASSERT_EQ(KXgetErrorRowIndex(model, &row), 0);
+      EXPECT_EQ(row, c.row);
+    }
   }
 }
 

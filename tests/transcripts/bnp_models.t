@@ -267,12 +267,18 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          2       1       0    OPTIMAL         2.000         2.000
+          2       1       0    OPTIMAL         2.000         2.000
+ 
  Running dual solver...
   Global optimal solution found.
   Objective value:                              2.000000
   Objective bound:                              2.000000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             2
   Elapsed runtime seconds:                          0.02
   Number of branch-and-price blocks:                   0
  
@@ -285,6 +291,11 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          2       1       0    OPTIMAL         2.000         2.000
+          2       1       0    OPTIMAL         2.000         2.000
+ 
  
  [Error Code:  359]
  

@@ -163,12 +163,18 @@
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          2       1       0    OPTIMAL       167.000       167.000
+          2       1       0    OPTIMAL       167.000       167.000
+ 
  Running dual solver...
   Global optimal solution found.
   Objective value:                              167.0000
   Objective bound:                              167.0000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             2
   Elapsed runtime seconds:                          0.01
  
   Model Class:                                      PILP

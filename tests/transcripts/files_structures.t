@@ -274,12 +274,18 @@ End
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    OPTIMAL        12.000        12.000
+          1       1       0    OPTIMAL        12.000        12.000
+ 
  Running dual solver...
   Global optimal solution found.
   Objective value:                              12.00000
   Objective bound:                              12.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             1
   Elapsed runtime seconds:                          0.00
  
 :  Loading MPS file ...
@@ -306,12 +312,18 @@ End
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    OPTIMAL        12.000        12.000
+          1       1       0    OPTIMAL        12.000        12.000
+ 
  Running dual solver...
   Global optimal solution found.
   Objective value:                              12.00000
   Objective bound:                              12.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             1
   Elapsed runtime seconds:                          0.00
  
 :  Loading LP format file ...
@@ -321,12 +333,18 @@ End
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    OPTIMAL        12.000        12.000
+          1       1       0    OPTIMAL        12.000        12.000
+ 
  Running dual solver...
   Global optimal solution found.
   Objective value:                              12.00000
   Objective bound:                              12.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             1
   Elapsed runtime seconds:                          0.00
  
 : ? ? ? ? ? ? ? ? ? :   Compiling model ...
@@ -358,12 +376,18 @@ End
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    OPTIMAL         5.000         5.000
+          1       1       0    OPTIMAL         5.000         5.000
+ 
  Running dual solver...
   Global optimal solution found.
   Objective value:                              5.000000
   Objective bound:                              5.000000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             1
   Elapsed runtime seconds:                          0.00
  
 : 

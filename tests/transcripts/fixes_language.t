@@ -214,6 +214,7 @@ QUIT
   Objective value:                              4.500000
   Objective bound:                              4.500000
   Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
   Total solver iterations:                             0
   Elapsed runtime seconds:                          0.01
  

@@ -208,12 +208,18 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    OPTIMAL        15.000        15.000
+          1       1       0    OPTIMAL        15.000        15.000
+ 
  Running dual solver...
   Global optimal solution found.
   Objective value:                              15.00000
   Objective bound:                              15.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             1
   Elapsed runtime seconds:                          0.12
  
 : ? ? ? ? ? ? ? :   Compiling model ...
@@ -221,12 +227,18 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    OPTIMAL         7.000         7.000
+          1       1       0    OPTIMAL         7.000         7.000
+ 
  Running dual solver...
   Global optimal solution found.
   Objective value:                              7.000000
   Objective bound:                              7.000000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             1
   Elapsed runtime seconds:                          0.14
  
 : 
@@ -330,6 +342,7 @@ QUIT
   No feasible solution found.
  
   No feasible solution found.
+  Extended solver steps:                               0
   Total solver iterations:                             0
   Elapsed runtime seconds:                          0.00
  
@@ -477,6 +490,7 @@ QUIT
   Objective value:                              47.50000
   Objective bound:                              47.50000
   Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
   Total solver iterations:                             0
   Elapsed runtime seconds:                          0.01
  
@@ -484,6 +498,7 @@ QUIT
   Objective value:                              47.50000
   Objective bound:                              47.50000
   Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
   Total solver iterations:                             0
   Elapsed runtime seconds:                          0.01
  
@@ -526,6 +541,7 @@ QUIT
   Objective value:                              3.000000
   Objective bound:                              3.000000
   Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
   Total solver iterations:                             0
   Elapsed runtime seconds:                          0.01
  
@@ -533,6 +549,7 @@ QUIT
   Objective value:                              3.000000
   Objective bound:                              3.000000
   Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
   Total solver iterations:                             0
   Elapsed runtime seconds:                          0.01
  

@@ -63,6 +63,7 @@ QUIT
   No feasible solution found.
  
   No feasible solution found.
+  Extended solver steps:                               0
   Total solver iterations:                             0
   Elapsed runtime seconds:                          0.00
  

@@ -596,12 +596,18 @@ staff.db
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          5       1       0    OPTIMAL        22.000        22.000
+          5       1       0    OPTIMAL        22.000        22.000
+ 
  Running dual solver...
   Global optimal solution found.
   Objective value:                              22.00000
   Objective bound:                              22.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             5
   Elapsed runtime seconds:                          0.04
  
   Running output operations ...

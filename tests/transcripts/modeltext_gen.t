@@ -68,12 +68,18 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          2       1       0    OPTIMAL        55.400        55.400
+          2       1       0    OPTIMAL        55.400        55.400
+ 
  Running dual solver...
   Global optimal solution found.
   Objective value:                              55.40000
   Objective bound:                              55.40000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             2
   Elapsed runtime seconds:                          0.03
  
 : ? ? ? ? ? ? ? ? ? :   Compiling model ...
@@ -81,12 +87,18 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          2       1       0    OPTIMAL        55.400        55.400
+          2       1       0    OPTIMAL        55.400        55.400
+ 
  Running dual solver...
   Global optimal solution found.
   Objective value:                              55.40000
   Objective bound:                              55.40000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             2
   Elapsed runtime seconds:                          0.01
  
 : 

@@ -35,6 +35,7 @@ QUIT
   Global optimal solution found.
   Objective value:                              4.000000
   Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
   Total solver iterations:                             0
   Elapsed runtime seconds:                          0.03
  
@@ -45,6 +46,7 @@ QUIT
 :   Global optimal solution found.
   Objective value:                              4.000000
   Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
   Total solver iterations:                             0
   Elapsed runtime seconds:                          0.03
  
@@ -112,6 +114,7 @@ QUIT
   Global optimal solution found.
   Objective value:                             -10.00000
   Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
   Total solver iterations:                             0
   Elapsed runtime seconds:                          0.02
  
@@ -123,6 +126,7 @@ QUIT
   Global optimal solution found.
   Objective value:                             0.0000000
   Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
   Total solver iterations:                             0
   Elapsed runtime seconds:                          0.00
  
@@ -154,6 +158,7 @@ QUIT
   Global optimal solution found.
   Objective value:                              10.00000
   Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
   Total solver iterations:                             0
   Elapsed runtime seconds:                          0.01
  
@@ -169,6 +174,7 @@ QUIT
   Global optimal solution found.
   Objective value:                              10.00000
   Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
   Total solver iterations:                             0
   Elapsed runtime seconds:                          0.00
  
@@ -202,6 +208,7 @@ QUIT
  
   No feasible solution found.
   Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
   Total solver iterations:                             0
   Elapsed runtime seconds:                          0.02
  

@@ -147,6 +147,7 @@ TITLE Plant;
   Objective value:                              3.000000
   Objective bound:                              3.000000
   Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
   Total solver iterations:                             0
   Elapsed runtime seconds:                          0.04
  
@@ -160,6 +161,7 @@ TITLE Plant;
   Objective value:                              3.000000
   Objective bound:                              3.000000
   Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
   Total solver iterations:                             0
   Elapsed runtime seconds:                          0.01
  

@@ -109,7 +109,7 @@ QUIT
   Elapsed runtime seconds:                          0.00
  
 : 
-=== A bound and a right-hand side of 1e15 are refused too (Clp called that row unbounded), 1e30 is no bound
+=== A bound of 1e15 that cannot bind is solved without it (X = 4, Y = 0: 4), a right-hand side of 1e15 the answer needs is refused, 1e30 is no bound
 --- input
 SET TERSEO 1
 MODEL:
@@ -136,16 +136,11 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
- 
- [Error Code:  173]
- 
-  A numeric error occurred in the solver. Check for potentially
-  undefined arithmetic operations in the model's constraints.
- 
- 
- [Error Code:  193]
- 
-  A solution is not available for this model.
+  Global optimal solution found.
+  Objective value:                              4.000000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.01
  
 : ? ? :   Compiling model ...
  Structural analysis, pass 1 ...

@@ -95,12 +95,18 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          4       1       0    OPTIMAL        16.000        16.000
+          4       1       0    OPTIMAL        16.000        16.000
+ 
  Running dual solver...
   Global optimal solution found.
   Objective value:                              16.00000
   Objective bound:                              16.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             4
   Elapsed runtime seconds:                          0.02
  
   Model Class:                                      PILP
@@ -342,12 +348,18 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    OPTIMAL         9.000         9.000
+          1       1       0    OPTIMAL         9.000         9.000
+ 
  Running dual solver...
   Global optimal solution found.
   Objective value:                              9.000000
   Objective bound:                              9.000000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             1
   Elapsed runtime seconds:                          0.01
  
   Model Class:                                      PILP

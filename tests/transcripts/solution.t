@@ -394,12 +394,18 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          3       1       0    OPTIMAL        20.000        20.000
+          3       1       0    OPTIMAL        20.000        20.000
+ 
  Running dual solver...
   Global optimal solution found.
   Objective value:                              20.00000
   Objective bound:                              20.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             3
   Elapsed runtime seconds:                          0.01
  
   Model Class:                                      PILP

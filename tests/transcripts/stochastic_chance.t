@@ -41,11 +41,16 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          6       1       0    OPTIMAL   -1.000e+307   -1.000e+307
+          6       1       0    OPTIMAL       710.000   -1.000e+307
+ 
   Global optimal solution found.
   Objective value:                              710.0000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             0
+  Total solver iterations:                             6
   Elapsed runtime seconds:                          0.04
  
   Stochastic Model Class:             CHANCE-CONSTRAINED
@@ -173,7 +178,7 @@ QUIT
   Objective value:                              710.0000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             0
+  Total solver iterations:                             6
   Elapsed runtime seconds:                          0.04
  
   Stochastic Model Class:             CHANCE-CONSTRAINED
@@ -387,11 +392,16 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          6       1       0    OPTIMAL   -1.000e+307   -1.000e+307
+          6       1       0    OPTIMAL       710.000   -1.000e+307
+ 
   Global optimal solution found.
   Objective value:                              710.0000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             0
+  Total solver iterations:                             6
   Elapsed runtime seconds:                          0.01
  
 :   Compiling model ...

@@ -305,11 +305,16 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          2       1       0    OPTIMAL   -1.000e+307   -1.000e+307
+          2       1       0    OPTIMAL       292.000   -1.000e+307
+ 
   Global optimal solution found.
   Objective value:                              292.0000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             0
+  Total solver iterations:                             2
   Elapsed runtime seconds:                          0.02
  
   Expected value of:

@@ -256,11 +256,16 @@
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          3       1       0    OPTIMAL   -1.000e+307   -1.000e+307
+          3       1       0    OPTIMAL       160.000   -1.000e+307
+ 
   Global optimal solution found.
   Objective value:                              160.0000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             0
+  Total solver iterations:                             3
   Elapsed runtime seconds:                          0.02
  
   Expected value of:
@@ -557,11 +562,16 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          3       1       0    OPTIMAL   -1.000e+307   -1.000e+307
+          3       1       0    OPTIMAL       280.000   -1.000e+307
+ 
   Global optimal solution found.
   Objective value:                              280.0000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             0
+  Total solver iterations:                             3
   Elapsed runtime seconds:                          0.05
  
   Expected value of:

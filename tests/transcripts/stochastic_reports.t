@@ -1523,11 +1523,16 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    OPTIMAL   -1.000e+307   -1.000e+307
+          1       1       0    OPTIMAL        51.899   -1.000e+307
+ 
   Global optimal solution found.
   Objective value:                              51.89897
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             0
+  Total solver iterations:                             1
   Elapsed runtime seconds:                          0.04
  
   Expected value of:
@@ -1545,7 +1550,7 @@ QUIT
   Objective value:                              51.89897
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             0
+  Total solver iterations:                             1
   Elapsed runtime seconds:                          0.04
  
   Expected value of:
@@ -1660,7 +1665,7 @@ QUIT
   Objective value:                              51.89897
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             0
+  Total solver iterations:                             1
   Elapsed runtime seconds:                          0.04
  
   Expected value of:

@@ -401,11 +401,16 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+         15       1       0    OPTIMAL   -1.000e+307   -1.000e+307
+         15       1       0    OPTIMAL        20.000   -1.000e+307
+ 
   Global optimal solution found.
   Objective value:                              20.00000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             0
+  Total solver iterations:                            15
   Elapsed runtime seconds:                          0.03
  
   Expected value of:
@@ -424,11 +429,16 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          2       1       0    OPTIMAL   -1.000e+307   -1.000e+307
+          2       1       0    OPTIMAL        22.500   -1.000e+307
+ 
   Global optimal solution found.
   Objective value:                              22.50000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             0
+  Total solver iterations:                             2
   Elapsed runtime seconds:                          0.00
  
   Expected value of:

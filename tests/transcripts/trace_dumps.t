@@ -274,12 +274,18 @@ FRAME:
  Solving...
  PASSING POINT: X
  PASSING POINT: Y
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          2       1       0    OPTIMAL        11.000        11.000
+          2       1       0    OPTIMAL        11.000        11.000
+ 
  Running dual solver...
   Global optimal solution found.
   Objective value:                              11.00000
   Objective bound:                              11.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             2
   Elapsed runtime seconds:                          0.03
  
 : 

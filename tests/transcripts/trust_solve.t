@@ -49,6 +49,7 @@ QUIT
   Objective value:                              7.000000
   Objective bound:                              7.000000
   Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
   Total solver iterations:                             0
   Elapsed runtime seconds:                          0.12
  
@@ -56,6 +57,7 @@ QUIT
   Objective value:                              7.000000
   Objective bound:                              7.000000
   Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
   Total solver iterations:                             0
   Elapsed runtime seconds:                          0.12
  
@@ -120,12 +122,18 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          2       1       0    OPTIMAL         9.000         9.000
+          2       1       0    OPTIMAL         9.000         9.000
+ 
  Running dual solver...
   Global optimal solution found.
   Objective value:                              9.000000
   Objective bound:                              9.000000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             2
   Elapsed runtime seconds:                          0.10
  
 : 

@@ -629,19 +629,26 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          2       1       0    OPTIMAL      1870.000      1870.000
+          2       1       0    OPTIMAL      1870.000      1870.000
+ 
  Running dual solver...
   Global optimal solution found.
   Objective value:                              1870.000
   Objective bound:                              1870.000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             2
   Elapsed runtime seconds:                          0.02
  
 :   Global optimal solution found.
   Objective value:                              1870.000
   Objective bound:                              1870.000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             2
   Elapsed runtime seconds:                          0.02
  
                                 Variable           Value        Reduced Cost

@@ -209,6 +209,7 @@ QUIT
   Generating nonzero matrix ...
  Solving...
   Feasible solution found.
+  Extended solver steps:                               0
   Total solver iterations:                             0
   Elapsed runtime seconds:                          0.01
  
@@ -248,6 +249,7 @@ QUIT
   Objective value:                              17.00000
   Objective bound:                              17.00000
   Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
   Total solver iterations:                             0
   Elapsed runtime seconds:                          0.01
  

@@ -573,12 +573,14 @@ QUIT
   Global optimal solution found.
   Objective value:                              100.7500
   Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
   Total solver iterations:                             0
   Elapsed runtime seconds:                          0.03
  
 :   Global optimal solution found.
   Objective value:                              100.7500
   Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
   Total solver iterations:                             0
   Elapsed runtime seconds:                          0.03
  

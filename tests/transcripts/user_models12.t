@@ -129,19 +129,26 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          2       1       0    OPTIMAL        39.000        39.000
+          2       1       0    OPTIMAL        39.000        39.000
+ 
  Running dual solver...
   Global optimal solution found.
   Objective value:                              39.00000
   Objective bound:                              39.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             2
   Elapsed runtime seconds:                          0.01
  
 :   Global optimal solution found.
   Objective value:                              39.00000
   Objective bound:                              39.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             2
   Elapsed runtime seconds:                          0.01
  
  
@@ -194,19 +201,26 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    OPTIMAL       -12.000       -12.000
+          1       1       0    OPTIMAL       -12.000       -12.000
+ 
  Running dual solver...
   Global optimal solution found.
   Objective value:                             -12.00000
   Objective bound:                             -12.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             1
   Elapsed runtime seconds:                          0.01
  
 :   Global optimal solution found.
   Objective value:                             -12.00000
   Objective bound:                             -12.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             1
   Elapsed runtime seconds:                          0.01
  
  
@@ -254,19 +268,26 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          3       1       0    OPTIMAL        13.500        13.500
+          3       1       0    OPTIMAL        13.500        13.500
+ 
  Running dual solver...
   Global optimal solution found.
   Objective value:                              13.50000
   Objective bound:                              13.50000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             3
   Elapsed runtime seconds:                          0.01
  
 :   Global optimal solution found.
   Objective value:                              13.50000
   Objective bound:                              13.50000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             3
   Elapsed runtime seconds:                          0.01
  
  
@@ -347,19 +368,26 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    OPTIMAL       -12.000       -12.000
+          1       1       0    OPTIMAL       -12.000       -12.000
+ 
  Running dual solver...
   Global optimal solution found.
   Objective value:                             -12.00000
   Objective bound:                             -12.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             1
   Elapsed runtime seconds:                          0.00
  
 :   Global optimal solution found.
   Objective value:                             -12.00000
   Objective bound:                             -12.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             1
   Elapsed runtime seconds:                          0.00
  
                                 Variable           Value        Reduced Cost
@@ -387,19 +415,26 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    OPTIMAL         5.500         5.500
+          1       1       0    OPTIMAL         5.500         5.500
+ 
  Running dual solver...
   Global optimal solution found.
   Objective value:                              5.500000
   Objective bound:                              5.500000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             1
   Elapsed runtime seconds:                          0.00
  
 :   Global optimal solution found.
   Objective value:                              5.500000
   Objective bound:                              5.500000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             1
   Elapsed runtime seconds:                          0.00
  
                                 Variable           Value        Reduced Cost
@@ -462,19 +497,26 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    OPTIMAL         5.000         5.000
+          1       1       0    OPTIMAL         5.000         5.000
+ 
  Running dual solver...
   Global optimal solution found.
   Objective value:                              5.000000
   Objective bound:                              5.000000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             1
   Elapsed runtime seconds:                          0.01
  
 :   Global optimal solution found.
   Objective value:                              5.000000
   Objective bound:                              5.000000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             1
   Elapsed runtime seconds:                          0.01
  
                                 Variable           Value        Reduced Cost
@@ -485,19 +527,26 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          4       1       0    OPTIMAL        41.000        41.000
+          4       1       0    OPTIMAL        41.000        41.000
+ 
  Running dual solver...
   Global optimal solution found.
   Objective value:                              41.00000
   Objective bound:                              41.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             4
   Elapsed runtime seconds:                          0.00
  
 :   Global optimal solution found.
   Objective value:                              41.00000
   Objective bound:                              41.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             4
   Elapsed runtime seconds:                          0.00
  
                                 Variable           Value        Reduced Cost
@@ -511,19 +560,26 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          2       1       0    OPTIMAL        13.000        13.000
+          2       1       0    OPTIMAL        13.000        13.000
+ 
  Running dual solver...
   Global optimal solution found.
   Objective value:                              13.00000
   Objective bound:                              13.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             2
   Elapsed runtime seconds:                          0.00
  
 :   Global optimal solution found.
   Objective value:                              13.00000
   Objective bound:                              13.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             2
   Elapsed runtime seconds:                          0.01
  
                                 Variable           Value        Reduced Cost

@@ -221,11 +221,16 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          4       1       0    OPTIMAL   -1.000e+307   -1.000e+307
+          4       1       0    OPTIMAL        62.000   -1.000e+307
+ 
   Global optimal solution found.
   Objective value:                              62.00000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             0
+  Total solver iterations:                             4
   Elapsed runtime seconds:                          0.01
  
   Expected value of:
@@ -239,7 +244,7 @@ QUIT
   Objective value:                              62.00000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             0
+  Total solver iterations:                             4
   Elapsed runtime seconds:                          0.01
  
   Expected value of:
@@ -791,21 +796,21 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          7       1       0    OPTIMAL   -1.000e+307   -1.000e+307
-          7       1       0    OPTIMAL       610.500   -1.000e+307
+         13       1       0    OPTIMAL   -1.000e+307   -1.000e+307
+         13       1       0    OPTIMAL       610.500   -1.000e+307
  
   Global optimal solution found.
   Objective value:                              610.5000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             7
+  Total solver iterations:                            13
   Elapsed runtime seconds:                          0.02
  
 :   Global optimal solution found.
   Objective value:                              610.5000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             7
+  Total solver iterations:                            13
   Elapsed runtime seconds:                          0.02
  
  

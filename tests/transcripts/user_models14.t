@@ -216,6 +216,7 @@ QUIT
   No feasible solution found.
  
   No feasible solution found.
+  Extended solver steps:                               0
   Total solver iterations:                             0
   Elapsed runtime seconds:                          0.02
  
@@ -863,11 +864,17 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    OPTIMAL        15.000        15.000
+          1       1       0    OPTIMAL        15.000        15.000
+ 
   Global optimal solution found.
   Objective value:                              15.00000
   Objective bound:                              15.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             1
   Elapsed runtime seconds:                          0.02
  
                                                     Variable           Value
@@ -893,7 +900,8 @@ QUIT
   Objective value:                              14.00000
   Objective bound:                              14.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             2
   Elapsed runtime seconds:                          0.03
  
                                                     Variable           Value
@@ -919,7 +927,8 @@ QUIT
   Objective value:                              13.00000
   Objective bound:                              13.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             2
   Elapsed runtime seconds:                          0.04
  
                                                     Variable           Value
@@ -945,7 +954,8 @@ QUIT
   Objective value:                              12.00000
   Objective bound:                              12.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             2
   Elapsed runtime seconds:                          0.06
  
                                                     Variable           Value
@@ -983,11 +993,17 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    OPTIMAL         6.000         6.000
+          1       1       0    OPTIMAL         6.000         6.000
+ 
   Global optimal solution found.
   Objective value:                              6.000000
   Objective bound:                              6.000000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             1
   Elapsed runtime seconds:                          0.00
  
                                                     Variable           Value
@@ -1005,7 +1021,8 @@ QUIT
   Objective value:                              7.000000
   Objective bound:                              7.000000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             3
   Elapsed runtime seconds:                          0.00
  
                                                     Variable           Value
@@ -1028,6 +1045,7 @@ QUIT
  Solving...
   Feasible solution found.
   Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
   Total solver iterations:                             0
   Elapsed runtime seconds:                          0.00
  
@@ -1042,9 +1060,15 @@ QUIT
                                                           R3        1.000000
  
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          2       1       0    OPTIMAL         0.000         0.000
+          2       1       0   FEASIBLE         0.000         0.000
+ 
   Feasible solution found.
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             2
   Elapsed runtime seconds:                          0.00
  
                                                     Variable           Value
@@ -1060,7 +1084,8 @@ QUIT
  Solving...
   Feasible solution found.
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             3
   Elapsed runtime seconds:                          0.01
  
                                                     Variable           Value
@@ -1076,7 +1101,8 @@ QUIT
  Solving...
   Feasible solution found.
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             3
   Elapsed runtime seconds:                          0.01
  
                                                     Variable           Value
@@ -1116,19 +1142,26 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+         14       1       0    OPTIMAL       290.000       290.000
+         14       1       0    OPTIMAL       290.000       290.000
+ 
  Running dual solver...
   Global optimal solution found.
   Objective value:                              290.0000
   Objective bound:                              290.0000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                            14
   Elapsed runtime seconds:                          0.02
  
 :   Global optimal solution found.
   Objective value:                              290.0000
   Objective bound:                              290.0000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                            14
   Elapsed runtime seconds:                          0.02
  
                                 Variable           Value        Reduced Cost
@@ -1141,19 +1174,26 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+         14       1       0    OPTIMAL       290.000       290.000
+         14       1       0    OPTIMAL       290.000       290.000
+ 
  Running dual solver...
   Global optimal solution found.
   Objective value:                              290.0000
   Objective bound:                              290.0000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                            14
   Elapsed runtime seconds:                          0.01
  
 :   Global optimal solution found.
   Objective value:                              290.0000
   Objective bound:                              290.0000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                            14
   Elapsed runtime seconds:                          0.01
  
                                 Variable           Value        Reduced Cost

@@ -188,6 +188,11 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          6       1       0    OPTIMAL       515.000       515.000
+          6       1       0    OPTIMAL       515.000       515.000
+ 
  Running dual solver...
   Computing duals, step 1...
   Computing duals, step 2...
@@ -195,14 +200,16 @@ QUIT
   Objective value:                              515.0000
   Objective bound:                              515.0000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             6
   Elapsed runtime seconds:                          0.04
  
 :   Global optimal solution found.
   Objective value:                              515.0000
   Objective bound:                              515.0000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             6
   Elapsed runtime seconds:                          0.04
  
                                 Variable           Value        Reduced Cost
@@ -216,7 +223,8 @@ QUIT
   Objective value:                              515.0000
   Objective bound:                              515.0000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             6
   Elapsed runtime seconds:                          0.04
  
                                 Variable           Value        Reduced Cost
@@ -270,19 +278,26 @@ quit
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+         43       1       0    OPTIMAL       176.000       176.000
+         43       1       0    OPTIMAL       176.000       176.000
+ 
  Running dual solver...
   Global optimal solution found.
   Objective value:                              176.0000
   Objective bound:                              176.0000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                            43
   Elapsed runtime seconds:                          0.10
  
 :   Global optimal solution found.
   Objective value:                              176.0000
   Objective bound:                              176.0000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                            43
   Elapsed runtime seconds:                          0.10
  
                                 Variable           Value        Reduced Cost
@@ -464,19 +479,26 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+         16       1       0    OPTIMAL        12.000        12.000
+         16       1       0    OPTIMAL        12.000        12.000
+ 
  Running dual solver...
   Global optimal solution found.
   Objective value:                              12.00000
   Objective bound:                              12.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                            16
   Elapsed runtime seconds:                          0.05
  
 :   Global optimal solution found.
   Objective value:                              12.00000
   Objective bound:                              12.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                            16
   Elapsed runtime seconds:                          0.05
  
                                 Variable           Value        Reduced Cost
@@ -895,19 +917,26 @@ quit
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          5       1       0    OPTIMAL      5620.000      5620.000
+          5       1       0    OPTIMAL      5620.000      5620.000
+ 
  Running dual solver...
   Global optimal solution found.
   Objective value:                              5620.000
   Objective bound:                              5620.000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             5
   Elapsed runtime seconds:                          0.02
  
 :   Global optimal solution found.
   Objective value:                              5620.000
   Objective bound:                              5620.000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             5
   Elapsed runtime seconds:                          0.02
  
  

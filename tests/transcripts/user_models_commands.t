@@ -199,19 +199,26 @@ SUB X2 20
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          2       1       0    OPTIMAL       640.000       640.000
+          2       1       0    OPTIMAL       640.000       640.000
+ 
  Running dual solver...
   Global optimal solution found.
   Objective value:                              640.0000
   Objective bound:                              640.0000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             2
   Elapsed runtime seconds:                          0.01
  
 :   Global optimal solution found.
   Objective value:                              640.0000
   Objective bound:                              640.0000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             2
   Elapsed runtime seconds:                          0.01
  
                                 Variable           Value        Reduced Cost
@@ -234,19 +241,26 @@ SUB X2 20
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          2       1       0    OPTIMAL       690.000       690.000
+          2       1       0    OPTIMAL       690.000       690.000
+ 
  Running dual solver...
   Global optimal solution found.
   Objective value:                              690.0000
   Objective bound:                              690.0000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             2
   Elapsed runtime seconds:                          0.00
  
 :   Global optimal solution found.
   Objective value:                              690.0000
   Objective bound:                              690.0000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             2
   Elapsed runtime seconds:                          0.00
  
                                 Variable           Value        Reduced Cost
@@ -478,19 +492,26 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    OPTIMAL        12.500        12.500
+          1       1       0    OPTIMAL        12.500        12.500
+ 
  Running dual solver...
   Global optimal solution found.
   Objective value:                              12.50000
   Objective bound:                              12.50000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             1
   Elapsed runtime seconds:                          0.01
  
 :   Global optimal solution found.
   Objective value:                              12.50000
   Objective bound:                              12.50000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             1
   Elapsed runtime seconds:                          0.01
  
                                 Variable           Value        Reduced Cost
@@ -524,19 +545,26 @@ SLB Z -3
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    OPTIMAL         9.000         9.000
+          1       1       0    OPTIMAL         9.000         9.000
+ 
  Running dual solver...
   Global optimal solution found.
   Objective value:                              9.000000
   Objective bound:                              9.000000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             1
   Elapsed runtime seconds:                          0.02
  
 :   Global optimal solution found.
   Objective value:                              9.000000
   Objective bound:                              9.000000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             1
   Elapsed runtime seconds:                          0.02
  
                                 Variable           Value        Reduced Cost
@@ -895,19 +923,26 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          4       1       0    OPTIMAL        19.000        19.000
+          4       1       0    OPTIMAL        19.000        19.000
+ 
  Running dual solver...
   Global optimal solution found.
   Objective value:                              19.00000
   Objective bound:                              19.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             4
   Elapsed runtime seconds:                          0.03
  
 :   Global optimal solution found.
   Objective value:                              19.00000
   Objective bound:                              19.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             4
   Elapsed runtime seconds:                          0.03
  
                                 Variable           Value        Reduced Cost
@@ -954,19 +989,26 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          4       1       0    OPTIMAL        19.000        19.000
+          4       1       0    OPTIMAL        19.000        19.000
+ 
  Running dual solver...
   Global optimal solution found.
   Objective value:                              19.00000
   Objective bound:                              19.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             4
   Elapsed runtime seconds:                          0.02
  
 :   Global optimal solution found.
   Objective value:                              19.00000
   Objective bound:                              19.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             4
   Elapsed runtime seconds:                          0.02
  
                                 Variable           Value        Reduced Cost
@@ -995,19 +1037,26 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          4       1       0    OPTIMAL        19.000        19.000
+          4       1       0    OPTIMAL        19.000        19.000
+ 
  Running dual solver...
   Global optimal solution found.
   Objective value:                              19.00000
   Objective bound:                              19.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             4
   Elapsed runtime seconds:                          0.02
  
 :   Global optimal solution found.
   Objective value:                              19.00000
   Objective bound:                              19.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             4
   Elapsed runtime seconds:                          0.02
  
  
@@ -1109,19 +1158,26 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          4       1       0    OPTIMAL        19.000        19.000
+          4       1       0    OPTIMAL        19.000        19.000
+ 
  Running dual solver...
   Global optimal solution found.
   Objective value:                              19.00000
   Objective bound:                              19.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             4
   Elapsed runtime seconds:                          0.06
  
 :   Global optimal solution found.
   Objective value:                              19.00000
   Objective bound:                              19.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             4
   Elapsed runtime seconds:                          0.06
  
                                 Variable           Value        Reduced Cost
@@ -1155,19 +1211,26 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    OPTIMAL        19.000        19.000
+          1       1       0    OPTIMAL        19.000        19.000
+ 
  Running dual solver...
   Global optimal solution found.
   Objective value:                              19.00000
   Objective bound:                              19.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             1
   Elapsed runtime seconds:                          0.00
  
 :   Global optimal solution found.
   Objective value:                              19.00000
   Objective bound:                              19.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             1
   Elapsed runtime seconds:                          0.00
  
  
@@ -2249,19 +2312,26 @@ ENDATA
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    OPTIMAL        49.000        49.000
+          1       1       0    OPTIMAL        49.000        49.000
+ 
  Running dual solver...
   Global optimal solution found.
   Objective value:                              49.00000
   Objective bound:                              49.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             1
   Elapsed runtime seconds:                          0.01
  
 :   Global optimal solution found.
   Objective value:                              49.00000
   Objective bound:                              49.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             1
   Elapsed runtime seconds:                          0.01
  
                                 Variable           Value        Reduced Cost
@@ -2616,12 +2686,18 @@ SUB X2 20
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          2       1       0    OPTIMAL       640.000       640.000
+          2       1       0    OPTIMAL       640.000       640.000
+ 
  Running dual solver...
   Global optimal solution found.
   Objective value:                              640.0000
   Objective bound:                              640.0000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             2
   Elapsed runtime seconds:                          0.03
  
 : : : : ? :   Compiling model ...
@@ -3101,19 +3177,26 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          3       1       0    OPTIMAL       -12.000       -12.000
+          3       1       0    OPTIMAL       -12.000       -12.000
+ 
  Running dual solver...
   Global optimal solution found.
   Objective value:                             -12.00000
   Objective bound:                             -12.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             3
   Elapsed runtime seconds:                          0.02
  
 :   Global optimal solution found.
   Objective value:                             -12.00000
   Objective bound:                             -12.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             3
   Elapsed runtime seconds:                          0.02
  
  

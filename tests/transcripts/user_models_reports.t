@@ -105,12 +105,18 @@ QUIT
   Generating nonzero matrix ...
  Solving...
  
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0 INFEASIBLE     1.000e+30    -1.000e+50
+          1       1       0 INFEASIBLE   -1.000e+307    -1.000e+50
+ 
+ 
  [Error Code:   81]
  
   No feasible solution found.
  
   No feasible solution found.
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             1
   Elapsed runtime seconds:                          0.00
  
   Model Class:                                      PILP
@@ -137,7 +143,8 @@ QUIT
   No feasible solution found.
  
   No feasible solution found.
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             1
   Elapsed runtime seconds:                          0.00
  
   Model Class:                                      PILP

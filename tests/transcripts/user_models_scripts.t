@@ -163,19 +163,26 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+         16       1       0    OPTIMAL       375.000       375.000
+         16       1       0    OPTIMAL       375.000       375.000
+ 
  Running dual solver...
   Global optimal solution found.
   Objective value:                              375.0000
   Objective bound:                              375.0000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                            16
   Elapsed runtime seconds:                          0.01
  
 :   Global optimal solution found.
   Objective value:                              375.0000
   Objective bound:                              375.0000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                            16
   Elapsed runtime seconds:                          0.01
  
                                 Variable           Value        Reduced Cost
@@ -187,7 +194,8 @@ QUIT
   Objective value:                              375.0000
   Objective bound:                              375.0000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                            16
   Elapsed runtime seconds:                          0.01
  
                                 Variable           Value        Reduced Cost
@@ -432,6 +440,7 @@ QUIT
   Objective value:                              10.00000
   Objective bound:                              10.00000
   Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
   Total solver iterations:                             0
   Elapsed runtime seconds:                          0.01
  
@@ -439,6 +448,7 @@ QUIT
   Objective value:                              10.00000
   Objective bound:                              10.00000
   Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
   Total solver iterations:                             0
   Elapsed runtime seconds:                          0.01
  
@@ -741,19 +751,26 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          6       1       0    OPTIMAL        29.000        29.000
+          6       1       0    OPTIMAL        29.000        29.000
+ 
  Running dual solver...
   Global optimal solution found.
   Objective value:                              29.00000
   Objective bound:                              29.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             6
   Elapsed runtime seconds:                          0.01
  
 :   Global optimal solution found.
   Objective value:                              29.00000
   Objective bound:                              29.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             6
   Elapsed runtime seconds:                          0.01
  
  
@@ -828,6 +845,11 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          2       1       0    OPTIMAL        55.000        55.000
+          2       1       0    OPTIMAL        55.000        55.000
+ 
  Running dual solver...
   Computing duals, step 1...
   Computing duals, step 2...
@@ -835,14 +857,16 @@ QUIT
   Objective value:                              55.00000
   Objective bound:                              55.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             2
   Elapsed runtime seconds:                          0.00
  
 :   Global optimal solution found.
   Objective value:                              55.00000
   Objective bound:                              55.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             2
   Elapsed runtime seconds:                          0.00
  
                                 Variable           Value        Reduced Cost
@@ -986,19 +1010,26 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    OPTIMAL        29.000        29.000
+          1       1       0    OPTIMAL        29.000        29.000
+ 
  Running dual solver...
   Global optimal solution found.
   Objective value:                              29.00000
   Objective bound:                              29.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             1
   Elapsed runtime seconds:                          0.00
  
 :   Global optimal solution found.
   Objective value:                              29.00000
   Objective bound:                              29.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             1
   Elapsed runtime seconds:                          0.00
  
                                 Variable           Value        Reduced Cost

@@ -631,19 +631,26 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          9       1       0    OPTIMAL     3.682e+08     3.682e+08
+          9       1       0    OPTIMAL     3.682e+08     3.682e+08
+ 
  Running dual solver...
   Global optimal solution found.
   Objective value:                             0.3681799E+09
   Objective bound:                             0.3681799E+09
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             9
   Elapsed runtime seconds:                          0.02
  
 :   Global optimal solution found.
   Objective value:                             0.3681799E+09
   Objective bound:                             0.3681799E+09
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             9
   Elapsed runtime seconds:                          0.02
  
                                 Variable           Value        Reduced Cost
@@ -660,12 +667,18 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          2       1       0    OPTIMAL     3.682e+08     3.682e+08
+          2       1       0    OPTIMAL     3.682e+08     3.682e+08
+ 
  Running dual solver...
   Global optimal solution found.
   Objective value:                             0.3681771E+09
   Objective bound:                             0.3681800E+09
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             2
   Elapsed runtime seconds:                          0.00
  
 : 
@@ -704,11 +717,17 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          2       1       0    OPTIMAL        29.000        29.000
+          2       1       0    OPTIMAL        29.000        29.000
+ 
   Global optimal solution found.
   Objective value:                              29.00000
   Objective bound:                              29.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             2
   Elapsed runtime seconds:                          0.02
  
                                                     Variable           Value
@@ -741,7 +760,8 @@ QUIT
   Objective value:                              28.00000
   Objective bound:                              28.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             1
   Elapsed runtime seconds:                          0.03
  
                                                     Variable           Value
@@ -774,7 +794,8 @@ QUIT
   Objective value:                              27.00000
   Objective bound:                              27.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             4
   Elapsed runtime seconds:                          0.04
  
                                                     Variable           Value
@@ -807,7 +828,8 @@ QUIT
   Objective value:                              27.00000
   Objective bound:                              27.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             2
   Elapsed runtime seconds:                          0.07
  
                                                     Variable           Value
@@ -1061,12 +1083,18 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    OPTIMAL        20.000        20.000
+          1       1       0    OPTIMAL        20.000        20.000
+ 
  Running dual solver...
   Global optimal solution found.
   Objective value:                              20.00000
   Objective bound:                              20.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
+  Extended solver steps:                               0
+  Total solver iterations:                             1
   Elapsed runtime seconds:                          0.02
  
 :  
@@ -1086,6 +1114,7 @@ QUIT
   No feasible solution found.
  
   No feasible solution found.
+  Extended solver steps:                               0
   Total solver iterations:                             0
   Elapsed runtime seconds:                          0.00
  
@@ -2301,12 +2330,14 @@ QUIT
   Global optimal solution found.
   Objective value:                              4.500000
   Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
   Total solver iterations:                             0
   Elapsed runtime seconds:                          0.02
  
 :   Global optimal solution found.
   Objective value:                              4.500000
   Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
   Total solver iterations:                             0
   Elapsed runtime seconds:                          0.02
  
@@ -3084,6 +3115,7 @@ QUIT
  
   Solution is locally infeasible
   Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
   Total solver iterations:                             0
   Elapsed runtime seconds:                          0.01
  
@@ -3099,12 +3131,14 @@ QUIT
   Global optimal solution found.
   Objective value:                              250000.0
   Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
   Total solver iterations:                             0
   Elapsed runtime seconds:                          0.00
  
 :   Global optimal solution found.
   Objective value:                              250000.0
   Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
   Total solver iterations:                             0
   Elapsed runtime seconds:                          0.00
  
@@ -3125,6 +3159,7 @@ QUIT
   Feasible solution found.
   Objective value:                             -999999.0
   Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
   Total solver iterations:                             0
   Elapsed runtime seconds:                          0.00
  
