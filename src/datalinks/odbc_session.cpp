@@ -43,7 +43,9 @@ void initdbs_(Workspace& ws, EnvState& st, std::string_view name, int& status) {
   DataLinkState& l = st.links;
   odbcinit_(l.dbSession);
   if (l.dbSession == 0) {
-    putErrorText(st.err.t1, "Could not initialize database object.");
+    const std::string unavailable = odbcUnavailable_();
+    putErrorText(st.err.t1,
+                 unavailable.empty() ? "Could not initialize database object." : unavailable);
     status = 1;
     return;
   }
