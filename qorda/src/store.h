@@ -246,7 +246,7 @@ int setParam(ParamMap& map, int id, bool isInt, int i, double d);
 // The numbers of a linear model checked against kNumberLimit before Clp or Cbc sees
 // them (load.cpp): QORDA_ERR_NUMBER_RANGE with errorRow naming the row (-1 the objective,
 // -2 a column bound), else QORDA_OK.
-int checkSolverNumbers(Model& m);
+QORDA_INTERNAL int checkSolverNumbers(Model& m);
 
 // Solving (lp_solve.cpp, mip_solve.cpp).
 int solveLp(Model& m, int method, int& status);
@@ -271,18 +271,18 @@ int buildDualModel(const Model& m, Model& target);
 // the model and maps the solution back.
 void linearizeOnLoad(Model& m);
 // A linear model exists and no set or semicontinuous column loaded since asks for more.
-bool linearizedUsable(const Model& m);
+QORDA_INTERNAL bool linearizedUsable(const Model& m);
 int solveLinearized(Model& m, int& status);
 // Ranges of a nonlinear model's solution (nlp_ranges.cpp); null outputs are skipped.
 int nlpRanges(Model& m, double* rhsUp, double* rhsDown, double* objUp, double* objDown);
 
 // Common helpers (model.cpp).
 void clearModelData(Model& m);
-void clearSolution(Model& m);
+QORDA_INTERNAL void clearSolution(Model& m);
 bool isInf(double v);
-double rhsOf(const Model& m, int row);
-bool isIntegerType(char t);
-int integerCount(const Model& m);
+QORDA_INTERNAL double rhsOf(const Model& m, int row);
+QORDA_INTERNAL bool isIntegerType(char t);
+QORDA_INTERNAL int integerCount(const Model& m);
 
 }  // namespace qorda
 

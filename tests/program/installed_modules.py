@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Libraries loaded on first use, in the installed layout: a linear session maps none of
-the chart, database or nonlinear solver libraries; a chart is drawn through the
-chart module found in the install library folder; an integer model is solved; and without the chart module a chart gets a message naming the
-module while the session goes on.
+the chart, database, integer or nonlinear solver libraries; a chart is drawn through the
+chart module found in the install library folder; an integer model is solved through
+libqorda's integer module; without the integer module an integer search is refused (2012)
+and a linear model still solves; and without the chart module a chart gets a message
+naming the module while the session goes on.
 
 installed_modules.py CMAKE BUILD_DIR"""
 import os
@@ -12,9 +14,10 @@ import subprocess
 import sys
 import tempfile
 
-# Nothing a linear model needs: PLplot and its libraries, unixODBC and Ipopt.
-LAZY = ["libplplot", "libfreetype", "libodbc", "libltdl", "libipopt", "libzolma_chart",
-        "libqorda_ipopt"]
+# Nothing a linear model needs: PLplot and its libraries, unixODBC, the integer stack
+# (Cbc, Cgl, Osi) and Ipopt.
+LAZY = ["libplplot", "libfreetype", "libodbc", "libltdl", "libCbc", "libCgl", "libOsi",
+        "libipopt", "libzolma_chart", "libqorda_mip", "libqorda_ipopt"]
 
 # max 3x + 2y, x + y <= 4, x + 3y <= 6: the optimum is at x = 4, y = 0, objective 12
 # (hand arithmetic: the ratio 3/1 beats 2/1 on the binding row x + y <= 4).
@@ -84,6 +87,14 @@ def main():
         svg = rundir / "Bars.svg"
         check("Chart written to file: Bars.svg" in drawn.stdout and svg.exists() and
               "</svg>" in svg.read_text(), "the installed program draws a chart")
+
+        for module in prefix.rglob("libqorda_mip.so"):
+            module.unlink()
+        refused = run(program, INTEGER.replace("QUIT\n", "") + LINEAR, rundir)
+        check("KXsolveMIP" in refused.stdout and "2012" in refused.stdout,
+              "without the integer module an integer search is refused with 2012")
+        check(objective(refused.stdout) == LINEAR_OBJECTIVE,
+              "without the integer module a linear model still solves")
 
         for module in prefix.rglob("libzolma_chart.so"):
             module.unlink()
