@@ -470,7 +470,11 @@ constexpr bool shadows(int earlier, int later) {
   const std::string_view a = kTokenTexts[static_cast<std::size_t>(earlier)];
   const std::string_view b = kTokenTexts[static_cast<std::size_t>(later)];
   if (b[0] == '!') return false;
-  if (a[0] != '!') return a.size() < b.size() && b.substr(0, a.size()) == a;
+  // Most pairs differ in their first two characters: tested before the whole prefix.
+  if (a[0] != '!') {
+    return a.size() < b.size() && a[0] == b[0] && (a.size() < 2 || a[1] == b[1]) &&
+           b.substr(0, a.size()) == a;
+  }
   switch (a[1]) {
     case '1':
     case '5': return isDigit(b[0]);
@@ -481,9 +485,10 @@ constexpr bool shadows(int earlier, int later) {
 }
 
 // Each entry in turn goes just before the first entry already placed that
-// shadows it, else at the end; entries keep their next states. Built once, at
-// first use (the compile-time evaluator's step limit is too small for it).
-Tables matchingOrder(const Tables& listed) {
+// shadows it, else at the end; entries keep their next states. Built at compile
+// time (this file is compiled with a raised constexpr step limit): ordering at
+// run time cost every session a few milliseconds before its first statement.
+constexpr Tables matchingOrder(const Tables& listed) {
   Tables t = listed;
   for (int s = 1; s <= kStateCount; ++s) {
     const int from = listed.inpt[static_cast<std::size_t>(s - 1)] - 1;
@@ -506,10 +511,9 @@ Tables matchingOrder(const Tables& listed) {
 constexpr Tables kListed = buildListed();
 static_assert(kListed.inpt[0] == 1 && kListed.inpt[kStateCount] == kEntries + 1);
 
-const Tables& matching() {
-  static const Tables t = matchingOrder(kListed);
-  return t;
-}
+constexpr Tables kMatching = matchingOrder(kListed);
+
+constexpr const Tables& matching() { return kMatching; }
 
 std::span<const std::int32_t> slice(const std::array<std::int32_t, kEntries>& a, int s) {
   if (s < 1 || s > kStateCount) return {};
