@@ -22,10 +22,10 @@ struct LpArrays {
 
 // Fails with QORDA_ERR_NOT_SUPPORTED when a row or the objective is not linear; with
 // quadraticObjective the objective may hold quadratic terms (left out of the arrays).
-int buildLpArrays(const Model& m, LpArrays& out, bool quadraticObjective = false);
+QORDA_INTERNAL int buildLpArrays(const Model& m, LpArrays& out, bool quadraticObjective = false);
 
 // Feeds every message of a COIN solver to the model's log callback, one line each.
-class LogHandler : public CoinMessageHandler {
+class QORDA_INTERNAL LogHandler : public CoinMessageHandler {
  public:
   explicit LogHandler(Model& m) : model_(&m) { setLogLevel(m.cb.log ? 1 : 0); }
   int print() override;
@@ -44,10 +44,10 @@ struct SolveRun {
   double passedObjective = 0.0;  // the objective of the last one
 
   // Calls the progress callback; true when it asks to stop.
-  bool tick();
+  QORDA_INTERNAL bool tick();
 };
 
-double secondsLimit(int seconds);  // -1 (none) becomes a very large value
+QORDA_INTERNAL double secondsLimit(int seconds);  // -1 (none) becomes a very large value
 
 }  // namespace qorda
 

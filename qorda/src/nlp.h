@@ -88,7 +88,7 @@ int findIisBySolves(Model& m, int level);
 // KXfindIUS for nonlinear models and models with sets (minlp_ius.cpp).
 int findIusBySolves(Model& m, int level);
 // Duals of the nonlinear model with the integer columns fixed at the incumbent.
-int solveFixedNlp(Model& m);
+QORDA_INTERNAL int solveFixedNlp(Model& m);
 
 // The model's user function (KXsetUsercalc) as the evaluator calls it.
 QORDA_INTERNAL UserFn userOf(const Model& m);
@@ -101,7 +101,7 @@ void rowSlacks(const Model& m, const std::vector<double>& x, std::vector<double>
 // model found to be a cone program (coneProgram) is marked with convexity 3.
 bool coneProgram(const Model& m);
 int checkConvexity(Model& m);
-bool modelLinear(const Model& m);
+QORDA_INTERNAL bool modelLinear(const Model& m);
 bool modelQuadratic(const Model& m);  // some quadratic term, nothing more general
 
 }  // namespace qorda

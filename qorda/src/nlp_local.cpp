@@ -2,11 +2,10 @@
 // need: beside libqorda when it is found there, else by the loader's search path. A
 // module that cannot be loaded makes each local solve fail with "not supported" and a
 // log line that names the module and the loader's reason.
-#include <dlfcn.h>
-
 #include <mutex>
 #include <string>
 
+#include "module_load.h"
 #include "nlp_module.h"
 
 namespace qorda {
@@ -17,32 +16,12 @@ struct LoadedModule {
   std::string error;  // why it could not be loaded
 };
 
-// The folder of the library that holds this code, with its closing slash ("" if unknown).
-std::string ownFolder() {
-  Dl_info info{};
-  if (dladdr(reinterpret_cast<void*>(&solveLocal), &info) == 0 || !info.dli_fname)
-    return {};
-  const std::string path = info.dli_fname;
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string{} : path.substr(0, slash + 1);
-}
-
-// The module stays loaded for the life of the process: Ipopt's sparse solvers keep
-// global state, and unloading Fortran run-time libraries is not safe.
 LoadedModule load() {
   LoadedModule r;
-  const std::string beside = ownFolder() + kNlpModuleFile;
-  void* handle = dlopen(beside.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!handle) handle = dlopen(kNlpModuleFile, RTLD_NOW | RTLD_LOCAL);
-  if (!handle) {
-    const char* why = dlerror();
-    r.error = why ? why : "not found";
-    return r;
-  }
   using EntryFn = const NlpModule* (*)();
-  auto entry = reinterpret_cast<EntryFn>(dlsym(handle, kNlpModuleEntry));
+  auto entry = reinterpret_cast<EntryFn>(moduleEntry(kNlpModuleFile, kNlpModuleEntry, r.error));
   const NlpModule* module = entry ? entry() : nullptr;
-  if (!module || module->version != kNlpModuleVersion || !module->solveLocal) {
+  if (entry && (!module || module->version != kNlpModuleVersion || !module->solveLocal)) {
     r.error = "the module is of another version";
     return r;
   }

@@ -258,13 +258,13 @@ int setParam(ParamMap& map, int id, bool isInt, int i, double d);
 // The numbers of a linear model checked against kNumberLimit before Clp or Cbc sees
 // them (load.cpp): QORDA_ERR_NUMBER_RANGE with errorRow naming the row (-1 the objective,
 // -2 a column bound), else QORDA_OK.
-int checkSolverNumbers(Model& m);
+QORDA_INTERNAL int checkSolverNumbers(Model& m);
 // A row of type L with a right-hand side of kNumberLimit or more (G: -kNumberLimit or
 // less) goes to the solvers without that side; the answer is then checked against it by
 // checkRelaxedRows, which gives QORDA_ERR_NUMBER_RANGE (errorRow the row, the solution
 // cleared) when the answer is unbounded or beyond the row, else rc.
-bool relaxedRow(char type, double rhs);
-int checkRelaxedRows(Model& m, int rc, int& status);
+QORDA_INTERNAL bool relaxedRow(char type, double rhs);
+QORDA_INTERNAL int checkRelaxedRows(Model& m, int rc, int& status);
 
 // Solving (lp_solve.cpp, mip_solve.cpp).
 int solveLp(Model& m, int method, int& status);
@@ -289,18 +289,18 @@ int buildDualModel(const Model& m, Model& target);
 // the model and maps the solution back.
 void linearizeOnLoad(Model& m);
 // A linear model exists and no set or semicontinuous column loaded since asks for more.
-bool linearizedUsable(const Model& m);
+QORDA_INTERNAL bool linearizedUsable(const Model& m);
 int solveLinearized(Model& m, int& status);
 // Ranges of a nonlinear model's solution (nlp_ranges.cpp); null outputs are skipped.
 int nlpRanges(Model& m, double* rhsUp, double* rhsDown, double* objUp, double* objDown);
 
 // Common helpers (model.cpp).
 void clearModelData(Model& m);
-void clearSolution(Model& m);
+QORDA_INTERNAL void clearSolution(Model& m);
 bool isInf(double v);
-double rhsOf(const Model& m, int row);
-bool isIntegerType(char t);
-int integerCount(const Model& m);
+QORDA_INTERNAL double rhsOf(const Model& m, int row);
+QORDA_INTERNAL bool isIntegerType(char t);
+QORDA_INTERNAL int integerCount(const Model& m);
 
 }  // namespace qorda
 

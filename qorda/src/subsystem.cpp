@@ -7,14 +7,8 @@
 #include <cstdlib>
 #include <numeric>
 
-#include <coin/CbcEventHandler.hpp>
-#include <coin/CbcModel.hpp>
 #include <coin/ClpEventHandler.hpp>
-#include <coin/CglGomory.hpp>
-#include <coin/CglMixedIntegerRounding2.hpp>
-#include <coin/CglProbing.hpp>
 #include <coin/ClpSimplex.hpp>
-#include <coin/OsiClpSolverInterface.hpp>
 
 #include "param_table.h"
 
@@ -25,19 +19,6 @@ namespace {
 constexpr int kIisIterLimit = 1558;  // double, -1 none
 constexpr int kIisTimeLimit = 1559;  // int seconds, -1 none
 constexpr double kViolation = 1e-7;  // an elastic column above it counts as a violation
-// Nodes of one integer feasibility test: a part whose integer columns are unbounded can
-// keep branch and bound busy for ever (2x + 2y = 3 over free integers), so a test not
-// settled within this many nodes counts as feasible and the member tested is kept.
-constexpr int kNodeLimit = 20000;
-
-// A part as arrays for Clp or Cbc: only the columns that its rows use, then one column
-// per way an elastic row can be violated.
-struct PartArrays {
-  CoinPackedMatrix matrix;
-  std::vector<double> collb, colub, obj, rowlb, rowub;
-  std::vector<int> cols;         // model column of each structural column
-  std::vector<int> elasticRows;  // model row of each elastic column
-};
 
 void addRow(const Model& m, const LpArrays& a, int i, std::vector<int>& where,
             PartArrays& out, std::vector<CoinBigIndex>& starts, std::vector<int>& index,
@@ -126,19 +107,6 @@ class LpEvents : public ClpEventHandler {
   Budget* budget_;
 };
 
-class MipEvents : public CbcEventHandler {
- public:
-  explicit MipEvents(Budget& b) : budget_(&b) {}
-  CbcAction event(CbcEvent which) override {
-    if (which != node) return noAction;
-    return budget_->tick() ? noAction : stop;
-  }
-  CbcEventHandler* clone() const override { return new MipEvents(*this); }
-
- private:
-  Budget* budget_;
-};
-
 void loadLp(const PartArrays& pa, ClpSimplex& lp) {
   lp.setLogLevel(0);
   lp.loadProblem(pa.matrix, pa.collb.data(), pa.colub.data(), pa.obj.data(), pa.rowlb.data(),
@@ -171,47 +139,6 @@ bool tightenIntegerRows(const Model& m, PartArrays& pa) {
     if (lo > up) return false;
   }
   return true;
-}
-
-// Whether the part has an integral point. Gomory, probing and rounding cuts settle most
-// small parts at the root, also those whose integer columns are unbounded.
-Answer solveIntegers(const Model& m, const PartArrays& pa, Budget& budget) {
-  OsiClpSolverInterface solver;
-  solver.messageHandler()->setLogLevel(0);
-  ClpSolve noSignals;  // no Ctrl-C handler of Clp's own in its initial solves
-  noSignals.setSpecialOption(2, 1);
-  solver.setSolveOptions(noSignals);
-  solver.loadProblem(pa.matrix, pa.collb.data(), pa.colub.data(), pa.obj.data(),
-                     pa.rowlb.data(), pa.rowub.data());
-  for (size_t k = 0; k < pa.cols.size(); ++k)
-    if (isIntegerType(m.varType[static_cast<size_t>(pa.cols[k])])) solver.setInteger(static_cast<int>(k));
-  CbcModel cbc(solver);
-  cbc.setLogLevel(0);
-  cbc.messageHandler()->setLogLevel(0);
-  CglGomory gomory;
-  CglProbing probing;
-  CglMixedIntegerRounding2 rounding;
-  cbc.addCutGenerator(&gomory, -1, "Gomory");
-  cbc.addCutGenerator(&probing, -1, "Probing");
-  cbc.addCutGenerator(&rounding, -1, "MixedIntegerRounding2");
-  cbc.setMaximumSeconds(budget.secondsLeft());
-  cbc.setMaximumNumberIterations(budget.iterationsLeft());
-  cbc.setMaximumSolutions(1);
-  cbc.setMaximumNodes(kNodeLimit);
-  // Strong branching trips an assertion of Clp's hot start on some parts with free
-  // integer columns; plain branching is enough for a feasibility test.
-  cbc.setNumberStrong(0);
-  cbc.setNumberBeforeTrust(0);
-  MipEvents events(budget);
-  cbc.passInEventHandler(&events);
-  cbc.branchAndBound();
-  budget.spend(cbc.getIterationCount());
-  if (cbc.bestSolution()) return Answer::Feasible;
-  if (cbc.isProvenInfeasible()) return Answer::Infeasible;
-  if (!budget.left()) return Answer::Stopped;
-  if (cbc.isNodeLimitReached()) return Answer::Feasible;
-  budget.stopWith(cbc.isSecondsLimitReached() ? QORDA_ERR_TIME_LIMIT : QORDA_ERR_ITERATION_LIMIT);
-  return Answer::Stopped;
 }
 
 }  // namespace
@@ -287,7 +214,7 @@ Answer Oracle::feasible(const Part& p) {
     return isIntegerType(m_.varType[static_cast<size_t>(j)]);
   });
   if (!anyInteger) return relaxed;
-  return solveIntegers(m_, pa, budget_);
+  return solvePartIntegers(m_, pa, budget_);
 }
 
 Answer Oracle::elastic(const Part& p, const std::vector<int>& rows, std::vector<int>& violated) {

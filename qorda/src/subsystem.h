@@ -16,7 +16,7 @@ namespace qorda {
 
 // The limits of one search (parameters 1558 iterations and 1559 seconds, -1 none) and
 // the stop request of the progress callback. Every solve of the search draws on it.
-class Budget {
+class QORDA_INTERNAL Budget {
  public:
   explicit Budget(Model& m);
   // False once a limit is reached or the callback asked to stop; code() then says why.
@@ -50,6 +50,19 @@ struct Part {
 };
 
 enum class Answer { Feasible, Infeasible, Stopped };
+
+// A part as arrays for Clp or Cbc: only the columns that its rows use, then one column
+// per way an elastic row can be violated.
+struct PartArrays {
+  CoinPackedMatrix matrix;
+  std::vector<double> collb, colub, obj, rowlb, rowub;
+  std::vector<int> cols;         // model column of each structural column
+  std::vector<int> elasticRows;  // model row of each elastic column
+};
+
+// Whether the part has an integral point, by branch and bound within the budget (in
+// libqorda's integer module, subsystem_integers.cpp).
+Answer solvePartIntegers(const Model& m, const PartArrays& pa, Budget& budget);
 
 class Oracle {
  public:

@@ -41,7 +41,7 @@ template <typename Keep>
 std::vector<std::string> catalogColumn(SQLHSTMT h, SQLUSMALLINT k, Keep keep) {
   std::vector<std::string> out;
   std::string value;
-  while (SQL_SUCCEEDED(SQLFetch(h))) {
+  while (SQL_SUCCEEDED(odbc().SQLFetch(h))) {
     if (textColumn(h, k, value) && keep(h)) out.push_back(value);
   }
   return out;
@@ -53,7 +53,7 @@ std::vector<std::string> catalogColumn(SQLHSTMT h, SQLUSMALLINT k, Keep keep) {
 // (PostgreSQL's, for tables without object ids).
 std::vector<std::string> bestRowId(DbSession& s, std::string exact) {
   Statement st(s.dbc);
-  if (!st.ok() || !SQL_SUCCEEDED(SQLSpecialColumns(st.h, SQL_BEST_ROWID, nullptr, 0, nullptr, 0,
+  if (!st.ok() || !SQL_SUCCEEDED(odbc().SQLSpecialColumns(st.h, SQL_BEST_ROWID, nullptr, 0, nullptr, 0,
                                                    reinterpret_cast<SQLCHAR*>(exact.data()),
                                                    SQL_NTS, SQL_SCOPE_SESSION, SQL_NULLABLE))) {
     return {};
@@ -77,14 +77,14 @@ long numberColumn(SQLHSTMT h, SQLUSMALLINT k) {
 
 std::vector<std::string> primaryKey(DbSession& s, std::string exact) {
   Statement st(s.dbc);
-  if (!st.ok() || !SQL_SUCCEEDED(SQLPrimaryKeys(st.h, nullptr, 0, nullptr, 0,
+  if (!st.ok() || !SQL_SUCCEEDED(odbc().SQLPrimaryKeys(st.h, nullptr, 0, nullptr, 0,
                                                 reinterpret_cast<SQLCHAR*>(exact.data()),
                                                 SQL_NTS))) {
     return {};
   }
   std::vector<std::pair<long, std::string>> parts;
   std::string name;
-  while (SQL_SUCCEEDED(SQLFetch(st.h))) {
+  while (SQL_SUCCEEDED(odbc().SQLFetch(st.h))) {
     std::string table;  // column 3; a driver may match the name as a pattern
     if (textColumn(st.h, 3, table) && table == exact && textColumn(st.h, 4, name)) {
       parts.emplace_back(numberColumn(st.h, 5), name);
@@ -95,7 +95,7 @@ std::vector<std::string> primaryKey(DbSession& s, std::string exact) {
 
 std::vector<std::string> uniqueIndex(DbSession& s, std::string exact) {
   Statement st(s.dbc);
-  if (!st.ok() || !SQL_SUCCEEDED(SQLStatistics(st.h, nullptr, 0, nullptr, 0,
+  if (!st.ok() || !SQL_SUCCEEDED(odbc().SQLStatistics(st.h, nullptr, 0, nullptr, 0,
                                                reinterpret_cast<SQLCHAR*>(exact.data()),
                                                SQL_NTS, SQL_INDEX_UNIQUE, SQL_QUICK))) {
     return {};
@@ -104,7 +104,7 @@ std::vector<std::string> uniqueIndex(DbSession& s, std::string exact) {
   // expression) cannot identify rows by column values.
   std::vector<std::pair<std::string, std::vector<std::pair<long, std::string>>>> indexes;
   std::vector<std::string> unusable;
-  while (SQL_SUCCEEDED(SQLFetch(st.h))) {
+  while (SQL_SUCCEEDED(odbc().SQLFetch(st.h))) {
     // The columns are read in their order, which some drivers require.
     std::string table, index, column;
     const bool ofTable = textColumn(st.h, 3, table) && table == exact;
@@ -138,7 +138,7 @@ bool textColumn(SQLHSTMT h, SQLUSMALLINT k, std::string& out) {
   char buffer[1024];
   SQLLEN got = 0;
   for (;;) {
-    const SQLRETURN rc = SQLGetData(h, k, SQL_C_CHAR, buffer, sizeof buffer, &got);
+    const SQLRETURN rc = odbc().SQLGetData(h, k, SQL_C_CHAR, buffer, sizeof buffer, &got);
     if (rc == SQL_NO_DATA) return true;
     if (!SQL_SUCCEEDED(rc) || got == SQL_NULL_DATA) return false;
     const std::size_t n = got == SQL_NO_TOTAL || got >= static_cast<SQLLEN>(sizeof buffer)
@@ -166,7 +166,7 @@ std::string diagnostic(SQLSMALLINT type, SQLHANDLE handle) {
   SQLSMALLINT length = 0;
   std::vector<SQLCHAR> text(512);
   for (int attempt = 0; attempt < 2; ++attempt) {
-    const SQLRETURN rc = SQLGetDiagRec(type, handle, 1, state, &native, text.data(),
+    const SQLRETURN rc = odbc().SQLGetDiagRec(type, handle, 1, state, &native, text.data(),
                                        static_cast<SQLSMALLINT>(text.size()), &length);
     if (!SQL_SUCCEEDED(rc)) return "The database driver gave no message.";
     if (length < static_cast<SQLSMALLINT>(text.size())) break;
@@ -189,10 +189,10 @@ void hidePassword(std::string& message, std::string_view password) {
 }
 
 Statement::Statement(SQLHDBC dbc) {
-  if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &h))) h = SQL_NULL_HSTMT;
+  if (!SQL_SUCCEEDED(odbc().SQLAllocHandle(SQL_HANDLE_STMT, dbc, &h))) h = SQL_NULL_HSTMT;
 }
 Statement::~Statement() {
-  if (h != SQL_NULL_HSTMT) SQLFreeHandle(SQL_HANDLE_STMT, h);
+  if (h != SQL_NULL_HSTMT) odbc().SQLFreeHandle(SQL_HANDLE_STMT, h);
 }
 
 DbSession* sessionOf(std::uintptr_t session) { return reinterpret_cast<DbSession*>(session); }
@@ -202,7 +202,7 @@ bool findTable(DbSession& s, std::string_view table, TableInfo& info, std::strin
   {
     Statement st(s.dbc);
     SQLCHAR pattern[] = "%";
-    if (!st.ok() || !SQL_SUCCEEDED(SQLTables(st.h, nullptr, 0, nullptr, 0, pattern, SQL_NTS,
+    if (!st.ok() || !SQL_SUCCEEDED(odbc().SQLTables(st.h, nullptr, 0, nullptr, 0, pattern, SQL_NTS,
                                               nullptr, 0))) {
       message = st.ok() ? diagnostic(SQL_HANDLE_STMT, st.h) : "Out of database statements.";
       return false;
@@ -217,7 +217,7 @@ bool findTable(DbSession& s, std::string_view table, TableInfo& info, std::strin
   Statement st(s.dbc);
   std::string exact = info.name;
   if (!st.ok() ||
-      !SQL_SUCCEEDED(SQLColumns(st.h, nullptr, 0, nullptr, 0,
+      !SQL_SUCCEEDED(odbc().SQLColumns(st.h, nullptr, 0, nullptr, 0,
                                 reinterpret_cast<SQLCHAR*>(exact.data()), SQL_NTS, nullptr, 0))) {
     message = st.ok() ? diagnostic(SQL_HANDLE_STMT, st.h) : "Out of database statements.";
     return false;
@@ -256,23 +256,30 @@ std::string orderClause(const TableInfo& info) {
 }
 
 void odbcinit_(std::uintptr_t& session) {
+  std::string why;
+  if (!odbcLoaded(why)) return;
   auto s = std::make_unique<DbSession>();
-  if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &s->env))) return;
-  SQLSetEnvAttr(s->env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
-  if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, s->env, &s->dbc))) {
-    SQLFreeHandle(SQL_HANDLE_ENV, s->env);
+  if (!SQL_SUCCEEDED(odbc().SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &s->env))) return;
+  odbc().SQLSetEnvAttr(s->env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+  if (!SQL_SUCCEEDED(odbc().SQLAllocHandle(SQL_HANDLE_DBC, s->env, &s->dbc))) {
+    odbc().SQLFreeHandle(SQL_HANDLE_ENV, s->env);
     return;
   }
   session = reinterpret_cast<std::uintptr_t>(s.release());
+}
+
+std::string odbcUnavailable_() {
+  std::string why;
+  return odbcLoaded(why) ? std::string{} : why;
 }
 
 void odbcend_(std::uintptr_t& session) {
   DbSession* s = sessionOf(session);
   session = 0;
   if (s == nullptr) return;
-  if (s->connected) SQLDisconnect(s->dbc);
-  SQLFreeHandle(SQL_HANDLE_DBC, s->dbc);
-  SQLFreeHandle(SQL_HANDLE_ENV, s->env);
+  if (s->connected) odbc().SQLDisconnect(s->dbc);
+  odbc().SQLFreeHandle(SQL_HANDLE_DBC, s->dbc);
+  odbc().SQLFreeHandle(SQL_HANDLE_ENV, s->env);
   delete s;
 }
 
@@ -284,13 +291,13 @@ void odbcdsrc_(std::uintptr_t& session, std::string_view dataSource, std::string
     message = "Could not initialize database object.";
     return;
   }
-  if (s->connected) SQLDisconnect(s->dbc);
+  if (s->connected) odbc().SQLDisconnect(s->dbc);
   s->connected = false;
   // Each text goes to the driver manager with its length, as it is: none is
   // pasted into a connection string.
   std::string dsn(dataSource), uid(user), pwd(password);
   const auto length = [](const std::string& t) { return static_cast<SQLSMALLINT>(t.size()); };
-  const SQLRETURN rc = SQLConnect(s->dbc, reinterpret_cast<SQLCHAR*>(dsn.data()), length(dsn),
+  const SQLRETURN rc = odbc().SQLConnect(s->dbc, reinterpret_cast<SQLCHAR*>(dsn.data()), length(dsn),
                                   reinterpret_cast<SQLCHAR*>(uid.data()), length(uid),
                                   reinterpret_cast<SQLCHAR*>(pwd.data()), length(pwd));
   std::fill(pwd.begin(), pwd.end(), '\0');
@@ -321,13 +328,13 @@ bool selectColumns(DbSession& s, std::string_view table, const std::vector<std::
   }
   sql += " FROM " + quoteIdentifier(info.name) + orderClause(info);
   Statement st(s.dbc);
-  if (!st.ok() || !SQL_SUCCEEDED(SQLExecDirect(st.h, reinterpret_cast<SQLCHAR*>(sql.data()),
+  if (!st.ok() || !SQL_SUCCEEDED(odbc().SQLExecDirect(st.h, reinterpret_cast<SQLCHAR*>(sql.data()),
                                                SQL_NTS))) {
     message = st.ok() ? diagnostic(SQL_HANDLE_STMT, st.h) : "Out of database statements.";
     return false;
   }
   std::string cell;
-  for (std::int64_t record = 1; SQL_SUCCEEDED(SQLFetch(st.h)); ++record) {
+  for (std::int64_t record = 1; SQL_SUCCEEDED(odbc().SQLFetch(st.h)); ++record) {
     for (std::size_t k = 0; k < spelled.size(); ++k) {
       if (!textColumn(st.h, static_cast<SQLUSMALLINT>(k + 1), cell)) {
         message = "Missing value in column " + spelled[k] + " of table " + info.name;

@@ -20,8 +20,11 @@ struct DbCell {
   std::string text;
 };
 
-// Creates a session object; session stays 0 when none can be had.
+// Creates a session object; session stays 0 when none can be had (odbcUnavailable_ then
+// tells why when the driver manager itself cannot be loaded).
 void odbcinit_(std::uintptr_t& session);
+// Why the ODBC driver manager cannot be loaded, naming it; empty when it is loaded.
+std::string odbcUnavailable_();
 // Closes the session's connection, frees the object and sets session to 0.
 void odbcend_(std::uintptr_t& session);
 // Connects the session to the data source. status 0, or 1 with the message.

@@ -2,13 +2,12 @@
 // handles freed on every path, and the description of a table.
 #pragma once
 
-#include <sql.h>
-#include <sqlext.h>
-
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "datalinks/odbc_calls.h"
 
 namespace zolma {
 

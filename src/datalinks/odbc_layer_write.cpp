@@ -20,24 +20,24 @@ struct Param {
 bool bindParam(SQLHSTMT h, SQLUSMALLINT k, Param& p) {
   if (p.key != nullptr) {
     p.indicator = static_cast<SQLLEN>(p.key->size());
-    return SQL_SUCCEEDED(SQLBindParameter(h, k, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR,
+    return SQL_SUCCEEDED(odbc().SQLBindParameter(h, k, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR,
                                           std::max<SQLULEN>(p.key->size(), 1), 0,
                                           const_cast<char*>(p.key->data()), 0, &p.indicator));
   }
   if (p.cell == nullptr) {
     p.indicator = SQL_NULL_DATA;
-    return SQL_SUCCEEDED(SQLBindParameter(h, k, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 15, 0,
+    return SQL_SUCCEEDED(odbc().SQLBindParameter(h, k, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 15, 0,
                                           nullptr, 0, &p.indicator));
   }
   if (p.cell->isText) {
     p.indicator = static_cast<SQLLEN>(p.cell->text.size());
-    return SQL_SUCCEEDED(SQLBindParameter(h, k, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR,
+    return SQL_SUCCEEDED(odbc().SQLBindParameter(h, k, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR,
                                           std::max<SQLULEN>(p.cell->text.size(), 1), 0,
                                           const_cast<char*>(p.cell->text.data()), 0,
                                           &p.indicator));
   }
   p.indicator = 0;
-  return SQL_SUCCEEDED(SQLBindParameter(h, k, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 15, 0,
+  return SQL_SUCCEEDED(odbc().SQLBindParameter(h, k, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 15, 0,
                                         const_cast<double*>(&p.cell->number), 0, &p.indicator));
 }
 
@@ -48,7 +48,7 @@ bool runEach(DbSession& s, const std::string& sql, std::vector<std::vector<Param
   Statement st(s.dbc);
   std::string text = sql;
   if (!st.ok() ||
-      !SQL_SUCCEEDED(SQLPrepare(st.h, reinterpret_cast<SQLCHAR*>(text.data()), SQL_NTS))) {
+      !SQL_SUCCEEDED(odbc().SQLPrepare(st.h, reinterpret_cast<SQLCHAR*>(text.data()), SQL_NTS))) {
     message = st.ok() ? diagnostic(SQL_HANDLE_STMT, st.h) : "Out of database statements.";
     return false;
   }
@@ -59,18 +59,18 @@ bool runEach(DbSession& s, const std::string& sql, std::vector<std::vector<Param
         return false;
       }
     }
-    const SQLRETURN rc = SQLExecute(st.h);
+    const SQLRETURN rc = odbc().SQLExecute(st.h);
     if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA) {
       message = diagnostic(SQL_HANDLE_STMT, st.h);
       return false;
     }
     SQLLEN changed = -1;
     if (!lost.empty() && (rc == SQL_NO_DATA ||
-                          (SQL_SUCCEEDED(SQLRowCount(st.h, &changed)) && changed == 0))) {
+                          (SQL_SUCCEEDED(odbc().SQLRowCount(st.h, &changed)) && changed == 0))) {
       message = lost;
       return false;
     }
-    SQLFreeStmt(st.h, SQL_RESET_PARAMS);
+    odbc().SQLFreeStmt(st.h, SQL_RESET_PARAMS);
   }
   return true;
 }
@@ -85,11 +85,11 @@ bool rowKeys(DbSession& s, const TableInfo& info, std::vector<std::vector<std::s
   sql += " FROM " + quoteIdentifier(info.name) + orderClause(info);
   Statement st(s.dbc);
   if (!st.ok() ||
-      !SQL_SUCCEEDED(SQLExecDirect(st.h, reinterpret_cast<SQLCHAR*>(sql.data()), SQL_NTS))) {
+      !SQL_SUCCEEDED(odbc().SQLExecDirect(st.h, reinterpret_cast<SQLCHAR*>(sql.data()), SQL_NTS))) {
     message = st.ok() ? diagnostic(SQL_HANDLE_STMT, st.h) : "Out of database statements.";
     return false;
   }
-  while (SQL_SUCCEEDED(SQLFetch(st.h))) {
+  while (SQL_SUCCEEDED(odbc().SQLFetch(st.h))) {
     std::vector<std::string> key;
     for (std::size_t k = 0; k < info.rowKey.size(); ++k) {
       std::string cell;
@@ -166,9 +166,9 @@ bool tableIsEmpty(DbSession& s, const TableInfo& info, bool& empty, std::string&
   SQLINTEGER count = 0;
   SQLLEN got = 0;
   if (!st.ok() ||
-      !SQL_SUCCEEDED(SQLExecDirect(st.h, reinterpret_cast<SQLCHAR*>(sql.data()), SQL_NTS)) ||
-      !SQL_SUCCEEDED(SQLFetch(st.h)) ||
-      !SQL_SUCCEEDED(SQLGetData(st.h, 1, SQL_C_SLONG, &count, 0, &got))) {
+      !SQL_SUCCEEDED(odbc().SQLExecDirect(st.h, reinterpret_cast<SQLCHAR*>(sql.data()), SQL_NTS)) ||
+      !SQL_SUCCEEDED(odbc().SQLFetch(st.h)) ||
+      !SQL_SUCCEEDED(odbc().SQLGetData(st.h, 1, SQL_C_SLONG, &count, 0, &got))) {
     message = st.ok() ? diagnostic(SQL_HANDLE_STMT, st.h) : "Out of database statements.";
     return false;
   }
@@ -194,7 +194,7 @@ void putCells(std::uintptr_t session, const std::vector<DbCell>& cells, std::str
     if (columns.empty()) message = "No columns to write.";
     return;
   }
-  SQLSetConnectAttr(s->dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF),
+  odbc().SQLSetConnectAttr(s->dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF),
                     0);
   bool ok = true;
   if (empty) {
@@ -203,8 +203,8 @@ void putCells(std::uintptr_t session, const std::vector<DbCell>& cells, std::str
   } else {
     ok = updateRows(*s, info, spelled, cells, fill, written, message);
   }
-  SQLEndTran(SQL_HANDLE_DBC, s->dbc, ok ? SQL_COMMIT : SQL_ROLLBACK);
-  SQLSetConnectAttr(s->dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON),
+  odbc().SQLEndTran(SQL_HANDLE_DBC, s->dbc, ok ? SQL_COMMIT : SQL_ROLLBACK);
+  odbc().SQLSetConnectAttr(s->dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON),
                     0);
   if (!ok) written = 0;
   if (ok) status = 0;

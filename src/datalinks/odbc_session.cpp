@@ -43,8 +43,12 @@ void initdbs_(Workspace& ws, EnvState& st, std::string_view name, int& status) {
   DataLinkState& l = st.links;
   odbcinit_(l.dbSession);
   if (l.dbSession == 0) {
-    putErrorText(st.err.t1, "Could not initialize database object.");
-    status = 1;
+    // A driver manager that cannot be loaded is reported as the data source's failure,
+    // with its name and the loader's reason; status 1 is a lack of memory.
+    const std::string unavailable = odbcUnavailable_();
+    putErrorText(st.err.t1,
+                 unavailable.empty() ? "Could not initialize database object." : unavailable);
+    status = unavailable.empty() ? 1 : 2;
     return;
   }
   putErrorText(st.err.t1, "");

@@ -10,8 +10,8 @@
 namespace zolma {
 
 // Status 0 session ready, 1 no session object (text 1 says so) or no memory to
-// remember the name, 2 the data source cannot be opened (the driver's text in
-// ErrorRecord text 1).
+// remember the name, 2 the data source cannot be opened (the driver's text, or why
+// the ODBC driver manager cannot be loaded, in ErrorRecord text 1).
 void initdbs_(Workspace& ws, EnvState& st, std::string_view name, int& status);
 // Ends the session and forgets its data source.
 void exitdbs_(EnvState& st);

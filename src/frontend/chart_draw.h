@@ -1,5 +1,6 @@
 // One chart as the program's back end holds it until it is drawn, and the
-// drawing routine that writes it as an SVG file (tty_chart_draw.cpp).
+// drawing routine that writes it as an SVG file (tty_chart_draw.cpp, in the chart
+// module that tty_chart_load.cpp loads on the first chart).
 #pragma once
 
 #include <cstdint>
@@ -23,5 +24,9 @@ struct ChartData {
 // Draws the chart into the file, which must be writable. False when PLplot
 // cannot draw it.
 bool drawChart(const ChartData& chart, const std::string& file);
+
+// Why charts cannot be drawn at all (the chart module cannot be loaded), naming the
+// module, in lines separated by newlines; empty when they can.
+std::string chartModuleError_();
 
 }  // namespace zolma

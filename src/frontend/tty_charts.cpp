@@ -108,6 +108,14 @@ bool wholeSvg(const std::string& file) {
 // name.
 bool draw(EnvState& st, const ChartData& data) {
   const std::string file = chartFileName(data.title);
+  if (const std::string unavailable = chartModuleError_(); !unavailable.empty()) {
+    for (std::size_t at = 0; at < unavailable.size();) {
+      const std::size_t end = std::min(unavailable.find('\n', at), unavailable.size());
+      lprint_(st, st.con.currentOutput, " " + unavailable.substr(at, end - at));
+      at = end + 1;
+    }
+    return false;
+  }
   if (!canWrite(file) || !drawChart(data, file)) return false;
   if (!wholeSvg(file)) {
     setwritefailure_(st, file);
