@@ -225,21 +225,26 @@ void derivedTuple(RowRun& r, const RowLoop& e) {
   for (std::int32_t j = 0; j < dim && j < d; ++j) slots[j] = tuple[j];
 }
 
+// The loop's next member, or the jump past its POPSET; the members that the
+// condition guarding the body refuses are stepped over here.
 int getNext(RowRun& r) {
   const std::int64_t offsetWord = ++r.ip;
   if (r.loopCount < 1) return kRowBadOpcode;
   RowLoop& e = r.loops[static_cast<std::size_t>(r.loopCount)];
-  e.cursor += std::abs(e.step);
-  if (e.cursor > e.end) {
-    r.ip = offsetWord + rowCode(r, offsetWord) - 1;
-    return kRowOk;
+  if (++r.memoEpoch == 0) ++r.memoEpoch;  // 0 stands for no memo
+  for (;;) {
+    e.cursor += std::abs(e.step);
+    if (e.cursor > e.end) {
+      r.ip = offsetWord + rowCode(r, offsetWord) - 1;
+      return kRowOk;
+    }
+    if (e.step < 0) {
+      r.frame[static_cast<std::size_t>(r.frameTop)] = e.cursor;
+    } else {
+      derivedTuple(r, e);
+    }
+    if (rowTestMember(r, e, offsetWord) != RowMemberTest::kSkip) return kRowOk;
   }
-  if (e.step < 0) {
-    r.frame[static_cast<std::size_t>(r.frameTop)] = e.cursor;
-  } else {
-    derivedTuple(r, e);
-  }
-  return kRowOk;
 }
 
 // The words before a POPSET that close a @MAX or @MIN body: MAX or MIN, then
@@ -477,6 +482,24 @@ int run(RowRun& r, std::int32_t codeStart, const std::int32_t* frame, std::int32
   return kRowOk;
 }
 
+// The condition translations of the rows run on this thread, lent to one run at
+// a time so that a row does not allocate them anew.
+thread_local std::vector<RowCondition> conditionPool;
+
+class PooledConditions {
+ public:
+  explicit PooledConditions(RowRun& r) : r_(r) {
+    r_.conditions.swap(conditionPool);
+    r_.conditions.clear();
+  }
+  ~PooledConditions() { r_.conditions.swap(conditionPool); }
+  PooledConditions(const PooledConditions&) = delete;
+  PooledConditions& operator=(const PooledConditions&) = delete;
+
+ private:
+  RowRun& r_;
+};
+
 void trim(void*& list, std::int64_t count, int type, int& status) {
   if (list == nullptr) return;
   std::int64_t n = std::max<std::int64_t>(count, 1);
@@ -514,6 +537,7 @@ void exec_p_(Workspace& ws, EnvState& st, std::int32_t codeStart, const std::int
              std::int64_t& constCount, int& status) {
   PrivateSink sink(ws, st);
   RowRun r(ws, st, sink);
+  const PooledConditions pooled(r);
   status = frameLength > kMaxFrame ? kRowFrameTooLong : run(r, codeStart, frame, frameLength);
   trim(sink.code, sink.count, kScalarInts, status);
   trim(sink.constants, sink.constantCount, kScalarDoubles, status);
@@ -530,6 +554,7 @@ void exec_(Workspace& ws, EnvState& st, std::int32_t codeStart, const std::int32
            int& status) {
   SerialSink sink(ws, st);
   RowRun r(ws, st, sink);
+  const PooledConditions pooled(r);
   status = run(r, codeStart, frame, frameLength);
   if (status == kRowArithmetic) st.err.i[0] = st.err.i[2];
   convexKind = r.convexKind;
