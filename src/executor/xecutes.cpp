@@ -73,6 +73,10 @@ Step dispatch(Workspace& ws, EnvState& st, ExecutorFrame& f) {
     if (!pushIndexPair(ws, f, value)) pushEntry(f, value, kTypeNumber, -1);
     return Step::kNext;
   }
+  if (op == kOpBegSubscr) {
+    Step step = Step::kNext;
+    if (xecuteFrameElement(ws, st, f, step)) return step;
+  }
   if (op == kOpBegCnd && !f.calcMode) {
     // A set condition of plain numbers runs at once in compact form.
     Step step = Step::kNext;

@@ -335,6 +335,34 @@ int pushFrameValue(RowRun& r) {
   return rowNumber(r, value);
 }
 
+// With r.ip on a BEGSUBSCR: an element whose subscripts are all frame values
+// (BEGSUBSCR, PUSHX .., ENDSUBSCR, PUSHS) run at once as its instructions would
+// run, with its status; false, with nothing changed, for any other code.
+bool frameElement(RowRun& r, int& status) {
+  constexpr int kMaxFrameSubscripts = 8;
+  std::int32_t slots[kMaxFrameSubscripts];
+  int d = 0;
+  std::int64_t p = r.ip + 1;
+  while (rowCode(r, p) == kOpPushX && d < kMaxFrameSubscripts) {
+    const std::int32_t k = rowCode(r, p + 1);
+    if (k < 1 || k > r.frameTop) return false;
+    slots[d++] = k;
+    p += 2;
+  }
+  if (d == 0 || rowCode(r, p) != kOpEndSubscr || rowCode(r, p + 1) != kOpPushS) return false;
+  const std::int32_t a = rowCode(r, p + 2);
+  const std::int32_t s = rowCode(r, p + 3);
+  if (s < 1 || s > r.st.model.setCount || r.depth + d > kEvalStackDepth) return false;
+  const std::int32_t* lx = blockBase(r.ws, r.st, r.st.model.sets.lxstub) - 1;
+  if (std::max(lx[s + 1] - lx[s], 1) != d) return false;
+  for (int j = 0; j < d; ++j) rowPush(r, r.frame[static_cast<std::size_t>(slots[j])]);
+  r.ip = p + 3;
+  // The list has room for the element's words at level 0, as before any instruction there.
+  status = r.level == 0 ? r.out.room() : kRowOk;
+  if (status == kRowOk) status = element(r, a, s);
+  return true;
+}
+
 int pushDouble(RowRun& r) {
   const std::int32_t w[2] = {rowCode(r, r.ip + 1), rowCode(r, r.ip + 2)};
   r.ip += 2;
@@ -403,6 +431,7 @@ int step(RowRun& r, std::int32_t op, bool& done) {
     case RowOpKind::kNothing: return kRowOk;
     case RowOpKind::kRaise:
       if (op == kOpBegCnd && rowFastCondition(r)) return kRowOk;
+      if (int status = kRowOk; op == kOpBegSubscr && frameElement(r, status)) return status;
       ++r.level;
       return kRowOk;
     case RowOpKind::kLower: r.level = std::max(0, r.level - 1); return kRowOk;
