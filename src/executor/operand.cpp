@@ -216,6 +216,34 @@ Step buildSetIfNeeded(Workspace& ws, EnvState& st, ExecutorFrame& f, std::int32_
   return stopWith(f, kErrSetMemory);
 }
 
+bool xecuteFrameElement(Workspace& ws, EnvState& st, ExecutorFrame& f, Step& step) {
+  // BEGSUBSCR, d x (PUSHX k), ENDSUBSCR, PUSHS a s, all within the range.
+  constexpr std::int32_t kMaxFrameSubscripts = 8;
+  const std::int64_t last = std::min<std::int64_t>(f.iend, f.codeWords);
+  const auto word = [&](std::int64_t q) { return q <= last ? codeAt(ws, f, q) : 0; };
+  std::int32_t slots[kMaxFrameSubscripts];
+  std::int32_t d = 0;
+  std::int64_t p = f.ip + 1;
+  while (word(p) == kOpPushX && p + 1 <= last && d < kMaxFrameSubscripts) {
+    slots[d++] = std::clamp(codeAt(ws, f, p + 1), 0, kFrameSlots);
+    p += 2;
+  }
+  if (d == 0 || word(p) != kOpEndSubscr || word(p + 1) != kOpPushS || p + 3 > last) return false;
+  const std::int32_t a = codeAt(ws, f, p + 2);
+  const std::int32_t s = codeAt(ws, f, p + 3);
+  if (s < 1 || s > st.model.setCount) return false;
+  const std::int32_t* lx = blockBase(ws, st, st.model.sets.lxstub) - 1;
+  // The dispatch loop checks the depth before each instruction: the ENDSUBSCR
+  // would meet depth + d.
+  if (std::max(lx[s + 1] - lx[s], 1) != d || f.stack.depth + d >= kStackLimit) return false;
+  for (std::int32_t j = 0; j < d; ++j) {
+    push(f, f.frame[static_cast<std::size_t>(slots[j])], kTypeNumber, -1);
+  }
+  f.ip = static_cast<std::int32_t>(p + 3);
+  step = pushElement(ws, st, f, a, s);
+  return true;
+}
+
 bool isPushOpcode(std::int32_t op) {
   return (op >= kOpPushN && op <= kOpPushZ) || op == kOpPushInf || op == kOpPushStr ||
          op == kOpPushSetN ||

@@ -27,6 +27,12 @@ bool isPushOpcode(std::int32_t op);
 // Runs the push at f.ip, leaving f.ip on its last operand word.
 Step xecutePush(Workspace& ws, EnvState& st, ExecutorFrame& f, std::int32_t op);
 
+// With f.ip on a BEGSUBSCR: an element whose subscripts are all index slots
+// (BEGSUBSCR, PUSHX .., ENDSUBSCR, PUSHS) pushed at once as its instructions
+// would push it, with `step` the push's; false, with nothing changed, for any
+// other code.
+bool xecuteFrameElement(Workspace& ws, EnvState& st, ExecutorFrame& f, Step& step);
+
 // Builds set s when it is not allocated yet; error 51 (EERR I2 = s) on failure.
 Step buildSetIfNeeded(Workspace& ws, EnvState& st, ExecutorFrame& f, std::int32_t s);
 

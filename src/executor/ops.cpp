@@ -152,28 +152,6 @@ Step power(Workspace& ws, EnvState& st, ExecutorFrame& f, std::int32_t d) {
   return Step::kNext;
 }
 
-bool truth(double x) { return x != 0.0; }  // NaN counts as true
-double flag(bool b) { return b ? 1.0 : 0.0; }
-
-// Comparisons, logical operators, MAX and MIN on known values.
-double simple(std::int32_t op, double a, double b) {
-  switch (op) {
-    case kOpAdd: return a + b;
-    case kOpSub: return a + (-b);
-    case kOpMul: return a * b;
-    case kOpCmpEq: return flag(a == b);
-    case kOpCmpNe: return flag(!(a == b));
-    case kOpCmpLe: return flag(a <= b);
-    case kOpCmpGe: return flag(a >= b);
-    case kOpCmpLt: return flag(a < b);
-    case kOpCmpGt: return flag(a > b);
-    case kOpAnd: return flag(truth(a) && truth(b));
-    case kOpOr: return flag(truth(a) || truth(b));
-    case kOpMax: return a > b ? a : b;
-    default: return a < b ? a : b;  // MIN
-  }
-}
-
 // The text rules of the two-operand operators: concatenation, repetition, or
 // error 4. kNext with handled false when no operand is a text.
 Step textOperands(Workspace& ws, EnvState& st, ExecutorFrame& f, std::int32_t op,
@@ -226,7 +204,7 @@ Step binary(Workspace& ws, EnvState& st, ExecutorFrame& f, std::int32_t op) {
   // reduce to the plain operation.
   if (f.pend.count == 0 && op != kOpDiv && op != kOpPow && s.type[d] == kTypeNumber &&
       s.type[d + 1] == kTypeNumber) {
-    s.value[d] = simple(op, s.value[d], s.value[d + 1]);
+    s.value[d] = plainOperator(op, s.value[d], s.value[d + 1]);
     s.ref[d] = -1;
     s.depth = d;
     return Step::kNext;
@@ -241,7 +219,7 @@ Step binary(Workspace& ws, EnvState& st, ExecutorFrame& f, std::int32_t op) {
   if (handled) return text;
   if (op == kOpDiv) return divide(ws, st, f, d);
   if (op == kOpPow) return power(ws, st, f, d);
-  storeResult(ws, st, f, d, 2, simple(op, f.stack.value[d], f.stack.value[d + 1]));
+  storeResult(ws, st, f, d, 2, plainOperator(op, f.stack.value[d], f.stack.value[d + 1]));
   return Step::kNext;
 }
 
@@ -250,7 +228,7 @@ Step unary(Workspace& ws, EnvState& st, ExecutorFrame& f, std::int32_t op) {
   if (isText(f, d)) return stopWith(f, kErrText);
   if (f.stack.pending[d] != 0) return Step::kNext;
   const double a = f.stack.value[d];
-  storeResult(ws, st, f, d, 1, op == kOpNegate ? -a : flag(a == 0.0));
+  storeResult(ws, st, f, d, 1, op == kOpNegate ? -a : a == 0.0 ? 1.0 : 0.0);
   return Step::kNext;
 }
 
@@ -275,7 +253,7 @@ bool pushIndexPair(const Workspace& ws, ExecutorFrame& f, double first) {
   s.type[d + 1] = kTypeNumber;
   s.ref[d + 1] = -1;
   s.pending[d + 1] = 0;
-  s.value[d] = simple(op, first, second);
+  s.value[d] = plainOperator(op, first, second);
   s.type[d] = kTypeNumber;
   s.ref[d] = -1;
   s.pending[d] = 0;

@@ -35,6 +35,26 @@ inline constexpr std::int32_t kErrDomain = 5;
 inline constexpr std::int32_t kErrNoMemory = 22;
 inline constexpr std::int32_t kErrSubmodelUse = 115;
 
+// The value of a two-operand operator other than DIV and POW on known numbers:
+// comparisons and logical operators give 1 or 0, and a NaN counts as true.
+inline double plainOperator(std::int32_t op, double a, double b) {
+  switch (op) {
+    case kOpAdd: return a + b;
+    case kOpSub: return a + (-b);
+    case kOpMul: return a * b;
+    case kOpCmpEq: return a == b ? 1.0 : 0.0;
+    case kOpCmpNe: return !(a == b) ? 1.0 : 0.0;
+    case kOpCmpLe: return a <= b ? 1.0 : 0.0;
+    case kOpCmpGe: return a >= b ? 1.0 : 0.0;
+    case kOpCmpLt: return a < b ? 1.0 : 0.0;
+    case kOpCmpGt: return a > b ? 1.0 : 0.0;
+    case kOpAnd: return a != 0.0 && b != 0.0 ? 1.0 : 0.0;
+    case kOpOr: return a != 0.0 || b != 0.0 ? 1.0 : 0.0;
+    case kOpMax: return a > b ? a : b;
+    default: return a < b ? a : b;  // MIN
+  }
+}
+
 // Runs operator `op` (one of the opcodes above) on the top of the stack.
 Step xecuteOperator(Workspace& ws, EnvState& st, ExecutorFrame& f, std::int32_t op);
 

@@ -16,6 +16,7 @@
 #include "executor/ops_types.h"
 #include "executor/pending.h"
 #include "executor/xecutes.h"
+#include "executor/xecutes_cond.h"
 #include "services/hooks.h"
 #include "services/interrupt.h"
 
@@ -32,8 +33,8 @@ std::int32_t setInt(const Workspace& ws, const EnvState& st, BlockHandle h, std:
   return BlockRef(ws, st, h, 2).getInt(s);
 }
 
-// The instruction after the jump is the word at (offset word + offset).
-Step jump(EnvState& st, ExecutorFrame& f, std::int32_t offsetWord, std::int32_t offset) {
+// Every kPollEvery jumps, an interrupt or a limit ends the run.
+Step poll(EnvState& st, ExecutorFrame& f) {
   if (++f.pollCounter > kPollEvery) {
     switch (interruptcheck_ui_(st)) {
       case 1: return stopWith(f, kErrInterrupt);
@@ -42,6 +43,12 @@ Step jump(EnvState& st, ExecutorFrame& f, std::int32_t offsetWord, std::int32_t 
       default: f.pollCounter = 0;
     }
   }
+  return Step::kNext;
+}
+
+// The instruction after the jump is the word at (offset word + offset).
+Step jump(EnvState& st, ExecutorFrame& f, std::int32_t offsetWord, std::int32_t offset) {
+  if (poll(st, f) == Step::kStop) return Step::kStop;
   f.ip = offsetWord + offset - 1;
   return Step::kNext;
 }
@@ -103,21 +110,30 @@ void derivedTuple(Workspace& ws, EnvState& st, ExecutorFrame& f, const LoopEntry
   for (std::int32_t j = 0; j < dim && j < d; ++j) slots[j] = tuple[j];
 }
 
+// The loop's next member, or the jump past its POPSET. In generation mode the
+// members that the condition guarding the body refuses are stepped over here,
+// each counted as the jump back to the GETNEXT it stands for.
 Step getNext(Workspace& ws, EnvState& st, ExecutorFrame& f) {
   const std::int32_t offsetWord = ++f.ip;
   if (f.loopCount < 1) return stopWith(f, kErrInvalidCode);
   LoopEntry& e = f.loops[static_cast<std::size_t>(f.loopCount)];
-  e.cursor += std::abs(e.step);
-  if (e.cursor > e.end) {
-    f.ip = offsetWord + codeAt(ws, f, offsetWord) - 1;
-    return Step::kNext;
+  if (!f.calcMode && ++f.memoEpoch == 0) ++f.memoEpoch;  // 0 stands for no memo
+  for (;;) {
+    e.cursor += std::abs(e.step);
+    if (e.cursor > e.end) {
+      f.ip = offsetWord + codeAt(ws, f, offsetWord) - 1;
+      return Step::kNext;
+    }
+    if (e.step < 0) {
+      f.frame[static_cast<std::size_t>(f.frameTop)] = e.cursor;
+    } else {
+      derivedTuple(ws, st, f, e);
+    }
+    if (f.calcMode) return Step::kNext;
+    const MemberTest test = testMember(ws, st, f, e, offsetWord);
+    if (test != MemberTest::kSkip) return Step::kNext;
+    if (poll(st, f) == Step::kStop) return Step::kStop;
   }
-  if (e.step < 0) {
-    f.frame[static_cast<std::size_t>(f.frameTop)] = e.cursor;
-  } else {
-    derivedTuple(ws, st, f, e);
-  }
-  return Step::kNext;
 }
 
 Step popSet(ExecutorFrame& f) {

@@ -27,6 +27,7 @@
 #include "executor/pending.h"
 #include "executor/setloop.h"
 #include "executor/solution_queries.h"
+#include "executor/xecutes_cond.h"
 #include "executor/xecutes_frame.h"
 #include "executor/xecutes_table.h"
 #include "executor/xerrors.h"
@@ -71,6 +72,15 @@ Step dispatch(Workspace& ws, EnvState& st, ExecutorFrame& f) {
     const double value = f.frame[static_cast<std::size_t>(std::clamp(k, 0, kFrameSlots))];
     if (!pushIndexPair(ws, f, value)) pushEntry(f, value, kTypeNumber, -1);
     return Step::kNext;
+  }
+  if (op == kOpBegSubscr) {
+    Step step = Step::kNext;
+    if (xecuteFrameElement(ws, st, f, step)) return step;
+  }
+  if (op == kOpBegCnd && !f.calcMode) {
+    // A set condition of plain numbers runs at once in compact form.
+    Step step = Step::kNext;
+    if (xecuteCompactCondition(ws, st, f, step)) return step;
   }
   switch (handlerOf(op)) {
     case Handler::kNone: return Step::kNext;

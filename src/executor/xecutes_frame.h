@@ -1,10 +1,11 @@
 // The state of one executor run (ExecutorFrame): instruction position, operand
-// stack, heap-text list, pending-error store, row state and CALC capture. It is
-// private to one call of xecutes_p_; handlers read and write it.
+// stack, heap-text list, pending-error store, row state, CALC capture and the
+// condition blocks met in compact form. It is private to one call of xecutes_p_; handlers read and write it.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "core/types.h"
 #include "executor/pending.h"
@@ -22,6 +23,9 @@ inline constexpr std::int32_t MXFRST = 32;         // loop levels
 inline constexpr std::int32_t kLoopEntries = 20;   // nested set loops
 inline constexpr std::int32_t kIndexValues = 60;   // index frame slots the loops may use
 
+inline constexpr std::int32_t kGuardUnknown = -2;
+inline constexpr std::int32_t kNoGuard = -1;
+
 // One active set loop: primitive sets step -1 from cursor 0 to end = member
 // count; derived sets step d (the dimension) from 1 - d to count x d.
 struct LoopEntry {
@@ -33,6 +37,42 @@ struct LoopEntry {
   // tuple list (0 for a dense set) and a dense set's first cursor position.
   BlockHandle tuples = 0;
   std::int32_t first = 0;
+  // Generation mode: the condition block that opens the loop's body and sends
+  // failing members back to the GETNEXT (its entry in the run's compact
+  // conditions, kNoGuard for none), and the source line its visit leaves.
+  std::int32_t guard = kGuardUnknown;
+  std::int32_t guardLine = -1;
+};
+
+inline constexpr int kMemoSubscripts = 3;
+
+// One instruction of a condition in compact form: its kind, two integer
+// operands and a number. An element lookup keeps its latest result (subscripts,
+// value, fix pass) for the members of one loop step (see memoEpoch).
+struct CondOp {
+  std::int32_t kind;
+  std::int32_t a;
+  std::int32_t b;
+  double v;
+  std::uint32_t epoch = 0;
+  std::int32_t fixPass = 0;
+  double value = 0.0;
+  std::array<double, kMemoSubscripts> key{};
+};
+
+inline constexpr int kMaxCondOps = 64;
+inline constexpr std::size_t kMaxCompactConditions = 32;
+
+// A condition block of the run's code: where its BEGCND and its IFGOTO are,
+// whether the compact form can run it, and that form.
+struct CompactCondition {
+  std::int32_t begin = 0;
+  std::int32_t ifGoto = 0;
+  bool usable = false;
+  std::int32_t line = -1;        // the last LINEMARK of the block, or -1
+  int deepest = 0;               // the most values the block stacks at once
+  int count = 0;
+  std::array<CondOp, kMaxCondOps> ops;
 };
 
 // Status of a handler: go on with the next instruction, or end the run with the
@@ -110,6 +150,11 @@ struct ExecutorFrame {
   bool captured = false;
   std::int32_t captureVariable = 0;
   double captureValue = 0.0;
+  // The condition blocks of a generation run met so far, in compact form, and
+  // the number of the current GETNEXT step, whose member tests may reuse the
+  // element lookups of earlier members: nothing else runs between them.
+  std::vector<CompactCondition> conditions;
+  std::uint32_t memoEpoch = 0;
 };
 
 // The CodeStream word at position p (1-based within the block). A position

@@ -225,21 +225,26 @@ void derivedTuple(RowRun& r, const RowLoop& e) {
   for (std::int32_t j = 0; j < dim && j < d; ++j) slots[j] = tuple[j];
 }
 
+// The loop's next member, or the jump past its POPSET; the members that the
+// condition guarding the body refuses are stepped over here.
 int getNext(RowRun& r) {
   const std::int64_t offsetWord = ++r.ip;
   if (r.loopCount < 1) return kRowBadOpcode;
   RowLoop& e = r.loops[static_cast<std::size_t>(r.loopCount)];
-  e.cursor += std::abs(e.step);
-  if (e.cursor > e.end) {
-    r.ip = offsetWord + rowCode(r, offsetWord) - 1;
-    return kRowOk;
+  if (++r.memoEpoch == 0) ++r.memoEpoch;  // 0 stands for no memo
+  for (;;) {
+    e.cursor += std::abs(e.step);
+    if (e.cursor > e.end) {
+      r.ip = offsetWord + rowCode(r, offsetWord) - 1;
+      return kRowOk;
+    }
+    if (e.step < 0) {
+      r.frame[static_cast<std::size_t>(r.frameTop)] = e.cursor;
+    } else {
+      derivedTuple(r, e);
+    }
+    if (rowTestMember(r, e, offsetWord) != RowMemberTest::kSkip) return kRowOk;
   }
-  if (e.step < 0) {
-    r.frame[static_cast<std::size_t>(r.frameTop)] = e.cursor;
-  } else {
-    derivedTuple(r, e);
-  }
-  return kRowOk;
 }
 
 // The words before a POPSET that close a @MAX or @MIN body: MAX or MIN, then
@@ -330,6 +335,34 @@ int pushFrameValue(RowRun& r) {
   return rowNumber(r, value);
 }
 
+// With r.ip on a BEGSUBSCR: an element whose subscripts are all frame values
+// (BEGSUBSCR, PUSHX .., ENDSUBSCR, PUSHS) run at once as its instructions would
+// run, with its status; false, with nothing changed, for any other code.
+bool frameElement(RowRun& r, int& status) {
+  constexpr int kMaxFrameSubscripts = 8;
+  std::int32_t slots[kMaxFrameSubscripts];
+  int d = 0;
+  std::int64_t p = r.ip + 1;
+  while (rowCode(r, p) == kOpPushX && d < kMaxFrameSubscripts) {
+    const std::int32_t k = rowCode(r, p + 1);
+    if (k < 1 || k > r.frameTop) return false;
+    slots[d++] = k;
+    p += 2;
+  }
+  if (d == 0 || rowCode(r, p) != kOpEndSubscr || rowCode(r, p + 1) != kOpPushS) return false;
+  const std::int32_t a = rowCode(r, p + 2);
+  const std::int32_t s = rowCode(r, p + 3);
+  if (s < 1 || s > r.st.model.setCount || r.depth + d > kEvalStackDepth) return false;
+  const std::int32_t* lx = blockBase(r.ws, r.st, r.st.model.sets.lxstub) - 1;
+  if (std::max(lx[s + 1] - lx[s], 1) != d) return false;
+  for (int j = 0; j < d; ++j) rowPush(r, r.frame[static_cast<std::size_t>(slots[j])]);
+  r.ip = p + 3;
+  // The list has room for the element's words at level 0, as before any instruction there.
+  status = r.level == 0 ? r.out.room() : kRowOk;
+  if (status == kRowOk) status = element(r, a, s);
+  return true;
+}
+
 int pushDouble(RowRun& r) {
   const std::int32_t w[2] = {rowCode(r, r.ip + 1), rowCode(r, r.ip + 2)};
   r.ip += 2;
@@ -398,6 +431,7 @@ int step(RowRun& r, std::int32_t op, bool& done) {
     case RowOpKind::kNothing: return kRowOk;
     case RowOpKind::kRaise:
       if (op == kOpBegCnd && rowFastCondition(r)) return kRowOk;
+      if (int status = kRowOk; op == kOpBegSubscr && frameElement(r, status)) return status;
       ++r.level;
       return kRowOk;
     case RowOpKind::kLower: r.level = std::max(0, r.level - 1); return kRowOk;
@@ -477,6 +511,24 @@ int run(RowRun& r, std::int32_t codeStart, const std::int32_t* frame, std::int32
   return kRowOk;
 }
 
+// The condition translations of the rows run on this thread, lent to one run at
+// a time so that a row does not allocate them anew.
+thread_local std::vector<RowCondition> conditionPool;
+
+class PooledConditions {
+ public:
+  explicit PooledConditions(RowRun& r) : r_(r) {
+    r_.conditions.swap(conditionPool);
+    r_.conditions.clear();
+  }
+  ~PooledConditions() { r_.conditions.swap(conditionPool); }
+  PooledConditions(const PooledConditions&) = delete;
+  PooledConditions& operator=(const PooledConditions&) = delete;
+
+ private:
+  RowRun& r_;
+};
+
 void trim(void*& list, std::int64_t count, int type, int& status) {
   if (list == nullptr) return;
   std::int64_t n = std::max<std::int64_t>(count, 1);
@@ -514,6 +566,7 @@ void exec_p_(Workspace& ws, EnvState& st, std::int32_t codeStart, const std::int
              std::int64_t& constCount, int& status) {
   PrivateSink sink(ws, st);
   RowRun r(ws, st, sink);
+  const PooledConditions pooled(r);
   status = frameLength > kMaxFrame ? kRowFrameTooLong : run(r, codeStart, frame, frameLength);
   trim(sink.code, sink.count, kScalarInts, status);
   trim(sink.constants, sink.constantCount, kScalarDoubles, status);
@@ -530,6 +583,7 @@ void exec_(Workspace& ws, EnvState& st, std::int32_t codeStart, const std::int32
            int& status) {
   SerialSink sink(ws, st);
   RowRun r(ws, st, sink);
+  const PooledConditions pooled(r);
   status = run(r, codeStart, frame, frameLength);
   if (status == kRowArithmetic) st.err.i[0] = st.err.i[2];
   convexKind = r.convexKind;

@@ -113,14 +113,34 @@ bool elementValue(RowRun& r, const RowCondOp& o, const double* values, double& v
   return std::isfinite(v);
 }
 
+// The element, from the lookup's memo when its subscripts are those of its
+// latest lookup in the same step (epoch 0: no memo).
+bool memoElement(RowRun& r, RowCondOp& o, const double* values, std::uint32_t epoch, double& v) {
+  const auto d = static_cast<std::size_t>(o.v);
+  const bool memo = epoch != 0 && d <= kRowMemoSubscripts;
+  if (memo && o.epoch == epoch && std::equal(values, values + d, o.key.begin())) {
+    v = o.value;
+    return true;
+  }
+  if (!elementValue(r, o, values, v)) return false;
+  if (memo) {
+    o.epoch = epoch;
+    o.value = v;
+    std::copy(values, values + d, o.key.begin());
+  }
+  return true;
+}
+
 // The condition's value; false when the interpreter must run the block.
-bool evaluate(RowRun& r, const RowCondition& c, double& result) {
+bool evaluate(RowRun& r, RowCondition& c, std::uint32_t epoch, double& result) {
   // The interpreter would find its stack full: it says so.
   if (c.frameNeeded > r.frameTop || r.depth + c.deepest > kEvalStackDepth) return false;
+  // Left uninitialised in bulk: entries are written before they are read.
   std::array<double, kConditionStack + 1> stack;
+  stack[0] = 0.0;
   int n = 0;
   for (int k = 0; k < c.count; ++k) {
-    const RowCondOp& o = c.ops[static_cast<std::size_t>(k)];
+    RowCondOp& o = c.ops[static_cast<std::size_t>(k)];
     switch (static_cast<CondKind>(o.kind)) {
       case CondKind::kFrame:
         stack[static_cast<std::size_t>(n++)] = r.frame[static_cast<std::size_t>(o.a)];
@@ -129,7 +149,7 @@ bool evaluate(RowRun& r, const RowCondition& c, double& result) {
       case CondKind::kElement: {
         const auto d = static_cast<int>(o.v);
         double v = 0.0;
-        if (!elementValue(r, o, &stack[static_cast<std::size_t>(n - d)], v)) return false;
+        if (!memoElement(r, o, &stack[static_cast<std::size_t>(n - d)], epoch, v)) return false;
         n -= d;
         stack[static_cast<std::size_t>(n++)] = v;
         break;
@@ -161,16 +181,47 @@ RowCondition* conditionAt(RowRun& r, std::int64_t begin) {
   return &c;
 }
 
+// A loop body that opens with LINEMARKs and a condition block whose IFGOTO goes
+// back to the loop's GETNEXT: the block's entry in r.conditions, or kRowNoGuard.
+int findGuard(RowRun& r, std::int64_t offsetWord, std::int32_t& line) {
+  std::int64_t p = offsetWord + 1;
+  line = -1;
+  while (rowCode(r, p) == kOpLinemark) {
+    line = rowCode(r, p + 1);
+    p += 2;
+  }
+  if (rowCode(r, p) != kOpBegCnd) return kRowNoGuard;
+  const RowCondition* c = conditionAt(r, p);
+  if (c == nullptr || !c->usable ||
+      c->ifGoto + 1 + rowCode(r, c->ifGoto + 1) != offsetWord - 1) {
+    return kRowNoGuard;
+  }
+  if (c->line >= 0) line = c->line;
+  return static_cast<int>(c - r.conditions.data());
+}
+
 }  // namespace
 
 bool rowFastCondition(RowRun& r) {
-  const RowCondition* c = conditionAt(r, r.ip);
+  RowCondition* c = conditionAt(r, r.ip);
   double v = 0.0;
-  if (c == nullptr || !c->usable || !evaluate(r, *c, v)) return false;
+  if (c == nullptr || !c->usable || !evaluate(r, *c, 0, v)) return false;
   if (c->line >= 0) r.st.msg.errorSourceLine = c->line;
   const std::int64_t offsetWord = c->ifGoto + 1;
   r.ip = v == 0.0 ? offsetWord + rowCode(r, offsetWord) - 1 : offsetWord;
   return true;
+}
+
+RowMemberTest rowTestMember(RowRun& r, RowLoop& e, std::int64_t offsetWord) {
+  if (e.guard == kRowGuardUnknown) e.guard = findGuard(r, offsetWord, e.guardLine);
+  if (e.guard < 0) return RowMemberTest::kRun;
+  RowCondition& c = r.conditions[static_cast<std::size_t>(e.guard)];
+  double v = 0.0;
+  if (!evaluate(r, c, r.memoEpoch, v)) return RowMemberTest::kRun;
+  if (e.guardLine >= 0) r.st.msg.errorSourceLine = e.guardLine;
+  if (v == 0.0) return RowMemberTest::kSkip;
+  r.ip = c.ifGoto + 1;
+  return RowMemberTest::kTaken;
 }
 
 }  // namespace zolma

@@ -48,6 +48,9 @@ struct RowOperand {
   double value;
 };
 
+inline constexpr int kRowGuardUnknown = -2;
+inline constexpr int kRowNoGuard = -1;
+
 struct RowLoop {
   std::int32_t set = 0;
   std::int32_t end = 0;     // last cursor position
@@ -58,15 +61,26 @@ struct RowLoop {
   // set is dense and its tuples are computed from the member number.
   BlockHandle tuples = 0;
   std::int32_t first = 0;  // a dense set's first cursor position
+  // The condition block that opens the loop's body and sends failing members
+  // back to the GETNEXT (its entry in RowRun::conditions, kRowNoGuard for
+  // none), and the source line its visit leaves (-1: none).
+  int guard = kRowGuardUnknown;
+  std::int32_t guardLine = -1;
 };
 
+inline constexpr int kRowMemoSubscripts = 3;
+
 // One instruction of a set condition in compact form (rowinterp_cond.cpp):
-// its kind, two integer operands and a number.
+// its kind, two integer operands and a number. An element lookup keeps its
+// latest value and subscripts for the members of one loop step (memoEpoch).
 struct RowCondOp {
   std::int32_t kind;
   std::int32_t a;
   std::int32_t b;
   double v;
+  std::uint32_t epoch = 0;
+  double value = 0.0;
+  std::array<double, kRowMemoSubscripts> key{};
 };
 
 inline constexpr std::size_t kMaxRowConditions = 32;
@@ -112,8 +126,11 @@ struct RowRun {
   std::array<RowOperand, kEvalStackDepth + 1> operands;
   int operandCount = 0;
   bool operandsFollowed = true;
-  // The condition blocks met so far, in compact form.
+  // The condition blocks met so far, in compact form, and the number of the
+  // current GETNEXT step, whose member tests may reuse the element lookups of
+  // earlier members.
   std::vector<RowCondition> conditions;
+  std::uint32_t memoEpoch = 0;
 
   RowRun(Workspace& w, EnvState& s, RowSink& o) : ws(w), st(s), out(o) {}
 };
@@ -153,6 +170,14 @@ inline bool rowSimpleBinary(std::int32_t op, double a, double b, double& v) {
 // block and its IFGOTO at once, leaving r.ip on the IFGOTO's last word, and
 // gives true; false, with nothing changed, when the interpreter must run it.
 bool rowFastCondition(RowRun& r);
+
+// A loop member tested by the condition block that guards the loop's body
+// (RowLoop::guard): taken, with r.ip on the guard's last word; skipped, as the
+// guard's IFGOTO would send it back to the GETNEXT at offsetWord - 1; or left
+// to the interpreter (no guard, or a value the compact form cannot use), with
+// nothing changed.
+enum class RowMemberTest { kTaken, kSkip, kRun };
+RowMemberTest rowTestMember(RowRun& r, RowLoop& e, std::int64_t offsetWord);
 
 // Folds an operator or function of the table over the top values; status 0 or a
 // failure. A value that cannot be computed, or that has an argument which could

@@ -160,6 +160,39 @@ TEST_F(ElementTest, SubscriptOutsideTheSetDefersError2) {
   EXPECT_EQ(eerr.i[2], 1);  // instruction position
 }
 
+// BEGSUBSCR PUSHX 1 ENDSUBSCR PUSHS run as one step leave what the four
+// instructions leave: the variable of member 2 (value 20), or for member 4 the
+// deferred error 2 at the PUSHS (position 5); other code is left to dispatch.
+TEST_F(ElementTest, IndexSlotSubscriptsRunAtOnce) {
+  code = {kOpBegSubscr, kOpPushX, 1, kOpEndSubscr, kOpPushS, 1, 1};
+  loadCode();
+  Step step = Step::kStop;
+  f.frame[1] = 2;
+  ASSERT_TRUE(xecuteFrameElement(ws, st, f, step));
+  EXPECT_EQ(step, Step::kNext);
+  EXPECT_EQ(f.stack.depth, 1);
+  EXPECT_EQ(top(), 20);
+  EXPECT_EQ(f.stack.ref[1], 2);
+  EXPECT_EQ(f.ip, 7);
+  f.stack.depth = 0;
+  f.ip = 1;
+  f.frame[1] = 4;
+  ASSERT_TRUE(xecuteFrameElement(ws, st, f, step));
+  EXPECT_EQ(topType(), kTypePending);
+  EXPECT_EQ(eerr.i[2], 5);
+  for (const std::vector<std::int32_t>& other :
+       {std::vector<std::int32_t>{kOpBegSubscr, kOpPushX, 1, kOpPushZ, 1, kOpAdd, kOpEndSubscr,
+                                  kOpPushS, 1, 1},
+        std::vector<std::int32_t>{kOpBegSubscr, kOpPushX, 1, kOpEndSubscr, kOpPushS, 1}}) {
+    code = other;
+    loadCode();
+    f.stack.depth = 0;
+    EXPECT_FALSE(xecuteFrameElement(ws, st, f, step));
+    EXPECT_EQ(f.ip, 1);
+    EXPECT_EQ(f.stack.depth, 0);
+  }
+}
+
 TEST_F(ElementTest, ErroneousSubscriptPassesItsErrorOn) {
   num(1);
   pendingNum(2);  // a subscript that carries error 5, with a valid-looking value
