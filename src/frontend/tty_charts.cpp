@@ -108,7 +108,12 @@ bool wholeSvg(const std::string& file) {
 // name.
 bool draw(EnvState& st, const ChartData& data) {
   const std::string file = chartFileName(data.title);
-  if (!canWrite(file) || !drawChart(data, file)) return false;
+  if (!canWrite(file)) {
+    setwritefailure_(st, file);
+    errmsh_(nullptr, st, 195);
+    return false;
+  }
+  if (!drawChart(data, file)) return false;
   if (!wholeSvg(file)) {
     setwritefailure_(st, file);
     errmsh_(nullptr, st, 195);
