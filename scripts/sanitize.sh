@@ -9,6 +9,11 @@
 #   scripts/sanitize.sh fuzz [ARGS]    hostile models and commands (scripts/fuzz_input.py)
 #   scripts/sanitize.sh solvers [ARGS] random small models through the solvers, checked
 #                                      against glpsol (scripts/fuzz_solvers.py)
+#   scripts/sanitize.sh writes [ARGS]  every file writer under failing writes
+#                                      (scripts/fuzz_writes.py)
+#   scripts/sanitize.sh numbers [ARGS] models with numbers at the edges through every
+#                                      solver family and report (scripts/fuzz_numbers.py)
+#   The hostile library host: build-asan/tests/test_embed_hostile SEED STEPS THREADS
 # The three fuzzing modes take --jobs N, --count N and --timeout S; under the load of
 # other builds give them long time outs: a run that outlives its time is run again alone.
 set -euo pipefail
@@ -79,8 +84,16 @@ case "${1:-all}" in
     shift
     python3 scripts/fuzz_solvers.py --zolma "$tree/src/zolma" --keep "$tree/fuzz-solvers" "$@"
     ;;
+  writes)
+    shift
+    python3 scripts/fuzz_writes.py --zolma "$tree/src/zolma" "$@"
+    ;;
+  numbers)
+    shift
+    python3 scripts/fuzz_numbers.py --zolma "$tree/src/zolma" "$@"
+    ;;
   *)
-    echo "usage: $0 [all|examples|mutate [ARGS]|fuzz [ARGS]|solvers [ARGS]]" >&2
+    echo "usage: $0 [all|examples|mutate|fuzz|solvers|writes|numbers [ARGS]]" >&2
     exit 2
     ;;
 esac

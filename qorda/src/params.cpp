@@ -183,7 +183,8 @@ int KXwriteModelParameter(KXmodel h, const char* fileName) {
     else
       std::fprintf(f, "%d DOUBLE %.17g\n", p.id, paramDouble(h->m, p.id, 0.0));
   }
-  return std::fclose(f) == 0 ? QORDA_OK : QORDA_ERR_FILE_OPEN;
+  const bool written = std::fflush(f) == 0 && std::ferror(f) == 0;
+  return std::fclose(f) == 0 && written ? QORDA_OK : QORDA_ERR_FILE_OPEN;
 }
 
 }  // extern "C"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/envstate.h"
+#include "reports/pending_file.h"
 #include "services/param_format.h"
 #include "services/param_table.h"
 #include "services/params.h"
@@ -24,6 +25,7 @@ constexpr int kMajorVersion = 14;
 constexpr std::size_t kCnfFileLimit = 300;  // longer values count as unset
 constexpr std::size_t kHomeLimit = 512;
 constexpr std::size_t kLinePiece = 253;     // a longer file line continues as the next
+constexpr int kPieceLimit = 100000;         // far beyond a file FREEZE writes
 
 std::string envName(const char* suffix) {
   char buf[64];
@@ -142,7 +144,13 @@ void getcnf_(EnvState& st, const char* path, int& exists, int& error) {
   }
   std::string line;
   bool readError = false;
-  while (readPiece(f, line, readError)) {
+  // A file that never ends (a device such as /dev/zero behind the name) is read no
+  // further than any configuration file reaches.
+  for (int pieces = 0; readPiece(f, line, readError); ++pieces) {
+    if (pieces >= kPieceLimit) {
+      error = 1;
+      break;
+    }
     if (line.empty()) continue;
     const int r = applyLine(st, line);
     if (r == 2) break;  // a key with no value: the rest of the file is not read
@@ -169,17 +177,14 @@ void ptconf_(EnvState& st, int, const char* path, int& result) {
   result = 0;
   loadpvector_(st);
   // Written beside the target and renamed over it only when complete, so a failed
-  // write leaves the old file whole.
-  const std::string temp = std::string(path) + ".tmp";
-  std::FILE* f = std::fopen(temp.c_str(), "w");
+  // write leaves the old file whole; a symbolic link stays and its target gets the text.
+  PendingFile file(path);
+  if (!file.created()) return;
+  std::FILE* f = std::fopen(file.path().c_str(), "w");
   if (!f) return;
   const bool written = writeLines(st, f);
   const bool closed = std::fclose(f) == 0;
-  if (!written || !closed || std::rename(temp.c_str(), path) != 0) {
-    std::remove(temp.c_str());
-    return;
-  }
-  result = -1;
+  if (written && closed && file.commit()) result = -1;
 }
 
 void putconfig_(EnvState& st, const char* dir1, const char* dir2, int dirLength, int& status) {

@@ -106,14 +106,18 @@ void dodive_(EnvState& st, int length, const char* name, const char* mode, int& 
     return;
   }
   StreamUnit stream = nullptr;
+  std::string opened;
   if (length < 1 || !name) {
     lunget2_(st, stream, 0);
+    opened = std::string(st.err.t2.data(), st.err.t2.size());
+    opened.erase(std::min(opened.find('\0'), opened.find_last_not_of(' ') + 1));
   } else {
     // The name is copied whole (paths are limited only by the system) and with
     // its NUL: the caller's buffer is never written.
     const std::string path(name, static_cast<std::size_t>(length));
     stream = _FOPEN(path.c_str(), mode);
     if (!stream) setT2(st, std::string_view(path.c_str(), path.size() + 1));
+    opened = path.c_str();
   }
   if (!stream) {
     status = 2;
@@ -121,6 +125,7 @@ void dodive_(EnvState& st, int length, const char* name, const char* mode, int& 
   }
   // Each finished line goes out at once, so the file follows a long solve.
   std::setvbuf(stream, nullptr, _IOLBF, BUFSIZ);
+  c.divertNames[static_cast<std::size_t>(c.divertDepth)] = std::move(opened);
   c.divertStack[static_cast<std::size_t>(c.divertDepth++)] = c.currentOutput;
   c.currentOutput = stream;
   status = 0;
@@ -133,9 +138,12 @@ void dorvrt_(EnvState& st) {
   StreamUnit diverted = c.currentOutput != c.terminalOutput ? c.currentOutput : nullptr;
   c.currentOutput = c.divertStack[static_cast<std::size_t>(--c.divertDepth)];
   c.divertStack[static_cast<std::size_t>(c.divertDepth)] = nullptr;
-  // A diversion file that did not get all its text is told where output went back to.
+  const std::string name = std::move(c.divertNames[static_cast<std::size_t>(c.divertDepth)]);
+  c.divertNames[static_cast<std::size_t>(c.divertDepth)].clear();
+  // A diversion file that did not get all its text is told, by name, where output went
+  // back to.
   if (diverted && !closewritten_(diverted)) {
-    st.err.t1.fill(' ');
+    setwritefailure_(st, name);
     errmsh_(nullptr, st, 195);
   }
 }

@@ -14,6 +14,7 @@
 #include <numbers>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frontend/chart_draw.h"
@@ -560,8 +561,27 @@ void endAfterEscape() {
   plsexit(nullptr);
 }
 
+// Whether PLplot has its SVG driver. PLplot builds its table of drivers through a
+// temporary file, which a full disk or a file size limit cuts; a device missing from
+// the table makes plinit ask for another on standard input, which holds the session's
+// commands.
+bool svgDriverFound() {
+  std::array<const char*, 128> menus{}, names{};
+  const char** menu = menus.data();
+  const char** name = names.data();
+  int count = static_cast<int>(names.size());
+  plgDevs(&menu, &name, &count);
+  for (int i = 0; i < count && i < static_cast<int>(names.size()); ++i) {
+    if (names[static_cast<std::size_t>(i)] &&
+        std::string_view(names[static_cast<std::size_t>(i)]) == "svg") {
+      return true;
+    }
+  }
+  return false;
+}
+
 // Draws with PLplot into the file; false when PLplot gave up through its exit
-// handler (the stream is then ended and the chart not drawn).
+// handler (the stream is then ended and the chart not drawn) or has no SVG driver.
 bool plotGuarded(const Canvas& k, const std::string& file) {
   std::jmp_buf escape;
   gEscape = &escape;
@@ -571,6 +591,11 @@ bool plotGuarded(const Canvas& k, const std::string& file) {
   }
   plsexit(escapeFromExit);
   plsabort(silentAbort);
+  if (!svgDriverFound()) {
+    gEscape = nullptr;
+    plsexit(nullptr);
+    return false;
+  }
   plsdev("svg");
   plsfnam(file.c_str());
   plsetopt("geometry", "800x600");

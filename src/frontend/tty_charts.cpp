@@ -116,7 +116,12 @@ bool draw(EnvState& st, const ChartData& data) {
     }
     return false;
   }
-  if (!canWrite(file) || !drawChart(data, file)) return false;
+  if (!canWrite(file)) {
+    setwritefailure_(st, file);
+    errmsh_(nullptr, st, 195);
+    return false;
+  }
+  if (!drawChart(data, file)) return false;
   if (!wholeSvg(file)) {
     setwritefailure_(st, file);
     errmsh_(nullptr, st, 195);

@@ -8,6 +8,7 @@
 
 #include "core/element.h"
 #include "core/envstate.h"
+#include "core/written_file.h"
 #include "services/console.h"
 #include "services/hooks.h"
 #include "services/messages.h"
@@ -98,7 +99,12 @@ void lprintlf_(EnvState& st, StreamUnit stream, std::string_view line, int lineF
   capture(st, text, lineFeed != 0);
   if (stream != st.con.terminalOutput) {
     if (writeTo(st, stream, text, lineFeed != 0) < 0 && stream) {
-      st.err.t1.fill(' ');  // the stream's name is not known here
+      // A diversion's file is known by name; another stream's name is not known here.
+      const ConsoleState& c = st.con;
+      const bool diverted = stream == c.currentOutput && c.divertDepth > 0 &&
+                            c.divertDepth <= static_cast<int>(c.divertNames.size());
+      st.err.t1.fill(' ');
+      if (diverted) setwritefailure_(st, c.divertNames[static_cast<std::size_t>(c.divertDepth - 1)]);
       errmsh_(nullptr, st, 195);
     }
     return;

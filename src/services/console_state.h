@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "core/types.h"
 
@@ -19,6 +20,7 @@ struct ConsoleState {
   std::int32_t divertDepth = 0;
   std::int32_t divertMax = 0;
   std::array<StreamUnit, 10> divertStack{};
+  std::array<std::string, 10> divertNames{};  // the file each level writes, for failures
   std::int32_t linesSincePause = 0;
   std::int32_t batchFlag = 0;
   std::int32_t interfaceMode = 0;

@@ -302,9 +302,9 @@ int _FKXGETNAMEDATA(void* const& model, char* title, char* objName, char* rhsNam
 // ---- The user-function bridge and the solver log line -----------------------------------
 // Registers the bridge below for the model's @USER instruction with userData.
 int _SETUSERINSTRUCTCALLBACK(void* const& model, void* const& userData);
-// Appends text unchanged (no line end added) to the file; nothing when it cannot
-// be opened.
-void _FKXAPPENDTOSOLVERLOG(const char* fileName, const char* text);
+// Appends text unchanged (no line end added) to the file; false when it cannot be
+// opened or did not get the whole text.
+bool _FKXAPPENDTOSOLVERLOG(const char* fileName, const char* text);
 
 }  // namespace zolma
 

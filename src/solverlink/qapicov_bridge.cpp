@@ -11,12 +11,12 @@ int _SETUSERINSTRUCTCALLBACK(void* const& model, void* const& userData) {
   return KXsetUsercalc(static_cast<KXmodel>(model), CZOLMUSERINSTRUCTCALLBACK, userData);
 }
 
-void _FKXAPPENDTOSOLVERLOG(const char* fileName, const char* text) {
-  if (!fileName || !text) return;
+bool _FKXAPPENDTOSOLVERLOG(const char* fileName, const char* text) {
+  if (!fileName || !text) return false;
   std::FILE* f = std::fopen(fileName, "a");
-  if (!f) return;
-  std::fputs(text, f);
-  std::fclose(f);
+  if (!f) return false;
+  const bool put = std::fputs(text, f) >= 0 && std::fflush(f) == 0;
+  return std::fclose(f) == 0 && put;
 }
 
 }  // namespace zolma

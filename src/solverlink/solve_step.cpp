@@ -9,6 +9,7 @@
 #include "core/envstate.h"
 #include "core/mem.h"
 #include "core/release.h"
+#include "core/written_file.h"
 #include "services/console.h"
 #include "services/hooks.h"
 #include "frontend/input.h"
@@ -218,7 +219,12 @@ bool prepare(Step& s) {
     return false;
   }
   if (st.core.traceLevel >= 1) traceDumps(st);
-  if (sv.solverParFlag & 1) _FKXWRITEMODELPARAMETER(model(st), sv.solverParName.data());
+  // The parameter file is told by name when it was not written whole; the solve goes on.
+  if ((sv.solverParFlag & 1) &&
+      _FKXWRITEMODELPARAMETER(model(st), sv.solverParName.data()) != 0) {
+    setwritefailure_(st, sv.solverParName.data());
+    errmsh_(&s.ws, st, 195);
+  }
   if (!registerCallbacks(s)) return false;
   sv.solveActiveFlag = kTrue;
   return true;
@@ -512,6 +518,7 @@ void exitSteps(Step& s, int causeBefore) {
   st.solver.interruptCause = std::max(st.solver.interruptCause, causeBefore);
   st.params.timlim = s.savedTimlim;
   st.solver.solveActiveFlag = 0;
+  reportsolverlog_(s.ws, st);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/envstate.h"
+#include "core/written_file.h"
 #include "services/hooks.h"
 #include "frontend/input.h"
 #include "services/messages.h"
@@ -73,7 +74,14 @@ int setupsolverlog_(EnvState& st) {
 
 void erasesolverlog_(EnvState& st) {
   if ((st.solver.solverLogFlag & 1) == 0) return;
-  touch(st.solver.solverLogName.data(), "w");
+  st.solver.solverLogLost = touch(st.solver.solverLogName.data(), "w") ? 0 : 1;
+}
+
+void reportsolverlog_(Workspace& ws, EnvState& st) {
+  if (st.solver.solverLogLost == 0) return;
+  st.solver.solverLogLost = 0;
+  setwritefailure_(st, st.solver.solverLogName.data());
+  errmsh_(&ws, st, 195);
 }
 
 // The library hands its lines without line ends; one is added so that the file
@@ -84,7 +92,9 @@ void zolmcallbacksolverlog_(KXmodel, char* text, void* userData) {
   if (!text) return;
   std::string line(text);
   if (line.empty() || line.back() != '\n') line.push_back('\n');
-  _FKXAPPENDTOSOLVERLOG(st.solver.solverLogName.data(), line.c_str());
+  if (!_FKXAPPENDTOSOLVERLOG(st.solver.solverLogName.data(), line.c_str())) {
+    st.solver.solverLogLost = 1;
+  }
 }
 
 int savesolverparfile_(EnvState& st, const char* name) {

@@ -32,6 +32,9 @@ int savesolverlogfile_(EnvState& st, const char* name);
 int setupsolverlog_(EnvState& st);
 // Empties the solver log file when the log is on.
 void erasesolverlog_(EnvState& st);
+// Message 195 with the solver log file's name when a line of the solve that ended did
+// not reach it.
+void reportsolverlog_(Workspace& ws, EnvState& st);
 // The library's log function: appends the line to the solver log file.
 void zolmcallbacksolverlog_(KXmodel model, char* text, void* userData);
 // Solver parameter file. An empty name switches it off; else the file is created

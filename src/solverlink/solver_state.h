@@ -158,6 +158,7 @@ struct SolverState {
   // Solver log and parameter files; a name is NUL-terminated, a single NUL = none.
   std::int32_t solverLogFlag = 0;  // logical, tested by bit 0
   std::array<char, kTextWidth> solverLogName{};
+  std::int32_t solverLogLost = 0;  // a line of this solve did not reach the file
   std::int32_t solverParFlag = 0;  // logical
   std::array<char, kTextWidth> solverParName{};
   std::int32_t parFileRead = 0;      // logical: QORDA.PAR was read in this operation

@@ -1,7 +1,10 @@
 // The configuration file: its number layout, writing, reading and the search order.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cstdlib>
 #include <cstring>
@@ -207,12 +210,35 @@ TEST_F(ConfigTest, FreezeWritesWhereTheSessionFoundItsFile) {
 
 TEST_F(ConfigTest, FailedFreezeKeepsTheOldFile) {
   writeFile(dir_ / "ZOLMA.CNF", "LENPAG=  20\n");
-  fs::create_directories(dir_ / "ZOLMA.CNF.tmp");  // the new file cannot be written
   std::strcpy(st_->params.configPath.data(), "ZOLMA.CNF");
   int status = 0;
-  putconfig_(*st_, "", "", 260, status);
+  {
+    // The new file cannot be written whole: a file size limit below its header.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 16;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    putconfig_(*st_, "", "", 260, status);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+  }
   EXPECT_EQ(status, -1);
   EXPECT_EQ(readFile(dir_ / "ZOLMA.CNF"), "LENPAG=  20\n");
+}
+
+TEST_F(ConfigTest, FreezeWritesThroughALink) {
+  fs::create_directories(dir_ / "kept");
+  writeFile(dir_ / "kept" / "real.cnf", "LENPAG=  20\n");
+  fs::create_symlink("kept/real.cnf", dir_ / "ZOLMA.CNF");
+  std::strcpy(st_->params.configPath.data(), "ZOLMA.CNF");
+  set("LENPAG", 24, 0);
+  int status = -1;
+  putconfig_(*st_, "", "", 260, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(fs::is_symlink(dir_ / "ZOLMA.CNF"));
+  EXPECT_NE(readFile(dir_ / "kept" / "real.cnf").find("LENPAG=  24"), std::string::npos);
 }
 
 }  // namespace
