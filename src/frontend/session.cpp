@@ -2,10 +2,13 @@
 // file, the command loop and the fixed order of shut-down.
 #include "frontend/session.h"
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
 #include <string>
+
+#include <sys/mman.h>
 
 #include "core/clocks.h"
 #include "core/cstream.h"
@@ -46,6 +49,24 @@ WordArray allocWords(std::int64_t words) {
 }
 
 bool tryAllocWords(std::int64_t words) { return allocWords(words) != nullptr; }
+
+// Asks for large pages over the whole 2 MB stretches of the Workspace: its blocks
+// (model text, its saved copies, the compiled code) are first touched a page at a
+// time, and a fault per 4 KB page cost more than the copies into them. A refusal
+// changes nothing.
+void preferLargePages(std::int32_t* base, std::int64_t words) {
+#ifdef MADV_HUGEPAGE
+  constexpr std::uintptr_t kLarge = std::uintptr_t{2} << 20;
+  const auto from = reinterpret_cast<std::uintptr_t>(base);
+  const std::uintptr_t to = from + static_cast<std::uintptr_t>(words) * sizeof(std::int32_t);
+  const std::uintptr_t first = (from + kLarge - 1) / kLarge * kLarge;
+  const std::uintptr_t last = to / kLarge * kLarge;
+  if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#else
+  (void)base;
+  (void)words;
+#endif
+}
 
 void printBanner(EnvState& st) {
   StreamUnit out = st.con.currentOutput;
@@ -131,6 +152,7 @@ int zolma_(EnvState& st, void*& handleSlot) {
   if (words) {
     ws.base = words.get();
     ws.words = size;
+    preferLargePages(ws.base, ws.words);
     result = runSession(ws, st, handleSlot);
   }
   if (st.solver.handles.model) {
