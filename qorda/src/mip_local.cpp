@@ -2,9 +2,6 @@
 // beside libqorda when it is found there, else by the loader's search path. A module
 // that cannot be loaded makes each integer search fail with "not supported" and a log
 // line that names the module and the loader's reason.
-#include <mutex>
-#include <string>
-
 #include "bnp.h"
 #include "mip_module.h"
 #include "module_load.h"
@@ -12,36 +9,15 @@
 namespace qorda {
 namespace {
 
-struct LoadedModule {
-  const MipModule* module = nullptr;
-  std::string error;  // why it could not be loaded
-};
-
-LoadedModule load() {
-  LoadedModule r;
-  using EntryFn = const MipModule* (*)();
-  auto entry = reinterpret_cast<EntryFn>(moduleEntry(kMipModuleFile, kMipModuleEntry, r.error));
-  const MipModule* module = entry ? entry() : nullptr;
-  if (entry && (!module || module->version != kMipModuleVersion || !module->solveMip ||
-                !module->runMip || !module->solveFixedLp || !module->tryBranchAndPrice ||
-                !module->solvePartIntegers)) {
-    r.error = "the module is of another version";
-    return r;
-  }
-  r.module = module;
-  return r;
+bool complete(const MipModule& t) {
+  return t.solveMip && t.runMip && t.solveFixedLp && t.tryBranchAndPrice && t.solvePartIntegers;
 }
 
 const MipModule* loaded(const Model& m) {
-  static std::once_flag once;
-  static LoadedModule module;
-  std::call_once(once, [] { module = load(); });
-  if (!module.module && m.cb.log) {
-    std::string line = std::string("The integer solver module ") + kMipModuleFile +
-                       " cannot be loaded: " + module.error;
-    m.cb.log(m.self, line.data(), m.cb.logData);
-  }
-  return module.module;
+  const LoadedModule<MipModule>& module =
+      loadedModule<MipModule>(kMipModuleFile, kMipModuleEntry, kMipModuleVersion, complete);
+  if (!module.table) logUnloaded(m, "integer solver", kMipModuleFile, module.error);
+  return module.table;
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <dlfcn.h>
 
+#include "store.h"
+
 namespace qorda {
 namespace {
 
@@ -33,6 +35,12 @@ void* moduleEntry(const char* file, const char* entry, std::string& error) {
   void* address = dlsym(handle, entry);
   if (!address) error = lastError();
   return address;
+}
+
+void logUnloaded(const Model& m, const char* what, const char* file, const std::string& error) {
+  if (!m.cb.log) return;
+  std::string line = std::string("The ") + what + " module " + file + " cannot be loaded: " + error;
+  m.cb.log(m.self, line.data(), m.cb.logData);
 }
 
 }  // namespace qorda

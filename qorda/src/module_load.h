@@ -4,13 +4,46 @@
 #ifndef QORDA_MODULE_LOAD_H
 #define QORDA_MODULE_LOAD_H
 
+#include <mutex>
 #include <string>
 
 namespace qorda {
 
+struct Model;
+
 // The address of the module's entry function, or nullptr with the loader's reason in
 // error.
 void* moduleEntry(const char* file, const char* entry, std::string& error);
+
+// A module's table of functions, or null with the reason it could not be had.
+template <typename Table>
+struct LoadedModule {
+  const Table* table = nullptr;
+  std::string error;
+};
+
+// The module's table, loaded on the first call and kept: the entry function gives the
+// table, which is refused unless it is of this version and complete.
+template <typename Table>
+const LoadedModule<Table>& loadedModule(const char* file, const char* entry, int version,
+                                        bool (*complete)(const Table&)) {
+  static std::once_flag once;
+  static LoadedModule<Table> module;
+  std::call_once(once, [&] {
+    using EntryFn = const Table* (*)();
+    auto fn = reinterpret_cast<EntryFn>(moduleEntry(file, entry, module.error));
+    const Table* table = fn ? fn() : nullptr;
+    if (fn && (!table || table->version != version || !complete(*table)))
+      module.error = "the module is of another version";
+    else
+      module.table = table;
+  });
+  return module;
+}
+
+// Tells the model's log callback, if any, that the module named what (file) cannot be
+// loaded and why.
+void logUnloaded(const Model& m, const char* what, const char* file, const std::string& error);
 
 }  // namespace qorda
 
