@@ -1,8 +1,7 @@
-// Checks of model files made before the COIN readers see them. CoinMpsIO and CoinLpIO
-// run past the ends of their buffers, print to standard output or stop the program on
-// some damaged files; such a file is refused here, naming the line at fault, and an LP
-// file's names too long for CoinLpIO are replaced by short aliases that the reader
-// takes.
+// Checks of LP files made before the COIN reader sees them. CoinLpIO runs past the ends
+// of its buffers, prints to standard output or stops the program on some damaged files;
+// such a file is refused here, naming the line at fault, and names too long for CoinLpIO
+// are replaced by short aliases that the reader takes.
 #include "file_checks.h"
 
 #include <algorithm>
@@ -19,10 +18,8 @@ namespace qorda {
 
 namespace {
 
-// CoinMpsIO keeps a name in a field of 160 characters with its NUL; CoinLpIO reads words
-// into a buffer of 1024 characters and prints a name longer than 100 (96 on a ranged
-// row) into a message buffer of 512. The MPS writer gives names of up to 159 characters.
-constexpr std::size_t kMpsLongestWord = 159;
+// CoinLpIO reads words into a buffer of 1024 characters and prints a name longer than 100
+// (96 on a ranged row) into a message buffer of 512.
 constexpr std::size_t kLpLongestWord = 1000;
 constexpr std::size_t kLpReaderName = 90;
 constexpr std::array<std::string_view, 4> kLpObjectiveWords = {"minimize", "min", "maximize",
@@ -70,43 +67,7 @@ const char* wordFault(std::string_view line, const std::vector<std::string_view>
   return nullptr;
 }
 
-std::string_view unquoted(std::string_view w) {
-  if (w.size() >= 2 && w.front() == '\'' && w.back() == '\'') return w.substr(1, w.size() - 2);
-  return w;
-}
-
-// A marker line of the COLUMNS section (its name, 'MARKER' and the marker's kind):
-// CoinMpsIO knows only the integer markers and stops the program at any other (the
-// special ordered set markers among them). A column may be named MARKER.
-bool badMarker(const std::vector<std::string_view>& words) {
-  for (size_t k = 1; k < words.size(); ++k) {
-    if (words[k] == "'SOSORG'" || words[k] == "'SOSEND'") return true;
-    if (words[k] != "'MARKER'") continue;
-    if (k + 1 >= words.size()) return true;
-    const std::string_view kind = unquoted(words[k + 1]);
-    return kind != "INTORG" && kind != "INTEND";
-  }
-  return false;
-}
-
 }  // namespace
-
-int MpsLineCheck::line(Model& m, int number, std::string_view text) {
-  std::vector<std::string_view>& words = words_;
-  lineWords(text, '\0', words);
-  // The reader's own errors give the line's text; so do these.
-  if (wordFault(text, words, kMpsLongestWord)) return refuse(m, number, std::string(text));
-  if (words.empty() || text[0] == '*') return QORDA_OK;
-  const bool header = kBlanks.find(text[0]) == std::string_view::npos;
-  if (section_.empty() && !(header && words[0] == "NAME")) return refuse(m, number, std::string(text));
-  if (header) section_ = words[0];
-  else if (section_ == "COLUMNS" && badMarker(words)) return refuse(m, number, std::string(text));
-  return QORDA_OK;
-}
-
-int MpsLineCheck::end(Model& m) const {
-  return section_.empty() ? refuse(m, 0, "NAME line missing") : QORDA_OK;
-}
 
 namespace {
 

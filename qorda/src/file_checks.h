@@ -1,4 +1,4 @@
-// Checks of MPS and LP files made before the COIN readers see them (file_checks.cpp).
+// Checks of LP files made before the COIN reader sees them (file_checks.cpp).
 #pragma once
 
 #include <string>
@@ -20,19 +20,6 @@ struct LpSource {
     const auto it = original.find(name);
     return it == original.end() ? name : it->second;
   }
-};
-
-// The lines of an MPS file checked one at a time, in order (the file is read once, by
-// its caller). Each call gives QORDA_OK, or QORDA_ERR_FILE_FORMAT with the line at
-// fault set into the model's file error.
-class MpsLineCheck {
- public:
-  int line(Model& m, int number, std::string_view text);
-  int end(Model& m) const;  // after the last line
-
- private:
-  std::string section_;
-  std::vector<std::string_view> words_;  // the current line's, kept from line to line
 };
 
 // QORDA_OK, QORDA_ERR_FILE_OPEN, or QORDA_ERR_FILE_FORMAT with the line at fault set

@@ -1,5 +1,5 @@
-// Model files read: MPS through CoinMpsIO, LP files through CoinLpIO (the writers are in
-// mps_write.cpp and lp_write.cpp).
+// Model files read: MPS files by our reader (mps_read.cpp), LP files through CoinLpIO
+// (the writers are in mps_write.cpp and lp_write.cpp).
 // A read model is loaded as linear instruction lists, like any other model, its
 // quadratic objective (an MPS file's QUADOBJ or QMATRIX section, an LP file's
 // "[ ... ] / 2") as products in the objective's list.
@@ -17,12 +17,12 @@
 
 #include <coin/CoinError.hpp>
 #include <coin/CoinLpIO.hpp>
-#include <coin/CoinMpsIO.hpp>
+#include <coin/CoinMpsIO.hpp>  // the special ordered sets (CoinSet)
 
 #include "coin_glue.h"
 #include "file_checks.h"
 #include "lp_quadratic.h"
-#include "mps_source.h"
+#include "mps_read.h"
 
 using namespace qorda;
 
@@ -101,7 +101,7 @@ void splitSemi(const LinearFile& f, std::vector<double>& lo, std::vector<double>
   }
 }
 
-// The matrix and bounds as a COIN reader (CoinMpsIO, CoinLpIO) holds them.
+// The matrix and bounds as the LP reader (CoinLpIO) holds them.
 template <class Reader>
 void takeMatrix(LinearFile& f, const Reader& io) {
   f.byRow = io.getMatrixByRow();
@@ -223,25 +223,6 @@ void setFileError(Model& m, int line, const std::string& text) {
   m.fileErrorText = text;
 }
 
-// The MPS reader counts its errors and reports each as a message with the line's
-// number and text; its card reader stops at the end of the file. The first such
-// message names the line that is wrong.
-class MpsErrorHandler : public LogHandler {
- public:
-  explicit MpsErrorHandler(Model& m) : LogHandler(m) { setLogLevel(1); }
-  int print() override {
-    const int number = currentMessage().externalNumber();
-    if (line == 0 && number >= 3000 && numberIntFields() > 0 && numberStringFields() > 0) {
-      line = static_cast<int>(intValue(0));
-      text = stringValue(numberStringFields() - 1);
-    }
-    return LogHandler::print();
-  }
-  CoinMessageHandler* clone() const override { return new MpsErrorHandler(*this); }
-  int line = 0;
-  std::string text;
-};
-
 // The LP reader takes a term it cannot parse (a second relation, a stray sign) for a
 // name, and then renames every column or row silently; a name with a character that no
 // name may hold, or that begins with a digit or is a keyword, means the file was misread.
@@ -260,19 +241,6 @@ class LpNameHandler : public LogHandler {
   bool misread = false;
 };
 
-// The special ordered sets the MPS reader hands over, released with the reader's model.
-struct OwnedSets {
-  int count = 0;
-  CoinSet** sets = nullptr;
-  OwnedSets() = default;
-  OwnedSets(const OwnedSets&) = delete;
-  OwnedSets& operator=(const OwnedSets&) = delete;
-  ~OwnedSets() {
-    for (int s = 0; s < count; ++s) delete sets[s];
-    delete[] sets;
-  }
-};
-
 // Exceptions of the COIN readers and writers become file errors.
 template <class F>
 int guardedFile(KXmodel h, F&& step) {
@@ -286,88 +254,40 @@ int guardedFile(KXmodel h, F&& step) {
   }
 }
 
-// The quadratic section the MPS reader stopped at: the objective is c'x + 1/2 x'Qx, so
-// an entry v of Q's diagonal is the term v/2 x_j^2, one off it the term v x_j x_k (a
-// QUADOBJ section gives each pair once; a QMATRIX section twice, so v/2 each).
-int readQuadratic(Model& m, CoinMpsIO& io, const SenseSection& sense, std::vector<QTerm>& quad) {
-  CoinBigIndex* start = nullptr;
-  int* column = nullptr;
-  double* value = nullptr;
-  const int errors = io.readQuadraticMps(nullptr, start, column, value, 0);
-  if (errors == -3) return QORDA_OK;  // an empty section
-  if (errors != 0) {
-    delete[] start;
-    delete[] column;
-    delete[] value;
-    const CoinMpsCardReader* card = io.reader();
-    const int line = card ? static_cast<int>(card->cardNumber()) : 0;
-    setFileError(m, line > 0 ? line + sense.removed : 0, card ? card->card() : "");
-    return QORDA_ERR_FILE_FORMAT;
-  }
-  for (int j = 0; j < io.getNumCols(); ++j)
-    for (CoinBigIndex k = start[j]; k < start[j + 1]; ++k) {
-      const int other = column[k];
-      const double v = value[k];
-      if (v == 0.0) continue;
-      const bool diagonal = other == j;
-      quad.push_back({std::min(j, other), std::max(j, other),
-                      diagonal || sense.quadMatrix ? v / 2.0 : v});
-    }
-  delete[] start;
-  delete[] column;
-  delete[] value;
-  return QORDA_OK;
-}
-
+// An MPS file (mps_read.cpp) as the matrix and sets loadLinear takes.
 int readMps(KXmodel h, const char* fileName, int format) {
   if (!h) return QORDA_ERR_BAD_HANDLE;
   if (!fileName || (format != 0 && format != 1)) return QORDA_ERR_BAD_ARGUMENT;
-  Model& m = h->m;
-  setFileError(m, 0, "");
-  SenseSection sense;
-  int rc = prepareMpsSource(m, fileName, format == 0, sense);
-  if (rc != QORDA_OK) {
-    if (!sense.copy.empty()) std::remove(sense.copy.c_str());
-    return rc;
-  }
-  CoinMpsIO io;
-  MpsErrorHandler log(m);
-  io.passInMessageHandler(&log);
-  OwnedSets sets;
-  int errors = io.readMps(sense.copy.empty() ? fileName : sense.copy.c_str(), "", sets.count,
-                          sets.sets);
-  if (errors != 0 && !sense.copy.empty()) std::remove(sense.copy.c_str());
-  if (errors < 0) return QORDA_ERR_FILE_OPEN;
-  if (errors > 0) {
-    const CoinMpsCardReader* card = io.reader();
-    int line = log.line > 0 ? log.line : card ? static_cast<int>(card->cardNumber()) : 0;
-    const std::string text = log.line > 0 ? log.text : card ? card->card() : "";
-    setFileError(m, line > 0 ? line + sense.removed : 0, text);
-    return QORDA_ERR_FILE_FORMAT;
-  }
+  MpsFile mps;
+  if (const int rc = readMpsFile(h->m, fileName, format == 0, mps); rc != QORDA_OK) return rc;
+  const int nRows = static_cast<int>(mps.rowNames.size()), nCols = static_cast<int>(mps.colNames.size());
+  std::vector<int> length(static_cast<std::size_t>(nRows));
+  for (int i = 0; i < nRows; ++i) length[i] = mps.rowStart[i + 1] - mps.rowStart[i];
+  const CoinPackedMatrix byRow(false, nCols, nRows, mps.rowStart.back(), mps.value.data(),
+                               mps.column.data(), mps.rowStart.data(), length.data());
+  std::vector<CoinSosSet> sets;
+  sets.reserve(mps.sets.size());
+  for (const MpsSet& s : mps.sets)
+    sets.emplace_back(static_cast<int>(s.members.size()), s.members.data(), s.weights.data(), s.type);
+  std::vector<const CoinSet*> setPtr;
+  for (const CoinSosSet& s : sets) setPtr.push_back(&s);
   LinearFile f;
-  if (io.reader() && io.reader()->whichSection() == COIN_QUAD_SECTION &&
-      (rc = readQuadratic(m, io, sense, f.quad)) != QORDA_OK) {
-    if (!sense.copy.empty()) std::remove(sense.copy.c_str());
-    return rc;
-  }
-  if (!sense.copy.empty()) std::remove(sense.copy.c_str());
-  takeMatrix(f, io);
-  std::vector<double> obj(io.getObjCoefficients(), io.getObjCoefficients() + io.getNumCols());
-  f.sense = sense.maximise ? -1 : 1;
-  f.obj = obj.data();
-  f.objConst = -io.objectiveOffset();
-  f.sets = sets.sets;
-  f.nSets = sets.count;
-  f.colNames.reserve(static_cast<std::size_t>(io.getNumCols()));
-  f.rowNames.reserve(static_cast<std::size_t>(io.getNumRows()));
-  for (int j = 0; j < io.getNumCols(); ++j) {
-    addColumnKind(f, j, io.isIntegerOrSemiContinuous(j));
-    f.colNames.push_back(io.columnName(j));
-  }
-  for (int i = 0; i < io.getNumRows(); ++i) f.rowNames.push_back(io.rowName(i));
-  f.title = io.getProblemName() ? io.getProblemName() : "";
-  f.objName = io.getObjectiveName() ? io.getObjectiveName() : "";
+  f.byRow = &byRow;
+  f.collb = mps.colLower.data();
+  f.colub = mps.colUpper.data();
+  f.rowlb = mps.rowLower.data();
+  f.rowub = mps.rowUpper.data();
+  f.obj = mps.obj.data();
+  f.sense = mps.maximise ? -1 : 1;
+  f.objConst = -mps.objOffset;
+  f.sets = setPtr.data();
+  f.nSets = static_cast<int>(setPtr.size());
+  for (int j = 0; j < nCols; ++j) addColumnKind(f, j, mps.kind[j]);
+  f.colNames = std::move(mps.colNames);
+  f.rowNames = std::move(mps.rowNames);
+  f.title = std::move(mps.title);
+  f.objName = std::move(mps.objName);
+  f.quad = std::move(mps.quad);
   return loadLinear(h, f);
 }
 

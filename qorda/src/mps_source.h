@@ -1,31 +1,36 @@
-// The MPS file as CoinMpsIO is given it: checked line by line, and copied with the
-// sections the reader does not know rewritten only when the file has one (mps_source.cpp).
+// A model file's lines, read by blocks into one buffer that is used again and again
+// (mps_source.cpp): nothing grows with the file.
 #pragma once
 
 #include <string>
-
-#include "store.h"
+#include <string_view>
+#include <vector>
 
 namespace qorda {
 
-// The MPS reader knows no sense section (it would print a complaint and ignore it): a
-// file with OBJSENSE is read from a copy without that section. `removed` counts the
-// lines left out, for error line numbers. The reader takes a file as free MPS only when
-// its NAME line says FREE: a free file read as such is read from a copy whose NAME line
-// says so. A QMATRIX section (the whole symmetric matrix) is read from the copy as a
-// QUADOBJ section (one triangle), its entries off the diagonal then counted half.
-struct SenseSection {
-  bool maximise = false;
-  bool present = false;
-  bool quadMatrix = false;
-  int removed = 0;
-  std::string copy;  // path of the copy, empty when none was needed
-};
+// A file's lines without their '\n'; a line that runs over a block's end is gathered in
+// a string of its own. A line stays valid until the next call.
+class LineReader {
+ public:
+  explicit LineReader(const char* fileName);
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+  ~LineReader();
+  bool open() const { return fd_ >= 0; }
+  bool failed() const { return failed_; }
 
-// Checks the file (checkMpsLine) and fills `sense`, writing the copy when one is needed;
-// the file is read by blocks, once, and a second time only to write a copy.
-// QORDA_OK, QORDA_ERR_FILE_OPEN, or QORDA_ERR_FILE_FORMAT with the line at fault set
-// into the model's file error.
-int prepareMpsSource(Model& m, const char* fileName, bool markFree, SenseSection& sense);
+  // The next line; false at the end of the file or on a read error.
+  bool next(std::string_view& line);
+
+ private:
+  int fd_;
+  std::vector<char> block_ = std::vector<char>(std::size_t{1} << 16);
+  std::size_t at_ = 0, end_ = 0;
+  std::string carry_;
+  bool carried_ = false, failed_ = false;
+
+  bool carriedLine(std::string_view& line);
+  bool fill();
+};
 
 }  // namespace qorda

@@ -1,0 +1,672 @@
+// MPS files read in one pass: the file is read by blocks, each line checked and taken
+// into the rows, columns, bounds and sets it gives, and the matrix, gathered by
+// column as the file gives it, is turned into rows once at the end.
+// The reader takes the sections NAME, ROWS, COLUMNS (with integer markers), RHS, RANGES,
+// BOUNDS, SOS, QUADOBJ (or QMATRIX) and ENDATA in that order, and an OBJSENSE section
+// anywhere. The first line at fault is reported with its number and text; a line that
+// no reader may take (a NUL byte, a word of more than 159 characters, a marker other
+// than the integer ones, data before the NAME line) is reported before any other fault,
+// wherever it stands.
+#include "mps_read.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+#include <limits>
+#include <unordered_map>
+#include <vector>
+
+#include "mps_source.h"
+
+namespace qorda {
+
+namespace {
+
+constexpr std::size_t kLongestWord = 159;
+constexpr double kSmallElement = 1e-14;  // matrix entries this small are left out
+
+// ---- Numbers ---------------------------------------------------------------------
+// Numbers are read digit by digit as the COIN reader reads them (so that a file reads
+// to the same model to the last bit): a fraction of up to 19 digits is scaled by a
+// power of ten, an exponent of 300 or more gives zero or the largest number.
+
+constexpr std::array<double, 20> kFraction = {1.0,   1e-1,  1e-2,  1e-3,  1e-4,  1e-5,  1e-6,
+                                              1e-7,  1e-8,  1e-9,  1e-10, 1e-11, 1e-12, 1e-13,
+                                              1e-14, 1e-15, 1e-16, 1e-17, 1e-18, 1e-19};
+constexpr std::array<double, 19> kPower = {1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3,
+                                           1e-2, 1e-1, 1.0,  1e1,  1e2,  1e3,  1e4,
+                                           1e5,  1e6,  1e7,  1e8,  1e9};
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A number of unusual form (more than 19 fraction digits): read by strtod, digits,
+// point, sign and exponent only.
+bool plainNumber(std::string_view w, double& v) {
+  if (w.find_first_not_of("0123456789.eE+-") != std::string_view::npos) return false;
+  const std::string text(w);
+  char* end = nullptr;
+  v = std::strtod(text.c_str(), &end);
+  return end == text.c_str() + text.size() && std::isfinite(v);
+}
+
+// The exponent part of a number after its 'e'; false for a character that ends no number.
+bool exponentPart(std::string_view w, std::size_t& at, double& value) {
+  int sign = 1;
+  if (at < w.size() && (w[at] == '-' || w[at] == '+')) sign = w[at++] == '-' ? -1 : 1;
+  int power = 0;
+  while (power < 1000 && at < w.size() && isDigit(w[at])) power = power * 10 + (w[at++] - '0');
+  if (power < 1000 && at < w.size()) return false;
+  if (power < 300) {
+    power *= sign;
+    value *= std::abs(power) < 10 ? kPower[static_cast<std::size_t>(power + 9)]
+                                  : std::pow(10.0, power);
+  } else {
+    value = sign < 0 ? 0.0 : std::numeric_limits<double>::max();
+  }
+  return at >= w.size();
+}
+
+bool mpsNumber(std::string_view w, double& v) {
+  std::size_t at = 0;
+  double sign = 1.0;
+  if (at < w.size() && (w[at] == '-' || w[at] == '+')) sign = w[at++] == '-' ? -1.0 : 1.0;
+  if (at == w.size()) return false;  // a sign alone
+  double value = 0.0;
+  while (value < 1e30 && at < w.size() && isDigit(w[at]))
+    value = value * 10.0 + w[at++] - '0';
+  if (value >= 1e30) return false;
+  if (at < w.size() && w[at] == '.') {
+    ++at;
+    double fraction = 0.0;
+    std::size_t digits = 0;
+    while (digits < 20 && at < w.size() && isDigit(w[at])) {
+      fraction = fraction * 10.0 + w[at++] - '0';
+      ++digits;
+    }
+    if (digits == 20) return plainNumber(w, v);
+    value += fraction * kFraction[digits];
+  }
+  if (at < w.size() && (w[at] == 'e' || w[at] == 'E')) {
+    ++at;
+    if (!exponentPart(w, at, value)) return false;
+  }
+  if (at < w.size()) return false;
+  v = value * sign;
+  return true;
+}
+
+// ---- Cards -----------------------------------------------------------------------
+
+// Words split at blanks and tabs.
+class Words {
+ public:
+  void split(std::string_view card) {
+    n_ = 0;
+    std::size_t at = 0;
+    const std::size_t size = card.size();
+    while (n_ < kMax) {
+      while (at < size && (card[at] == ' ' || card[at] == '\t')) ++at;
+      if (at == size) break;
+      const std::size_t from = at;
+      while (at < size && card[at] != ' ' && card[at] != '\t') ++at;
+      w_[n_++] = card.substr(from, at - from);
+    }
+    more_ = n_ == kMax && at < size && card.find_first_not_of(" \t", at) != std::string_view::npos;
+  }
+  std::size_t size() const { return more_ ? kMax + 1 : n_; }
+  std::string_view operator[](std::size_t k) const { return w_[k]; }
+
+ private:
+  static constexpr std::size_t kMax = 8;
+  std::array<std::string_view, kMax> w_;
+  std::size_t n_ = 0;
+  bool more_ = false;
+};
+
+// The card the reader works on: the line up to its first control character other
+// than a tab, without trailing blanks.
+std::string_view cleanCard(std::string_view line) {
+  std::size_t end = 0, last = 0;
+  for (; end < line.size(); ++end) {
+    const auto c = static_cast<unsigned char>(line[end]);
+    if (c < ' ' && c != '\t') break;
+    if (c != ' ' && c != '\t') last = end + 1;
+  }
+  return line.substr(0, last);
+}
+
+// The checks made on every line, wherever it stands: what no reader may take.
+class LineCheck {
+ public:
+  // True for a line at fault.
+  bool bad(std::string_view text) {
+    if (text.find('\0') != std::string_view::npos) return true;
+    split(text);
+    for (std::string_view w : words_)
+      if (w.size() > kLongestWord) return true;
+    if (words_.empty() || text[0] == '*') return false;
+    const bool header = !isBlank(text[0]);
+    if (section_.empty() && !(header && words_[0] == "NAME")) return true;
+    if (header) section_ = words_[0];
+    else if (section_ == "COLUMNS" && badMarker()) return true;
+    return false;
+  }
+  bool named() const { return !section_.empty(); }
+
+ private:
+  std::string section_;
+  std::vector<std::string_view> words_;  // the current line's, kept from line to line
+
+  static bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
+
+  void split(std::string_view text) {
+    words_.clear();
+    std::size_t at = 0;
+    const std::size_t size = text.size();
+    for (;;) {
+      while (at < size && isBlank(text[at])) ++at;
+      if (at == size) return;
+      const std::size_t from = at;
+      while (at < size && !isBlank(text[at])) ++at;
+      words_.push_back(text.substr(from, at - from));
+    }
+  }
+
+  // A marker line of the COLUMNS section (its name, 'MARKER' and the marker's kind):
+  // only the integer markers are known (the special ordered set markers are not). A
+  // column may be named MARKER.
+  bool badMarker() const {
+    for (std::size_t k = 1; k < words_.size(); ++k) {
+      if (words_[k] == "'SOSORG'" || words_[k] == "'SOSEND'") return true;
+      if (words_[k] != "'MARKER'") continue;
+      if (k + 1 >= words_.size()) return true;
+      std::string_view kind = words_[k + 1];
+      if (kind.size() >= 2 && kind.front() == '\'' && kind.back() == '\'')
+        kind = kind.substr(1, kind.size() - 2);
+      return kind != "INTORG" && kind != "INTEND";
+    }
+    return false;
+  }
+};
+
+// ---- The reader ------------------------------------------------------------------
+
+enum class Section : char { kName, kRows, kColumns, kRhs, kRanges, kBounds, kSos, kQuad, kEnd };
+
+struct SectionName {
+  std::string_view word;
+  Section section;
+};
+constexpr std::array<SectionName, 9> kSections = {{{"NAME", Section::kName},
+                                                   {"ROWS", Section::kRows},
+                                                   {"COLUMNS", Section::kColumns},
+                                                   {"RHS", Section::kRhs},
+                                                   {"RANGES", Section::kRanges},
+                                                   {"BOUNDS", Section::kBounds},
+                                                   {"SOS", Section::kSos},
+                                                   {"QUADOBJ", Section::kQuad},
+                                                   {"ENDATA", Section::kEnd}}};
+
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+using NameIndex = std::unordered_map<std::string, int, NameHash, std::equal_to<>>;
+
+constexpr int kObjective = -1;  // the row index of the objective
+constexpr int kDropped = -2;    // a free row after the objective: its entries are left out
+
+class MpsReader {
+ public:
+  MpsReader(Model& m, bool freeFormat, MpsFile& f) : m_(m), free_(freeFormat), f_(f) {}
+  int line(int number, std::string_view raw);
+  int end();
+
+ private:
+  Model& m_;
+  bool free_;
+  MpsFile& f_;
+  LineCheck check_;
+  Words w_;
+  Section section_ = Section::kName;
+  bool started_ = false, done_ = false, failed_ = false, tooLarge_ = false;
+  int faultLine_ = 0;
+  std::string faultText_;
+  // OBJSENSE: a MAX on its line or on the indented line after it.
+  bool sensePending_ = false, quadMatrix_ = false, duplicateRow_ = false;
+  std::string nameCard_, lastCard_;  // a card made from a line; the last line's card
+  int lastLine_ = 0;
+  std::string rhsSet_, rangeSet_;  // the first set of each section; later ones are left out
+  std::vector<char> rhsGiven_;
+  bool rhsSeen_ = false, rangeSeen_ = false;
+  NameIndex rows_, cols_;
+  std::vector<char> rowType_;
+  std::vector<double> rhs_, range_;
+  std::vector<char> hasRange_;
+  std::vector<int> lastColumn_;  // by row (objective last): the column that last gave it
+  bool integer_ = false;
+  std::string_view noColumn_;
+  std::string lastColumnName_;
+  std::vector<int> entryRow_;  // the entries by column, as the file gives them
+  std::vector<double> entryValue_;
+  std::vector<std::size_t> columnStart_{0};
+  std::vector<char> touched_, upperGiven_;
+  std::vector<std::pair<int, QTerm>> quad_;  // by the column of the first name
+
+  bool fault(int number, std::string_view text);
+  bool header(int number, std::string_view card);
+  bool data(int number, std::string_view card);
+  bool rowCard(int number, std::string_view card);
+  bool columnCard(int number, std::string_view card);
+  bool rhsCard(int number, std::string_view card, bool ranges);
+  bool boundCard(int number, std::string_view card);
+  bool setCard(int number, std::string_view card);
+  bool quadCard(int number, std::string_view card);
+  bool takeSense(std::string_view raw);
+  int rowOf(std::string_view name) const;
+  int columnOf(std::string_view name) const;
+  void newColumn(std::string_view name);
+  void finishRows();
+  void finishMatrix();
+  void finishQuad();
+};
+
+bool MpsReader::fault(int number, std::string_view text) {
+  failed_ = true;
+  faultLine_ = number;
+  faultText_ = text;
+  return false;
+}
+
+int MpsReader::rowOf(std::string_view name) const {
+  const auto it = rows_.find(name);
+  return it == rows_.end() ? INT_MIN : it->second;
+}
+
+int MpsReader::columnOf(std::string_view name) const {
+  const auto it = cols_.find(name);
+  return it == cols_.end() ? -1 : it->second;
+}
+
+// The sense section, seen in the raw lines: an OBJSENSE line says MAX on itself or on
+// the indented line that follows it; both lines are otherwise left out.
+bool MpsReader::takeSense(std::string_view raw) {
+  if (sensePending_) {
+    sensePending_ = false;
+    if (raw.find_first_not_of(" \t") != 0) {
+      f_.maximise = raw.find("MAX") != std::string_view::npos;
+      return true;
+    }
+  }
+  if (!raw.starts_with("OBJSENSE")) return false;
+  f_.maximise = raw.find("MAX") != std::string_view::npos;
+  sensePending_ = !f_.maximise;
+  return true;
+}
+
+int MpsReader::line(int number, std::string_view raw) {
+  if (check_.bad(raw)) {
+    m_.fileErrorLine = number;
+    m_.fileErrorText = raw;
+    return QORDA_ERR_FILE_FORMAT;
+  }
+  if (failed_ || done_) return QORDA_OK;
+  lastLine_ = number;
+  lastCard_ = cleanCard(raw);
+  if (takeSense(raw)) return QORDA_OK;
+  std::string_view card = cleanCard(raw);
+  if (free_ && raw.starts_with("NAME") && raw.find("FREE") == std::string_view::npos) {
+    nameCard_ = raw;
+    nameCard_ += " FREE";
+    card = cleanCard(nameCard_);
+    lastCard_ = card;
+  }
+  if (card.empty() || card[0] == '*') return QORDA_OK;
+  if (raw.starts_with("QMATRIX")) {
+    quadMatrix_ = true;
+    nameCard_ = "QUADOBJ";
+    nameCard_ += card.substr(7);
+    card = nameCard_;
+  }
+  if (card[0] != ' ' && card[0] != '\t') header(number, card);
+  else data(number, card);
+  return QORDA_OK;
+}
+
+// A section's first card. The sections come in their order; RHS follows COLUMNS.
+bool MpsReader::header(int number, std::string_view card) {
+  w_.split(card);
+  Section next = Section::kEnd;
+  bool known = false;
+  for (const SectionName& s : kSections)
+    if (w_[0] == s.word) next = s.section, known = true;
+  if (section_ == Section::kQuad) {
+    done_ = true;
+    return true;
+  }
+  if (!known) return fault(number, card);
+  if (next == Section::kName) {
+    if (started_) return fault(number, card);
+    started_ = true;
+    f_.title = w_.size() >= 2 ? w_[1] : "no_name";
+    return true;
+  }
+  if (!started_ || next <= section_) return fault(number, card);
+  const bool ordered = (section_ == Section::kName) == (next == Section::kRows) &&
+                       (section_ == Section::kRows) == (next == Section::kColumns) &&
+                       (section_ == Section::kColumns) <= (next == Section::kRhs ||
+                                                           next == Section::kQuad);
+  if (!ordered) return fault(number, card);
+  if (section_ == Section::kColumns && duplicateRow_) return fault(number, card);
+  if (section_ == Section::kRows) {
+    lastColumn_.assign(rowType_.size() + 1, -1);
+    touched_.clear();
+  }
+  section_ = next;
+  if (next == Section::kEnd) done_ = true;
+  return true;
+}
+
+bool MpsReader::data(int number, std::string_view card) {
+  switch (section_) {
+    case Section::kRows: return rowCard(number, card);
+    case Section::kColumns: return columnCard(number, card);
+    case Section::kRhs: return rhsCard(number, card, false);
+    case Section::kRanges: return rhsCard(number, card, true);
+    case Section::kBounds: return boundCard(number, card);
+    case Section::kSos: return setCard(number, card);
+    case Section::kQuad: return quadCard(number, card);
+    default: return fault(number, card);
+  }
+}
+
+// " N  name": the first N row is the objective, later ones are left out.
+bool MpsReader::rowCard(int number, std::string_view card) {
+  w_.split(card);
+  if (w_.size() > 2) {
+    const std::string_view second = w_[1];
+    return fault(number, card.substr(0, static_cast<std::size_t>(second.data() - card.data()) +
+                                            second.size()));
+  }
+  const std::string_view type = w_[0];
+  if (w_.size() != 2 || type.size() != 1 || std::string_view("NELG").find(type[0]) == std::string_view::npos)
+    return fault(number, card);
+  int index = 0;
+  if (type[0] == 'N') {
+    index = f_.objName.empty() && rowOf(w_[1]) == INT_MIN ? kObjective : kDropped;
+    if (index == kObjective) f_.objName = w_[1];
+  } else {
+    if (rowType_.size() >= static_cast<std::size_t>(INT_MAX) - 1) return tooLarge_ = true, fault(number, card);
+    index = static_cast<int>(rowType_.size());
+    rowType_.push_back(type[0]);
+    f_.rowNames.emplace_back(w_[1]);
+  }
+  if (!rows_.emplace(std::string(w_[1]), index).second) duplicateRow_ = true;
+  return true;
+}
+
+void MpsReader::newColumn(std::string_view name) {
+  const int j = static_cast<int>(f_.colNames.size());
+  f_.colNames.emplace_back(name);
+  cols_.emplace(std::string(name), j);
+  f_.obj.push_back(0.0);
+  f_.kind.push_back(integer_ ? 1 : 0);
+  columnStart_.push_back(entryRow_.size());
+  lastColumnName_ = name;
+}
+
+// "name row value [row value]", or an integer marker.
+bool MpsReader::columnCard(int number, std::string_view card) {
+  w_.split(card);
+  if (w_.size() >= 3 && w_[1] == "'MARKER'") {
+    std::string_view kind = w_[2];
+    if (kind.size() >= 2 && kind.front() == '\'') kind = kind.substr(1, kind.size() - 2);
+    integer_ = kind == "INTORG";
+    return true;
+  }
+  if (w_.size() != 3 && w_.size() != 5) return fault(number, card);
+  if (f_.colNames.empty() || w_[0] != lastColumnName_) {
+    if (f_.colNames.size() >= static_cast<std::size_t>(INT_MAX) - 1)
+      return tooLarge_ = true, fault(number, card);
+    newColumn(w_[0]);
+  }
+  const int j = static_cast<int>(f_.colNames.size()) - 1;
+  for (std::size_t k = 1; k + 1 < w_.size(); k += 2) {
+    const int row = rowOf(w_[k]);
+    double v = 0.0;
+    if (row == INT_MIN || !mpsNumber(w_[k + 1], v)) return fault(number, card);
+    if (row == kDropped) continue;
+    int& last = lastColumn_[row == kObjective ? rowType_.size() : static_cast<std::size_t>(row)];
+    if (last == j) return fault(number, card);
+    last = j;
+    if (std::fabs(v) <= kSmallElement) continue;
+    if (row == kObjective) {
+      f_.obj[static_cast<std::size_t>(j)] = v;
+    } else {
+      if (entryRow_.size() >= static_cast<std::size_t>(INT_MAX)) return tooLarge_ = true, fault(number, card);
+      entryRow_.push_back(row);
+      entryValue_.push_back(v);
+    }
+  }
+  columnStart_.back() = entryRow_.size();
+  return true;
+}
+
+// "set row value [row value]": right-hand sides (the objective's is its constant with
+// the sign changed) or ranges.
+bool MpsReader::rhsCard(int number, std::string_view card, bool ranges) {
+  w_.split(card);
+  // A card whose first word stands past the set name's field has no set name.
+  const std::size_t first = w_[0].data() - card.data() >= 13 ? 0 : 1;
+  if (w_.size() != first + 2 && w_.size() != first + 4) return fault(number, card);
+  if (rhs_.empty()) {
+    rhs_.assign(rowType_.size(), 0.0);
+    range_.assign(rowType_.size(), 0.0);
+    hasRange_.assign(rowType_.size(), 0);
+    rhsGiven_.assign(rowType_.size() + 1, 0);
+  }
+  const std::string_view name = first == 0 ? std::string_view() : w_[0];
+  std::string& set = ranges ? rangeSet_ : rhsSet_;
+  bool& seen = ranges ? rangeSeen_ : rhsSeen_;
+  if (!seen) set = name, seen = true;
+  else if (name != set) return true;
+  for (std::size_t k = first; k + 1 < w_.size(); k += 2) {
+    const int row = rowOf(w_[k]);
+    double v = 0.0;
+    if (row == INT_MIN || !mpsNumber(w_[k + 1], v)) return fault(number, card);
+    if (ranges && row < 0) return fault(number, card);
+    if (row == kDropped) continue;
+    const auto i = static_cast<std::size_t>(row);
+    if (ranges) {
+      if (hasRange_[i]) return fault(number, card);
+      range_[i] = v;
+      hasRange_[i] = 1;
+      continue;
+    }
+    char& given = rhsGiven_[row == kObjective ? rowType_.size() : i];
+    if (given) return fault(number, card);
+    given = 1;
+    if (row == kObjective) f_.objOffset = v;
+    else rhs_[i] = v;
+  }
+  return true;
+}
+
+// "type set column [value]". A negative upper bound on a column at lower bound 0 frees
+// its lower end; an integer column no card names keeps the bounds 0 and 1.
+bool MpsReader::boundCard(int number, std::string_view card) {
+  w_.split(card);
+  // A card whose second word stands past the set name's field has no set name.
+  const std::size_t col = w_.size() >= 2 && w_[1].data() - card.data() >= 13 ? 1 : 2;
+  if (w_.size() < col + 1 || w_.size() > col + 2) return fault(number, card);
+  const std::string_view type = w_[0];
+  const int j = columnOf(w_[col]);
+  double v = 0.0;
+  if (j < 0 || (w_.size() == col + 2 && !mpsNumber(w_[col + 1], v))) return fault(number, card);
+  const auto c = static_cast<std::size_t>(j);
+  if (touched_.empty()) {
+    touched_.assign(f_.colNames.size(), 0);
+    upperGiven_.assign(f_.colNames.size(), 0);
+    f_.colLower.assign(f_.colNames.size(), 0.0);
+    f_.colUpper.assign(f_.colNames.size(), kInf);
+  }
+  double& lo = f_.colLower[c];
+  double& up = f_.colUpper[c];
+  char& kind = f_.kind[c];
+  if (type == "UP" || type == "UI") {
+    up = v;
+    if (v < 0.0 && lo == 0.0) lo = -kInf;
+    upperGiven_[c] = 1;
+    if (type == "UI") kind = kind >= 2 ? 4 : 1;
+  } else if (type == "LO" || type == "LI") {
+    lo = v;
+    if (type == "LI") kind = kind >= 2 ? 4 : 1;
+  } else if (type == "FX") {
+    lo = up = v;
+  } else if (type == "FR") {
+    lo = -kInf, up = kInf;
+  } else if (type == "MI") {
+    lo = -kInf;
+  } else if (type == "PL") {
+    up = kInf;
+  } else if (type == "BV") {
+    lo = 0.0, up = 1.0;
+    kind = kind >= 2 ? 4 : 1;
+  } else if (type == "SC") {
+    if (upperGiven_[c]) return fault(number, card);
+    up = v;
+    kind = kind == 1 ? 4 : 2;
+  } else {
+    return fault(number, card);
+  }
+  touched_[c] = 1;
+  return true;
+}
+
+// " S1 SOS name priority" opens a set; "column name weight" adds a member.
+bool MpsReader::setCard(int number, std::string_view card) {
+  w_.split(card);
+  if (w_.size() >= 2 && (w_[0] == "S1" || w_[0] == "S2")) {
+    f_.sets.push_back({w_[0] == "S1" ? 1 : 2, {}, {}});
+    return true;
+  }
+  if (f_.sets.empty() || w_.size() < 2 || w_.size() > 3) return fault(number, card);
+  const int j = columnOf(w_[0]);
+  double weight = static_cast<double>(f_.sets.back().members.size() + 1);
+  if (j < 0 || (w_.size() == 3 && !mpsNumber(w_[2], weight))) return fault(number, card);
+  f_.sets.back().members.push_back(j);
+  f_.sets.back().weights.push_back(weight);
+  return true;
+}
+
+// "column column value": an entry of Q in c'x + 1/2 x'Qx.
+bool MpsReader::quadCard(int number, std::string_view card) {
+  w_.split(card);
+  if (w_.size() != 3) return fault(number, card);
+  const int a = columnOf(w_[0]), b = columnOf(w_[1]);
+  double v = 0.0;
+  if (a < 0 || b < 0 || !mpsNumber(w_[2], v)) return fault(number, card);
+  if (v != 0.0) quad_.push_back({a, {std::min(a, b), std::max(a, b), v}});
+  return true;
+}
+
+// Row ends from right-hand sides and ranges: a range R widens an L row down by |R|, a
+// G row up by |R|, and an E row up (R > 0) or down (R < 0).
+void MpsReader::finishRows() {
+  const std::size_t n = rowType_.size();
+  f_.rowLower.assign(n, 0.0);
+  f_.rowUpper.assign(n, 0.0);
+  for (std::size_t i = 0; i < n; ++i) {
+    const double b = rhs_.empty() ? 0.0 : rhs_[i];
+    double lo = b, up = b;
+    if (rowType_[i] == 'L') lo = -kInf;
+    if (rowType_[i] == 'G') up = kInf;
+    if (!hasRange_.empty() && hasRange_[i]) {
+      const double r = range_[i];
+      if (rowType_[i] == 'L') lo = b - std::fabs(r);
+      else if (rowType_[i] == 'G') up = b + std::fabs(r);
+      else if (r > 0.0) up = b + r;
+      else lo = b + r;
+    }
+    f_.rowLower[i] = lo;
+    f_.rowUpper[i] = up;
+  }
+}
+
+// The entries, gathered by column, turned into rows (each row's columns ascending).
+void MpsReader::finishMatrix() {
+  const std::size_t nRows = rowType_.size(), nCols = f_.colNames.size();
+  f_.rowStart.assign(nRows + 1, 0);
+  for (int r : entryRow_) ++f_.rowStart[static_cast<std::size_t>(r) + 1];
+  for (std::size_t i = 0; i < nRows; ++i) f_.rowStart[i + 1] += f_.rowStart[i];
+  std::vector<int> at(f_.rowStart.begin(), f_.rowStart.end() - 1);
+  f_.column.resize(entryRow_.size());
+  f_.value.resize(entryRow_.size());
+  for (std::size_t j = 0; j < nCols; ++j)
+    for (std::size_t k = columnStart_[j]; k < columnStart_[j + 1]; ++k) {
+      const auto to = static_cast<std::size_t>(at[static_cast<std::size_t>(entryRow_[k])]++);
+      f_.column[to] = static_cast<int>(j);
+      f_.value[to] = entryValue_[k];
+    }
+  if (touched_.empty()) {
+    f_.colLower.assign(nCols, 0.0);
+    f_.colUpper.assign(nCols, kInf);
+    touched_.assign(nCols, 0);
+  }
+  for (std::size_t j = 0; j < nCols; ++j)
+    if (f_.kind[j] == 1 && !touched_[j]) f_.colUpper[j] = 1.0;
+}
+
+// The quadratic terms by the column of their first name: an entry of Q's diagonal is
+// the term v/2 x_j^2, one off it v x_j x_k (a QUADOBJ section gives each pair once; a
+// QMATRIX section twice, so v/2 each).
+void MpsReader::finishQuad() {
+  std::stable_sort(quad_.begin(), quad_.end(),
+                   [](const auto& x, const auto& y) { return x.first < y.first; });
+  f_.quad.reserve(quad_.size());
+  for (auto& [column, q] : quad_) {
+    if (q.a == q.b || quadMatrix_) q.coef /= 2.0;
+    f_.quad.push_back(q);
+  }
+}
+
+int MpsReader::end() {
+  if (!check_.named()) {
+    m_.fileErrorLine = 0;
+    m_.fileErrorText = "NAME line missing";
+    return QORDA_ERR_FILE_FORMAT;
+  }
+  if (tooLarge_) return QORDA_ERR_NO_MEMORY;
+  if (!failed_ && !done_) fault(lastLine_, lastCard_);
+  if (failed_) {
+    m_.fileErrorLine = faultLine_;
+    m_.fileErrorText = faultText_;
+    return QORDA_ERR_FILE_FORMAT;
+  }
+  finishRows();
+  finishMatrix();
+  finishQuad();
+  return QORDA_OK;
+}
+
+}  // namespace
+
+int readMpsFile(Model& m, const char* fileName, bool freeFormat, MpsFile& out) {
+  m.fileErrorLine = 0;
+  m.fileErrorText.clear();
+  LineReader in(fileName);
+  if (!in.open()) return QORDA_ERR_FILE_OPEN;
+  MpsReader reader(m, freeFormat, out);
+  std::string_view line;
+  for (int number = 1; in.next(line); ++number) {
+    if (number == INT_MAX) return QORDA_ERR_NO_MEMORY;
+    if (const int fault = reader.line(number, line); fault != QORDA_OK) return fault;
+  }
+  if (in.failed()) return QORDA_ERR_FILE_OPEN;
+  return reader.end();
+}
+
+}  // namespace qorda
