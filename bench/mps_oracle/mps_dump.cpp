@@ -1,7 +1,8 @@
 // Dump of what KXreadMPSFile loads from one file: the status, the file error, or the
 // whole model (lists, numbers as hex floats, bounds, kinds, names, semicontinuous
 // columns and sets), for comparing two builds of the reader byte for byte.
-//   mps_dump FILE FORMAT   (FORMAT 0 fixed, 1 free)
+//   mps_dump FILE FORMAT [quiet]   (FORMAT 1 fixed, 0 free; quiet: the status only, for
+//   timing the reader)
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -9,12 +10,13 @@
 #include <qorda/qorda.h>
 
 int main(int argc, char** argv) {
-  if (argc != 3) return 2;
+  if (argc != 3 && argc != 4) return 2;
   int err = 0;
   KXenv env = KXcreateEnvProdCode(&err, 0);
   KXmodel h = KXcreateModel(env, &err);
   const int rc = KXreadMPSFile(h, argv[1], std::atoi(argv[2]));
   std::printf("rc %d\n", rc);
+  if (argc == 4) return 0;
   if (rc != 0) {
     int line = 0;
     std::vector<char> text(1000);

@@ -1,6 +1,6 @@
 // MPS files read by blocks: lines that run over a block's end, a sense section whose
 // MAX line lies in the next block, a last line without its newline, and the line numbers
-// of errors past the first block, in fixed files and in free ones (read from a copy).
+// of errors past the first block, in fixed files and in free ones.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
