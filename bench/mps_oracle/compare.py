@@ -121,7 +121,9 @@ def dump(binary, path, fmt):
         r = subprocess.run([binary, path, str(fmt)], capture_output=True, timeout=300)
     except subprocess.TimeoutExpired:
         return b"timeout"
-    return r.stdout if r.returncode == 0 else b"died %d\n%s" % (r.returncode, r.stdout[-300:])
+    # The old reader printed "** duplicate name X" to standard output; that is not compared.
+    out = b"".join(l for l in r.stdout.splitlines(True) if not l.startswith(b"** duplicate name"))
+    return out if r.returncode == 0 else b"died %d\n%s" % (r.returncode, out[-300:])
 
 
 def main():

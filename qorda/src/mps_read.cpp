@@ -2,8 +2,8 @@
 // into the rows, columns, bounds and sets it gives, and the matrix, gathered by
 // column as the file gives it, is turned into rows once at the end.
 // The reader takes the sections NAME, ROWS, COLUMNS (with integer markers), RHS, RANGES,
-// BOUNDS, SOS, QUADOBJ (or QMATRIX) and ENDATA in that order, and an OBJSENSE section
-// anywhere. The first line at fault is reported with its number and text; a line that
+// BOUNDS, SOS, QUADOBJ (or QMATRIX) and ENDATA in that order (RHS and RANGES may be
+// opened twice), and an OBJSENSE section anywhere. The first line at fault is reported with its number and text; a line that
 // no reader may take (a NUL byte, a word of more than 159 characters, a marker other
 // than the integer ones, data before the NAME line) is reported before any other fault,
 // wherever it stands.
@@ -257,6 +257,8 @@ class MpsReader {
   std::vector<std::pair<int, QTerm>> quad_;  // by the column of the first name
 
   bool fault(int number, std::string_view text);
+  bool faultAt(int number, std::string_view card, std::size_t word);
+  bool numbersRead(int number, std::string_view card, std::size_t from);
   bool header(int number, std::string_view card);
   bool data(int number, std::string_view card);
   bool rowCard(int number, std::string_view card);
@@ -279,6 +281,21 @@ bool MpsReader::fault(int number, std::string_view text) {
   faultLine_ = number;
   faultText_ = text;
   return false;
+}
+
+// A fault at a card's word: the card is shown up to that word, as far as it was read.
+bool MpsReader::faultAt(int number, std::string_view card, std::size_t word) {
+  const std::string_view w = w_[word];
+  return fault(number, card.substr(0, static_cast<std::size_t>(w.data() - card.data()) + w.size()));
+}
+
+// The card's numbers, every second word from `from` on (up to the fifth word), are read
+// before anything else is checked: a bad one is the fault.
+bool MpsReader::numbersRead(int number, std::string_view card, std::size_t from) {
+  double v = 0.0;
+  for (std::size_t k = from; k < std::min<std::size_t>(w_.size(), 5); k += 2)
+    if (!mpsNumber(w_[k], v)) return faultAt(number, card, k);
+  return true;
 }
 
 int MpsReader::rowOf(std::string_view name) const {
@@ -354,6 +371,8 @@ bool MpsReader::header(int number, std::string_view card) {
     f_.title = w_.size() >= 2 ? w_[1] : "no_name";
     return true;
   }
+  // A second RHS or RANGES header goes on with its section.
+  if (next == section_ && (next == Section::kRhs || next == Section::kRanges)) return true;
   if (!started_ || next <= section_) return fault(number, card);
   const bool ordered = (section_ == Section::kName) == (next == Section::kRows) &&
                        (section_ == Section::kRows) == (next == Section::kColumns) &&
@@ -386,11 +405,7 @@ bool MpsReader::data(int number, std::string_view card) {
 // " N  name": the first N row is the objective, later ones are left out.
 bool MpsReader::rowCard(int number, std::string_view card) {
   w_.split(card);
-  if (w_.size() > 2) {
-    const std::string_view second = w_[1];
-    return fault(number, card.substr(0, static_cast<std::size_t>(second.data() - card.data()) +
-                                            second.size()));
-  }
+  if (w_.size() > 2) return faultAt(number, card, 1);
   const std::string_view type = w_[0];
   if (w_.size() != 2 || type.size() != 1 || std::string_view("NELG").find(type[0]) == std::string_view::npos)
     return fault(number, card);
@@ -427,6 +442,7 @@ bool MpsReader::columnCard(int number, std::string_view card) {
     integer_ = kind == "INTORG";
     return true;
   }
+  if (!numbersRead(number, card, 2)) return false;
   if (w_.size() != 3 && w_.size() != 5) return fault(number, card);
   if (f_.colNames.empty() || w_[0] != lastColumnName_) {
     if (f_.colNames.size() >= static_cast<std::size_t>(INT_MAX) - 1)
@@ -437,7 +453,8 @@ bool MpsReader::columnCard(int number, std::string_view card) {
   for (std::size_t k = 1; k + 1 < w_.size(); k += 2) {
     const int row = rowOf(w_[k]);
     double v = 0.0;
-    if (row == INT_MIN || !mpsNumber(w_[k + 1], v)) return fault(number, card);
+    if (!mpsNumber(w_[k + 1], v)) return faultAt(number, card, k + 1);
+    if (row == INT_MIN) return fault(number, card);
     if (row == kDropped) continue;
     int& last = lastColumn_[row == kObjective ? rowType_.size() : static_cast<std::size_t>(row)];
     if (last == j) return fault(number, card);
@@ -461,6 +478,7 @@ bool MpsReader::rhsCard(int number, std::string_view card, bool ranges) {
   w_.split(card);
   // A card whose first word stands past the set name's field has no set name.
   const std::size_t first = w_[0].data() - card.data() >= 13 ? 0 : 1;
+  if (!numbersRead(number, card, first + 1)) return false;
   if (w_.size() != first + 2 && w_.size() != first + 4) return fault(number, card);
   if (rhs_.empty()) {
     rhs_.assign(rowType_.size(), 0.0);
@@ -476,8 +494,8 @@ bool MpsReader::rhsCard(int number, std::string_view card, bool ranges) {
   for (std::size_t k = first; k + 1 < w_.size(); k += 2) {
     const int row = rowOf(w_[k]);
     double v = 0.0;
-    if (row == INT_MIN || !mpsNumber(w_[k + 1], v)) return fault(number, card);
-    if (ranges && row < 0) return fault(number, card);
+    if (!mpsNumber(w_[k + 1], v)) return faultAt(number, card, k + 1);
+    if (row == INT_MIN || (ranges && row < 0)) return fault(number, card);
     if (row == kDropped) continue;
     const auto i = static_cast<std::size_t>(row);
     if (ranges) {
@@ -501,11 +519,13 @@ bool MpsReader::boundCard(int number, std::string_view card) {
   w_.split(card);
   // A card whose second word stands past the set name's field has no set name.
   const std::size_t col = w_.size() >= 2 && w_[1].data() - card.data() >= 13 ? 1 : 2;
+  if (!numbersRead(number, card, col + 1)) return false;
   if (w_.size() < col + 1 || w_.size() > col + 2) return fault(number, card);
   const std::string_view type = w_[0];
   const int j = columnOf(w_[col]);
   double v = 0.0;
-  if (j < 0 || (w_.size() == col + 2 && !mpsNumber(w_[col + 1], v))) return fault(number, card);
+  if (w_.size() == col + 2 && !mpsNumber(w_[col + 1], v)) return faultAt(number, card, col + 1);
+  if (j < 0) return fault(number, card);
   const auto c = static_cast<std::size_t>(j);
   if (touched_.empty()) {
     touched_.assign(f_.colNames.size(), 0);
