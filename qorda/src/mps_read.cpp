@@ -200,9 +200,10 @@ struct SectionName {
   std::string_view word;
   Section section;
 };
+// A header is known by the start of its first word ("ROWS", "ROW", "COLUMNS" alike).
 constexpr std::array<SectionName, 9> kSections = {{{"NAME", Section::kName},
-                                                   {"ROWS", Section::kRows},
-                                                   {"COLUMNS", Section::kColumns},
+                                                   {"ROW", Section::kRows},
+                                                   {"COLUMN", Section::kColumns},
                                                    {"RHS", Section::kRhs},
                                                    {"RANGES", Section::kRanges},
                                                    {"BOUNDS", Section::kBounds},
@@ -359,7 +360,7 @@ bool MpsReader::header(int number, std::string_view card) {
   Section next = Section::kEnd;
   bool known = false;
   for (const SectionName& s : kSections)
-    if (w_[0] == s.word) next = s.section, known = true;
+    if (!known && w_[0].starts_with(s.word)) next = s.section, known = true;
   if (section_ == Section::kQuad) {
     done_ = true;
     return true;
@@ -405,10 +406,11 @@ bool MpsReader::data(int number, std::string_view card) {
 // " N  name": the first N row is the objective, later ones are left out.
 bool MpsReader::rowCard(int number, std::string_view card) {
   w_.split(card);
-  if (w_.size() > 2) return faultAt(number, card, 1);
   const std::string_view type = w_[0];
-  if (w_.size() != 2 || type.size() != 1 || std::string_view("NELG").find(type[0]) == std::string_view::npos)
+  if (type.size() != 1 || std::string_view("NELG").find(type[0]) == std::string_view::npos)
     return fault(number, card);
+  if (w_.size() > 2) return faultAt(number, card, 1);
+  if (w_.size() != 2) return fault(number, card);
   int index = 0;
   if (type[0] == 'N') {
     index = f_.objName.empty() && rowOf(w_[1]) == INT_MIN ? kObjective : kDropped;
@@ -569,7 +571,8 @@ bool MpsReader::boundCard(int number, std::string_view card) {
 // " S1 SOS name priority" opens a set; "column name weight" adds a member.
 bool MpsReader::setCard(int number, std::string_view card) {
   w_.split(card);
-  if (w_.size() >= 2 && (w_[0] == "S1" || w_[0] == "S2")) {
+  // A set's card starts in the type field (columns 2-3).
+  if (w_.size() >= 2 && (w_[0] == "S1" || w_[0] == "S2") && w_[0].data() - card.data() < 4) {
     f_.sets.push_back({w_[0] == "S1" ? 1 : 2, {}, {}});
     return true;
   }
