@@ -217,6 +217,10 @@ struct NameHash {
 };
 using NameIndex = std::unordered_map<std::string, int, NameHash, std::equal_to<>>;
 
+// A section's cards are taken up to the first card of a second set; the rest of the
+// section is left out (a name no card can give marks that).
+constexpr std::string_view kOtherSet = "\n";
+
 constexpr int kObjective = -1;  // the row index of the objective
 constexpr int kDropped = -2;    // a free row after the objective: its entries are left out
 
@@ -240,9 +244,9 @@ class MpsReader {
   bool sensePending_ = false, quadMatrix_ = false, duplicateRow_ = false;
   std::string nameCard_, lastCard_;  // a card made from a line; the last line's card
   int lastLine_ = 0;
-  std::string rhsSet_, rangeSet_;  // the first set of each section; later ones are left out
+  std::string rhsSet_, rangeSet_, boundSet_;  // the first set of each section; others are left out
   std::vector<char> rhsGiven_;
-  bool rhsSeen_ = false, rangeSeen_ = false;
+  bool rhsSeen_ = false, rangeSeen_ = false, boundSeen_ = false;
   NameIndex rows_, cols_;
   std::vector<char> rowType_;
   std::vector<double> rhs_, range_;
@@ -492,7 +496,8 @@ bool MpsReader::rhsCard(int number, std::string_view card, bool ranges) {
   std::string& set = ranges ? rangeSet_ : rhsSet_;
   bool& seen = ranges ? rangeSeen_ : rhsSeen_;
   if (!seen) set = name, seen = true;
-  else if (name != set) return true;
+  else if (name != set) set = kOtherSet;
+  if (set == kOtherSet) return true;
   for (std::size_t k = first; k + 1 < w_.size(); k += 2) {
     const int row = rowOf(w_[k]);
     double v = 0.0;
@@ -523,6 +528,10 @@ bool MpsReader::boundCard(int number, std::string_view card) {
   const std::size_t col = w_.size() >= 2 && w_[1].data() - card.data() >= 13 ? 1 : 2;
   if (!numbersRead(number, card, col + 1)) return false;
   if (w_.size() < col + 1 || w_.size() > col + 2) return fault(number, card);
+  const std::string_view setName = col == 2 ? w_[1] : std::string_view();
+  if (!boundSeen_) boundSet_ = setName, boundSeen_ = true;
+  else if (setName != boundSet_) boundSet_ = kOtherSet;
+  if (boundSet_ == kOtherSet) return true;
   const std::string_view type = w_[0];
   const int j = columnOf(w_[col]);
   double v = 0.0;
