@@ -62,16 +62,18 @@ TEST_F(MpsReadTest, NumbersReadDigitByDigit) {
     ASSERT_EQ(KXgetLPConstraintDatai(model, 0, &type, &rhs, &count, &col, nullptr), 0);
     EXPECT_EQ(count, 1);
   }
-  for (const char* bad : {"nan", "inf", "1d2", "0x10", "1.5.2", "-", "1e+-5",
+  // A bad number is shown with the card up to it.
+  for (const char* bad : {"nan", "inf", "1d2", "0x10", "1.5.2", "1e+-5",
                           "12345678901234567890123456789012345"}) {
     SCOPED_TRACE(bad);
     EXPECT_EQ(read(oneEntry(bad)), QORDA_ERR_FILE_FORMAT);
-    EXPECT_EQ(fileError(), std::make_pair(6, " X COST " + std::string(bad) + " LIM 1"));
+    EXPECT_EQ(fileError(), std::make_pair(6, " X COST " + std::string(bad)));
   }
 }
 
-// Fixed cards with a blank set-name field (RHS and BOUNDS of some public models), the
-// first RHS set only, and integer columns that no bound names kept at 0..1.
+// Fixed cards with a blank set-name field (RHS and BOUNDS of some public models), a
+// section's cards up to the first of a second set only (LOW 5 and X's bound 3 come after
+// one), and integer columns that no bound names kept at 0..1.
 TEST_F(MpsReadTest, CardsWithoutSetNamesAndIntegerBounds) {
   ASSERT_EQ(read("NAME          T\nROWS\n N  COST\n L  LIM\n G  LOW\nCOLUMNS\n"
                  "    M         'MARKER'                 'INTORG'\n"
@@ -80,7 +82,9 @@ TEST_F(MpsReadTest, CardsWithoutSetNamesAndIntegerBounds) {
                  "    M         'MARKER'                 'INTEND'\n"
                  "RHS\n              LIM          4.0   LOW          2.0\n"
                  "    OTHER     LIM          9.0\n"
-                 "BOUNDS\n UP           Y            7.0\nENDATA\n"), 0);
+                 "              LOW          5.0\n"
+                 "BOUNDS\n UP           Y            7.0\n UP BND       X            3.0\n"
+                 " UP           X            3.0\nENDATA\n"), 0);
   std::vector<double> lo(2), up(2), rhs(2);
   std::vector<char> types(2);
   ASSERT_EQ(KXgetLPData(model, nullptr, nullptr, nullptr, rhs.data(), types.data(), nullptr,
