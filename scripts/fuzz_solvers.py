@@ -14,6 +14,9 @@ Families, all from one seed so that case N is the same on every run:
         rows that may be infeasible)
   nlp   smooth and kinked nonlinear objectives and rows (exp, log, powers, @ABS,
         @SMAX, @SMIN) over bounded columns
+  big   100 to 160 columns, mostly binary with some general integer and few continuous
+        ones, and a few sparse rows: integer models of this size go through Cbc's own
+        program (its preprocessing, cuts and heuristics) instead of our settings
 
 Linear models are checked against glpsol: its status (optimal, infeasible,
 unbounded; an integer model whose relaxation is unbounded is unbounded when glpsol
@@ -28,7 +31,7 @@ grid point is not infeasible.
 
     scripts/fuzz_solvers.py [--zolma build/src/zolma] [--count 2000] [--seed 1]
                             [--jobs 4] [--timeout 20] [--keep DIR] [--only N ...]
-                            [--family int|lp|mip|qp|nlp ...] [--mxmemb MB] [--minutes M]
+                            [--family int|lp|mip|qp|nlp|big ...] [--mxmemb MB] [--minutes M]
 
 Findings are kept in DIR (default build/fuzz-solvers/) as case-N/ (model.zm,
 model.lp, output). A run that outlives its time is run again with four times as
@@ -53,7 +56,7 @@ import run_env
 
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 INF = math.inf
-FAMILIES = ("int", "lp", "mip", "qp", "nlp")
+FAMILIES = ("int", "lp", "mip", "qp", "nlp", "big")
 SANITIZER = re.compile(r"ERROR: AddressSanitizer|runtime error:|AddressSanitizer:DEADLYSIGNAL")
 UNEXPECTED = re.compile(r"An unexpected error occurred|PLPLOT ERROR|Assertion .* failed")
 STATUS_LINES = (("  Global optimal solution found.", "opt"),
@@ -134,6 +137,31 @@ def linear_model(rng, family, huge):
             coefs = [0] * m.n
         sense = rng.choice(("<=", ">=", "=", "=")) if family != "lp" else rng.choice(("<=", ">=", "="))
         m.rows.append((coefs, sense, float(rng.randint(-10, 18))))
+    m.obj = [rng.choice((0, 1, -1, 2, -2, 3, 5)) for _ in range(m.n)]
+    m.sense = rng.choice(("MIN", "MAX"))
+    return m
+
+
+def big_model(rng, huge):
+    """An integer model large enough for Cbc's program search: under a fifth of the
+    columns continuous, general integers in boxes or free, a few sparse rows."""
+    m = Model()
+    m.n = rng.randint(100, 160)
+    for _ in range(m.n):
+        k = rng.choices("BIC", weights=(7, 2, 1))[0]
+        m.kind.append(k)
+        if k == "I" and rng.random() < 0.8:
+            a = rng.randint(-6, 6)
+            lo, hi = float(a), float(a + rng.randint(0, 8))
+        else:
+            lo, hi = pick_bounds(rng, k, huge)
+        m.lo.append(lo)
+        m.hi.append(hi)
+    for _ in range(rng.randint(2, 8)):
+        coefs = [rng.choice((1, -1, 2, -3, 4, 5)) if rng.random() < 0.12 else 0
+                 for _ in range(m.n)]
+        sense = rng.choice(("<=", ">=", "=", "<="))
+        m.rows.append((coefs, sense, float(rng.randint(-10, 30))))
     m.obj = [rng.choice((0, 1, -1, 2, -2, 3, 5)) for _ in range(m.n)]
     m.sense = rng.choice(("MIN", "MAX"))
     return m
@@ -242,6 +270,20 @@ def number(v):
     return repr(int(v)) if float(v).is_integer() and abs(v) < 1e15 else repr(v)
 
 
+def wrapped(terms, width=200):
+    """Terms joined by " + " over lines of at most width characters: a model line may
+    not pass 800."""
+    lines, line = [], ""
+    for t in terms:
+        if line and len(line) + len(t) + 3 > width:
+            lines.append(line + " +")
+            line = t
+        else:
+            line = t if not line else line + " + " + t
+    lines.append(line)
+    return "\n".join(lines)
+
+
 def zolma_text(m):
     names = ["X%d" % (j + 1) for j in range(m.n)]
     out = ["MODEL:"]
@@ -252,10 +294,10 @@ def zolma_text(m):
         for (q, a), x in zip(m.quad, names):
             if q:
                 parts.append("%d * ( %s - %d)^2" % (q, x, a))
-        obj = " + ".join(parts)
+        obj = wrapped(parts)
     out.append("%s = %s;" % (m.sense, obj))
     for i, (coefs, sense, rhs) in enumerate(m.rows):
-        lhs = " + ".join("%d * %s" % (c, x) for c, x in zip(coefs, names))
+        lhs = wrapped(["%d * %s" % (c, x) for c, x in zip(coefs, names)])
         op = {"<=": "<=", ">=": ">=", "=": "="}[sense]
         out.append("[R%d] %s %s %s;" % (i + 1, lhs, op, number(rhs)))
     for j, x in enumerate(names):
@@ -413,6 +455,8 @@ def make_case(seed, index, families, huge):
         m = quadratic_model(rng, huge)
     elif family == "nlp":
         m = nonlinear_model(rng)
+    elif family == "big":
+        m = big_model(rng, huge)
     else:
         m = linear_model(rng, family, huge)
     return family, m

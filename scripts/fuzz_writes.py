@@ -17,8 +17,9 @@ Ways (each case is one writer under one way):
   link      the name is a symbolic link to a file in another folder: this write must
             succeed, the link must stay a link and its target get the text
 A failing way must end with a numbered message that names the file (FREEZE's own
-message 131 stands for its configuration file; SOLVERPAR keeps no name it cannot open
-and says nothing, as it is meant to), the session
+message 131 stands for its configuration file, and FREEZE may instead write the next
+place of its search, the working folder's ZOLMA.CNF, and name it; SOLVERPAR keeps no
+name it cannot open and says nothing, as it is meant to), the session
 must go on (the command after the write is run), no success may be told ("written")
 and nothing may end the process or meet a sanitizer report.
 
@@ -141,6 +142,22 @@ def script(writer, text, calc, name):
     return MODEL.format(calc="") + "SET TERSEO 1\n" + body + "\n" + MARK
 
 
+def freeze_moved_on(out, path):
+    """Whether FREEZE, unable to write the configuration file it met first, wrote the
+    next place in its search order whole (as it is meant to) and named that file."""
+    m = re.search(r"Parameters successfully saved to file:\s*\n\s*(\S.*?)\s*\n", out)
+    if not m:
+        return False
+    written = os.path.join(os.path.dirname(path), "work", m.group(1))
+    if os.path.isabs(m.group(1)) or os.path.realpath(written) == os.path.realpath(path):
+        return False
+    try:
+        with open(written) as f:
+            return f.readline().startswith("! ZOLMA Custom Configuration Data:")
+    except OSError:
+        return False
+
+
 def judge(writer, way, p, name, path):
     """The faults of one run (empty when it behaved)."""
     out = (p.stdout or "") + (p.stderr or "")
@@ -173,6 +190,8 @@ def judge(writer, way, p, name, path):
         return faults if not told else faults + ["a message for SOLVERPAR"]
     if writer == "FREEZE" and "Error Code:  131" in out:
         return faults  # message 131 is the configuration file's own
+    if writer == "FREEZE" and freeze_moved_on(out, path):
+        return faults
     if not told:
         faults.append("no failure told")
     elif os.path.basename(name) not in out:

@@ -89,7 +89,12 @@ class MipEvents : public CbcEventHandler {
     p.iterations = rootIterations_ + model_->getIterationCount();
     p.active = model_->tree() ? model_->tree()->size() : 0;
     p.bound = inModelSense(*model_, m, model_->getBestPossibleObjValue()) + m.objective.constant;
-    if (model_->bestSolution()) p.best = objectiveAt(m, model_->bestSolution());
+    if (!model_->bestSolution()) return;  // no incumbent yet: best stays "none" (kInf)
+    // A preprocessed search has fewer columns than the model: its solution cannot be
+    // priced with the model's objective, and its own objective value is taken instead.
+    p.best = model_->getNumCols() == m.nVars
+                 ? objectiveAt(m, model_->bestSolution())
+                 : inModelSense(*model_, m, model_->getObjValue()) + m.objective.constant;
   }
 
   static double objectiveAt(const Model& m, const double* x) {

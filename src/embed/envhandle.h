@@ -20,6 +20,8 @@ inline constexpr double kNotAvailable = 1e30;
 struct EnvHandle {
   std::unique_ptr<EnvState> state;
   std::int32_t logOpen = 0;
+  std::string logName;             // the open log's path, as the host gave it
+  std::int32_t logFailed = 0;      // 1 once a failed write to the open log was told
   std::unique_ptr<std::string> scriptCopy;  // the script being run; null outside a run
   std::size_t scriptCursor = 0;             // next character of the copy to look at
   std::int32_t running = 0;                 // 1 while a script runs (callbacks included)

@@ -7,11 +7,15 @@
 #include <new>
 #include <string>
 
+#include <unistd.h>
+
+#include "core/written_file.h"
 #include "embed/envhandle.h"
 #include "embed/handle_registry.h"
 #include "embed/varprimal.h"
 #include "frontend/session.h"
 #include "frontend/streams.h"
+#include "services/messages.h"
 #include "solverlink/solver_objects.h"
 
 #define ZOLMA_EXPORT extern "C" __attribute__((visibility("default")))
@@ -51,15 +55,41 @@ EnvHandle* KXcreateEnvZlm2(int& error) {
 // every diversion level that writes to the console; closing it (rvrtout_) gives
 // those places back. A log opened or closed while a DIVERT of the running script
 // is active thus leaves the diversion's own file alone.
+// A write to the log that failed (a full disk, a file size limit) is told once per
+// log: message 195 with the log's name goes to the process's standard output, which
+// the failing log cannot take, and to the host's error callback.
+void reportLogFailure(EnvHandle& h) {
+  ConsoleState& con = h.state->con;
+  if (!h.logOpen || h.logFailed || flushwritten_(con.terminalOutput)) return;
+  h.logFailed = 1;
+  const StreamUnit log = con.terminalOutput;
+  const StreamUnit current = con.currentOutput;
+  con.terminalOutput = nullptr;
+  if (current == log) con.currentOutput = nullptr;
+  setwritefailure_(*h.state, h.logName);
+  errmsh_(nullptr, *h.state, 195);
+  con.terminalOutput = log;
+  con.currentOutput = current;
+}
+
 void closeLog(EnvHandle& h) {
   if (!h.logOpen) return;
+  reportLogFailure(h);
   rvrtout_(*h.state);
   h.logOpen = 0;
 }
 
+// A file that refuses every write (/dev/full, say) is not taken as the log: an empty
+// write reaches the device and fails there, and writes nothing into a regular file.
 int openLog(EnvHandle& h, const char* path) {
   std::FILE* log = std::fopen(path, "w");
   if (!log) return ZOLMA_ERR_LOG_OPEN;
+  if (::write(fileno(log), "", 0) < 0) {
+    std::fclose(log);
+    return ZOLMA_ERR_LOG_OPEN;
+  }
+  h.logName = path;
+  h.logFailed = 0;
   std::setvbuf(log, nullptr, _IOLBF, BUFSIZ);  // the log follows the work line by line
   ConsoleState& con = h.state->con;
   for (int k = 0; k < con.divertDepth; ++k) {
@@ -124,6 +154,7 @@ ZOLMA_EXPORT int KXdeleteEnvZlm(pZolmaEnv env) {
   EnvHandle* h = use.handle();
   // From inside a callback the running session still uses the environment.
   if (h->running || use.nested()) return ZOLMA_ERR_BUSY;
+  zolma::reportLogFailure(*h);  // while the host may still be called back
   use.forget();
   zolma::closeLog(*h);
   if (h->state) zolma::deleteqorda_(*h->state);
@@ -159,6 +190,7 @@ ZOLMA_EXPORT int KXexecuteScriptZlm(pZolmaEnv env, const char* script) {
     h->running = 0;
   }
   h->scriptCopy.reset();
+  zolma::reportLogFailure(*h);
   // A broken internal invariant abandoned a command or ended the session early, or
   // a solver callback threw and stopped its solve: the host hears of it instead of
   // losing its process.

@@ -551,6 +551,19 @@ bool copyInto(const std::string& from, const std::string& to) {
   return ok;
 }
 
+// PLplot does not tell of a failed write (a full disk, a file size limit): a drawing
+// that reached its file whole ends with the closing tag of the SVG document.
+bool wholeSvg(const std::string& file) {
+  std::FILE* f = std::fopen(file.c_str(), "rb");
+  if (!f) return false;
+  constexpr long kTail = 16;
+  std::array<char, kTail + 1> tail{};
+  std::size_t n = 0;
+  if (std::fseek(f, -kTail, SEEK_END) == 0) n = std::fread(tail.data(), 1, kTail, f);
+  std::fclose(f);
+  return std::string_view(tail.data(), n).find("</svg>") != std::string_view::npos;
+}
+
 // Ends the stream that PLplot gave up on, so that the next chart starts afresh; a
 // second failure there is left alone.
 void endAfterEscape() {
@@ -643,10 +656,11 @@ bool drawChart(const ChartData& given, const std::string& file) {
     if (complete(chart, series)) k.series.push_back(series);
   }
   // PLplot writes into a temporary file, which is then copied into the file given
-  // with every write checked: PLplot's driver does not check its own writes.
+  // with every write checked: PLplot's driver does not check its own writes, so the
+  // temporary file is copied only when it holds the whole document.
   const std::string scratch = temporaryFile();
   if (scratch.empty()) return false;
-  const bool drawn = plotGuarded(k, scratch) && copyInto(scratch, file);
+  const bool drawn = plotGuarded(k, scratch) && wholeSvg(scratch) && copyInto(scratch, file);
   std::remove(scratch.c_str());
   return drawn;
 }

@@ -1,7 +1,7 @@
 // The program's chart back end: it collects what the chart statements hand
 // over, then draws the chart into an SVG file in the working folder named after
 // the chart's title (tty_chart_draw.cpp) and names the file in one line. A file
-// that cannot be written makes the drawing call answer false.
+// that cannot be written whole is told by name and makes the drawing call answer false.
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -19,6 +19,7 @@
 #include "core/written_file.h"
 #include "frontend/chart_draw.h"
 #include "frontend/charts.h"
+#include "reports/pending_file.h"
 #include "services/console.h"
 #include "services/messages.h"
 
@@ -84,28 +85,8 @@ std::string chartFileName(const std::string& title) {
   return (name.empty() ? std::string("chart") : name) + ".svg";
 }
 
-bool canWrite(const std::string& file) {
-  std::FILE* f = std::fopen(file.c_str(), "wb");
-  if (!f) return false;
-  std::fclose(f);
-  return true;
-}
-
-// PLplot does not tell of a failed write (a full disk, a file size limit): a drawing
-// that reached its file whole ends with the closing tag of the SVG document.
-bool wholeSvg(const std::string& file) {
-  std::FILE* f = std::fopen(file.c_str(), "rb");
-  if (!f) return false;
-  constexpr long kTail = 16;
-  std::array<char, kTail + 1> tail{};
-  std::size_t n = 0;
-  if (std::fseek(f, -kTail, SEEK_END) == 0) n = std::fread(tail.data(), 1, kTail, f);
-  std::fclose(f);
-  return std::string_view(tail.data(), n).find("</svg>") != std::string_view::npos;
-}
-
-// Draws the chart into its file and names the file; a file that was cut is told by
-// name.
+// Draws the chart into its file and names the file; a file that could not be written
+// whole is told by name.
 bool draw(EnvState& st, const ChartData& data) {
   const std::string file = chartFileName(data.title);
   if (const std::string unavailable = chartModuleError_(); !unavailable.empty()) {
@@ -116,13 +97,11 @@ bool draw(EnvState& st, const ChartData& data) {
     }
     return false;
   }
-  if (!canWrite(file)) {
-    setwritefailure_(st, file);
-    errmsh_(nullptr, st, 195);
-    return false;
-  }
-  if (!drawChart(data, file)) return false;
-  if (!wholeSvg(file)) {
+  // Drawn beside the file and put in its place only when whole, so that a failed
+  // drawing (a full disk or a file size limit stops PLplot's own files as well as the
+  // copy) leaves an earlier chart of the same name as it was.
+  PendingFile out(file);
+  if (!out.created() || !drawChart(data, out.path()) || !out.commit()) {
     setwritefailure_(st, file);
     errmsh_(nullptr, st, 195);
     return false;

@@ -65,9 +65,12 @@ bool readsBack(const char* from, const char* to, double v) {
 // shortest digits that read back number 15 or fewer, %.15g gives exactly those digits
 // (any decimal of 15 digits survives the trip through a double of normal size), so they
 // are written in its form at once; only longer ones, and subnormal values, are formatted
-// at each precision in turn.
+// at each precision in turn. A value left undefined (not-a-number, the value of 0/0 in a
+// calculation) is written as that same expression: a reader sees why, and compiled back
+// it gives the same undefined value.
 std::string modelNumber(double value, bool sign) {
   if (value == 0.0) return "0";
+  if (std::isnan(value)) return "(0/0)";
   const double v = sign ? value : std::fabs(value);
   char buf[48];
   char* out = buf;

@@ -3,6 +3,9 @@
 // ended by CR LF and a closing blank line, and no error-code line; the script's
 // result stays ZOLMA_OK.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <fstream>
 #include <string>
@@ -117,6 +120,35 @@ TEST(ErrorsHost, AMistakeInACommandFileOfTheScript) {
   EXPECT_EQ(got[1].first, 117);
   EXPECT_EQ(got[1].second.rfind("  Invalid command: BOGUS_AFTER\r\n", 0), 0u) << got[1].second;
   EXPECT_EQ(x, 1.0);
+}
+
+// A log that takes no writes is told to the host: /dev/full is refused when it is
+// opened, and a log cut part way (a file size limit, as a full disk would) gives
+// message 195 with the log's name once, on standard output and to the callback.
+TEST(ErrorsHost, ALogThatCannotBeWrittenIsTold) {
+  pZolmaEnv env = KXcreateEnvZlm();
+  ASSERT_NE(env, nullptr);
+  collecting = env;
+  Messages got;
+  ASSERT_EQ(KXsetCallbackErrorZlm(env, collect, &got), ZOLMA_OK);
+  EXPECT_EQ(KXopenLogFileZlm(env, "/dev/full"), ZOLMA_ERR_LOG_OPEN);
+  ASSERT_EQ(KXopenLogFileZlm(env, "cut.log"), ZOLMA_OK);
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const rlimit cut{100, saved.rlim_max};
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &cut), 0);
+  const int rc = KXexecuteScriptZlm(env, "MODEL:\nMAX = X;\nX <= 1;\nEND\nGO\nQUIT\n");
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_EQ(rc, ZOLMA_OK);
+  EXPECT_EQ(KXexecuteScriptZlm(env, "QUIT\n"), ZOLMA_OK);  // told once per log
+  EXPECT_EQ(KXcloseLogFileZlm(env), ZOLMA_OK);
+  EXPECT_EQ(KXdeleteEnvZlm(env), ZOLMA_OK);
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].first, 195);
+  EXPECT_EQ(got[0].second,
+            "  An error occurred while attempting to write to a file.\r\n     cut.log\r\n \r\n");
 }
 
 }  // namespace

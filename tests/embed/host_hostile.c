@@ -239,7 +239,8 @@ static void stepLog(struct Walker* w) {
   if (!live) want = ZOLMA_ERR_NULL;
   else if (w->inCallback) want = -1;
   else if (!path) want = ZOLMA_ERR_NULL;
-  else if (path[0] == '\0' || path == w->huge || path[0] == '.' || path[1] == 'n')
+  else if (path[0] == '\0' || path == w->huge || path[0] == '.' || path[1] == 'n' ||
+           strcmp(path, "/dev/full") == 0)  /* a log that takes no writes */
     want = ZOLMA_ERR_LOG_OPEN;
   else want = ZOLMA_OK;
   expect(w, "open log", rc, want);

@@ -506,6 +506,47 @@ TEST_F(MipTest, LargeKnapsackThroughTheProgramSearchReachesTheTablesOptimum) {
   EXPECT_NEAR(bound, expected, 1e-4);
 }
 
+// The progress record's best objective during the program's search, which runs on the
+// preprocessed model's fewer columns: "none" (1e30) until an incumbent exists, then
+// values of incumbents, which a maximisation never finds above its optimum.
+struct BestSeen {
+  double optimum;
+  int calls = 0, misplaced = 0;
+  double last = 0;
+};
+
+int recordBest(KXmodel m, int location, void* data) {
+  auto* seen = static_cast<BestSeen*>(data);
+  double best = 0;
+  if (location != QORDA_LOC_MIP || KXgetCallbackInfo(m, location, QORDA_CB_BEST_OBJECTIVE, &best))
+    return 0;
+  ++seen->calls;
+  seen->last = best;
+  if (best != 1e30 && !(best >= 0 && best <= seen->optimum + 1e-6)) ++seen->misplaced;
+  return 0;
+}
+
+TEST_F(MipTest, ProgramSearchReportsTheValuesOfItsIncumbentsAsBest) {
+  // 40 valuable items heavier than the first row allows come first: preprocessing fixes
+  // them at 0 and drops them, so the search's columns are the model's shifted by 40.
+  const LargeKnapsack light;
+  LargeKnapsack k;
+  k.value.assign(40, 100.0);
+  k.w1.assign(40, k.cap1 + 1);
+  k.w2.assign(40, 1);
+  k.value.insert(k.value.end(), light.value.begin(), light.value.end());
+  k.w1.insert(k.w1.end(), light.w1.begin(), light.w1.end());
+  k.w2.insert(k.w2.end(), light.w2.begin(), light.w2.end());
+  ASSERT_NO_FATAL_FAILURE(k.load(model));
+  BestSeen seen{light.byTable()};
+  ASSERT_EQ(KXsetCallback(model, recordBest, &seen), 0);
+  int status = -1;
+  ASSERT_EQ(solveWithoutOutput(model, status), 0);
+  EXPECT_GE(seen.calls, 1);
+  EXPECT_EQ(seen.misplaced, 0);
+  EXPECT_NEAR(seen.last, seen.optimum, 1e-6);
+}
+
 TEST_F(MipTest, LargeKnapsackThroughTheProgramSearchStopsWhenAsked) {
   LargeKnapsack k;
   struct Case {

@@ -42,6 +42,12 @@ TEST(ModelNumber, EveryDoubleReadsBackToItself) {
   EXPECT_EQ(modelNumber(1e30), "1e+30");
   // 0.1 + 0.2 needs all 17 digits; 16 would give 0.3, another number.
   EXPECT_EQ(modelNumber(0.1 + 0.2), "0.30000000000000004");
+  // Undefined values (0/0 of a calculation, negative on this machine) are written as 0/0.
+  const double zero = 0.0;
+  for (const double undefined : {zero / zero, -(zero / zero), std::nan("")}) {
+    EXPECT_EQ(modelNumber(undefined, true), "(0/0)");
+    EXPECT_EQ(modelNumber(undefined), "(0/0)");
+  }
 }
 
 // The text is the first of %.15g, %.16g and %.17g that reads back: model text written

@@ -759,3 +759,54 @@ END
   Elapsed runtime seconds:                          0.00
  
 : 
+=== An undefined value (0/0 of a calculation) in a bound is listed as 0/0, and the listing compiles back to the same model
+--- input
+MODEL:
+CALC:
+U = 0/0;
+ENDCALC
+MAX = X + Y;
+@BND( 0, X, U);
+Y <= 3;
+END
+SET TERSEO 1
+GEN
+MODEL:
+[_1] MAX= X + Y;
+[_2] Y <= 3;
+@BND( 0, X, (0/0));
+END
+GEN
+SET TERSEO 0
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ MODEL:
+ [_1] MAX= X + Y;
+ [_2] Y <= 3;
+ @BND( 0, X, (0/0));
+ END
+ 
+: ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ MODEL:
+ [_1] MAX= X + Y;
+ [_2] Y <= 3;
+ @BND( 0, X, (0/0));
+ END
+ 
+:  
+   Parameter        Old Value     New Value
+    TERSEO             1             0
+ 
+: 

@@ -111,6 +111,53 @@ QUIT
     TERSEO             1             0
  
 : 
+=== A chart that PLplot could not write (no scratch file: a full disk stops it as well) is told by its file's name and leaves the earlier chart of that name
+--- env TMPDIR={dir}/nowhere
+--- file CHARTOUT.svg
+<svg>earlier</svg>
+--- input
+MODEL:
+SETS: S /1..3/: V; ENDSETS
+DATA: V = 1 2 3; ENDDATA
+CALC:
+@CHARTBAR( 'CHARTOUT', 'x', 'y', 'V', V);
+ENDCALC
+END
+SET TERSEO 1
+GO
+SET TERSEO 0
+QUIT
+--- result CHARTOUT.svg
+<svg>earlier</svg>
+--- folder
+CHARTOUT.svg
+--- output
+@banner
+: ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:   Compiling model ...
+ 
+ [Error Code:  195]
+ 
+  An error occurred while attempting to write to a file.
+     CHARTOUT.svg
+ 
+ 
+ [Error Code:  329]
+ 
+  Error executing an @CHART function.
+ 
+  The error occurred on or near the following line:
+     4]@CHARTBAR( 'CHARTOUT', 'x', 'y', 'V', V);
+ 
+ 
+:  
+   Parameter        Old Value     New Value
+    TERSEO             1             0
+ 
+: 
 === A configuration file that never ends (a device behind its name) is given up on; the session starts
 --- env ZOLMA_14_CNF_FILE=/dev/zero
 --- input

@@ -436,6 +436,12 @@ QUIT
 @banner
 : ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
  
+ [Error Code:  195]
+ 
+  An error occurred while attempting to write to a file.
+     Bars.svg
+ 
+ 
  [Error Code:  329]
  
   Error executing an @CHART function.
