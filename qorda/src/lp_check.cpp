@@ -5,7 +5,7 @@
 // ("x y" as x + y, a column's second term in the objective in place of its first, two
 // sets of equal weights as none). A file is taken here by this grammar (words in any
 // case):
-//   file      := sense objective [subjectTo row*] section* "end"
+//   file      := sense objective subjectTo row* section* "end"
 //   sense     := "minimize" | "minimum" | "min" | "maximize" | "maximum" | "max"
 //   objective := [label] [[sign] item (sign item)*]    item := term | number
 //   subjectTo := "subject" "to" | "such" "that" | "st" | "s.t." | "st."
@@ -17,7 +17,7 @@
 //   kind      := "general(s)" | "integer(s)" | "binary" | "binaries" | "semi(s)" | "semi-continuous"
 //   bound     := name "free" | name relation value | value relation name [relation value]
 //   set       := [name ":"] ("S1" | "S2") "::" (name ":" value)+
-//   label     := name ":"            sign := ("+" | "-")+
+//   label     := name ":"            sign := "+" | "-"
 // A name is a run of letters, digits and !"#$%&'(),./;?@_`{}|~ that starts with none of
 // digit, '.' and '/', and is no keyword; a comment runs from '\', or from a '/' that
 // starts a word, to the end of the line. A column is named at most once in a row or the
@@ -281,9 +281,8 @@ class LpCheck {
   // One signed term of the objective or a row; a number alone is the objective's constant
   // (when `constant` is given).
   bool term(bool first, double* constant) {
-    double sign = 1.0;
-    bool signed_ = false;
-    for (; peek().kind == Tok::kSign; signed_ = true) sign *= lex_.take().value;
+    const bool signed_ = peek().kind == Tok::kSign;
+    const double sign = signed_ ? lex_.take().value : 1.0;
     if (!first && !signed_) return fail(peek(), "sign or relation expected");
     double coef = 1.0;
     if (peek().kind == Tok::kNumber) {
@@ -318,7 +317,7 @@ class LpCheck {
       if (!sameWord(second.text, w == Word::kSubject ? "to" : "that"))
         return fail(second, w == Word::kSubject ? "\"to\" expected" : "\"that\" expected");
     } else {
-      return true;
+      return fail(t, "subject to expected");
     }
     while (!atSectionWord())
       if (!row()) return false;
@@ -355,8 +354,7 @@ class LpCheck {
   }
 
   bool value(double& v) {
-    double sign = 1.0;
-    while (peek().kind == Tok::kSign) sign *= lex_.take().value;
+    const double sign = peek().kind == Tok::kSign ? lex_.take().value : 1.0;
     const Token t = lex_.take();
     if (t.kind == Tok::kNumber) v = sign * t.value;
     else if (wordOf(t) == Word::kInf) v = sign * HUGE_VAL;
