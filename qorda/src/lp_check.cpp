@@ -9,7 +9,7 @@
 //   sense     := "minimize" | "minimum" | "min" | "maximize" | "maximum" | "max"
 //   objective := [label] [[sign] item (sign item)*]    item := term | number
 //   subjectTo := "subject" "to" | "such" "that" | "st" | "s.t." | "st."
-//   row       := [label] [[sign] term (sign term)*] relation value
+//   row       := [label] [sign] term (sign term)* relation value
 //   term      := [number] name
 //   relation  := "<=" | "=<" | "<" | ">=" | "=>" | ">" | "="
 //   value     := [sign] (number | "inf" | "infinity")
@@ -336,8 +336,11 @@ class LpCheck {
     if (!rowName(at, name, alias)) return false;
     ++rows_;
     out_.text += " " + alias + ":\n";
-    for (bool first = true; peek().kind != Tok::kRelation; first = false)
+    bool first = true;
+    do {
       if (!term(first, nullptr)) return false;
+      first = false;
+    } while (peek().kind != Tok::kRelation);
     const Token relation = lex_.take();
     double rhs = 0.0;
     if (!value(rhs)) return false;

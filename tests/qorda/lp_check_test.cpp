@@ -63,6 +63,7 @@ std::vector<Refused> refusedCases() {
       {"column twice in the objective", "Minimize\n obj: 3 x + y + x\nSubject To\nEnd\n", 2,
        "column named twice in one row or objective", false},
       {"two signs", kHead + " d: x + - y >= 1\nEnd\n", 5, "column name or number expected", false},
+      {"row without terms", kHead + " d: >= 1\nEnd\n", 5, "column name or number expected", false},
       {"relation ==", kHead + " d: x == 1\nEnd\n", 5, "number expected", false},
       {"product", kHead + " d: x * y >= 1\nEnd\n", 5, "character not allowed here", false},
       {"byte outside the name characters", kHead + " d: x + y\xc3\xa9 >= 1\nEnd\n", 5,
