@@ -18,11 +18,15 @@ reader's own text ("CoinLpIO", "###", "Coin" message numbers) on the console. A 
 with a finding is run again file by file to name the mutant, which is kept in DIR
 (default build-asan/lp-mutants/). With --glpsol each mutant is also given to glpsol
 and the files one reader takes and the other refuses are counted (glpsol reads no
-objective constant, SOS or semicontinuous section, so those are not counted). Exit
+objective constant, SOS or semicontinuous section, so those are not counted). With
+--qorda LIB every mutant is also read by the library's KXreadLPFile in this process: a
+finding is then a file the grammar took that CoinLpIO threw on or misread (error 2013
+with a "###" text or none), or a read that printed to standard output or error. Exit
 status 1 when there is a finding.
 """
 import argparse
 import concurrent.futures
+import ctypes
 import glob
 import os
 import random
@@ -171,6 +175,45 @@ def run_batch(args, first, texts):
         shutil.rmtree(folder, ignore_errors=True)
 
 
+def library_findings(path, mutants):
+    """Mutants read by libqorda itself; those CoinLpIO refused after the grammar took
+    them, or whose reading printed anything."""
+    lib = ctypes.CDLL(path)
+    lib.KXcreateEnvProdCode.restype = ctypes.c_void_p
+    lib.KXcreateModel.restype = ctypes.c_void_p
+    err = ctypes.c_int(0)
+    env = ctypes.c_void_p(lib.KXcreateEnvProdCode(ctypes.byref(err), 0))
+    model = ctypes.c_void_p(lib.KXcreateModel(env, ctypes.byref(err)))
+    folder = tempfile.mkdtemp(prefix="fuzz_lp_lib_")
+    console = os.path.join(folder, "console.txt")
+    findings = []
+    try:
+        for number, text in enumerate(mutants):
+            name = os.path.join(folder, "m.lp")
+            with open(name, "wb") as f:
+                f.write(text.encode("latin-1"))
+            saved = [os.dup(1), os.dup(2)]
+            sink = os.open(console, os.O_WRONLY | os.O_CREAT | os.O_TRUNC)
+            os.dup2(sink, 1)
+            os.dup2(sink, 2)
+            rc = lib.KXreadLPFile(model, name.encode())
+            os.dup2(saved[0], 1)
+            os.dup2(saved[1], 2)
+            for fd in saved + [sink]:
+                os.close(fd)
+            line, note = ctypes.c_int(0), ctypes.create_string_buffer(1000)
+            lib.KXgetFileError(model, ctypes.byref(line), note)
+            note = note.value.decode("latin-1")
+            printed = open(console, encoding="latin-1").read()
+            if printed:
+                findings.append((number, f"library printed {printed[:60]!r}", text, printed))
+            elif rc == 2013 and (note.startswith("###") or (line.value == 0 and not note)):
+                findings.append((number, f"CoinLpIO refused after the grammar: {note!r}", text, note))
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+    return findings
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     ap.add_argument("--zolma", default=os.path.join(TOP, "build-asan", "src", "zolma"))
@@ -180,6 +223,7 @@ def main():
     ap.add_argument("--jobs", type=int, default=4)
     ap.add_argument("--timeout", type=float, default=600)
     ap.add_argument("--glpsol", action="store_true")
+    ap.add_argument("--qorda", help="libqorda to read every mutant with in this process")
     ap.add_argument("--examples", type=int, default=5, help="disagreements shown")
     ap.add_argument("--keep", default=os.path.join(TOP, "build-asan", "lp-mutants"))
     args = ap.parse_args()
@@ -187,7 +231,8 @@ def main():
     seeds = transcript_seeds()
     rng = random.Random(args.seed)
     mutants = [mutate(rng.choice(seeds), rng) for _ in range(args.count)]
-    findings, stats = [], {}
+    findings = library_findings(args.qorda, mutants) if args.qorda else []
+    stats = {}
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
         jobs = [pool.submit(run_batch, args, k, mutants[k:k + args.batch])
                 for k in range(0, len(mutants), args.batch)]
