@@ -18,7 +18,8 @@ reader's own text ("CoinLpIO", "###", "Coin" message numbers) on the console. A 
 with a finding is run again file by file to name the mutant, which is kept in DIR
 (default build-asan/lp-mutants/). With --glpsol each mutant is also given to glpsol
 and the files one reader takes and the other refuses are counted (glpsol reads no
-objective constant, SOS or semicontinuous section, so those are not counted). With
+objective constant, SOS or semicontinuous section, so those are not counted); a file
+both read whose optima differ is a finding. With
 --qorda LIB every mutant is also read by the library's KXreadLPFile in this process: a
 finding is then a file the grammar took that CoinLpIO threw on or misread (error 2013
 with a "###" text or none), or a read that printed to standard output or error. Exit
@@ -132,15 +133,29 @@ def run_session(zolma, folder, names, timeout):
 
 
 def glpsol_verdict(path):
-    r = subprocess.run(["glpsol", "--lp", path, "--check"], capture_output=True, timeout=30)
-    return r.returncode == 0
+    """Whether glpsol reads the file, and its optimum (None when it finds none)."""
+    out = path + ".out"
+    r = subprocess.run(["glpsol", "--lp", path, "--tmlim", "20", "-o", out], capture_output=True,
+                       timeout=60)
+    if r.returncode != 0 or not os.path.exists(out):
+        return r.returncode == 0 and b"processing error" not in r.stdout, None
+    with open(out, encoding="latin-1") as f:
+        text = f.read()
+    status = re.search(r"^Status:\s+(.*)$", text, re.M)
+    value = re.search(r"^Objective:.*= (\S+)", text, re.M)
+    optimal = status and "OPTIMAL" in status.group(1) and "UNDEFINED" not in status.group(1)
+    return True, float(value.group(1)) if optimal and value else None
 
 
 def zolma_verdicts(out, count):
-    """Per file read in a session: True when read, from the messages after each load."""
-    pieces = out.split("Loading LP format file")[1:]
-    codes = [re.search(r"\[Error Code:\s*(\d+)\]", p[:120]) for p in pieces]
-    return [not c or c.group(1) == "179" for c in codes][:count]  # 179: names patched
+    """Per file read in a session: whether it was read (from the messages after each
+    load; 179 tells of patched names) and the optimum GO found (None when none)."""
+    verdicts = []
+    for piece in out.split("Loading LP format file")[1:count + 1]:
+        code = re.search(r"\[Error Code:\s*(\d+)\]", piece[:120])
+        value = re.search(r"optimal solution found\.\s*\n\s*Objective value:\s*(\S+)", piece)
+        verdicts.append((not code or code.group(1) == "179", float(value.group(1)) if value else None))
+    return verdicts
 
 
 def run_batch(args, first, texts):
@@ -165,11 +180,21 @@ def run_batch(args, first, texts):
             for k, name in enumerate(names):
                 if k >= len(ours) or re.search(r"(?i)\bsos\b|semi|\[", texts[k]):
                     continue
-                theirs = glpsol_verdict(os.path.join(folder, name))
-                key = ("read" if ours[k] else "refused") + "/" + ("read" if theirs else "refused")
+                (read, value), (theirs, their_value) = ours[k], glpsol_verdict(os.path.join(folder, name))
+                key = ("read" if read else "refused") + "/" + ("read" if theirs else "refused")
                 stats[key] = stats.get(key, 0) + 1
-                if ours[k] != theirs:
+                if read != theirs:
                     stats.setdefault("examples", []).append((key, texts[k]))
+                elif read and (value is None) != (their_value is None):
+                    stats["optimum found by one only"] = stats.get("optimum found by one only", 0) + 1
+                    stats.setdefault("examples", []).append(("optimum by one only", texts[k]))
+                elif read and value is not None:
+                    same = abs(value - their_value) <= 1e-5 * max(1.0, abs(value))
+                    key = "same optimum" if same else "different optimum"
+                    stats[key] = stats.get(key, 0) + 1
+                    if not same:
+                        findings.append((first + k, f"optimum {value} where glpsol finds {their_value}",
+                                         texts[k], out))
         return findings, stats
     finally:
         shutil.rmtree(folder, ignore_errors=True)
