@@ -2,9 +2,8 @@
 // CoinLpIO splits words at blanks only, knows only the relations "<=", ">=" and "=",
 // throws out of its reader on many faults (losing what it had allocated) after
 // printing some of them, and reads some damaged files as other models without a word
-// ("x y" as x + y, a column's second term in the objective in place of its first, two
-// sets of equal weights as none). A file is taken here by this grammar (words in any
-// case):
+// ("x y" as x + y, a set of equal weights as none, a row name given twice as a reason to
+// rename every row). A file is taken here by this grammar (words in any case):
 //   file      := sense objective subjectTo row* section* "end"
 //   sense     := "minimize" | "minimum" | "min" | "maximize" | "maximum" | "max"
 //   objective := [label] [[sign] item (sign item)*]    item := term | number
@@ -14,10 +13,10 @@
 //   relation  := "<=" | "=<" | "<" | ">=" | "=>" | ">" | "="
 //   value     := [sign] (number | "inf" | "infinity")
 //   section   := "bounds" bound* | kind name* | "sos" set*
-//   kind      := "general(s)" | "integer(s)" | "binary" | "binaries" | "semi(s)" | "semi-continuous"
-//   bound     := name "free" | name relation value | value relation name [relation value]
-//   set       := [name ":"] ("S1" | "S2") "::" (name ":" value)+
-//   label     := name ":"            sign := "+" | "-"
+//   kind      := "general(s)" | "integer(s)" | "binary" | "binaries" | "semi(s)" |
+//   "semi-continuous" bound     := name "free" | name relation value | value relation name
+//   [relation value] set       := [name ":"] ("S1" | "S2") "::" (name ":" value)+ label     := name
+//   ":"            sign := "+" | "-"
 // A name is a run of letters, digits and !"#$%&'(),./;?@_`{}|~ that starts with none of
 // digit, '.' and '/', and is no keyword; a comment runs from '\', or from a '/' that
 // starts a word, to the end of the line. A column is named at most once in a row or the
@@ -53,20 +52,37 @@ struct Token {
 };
 
 enum class Word : char {
-  kNone, kMin, kMax, kSubjectTo, kSubject, kSuch, kBounds, kGenerals, kBinaries, kSemis, kSos,
-  kEnd, kFree, kInf
+  kNone,
+  kMin,
+  kMax,
+  kSubjectTo,
+  kSubject,
+  kSuch,
+  kBounds,
+  kGenerals,
+  kBinaries,
+  kSemis,
+  kSos,
+  kEnd,
+  kFree,
+  kInf
 };
 
 constexpr std::array<std::pair<std::string_view, Word>, 27> kWords = {{
-    {"min", Word::kMin},          {"minimize", Word::kMin},      {"minimum", Word::kMin},
-    {"max", Word::kMax},          {"maximize", Word::kMax},      {"maximum", Word::kMax},
-    {"st", Word::kSubjectTo},     {"s.t.", Word::kSubjectTo},    {"st.", Word::kSubjectTo},
-    {"subject", Word::kSubject},  {"such", Word::kSuch},         {"bound", Word::kBounds},
-    {"bounds", Word::kBounds},    {"general", Word::kGenerals},  {"generals", Word::kGenerals},
-    {"integer", Word::kGenerals}, {"integers", Word::kGenerals}, {"binary", Word::kBinaries},
-    {"binaries", Word::kBinaries}, {"semi", Word::kSemis},       {"semis", Word::kSemis},
-    {"semi-continuous", Word::kSemis}, {"sos", Word::kSos},      {"end", Word::kEnd},
-    {"free", Word::kFree},        {"inf", Word::kInf},           {"infinity", Word::kInf},
+    {"min", Word::kMin},           {"minimize", Word::kMin},
+    {"minimum", Word::kMin},       {"max", Word::kMax},
+    {"maximize", Word::kMax},      {"maximum", Word::kMax},
+    {"st", Word::kSubjectTo},      {"s.t.", Word::kSubjectTo},
+    {"st.", Word::kSubjectTo},     {"subject", Word::kSubject},
+    {"such", Word::kSuch},         {"bound", Word::kBounds},
+    {"bounds", Word::kBounds},     {"general", Word::kGenerals},
+    {"generals", Word::kGenerals}, {"integer", Word::kGenerals},
+    {"integers", Word::kGenerals}, {"binary", Word::kBinaries},
+    {"binaries", Word::kBinaries}, {"semi", Word::kSemis},
+    {"semis", Word::kSemis},       {"semi-continuous", Word::kSemis},
+    {"sos", Word::kSos},           {"end", Word::kEnd},
+    {"free", Word::kFree},         {"inf", Word::kInf},
+    {"infinity", Word::kInf},
 }};
 
 constexpr std::string_view kNamePunct = "!\"#$%&'(),./;?@_`{}|~";
@@ -87,7 +103,8 @@ Word wordOf(const Token& t) {
 }
 
 bool isNameChar(char c) {
-  return std::isalnum(static_cast<unsigned char>(c)) || kNamePunct.find(c) != std::string_view::npos;
+  return std::isalnum(static_cast<unsigned char>(c)) ||
+         kNamePunct.find(c) != std::string_view::npos;
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -162,8 +179,10 @@ class Lexer {
   Token relation(size_t begin, char c) {
     const char next = at(at_);
     char kind = c;
-    if (c == '=' && (next == '<' || next == '>')) kind = next, ++at_;
-    else if (c != '=' && next == '=') ++at_;
+    if (c == '=' && (next == '<' || next == '>'))
+      kind = next, ++at_;
+    else if (c != '=' && next == '=')
+      ++at_;
     Token t = make(Tok::kRelation, begin);
     t.relation = kind;
     return t;
@@ -223,9 +242,7 @@ class LpCheck {
     out_.text.reserve(text.size() + text.size() / 2);
   }
 
-  bool run() {
-    return sense() && objective() && constraints() && sections();
-  }
+  bool run() { return sense() && objective() && constraints() && sections(); }
 
   int line = 0;
   const char* fault = "";
@@ -244,9 +261,15 @@ class LpCheck {
     const Token& t = peek();
     if (t.kind == Tok::kEof) return true;
     switch (wordOf(t)) {
-      case Word::kBounds: case Word::kGenerals: case Word::kBinaries: case Word::kSemis:
-      case Word::kSos: case Word::kEnd: return true;
-      default: return false;
+      case Word::kBounds:
+      case Word::kGenerals:
+      case Word::kBinaries:
+      case Word::kSemis:
+      case Word::kSos:
+      case Word::kEnd:
+        return true;
+      default:
+        return false;
     }
   }
 
@@ -271,10 +294,12 @@ class LpCheck {
     double constant = 0.0;
     for (bool first = true;; first = false) {
       const Word w = wordOf(peek());
-      if (atSectionWord() || w == Word::kSubjectTo || w == Word::kSubject || w == Word::kSuch) break;
+      if (atSectionWord() || w == Word::kSubjectTo || w == Word::kSubject || w == Word::kSuch)
+        break;
       if (!term(first, &constant)) return false;
     }
-    if (constant != 0.0) out_.text += (constant < 0 ? " - " : " + ") + numberText(std::fabs(constant)) + "\n";
+    if (constant != 0.0)
+      out_.text += (constant < 0 ? " - " : " + ") + numberText(std::fabs(constant)) + "\n";
     return true;
   }
 
@@ -300,8 +325,8 @@ class LpCheck {
       return fail(name, "column named twice in one row or objective");
     seen_[static_cast<size_t>(j)] = statement_;
     const double v = sign * coef;
-    out_.text += (v < 0 || (v == 0 && std::signbit(v)) ? " - " : " + ") + numberText(std::fabs(v)) + " " +
-                 alias(j) + "\n";
+    out_.text += (v < 0 || (v == 0 && std::signbit(v)) ? " - " : " + ") + numberText(std::fabs(v)) +
+                 " " + alias(j) + "\n";
     return true;
   }
 
@@ -352,16 +377,20 @@ class LpCheck {
 
   // An infinite end must lie on its own side: x <= inf, x >= -inf.
   bool finiteSide(const Token& relation, double v) {
-    const bool bad = std::isinf(v) && (relation.relation == '=' || (relation.relation == '<') == (v < 0));
+    const bool bad =
+        std::isinf(v) && (relation.relation == '=' || (relation.relation == '<') == (v < 0));
     return bad ? fail(relation, "infinite value on the wrong side") : true;
   }
 
   bool value(double& v) {
     const double sign = peek().kind == Tok::kSign ? lex_.take().value : 1.0;
     const Token t = lex_.take();
-    if (t.kind == Tok::kNumber) v = sign * t.value;
-    else if (wordOf(t) == Word::kInf) v = sign * HUGE_VAL;
-    else return fail(t, "number expected");
+    if (t.kind == Tok::kNumber)
+      v = sign * t.value;
+    else if (wordOf(t) == Word::kInf)
+      v = sign * HUGE_VAL;
+    else
+      return fail(t, "number expected");
     return true;
   }
 
@@ -376,14 +405,27 @@ class LpCheck {
       const Token head = lex_.take();
       bool ok = true;
       switch (wordOf(head)) {
-        case Word::kEnd: out_.text += "End\n"; return true;
-        case Word::kBounds: ok = bounds(); break;
-        case Word::kGenerals: ok = columns("Generals\n"); break;
-        case Word::kBinaries: ok = columns("Binaries\n"); break;
-        case Word::kSemis: ok = columns("Semis\n"); break;
-        case Word::kSos: ok = sets(); break;
-        default: return head.kind == Tok::kEof ? fail(head, "End line missing")
-                                               : fail(head, "section or End expected");
+        case Word::kEnd:
+          out_.text += "End\n";
+          return true;
+        case Word::kBounds:
+          ok = bounds();
+          break;
+        case Word::kGenerals:
+          ok = columns("Generals\n");
+          break;
+        case Word::kBinaries:
+          ok = columns("Binaries\n");
+          break;
+        case Word::kSemis:
+          ok = columns("Semis\n");
+          break;
+        case Word::kSos:
+          ok = sets();
+          break;
+        default:
+          return head.kind == Tok::kEof ? fail(head, "End line missing")
+                                        : fail(head, "section or End expected");
       }
       if (!ok) return false;
     }
@@ -430,7 +472,10 @@ class LpCheck {
     Token side = at;
     side.relation = relation;
     if (!finiteSide(side, v)) return false;
-    out_.text += " " + alias(j) + (relation == '<' ? " <= " : relation == '>' ? " >= " : " = ") +
+    out_.text += " " + alias(j) +
+                 (relation == '<'   ? " <= "
+                  : relation == '>' ? " >= "
+                                    : " = ") +
                  numberText(v) + "\n";
     return true;
   }
@@ -457,7 +502,8 @@ class LpCheck {
   // [name ":"] S1|S2 "::" (name ":" value)+, members of distinct weights.
   bool set() {
     ++statement_;
-    if (isName(peek()) && peek(1).kind == Tok::kColon && isSetType(peek(2)) && peek(3).kind == Tok::kSetMark) {
+    if (isName(peek()) && peek(1).kind == Tok::kColon && isSetType(peek(2)) &&
+        peek(3).kind == Tok::kSetMark) {
       lex_.take();
       lex_.take();
     }
@@ -475,7 +521,8 @@ class LpCheck {
       if (std::isinf(w)) return fail(name, "number expected");
       const auto known = columns_.find(std::string(name.text));
       if (known == columns_.end()) return fail(name, "set member named nowhere before");
-      if (seen_[static_cast<size_t>(known->second)] == statement_) return fail(name, "column twice in one set");
+      if (seen_[static_cast<size_t>(known->second)] == statement_)
+        return fail(name, "column twice in one set");
       seen_[static_cast<size_t>(known->second)] = statement_;
       if (!weights.insert(w).second) return fail(name, "weights of a set must differ");
       out_.text += " " + alias(known->second) + ":" + numberText(w) + "\n";
