@@ -243,10 +243,10 @@ class MpsErrorHandler : public LogHandler {
   std::string text;
 };
 
-// The LP reader takes a term it cannot parse (a second relation, a stray sign) for a
-// name, and then renames every column or row silently; a name with a character that no
-// name may hold, or that begins with a digit or is a keyword, means the file was misread.
-// Names that are only too long for the reader are renamed and the file stands.
+// A guard behind the grammar check (lp_check.h), which gives the LP reader only names
+// it takes: the reader takes a term it cannot parse for a name and then renames every
+// column or row silently, so a name it finds invalid (not only too long) means the file
+// was misread.
 class LpNameHandler : public LogHandler {
  public:
   explicit LpNameHandler(Model& m) : LogHandler(m) { setLogLevel(1); }
