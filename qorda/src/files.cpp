@@ -413,6 +413,8 @@ int readLp(KXmodel h, const char* fileName) {
   LpSource source;
   const std::string& linear = quadratic.terms.empty() ? file.text : quadratic.text;
   if (const int rc = checkLpText(m, linear, source); rc != QORDA_OK) return rc;
+  std::string().swap(file.text);  // only the plain text is kept while CoinLpIO reads
+  std::string().swap(quadratic.text);
   // Read from a stream (CoinLpIO does not open a name without an extension); the
   // reader closes it.
   std::FILE* stream = fmemopen(source.text.data(), source.text.size(), "r");
