@@ -26,11 +26,13 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <string_view>
+#include <system_error>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -39,17 +41,6 @@
 namespace qorda {
 
 namespace {
-
-enum class Tok : char { kEof, kName, kNumber, kSign, kColon, kSetMark, kRelation, kBad };
-
-struct Token {
-  Tok kind = Tok::kEof;
-  std::string_view text;
-  int line = 0;
-  double value = 0.0;      // a number's value; +1 or -1 for a sign
-  char relation = 0;       // '<', '>' or '='
-  const char* fault = "";  // what is wrong with a bad token
-};
 
 enum class Word : char {
   kNone,
@@ -66,6 +57,18 @@ enum class Word : char {
   kEnd,
   kFree,
   kInf
+};
+
+enum class Tok : char { kEof, kName, kNumber, kSign, kColon, kSetMark, kRelation, kBad };
+
+struct Token {
+  Tok kind = Tok::kEof;
+  std::string_view text;
+  int line = 0;
+  double value = 0.0;       // a number's value; +1 or -1 for a sign
+  char relation = 0;        // '<', '>' or '='
+  Word word = Word::kNone;  // the keyword a name is
+  const char* fault = "";   // what is wrong with a bad token
 };
 
 constexpr std::array<std::pair<std::string_view, Word>, 27> kWords = {{
@@ -95,12 +98,14 @@ bool sameWord(std::string_view a, std::string_view lower) {
          });
 }
 
-Word wordOf(const Token& t) {
-  if (t.kind != Tok::kName) return Word::kNone;
+Word lookupWord(std::string_view name) {
+  if (name.size() > 15) return Word::kNone;  // no keyword is longer
   for (const auto& [text, word] : kWords)
-    if (sameWord(t.text, text)) return word;
+    if (sameWord(name, text)) return word;
   return Word::kNone;
 }
+
+Word wordOf(const Token& t) { return t.word; }
 
 bool isNameChar(char c) {
   return std::isalnum(static_cast<unsigned char>(c)) ||
@@ -202,9 +207,13 @@ class Lexer {
       }
     }
     Token t = make(Tok::kNumber, begin);
-    const std::string text(t.text);
-    t.value = std::strtod(text.c_str(), nullptr);
-    if (!std::isfinite(t.value)) {
+    const auto [end, error] =
+        std::from_chars(t.text.data(), t.text.data() + t.text.size(), t.value);
+    if (error == std::errc::result_out_of_range) {
+      const std::string text(t.text);  // strtod tells a number too small from one too large
+      t.value = std::strtod(text.c_str(), nullptr);
+    }
+    if (end != t.text.data() + t.text.size() || !std::isfinite(t.value)) {
       t.kind = Tok::kBad;
       t.fault = "number out of range";
     }
@@ -218,7 +227,9 @@ class Lexer {
     if (sameWord(t_.substr(begin, at_ - begin), "semi") &&
         sameWord(t_.substr(at_, kRest.size()), kRest) && !isNameChar(at(at_ + kRest.size())))
       at_ += kRest.size();
-    return make(Tok::kName, begin);
+    Token t = make(Tok::kName, begin);
+    t.word = lookupWord(t.text);
+    return t;
   }
 
   std::string_view t_;
@@ -227,12 +238,21 @@ class Lexer {
   std::deque<Token> ahead_;
 };
 
-std::string numberText(double v) {
-  if (v >= kCoinInfinity) return "1e+30";
-  if (v <= -kCoinInfinity) return "-1e+30";
+// The shortest text that reads back as v; infinite ends as the reader's infinity.
+void appendNumber(std::string& out, double v) {
+  if (v >= kCoinInfinity) v = kCoinInfinity;
+  if (v <= -kCoinInfinity) v = -kCoinInfinity;
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.17g", v);
-  return buffer;
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, v);
+  out.append(buffer, error == std::errc() ? end : buffer);
+}
+
+void appendAlias(std::string& out, char kind, long k) {
+  char buffer[24];
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, k);
+  out += 'z';
+  out += kind;
+  out.append(buffer, error == std::errc() ? end : buffer);
 }
 
 // Reads the file by the grammar above and writes the plain text as it goes.
@@ -298,8 +318,11 @@ class LpCheck {
         break;
       if (!term(first, &constant)) return false;
     }
-    if (constant != 0.0)
-      out_.text += (constant < 0 ? " - " : " + ") + numberText(std::fabs(constant)) + "\n";
+    if (constant != 0.0) {
+      out_.text += constant < 0 ? " - " : " + ";
+      appendNumber(out_.text, std::fabs(constant));
+      out_.text += '\n';
+    }
     return true;
   }
 
@@ -325,8 +348,11 @@ class LpCheck {
       return fail(name, "column named twice in one row or objective");
     seen_[static_cast<size_t>(j)] = statement_;
     const double v = sign * coef;
-    out_.text += (v < 0 || (v == 0 && std::signbit(v)) ? " - " : " + ") + numberText(std::fabs(v)) +
-                 " " + alias(j) + "\n";
+    out_.text += std::signbit(v) ? " - " : " + ";
+    appendNumber(out_.text, std::fabs(v));
+    out_.text += ' ';
+    appendColumn(j);
+    out_.text += '\n';
     return true;
   }
 
@@ -351,7 +377,8 @@ class LpCheck {
 
   bool row() {
     ++statement_;
-    const std::string alias = "zr" + std::to_string(rows_);
+    std::string alias;
+    appendAlias(alias, 'r', rows_);
     std::string name = "cons" + std::to_string(rows_);
     Token at = peek();
     if (isName(peek()) && peek(1).kind == Tok::kColon) {
@@ -371,7 +398,8 @@ class LpCheck {
     if (!value(rhs)) return false;
     if (!finiteSide(relation, rhs)) return false;
     out_.text += relation.relation == '<' ? " <= " : relation.relation == '>' ? " >= " : " = ";
-    out_.text += numberText(rhs) + "\n";
+    appendNumber(out_.text, rhs);
+    out_.text += '\n';
     return true;
   }
 
@@ -444,7 +472,11 @@ class LpCheck {
       const int j = column(lex_.take().text);
       if (wordOf(peek()) == Word::kFree) {
         lex_.take();
-        out_.text += " " + alias(j) + " >= -1e+30\n " + alias(j) + " <= 1e+30\n";
+        out_.text += ' ';
+        appendColumn(j);
+        out_.text += " >= -1e+30\n ";
+        appendColumn(j);
+        out_.text += " <= 1e+30\n";
         return true;
       }
       const Token relation = lex_.take();
@@ -472,11 +504,11 @@ class LpCheck {
     Token side = at;
     side.relation = relation;
     if (!finiteSide(side, v)) return false;
-    out_.text += " " + alias(j) +
-                 (relation == '<'   ? " <= "
-                  : relation == '>' ? " >= "
-                                    : " = ") +
-                 numberText(v) + "\n";
+    out_.text += ' ';
+    appendColumn(j);
+    out_.text += relation == '<' ? " <= " : relation == '>' ? " >= " : " = ";
+    appendNumber(out_.text, v);
+    out_.text += '\n';
     return true;
   }
 
@@ -485,7 +517,9 @@ class LpCheck {
     while (!atSectionWord()) {
       const Token t = lex_.take();
       if (!isName(t)) return fail(t, "column name expected");
-      out_.text += " " + alias(column(t.text)) + "\n";
+      out_.text += ' ';
+      appendColumn(column(t.text));
+      out_.text += '\n';
     }
     return true;
   }
@@ -519,32 +553,42 @@ class LpCheck {
       double w = 0.0;
       if (!value(w)) return false;
       if (std::isinf(w)) return fail(name, "number expected");
-      const auto known = columns_.find(std::string(name.text));
+      key_.assign(name.text);
+      const auto known = columns_.find(key_);
       if (known == columns_.end()) return fail(name, "set member named nowhere before");
       if (seen_[static_cast<size_t>(known->second)] == statement_)
         return fail(name, "column twice in one set");
       seen_[static_cast<size_t>(known->second)] = statement_;
       if (!weights.insert(w).second) return fail(name, "weights of a set must differ");
-      out_.text += " " + alias(known->second) + ":" + numberText(w) + "\n";
+      out_.text += ' ';
+      appendColumn(known->second);
+      out_.text += ':';
+      appendNumber(out_.text, w);
+      out_.text += '\n';
       ++members;
     }
     return members > 0 ? true : fail(peek(), "set member expected");
   }
 
+  // The index of a column by its name, a new column taking the next.
   int column(std::string_view name) {
-    const auto [it, added] = columns_.emplace(std::string(name), static_cast<int>(columns_.size()));
-    if (added) {
-      seen_.push_back(0);
-      out_.original[alias(it->second)] = it->first;
-    }
-    return it->second;
+    key_.assign(name);
+    if (const auto it = columns_.find(key_); it != columns_.end()) return it->second;
+    const int j = static_cast<int>(columns_.size());
+    columns_.emplace(key_, j);
+    seen_.push_back(0);
+    std::string alias;
+    appendAlias(alias, 'c', j);
+    out_.original.emplace(std::move(alias), key_);
+    return j;
   }
 
-  static std::string alias(int j) { return "zc" + std::to_string(j); }
+  void appendColumn(int j) { appendAlias(out_.text, 'c', j); }
 
   Lexer lex_;
   LpSource& out_;
   std::unordered_map<std::string, int> columns_;
+  std::string key_;         // a name looked up, kept to spare an allocation a lookup
   std::vector<long> seen_;  // by column, the last statement that named it
   long statement_ = 0;
   std::unordered_set<std::string> rowNames_;

@@ -77,6 +77,9 @@ std::vector<Refused> refusedCases() {
        "column name or number expected", true},
       {"no constraints section", "Minimize\n obj: x\nBounds\n x >= 1\nEnd\n", 3,
        "subject to expected", false},
+      // CoinLpIO's reader ended the process on this one (SIGSEGV).
+      {"no constraints section, End twice", "Minimize\n obj: x\nEnd End\n", 3,
+       "subject to expected", false},
       {"such what", "Minimize\n obj: x\nsuch what\n c: x >= 1\nEnd\n", 3, "\"that\" expected",
        false},
       {"row below minus infinity", kHead + " d: x + y <= -inf\nEnd\n", 5,
