@@ -261,9 +261,10 @@ def main():
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
         jobs = [pool.submit(run_batch, args, k, mutants[k:k + args.batch])
                 for k in range(0, len(mutants), args.batch)]
-        for job in jobs:
+        for done, job in enumerate(jobs, 1):
             found, counts = job.result()
             findings += found
+            print(f"batch {done}/{len(jobs)}: {len(found)} findings", flush=True)
             for key, v in counts.items():
                 stats[key] = stats.get(key, []) + v if key == "examples" else stats.get(key, 0) + v
     for number, why, text, out in findings:
