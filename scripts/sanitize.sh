@@ -13,6 +13,8 @@
 #                                      (scripts/fuzz_writes.py)
 #   scripts/sanitize.sh numbers [ARGS] models with numbers at the edges through every
 #                                      solver family and report (scripts/fuzz_numbers.py)
+#   scripts/sanitize.sh lpfiles [ARGS] damaged LP files through RLPF, leaks looked for
+#                                      (scripts/fuzz_lp.py)
 #   The hostile library host: build-asan/tests/test_embed_hostile SEED STEPS THREADS
 # The three fuzzing modes take --jobs N, --count N and --timeout S; under the load of
 # other builds give them long time outs: a run that outlives its time is run again alone.
@@ -66,7 +68,7 @@ case "${1:-all}" in
     # through ctypes, where the sanitizer runtime cannot come first; the unit tests of
     # the writers and readers run here instead.
     ctest --test-dir "$tree" --output-on-failure -j "${ZOLMA_TEST_JOBS:-4}" \
-          -E '^check\.(model_files|stochastic_files_glpk)$'
+          -E '^check\.(model_files|stochastic_files_glpk|fuzz_lp)$'
     examples
     ;;
   examples)
@@ -92,8 +94,13 @@ case "${1:-all}" in
     shift
     python3 scripts/fuzz_numbers.py --zolma "$tree/src/zolma" "$@"
     ;;
+  lpfiles)
+    shift
+    ASAN_OPTIONS="detect_leaks=1:${ASAN_OPTIONS#detect_leaks=0:}" \
+      python3 scripts/fuzz_lp.py --zolma "$tree/src/zolma" --keep "$tree/lp-mutants" "$@"
+    ;;
   *)
-    echo "usage: $0 [all|examples|mutate|fuzz|solvers|writes|numbers [ARGS]]" >&2
+    echo "usage: $0 [all|examples|mutate|fuzz|solvers|writes|numbers|lpfiles [ARGS]]" >&2
     exit 2
     ;;
 esac

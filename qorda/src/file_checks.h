@@ -10,8 +10,8 @@
 
 namespace qorda {
 
-// The text CoinLpIO is given in place of an LP file: the file with every name too long
-// for the reader replaced by a short alias, and the originals by alias.
+// An LP file's text (prepareLpFile), or the plain text CoinLpIO is given in its place
+// (checkLpText) with the names the aliases there stand for.
 struct LpSource {
   std::string text;
   std::unordered_map<std::string, std::string> original;

@@ -21,6 +21,7 @@
 
 #include "coin_glue.h"
 #include "file_checks.h"
+#include "lp_check.h"
 #include "lp_quadratic.h"
 #include "mps_read.h"
 
@@ -223,10 +224,10 @@ void setFileError(Model& m, int line, const std::string& text) {
   m.fileErrorText = text;
 }
 
-// The LP reader takes a term it cannot parse (a second relation, a stray sign) for a
-// name, and then renames every column or row silently; a name with a character that no
-// name may hold, or that begins with a digit or is a keyword, means the file was misread.
-// Names that are only too long for the reader are renamed and the file stands.
+// A guard behind the grammar check (lp_check.h), which gives the LP reader only names
+// it takes: the reader takes a term it cannot parse for a name and then renames every
+// column or row silently, so a name it finds invalid (not only too long) means the file
+// was misread.
 class LpNameHandler : public LogHandler {
  public:
   explicit LpNameHandler(Model& m) : LogHandler(m) { setLogLevel(1); }
@@ -291,19 +292,12 @@ int readMps(KXmodel h, const char* fileName, int format) {
   return loadLinear(h, f);
 }
 
-// An LP file with a quadratic objective is read from a copy without it (lp_quadratic.h).
-// The checked text without its quadratic part, whose terms go into `quadratic` under
-// the names the file gives them.
-int lpWithoutQuadratic(Model& m, const LpSource& source, LpQuadratic& quadratic) {
-  if (!takeLpQuadratic(source.text, quadratic)) {
-    setFileError(m, quadratic.line, quadratic.fault);
-    return QORDA_ERR_FILE_FORMAT;
-  }
-  for (LpQuadTerm& t : quadratic.terms) {
-    t.a = source.restore(t.a);
-    t.b = source.restore(t.b);
-  }
-  return QORDA_OK;
+// An LP file with a quadratic objective is read from a copy without it (lp_quadratic.h);
+// the bracket's terms go into `quadratic` under the names the file gives them.
+int lpWithoutQuadratic(Model& m, const std::string& text, LpQuadratic& quadratic) {
+  if (takeLpQuadratic(text, quadratic)) return QORDA_OK;
+  setFileError(m, quadratic.line, quadratic.fault);
+  return QORDA_ERR_FILE_FORMAT;
 }
 
 // The bracket's terms by column, in the file's own sense (as the objective is loaded).
@@ -325,25 +319,31 @@ int lpQuadraticTerms(Model& m, const LpQuadratic& quadratic, const std::vector<s
   return QORDA_OK;
 }
 
+// The file is read in full by its grammar first (lp_check.h): CoinLpIO then reads only
+// the plain text of a sound file, which it neither refuses nor misreads.
 int readLp(KXmodel h, const char* fileName) {
   if (!h) return QORDA_ERR_BAD_HANDLE;
   if (!fileName) return QORDA_ERR_BAD_ARGUMENT;
   Model& m = h->m;
   setFileError(m, 0, "");
-  LpSource source;
-  if (const int fault = prepareLpFile(m, fileName, source); fault != QORDA_OK) return fault;
+  LpSource file;
+  if (const int fault = prepareLpFile(m, fileName, file); fault != QORDA_OK) return fault;
   LpQuadratic quadratic;
-  if (const int rc = lpWithoutQuadratic(m, source, quadratic); rc != QORDA_OK) return rc;
-  // Read from a stream over the checked text, without its quadratic part (CoinLpIO does
-  // not open a name without an extension); the reader closes it.
-  std::string& text = quadratic.terms.empty() ? source.text : quadratic.text;
-  std::FILE* file = fmemopen(text.data(), text.size(), "r");
-  if (!file) return QORDA_ERR_NO_MEMORY;
+  if (const int rc = lpWithoutQuadratic(m, file.text, quadratic); rc != QORDA_OK) return rc;
+  LpSource source;
+  const std::string& linear = quadratic.terms.empty() ? file.text : quadratic.text;
+  if (const int rc = checkLpText(m, linear, source); rc != QORDA_OK) return rc;
+  std::string().swap(file.text);  // only the plain text is kept while CoinLpIO reads
+  std::string().swap(quadratic.text);
+  // Read from a stream (CoinLpIO does not open a name without an extension); the
+  // reader closes it.
+  std::FILE* stream = fmemopen(source.text.data(), source.text.size(), "r");
+  if (!stream) return QORDA_ERR_NO_MEMORY;
   CoinLpIO io;
   LpNameHandler log(m);
   io.passInMessageHandler(&log);
   try {
-    io.readLp(file);
+    io.readLp(stream);
   } catch (const CoinError& e) {
     setFileError(m, 0, e.message());
     return QORDA_ERR_FILE_FORMAT;

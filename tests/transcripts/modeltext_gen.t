@@ -300,7 +300,7 @@ QUIT
  
  [Error Code:  182]
  
-  Error in MPS, MPI or LP file.
+  Error in MPS, MPI or LP file on line number:            5
  
 :  
 1]MAX = X;

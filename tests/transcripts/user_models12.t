@@ -336,7 +336,7 @@ QUIT
  
  [Error Code:  182]
  
-  Error in MPS, MPI or LP file.
+  Error in MPS, MPI or LP file on line number:            6
  
 :  
 1]MAX = 2 * X + Y;
