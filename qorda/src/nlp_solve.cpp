@@ -264,6 +264,10 @@ struct Search {
         interrupted = true;
         return;
       }
+      // The node's linear rows narrow its box: a node they leave no point is infeasible
+      // (a proof, convex or not), and a column they force to one value is fixed, so that
+      // the local solve never works at a point its rows allow only as a limit.
+      if (!tightenByLinearRows(m, node.box.lo, node.box.up) || !settleSets(m, node.box)) continue;
       NlpOutcome o;
       solveLocal(m, node.box.lo, node.box.up, node.x0, proven, o);
       iterations += o.iterations;

@@ -726,3 +726,32 @@ TEST_F(NlpTest, FractionalPowerAtZeroEndsLocallyOptimal) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every column fixed, one of them at 0 where the power's second derivative is infinite:
+// nothing is left to optimise and the point is the answer. By hand: 0^1.5 + 2 * 3 = 6;
+// the row x0 + x1 <= 4 holds with slack 1; reduced costs are the objective's
+// derivatives 1.5 * 0^0.5 = 0 and 2.
+TEST_F(NlpTest, EveryColumnFixedIsSolvedAtItsPoint) {
+  Nlp p;
+  p.objective = "x0 1.5 ^ 2 x1 * +";
+  p.row("x0 x1 + 4 -", 'L');
+  p.nVars = 2;
+  p.lower = {0, 3};
+  p.upper = {0, 3};
+  ASSERT_EQ(p.load(model), 0);
+  int status = 0;
+  ASSERT_EQ(KXoptimize(model, 0, &status), 0);
+  EXPECT_EQ(status, QORDA_STATUS_LOCAL_OPT);
+  EXPECT_NEAR(objective(), 6.0, 1e-9);
+  std::vector<double> x = primal(2);
+  EXPECT_EQ(x[0], 0.0);
+  EXPECT_EQ(x[1], 3.0);
+  double rc[2] = {-1, -1};
+  ASSERT_EQ(KXgetReducedCosts(model, rc), 0);
+  EXPECT_NEAR(rc[0], 0.0, 1e-9);
+  EXPECT_NEAR(rc[1], 2.0, 1e-9);
+}
+
+}  // namespace
