@@ -198,6 +198,9 @@ struct Search {
   double incumbent = kInf;  // minimisation sense
   std::vector<double> best;
   bool interrupted = false, incomplete = false, outOfIterations = false, unbounded = false;
+  // Some node was given up as infeasible by a local solve alone: an empty search then
+  // proves nothing. Nodes whose linear rows, sets or one point leave nothing are proofs.
+  bool unprovenInfeasible = false;
   int nodes = 0, iterations = 0;
   double tol, absGap, relGap;
   std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
@@ -286,7 +289,11 @@ struct Search {
 
   void branch(const Node& node, const NlpOutcome& o, std::vector<Node>& open) {
     // An infeasible node is pruned; without convexity the result is a local one anyway.
-    if (o.status == QORDA_STATUS_INFEASIBLE || o.status == QORDA_STATUS_LOCAL_INFEAS) return;
+    if (o.status == QORDA_STATUS_INFEASIBLE) return;
+    if (o.status == QORDA_STATUS_LOCAL_INFEAS) {
+      unprovenInfeasible = true;
+      return;
+    }
     if (!o.feasible) {  // the node was not solved: the search cannot be complete
       incomplete = true;
       return;
@@ -371,7 +378,7 @@ int solveMinlp(Model& m, bool proven, int& status) {
     status = !complete ? QORDA_STATUS_FEASIBLE
                        : (proven ? QORDA_STATUS_OPTIMAL : QORDA_STATUS_LOCAL_OPT);
   else if (complete)
-    status = proven ? QORDA_STATUS_INFEASIBLE : QORDA_STATUS_LOCAL_INFEAS;
+    status = proven || !s.unprovenInfeasible ? QORDA_STATUS_INFEASIBLE : QORDA_STATUS_LOCAL_INFEAS;
   else
     status = QORDA_STATUS_UNKNOWN2;
   if (paramInt(m, QORDA_PAR_MIP_USE_HURDLE, 0) != 0 && s.best.empty() && complete)

@@ -755,3 +755,80 @@ TEST_F(NlpTest, EveryColumnFixedIsSolvedAtItsPoint) {
 }
 
 }  // namespace
+
+namespace {
+
+// Plants with a fixed charge and a running cost in q^1.5 meet a demand of 320; q_j <=
+// cap_j y_j. A node that closes a plant leaves its row q_j <= 0 and its bound q_j >= 0
+// to hold q_j at 0, where the power's second derivative is infinite: the node's box
+// fixes q_j there, every node is solved, and the search ends at a local optimum (the
+// model is not proven convex), not at a feasible point. Enumeration of the open plants
+// with the outputs by bisection on the marginal cost (tests/transcripts/models11/
+// check.py): 1641.6800849 with plants 3 and 4 open, q = 0, 0, 70, 250.
+TEST_F(NlpTest, ClosedPlantsHoldTheirOutputAtZero) {
+  const double fix[] = {400, 550, 300, 700}, unit[] = {2.0, 1.5, 2.5, 1.0};
+  const double run[] = {0.08, 0.05, 0.10, 0.04}, cap[] = {150, 200, 120, 250};
+  Nlp p;
+  p.nVars = 8;  // q0..q3, then y0..y3
+  std::ostringstream obj, demand;
+  for (int j = 0; j < 4; ++j) {
+    const std::string q = "x" + std::to_string(j), y = "x" + std::to_string(j + 4);
+    obj << fix[j] << " " << y << " * " << unit[j] << " " << q << " * + " << run[j] << " " << q
+        << " 1.5 ^ * +" << (j ? " + " : " ");
+    demand << q << (j ? " + " : " ");
+    p.row(q + " " + std::to_string(cap[j]) + " " + y + " * -", 'L');
+  }
+  p.objective = obj.str();
+  p.row(demand.str() + "320 -", 'E');
+  p.varTypes = {'C', 'C', 'C', 'C', 'I', 'I', 'I', 'I'};
+  p.lower.assign(8, 0.0);
+  p.upper = {1e30, 1e30, 1e30, 1e30, 1, 1, 1, 1};
+  ASSERT_EQ(p.load(model), 0);
+  int status = 0;
+  ASSERT_EQ(KXsolveMIP(model, &status), 0);
+  EXPECT_EQ(status, QORDA_STATUS_LOCAL_OPT);
+  double value = 0.0, x[8];
+  ASSERT_EQ(KXgetMIPSolution(model, &value, x), 0);
+  EXPECT_NEAR(value, 1641.6800849, 1e-5);
+  const double want[] = {0, 0, 70, 250, 0, 0, 1, 1};
+  for (int j = 0; j < 8; ++j) EXPECT_NEAR(x[j], want[j], 1e-6) << "column " << j;
+  EXPECT_EQ(x[0], 0.0);
+  EXPECT_EQ(x[1], 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+// 2x + 2y = 3 has no integer point (its left side is even): the linear row proves
+// every node empty, so the search reports the model infeasible although its
+// objective, exp(x) + y^2 over a box, is not proven convex. With 2x + 2y = 4 the
+// points are (0, 2), (1, 1), (2, 0) at 5, e + 1 = 3.718 and e^2 = 7.389 by hand: the
+// search ends at (1, 1), locally optimal.
+TEST_F(NlpTest, LinearRowsProveAnIntegerModelInfeasible) {
+  for (int rhs : {3, 4}) {
+    SCOPED_TRACE(rhs);
+    Nlp p;
+    p.objective = "x0 exp x1 sqr +";
+    p.row("2 x0 * 2 x1 * + " + std::to_string(rhs) + " -", 'E');
+    p.nVars = 2;
+    p.varTypes = {'I', 'I'};
+    p.lower = {0, 0};
+    p.upper = {5, 5};
+    ASSERT_EQ(p.load(model), 0);
+    int status = 0;
+    ASSERT_EQ(KXsolveMIP(model, &status), 0);
+    if (rhs == 3) {
+      EXPECT_EQ(status, QORDA_STATUS_INFEASIBLE);
+      continue;
+    }
+    EXPECT_EQ(status, QORDA_STATUS_LOCAL_OPT);
+    double value = 0.0, x[2];
+    ASSERT_EQ(KXgetMIPSolution(model, &value, x), 0);
+    EXPECT_NEAR(value, std::exp(1.0) + 1.0, 1e-7);
+    EXPECT_EQ(x[0], 1.0);
+    EXPECT_EQ(x[1], 1.0);
+  }
+}
+
+}  // namespace
