@@ -15,6 +15,8 @@
 #include <string>
 
 #include <coin/IpIpoptApplication.hpp>
+#include <coin/IpIpoptCalculatedQuantities.hpp>
+#include <coin/IpIpoptData.hpp>
 #include <coin/IpTNLP.hpp>
 
 #include "eval.h"
@@ -33,6 +35,11 @@ constexpr int kParDerivatives = 2520;  // 0: limited-memory Hessian
 constexpr int kParNlpIterations = 2513;
 constexpr int kParFeasTol = 2506;
 constexpr double kUnboundedFeasTol = 1e-6;  // row violation of an iterate taken as feasible
+constexpr double kTol = 1e-9;               // Ipopt's scaled optimality tolerance
+// A run whose steps stay below this (relative to the point) for this many iterations,
+// at an unchanged objective and barrier parameter, has stopped moving.
+constexpr double kStillStep = 1e-15;
+constexpr int kStillIterations = 20;
 
 // Columns named by PUSHVAR in a list, sorted and unique.
 std::vector<int> listColumns(const Model& m, int begin, int length) {
@@ -203,8 +210,9 @@ class ModelNlp : public Ipopt::TNLP {
   }
 
   bool intermediate_callback(Ipopt::AlgorithmMode mode, Index iter, Number obj, Number infPr,
-                             Number, Number, Number, Number, Number, Number, Index,
-                             const Ipopt::IpoptData*, Ipopt::IpoptCalculatedQuantities*) override {
+                             Number, Number mu, Number dNorm, Number, Number, Number, Index,
+                             const Ipopt::IpoptData* data,
+                             Ipopt::IpoptCalculatedQuantities* cq) override {
     out_.iterations = iter;
     // The progress count runs on over the starts of a multistart and the nodes of a
     // search, so that it reports every iteration the solve made.
@@ -219,6 +227,11 @@ class ModelNlp : public Ipopt::TNLP {
     // has no finite optimum: no need to run on until the iteration cap.
     if (mode == Ipopt::RegularMode && infPr <= kUnboundedFeasTol && obj <= -kInf) {
       beyondInfinity_ = true;
+      return false;
+    }
+    if (mode == Ipopt::RegularMode && standsStill(obj, mu, dNorm, data)) {
+      stalled_ = true;
+      stalledOptimal_ = cq && cq->curr_nlp_error() <= kTol && infPr <= kUnboundedFeasTol;
       return false;
     }
     return true;
@@ -241,6 +254,8 @@ class ModelNlp : public Ipopt::TNLP {
   Ipopt::SolverReturn result() const { return ret_; }
   bool stopped() const { return stopped_; }
   bool beyondInfinity() const { return beyondInfinity_; }
+  bool stalled() const { return stalled_; }
+  bool stalledOptimal() const { return stalledOptimal_; }
 
  private:
   Model& m_;
@@ -259,6 +274,22 @@ class ModelNlp : public Ipopt::TNLP {
   Ipopt::SolverReturn ret_ = Ipopt::INTERNAL_ERROR;
   bool stopped_ = false;
   bool beyondInfinity_ = false;
+  bool stalled_ = false, stalledOptimal_ = false;
+  int stillIterations_ = 0;
+  double lastObjective_ = 0.0, lastMu_ = 0.0;
+
+  // Iterations that move neither the point nor the objective nor the barrier: Ipopt
+  // runs on until its cap when the absolute tolerances are out of reach of rounding
+  // (an objective of 1e29 leaves a dual infeasibility of 1e12 that no step reduces).
+  bool standsStill(double obj, double mu, double dNorm, const Ipopt::IpoptData* data) {
+    const double xmax = data && Ipopt::IsValid(data->curr()) ? data->curr()->x()->Amax() : 0.0;
+    const bool still = dNorm <= kStillStep * std::max(1.0, xmax) && mu == lastMu_ &&
+                       std::fabs(obj - lastObjective_) <= kStillStep * std::max(1.0, std::fabs(obj));
+    lastObjective_ = obj;
+    lastMu_ = mu;
+    stillIterations_ = still ? stillIterations_ + 1 : 0;
+    return stillIterations_ >= kStillIterations;
+  }
   bool padColumn_ = false;  // a column in no row added (squareWithObjective)
 
   // Lower triangle of every row's direction set, merged into one pattern.
@@ -466,7 +497,7 @@ void configure(Ipopt::IpoptApplication& app, Model& m) {
   opt->SetStringValue("print_user_options", "no");
   opt->SetStringValue("print_options_documentation", "no");
   opt->SetStringValue("print_timing_statistics", "no");
-  opt->SetNumericValue("tol", 1e-9);
+  opt->SetNumericValue("tol", kTol);
   opt->SetNumericValue("compl_inf_tol", 1e-9);
   opt->SetNumericValue("constr_viol_tol", paramDouble(m, kParFeasTol, 1e-6) > 0
                                               ? std::min(paramDouble(m, kParFeasTol, 1e-6), 1e-6)
@@ -583,6 +614,11 @@ void runIpopt(Model& m, const std::vector<double>& lo, const std::vector<double>
     return;
   }
   mapReturn(raw->result(), raw->stopped(), proven, out);
+  // A run that stood still at a point meeting Ipopt's scaled optimality test (only the
+  // absolute tolerances out of reach) ends as at an acceptable point; else it keeps
+  // the status of a stopped run.
+  if (raw->stalled() && raw->stalledOptimal() && out.feasible)
+    mapReturn(Ipopt::STOP_AT_ACCEPTABLE_POINT, false, proven, out);
   if (raw->beyondInfinity() && out.feasible) {
     out.status = QORDA_STATUS_UNBOUNDED;
     out.rc = QORDA_OK;

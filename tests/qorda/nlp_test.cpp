@@ -832,3 +832,34 @@ TEST_F(NlpTest, LinearRowsProveAnIntegerModelInfeasible) {
 }
 
 }  // namespace
+
+namespace {
+
+// max 1e29 exp(y / 10) + exp(x / 10) with 8x + 5y = 0, x in [-5, 2.5], y >= -5: y =
+// -1.6x is largest at x = -5, y = 8, 1e29 e^0.8 + e^-0.5 = 2.2255409e29 by hand. At
+// that scale Ipopt's absolute tolerances are out of reach (a dual infeasibility of 1e12
+// is rounding there): the run stands still at the optimum, which it meets by the
+// scaled test, and ends there instead of running to its cap of 3000 iterations.
+TEST_F(NlpTest, RunThatStandsStillAtAHugeOptimumEnds) {
+  Nlp p;
+  p.sense = -1;
+  p.objective = "1e29 x1 10 / exp * x0 10 / exp +";
+  p.row("8 x0 * 5 x1 * +", 'E');
+  p.nVars = 2;
+  p.lower = {-5, -5};
+  p.upper = {2.5, 1e300};
+  ASSERT_EQ(p.load(model), 0);
+  int status = 0, iterations = 0;
+  ASSERT_EQ(KXoptimize(model, 0, &status), 0);
+  EXPECT_EQ(status, QORDA_STATUS_LOCAL_OPT);
+  // Ipopt relaxes the bound of x by 1e-8 of its size: y may pass 8 by 8e-8, the
+  // objective by 1e-8 of itself.
+  EXPECT_NEAR(objective(), 1e29 * std::exp(0.8) + std::exp(-0.5), 1e-7 * 2.2255e29);
+  const std::vector<double> x = primal(2);
+  EXPECT_NEAR(x[0], -5.0, 1e-6);
+  EXPECT_NEAR(x[1], 8.0, 1e-6);
+  ASSERT_EQ(KXgetInfo(model, QORDA_INFO_BARRIER_ITERS, &iterations), 0);
+  EXPECT_LT(iterations, 200);
+}
+
+}  // namespace
