@@ -161,7 +161,9 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
   int bestStart = 1;
   for (int k = 1; k < starts && best.rc != QORDA_ERR_INTERRUPTED && !limitReached(m, best.rc);
        ++k) {
-    if (proven && solvedStatus(best.status)) break;  // a proven optimum is global
+    // A proven optimum is global, and a proven model's infeasibility holds from every
+    // start.
+    if (proven && (solvedStatus(best.status) || best.status == QORDA_STATUS_INFEASIBLE)) break;
     if (best.status == QORDA_STATUS_UNBOUNDED) break;
     NlpOutcome o;
     solveLocal(m, lo, up, randomPoint(gen, startPoint(m, lo, up), lo, up), proven, o);

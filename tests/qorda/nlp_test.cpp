@@ -863,3 +863,31 @@ TEST_F(NlpTest, RunThatStandsStillAtAHugeOptimumEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+// The disc x^2 + y^2 <= 1 and the half-plane x + y >= 2 do not meet (x + y is at most
+// sqrt(2) on the disc): a convex model, so the first start's infeasibility is proven
+// and further starts of a multistart are not run.
+TEST_F(NlpTest, ProvenInfeasibilityEndsTheStarts) {
+  Nlp p;
+  p.objective = "x0 sqr x1 sqr + x2 +";
+  p.row("x0 sqr x1 sqr + 1 -", 'L');
+  p.row("x0 x1 + 2 -", 'G');
+  p.row("x2 x0 - 5 +", 'G');
+  p.nVars = 3;
+  p.lower.assign(3, -1e30);
+  p.upper.assign(3, 1e30);
+  ASSERT_EQ(p.load(model), 0);
+  int iterations[2] = {0, 0};
+  for (int k = 0; k < 2; ++k) {
+    ASSERT_EQ(KXsetModelIntParameter(model, QORDA_PAR_NLP_MULTISTART, k ? 5 : 1), 0);
+    int status = 0;
+    ASSERT_EQ(KXoptimize(model, 0, &status), 0);
+    EXPECT_EQ(status, QORDA_STATUS_INFEASIBLE);
+    ASSERT_EQ(KXgetInfo(model, QORDA_INFO_BARRIER_ITERS, &iterations[k]), 0);
+  }
+  EXPECT_EQ(iterations[1], iterations[0]);
+}
+
+}  // namespace
