@@ -494,6 +494,12 @@ void configure(Ipopt::IpoptApplication& app, Model& m) {
   opt->SetStringValue("option_file_name", "");
   opt->SetIntegerValue("print_level", 0);
   opt->SetStringValue("sb", "yes");
+  // MUMPS takes its work area anew at every factorization, by default eleven times its
+  // estimate: large enough that the C library gets it from the kernel and hands it back
+  // each time (a model of four columns spent 3.4 ms an iteration, most of it in the
+  // kernel). Twice the estimate keeps it in the heap; a factorization that needs more
+  // is retried by Ipopt with a larger area.
+  opt->SetIntegerValue("mumps_mem_percent", 100);
   opt->SetStringValue("print_user_options", "no");
   opt->SetStringValue("print_options_documentation", "no");
   opt->SetStringValue("print_timing_statistics", "no");
