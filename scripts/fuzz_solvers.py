@@ -17,6 +17,9 @@ Families, all from one seed so that case N is the same on every run:
   big   100 to 160 columns, mostly binary with some general integer and few continuous
         ones, and a few sparse rows: integer models of this size go through Cbc's own
         program (its preprocessing, cuts and heuristics) instead of our settings
+  minlp nlp's objectives with general integer columns and switched columns: a binary
+        with a fixed cost that must be on for its column to leave 0 (x <= cap y),
+        so that searches hold columns at 0 where powers have infinite derivatives
 
 Linear models are checked against glpsol: its status (optimal, infeasible,
 unbounded; an integer model whose relaxation is unbounded is unbounded when glpsol
@@ -31,7 +34,7 @@ grid point is not infeasible.
 
     scripts/fuzz_solvers.py [--zolma build/src/zolma] [--count 2000] [--seed 1]
                             [--jobs 4] [--timeout 20] [--keep DIR] [--only N ...]
-                            [--family int|lp|mip|qp|nlp|big ...] [--mxmemb MB] [--minutes M]
+                            [--family int|lp|mip|qp|nlp|big|minlp ...] [--mxmemb MB] [--minutes M]
 
 Findings are kept in DIR (default build/fuzz-solvers/) as case-N/ (model.zm,
 model.lp, output). A run that outlives its time is run again with four times as
@@ -56,7 +59,10 @@ import run_env
 
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 INF = math.inf
-FAMILIES = ("int", "lp", "mip", "qp", "nlp", "big")
+FAMILIES = ("int", "lp", "mip", "qp", "nlp", "big", "minlp")
+# The families of a run without --family (minlp came later: asked for by name, it
+# leaves the case numbers of earlier runs as they were).
+DEFAULT_FAMILIES = ("int", "lp", "mip", "qp", "nlp", "big")
 SANITIZER = re.compile(r"ERROR: AddressSanitizer|runtime error:|AddressSanitizer:DEADLYSIGNAL")
 UNEXPECTED = re.compile(r"An unexpected error occurred|PLPLOT ERROR|Assertion .* failed")
 STATUS_LINES = (("  Global optimal solution found.", "opt"),
@@ -210,14 +216,40 @@ def nonlinear_model(rng):
     return m
 
 
+def minlp_model(rng):
+    """nlp's model with some columns general integers and, for some of the others, a
+    binary switch: a fixed cost, and the column held within [lo, 0] unless it is on."""
+    m = nonlinear_model(rng)
+    for j in range(m.n):
+        if rng.random() < 0.3:
+            m.kind[j] = "I"
+    for j in range(m.n):
+        if m.kind[j] != "C" or m.hi[j] <= 0 or rng.random() < 0.3:
+            continue
+        y = m.n
+        m.n += 1
+        m.kind.append("B")
+        m.lo.append(0.0)
+        m.hi.append(1.0)
+        cost = rng.randint(1, 8)
+        m.text_obj.append(("%d * X%d" % (cost, y + 1), lambda v, c=cost: c * v))
+        cap = math.ceil(m.hi[j])
+        m.rows = [(coefs + [0], sense, rhs) for coefs, sense, rhs in m.rows]
+        m.rows.append(([1 if k == j else 0 for k in range(y)] + [-cap], "<=", 0.0))
+    return m
+
+
 GRID_POINTS = 41
 
 
 def grid_reference(m):
     """("opt", least objective over a grid of the box that keeps the row) or ("inf", None)
-    when no grid point keeps it (the model may still have a point between them)."""
-    axes = [[lo + (hi - lo) * k / (GRID_POINTS - 1) for k in range(GRID_POINTS)]
-            for lo, hi in zip(m.lo, m.hi)]
+    when no grid point keeps it (the model may still have a point between them). Integer
+    columns take their whole values."""
+    points = GRID_POINTS if m.kind.count("C") <= 2 else 21
+    axes = [list(range(math.ceil(lo), math.floor(hi) + 1)) if k != "C" else
+            [lo + (hi - lo) * i / (points - 1) for i in range(points)]
+            for lo, hi, k in zip(m.lo, m.hi, m.kind)]
     best = None
     for x in itertools.product(*axes):
         if all(row_holds(coefs, sense, rhs, x, 0.0) for coefs, sense, rhs in m.rows):
@@ -457,6 +489,8 @@ def make_case(seed, index, families, huge):
         m = nonlinear_model(rng)
     elif family == "big":
         m = big_model(rng, huge)
+    elif family == "minlp":
+        m = minlp_model(rng)
     else:
         m = linear_model(rng, family, huge)
     return family, m
@@ -497,7 +531,7 @@ def run_case(args, index, timeout=None):
         if m.linear:
             reference = enumerate_integers(m) or glpsol(m, folder)
         verdict, detail = judge(m, output, reference)
-        if verdict == "ok" and family == "nlp":
+        if verdict == "ok" and family in ("nlp", "minlp"):
             verdict, detail = judge_nonlinear(m, output, grid_reference(m))
         if verdict == "ok" and family == "qp":
             verdict, detail = judge_quadratic(m, output, glpsol(m, folder, objective=False)[0])
@@ -524,7 +558,7 @@ def main():
     p.add_argument("--timeout", type=int, default=20)
     p.add_argument("--keep", default=os.path.join(TOP, "build", "fuzz-solvers"))
     p.add_argument("--only", type=int, nargs="*")
-    p.add_argument("--family", nargs="*", choices=FAMILIES, default=list(FAMILIES))
+    p.add_argument("--family", nargs="*", choices=FAMILIES, default=list(DEFAULT_FAMILIES))
     p.add_argument("--huge", type=float, nargs="*", default=[1e6, 1e9],
                    help="finite bounds of the 'huge' kind (zolma's 1e30 is no bound)")
     run_env.add_option(p)

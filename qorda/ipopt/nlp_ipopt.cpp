@@ -15,6 +15,8 @@
 #include <string>
 
 #include <coin/IpIpoptApplication.hpp>
+#include <coin/IpIpoptCalculatedQuantities.hpp>
+#include <coin/IpIpoptData.hpp>
 #include <coin/IpTNLP.hpp>
 
 #include "eval.h"
@@ -33,6 +35,11 @@ constexpr int kParDerivatives = 2520;  // 0: limited-memory Hessian
 constexpr int kParNlpIterations = 2513;
 constexpr int kParFeasTol = 2506;
 constexpr double kUnboundedFeasTol = 1e-6;  // row violation of an iterate taken as feasible
+constexpr double kTol = 1e-9;               // Ipopt's scaled optimality tolerance
+// A run whose steps stay below this (relative to the point) for this many iterations,
+// at an unchanged objective and barrier parameter, has stopped moving.
+constexpr double kStillStep = 1e-15;
+constexpr int kStillIterations = 20;
 
 // Columns named by PUSHVAR in a list, sorted and unique.
 std::vector<int> listColumns(const Model& m, int begin, int length) {
@@ -64,13 +71,19 @@ class ModelNlp : public Ipopt::TNLP {
            const std::vector<double>& x0, NlpOutcome& out)
       : m_(m), lo_(lo), up_(up), x0_(x0), out_(out), iterationBase_(m.progress.iterations) {
     user_ = userOf(m);
+    fixed_.resize(m.nVars);
+    for (int j = 0; j < m.nVars; ++j) fixed_[j] = lo[j] == up[j];
     for (int i = 0; i <= m.nCons; ++i) {
       const bool obj = i == m.nCons;
       RowView v{obj ? m.objBegin : m.rowBegin[i], obj ? m.objLength : m.rowLength[i],
                 obj ? &m.objective : &m.rows[i], {}, {}};
       v.cols = v.parts->linear() ? v.parts->cols : listColumns(m, v.begin, v.length);
       if (v.parts->linear()) std::sort(v.cols.begin(), v.cols.end());
-      if (!v.parts->linear()) v.hcols = v.cols;
+      // A fixed column is a parameter of Ipopt's: its second derivatives move
+      // nothing, and where it sits at a point of infinite curvature they have no value.
+      if (!v.parts->linear())
+        for (int c : v.cols)
+          if (!fixed_[c]) v.hcols.push_back(c);
       rows_.push_back(std::move(v));
     }
     buildHessianPattern();
@@ -190,14 +203,16 @@ class ModelNlp : public Ipopt::TNLP {
       out_.d[j] = m_.objSense * (zL[j] - zU[j]);
       viol = std::max({viol, lo_[j] - x[j], x[j] - up_[j]});
     }
+    fixedReducedCosts(x, m, lambda);
     out_.infeas = viol;
     double v = 0.0;
     out_.objective = rowValue(m_.nCons, x, v) ? v : 0.0;
   }
 
   bool intermediate_callback(Ipopt::AlgorithmMode mode, Index iter, Number obj, Number infPr,
-                             Number, Number, Number, Number, Number, Number, Index,
-                             const Ipopt::IpoptData*, Ipopt::IpoptCalculatedQuantities*) override {
+                             Number, Number mu, Number dNorm, Number, Number, Number, Index,
+                             const Ipopt::IpoptData* data,
+                             Ipopt::IpoptCalculatedQuantities* cq) override {
     out_.iterations = iter;
     // The progress count runs on over the starts of a multistart and the nodes of a
     // search, so that it reports every iteration the solve made.
@@ -214,12 +229,33 @@ class ModelNlp : public Ipopt::TNLP {
       beyondInfinity_ = true;
       return false;
     }
+    if (mode == Ipopt::RegularMode && standsStill(obj, mu, dNorm, data)) {
+      stalled_ = true;
+      stalledOptimal_ = cq && cq->curr_nlp_error() <= kTol && infPr <= kUnboundedFeasTol;
+      return false;
+    }
+    return true;
+  }
+
+  // The model when every column is fixed: Ipopt has nothing to move (and takes such a
+  // model for one without variables), so its one point is evaluated here. False when
+  // a row cannot be evaluated there.
+  bool evaluateFixedPoint() {
+    const Index n = m_.nVars, m = m_.nCons;
+    std::vector<double> g(m, 0.0), zero(std::max(n, m), 0.0);
+    double f = 0.0;
+    if (!eval_f(n, x0_.data(), true, f) || !eval_g(n, x0_.data(), false, m, g.data()))
+      return false;
+    finalize_solution(Ipopt::SUCCESS, n, x0_.data(), zero.data(), zero.data(), m, g.data(),
+                      zero.data(), f, nullptr, nullptr);
     return true;
   }
 
   Ipopt::SolverReturn result() const { return ret_; }
   bool stopped() const { return stopped_; }
   bool beyondInfinity() const { return beyondInfinity_; }
+  bool stalled() const { return stalled_; }
+  bool stalledOptimal() const { return stalledOptimal_; }
 
  private:
   Model& m_;
@@ -233,10 +269,27 @@ class ModelNlp : public Ipopt::TNLP {
   std::vector<Index> hessRow_, hessCol_;
   std::vector<std::vector<std::pair<int, int>>> hessSlots_;  // per row: (a, b) index pairs
   std::vector<double> dense_, column_;
+  std::vector<char> fixed_;  // lo == up
   Tape tape_;
   Ipopt::SolverReturn ret_ = Ipopt::INTERNAL_ERROR;
   bool stopped_ = false;
   bool beyondInfinity_ = false;
+  bool stalled_ = false, stalledOptimal_ = false;
+  int stillIterations_ = 0;
+  double lastObjective_ = 0.0, lastMu_ = 0.0;
+
+  // Iterations that move neither the point nor the objective nor the barrier: Ipopt
+  // runs on until its cap when the absolute tolerances are out of reach of rounding
+  // (an objective of 1e29 leaves a dual infeasibility of 1e12 that no step reduces).
+  bool standsStill(double obj, double mu, double dNorm, const Ipopt::IpoptData* data) {
+    const double xmax = data && Ipopt::IsValid(data->curr()) ? data->curr()->x()->Amax() : 0.0;
+    const bool still = dNorm <= kStillStep * std::max(1.0, xmax) && mu == lastMu_ &&
+                       std::fabs(obj - lastObjective_) <= kStillStep * std::max(1.0, std::fabs(obj));
+    lastObjective_ = obj;
+    lastMu_ = mu;
+    stillIterations_ = still ? stillIterations_ + 1 : 0;
+    return stillIterations_ >= kStillIterations;
+  }
   bool padColumn_ = false;  // a column in no row added (squareWithObjective)
 
   // Lower triangle of every row's direction set, merged into one pattern.
@@ -277,6 +330,22 @@ class ModelNlp : public Ipopt::TNLP {
 
   void noteError(int i) { m_.errorRow = i == m_.nCons ? -1 : i; }
 
+  // Ipopt gives no bound multipliers for the columns it took as parameters: a fixed
+  // column's reduced cost is the derivative of the Lagrangian in it, z_L - z_U =
+  // grad f + sum lambda_i grad g_i, in the model's sense.
+  void fixedReducedCosts(const Number* x, Index m, const Number* lambda) {
+    if (std::none_of(fixed_.begin(), fixed_.end(), [](char f) { return f != 0; })) return;
+    std::vector<double> grad(m_.nVars + (padColumn_ ? 1 : 0), 0.0);
+    const int errorRow = m_.errorRow;
+    bool ok = rowGradient(m_.nCons, x, m_.objSense, grad.data());
+    for (Index i = 0; ok && i < m; ++i)
+      if (lambda[i] != 0.0) ok = rowGradient(i, x, lambda[i], grad.data());
+    m_.errorRow = errorRow;
+    if (!ok) return;
+    for (int j = 0; j < m_.nVars; ++j)
+      if (fixed_[j]) out_.d[j] = m_.objSense * grad[j];
+  }
+
   bool rowValue(int i, const double* x, double& v) {
     const RowView& r = rows_[i];
     if (r.parts->linear()) {
@@ -305,6 +374,16 @@ class ModelNlp : public Ipopt::TNLP {
       return false;
     }
     tape_.gradient(w, g);
+    // An infinite derivative in a fixed column (a square root held at 0) is one Ipopt
+    // does not use; in any other column the row cannot be differentiated there.
+    for (int c : r.cols) {
+      if (std::isfinite(g[c])) continue;
+      if (!fixed_[c]) {
+        noteError(i);
+        return false;
+      }
+      g[c] = 0.0;
+    }
     return true;
   }
 
@@ -319,7 +398,13 @@ class ModelNlp : public Ipopt::TNLP {
     size_t s = 0;
     for (size_t b = 0; b < c.size(); ++b) {
       tape_.hessianColumn(c[b], w, column_.data());
-      for (size_t a = b; a < c.size(); ++a, ++s) values[hessSlots_[i][s].second] += column_[c[a]];
+      for (size_t a = b; a < c.size(); ++a, ++s) {
+        if (!std::isfinite(column_[c[a]])) {
+          noteError(i);
+          return false;
+        }
+        values[hessSlots_[i][s].second] += column_[c[a]];
+      }
       for (int col : c) column_[col] = 0.0;
     }
     return true;
@@ -409,15 +494,24 @@ void configure(Ipopt::IpoptApplication& app, Model& m) {
   opt->SetStringValue("option_file_name", "");
   opt->SetIntegerValue("print_level", 0);
   opt->SetStringValue("sb", "yes");
+  // MUMPS takes its work area anew at every factorization, by default eleven times its
+  // estimate: large enough that the C library gets it from the kernel and hands it back
+  // each time (a model of four columns spent 3.4 ms an iteration, most of it in the
+  // kernel). Twice the estimate keeps it in the heap; a factorization that needs more
+  // is retried by Ipopt with a larger area.
+  opt->SetIntegerValue("mumps_mem_percent", 100);
   opt->SetStringValue("print_user_options", "no");
   opt->SetStringValue("print_options_documentation", "no");
   opt->SetStringValue("print_timing_statistics", "no");
-  opt->SetNumericValue("tol", 1e-9);
+  opt->SetNumericValue("tol", kTol);
   opt->SetNumericValue("compl_inf_tol", 1e-9);
   opt->SetNumericValue("constr_viol_tol", paramDouble(m, kParFeasTol, 1e-6) > 0
                                               ? std::min(paramDouble(m, kParFeasTol, 1e-6), 1e-6)
                                               : 1e-6);
-  opt->SetStringValue("fixed_variable_treatment", "make_constraint");
+  // Fixed columns are parameters: Ipopt never moves them, not even by rounding, so a
+  // column held at a point where a row's derivatives are infinite (a fractional power
+  // at 0) is never stepped over into where the row has no value.
+  opt->SetStringValue("fixed_variable_treatment", "make_parameter");
   if (paramInt(m, kParDerivatives, 2) == 0)
     opt->SetStringValue("hessian_approximation", "limited-memory");
   // The iteration limit holds for the whole solve: a later start or node gets what the
@@ -476,6 +570,25 @@ std::vector<double> startOffSingularPoints(const std::vector<int>& bases,
   return x;
 }
 
+bool everyColumnFixed(const std::vector<double>& lo, const std::vector<double>& up) {
+  for (size_t j = 0; j < lo.size(); ++j)
+    if (lo[j] != up[j]) return false;
+  return true;
+}
+
+// The one point of a box of fixed columns: optimal where it holds the rows (locally
+// optimal unless proven), infeasible where it breaks one (a proof: the box holds no
+// other point), a numerical error where a row has no value.
+void solveFixedPoint(ModelNlp& nlp, bool proven, NlpOutcome& out) {
+  if (!nlp.evaluateFixedPoint()) {
+    out = NlpOutcome{};
+    out.status = QORDA_STATUS_NUMERIC;
+    return;
+  }
+  mapReturn(Ipopt::SUCCESS, false, proven, out);
+  if (!out.feasible) out.status = QORDA_STATUS_INFEASIBLE;
+}
+
 // Ipopt's sparse solver (sequential MUMPS) keeps global state: one run at a time.
 std::mutex ipoptMutex;
 
@@ -494,6 +607,10 @@ void runIpopt(Model& m, const std::vector<double>& lo, const std::vector<double>
   }
   ModelNlp* raw = new ModelNlp(m, lo, up, x0, out);
   Ipopt::SmartPtr<Ipopt::TNLP> nlp = raw;
+  if (everyColumnFixed(lo, up)) {
+    solveFixedPoint(*raw, proven, out);
+    return;
+  }
   Ipopt::ApplicationReturnStatus st = app->OptimizeTNLP(nlp);
   if (out.x.empty()) {  // Ipopt stopped before any solution was reported
     const bool numeric = st == Ipopt::Invalid_Number_Detected;
@@ -503,6 +620,11 @@ void runIpopt(Model& m, const std::vector<double>& lo, const std::vector<double>
     return;
   }
   mapReturn(raw->result(), raw->stopped(), proven, out);
+  // A run that stood still at a point meeting Ipopt's scaled optimality test (only the
+  // absolute tolerances out of reach) ends as at an acceptable point; else it keeps
+  // the status of a stopped run.
+  if (raw->stalled() && raw->stalledOptimal() && out.feasible)
+    mapReturn(Ipopt::STOP_AT_ACCEPTABLE_POINT, false, proven, out);
   if (raw->beyondInfinity() && out.feasible) {
     out.status = QORDA_STATUS_UNBOUNDED;
     out.rc = QORDA_OK;
@@ -519,7 +641,11 @@ void solveLocalIpopt(Model& m, const std::vector<double>& lo, const std::vector<
                      const std::vector<double>& x0, bool proven, NlpOutcome& out) {
   std::lock_guard<std::mutex> lock(ipoptMutex);
   const std::vector<int> bases = singularBases(m);
-  const std::vector<double> start = startOffSingularPoints(bases, lo, up, x0);
+  // A fixed column starts at its value, so that no step of the run moves it.
+  std::vector<double> inBox = x0;
+  for (int j = 0; j < m.nVars && j < static_cast<int>(inBox.size()); ++j)
+    if (lo[j] <= up[j]) inBox[j] = std::clamp(inBox[j], lo[j], up[j]);
+  const std::vector<double> start = startOffSingularPoints(bases, lo, up, inBox);
   runIpopt(m, lo, up, start, proven, false, out);
   // Ipopt relaxes every bound by a little; a singular base at its bound 0 then goes
   // below 0, where the power has no value, and the run ends in a failed restoration at

@@ -35,17 +35,27 @@ bool knownDistribution(int dist);
 // differentiated by central differences of their values.
 QORDA_INTERNAL int opPartials(int code, const double* a, int n, double r, double* g, double* h,
                const UserFn& user);
+// The same partials as computed, an infinite one (a square root or a fractional power
+// at 0) included: 0, or the failure of a partial by differences.
+int localPartials(int code, const double* a, int n, double r, double* g, double* h,
+                  const UserFn& user);
 
-// A recorded evaluation of one list at one point.
+// A recorded evaluation of one list at one point. A value whose derivative is infinite
+// there (a square root or a fractional power at 0) is recorded: its partials count only
+// where a nonzero adjoint or direction reaches them, so a column held fixed at such a
+// point leaves the derivatives in the other columns finite. The callers check the
+// entries they use.
 class QORDA_INTERNAL Tape {
  public:
-  // Records the list at x. 0, 2008 for a malformed list, 2019 for a domain error.
+  // Records the list at x. 0, 2008 for a malformed list, 2019 for a domain error or a
+  // value that is not finite.
   int record(const int* code, int length, const std::vector<double>& numbers,
              const double* x, const UserFn& user, bool second);
   double value() const { return val_.empty() ? 0.0 : val_.back(); }
-  // Adds weight * gradient into grad (indexed by column).
+  // Adds weight * gradient into grad (indexed by column); an entry may be infinite.
   void gradient(double weight, double* grad);
-  // Adds weight * (Hessian column j) into col (indexed by column).
+  // Adds weight * (Hessian column j) into col (indexed by column); an entry may be
+  // infinite.
   void hessianColumn(int j, double weight, double* col);
 
  private:
@@ -55,7 +65,8 @@ class QORDA_INTERNAL Tape {
 };
 
 // Value, gradient (dense, nVars) and Hessian (dense row-major nVars x nVars) of one list
-// at x: a direct entry for the tests. grad and hess may be null.
+// at x: a direct entry for the tests. grad and hess may be null; 2019 when an entry of
+// either is not finite.
 QORDA_INTERNAL int evalListAt(const std::vector<int>& code, const std::vector<double>& numbers,
                               int nVars, const double* x, double& value, double* grad,
                               double* hess, const UserFn& user = {});

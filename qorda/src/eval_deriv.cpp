@@ -139,8 +139,8 @@ int numeric(int code, const double* a, int n, double r, double* g, double* h,
 
 }  // namespace
 
-int opPartials(int code, const double* a, int n, double r, double* g, double* h,
-               const UserFn& user) {
+int localPartials(int code, const double* a, int n, double r, double* g, double* h,
+                  const UserFn& user) {
   if (h) std::fill(h, h + n * n, 0.0);
   if (piecewiseConstant(code)) {
     std::fill(g, g + n, 0.0);
@@ -168,9 +168,14 @@ int opPartials(int code, const double* a, int n, double r, double* g, double* h,
   } else if (n == 2 && binary(code, a, r, g, hb)) {
     if (h) std::copy(hb, hb + 4, h);
   } else {
-    int rc = numeric(code, a, n, r, g, h, user);
-    if (rc) return rc;
+    return numeric(code, a, n, r, g, h, user);
   }
+  return 0;
+}
+
+int opPartials(int code, const double* a, int n, double r, double* g, double* h,
+               const UserFn& user) {
+  if (int rc = localPartials(code, a, n, r, g, h, user)) return rc;
   for (int k = 0; k < n; ++k)
     if (!std::isfinite(g[k])) return kErr;
   if (h)

@@ -14,7 +14,11 @@ namespace qorda {
 
 namespace {
 constexpr int kBad = QORDA_ERR_BAD_INSTRUCTION;
-}
+
+// A product in which a zero factor wins: an infinite partial reached by no adjoint or
+// direction adds nothing.
+double times(double a, double b) { return a == 0.0 || b == 0.0 ? 0.0 : a * b; }
+}  // namespace
 
 int Tape::record(const int* code, int length, const std::vector<double>& numbers,
                  const double* x, const UserFn& user, bool second) {
@@ -64,8 +68,8 @@ int Tape::record(const int* code, int length, const std::vector<double>& numbers
     for (int k = 0; k < n; ++k) args_.push_back(stack[first + k]);
     g_.resize(args_.size());
     hl.assign(second ? n * n : 0, 0.0);
-    rc = opPartials(op, a.data(), n, r, g_.data() + argBegin_.back(), second ? hl.data() : nullptr,
-                    user);
+    rc = localPartials(op, a.data(), n, r, g_.data() + argBegin_.back(),
+                       second ? hl.data() : nullptr, user);
     if (rc) return rc;
     h_.insert(h_.end(), hl.begin(), hl.end());
     val_.push_back(r);
@@ -89,13 +93,13 @@ void Tape::reverse() {
   adj_[last] = 1.0;
   for (int v = last; v >= 0; --v) {
     if (adj_[v] == 0.0) continue;
-    for (int k = argBegin_[v]; k < argBegin_[v + 1]; ++k) adj_[args_[k]] += g_[k] * adj_[v];
+    for (int k = argBegin_[v]; k < argBegin_[v + 1]; ++k) adj_[args_[k]] += times(g_[k], adj_[v]);
   }
 }
 
 void Tape::gradient(double weight, double* grad) {
   for (size_t v = 0; v < val_.size(); ++v)
-    if (var_[v] >= 0) grad[var_[v]] += weight * adj_[v];
+    if (var_[v] >= 0) grad[var_[v]] += times(weight, adj_[v]);
 }
 
 void Tape::hessianColumn(int j, double weight, double* col) {
@@ -107,7 +111,7 @@ void Tape::hessianColumn(int j, double weight, double* col) {
       continue;
     }
     double t = 0.0;
-    for (int k = argBegin_[v]; k < argBegin_[v + 1]; ++k) t += g_[k] * dot_[args_[k]];
+    for (int k = argBegin_[v]; k < argBegin_[v + 1]; ++k) t += times(g_[k], dot_[args_[k]]);
     dot_[v] = t;
   }
   adjDot_.assign(nodes, 0.0);
@@ -116,17 +120,17 @@ void Tape::hessianColumn(int j, double weight, double* col) {
     if (n == 0) continue;
     const bool withH = hBegin_[v + 1] > hBegin_[v];
     for (int k = 0; k < n; ++k) {
-      double s = g_[b + k] * adjDot_[v];
+      double s = times(g_[b + k], adjDot_[v]);
       if (withH && adj_[v] != 0.0) {
         double hd = 0.0;
-        for (int l = 0; l < n; ++l) hd += h_[hBegin_[v] + k * n + l] * dot_[args_[b + l]];
-        s += adj_[v] * hd;
+        for (int l = 0; l < n; ++l) hd += times(h_[hBegin_[v] + k * n + l], dot_[args_[b + l]]);
+        s += times(adj_[v], hd);
       }
       adjDot_[args_[b + k]] += s;
     }
   }
   for (int v = 0; v < nodes; ++v)
-    if (var_[v] >= 0) col[var_[v]] += weight * adjDot_[v];
+    if (var_[v] >= 0) col[var_[v]] += times(weight, adjDot_[v]);
 }
 
 int evalListAt(const std::vector<int>& code, const std::vector<double>& numbers, int nVars,
@@ -135,13 +139,19 @@ int evalListAt(const std::vector<int>& code, const std::vector<double>& numbers,
   int rc = t.record(code.data(), static_cast<int>(code.size()), numbers, x, user, hess != nullptr);
   if (rc) return rc;
   value = t.value();
+  const auto finite = [](const double* v, size_t n) {
+    return std::all_of(v, v + n, [](double e) { return std::isfinite(e); });
+  };
   if (grad) {
     std::fill(grad, grad + nVars, 0.0);
     t.gradient(1.0, grad);
+    if (!finite(grad, nVars)) return QORDA_ERR_NUMERIC;
   }
   if (hess) {
-    std::fill(hess, hess + static_cast<size_t>(nVars) * nVars, 0.0);
-    for (int j = 0; j < nVars; ++j) t.hessianColumn(j, 1.0, hess + static_cast<size_t>(j) * nVars);
+    const size_t n = static_cast<size_t>(nVars);
+    std::fill(hess, hess + n * n, 0.0);
+    for (int j = 0; j < nVars; ++j) t.hessianColumn(j, 1.0, hess + static_cast<size_t>(j) * n);
+    if (!finite(hess, n * n)) return QORDA_ERR_NUMERIC;
   }
   return 0;
 }

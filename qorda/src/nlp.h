@@ -51,6 +51,10 @@ bool solveEpigraph(Model& m, const std::vector<double>& x0, bool proven, int& rc
 // feasible direction along which it falls without end. True, with the status and a
 // point of the rows stored, when decided.
 bool decidedByLinearPrograms(Model& m, bool proven, int& status);
+// Column bounds of the box [lo, up] narrowed by what the linear rows imply (a column
+// they force to one value gets lo == up); false when some linear row has no point in
+// the box (nlp_bounds.cpp).
+bool tightenByLinearRows(const Model& m, std::vector<double>& lo, std::vector<double>& up);
 // Integer columns, special ordered, cardinality and semicontinuous sets by depth-first
 // branch and bound over local solves.
 int solveMinlp(Model& m, bool proven, int& status);

@@ -161,7 +161,9 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
   int bestStart = 1;
   for (int k = 1; k < starts && best.rc != QORDA_ERR_INTERRUPTED && !limitReached(m, best.rc);
        ++k) {
-    if (proven && solvedStatus(best.status)) break;  // a proven optimum is global
+    // A proven optimum is global, and a proven model's infeasibility holds from every
+    // start.
+    if (proven && (solvedStatus(best.status) || best.status == QORDA_STATUS_INFEASIBLE)) break;
     if (best.status == QORDA_STATUS_UNBOUNDED) break;
     NlpOutcome o;
     solveLocal(m, lo, up, randomPoint(gen, startPoint(m, lo, up), lo, up), proven, o);
@@ -198,6 +200,9 @@ struct Search {
   double incumbent = kInf;  // minimisation sense
   std::vector<double> best;
   bool interrupted = false, incomplete = false, outOfIterations = false, unbounded = false;
+  // Some node was given up as infeasible by a local solve alone: an empty search then
+  // proves nothing. Nodes whose linear rows, sets or one point leave nothing are proofs.
+  bool unprovenInfeasible = false;
   int nodes = 0, iterations = 0;
   double tol, absGap, relGap;
   std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
@@ -264,6 +269,10 @@ struct Search {
         interrupted = true;
         return;
       }
+      // The node's linear rows narrow its box: a node they leave no point is infeasible
+      // (a proof, convex or not), and a column they force to one value is fixed, so that
+      // the local solve never works at a point its rows allow only as a limit.
+      if (!tightenByLinearRows(m, node.box.lo, node.box.up) || !settleSets(m, node.box)) continue;
       NlpOutcome o;
       solveLocal(m, node.box.lo, node.box.up, node.x0, proven, o);
       iterations += o.iterations;
@@ -282,7 +291,11 @@ struct Search {
 
   void branch(const Node& node, const NlpOutcome& o, std::vector<Node>& open) {
     // An infeasible node is pruned; without convexity the result is a local one anyway.
-    if (o.status == QORDA_STATUS_INFEASIBLE || o.status == QORDA_STATUS_LOCAL_INFEAS) return;
+    if (o.status == QORDA_STATUS_INFEASIBLE) return;
+    if (o.status == QORDA_STATUS_LOCAL_INFEAS) {
+      unprovenInfeasible = true;
+      return;
+    }
     if (!o.feasible) {  // the node was not solved: the search cannot be complete
       incomplete = true;
       return;
@@ -367,7 +380,7 @@ int solveMinlp(Model& m, bool proven, int& status) {
     status = !complete ? QORDA_STATUS_FEASIBLE
                        : (proven ? QORDA_STATUS_OPTIMAL : QORDA_STATUS_LOCAL_OPT);
   else if (complete)
-    status = proven ? QORDA_STATUS_INFEASIBLE : QORDA_STATUS_LOCAL_INFEAS;
+    status = proven || !s.unprovenInfeasible ? QORDA_STATUS_INFEASIBLE : QORDA_STATUS_LOCAL_INFEAS;
   else
     status = QORDA_STATUS_UNKNOWN2;
   if (paramInt(m, QORDA_PAR_MIP_USE_HURDLE, 0) != 0 && s.best.empty() && complete)

@@ -726,3 +726,168 @@ TEST_F(NlpTest, FractionalPowerAtZeroEndsLocallyOptimal) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every column fixed, one of them at 0 where the power's second derivative is infinite:
+// nothing is left to optimise and the point is the answer. By hand: 0^1.5 + 2 * 3 = 6;
+// the row x0 + x1 <= 4 holds with slack 1; reduced costs are the objective's
+// derivatives 1.5 * 0^0.5 = 0 and 2.
+TEST_F(NlpTest, EveryColumnFixedIsSolvedAtItsPoint) {
+  Nlp p;
+  p.objective = "x0 1.5 ^ 2 x1 * +";
+  p.row("x0 x1 + 4 -", 'L');
+  p.nVars = 2;
+  p.lower = {0, 3};
+  p.upper = {0, 3};
+  ASSERT_EQ(p.load(model), 0);
+  int status = 0;
+  ASSERT_EQ(KXoptimize(model, 0, &status), 0);
+  EXPECT_EQ(status, QORDA_STATUS_LOCAL_OPT);
+  EXPECT_NEAR(objective(), 6.0, 1e-9);
+  std::vector<double> x = primal(2);
+  EXPECT_EQ(x[0], 0.0);
+  EXPECT_EQ(x[1], 3.0);
+  double rc[2] = {-1, -1};
+  ASSERT_EQ(KXgetReducedCosts(model, rc), 0);
+  EXPECT_NEAR(rc[0], 0.0, 1e-9);
+  EXPECT_NEAR(rc[1], 2.0, 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+// Plants with a fixed charge and a running cost in q^1.5 meet a demand of 320; q_j <=
+// cap_j y_j. A node that closes a plant leaves its row q_j <= 0 and its bound q_j >= 0
+// to hold q_j at 0, where the power's second derivative is infinite: the node's box
+// fixes q_j there, every node is solved, and the search ends at a local optimum (the
+// model is not proven convex), not at a feasible point. Enumeration of the open plants
+// with the outputs by bisection on the marginal cost (tests/transcripts/models11/
+// check.py): 1641.6800849 with plants 3 and 4 open, q = 0, 0, 70, 250.
+TEST_F(NlpTest, ClosedPlantsHoldTheirOutputAtZero) {
+  const double fix[] = {400, 550, 300, 700}, unit[] = {2.0, 1.5, 2.5, 1.0};
+  const double run[] = {0.08, 0.05, 0.10, 0.04}, cap[] = {150, 200, 120, 250};
+  Nlp p;
+  p.nVars = 8;  // q0..q3, then y0..y3
+  std::ostringstream obj, demand;
+  for (int j = 0; j < 4; ++j) {
+    const std::string q = "x" + std::to_string(j), y = "x" + std::to_string(j + 4);
+    obj << fix[j] << " " << y << " * " << unit[j] << " " << q << " * + " << run[j] << " " << q
+        << " 1.5 ^ * +" << (j ? " + " : " ");
+    demand << q << (j ? " + " : " ");
+    p.row(q + " " + std::to_string(cap[j]) + " " + y + " * -", 'L');
+  }
+  p.objective = obj.str();
+  p.row(demand.str() + "320 -", 'E');
+  p.varTypes = {'C', 'C', 'C', 'C', 'I', 'I', 'I', 'I'};
+  p.lower.assign(8, 0.0);
+  p.upper = {1e30, 1e30, 1e30, 1e30, 1, 1, 1, 1};
+  ASSERT_EQ(p.load(model), 0);
+  int status = 0;
+  ASSERT_EQ(KXsolveMIP(model, &status), 0);
+  EXPECT_EQ(status, QORDA_STATUS_LOCAL_OPT);
+  double value = 0.0, x[8];
+  ASSERT_EQ(KXgetMIPSolution(model, &value, x), 0);
+  EXPECT_NEAR(value, 1641.6800849, 1e-5);
+  const double want[] = {0, 0, 70, 250, 0, 0, 1, 1};
+  for (int j = 0; j < 8; ++j) EXPECT_NEAR(x[j], want[j], 1e-6) << "column " << j;
+  EXPECT_EQ(x[0], 0.0);
+  EXPECT_EQ(x[1], 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+// 2x + 2y = 3 has no integer point (its left side is even): the linear row proves
+// every node empty, so the search reports the model infeasible although its
+// objective, exp(x) + y^2 over a box, is not proven convex. With 2x + 2y = 4 the
+// points are (0, 2), (1, 1), (2, 0) at 5, e + 1 = 3.718 and e^2 = 7.389 by hand: the
+// search ends at (1, 1), locally optimal.
+TEST_F(NlpTest, LinearRowsProveAnIntegerModelInfeasible) {
+  for (int rhs : {3, 4}) {
+    SCOPED_TRACE(rhs);
+    Nlp p;
+    p.objective = "x0 exp x1 sqr +";
+    p.row("2 x0 * 2 x1 * + " + std::to_string(rhs) + " -", 'E');
+    p.nVars = 2;
+    p.varTypes = {'I', 'I'};
+    p.lower = {0, 0};
+    p.upper = {5, 5};
+    ASSERT_EQ(p.load(model), 0);
+    int status = 0;
+    ASSERT_EQ(KXsolveMIP(model, &status), 0);
+    if (rhs == 3) {
+      EXPECT_EQ(status, QORDA_STATUS_INFEASIBLE);
+      continue;
+    }
+    EXPECT_EQ(status, QORDA_STATUS_LOCAL_OPT);
+    double value = 0.0, x[2];
+    ASSERT_EQ(KXgetMIPSolution(model, &value, x), 0);
+    EXPECT_NEAR(value, std::exp(1.0) + 1.0, 1e-7);
+    EXPECT_EQ(x[0], 1.0);
+    EXPECT_EQ(x[1], 1.0);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// max 1e29 exp(y / 10) + exp(x / 10) with 8x + 5y = 0, x in [-5, 2.5], y >= -5: y =
+// -1.6x is largest at x = -5, y = 8, 1e29 e^0.8 + e^-0.5 = 2.2255409e29 by hand. At
+// that scale Ipopt's absolute tolerances are out of reach (a dual infeasibility of 1e12
+// is rounding there): the run stands still at the optimum, which it meets by the
+// scaled test, and ends there instead of running to its cap of 3000 iterations.
+TEST_F(NlpTest, RunThatStandsStillAtAHugeOptimumEnds) {
+  Nlp p;
+  p.sense = -1;
+  p.objective = "1e29 x1 10 / exp * x0 10 / exp +";
+  p.row("8 x0 * 5 x1 * +", 'E');
+  p.nVars = 2;
+  p.lower = {-5, -5};
+  p.upper = {2.5, 1e300};
+  ASSERT_EQ(p.load(model), 0);
+  int status = 0, iterations = 0;
+  ASSERT_EQ(KXoptimize(model, 0, &status), 0);
+  EXPECT_EQ(status, QORDA_STATUS_LOCAL_OPT);
+  // Ipopt relaxes the bound of x by 1e-8 of its size: y may pass 8 by 8e-8, the
+  // objective by 1e-8 of itself.
+  EXPECT_NEAR(objective(), 1e29 * std::exp(0.8) + std::exp(-0.5), 1e-7 * 2.2255e29);
+  const std::vector<double> x = primal(2);
+  EXPECT_NEAR(x[0], -5.0, 1e-6);
+  EXPECT_NEAR(x[1], 8.0, 1e-6);
+  ASSERT_EQ(KXgetInfo(model, QORDA_INFO_BARRIER_ITERS, &iterations), 0);
+  EXPECT_LT(iterations, 200);
+}
+
+}  // namespace
+
+namespace {
+
+// The disc x^2 + y^2 <= 1 and the half-plane x + y >= 2 do not meet (x + y is at most
+// sqrt(2) on the disc): a convex model, so the first start's infeasibility is proven
+// and further starts of a multistart are not run.
+TEST_F(NlpTest, ProvenInfeasibilityEndsTheStarts) {
+  Nlp p;
+  p.objective = "x0 sqr x1 sqr + x2 +";
+  p.row("x0 sqr x1 sqr + 1 -", 'L');
+  p.row("x0 x1 + 2 -", 'G');
+  p.row("x2 x0 - 5 +", 'G');
+  p.nVars = 3;
+  p.lower.assign(3, -1e30);
+  p.upper.assign(3, 1e30);
+  ASSERT_EQ(p.load(model), 0);
+  int iterations[2] = {0, 0};
+  for (int k = 0; k < 2; ++k) {
+    ASSERT_EQ(KXsetModelIntParameter(model, QORDA_PAR_NLP_MULTISTART, k ? 5 : 1), 0);
+    int status = 0;
+    ASSERT_EQ(KXoptimize(model, 0, &status), 0);
+    EXPECT_EQ(status, QORDA_STATUS_INFEASIBLE);
+    ASSERT_EQ(KXgetInfo(model, QORDA_INFO_BARRIER_ITERS, &iterations[k]), 0);
+  }
+  EXPECT_EQ(iterations[1], iterations[0]);
+}
+
+}  // namespace

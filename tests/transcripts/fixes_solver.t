@@ -416,7 +416,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               2
   Total solver iterations:                            30
-  Elapsed runtime seconds:                          0.08
+  Elapsed runtime seconds:                          0.22
  
 : ? ? ? :   Compiling model ...
  Structural analysis, pass 1 ...
@@ -434,7 +434,7 @@ QUIT
   Infeasibilities:                             0.9909091E-08
   Extended solver steps:                               0
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.04
   Model is convex quadratic
  
 : ? ? ? :   Compiling model ...
@@ -445,7 +445,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         20       4       0    OPTIMAL         1.250         1.250
+         26       4       0    OPTIMAL         1.250         1.250
  
  Running dual solver...
   Global optimal solution found.
@@ -453,8 +453,8 @@ QUIT
   Objective bound:                              1.250000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                            20
-  Elapsed runtime seconds:                          0.05
+  Total solver iterations:                            26
+  Elapsed runtime seconds:                          0.11
   Model is convex quadratic
  
 : 

@@ -43,15 +43,15 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-        593      13       0  LOCAL_OPT   -1.000e+307   -1.000e+307
-        600      13       0  LOCAL_OPT       428.598   -1.000e+307
+         39       5       1  LOCAL_OPT   -1.000e+307   -1.000e+307
+         46       5       1  LOCAL_OPT       428.598   -1.000e+307
  
   Local optimal solution found.
   Objective value:                              428.5982
-  Infeasibilities:                             0.9993045E-08
-  Extended solver steps:                              12
-  Total solver iterations:                           600
-  Elapsed runtime seconds:                          1.34
+  Infeasibilities:                             0.9993016E-08
+  Extended solver steps:                               4
+  Total solver iterations:                            46
+  Elapsed runtime seconds:                          0.17
  
   Stochastic Model Class:             CHANCE-CONSTRAINED
   Deteq Model Class:                               MINLP
@@ -151,7 +151,7 @@ QUIT
  
                                                          Row           Value
                                                         COVX        40.00000
-                                                        COVY      -0.9979303E-08
+                                                        COVY      -0.9979289E-08
  
  Scenario: 4   Probability: 0.4000000
  ------------------------------------
@@ -168,15 +168,15 @@ QUIT
                                                        SERVE       SATISFIED
  
                                                          Row           Value
-                                                        COVX      -0.9993045E-08
+                                                        COVX      -0.9993016E-08
                                                         COVY        50.00000
  
 :   Local optimal solution found.
   Objective value:                              428.5982
-  Infeasibilities:                             0.9993045E-08
-  Extended solver steps:                              12
-  Total solver iterations:                           600
-  Elapsed runtime seconds:                          1.34
+  Infeasibilities:                             0.9993016E-08
+  Extended solver steps:                               4
+  Total solver iterations:                            46
+  Elapsed runtime seconds:                          0.17
  
   Stochastic Model Class:             CHANCE-CONSTRAINED
   Deteq Model Class:                               MINLP
@@ -276,7 +276,7 @@ QUIT
  
                                                          Row           Value
                                                         COVX        40.00000
-                                                        COVY      -0.9979303E-08
+                                                        COVY      -0.9979289E-08
  
  Scenario: 4   Probability: 0.4000000
  ------------------------------------
@@ -293,7 +293,7 @@ QUIT
                                                        SERVE       SATISFIED
  
                                                          Row           Value
-                                                        COVX      -0.9993045E-08
+                                                        COVX      -0.9993016E-08
                                                         COVY        50.00000
  
 : 
@@ -335,15 +335,15 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-        102      14      12  LOCAL_OPT   -1.000e+307   -1.000e+307
-        109      14      12  LOCAL_OPT         0.000   -1.000e+307
+         87      13      11  LOCAL_OPT   -1.000e+307   -1.000e+307
+         94      13      11  LOCAL_OPT         0.000   -1.000e+307
  
   Local optimal solution found.
   Objective value:                             0.0000000
   Infeasibilities:                             0.0000000
-  Extended solver steps:                              13
-  Total solver iterations:                           109
-  Elapsed runtime seconds:                          0.23
+  Extended solver steps:                              12
+  Total solver iterations:                            94
+  Elapsed runtime seconds:                          0.41
  
 : 
 === a nonlinear chance row without a finite range over the bounds cannot be relaxed

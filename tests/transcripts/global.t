@@ -380,8 +380,8 @@ QUIT
   Objective value:                             -2.969977
   Infeasibilities:                             0.0000000
   Extended solver steps:                               4
-  Total solver iterations:                            57
-  Elapsed runtime seconds:                          0.17
+  Total solver iterations:                            58
+  Elapsed runtime seconds:                          0.21
  
                                 Variable           Value        Reduced Cost
                                        X       0.0000000           0.0000000
@@ -407,8 +407,8 @@ QUIT
   Objective bound:                             -24.73447
   Infeasibilities:                             0.0000000
   Extended solver steps:                              13
-  Total solver iterations:                            20
-  Elapsed runtime seconds:                          0.01
+  Total solver iterations:                            19
+  Elapsed runtime seconds:                          0.03
  
                                 Variable           Value        Reduced Cost
                                        X        17.00000           -5.639174

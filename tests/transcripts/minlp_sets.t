@@ -26,25 +26,25 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         37       6       0    OPTIMAL        54.000        54.000
+         38       6       0    OPTIMAL        54.000        54.000
  
  Running dual solver...
   Global optimal solution found.
   Objective value:                              54.00000
   Objective bound:                              54.00000
-  Infeasibilities:                             0.9994950E-08
+  Infeasibilities:                             0.0000000
   Extended solver steps:                               5
-  Total solver iterations:                            45
-  Elapsed runtime seconds:                          0.16
+  Total solver iterations:                            46
+  Elapsed runtime seconds:                          0.22
   Model is convex quadratic
  
 :   Global optimal solution found.
   Objective value:                              54.00000
   Objective bound:                              54.00000
-  Infeasibilities:                             0.9994950E-08
+  Infeasibilities:                             0.0000000
   Extended solver steps:                               5
-  Total solver iterations:                            45
-  Elapsed runtime seconds:                          0.16
+  Total solver iterations:                            46
+  Elapsed runtime seconds:                          0.23
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
@@ -124,22 +124,22 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         23       4       0  LOCAL_OPT         2.000   -1.000e+307
+         22       4       0  LOCAL_OPT         2.000   -1.000e+307
  
  Running dual solver...
   Local optimal solution found.
   Objective value:                              2.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                            29
-  Elapsed runtime seconds:                          0.11
+  Total solver iterations:                            28
+  Elapsed runtime seconds:                          0.17
  
 :   Local optimal solution found.
   Objective value:                              2.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                            29
-  Elapsed runtime seconds:                          0.11
+  Total solver iterations:                            28
+  Elapsed runtime seconds:                          0.17
  
                                 Variable           Value        Reduced Cost
                                        X        2.000000           0.0000000
@@ -178,15 +178,15 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-         47       4       0    OPTIMAL   -1.000e+307   -1.000e+307
-         57       4       0    OPTIMAL       159.000   -1.000e+307
+         31       4       0    OPTIMAL   -1.000e+307   -1.000e+307
+         41       4       0    OPTIMAL       159.000   -1.000e+307
  
   Global optimal solution found.
   Objective value:                              159.0000
-  Infeasibilities:                             0.7929676E-05
+  Infeasibilities:                             0.3527293E-05
   Extended solver steps:                               3
-  Total solver iterations:                            57
-  Elapsed runtime seconds:                          0.29
+  Total solver iterations:                            41
+  Elapsed runtime seconds:                          0.22
  
   Expected value of:
      Objective (EV):                                         159.0000

@@ -650,7 +650,7 @@ QUIT
                                       B2       0.9353099E-01       0.0000000
  
 : 
-=== plants with a fixed charge and a running cost in Q^1.5: the search finds the best choice but cannot solve every node, so it claims no more than a feasible point (enumeration of the open plants with the continuous part by bisection on the marginal cost: 1641.680 with P3 70, P4 250)
+=== plants with a fixed charge and a running cost in Q^1.5: a node that closes a plant holds its output at 0 by its row, where the power's second derivative is infinite; the node's box fixes it there, every node is solved, and the search claims a local optimum, not a global one (enumeration of the open plants with the continuous part by bisection on the marginal cost: 1641.680 with P3 70, P4 250)
 --- input
 MODEL:
 ! Plants to open: a fixed charge, a unit cost and a running cost that
@@ -688,29 +688,23 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        567      14       0   FEASIBLE      1641.680   -1.000e+307
+        233       8       0  LOCAL_OPT      1641.680   -1.000e+307
  
  Running dual solver...
-  Feasible solution found.
+  Local optimal solution found.
   Objective value:                              1641.680
-  Infeasibilities:                             0.9959766E-08
-  Extended solver steps:                              13
-  Total solver iterations:                           567
-  Elapsed runtime seconds:                          1.97
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               7
+  Total solver iterations:                           233
+  Elapsed runtime seconds:                          1.00
  
 :  
    Parameter        Old Value     New Value
     TERSEO             1             2
  
-:  
- [Error Code:   92]
- 
-  Warning: The current solution may be nonoptimal/infeasible
-  for the current model.
- 
-                                Variable           Value        Reduced Cost
-                               OPEN( P1)       0.0000000            136.0611
-                               OPEN( P2)       0.0000000            98.09257
+:                                 Variable           Value        Reduced Cost
+                               OPEN( P1)       0.0000000            136.0665
+                               OPEN( P2)       0.0000000            98.09097
                                OPEN( P3)        1.000000            300.0000
                                OPEN( P4)        1.000000            248.4233
  
@@ -1028,7 +1022,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         11       4       2  UNBOUNDED     5.410e+86   -1.000e+307
+          5       4       2  UNBOUNDED     2.905e+86   -1.000e+307
  
  Running dual solver...
  
@@ -1065,22 +1059,22 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         42       6       0  LOCAL_OPT         0.330   -1.000e+307
+         37       6       0  LOCAL_OPT         0.330   -1.000e+307
  
  Running dual solver...
   Local optimal solution found.
   Objective value:                             0.3297871
   Infeasibilities:                             0.0000000
   Extended solver steps:                               5
-  Total solver iterations:                            49
-  Elapsed runtime seconds:                          0.15
+  Total solver iterations:                            44
+  Elapsed runtime seconds:                          0.19
  
 :   Local optimal solution found.
   Objective value:                             0.3297871
   Infeasibilities:                             0.0000000
   Extended solver steps:                               5
-  Total solver iterations:                            49
-  Elapsed runtime seconds:                          0.15
+  Total solver iterations:                            44
+  Elapsed runtime seconds:                          0.19
  
                                 Variable           Value        Reduced Cost
                                        X       -3.000000          -0.7502129

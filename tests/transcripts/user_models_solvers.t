@@ -552,15 +552,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-          9       2       0  LOCAL_OPT       370.798   -1.000e+307
+         10       2       0  LOCAL_OPT       370.798   -1.000e+307
  
  Running dual solver...
   Local optimal solution found.
   Objective value:                              370.7978
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
-  Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.03
+  Total solver iterations:                            10
+  Elapsed runtime seconds:                          0.09
  
   Model Class:                                     PINLP
  
@@ -1585,7 +1585,7 @@ QUIT
   Objective value:                              9.750000
   Infeasibilities:                             0.9969697E-08
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.04
   Model is convex quadratic
  
 :  
@@ -1596,7 +1596,7 @@ QUIT
   Objective value:                              9.750000
   Infeasibilities:                             0.9969697E-08
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.04
   Model is convex quadratic
  
   Model Class:                                        QP
@@ -1697,16 +1697,16 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         31       4       0    OPTIMAL        -8.000        -8.000
+         32       4       0    OPTIMAL        -8.000        -8.000
  
  Running dual solver...
   Global optimal solution found.
   Objective value:                             -8.000000
   Objective bound:                             -8.000000
-  Infeasibilities:                             0.3990909E-07
+  Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                            37
-  Elapsed runtime seconds:                          0.05
+  Total solver iterations:                            38
+  Elapsed runtime seconds:                          0.07
   Model is convex quadratic
  
 :  
@@ -1716,10 +1716,10 @@ QUIT
 :   Global optimal solution found.
   Objective value:                             -8.000000
   Objective bound:                             -8.000000
-  Infeasibilities:                             0.3990909E-07
+  Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                            37
-  Elapsed runtime seconds:                          0.05
+  Total solver iterations:                            38
+  Elapsed runtime seconds:                          0.07
   Model is convex quadratic
  
   Model Class:                                      MIQP
@@ -1741,7 +1741,7 @@ QUIT
  
                                      Row    Slack or Surplus      Dual Price
                                        1       -8.000000           -1.000000
-                                       2      -0.3990909E-07       -2.000000
+                                       2       0.0000000           -2.000000
                                        3        3.000000           0.0000000
                                        4        9.000000           0.0000000
                                        5        7.000000           0.0000000
@@ -1825,15 +1825,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         25       4       0  LOCAL_OPT        -7.000   -1.000e+307
+         29       4       0  LOCAL_OPT        -7.000   -1.000e+307
  
  Running dual solver...
   Local optimal solution found.
   Objective value:                             -7.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                            25
-  Elapsed runtime seconds:                          0.04
+  Total solver iterations:                            29
+  Elapsed runtime seconds:                          0.03
  
 :  
    Parameter        Old Value     New Value
@@ -1843,8 +1843,8 @@ QUIT
   Objective value:                             -7.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                            25
-  Elapsed runtime seconds:                          0.04
+  Total solver iterations:                            29
+  Elapsed runtime seconds:                          0.03
  
   Model Class:                                     PINLP
  
@@ -1885,15 +1885,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         73       8       0  LOCAL_OPT        -9.282   -1.000e+307
+         52       8       0  LOCAL_OPT        -9.282   -1.000e+307
  
  Running dual solver...
   Local optimal solution found.
   Objective value:                             -9.281718
   Infeasibilities:                             0.0000000
   Extended solver steps:                               7
-  Total solver iterations:                            73
-  Elapsed runtime seconds:                          0.08
+  Total solver iterations:                            52
+  Elapsed runtime seconds:                          0.06
  
 :  
    Parameter        Old Value     New Value
@@ -1903,8 +1903,8 @@ QUIT
   Objective value:                             -9.281718
   Infeasibilities:                             0.0000000
   Extended solver steps:                               7
-  Total solver iterations:                            73
-  Elapsed runtime seconds:                          0.08
+  Total solver iterations:                            52
+  Elapsed runtime seconds:                          0.06
  
   Model Class:                                     PINLP
  
@@ -2193,7 +2193,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN         2.464         2.041
-        248 INFEASIBLE         1.414         1.586
+         17 INFEASIBLE         1.414         1.586
  
  
  [Error Code:   81]
@@ -2202,8 +2202,8 @@ QUIT
  
   No feasible solution found.
   Infeasibilities:                              1.585786
-  Total solver iterations:                           248
-  Elapsed runtime seconds:                          0.21
+  Total solver iterations:                            17
+  Elapsed runtime seconds:                          0.08
   Model is convex quadratic
  
 : 
@@ -2793,35 +2793,35 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        315      14       0    OPTIMAL         0.014         0.014
+        187      14       0    OPTIMAL         0.014         0.014
  
  Running dual solver...
   Global optimal solution found.
   Objective value:                             0.1434475E-01
   Objective bound:                             0.1434475E-01
-  Infeasibilities:                             0.9509642E-08
+  Infeasibilities:                             0.9509710E-08
   Extended solver steps:                              13
-  Total solver iterations:                           339
-  Elapsed runtime seconds:                          0.79
+  Total solver iterations:                           210
+  Elapsed runtime seconds:                          0.49
   Model is convex quadratic
  
 :   Global optimal solution found.
   Objective value:                             0.1434475E-01
   Objective bound:                             0.1434475E-01
-  Infeasibilities:                             0.9509642E-08
+  Infeasibilities:                             0.9509710E-08
   Extended solver steps:                              13
-  Total solver iterations:                           339
-  Elapsed runtime seconds:                          0.79
+  Total solver iterations:                           210
+  Elapsed runtime seconds:                          0.49
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
-                                  W( A1)       0.3344186           0.0000000
+                                  W( A1)       0.3344187           0.0000000
                                   W( A2)       0.4668350           0.0000000
-                                  W( A3)       0.3977701E-08       0.8767251E-02
-                                  W( A4)       0.3666075E-08       0.6903351E-02
-                                  W( A5)       0.4679964E-08       0.6479316E-02
-                                  W( A6)       0.4109676E-08       0.8003927E-02
-                                  W( A7)       0.3784379E-08       0.1016995E-01
+                                  W( A3)       0.0000000           0.8203953E-02
+                                  W( A4)       0.0000000           0.4512032E-02
+                                  W( A5)       0.0000000           0.5892565E-02
+                                  W( A6)       0.0000000           0.7749380E-02
+                                  W( A7)       0.0000000           0.8871027E-02
                                   W( A8)       0.1987464           0.0000000
  
 : 
@@ -2908,8 +2908,8 @@ QUIT
   Objective value:                              370.7978
   Objective bound:                              370.7978
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               1
-  Total solver iterations:                             9
+  Extended solver steps:                               0
+  Total solver iterations:                             0
   Elapsed runtime seconds:                          0.05
  
   Model Class:                                     PINLP
