@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "compiler/opcodes.h"
 #include "compiler/reader.h"
@@ -100,12 +101,23 @@ void startModel(Workspace& ws, EnvState& st) {
   clearSetUse(ws, st, 1);
 }
 
+// Which of each state's tokens can start with which character; built at first use.
+const LeadIndex* stateLeads(int s) {
+  static const std::vector<LeadIndex> all = [] {
+    std::vector<LeadIndex> v;
+    v.reserve(kStateCount);
+    for (int k = 1; k <= kStateCount; ++k) v.emplace_back(statementTokens(), stateTokens(k));
+    return v;
+  }();
+  return s >= 1 && s <= kStateCount ? &all[static_cast<std::size_t>(s - 1)] : nullptr;
+}
+
 // Reads one token and moves to its state; false when the statement ended.
 bool step(StatementContext& ctx) {
   EnvState& st = ctx.st;
   if (!reserveCode(ctx, 0)) return false;
   const int s = ctx.state;
-  getsym_(ctx.ws, st, statementTokens(), stateTokens(s), kTokEnd, ctx.sym);
+  getsym_(ctx.ws, st, statementTokens(), stateTokens(s), kTokEnd, ctx.sym, stateLeads(s));
   if (ctx.prevToken != 0 && st.comp.window.currentLine > st.comp.lastMarkedLine) {
     emitLinemark(ctx);
   }

@@ -206,10 +206,95 @@ void resetSymbol(Symbol& s) {
   s.itemLength = 0;
 }
 
+// The characters a token can start with: its lead for a literal, a few for the
+// classes whose scanners demand them, empty when any character may.
+std::string_view startsOf(const TokenTable& table, int t, const char& lead) {
+  const std::string_view text = tokenText(table, t);
+  if (text == "!1") return "0123456789.";
+  if (text == "!5") return "0123456789";
+  if (text == "!4") return "'\"";
+  return lead == '\0' ? std::string_view() : std::string_view(&lead, 1);
+}
+
+}  // namespace
+
+LeadIndex::LeadIndex(const TokenTable& table, std::span<const std::int32_t> allowed) {
+  std::vector<char> leads(allowed.size());
+  std::vector<std::string_view> starts(allowed.size());
+  std::array<bool, 256> named{};
+  for (std::size_t k = 0; k < allowed.size(); ++k) {
+    leads[k] = leadOf(table, allowed[k]);
+    starts[k] = startsOf(table, allowed[k], leads[k]);
+    for (const char c : starts[k]) named[static_cast<unsigned char>(c)] = true;
+  }
+  // List 0 serves every character that no token names: the tokens any may start.
+  auto addList = [&](int c) {
+    starts_.push_back(positions_.size());
+    for (std::size_t k = 0; k < allowed.size(); ++k) {
+      const std::string_view s = starts[k];
+      if (s.empty() || (c >= 0 && s.find(static_cast<char>(c)) != std::string_view::npos)) {
+        positions_.push_back(static_cast<std::uint32_t>(k));
+      }
+    }
+  };
+  addList(-1);
+  for (int c = 0; c < 256; ++c) {
+    if (!named[static_cast<std::size_t>(c)]) continue;
+    listOf_[static_cast<std::size_t>(c)] = static_cast<std::uint16_t>(starts_.size());
+    addList(c);
+  }
+  starts_.push_back(positions_.size());
+}
+
+namespace {
+
+// Tries allowed token k at the token's start p0 (line `line`); true when it stands.
+bool tryToken(Workspace& ws, EnvState& st, const TokenTable& table,
+              std::span<const std::int32_t> allowed, std::size_t k, int boundaryToken,
+              int p0, std::int32_t line, Symbol& symbol) {
+  ModelTextWindow& w = st.comp.window;
+  const int t = allowed[k];
+  w.position = p0;
+  w.currentLine = line;
+  if (!matchToken(ws, st, tokenText(table, t), symbol)) return false;
+  if (t == boundaryToken && !boundaryStands(st)) return false;
+  if (!wordEnds(st, table, t)) return false;
+  symbol.match = static_cast<int>(k) + 1;
+  if (tracing(st)) {
+    trace(st, " EXIT GETSYM, SUCCESS: NDXKOD, MODPTR =" + fixedInt(symbol.match, 6) +
+                  fixedInt(w.textPosition, 6));
+  }
+  return true;
+}
+
+// The first allowed token that stands at p0, trying only those whose lead is the
+// text's first character or open (all of them, with each comparison, when tracing).
+bool matchAllowed(Workspace& ws, EnvState& st, const TokenTable& table,
+                  std::span<const std::int32_t> allowed, const LeadIndex* leads,
+                  int boundaryToken, int p0, std::int32_t line, Symbol& symbol) {
+  const char first = upper(window(st)[p0]);
+  const bool quick = !tracing(st);
+  if (quick && leads) {
+    for (const std::uint32_t k : leads->candidates(first)) {
+      if (tryToken(ws, st, table, allowed, k, boundaryToken, p0, line, symbol)) return true;
+    }
+    return false;
+  }
+  for (std::size_t k = 0; k < allowed.size(); ++k) {
+    if (quick) {
+      const char lead = leadOf(table, allowed[k]);
+      if (lead != '\0' && lead != first) continue;
+    }
+    if (tryToken(ws, st, table, allowed, k, boundaryToken, p0, line, symbol)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void getsym_(Workspace& ws, EnvState& st, const TokenTable& table,
-             std::span<const std::int32_t> allowed, int boundaryToken, Symbol& symbol) {
+             std::span<const std::int32_t> allowed, int boundaryToken, Symbol& symbol,
+             const LeadIndex* leads) {
   ModelTextWindow& w = st.comp.window;
   resetSymbol(symbol);
   if (tracing(st)) {
@@ -222,29 +307,10 @@ void getsym_(Workspace& ws, EnvState& st, const TokenTable& table,
     if (tracing(st)) trace(st, " EXIT GETSYM, NO VALID SYM");
     return;
   }
-  const std::int32_t line = w.currentLine;
   // The token's first character: a literal that starts with another one cannot
   // match, and is passed over without reading (unless the comparisons are traced).
-  const char first = upper(window(st)[p0]);
-  const bool quick = !tracing(st);
-  for (std::size_t k = 0; k < allowed.size(); ++k) {
-    const int t = allowed[k];
-    if (quick) {
-      const char lead = leadOf(table, t);
-      if (lead != '\0' && lead != first) continue;
-    }
-    w.position = p0;
-    w.currentLine = line;
-    if (!matchToken(ws, st, tokenText(table, t), symbol)) continue;
-    if (t == boundaryToken && !boundaryStands(st)) continue;
-    if (!wordEnds(st, table, t)) continue;
-    symbol.match = static_cast<int>(k) + 1;
-    if (tracing(st)) {
-      trace(st, " EXIT GETSYM, SUCCESS: NDXKOD, MODPTR =" + fixedInt(symbol.match, 6) +
-                    fixedInt(w.textPosition, 6));
-    }
-    return;
-  }
+  const std::int32_t line = w.currentLine;
+  if (matchAllowed(ws, st, table, allowed, leads, boundaryToken, p0, line, symbol)) return;
   w.position = p0;
   w.currentLine = line;
   if (tracing(st)) trace(st, " EXIT GETSYM, NO VALID SYM");

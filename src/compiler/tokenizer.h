@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "compiler/token_table.h"
 #include "core/types.h"
@@ -32,11 +33,33 @@ struct Symbol {
   int itemLength = 0;
 };
 
+// For one list of allowed tokens: the positions (0-based, in list order) of the
+// tokens that a text starting with a given character can match. A literal token
+// is listed under its own first character; a number, integer or quoted text
+// under the characters it can start with; a name, a text item and a literal
+// that starts with white space under every character.
+class LeadIndex {
+ public:
+  LeadIndex(const TokenTable& table, std::span<const std::int32_t> allowed);
+  std::span<const std::uint32_t> candidates(char first) const {
+    const std::size_t j = listOf_[static_cast<unsigned char>(first)];
+    return std::span<const std::uint32_t>(positions_).subspan(starts_[j],
+                                                               starts_[j + 1] - starts_[j]);
+  }
+
+ private:
+  std::array<std::uint16_t, 256> listOf_{};  // the list that serves each first character
+  std::vector<std::uint32_t> positions_;     // the lists back to back
+  std::vector<std::size_t> starts_;         // list j: positions_[starts_[j], starts_[j+1])
+};
+
 // Reads the next token among `allowed` (token numbers of `table`). A match of the
 // boundary token stands only when white space or the end of the text follows it
-// (0: no boundary token).
+// (0: no boundary token). `leads`, when given, is the LeadIndex of `allowed`:
+// only the tokens it lists for the text's first character are tried.
 void getsym_(Workspace& ws, EnvState& st, const TokenTable& table,
-             std::span<const std::int32_t> allowed, int boundaryToken, Symbol& symbol);
+             std::span<const std::int32_t> allowed, int boundaryToken, Symbol& symbol,
+             const LeadIndex* leads = nullptr);
 
 // Reads one text item ("!3") into buffer; length 0 when none follows or the
 // reader failed.
