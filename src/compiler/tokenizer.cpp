@@ -219,29 +219,58 @@ std::string_view startsOf(const TokenTable& table, int t, const char& lead) {
 }  // namespace
 
 LeadIndex::LeadIndex(const TokenTable& table, std::span<const std::int32_t> allowed) {
-  std::vector<char> leads(allowed.size());
-  std::vector<std::string_view> starts(allowed.size());
-  std::array<bool, 256> named{};
-  for (std::size_t k = 0; k < allowed.size(); ++k) {
+  constexpr std::size_t kSplitAbove = 8;  // lists longer than this are split
+  const std::size_t n = allowed.size();
+  std::vector<char> leads(n);
+  std::vector<std::string_view> firsts(n);
+  std::vector<char> seconds(n);  // a literal's second character, NUL when any may follow
+  for (std::size_t k = 0; k < n; ++k) {
     leads[k] = leadOf(table, allowed[k]);
-    starts[k] = startsOf(table, allowed[k], leads[k]);
-    for (const char c : starts[k]) named[static_cast<unsigned char>(c)] = true;
+    firsts[k] = startsOf(table, allowed[k], leads[k]);
+    const std::string_view text = tokenText(table, allowed[k]);
+    seconds[k] = leads[k] != '\0' && text.size() >= 2 && text[1] != ' ' ? text[1] : '\0';
   }
-  // List 0 serves every character that no token names: the tokens any may start.
-  auto addList = [&](int c) {
-    starts_.push_back(positions_.size());
-    for (std::size_t k = 0; k < allowed.size(); ++k) {
-      const std::string_view s = starts[k];
-      if (s.empty() || (c >= 0 && s.find(static_cast<char>(c)) != std::string_view::npos)) {
-        positions_.push_back(static_cast<std::uint32_t>(k));
-      }
-    }
+  auto opens = [&](std::size_t k, int c) {
+    return firsts[k].empty() || firsts[k].find(static_cast<char>(c)) != std::string_view::npos;
   };
-  addList(-1);
+  // A new list of the positions that pass `keep`; its number.
+  auto addList = [&](auto keep) {
+    starts_.push_back(positions_.size());
+    splitOf_.push_back(-1);
+    for (std::size_t k = 0; k < n; ++k) {
+      if (keep(k)) positions_.push_back(static_cast<std::uint32_t>(k));
+    }
+    return static_cast<std::uint16_t>(starts_.size() - 1);
+  };
+  // List 0 serves every character that no token names: the tokens any may start.
+  addList([&](std::size_t k) { return firsts[k].empty(); });
+  std::array<bool, 256> named{};
+  for (std::size_t k = 0; k < n; ++k) {
+    for (const char c : firsts[k]) named[static_cast<unsigned char>(c)] = true;
+  }
   for (int c = 0; c < 256; ++c) {
     if (!named[static_cast<std::size_t>(c)]) continue;
-    listOf_[static_cast<std::size_t>(c)] = static_cast<std::uint16_t>(starts_.size());
-    addList(c);
+    const std::uint16_t j = addList([&](std::size_t k) { return opens(k, c); });
+    listOf_[static_cast<std::size_t>(c)] = j;
+    if (positions_.size() - starts_[j] <= kSplitAbove) continue;
+    // Split by the second character: a literal stays under its own, every other
+    // token of the list under all.
+    Lists split{};
+    const std::uint16_t rest =
+        addList([&](std::size_t k) { return opens(k, c) && seconds[k] == '\0'; });
+    split.fill(rest);
+    std::array<bool, 256> follows{};
+    for (std::size_t k = 0; k < n; ++k) {
+      if (opens(k, c) && seconds[k] != '\0') follows[static_cast<unsigned char>(seconds[k])] = true;
+    }
+    for (int d = 1; d < 256; ++d) {
+      if (!follows[static_cast<std::size_t>(d)]) continue;
+      split[static_cast<std::size_t>(d)] = addList([&](std::size_t k) {
+        return opens(k, c) && (seconds[k] == '\0' || seconds[k] == static_cast<char>(d));
+      });
+    }
+    splitOf_[j] = static_cast<int>(splits_.size());
+    splits_.push_back(split);
   }
   starts_.push_back(positions_.size());
 }
@@ -272,10 +301,15 @@ bool tryToken(Workspace& ws, EnvState& st, const TokenTable& table,
 bool matchAllowed(Workspace& ws, EnvState& st, const TokenTable& table,
                   std::span<const std::int32_t> allowed, const LeadIndex* leads,
                   int boundaryToken, int p0, std::int32_t line, Symbol& symbol) {
-  const char first = upper(window(st)[p0]);
+  const char* buf = window(st);
+  const char first = upper(buf[p0]);
   const bool quick = !tracing(st);
   if (quick && leads) {
-    for (const std::uint32_t k : leads->candidates(first)) {
+    char second = '\0';
+    if (p0 + 1 < st.comp.window.end && buf[p0 + 1] != ' ' && buf[p0 + 1] != '\0') {
+      second = upper(buf[p0 + 1]);
+    }
+    for (const std::uint32_t k : leads->candidates(first, second)) {
       if (tryToken(ws, st, table, allowed, k, boundaryToken, p0, line, symbol)) return true;
     }
     return false;
