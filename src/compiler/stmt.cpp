@@ -222,14 +222,24 @@ void cmpexpzlm_(Workspace& ws, EnvState& st, std::int32_t& parserState,
 
 std::int32_t& numins(StatementContext& ctx) { return ctx.st.comp.numins; }
 
+// The first size of the code block: about as many words as the model text's
+// characters make (statement text compiles to some 0.35-0.4 words a character),
+// so a long text is not copied at each doubling; none beyond an eighth of the
+// free Workspace, which the rest of the compile needs.
+std::int64_t firstCodeCapacity(StatementContext& ctx) {
+  const std::int64_t estimate = modelTextEnd(ctx.ws, ctx.st) / 2;
+  return estimate <= ctx.st.mem.freeWords / 8 ? estimate : 0;
+}
+
 // Makes room for `words` more words above NUMINS plus the headroom, doubling the
-// block (at least kMinCodeCapacity words) until they fit.
+// block (at least kMinCodeCapacity words, or the first size) until they fit.
 bool reserveCode(StatementContext& ctx, std::int32_t words) {
   if (ctx.error != 0) return false;
   CompilerState& c = ctx.st.comp;
   const std::int64_t need = std::int64_t{c.numins} + words + kCodeHeadroom;
   if (c.codeBlock >= 1 && need <= c.codeCapacity) return true;
   std::int64_t cap = std::max<std::int64_t>(2 * std::int64_t{c.codeCapacity}, kMinCodeCapacity);
+  if (c.codeBlock < 1) cap = std::max(cap, firstCodeCapacity(ctx));
   while (cap < need) cap *= 2;
   // NUMINS and the jump operands are 32-bit words.
   if (cap > std::numeric_limits<std::int32_t>::max()) {
