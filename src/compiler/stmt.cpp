@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <vector>
@@ -256,12 +257,21 @@ bool reserveCode(StatementContext& ctx, std::int32_t words) {
   return true;
 }
 
-void emit(StatementContext& ctx, std::int32_t word) {
-  if (!reserveCode(ctx, 1)) return;
-  const std::int32_t p = ++numins(ctx);
-  BlockRef(ctx.ws, ctx.st, ctx.st.comp.codeBlock, 2).putInt(p, word);
+namespace {
+
+// Appends the words after NUMINS with one reservation.
+void emitWords(StatementContext& ctx, std::initializer_list<std::int32_t> words) {
+  const auto n = static_cast<std::int32_t>(words.size());
+  if (!reserveCode(ctx, n)) return;
+  const BlockRef code(ctx.ws, ctx.st, ctx.st.comp.codeBlock, 2);
+  std::int32_t& p = numins(ctx);
+  for (const std::int32_t w : words) code.putInt(++p, w);
   ctx.realEnd = p;
 }
+
+}  // namespace
+
+void emit(StatementContext& ctx, std::int32_t word) { emitWords(ctx, {word}); }
 
 void emitOp(StatementContext& ctx, std::int32_t op) {
   emit(ctx, op);
@@ -269,17 +279,14 @@ void emitOp(StatementContext& ctx, std::int32_t op) {
 }
 
 void emitOp(StatementContext& ctx, std::int32_t op, std::int32_t operand) {
-  emit(ctx, op);
-  emit(ctx, operand);
+  emitWords(ctx, {op, operand});
   ctx.lastOp = op;
 }
 
 void emitDouble(StatementContext& ctx, double value) {
   std::int32_t w[2];
   std::memcpy(w, &value, sizeof w);
-  emit(ctx, kOpPushN);
-  emit(ctx, w[0]);
-  emit(ctx, w[1]);
+  emitWords(ctx, {kOpPushN, w[0], w[1]});
   ctx.lastOp = kOpPushN;
 }
 
