@@ -3,12 +3,14 @@
 #include "compiler/stmt.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstring>
 #include <initializer_list>
 #include <limits>
+#include <mutex>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "compiler/opcodes.h"
 #include "compiler/reader.h"
@@ -102,15 +104,15 @@ void startModel(Workspace& ws, EnvState& st) {
   clearSetUse(ws, st, 1);
 }
 
-// Which of each state's tokens can start with which character; built at first use.
+// Which of a state's tokens can start with which character; each state's index
+// is built when the state is first met.
 const LeadIndex* stateLeads(int s) {
-  static const std::vector<LeadIndex> all = [] {
-    std::vector<LeadIndex> v;
-    v.reserve(kStateCount);
-    for (int k = 1; k <= kStateCount; ++k) v.emplace_back(statementTokens(), stateTokens(k));
-    return v;
-  }();
-  return s >= 1 && s <= kStateCount ? &all[static_cast<std::size_t>(s - 1)] : nullptr;
+  if (s < 1 || s > kStateCount) return nullptr;
+  static std::array<std::once_flag, kStateCount> built;
+  static std::array<std::optional<LeadIndex>, kStateCount> leads;
+  const auto k = static_cast<std::size_t>(s - 1);
+  std::call_once(built[k], [s, k] { leads[k].emplace(statementTokens(), stateTokens(s)); });
+  return &*leads[k];
 }
 
 // Reads one token and moves to its state; false when the statement ended.

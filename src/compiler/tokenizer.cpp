@@ -224,53 +224,62 @@ LeadIndex::LeadIndex(const TokenTable& table, std::span<const std::int32_t> allo
   std::vector<char> leads(n);
   std::vector<std::string_view> firsts(n);
   std::vector<char> seconds(n);  // a literal's second character, NUL when any may follow
+  std::array<bool, 256> named{};
   for (std::size_t k = 0; k < n; ++k) {
     leads[k] = leadOf(table, allowed[k]);
     firsts[k] = startsOf(table, allowed[k], leads[k]);
     const std::string_view text = tokenText(table, allowed[k]);
     seconds[k] = leads[k] != '\0' && text.size() >= 2 && text[1] != ' ' ? text[1] : '\0';
-  }
-  auto opens = [&](std::size_t k, int c) {
-    return firsts[k].empty() || firsts[k].find(static_cast<char>(c)) != std::string_view::npos;
-  };
-  // A new list of the positions that pass `keep`; its number.
-  auto addList = [&](auto keep) {
-    starts_.push_back(positions_.size());
-    splitOf_.push_back(-1);
-    for (std::size_t k = 0; k < n; ++k) {
-      if (keep(k)) positions_.push_back(static_cast<std::uint32_t>(k));
-    }
-    return static_cast<std::uint16_t>(starts_.size() - 1);
-  };
-  // List 0 serves every character that no token names: the tokens any may start.
-  addList([&](std::size_t k) { return firsts[k].empty(); });
-  std::array<bool, 256> named{};
-  for (std::size_t k = 0; k < n; ++k) {
     for (const char c : firsts[k]) named[static_cast<unsigned char>(c)] = true;
   }
+  // The first-character lists, filled in one pass over the tokens: list 0 serves
+  // every character that no token names (the tokens any character may start).
+  std::vector<std::vector<std::uint32_t>> lists(1);
   for (int c = 0; c < 256; ++c) {
     if (!named[static_cast<std::size_t>(c)]) continue;
-    const std::uint16_t j = addList([&](std::size_t k) { return opens(k, c); });
-    listOf_[static_cast<std::size_t>(c)] = j;
-    if (positions_.size() - starts_[j] <= kSplitAbove) continue;
-    // Split by the second character: a literal stays under its own, every other
-    // token of the list under all.
-    Lists split{};
-    const std::uint16_t rest =
-        addList([&](std::size_t k) { return opens(k, c) && seconds[k] == '\0'; });
-    split.fill(rest);
-    std::array<bool, 256> follows{};
-    for (std::size_t k = 0; k < n; ++k) {
-      if (opens(k, c) && seconds[k] != '\0') follows[static_cast<unsigned char>(seconds[k])] = true;
+    listOf_[static_cast<std::size_t>(c)] = static_cast<std::uint16_t>(lists.size());
+    lists.emplace_back();
+  }
+  for (std::size_t k = 0; k < n; ++k) {
+    const auto at = static_cast<std::uint32_t>(k);
+    if (firsts[k].empty()) {
+      for (auto& list : lists) list.push_back(at);
+    } else {
+      for (const char c : firsts[k]) lists[listOf_[static_cast<unsigned char>(c)]].push_back(at);
     }
-    for (int d = 1; d < 256; ++d) {
-      if (!follows[static_cast<std::size_t>(d)]) continue;
-      split[static_cast<std::size_t>(d)] = addList([&](std::size_t k) {
-        return opens(k, c) && (seconds[k] == '\0' || seconds[k] == static_cast<char>(d));
-      });
+  }
+  splitOf_.assign(lists.size(), -1);
+  // A long list is split by the second character: a literal stays under its own,
+  // every other token of the list under all.
+  const std::size_t firstLevel = lists.size();
+  for (std::size_t j = 1; j < firstLevel; ++j) {
+    if (lists[j].size() <= kSplitAbove) continue;
+    Lists split{};
+    split.fill(static_cast<std::uint16_t>(lists.size()));
+    std::vector<std::vector<std::uint32_t>> parts(1);
+    for (const std::uint32_t k : lists[j]) {
+      const char d = seconds[k];
+      if (d == '\0') {
+        for (auto& part : parts) part.push_back(k);
+        continue;
+      }
+      auto& slot = split[static_cast<unsigned char>(d)];
+      if (slot == lists.size()) {  // a new second character: it starts from the open tokens
+        slot = static_cast<std::uint16_t>(lists.size() + parts.size());
+        parts.push_back(parts.front());
+      }
+      parts[slot - lists.size()].push_back(k);
     }
     splitOf_[j] = static_cast<int>(splits_.size());
     splits_.push_back(split);
+    for (auto& part : parts) {
+      lists.push_back(std::move(part));
+      splitOf_.push_back(-1);
+    }
+  }
+  for (const auto& list : lists) {
+    starts_.push_back(positions_.size());
+    positions_.insert(positions_.end(), list.begin(), list.end());
   }
   starts_.push_back(positions_.size());
 }
