@@ -376,7 +376,7 @@ void txt2nm_(EnvState& st, const char* text, int& position, int end, int& status
   auto at = [text](int q) { return text[q - 1]; };
   int q = std::max(position, 0);
   while (q + 1 <= end && at(q + 1) == ' ') ++q;
-  std::string number;
+  const int first = q;  // the number is the text from first + 1 to q
   int digits = 0, leading = 0;  // leading: digits before the point, leading zeros dropped
   bool point = false;
   while (q + 1 <= end) {
@@ -384,11 +384,9 @@ void txt2nm_(EnvState& st, const char* text, int& position, int end, int& status
     if (isDigit(c)) {
       if (++digits > kMantissaDigits) return;
       if (!point && (c != '0' || leading > 0)) ++leading;
-      number += c;
     } else if (c == '.' && !point) {
       if (q + 2 <= end && at(q + 2) == '.') return;  // a range such as 1..5
       point = true;
-      number += c;
     } else {
       break;  // a second point ends the number too
     }
@@ -403,14 +401,13 @@ void txt2nm_(EnvState& st, const char* text, int& position, int end, int& status
     int e = r;
     while (e + 1 <= end && isDigit(at(e + 1))) ++e;
     if (e > r) {
-      number.append(text + q, static_cast<std::size_t>(e - q));  // "E", sign, digits
       if (std::from_chars(text + r, text + e, exponent).ec != std::errc()) exponent = 100000;
       if (sign && at(r) == '-') exponent = -exponent;
       q = e;
     }
   }
   double v = 0.0;
-  const auto r = std::from_chars(number.data(), number.data() + number.size(), v);
+  const auto r = std::from_chars(text + first, text + q, v);
   if (r.ec == std::errc::result_out_of_range) v = leading + exponent > 0 ? HUGE_VAL : 0.0;
   status = 0;
   if (v > kInfinity) {
