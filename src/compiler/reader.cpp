@@ -542,6 +542,13 @@ namespace {
 // the window unchanged: none pending, no include, and no comment mark, quote,
 // "@", NUL or line end among them. false when the next character needs the full
 // reading of getkf2_.
+// The characters a plain run stops at: comment mark, "@", quotes and NUL.
+constexpr std::array<bool, 256> kNeedsReading = [] {
+  std::array<bool, 256> t{};
+  for (const char c : {'!', '@', '\'', '"', kNul}) t[static_cast<unsigned char>(c)] = true;
+  return t;
+}();
+
 bool copyPlainRun(Workspace& ws, EnvState& st) {
   ModelTextWindow& w = st.comp.window;
   const std::int32_t count = st.text.lineCount;
@@ -557,12 +564,14 @@ bool copyPlainRun(Workspace& ws, EnvState& st) {
   char* buf = w.characters.data();
   const std::int32_t full = w.capacity - 8;
   const std::int32_t begin = w.end;
-  while (w.end < full && p < last) {
-    const char c = text[p];  // the character at position p + 1
-    if (c == '!' || c == '@' || c == '\'' || c == '"' || c == kNul) break;
-    buf[w.end++] = c;
-    ++p;
-  }
+  // The run ends at the window's room, the line's end or the first character
+  // that needs the full reading; it is then copied at once.
+  const std::int64_t stop = std::min<std::int64_t>(last, p + (full - w.end));
+  std::int64_t q = p;
+  while (q < stop && !kNeedsReading[static_cast<unsigned char>(text[q])]) ++q;
+  std::memcpy(buf + w.end, text + p, static_cast<std::size_t>(q - p));
+  w.end += static_cast<std::int32_t>(q - p);
+  p = q;
   w.textPosition = p;
   return w.end > begin;
 }

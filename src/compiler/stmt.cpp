@@ -3,9 +3,13 @@
 #include "compiler/stmt.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
+#include <mutex>
+#include <optional>
 #include <string>
 
 #include "compiler/opcodes.h"
@@ -100,12 +104,23 @@ void startModel(Workspace& ws, EnvState& st) {
   clearSetUse(ws, st, 1);
 }
 
+// Which of a state's tokens can start with which character; each state's index
+// is built when the state is first met.
+const LeadIndex* stateLeads(int s) {
+  if (s < 1 || s > kStateCount) return nullptr;
+  static std::array<std::once_flag, kStateCount> built;
+  static std::array<std::optional<LeadIndex>, kStateCount> leads;
+  const auto k = static_cast<std::size_t>(s - 1);
+  std::call_once(built[k], [s, k] { leads[k].emplace(statementTokens(), stateTokens(s)); });
+  return &*leads[k];
+}
+
 // Reads one token and moves to its state; false when the statement ended.
 bool step(StatementContext& ctx) {
   EnvState& st = ctx.st;
   if (!reserveCode(ctx, 0)) return false;
   const int s = ctx.state;
-  getsym_(ctx.ws, st, statementTokens(), stateTokens(s), kTokEnd, ctx.sym);
+  getsym_(ctx.ws, st, statementTokens(), stateTokens(s), kTokEnd, ctx.sym, stateLeads(s));
   if (ctx.prevToken != 0 && st.comp.window.currentLine > st.comp.lastMarkedLine) {
     emitLinemark(ctx);
   }
@@ -210,14 +225,24 @@ void cmpexpzlm_(Workspace& ws, EnvState& st, std::int32_t& parserState,
 
 std::int32_t& numins(StatementContext& ctx) { return ctx.st.comp.numins; }
 
+// The first size of the code block: about as many words as the model text's
+// characters make (statement text compiles to some 0.35-0.4 words a character),
+// so a long text is not copied at each doubling; none beyond an eighth of the
+// free Workspace, which the rest of the compile needs.
+std::int64_t firstCodeCapacity(StatementContext& ctx) {
+  const std::int64_t estimate = modelTextEnd(ctx.ws, ctx.st) / 2;
+  return estimate <= ctx.st.mem.freeWords / 8 ? estimate : 0;
+}
+
 // Makes room for `words` more words above NUMINS plus the headroom, doubling the
-// block (at least kMinCodeCapacity words) until they fit.
+// block (at least kMinCodeCapacity words, or the first size) until they fit.
 bool reserveCode(StatementContext& ctx, std::int32_t words) {
   if (ctx.error != 0) return false;
   CompilerState& c = ctx.st.comp;
   const std::int64_t need = std::int64_t{c.numins} + words + kCodeHeadroom;
   if (c.codeBlock >= 1 && need <= c.codeCapacity) return true;
   std::int64_t cap = std::max<std::int64_t>(2 * std::int64_t{c.codeCapacity}, kMinCodeCapacity);
+  if (c.codeBlock < 1) cap = std::max(cap, firstCodeCapacity(ctx));
   while (cap < need) cap *= 2;
   // NUMINS and the jump operands are 32-bit words.
   if (cap > std::numeric_limits<std::int32_t>::max()) {
@@ -234,12 +259,21 @@ bool reserveCode(StatementContext& ctx, std::int32_t words) {
   return true;
 }
 
-void emit(StatementContext& ctx, std::int32_t word) {
-  if (!reserveCode(ctx, 1)) return;
-  const std::int32_t p = ++numins(ctx);
-  BlockRef(ctx.ws, ctx.st, ctx.st.comp.codeBlock, 2).putInt(p, word);
+namespace {
+
+// Appends the words after NUMINS with one reservation.
+void emitWords(StatementContext& ctx, std::initializer_list<std::int32_t> words) {
+  const auto n = static_cast<std::int32_t>(words.size());
+  if (!reserveCode(ctx, n)) return;
+  const BlockRef code(ctx.ws, ctx.st, ctx.st.comp.codeBlock, 2);
+  std::int32_t& p = numins(ctx);
+  for (const std::int32_t w : words) code.putInt(++p, w);
   ctx.realEnd = p;
 }
+
+}  // namespace
+
+void emit(StatementContext& ctx, std::int32_t word) { emitWords(ctx, {word}); }
 
 void emitOp(StatementContext& ctx, std::int32_t op) {
   emit(ctx, op);
@@ -247,17 +281,14 @@ void emitOp(StatementContext& ctx, std::int32_t op) {
 }
 
 void emitOp(StatementContext& ctx, std::int32_t op, std::int32_t operand) {
-  emit(ctx, op);
-  emit(ctx, operand);
+  emitWords(ctx, {op, operand});
   ctx.lastOp = op;
 }
 
 void emitDouble(StatementContext& ctx, double value) {
   std::int32_t w[2];
   std::memcpy(w, &value, sizeof w);
-  emit(ctx, kOpPushN);
-  emit(ctx, w[0]);
-  emit(ctx, w[1]);
+  emitWords(ctx, {kOpPushN, w[0], w[1]});
   ctx.lastOp = kOpPushN;
 }
 

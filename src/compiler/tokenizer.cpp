@@ -206,10 +206,138 @@ void resetSymbol(Symbol& s) {
   s.itemLength = 0;
 }
 
+// The characters a token can start with: its lead for a literal, a few for the
+// classes whose scanners demand them, empty when any character may.
+std::string_view startsOf(const TokenTable& table, int t, const char& lead) {
+  const std::string_view text = tokenText(table, t);
+  if (text == "!1") return "0123456789.";
+  if (text == "!5") return "0123456789";
+  if (text == "!4") return "'\"";
+  return lead == '\0' ? std::string_view() : std::string_view(&lead, 1);
+}
+
+}  // namespace
+
+LeadIndex::LeadIndex(const TokenTable& table, std::span<const std::int32_t> allowed) {
+  constexpr std::size_t kSplitAbove = 8;  // lists longer than this are split
+  const std::size_t n = allowed.size();
+  std::vector<char> leads(n);
+  std::vector<std::string_view> firsts(n);
+  std::vector<char> seconds(n);  // a literal's second character, NUL when any may follow
+  std::array<bool, 256> named{};
+  for (std::size_t k = 0; k < n; ++k) {
+    leads[k] = leadOf(table, allowed[k]);
+    firsts[k] = startsOf(table, allowed[k], leads[k]);
+    const std::string_view text = tokenText(table, allowed[k]);
+    seconds[k] = leads[k] != '\0' && text.size() >= 2 && text[1] != ' ' ? text[1] : '\0';
+    for (const char c : firsts[k]) named[static_cast<unsigned char>(c)] = true;
+  }
+  // The first-character lists, filled in one pass over the tokens: list 0 serves
+  // every character that no token names (the tokens any character may start).
+  std::vector<std::vector<std::uint32_t>> lists(1);
+  for (int c = 0; c < 256; ++c) {
+    if (!named[static_cast<std::size_t>(c)]) continue;
+    listOf_[static_cast<std::size_t>(c)] = static_cast<std::uint16_t>(lists.size());
+    lists.emplace_back();
+  }
+  for (std::size_t k = 0; k < n; ++k) {
+    const auto at = static_cast<std::uint32_t>(k);
+    if (firsts[k].empty()) {
+      for (auto& list : lists) list.push_back(at);
+    } else {
+      for (const char c : firsts[k]) lists[listOf_[static_cast<unsigned char>(c)]].push_back(at);
+    }
+  }
+  splitOf_.assign(lists.size(), -1);
+  // A long list is split by the second character: a literal stays under its own,
+  // every other token of the list under all.
+  const std::size_t firstLevel = lists.size();
+  for (std::size_t j = 1; j < firstLevel; ++j) {
+    if (lists[j].size() <= kSplitAbove) continue;
+    Lists split{};
+    split.fill(static_cast<std::uint16_t>(lists.size()));
+    std::vector<std::vector<std::uint32_t>> parts(1);
+    for (const std::uint32_t k : lists[j]) {
+      const char d = seconds[k];
+      if (d == '\0') {
+        for (auto& part : parts) part.push_back(k);
+        continue;
+      }
+      auto& slot = split[static_cast<unsigned char>(d)];
+      if (slot == lists.size()) {  // a new second character: it starts from the open tokens
+        slot = static_cast<std::uint16_t>(lists.size() + parts.size());
+        parts.push_back(parts.front());
+      }
+      parts[slot - lists.size()].push_back(k);
+    }
+    splitOf_[j] = static_cast<int>(splits_.size());
+    splits_.push_back(split);
+    for (auto& part : parts) {
+      lists.push_back(std::move(part));
+      splitOf_.push_back(-1);
+    }
+  }
+  for (const auto& list : lists) {
+    starts_.push_back(positions_.size());
+    positions_.insert(positions_.end(), list.begin(), list.end());
+  }
+  starts_.push_back(positions_.size());
+}
+
+namespace {
+
+// Tries allowed token k at the token's start p0 (line `line`); true when it stands.
+bool tryToken(Workspace& ws, EnvState& st, const TokenTable& table,
+              std::span<const std::int32_t> allowed, std::size_t k, int boundaryToken,
+              int p0, std::int32_t line, Symbol& symbol) {
+  ModelTextWindow& w = st.comp.window;
+  const int t = allowed[k];
+  w.position = p0;
+  w.currentLine = line;
+  if (!matchToken(ws, st, tokenText(table, t), symbol)) return false;
+  if (t == boundaryToken && !boundaryStands(st)) return false;
+  if (!wordEnds(st, table, t)) return false;
+  symbol.match = static_cast<int>(k) + 1;
+  if (tracing(st)) {
+    trace(st, " EXIT GETSYM, SUCCESS: NDXKOD, MODPTR =" + fixedInt(symbol.match, 6) +
+                  fixedInt(w.textPosition, 6));
+  }
+  return true;
+}
+
+// The first allowed token that stands at p0, trying only those whose lead is the
+// text's first character or open (all of them, with each comparison, when tracing).
+bool matchAllowed(Workspace& ws, EnvState& st, const TokenTable& table,
+                  std::span<const std::int32_t> allowed, const LeadIndex* leads,
+                  int boundaryToken, int p0, std::int32_t line, Symbol& symbol) {
+  const char* buf = window(st);
+  const char first = upper(buf[p0]);
+  const bool quick = !tracing(st);
+  if (quick && leads) {
+    char second = '\0';
+    if (p0 + 1 < st.comp.window.end && buf[p0 + 1] != ' ' && buf[p0 + 1] != '\0') {
+      second = upper(buf[p0 + 1]);
+    }
+    for (const std::uint32_t k : leads->candidates(first, second)) {
+      if (tryToken(ws, st, table, allowed, k, boundaryToken, p0, line, symbol)) return true;
+    }
+    return false;
+  }
+  for (std::size_t k = 0; k < allowed.size(); ++k) {
+    if (quick) {
+      const char lead = leadOf(table, allowed[k]);
+      if (lead != '\0' && lead != first) continue;
+    }
+    if (tryToken(ws, st, table, allowed, k, boundaryToken, p0, line, symbol)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void getsym_(Workspace& ws, EnvState& st, const TokenTable& table,
-             std::span<const std::int32_t> allowed, int boundaryToken, Symbol& symbol) {
+             std::span<const std::int32_t> allowed, int boundaryToken, Symbol& symbol,
+             const LeadIndex* leads) {
   ModelTextWindow& w = st.comp.window;
   resetSymbol(symbol);
   if (tracing(st)) {
@@ -222,29 +350,10 @@ void getsym_(Workspace& ws, EnvState& st, const TokenTable& table,
     if (tracing(st)) trace(st, " EXIT GETSYM, NO VALID SYM");
     return;
   }
-  const std::int32_t line = w.currentLine;
   // The token's first character: a literal that starts with another one cannot
   // match, and is passed over without reading (unless the comparisons are traced).
-  const char first = upper(window(st)[p0]);
-  const bool quick = !tracing(st);
-  for (std::size_t k = 0; k < allowed.size(); ++k) {
-    const int t = allowed[k];
-    if (quick) {
-      const char lead = leadOf(table, t);
-      if (lead != '\0' && lead != first) continue;
-    }
-    w.position = p0;
-    w.currentLine = line;
-    if (!matchToken(ws, st, tokenText(table, t), symbol)) continue;
-    if (t == boundaryToken && !boundaryStands(st)) continue;
-    if (!wordEnds(st, table, t)) continue;
-    symbol.match = static_cast<int>(k) + 1;
-    if (tracing(st)) {
-      trace(st, " EXIT GETSYM, SUCCESS: NDXKOD, MODPTR =" + fixedInt(symbol.match, 6) +
-                    fixedInt(w.textPosition, 6));
-    }
-    return;
-  }
+  const std::int32_t line = w.currentLine;
+  if (matchAllowed(ws, st, table, allowed, leads, boundaryToken, p0, line, symbol)) return;
   w.position = p0;
   w.currentLine = line;
   if (tracing(st)) trace(st, " EXIT GETSYM, NO VALID SYM");
@@ -267,7 +376,7 @@ void txt2nm_(EnvState& st, const char* text, int& position, int end, int& status
   auto at = [text](int q) { return text[q - 1]; };
   int q = std::max(position, 0);
   while (q + 1 <= end && at(q + 1) == ' ') ++q;
-  std::string number;
+  const int first = q;  // the number is the text from first + 1 to q
   int digits = 0, leading = 0;  // leading: digits before the point, leading zeros dropped
   bool point = false;
   while (q + 1 <= end) {
@@ -275,11 +384,9 @@ void txt2nm_(EnvState& st, const char* text, int& position, int end, int& status
     if (isDigit(c)) {
       if (++digits > kMantissaDigits) return;
       if (!point && (c != '0' || leading > 0)) ++leading;
-      number += c;
     } else if (c == '.' && !point) {
       if (q + 2 <= end && at(q + 2) == '.') return;  // a range such as 1..5
       point = true;
-      number += c;
     } else {
       break;  // a second point ends the number too
     }
@@ -294,14 +401,13 @@ void txt2nm_(EnvState& st, const char* text, int& position, int end, int& status
     int e = r;
     while (e + 1 <= end && isDigit(at(e + 1))) ++e;
     if (e > r) {
-      number.append(text + q, static_cast<std::size_t>(e - q));  // "E", sign, digits
       if (std::from_chars(text + r, text + e, exponent).ec != std::errc()) exponent = 100000;
       if (sign && at(r) == '-') exponent = -exponent;
       q = e;
     }
   }
   double v = 0.0;
-  const auto r = std::from_chars(number.data(), number.data() + number.size(), v);
+  const auto r = std::from_chars(text + first, text + q, v);
   if (r.ec == std::errc::result_out_of_range) v = leading + exponent > 0 ? HUGE_VAL : 0.0;
   status = 0;
   if (v > kInfinity) {

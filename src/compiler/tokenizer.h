@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "compiler/token_table.h"
 #include "core/types.h"
@@ -32,11 +33,42 @@ struct Symbol {
   int itemLength = 0;
 };
 
+// For one list of allowed tokens: the positions (0-based, in list order) of the
+// tokens that a text starting with given characters can match. A literal token
+// is listed under its own first character; a number, integer or quoted text
+// under the characters it can start with; a name, a text item and a literal
+// that starts with white space under every character. Long lists are split
+// again by the literals' second characters.
+class LeadIndex {
+ public:
+  LeadIndex(const TokenTable& table, std::span<const std::int32_t> allowed);
+  // first: the token's first character, upper-cased; second: the character right
+  // after it, upper-cased, or NUL when that is a blank or a line marker.
+  std::span<const std::uint32_t> candidates(char first, char second) const {
+    std::size_t j = listOf_[static_cast<unsigned char>(first)];
+    if (second != '\0' && splitOf_[j] >= 0) {
+      j = splits_[static_cast<std::size_t>(splitOf_[j])][static_cast<unsigned char>(second)];
+    }
+    return std::span<const std::uint32_t>(positions_).subspan(starts_[j],
+                                                               starts_[j + 1] - starts_[j]);
+  }
+
+ private:
+  using Lists = std::array<std::uint16_t, 256>;  // the list that serves each character
+  Lists listOf_{};
+  std::vector<int> splitOf_;            // per list: its entry in splits_, -1 when not split
+  std::vector<Lists> splits_;
+  std::vector<std::uint32_t> positions_;  // the lists back to back
+  std::vector<std::size_t> starts_;       // list j: positions_[starts_[j], starts_[j+1])
+};
+
 // Reads the next token among `allowed` (token numbers of `table`). A match of the
 // boundary token stands only when white space or the end of the text follows it
-// (0: no boundary token).
+// (0: no boundary token). `leads`, when given, is the LeadIndex of `allowed`:
+// only the tokens it lists for the text's first character are tried.
 void getsym_(Workspace& ws, EnvState& st, const TokenTable& table,
-             std::span<const std::int32_t> allowed, int boundaryToken, Symbol& symbol);
+             std::span<const std::int32_t> allowed, int boundaryToken, Symbol& symbol,
+             const LeadIndex* leads = nullptr);
 
 // Reads one text item ("!3") into buffer; length 0 when none follows or the
 // reader failed.

@@ -47,8 +47,11 @@ bool isNameChar(char c) {
 
 void fndnmm_(const Workspace& ws, const EnvState& st, std::string_view name, std::int32_t& kind,
              std::int32_t& number) {
-  name = name.substr(0, std::min<std::size_t>(name.find_first_of(std::string_view(" \0", 2)),
-                                              kNameWidth));
+  // The name ends at its first blank or NUL, and at most at the name width.
+  const std::size_t most = std::min<std::size_t>(name.size(), kNameWidth);
+  std::size_t n = 0;
+  while (n < most && name[n] != ' ' && name[n] != '\0') ++n;
+  name = name.substr(0, n);
   kind = 0;
   number = 0;
   if (name.empty()) return;

@@ -174,6 +174,41 @@ TEST_F(TokenizerTest, EveryLiteralTokenIsRecognizedInEveryStateThatAllowsIt) {
   EXPECT_GT(checked, 4000);
 }
 
+// The lead index of a state only narrows the tokens tried: with it, getsym_ takes
+// the same token, ending at the same place, as when every token is tried. The
+// texts are each literal of the state and texts that split a literal with
+// blanks, lower-case it, start a number, a name or a quoted text, or start with
+// a character that no token names.
+TEST_F(TokenizerTest, TheLeadIndexTakesTheTokenThatTheFullListTakes) {
+  const std::vector<std::string> extra = {
+      "1.5 X",   ".5 ;",    "12 ",     "x1 + 2", "_a ",     "'q' ",    "\"q\" ", "@ sum( i",
+      "@su m(",  "< = 2",   "#eq#",    "# eq #", "END ",    "end1 ",   "data: ",  "Data x",
+      ")",       "?",       "1..3",    "~ x",    "@size(",  "@ENDX",   "e1",      "=c=",
+      "<c = 1",  ">",       "@pi( )",  "@",      "!c; X",   "sets:",   "calc x",  "1 .. 3"};
+  int compared = 0;
+  for (int s = 1; s <= kStateCount; ++s) {
+    const auto list = stateTokens(s);
+    const LeadIndex leads(statementTokens(), list);
+    std::vector<std::string> texts = extra;
+    for (std::int32_t t : list) {
+      const std::string_view text = kTokenTexts[t];
+      if (text[0] != '!') texts.push_back(std::string(text) + " 1");
+    }
+    for (const std::string& text : texts) {
+      Symbol full, narrowed;
+      model({text});
+      getsym_(ws_, *st_, statementTokens(), list, kTokEnd, full);
+      const int fullEnd = st_->comp.window.position;
+      model({text});
+      getsym_(ws_, *st_, statementTokens(), list, kTokEnd, narrowed, &leads);
+      ASSERT_EQ(narrowed.match, full.match) << "state " << s << " text " << text;
+      EXPECT_EQ(st_->comp.window.position, fullEnd) << "state " << s << " text " << text;
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 8000);
+}
+
 TEST_F(TokenizerTest, LookAheadAndTextItems) {
   model({"  @ole( 'book.xls' ) = X;"});
   int status = 0;
