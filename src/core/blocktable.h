@@ -3,6 +3,8 @@
 // that the MEM report shows.
 #pragma once
 
+#include <sys/mman.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <mutex>
@@ -24,21 +26,37 @@ struct BlockTableLock {
   BlockTableLock& operator=(const BlockTableLock&) { return *this; }
 };
 
-// Storage of the per-handle arrays: zero-filled by calloc and not written again by the
-// vector, so that the pages of a large table cost nothing until a handle is used (the
-// system hands out fresh pages zeroed).
+// Storage of the per-handle arrays: zero-filled and not written again by the vector,
+// so that the pages of a large table cost nothing until a handle is used. A large
+// array is mapped from the system itself, whose fresh pages come zeroed: calloc
+// would clear it page by page whenever the heap reuses memory for it (as it does
+// in a program that keeps large blocks on its heap).
 template <class T>
 struct ZeroedAllocator {
+  static constexpr std::size_t kMappedBytes = std::size_t{1} << 16;
   using value_type = T;
   ZeroedAllocator() = default;
   template <class U>
   ZeroedAllocator(const ZeroedAllocator<U>&) {}
   T* allocate(std::size_t n) {
+    if (n > SIZE_MAX / sizeof(T)) throw std::bad_alloc();
+    const std::size_t bytes = n * sizeof(T);
+    if (bytes >= kMappedBytes) {
+      void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+      if (p == MAP_FAILED) throw std::bad_alloc();
+      return static_cast<T*>(p);
+    }
     void* p = std::calloc(n, sizeof(T));
     if (!p) throw std::bad_alloc();
     return static_cast<T*>(p);
   }
-  void deallocate(T* p, std::size_t) { std::free(p); }
+  void deallocate(T* p, std::size_t n) {
+    if (n * sizeof(T) >= kMappedBytes) {
+      munmap(p, n * sizeof(T));
+    } else {
+      std::free(p);
+    }
+  }
   template <class U, class... Args>
   void construct(U* p, Args&&... args) {
     if constexpr (sizeof...(Args) == 0) {

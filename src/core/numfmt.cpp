@@ -3,11 +3,13 @@
 #include "core/numfmt.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "core/envstate.h"
 
@@ -22,38 +24,77 @@ std::int32_t fieldLength(std::span<char> text, std::int32_t length) {
       std::clamp<std::int64_t>(length, 0, static_cast<std::int64_t>(text.size())));
 }
 
+// The longest general form: a sign, "0.", kMaxPrecision digits and "E-308".
+constexpr std::size_t kNumberRoom = 64;
+
+// A number's text in a small fixed buffer, without padding.
+struct NumberText {
+  std::array<char, kNumberRoom> chars{};
+  std::size_t length = 0;
+  std::string_view view() const { return {chars.data(), length}; }
+};
+
 // Exponent form: "0." then d digits, then E, the sign and at least two digits.
-// `mantissa` is "%.*e" output with d - 1 decimals, `k` the decimal exponent of
+// `mantissa` is the "%.*e" text with d - 1 decimals, `k` the decimal exponent of
 // the rounded value (10^(k-1) <= |v| < 10^k).
-std::string exponentForm(const char* mantissa, int k) {
-  std::string out;
-  if (*mantissa == '-') out += *mantissa++;
-  out += "0.";
-  out += mantissa[0];
-  for (const char* p = mantissa + 2; *p && *p != 'e'; ++p) out += *p;
-  char exponent[16];
-  std::snprintf(exponent, sizeof exponent, "E%c%02d", k < 0 ? '-' : '+', std::abs(k));
-  return out + exponent;
+void exponentForm(std::string_view mantissa, int k, NumberText& out) {
+  char* p = out.chars.data();
+  if (mantissa.front() == '-') {
+    *p++ = '-';
+    mantissa.remove_prefix(1);
+  }
+  *p++ = '0';
+  *p++ = '.';
+  *p++ = mantissa[0];
+  // One digit (PRECIS 1) has no decimal point: "1e+05".
+  std::size_t i = mantissa.size() > 1 && mantissa[1] == '.' ? 2 : 1;
+  for (; i < mantissa.size() && mantissa[i] != 'e'; ++i) *p++ = mantissa[i];
+  *p++ = 'E';
+  *p++ = k < 0 ? '-' : '+';
+  const int magnitude = std::abs(k);
+  if (magnitude < 10) *p++ = '0';
+  p = std::to_chars(p, out.chars.data() + out.chars.size(), magnitude).ptr;
+  out.length = static_cast<std::size_t>(p - out.chars.data());
 }
 
 // The general form of v with d significant digits, without padding.
-// exponent := whether the exponent form was used.
-std::string generalForm(double v, int d, bool& exponent) {
+// exponent := whether the exponent form was used. std::to_chars with a
+// precision rounds exactly as printf's "%.*e" and "%.*f" do, without the cost of
+// printf's format parsing and locale.
+void generalForm(double v, int d, NumberText& out, bool& exponent) {
   exponent = false;
-  if (std::isnan(v)) return "NaN";
-  if (std::isinf(v)) return v < 0 ? "-Infinity" : "Infinity";
-  if (v == 0.0) return "0." + std::string(static_cast<std::size_t>(d), '0');
-  char mantissa[64];
-  std::snprintf(mantissa, sizeof mantissa, "%.*e", d - 1, v);
-  int k = std::atoi(std::strchr(mantissa, 'e') + 1) + 1;
+  const auto put = [&out](std::string_view text) {
+    std::copy(text.begin(), text.end(), out.chars.begin());
+    out.length = text.size();
+  };
+  if (std::isnan(v)) return put("NaN");
+  if (std::isinf(v)) return put(v < 0 ? "-Infinity" : "Infinity");
+  char* const first = out.chars.data();
+  char* const last = first + out.chars.size();
+  if (v == 0.0) {
+    first[0] = '0';
+    first[1] = '.';
+    std::fill_n(first + 2, d, '0');
+    out.length = static_cast<std::size_t>(d) + 2;
+    return;
+  }
+  char mantissa[kNumberRoom];
+  const char* end =
+      std::to_chars(mantissa, mantissa + sizeof mantissa, v, std::chars_format::scientific, d - 1).ptr;
+  const std::string_view sci(mantissa, static_cast<std::size_t>(end - mantissa));
+  const std::size_t e = sci.find('e');
+  int power = 0;
+  std::from_chars(sci.data() + e + (sci[e + 1] == '+' ? 2 : 1), end, power);
+  const int k = power + 1;
   if (k >= 0 && k <= d) {
-    // '#' keeps the decimal point when there are no decimals: "1234567."
-    char fixed[400];
-    std::snprintf(fixed, sizeof fixed, "%#.*f", d - k, v);
-    return fixed;
+    char* p = std::to_chars(first, last, v, std::chars_format::fixed, d - k).ptr;
+    // A number without decimals keeps its point: "1234567."
+    if (d == k) *p++ = '.';
+    out.length = static_cast<std::size_t>(p - first);
+    return;
   }
   exponent = true;
-  return exponentForm(mantissa, k);
+  exponentForm(sci, k, out);
 }
 
 }  // namespace
@@ -64,8 +105,10 @@ std::int32_t stdformatdble_(EnvState& st, double value, std::span<char> text, in
   if (width < d + 7 || static_cast<std::size_t>(width) > text.size()) return kFalse;
   double v = std::fabs(value) <= st.params.cutoff ? 0.0 : value;
   bool exponent = false;
-  std::string number = generalForm(v, d, exponent);
-  int n = static_cast<int>(number.size());
+  NumberText formed;
+  generalForm(v, d, formed, exponent);
+  const std::string_view number = formed.view();
+  const int n = static_cast<int>(number.size());
   if (n > width) return kFalse;
 
   std::fill_n(text.begin(), width - n, ' ');

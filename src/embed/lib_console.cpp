@@ -18,6 +18,9 @@ int ttywrite_(EnvState&, std::string_view text, bool lineEnd) {
   return std::fflush(stdout) == 0 ? 0 : -1;
 }
 
+// Lines are flushed as they are written; this only reaches what others left.
+int ttyflush_(EnvState&) { return std::fflush(stdout) == 0 ? 0 : -1; }
+
 // The next line of the script; the end of the script ends the session as QUIT does.
 int ttyread_(EnvState& st, std::span<char> buf, int& length, bool& complete) {
   complete = true;

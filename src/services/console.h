@@ -39,9 +39,13 @@ void dmpstr_(Workspace& ws, EnvState& st, BlockHandle block, int first, int leng
 
 // --- The raw console (program: standard input and output) -------------------
 
-// Writes the text, and a line end when lineEnd is true, to the console.
-// Negative on failure.
+// Writes the text, and a line end when lineEnd is true, to the console; a text
+// without a line end (a prompt) is shown at once. Negative on failure.
 int ttywrite_(EnvState& st, std::string_view text, bool lineEnd);
+// Sends the lines the console holds: after a message, a status or progress line,
+// so that a reader of a file or a pipe sees them while the work goes on.
+// Negative on failure.
+int ttyflush_(EnvState& st);
 // Reads one console line, or its next piece, into buf: at most buf.size() - 1
 // characters, NUL-terminated, the line end not stored. length := characters
 // stored; complete := the line end (or the end of input) was reached, else the
@@ -52,5 +56,13 @@ int ttyread_(EnvState& st, std::span<char> buf, int& length, bool& complete);
 // program's console). A NUL byte in the line is read as a blank, so that it
 // neither cuts the line short nor joins the next line to it.
 int readStreamLine(StreamUnit stream, std::span<char> buf, int& length, bool& complete);
+
+// --- The program only ------------------------------------------------------------
+
+// Standard output line-buffered on a terminal, block-buffered on a file or a pipe.
+void consoleoutput_();
+// From a signal handler about to end the program: writes out what standard
+// output holds (async-signal-safe; nothing while a flush is under way).
+void consoleflushsignal_();
 
 }  // namespace zolma

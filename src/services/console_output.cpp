@@ -130,6 +130,7 @@ void kxbpost_(EnvState& st, int, std::string_view text) {
   const std::string line = " " + std::string(text);
   lprint_(st, st.con.currentOutput, line);
   if (st.con.terminalOutput != st.con.currentOutput) lprint_(st, st.con.terminalOutput, line);
+  ttyflush_(st);
 }
 
 void setpane0lock2_(EnvState& st, std::string_view text) { kxbpost_(st, 0, text); }

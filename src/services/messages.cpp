@@ -63,6 +63,7 @@ void errmsh_(Workspace* ws, EnvState& st, int n) {
   printPass(ws, st, n, st.con.terminalOutput, true);
   if (st.con.currentOutput != st.con.terminalOutput)
     printPass(ws, st, n, st.con.currentOutput, false);
+  ttyflush_(st);
 }
 
 }  // namespace zolma

@@ -7,6 +7,7 @@
 #include <csignal>
 
 #include "core/envstate.h"
+#include "services/console.h"
 #include "services/hooks.h"
 
 namespace zolma {
@@ -21,6 +22,7 @@ extern "C" void onInterrupt(int signalNumber) {
     gInterruptRequested = 1;
     return;
   }
+  consoleflushsignal_();
   std::signal(signalNumber, SIG_DFL);
   std::raise(signalNumber);
 }
@@ -51,7 +53,11 @@ void statupd_(EnvState& st, int code, int value) {
   gSolveRunning = 0;
   gInterruptRequested = 0;
   st.solver.status.ints[5] = 0;
-  if (value == 0) gSolveRunning = 1;
+  if (value == 0) {
+    // What was printed before the solve shows while it runs.
+    ttyflush_(st);
+    gSolveRunning = 1;
+  }
 }
 
 void nwatsupc_(EnvState& st, int) { passRequest(st); }

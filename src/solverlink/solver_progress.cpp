@@ -160,6 +160,7 @@ void trace_line_(EnvState& st, std::int32_t force) {
     blankl_(st, out, 1);
     ls.finalLinePrinted = kTrue;
   }
+  ttyflush_(st);
 }
 
 void nwatsup_(EnvState& st, std::int32_t force) {

@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -101,6 +106,74 @@ TEST(StdFormatDoubleTest, EveryWidthBelowPrecisPlusSevenFails) {
     EXPECT_EQ(stdformatdble_(*st, 1.5, text, width, 0), kFalse) << width;
   }
   EXPECT_EQ(stdformatdble_(*st, 1.5, text, 14, 0), kTrue);
+}
+
+// The general form as printf writes it: "%.*e" gives the rounded decimal
+// exponent, then "%#.*f" the fixed form or the mantissa's digits the exponent form.
+std::string printfForm(double v, int d) {
+  if (v == 0.0) return "0." + std::string(static_cast<std::size_t>(d), '0');
+  char mantissa[80];
+  std::snprintf(mantissa, sizeof mantissa, "%.*e", d - 1, v);
+  const int k = std::atoi(std::strchr(mantissa, 'e') + 1) + 1;
+  char out[400];
+  if (k >= 0 && k <= d) {
+    std::snprintf(out, sizeof out, "%#.*f", d - k, v);
+    return out;
+  }
+  std::string digits;
+  for (const char* p = mantissa; *p != 'e'; ++p) {
+    if (*p != '-' && *p != '.') digits += *p;
+  }
+  std::snprintf(out, sizeof out, "%s0.%sE%c%02d", v < 0 ? "-" : "", digits.c_str(),
+                k < 0 ? '-' : '+', std::abs(k));
+  return out;
+}
+
+// Every precision over random bit patterns, short decimals (whose halves are
+// rounding ties in decimal) and exact binary ties: the same text as printf's.
+TEST(StdFormatDoubleTest, SameTextAsPrintfOverManyValues) {
+  std::mt19937_64 random(23);
+  std::vector<double> values = {0.5, 0.125, 2.5, 1e-300, 5e-324, 1.7976931348623157e308,
+                                9.9999995, 0.099999995, 999999.95, 1e15, 1e16, 0.1 + 0.2};
+  for (int k = 0; k < 30000; ++k) {
+    std::uint64_t bits = random();
+    double v = 0.0;
+    std::memcpy(&v, &bits, sizeof v);
+    if (std::isfinite(v)) values.push_back(v);
+    const auto whole = static_cast<long long>(random() % 2000001) - 1000000;
+    values.push_back(static_cast<double>(whole) / std::pow(10.0, static_cast<int>(random() % 12)));
+    values.push_back(std::ldexp(static_cast<double>(random() % 4096), static_cast<int>(random() % 60) - 40));
+  }
+  auto st = std::make_unique<EnvState>();
+  st->params.cutoff = 0.0;
+  std::string text(60, ' ');
+  for (int precis = 1; precis <= 17; ++precis) {
+    st->params.precis = precis;
+    const int width = precis + 13;
+    for (std::size_t i = static_cast<std::size_t>(precis); i < values.size(); i += 3) {
+      const double v = values[i];
+      ASSERT_EQ(stdformatdble_(*st, v, text, width, 0), kTrue) << v;
+      const std::string expected = printfForm(v, precis);
+      ASSERT_EQ(text.substr(0, static_cast<std::size_t>(width)),
+                std::string(static_cast<std::size_t>(width) - expected.size(), ' ') + expected)
+          << "value " << v << " precis " << precis;
+    }
+  }
+}
+
+// One significant digit has no decimal point in printf's mantissa ("1e+05"); the
+// exponent form is still "0." and the digit.
+TEST(StdFormatDoubleTest, OneDigitExponentForm) {
+  auto st = std::make_unique<EnvState>();
+  st->params.precis = 1;
+  st->params.cutoff = 0.0;
+  std::string text(10, '#');
+  ASSERT_EQ(stdformatdble_(*st, -12345.0, text, 10, 0), kTrue);
+  EXPECT_EQ(text, "  -0.1E+05");
+  ASSERT_EQ(stdformatdble_(*st, 0.046, text, 10, 0), kTrue);
+  EXPECT_EQ(text, "   0.5E-01");
+  ASSERT_EQ(stdformatdble_(*st, 7.4, text, 10, 0), kTrue);
+  EXPECT_EQ(text, "        7.");
 }
 
 TEST(Int2TxtTest, MagnitudeLeftAligned) {
