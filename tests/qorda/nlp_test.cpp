@@ -510,10 +510,6 @@ TEST_F(NlpTest, NonconvexMiqpNeedsTheQpCall) {
   EXPECT_TRUE(x[0] == 3.0 || x[0] == -2.0);
 }
 
-}  // namespace
-
-namespace {
-
 // Writing the MPI file and reading it back gives the same lists, columns, start values
 // and names; a malformed line is named by KXgetFileError.
 TEST_F(NlpTest, MpiFileRoundTrip) {
@@ -573,10 +569,6 @@ TEST_F(NlpTest, MpiFileRoundTrip) {
   EXPECT_STREQ(text, "COLUMN Q 0 1");
   std::remove(file);
 }
-
-}  // namespace
-
-namespace {
 
 // KXsolveGOP: the global search proves the deeper well of a nonconvex model on its box
 // (started in the other well), several local starts without bounds (still a local
@@ -725,10 +717,6 @@ TEST_F(NlpTest, FractionalPowerAtZeroEndsLocallyOptimal) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 // Every column fixed, one of them at 0 where the power's second derivative is infinite:
 // nothing is left to optimise and the point is the answer. By hand: 0^1.5 + 2 * 3 = 6;
 // the row x0 + x1 <= 4 holds with slack 1; reduced costs are the objective's
@@ -753,10 +741,6 @@ TEST_F(NlpTest, EveryColumnFixedIsSolvedAtItsPoint) {
   EXPECT_NEAR(rc[0], 0.0, 1e-9);
   EXPECT_NEAR(rc[1], 2.0, 1e-9);
 }
-
-}  // namespace
-
-namespace {
 
 // Plants with a fixed charge and a running cost in q^1.5 meet a demand of 320; q_j <=
 // cap_j y_j. A node that closes a plant leaves its row q_j <= 0 and its bound q_j >= 0
@@ -796,10 +780,6 @@ TEST_F(NlpTest, ClosedPlantsHoldTheirOutputAtZero) {
   EXPECT_EQ(x[1], 0.0);
 }
 
-}  // namespace
-
-namespace {
-
 // 2x + 2y = 3 has no integer point (its left side is even): the linear row proves
 // every node empty, so the search reports the model infeasible although its
 // objective, exp(x) + y^2 over a box, is not proven convex. With 2x + 2y = 4 the
@@ -831,10 +811,6 @@ TEST_F(NlpTest, LinearRowsProveAnIntegerModelInfeasible) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 // max 1e29 exp(y / 10) + exp(x / 10) with 8x + 5y = 0, x in [-5, 2.5], y >= -5: y =
 // -1.6x is largest at x = -5, y = 8, 1e29 e^0.8 + e^-0.5 = 2.2255409e29 by hand. At
 // that scale Ipopt's absolute tolerances are out of reach (a dual infeasibility of 1e12
@@ -861,10 +837,6 @@ TEST_F(NlpTest, RunThatStandsStillAtAHugeOptimumEnds) {
   ASSERT_EQ(KXgetInfo(model, QORDA_INFO_BARRIER_ITERS, &iterations), 0);
   EXPECT_LT(iterations, 200);
 }
-
-}  // namespace
-
-namespace {
 
 // The disc x^2 + y^2 <= 1 and the half-plane x + y >= 2 do not meet (x + y is at most
 // sqrt(2) on the disc): a convex model, so the first start's infeasibility is proven
