@@ -106,13 +106,7 @@ def run_case(zolma, seed, n, timeout, keep):
         except subprocess.TimeoutExpired:
             faults, output = ["ran out of time"], ""
         if faults and keep:
-            dest = os.path.join(keep, "case-%d" % n)
-            shutil.rmtree(dest, ignore_errors=True)
-            os.makedirs(dest)
-            with open(os.path.join(dest, "input"), "w") as f:
-                f.write(text)
-            with open(os.path.join(dest, "output"), "w") as f:
-                f.write(output)
+            run_env.keep_case(os.path.join(keep, "case-%d" % n), text, output)
         return faults
     finally:
         shutil.rmtree(folder, ignore_errors=True)

@@ -225,12 +225,7 @@ def run_case(zolma, writer, text, calc, way, keep):
         faults = judge(writer, way, p, name, path)
         if faults and keep:
             dest = os.path.join(keep, "%s-%s" % (writer.strip("@"), way.replace(" ", "")))
-            shutil.rmtree(dest, ignore_errors=True)
-            os.makedirs(dest)
-            with open(os.path.join(dest, "input"), "w") as f:
-                f.write(script(writer, text, calc, name))
-            with open(os.path.join(dest, "output"), "w") as f:
-                f.write(p.stdout + p.stderr)
+            run_env.keep_case(dest, script(writer, text, calc, name), p.stdout + p.stderr)
         return faults
     finally:
         subprocess.run(["chmod", "-R", "u+rwx", folder])

@@ -8,6 +8,7 @@ folder sizes it at MXMEMB megabytes instead, unless the case brings its own.
 """
 import os
 import resource
+import shutil
 import signal
 import subprocess
 import time
@@ -35,6 +36,16 @@ def run_environment(folder, mxmemb=DEFAULT_MXMEMB):
     env["UBSAN_OPTIONS"] = ("print_stacktrace=1:halt_on_error=1:"
                             + os.environ.get("UBSAN_OPTIONS", ""))
     return env
+
+
+def keep_case(dest, script, output):
+    """Keep a finding in dest (made afresh): the commands it ran and what zolma printed."""
+    shutil.rmtree(dest, ignore_errors=True)
+    os.makedirs(dest)
+    with open(os.path.join(dest, "input"), "w") as f:
+        f.write(script)
+    with open(os.path.join(dest, "output"), "w") as f:
+        f.write(output)
 
 
 def cpu_limit(seconds):

@@ -20,8 +20,8 @@ namespace {
 // CoinLpIO reads words into a buffer of 1024 characters and prints a name longer than 100
 // (96 on a ranged row) into a message buffer of 512.
 constexpr std::size_t kLpLongestWord = 1000;
-constexpr std::array<std::string_view, 6> kLpObjectiveWords = {"minimize", "minimum", "min",
-                                                               "maximize", "maximum", "max"};
+constexpr std::array<std::string_view, 6> kLpObjectiveWords = {"MINIMIZE", "MINIMUM", "MIN",
+                                                               "MAXIMIZE", "MAXIMUM", "MAX"};
 constexpr std::string_view kBlanks = " \t\r\f\v";
 
 int refuse(Model& m, int line, const std::string& text) {
@@ -57,11 +57,8 @@ const char* wordFault(std::string_view line, const std::vector<std::string_view>
 }
 
 bool startsObjective(std::string_view word) {
-  return std::any_of(kLpObjectiveWords.begin(), kLpObjectiveWords.end(), [&](std::string_view k) {
-    std::string upper(k);
-    std::transform(upper.begin(), upper.end(), upper.begin(), ::toupper);
-    return wordIs(word, upper);
-  });
+  return std::any_of(kLpObjectiveWords.begin(), kLpObjectiveWords.end(),
+                     [&](std::string_view upper) { return wordIs(word, upper); });
 }
 
 // What is wrong with one line of an LP file, or null; `objective` tells whether the
