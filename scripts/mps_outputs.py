@@ -24,7 +24,10 @@ import sys
 import tempfile
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-DATA = os.path.join(REPO, "..", "..", "shared", "bench-data", "netlib")
+# The bench-data folder sits beside the checkout, or beside the folder of worktrees.
+DATA = next((d for d in (os.path.join(REPO, "..", "shared", "bench-data", "netlib"),
+                         os.path.join(REPO, "..", "..", "shared", "bench-data", "netlib"))
+             if os.path.isdir(d)), "")
 # Lines that carry a time, and the solver's progress lines, printed by the clock.
 TIMED = re.compile(r"(seconds|[Rr]untime|Elapsed|^\s+\d+\s+UNKNOWN\s)")
 
