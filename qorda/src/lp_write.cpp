@@ -166,6 +166,7 @@ int writeLp(KXmodel h, const char* fileName) {
   const Model& m = h->m;
   if (!m.loaded) return QORDA_ERR_NO_MODEL;
   if (const int rc = fileFormHolds(m); rc != QORDA_OK) return rc;
+  if (const int rc = boundsAreNumbers(m); rc != QORDA_OK) return rc;
   LpArrays a;
   const int rc = buildLpArrays(m, a, true);
   if (rc != QORDA_OK) return rc;

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "guarded.h"
+#include "mps_write.h"
 #include "store.h"
 
 using namespace qorda;
@@ -282,6 +283,7 @@ int KXwriteMPIFile(KXmodel h, const char* fileName) {
   if (!h) return QORDA_ERR_BAD_HANDLE;
   if (!fileName) return QORDA_ERR_BAD_ARGUMENT;
   if (!h->m.loaded) return QORDA_ERR_NO_MODEL;
+  if (const int rc = boundsAreNumbers(h->m); rc != QORDA_OK) return rc;
   std::ofstream out(fileName, std::ios::trunc);
   if (!out) return QORDA_ERR_FILE_OPEN;
   writeModel(h->m, out);

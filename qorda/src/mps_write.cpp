@@ -8,6 +8,7 @@
 // an SC bound; SOS1 and SOS2 sets an SOS section; the quadratic objective a QUADOBJ
 // section (last, where readers look for it). Other models are refused.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -187,6 +188,13 @@ int fileFormHolds(const Model& m) {
   return semiFits(m) ? QORDA_OK : QORDA_ERR_FILE_FORM;
 }
 
+int boundsAreNumbers(const Model& m) {
+  for (const auto* v : {&m.lower, &m.upper, &m.semiLower, &m.semiUpper})
+    for (const double x : *v)
+      if (std::isnan(x)) return QORDA_ERR_NUMBER_RANGE;
+  return QORDA_OK;
+}
+
 std::vector<QTerm> objectiveQuadratic(const Model& m) {
   std::map<std::pair<int, int>, double> merged;
   for (const QTerm& t : m.objective.quad)
@@ -199,6 +207,7 @@ std::vector<QTerm> objectiveQuadratic(const Model& m) {
 
 int mpsText(const Model& m, bool fixed, const MpsKeep& keep, std::string& text, FileNames& names) {
   if (const int rc = fileFormHolds(m); rc != QORDA_OK) return rc;
+  if (const int rc = boundsAreNumbers(m); rc != QORDA_OK) return rc;
   LpArrays a;
   const int rc = buildLpArrays(m, a, true);
   if (rc != QORDA_OK) return rc;

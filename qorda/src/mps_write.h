@@ -21,6 +21,11 @@ using MpsKeep = std::set<std::pair<int, int>>;
 // [l, u] with 0 <= l <= u; else QORDA_ERR_FILE_FORM (the MPI file holds any model).
 int fileFormHolds(const Model& m);
 
+// QORDA_ERR_NUMBER_RANGE when a column bound is not a number (a bound computed as 0/0,
+// say), else QORDA_OK. No model file can hold such a bound: the MPS, LP and MPI writers
+// refuse the model instead of writing "nan", which a reader would refuse or misread.
+int boundsAreNumbers(const Model& m);
+
 // The objective's quadratic terms merged by column pair (a <= b), zeros left out.
 std::vector<QTerm> objectiveQuadratic(const Model& m);
 

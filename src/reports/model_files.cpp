@@ -44,6 +44,12 @@ void writeFailed(Workspace& ws, EnvState& st, const std::string& name) {
   errmsh_(&ws, st, 195);
 }
 
+void writeRefused(Workspace& ws, EnvState& st, int rc, std::string_view writer) {
+  constexpr int kNumberRange = 2056;
+  if (rc == kNumberRange) return errmsh_(&ws, st, 173);
+  solveview::libraryError(ws, st, rc, writer);
+}
+
 namespace {
 
 const char* writerName(int kind) {
@@ -88,7 +94,7 @@ void writeModelFile(Workspace& ws, EnvState& st, const std::string& name, int ki
   if (!file.created()) return cannotOpen(ws, st, name);
   const int rc = writeKind(st.solver.handles.model, file.path(), kind);
   if (rc == kLibraryWriteFailed) return writeFailed(ws, st, name);
-  if (rc != 0) return solveview::libraryError(ws, st, rc, writerName(kind));
+  if (rc != 0) return writeRefused(ws, st, rc, writerName(kind));
   if (!file.commit()) cannotOpen(ws, st, name);
 }
 

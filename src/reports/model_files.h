@@ -20,6 +20,9 @@ void dosmp_(Workspace& ws, EnvState& st, std::string_view fileName, int kind);
 inline constexpr int kLibraryWriteFailed = 2014;
 // Reports a model file that could not be written whole: message 195 with its name.
 void writeFailed(Workspace& ws, EnvState& st, const std::string& name);
+// Reports a writer's refusal rc of the model: message 173 for a number no file can
+// hold (a bound that is not a number), else the library error with the writer's name.
+void writeRefused(Workspace& ws, EnvState& st, int rc, std::string_view writer);
 // -1 when the file can be opened: mode 1 for writing (a new file can be created in
 // its folder and an existing one may be replaced; nothing is created or emptied),
 // any other mode for reading. 0 otherwise.

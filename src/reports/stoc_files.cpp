@@ -78,8 +78,7 @@ void writeStochasticFiles(Workspace& ws, EnvState& st, const std::string& fileNa
                                        : _FKXWRITESMPIFILE(model, core, time, stoc);
   if (rc == kLibraryWriteFailed) return writeFailed(ws, st, fileName);
   if (rc != 0)
-    return solveview::libraryError(ws, st, rc,
-                                   kind == kModelFileMps ? "KXwriteMPSFile" : "KXwriteMPIFile");
+    return writeRefused(ws, st, rc, kind == kModelFileMps ? "KXwriteMPSFile" : "KXwriteMPIFile");
   std::string index;
   for (std::size_t k = kCore; k <= kStoc; ++k) index += "    " + names[k] + "\n";
   if (!writeText(files[kIndex]->path(), index)) return writeFailed(ws, st, names[kIndex]);

@@ -378,6 +378,72 @@ sub/keep.txt
  
 : File name?
 : 
+=== A bound that is not a number (CALC's 0/0) is refused by every writer, as by GO, and no file is left
+--- input
+MODEL:
+CALC:
+ Z = 0;
+ U = Z / Z;
+ENDCALC
+MAX = X + Y;
+X + 2 * Y <= 4;
+@BND( 0, X, U);
+END
+SMPS nan.mps
+SMPI nan.mpi
+SLPF nan.lp
+GO
+QUIT
+--- folder
+--- output
+@banner
+: ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ 
+ [Error Code:  173]
+ 
+  A numeric error occurred in the solver. Check for potentially
+  undefined arithmetic operations in the model's constraints.
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ 
+ [Error Code:  173]
+ 
+  A numeric error occurred in the solver. Check for potentially
+  undefined arithmetic operations in the model's constraints.
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ 
+ [Error Code:  173]
+ 
+  A numeric error occurred in the solver. Check for potentially
+  undefined arithmetic operations in the model's constraints.
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+ [Error Code:  173]
+ 
+  A numeric error occurred in the solver. Check for potentially
+  undefined arithmetic operations in the model's constraints.
+ 
+ 
+ [Error Code:  193]
+ 
+  A solution is not available for this model.
+ 
+: 
 === A write that fails leaves the old file as it was
 --- file keep.lp
 \ the old LP file
