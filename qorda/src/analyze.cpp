@@ -1,5 +1,6 @@
 // Analysis of instruction lists: each row is split into constant, linear, quadratic and
-// general nonlinear parts by running its postfix list over polynomials of degree <= 2.
+// general nonlinear parts by running its postfix list over polynomials of degree <= 2
+// (a linear list is taken more cheaply to the same result, linear_lists.cpp).
 #include <algorithm>
 #include <cmath>
 #include <functional>

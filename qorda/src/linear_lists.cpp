@@ -92,8 +92,8 @@ struct Entry {
 // coefficient; a sum appends the smaller operand's terms to the larger's (the larger
 // first when it is the right operand, as the general analysis keeps them). Such a swap
 // moves both operands' terms; a list whose swaps would move more than kMoveBudget terms
-// per word goes to the general analysis instead, so that no list costs more than a
-// fixed multiple of its length here.
+// per word goes to the general analysis instead, so that reordering costs no more than
+// a fixed multiple of the list's length.
 class LinearStack {
  public:
   LinearStack(const std::vector<double>& numbers, int nVars, LinearForm& out)
@@ -130,7 +130,7 @@ class LinearStack {
       return push(op, code[++ip]);
     }
     if (op == OP_POSATE) return !stack_.empty() && std::isfinite(stack_.back().c);
-    if (op == OP_NEGATE) return !stack_.empty() && scaleTop(stack_.size() - 1, -1.0, false);
+    if (op == OP_NEGATE) return !stack_.empty() && scaleTop(-1.0, false);
     if (stack_.size() < 2) return false;
     switch (op) {
       case OP_PLUS: return add(1.0);
@@ -154,10 +154,10 @@ class LinearStack {
     return true;
   }
 
-  // Entry k times k, or divided by it; a zero factor leaves the constant 0. Only the top
-  // entry or the one below a constant top (which holds no terms) is scaled.
-  bool scaleTop(size_t k, double factor, bool divide) {
-    Entry& e = stack_[k];
+  // The top entry times factor, or divided by it; a zero factor leaves the constant 0.
+  // Its terms run to the end of the list, which a zero factor cuts back.
+  bool scaleTop(double factor, bool divide) {
+    Entry& e = stack_.back();
     if (factor == 0.0 && !divide) {
       terms_.resize(e.begin);
       e.c = 0.0;
@@ -169,7 +169,7 @@ class LinearStack {
     if (exactFactor(factor)) {
       apply(e.scale);
     } else {
-      for (size_t t = e.begin; t < endOf(k); ++t) apply(terms_[t].second);
+      for (size_t t = e.begin; t < terms_.size(); ++t) apply(terms_[t].second);
     }
     return std::isfinite(e.c);
   }
@@ -208,17 +208,16 @@ class LinearStack {
   // A product with a number on either side; a product of two forms is not linear.
   bool multiply() {
     const size_t top = stack_.size() - 1;
-    if (count(top - 1) == 0) {
+    if (count(top - 1) == 0) {  // the number's entry holds no terms: both begin alike
       const double k = stack_[top - 1].c;
       stack_[top - 1] = stack_[top];
-      stack_[top - 1].begin = stack_[top].begin;
       stack_.pop_back();
-      return scaleTop(top - 1, k, false);
+      return scaleTop(k, false);
     }
     if (count(top) != 0) return false;
     const double k = stack_[top].c;
     stack_.pop_back();
-    return scaleTop(top - 1, k, false);
+    return scaleTop(k, false);
   }
 
   // A quotient by a nonzero number; the quotient of two numbers as the evaluator
@@ -229,7 +228,7 @@ class LinearStack {
     const double k = stack_[top].c;
     stack_.pop_back();
     Entry& a = stack_[top - 1];
-    if (count(top - 1) != 0) return scaleTop(top - 1, k, true);
+    if (count(top - 1) != 0) return scaleTop(k, true);
     const double x[2] = {a.c, k};
     a.scale = 1.0;
     return evalOp(OP_DIVIDE, x, 2, a.c) == QORDA_OK && std::isfinite(a.c);
