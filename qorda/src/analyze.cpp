@@ -1,5 +1,6 @@
 // Analysis of instruction lists: each row is split into constant, linear, quadratic and
-// general nonlinear parts by running its postfix list over polynomials of degree <= 2.
+// general nonlinear parts by running its postfix list over polynomials of degree <= 2
+// (a linear list is taken more cheaply to the same result, linear_lists.cpp).
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -7,6 +8,7 @@
 #include <utility>
 
 #include "eval.h"
+#include "linear_lists.h"
 #include "opcodes.h"
 #include "store.h"
 
@@ -32,12 +34,6 @@ Poly constant(double v) {
   Poly p;
   p.c = v;
   return p;
-}
-
-// True for a power of two or its negative: multiplying and dividing by it is exact.
-bool exactFactor(double k) {
-  int exponent = 0;
-  return std::fabs(std::frexp(k, &exponent)) == 0.5;
 }
 
 // p * k, or p / k when `divide`. Only exact factors go into `scale`: any other is applied
@@ -343,76 +339,15 @@ void finish(Poly& p, std::vector<int>& slot, RowParts& out) {
   out.nlCols = std::move(p.nl);
 }
 
-// One operand of a linear list: a number, a column, or a number times a column (in either
-// order); false for anything else.
-bool linearItem(const int* code, int length, int& ip, const std::vector<double>& numbers,
-                int nVars, double& c, int& col, double& coef) {
-  const auto number = [&](int at, double& v) {
-    if (at + 1 >= length || code[at] != OP_PUSHNUM || code[at + 1] < 0 ||
-        code[at + 1] >= static_cast<int>(numbers.size()))
-      return false;
-    v = numbers[static_cast<size_t>(code[at + 1])];
-    return true;
-  };
-  const auto column = [&](int at) {
-    if (at + 1 >= length || code[at] != OP_PUSHVAR || code[at + 1] < 0 || code[at + 1] >= nVars)
-      return false;
-    col = code[at + 1];
-    return true;
-  };
-  double k = 0.0;
-  const bool numberFirst = number(ip, k);
-  if (!numberFirst && !column(ip)) return false;
-  const bool product = ip + 4 < length && code[ip + 4] == OP_MULTIPLY &&
-                       (numberFirst ? column(ip + 2) : number(ip + 2, k));
-  if (numberFirst && !product) {
-    c = k;
-    col = -1;
-    ip += 2;
-    return true;
-  }
-  // As the general analysis scales a column by a number: a zero factor leaves nothing.
-  c = product ? 0.0 * k : 0.0;
-  coef = product ? k : 1.0;
-  if (product && k == 0.0) c = 0.0, col = -1;
-  ip += product ? 5 : 2;
-  return true;
-}
-
-// The lists of linear rows as every file reader and the generator write them: operands
-// joined left to right by + and -, or one number negated. Such a list is taken term by
-// term, with the constant and the coefficients the general analysis gives it; false
-// sends the list to the general analysis (which also reports what is wrong with it).
-bool linearList(const int* code, int length, const std::vector<double>& numbers, int nVars,
-                Poly& p) {
-  if (length == 3 && code[0] == OP_PUSHNUM && code[2] == OP_NEGATE) {
-    if (code[1] < 0 || code[1] >= static_cast<int>(numbers.size())) return false;
-    p.c = numbers[static_cast<size_t>(code[1])] * -1.0;
-    return std::isfinite(p.c);
-  }
-  double c = 0.0, coef = 0.0;
-  int col = -1, ip = 0;
-  if (!linearItem(code, length, ip, numbers, nVars, c, col, coef)) return false;
-  p.c = c;
-  if (col >= 0) p.lin.emplace_back(col, coef);
-  while (ip < length) {
-    if (!linearItem(code, length, ip, numbers, nVars, c, col, coef) || ip >= length ||
-        (code[ip] != OP_PLUS && code[ip] != OP_MINUS))
-      return false;
-    const double sign = code[ip++] == OP_MINUS ? -1.0 : 1.0;
-    p.c = p.c + sign * c;
-    if (col >= 0) p.lin.emplace_back(col, sign * coef);
-  }
-  return std::isfinite(p.c) && std::all_of(p.lin.begin(), p.lin.end(), [](const auto& t) {
-    return std::isfinite(t.second);
-  });
-}
-
 int analyzeOne(Runner& runner, const int* code, int length, std::vector<int>& slot,
                RowParts& out) {
   Poly p;
-  if (!linearList(code, length, runner.numbers(), runner.columns(), p)) {
-    p = Poly{};
+  LinearForm form;
+  if (linearForm(code, length, runner.numbers(), runner.columns(), form)) {
+    p.c = form.c;
+    p.scale = form.scale;
+    p.lin = std::move(form.lin);
+  } else {
     int rc = runner.run(code, length, p);
     if (rc != QORDA_OK) return rc;
   }

@@ -3,18 +3,21 @@
 #include "coin_glue.h"
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace qorda {
 
 // The column-ordered matrix is filled straight from the rows: one pass counts
-// each column's entries, a second places them, rows in increasing order.
+// each column's entries, a second places them, rows in increasing order. The arrays
+// are handed to the matrix, which keeps them (and frees them with delete[]).
 int buildLpArrays(const Model& m, LpArrays& out, bool quadraticObjective) {
   if (!m.objective.linear() && !(quadraticObjective && !m.objective.nonlinear))
     return QORDA_ERR_NOT_SUPPORTED;
   out.rowlb.resize(m.nCons);
   out.rowub.resize(m.nCons);
-  std::vector<CoinBigIndex> start(static_cast<size_t>(m.nVars) + 1, 0);
+  const size_t nVars = static_cast<size_t>(m.nVars);
+  auto start = std::make_unique<CoinBigIndex[]>(nVars + 1);
   for (int i = 0; i < m.nCons; ++i) {
     const RowParts& r = m.rows[i];
     if (!r.linear()) return QORDA_ERR_NOT_SUPPORTED;
@@ -26,11 +29,12 @@ int buildLpArrays(const Model& m, LpArrays& out, bool quadraticObjective) {
     out.rowlb[i] = (t == 'G' || t == 'E') && rhs > -kInf && !relaxed ? rhs : -COIN_DBL_MAX;
     out.rowub[i] = (t == 'L' || t == 'E') && rhs < kInf && !relaxed ? rhs : COIN_DBL_MAX;
   }
-  for (int j = 0; j < m.nVars; ++j) start[j + 1] += start[j];
-  const CoinBigIndex nz = start[static_cast<size_t>(m.nVars)];
-  std::vector<int> index(static_cast<size_t>(nz)), length(static_cast<size_t>(m.nVars));
-  std::vector<double> value(static_cast<size_t>(nz));
-  std::vector<CoinBigIndex> next(start.begin(), start.end() - 1);
+  for (size_t j = 0; j < nVars; ++j) start[j + 1] += start[j];
+  const CoinBigIndex nz = start[nVars];
+  auto index = std::make_unique_for_overwrite<int[]>(static_cast<size_t>(nz));
+  auto value = std::make_unique_for_overwrite<double[]>(static_cast<size_t>(nz));
+  auto length = std::make_unique_for_overwrite<int[]>(nVars);
+  std::vector<CoinBigIndex> next(start.get(), start.get() + nVars);
   for (int i = 0; i < m.nCons; ++i) {
     const RowParts& r = m.rows[i];
     for (size_t k = 0; k < r.cols.size(); ++k) {
@@ -39,9 +43,12 @@ int buildLpArrays(const Model& m, LpArrays& out, bool quadraticObjective) {
       value[at] = r.coefs[k];
     }
   }
-  for (int j = 0; j < m.nVars; ++j) length[j] = static_cast<int>(start[j + 1] - start[j]);
-  out.matrix = CoinPackedMatrix(true, m.nCons, m.nVars, nz, value.data(), index.data(),
-                                start.data(), length.data());
+  for (size_t j = 0; j < nVars; ++j) length[j] = static_cast<int>(start[j + 1] - start[j]);
+  double* values = value.release();
+  int* indices = index.release();
+  CoinBigIndex* starts = start.release();
+  int* lengths = length.release();
+  out.matrix.assignMatrix(true, m.nCons, m.nVars, nz, values, indices, starts, lengths);
   out.obj.assign(m.nVars, 0.0);
   for (size_t k = 0; k < m.objective.cols.size(); ++k)
     out.obj[m.objective.cols[k]] = m.objective.coefs[k];

@@ -15,7 +15,8 @@
 namespace {
 
 constexpr int kPushNum = 1062, kPushVar = 1063, kPlus = 1001, kMinus = 1002, kMultiply = 1003,
-              kNegate = 1017, kNoop = 1000;
+              kDivide = 1004, kNegate = 1017, kPosate = 1016, kSqrt = 1019, kMark = 1070,
+              kNoop = 1000;
 
 class AnalyzeLinearTest : public qtest::ModelFixture {};
 
@@ -106,6 +107,105 @@ TEST_F(AnalyzeLinearTest, LinearRowsComeOutAsTheGeneralAnalysisGivesThem) {
     ASSERT_EQ(coefs[0].size(), coefs[1].size());
     for (size_t k = 0; k < coefs[0].size(); ++k)
       EXPECT_TRUE(sameBits(coefs[0][k], coefs[1][k])) << coefs[0][k] << " " << coefs[1][k];
+  }
+}
+
+// A random expression in postfix, as the generator writes rows: marks, numbers negated,
+// sums nested either way, products and quotients with numbers (zero and huge ones among
+// them), now and then a product of two expressions or a square root (not linear).
+void randomExpression(Lists& l, std::mt19937& rng, int nVars, int depth) {
+  const unsigned pick = depth <= 0 ? rng() % 3 : rng() % 12;
+  const double v = kNumbers[rng() % std::size(kNumbers)];
+  switch (pick) {
+    case 0: l.number(v); break;
+    case 1: l.push(kPushVar, static_cast<int>(rng() % nVars)); break;
+    case 2: l.number(v), l.code.push_back(kNegate); break;
+    case 3: case 4: case 5: case 6:
+      randomExpression(l, rng, nVars, depth - 1);
+      randomExpression(l, rng, nVars, depth - 1);
+      l.code.push_back(pick % 2 ? kPlus : kMinus);
+      break;
+    case 7: l.number(v), randomExpression(l, rng, nVars, depth - 1), l.code.push_back(kMultiply); break;
+    case 8: randomExpression(l, rng, nVars, depth - 1), l.number(v), l.code.push_back(kMultiply); break;
+    case 9: randomExpression(l, rng, nVars, depth - 1), l.number(v), l.code.push_back(kDivide); break;
+    case 10:
+      l.push(kMark, -101), randomExpression(l, rng, nVars, depth - 1);
+      l.code.push_back(rng() % 2 ? kNegate : kPosate);
+      break;
+    default:
+      randomExpression(l, rng, nVars, depth - 1);
+      if (rng() % 4 == 0) {
+        l.code.push_back(kSqrt);
+      } else {
+        randomExpression(l, rng, nVars, depth - 1);
+        l.code.push_back(rng() % 2 ? kMultiply : kDivide);
+      }
+  }
+}
+
+// One row alone; its load status and, when linear, its terms and right-hand side.
+struct RowOutcome {
+  int rc = 0;
+  char nonlinear = 0;
+  double rhs = 0.0;
+  std::vector<int> cols;
+  std::vector<double> coefs;
+};
+
+RowOutcome loadRow(KXmodel model, const Lists& l, int begin, int length, int nVars) {
+  const char type = 'L';
+  const int sense = 1, objBegin = 0, objLength = 2;
+  RowOutcome r;
+  r.rc = KXloadNLPCode(model, 1, 1, nVars, static_cast<int>(l.numbers.size()), &sense, &type,
+                       nullptr, l.code.data(), static_cast<int>(l.code.size()), nullptr,
+                       l.numbers.data(), nullptr, &objBegin, &objLength, &begin, &length,
+                       nullptr, nullptr);
+  if (r.rc != 0 || KXgetConstraintDatai(model, 0, nullptr, &r.nonlinear, &r.rhs) != 0 || r.nonlinear)
+    return r;
+  int count = 0;
+  EXPECT_EQ(KXgetLPConstraintDatai(model, 0, nullptr, nullptr, &count, nullptr, nullptr), 0);
+  r.cols.resize(static_cast<size_t>(count));
+  r.coefs.resize(static_cast<size_t>(count));
+  EXPECT_EQ(KXgetLPConstraintDatai(model, 0, nullptr, nullptr, &count, r.cols.data(), r.coefs.data()), 0);
+  return r;
+}
+
+void expectSame(const RowOutcome& quick, const RowOutcome& general) {
+  ASSERT_EQ(quick.rc, general.rc);
+  EXPECT_EQ(quick.nonlinear, general.nonlinear);
+  EXPECT_TRUE(sameBits(quick.rhs, general.rhs)) << quick.rhs << " " << general.rhs;
+  EXPECT_EQ(quick.cols, general.cols);
+  ASSERT_EQ(quick.coefs.size(), general.coefs.size());
+  for (size_t k = 0; k < quick.coefs.size(); ++k)
+    EXPECT_TRUE(sameBits(quick.coefs[k], general.coefs[k])) << quick.coefs[k] << " " << general.coefs[k];
+}
+
+// Each random expression is loaded alone twice, as it is and behind a no-op (the general
+// analysis): the status, terms and right-hand side must agree to the bit. The table adds
+// long sums nested to the right, whose terms the quick road reorders as the general
+// analysis keeps them, and one too long for it to reorder.
+TEST_F(AnalyzeLinearTest, AnyLinearExpressionComesOutAsTheGeneralAnalysisGivesIt) {
+  constexpr int kVars = 6, kRows = 1500;
+  std::mt19937 rng(20261214);
+  std::vector<Lists> rows(kRows);
+  for (Lists& l : rows) {
+    l.number(0.0);  // the objective: 0
+    randomExpression(l, rng, kVars, 1 + static_cast<int>(rng() % 6));
+  }
+  for (int terms : {2, 3, 40, 400}) {
+    Lists l;
+    l.number(0.0);
+    for (int k = 0; k < terms; ++k) l.number(1.5 + k), l.push(kPushVar, k % kVars), l.code.push_back(kMultiply);
+    for (int k = 1; k < terms; ++k) l.code.push_back(k % 3 ? kPlus : kMinus);
+    rows.push_back(l);
+  }
+  for (size_t r = 0; r < rows.size(); ++r) {
+    SCOPED_TRACE(r);
+    Lists l = rows[r];
+    const int length = static_cast<int>(l.code.size()) - 2;
+    const RowOutcome quick = loadRow(model, l, 2, length, kVars);
+    l.code.insert(l.code.begin() + 2, kNoop);
+    expectSame(quick, loadRow(model, l, 2, length + 1, kVars));
   }
 }
 
