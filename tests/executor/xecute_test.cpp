@@ -149,6 +149,17 @@ TEST_F(EvaluatorTest, UnfixedVariablesSetTheFlagAndKeepTheirValues) {
   EXPECT_EQ(flag, 0);
 }
 
+// A run whose range holds nothing gives 0, whatever an earlier run left on its
+// stack (frames clear only their stack's bottom entries).
+TEST_F(EvaluatorTest, EmptyRunGivesZeroAfterADeepRun) {
+  for (int k = 1; k <= 40; ++k) number(k);
+  for (int k = 1; k < 40; ++k) emit({ADD});
+  ASSERT_EQ(eval(), 0);
+  EXPECT_DOUBLE_EQ(value, 820.0);  // 1 + 2 + ... + 40 = 40 * 41 / 2
+  ASSERT_EQ(eval({}, nullptr, 0), 0);
+  EXPECT_DOUBLE_EQ(value, 0.0);
+}
+
 TEST_F(EvaluatorTest, RefusedCodeIsAnErrorNotAStop) {
   number(1);
   emit({SOLVE, 0});
