@@ -15,13 +15,15 @@ namespace zolma {
 inline constexpr std::int32_t kEvalTextLimit = 256;
 
 struct EvalFrame {
+  // Declared, so that a value-initialized frame is not cleared as a whole first.
+  EvalFrame() noexcept {}
   ExecutorFrame x;  // ip, stack, index frame, loops and pending table
   const std::int32_t* code = nullptr;  // position p is code[p - 1]
   BlockHandle codeBlock = 0;           // the block holding the code words, 0 outside
   std::int64_t codeOffset = 0;         // words from that block's start to code[0]
   std::int64_t codeWords = -1;         // positions the block holds from code[0]; -1 unknown
   const std::int32_t* atx = nullptr;
-  std::array<BlockHandle, kEvalTextLimit> texts{};
+  std::array<BlockHandle, kEvalTextLimit> texts;  // 0..textCount-1 live
   std::int32_t textCount = 0;
   std::int32_t flag = 0;   // -1 once an unfixed variable was read
   std::int32_t ierr = 0;   // EvaluatorErrorCode

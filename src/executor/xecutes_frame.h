@@ -81,15 +81,28 @@ enum class Step { kNext, kStop };
 
 // The operand stack as parallel arrays, entries 1..kStackEntries (index 0 unused),
 // so that a field array can be handed to the pending-error routines.
+// Only entries 0 and 1 start cleared: every push writes all four fields of its
+// entry, so an entry above the top is written before it is read, and the end of a
+// run reads entry 1 even when nothing was pushed. Clearing all 10 KB on every run
+// (one per generated row) cost more than many a row's whole run.
 struct OperandStack {
-  std::array<double, kStackEntries + 1> value{};
-  std::array<std::int32_t, kStackEntries + 1> type{};
-  std::array<std::int32_t, kStackEntries + 1> ref{};
-  std::array<std::int32_t, kStackEntries + 1> pending{};
+  OperandStack() noexcept {
+    for (std::size_t k = 0; k <= 1; ++k) {
+      value[k] = 0.0;
+      type[k] = ref[k] = pending[k] = 0;
+    }
+  }
+  std::array<double, kStackEntries + 1> value;
+  std::array<std::int32_t, kStackEntries + 1> type;
+  std::array<std::int32_t, kStackEntries + 1> ref;
+  std::array<std::int32_t, kStackEntries + 1> pending;
   std::int32_t depth = 0;
 };
 
 struct ExecutorFrame {
+  // Declared, so that a value-initialized frame is not cleared as a whole first:
+  // every member has its own initializer.
+  ExecutorFrame() noexcept {}
   std::int32_t ip = 0;    // position of the instruction or operand word being read
   std::int32_t iend = 0;  // last position of the range
   std::int64_t codeBase = 0;  // Workspace word (1-based) of the CodeStream block's start
@@ -99,7 +112,7 @@ struct ExecutorFrame {
   bool calcMode = false;
   std::int32_t ipass = 1;
   OperandStack stack;
-  std::array<BlockHandle, MXTEXTHAND> texts{};  // heap texts, newest last
+  std::array<BlockHandle, MXTEXTHAND> texts;  // heap texts 0..textCount-1, newest last
   std::int32_t textCount = 0;
   PendingErrorTable pend;
   ErrorRecord* eerr = nullptr;  // the caller's record

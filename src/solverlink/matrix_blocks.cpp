@@ -46,11 +46,8 @@ struct ColumnRows {
   }
 };
 
-// The entries of every column, flat and in column order (1-based starts): one
-// allocation each, however many columns the model has.
+// What the column pass marks per column and row besides the entries.
 struct Columns {
-  std::vector<double> values;
-  std::vector<std::int32_t> codes, starts;
   std::vector<std::int32_t> nonlinearColumn;
   std::vector<std::int32_t> nonlinearRow;  // element 0 the objective, r + 1 row r
   std::vector<double> objective;
@@ -142,53 +139,64 @@ int readQuadratic(EnvState& st, const Dimensions& d, Columns& cols, ColumnRows& 
   return 0;
 }
 
-void push(Columns& cols, double value, std::int32_t code) {
-  cols.values.push_back(value);
-  cols.codes.push_back(code);
-}
+// Where the column pass puts each entry: counted only (no bases), or also
+// written to the entry blocks (1-based, at the running count).
+struct EntrySink {
+  std::int32_t* values = nullptr;
+  std::int32_t* codes = nullptr;
+  std::int64_t count = 0;
+  void push(double value, std::int32_t code) {
+    ++count;
+    if (values == nullptr) return;
+    _DPUT(values, count, value);
+    _IPUT(codes, count, code);
+  }
+};
 
-void objectiveEntry(const EnvState& st, const LpData& lp, bool maximise, std::size_t j, Columns& cols) {
+void objectiveEntry(const EnvState& st, const LpData& lp, bool maximise, std::size_t j,
+                    Columns& cols, EntrySink& sink) {
   if (objectiveRow(st) < 1) return;
   if (cols.objectiveFlag[j]) {
-    push(cols, maximise ? -1.0 : 1.0, -1);
+    sink.push(maximise ? -1.0 : 1.0, -1);
     cols.objective[j] = 1.0;
     cols.nonlinearColumn[j] = 1;
   } else if (lp.c[j] != 0.0) {
-    push(cols, maximise ? -lp.c[j] : lp.c[j], 1);
+    sink.push(maximise ? -lp.c[j] : lp.c[j], 1);
     cols.objective[j] = lp.c[j];
   }
 }
 
 // Each column's entries in order: objective, quadratic rows, linear
 // coefficients (rows where the column is quadratic left out), nonlinear rows.
+// With starts, column j's first entry goes to starts element j + 1 (1-based
+// entry numbers), and one past the last entry to element n + 1.
 void columnPass(const EnvState& st, const Dimensions& d, const LpData& lp, bool maximise,
-                const ColumnRows& markers, const ColumnRows& quadRows, Columns& cols) {
+                const ColumnRows& markers, const ColumnRows& quadRows, Columns& cols,
+                EntrySink& sink, std::int32_t* starts) {
   const auto n = static_cast<std::size_t>(d.n);
-  const std::size_t reserve = n + static_cast<std::size_t>(std::max(d.linear, 0)) +
-                              quadRows.rows.size() + markers.rows.size();
-  cols.values.reserve(reserve);
-  cols.codes.reserve(reserve);
-  cols.starts.reserve(n + 1);
+  const auto start = [&](std::size_t j) {
+    if (starts) _IPUT(starts, static_cast<std::int64_t>(j) + 1, static_cast<std::int32_t>(sink.count) + 1);
+  };
   for (std::size_t j = 0; j < n; ++j) {
-    cols.starts.push_back(static_cast<std::int32_t>(cols.values.size()) + 1);
-    objectiveEntry(st, lp, maximise, j, cols);
+    start(j);
+    objectiveEntry(st, lp, maximise, j, cols, sink);
     for (std::int64_t k = 0; k < quadRows.count(j); ++k) {
       const std::int32_t r = quadRows.begin(j)[k];
       if (r < 0) continue;
-      push(cols, 1.0, -(r + 2));
+      sink.push(1.0, -(r + 2));
       cols.nonlinearColumn[j] = 1;
     }
     for (int k = lp.begin[j]; k < lp.begin[j] + lp.length[j]; ++k) {
       const double v = lp.values[static_cast<std::size_t>(k)];
       const int r = lp.rows[static_cast<std::size_t>(k)];
-      if (v != 0.0 && !quadRows.contains(j, r)) push(cols, v, r + 2);
+      if (v != 0.0 && !quadRows.contains(j, r)) sink.push(v, r + 2);
     }
     for (std::int64_t k = 0; k < markers.count(j); ++k) {
-      push(cols, 1.0, -(markers.begin(j)[k] + 2));
+      sink.push(1.0, -(markers.begin(j)[k] + 2));
       cols.nonlinearColumn[j] = 1;
     }
   }
-  cols.starts.push_back(static_cast<std::int32_t>(cols.values.size()) + 1);
+  start(n);
 }
 
 // A block of at least size elements (at least one) holding data, zero after it.
@@ -218,11 +226,43 @@ bool makeBlock(Workspace& ws, EnvState& st, BlockHandle& h, const std::vector<T>
   return true;
 }
 
+// A fresh block of n elements of the type; its base, or null when it failed.
+std::int32_t* sizedBlock(Workspace& ws, EnvState& st, int type, std::int64_t n, BlockHandle& h) {
+  int status = 0;
+  setblk_(ws, st, type, n, h, status);
+  return status == 0 ? blockBase(ws, st, h) : nullptr;
+}
+
+// The entry and column-start blocks, filled by the column pass in place: the
+// entries are counted first, so that the blocks are made once at their size and
+// the entries are not gathered anywhere else on the way.
+bool storeEntries(Workspace& ws, EnvState& st, const Dimensions& d, const LpData& lp,
+                  bool maximise, const ColumnRows& markers, const ColumnRows& quadRows,
+                  Columns& cols) {
+  MatrixBlocks& mb = st.solver.matrix;
+  EntrySink counter;
+  columnPass(st, d, lp, maximise, markers, quadRows, cols, counter, nullptr);
+  mb.entryCount = counter.count;
+  mb.capacity = std::max<std::int64_t>(mb.entryCount + 1, 1024);
+  // Made in this order before any base is taken: a later block may move the earlier.
+  if (!sizedBlock(ws, st, 6, mb.capacity, mb.entryValues) ||
+      !sizedBlock(ws, st, 2, mb.capacity, mb.entryRows) ||
+      !sizedBlock(ws, st, 2, std::int64_t{d.n} + 1, mb.columnStarts)) {
+    return false;
+  }
+  EntrySink writer{blockBase(ws, st, mb.entryValues), blockBase(ws, st, mb.entryRows)};
+  columnPass(st, d, lp, maximise, markers, quadRows, cols, writer,
+             blockBase(ws, st, mb.columnStarts));
+  for (std::int64_t k = mb.entryCount + 1; k <= mb.capacity; ++k) {
+    _DPUT(writer.values, k, 0.0);
+    _IPUT(writer.codes, k, 0);
+  }
+  return true;
+}
+
 bool storeBlocks(Workspace& ws, EnvState& st, const Dimensions& d, const LpData& lp, bool maximise,
                  const Columns& cols) {
   MatrixBlocks& mb = st.solver.matrix;
-  mb.entryCount = static_cast<std::int64_t>(cols.values.size());
-  mb.capacity = std::max<std::int64_t>(mb.entryCount + 1, 1024);
   const auto m = static_cast<std::size_t>(d.m);
   std::vector<double> rhs(m + 2, 0.0), lower(lp.lower.begin(), lp.lower.begin() + d.n);
   std::vector<double> ranges(static_cast<std::size_t>(d.n));
@@ -237,9 +277,7 @@ bool storeBlocks(Workspace& ws, EnvState& st, const Dimensions& d, const LpData&
     const double up = lp.upper[j];
     ranges[j] = std::fabs(up) >= 1e30 ? up : up - lp.lower[j];
   }
-  return makeBlock(ws, st, mb.entryValues, cols.values, mb.capacity) &&
-         makeBlock(ws, st, mb.entryRows, cols.codes, mb.capacity) &&
-         makeBlock(ws, st, mb.columnStarts, cols.starts) && makeBlock(ws, st, mb.rightHandSides, rhs) &&
+  return makeBlock(ws, st, mb.rightHandSides, rhs) &&
          makeBlock(ws, st, mb.rowSenses, senses) && makeBlock(ws, st, mb.lowerBounds, lower) &&
          makeBlock(ws, st, mb.boundRanges, ranges) &&
          makeBlock(ws, st, mb.nonlinearRows, cols.nonlinearRow) &&
@@ -271,8 +309,9 @@ int build(Workspace& ws, EnvState& st) {
   if (d.quadratic >= 1) rc = readQuadratic(st, d, cols, quadRows);
   if (rc != 0) return rc;
   windoz_(st);
-  columnPass(st, d, lp, maximise, markers, quadRows, cols);
-  return storeBlocks(ws, st, d, lp, maximise, cols) ? 0 : 1;
+  const bool stored = storeEntries(ws, st, d, lp, maximise, markers, quadRows, cols) &&
+                      storeBlocks(ws, st, d, lp, maximise, cols);
+  return stored ? 0 : 1;
 }
 
 }  // namespace

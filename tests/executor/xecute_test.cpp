@@ -3,10 +3,12 @@
 // WriteList, set loops, the end markers, and @USER asking for each call.
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "executor/fn_user.h"
 #include "executor/xecute.h"
 #include "executor/xecute_state.h"
+#include "executor/xecute_table.h"
 #include "solverlink/solver_objects.h"
 #include "xecutes_fixture.h"
 
@@ -147,6 +149,27 @@ TEST_F(EvaluatorTest, UnfixedVariablesSetTheFlagAndKeepTheirValues) {
   code.assign({kOpPushV, 2});
   EXPECT_EQ(eval(), 0);
   EXPECT_EQ(flag, 0);
+}
+
+// A run whose range holds nothing gives 0, whatever an earlier run left on its
+// stack (frames clear only their stack's bottom entries).
+TEST_F(EvaluatorTest, EmptyRunGivesZeroAfterADeepRun) {
+  for (int k = 1; k <= 40; ++k) number(k);
+  for (int k = 1; k < 40; ++k) emit({ADD});
+  ASSERT_EQ(eval(), 0);
+  EXPECT_DOUBLE_EQ(value, 820.0);  // 1 + 2 + ... + 40 = 40 * 41 / 2
+  ASSERT_EQ(eval({}, nullptr, 0), 0);
+  EXPECT_DOUBLE_EQ(value, 0.0);
+}
+
+// The refused codes at the edges of their ranges, and beyond the highest code.
+TEST(EvalRefusesTest, EdgesOfTheRefusedRanges) {
+  const std::pair<std::int32_t, bool> cases[] = {
+      {-16, false}, {0, false},   {16, false},  {17, true},   {20, true},  {21, false},
+      {106, true},  {107, false}, {279, true},  {280, false}, {295, true}, {296, false},
+      {299, false}, {300, true},  {2000, true},
+  };
+  for (const auto& [code, refused] : cases) EXPECT_EQ(evalRefuses(code), refused) << code;
 }
 
 TEST_F(EvaluatorTest, RefusedCodeIsAnErrorNotAStop) {

@@ -176,6 +176,36 @@ TEST_F(SolveStepTest, GeneratedNamesAndMatrixReadBack) {
   EXPECT_EQ(mb.entryCount, 8);
 }
 
+// Every entry of the read-back matrix, column after column, and the zeros up to
+// its capacity. By hand from threeColumns(-1), codes 1 the objective and r + 2
+// library row r, objective values negated for the maximisation:
+//   x: obj -3, row 0: 1, row 2: 3;  y: obj -5, row 1: 2, row 2: 2;  z: obj -1, row 2: 2.
+TEST_F(SolveStepTest, MatrixReadBackHoldsEveryEntryAndZerosToItsCapacity) {
+  ASSERT_EQ(load(threeColumns(-1)), 0);
+  describe(3, 3, 2);
+  int status = -1;
+  buildmatrix_(ws, *st, status);
+  ASSERT_EQ(status, 0);
+  const MatrixBlocks& mb = st->solver.matrix;
+  auto intAt = [&](BlockHandle h, std::int64_t k) { return blockBase(ws, *st, h)[k - 1]; };
+  const std::array<std::int32_t, 4> starts = {1, 4, 7, 9};
+  const std::array<std::int32_t, 8> codes = {1, 2, 4, 1, 3, 4, 1, 4};
+  const std::array<double, 8> values = {-3, 1, 3, -5, 2, 2, -1, 2};
+  ASSERT_EQ(mb.entryCount, 8);
+  for (std::size_t j = 0; j < starts.size(); ++j) {
+    EXPECT_EQ(intAt(mb.columnStarts, static_cast<std::int64_t>(j) + 1), starts[j]) << j;
+  }
+  for (std::size_t k = 0; k < codes.size(); ++k) {
+    EXPECT_EQ(intAt(mb.entryRows, static_cast<std::int64_t>(k) + 1), codes[k]) << k;
+    EXPECT_DOUBLE_EQ(at(mb.entryValues, static_cast<std::int64_t>(k) + 1), values[k]) << k;
+  }
+  ASSERT_EQ(mb.capacity, 1024);
+  for (std::int64_t k = 9; k <= mb.capacity; ++k) {
+    ASSERT_EQ(intAt(mb.entryRows, k), 0) << k;
+    ASSERT_EQ(at(mb.entryValues, k), 0.0) << k;
+  }
+}
+
 TEST_F(SolveStepTest, ConvexRowMarksLandOnTheirLibraryRowsWhereverTheObjectiveStands) {
   ASSERT_EQ(load(threeColumns(-1)), 0);
   describe(3, 3, 2);
