@@ -100,90 +100,149 @@ bool mpsNumber(std::string_view w, double& v) {
 
 // ---- Cards -----------------------------------------------------------------------
 
-// Words split at blanks and tabs.
+// A line's words, split at blanks (space, tab, CR, FF, VT), found in one pass with what
+// the reader needs of the rest: a NUL byte, and the card, which is the line up to its
+// first control character other than a tab, without trailing blanks.
+class LineScan {
+ public:
+  void read(std::string_view line) {
+    words_.clear();
+    nul_ = cutInWord_ = false;
+    cut_ = line.size();
+    const auto* s = reinterpret_cast<const unsigned char*>(line.data());
+    const std::size_t size = line.size();
+    std::size_t at = 0;
+    while (at < size) {
+      const unsigned char c = s[at];
+      if (c != ' ' && c != '\t' && !isControlBlank(c)) {
+        const std::size_t from = at;
+        at = wordEnd(s, at, size);
+        words_.push_back(line.substr(from, at - from));
+        continue;
+      }
+      if (c != ' ' && c != '\t') control(at, c, false);
+      ++at;
+    }
+  }
+  const std::vector<std::string_view>& words() const { return words_; }
+  bool nul() const { return nul_; }
+  // The card; `n` its words when they are the line's first n words, else npos (a
+  // control character inside a word cut the card: its words are split anew).
+  std::string_view card(std::string_view line, std::size_t& n) const {
+    if (cutInWord_) {
+      n = std::string_view::npos;
+      return cleanCard(line);
+    }
+    n = words_.size();
+    while (n > 0 && words_[n - 1].data() + words_[n - 1].size() > line.data() + cut_) --n;
+    if (n == 0) return line.substr(0, 0);
+    return line.substr(0, static_cast<std::size_t>(words_[n - 1].data() - line.data()) + words_[n - 1].size());
+  }
+
+  // The card of a line: up to its first control character other than a tab, without
+  // trailing blanks.
+  static std::string_view cleanCard(std::string_view line) {
+    std::size_t end = 0, last = 0;
+    for (; end < line.size(); ++end) {
+      const auto c = static_cast<unsigned char>(line[end]);
+      if (c < ' ' && c != '\t') break;
+      if (c != ' ' && c != '\t') last = end + 1;
+    }
+    return line.substr(0, last);
+  }
+
+ private:
+  std::vector<std::string_view> words_;  // kept from line to line
+  std::size_t cut_ = 0;                  // the first control character other than a tab
+  bool nul_ = false, cutInWord_ = false;
+
+  static bool isControlBlank(unsigned char c) { return c == '\r' || c == '\f' || c == '\v'; }
+
+  // The end of the word at `at`: the next blank or the line's end.
+  std::size_t wordEnd(const unsigned char* s, std::size_t at, std::size_t size) {
+    for (; at < size; ++at) {
+      const unsigned char c = s[at];
+      if (c > ' ') continue;
+      if (c == ' ' || c == '\t' || isControlBlank(c)) break;
+      control(at, c, true);
+    }
+    return at;
+  }
+
+  void control(std::size_t at, unsigned char c, bool inWord) {
+    if (c == 0) nul_ = true;
+    if (at < cut_) cut_ = at, cutInWord_ = inWord;
+  }
+};
+
+// A card's words (split at blanks and tabs): the scanned line's, or split from a card
+// made from the line.
 class Words {
  public:
+  void use(const std::vector<std::string_view>& words, std::size_t n) {
+    data_ = words.data();
+    n_ = n;
+  }
   void split(std::string_view card) {
-    n_ = 0;
+    own_.clear();
     std::size_t at = 0;
     const std::size_t size = card.size();
-    while (n_ < kMax) {
+    for (;;) {
       while (at < size && (card[at] == ' ' || card[at] == '\t')) ++at;
       if (at == size) break;
       const std::size_t from = at;
       while (at < size && card[at] != ' ' && card[at] != '\t') ++at;
-      w_[n_++] = card.substr(from, at - from);
+      own_.push_back(card.substr(from, at - from));
     }
-    more_ = n_ == kMax && at < size && card.find_first_not_of(" \t", at) != std::string_view::npos;
+    use(own_, own_.size());
   }
-  std::size_t size() const { return more_ ? kMax + 1 : n_; }
-  std::string_view operator[](std::size_t k) const { return w_[k]; }
+  std::size_t size() const { return n_; }
+  std::string_view operator[](std::size_t k) const { return data_[k]; }
 
  private:
-  static constexpr std::size_t kMax = 8;
-  std::array<std::string_view, kMax> w_;
+  std::vector<std::string_view> own_;
+  const std::string_view* data_ = nullptr;
   std::size_t n_ = 0;
-  bool more_ = false;
 };
-
-// The card the reader works on: the line up to its first control character other
-// than a tab, without trailing blanks.
-std::string_view cleanCard(std::string_view line) {
-  std::size_t end = 0, last = 0;
-  for (; end < line.size(); ++end) {
-    const auto c = static_cast<unsigned char>(line[end]);
-    if (c < ' ' && c != '\t') break;
-    if (c != ' ' && c != '\t') last = end + 1;
-  }
-  return line.substr(0, last);
-}
 
 // The checks made on every line, wherever it stands: what no reader may take.
 class LineCheck {
  public:
   // True for a line at fault.
-  bool bad(std::string_view text) {
-    if (text.find('\0') != std::string_view::npos) return true;
-    split(text);
-    for (std::string_view w : words_)
+  bool bad(std::string_view text, const LineScan& scan) {
+    if (scan.nul()) return true;
+    const std::vector<std::string_view>& words = scan.words();
+    for (std::string_view w : words)
       if (w.size() > kLongestWord) return true;
-    if (words_.empty() || text[0] == '*') return false;
+    if (words.empty() || text[0] == '*') return false;
     const bool header = !isBlank(text[0]);
-    if (section_.empty() && !(header && words_[0] == "NAME")) return true;
-    if (header) section_ = words_[0];
-    else if (section_ == "COLUMNS" && badMarker()) return true;
+    if (section_.empty() && !(header && words[0] == "NAME")) return true;
+    if (header) {
+      section_ = words[0];
+      columns_ = section_ == "COLUMNS";
+    } else if (columns_ && badMarker(words)) {
+      return true;
+    }
     return false;
   }
   bool named() const { return !section_.empty(); }
 
  private:
   std::string section_;
-  std::vector<std::string_view> words_;  // the current line's, kept from line to line
+  bool columns_ = false;
 
   static bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
-
-  void split(std::string_view text) {
-    words_.clear();
-    std::size_t at = 0;
-    const std::size_t size = text.size();
-    for (;;) {
-      while (at < size && isBlank(text[at])) ++at;
-      if (at == size) return;
-      const std::size_t from = at;
-      while (at < size && !isBlank(text[at])) ++at;
-      words_.push_back(text.substr(from, at - from));
-    }
-  }
 
   // A marker line of the COLUMNS section (its name, 'MARKER' and the marker's kind):
   // only the integer markers are known (the special ordered set markers are not). A
   // column may be named MARKER.
-  bool badMarker() const {
-    for (std::size_t k = 1; k < words_.size(); ++k) {
-      if (words_[k] == "'SOSORG'" || words_[k] == "'SOSEND'") return true;
-      if (words_[k] != "'MARKER'") continue;
-      if (k + 1 >= words_.size()) return true;
-      std::string_view kind = words_[k + 1];
+  static bool badMarker(const std::vector<std::string_view>& words) {
+    for (std::size_t k = 1; k < words.size(); ++k) {
+      if (words[k].empty() || words[k][0] != '\'') continue;
+      if (words[k] == "'SOSORG'" || words[k] == "'SOSEND'") return true;
+      if (words[k] != "'MARKER'") continue;
+      if (k + 1 >= words.size()) return true;
+      std::string_view kind = words[k + 1];
       if (kind.size() >= 2 && kind.front() == '\'' && kind.back() == '\'')
         kind = kind.substr(1, kind.size() - 2);
       return kind != "INTORG" && kind != "INTEND";
@@ -234,8 +293,9 @@ class MpsReader {
   Model& m_;
   bool free_;
   MpsFile& f_;
+  LineScan scan_;
   LineCheck check_;
-  Words w_;
+  Words w_;  // the card's
   Section section_ = Section::kName;
   bool started_ = false, done_ = false, failed_ = false, tooLarge_ = false;
   int faultLine_ = 0;
@@ -252,6 +312,7 @@ class MpsReader {
   std::vector<double> rhs_, range_;
   std::vector<char> hasRange_;
   std::vector<int> lastColumn_;  // by row (objective last): the column that last gave it
+  std::array<double, 5> number_{};  // the card's numbers by word (numbersRead)
   bool integer_ = false;
   std::string_view noColumn_;
   std::string lastColumnName_;
@@ -295,11 +356,10 @@ bool MpsReader::faultAt(int number, std::string_view card, std::size_t word) {
 }
 
 // The card's numbers, every second word from `from` on (up to the fifth word), are read
-// before anything else is checked: a bad one is the fault.
+// into number_ before anything else is checked: a bad one is the fault.
 bool MpsReader::numbersRead(int number, std::string_view card, std::size_t from) {
-  double v = 0.0;
   for (std::size_t k = from; k < std::min<std::size_t>(w_.size(), 5); k += 2)
-    if (!mpsNumber(w_[k], v)) return faultAt(number, card, k);
+    if (!mpsNumber(w_[k], number_[k])) return faultAt(number, card, k);
   return true;
 }
 
@@ -330,21 +390,24 @@ bool MpsReader::takeSense(std::string_view raw) {
 }
 
 int MpsReader::line(int number, std::string_view raw) {
-  if (check_.bad(raw)) {
+  scan_.read(raw);
+  if (check_.bad(raw, scan_)) {
     m_.fileErrorLine = number;
     m_.fileErrorText = raw;
     return QORDA_ERR_FILE_FORMAT;
   }
   if (failed_ || done_) return QORDA_OK;
   lastLine_ = number;
-  lastCard_ = cleanCard(raw);
+  std::size_t words = 0;
+  std::string_view card = scan_.card(raw, words);
+  lastCard_ = card;
   if (takeSense(raw)) return QORDA_OK;
-  std::string_view card = cleanCard(raw);
   if (free_ && raw.starts_with("NAME") && raw.find("FREE") == std::string_view::npos) {
     nameCard_ = raw;
     nameCard_ += " FREE";
-    card = cleanCard(nameCard_);
+    card = LineScan::cleanCard(nameCard_);
     lastCard_ = card;
+    words = std::string_view::npos;
   }
   if (card.empty() || card[0] == '*') return QORDA_OK;
   if (raw.starts_with("QMATRIX")) {
@@ -352,7 +415,10 @@ int MpsReader::line(int number, std::string_view raw) {
     nameCard_ = "QUADOBJ";
     nameCard_ += card.substr(7);
     card = nameCard_;
+    words = std::string_view::npos;
   }
+  if (words == std::string_view::npos) w_.split(card);
+  else w_.use(scan_.words(), words);
   if (card[0] != ' ' && card[0] != '\t') header(number, card);
   else data(number, card);
   return QORDA_OK;
@@ -360,7 +426,6 @@ int MpsReader::line(int number, std::string_view raw) {
 
 // A section's first card. The sections come in their order; RHS follows COLUMNS.
 bool MpsReader::header(int number, std::string_view card) {
-  w_.split(card);
   Section next = Section::kEnd;
   bool known = false;
   for (const SectionName& s : kSections)
@@ -409,7 +474,6 @@ bool MpsReader::data(int number, std::string_view card) {
 
 // " N  name": the first N row is the objective, later ones are left out.
 bool MpsReader::rowCard(int number, std::string_view card) {
-  w_.split(card);
   const std::string_view type = w_[0];
   if (type.size() != 1 || std::string_view("NELG").find(type[0]) == std::string_view::npos)
     return fault(number, card);
@@ -441,7 +505,6 @@ void MpsReader::newColumn(std::string_view name) {
 
 // "name row value [row value]", or an integer marker.
 bool MpsReader::columnCard(int number, std::string_view card) {
-  w_.split(card);
   if (w_.size() >= 3 && w_[1] == "'MARKER'") {
     std::string_view kind = w_[2];
     if (kind.size() >= 2 && kind.front() == '\'') kind = kind.substr(1, kind.size() - 2);
@@ -458,8 +521,7 @@ bool MpsReader::columnCard(int number, std::string_view card) {
   const int j = static_cast<int>(f_.colNames.size()) - 1;
   for (std::size_t k = 1; k + 1 < w_.size(); k += 2) {
     const int row = rowOf(w_[k]);
-    double v = 0.0;
-    if (!mpsNumber(w_[k + 1], v)) return faultAt(number, card, k + 1);
+    const double v = number_[k + 1];
     if (row == INT_MIN) return fault(number, card);
     if (row == kDropped) continue;
     int& last = lastColumn_[row == kObjective ? rowType_.size() : static_cast<std::size_t>(row)];
@@ -481,7 +543,6 @@ bool MpsReader::columnCard(int number, std::string_view card) {
 // "set row value [row value]": right-hand sides (the objective's is its constant with
 // the sign changed) or ranges.
 bool MpsReader::rhsCard(int number, std::string_view card, bool ranges) {
-  w_.split(card);
   // A card whose first word stands past the set name's field has no set name.
   const std::size_t first = w_[0].data() - card.data() >= 13 ? 0 : 1;
   if (!numbersRead(number, card, first + 1)) return false;
@@ -500,8 +561,7 @@ bool MpsReader::rhsCard(int number, std::string_view card, bool ranges) {
   if (set == kOtherSet) return true;
   for (std::size_t k = first; k + 1 < w_.size(); k += 2) {
     const int row = rowOf(w_[k]);
-    double v = 0.0;
-    if (!mpsNumber(w_[k + 1], v)) return faultAt(number, card, k + 1);
+    const double v = number_[k + 1];
     if (row == INT_MIN || (ranges && row < 0)) return fault(number, card);
     if (row == kDropped) continue;
     const auto i = static_cast<std::size_t>(row);
@@ -523,7 +583,6 @@ bool MpsReader::rhsCard(int number, std::string_view card, bool ranges) {
 // "type set column [value]". A negative upper bound on a column at lower bound 0 frees
 // its lower end; an integer column no card names keeps the bounds 0 and 1.
 bool MpsReader::boundCard(int number, std::string_view card) {
-  w_.split(card);
   // A card whose second word stands past the set name's field has no set name.
   const std::size_t col = w_.size() >= 2 && w_[1].data() - card.data() >= 13 ? 1 : 2;
   if (!numbersRead(number, card, col + 1)) return false;
@@ -534,8 +593,7 @@ bool MpsReader::boundCard(int number, std::string_view card) {
   if (boundSet_ == kOtherSet) return true;
   const std::string_view type = w_[0];
   const int j = columnOf(w_[col]);
-  double v = 0.0;
-  if (w_.size() == col + 2 && !mpsNumber(w_[col + 1], v)) return faultAt(number, card, col + 1);
+  const double v = w_.size() == col + 2 ? number_[col + 1] : 0.0;
   if (j < 0) return fault(number, card);
   const auto c = static_cast<std::size_t>(j);
   if (touched_.empty()) {
@@ -579,7 +637,6 @@ bool MpsReader::boundCard(int number, std::string_view card) {
 
 // " S1 SOS name priority" opens a set; "column name weight" adds a member.
 bool MpsReader::setCard(int number, std::string_view card) {
-  w_.split(card);
   // A set's card starts in the type field (columns 2-3).
   if (w_.size() >= 2 && (w_[0] == "S1" || w_[0] == "S2") && w_[0].data() - card.data() < 4) {
     f_.sets.push_back({w_[0] == "S1" ? 1 : 2, {}, {}});
@@ -596,7 +653,6 @@ bool MpsReader::setCard(int number, std::string_view card) {
 
 // "column column value": an entry of Q in c'x + 1/2 x'Qx.
 bool MpsReader::quadCard(int number, std::string_view card) {
-  w_.split(card);
   if (w_.size() != 3) return fault(number, card);
   const int a = columnOf(w_[0]), b = columnOf(w_[1]);
   double v = 0.0;
