@@ -11,14 +11,17 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 #include <limits>
-#include <unordered_map>
 #include <vector>
 
+#include "mps_names.h"
 #include "mps_source.h"
 
 namespace qorda {
@@ -112,16 +115,18 @@ class LineScan {
     const auto* s = reinterpret_cast<const unsigned char*>(line.data());
     const std::size_t size = line.size();
     std::size_t at = 0;
-    while (at < size) {
+    for (;;) {
+      at = nextNonSpace(s, at, size);
+      if (at == size) return;
       const unsigned char c = s[at];
-      if (c != ' ' && c != '\t' && !isControlBlank(c)) {
-        const std::size_t from = at;
-        at = wordEnd(s, at, size);
-        words_.push_back(line.substr(from, at - from));
+      if (c == '\t' || isControlBlank(c)) {
+        if (c != '\t') control(at, c, false);
+        ++at;
         continue;
       }
-      if (c != ' ' && c != '\t') control(at, c, false);
-      ++at;
+      const std::size_t from = at;
+      at = wordEnd(s, at, size);
+      words_.push_back(line.substr(from, at - from));
     }
   }
   const std::vector<std::string_view>& words() const { return words_; }
@@ -160,12 +165,48 @@ class LineScan {
 
   // The end of the word at `at`: the next blank or the line's end.
   std::size_t wordEnd(const unsigned char* s, std::size_t at, std::size_t size) {
-    for (; at < size; ++at) {
+    for (;; ++at) {
+      at = nextLow(s, at, size);
+      if (at == size) return at;
       const unsigned char c = s[at];
-      if (c > ' ') continue;
-      if (c == ' ' || c == '\t' || isControlBlank(c)) break;
+      if (c == ' ' || c == '\t' || isControlBlank(c)) return at;
       control(at, c, true);
     }
+  }
+
+  // Lines are scanned eight characters at a time where the machine allows it: a
+  // character's place in a word of eight is its byte's place from the low end.
+  static constexpr bool kByWords = std::endian::native == std::endian::little;
+  static constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+  static std::uint64_t load8(const unsigned char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    return w;
+  }
+
+  // The first character from `at` on that is not a space, or the line's end.
+  static std::size_t nextNonSpace(const unsigned char* s, std::size_t at, std::size_t size) {
+    if constexpr (kByWords) {
+      for (; at + 8 <= size; at += 8)
+        if (const std::uint64_t other = load8(s + at) ^ (kOnes * ' '); other != 0)
+          return at + static_cast<std::size_t>(std::countr_zero(other)) / 8;
+    }
+    while (at < size && s[at] == ' ') ++at;
+    return at;
+  }
+
+  // The first character from `at` on that is a blank or a control character, or the
+  // line's end. (w - 0x21..) & ~w & 0x80.. marks the bytes below 0x21; the lowest mark
+  // is exact, as a borrow only runs upwards.
+  static std::size_t nextLow(const unsigned char* s, std::size_t at, std::size_t size) {
+    if constexpr (kByWords) {
+      for (; at + 8 <= size; at += 8) {
+        const std::uint64_t w = load8(s + at);
+        if (const std::uint64_t low = (w - kOnes * 0x21) & ~w & (kOnes * 0x80); low != 0)
+          return at + static_cast<std::size_t>(std::countr_zero(low)) / 8;
+      }
+    }
+    while (at < size && s[at] > ' ') ++at;
     return at;
   }
 
@@ -270,12 +311,6 @@ constexpr std::array<SectionName, 9> kSections = {{{"NAME", Section::kName},
                                                    {"QUADOBJ", Section::kQuad},
                                                    {"ENDATA", Section::kEnd}}};
 
-struct NameHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
-using NameIndex = std::unordered_map<std::string, int, NameHash, std::equal_to<>>;
-
 // A section's cards are taken up to the first card of a second set; the rest of the
 // section is left out (a name no card can give marks that).
 constexpr std::string_view kOtherSet = "\n";
@@ -363,15 +398,9 @@ bool MpsReader::numbersRead(int number, std::string_view card, std::size_t from)
   return true;
 }
 
-int MpsReader::rowOf(std::string_view name) const {
-  const auto it = rows_.find(name);
-  return it == rows_.end() ? INT_MIN : it->second;
-}
+int MpsReader::rowOf(std::string_view name) const { return rows_.find(name, INT_MIN); }
 
-int MpsReader::columnOf(std::string_view name) const {
-  const auto it = cols_.find(name);
-  return it == cols_.end() ? -1 : it->second;
-}
+int MpsReader::columnOf(std::string_view name) const { return cols_.find(name, -1); }
 
 // The sense section, seen in the raw lines: an OBJSENSE line says MAX on itself or on
 // the indented line that follows it; both lines are otherwise left out.
@@ -489,14 +518,14 @@ bool MpsReader::rowCard(int number, std::string_view card) {
     rowType_.push_back(type[0]);
     f_.rowNames.emplace_back(w_[1]);
   }
-  if (!rows_.emplace(std::string(w_[1]), index).second) duplicateRow_ = true;
+  if (!rows_.add(w_[1], index)) duplicateRow_ = true;
   return true;
 }
 
 void MpsReader::newColumn(std::string_view name) {
   const int j = static_cast<int>(f_.colNames.size());
   f_.colNames.emplace_back(name);
-  cols_.emplace(std::string(name), j);
+  cols_.add(name, j);
   f_.obj.push_back(0.0);
   f_.kind.push_back(integer_ ? 1 : 0);
   columnStart_.push_back(entryRow_.size());
