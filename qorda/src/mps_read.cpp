@@ -1,6 +1,6 @@
 // MPS files read in one pass: the file is read by blocks, each line checked and taken
-// into the rows, columns, bounds and sets it gives, and the matrix, gathered by
-// column as the file gives it, is turned into rows once at the end.
+// into the rows, columns, bounds and sets it gives, and the matrix gathered by column
+// as the file gives it.
 // The reader takes the sections NAME, ROWS, COLUMNS (with integer markers), RHS, RANGES,
 // BOUNDS, SOS, QUADOBJ (or QMATRIX) and ENDATA in that order (RHS and RANGES may be
 // opened twice), and an OBJSENSE section anywhere. The first line at fault is reported with its number and text; a line that
@@ -351,9 +351,6 @@ class MpsReader {
   bool integer_ = false;
   std::string_view noColumn_;
   std::string lastColumnName_;
-  std::vector<int> entryRow_;  // the entries by column, as the file gives them
-  std::vector<double> entryValue_;
-  std::vector<std::size_t> columnStart_{0};
   std::vector<char> touched_, upperGiven_;
   std::vector<std::pair<int, QTerm>> quad_;  // by the column of the first name
 
@@ -373,7 +370,7 @@ class MpsReader {
   int columnOf(std::string_view name) const;
   void newColumn(std::string_view name);
   void finishRows();
-  void finishMatrix();
+  void finishColumns();
   void finishQuad();
 };
 
@@ -528,7 +525,7 @@ void MpsReader::newColumn(std::string_view name) {
   cols_.add(name, j);
   f_.obj.push_back(0.0);
   f_.kind.push_back(integer_ ? 1 : 0);
-  columnStart_.push_back(entryRow_.size());
+  f_.colStart.push_back(f_.entries.size());
   lastColumnName_ = name;
 }
 
@@ -560,12 +557,11 @@ bool MpsReader::columnCard(int number, std::string_view card) {
     if (row == kObjective) {
       f_.obj[static_cast<std::size_t>(j)] = v;
     } else {
-      if (entryRow_.size() >= static_cast<std::size_t>(INT_MAX)) return tooLarge_ = true, fault(number, card);
-      entryRow_.push_back(row);
-      entryValue_.push_back(v);
+      if (f_.entries.size() >= static_cast<std::size_t>(INT_MAX)) return tooLarge_ = true, fault(number, card);
+      f_.entries.push(row, v);
     }
   }
-  columnStart_.back() = entryRow_.size();
+  f_.colStart.back() = f_.entries.size();
   return true;
 }
 
@@ -713,21 +709,9 @@ void MpsReader::finishRows() {
   }
 }
 
-// The entries, gathered by column, turned into rows (each row's columns ascending).
-void MpsReader::finishMatrix() {
-  const std::size_t nRows = rowType_.size(), nCols = f_.colNames.size();
-  f_.rowStart.assign(nRows + 1, 0);
-  for (int r : entryRow_) ++f_.rowStart[static_cast<std::size_t>(r) + 1];
-  for (std::size_t i = 0; i < nRows; ++i) f_.rowStart[i + 1] += f_.rowStart[i];
-  std::vector<int> at(f_.rowStart.begin(), f_.rowStart.end() - 1);
-  f_.column.resize(entryRow_.size());
-  f_.value.resize(entryRow_.size());
-  for (std::size_t j = 0; j < nCols; ++j)
-    for (std::size_t k = columnStart_[j]; k < columnStart_[j + 1]; ++k) {
-      const auto to = static_cast<std::size_t>(at[static_cast<std::size_t>(entryRow_[k])]++);
-      f_.column[to] = static_cast<int>(j);
-      f_.value[to] = entryValue_[k];
-    }
+// Column bounds where no bound card gave them.
+void MpsReader::finishColumns() {
+  const std::size_t nCols = f_.colNames.size();
   if (touched_.empty()) {
     f_.colLower.assign(nCols, 0.0);
     f_.colUpper.assign(nCols, kInf);
@@ -764,7 +748,7 @@ int MpsReader::end() {
     return QORDA_ERR_FILE_FORMAT;
   }
   finishRows();
-  finishMatrix();
+  finishColumns();
   finishQuad();
   return QORDA_OK;
 }
