@@ -314,16 +314,9 @@ bool placePieces(MpsFile& mps, CodeLists& lists, std::vector<std::string>& names
   return true;
 }
 
-// The lists of an MPS file, written in place from its matrix by column: each entry goes
-// straight to its place in every piece of its row (the columns come in ascending
-// order, as appendRow writes them), and each piece then gets its end.
-int mpsLists(MpsFile& mps, const LinearFile& f, CodeLists& lists, std::vector<std::string>& names) {
-  std::vector<int> objIdx;
-  std::vector<double> objVal;
-  objectiveTerms(f, static_cast<int>(mps.colNames.size()), objIdx, objVal);
-  appendObjective(f, objIdx, objVal, lists);
-  PiecePlaces at;
-  if (!placePieces(mps, lists, names, at)) return QORDA_ERR_NO_MEMORY;
+// Each entry of the matrix, column by column, straight to its place in every piece of
+// its row: the columns come in ascending order, as appendRow writes them.
+void writeTerms(const MpsFile& mps, const PiecePlaces& at, CodeLists& lists) {
   std::vector<int> filled(mps.rowNames.size(), 0);
   for (std::size_t j = 0; j + 1 < mps.colStart.size(); ++j)
     for (std::size_t k = mps.colStart[j]; k < mps.colStart[j + 1]; ++k) {
@@ -337,12 +330,30 @@ int mpsLists(MpsFile& mps, const LinearFile& f, CodeLists& lists, std::vector<st
         lists.numbers[static_cast<std::size_t>(n)] = mps.entries.value(k);
       }
     }
+}
+
+// Each piece's end after its terms: its right-hand side, and the sum taken.
+void writeEnds(const PiecePlaces& at, CodeLists& lists) {
   for (std::size_t p = 0; p < at.rhs.size(); ++p) {
     const int t = at.terms[p];
     int* w = lists.code.data() + lists.rowBegin[p] + lists.rowLength[p] - 3;
     w[0] = 1062, w[1] = at.numberBegin[p] + t, w[2] = t > 0 ? 1002 : 1017;
     lists.numbers[static_cast<std::size_t>(w[1])] = at.rhs[p];
   }
+}
+
+// The lists of an MPS file, the objective's first, written in place from its matrix.
+int mpsLists(MpsFile& mps, const LinearFile& f, CodeLists& lists, std::vector<std::string>& names) {
+  std::vector<int> objIdx;
+  std::vector<double> objVal;
+  objectiveTerms(f, static_cast<int>(mps.colNames.size()), objIdx, objVal);
+  const std::size_t objTerms = objIdx.size() + f.quad.size();
+  if (listWords(objTerms) + 3 * f.quad.size() > INT_MAX || objTerms + 1 > INT_MAX) return QORDA_ERR_NO_MEMORY;
+  appendObjective(f, objIdx, objVal, lists);
+  PiecePlaces at;
+  if (!placePieces(mps, lists, names, at)) return QORDA_ERR_NO_MEMORY;
+  writeTerms(mps, at, lists);
+  writeEnds(at, lists);
   return QORDA_OK;
 }
 
