@@ -337,7 +337,10 @@ class MpsReader {
   std::string faultText_;
   // OBJSENSE: a MAX on its line or on the indented line after it.
   bool sensePending_ = false, quadMatrix_ = false, duplicateRow_ = false;
-  std::string nameCard_, lastCard_;  // a card made from a line; the last line's card
+  std::string nameCard_;  // a card made from a line
+  // The last line's card: a view of that line or of nameCard_, kept by the line reader
+  // after the end (read in end() only when every line was read).
+  std::string_view lastCard_;
   int lastLine_ = 0;
   std::string rhsSet_, rangeSet_, boundSet_;  // the first set of each section; others are left out
   std::vector<char> rhsGiven_;
