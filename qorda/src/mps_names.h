@@ -68,14 +68,22 @@ class NameIndex {
     return w;
   }
 
+  // Names of 4 to 16 characters compared by two loads each, overlapping.
+  static bool sameText(const char* kept, std::string_view name) {
+    const char* p = name.data();
+    const std::size_t n = name.size();
+    if (n >= 8 && n <= 16) return load8(kept) == load8(p) && load8(kept + n - 8) == load8(p + n - 8);
+    if (n >= 4 && n < 8) return load4(kept) == load4(p) && load4(kept + n - 4) == load4(p + n - 4);
+    return std::memcmp(kept, p, n) == 0;
+  }
+
   // The slot holding the name, or the empty slot where it would go.
   std::size_t probe(std::string_view name, std::uint64_t hash) const {
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t s = hash & mask;; s = (s + 1) & mask) {
       const Slot& slot = slots_[s];
       if (slot.at == kEmpty) return s;
-      if (slot.hash == hash && slot.length == name.size() &&
-          std::memcmp(text_.data() + slot.at, name.data(), name.size()) == 0)
+      if (slot.hash == hash && slot.length == name.size() && sameText(text_.data() + slot.at, name))
         return s;
     }
   }
