@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -181,7 +182,11 @@ TEST_F(MpsReadTest, LinesOfAnyLayoutReadAlike) {
 // columns ascending with their values, as the generating rule gives them.
 TEST_F(MpsReadTest, ALargeMatrixReadsIntoItsRows) {
   constexpr int kRows = 600, kCols = 5000;
-  auto rowName = [](int i) { return (i % 3 == 0 ? "ROW_WITH_A_LONGER_NAME_" : "R") + std::to_string(i); };
+  auto rowName = [](int i) {  // 2 to 23 characters: R, the number, then underscores
+    std::string name = "R" + std::to_string(i);
+    name.resize(std::max<std::size_t>(name.size(), i % 24), '_');
+    return name;
+  };
   auto rowsOf = [](int j) { return std::make_pair(j % kRows, (7 * j + 3) % kRows); };
   std::string text = "NAME BIG\nROWS\n N COST\n";
   for (int i = 0; i < kRows; ++i) text += " L " + rowName(i) + "\n";
