@@ -352,8 +352,6 @@ class MpsReader {
   std::vector<int> lastColumn_;  // by row (objective last): the column that last gave it
   std::array<double, 5> number_{};  // the card's numbers by word (numbersRead)
   bool integer_ = false;
-  std::string_view noColumn_;
-  std::string lastColumnName_;
   std::vector<char> touched_, upperGiven_;
   std::vector<std::pair<int, QTerm>> quad_;  // by the column of the first name
 
@@ -529,7 +527,6 @@ void MpsReader::newColumn(std::string_view name) {
   f_.obj.push_back(0.0);
   f_.kind.push_back(integer_ ? 1 : 0);
   f_.colStart.push_back(f_.entries.size());
-  lastColumnName_ = name;
 }
 
 // "name row value [row value]", or an integer marker.
@@ -542,7 +539,7 @@ bool MpsReader::columnCard(int number, std::string_view card) {
   }
   if (!numbersRead(number, card, 2)) return false;
   if (w_.size() != 3 && w_.size() != 5) return fault(number, card);
-  if (f_.colNames.empty() || w_[0] != lastColumnName_) {
+  if (f_.colNames.empty() || w_[0] != f_.colNames.back()) {
     if (f_.colNames.size() >= static_cast<std::size_t>(INT_MAX) - 1)
       return tooLarge_ = true, fault(number, card);
     newColumn(w_[0]);
