@@ -10,27 +10,31 @@
 
 namespace qorda {
 
-// Names with an int each, in an open-addressed table (linear probing, at most half
-// full); the names' text is kept once, end to end, in one string.
+// Names (of at most 65,535 characters) with an int each, in an open-addressed table
+// (linear probing, at most half full); the names' text is kept once, end to end, in one
+// string.
 class NameIndex {
  public:
   // The name's int, or `none` for a name not added.
   int find(std::string_view name, int none) const {
     if (slots_.empty()) return none;
     const Slot& slot = slots_[probe(name, hashOf(name))];
-    return slot.at == kEmpty ? none : slot.value;
+    return slot.place == kEmpty ? none : slot.value;
   }
   // Adds the name with its int; false (the first int kept) for a name added before.
   bool add(std::string_view name, int value);
+  // Room for `names` names of `chars` characters in all, so that adding them moves nothing.
+  void reserve(std::size_t names, std::size_t chars);
 
  private:
+  // A name's hash, its int, and its place: where it starts in text_ above the low 16
+  // bits, its length in them.
   struct Slot {
-    std::uint64_t hash = 0;
-    std::size_t at = kEmpty;  // where the name starts in text_
-    std::uint32_t length = 0;
+    std::uint32_t hash = 0;
     int value = 0;
+    std::uint64_t place = kEmpty;
   };
-  static constexpr std::size_t kEmpty = static_cast<std::size_t>(-1);
+  static constexpr std::uint64_t kEmpty = ~std::uint64_t{0};
 
   std::string text_;
   std::vector<Slot> slots_;
@@ -39,7 +43,7 @@ class NameIndex {
   // Eight characters at a time (the last eight, or a short name's first and last four,
   // overlapping), each step mixed by a multiplication and the sum once more at the end,
   // so that names that differ in one character spread over the table.
-  static std::uint64_t hashOf(std::string_view name) {
+  static std::uint32_t hashOf(std::string_view name) {
     const char* p = name.data();
     const std::size_t n = name.size();
     std::uint64_t h = 0x9e3779b97f4a7c15ULL ^ n;
@@ -51,7 +55,7 @@ class NameIndex {
                                     (std::uint64_t{static_cast<unsigned char>(p[n / 2])} << 8) |
                                     static_cast<unsigned char>(p[n - 1]));
     h = (h ^ (h >> 29)) * 0x94d049bb133111ebULL;
-    return h ^ (h >> 32);
+    return static_cast<std::uint32_t>(h ^ (h >> 32));
   }
   static std::uint64_t step(std::uint64_t h, std::uint64_t word) {
     h = (h ^ word) * 0xbf58476d1ce4e5b9ULL;
@@ -78,16 +82,17 @@ class NameIndex {
   }
 
   // The slot holding the name, or the empty slot where it would go.
-  std::size_t probe(std::string_view name, std::uint64_t hash) const {
+  std::size_t probe(std::string_view name, std::uint32_t hash) const {
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t s = hash & mask;; s = (s + 1) & mask) {
       const Slot& slot = slots_[s];
-      if (slot.at == kEmpty) return s;
-      if (slot.hash == hash && slot.length == name.size() && sameText(text_.data() + slot.at, name))
+      if (slot.place == kEmpty) return s;
+      if (slot.hash == hash && (slot.place & 0xFFFF) == name.size() &&
+          sameText(text_.data() + (slot.place >> 16), name))
         return s;
     }
   }
-  void grow();
+  void rehash(std::size_t slots);
 };
 
 }  // namespace qorda

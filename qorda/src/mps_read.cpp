@@ -346,6 +346,7 @@ class MpsReader {
   std::vector<char> rhsGiven_;
   bool rhsSeen_ = false, rangeSeen_ = false, boundSeen_ = false;
   NameIndex rows_, cols_;
+  std::size_t colsIndexed_ = 0;  // the columns in cols_, added at the first look-up
   std::vector<char> rowType_;
   std::vector<double> rhs_, range_;
   std::vector<char> hasRange_;
@@ -368,7 +369,7 @@ class MpsReader {
   bool quadCard(int number, std::string_view card);
   bool takeSense(std::string_view raw);
   int rowOf(std::string_view name) const;
-  int columnOf(std::string_view name) const;
+  int columnOf(std::string_view name);
   void newColumn(std::string_view name);
   void finishRows();
   void finishColumns();
@@ -398,7 +399,18 @@ bool MpsReader::numbersRead(int number, std::string_view card, std::size_t from)
 
 int MpsReader::rowOf(std::string_view name) const { return rows_.find(name, INT_MIN); }
 
-int MpsReader::columnOf(std::string_view name) const { return cols_.find(name, -1); }
+// Columns are looked up only after the COLUMNS section, so their index is built at the
+// first look-up, sized once; a name given to two columns stands for the first.
+int MpsReader::columnOf(std::string_view name) {
+  if (colsIndexed_ < f_.colNames.size()) {
+    std::size_t chars = 0;
+    for (const std::string& c : f_.colNames) chars += c.size();
+    cols_.reserve(f_.colNames.size(), chars);
+    for (; colsIndexed_ < f_.colNames.size(); ++colsIndexed_)
+      cols_.add(f_.colNames[colsIndexed_], static_cast<int>(colsIndexed_));
+  }
+  return cols_.find(name, -1);
+}
 
 // The sense section, seen in the raw lines: an OBJSENSE line says MAX on itself or on
 // the indented line that follows it; both lines are otherwise left out.
@@ -521,9 +533,7 @@ bool MpsReader::rowCard(int number, std::string_view card) {
 }
 
 void MpsReader::newColumn(std::string_view name) {
-  const int j = static_cast<int>(f_.colNames.size());
   f_.colNames.emplace_back(name);
-  cols_.add(name, j);
   f_.obj.push_back(0.0);
   f_.kind.push_back(integer_ ? 1 : 0);
   f_.colStart.push_back(f_.entries.size());
