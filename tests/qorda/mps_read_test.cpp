@@ -1,7 +1,7 @@
 // MPS files read by qorda's own reader: numbers to the last bit, cards without a set
 // name, integer columns' default bounds, the sections that must follow each other, the
-// line reported for a file that ends early, lines of any layout of blanks and control
-// characters, and a large matrix written into the row lists.
+// line reported for a file that ends early, a column given apart, lines of any layout of
+// blanks and control characters, and a large matrix written into the row lists.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -118,6 +118,26 @@ TEST_F(MpsReadTest, FaultsNameTheirLine) {
     EXPECT_EQ(read(c.text), QORDA_ERR_FILE_FORMAT);
     EXPECT_EQ(fileError(), std::make_pair(c.line, c.shown));
   }
+}
+
+// A column whose cards are given apart is two columns of one name; a bound naming it
+// stands for the first.
+TEST_F(MpsReadTest, AColumnGivenApartIsTwoColumnsBoundsNameTheFirst) {
+  ASSERT_EQ(read("NAME T\nROWS\n N COST\n L LIM\n G LOW\nCOLUMNS\n X COST 1 LIM 1\n Y COST 2 LIM 1\n"
+                 " X LOW 1\nRHS\n R LIM 4\nBOUNDS\n UP B X 3\n LO B Y 1\nENDATA\n"), 0);
+  int nVars = 0;
+  ASSERT_EQ(KXgetDimensions(model, &nVars, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                            nullptr, nullptr, nullptr, nullptr), 0);
+  ASSERT_EQ(nVars, 3);
+  std::vector<double> lo(3), up(3);
+  ASSERT_EQ(KXgetLPData(model, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                        nullptr, nullptr, lo.data(), up.data()), 0);
+  EXPECT_EQ(lo, (std::vector<double>{0.0, 1.0, 0.0}));
+  EXPECT_EQ(up[0], 3.0);
+  EXPECT_GE(up[2], 1e30);
+  char name[1000];
+  ASSERT_EQ(KXgetVariableNamej(model, 2, name), 0);
+  EXPECT_EQ(std::string(name), "X");
 }
 
 // One model, x + 2y with LIM: x + y <= 4, in lines laid out every way a file may lay
