@@ -20,7 +20,8 @@ struct MpsSet {
 
 // Matrix entries (row, value) in the order they are read, kept in blocks of a fixed
 // size: a growing file never moves or copies what was read, and touches no memory
-// ahead of it.
+// ahead of it. A block is large enough to be mapped apart from the heap, so that the
+// memory goes back to the system when the matrix is let go.
 class MpsEntries {
  public:
   void push(int row, double value) {
@@ -40,7 +41,7 @@ class MpsEntries {
   }
 
  private:
-  static constexpr std::size_t kShift = 12, kBlock = std::size_t{1} << kShift, kMask = kBlock - 1;
+  static constexpr std::size_t kShift = 15, kBlock = std::size_t{1} << kShift, kMask = kBlock - 1;
   struct Block {
     std::unique_ptr<int[]> row = std::make_unique_for_overwrite<int[]>(kBlock);
     std::unique_ptr<double[]> value = std::make_unique_for_overwrite<double[]>(kBlock);
