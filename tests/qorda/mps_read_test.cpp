@@ -196,12 +196,12 @@ TEST_F(MpsReadTest, LinesOfAnyLayoutReadAlike) {
   }
 }
 
-// 5,000 columns with two entries each over 600 rows of names of many lengths (more
+// 20,000 columns with two entries each over 600 rows of names of many lengths (more
 // entries than one block of the reader's store holds, and a name table grown many
 // times); row 0 is ranged, so its terms are written twice. Each row must list its
 // columns ascending with their values, as the generating rule gives them.
 TEST_F(MpsReadTest, ALargeMatrixReadsIntoItsRows) {
-  constexpr int kRows = 600, kCols = 5000;
+  constexpr int kRows = 600, kCols = 20000;
   auto rowName = [](int i) {  // 2 to 23 characters: R, the number, then underscores
     std::string name = "R" + std::to_string(i);
     name.resize(std::max<std::size_t>(name.size(), i % 24), '_');
@@ -251,9 +251,10 @@ TEST_F(MpsReadTest, ALargeMatrixReadsIntoItsRows) {
   ASSERT_EQ(KXgetConstraintNamei(model, kRows, name), 0);
   EXPECT_EQ(std::string(name), rowName(kRows - 1));
   // A row name one character off every name of the file is none of them.
-  const std::size_t at = text.find(" C4999 ");
-  ASSERT_EQ(read(text.substr(0, at) + " C4999 " + rowName(599) + "X 1\nRHS\nENDATA\n"), QORDA_ERR_FILE_FORMAT);
-  EXPECT_EQ(fileError().second, " C4999 " + rowName(599) + "X 1");
+  const std::string lastColumn = " C" + std::to_string(kCols - 1) + " ";
+  const std::string bad = lastColumn + rowName(kRows - 1) + "X 1";
+  ASSERT_EQ(read(text.substr(0, text.find(lastColumn)) + bad + "\nRHS\nENDATA\n"), QORDA_ERR_FILE_FORMAT);
+  EXPECT_EQ(fileError().second, bad);
 }
 
 }  // namespace
