@@ -56,16 +56,12 @@ double fromCoin(double v) { return v >= 1e30 ? kInf : (v <= -1e30 ? -kInf : v); 
 
 // One row as instruction list sum(a_j x_j) + sum(q x_a x_b) - rhs; its numbers are
 // appended to `numbers`.
-void appendRow(const CoinShallowPackedVector& row, const std::vector<QTerm>& quad, double rhs,
-               std::vector<int>& code, std::vector<double>& numbers) {
+void appendRow(int n, const int* index, const double* value, const std::vector<QTerm>& quad,
+               double rhs, std::vector<int>& code, std::vector<double>& numbers) {
   int terms = 0;
-  for (int k = 0; k < row.getNumElements(); ++k, ++terms) {
-    code.push_back(1062);
-    code.push_back(static_cast<int>(numbers.size()));
-    code.push_back(1063);
-    code.push_back(row.getIndices()[k]);
-    code.push_back(1003);
-    numbers.push_back(row.getElements()[k]);
+  for (int k = 0; k < n; ++k, ++terms) {
+    code.insert(code.end(), {1062, static_cast<int>(numbers.size()), 1063, index[k], 1003});
+    numbers.push_back(value[k]);
     if (terms > 0) code.push_back(1001);
   }
   for (const QTerm& q : quad) {
@@ -152,14 +148,28 @@ std::pair<std::size_t, std::size_t> listSizes(const LinearFile& f, std::size_t o
   return {words, numbers};
 }
 
-// The objective and every row piece as instruction lists, with the pieces' names; the
-// objective is sum(c_j x_j) + constant, written as a row with rhs -constant.
+// The objective's linear terms: the columns with a cost.
+void objectiveTerms(const LinearFile& f, int nCols, std::vector<int>& index, std::vector<double>& value) {
+  for (int j = 0; j < nCols; ++j)
+    if (f.obj[j] != 0.0) index.push_back(j), value.push_back(f.obj[j]);
+}
+
+// The objective, sum(c_j x_j) + its quadratic terms + constant, as the first list: a row
+// with rhs -constant.
+void appendObjective(const LinearFile& f, const std::vector<int>& index, const std::vector<double>& value,
+                     CodeLists& lists) {
+  appendRow(static_cast<int>(index.size()), index.data(), value.data(), f.quad, -f.objConst, lists.code,
+            lists.numbers);
+  lists.objSense = f.sense;
+  lists.objLength = static_cast<int>(lists.code.size());
+}
+
+// The objective and every row piece as instruction lists, with the pieces' names.
 int buildLists(const LinearFile& f, CodeLists& lists, std::vector<std::string>& names) {
   const int nCols = f.byRow->getNumCols(), nRows = f.byRow->getNumRows();
   std::vector<int> objIdx;
   std::vector<double> objVal;
-  for (int j = 0; j < nCols; ++j)
-    if (f.obj[j] != 0.0) objIdx.push_back(j), objVal.push_back(f.obj[j]);
+  objectiveTerms(f, nCols, objIdx, objVal);
   const auto [words, count] = listSizes(f, objIdx.size());
   // The lists are indexed by int.
   if (words > INT_MAX || count > INT_MAX) return QORDA_ERR_NO_MEMORY;
@@ -170,16 +180,15 @@ int buildLists(const LinearFile& f, CodeLists& lists, std::vector<std::string>& 
   lists.rowLength.reserve(static_cast<std::size_t>(nRows));
   lists.rowTypes.reserve(static_cast<std::size_t>(nRows));
   names.reserve(static_cast<std::size_t>(nRows));
-  CoinShallowPackedVector objRow(static_cast<int>(objIdx.size()), objIdx.data(), objVal.data(), false);
-  appendRow(objRow, f.quad, -f.objConst, code, lists.numbers);
-  lists.objSense = f.sense;
-  lists.objLength = static_cast<int>(code.size());
+  appendObjective(f, objIdx, objVal, lists);
   std::vector<std::pair<char, double>> pieces;
   for (int i = 0; i < nRows; ++i) {
     rowPieces(f.rowlb[i], f.rowub[i], pieces);
     for (size_t p = 0; p < pieces.size(); ++p) {
       lists.rowBegin.push_back(static_cast<int>(code.size()));
-      appendRow(f.byRow->getVector(i), {}, pieces[p].second, code, lists.numbers);
+      const CoinShallowPackedVector row = f.byRow->getVector(i);
+      appendRow(row.getNumElements(), row.getIndices(), row.getElements(), {}, pieces[p].second, code,
+                lists.numbers);
       lists.rowLength.push_back(static_cast<int>(code.size()) - lists.rowBegin.back());
       lists.rowTypes.push_back(pieces[p].first);
       std::string name = i < static_cast<int>(f.rowNames.size()) ? f.rowNames[i] : "R" + std::to_string(i + 1);
@@ -189,11 +198,8 @@ int buildLists(const LinearFile& f, CodeLists& lists, std::vector<std::string>& 
   return QORDA_OK;
 }
 
-int loadLinear(KXmodel h, const LinearFile& f) {
-  const int nCols = f.byRow->getNumCols();
-  CodeLists lists;
-  std::vector<std::string> names;
-  if (const int rc = buildLists(f, lists, names); rc != QORDA_OK) return rc;
+// A read file's columns, sets and names loaded with its lists (row names by piece).
+int loadFile(KXmodel h, LinearFile& f, int nCols, CodeLists&& lists, std::vector<std::string>& names) {
   std::vector<char> varTypes(nCols, 'C');
   std::vector<double> lo(nCols), up(nCols);
   for (int j = 0; j < nCols; ++j) {
@@ -211,12 +217,21 @@ int loadLinear(KXmodel h, const LinearFile& f) {
     return rc;
   if ((rc = loadSets(h, f)) != QORDA_OK) return rc;
   std::vector<char*> rowPtr, colPtr;
-  std::vector<std::string> cols = f.colNames;
+  std::vector<std::string>& cols = f.colNames;
   cols.resize(nCols);
+  rowPtr.reserve(names.size());
+  colPtr.reserve(cols.size());
   for (std::string& s : names) rowPtr.push_back(s.data());
   for (std::string& s : cols) colPtr.push_back(s.data());
   return KXloadNameData(h, f.title.c_str(), f.objName.c_str(), nullptr, nullptr, nullptr,
                         rowPtr.data(), colPtr.data());
+}
+
+int loadLinear(KXmodel h, LinearFile& f) {
+  CodeLists lists;
+  std::vector<std::string> names;
+  if (const int rc = buildLists(f, lists, names); rc != QORDA_OK) return rc;
+  return loadFile(h, f, f.byRow->getNumCols(), std::move(lists), names);
 }
 
 void setFileError(Model& m, int line, const std::string& text) {
@@ -255,17 +270,100 @@ int guardedFile(KXmodel h, F&& step) {
   }
 }
 
-// An MPS file (mps_read.cpp) as the matrix and sets loadLinear takes.
+// Where the row pieces' lists go in an MPS file's lists: piece p (of row i, from
+// firstPiece[i] up to firstPiece[i + 1]) starts at code word rowBegin[p] and number
+// numberBegin[p]; both pieces of a row hold the same terms.
+struct PiecePlaces {
+  std::vector<int> firstPiece, numberBegin, terms;  // terms: by piece
+  std::vector<double> rhs;
+};
+
+// The row pieces laid out after the objective, with their types and names; false when
+// the lists would pass 2^31 - 1 words or numbers.
+bool placePieces(MpsFile& mps, CodeLists& lists, std::vector<std::string>& names, PiecePlaces& at) {
+  const std::size_t nRows = mps.rowNames.size();
+  std::vector<std::size_t> rowTerms(nRows, 0);
+  for (std::size_t k = 0; k < mps.entries.size(); ++k) ++rowTerms[static_cast<std::size_t>(mps.entries.row(k))];
+  std::size_t words = lists.code.size(), count = lists.numbers.size();
+  std::vector<std::pair<char, double>> pieces;
+  at.firstPiece.reserve(nRows + 1);
+  names.reserve(nRows);
+  for (std::size_t i = 0; i < nRows; ++i) {
+    at.firstPiece.push_back(static_cast<int>(lists.rowTypes.size()));
+    rowPieces(mps.rowLower[i], mps.rowUpper[i], pieces);
+    const std::size_t terms = rowTerms[i];
+    for (std::size_t p = 0; p < pieces.size(); ++p) {
+      // The lists are indexed by int.
+      if (words + listWords(terms) > INT_MAX || count + terms + 1 > INT_MAX) return false;
+      lists.rowBegin.push_back(static_cast<int>(words));
+      lists.rowLength.push_back(static_cast<int>(listWords(terms)));
+      lists.rowTypes.push_back(pieces[p].first);
+      at.numberBegin.push_back(static_cast<int>(count));
+      at.terms.push_back(static_cast<int>(terms));
+      at.rhs.push_back(pieces[p].second);
+      words += listWords(terms);
+      count += terms + 1;
+      if (p > 0) names.push_back(mps.rowNames[i] + "_U");
+      else if (pieces.size() > 1) names.push_back(mps.rowNames[i]);
+      else names.push_back(std::move(mps.rowNames[i]));
+    }
+  }
+  at.firstPiece.push_back(static_cast<int>(lists.rowTypes.size()));
+  lists.code.resize(words);
+  lists.numbers.resize(count);
+  return true;
+}
+
+// Each entry of the matrix, column by column, straight to its place in every piece of
+// its row: the columns come in ascending order, as appendRow writes them.
+void writeTerms(const MpsFile& mps, const PiecePlaces& at, CodeLists& lists) {
+  std::vector<int> filled(mps.rowNames.size(), 0);
+  for (std::size_t j = 0; j + 1 < mps.colStart.size(); ++j)
+    for (std::size_t k = mps.colStart[j]; k < mps.colStart[j + 1]; ++k) {
+      const auto i = static_cast<std::size_t>(mps.entries.row(k));
+      const int t = filled[i]++;
+      for (int p = at.firstPiece[i]; p < at.firstPiece[i + 1]; ++p) {
+        int* w = lists.code.data() + lists.rowBegin[p] + (t > 0 ? 6 * t - 1 : 0);
+        const int n = at.numberBegin[p] + t;
+        w[0] = 1062, w[1] = n, w[2] = 1063, w[3] = static_cast<int>(j), w[4] = 1003;
+        if (t > 0) w[5] = 1001;
+        lists.numbers[static_cast<std::size_t>(n)] = mps.entries.value(k);
+      }
+    }
+}
+
+// Each piece's end after its terms: its right-hand side, and the sum taken.
+void writeEnds(const PiecePlaces& at, CodeLists& lists) {
+  for (std::size_t p = 0; p < at.rhs.size(); ++p) {
+    const int t = at.terms[p];
+    int* w = lists.code.data() + lists.rowBegin[p] + lists.rowLength[p] - 3;
+    w[0] = 1062, w[1] = at.numberBegin[p] + t, w[2] = t > 0 ? 1002 : 1017;
+    lists.numbers[static_cast<std::size_t>(w[1])] = at.rhs[p];
+  }
+}
+
+// The lists of an MPS file, the objective's first, written in place from its matrix.
+int mpsLists(MpsFile& mps, const LinearFile& f, CodeLists& lists, std::vector<std::string>& names) {
+  std::vector<int> objIdx;
+  std::vector<double> objVal;
+  objectiveTerms(f, static_cast<int>(mps.colNames.size()), objIdx, objVal);
+  const std::size_t objTerms = objIdx.size() + f.quad.size();
+  if (listWords(objTerms) + 3 * f.quad.size() > INT_MAX || objTerms + 1 > INT_MAX) return QORDA_ERR_NO_MEMORY;
+  appendObjective(f, objIdx, objVal, lists);
+  PiecePlaces at;
+  if (!placePieces(mps, lists, names, at)) return QORDA_ERR_NO_MEMORY;
+  writeTerms(mps, at, lists);
+  writeEnds(at, lists);
+  return QORDA_OK;
+}
+
+// An MPS file (mps_read.cpp) loaded as lists: the matrix is let go once they are written.
 int readMps(KXmodel h, const char* fileName, int format) {
   if (!h) return QORDA_ERR_BAD_HANDLE;
   if (!fileName || (format != 0 && format != 1)) return QORDA_ERR_BAD_ARGUMENT;
   MpsFile mps;
   if (const int rc = readMpsFile(h->m, fileName, format == 0, mps); rc != QORDA_OK) return rc;
-  const int nRows = static_cast<int>(mps.rowNames.size()), nCols = static_cast<int>(mps.colNames.size());
-  std::vector<int> length(static_cast<std::size_t>(nRows));
-  for (int i = 0; i < nRows; ++i) length[i] = mps.rowStart[i + 1] - mps.rowStart[i];
-  const CoinPackedMatrix byRow(false, nCols, nRows, mps.rowStart.back(), mps.value.data(),
-                               mps.column.data(), mps.rowStart.data(), length.data());
+  const int nCols = static_cast<int>(mps.colNames.size());
   std::vector<CoinSosSet> sets;
   sets.reserve(mps.sets.size());
   for (const MpsSet& s : mps.sets)
@@ -273,23 +371,24 @@ int readMps(KXmodel h, const char* fileName, int format) {
   std::vector<const CoinSet*> setPtr;
   for (const CoinSosSet& s : sets) setPtr.push_back(&s);
   LinearFile f;
-  f.byRow = &byRow;
   f.collb = mps.colLower.data();
   f.colub = mps.colUpper.data();
-  f.rowlb = mps.rowLower.data();
-  f.rowub = mps.rowUpper.data();
   f.obj = mps.obj.data();
   f.sense = mps.maximise ? -1 : 1;
   f.objConst = -mps.objOffset;
   f.sets = setPtr.data();
   f.nSets = static_cast<int>(setPtr.size());
+  f.integer.reserve(mps.kind.size());
   for (int j = 0; j < nCols; ++j) addColumnKind(f, j, mps.kind[j]);
+  f.quad = std::move(mps.quad);
+  CodeLists lists;
+  std::vector<std::string> names;
+  if (const int rc = mpsLists(mps, f, lists, names); rc != QORDA_OK) return rc;
+  mps.entries.clear();
   f.colNames = std::move(mps.colNames);
-  f.rowNames = std::move(mps.rowNames);
   f.title = std::move(mps.title);
   f.objName = std::move(mps.objName);
-  f.quad = std::move(mps.quad);
-  return loadLinear(h, f);
+  return loadFile(h, f, nCols, std::move(lists), names);
 }
 
 // An LP file with a quadratic objective is read from a copy without it (lp_quadratic.h);

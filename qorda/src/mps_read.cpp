@@ -1,6 +1,6 @@
 // MPS files read in one pass: the file is read by blocks, each line checked and taken
-// into the rows, columns, bounds and sets it gives, and the matrix, gathered by
-// column as the file gives it, is turned into rows once at the end.
+// into the rows, columns, bounds and sets it gives, and the matrix gathered by column
+// as the file gives it.
 // The reader takes the sections NAME, ROWS, COLUMNS (with integer markers), RHS, RANGES,
 // BOUNDS, SOS, QUADOBJ (or QMATRIX) and ENDATA in that order (RHS and RANGES may be
 // opened twice), and an OBJSENSE section anywhere. The first line at fault is reported with its number and text; a line that
@@ -11,14 +11,17 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 #include <limits>
-#include <unordered_map>
 #include <vector>
 
+#include "mps_names.h"
 #include "mps_source.h"
 
 namespace qorda {
@@ -100,90 +103,187 @@ bool mpsNumber(std::string_view w, double& v) {
 
 // ---- Cards -----------------------------------------------------------------------
 
-// Words split at blanks and tabs.
+// A line's words, split at blanks (space, tab, CR, FF, VT), found in one pass with what
+// the reader needs of the rest: a NUL byte, and the card, which is the line up to its
+// first control character other than a tab, without trailing blanks.
+class LineScan {
+ public:
+  void read(std::string_view line) {
+    words_.clear();
+    nul_ = cutInWord_ = false;
+    cut_ = line.size();
+    const auto* s = reinterpret_cast<const unsigned char*>(line.data());
+    const std::size_t size = line.size();
+    std::size_t at = 0;
+    for (;;) {
+      at = nextNonSpace(s, at, size);
+      if (at == size) return;
+      const unsigned char c = s[at];
+      if (c == '\t' || isControlBlank(c)) {
+        if (c != '\t') control(at, c, false);
+        ++at;
+        continue;
+      }
+      const std::size_t from = at;
+      at = wordEnd(s, at, size);
+      words_.push_back(line.substr(from, at - from));
+    }
+  }
+  const std::vector<std::string_view>& words() const { return words_; }
+  bool nul() const { return nul_; }
+  // The card; `n` its words when they are the line's first n words, else npos (a
+  // control character inside a word cut the card: its words are split anew).
+  std::string_view card(std::string_view line, std::size_t& n) const {
+    if (cutInWord_) {
+      n = std::string_view::npos;
+      return cleanCard(line);
+    }
+    n = words_.size();
+    while (n > 0 && words_[n - 1].data() + words_[n - 1].size() > line.data() + cut_) --n;
+    if (n == 0) return line.substr(0, 0);
+    return line.substr(0, static_cast<std::size_t>(words_[n - 1].data() - line.data()) + words_[n - 1].size());
+  }
+
+  // The card of a line: up to its first control character other than a tab, without
+  // trailing blanks.
+  static std::string_view cleanCard(std::string_view line) {
+    std::size_t end = 0, last = 0;
+    for (; end < line.size(); ++end) {
+      const auto c = static_cast<unsigned char>(line[end]);
+      if (c < ' ' && c != '\t') break;
+      if (c != ' ' && c != '\t') last = end + 1;
+    }
+    return line.substr(0, last);
+  }
+
+ private:
+  std::vector<std::string_view> words_;  // kept from line to line
+  std::size_t cut_ = 0;                  // the first control character other than a tab
+  bool nul_ = false, cutInWord_ = false;
+
+  static bool isControlBlank(unsigned char c) { return c == '\r' || c == '\f' || c == '\v'; }
+
+  // The end of the word at `at`: the next blank or the line's end.
+  std::size_t wordEnd(const unsigned char* s, std::size_t at, std::size_t size) {
+    for (;; ++at) {
+      at = nextLow(s, at, size);
+      if (at == size) return at;
+      const unsigned char c = s[at];
+      if (c == ' ' || c == '\t' || isControlBlank(c)) return at;
+      control(at, c, true);
+    }
+  }
+
+  // Lines are scanned eight characters at a time where the machine allows it: a
+  // character's place in a word of eight is its byte's place from the low end.
+  static constexpr bool kByWords = std::endian::native == std::endian::little;
+  static constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+  static std::uint64_t load8(const unsigned char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    return w;
+  }
+
+  // The first character from `at` on that is not a space, or the line's end.
+  static std::size_t nextNonSpace(const unsigned char* s, std::size_t at, std::size_t size) {
+    if constexpr (kByWords) {
+      for (; at + 8 <= size; at += 8)
+        if (const std::uint64_t other = load8(s + at) ^ (kOnes * ' '); other != 0)
+          return at + static_cast<std::size_t>(std::countr_zero(other)) / 8;
+    }
+    while (at < size && s[at] == ' ') ++at;
+    return at;
+  }
+
+  // The first character from `at` on that is a blank or a control character, or the
+  // line's end. (w - 0x21..) & ~w & 0x80.. marks the bytes below 0x21; the lowest mark
+  // is exact, as a borrow only runs upwards.
+  static std::size_t nextLow(const unsigned char* s, std::size_t at, std::size_t size) {
+    if constexpr (kByWords) {
+      for (; at + 8 <= size; at += 8) {
+        const std::uint64_t w = load8(s + at);
+        if (const std::uint64_t low = (w - kOnes * 0x21) & ~w & (kOnes * 0x80); low != 0)
+          return at + static_cast<std::size_t>(std::countr_zero(low)) / 8;
+      }
+    }
+    while (at < size && s[at] > ' ') ++at;
+    return at;
+  }
+
+  void control(std::size_t at, unsigned char c, bool inWord) {
+    if (c == 0) nul_ = true;
+    if (at < cut_) cut_ = at, cutInWord_ = inWord;
+  }
+};
+
+// A card's words (split at blanks and tabs): the scanned line's, or split from a card
+// made from the line.
 class Words {
  public:
+  void use(const std::vector<std::string_view>& words, std::size_t n) {
+    data_ = words.data();
+    n_ = n;
+  }
   void split(std::string_view card) {
-    n_ = 0;
+    own_.clear();
     std::size_t at = 0;
     const std::size_t size = card.size();
-    while (n_ < kMax) {
+    for (;;) {
       while (at < size && (card[at] == ' ' || card[at] == '\t')) ++at;
       if (at == size) break;
       const std::size_t from = at;
       while (at < size && card[at] != ' ' && card[at] != '\t') ++at;
-      w_[n_++] = card.substr(from, at - from);
+      own_.push_back(card.substr(from, at - from));
     }
-    more_ = n_ == kMax && at < size && card.find_first_not_of(" \t", at) != std::string_view::npos;
+    use(own_, own_.size());
   }
-  std::size_t size() const { return more_ ? kMax + 1 : n_; }
-  std::string_view operator[](std::size_t k) const { return w_[k]; }
+  std::size_t size() const { return n_; }
+  std::string_view operator[](std::size_t k) const { return data_[k]; }
 
  private:
-  static constexpr std::size_t kMax = 8;
-  std::array<std::string_view, kMax> w_;
+  std::vector<std::string_view> own_;
+  const std::string_view* data_ = nullptr;
   std::size_t n_ = 0;
-  bool more_ = false;
 };
-
-// The card the reader works on: the line up to its first control character other
-// than a tab, without trailing blanks.
-std::string_view cleanCard(std::string_view line) {
-  std::size_t end = 0, last = 0;
-  for (; end < line.size(); ++end) {
-    const auto c = static_cast<unsigned char>(line[end]);
-    if (c < ' ' && c != '\t') break;
-    if (c != ' ' && c != '\t') last = end + 1;
-  }
-  return line.substr(0, last);
-}
 
 // The checks made on every line, wherever it stands: what no reader may take.
 class LineCheck {
  public:
   // True for a line at fault.
-  bool bad(std::string_view text) {
-    if (text.find('\0') != std::string_view::npos) return true;
-    split(text);
-    for (std::string_view w : words_)
+  bool bad(std::string_view text, const LineScan& scan) {
+    if (scan.nul()) return true;
+    const std::vector<std::string_view>& words = scan.words();
+    for (std::string_view w : words)
       if (w.size() > kLongestWord) return true;
-    if (words_.empty() || text[0] == '*') return false;
+    if (words.empty() || text[0] == '*') return false;
     const bool header = !isBlank(text[0]);
-    if (section_.empty() && !(header && words_[0] == "NAME")) return true;
-    if (header) section_ = words_[0];
-    else if (section_ == "COLUMNS" && badMarker()) return true;
+    if (section_.empty() && !(header && words[0] == "NAME")) return true;
+    if (header) {
+      section_ = words[0];
+      columns_ = section_ == "COLUMNS";
+    } else if (columns_ && badMarker(words)) {
+      return true;
+    }
     return false;
   }
   bool named() const { return !section_.empty(); }
 
  private:
   std::string section_;
-  std::vector<std::string_view> words_;  // the current line's, kept from line to line
+  bool columns_ = false;
 
   static bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
-
-  void split(std::string_view text) {
-    words_.clear();
-    std::size_t at = 0;
-    const std::size_t size = text.size();
-    for (;;) {
-      while (at < size && isBlank(text[at])) ++at;
-      if (at == size) return;
-      const std::size_t from = at;
-      while (at < size && !isBlank(text[at])) ++at;
-      words_.push_back(text.substr(from, at - from));
-    }
-  }
 
   // A marker line of the COLUMNS section (its name, 'MARKER' and the marker's kind):
   // only the integer markers are known (the special ordered set markers are not). A
   // column may be named MARKER.
-  bool badMarker() const {
-    for (std::size_t k = 1; k < words_.size(); ++k) {
-      if (words_[k] == "'SOSORG'" || words_[k] == "'SOSEND'") return true;
-      if (words_[k] != "'MARKER'") continue;
-      if (k + 1 >= words_.size()) return true;
-      std::string_view kind = words_[k + 1];
+  static bool badMarker(const std::vector<std::string_view>& words) {
+    for (std::size_t k = 1; k < words.size(); ++k) {
+      if (words[k].empty() || words[k][0] != '\'') continue;
+      if (words[k] == "'SOSORG'" || words[k] == "'SOSEND'") return true;
+      if (words[k] != "'MARKER'") continue;
+      if (k + 1 >= words.size()) return true;
+      std::string_view kind = words[k + 1];
       if (kind.size() >= 2 && kind.front() == '\'' && kind.back() == '\'')
         kind = kind.substr(1, kind.size() - 2);
       return kind != "INTORG" && kind != "INTEND";
@@ -211,12 +311,6 @@ constexpr std::array<SectionName, 9> kSections = {{{"NAME", Section::kName},
                                                    {"QUADOBJ", Section::kQuad},
                                                    {"ENDATA", Section::kEnd}}};
 
-struct NameHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
-using NameIndex = std::unordered_map<std::string, int, NameHash, std::equal_to<>>;
-
 // A section's cards are taken up to the first card of a second set; the rest of the
 // section is left out (a name no card can give marks that).
 constexpr std::string_view kOtherSet = "\n";
@@ -234,30 +328,31 @@ class MpsReader {
   Model& m_;
   bool free_;
   MpsFile& f_;
+  LineScan scan_;
   LineCheck check_;
-  Words w_;
+  Words w_;  // the card's
   Section section_ = Section::kName;
   bool started_ = false, done_ = false, failed_ = false, tooLarge_ = false;
   int faultLine_ = 0;
   std::string faultText_;
   // OBJSENSE: a MAX on its line or on the indented line after it.
   bool sensePending_ = false, quadMatrix_ = false, duplicateRow_ = false;
-  std::string nameCard_, lastCard_;  // a card made from a line; the last line's card
+  std::string nameCard_;  // a card made from a line
+  // The last line's card: a view of that line or of nameCard_, kept by the line reader
+  // after the end (read in end() only when every line was read).
+  std::string_view lastCard_;
   int lastLine_ = 0;
   std::string rhsSet_, rangeSet_, boundSet_;  // the first set of each section; others are left out
   std::vector<char> rhsGiven_;
   bool rhsSeen_ = false, rangeSeen_ = false, boundSeen_ = false;
   NameIndex rows_, cols_;
+  std::size_t colsIndexed_ = 0;  // the columns in cols_, added at the first look-up
   std::vector<char> rowType_;
   std::vector<double> rhs_, range_;
   std::vector<char> hasRange_;
   std::vector<int> lastColumn_;  // by row (objective last): the column that last gave it
+  std::array<double, 5> number_{};  // the card's numbers by word (numbersRead)
   bool integer_ = false;
-  std::string_view noColumn_;
-  std::string lastColumnName_;
-  std::vector<int> entryRow_;  // the entries by column, as the file gives them
-  std::vector<double> entryValue_;
-  std::vector<std::size_t> columnStart_{0};
   std::vector<char> touched_, upperGiven_;
   std::vector<std::pair<int, QTerm>> quad_;  // by the column of the first name
 
@@ -274,10 +369,10 @@ class MpsReader {
   bool quadCard(int number, std::string_view card);
   bool takeSense(std::string_view raw);
   int rowOf(std::string_view name) const;
-  int columnOf(std::string_view name) const;
+  int columnOf(std::string_view name);
   void newColumn(std::string_view name);
   void finishRows();
-  void finishMatrix();
+  void finishColumns();
   void finishQuad();
 };
 
@@ -295,22 +390,26 @@ bool MpsReader::faultAt(int number, std::string_view card, std::size_t word) {
 }
 
 // The card's numbers, every second word from `from` on (up to the fifth word), are read
-// before anything else is checked: a bad one is the fault.
+// into number_ before anything else is checked: a bad one is the fault.
 bool MpsReader::numbersRead(int number, std::string_view card, std::size_t from) {
-  double v = 0.0;
   for (std::size_t k = from; k < std::min<std::size_t>(w_.size(), 5); k += 2)
-    if (!mpsNumber(w_[k], v)) return faultAt(number, card, k);
+    if (!mpsNumber(w_[k], number_[k])) return faultAt(number, card, k);
   return true;
 }
 
-int MpsReader::rowOf(std::string_view name) const {
-  const auto it = rows_.find(name);
-  return it == rows_.end() ? INT_MIN : it->second;
-}
+int MpsReader::rowOf(std::string_view name) const { return rows_.find(name, INT_MIN); }
 
-int MpsReader::columnOf(std::string_view name) const {
-  const auto it = cols_.find(name);
-  return it == cols_.end() ? -1 : it->second;
+// Columns are looked up only after the COLUMNS section, so their index is built at the
+// first look-up, sized once; a name given to two columns stands for the first.
+int MpsReader::columnOf(std::string_view name) {
+  if (colsIndexed_ < f_.colNames.size()) {
+    std::size_t chars = 0;
+    for (const std::string& c : f_.colNames) chars += c.size();
+    cols_.reserve(f_.colNames.size(), chars);
+    for (; colsIndexed_ < f_.colNames.size(); ++colsIndexed_)
+      cols_.add(f_.colNames[colsIndexed_], static_cast<int>(colsIndexed_));
+  }
+  return cols_.find(name, -1);
 }
 
 // The sense section, seen in the raw lines: an OBJSENSE line says MAX on itself or on
@@ -330,21 +429,24 @@ bool MpsReader::takeSense(std::string_view raw) {
 }
 
 int MpsReader::line(int number, std::string_view raw) {
-  if (check_.bad(raw)) {
+  scan_.read(raw);
+  if (check_.bad(raw, scan_)) {
     m_.fileErrorLine = number;
     m_.fileErrorText = raw;
     return QORDA_ERR_FILE_FORMAT;
   }
   if (failed_ || done_) return QORDA_OK;
   lastLine_ = number;
-  lastCard_ = cleanCard(raw);
+  std::size_t words = 0;
+  std::string_view card = scan_.card(raw, words);
+  lastCard_ = card;
   if (takeSense(raw)) return QORDA_OK;
-  std::string_view card = cleanCard(raw);
   if (free_ && raw.starts_with("NAME") && raw.find("FREE") == std::string_view::npos) {
     nameCard_ = raw;
     nameCard_ += " FREE";
-    card = cleanCard(nameCard_);
+    card = LineScan::cleanCard(nameCard_);
     lastCard_ = card;
+    words = std::string_view::npos;
   }
   if (card.empty() || card[0] == '*') return QORDA_OK;
   if (raw.starts_with("QMATRIX")) {
@@ -352,7 +454,10 @@ int MpsReader::line(int number, std::string_view raw) {
     nameCard_ = "QUADOBJ";
     nameCard_ += card.substr(7);
     card = nameCard_;
+    words = std::string_view::npos;
   }
+  if (words == std::string_view::npos) w_.split(card);
+  else w_.use(scan_.words(), words);
   if (card[0] != ' ' && card[0] != '\t') header(number, card);
   else data(number, card);
   return QORDA_OK;
@@ -360,7 +465,6 @@ int MpsReader::line(int number, std::string_view raw) {
 
 // A section's first card. The sections come in their order; RHS follows COLUMNS.
 bool MpsReader::header(int number, std::string_view card) {
-  w_.split(card);
   Section next = Section::kEnd;
   bool known = false;
   for (const SectionName& s : kSections)
@@ -409,7 +513,6 @@ bool MpsReader::data(int number, std::string_view card) {
 
 // " N  name": the first N row is the objective, later ones are left out.
 bool MpsReader::rowCard(int number, std::string_view card) {
-  w_.split(card);
   const std::string_view type = w_[0];
   if (type.size() != 1 || std::string_view("NELG").find(type[0]) == std::string_view::npos)
     return fault(number, card);
@@ -425,23 +528,19 @@ bool MpsReader::rowCard(int number, std::string_view card) {
     rowType_.push_back(type[0]);
     f_.rowNames.emplace_back(w_[1]);
   }
-  if (!rows_.emplace(std::string(w_[1]), index).second) duplicateRow_ = true;
+  if (!rows_.add(w_[1], index)) duplicateRow_ = true;
   return true;
 }
 
 void MpsReader::newColumn(std::string_view name) {
-  const int j = static_cast<int>(f_.colNames.size());
   f_.colNames.emplace_back(name);
-  cols_.emplace(std::string(name), j);
   f_.obj.push_back(0.0);
   f_.kind.push_back(integer_ ? 1 : 0);
-  columnStart_.push_back(entryRow_.size());
-  lastColumnName_ = name;
+  f_.colStart.push_back(f_.entries.size());
 }
 
 // "name row value [row value]", or an integer marker.
 bool MpsReader::columnCard(int number, std::string_view card) {
-  w_.split(card);
   if (w_.size() >= 3 && w_[1] == "'MARKER'") {
     std::string_view kind = w_[2];
     if (kind.size() >= 2 && kind.front() == '\'') kind = kind.substr(1, kind.size() - 2);
@@ -450,7 +549,7 @@ bool MpsReader::columnCard(int number, std::string_view card) {
   }
   if (!numbersRead(number, card, 2)) return false;
   if (w_.size() != 3 && w_.size() != 5) return fault(number, card);
-  if (f_.colNames.empty() || w_[0] != lastColumnName_) {
+  if (f_.colNames.empty() || w_[0] != f_.colNames.back()) {
     if (f_.colNames.size() >= static_cast<std::size_t>(INT_MAX) - 1)
       return tooLarge_ = true, fault(number, card);
     newColumn(w_[0]);
@@ -458,8 +557,7 @@ bool MpsReader::columnCard(int number, std::string_view card) {
   const int j = static_cast<int>(f_.colNames.size()) - 1;
   for (std::size_t k = 1; k + 1 < w_.size(); k += 2) {
     const int row = rowOf(w_[k]);
-    double v = 0.0;
-    if (!mpsNumber(w_[k + 1], v)) return faultAt(number, card, k + 1);
+    const double v = number_[k + 1];
     if (row == INT_MIN) return fault(number, card);
     if (row == kDropped) continue;
     int& last = lastColumn_[row == kObjective ? rowType_.size() : static_cast<std::size_t>(row)];
@@ -469,19 +567,17 @@ bool MpsReader::columnCard(int number, std::string_view card) {
     if (row == kObjective) {
       f_.obj[static_cast<std::size_t>(j)] = v;
     } else {
-      if (entryRow_.size() >= static_cast<std::size_t>(INT_MAX)) return tooLarge_ = true, fault(number, card);
-      entryRow_.push_back(row);
-      entryValue_.push_back(v);
+      if (f_.entries.size() >= static_cast<std::size_t>(INT_MAX)) return tooLarge_ = true, fault(number, card);
+      f_.entries.push(row, v);
     }
   }
-  columnStart_.back() = entryRow_.size();
+  f_.colStart.back() = f_.entries.size();
   return true;
 }
 
 // "set row value [row value]": right-hand sides (the objective's is its constant with
 // the sign changed) or ranges.
 bool MpsReader::rhsCard(int number, std::string_view card, bool ranges) {
-  w_.split(card);
   // A card whose first word stands past the set name's field has no set name.
   const std::size_t first = w_[0].data() - card.data() >= 13 ? 0 : 1;
   if (!numbersRead(number, card, first + 1)) return false;
@@ -500,8 +596,7 @@ bool MpsReader::rhsCard(int number, std::string_view card, bool ranges) {
   if (set == kOtherSet) return true;
   for (std::size_t k = first; k + 1 < w_.size(); k += 2) {
     const int row = rowOf(w_[k]);
-    double v = 0.0;
-    if (!mpsNumber(w_[k + 1], v)) return faultAt(number, card, k + 1);
+    const double v = number_[k + 1];
     if (row == INT_MIN || (ranges && row < 0)) return fault(number, card);
     if (row == kDropped) continue;
     const auto i = static_cast<std::size_t>(row);
@@ -523,7 +618,6 @@ bool MpsReader::rhsCard(int number, std::string_view card, bool ranges) {
 // "type set column [value]". A negative upper bound on a column at lower bound 0 frees
 // its lower end; an integer column no card names keeps the bounds 0 and 1.
 bool MpsReader::boundCard(int number, std::string_view card) {
-  w_.split(card);
   // A card whose second word stands past the set name's field has no set name.
   const std::size_t col = w_.size() >= 2 && w_[1].data() - card.data() >= 13 ? 1 : 2;
   if (!numbersRead(number, card, col + 1)) return false;
@@ -534,8 +628,7 @@ bool MpsReader::boundCard(int number, std::string_view card) {
   if (boundSet_ == kOtherSet) return true;
   const std::string_view type = w_[0];
   const int j = columnOf(w_[col]);
-  double v = 0.0;
-  if (w_.size() == col + 2 && !mpsNumber(w_[col + 1], v)) return faultAt(number, card, col + 1);
+  const double v = w_.size() == col + 2 ? number_[col + 1] : 0.0;
   if (j < 0) return fault(number, card);
   const auto c = static_cast<std::size_t>(j);
   if (touched_.empty()) {
@@ -579,7 +672,6 @@ bool MpsReader::boundCard(int number, std::string_view card) {
 
 // " S1 SOS name priority" opens a set; "column name weight" adds a member.
 bool MpsReader::setCard(int number, std::string_view card) {
-  w_.split(card);
   // A set's card starts in the type field (columns 2-3).
   if (w_.size() >= 2 && (w_[0] == "S1" || w_[0] == "S2") && w_[0].data() - card.data() < 4) {
     f_.sets.push_back({w_[0] == "S1" ? 1 : 2, {}, {}});
@@ -596,7 +688,6 @@ bool MpsReader::setCard(int number, std::string_view card) {
 
 // "column column value": an entry of Q in c'x + 1/2 x'Qx.
 bool MpsReader::quadCard(int number, std::string_view card) {
-  w_.split(card);
   if (w_.size() != 3) return fault(number, card);
   const int a = columnOf(w_[0]), b = columnOf(w_[1]);
   double v = 0.0;
@@ -628,21 +719,9 @@ void MpsReader::finishRows() {
   }
 }
 
-// The entries, gathered by column, turned into rows (each row's columns ascending).
-void MpsReader::finishMatrix() {
-  const std::size_t nRows = rowType_.size(), nCols = f_.colNames.size();
-  f_.rowStart.assign(nRows + 1, 0);
-  for (int r : entryRow_) ++f_.rowStart[static_cast<std::size_t>(r) + 1];
-  for (std::size_t i = 0; i < nRows; ++i) f_.rowStart[i + 1] += f_.rowStart[i];
-  std::vector<int> at(f_.rowStart.begin(), f_.rowStart.end() - 1);
-  f_.column.resize(entryRow_.size());
-  f_.value.resize(entryRow_.size());
-  for (std::size_t j = 0; j < nCols; ++j)
-    for (std::size_t k = columnStart_[j]; k < columnStart_[j + 1]; ++k) {
-      const auto to = static_cast<std::size_t>(at[static_cast<std::size_t>(entryRow_[k])]++);
-      f_.column[to] = static_cast<int>(j);
-      f_.value[to] = entryValue_[k];
-    }
+// Column bounds where no bound card gave them.
+void MpsReader::finishColumns() {
+  const std::size_t nCols = f_.colNames.size();
   if (touched_.empty()) {
     f_.colLower.assign(nCols, 0.0);
     f_.colUpper.assign(nCols, kInf);
@@ -679,7 +758,7 @@ int MpsReader::end() {
     return QORDA_ERR_FILE_FORMAT;
   }
   finishRows();
-  finishMatrix();
+  finishColumns();
   finishQuad();
   return QORDA_OK;
 }

@@ -1,6 +1,8 @@
-// MPS files read in one pass into row-wise lists (mps_read.cpp).
+// MPS files read in one pass into rows, columns and the matrix by column (mps_read.cpp).
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,15 +18,48 @@ struct MpsSet {
   std::vector<double> weights;
 };
 
-// What an MPS file holds. The matrix is row-wise (rowStart has a row count + 1 entries,
-// the columns of a row ascending); bounds at or past 1e30 are infinite. kind: 0
-// continuous, 1 integer, 2 semicontinuous, 4 semicontinuous integer.
+// Matrix entries (row, value) in the order they are read, kept in blocks of a fixed
+// size: a growing file never moves or copies what was read, and touches no memory
+// ahead of it. A block is large enough to be mapped apart from the heap, so that the
+// memory goes back to the system when the matrix is let go.
+class MpsEntries {
+ public:
+  void push(int row, double value) {
+    if ((size_ & kMask) == 0) blocks_.push_back(Block{});
+    Block& b = blocks_.back();
+    b.row[size_ & kMask] = row;
+    b.value[size_ & kMask] = value;
+    ++size_;
+  }
+  std::size_t size() const { return size_; }
+  int row(std::size_t k) const { return blocks_[k >> kShift].row[k & kMask]; }
+  double value(std::size_t k) const { return blocks_[k >> kShift].value[k & kMask]; }
+  void clear() {
+    blocks_.clear();
+    blocks_.shrink_to_fit();
+    size_ = 0;
+  }
+
+ private:
+  static constexpr std::size_t kShift = 15, kBlock = std::size_t{1} << kShift, kMask = kBlock - 1;
+  struct Block {
+    std::unique_ptr<int[]> row = std::make_unique_for_overwrite<int[]>(kBlock);
+    std::unique_ptr<double[]> value = std::make_unique_for_overwrite<double[]>(kBlock);
+  };
+  std::vector<Block> blocks_;
+  std::size_t size_ = 0;
+};
+
+// What an MPS file holds. The matrix is by column in the file's order: column j's
+// entries are colStart[j] up to colStart[j + 1], no row twice in a column; bounds at or
+// past 1e30 are infinite. kind: 0 continuous, 1 integer, 2 semicontinuous, 4
+// semicontinuous integer.
 struct MpsFile {
   std::string title, objName;
   std::vector<std::string> rowNames, colNames;
   std::vector<double> rowLower, rowUpper, colLower, colUpper, obj;
-  std::vector<int> rowStart, column;
-  std::vector<double> value;
+  std::vector<std::size_t> colStart{0};
+  MpsEntries entries;
   std::vector<char> kind;
   std::vector<MpsSet> sets;
   std::vector<QTerm> quad;  // the objective's quadratic terms

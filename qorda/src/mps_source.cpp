@@ -15,6 +15,8 @@ LineReader::~LineReader() {
 }
 
 bool LineReader::next(std::string_view& line) {
+  // At the end nothing is read into the block or the carried line: the last line stays.
+  if (at_ == end_ && !fill()) return false;
   if (carried_) carry_.clear();
   carried_ = false;
   for (;;) {

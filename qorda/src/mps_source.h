@@ -9,7 +9,8 @@
 namespace qorda {
 
 // A file's lines without their '\n'; a line that runs over a block's end is gathered in
-// a string of its own. A line stays valid until the next call.
+// a string of its own. A line stays valid until the next call, the last line also after
+// the call that finds the end.
 class LineReader {
  public:
   explicit LineReader(const char* fileName);
@@ -19,7 +20,7 @@ class LineReader {
   bool open() const { return fd_ >= 0; }
   bool failed() const { return failed_; }
 
-  // The next line; false at the end of the file or on a read error.
+  // The next line; false at the end of the file or on a read error (`line` untouched).
   bool next(std::string_view& line);
 
  private:

@@ -1,11 +1,14 @@
 // MPS files read by qorda's own reader: numbers to the last bit, cards without a set
-// name, integer columns' default bounds, the sections that must follow each other, and
-// the line reported for a file that ends early.
+// name, integer columns' default bounds, the sections that must follow each other, the
+// line reported for a file that ends early, a column given apart, lines of any layout of
+// blanks and control characters, and a large matrix written into the row lists.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -115,6 +118,143 @@ TEST_F(MpsReadTest, FaultsNameTheirLine) {
     EXPECT_EQ(read(c.text), QORDA_ERR_FILE_FORMAT);
     EXPECT_EQ(fileError(), std::make_pair(c.line, c.shown));
   }
+}
+
+// A column whose cards are given apart is two columns of one name; a bound naming it
+// stands for the first.
+TEST_F(MpsReadTest, AColumnGivenApartIsTwoColumnsBoundsNameTheFirst) {
+  ASSERT_EQ(read("NAME T\nROWS\n N COST\n L LIM\n G LOW\nCOLUMNS\n X COST 1 LIM 1\n Y COST 2 LIM 1\n"
+                 " X LOW 1\nRHS\n R LIM 4\nBOUNDS\n UP B X 3\n LO B Y 1\nENDATA\n"), 0);
+  int nVars = 0;
+  ASSERT_EQ(KXgetDimensions(model, &nVars, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                            nullptr, nullptr, nullptr, nullptr), 0);
+  ASSERT_EQ(nVars, 3);
+  std::vector<double> lo(3), up(3);
+  ASSERT_EQ(KXgetLPData(model, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                        nullptr, nullptr, lo.data(), up.data()), 0);
+  EXPECT_EQ(lo, (std::vector<double>{0.0, 1.0, 0.0}));
+  EXPECT_EQ(up[0], 3.0);
+  EXPECT_GE(up[2], 1e30);
+  char name[1000];
+  ASSERT_EQ(KXgetVariableNamej(model, 2, name), 0);
+  EXPECT_EQ(std::string(name), "X");
+}
+
+// One model, x + 2y with LIM: x + y <= 4, in lines laid out every way a file may lay
+// them out: tabs, CR LF ends, form feeds and vertical tabs ending a card, trailing blanks,
+// names long enough to span several words of eight characters, bytes past 127 in names.
+TEST_F(MpsReadTest, LinesOfAnyLayoutReadAlike) {
+  const std::string longRow = "A_ROW_NAME_OF_TWENTY_NINE_CHS", longCol = "COLUMN\xE9\xE8_NAME_SIXTEEN";
+  const std::string cases[] = {
+      "NAME T\nROWS\n N COST\n L LIM\nCOLUMNS\n X COST 1 LIM 1\n Y COST 2 LIM 1\nRHS\n R LIM 4\nENDATA\n",
+      "NAME T\r\nROWS\r\n N  COST\r\n L  LIM\r\nCOLUMNS\r\n    X   COST   1.   LIM   1.\r\n"
+      "    Y   COST   2.   LIM   1.\r\nRHS\r\n    R   LIM   4.\r\nENDATA\r\n",
+      "NAME\tT\nROWS\n\tN\tCOST\n\tL\tLIM \t \nCOLUMNS\n\tX\tCOST\t1\tLIM\t1\t\n"
+      "\tY\tCOST\t2\tLIM\t1\nRHS\n\tR\tLIM\t4\nENDATA",
+      "NAME T\fignored\nROWS\v\n N COST\r\f\n L LIM\v FAULT\nCOLUMNS\n X COST 1 LIM 1\r 9 9\n"
+      " Y COST 2 LIM 1\nRHS\n R LIM 4\nENDATA\n",
+      "NAME T\nROWS\n N COST\n L " + longRow + "\nCOLUMNS\n X COST 1 " + longRow + " 1\n " + longCol +
+          " COST 2 " + longRow + " 1\nRHS\n R " + longRow + " 4\nENDATA\n"};
+  for (const std::string& text : cases) {
+    SCOPED_TRACE(text);
+    ASSERT_EQ(read(text), 0);
+    std::vector<double> cost(2);
+    int nVars = 0, nCons = 0;
+    ASSERT_EQ(KXgetDimensions(model, &nVars, &nCons, nullptr, nullptr, nullptr, nullptr, nullptr,
+                              nullptr, nullptr, nullptr, nullptr), 0);
+    ASSERT_EQ(std::make_pair(nVars, nCons), std::make_pair(2, 1));
+    ASSERT_EQ(KXgetLPData(model, nullptr, nullptr, cost.data(), nullptr, nullptr, nullptr, nullptr,
+                          nullptr, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(cost, (std::vector<double>{1.0, 2.0}));
+    char type = 0;
+    double rhs = 0.0;
+    int count = 0, cols[2] = {-1, -1};
+    double coefs[2] = {0.0, 0.0};
+    ASSERT_EQ(KXgetLPConstraintDatai(model, 0, &type, &rhs, &count, cols, coefs), 0);
+    EXPECT_EQ(type, 'L');
+    EXPECT_EQ(rhs, 4.0);
+    ASSERT_EQ(count, 2);
+    EXPECT_EQ(std::vector<int>(cols, cols + 2), (std::vector<int>{0, 1}));
+    EXPECT_EQ(std::vector<double>(coefs, coefs + 2), (std::vector<double>{1.0, 1.0}));
+  }
+  // A control character other than a blank ends the card, inside a word or between
+  // words; the card up to it is what is read and shown.
+  const std::string head = "NAME T\nROWS\n N COST\n L LIM\nCOLUMNS\n";
+  const struct {
+    std::string card;
+    int rc;
+    std::string shown;
+  } cut[] = {{" X COST 1 LI\x01M 1", QORDA_ERR_FILE_FORMAT, " X COST 1 LI"},
+             {" X \x01 COST 1 LIM 1", QORDA_ERR_FILE_FORMAT, " X"},
+             {" X COST 1 LIM 1\x02Y", 0, ""}};
+  for (const auto& c : cut) {
+    SCOPED_TRACE(c.card);
+    EXPECT_EQ(read(head + c.card + "\nRHS\nENDATA\n"), c.rc);
+    if (c.rc != 0) {
+      EXPECT_EQ(fileError(), std::make_pair(6, c.shown));
+    }
+  }
+}
+
+// 20,000 columns with two entries each over 600 rows of names of many lengths (more
+// entries than one block of the reader's store holds, and a name table grown many
+// times); row 0 is ranged, so its terms are written twice. Each row must list its
+// columns ascending with their values, as the generating rule gives them.
+TEST_F(MpsReadTest, ALargeMatrixReadsIntoItsRows) {
+  constexpr int kRows = 600, kCols = 20000;
+  auto rowName = [](int i) {  // 2 to 23 characters: R, the number, then underscores
+    std::string name = "R" + std::to_string(i);
+    name.resize(std::max<std::size_t>(name.size(), i % 24), '_');
+    return name;
+  };
+  auto rowsOf = [](int j) { return std::make_pair(j % kRows, (7 * j + 3) % kRows); };
+  std::string text = "NAME BIG\nROWS\n N COST\n";
+  for (int i = 0; i < kRows; ++i) text += " L " + rowName(i) + "\n";
+  text += "COLUMNS\n";
+  std::map<int, std::vector<std::pair<int, double>>> expected;  // by row, columns ascending
+  for (int j = 0; j < kCols; ++j) {
+    const auto [a, b] = rowsOf(j);
+    const int va = j + 1, vb = -(j % 13 + 1);  // whole numbers: read exactly
+    text += " C" + std::to_string(j) + " " + rowName(a) + " " + std::to_string(va) + "\n";
+    expected[a].push_back({j, static_cast<double>(va)});
+    if (b != a) {
+      text += " C" + std::to_string(j) + " " + rowName(b) + " " + std::to_string(vb) + "\n";
+      expected[b].push_back({j, static_cast<double>(vb)});
+    }
+  }
+  text += "RHS\n R " + rowName(0) + " 10\nRANGES\n R " + rowName(0) + " 4\nENDATA\n";
+  ASSERT_EQ(read(text), 0);
+  int nVars = 0, nCons = 0;
+  ASSERT_EQ(KXgetDimensions(model, &nVars, &nCons, nullptr, nullptr, nullptr, nullptr, nullptr,
+                            nullptr, nullptr, nullptr, nullptr), 0);
+  ASSERT_EQ(nVars, kCols);
+  ASSERT_EQ(nCons, kRows + 1);  // row 0 is two rows: 6 <= row 0 <= 10
+  std::vector<int> cols(kCols);
+  std::vector<double> coefs(kCols);
+  for (int r = 0; r < nCons; ++r) {
+    const int i = r <= 1 ? 0 : r - 1;
+    SCOPED_TRACE(r);
+    char type = 0;
+    double rhs = 0.0;
+    int count = 0;
+    ASSERT_EQ(KXgetLPConstraintDatai(model, r, &type, &rhs, &count, cols.data(), coefs.data()), 0);
+    std::vector<std::pair<int, double>> got;
+    for (int k = 0; k < count; ++k) got.push_back({cols[k], coefs[k]});
+    EXPECT_EQ(got, expected[i]);
+    if (r <= 1) {
+      EXPECT_EQ(std::make_pair(type, rhs), r == 0 ? std::make_pair('G', 6.0) : std::make_pair('L', 10.0));
+    }
+  }
+  char name[1000];
+  ASSERT_EQ(KXgetConstraintNamei(model, 1, name), 0);
+  EXPECT_EQ(std::string(name), rowName(0) + "_U");
+  ASSERT_EQ(KXgetConstraintNamei(model, kRows, name), 0);
+  EXPECT_EQ(std::string(name), rowName(kRows - 1));
+  // A row name one character off every name of the file is none of them.
+  const std::string lastColumn = " C" + std::to_string(kCols - 1) + " ";
+  const std::string bad = lastColumn + rowName(kRows - 1) + "X 1";
+  ASSERT_EQ(read(text.substr(0, text.find(lastColumn)) + bad + "\nRHS\nENDATA\n"), QORDA_ERR_FILE_FORMAT);
+  EXPECT_EQ(fileError().second, bad);
 }
 
 }  // namespace

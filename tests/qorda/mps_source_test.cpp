@@ -1,6 +1,7 @@
 // MPS files read by blocks: lines that run over a block's end, a sense section whose
-// MAX line lies in the next block, a last line without its newline, and the line numbers
-// of errors past the first block, in fixed files and in free ones.
+// MAX line lies in the next block, a last line without its newline, the line numbers
+// of errors past the first block, in fixed files and in free ones, and the last line
+// shown for a file that ends early.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -76,6 +77,28 @@ TEST_F(MpsSourceTest, LinesOverABlocksEndReadAsTheyStand) {
       ASSERT_EQ(KXgetFileError(model, &line, text), 0);
       EXPECT_EQ(line, yLine);
       EXPECT_NE(std::string(text).find("NOSUCH"), std::string::npos);
+    }
+  }
+}
+
+// A file that ends before ENDATA names its last line, as read: one that runs over a
+// block's end, with or without its newline, and one that ends in the first block.
+TEST_F(MpsSourceTest, TheLastLineIsShownAfterTheEnd) {
+  const std::string last = "    RHS       LIM1      4";
+  for (const std::size_t pad : {std::size_t{0}, kBlock - 105, kBlock - 10, 2 * kBlock - 110}) {
+    for (const char* end : {"", "\n", "\r\n"}) {
+      SCOPED_TRACE(std::to_string(pad) + " " + std::to_string(std::string(end).size()));
+      int lines = 0;
+      const std::string padding = comments(pad, lines);
+      std::ofstream(path, std::ios::binary)
+          << "NAME          PAD\n" + padding + "ROWS\n N  COST\n L  LIM1\nCOLUMNS\n"
+             "    X         COST      1   LIM1      1\nRHS\n" + last + end;
+      ASSERT_EQ(KXreadMPSFile(model, path.c_str(), 1), QORDA_ERR_FILE_FORMAT);
+      int line = 0;
+      char text[1000];
+      ASSERT_EQ(KXgetFileError(model, &line, text), 0);
+      EXPECT_EQ(line, 1 + lines + 7);
+      EXPECT_EQ(std::string(text), last);
     }
   }
 }
