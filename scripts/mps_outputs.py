@@ -29,7 +29,9 @@ DATA = next((d for d in (os.path.join(REPO, "..", "shared", "bench-data", "netli
                          os.path.join(REPO, "..", "..", "shared", "bench-data", "netlib"))
              if os.path.isdir(d)), "")
 # Lines that carry a time, and the solver's progress lines, printed by the clock.
-TIMED = re.compile(r"(seconds|[Rr]untime|Elapsed|^\s+\d+\s+UNKNOWN\s)")
+# A progress line (iterations, status, objective, infeasibility) appears once or twice
+# at the end of a solve, depending on the clock.
+TIMED = re.compile(r"(seconds|[Rr]untime|Elapsed|^\s+\d+\s+[A-Z]+\s+\S+\s+\S+\s*$)")
 
 
 def timed(line):
