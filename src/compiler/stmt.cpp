@@ -8,12 +8,11 @@
 #include <cstring>
 #include <initializer_list>
 #include <limits>
-#include <mutex>
-#include <optional>
 #include <string>
 
 #include "compiler/opcodes.h"
 #include "compiler/reader.h"
+#include "compiler/state_lists.h"
 #include "compiler/stmt_context.h"
 #include "compiler/support.h"
 #include "compiler/token_attrs.h"
@@ -104,23 +103,13 @@ void startModel(Workspace& ws, EnvState& st) {
   clearSetUse(ws, st, 1);
 }
 
-// Which of a state's tokens can start with which character; each state's index
-// is built when the state is first met.
-const LeadIndex* stateLeads(int s) {
-  if (s < 1 || s > kStateCount) return nullptr;
-  static std::array<std::once_flag, kStateCount> built;
-  static std::array<std::optional<LeadIndex>, kStateCount> leads;
-  const auto k = static_cast<std::size_t>(s - 1);
-  std::call_once(built[k], [s, k] { leads[k].emplace(statementTokens(), stateTokens(s)); });
-  return &*leads[k];
-}
-
 // Reads one token and moves to its state; false when the statement ended.
 bool step(StatementContext& ctx) {
   EnvState& st = ctx.st;
   if (!reserveCode(ctx, 0)) return false;
   const int s = ctx.state;
-  getsym_(ctx.ws, st, statementTokens(), stateTokens(s), kTokEnd, ctx.sym, stateLeads(s));
+  const StateLists& lists = stateLists(s);
+  getsym_(ctx.ws, st, statementTokens(), lists.tokens, kTokEnd, ctx.sym, &lists.leads);
   if (ctx.prevToken != 0 && st.comp.window.currentLine > st.comp.lastMarkedLine) {
     emitLinemark(ctx);
   }
@@ -139,8 +128,8 @@ bool step(StatementContext& ctx) {
   }
   const int k = ctx.sym.match - 1;
   ctx.prevToken = ctx.token;
-  ctx.token = stateTokens(s)[static_cast<std::size_t>(k)];
-  const std::int32_t next = stateNext(s)[static_cast<std::size_t>(k)];
+  ctx.token = lists.tokens[static_cast<std::size_t>(k)];
+  const std::int32_t next = lists.next[static_cast<std::size_t>(k)];
   const bool modelPart = !ctx.inCalc && !ctx.inData && !ctx.inInit && !ctx.inSets &&
                          st.comp.outputNesting == 0;
   if (modelPart && ctx.token >= 44 && tokenModelOk(ctx.token) <= 0 && !placesItself(next)) {
@@ -234,13 +223,12 @@ std::int64_t firstCodeCapacity(StatementContext& ctx) {
   return estimate <= ctx.st.mem.freeWords / 8 ? estimate : 0;
 }
 
-// Makes room for `words` more words above NUMINS plus the headroom, doubling the
-// block (at least kMinCodeCapacity words, or the first size) until they fit.
-bool reserveCode(StatementContext& ctx, std::int32_t words) {
-  if (ctx.error != 0) return false;
+namespace {
+
+// Grows the code block so that `need` words fit: doubling it (at least
+// kMinCodeCapacity words, or the first size) until they do.
+bool growCode(StatementContext& ctx, std::int64_t need) {
   CompilerState& c = ctx.st.comp;
-  const std::int64_t need = std::int64_t{c.numins} + words + kCodeHeadroom;
-  if (c.codeBlock >= 1 && need <= c.codeCapacity) return true;
   std::int64_t cap = std::max<std::int64_t>(2 * std::int64_t{c.codeCapacity}, kMinCodeCapacity);
   if (c.codeBlock < 1) cap = std::max(cap, firstCodeCapacity(ctx));
   while (cap < need) cap *= 2;
@@ -259,19 +247,28 @@ bool reserveCode(StatementContext& ctx, std::int32_t words) {
   return true;
 }
 
-namespace {
+// Makes room for `words` more words above NUMINS plus the headroom.
+inline bool codeRoom(StatementContext& ctx, std::int32_t words) {
+  if (ctx.error != 0) return false;
+  const CompilerState& c = ctx.st.comp;
+  const std::int64_t need = std::int64_t{c.numins} + words + kCodeHeadroom;
+  return (c.codeBlock >= 1 && need <= c.codeCapacity) || growCode(ctx, need);
+}
 
-// Appends the words after NUMINS with one reservation.
+// Appends the words after NUMINS with one reservation; the room made is checked,
+// so the words go straight into the block.
 void emitWords(StatementContext& ctx, std::initializer_list<std::int32_t> words) {
   const auto n = static_cast<std::int32_t>(words.size());
-  if (!reserveCode(ctx, n)) return;
-  const BlockRef code(ctx.ws, ctx.st, ctx.st.comp.codeBlock, 2);
+  if (!codeRoom(ctx, n)) return;
+  std::int32_t* code = blockBase(ctx.ws, ctx.st, ctx.st.comp.codeBlock);
   std::int32_t& p = numins(ctx);
-  for (const std::int32_t w : words) code.putInt(++p, w);
+  for (const std::int32_t w : words) code[p++] = w;
   ctx.realEnd = p;
 }
 
 }  // namespace
+
+bool reserveCode(StatementContext& ctx, std::int32_t words) { return codeRoom(ctx, words); }
 
 void emit(StatementContext& ctx, std::int32_t word) { emitWords(ctx, {word}); }
 
