@@ -25,12 +25,16 @@ const StateLists& buildLists(int s, std::atomic<const StateLists*>& slot) {
   return *lists;
 }
 
+const StateLists& emptyLists() {
+  static const StateLists kEmpty{{}, {}, LeadIndex(statementTokens(), {})};
+  return kEmpty;
+}
+
 }  // namespace
 
 const StateLists& stateLists(int s) {
-  static const StateLists kEmpty{{}, {}, LeadIndex(statementTokens(), {})};
   static std::array<std::atomic<const StateLists*>, kStateCount> built{};
-  if (s < 1 || s > kStateCount) return kEmpty;
+  if (s < 1 || s > kStateCount) return emptyLists();
   auto& slot = built[static_cast<std::size_t>(s - 1)];
   if (const StateLists* ready = slot.load(std::memory_order_acquire)) return *ready;
   return buildLists(s, slot);

@@ -6,7 +6,6 @@
 #include <array>
 #include <cctype>
 #include <cstring>
-#include <initializer_list>
 #include <limits>
 #include <string>
 
@@ -214,11 +213,12 @@ void cmpexpzlm_(Workspace& ws, EnvState& st, std::int32_t& parserState,
 
 std::int32_t& numins(StatementContext& ctx) { return ctx.st.comp.numins; }
 
-// The first size of the code block: about as many words as the model text's
+// The least size of a grown code block: about as many words as the model text's
 // characters make (statement text compiles to some 0.35-0.4 words a character),
-// so a long text is not copied at each doubling; none beyond an eighth of the
-// free Workspace, which the rest of the compile needs.
-std::int64_t firstCodeCapacity(StatementContext& ctx) {
+// so a long text is not copied at each doubling (the block a solve starts with is
+// small); none beyond an eighth of the free Workspace, which the rest of the
+// compile needs.
+std::int64_t leastCodeCapacity(StatementContext& ctx) {
   const std::int64_t estimate = modelTextEnd(ctx.ws, ctx.st) / 2;
   return estimate <= ctx.st.mem.freeWords / 8 ? estimate : 0;
 }
@@ -226,11 +226,11 @@ std::int64_t firstCodeCapacity(StatementContext& ctx) {
 namespace {
 
 // Grows the code block so that `need` words fit: doubling it (at least
-// kMinCodeCapacity words, or the first size) until they do.
+// kMinCodeCapacity words, or the size the text asks for) until they do.
 bool growCode(StatementContext& ctx, std::int64_t need) {
   CompilerState& c = ctx.st.comp;
   std::int64_t cap = std::max<std::int64_t>(2 * std::int64_t{c.codeCapacity}, kMinCodeCapacity);
-  if (c.codeBlock < 1) cap = std::max(cap, firstCodeCapacity(ctx));
+  cap = std::max(cap, leastCodeCapacity(ctx));
   while (cap < need) cap *= 2;
   // NUMINS and the jump operands are 32-bit words.
   if (cap > std::numeric_limits<std::int32_t>::max()) {
@@ -257,35 +257,36 @@ inline bool codeRoom(StatementContext& ctx, std::int32_t words) {
 
 // Appends the words after NUMINS with one reservation; the room made is checked,
 // so the words go straight into the block.
-void emitWords(StatementContext& ctx, std::initializer_list<std::int32_t> words) {
-  const auto n = static_cast<std::int32_t>(words.size());
-  if (!codeRoom(ctx, n)) return;
-  std::int32_t* code = blockBase(ctx.ws, ctx.st, ctx.st.comp.codeBlock);
-  std::int32_t& p = numins(ctx);
-  for (const std::int32_t w : words) code[p++] = w;
-  ctx.realEnd = p;
+template <std::size_t N>
+inline void emitWords(StatementContext& ctx, const std::array<std::int32_t, N>& words) {
+  if (!codeRoom(ctx, static_cast<std::int32_t>(N))) return;
+  CompilerState& c = ctx.st.comp;
+  std::int32_t* code = blockBase(ctx.ws, ctx.st, c.codeBlock) + c.numins;
+  for (std::size_t k = 0; k < N; ++k) code[k] = words[k];
+  c.numins += static_cast<std::int32_t>(N);
+  ctx.realEnd = c.numins;
 }
 
 }  // namespace
 
 bool reserveCode(StatementContext& ctx, std::int32_t words) { return codeRoom(ctx, words); }
 
-void emit(StatementContext& ctx, std::int32_t word) { emitWords(ctx, {word}); }
+void emit(StatementContext& ctx, std::int32_t word) { emitWords<1>(ctx, {word}); }
 
 void emitOp(StatementContext& ctx, std::int32_t op) {
-  emit(ctx, op);
+  emitWords<1>(ctx, {op});
   ctx.lastOp = op;
 }
 
 void emitOp(StatementContext& ctx, std::int32_t op, std::int32_t operand) {
-  emitWords(ctx, {op, operand});
+  emitWords<2>(ctx, {op, operand});
   ctx.lastOp = op;
 }
 
 void emitDouble(StatementContext& ctx, double value) {
   std::int32_t w[2];
   std::memcpy(w, &value, sizeof w);
-  emitWords(ctx, {kOpPushN, w[0], w[1]});
+  emitWords<3>(ctx, {kOpPushN, w[0], w[1]});
   ctx.lastOp = kOpPushN;
 }
 
