@@ -102,10 +102,50 @@ void startModel(Workspace& ws, EnvState& st) {
   clearSetUse(ws, st, 1);
 }
 
+// The least size of a grown code block: about as many words as the model text's
+// characters make (statement text compiles to some 0.35-0.4 words a character),
+// so a long text is not copied at each doubling (the block a solve starts with is
+// small); none beyond an eighth of the free Workspace, which the rest of the
+// compile needs.
+std::int64_t leastCodeCapacity(StatementContext& ctx) {
+  const std::int64_t estimate = modelTextEnd(ctx.ws, ctx.st) / 2;
+  return estimate <= ctx.st.mem.freeWords / 8 ? estimate : 0;
+}
+
+// Grows the code block so that `need` words fit: doubling it (at least
+// kMinCodeCapacity words, or the size the text asks for) until they do.
+bool growCode(StatementContext& ctx, std::int64_t need) {
+  CompilerState& c = ctx.st.comp;
+  std::int64_t cap = std::max<std::int64_t>(2 * std::int64_t{c.codeCapacity}, kMinCodeCapacity);
+  cap = std::max(cap, leastCodeCapacity(ctx));
+  while (cap < need) cap *= 2;
+  // NUMINS and the jump operands are 32-bit words.
+  if (cap > std::numeric_limits<std::int32_t>::max()) {
+    ctx.error = kErrNoMemory;
+    return false;
+  }
+  int status = 0;
+  setblk_(ctx.ws, ctx.st, 2, cap, c.codeBlock, status);
+  if (status != 0) {
+    ctx.error = kErrNoMemory;  // never a syntax error: the model does not fit
+    return false;
+  }
+  c.codeCapacity = static_cast<std::int32_t>(cap);
+  return true;
+}
+
+// Makes room for `words` more words above NUMINS plus the headroom.
+inline bool codeRoom(StatementContext& ctx, std::int32_t words) {
+  if (ctx.error != 0) return false;
+  const CompilerState& c = ctx.st.comp;
+  const std::int64_t need = std::int64_t{c.numins} + words + kCodeHeadroom;
+  return (c.codeBlock >= 1 && need <= c.codeCapacity) || growCode(ctx, need);
+}
+
 // Reads one token and moves to its state; false when the statement ended.
 bool step(StatementContext& ctx) {
   EnvState& st = ctx.st;
-  if (!reserveCode(ctx, 0)) return false;
+  if (!codeRoom(ctx, 0)) return false;
   const int s = ctx.state;
   const StateLists& lists = stateLists(s);
   getsym_(ctx.ws, st, statementTokens(), lists.tokens, kTokEnd, ctx.sym, &lists.leads);
@@ -213,47 +253,7 @@ void cmpexpzlm_(Workspace& ws, EnvState& st, std::int32_t& parserState,
 
 std::int32_t& numins(StatementContext& ctx) { return ctx.st.comp.numins; }
 
-// The least size of a grown code block: about as many words as the model text's
-// characters make (statement text compiles to some 0.35-0.4 words a character),
-// so a long text is not copied at each doubling (the block a solve starts with is
-// small); none beyond an eighth of the free Workspace, which the rest of the
-// compile needs.
-std::int64_t leastCodeCapacity(StatementContext& ctx) {
-  const std::int64_t estimate = modelTextEnd(ctx.ws, ctx.st) / 2;
-  return estimate <= ctx.st.mem.freeWords / 8 ? estimate : 0;
-}
-
 namespace {
-
-// Grows the code block so that `need` words fit: doubling it (at least
-// kMinCodeCapacity words, or the size the text asks for) until they do.
-bool growCode(StatementContext& ctx, std::int64_t need) {
-  CompilerState& c = ctx.st.comp;
-  std::int64_t cap = std::max<std::int64_t>(2 * std::int64_t{c.codeCapacity}, kMinCodeCapacity);
-  cap = std::max(cap, leastCodeCapacity(ctx));
-  while (cap < need) cap *= 2;
-  // NUMINS and the jump operands are 32-bit words.
-  if (cap > std::numeric_limits<std::int32_t>::max()) {
-    ctx.error = kErrNoMemory;
-    return false;
-  }
-  int status = 0;
-  setblk_(ctx.ws, ctx.st, 2, cap, c.codeBlock, status);
-  if (status != 0) {
-    ctx.error = kErrNoMemory;  // never a syntax error: the model does not fit
-    return false;
-  }
-  c.codeCapacity = static_cast<std::int32_t>(cap);
-  return true;
-}
-
-// Makes room for `words` more words above NUMINS plus the headroom.
-inline bool codeRoom(StatementContext& ctx, std::int32_t words) {
-  if (ctx.error != 0) return false;
-  const CompilerState& c = ctx.st.comp;
-  const std::int64_t need = std::int64_t{c.numins} + words + kCodeHeadroom;
-  return (c.codeBlock >= 1 && need <= c.codeCapacity) || growCode(ctx, need);
-}
 
 // Appends the words after NUMINS with one reservation; the room made is checked,
 // so the words go straight into the block.

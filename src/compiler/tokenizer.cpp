@@ -56,29 +56,34 @@ struct DecimalDigits {
   std::uint64_t mantissa = 0;
 };
 
+// Adds the digits from text position q on (0-based here) to d, leaving q after
+// the last of them.
+void addDigits(const char* text, int& q, int end, DecimalDigits& d) {
+  for (; q < end && isDigit(text[q]); ++q) {
+    const char c = text[q];
+    if (d.significant == 0 && c == '0') continue;  // a leading zero adds nothing
+    if (++d.significant <= 19) d.mantissa = 10 * d.mantissa + static_cast<unsigned>(c - '0');
+  }
+}
+
 // Scans digits with at most one point after text position q (1-based), leaving q
 // on the last of them. False when there is no digit, more than kMantissaDigits of
-// them, or a range ("1..5") follows; a second point ends the number.
+// them, or a range ("1..5") follows the first digits; a second point ends the
+// number.
 bool scanDigits(const char* text, int& q, int end, DecimalDigits& d) {
+  const int from = q;
+  addDigits(text, q, end, d);
+  d.leading = d.significant;
   bool point = false;
-  while (q + 1 <= end) {
-    const char c = text[q];
-    if (isDigit(c)) {
-      if (++d.digits > kMantissaDigits) return false;
-      if (!point && (c != '0' || d.leading > 0)) ++d.leading;
-      if (point) ++d.fraction;
-      if (d.significant > 0 || c != '0') {
-        if (++d.significant <= 19) d.mantissa = 10 * d.mantissa + static_cast<unsigned>(c - '0');
-      }
-    } else if (c == '.' && !point) {
-      if (q + 2 <= end && text[q + 1] == '.') return false;
-      point = true;
-    } else {
-      break;
-    }
-    ++q;
+  if (q < end && text[q] == '.') {
+    if (q + 1 < end && text[q + 1] == '.') return false;
+    point = true;
+    const int after = ++q;
+    addDigits(text, q, end, d);
+    d.fraction = q - after;
   }
-  return d.digits > 0;
+  d.digits = q - from - (point ? 1 : 0);
+  return d.digits > 0 && d.digits <= kMantissaDigits;
 }
 
 // The number without a decimal-to-binary conversion when the digits make an
