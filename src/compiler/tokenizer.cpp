@@ -173,11 +173,13 @@ bool scanText(EnvState& st, bool mustQuote, Symbol& s) {
 
 // getkx2_ without comments, with the common case inline: blanks, then a
 // character that is no NUL (a line marker).
-void nextCharacter(EnvState& st, const char* buf, int& position, int end, char& c) {
-  if (position >= 0) {
-    while (position < end && buf[position] == ' ') ++position;
-    if (position < end && buf[position] != '\0') {
-      c = buf[position++];
+inline void nextCharacter(EnvState& st, const char* buf, int& position, int end, char& c) {
+  int p = position;
+  if (p >= 0) {
+    while (p < end && buf[p] == ' ') ++p;
+    if (p < end && buf[p] != '\0') {
+      c = buf[p];
+      position = p + 1;
       return;
     }
   }
