@@ -349,8 +349,15 @@ bool nameRunsOn(StatementContext& ctx) {
 
 char peekChar(StatementContext& ctx) {
   ModelTextWindow& w = ctx.st.comp.window;
-  const std::int32_t line = w.currentLine;
   int p = w.position;
+  if (p >= 0) {  // the common case: blanks, then a character that is no line marker
+    while (p < w.end && w.characters[static_cast<std::size_t>(p)] == ' ') ++p;
+    if (p < w.end && w.characters[static_cast<std::size_t>(p)] != '\0') {
+      return w.characters[static_cast<std::size_t>(p)];
+    }
+    p = w.position;
+  }
+  const std::int32_t line = w.currentLine;
   char c = ' ';
   getkx2_(ctx.st, ' ', w.characters.data(), p, w.end, c);
   w.currentLine = line;
