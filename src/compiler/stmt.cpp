@@ -17,6 +17,7 @@
 #include "compiler/token_attrs.h"
 #include "compiler/token_table.h"
 #include "compiler/transitions.h"
+#include "core/blocktable.h"
 #include "core/element.h"
 #include "core/envstate.h"
 #include "core/mem.h"
@@ -134,6 +135,21 @@ bool growCode(StatementContext& ctx, std::int64_t need) {
   return true;
 }
 
+// The code is written straight into its block: at the start of each call the
+// block's room is taken from the block table (none when the handle names no
+// block), so that no bookkeeping elsewhere can make the emits write past it.
+void takeCodeRoom(EnvState& st) {
+  const BlockTable& t = st.mem;
+  CompilerState& c = st.comp;
+  const auto k = static_cast<std::size_t>(c.codeBlock);
+  if (c.codeBlock < 1) return;
+  const bool block = c.codeBlock >= 3 && c.codeBlock <= t.handleCapacity &&
+                     k < t.blockStart.size() && t.blockStart[k] >= 1;
+  c.codeCapacity = block ? static_cast<std::int32_t>(std::min<std::int64_t>(
+                               t.blockSize[k], std::numeric_limits<std::int32_t>::max()))
+                         : 0;
+}
+
 // Makes room for `words` more words above NUMINS plus the headroom.
 inline bool codeRoom(StatementContext& ctx, std::int32_t words) {
   if (ctx.error != 0) return false;
@@ -229,6 +245,7 @@ void cmpexpzlm_(Workspace& ws, EnvState& st, std::int32_t& parserState,
   ctx.submodel = submodel;
   executable = 0;
   if (parserState == kStartState) startModel(ws, st);
+  takeCodeRoom(st);
   st.comp.currentActivity = kActivityCompiling;
   st.comp.outputNesting = 0;
   clearIndexStack(st);
