@@ -592,8 +592,7 @@ bool copyPlainRun(Workspace& ws, EnvState& st) {
   // The run ends at the window's room, the line's end or the first character
   // that needs the full reading; it is then copied at once.
   const std::int64_t stop = std::min<std::int64_t>(last, p + (full - w.end));
-  std::int64_t q = p;
-  q = plainRunEnd(text, q, stop);
+  const std::int64_t q = plainRunEnd(text, p, stop);
   std::memcpy(buf + w.end, text + p, static_cast<std::size_t>(q - p));
   w.end += static_cast<std::int32_t>(q - p);
   p = q;
