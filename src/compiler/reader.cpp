@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdint>
 #include <cstring>
 #include <span>
 #include <string>
@@ -549,6 +550,30 @@ constexpr std::array<bool, 256> kNeedsReading = [] {
   return t;
 }();
 
+// True when one of the 8 bytes of x is b.
+constexpr bool hasByte(std::uint64_t x, unsigned char b) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kHigh = 0x8080808080808080u;
+  const std::uint64_t v = x ^ (kOnes * b);
+  return ((v - kOnes) & ~v & kHigh) != 0;
+}
+
+// The first position from q on (below stop) whose character needs the full
+// reading, eight characters at a time while none of them does.
+std::int64_t plainRunEnd(const char* text, std::int64_t q, std::int64_t stop) {
+  while (q + 8 <= stop) {
+    std::uint64_t x = 0;
+    std::memcpy(&x, text + q, sizeof x);
+    if (hasByte(x, '!') || hasByte(x, '@') || hasByte(x, '\'') || hasByte(x, '"') ||
+        hasByte(x, static_cast<unsigned char>(kNul))) {
+      break;
+    }
+    q += 8;
+  }
+  while (q < stop && !kNeedsReading[static_cast<unsigned char>(text[q])]) ++q;
+  return q;
+}
+
 bool copyPlainRun(Workspace& ws, EnvState& st) {
   ModelTextWindow& w = st.comp.window;
   const std::int32_t count = st.text.lineCount;
@@ -567,13 +592,23 @@ bool copyPlainRun(Workspace& ws, EnvState& st) {
   // The run ends at the window's room, the line's end or the first character
   // that needs the full reading; it is then copied at once.
   const std::int64_t stop = std::min<std::int64_t>(last, p + (full - w.end));
-  std::int64_t q = p;
-  while (q < stop && !kNeedsReading[static_cast<unsigned char>(text[q])]) ++q;
+  const std::int64_t q = plainRunEnd(text, p, stop);
   std::memcpy(buf + w.end, text + p, static_cast<std::size_t>(q - p));
   w.end += static_cast<std::int32_t>(q - p);
   p = q;
   w.textPosition = p;
   return w.end > begin;
+}
+
+// Moves all pending characters but the last into the window at once: getkf2_
+// hands them out unchanged, and only the last may start an "@FILE(".
+void deliverPending(ModelTextWindow& w) {
+  const std::int32_t n = w.pendingCount - 1;
+  if (n < 1) return;
+  std::memcpy(w.characters.data() + w.end,
+              w.pending.data() + (w.pendingTotal - w.pendingCount), static_cast<std::size_t>(n));
+  w.end += n;
+  w.pendingCount = 1;
 }
 
 }  // namespace
@@ -605,6 +640,7 @@ void filbuf_(Workspace& ws, EnvState& st, int& status) {
     if (atEnd != 0) return;
     buf[w.end++] = c;
     while (more > 0) {
+      deliverPending(w);
       getkf2_(ws, st, '!', more, c, atEnd, status);
       if (status > 0) return keepIncludeFailure(st, status);
       buf[w.end++] = c;

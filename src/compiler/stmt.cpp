@@ -6,19 +6,18 @@
 #include <array>
 #include <cctype>
 #include <cstring>
-#include <initializer_list>
 #include <limits>
-#include <mutex>
-#include <optional>
 #include <string>
 
 #include "compiler/opcodes.h"
 #include "compiler/reader.h"
+#include "compiler/state_lists.h"
 #include "compiler/stmt_context.h"
 #include "compiler/support.h"
 #include "compiler/token_attrs.h"
 #include "compiler/token_table.h"
 #include "compiler/transitions.h"
+#include "core/blocktable.h"
 #include "core/element.h"
 #include "core/envstate.h"
 #include "core/mem.h"
@@ -104,23 +103,68 @@ void startModel(Workspace& ws, EnvState& st) {
   clearSetUse(ws, st, 1);
 }
 
-// Which of a state's tokens can start with which character; each state's index
-// is built when the state is first met.
-const LeadIndex* stateLeads(int s) {
-  if (s < 1 || s > kStateCount) return nullptr;
-  static std::array<std::once_flag, kStateCount> built;
-  static std::array<std::optional<LeadIndex>, kStateCount> leads;
-  const auto k = static_cast<std::size_t>(s - 1);
-  std::call_once(built[k], [s, k] { leads[k].emplace(statementTokens(), stateTokens(s)); });
-  return &*leads[k];
+// The least size of a grown code block: about as many words as the model text's
+// characters make (statement text compiles to some 0.35-0.4 words a character),
+// so a long text is not copied at each doubling (the block a solve starts with is
+// small); none beyond an eighth of the free Workspace, which the rest of the
+// compile needs.
+std::int64_t leastCodeCapacity(StatementContext& ctx) {
+  const std::int64_t estimate = modelTextEnd(ctx.ws, ctx.st) / 2;
+  return estimate <= ctx.st.mem.freeWords / 8 ? estimate : 0;
+}
+
+// Grows the code block so that `need` words fit: doubling it (at least
+// kMinCodeCapacity words, or the size the text asks for) until they do.
+bool growCode(StatementContext& ctx, std::int64_t need) {
+  CompilerState& c = ctx.st.comp;
+  std::int64_t cap = std::max<std::int64_t>(2 * std::int64_t{c.codeCapacity}, kMinCodeCapacity);
+  cap = std::max(cap, leastCodeCapacity(ctx));
+  while (cap < need) cap *= 2;
+  // NUMINS and the jump operands are 32-bit words.
+  if (cap > std::numeric_limits<std::int32_t>::max()) {
+    ctx.error = kErrNoMemory;
+    return false;
+  }
+  int status = 0;
+  setblk_(ctx.ws, ctx.st, 2, cap, c.codeBlock, status);
+  if (status != 0) {
+    ctx.error = kErrNoMemory;  // never a syntax error: the model does not fit
+    return false;
+  }
+  c.codeCapacity = static_cast<std::int32_t>(cap);
+  return true;
+}
+
+// The code is written straight into its block: at the start of each call the
+// block's room is taken from the block table (none when the handle names no
+// block), so that no bookkeeping elsewhere can make the emits write past it.
+void takeCodeRoom(EnvState& st) {
+  const BlockTable& t = st.mem;
+  CompilerState& c = st.comp;
+  const auto k = static_cast<std::size_t>(c.codeBlock);
+  if (c.codeBlock < 1) return;
+  const bool block = c.codeBlock >= 3 && c.codeBlock <= t.handleCapacity &&
+                     k < t.blockStart.size() && t.blockStart[k] >= 1;
+  c.codeCapacity = block ? static_cast<std::int32_t>(std::min<std::int64_t>(
+                               t.blockSize[k], std::numeric_limits<std::int32_t>::max()))
+                         : 0;
+}
+
+// Makes room for `words` more words above NUMINS plus the headroom.
+inline bool codeRoom(StatementContext& ctx, std::int32_t words) {
+  if (ctx.error != 0) return false;
+  const CompilerState& c = ctx.st.comp;
+  const std::int64_t need = std::int64_t{c.numins} + words + kCodeHeadroom;
+  return (c.codeBlock >= 1 && need <= c.codeCapacity) || growCode(ctx, need);
 }
 
 // Reads one token and moves to its state; false when the statement ended.
 bool step(StatementContext& ctx) {
   EnvState& st = ctx.st;
-  if (!reserveCode(ctx, 0)) return false;
+  if (!codeRoom(ctx, 0)) return false;
   const int s = ctx.state;
-  getsym_(ctx.ws, st, statementTokens(), stateTokens(s), kTokEnd, ctx.sym, stateLeads(s));
+  const StateLists& lists = stateLists(s);
+  getsym_(ctx.ws, st, statementTokens(), lists.tokens, kTokEnd, ctx.sym, &lists.leads);
   if (ctx.prevToken != 0 && st.comp.window.currentLine > st.comp.lastMarkedLine) {
     emitLinemark(ctx);
   }
@@ -139,8 +183,8 @@ bool step(StatementContext& ctx) {
   }
   const int k = ctx.sym.match - 1;
   ctx.prevToken = ctx.token;
-  ctx.token = stateTokens(s)[static_cast<std::size_t>(k)];
-  const std::int32_t next = stateNext(s)[static_cast<std::size_t>(k)];
+  ctx.token = lists.tokens[static_cast<std::size_t>(k)];
+  const std::int32_t next = lists.next[static_cast<std::size_t>(k)];
   const bool modelPart = !ctx.inCalc && !ctx.inData && !ctx.inInit && !ctx.inSets &&
                          st.comp.outputNesting == 0;
   if (modelPart && ctx.token >= 44 && tokenModelOk(ctx.token) <= 0 && !placesItself(next)) {
@@ -201,6 +245,7 @@ void cmpexpzlm_(Workspace& ws, EnvState& st, std::int32_t& parserState,
   ctx.submodel = submodel;
   executable = 0;
   if (parserState == kStartState) startModel(ws, st);
+  takeCodeRoom(st);
   st.comp.currentActivity = kActivityCompiling;
   st.comp.outputNesting = 0;
   clearIndexStack(st);
@@ -225,70 +270,40 @@ void cmpexpzlm_(Workspace& ws, EnvState& st, std::int32_t& parserState,
 
 std::int32_t& numins(StatementContext& ctx) { return ctx.st.comp.numins; }
 
-// The first size of the code block: about as many words as the model text's
-// characters make (statement text compiles to some 0.35-0.4 words a character),
-// so a long text is not copied at each doubling; none beyond an eighth of the
-// free Workspace, which the rest of the compile needs.
-std::int64_t firstCodeCapacity(StatementContext& ctx) {
-  const std::int64_t estimate = modelTextEnd(ctx.ws, ctx.st) / 2;
-  return estimate <= ctx.st.mem.freeWords / 8 ? estimate : 0;
-}
-
-// Makes room for `words` more words above NUMINS plus the headroom, doubling the
-// block (at least kMinCodeCapacity words, or the first size) until they fit.
-bool reserveCode(StatementContext& ctx, std::int32_t words) {
-  if (ctx.error != 0) return false;
-  CompilerState& c = ctx.st.comp;
-  const std::int64_t need = std::int64_t{c.numins} + words + kCodeHeadroom;
-  if (c.codeBlock >= 1 && need <= c.codeCapacity) return true;
-  std::int64_t cap = std::max<std::int64_t>(2 * std::int64_t{c.codeCapacity}, kMinCodeCapacity);
-  if (c.codeBlock < 1) cap = std::max(cap, firstCodeCapacity(ctx));
-  while (cap < need) cap *= 2;
-  // NUMINS and the jump operands are 32-bit words.
-  if (cap > std::numeric_limits<std::int32_t>::max()) {
-    ctx.error = kErrNoMemory;
-    return false;
-  }
-  int status = 0;
-  setblk_(ctx.ws, ctx.st, 2, cap, c.codeBlock, status);
-  if (status != 0) {
-    ctx.error = kErrNoMemory;  // never a syntax error: the model does not fit
-    return false;
-  }
-  c.codeCapacity = static_cast<std::int32_t>(cap);
-  return true;
-}
-
 namespace {
 
-// Appends the words after NUMINS with one reservation.
-void emitWords(StatementContext& ctx, std::initializer_list<std::int32_t> words) {
-  const auto n = static_cast<std::int32_t>(words.size());
-  if (!reserveCode(ctx, n)) return;
-  const BlockRef code(ctx.ws, ctx.st, ctx.st.comp.codeBlock, 2);
-  std::int32_t& p = numins(ctx);
-  for (const std::int32_t w : words) code.putInt(++p, w);
-  ctx.realEnd = p;
+// Appends the words after NUMINS with one reservation; the room made is checked,
+// so the words go straight into the block.
+template <std::size_t N>
+inline void emitWords(StatementContext& ctx, const std::array<std::int32_t, N>& words) {
+  if (!codeRoom(ctx, static_cast<std::int32_t>(N))) return;
+  CompilerState& c = ctx.st.comp;
+  std::int32_t* code = blockBase(ctx.ws, ctx.st, c.codeBlock) + c.numins;
+  for (std::size_t k = 0; k < N; ++k) code[k] = words[k];
+  c.numins += static_cast<std::int32_t>(N);
+  ctx.realEnd = c.numins;
 }
 
 }  // namespace
 
-void emit(StatementContext& ctx, std::int32_t word) { emitWords(ctx, {word}); }
+bool reserveCode(StatementContext& ctx, std::int32_t words) { return codeRoom(ctx, words); }
+
+void emit(StatementContext& ctx, std::int32_t word) { emitWords<1>(ctx, {word}); }
 
 void emitOp(StatementContext& ctx, std::int32_t op) {
-  emit(ctx, op);
+  emitWords<1>(ctx, {op});
   ctx.lastOp = op;
 }
 
 void emitOp(StatementContext& ctx, std::int32_t op, std::int32_t operand) {
-  emitWords(ctx, {op, operand});
+  emitWords<2>(ctx, {op, operand});
   ctx.lastOp = op;
 }
 
 void emitDouble(StatementContext& ctx, double value) {
   std::int32_t w[2];
   std::memcpy(w, &value, sizeof w);
-  emitWords(ctx, {kOpPushN, w[0], w[1]});
+  emitWords<3>(ctx, {kOpPushN, w[0], w[1]});
   ctx.lastOp = kOpPushN;
 }
 
@@ -351,8 +366,15 @@ bool nameRunsOn(StatementContext& ctx) {
 
 char peekChar(StatementContext& ctx) {
   ModelTextWindow& w = ctx.st.comp.window;
-  const std::int32_t line = w.currentLine;
   int p = w.position;
+  if (p >= 0) {  // the common case: blanks, then a character that is no line marker
+    while (p < w.end && w.characters[static_cast<std::size_t>(p)] == ' ') ++p;
+    if (p < w.end && w.characters[static_cast<std::size_t>(p)] != '\0') {
+      return w.characters[static_cast<std::size_t>(p)];
+    }
+    p = w.position;
+  }
+  const std::int32_t line = w.currentLine;
   char c = ' ';
   getkx2_(ctx.st, ' ', w.characters.data(), p, w.end, c);
   w.currentLine = line;

@@ -51,11 +51,4 @@ const TokenTable& statementTokens() {
   return table;
 }
 
-std::string_view tokenText(const TokenTable& table, int k) {
-  if (k < 1 || k > table.count) return {};
-  const std::int32_t from = table.starts[static_cast<std::size_t>(k - 1)];
-  const std::int32_t to = table.starts[static_cast<std::size_t>(k)];
-  return table.texts.substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(to - from));
-}
-
 }  // namespace zolma

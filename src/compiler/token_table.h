@@ -91,8 +91,13 @@ constexpr char tokenLead(std::string_view text) {
 
 // The statement compiler's table of the 334 tokens above.
 const TokenTable& statementTokens();
-// Text of token k (1..count) of a table.
-std::string_view tokenText(const TokenTable& table, int k);
+// Text of token k (1..count) of a table; empty outside.
+inline std::string_view tokenText(const TokenTable& table, int k) {
+  if (k < 1 || k > table.count) return {};
+  const std::int32_t from = table.starts[static_cast<std::size_t>(k - 1)];
+  const std::int32_t to = table.starts[static_cast<std::size_t>(k)];
+  return table.texts.substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(to - from));
+}
 // The number of the first token whose text is `text`, 0 when none.
 constexpr int tokenNumber(std::string_view text) {
   for (int k = 1; k <= kTokenCount; ++k) {

@@ -17,9 +17,19 @@ namespace {
 
 constexpr int kTraceLevel = 4;
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || c == '_'; }
-char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || c == '_'; }
+constexpr char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// A name's characters upper-cased: letters, digits and "_"; NUL for every other.
+constexpr std::array<char, 256> kNameCharacters = [] {
+  std::array<char, 256> t{};
+  for (int c = 0; c < 256; ++c) {
+    const char u = upper(static_cast<char>(c));
+    if (isLetter(u) || isDigit(u)) t[static_cast<std::size_t>(c)] = u;
+  }
+  return t;
+}();
 
 // An integer right-aligned in w columns; w asterisks when it does not fit.
 std::string fixedInt(long long v, int w) {
@@ -32,6 +42,65 @@ bool tracing(const EnvState& st) { return st.core.traceLevel >= kTraceLevel; }
 void trace(EnvState& st, const std::string& line) { lprint_(st, st.con.currentOutput, line); }
 
 const char* window(EnvState& st) { return st.comp.window.characters.data(); }
+
+// --- Numbers -------------------------------------------------------------------------
+
+// The digits and point of a number as scanned: the digits in all, those before
+// the point without leading zeros, those after it, and the value of the digits
+// from the first non-zero one on while at most 19 of them make it.
+struct DecimalDigits {
+  int digits = 0;
+  int leading = 0;
+  int fraction = 0;
+  int significant = 0;
+  std::uint64_t mantissa = 0;
+};
+
+// Adds the digits from text position q on (0-based here) to d, leaving q after
+// the last of them.
+void addDigits(const char* text, int& q, int end, DecimalDigits& d) {
+  for (; q < end && isDigit(text[q]); ++q) {
+    const char c = text[q];
+    if (d.significant == 0 && c == '0') continue;  // a leading zero adds nothing
+    if (++d.significant <= 19) d.mantissa = 10 * d.mantissa + static_cast<unsigned>(c - '0');
+  }
+}
+
+// Scans digits with at most one point after text position q (1-based), leaving q
+// on the last of them. False when there is no digit, more than kMantissaDigits of
+// them, or a range ("1..5") follows the first digits; a second point ends the
+// number.
+bool scanDigits(const char* text, int& q, int end, DecimalDigits& d) {
+  const int from = q;
+  addDigits(text, q, end, d);
+  d.leading = d.significant;
+  bool point = false;
+  if (q < end && text[q] == '.') {
+    if (q + 1 < end && text[q + 1] == '.') return false;
+    point = true;
+    const int after = ++q;
+    addDigits(text, q, end, d);
+    d.fraction = q - after;
+  }
+  d.digits = q - from - (point ? 1 : 0);
+  return d.digits > 0 && d.digits <= kMantissaDigits;
+}
+
+// The number without a decimal-to-binary conversion when the digits make an
+// integer of at most 2^53 and the power of ten is exact (at most 22): one IEEE
+// multiplication or division then rounds the exact value once, as from_chars
+// does. False when the number needs the full conversion.
+bool exactDecimal(const DecimalDigits& d, long exponent, double& v) {
+  static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  constexpr std::uint64_t kExactMantissa = std::uint64_t{1} << 53;
+  const long power = exponent - d.fraction;
+  if (d.significant > 19 || d.mantissa > kExactMantissa || power < -22 || power > 22) return false;
+  const double m = static_cast<double>(d.mantissa);
+  v = power >= 0 ? m * kPowers[power] : m / kPowers[-power];
+  return true;
+}
 
 // --- Token classes -----------------------------------------------------------------
 
@@ -102,14 +171,15 @@ bool scanText(EnvState& st, bool mustQuote, Symbol& s) {
   return true;
 }
 
-// getkx2_ without comments, with the common case inline: the character after
-// `position` is neither a blank nor a NUL (a line marker).
-void nextCharacter(EnvState& st, const char* buf, int& position, int end, char& c) {
-  if (position >= 0 && position < end) {
-    const char next = buf[position];
-    if (next != ' ' && next != '\0') {
-      ++position;
-      c = next;
+// getkx2_ without comments, with the common case inline: blanks, then a
+// character that is no NUL (a line marker).
+inline void nextCharacter(EnvState& st, const char* buf, int& position, int end, char& c) {
+  int p = position;
+  if (p >= 0) {
+    while (p < end && buf[p] == ' ') ++p;
+    if (p < end && buf[p] != '\0') {
+      c = buf[p];
+      position = p + 1;
       return;
     }
   }
@@ -179,11 +249,18 @@ char leadOf(const TokenTable& table, int t) {
   return k < table.leads.size() ? table.leads[k] : tokenLead(tokenText(table, t));
 }
 
+// windowNeedsRefill, with the common answer (many characters left) inline.
+bool refillDue(Workspace& ws, EnvState& st) {
+  const ModelTextWindow& w = st.comp.window;
+  if (w.includeFailure == 0 && w.end - w.position > kWindowRefillMark) return false;
+  return windowNeedsRefill(ws, st);
+}
+
 // Finds the token's first character; false when the text is exhausted.
 bool findStart(Workspace& ws, EnvState& st, Symbol& s, int& p0) {
   ModelTextWindow& w = st.comp.window;
   while (true) {
-    if (windowNeedsRefill(ws, st)) {
+    if (refillDue(ws, st)) {
       filbuf_(ws, st, s.status);
       if (s.status > 0) return false;
     }
@@ -194,7 +271,7 @@ bool findStart(Workspace& ws, EnvState& st, Symbol& s, int& p0) {
       s.tokenStart = w.position;
       return true;
     }
-    if (!windowNeedsRefill(ws, st)) return false;
+    if (!refillDue(ws, st)) return false;
   }
 }
 
@@ -377,23 +454,10 @@ void txt2nm_(EnvState& st, const char* text, int& position, int end, int& status
   int q = std::max(position, 0);
   while (q + 1 <= end && at(q + 1) == ' ') ++q;
   const int first = q;  // the number is the text from first + 1 to q
-  int digits = 0, leading = 0;  // leading: digits before the point, leading zeros dropped
-  bool point = false;
-  while (q + 1 <= end) {
-    const char c = at(q + 1);
-    if (isDigit(c)) {
-      if (++digits > kMantissaDigits) return;
-      if (!point && (c != '0' || leading > 0)) ++leading;
-    } else if (c == '.' && !point) {
-      if (q + 2 <= end && at(q + 2) == '.') return;  // a range such as 1..5
-      point = true;
-    } else {
-      break;  // a second point ends the number too
-    }
-    ++q;
-  }
-  if (digits == 0) return;
+  DecimalDigits d;
+  if (!scanDigits(text, q, end, d)) return;
   long exponent = 0;
+  bool exponentRead = true;
   if (st.solver.rowSyntaxFlag != 1 && q + 1 <= end && upper(at(q + 1)) == 'E') {
     int r = q + 1;
     const bool sign = r + 1 <= end && (at(r + 1) == '+' || at(r + 1) == '-');
@@ -401,14 +465,19 @@ void txt2nm_(EnvState& st, const char* text, int& position, int end, int& status
     int e = r;
     while (e + 1 <= end && isDigit(at(e + 1))) ++e;
     if (e > r) {
-      if (std::from_chars(text + r, text + e, exponent).ec != std::errc()) exponent = 100000;
+      if (std::from_chars(text + r, text + e, exponent).ec != std::errc()) {
+        exponent = 100000;
+        exponentRead = false;
+      }
       if (sign && at(r) == '-') exponent = -exponent;
       q = e;
     }
   }
   double v = 0.0;
-  const auto r = std::from_chars(text + first, text + q, v);
-  if (r.ec == std::errc::result_out_of_range) v = leading + exponent > 0 ? HUGE_VAL : 0.0;
+  if (!exponentRead || !exactDecimal(d, exponent, v)) {
+    const auto r = std::from_chars(text + first, text + q, v);
+    if (r.ec == std::errc::result_out_of_range) v = d.leading + exponent > 0 ? HUGE_VAL : 0.0;
+  }
   status = 0;
   if (v > kInfinity) {
     v = kInfinity;
@@ -443,15 +512,20 @@ void enkody_(Workspace&, EnvState& st, const char* buffer, int& position, int en
   length = 0;
   int p = position;
   char c = ' ';
-  getkx2_(st, st.con.commentChar, buffer, p, end, c);
+  const char comment = st.con.commentChar;
+  if (p >= 0 && p < end && buffer[p] != ' ' && buffer[p] != '\0' && buffer[p] != comment) {
+    c = buffer[p++];  // the common case: the name starts right after the position
+  } else {
+    getkx2_(st, comment, buffer, p, end, c);
+  }
   c = upper(c);
   if (p > end || !(isLetter(c) || (isDigit(c) && st.model.nameStartFlag == 1))) return;
   name.fill(' ');
   name[0] = c;
   int n = 1;
   while (n < kNameWidth && p + 1 <= end) {
-    const char d = upper(buffer[p]);
-    if (!isLetter(d) && !isDigit(d)) break;
+    const char d = kNameCharacters[static_cast<unsigned char>(buffer[p])];
+    if (d == '\0') break;
     name[static_cast<std::size_t>(n++)] = d;
     ++p;
   }

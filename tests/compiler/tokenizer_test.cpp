@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -252,6 +253,41 @@ TEST(ScannerTest, NumbersFromABuffer) {
       EXPECT_DOUBLE_EQ(v, c.value) << c.text;
     }
     EXPECT_EQ(p, c.last) << c.text;
+  }
+}
+
+// Numbers whose digits make an integer of at most 2^53 under an exact power of
+// ten are converted without from_chars; every number must still come out as the
+// correctly rounded value from_chars gives (the standard library is the reference).
+TEST(ScannerTest, NumbersRoundAsFromChars) {
+  EnvState st{};
+  std::vector<std::string> texts = {
+      "0.1", "0.07657000000000001", "9007199254740992", "9007199254740993", "900719925474099.3",
+      "1e22", "1e23", "3e-22", "3e-23", "123456789012345678", "1234567890123456789012",
+      "0.000000000000000000001234", "4.35", "2.675", "1.7976931348623157e308", "5e-324",
+      "0.30000000000000004", "7e-1", "00012.5000", "1234567.000000000000000001",
+  };
+  // Digit strings of every length up to 20, with a point and an exponent here and there.
+  unsigned seed = 12345;
+  auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+  for (int k = 0; k < 20000; ++k) {
+    std::string t;
+    const unsigned digits = 1 + next() % 20;
+    for (unsigned d = 0; d < digits; ++d) t += static_cast<char>('0' + next() % 10);
+    if (next() % 2) t.insert(next() % (t.size() + 1), ".");
+    if (next() % 3 == 0) t += "e" + std::to_string(static_cast<int>(next() % 60) - 30);
+    texts.push_back(t);
+  }
+  for (const std::string& t : texts) {
+    int p = 0, status = -1;
+    double v = -1;
+    txt2nm_(st, t.data(), p, static_cast<int>(t.size()), status, v);
+    double expected = 0;
+    std::from_chars(t.data(), t.data() + t.size(), expected);
+    if (expected > 1e307) continue;  // clipped, checked above
+    ASSERT_EQ(status, 0) << t;
+    ASSERT_EQ(v, expected) << t;
+    ASSERT_EQ(p, static_cast<int>(t.size())) << t;
   }
 }
 
