@@ -188,6 +188,7 @@ void reserveText(const LibraryModelData& d, TranslatedText& t) {
                             static_cast<std::size_t>(std::max(d.m, 0)) * (row + 32);
   t.chars.reserve(chars);
   t.ends.reserve(chars / 32);
+  t.numbers.size(d.coefficients.size() / 2);
 }
 
 int writeText(Workspace& ws, EnvState& st, const Dimensions& dim, LibraryModelData& d,

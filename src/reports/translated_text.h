@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/types.h"
+#include "reports/model2text_numbers.h"
 
 namespace zolma {
 
@@ -21,6 +22,7 @@ struct TranslatedText {
   std::vector<std::int64_t> ends;
   std::string pending;
   std::int32_t linlen = 80;
+  NumberTexts numbers;  // the texts of the numbers written
   std::int32_t lineCount() const { return static_cast<std::int32_t>(ends.size()); }
   // Stores the pending line (after one blank when leadingBlank) and empties it.
   void store(bool leadingBlank);
