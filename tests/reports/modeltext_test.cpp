@@ -288,7 +288,7 @@ TEST(PendingLine, FlushRule) {
   EXPECT_EQ(t.lineCount(), 1);
   EXPECT_EQ(t.chars, " ABC");
   loadvname_(t, "NAME");
-  EXPECT_EQ(t.pending, " NAME");
+  EXPECT_EQ(t.pending.view(), " NAME");
   EXPECT_EQ(getnextbreak_("ABCDEF", 4), 4);
   EXPECT_EQ(getnextbreak_("AB CD", 5), 3);
 }
