@@ -9,6 +9,7 @@
 
 #include "core/element.h"
 #include "core/envstate.h"
+#include "core/invariant.h"
 #include "core/mem.h"
 #include "core/mem_constants.h"
 #include "core/release.h"
@@ -37,6 +38,13 @@ std::int32_t startOf(Workspace& ws, EnvState& st, std::int64_t k) {
 
 void setStart(Workspace& ws, EnvState& st, std::int64_t k, std::int32_t v) {
   BlockRef(ws, st, st.text.lineStarts, kTypeInt).putInt(k, v);
+}
+
+// Entries 1..count+1 of the line starts, checked to lie in their block.
+const std::int32_t* lineStartsOf(Workspace& ws, EnvState& st) {
+  const BlockRef starts(ws, st, st.text.lineStarts, kTypeInt);
+  if (starts.size() < static_cast<std::int64_t>(st.text.lineCount) + 1) throw InvariantError("BLOCKREF");
+  return starts.base();
 }
 
 char* charBase(Workspace& ws, EnvState& st) {
@@ -245,10 +253,12 @@ void savmod_(Workspace& ws, EnvState& st, ModelTextCopy& copy) {
     copy.lines = 0;
     return;
   }
-  const BlockRef dst(ws, st, copy.block, kTypeInt);
-  for (std::int64_t k = 1; k <= t.lineCount + 1; ++k) dst.putInt(k, startOf(ws, st, k));
-  std::memcpy(reinterpret_cast<char*>(dst.base()) + 4 * (t.lineCount + 1), charBase(ws, st),
-              static_cast<std::size_t>(chars));
+  // The line starts and the characters are copied whole (the blocks are only looked
+  // up now: setblk_ may have moved them).
+  char* dst = reinterpret_cast<char*>(BlockRef(ws, st, copy.block, kTypeInt).base());
+  const std::size_t startBytes = 4 * static_cast<std::size_t>(t.lineCount + 1);
+  std::memcpy(dst, lineStartsOf(ws, st), startBytes);
+  std::memcpy(dst + startBytes, charBase(ws, st), static_cast<std::size_t>(chars));
   copy.length = chars;
   copy.lines = t.lineCount;
 }
@@ -259,14 +269,12 @@ int compare_(Workspace& ws, EnvState& st, const ModelTextCopy& copy) {
   if (copy.lines != t.lineCount || startOf(ws, st, t.lineCount + 1) != copy.length + 1) {
     return kFalse;
   }
-  const BlockRef src(ws, st, copy.block, kTypeInt);
-  for (std::int64_t k = 1; k <= t.lineCount + 1; ++k) {
-    if (src.getInt(k) != startOf(ws, st, k)) return kFalse;
-  }
-  const char* saved = reinterpret_cast<const char*>(src.base()) + 4 * (t.lineCount + 1);
-  return std::memcmp(saved, charBase(ws, st), static_cast<std::size_t>(copy.length)) == 0
-             ? kTrue
-             : kFalse;
+  const char* saved = reinterpret_cast<const char*>(BlockRef(ws, st, copy.block, kTypeInt).base());
+  const std::size_t startBytes = 4 * static_cast<std::size_t>(t.lineCount + 1);
+  const bool same = std::memcmp(saved, lineStartsOf(ws, st), startBytes) == 0 &&
+                    std::memcmp(saved + startBytes, charBase(ws, st),
+                                static_cast<std::size_t>(copy.length)) == 0;
+  return same ? kTrue : kFalse;
 }
 
 int modelisempty_(Workspace& ws, EnvState& st, int flags) {
