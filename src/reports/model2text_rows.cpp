@@ -4,6 +4,7 @@
 // so that they read back to the same value; a sign is a piece of its own.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -27,16 +28,18 @@ const std::string& nameOf(const NameList& names, std::int32_t k) {
   return k >= 1 && k <= static_cast<std::int32_t>(names.size()) ? names[static_cast<std::size_t>(k - 1)] : empty;
 }
 
-// modelNumber(value) in a buffer of its own, for a statement with two numbers.
+// A number's text in a buffer of its own, for a statement with two numbers.
 class NumberText {
  public:
-  explicit NumberText(double value) : end_(writeModelNumber(value, false, text_)) {}
-  std::string_view view() const { return {text_, static_cast<std::size_t>(end_ - text_)}; }
-  std::size_t size() const { return view().size(); }
+  explicit NumberText(std::string_view text) : size_(std::min(text.size(), sizeof text_)) {
+    std::memcpy(text_, text.data(), size_);
+  }
+  std::string_view view() const { return {text_, size_}; }
+  std::size_t size() const { return size_; }
 
  private:
   char text_[kModelNumberChars];
-  const char* end_;
+  std::size_t size_;
 };
 
 void piece(TranslatedText& t, std::int64_t room, std::string_view text) {
@@ -274,7 +277,7 @@ void wrtbnds_(const LibraryModelData& d, TranslatedText& t) {
       continue;
     }
     const double l = std::clamp(lo, -kInfiniteBound, kInfiniteBound), u = std::clamp(up, -kInfiniteBound, kInfiniteBound);
-    const NumberText tl(l), tu(u);
+    const NumberText tl(t.numbers(l)), tu(t.numbers(u));
     prtbuf_(t, static_cast<std::int64_t>(tl.size() + tu.size()) + len + 14 + (l < 0.0) + (u < 0.0), false);
     t.pending += " @BND( ";
     if (l < 0.0) t.pending += '-';
@@ -304,7 +307,7 @@ int wrtsemic_(EnvState& st, const LibraryModelData& d, TranslatedText& t) {
   for (int k = 0; k < count; ++k) {
     const std::string& name = nameOf(d.variables, index[static_cast<std::size_t>(k)] + 1);
     const double lo = lower[static_cast<std::size_t>(k)], up = upper[static_cast<std::size_t>(k)];
-    const NumberText tl(lo), tu(up);
+    const NumberText tl(t.numbers(lo)), tu(t.numbers(up));
     prtbuf_(t, static_cast<std::int64_t>(tl.size() + tu.size() + name.size()) + 18 + (lo < 0.0) + (up < 0.0), false);
     t.pending += " @SEMIC( ";
     if (lo < 0.0) t.pending += '-';
