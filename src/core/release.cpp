@@ -34,6 +34,7 @@ void dropTextCopies(EnvState& st) {
   dropCopy(st, st.text.compileCopy);
   dropCopy(st, st.text.generateCopy);
   dropCopy(st, st.text.solveCopy);
+  for (BlockHandle& text : st.text.copyTexts) rlsblk_(st, text);
 }
 
 void dropStore(EnvState& st, NameStore& s) {

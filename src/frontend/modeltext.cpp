@@ -9,6 +9,7 @@
 
 #include "core/element.h"
 #include "core/envstate.h"
+#include "core/invariant.h"
 #include "core/mem.h"
 #include "core/mem_constants.h"
 #include "core/release.h"
@@ -37,6 +38,13 @@ std::int32_t startOf(Workspace& ws, EnvState& st, std::int64_t k) {
 
 void setStart(Workspace& ws, EnvState& st, std::int64_t k, std::int32_t v) {
   BlockRef(ws, st, st.text.lineStarts, kTypeInt).putInt(k, v);
+}
+
+// Entries 1..count+1 of the line starts, checked to lie in their block.
+const std::int32_t* lineStartsOf(Workspace& ws, EnvState& st) {
+  const BlockRef starts(ws, st, st.text.lineStarts, kTypeInt);
+  if (starts.size() < static_cast<std::int64_t>(st.text.lineCount) + 1) throw InvariantError("BLOCKREF");
+  return starts.base();
 }
 
 char* charBase(Workspace& ws, EnvState& st) {
@@ -101,8 +109,106 @@ std::vector<std::string> splitText(const char* text, std::int64_t length) {
   }
 }
 
+// --- Copies of the text ---------------------------------------------------------
+// A text block: the line count, the character count, the line starts 1..lines+1,
+// the characters packed after them. The compile, generation and solve copies of the
+// header are mostly taken of one unchanged text, so they share their text blocks
+// (listed in the header); a copy's own block then only names its text. Any other
+// copy holds its text in its own block.
+constexpr std::int64_t kCopyHead = 2;
+
 std::int64_t copyWords(std::int32_t lines, std::int32_t chars) {
-  return static_cast<std::int64_t>(lines) + 1 + (static_cast<std::int64_t>(chars) + 3) / 4;
+  return kCopyHead + static_cast<std::int64_t>(lines) + 1 + (static_cast<std::int64_t>(chars) + 3) / 4;
+}
+
+std::int32_t textLength(Workspace& ws, EnvState& st) {
+  const ModelTextHeader& t = st.text;
+  return t.lineStarts >= 1 && t.lineCount > 0 ? startOf(ws, st, t.lineCount + 1) - 1 : 0;
+}
+
+bool sharesText(const EnvState& st, const ModelTextCopy& copy) {
+  const ModelTextHeader& t = st.text;
+  return &copy == &t.compileCopy || &copy == &t.generateCopy || &copy == &t.solveCopy;
+}
+
+// The text block of a copy (0 for none); a shared text's name is checked against the list.
+BlockHandle textOf(Workspace& ws, EnvState& st, const ModelTextCopy& copy) {
+  if (copy.block < 1) return 0;
+  if (!sharesText(st, copy)) return copy.block;
+  const BlockHandle text = BlockRef(ws, st, copy.block, kTypeInt).getInt(1);
+  const auto& texts = st.text.copyTexts;
+  return text >= 1 && std::find(texts.begin(), texts.end(), text) != texts.end() ? text : 0;
+}
+
+// Releases the shared texts that no copy names any more.
+void releaseUnusedTexts(Workspace& ws, EnvState& st) {
+  ModelTextHeader& t = st.text;
+  for (BlockHandle& text : t.copyTexts) {
+    if (text < 1) continue;
+    bool used = false;
+    for (const ModelTextCopy* c : {&t.compileCopy, &t.generateCopy, &t.solveCopy})
+      used = used || textOf(ws, st, *c) == text;
+    if (!used) rlsblk_(st, text);
+  }
+}
+
+// true when a text block holds the stored model, line breaks included.
+bool holdsModel(Workspace& ws, EnvState& st, BlockHandle text) {
+  const BlockRef saved(ws, st, text, kTypeInt);
+  const std::int32_t lines = saved.getInt(1), chars = saved.getInt(2);
+  if (lines != st.text.lineCount || chars != textLength(ws, st) || chars <= 0 ||
+      saved.size() < copyWords(lines, chars)) {
+    return false;
+  }
+  const char* bytes = reinterpret_cast<const char*>(saved.base() + kCopyHead);
+  const std::size_t startBytes = 4 * static_cast<std::size_t>(lines + 1);
+  return std::memcmp(bytes, lineStartsOf(ws, st), startBytes) == 0 &&
+         std::memcmp(bytes + startBytes, charBase(ws, st), static_cast<std::size_t>(chars)) == 0;
+}
+
+// Sizes a text block for the stored model (chars characters) and fills it; false
+// (the block released) when it could not be had.
+bool fillText(Workspace& ws, EnvState& st, BlockHandle& text, std::int32_t chars) {
+  const ModelTextHeader& t = st.text;
+  const std::int64_t words = copyWords(t.lineCount, chars);
+  std::int64_t n = words;
+  int status = 0;
+  setblk_(ws, st, kTypeInt, n, text, status);
+  if (status != 0 || n < words) {
+    rlsblk_(st, text);
+    return false;
+  }
+  // The blocks are looked up only now: setblk_ may have moved them.
+  const BlockRef saved(ws, st, text, kTypeInt);
+  saved.putInt(1, t.lineCount);
+  saved.putInt(2, chars);
+  char* bytes = reinterpret_cast<char*>(saved.base() + kCopyHead);
+  const std::size_t startBytes = 4 * static_cast<std::size_t>(t.lineCount + 1);
+  std::memcpy(bytes, lineStartsOf(ws, st), startBytes);
+  std::memcpy(bytes + startBytes, charBase(ws, st), static_cast<std::size_t>(chars));
+  return true;
+}
+
+// A listed text block that holds the stored model: one already listed, else a new one.
+BlockHandle sharedText(Workspace& ws, EnvState& st, std::int32_t chars) {
+  auto& texts = st.text.copyTexts;
+  for (const BlockHandle held : texts)
+    if (held >= 1 && holdsModel(ws, st, held)) return held;
+  const auto free = std::find(texts.begin(), texts.end(), 0);
+  return free != texts.end() && fillText(ws, st, *free, chars) ? *free : 0;
+}
+
+// Makes a header copy name the shared text; false when no block could be had.
+bool nameSharedText(Workspace& ws, EnvState& st, ModelTextCopy& copy, std::int32_t chars) {
+  BlockRef(ws, st, copy.block, kTypeInt).putInt(1, 0);
+  releaseUnusedTexts(ws, st);
+  const BlockHandle text = sharedText(ws, st, chars);
+  std::int64_t n = 1;
+  int status = 0;
+  if (text >= 1) setblk_(ws, st, kTypeInt, n, copy.block, status);
+  if (text < 1 || status != 0 || copy.block < 1) return false;
+  BlockRef(ws, st, copy.block, kTypeInt).putInt(1, text);
+  return true;
 }
 
 }  // namespace
@@ -225,48 +331,34 @@ void loadmodel_(Workspace& ws, EnvState& st, const char* text, std::int64_t leng
 }
 
 void savmod_(Workspace& ws, EnvState& st, ModelTextCopy& copy) {
-  const ModelTextHeader& t = st.text;
-  const std::int32_t chars = (t.lineStarts >= 1 && t.lineCount > 0)
-                                 ? startOf(ws, st, t.lineCount + 1) - 1
-                                 : 0;
-  if (chars <= 0) {
+  const std::int32_t chars = textLength(ws, st);
+  bool kept = false;
+  if (chars > 0 && sharesText(st, copy)) {
+    if (copy.block < 1) {
+      std::int64_t n = 1;
+      int status = 0;
+      setblk_(ws, st, kTypeInt, n, copy.block, status);
+    }
+    kept = copy.block >= 1 && nameSharedText(ws, st, copy, chars);
+  } else if (chars > 0) {
+    kept = fillText(ws, st, copy.block, chars);
+  }
+  if (!kept) {
     rlsblk_(st, copy.block);
     copy.length = 0;
     copy.lines = 0;
+    if (sharesText(st, copy)) releaseUnusedTexts(ws, st);
     return;
   }
-  const std::int64_t words = copyWords(t.lineCount, chars);
-  std::int64_t n = words;
-  int status = 0;
-  setblk_(ws, st, kTypeInt, n, copy.block, status);
-  if (status != 0 || n < words) {
-    rlsblk_(st, copy.block);
-    copy.length = 0;
-    copy.lines = 0;
-    return;
-  }
-  const BlockRef dst(ws, st, copy.block, kTypeInt);
-  for (std::int64_t k = 1; k <= t.lineCount + 1; ++k) dst.putInt(k, startOf(ws, st, k));
-  std::memcpy(reinterpret_cast<char*>(dst.base()) + 4 * (t.lineCount + 1), charBase(ws, st),
-              static_cast<std::size_t>(chars));
   copy.length = chars;
-  copy.lines = t.lineCount;
+  copy.lines = st.text.lineCount;
 }
 
 int compare_(Workspace& ws, EnvState& st, const ModelTextCopy& copy) {
-  const ModelTextHeader& t = st.text;
-  if (copy.block < 1 || copy.length == 0 || t.lineStarts < 1) return kFalse;
-  if (copy.lines != t.lineCount || startOf(ws, st, t.lineCount + 1) != copy.length + 1) {
-    return kFalse;
-  }
-  const BlockRef src(ws, st, copy.block, kTypeInt);
-  for (std::int64_t k = 1; k <= t.lineCount + 1; ++k) {
-    if (src.getInt(k) != startOf(ws, st, k)) return kFalse;
-  }
-  const char* saved = reinterpret_cast<const char*>(src.base()) + 4 * (t.lineCount + 1);
-  return std::memcmp(saved, charBase(ws, st), static_cast<std::size_t>(copy.length)) == 0
-             ? kTrue
-             : kFalse;
+  if (copy.block < 1 || copy.length == 0 || st.text.lineStarts < 1) return kFalse;
+  if (copy.lines != st.text.lineCount) return kFalse;
+  const BlockHandle text = textOf(ws, st, copy);
+  return text >= 1 && holdsModel(ws, st, text) ? kTrue : kFalse;
 }
 
 int modelisempty_(Workspace& ws, EnvState& st, int flags) {

@@ -10,9 +10,9 @@
 
 namespace zolma {
 
-// A copy of the model text as it was at one step. Its block is an integer block:
-// words 1..lines+1 are the line starts, the characters follow packed from byte
-// 4 * (lines + 1) + 1, so a copy sees where the lines break, not only the characters.
+// A copy of the model text as it was at one step. Its block is an integer block whose
+// first word names the block of the text it holds; copies of the same text share that
+// block (see ModelTextHeader::copyTexts).
 struct ModelTextCopy {
   BlockHandle block = 0;
   std::int32_t length = 0;  // characters; 0 = no copy
@@ -38,6 +38,10 @@ struct ModelTextHeader {
   ModelTextCopy compileCopy;
   ModelTextCopy generateCopy;
   ModelTextCopy solveCopy;
+  // The texts the copies hold, each once: integer blocks of the line count, the
+  // character count, the line starts 1..lines+1 and the characters packed after them,
+  // so a copy sees where the lines break, not only the characters.
+  std::array<BlockHandle, 3> copyTexts{};
 };
 
 }  // namespace zolma

@@ -174,8 +174,9 @@ bool rowIsNonlinear(EnvState& st, const LibraryModelData& d, std::int32_t i) {
 }
 
 // Room for the whole text, so that the text of a large model is not copied as it grows:
-// a term takes its column's name, a number and a few characters more; a row its name,
-// relation and right-hand side; a column its bounds.
+// a term takes its column's name, a number of at most 24 characters and 6 more; a row its
+// name, relation and right-hand side; a column its bounds; a line its leading blank. The
+// room is an upper bound: the pages of what stays unused are never touched.
 void reserveText(const LibraryModelData& d, TranslatedText& t) {
   const auto average = [](const NameList& names) {
     std::size_t chars = 0;
@@ -183,11 +184,13 @@ void reserveText(const LibraryModelData& d, TranslatedText& t) {
     return names.empty() ? 0 : chars / names.size();
   };
   const std::size_t column = average(d.variables) + 1, row = average(d.rows) + 1;
-  const std::size_t chars = d.coefficients.size() * (column + 12) +
-                            static_cast<std::size_t>(std::max(d.n, 0)) * (column + 32) +
-                            static_cast<std::size_t>(std::max(d.m, 0)) * (row + 32);
+  const std::size_t terms = d.coefficients.size() + static_cast<std::size_t>(std::max(d.n, 0));
+  std::size_t chars = terms * (column + 30) + static_cast<std::size_t>(std::max(d.n, 0)) * (column + 64) +
+                      static_cast<std::size_t>(std::max(d.m, 0)) * (row + 40);
+  chars += chars / 16;
   t.chars.reserve(chars);
   t.ends.reserve(chars / 32);
+  t.numbers.size(d.coefficients.size() / 2);
 }
 
 int writeText(Workspace& ws, EnvState& st, const Dimensions& dim, LibraryModelData& d,

@@ -4,6 +4,7 @@
 // so that they read back to the same value; a sign is a piece of its own.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -27,21 +28,35 @@ const std::string& nameOf(const NameList& names, std::int32_t k) {
   return k >= 1 && k <= static_cast<std::int32_t>(names.size()) ? names[static_cast<std::size_t>(k - 1)] : empty;
 }
 
+// A number's text in a buffer of its own, for a statement with two numbers.
+class NumberText {
+ public:
+  explicit NumberText(std::string_view text) : size_(std::min(text.size(), sizeof text_)) {
+    std::memcpy(text_, text.data(), size_);
+  }
+  std::string_view view() const { return {text_, size_}; }
+  std::size_t size() const { return size_; }
+
+ private:
+  char text_[kModelNumberChars];
+  std::size_t size_;
+};
+
 void piece(TranslatedText& t, std::int64_t room, std::string_view text) {
   prtbuf_(t, room, true);
   t.pending.append(text);
 }
 
 // One term c * name: " -" or " +" (none for the first), the number unless it is 1.
-void term(TranslatedText& t, double c, bool first, const std::string& name) {
+void term(TranslatedText& t, double c, bool first, std::string_view name) {
   const double a = std::fabs(c);
-  const std::string number = a == 1.0 ? std::string() : modelNumber(a);
+  const std::string_view number = a == 1.0 ? std::string_view() : t.numbers(a);
   prtbuf_(t, static_cast<std::int64_t>(number.size()) + (number.empty() ? 2 : 3), true);
-  if (c < 0.0) t.pending += " -";
-  else if (!first) t.pending += " +";
+  if (c < 0.0) t.pending.append(" -", 2);
+  else if (!first) t.pending.append(" +", 2);
   if (!number.empty()) {
     t.pending += ' ';
-    t.pending += number;
+    t.pending.append(number);
     piece(t, 2, " *");
   }
   loadvname_(t, name);
@@ -82,12 +97,13 @@ int quadraticPart(EnvState& st, const LibraryModelData& d, std::int32_t libraryR
     const double c = v[static_cast<std::size_t>(k)];
     if (c == 0.0) continue;
     const double m = std::fabs(c);
-    const std::string number = m == 1.0 ? std::string() : modelNumber(m);
+    const std::string_view number = m == 1.0 ? std::string_view() : t.numbers(m);
     prtbuf_(t, static_cast<std::int64_t>(number.size()) + 3, true);
     if (c < 0.0) t.pending += " -";
     else if (!first) t.pending += " +";
     if (!number.empty()) {
-      t.pending += " " + number;
+      t.pending += ' ';
+      t.pending.append(number);
       piece(t, 2, " *");
     }
     loadvname_(t, nameOf(d.variables, a[static_cast<std::size_t>(k)] + 1));
@@ -140,7 +156,7 @@ int relationPart(EnvState& st, char type, std::int32_t libraryRow, double rhs, T
   if (type == 'L') t.pending += convex ? " <C=" : " <=";
   if (type == 'G') t.pending += concave ? " >C=" : " >=";
   if (type == 'E') t.pending += convex ? " =C=" : " =";
-  const std::string number = modelNumber(rhs);
+  const std::string_view number = t.numbers(rhs);
   prtbuf_(t, static_cast<std::int64_t>(number.size()), true);
   t.pending += ' ';
   if (rhs < 0.0) piece(t, 2, "- ");
@@ -150,7 +166,7 @@ int relationPart(EnvState& st, char type, std::int32_t libraryRow, double rhs, T
 
 void objectiveConstant(double constant, TranslatedText& t) {
   if (constant == 0.0) return;
-  const std::string number = modelNumber(constant);
+  const std::string_view number = t.numbers(constant);
   prtbuf_(t, static_cast<std::int64_t>(number.size()), true);
   t.pending += ' ';
   piece(t, 2, constant < 0.0 ? "- " : "+ ");
@@ -261,15 +277,17 @@ void wrtbnds_(const LibraryModelData& d, TranslatedText& t) {
       continue;
     }
     const double l = std::clamp(lo, -kInfiniteBound, kInfiniteBound), u = std::clamp(up, -kInfiniteBound, kInfiniteBound);
-    const std::string tl = modelNumber(l), tu = modelNumber(u);
+    const NumberText tl(t.numbers(l)), tu(t.numbers(u));
     prtbuf_(t, static_cast<std::int64_t>(tl.size() + tu.size()) + len + 14 + (l < 0.0) + (u < 0.0), false);
     t.pending += " @BND( ";
     if (l < 0.0) t.pending += '-';
-    t.pending += tl + ",";
+    t.pending.append(tl.view());
+    t.pending += ',';
     loadvname_(t, name);
     t.pending += ", ";
     if (u < 0.0) t.pending += '-';
-    t.pending += tu + ");";
+    t.pending.append(tu.view());
+    t.pending.append(");", 2);
   }
   if (!t.pending.empty()) t.store(false);
 }
@@ -289,15 +307,17 @@ int wrtsemic_(EnvState& st, const LibraryModelData& d, TranslatedText& t) {
   for (int k = 0; k < count; ++k) {
     const std::string& name = nameOf(d.variables, index[static_cast<std::size_t>(k)] + 1);
     const double lo = lower[static_cast<std::size_t>(k)], up = upper[static_cast<std::size_t>(k)];
-    const std::string tl = modelNumber(lo), tu = modelNumber(up);
+    const NumberText tl(t.numbers(lo)), tu(t.numbers(up));
     prtbuf_(t, static_cast<std::int64_t>(tl.size() + tu.size() + name.size()) + 18 + (lo < 0.0) + (up < 0.0), false);
     t.pending += " @SEMIC( ";
     if (lo < 0.0) t.pending += '-';
-    t.pending += tl + ", ";
+    t.pending.append(tl.view());
+    t.pending.append(", ", 2);
     loadvname_(t, name);
     t.pending += ", ";
     if (up < 0.0) t.pending += '-';
-    t.pending += tu + ");";
+    t.pending.append(tu.view());
+    t.pending.append(");", 2);
   }
   if (!t.pending.empty()) t.store(false);
   return 0;

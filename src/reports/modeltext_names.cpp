@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string_view>
 #include <unordered_set>
@@ -28,11 +29,12 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 namespace {
 
 // Writes the significant digits `digits` (no trailing zeros) of a number whose first
-// digit has the decimal exponent `exponent` as %.15g writes it: fixed notation from
-// 1e-4 up to 1e15, otherwise one digit, the point, the rest and a two-digit exponent.
-char* writeGeneral15(std::string_view digits, int exponent, char* out) {
+// digit has the decimal exponent `exponent` as %.<precision>g writes it: fixed notation
+// from 1e-4 up to 10^precision, otherwise one digit, the point, the rest and an exponent
+// of at least two digits.
+char* writeGeneral(std::string_view digits, int exponent, int precision, char* out) {
   const auto n = static_cast<int>(digits.size());
-  if (exponent < -4 || exponent >= 15) {
+  if (exponent < -4 || exponent >= precision) {
     *out++ = digits[0];
     if (n > 1) *out++ = '.', out = std::copy(digits.begin() + 1, digits.end(), out);
     *out++ = 'e';
@@ -59,43 +61,67 @@ bool readsBack(const char* from, const char* to, double v) {
   return std::from_chars(from, to, back).ptr == to && back == v;
 }
 
+// A power of two: its rounding interval is narrower below it than above it.
+bool powerOfTwo(double magnitude) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &magnitude, sizeof bits);
+  return (bits & ((std::uint64_t{1} << 52) - 1)) == 0;
+}
+
+// The shortest digits of a normal magnitude that read back, and the first digit's
+// decimal exponent; returns the number of digits.
+std::size_t shortestDigits(double magnitude, char (&digits)[24], int& exponent) {
+  char sci[32];
+  const char* end = std::to_chars(sci, sci + sizeof sci, magnitude, std::chars_format::scientific).ptr;
+  const std::string_view text(sci, static_cast<std::size_t>(end - sci));
+  const std::size_t e = text.find('e');
+  digits[0] = sci[0];
+  const std::size_t count = e > 1 ? text.copy(digits + 1, e - 2, 2) + 1 : 1;
+  std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), end, exponent);
+  return count;
+}
+
 }  // namespace
 
 // The text is the first of %.15g, %.16g and %.17g that reads back to the value. When the
 // shortest digits that read back number 15 or fewer, %.15g gives exactly those digits
 // (any decimal of 15 digits survives the trip through a double of normal size), so they
-// are written in its form at once; only longer ones, and subnormal values, are formatted
-// at each precision in turn. A value left undefined (not-a-number, the value of 0/0 in a
-// calculation) is written as that same expression: a reader sees why, and compiled back
-// it gives the same undefined value.
-std::string modelNumber(double value, bool sign) {
-  if (value == 0.0) return "0";
-  if (std::isnan(value)) return "(0/0)";
+// are written in its form at once. With 16 or 17 shortest digits no shorter form reads
+// back, and the correctly rounded digits at that precision are the shortest ones: they
+// are the closest of their length, and the rounding interval holds a closest one unless
+// it is lopsided, which it is only at a power of two (16 digits there are checked the
+// long way). Subnormal values are formatted at each precision in turn. A value left
+// undefined (not-a-number, the value of 0/0 in a calculation) is written as that same
+// expression: a reader sees why, and compiled back it gives the same undefined value.
+char* writeModelNumber(double value, bool sign, char* out) {
+  if (value == 0.0) {
+    *out = '0';
+    return out + 1;
+  }
+  if (std::isnan(value)) return std::copy_n("(0/0)", 5, out);
   const double v = sign ? value : std::fabs(value);
-  char buf[48];
-  char* out = buf;
   const double magnitude = std::fabs(v);
   if (magnitude >= std::numeric_limits<double>::min() && std::isfinite(magnitude)) {
-    char sci[32];
-    const char* end = std::to_chars(sci, sci + sizeof sci, magnitude, std::chars_format::scientific).ptr;
-    const std::string_view text(sci, static_cast<std::size_t>(end - sci));
-    const std::size_t e = text.find('e');
     char digits[24];  // d.ddd without its point
-    digits[0] = sci[0];
-    const std::size_t count = e > 1 ? text.copy(digits + 1, e - 2, 2) + 1 : 1;
-    if (count <= 15) {
-      int exponent = 0;
-      std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), end, exponent);
+    int exponent = 0;
+    const std::size_t count = shortestDigits(magnitude, digits, exponent);
+    if (count <= 15 || count == 17 || !powerOfTwo(magnitude)) {
       if (v < 0.0) *out++ = '-';
-      return std::string(buf, writeGeneral15({digits, count}, exponent, out));
+      const int precision = std::max(static_cast<int>(count), 15);
+      return writeGeneral({digits, count}, exponent, precision, out);
     }
   }
   char* end = out;
   for (int digits = 15; digits <= 17; ++digits) {
-    end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, digits).ptr;
-    if (readsBack(buf, end, v)) break;
+    end = std::to_chars(out, out + kModelNumberChars, v, std::chars_format::general, digits).ptr;
+    if (readsBack(out, end, v)) break;
   }
-  return std::string(buf, end);
+  return end;
+}
+
+std::string modelNumber(double value, bool sign) {
+  char buf[kModelNumberChars];
+  return std::string(buf, writeModelNumber(value, sign, buf));
 }
 
 void legalname_(std::string_view name, std::string& result) {

@@ -19,6 +19,10 @@ using NameList = std::vector<std::string>;
 // |value| (sign = false) or the value with its sign, in the fewest significant
 // digits (15 to 17) that read back to the same double; a zero is "0".
 std::string modelNumber(double value, bool sign = false);
+// The same text written at out, which has room for kModelNumberChars characters;
+// returns the end of the text.
+inline constexpr std::size_t kModelNumberChars = 32;
+char* writeModelNumber(double value, bool sign, char* out);
 
 // The legal form of a display name: "_" before a leading digit; A-Z and 0-9
 // kept; blanks and ")" dropped; every other character "_".

@@ -10,26 +10,19 @@
 
 namespace zolma {
 
+void PendingLine::grow(std::size_t n) {
+  const std::size_t capacity = std::max(2 * capacity_, size_ + n + 128);
+  auto bigger = std::make_unique_for_overwrite<char[]>(capacity);
+  if (size_ > 0) std::memcpy(bigger.get(), buffer_.get(), size_);
+  buffer_ = std::move(bigger);
+  capacity_ = capacity;
+}
+
 void TranslatedText::store(bool leadingBlank) {
   if (leadingBlank) chars.push_back(' ');
-  chars.append(pending);
+  chars.append(pending.data(), pending.size());
   ends.push_back(static_cast<std::int64_t>(chars.size()));
   pending.clear();
-}
-
-void prtbuf_(TranslatedText& t, std::int64_t width, bool leadingBlank) {
-  if (!t.pending.empty() && static_cast<std::int64_t>(t.pending.size()) + width >= t.linlen - 1) {
-    t.store(leadingBlank);
-  }
-}
-
-void loadvname_(TranslatedText& t, std::string_view name) {
-  const auto n = static_cast<std::int64_t>(name.size());
-  if (!t.pending.empty() && static_cast<std::int64_t>(t.pending.size()) + n + 1 >= t.linlen - 1) {
-    t.store(true);
-  }
-  t.pending.push_back(' ');
-  t.pending.append(name);
 }
 
 std::int64_t getnextbreak_(std::string_view text, std::int64_t n) {

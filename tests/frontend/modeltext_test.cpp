@@ -1,6 +1,7 @@
 // The model text store, its copies, ALTER's line steps and the labelled listing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "core/envstate.h"
 #include "core/mem.h"
+#include "core/release.h"
 #include "frontend/alter.h"
 #include "frontend/listing.h"
 #include "frontend/modeltext.h"
@@ -106,6 +108,39 @@ TEST_F(ModelTextTest, CopiesSeeLineBreaks) {
   savmod_(ws_, *st_, copy);  // no characters: no copy, so always "changed"
   EXPECT_EQ(copy.block, 0);
   EXPECT_EQ(compare_(ws_, *st_, copy), kFalse);
+}
+
+// The compile, generation and solve copies of one text share one block of it; a copy
+// taken after the text changed holds the new text while the others keep the old one,
+// and a text no copy names any more is released.
+TEST_F(ModelTextTest, HeaderCopiesShareTheirText) {
+  model({"MAX = X;", "X < 4;"});
+  ModelTextHeader& t = st_->text;
+  const std::int64_t freeWords = st_->mem.freeWords;
+  const auto texts = [&t] {
+    return std::count_if(t.copyTexts.begin(), t.copyTexts.end(), [](BlockHandle h) { return h >= 1; });
+  };
+  for (ModelTextCopy* c : {&t.compileCopy, &t.generateCopy, &t.solveCopy}) savmod_(ws_, *st_, *c);
+  EXPECT_EQ(texts(), 1);
+  for (ModelTextCopy* c : {&t.compileCopy, &t.generateCopy, &t.solveCopy})
+    EXPECT_EQ(compare_(ws_, *st_, *c), kTrue);
+  ASSERT_EQ(storeModelLine(ws_, *st_, "END"), kStored);
+  savmod_(ws_, *st_, t.solveCopy);
+  EXPECT_EQ(texts(), 2);
+  EXPECT_EQ(compare_(ws_, *st_, t.compileCopy), kFalse);
+  EXPECT_EQ(compare_(ws_, *st_, t.solveCopy), kTrue);
+  deline_(ws_, *st_, 3, 3);  // the first text again
+  EXPECT_EQ(compare_(ws_, *st_, t.generateCopy), kTrue);
+  EXPECT_EQ(compare_(ws_, *st_, t.solveCopy), kFalse);
+  // The generator and the solver release their copies on their own.
+  rlsblk_(*st_, t.compileCopy.block);
+  rlsblk_(*st_, t.generateCopy.block);
+  savmod_(ws_, *st_, t.solveCopy);
+  EXPECT_EQ(texts(), 1);
+  EXPECT_EQ(compare_(ws_, *st_, t.solveCopy), kTrue);
+  rlsgenerated_(ws_, *st_);
+  EXPECT_EQ(texts(), 0);
+  EXPECT_EQ(st_->mem.freeWords, freeWords);
 }
 
 TEST(TxtswpTest, Replacements) {

@@ -18,6 +18,7 @@
 #include "reports/infix.h"
 #include "reports/installmod.h"
 #include "reports/model2text.h"
+#include "reports/model2text_numbers.h"
 #include "reports/modeltext_names.h"
 #include "reports/textstack.h"
 #include "reports/translated_text.h"
@@ -76,6 +77,12 @@ TEST(ModelNumber, TheTextIsPrintfsFirstThatReadsBack) {
     const int digits = 1 + static_cast<int>(random() % 17);
     const std::string mantissa = std::to_string(random() % 100000000000000000ULL).substr(0, digits);
     values.push_back(std::strtod((mantissa + "e" + std::to_string(static_cast<int>(random() % 640) - 330)).c_str(), nullptr));
+    // Powers of two (a rounding interval narrower below than above) and their neighbours.
+    const double power = std::ldexp(1.0, static_cast<int>(random() % 2090) - 1060);
+    values.insert(values.end(), {power, std::nextafter(power, 0.0), std::nextafter(power, 1e308)});
+    // Decimals scaled by an inexact power of ten, as a quick reader makes them: mostly
+    // 16 and 17 digits.
+    values.push_back(static_cast<double>(random() % 100000000) * std::pow(10.0, -static_cast<int>(random() % 12)));
   }
   for (const double v : values) {
     if (v == 0.0) continue;
@@ -288,9 +295,35 @@ TEST(PendingLine, FlushRule) {
   EXPECT_EQ(t.lineCount(), 1);
   EXPECT_EQ(t.chars, " ABC");
   loadvname_(t, "NAME");
-  EXPECT_EQ(t.pending, " NAME");
+  EXPECT_EQ(t.pending.view(), " NAME");
   EXPECT_EQ(getnextbreak_("ABCDEF", 4), 4);
   EXPECT_EQ(getnextbreak_("AB CD", 5), 3);
+}
+
+// The table of number texts gives modelNumber's text whatever the values that meet in
+// its slots; the pending line grows past its first room and is used again.
+TEST(PendingLine, NumberTextsAndGrowth) {
+  NumberTexts numbers;
+  numbers.size(0);  // the smallest table: many values share slots
+  std::mt19937_64 random(3);
+  std::vector<double> values;
+  for (int k = 0; k < 5000; ++k) values.push_back(static_cast<double>(random() % 3000) * 0.001 - 1.5);
+  for (const double v : {0.1 + 0.2, -2.5, 1e30, 5e-324, -1.7976931348623157e308}) values.push_back(v);
+  for (const double v : values) ASSERT_EQ(numbers(v), modelNumber(v)) << v;
+  TranslatedText t;
+  t.linlen = 5000;
+  std::string expected;
+  for (int k = 0; k < 300; ++k) {
+    loadvname_(t, "NAME" + std::to_string(k));
+    expected += " NAME" + std::to_string(k);
+  }
+  EXPECT_EQ(t.pending.view(), expected);
+  t.store(false);
+  t.pending = "END";
+  t.store(true);
+  EXPECT_EQ(t.chars, expected + " END");
+  EXPECT_EQ(t.ends, (std::vector<std::int64_t>{static_cast<std::int64_t>(expected.size()),
+                                               static_cast<std::int64_t>(expected.size()) + 4}));
 }
 
 TEST_F(TextTest, InstalledTextIsTheModelAndKeepsItsLines) {
