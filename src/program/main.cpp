@@ -87,6 +87,8 @@ int main() {
   if (r == 0) errmsh_(nullptr, *st, r);
   _FKXDELETEENV(st->solver.handles.env);
   // A session that had to abandon a command, or ended on a failure, ends the
-  // program with status 1.
-  return r == 2 || st->core.abandonedCommands > 0 ? 1 : 0;
+  // program with status 1. The record is not taken apart: its memory goes back
+  // with the process at once, while unmapping its tables one by one cost more than
+  // a small session's solve.
+  std::exit(r == 2 || st->core.abandonedCommands > 0 ? 1 : 0);
 }
