@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-
 #include <memory>
 
 #include "core/envstate.h"
@@ -88,7 +87,7 @@ int main() {
   _FKXDELETEENV(st->solver.handles.env);
   // A session that had to abandon a command, or ended on a failure, ends the
   // program with status 1. The record is not taken apart: its memory goes back
-  // with the process at once, while unmapping its tables one by one cost more than
-  // a small session's solve.
+  // with the process at once, while unmapping its tables one by one costs more
+  // than a small session's solve.
   std::exit(r == 2 || st->core.abandonedCommands > 0 ? 1 : 0);
 }
