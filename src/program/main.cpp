@@ -48,9 +48,9 @@ void preferLargeHeapPages() {
   std::uintptr_t first = (at + kLargePage - 1) / kLargePage * kLargePage;
   if (first - at < 2 * kHeaderRoom) first += kLargePage;
   const std::uintptr_t last = end / kLargePage * kLargePage;
-  // A heap that did not grow in place (a refused break, memory from a mapping)
-  // is left as it is.
-  if (!block || at > end || last <= first) {
+  // A heap that did not grow in place (a refused break, memory from a mapping, an
+  // allocator of a checking build) is left as it is.
+  if (!block || at > end || end - at > kTopPad + 2 * kFirstGrowth || last <= first) {
     std::free(block);
     return;
   }
