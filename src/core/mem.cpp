@@ -103,8 +103,9 @@ void unlink(BlockTable& t, BlockHandle h) {
   if (b != 0) prev(t, b) = a;
 }
 
-// Handles chained at a time: a session that uses few handles touches few table pages.
-constexpr BlockHandle kChainStretch = 4096;
+// Handles chained at a time, one 4 KB page of each chain array: a session that uses
+// few handles touches few table pages (each a fault of its own).
+constexpr BlockHandle kChainStretch = 1024;
 
 // Chains the handles chainedHandles+1 .. chainedHandles+count in ascending order
 // ahead of the free chain.

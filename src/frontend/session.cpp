@@ -50,6 +50,11 @@ WordArray allocWords(std::int64_t words) {
 
 bool tryAllocWords(std::int64_t words) { return allocWords(words) != nullptr; }
 
+// Computed in 64 bits: a large MXMEMB neither overflows nor comes out empty.
+std::int64_t requestedWords(std::int64_t mxmemb) {
+  return mxmemb > 0 ? kWordsPerMegabyte * mxmemb : 0;
+}
+
 // Asks for large pages over the whole 2 MB stretches of the Workspace: its blocks
 // (model text, its saved copies, the compiled code) are first touched a page at a
 // time, and a fault per 4 KB page cost more than the copies into them. A refusal
@@ -115,11 +120,23 @@ int runSession(Workspace& ws, EnvState& st, void*& handleSlot) {
   return 2;
 }
 
+// The Workspace of MXMEMB megabytes, or when they cannot be had the most that can
+// (sizeworkspace_). The full size is asked for first: sizing it by a trial
+// allocation would map and unmap the whole Workspace once more.
+WordArray allocWorkspace(std::int64_t mxmemb, std::int64_t& words) {
+  const std::int64_t request = requestedWords(mxmemb);
+  if (request >= kProbeWords) {
+    words = request / 8 * 8;
+    if (WordArray w = allocWords(words)) return w;
+  }
+  words = sizeworkspace_(mxmemb, tryAllocWords);
+  return allocWords(words);
+}
+
 }  // namespace
 
 std::int64_t sizeworkspace_(std::int64_t mxmemb, bool (*tryAlloc)(std::int64_t)) {
-  // Computed in 64 bits: a large MXMEMB neither overflows nor comes out empty.
-  const std::int64_t request = mxmemb > 0 ? kWordsPerMegabyte * mxmemb : 0;
+  const std::int64_t request = requestedWords(mxmemb);
   if (!tryAlloc(kProbeWords)) return 0;
   std::int64_t size = request;
   if (request < kProbeWords || !tryAlloc(request)) {
@@ -147,8 +164,8 @@ int zolma_(EnvState& st, void*& handleSlot) {
 
   st.con.currentInput = st.con.terminalInput;
   int result = 0;
-  const std::int64_t size = sizeworkspace_(st.params.mxmemb, tryAllocWords);
-  WordArray words = allocWords(size);
+  std::int64_t size = 0;
+  WordArray words = allocWorkspace(st.params.mxmemb, size);
   if (words) {
     ws.base = words.get();
     ws.words = size;

@@ -1,7 +1,11 @@
 // The program's entry: one EnvState for the whole run, one session on it.
 #include <malloc.h>
 #include <omp.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
 
 #include "core/envstate.h"
@@ -23,9 +27,45 @@ namespace {
 constexpr int kMmapThreshold = 32 << 20;
 constexpr int kTrimThreshold = 64 << 20;
 
+// Each fresh 4 KB page costs a fault, and a fault costs far more than zeroing the
+// page: a small session faulted in some hundred heap pages one at a time (the
+// session record, the readers' buffers, the solver's arrays). So the heap grows by
+// 32 MB at a time, and its first growth is marked for 2 MB pages; a block held
+// for the whole run fills the heap up to the first 2 MB boundary, so that what
+// follows lands on large pages. Untouched pages still cost nothing.
+constexpr int kTopPad = 32 << 20;
+constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
+constexpr std::size_t kFirstGrowth = 256 << 10;
+constexpr std::uintptr_t kHeaderRoom = 64;
+
+// The block that fills the heap up to the first large page, held to the end.
+void* gHeapFiller = nullptr;
+
+void preferLargeHeapPages() {
+  void* block = std::malloc(kFirstGrowth);
+  const auto at = reinterpret_cast<std::uintptr_t>(block);
+  const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
+  std::uintptr_t first = (at + kLargePage - 1) / kLargePage * kLargePage;
+  if (first - at < 2 * kHeaderRoom) first += kLargePage;
+  const std::uintptr_t last = end / kLargePage * kLargePage;
+  // A heap that did not grow in place (a refused break, memory from a mapping, an
+  // allocator of a checking build) is left as it is.
+  if (!block || at > end || end - at > kTopPad + 2 * kFirstGrowth || last <= first) {
+    std::free(block);
+    return;
+  }
+  madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+  // The block borders the heap top, so it is resized in place; the next block
+  // starts a few bytes below the boundary.
+  gHeapFiller = std::realloc(block, first - at - kHeaderRoom);
+  if (!gHeapFiller) gHeapFiller = block;
+}
+
 void tuneHeap() {
   mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
   mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
+  mallopt(M_TOP_PAD, kTopPad);
+  preferLargeHeapPages();
 }
 
 }  // namespace
@@ -46,6 +86,8 @@ int main() {
   if (r == 0) errmsh_(nullptr, *st, r);
   _FKXDELETEENV(st->solver.handles.env);
   // A session that had to abandon a command, or ended on a failure, ends the
-  // program with status 1.
-  return r == 2 || st->core.abandonedCommands > 0 ? 1 : 0;
+  // program with status 1. The record is not taken apart: its memory goes back
+  // with the process at once, while unmapping its tables one by one costs more
+  // than a small session's solve.
+  std::exit(r == 2 || st->core.abandonedCommands > 0 ? 1 : 0);
 }
