@@ -28,6 +28,10 @@ tree="$top/build-asan"
 # Workspace sizing and the tests of failed growth depend on it.
 export ASAN_OPTIONS="detect_leaks=0:allocator_may_return_null=1:halt_on_error=1:${ASAN_OPTIONS:-}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
+# The sanitizer takes over dlopen, so a module is looked for by its run path (which has
+# none) instead of by the run path of the binary that asks: the chart module is found
+# through the library path.
+export LD_LIBRARY_PATH="$tree/src:$tree/qorda${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 
 build() {
   export CCACHE_BASEDIR="$top" CCACHE_NOHASHDIR=1
