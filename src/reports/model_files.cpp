@@ -45,8 +45,7 @@ void writeFailed(Workspace& ws, EnvState& st, const std::string& name) {
 }
 
 void writeRefused(Workspace& ws, EnvState& st, int rc, std::string_view writer) {
-  constexpr int kNumberRange = 2056;
-  if (rc == kNumberRange) return errmsh_(&ws, st, 173);
+  if (rc == kLibraryNumberRange) return errmsh_(&ws, st, 173);
   solveview::libraryError(ws, st, rc, writer);
 }
 

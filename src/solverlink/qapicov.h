@@ -18,6 +18,7 @@ namespace zolma {
 
 inline constexpr int kCoverNotSupported = 2012;  // the library has no such call
 inline constexpr int kCoverNoMemory = 2001;      // own counts: allocation failed
+inline constexpr int kLibraryNumberRange = 2056; // a number the solvers or files cannot take
 inline constexpr int kNamesNoDimensions = 9001;  // name packer: dimension query failed
 inline constexpr int kNamesNoMemory = 9002;      // name packer: allocation failed
 

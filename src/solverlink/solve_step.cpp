@@ -37,7 +37,6 @@ using solveview::setStatusWord;
 namespace {
 
 constexpr int kNotConvex = 2018, kGlobalUnsupported = 2038;
-constexpr int kNumberRange = 2056;  // a number too large for the linear solvers
 constexpr int kInfoRunObjective = 11201, kInfoRunStatus = 11205;
 
 // How a solve ends: run the final steps (results stored) or only the exit steps.
@@ -242,7 +241,7 @@ bool convexityFailure(Step& s, int rc) {
 // Code 2056: the library refused a coefficient, bound or right-hand side too large
 // for its linear solvers; the solve ends as after a numeric error, nothing solved.
 bool numberRangeFailure(Step& s, int rc) {
-  if (rc != kNumberRange) return false;
+  if (rc != kLibraryNumberRange) return false;
   errmsh_(&s.ws, s.st, 173);
   setStatusWord(s.st, kStatusUnknown2);
   return true;
