@@ -8,6 +8,7 @@
 // irreducible as far as the local solver can tell.
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 #include "iis_parts.h"
 #include "nlp.h"
@@ -21,6 +22,10 @@ namespace {
 constexpr int kNodeLimit = 20000;
 // Local solves of a part not proven convex before it counts as infeasible.
 constexpr int kStarts = 5;
+// The thorough test of a part not proven convex: besides the ordinary test, searches
+// started at random points within these distances of the origin (a part whose points
+// all lie far from the start, such as x y >= 10, x + y <= 2 for free x, y, is found so).
+constexpr double kThoroughScales[] = {1.0, 10.0, 100.0, 1000.0, 10.0, 100.0};
 
 struct TestRun {
   Budget* budget;
@@ -73,10 +78,62 @@ class PartSolver {
     setParam(base_.params, QORDA_PAR_NLP_MULTISTART, true, 1, 1.0);
   }
 
-  // Whether the part has a point, as far as its solver can tell.
-  Answer feasible(const Part& p) {
+  // From now on every test is the thorough one.
+  void beThorough() { thorough_ = true; }
+
+  // Whether the part has a point, as far as its solver can tell; with `thorough` (or
+  // after beThorough) a part not proven convex is also searched from random starts.
+  Answer feasible(const Part& p, bool thorough = false) {
+    const Answer answer = feasibleFrom(p, nullptr);
+    if (answer != Answer::Infeasible || !(thorough || thorough_) || !mayHaveOtherPoints(p))
+      return answer;
+    std::mt19937 gen(20261214);
+    for (double scale : kThoroughScales) {
+      const std::vector<double> start = randomStart(p, scale, gen);
+      const Answer again = feasibleFrom(p, &start);
+      if (again != Answer::Infeasible) return again;
+    }
+    return Answer::Infeasible;
+  }
+
+ private:
+  Model& m_;
+  Budget& budget_;
+  bool linearize_;  // the model was linearized: so is each part, and solved exactly
+  bool thorough_ = false;
+  Model base_;
+
+  // A linear part is decided exactly; a nonlinear one only as far as the starts reach.
+  bool mayHaveOtherPoints(const Part& p) const {
+    if (linearize_) return false;
+    return std::any_of(p.rows.begin(), p.rows.end(),
+                       [&](int i) { return !m_.rows[static_cast<size_t>(i)].linear(); });
+  }
+
+  // A point within the part's bounds, each column drawn within `scale` of 0 (or within
+  // `scale` of the bound that keeps it away from 0).
+  std::vector<double> randomStart(const Part& p, double scale, std::mt19937& gen) const {
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    std::vector<double> x(static_cast<size_t>(m_.nVars));
+    for (size_t j = 0; j < x.size(); ++j) {
+      const double lo = p.lowerOn[j] ? m_.lower[j] : -kInf;
+      const double up = p.upperOn[j] ? m_.upper[j] : kInf;
+      double v = scale * u(gen);
+      if (lo > -kInf && lo > v) v = lo + scale * std::fabs(u(gen));
+      if (up < kInf && up < v) v = std::max(lo, up - scale * std::fabs(u(gen)));
+      x[j] = v;
+    }
+    return x;
+  }
+
+  // The part's test, from the model's start or from `start`.
+  Answer feasibleFrom(const Part& p, const std::vector<double>* start) {
     if (!budget_.left()) return Answer::Stopped;
     Model work = base_;
+    if (start) {
+      work.start = *start;
+      work.startSet.assign(start->size(), 1);
+    }
     for (int i : p.rows) {
       const auto k = static_cast<size_t>(i);
       work.rows.push_back(m_.rows[k]);
@@ -107,12 +164,6 @@ class PartSolver {
     // A point, or no answer: the member tested is kept, which errs towards a larger set.
     return Answer::Feasible;
   }
-
- private:
-  Model& m_;
-  Budget& budget_;
-  bool linearize_;  // the model was linearized: so is each part, and solved exactly
-  Model base_;
 
   // The search's remaining iterations and seconds as the part's own limits.
   void limit(Model& work) const {
@@ -181,6 +232,19 @@ int findIisBySolves(Model& m, int level) {
   const auto feasible = [&](const Part& p) { return solver.feasible(p); };
   const auto bounds = [&](const std::vector<int>& rows) { return boundsOf(m, rows); };
   if (!reduceIis(m, f, level, feasible, bounds)) return budget.code();
+  // The set found is searched once more from many starts. A set with a point (a local
+  // solve that missed it let a member go) is searched for again with that test throughout,
+  // from the whole model.
+  const Answer check = solver.feasible(partOf(m, f), true);
+  if (check == Answer::Stopped) return budget.code();
+  if (check == Answer::Infeasible) return QORDA_OK;
+  solver.beThorough();
+  whole = solver.feasible(wholeModel(m));
+  m.iis = IrreducibleSet{};
+  if (whole != Answer::Infeasible) return whole == Answer::Stopped ? budget.code() : QORDA_OK;
+  Found again;
+  again.rows = wholeModel(m).rows;
+  if (!reduceIis(m, again, level, feasible, bounds)) return budget.code();
   return QORDA_OK;
 }
 

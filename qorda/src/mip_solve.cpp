@@ -31,6 +31,7 @@
 
 #include "coin_glue.h"
 #include "mip_program.h"
+#include "mip_sets.h"
 #include "nlp.h"
 #include "param_table.h"
 
@@ -156,14 +157,18 @@ void boundBySingletonRows(OsiClpSolverInterface& s) {
   }
 }
 
-// Columns added for cardinality sets are binaries z with l*z <= x <= u*z; the SOS3 rows
-// make exactly one member 1.
-void addSetRows(const Model& m, OsiClpSolverInterface& s) {
+// Columns added for cardinality sets are binaries z with l*z <= x <= u*z (their indexes
+// go to `switches`, beside the sets); the SOS3 rows make exactly one member 1. The switch
+// alone is not exact: z within the integrality tolerance of 0 still lets x reach
+// u * tolerance, so the set's own branching object (mip_sets.cpp) judges the members.
+void addSetRows(const Model& m, OsiClpSolverInterface& s, SetSwitches* switches) {
   const double bigM = paramDouble(m, 5355, 1e8);
   const bool cardinality = std::any_of(m.sets.begin(), m.sets.end(),
                                        [](const SosSet& set) { return set.type == 4; });
   if (cardinality) boundBySingletonRows(s);
-  for (const SosSet& set : m.sets) {
+  if (switches) switches->assign(m.sets.size(), {});
+  for (size_t k = 0; k < m.sets.size(); ++k) {
+    const SosSet& set = m.sets[k];
     if (set.type == 3) {
       CoinPackedVector row;
       for (int j : set.members) {
@@ -178,6 +183,7 @@ void addSetRows(const Model& m, OsiClpSolverInterface& s) {
         int z = s.getNumCols();
         s.addCol(CoinPackedVector(), 0.0, 1.0, 0.0);
         s.setInteger(z);
+        if (switches) (*switches)[k].push_back(z);
         double up = std::min(s.getColUpper()[j], bigM), lo = std::max(s.getColLower()[j], -bigM);
         CoinPackedVector r1, r2;
         r1.insert(j, 1.0);
@@ -210,15 +216,11 @@ void addExclusionRows(const Model& m, OsiClpSolverInterface& s) {
   }
 }
 
-void addObjects(const Model& m, CbcModel& cbc) {
+// Special ordered and cardinality sets branch by their own objects; semicontinuous
+// columns are lot sizes of two ranges, [0, 0] and [lower, upper].
+void addObjects(const Model& m, const SetSwitches& switches, CbcModel& cbc) {
+  addSetObjects(m, switches, cbc);
   std::vector<CbcObject*> objects;
-  for (const SosSet& set : m.sets) {
-    if (set.type != 1 && set.type != 2) continue;
-    std::vector<double> weights(set.members.size());
-    for (size_t k = 0; k < weights.size(); ++k) weights[k] = static_cast<double>(k + 1);
-    objects.push_back(new CbcSOS(&cbc, static_cast<int>(set.members.size()), set.members.data(),
-                                 weights.data(), static_cast<int>(objects.size()), set.type));
-  }
   for (size_t k = 0; k < m.semiIndex.size(); ++k) {
     const double points[4] = {0.0, 0.0, m.semiLower[k], m.semiUpper[k]};
     objects.push_back(new CbcLotsize(&cbc, m.semiIndex[k], 2, points, true));
@@ -405,6 +407,13 @@ void configure(const Model& m, CbcModel& cbc, bool& hurdle) {
   cbc.setAllowableGap(paramDouble(m, QORDA_PAR_MIP_ABSGAP, 1e-8));
   cbc.setAllowableFractionGap(relativeGapFromStart(m));
   tuneForAssignment(m, cbc);
+  // Strong branching's hot starts trip assertions of Clp (markHotStart, and the dual's
+  // updateDualsInDual) on models with free columns: X1 free integer, X2 free, both in an
+  // SOS1, -2 X1 + 2 X2 = 5.5 ended the process. Such models branch without it.
+  if (unboundedBelow(m)) {
+    cbc.setNumberStrong(0);
+    cbc.setNumberBeforeTrust(0);
+  }
   hurdle = paramInt(m, QORDA_PAR_MIP_USE_HURDLE, 0) != 0;
   if (hurdle) cbc.setCutoff(paramDouble(m, QORDA_PAR_MIP_HURDLE, 0.0) - m.objective.constant);
 }
@@ -445,7 +454,9 @@ int mapMipStatus(const CbcModel& cbc, const SolveRun& run, bool hurdle, int& sta
   return QORDA_OK;
 }
 
-void storeMip(Model& m, const CbcModel& cbc, const LpArrays& a, int rootIterations) {
+// False when the search's solution breaks a set or semicontinuous column (then nothing
+// is stored): a solution is reported only once checked against them.
+bool storeMip(Model& m, const CbcModel& cbc, const LpArrays& a, int rootIterations) {
   Solution& s = m.sol;
   s.mipNodes = cbc.getNodeCount();
   s.mipIters = rootIterations + cbc.getIterationCount();
@@ -453,8 +464,14 @@ void storeMip(Model& m, const CbcModel& cbc, const LpArrays& a, int rootIteratio
   // infeasible model, or none better than the hurdle).
   const double bound = cbc.getBestPossibleObjValue();
   s.mipBound = std::fabs(bound) >= kNoBound ? std::nan("") : inModelSense(cbc, m, bound) + a.offset;
-  if (!cbc.bestSolution()) return;
+  if (!cbc.bestSolution()) return true;
   s.mx.assign(cbc.bestSolution(), cbc.bestSolution() + m.nVars);
+  const double setTolerance = std::max(1e-9, paramDouble(m, QORDA_PAR_MIP_INTTOL, 1e-6));
+  if (!setsHold(m, s.mx.data(), setTolerance)) {
+    s.mx.clear();
+    return false;
+  }
+  snapSetZeros(m, s.mx);
   // A solution mapped back from a preprocessed model carries rounding noise in its
   // integer columns (1 - 1e-16): within the tolerance they take their integer values.
   const double tolerance = std::max(1e-9, paramDouble(m, QORDA_PAR_MIP_INTTOL, 1e-6));
@@ -475,6 +492,7 @@ void storeMip(Model& m, const CbcModel& cbc, const LpArrays& a, int rootIteratio
   s.mipPrimalInfeas = infeas;
   s.mipIntInfeas = intInfeas;
   s.haveMip = true;
+  return true;
 }
 
 // The driver searches a copy of the model and leaves the counts of the model passed in
@@ -485,7 +503,8 @@ void takeSearchCounts(Model& m) {
   m.sol.mipIters = std::max(m.sol.mipIters, m.progress.iterations);
 }
 
-void loadSolver(const Model& m, const LpArrays& a, OsiClpSolverInterface& s) {
+void loadSolver(const Model& m, const LpArrays& a, OsiClpSolverInterface& s,
+                SetSwitches* switches = nullptr) {
   s.loadProblem(a.matrix, a.collb.data(), a.colub.data(), a.obj.data(), a.rowlb.data(),
                 a.rowub.data());
   s.setObjSense(m.objSense == -1 ? -1.0 : 1.0);
@@ -499,7 +518,7 @@ void loadSolver(const Model& m, const LpArrays& a, OsiClpSolverInterface& s) {
     int j = m.semiIndex[k];
     s.setColBounds(j, std::min(0.0, m.semiLower[k]), std::max(0.0, m.semiUpper[k]));
   }
-  addSetRows(m, s);
+  addSetRows(m, s, switches);
   addExclusionRows(m, s);
 }
 
@@ -642,9 +661,10 @@ int rootLpIterations(const OsiSolverInterface& solver) {
   return root->getIterationCount();
 }
 
-int searchTuned(const Model& m, CbcModel& cbc, SolveRun& run, bool& hurdle) {
+int searchTuned(const Model& m, const SetSwitches& switches, CbcModel& cbc, SolveRun& run,
+                bool& hurdle) {
   setPriorities(m, cbc);
-  addObjects(m, cbc);
+  addObjects(m, switches, cbc);
   addCutsAndHeuristics(m, cbc);
   configure(m, cbc, hurdle);
   passStart(m, cbc);
@@ -671,7 +691,8 @@ int runMip(Model& m, int& status) {
   clearSolution(m);
   OsiClpSolverInterface solver;
   LogHandler log(m);
-  loadSolver(m, a, solver);
+  SetSwitches switches;
+  loadSolver(m, a, solver, &switches);
   const bool program = programShaped(m);
   if (!program) factorizeSmallModelsDense(solver);
   const bool fast = fastNodeSearch(m, solver);
@@ -704,7 +725,7 @@ int runMip(Model& m, int& status) {
       rootIterations = root.stop();
       passFinalIncumbent(run, cbc);
     } else {
-      rootIterations = searchTuned(m, cbc, run, hurdle);
+      rootIterations = searchTuned(m, switches, cbc, run, hurdle);
     }
     m.sol.mipSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -714,7 +735,10 @@ int runMip(Model& m, int& status) {
       status = settleUnboundedRelaxation(m, a, status);
     }
   }
-  storeMip(m, cbc, a, rootIterations);
+  if (!storeMip(m, cbc, a, rootIterations)) {
+    status = QORDA_STATUS_UNKNOWN2;
+    rc = QORDA_ERR_NUMERIC;
+  }
   if (program) takeSearchCounts(m);
   m.sol.mipStatus = status;
   m.progress.status = status;

@@ -26,6 +26,8 @@ using namespace solveview;
 namespace {
 
 constexpr int kInfoIntegers = 11013, kInfoBinaries = 11014;
+// The library's answer to a dual asked of a model with sets or semicontinuous columns.
+constexpr int kNotLinearProgram = 2012;
 
 int modelClassOf(int quadratic, int nonlinear, int integers, int columns) {
   const int base = quadratic > 0 ? 4 : nonlinear > 0 ? 7 : 1;
@@ -51,7 +53,8 @@ void dual(Derived& d) {
     libraryError(d.ws, st, rc, call);
     return;
   }
-  if (nl > 0 || nlObj > 0 || ints + bins > 0 || st.solver.highestStage >= 0) {
+  // Only a linear program has this dual: quadratic terms count as nonlinear.
+  if (quad > 0 || nl > 0 || nlObj > 0 || ints + bins > 0 || st.solver.highestStage >= 0) {
     errmsh_(&d.ws, st, 272);
     return;
   }
@@ -63,6 +66,12 @@ void dual(Derived& d) {
   int err = 0;
   void* derived = _FKXCREATEMODEL(st.solver.handles.env, err);
   if (err == 0 && derived) err = _FKXGETDUALMODEL(model, derived);
+  if (err == kNotLinearProgram && derived) {
+    // Special ordered, cardinality or semicontinuous sets: not a linear program either.
+    _FKXDELETEMODEL(derived);
+    errmsh_(&d.ws, st, 272);
+    return;
+  }
   if (err != 0 || !derived) {
     if (derived) _FKXDELETEMODEL(derived);
     libraryError(d.ws, st, err != 0 ? err : 2001, derived ? "KXgetDualModel" : "KXcreateModel");

@@ -1,0 +1,306 @@
+// Branching on special ordered sets of type 1 and 2 and on cardinality sets in Cbc's
+// search. Each set is one object that looks at its members' values themselves: a set
+// whose members break it is branched by holding members at 0 (both bounds, so members
+// that may be negative are held too), and a set is satisfied only when its members
+// keep it, whatever the integrality tolerance lets through for a cardinality set's
+// switch columns (z = 1e-7 under a switch x <= 1e8 z is x = 10). When a solution is
+// taken, the members it does not use are held at 0 and its LP solved again, so an
+// accepted solution keeps every set exactly; a solution that breaks a set (from a
+// heuristic or another object's rounding) is restricted to the pattern it uses most
+// instead of being refused by an assertion.
+#include "mip_sets.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include <coin/CbcBranchBase.hpp>
+#include <coin/CbcBranchingObject.hpp>
+#include <coin/CbcObject.hpp>
+#include <coin/OsiSolverInterface.hpp>
+
+namespace qorda {
+namespace {
+
+bool nonzero(double v) { return std::fabs(v) > kSetNonzero; }
+
+// One arm of a branch: columns held at 0 and switch columns set to 1.
+struct Arm {
+  std::vector<int> held;
+  std::vector<int> counted;
+};
+
+void apply(const Arm& arm, OsiSolverInterface& s) {
+  // A column whose box excludes 0 gets an empty box: the arm is infeasible.
+  for (int j : arm.held) {
+    s.setColLower(j, std::max(s.getColLower()[j], 0.0));
+    s.setColUpper(j, std::min(s.getColUpper()[j], 0.0));
+  }
+  for (int j : arm.counted) s.setColLower(j, std::max(s.getColLower()[j], 1.0));
+}
+
+// A type outside Cbc's own branching kinds: nothing in Cbc takes it for one of them.
+constexpr auto kHoldBranchType = static_cast<CbcBranchObjType>(150);
+
+class HoldBranch : public CbcBranchingObject {
+ public:
+  HoldBranch(CbcModel* model, int variable, Arm first, Arm second)
+      : CbcBranchingObject(model, variable, -1, 0.5), first_(std::move(first)),
+        second_(std::move(second)) {}
+  CbcBranchingObject* clone() const override { return new HoldBranch(*this); }
+  double branch() override {
+    decrementNumberBranchesLeft();
+    apply(way_ < 0 ? first_ : second_, *model_->solver());
+    way_ = -way_;
+    return 0.0;
+  }
+  CbcBranchObjType type() const override { return kHoldBranchType; }
+  CbcRangeCompare compareBranchingObject(const CbcBranchingObject*, const bool) override {
+    return CbcRangeDisjoint;
+  }
+
+ private:
+  Arm first_, second_;
+};
+
+// What a set's members at x ask for: nothing (the set holds), or a branch of two arms
+// (the arm that gives up less magnitude first), and the pattern a taken solution keeps.
+struct Split {
+  bool needed = false;
+  double measure = 0.0;
+  Arm first, second;
+};
+
+class SetObject : public CbcObject {
+ public:
+  SetObject(CbcModel* model, const SosSet& set, std::vector<int> switches, int id)
+      : CbcObject(model), type_(set.type), card_(set.card), members_(set.members),
+        switches_(std::move(switches)) {
+    id_ = id;
+  }
+  CbcObject* clone() const override { return new SetObject(*this); }
+  bool canDoHeuristics() const override { return false; }
+
+  double infeasibility(const OsiBranchingInformation* info, int& way) const override {
+    way = -1;
+    return split(info->solution_, info->lower_).measure;
+  }
+
+  CbcBranchingObject* createCbcBranch(OsiSolverInterface*, const OsiBranchingInformation* info,
+                                      int) override {
+    Split s = split(info->solution_, info->lower_);
+    if (!s.needed) return nullptr;
+    auto* branch = new HoldBranch(model_, id_, std::move(s.first), std::move(s.second));
+    branch->setOriginalObject(this);
+    return branch;
+  }
+
+  void feasibleRegion() override { restrict(model_->testSolution(), *model_->solver()); }
+  double feasibleRegion(OsiSolverInterface* solver, const OsiBranchingInformation* info) const override {
+    restrict(info->solution_, *solver);
+    return 0.0;
+  }
+
+ private:
+  int type_, card_;
+  std::vector<int> members_, switches_;
+
+  double magnitude(const double* x, size_t k) const { return std::fabs(x[members_[k]]); }
+
+  std::vector<size_t> nonzeroAt(const double* x) const {
+    std::vector<size_t> at;
+    for (size_t k = 0; k < members_.size(); ++k)
+      if (nonzero(x[members_[k]])) at.push_back(k);
+    return at;
+  }
+
+  // The share of the members' magnitude outside the kept positions, as Cbc's measure of
+  // infeasibility (at least a little, at most one half).
+  double measureOf(const double* x, const std::vector<size_t>& kept) const {
+    double all = 0.0, in = 0.0;
+    for (size_t k = 0; k < members_.size(); ++k) all += magnitude(x, k);
+    for (size_t k : kept) in += magnitude(x, k);
+    const double outside = all > 0.0 ? (all - in) / all : 1.0;
+    return std::clamp(0.5 * outside, 1e-3, 0.5);
+  }
+
+  double givenUp(const double* x, const Arm& arm) const {
+    double sum = 0.0;
+    for (int j : arm.held) sum += std::fabs(x[j]);
+    return sum;
+  }
+
+  // The arm that gives up less magnitude goes first.
+  void orderArms(const double* x, Split& s) const {
+    if (givenUp(x, s.second) < givenUp(x, s.first)) std::swap(s.first, s.second);
+  }
+
+  // SOS1: the nonzero members are split in two halves; each arm holds one half at 0.
+  Split splitSos1(const double* x) const {
+    const std::vector<size_t> at = nonzeroAt(x);
+    if (at.size() <= 1) return {};
+    const size_t keep = at[(at.size() - 1) / 2] + 1;
+    Split s;
+    s.needed = true;
+    s.measure = measureOf(x, {largest(x, at)});
+    for (size_t k = 0; k < members_.size(); ++k)
+      (k >= keep ? s.first : s.second).held.push_back(members_[k]);
+    orderArms(x, s);
+    return s;
+  }
+
+  // SOS2: members after a middle one held at 0 in one arm, members before it in the
+  // other; every adjacent pair lies on one side of it.
+  Split splitSos2(const double* x) const {
+    const std::vector<size_t> at = nonzeroAt(x);
+    if (at.empty() || at.back() - at.front() <= 1) return {};
+    const size_t r = at.front() + (at.back() - at.front()) / 2;
+    Split s;
+    s.needed = true;
+    s.measure = measureOf(x, bestPair(x));
+    for (size_t k = 0; k < members_.size(); ++k) {
+      if (k > r) s.first.held.push_back(members_[k]);
+      if (k < r) s.second.held.push_back(members_[k]);
+    }
+    orderArms(x, s);
+    return s;
+  }
+
+  // Cardinality: the smallest nonzero member not yet counted is held at 0 (with its
+  // switch) in the first arm and counted (its switch at 1) in the second. Every arm fixes
+  // a switch, so the search ends; once every nonzero member is counted the row over the
+  // switches holds their number to `card`.
+  Split splitCardinality(const double* x, const double* lower) const {
+    const std::vector<size_t> at = nonzeroAt(x);
+    if (static_cast<int>(at.size()) <= card_) return {};
+    size_t pick = members_.size();
+    for (size_t k : at) {
+      if (lower[switches_[k]] >= 0.5) continue;  // already counted
+      if (pick == members_.size() || magnitude(x, k) < magnitude(x, pick)) pick = k;
+    }
+    if (pick == members_.size()) return {};
+    Split s;
+    s.needed = true;
+    std::vector<size_t> kept = largestOf(x, at, static_cast<size_t>(std::max(card_, 0)));
+    s.measure = measureOf(x, kept);
+    s.first.held = {members_[pick], switches_[pick]};
+    s.second.counted = {switches_[pick]};
+    return s;
+  }
+
+  Split split(const double* x, const double* lower) const {
+    if (type_ == 1) return splitSos1(x);
+    if (type_ == 2) return splitSos2(x);
+    if (type_ == 4 && switches_.size() == members_.size()) return splitCardinality(x, lower);
+    return {};
+  }
+
+  size_t largest(const double* x, const std::vector<size_t>& at) const {
+    return *std::max_element(at.begin(), at.end(),
+                             [&](size_t a, size_t b) { return magnitude(x, a) < magnitude(x, b); });
+  }
+
+  std::vector<size_t> largestOf(const double* x, std::vector<size_t> at, size_t count) const {
+    std::stable_sort(at.begin(), at.end(),
+                     [&](size_t a, size_t b) { return magnitude(x, a) > magnitude(x, b); });
+    if (at.size() > count) at.resize(count);
+    return at;
+  }
+
+  // The adjacent pair of members of the largest magnitude.
+  std::vector<size_t> bestPair(const double* x) const {
+    if (members_.size() < 2) return {0};
+    size_t best = 0;
+    for (size_t k = 1; k + 1 < members_.size(); ++k)
+      if (magnitude(x, k) + magnitude(x, k + 1) > magnitude(x, best) + magnitude(x, best + 1)) best = k;
+    return {best, best + 1};
+  }
+
+  // The members a taken solution keeps: every nonzero one when the set holds, else the
+  // pattern of the set it uses most. The others are held at 0 (a cardinality member with
+  // its switch).
+  void restrict(const double* x, OsiSolverInterface& s) const {
+    std::vector<size_t> kept = nonzeroAt(x);
+    if (type_ == 1 && kept.size() > 1) kept = {largest(x, kept)};
+    if (type_ == 2 && !kept.empty() && kept.back() - kept.front() > 1) kept = bestPair(x);
+    if (type_ == 4 && static_cast<int>(kept.size()) > card_)
+      kept = largestOf(x, kept, static_cast<size_t>(std::max(card_, 0)));
+    std::vector<char> keep(members_.size(), 0);
+    for (size_t k : kept) keep[k] = 1;
+    Arm arm;
+    for (size_t k = 0; k < members_.size(); ++k) {
+      if (keep[k]) continue;
+      arm.held.push_back(members_[k]);
+      if (k < switches_.size()) arm.held.push_back(switches_[k]);
+    }
+    apply(arm, s);
+  }
+};
+
+bool sos1Holds(const SosSet& set, const double* x) {
+  return std::count_if(set.members.begin(), set.members.end(), [&](int j) { return nonzero(x[j]); }) <= 1;
+}
+
+bool sos2Holds(const SosSet& set, const double* x) {
+  size_t first = set.members.size(), last = 0;
+  for (size_t k = 0; k < set.members.size(); ++k)
+    if (nonzero(x[set.members[k]])) {
+      first = std::min(first, k);
+      last = k;
+    }
+  return first == set.members.size() || last - first <= 1;
+}
+
+bool sos3Holds(const SosSet& set, const double* x, double tolerance) {
+  int ones = 0;
+  for (int j : set.members) {
+    if (std::fabs(x[j] - 1.0) <= tolerance) ++ones;
+    else if (std::fabs(x[j]) > tolerance) return false;
+  }
+  return ones == 1;
+}
+
+bool cardinalityHolds(const SosSet& set, const double* x) {
+  return std::count_if(set.members.begin(), set.members.end(), [&](int j) { return nonzero(x[j]); }) <=
+         set.card;
+}
+
+}  // namespace
+
+void addSetObjects(const Model& m, const SetSwitches& switches, CbcModel& cbc) {
+  std::vector<std::unique_ptr<CbcObject>> owned;
+  for (size_t k = 0; k < m.sets.size(); ++k) {
+    const SosSet& set = m.sets[k];
+    if (set.type != 1 && set.type != 2 && set.type != 4) continue;
+    std::vector<int> sw = k < switches.size() ? switches[k] : std::vector<int>{};
+    owned.push_back(std::make_unique<SetObject>(&cbc, set, std::move(sw), static_cast<int>(owned.size())));
+  }
+  if (owned.empty()) return;
+  std::vector<CbcObject*> objects;
+  for (auto& o : owned) objects.push_back(o.get());
+  cbc.addObjects(static_cast<int>(objects.size()), objects.data());  // Cbc keeps clones
+}
+
+bool setsHold(const Model& m, const double* x, double tolerance) {
+  for (const SosSet& set : m.sets) {
+    const bool holds = set.type == 1   ? sos1Holds(set, x)
+                       : set.type == 2 ? sos2Holds(set, x)
+                       : set.type == 3 ? sos3Holds(set, x, tolerance)
+                                       : cardinalityHolds(set, x);
+    if (!holds) return false;
+  }
+  for (size_t k = 0; k < m.semiIndex.size(); ++k) {
+    const double v = x[m.semiIndex[k]];
+    if (std::fabs(v) <= tolerance) continue;
+    if (v < m.semiLower[k] - tolerance || v > m.semiUpper[k] + tolerance) return false;
+  }
+  return true;
+}
+
+void snapSetZeros(const Model& m, std::vector<double>& x) {
+  for (const SosSet& set : m.sets)
+    for (int j : set.members)
+      if (!nonzero(x[j])) x[j] = 0.0;
+}
+
+}  // namespace qorda

@@ -1,0 +1,40 @@
+// Special ordered and cardinality sets in Cbc's search (see mip_sets.cpp): their
+// branching objects, and the check of a solution against every set and semicontinuous
+// column before it is reported.
+#ifndef QORDA_MIP_SETS_H
+#define QORDA_MIP_SETS_H
+
+#include <vector>
+
+#include <coin/CbcModel.hpp>
+
+#include "store.h"
+
+namespace qorda {
+
+// A member counts as nonzero above this magnitude. A member held at 0 by a branch is
+// exactly 0; a switch column let through by the integrality tolerance leaves its member
+// far above it.
+constexpr double kSetNonzero = 1e-9;
+
+// The switch columns of a cardinality set, one per member in member order (the binary z
+// of lower * z <= x <= upper * z); empty for the other sets.
+using SetSwitches = std::vector<std::vector<int>>;
+
+// Puts a branching object for every SOS1, SOS2 and cardinality set of the model (sets in
+// model order, `switches` beside them) into the search.
+void addSetObjects(const Model& m, const SetSwitches& switches, CbcModel& cbc);
+
+// Whether x (the model's columns) keeps every set and semicontinuous column of the model:
+// at most one member nonzero in an SOS1, at most two adjacent ones in an SOS2, exactly one
+// member 1 and the others 0 in an SOS3, at most `card` nonzero in a cardinality set, a
+// semicontinuous column 0 or within its range. `tolerance` is the slack allowed on a
+// value that must be 1 or lie in a range.
+bool setsHold(const Model& m, const double* x, double tolerance);
+
+// Sets to 0 the set members and semicontinuous columns that count as zero.
+void snapSetZeros(const Model& m, std::vector<double>& x);
+
+}  // namespace qorda
+
+#endif
