@@ -294,13 +294,21 @@ def parameters_md():
     described = c_array(read("help_texts.cpp"), "kParamDescriptions")
     lines = [HEADER + "# Parameters", "",
              f"zolma has {len(table)} parameters. `SET NAME VALUE` (or `SET INDEX VALUE`) "
-             "changes one, `SET NAME` shows it, `SET` alone lists the first "
-             f"{len(described)} with their current values, `SET DEFAULT` restores every "
-             "default and FREEZE keeps the changed ones in the configuration file "
-             "`ZOLMA.CNF`. In CALC sections `@SET( 'NAME', VALUE)` changes one for the rest "
-             "of the session. A value outside the range is refused. Parameters marked "
-             "\"regenerates\" make the next solve compile and generate the model again "
-             "when they change.", "",
+             "changes one; `SET DEFAULT` restores every default and FREEZE keeps the "
+             "changed ones in the configuration file `ZOLMA.CNF`. `HELP SET` lists the "
+             f"first {len(described)} with their current values. In CALC sections "
+             "`@SET( 'NAME', VALUE)` changes one until the end of that GO. Parameters "
+             "marked \"regenerates\" make the next solve compile and generate the model "
+             "again when they change.", "",
+             "SET reads the next input line whenever its own line is not complete: "
+             "`SET NAME` asks \"New value?\" and takes the next line as the value (an "
+             "empty line prints the current and the default value instead); `SET` alone "
+             "asks \"Parameter?\" first. A value outside the range (message 129), an "
+             "unknown name (message 130) or index (message 128) asks again, and every "
+             "following line is taken as the answer until one is valid. In a command "
+             "file, always give the name and a valid value on one line: `SET TERSEO` "
+             "followed by `GO` takes GO as its value (message 129) and nothing is "
+             "solved.", "",
              "| # | Name | Type | Default | Range | Meaning |",
              "|---|---|---|---|---|---|"]
     for p in table:
@@ -339,6 +347,9 @@ DIST_NAMES = {
     "NEGB": "negative binomial", "POIS": "Poisson", "BTBN": "beta-binomial",
     "SMST": "symmetric stable", "STPA": "stable Paretian", "WLCX": "Wilcoxon signed rank",
 }
+
+# Stochastic distributions the solver library cannot sample.
+REFUSED_DISTRIBUTIONS = {"STPA", "WLCX"}
 
 # The result of each function (signatures the MODEL help topic lacks come first,
 # after "=").
@@ -387,16 +398,19 @@ FUNCTIONS = {
     "@FORMAT": "the value as text in a printf-like format such as '10.2f' (output only)",
     "@STRLEN": "length of a text",
     "@NEWLINE": "N line ends (output only)",
-    "@SYSTEM": "X=not supported in this build",
+    "@SYSTEM": "X=not supported: refused when the model is compiled (message 11, a syntax error)",
     "@ITERS": "solver iterations of the last solve",
     "@NAME": "the display name of a variable or row (output only)",
     "@WRITE": "writes its objects (CALC statement, DATA output)",
-    "@RIM": "X=not supported in this build: refused when it runs (message 142)",
-    "@NONZ": "X=not supported in this build: refused when it runs (message 142)",
-    "@TYPE": "X=not supported in this build: refused when it runs (message 142)",
-    "@CLASS": "X=not supported in this build: refused when it runs (message 142)",
+    "@RIM": "X=not supported: refused when the model is compiled (message 11, a syntax error)",
+    "@NONZ": "X=not supported: when it runs, the line \" Unsupported function code: 96\" "
+             "and message 142 end the run",
+    "@TYPE": "X=not supported: when it runs, the line \" Unsupported function code: 97\" "
+             "and message 142 end the run",
+    "@CLASS": "X=not supported: when it runs, the line \" Unsupported function code: 98\" "
+              "and message 142 end the run",
     "@IFC": "runs the statements when the condition holds (CALC); @ELSE gives the other branch",
-    "@SET": "changes a parameter for the rest of the session (CALC)",
+    "@SET": "changes a parameter until the end of the GO whose CALC section runs it (CALC)",
     "@STOP": "stops the CALC section, printing the text",
     "@OKBOX": "'TEXT'=a message box in window builds; shows nothing in this one",
     "@PAUSE": "shows the text and waits for a line from the terminal",
@@ -428,7 +442,8 @@ FUNCTIONS = {
     "@ROUNDUP": "X rounded away from zero to N decimals",
     "@ROUNDDOWN": "X rounded towards zero to N decimals",
     "@TIME": "seconds of processor time used by the session",
-    "@OBJBND": "bound on the objective found by the last solve",
+    "@OBJBND": "bound on the objective proved by the last solve of an integer or nonlinear "
+               "model; -1e+307 when the solver gave none (a linear program)",
     "@SOLU": "prints the solution report (CALC)",
     "@SPLOADSCENE": "loads scenario N's solution into the model's attributes",
     "@SPNUMSCENE": "the number of scenarios",
@@ -463,7 +478,8 @@ FUNCTIONS = {
     "@OLE": "spreadsheet link; this build refuses it (message 148)",
     "@ODBC": "reads or writes a database table through unixODBC",
     "@TEXT": "reads or writes a text file (the terminal when no file is named)",
-    "@TABLE": "prints an attribute as a table (DATA output, CALC)",
+    "@TABLE": "prints an attribute as a table: only as the source of a DATA output such as "
+              "@TEXT() = @TABLE( X);",
     "@INDEX": "the position of a member in its set",
     "@QRAND": "fills an attribute with quasi-random numbers in (0, 1) (DATA)",
     "@POINTER": "reads or writes a memory area of a library host",
@@ -478,24 +494,48 @@ FUNCTIONS = {
     "@SMPS": "writes the generated model as an MPS file (CALC)",
     "@GENSCENE": "[N]=prints one scenario's model (CALC)",
     "@STATS": "prints the model statistics (CALC)",
-    "@CHART": "ATTR1[, ...]=draws a chart of attributes (CALC)",
+    "@CHART": "TEMPLATE[, 'TYPE'[, 'TITLE'[, LEGEND[, LABELS[, BINS]]]]]=draws a chart of "
+              "the attribute (or row, or variable) TEMPLATE as an SVG file named after it "
+              "(CALC)",
     "@SPCHANCE": "'SET', '>='|'<=', P[, WEIGHT]=declares a chance-constrained set, or "
                  "puts a row in one",
     "@ELSE": "the other branch of an @IFC (CALC)",
     "@WHILE": "repeats the statements while the condition holds (CALC)",
     "@BREAK": "leaves the innermost @WHILE or @FOR (CALC)",
-    "@INSERT": "adds a member to a set (CALC)",
+    "@INSERT": "SET, MEMBER=adds a member to a set (CALC); the member is written as quoted "
+               "text ('B') or as its index in the parent set",
     "@BLOCKROW": "assigns a row to a block of the branch-and-price solver",
-    "@CHARTBAR": "'TITLE', 'X LABEL', 'Y LABEL', 'LEGEND1', ATTR1[, ...]=bar chart", "@CHARTBUBBLE": "bubble chart",
-    "@CHARTCONTOUR": "contour chart", "@CHARTCURVE": "curve chart",
-    "@CHARTHISTO": "histogram", "@CHARTLINE": "line chart",
-    "@CHARTNETARC": "network chart of arcs", "@CHARTNETNODE": "network chart of nodes",
-    "@CHARTPIE": "pie chart", "@CHARTRADAR": "radar chart",
-    "@CHARTSCATTER": "scatter chart", "@CHARTSURFACE": "surface chart",
-    "@CHARTPCURVE": "'TITLE', ...=curve of a function that a procedure computes",
-    "@CHARTPCONTOUR": "'TITLE', ...=contour chart of a function that a procedure computes",
-    "@CHARTPSURFACE": "'TITLE', ...=surface chart of a function that a procedure computes",
-    "@INTEGRAL": "integral from A to B of what the procedure leaves in Y, by Simpson's rule",
+    "@CHARTBAR": "'TITLE', 'X LABEL', 'Y LABEL', 'LEGEND1', ATTR1[, 'LEGEND2', ATTR2 ...]="
+                 "bar chart, one series per legend and attribute",
+    "@CHARTBUBBLE": "'TITLE', 'X LABEL', 'Y LABEL', 'LEGEND1', X1, Y1, SIZE1[, ...]="
+                    "bubble chart: three attributes a series",
+    "@CHARTCONTOUR": "'TITLE', 'X LABEL', 'Y LABEL', 'LEGEND', [X, Y,] Z=contour chart of "
+                     "attributes over one set",
+    "@CHARTCURVE": "'TITLE', 'X LABEL', 'Y LABEL', 'LEGEND1', [X1,] Y1[, ...]=curve chart",
+    "@CHARTHISTO": "'TITLE', 'X LABEL', 'Y LABEL', 'LEGEND', BINS, ATTR=histogram: "
+                   "exactly these six, or the attribute alone",
+    "@CHARTLINE": "'TITLE', 'X LABEL', 'Y LABEL', 'LEGEND1', ATTR1[, ...]=line chart",
+    "@CHARTNETARC": "'TITLE', 'X LABEL', 'Y LABEL', 'LEGEND1', X1, Y1, X2, Y2[, ...]="
+                    "network chart of arcs: four attributes a series",
+    "@CHARTNETNODE": "'TITLE', 'X LABEL', 'Y LABEL', 'LEGEND1', A1, B1, C1, D1[, ...]="
+                     "network chart of nodes: four attributes a series",
+    "@CHARTPIE": "'TITLE', 'LEGEND', ATTR=pie chart: exactly these three, or the "
+                 "attribute alone (no axis labels)",
+    "@CHARTRADAR": "'TITLE', 'LEGEND1', ATTR1[, ...]=radar chart (no axis labels)",
+    "@CHARTSCATTER": "'TITLE', 'X LABEL', 'Y LABEL', 'LEGEND1', [X1,] Y1[, ...]="
+                     "scatter chart",
+    "@CHARTSURFACE": "'TITLE', 'X LABEL', 'Y LABEL', 'Z LABEL', 'LEGEND', [X, Y,] Z="
+                     "surface chart of attributes over one set",
+    "@CHARTPCURVE": "'TITLE', 'X LABEL', 'Y LABEL', PROC, X, A, B, 'LEGEND1', Y1[, ...]="
+                    "curve of what procedure PROC leaves in Y1 as X runs from A to B",
+    "@CHARTPCONTOUR": "'TITLE', 'X LABEL', 'Y LABEL', 'Z LABEL', PROC, X, XA, XB, Y, YA, YB, "
+                      "'LEGEND', Z=contour chart of what procedure PROC leaves in Z "
+                      "(exactly 13 arguments)",
+    "@CHARTPSURFACE": "'TITLE', 'X LABEL', 'Y LABEL', 'Z LABEL', PROC, X, XA, XB, Y, YA, YB, "
+                      "'LEGEND', Z=surface chart of what procedure PROC leaves in Z "
+                      "(exactly 13 arguments)",
+    "@INTEGRAL": "integral from A to B of what procedure PROC leaves in Y as X runs, by "
+                 "Simpson's rule",
     "@POSD": "requires the matrix to be positive semidefinite",
 }
 
@@ -527,6 +567,17 @@ def model_signatures():
     return sigs
 
 
+def signature_arguments(sig):
+    """The number of arguments a signature writes (optional ones counted), or None
+    when it stands for a list ("...") or a statement form."""
+    inner = sig[sig.find("(") + 1:sig.rfind(")")].strip() if "(" in sig else ""
+    if "..." in inner or ":" in inner or "|" in inner:
+        return None
+    if not inner:
+        return 0
+    return len([a for a in inner.replace("[", "").replace("]", "").split(",") if a.strip()])
+
+
 def token_attrs():
     src = read("token_attrs.cpp")
     rows = re.findall(r'\{"([^"]+)",\s*"([^"]+)",\s*(-?\w+),\s*(-?\w+),\s*(-?\w+),\s*(\d),\s*(\d)\}',
@@ -552,7 +603,7 @@ def functions_md():
              "are: X a number or expression, P a probability, N a count, L, U lower and "
              "upper limits, M a mode or mean, S a scale, SC, SH scale and shape, DF "
              "degrees of freedom.", ""]
-    missing, seen, groups = [], set(), {}
+    missing, wrong, seen, groups = [], [], set(), {}
     for tok in tokens:
         name = tok.rstrip("(")
         if not tok.startswith("@") or name in seen:
@@ -577,6 +628,9 @@ def functions_md():
             note = f"{DIST_NAMES[dm.group(1)]} distribution: {kind}"
         elif sm and sm.group(1) in DIST_NAMES:
             note = f"gives RANDOM_VAR a {DIST_NAMES[sm.group(1)]} distribution"
+            if sm.group(1) in REFUSED_DISTRIBUTIONS:
+                note = (f"the {DIST_NAMES[sm.group(1)]} distribution is refused: any use "
+                        "gives message 293 at GO (another argument count, message 23)")
         if note is None:
             missing.append(name)
             continue
@@ -594,6 +648,9 @@ def functions_md():
             sig = f"{name}( ...)" if n != 0 else f"{name}()"
         n = args.get(tok, 0)
         count = "set loop" if number[tok] < 44 else ("any" if n == -1 else str(n))
+        written = signature_arguments(sig)
+        if number[tok] >= 44 and n >= 0 and written is not None and written != n:
+            wrong.append(f"{sig} (the compiler takes {n})")
         inrows = "yes" if number[tok] < 44 or model.get(tok, 1) else "no"
         if name in ("@FILE", "@ODBC", "@OLE", "@POINTER", "@TEXT", "@IMPORT", "@WKX",
                     "@TABLE", "@QRAND"):
@@ -603,6 +660,9 @@ def functions_md():
             f"| `{sig.replace('|', '&#124;')}` | {count} | {inrows} | {md_escape(note)} |")
     if missing:
         sys.exit("gen_reference: no note for function(s): " + ", ".join(missing))
+    if wrong:
+        sys.exit("gen_reference: signature(s) with another argument count than the token "
+                 "table's: " + "; ".join(wrong))
     for g in sorted(groups):
         lines += [f"## {g}", "", "| Function | Arguments | In rows | Result |",
                   "|---|---|---|---|"] + groups[g] + [""]

@@ -10,8 +10,6 @@
 --- input
 SET TERSEO 1
 TAKE farmer.zm
-GO
-QUIT
 --- output
 @banner
 :  
