@@ -12,8 +12,11 @@ one preceded by `<!-- database NAME -->` is SQL that makes the SQLite database
 NAME there. Each run has ODBCSYSINI and ODBCINI pointing into its folder.
 
 Before comparing, the start-up banner is dropped, the prompts (": " and "? ")
-that open a line are removed, and the elapsed-time figure is not compared. In an
-expected output, a line "..." stands for any number of lines.
+that open a line are removed, and the elapsed-time figure is not compared. A
+block whose info string is `session` instead of `output` is compared with the
+output as printed, banner and prompts included (the guide shows one such session
+and explains them). In an expected output, a line "..." stands for any number of
+lines.
 
     scripts/check_guide.py ZOLMA LIBZOLMA FILE.md...          check, exit 1 on a difference
     scripts/check_guide.py --show N ZOLMA LIBZOLMA FILE.md    print what example N prints
@@ -70,17 +73,25 @@ def examples(path):
             continue
         if info not in ("zolma", "python", "c"):
             continue
-        if k + 1 >= len(bl) or bl[k + 1][0] != "output":
+        if k + 1 >= len(bl) or bl[k + 1][0] not in ("output", "session"):
             sys.exit(f"{path}:{line}: a {info} block must be followed by an output block")
         found.append({"kind": info, "input": text, "expect": bl[k + 1][1].split("\n")[:-1],
+                      "raw": bl[k + 1][0] == "session",
                       "files": dict(files), "line": line, "path": path,
                       "output_line": bl[k + 1][2]})
         files = {}
     return found
 
 
-def normalize(text):
+def normalize(text, raw=False):
+    """The lines compared. Raw: as printed, banner and prompts included (only the
+    elapsed-time figure is masked); else without the banner and the prompts."""
     lines = text.split("\n")
+    if raw:
+        out = [ELAPSED.sub(r"\1 #", line.rstrip()) for line in lines]
+        while out and out[-1] == "":
+            out.pop()
+        return out
     if BANNER_END in lines:
         lines = lines[lines.index(BANNER_END) + 1:]
     out = []
@@ -132,7 +143,7 @@ def run(example, zolma, library):
             cmd, stdin = [program], ""
         p = subprocess.run(cmd, input=stdin, cwd=folder, env=env, capture_output=True,
                            text=True, timeout=300)
-        return normalize(p.stdout + p.stderr)
+        return normalize(p.stdout + p.stderr, example.get("raw", False))
 
 
 def matches(expect, actual):

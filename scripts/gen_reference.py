@@ -266,6 +266,20 @@ PARAM_NOTES = {
 }
 
 
+# What the listing's short meaning leaves a user to find out the hard way.
+PARAM_REMARKS = {
+    "HURDLE": "the command BIP sets it too (BIP is no parameter name: SET BIP is message 130)",
+    "LINLEN": "0 is outside the range: the width is at least 64",
+    "LCORE1": "core 1 cannot run the second primal (4); cores 2 to 4 can",
+    "MREGEN": "with the default 2 every GO compiles and generates the model again; 1 only "
+              "after the data changed, 0 only after the model text changed",
+    "SPSMSZ": "a sampled model needs at least 2 (1 is message 326); a stage without "
+              "@SPSAMPSIZE gets this many outcomes, so raise it or give the sample size",
+    "DUALCO": "the first run of the row-syntax compiler in a session sets it to 2",
+    "TERSEO": "the first run of the row-syntax compiler in a session sets it to 0",
+}
+
+
 def param_table():
     src = read("param_table.h")
     body = re.search(r"kParamTable\s*=\s*\{\{(.*?)\}\};", src, re.S).group(1)
@@ -332,6 +346,8 @@ def parameters_md():
             rng = "any value; NONE removes it"
         if p["critical"]:
             meaning += "; regenerates"
+        if p["key"] in PARAM_REMARKS:
+            meaning += ". " + PARAM_REMARKS[p["key"]][0].upper() + PARAM_REMARKS[p["key"]][1:]
         lines.append(f"| {k} | {p['key']} | {typ} | {default} | {rng} | {md_escape(meaning)} |")
     return "\n".join(lines) + "\n"
 
