@@ -172,7 +172,10 @@ def help_topics():
     for arr, number in re.findall(r"(\w+),\s*//\s*(\d+)", m.group(1)):
         if arr.startswith("kTopic"):
             topics[int(number)] = c_array(src, arr)
-    topics["SET"] = c_array(src, "kSetHead")
+    # The head without the listing's column heading and rule.
+    topics["SET"] = [l for l in c_array(src, "kSetHead")
+                     if not l.lstrip().startswith(("Tolerance:", "Index", "---"))]
+    topics["SET_TAIL"] = c_array(src, "kSetTail")
     topics["APISET"] = c_array(src, "kApiset")
     topics["MODEL"] = c_array(read("help_texts_model.cpp"), "kModel")
     return topics
@@ -224,10 +227,14 @@ def commands_md():
              f"zolma reads {len(real)} commands at its \": \" prompt (from the terminal, "
              "a TAKE file or a library host's script). A command may be typed in full or "
              "by any prefix that names it alone (an ambiguous one is message 118); the "
-             "names below are the forms the HELP texts use. Where a command asks for a file "
-             "name, the name may follow on the same line; otherwise it is asked for at a "
-             "\"? \" prompt. COM lists the commands by category, HELP NAME prints a "
-             "command's help text, which this page repeats.", "",
+             "names below are the forms the HELP texts use. An argument left off the "
+             "command's line is asked for (\"File name?\", \"Terminal width?\", "
+             "\"Trace level?\", \"Parameter?\", \"New value?\", ...) and the next "
+             "input line is the answer, in a command file too: give every argument on "
+             "the command's own line (the guide's section 1 lists these questions). COM "
+             "lists the commands by category, HELP NAME prints a command's help text, "
+             "which this page repeats; for the 14 commands that have none, HELP prints "
+             "\"No help available on this command\" and this page describes them.", "",
              "| # | Command | Category | Syntax | Needs a model | Allowed on a hidden model |",
              "|---|---|---|---|---|---|"]
     for c in real:
@@ -244,11 +251,20 @@ def commands_md():
         text = topics.get(c["number"]) or topics.get(name)
         if name == "REV":
             text = None
-            lines += ["The same as RVRT.", ""]
+            lines += ["The same as RVRT; HELP REV prints RVRT's text.", ""]
         if text:
             lines += paragraphs(text) + [""]
         elif description:
-            lines += [description, ""]
+            lines += ["HELP " + name + " prints \"No help available on this command\".", "",
+                      description, ""]
+        if name == "SET":
+            lines += ["HELP SET then lists parameters 1 to 129 with their current values and "
+                      "descriptions (the [parameter reference](parameters.md) has all of "
+                      "them), and ends:", ""]
+            lines += paragraphs(topics["SET_TAIL"]) + [""]
+            lines += ["SET without a value (or with one out of range) reads the next input "
+                      "line as the value: see the head of the [parameter "
+                      "reference](parameters.md).", ""]
         if name in REFUSED:
             lines += [f"This build refuses {name}: it prints message {REFUSED[name]}.", ""]
     return "\n".join(lines).rstrip() + "\n"
@@ -704,6 +720,29 @@ TAILS = {"@caret": "(the model line, with a caret under the error)",
          "@library": "(the solver library's own error text)"}
 
 
+# What a user of this program does where a message's text sends them to a support
+# desk or a menu of a window build that this program does not have.
+REPORT_IT = ("There is no support desk to call: it is a fault of zolma. Report it to "
+             "zolma's developers with the command file that led to it; the session "
+             "goes on.")
+MESSAGE_ACTIONS = {
+    89: "A fault in the solver library. Report it with the command file; SOLVERLOG FILE "
+        "keeps the solver's log of the failing solve.",
+    142: "Printed after the line \" Unsupported function code:\" when the model uses "
+         "@NONZ, @TYPE or @CLASS (codes 96 to 98), which this program does not support: "
+         "remove the function. Any other code is a fault of zolma: report it.",
+    172: "A fault in the solver library. Report it with the command file; SOLVERLOG FILE "
+         "keeps the solver's log of the failing solve.",
+    192: "@OLE is refused too (message 148): read the data with @TEXT or @ODBC.",
+    198: "There is no Options menu: SET USEQPR 0 turns quadratic recognition off, or "
+         "make the quadratic part convex.",
+    274: "SET GLOBAL 0 turns the global solver off.",
+    347: "A fault of zolma or its solver library: report it with the command file.",
+    354: "XDETEQ lists the deterministic equivalent; take it in as a model of its own "
+         "and use DEBUG on that.",
+}
+
+
 def message_catalogue():
     entries = {}
     for part in ("message_catalogue_0.cpp", "message_catalogue_1.cpp",
@@ -762,11 +801,18 @@ def messages_md():
              "the number and the printed lines. Below, \" / \" separates the lines of a "
              "message; words in italics stand for what the program fills in; a message "
              "some of whose lines depend on the case shows every line it may print. "
-             "Numbers that no situation of this build reaches print the unexpected-error "
-             "text.", "",
-             "| # | Text |", "|---|---|"]
+             "Many numbers print the same unexpected-error text: they mark internal "
+             "checks that a correct run never fails (142 excepted, below), so meeting "
+             "one means a fault of zolma.", "",
+             "The third column says what a user of this program does where the text "
+             "names a support desk or a menu of a window build, neither of which this "
+             "program has.", "",
+             "| # | Text | What you do |", "|---|---|---|"]
+    plain = re.sub(r"\s+", " ", md_escape(unexpected))
     for n in sorted(entries):
-        lines.append(f"| {n} | {render_message(entries[n], unexpected)} |")
+        text = render_message(entries[n], unexpected)
+        action = MESSAGE_ACTIONS.get(n, REPORT_IT if text == plain else "")
+        lines.append(f"| {n} | {text} | {md_escape(action)} |")
     return "\n".join(lines) + "\n"
 
 
