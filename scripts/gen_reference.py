@@ -98,7 +98,7 @@ COMMANDS = {
     'NONZ': ('NONZ ["TEXT"] [NAME]', None),
     'SAVE': ('SAVE [FILE]', None),
     'GENL': ('GENL', None),
-    'GEN': ('GEN [NAME]', None),
+    'GEN': ('GEN', None),
     'HELP': ('HELP [COMMAND | MODEL]', None),
     'PAGE': ('PAGE N', None),
     'IPTOL': ('IPTOL F', None),
@@ -142,9 +142,33 @@ COMMANDS = {
     'HEXT': ('HEXT (then enciphered lines)', 'Adds the lines of an enciphered block to the end of a hidden model.'),
     'SLPF': ('SLPF [FILE]', 'Writes the generated model to a file in LP format.'),
     'RLPF': ('RLPF [FILE]', None),
-    'SOLVERLOG': ('SOLVERLOG [FILE]', "Names a file that receives the solver library's log lines; it is emptied at the start of each solve. Without a name, no log is kept."),
-    'SOLVERPAR': ('SOLVERPAR [FILE]', "Names a file to which the solver library's parameters are written before each solve."),
+    'SOLVERLOG': ('SOLVERLOG [FILE]', "Names a file that receives the solver library's log lines; it is emptied at the start of each solve. Without a name on the line it asks \"File name?\" and takes the next input line; an empty line keeps no log."),
+    'SOLVERPAR': ('SOLVERPAR [FILE]', "Names a file to which the solver library's parameters are written before each solve (asked for on the next input line when it is left off)."),
     'LISTFIX': ('LISTFIX', None),
+}
+
+# What this program does beside a command's help text, where the text leaves it out.
+COMMAND_NOTES = {
+    "GEN": "A name after GEN is not used: GEN lists the whole model (rows outside the "
+           "submodels when there are submodels); @GEN( SUBMODEL) in a CALC section lists "
+           "one submodel. The rows are listed as model text; the \"?\" for a nonlinear "
+           "variable is PICTURE's.",
+    "FREEZE": "Only the parameters that differ from their defaults are written to "
+              "ZOLMA.CNF.",
+    "FRMPS": "zolma keeps names of up to 64 characters whole.",
+    "RMPS": "zolma keeps names of up to 64 characters whole.",
+    "BAT": "In batch mode zolma stops after six invalid commands in a row (message 119); "
+           "errors of a model (compile errors, an infeasible model) do not stop it, and "
+           "the program's exit status stays 0.",
+    "SAVE": "The file holds the model lines with LOOK's line numbers before them "
+            "(\"1]MAX = ...\"), between MODEL: and END; TAKE reads it back as it is, but "
+            "it is not plain model text for @FILE.",
+    "TAKE": "A QUIT in the file ends the whole session, not just the file.",
+    "PAGE": "The page prompt takes the next input line as its Enter, so in a command "
+            "file every page eats a command: use PAGE at the terminal only.",
+    "DEL": "A line number outside the model asks \"Row?\" again, taking the next input "
+           "lines as answers, up to six times (then message 61).",
+    "GO": "GO, GEN and STATS without a model print nothing.",
 }
 
 # Commands this build refuses, and the message each prints.
@@ -265,6 +289,8 @@ def commands_md():
             lines += ["SET without a value (or with one out of range) reads the next input "
                       "line as the value: see the head of the [parameter "
                       "reference](parameters.md).", ""]
+        if name in COMMAND_NOTES:
+            lines += [COMMAND_NOTES[name], ""]
         if name in REFUSED:
             lines += [f"This build refuses {name}: it prints message {REFUSED[name]}.", ""]
     return "\n".join(lines).rstrip() + "\n"
@@ -405,9 +431,12 @@ FUNCTIONS = {
     "@PPS": "A, X=Poisson cumulative probability of X or fewer with mean A",
     "@PPL": "Poisson linear loss: expected amount by which a Poisson variable of mean A exceeds X",
     "@PFS": "expected number in the system of a finite-source queue",
-    "@PTD": "DF, X=Student t cumulative probability",
-    "@PCX": "DF, X=chi-square cumulative probability",
-    "@PFD": "DF1, DF2, X=F cumulative probability",
+    "@PTD": "DF, X=Student t cumulative probability (in rows DF must be a whole number: "
+            "message 86)",
+    "@PCX": "DF, X=chi-square cumulative probability (in rows DF must be a whole number: "
+            "message 86)",
+    "@PFD": "DF1, DF2, X=F cumulative probability (in rows DF1 and DF2 must be whole "
+            "numbers: message 86)",
     "@LGM": "natural logarithm of the gamma function at X",
     "@SIGN": "-1, 0 or 1 as X is negative, zero or positive",
     "@FLOOR": "integer part of X",
@@ -415,7 +444,10 @@ FUNCTIONS = {
     "@WRAP": "INDEX wrapped into 1..LIMIT",
     "@SMAX": "the largest argument", "@SMIN": "the smallest argument",
     "@RAND": "a pseudo-random number in (0, 1) from the seed",
-    "@USER": "the result of the host's user function",
+    "@USER": "ARG1[, ..., ARGN]=a value typed by the user: at every evaluation the "
+              "program asks \"Please input a value for @USER to return for this run:\" "
+              "and reads the next input line (libzolma has no call to register a user "
+              "function, so a host's script reads the host's standard input the same way)",
     "@IN": "1 when the member is in the set, else 0",
     "@IF": "TRUE_RESULT when the condition holds, else FALSE_RESULT",
     "@SQRT": "square root", "@POW": "X raised to Y", "@SQR": "X squared",
@@ -427,7 +459,10 @@ FUNCTIONS = {
                "8 cut off, 9 numerical error",
     "@RANGEU": "allowable increase of a right-hand side or objective coefficient",
     "@RANGED": "allowable decrease of a right-hand side or objective coefficient",
-    "@FORMAT": "the value as text in a printf-like format such as '10.2f' (output only)",
+    "@FORMAT": "the value as text in a format such as '10.2f' (output only): an optional "
+               "flag (blank, -, + or #), a width and a precision of at most two digits, "
+               "then f, e, E, g or G for a number or s for a text; d and other "
+               "conversions are refused (message 236)",
     "@STRLEN": "length of a text",
     "@NEWLINE": "N line ends (output only)",
     "@SYSTEM": "X=not supported: refused when the model is compiled (message 11, a syntax error)",
@@ -504,7 +539,9 @@ FUNCTIONS = {
     "@SPSTDDEV": "ATTRIBUTE=the standard deviation of a variable over the scenarios",
     "@SPMIN": "ATTRIBUTE=the smallest value of a variable over the scenarios",
     "@SPMAX": "ATTRIBUTE=the largest value of a variable over the scenarios",
-    "@WARN": "prints the text when the condition holds after the solve",
+    "@WARN": "'TEXT', COND=prints the text when the condition on data holds, checked as "
+              "the model is generated; a condition on a variable cannot be evaluated "
+              "(message 147, and the solution summary is not printed)",
     "@IMPORT": "...=refused",
     "@WKX": "...=refused",
     "@OLE": "spreadsheet link; this build refuses it (message 148)",
@@ -599,6 +636,18 @@ def model_signatures():
     return sigs
 
 
+def split_signature(note):
+    """Signature head and result of a note "HEAD=RESULT"; an "=" inside quotes
+    (as in '>=') belongs to the head."""
+    quoted = False
+    for k, c in enumerate(note):
+        if c == "'":
+            quoted = not quoted
+        elif c == "=" and not quoted:
+            return note[:k], note[k + 1:]
+    return note, ""
+
+
 def signature_arguments(sig):
     """The number of arguments a signature writes (optional ones counted), or None
     when it stands for a list ("...") or a statement form."""
@@ -659,7 +708,7 @@ def functions_md():
                     "INV": "inverse: the X whose cumulative probability is P"}[dm.group(2)]
             note = f"{DIST_NAMES[dm.group(1)]} distribution: {kind}"
         elif sm and sm.group(1) in DIST_NAMES:
-            note = f"gives RANDOM_VAR a {DIST_NAMES[sm.group(1)]} distribution"
+            note = f"gives RANDOM_VAR the {DIST_NAMES[sm.group(1)]} distribution"
             if sm.group(1) in REFUSED_DISTRIBUTIONS:
                 note = (f"the {DIST_NAMES[sm.group(1)]} distribution is refused: any use "
                         "gives message 293 at GO (another argument count, message 23)")
@@ -667,7 +716,7 @@ def functions_md():
             missing.append(name)
             continue
         if "=" in note and not note.startswith("="):
-            head, _, rest = note.partition("=")
+            head, rest = split_signature(note)
             if re.fullmatch(r"[A-Z0-9_,.'\[\]|>=< ]+", head.strip()) or head.strip() == "...":
                 sig = f"{name}( {head.strip()})"
                 note = rest
@@ -684,12 +733,17 @@ def functions_md():
         if number[tok] >= 44 and n >= 0 and written is not None and written != n:
             wrong.append(f"{sig} (the compiler takes {n})")
         inrows = "yes" if number[tok] < 44 or model.get(tok, 1) else "no"
+        if name == "@WRITEFOR":
+            inrows = "no"
         if name in ("@FILE", "@ODBC", "@OLE", "@POINTER", "@TEXT", "@IMPORT", "@WKX",
                     "@TABLE", "@QRAND"):
             group = "Data links"
         g = (group or GROUP_OF.get(name) or helpgroup or "Other").replace("Probabilty", "Probability")
         groups.setdefault(g, []).append(
-            f"| `{sig.replace('|', '&#124;')}` | {count} | {inrows} | {md_escape(note)} |")
+            f"| `{sig.replace('|', chr(92) + '|')}` | {count} | {inrows} | {md_escape(note)} |")
+    groups.setdefault("Data links", []).append(
+        "| `@FILE( 'FILENAME')` | 1 | yes | the text of the file, put in the model in place "
+        "of the call when the model is read (a file that calls @FILE itself is message 46) |")
     if missing:
         sys.exit("gen_reference: no note for function(s): " + ", ".join(missing))
     if wrong:
@@ -733,6 +787,8 @@ MESSAGE_ACTIONS = {
          "remove the function. Any other code is a fault of zolma: report it.",
     172: "A fault in the solver library. Report it with the command file; SOLVERLOG FILE "
          "keeps the solver's log of the failing solve.",
+    152: "Also printed by SLPF for a stochastic model, which an LP file cannot hold: write "
+         "it with SMPS or SMPI, or list its deterministic equivalent with XDETEQ.",
     192: "@OLE is refused too (message 148): read the data with @TEXT or @ODBC.",
     198: "There is no Options menu: SET USEQPR 0 turns quadratic recognition off, or "
          "make the quadratic part convex.",
@@ -779,7 +835,7 @@ def render_message(text, unexpected):
             if p.startswith("{") and p.endswith("}"):
                 for pattern, word in PLACEHOLDERS:
                     if re.fullmatch(pattern, p):
-                        sep = " " if rendered[-1:].isalnum() or rendered[-1:] == ":" else ""
+                        sep = " " if rendered[-1:].isalnum() or rendered[-1:] in (":", "*") else ""
                         rendered += f"{sep}*{word}*"
                         break
                 else:
