@@ -605,7 +605,8 @@ FUNCTIONS = {
                       "(exactly 13 arguments)",
     "@INTEGRAL": "integral from A to B of what procedure PROC leaves in Y as X runs, by "
                  "Simpson's rule",
-    "@POSD": "requires the matrix to be positive semidefinite",
+    "@POSD": "requires the symmetric matrix of a two-index attribute to be positive "
+             "semidefinite; such models are not solved yet (GO: message 191, code 2012)",
 }
 
 # Topics of the functions the MODEL help topic does not list.
