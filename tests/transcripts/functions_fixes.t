@@ -19,7 +19,10 @@ END
 GO
 QUIT
 --- output
-FILL
+@banner
+: ? ? ? ? ? ? ? ? ? :   Compiling model ...
+20 10 30 30
+: 
 === @MULTINV without arguments is refused when it is compiled
 --- input
 MODEL:
@@ -30,7 +33,17 @@ END
 GO
 QUIT
 --- output
-FILL
+@banner
+: ? ? ? ? :   Compiling model ...
+ 
+ [Error Code:   11]
+ 
+  Invalid input.  A syntax error has occurred.
+ 
+      2]  X = @MULTINV();
+                       ^
+ 
+: 
 === @RIM and @SYSTEM are refused when they are compiled, never run as other instructions
 --- input
 MODEL:
@@ -47,11 +60,26 @@ END
 GO
 QUIT
 --- output
-FILL
-# A random price times a stage-0 decision: the core model holds R * X, a product
-# of two of its variables, and is classed NLP; in the equivalent each scenario's R is
-# a number, so it is an LP. By hand: E[R] = 0.5 x 1 + 0.5 x 4 = 2.5, so each unit of
-# X earns 2.5 - 2 = 0.5 in expectation and X = 10 gives 5.
+@banner
+: ? ? ? ? :   Compiling model ...
+ 
+ [Error Code:   11]
+ 
+  Invalid input.  A syntax error has occurred.
+ 
+      2]  X = @RIM( 1);
+                     ^
+ 
+: ? ? ? ? :   Compiling model ...
+ 
+ [Error Code:   11]
+ 
+  Invalid input.  A syntax error has occurred.
+ 
+      2]  X = @SYSTEM( 1);
+                        ^
+ 
+: 
 === the deterministic equivalent of a random coefficient is linear
 --- input
 MODEL:
@@ -70,4 +98,106 @@ END
 GO
 QUIT
 --- output
-FILL
+@banner
+: ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+  Global optimal solution found.
+  Objective value:                              5.000000
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.01
+ 
+  Expected value of:
+     Objective (EV):                                         5.000000
+     Wait-and-see model's objective (WS):                    10.00000
+     Perfect information (EVPI = |EV - WS|):                 5.000000
+     Policy based on mean outcome (EM):                      5.000000
+     Modeling uncertainty (EVMU = |EM - EV|):               0.0000000
+ 
+  Stochastic Model Class:        SINGLE-STAGE STOCHASTIC
+  Deteq Model Class:                                  LP
+ 
+  Total scenarios/leaf nodes:                          2
+  Total random variables:                              1
+  Total stages:                                        2
+ 
+                                     Core          Deteq
+  Total variables:                      2              3
+  Nonlinear variables:                  1              0
+  Integer variables:                    0              0
+ 
+  Total constraints:                    3              4
+  Nonlinear constraints:                1              0
+ 
+  Total nonzeros:                       4              7
+  Nonlinear nonzeros:                   1              0
+ 
+ 
+ 
+ Stage 0 Solution
+ ----------------
+ 
+                                Variable           Value        Reduced Cost
+                                       X        10.00000           0.0000000
+ 
+                                     Row    Slack or Surplus      Dual Price
+                                       3       0.0000000           0.5000000
+ 
+ 
+ Staging Report
+ --------------
+ 
+                         Random Variable           Stage
+                                       R               1
+ 
+                                Variable           Stage
+                                  PROFIT               1
+                                       X               0
+ 
+                                     Row           Stage
+                                       1               1*
+                                       2               1*
+                                       3               0*
+ 
+                                  (*) Stage was inferred
+ 
+ Random Variable Distribution Report
+ -----------------------------------
+ 
+                                              Sample        Sample
+                       Random Variable          Mean        StdDev      Distribution
+                                     R      2.500000      1.500000      PRICE,PRICE_1
+ 
+ Scenario: 1   Probability: 0.5000000   Objective: -10.00000
+ -----------------------------------------------------------
+ 
+                         Random Variable           Value
+                                       R        1.000000
+ 
+                                Variable           Value        Reduced Cost
+                                  PROFIT       -10.00000           0.0000000
+                                       X        10.00000           0.0000000
+ 
+                                     Row           Value          Dual Price
+                                       2       0.0000000            1.000000
+                                       3       0.0000000           0.5000000
+ 
+ Scenario: 2   Probability: 0.5000000   Objective: 20.00000
+ ----------------------------------------------------------
+ 
+                         Random Variable           Value
+                                       R        4.000000
+ 
+                                Variable           Value        Reduced Cost
+                                  PROFIT        20.00000           0.0000000
+                                       X        10.00000           0.0000000
+ 
+                                     Row           Value          Dual Price
+                                       2       0.0000000            1.000000
+                                       3       0.0000000           0.5000000
+ 
+: 
