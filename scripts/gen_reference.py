@@ -409,6 +409,11 @@ DIST_NAMES = {
 # Stochastic distributions the solver library cannot sample.
 REFUSED_DISTRIBUTIONS = {"STPA", "WLCX"}
 
+# How the rows compute the cumulative probabilities with degrees of freedom.
+ROW_DF = ("; in rows a DF below 1 is an error (message 86) and a fractional DF is "
+          "interpolated between the whole DFs around it, so rows and CALC may differ "
+          "slightly")
+
 # The result of each function (signatures the MODEL help topic lacks come first,
 # after "=").
 FUNCTIONS = {
@@ -431,12 +436,9 @@ FUNCTIONS = {
     "@PPS": "A, X=Poisson cumulative probability of X or fewer with mean A",
     "@PPL": "Poisson linear loss: expected amount by which a Poisson variable of mean A exceeds X",
     "@PFS": "expected number in the system of a finite-source queue",
-    "@PTD": "DF, X=Student t cumulative probability (in rows DF must be a whole number: "
-            "message 86)",
-    "@PCX": "DF, X=chi-square cumulative probability (in rows DF must be a whole number: "
-            "message 86)",
-    "@PFD": "DF1, DF2, X=F cumulative probability (in rows DF1 and DF2 must be whole "
-            "numbers: message 86)",
+    "@PTD": "DF, X=Student t cumulative probability" + ROW_DF,
+    "@PCX": "DF, X=chi-square cumulative probability" + ROW_DF,
+    "@PFD": "DF1, DF2, X=F cumulative probability" + ROW_DF,
     "@LGM": "natural logarithm of the gamma function at X",
     "@SIGN": "-1, 0 or 1 as X is negative, zero or positive",
     "@FLOOR": "integer part of X",
@@ -540,8 +542,8 @@ FUNCTIONS = {
     "@SPMIN": "ATTRIBUTE=the smallest value of a variable over the scenarios",
     "@SPMAX": "ATTRIBUTE=the largest value of a variable over the scenarios",
     "@WARN": "'TEXT', COND=prints the text when the condition on data holds, checked as "
-              "the model is generated; a condition on a variable cannot be evaluated "
-              "(message 147, and the solution summary is not printed)",
+              "the model is generated; a condition on a decision variable cannot be "
+              "evaluated (message 147) and the model is not solved",
     "@IMPORT": "...=refused",
     "@WKX": "...=refused",
     "@OLE": "spreadsheet link; this build refuses it (message 148)",
