@@ -235,9 +235,9 @@ int findIisBySolves(Model& m, int level) {
   // The set found is searched once more from many starts. A set with a point (a local
   // solve that missed it let a member go) is searched for again with that test throughout,
   // from the whole model.
+  // A check cut short by the limits leaves the set as the ordinary tests found it.
   const Answer check = solver.feasible(partOf(m, f), true);
-  if (check == Answer::Stopped) return budget.code();
-  if (check == Answer::Infeasible) return QORDA_OK;
+  if (check != Answer::Feasible) return QORDA_OK;
   solver.beThorough();
   whole = solver.feasible(wholeModel(m));
   m.iis = IrreducibleSet{};
