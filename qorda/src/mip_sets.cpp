@@ -234,6 +234,14 @@ class SetObject : public CbcObject {
       if (k < switches_.size()) arm.held.push_back(switches_[k]);
     }
     apply(arm, s);
+    // A kept member's switch is set to 1 outright, not rounded: Cbc rounds an integer
+    // column within the tolerance before solving the taken solution's LP again, and a
+    // switch at 5e-8 under x <= 1e8 z (a free member at 5) rounded to 0 holds x at 0, so
+    // the solution would be lost and a feasible model reported infeasible. Both bounds
+    // are set, so the rounding done by the switch's own integer object is overridden. The
+    // kept members are at most `card`, so the row over the switches still holds.
+    for (size_t k : kept)
+      if (k < switches_.size()) s.setColBounds(switches_[k], 1.0, 1.0);
   }
 };
 

@@ -3,7 +3,8 @@
 # the set statements each pasted text would be feasible (shown by hand in each case).
 === an SOS1 set is listed whole, also its member outside the rows
 # At most one of X, Y, W nonzero: X + Y >= 3 needs X >= 3 or Y >= 3, against X <= 2 and
-# Y <= 2. Without the set, X = Y = 1.5 is a point. The pasted text is infeasible.
+# Y <= 2. Without the set, X = Y = 1.5 is a point. The pasted text is infeasible: the root
+# LP has X = Y = 2 (bound 4), one branch on the set, and both arms (X = 0 or Y = 0) fail.
 --- input
 MODEL:
 MAX = X + Y;
@@ -58,13 +59,18 @@ QUIT
   Generating nonzero matrix ...
  Solving...
  
+      Iters   Steps  Active     Status     Objective         Bound
+          1       2       0    UNKNOWN     1.000e+30         4.000
+          2       3       0 INFEASIBLE   -1.000e+307    -1.000e+50
+ 
+ 
  [Error Code:   81]
  
   No feasible solution found.
  
   No feasible solution found.
-  Extended solver steps:                               0
-  Total solver iterations:                             0
+  Extended solver steps:                               2
+  Total solver iterations:                             2
   Elapsed runtime seconds:                          0.00
  
 : 

@@ -56,6 +56,65 @@ QUIT
                                        3        4.000000           0.0000000
  
 : 
+=== a free cardinality member at a switch within the integrality tolerance is kept
+# At most 2 of X, Y, Z nonzero with Y, Z <= 2: X = 5, Y = Z = 0 is a point (by hand:
+# 5 + 0 + 0 >= 5, one member nonzero). The root LP has X = 5 under X <= 1e8 z with
+# z = 5e-8; rounding z to 0 before the solution's LP held X at 0 and the model was
+# reported infeasible (and DEBUG then listed NEED alone as infeasible).
+--- input
+MODEL:
+MIN = 0;
+[NEED] X + Y + Z >= 5;
+[YCAP] Y <= 2;
+[ZCAP] Z <= 2;
+@FREE( X); @FREE( Y); @FREE( Z);
+@CARD( 'C', X); @CARD( 'C', Y); @CARD( 'C', Z); @CARD( 'C', 2);
+END
+TERSE
+GO
+SOLUTION
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? : :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          3       1       0    OPTIMAL         0.000         0.000
+          3       1       0    OPTIMAL         0.000         0.000
+ 
+ Running dual solver...
+  Global optimal solution found.
+  Objective value:                             0.0000000
+  Objective bound:                             0.0000000
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
+  Total solver iterations:                             3
+  Elapsed runtime seconds:                          0.07
+ 
+:   Global optimal solution found.
+  Objective value:                             0.0000000
+  Objective bound:                             0.0000000
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
+  Total solver iterations:                             3
+  Elapsed runtime seconds:                          0.07
+ 
+                                Variable           Value        Reduced Cost
+                                       X        5.000000           0.0000000
+                                       Y       0.0000000           0.0000000
+                                       Z       0.0000000           0.0000000
+ 
+                                     Row    Slack or Surplus      Dual Price
+                                       1       0.0000000           -1.000000
+                                    NEED       0.0000000           0.0000000
+                                    YCAP        2.000000           0.0000000
+                                    ZCAP        2.000000           0.0000000
+ 
+: 
 === SOS1 and SOS2 over the same columns with a general integer
 # The SOS1 leaves one member nonzero (it also keeps the SOS2). X1 alone: 2.5 gives
 # -2.5; X2 alone: 2.5 gives -5; X3 alone is an integer <= 1.5, so 1, giving -3. The
