@@ -4,6 +4,8 @@
 #ifndef QORDA_GOP_H
 #define QORDA_GOP_H
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,12 @@ struct Problem {
   std::vector<double> rootWidth;  // per column, its width in the tightened root box
   explicit Problem(Model& model) : m(model) {}
 };
+
+// True when a continuous column's interval is wide enough to split: above 1e-7 of its
+// magnitude (narrower boxes are beyond what the relaxation separates).
+inline bool splittable(const Interval& x) {
+  return x.width() > 1e-7 * (1.0 + std::max(std::fabs(x.lo), std::fabs(x.hi)));
+}
 
 // Reads every row and the objective; 0 or the reading's code.
 int buildProblem(Problem& p);
@@ -60,6 +68,7 @@ struct Relaxed {
   bool pole = false;            // a quotient's divisor holds 0 over the box
   int poleCol = -1;             // a column beneath that divisor to split, -1 none left
   bool overflow = false;        // a term's interval is unbounded over the box
+  bool imprecise = false;       // some envelope or tangent was left out for its magnitude
 };
 
 // Builds and solves the linear relaxation of the box (a few rounds of tangents added

@@ -58,14 +58,20 @@ bool fold(Expr& e, Node& n) {
   return true;
 }
 
-// A product with a factor 0, or a quotient of 0, is 0 whatever its other operand: the
-// term is folded away before it reaches the relaxation (a product with a zero-width
-// operand would otherwise be relaxed as a product).
+// A product with a factor 0, a quotient of 0, or a column less itself is 0 whatever the
+// other operand: the term is folded away before it reaches the relaxation (a product
+// with a zero-width operand would otherwise be relaxed as a product).
 bool foldZeroFactor(Expr& e, Node& n) {
   const int* c = e.args.data() + n.first;
   const auto zeroAt = [&](int i) { return isConst(e, c[i]) && e.nodes[c[i]].value == 0.0; };
+  const auto sameColumn = [&]() {
+    const Node& a = e.nodes[c[0]];
+    const Node& b = e.nodes[c[1]];
+    return a.form == kVar && b.form == kVar && a.col == b.col;
+  };
   const bool zero = (n.op == OP_MULTIPLY && n.count == 2 && (zeroAt(0) || zeroAt(1))) ||
-                    (n.op == OP_DIVIDE && n.count == 2 && zeroAt(0) && !zeroAt(1));
+                    (n.op == OP_DIVIDE && n.count == 2 && zeroAt(0) && !zeroAt(1)) ||
+                    (n.op == OP_MINUS && n.count == 2 && sameColumn());
   if (!zero) return false;
   n.form = kConst;
   n.value = 0.0;

@@ -82,7 +82,10 @@ class Builder {
     hi -= f.c;
     double activity = std::fabs(f.c);  // the largest term: rounding in the row scales with it
     for (auto& [j, v] : merged) {
-      if (std::fabs(v) >= kBig || !std::isfinite(v)) return;  // too wide a coefficient: dropped
+      if (std::fabs(v) >= kBig || !std::isfinite(v)) {  // too wide a coefficient: dropped
+        ++dropped_;
+        return;
+      }
       activity = std::max(activity, std::fabs(v) * std::max(std::fabs(trueLo_[j]), std::fabs(trueHi_[j])));
     }
     if (!std::isfinite(activity)) activity = 0.0;  // an unbounded column: the ends decide
@@ -138,6 +141,7 @@ class Builder {
   int poleNode() const { return pole_; }
   const Expr* poleExpr() const { return poleExpr_; }
   bool overflowed() const { return overflow_; }
+  bool imprecise() const { return dropped_ > 0; }
   // Cuts for a curved term at the relaxation's point; true when one was added.
   bool refine(const Term& t, const double* x);
 
@@ -152,6 +156,7 @@ class Builder {
   int pole_ = -1;       // a quotient whose divisor's interval holds 0 (its node), -1 none
   const Expr* poleExpr_ = nullptr;
   bool overflow_ = false;  // some node's interval is unbounded though the box is not
+  int dropped_ = 0;        // rows left out for a coefficient beyond what Clp separates
 
   int addColumn(const Interval& b) {
     trueLo_.push_back(b.lo);
@@ -430,7 +435,7 @@ int branchColumnOf(const Problem& p, const Box& box, const Term& t) {
   double widest = 0.0;
   for (int j : cols) {
     const double w = box[j].width();
-    if (!(w > 1e-9 * (1.0 + std::fabs(box[j].lo)))) continue;
+    if (!splittable(box[j])) continue;
     if (p.integer[j] && w < 1.0) continue;
     const double root = p.rootWidth.empty() ? 1.0 : p.rootWidth[j];
     const double share = root > 0.0 && std::isfinite(root) ? w / root : w;
@@ -455,7 +460,7 @@ int poleColumn(const Problem& p, const Box& box, const Expr& e, int quotient) {
     for (int i = 0; i < n.count; ++i) stack.push_back(e.args[n.first + i]);
     if (n.form != kVar) continue;
     const double w = box[n.col].width();
-    if (!(w > 1e-9 * (1.0 + std::fabs(box[n.col].lo))) || (p.integer[n.col] && w < 1.0)) continue;
+    if (!splittable(box[n.col]) || (p.integer[n.col] && w < 1.0)) continue;
     const double root = p.rootWidth.empty() ? 1.0 : p.rootWidth[n.col];
     const double share = root > 0.0 && std::isfinite(root) ? w / root : w;
     if (share > widest) {
@@ -515,6 +520,7 @@ void relax(const Problem& p, const Box& box, Relaxed& out) {
   }
   out.pole = b.hasPole();
   out.overflow = b.overflowed();
+  out.imprecise = b.imprecise();
   if (b.hasPole()) out.poleCol = poleColumn(p, box, *b.poleExpr(), b.poleNode());
   if (status == 1) {
     bool proven = b.moderate();  // Clp's tolerances hold at such magnitudes

@@ -29,7 +29,10 @@ constexpr double kGapFloor = 1e-7;
 // Boxes split in a row without a finite bound (an overflowed term): beyond this many
 // the box leaves the search unresolved.
 constexpr int kBlindDepth = 12;
-constexpr int kRescueStarts = 8;  // local starts before a model is called infeasible
+constexpr int kRescueStarts = 8;
+// Boxes processed before the search gives up a proof (no limit of the caller's ends it
+// sooner): a search this long is not closing its gap.
+constexpr int kMaxBoxes = 100000;  // local starts before a model is called infeasible
 
 struct OpenBox {
   Box box;
@@ -249,7 +252,7 @@ int Search::pickColumn(const Box& box, const Relaxed& r) const {
     if (!p_.nonlinear[j]) continue;
     const double w = box[j].width() / std::max(1e-12, root_[j].width());
     if (p_.integer[j] && box[j].width() < 1.0) continue;
-    if (w > widest && box[j].width() > 1e-9 * (1.0 + std::fabs(box[j].lo))) {
+    if (w > widest && splittable(box[j])) {
       widest = w;
       pick = j;
     }
@@ -314,6 +317,11 @@ void Search::node(OpenBox b) {
     if (stopped()) return;
     return unbounded(b, box, r);
   }
+  if (r.imprecise) {  // the relaxation lost terms to their size: a budget of splits
+    if (b.blind >= kBlindDepth)
+      return unresolved(b.bound, "magnitudes beyond what double precision separates in a box");
+    ++b.blind;
+  }
   const bool local = b.depth <= 2 || nodes_ % 8 == 0 || (best_.empty() && nodes_ < 200);
   if (local && r.branchCol >= 0) {
     localSolve(box, r.x);
@@ -337,6 +345,10 @@ void Search::run(const Box& root) {
   while (!open_.empty() && !stopped()) {
     progress();
     if (limitsReached()) break;
+    if (nodes_ >= kMaxBoxes) {
+      unresolved(globalBound(), "the search reached 100000 boxes without closing its gap");
+      break;
+    }
     OpenBox b = pop();
     if (b.bound >= cutoff()) {
       close(b.bound);
