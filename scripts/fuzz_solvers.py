@@ -450,7 +450,8 @@ def gop_model(rng, family):
             else:
                 m.lo[k], m.hi[k] = 1.0, 2.0
                 t = Term("( -X%d * X%d)" % (j + 1, k + 1), lambda x, j=j, k=k: -x[j] * x[k])
-                m.nl_rows = [(Term("X%d" % (j + 1), lambda x, j=j: x[j]), ">=", 0.0)]
+            # The only row: the random ones could bound the free column.
+            m.nl_rows = [(Term("X%d" % (j + 1), lambda x, j=j: x[j]), ">=", 0.0)]
         obj = Term("( %s + @SIN( %s))" % (t.text, obj.text),
                    lambda x, t=t, o=obj: _ap(t.fn(x), o.fn(x), lambda a, b: a + math.sin(b)))
         m.unbounded = True
