@@ -523,7 +523,9 @@ void relax(const Problem& p, const Box& box, Relaxed& out) {
   out.imprecise = b.imprecise();
   if (b.hasPole()) out.poleCol = poleColumn(p, box, *b.poleExpr(), b.poleNode());
   if (status == 1) {
-    bool proven = b.moderate();  // Clp's tolerances hold at such magnitudes
+    // Clp's verdict is taken at moderate magnitudes; a box with a pole or an unbounded
+    // term needs the ray's proof.
+    bool proven = b.moderate() && !b.hasPole() && !b.overflowed();
     if (double* ray = lp.infeasibilityRay()) {
       proven = proven || b.provesInfeasible(ray);
       delete[] ray;
