@@ -444,10 +444,11 @@ bool MpsReader::faultAt(int number, std::string_view card, std::size_t word) {
 }
 
 // A card refused before anything of it was taken: the fault (at the word given, else
-// the card), unless the card is one of a fixed file whose words all sit in the fixed
-// fields, two in one field (a name with a blank): then it is read again by its fields.
+// the card), unless the card is one of a fixed file's fixed sections (ROWS to BOUNDS)
+// whose words all sit in the fixed fields, two in one field (a name with a blank): then
+// it is read again by its fields.
 bool MpsReader::refuse(int number, std::string_view card, std::size_t word) {
-  if (!free_ && !retried_ && fieldHoldsBlank(card, w_)) {
+  if (!free_ && !retried_ && section_ <= Section::kBounds && fieldHoldsBlank(card, w_)) {
     retry_ = true;
     refused_ = word == std::string_view::npos
                    ? card
