@@ -314,9 +314,10 @@ TEST_F(FunctionTest, RankStoresTiesBrokenByTheFurtherKey) {
   }
 }
 
-// @USER in the executor: every call asks for its own answer, whatever the
-// arguments; a text is refused; without arguments the value is a new entry.
-TEST_F(FunctionTest, UserAsksForEachCall) {
+// @USER in the executor: the first call asks, every later one returns the kept
+// answer whatever its arguments (the second line is never read); a text is
+// refused; without arguments the value is a new entry.
+TEST_F(FunctionTest, UserAsksOnceAndKeepsTheAnswer) {
   const auto savedInput = st.con.currentInput;
   const auto savedDepth = st.con.takeDepth;
   std::FILE* answers = std::tmpfile();
@@ -333,7 +334,7 @@ TEST_F(FunctionTest, UserAsksForEachCall) {
   EXPECT_EQ(topType(), kTypeUnfixed);
   ASSERT_EQ(call(78, 0), Step::kNext);
   EXPECT_EQ(f.stack.depth, 2);
-  EXPECT_EQ(top(), -7.25);
+  EXPECT_EQ(top(), 4.0);
   f.stack.depth = 0;
   text("A");
   EXPECT_EQ(call(78, 1), Step::kStop);
