@@ -1,8 +1,8 @@
-// The @USER function: without a registered user function, the first call of a
-// session explains itself (unless output is terse), asks for a value at the
-// console and keeps the answer; every later call returns the kept answer. An
-// answer that is no number, or the end of input, keeps 0, so that a model
-// evaluated many times asks only once.
+// The @USER function: without a registered user function, every call explains
+// itself (unless output is terse) and asks for the value at the console. No
+// answer is kept: each call, with its own arguments, gets the answer typed for it.
+// Once the input has ended nothing more can be typed: later calls ask no more and
+// give 0, as the call that met the end did.
 #include "executor/fn_user.h"
 
 #include <cstdio>
@@ -57,7 +57,7 @@ double user_(EnvState& st, std::int32_t n, const double* args) {
     calluser_(u.entry, n, args, result);
     return result;
   }
-  if (u.answerStored > 0) return u.answer;
+  if (inputEnded(st)) return 0.0;
   if (st.params.terseo < 1) explain(st, n, args);
   getrsp_(st, kPrompt, kPromptUnits);
   double sign = 0.0;
@@ -65,9 +65,7 @@ double user_(EnvState& st, std::int32_t n, const double* args) {
   int status = 0;
   double value = 0.0;
   getnum_(st, status, value);
-  u.answer = status == 0 ? (sign == 0.0 ? 1.0 : sign) * value : 0.0;
-  u.answerStored = 1;
-  return u.answer;
+  return status == 0 ? (sign == 0.0 ? 1.0 : sign) * value : 0.0;
 }
 
 void getuserfncptr_(std::int32_t& library, std::int32_t& entry) {

@@ -1,5 +1,5 @@
 // The @USER function: a value from a registered user function or, in these
-// builds, from one answer typed at the console and kept for the session.
+// builds, from an answer typed at the console for each call.
 #pragma once
 
 #include <cstdint>
@@ -9,12 +9,10 @@ namespace zolma {
 struct EnvState;
 
 // The state of @USER that outlives a run: the registered function (none in
-// these builds) and the answer kept once one has been typed.
+// these builds).
 struct UserFunctionState {
   std::int32_t entry = 0;          // user function entry, 0 none
   std::int32_t library = 0;        // user function library handle, 0 none
-  double answer = 0.0;
-  std::int32_t answerStored = 0;   // above 0 once an answer is kept
 };
 
 // The value of @USER for n arguments args[0..n-1].

@@ -314,10 +314,9 @@ TEST_F(FunctionTest, RankStoresTiesBrokenByTheFurtherKey) {
   }
 }
 
-// @USER in the executor: the first call asks, every later one returns the kept
-// answer whatever its arguments (the second line is never read); a text is
-// refused; without arguments the value is a new entry.
-TEST_F(FunctionTest, UserAsksOnceAndKeepsTheAnswer) {
+// @USER in the executor: every call asks for its own answer, whatever the
+// arguments; a text is refused; without arguments the value is a new entry.
+TEST_F(FunctionTest, UserAsksForEachCall) {
   const auto savedInput = st.con.currentInput;
   const auto savedDepth = st.con.takeDepth;
   std::FILE* answers = std::tmpfile();
@@ -334,7 +333,7 @@ TEST_F(FunctionTest, UserAsksOnceAndKeepsTheAnswer) {
   EXPECT_EQ(topType(), kTypeUnfixed);
   ASSERT_EQ(call(78, 0), Step::kNext);
   EXPECT_EQ(f.stack.depth, 2);
-  EXPECT_EQ(top(), 4.0);
+  EXPECT_EQ(top(), -7.25);
   f.stack.depth = 0;
   text("A");
   EXPECT_EQ(call(78, 1), Step::kStop);

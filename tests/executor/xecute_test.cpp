@@ -346,10 +346,9 @@ TEST_F(EvaluatorTest, SolutionQueries) {
   EXPECT_EQ(st.err.i[0], 7);
 }
 
-// The first call explains itself and asks; the second returns the kept answer
-// without asking again (the line "lots" is never read, the explanation appears
-// once). An input that ends before an answer keeps 0 and asks no more.
-TEST_F(EvaluatorTest, UserAsksOnceAndKeepsTheAnswer) {
+// No answer is kept: the second call shows its own arguments and takes the next
+// answer; an answer that is no number gives 0.
+TEST_F(EvaluatorTest, UserAsksAgainForEveryCall) {
   const auto savedInput = st.con.currentInput;
   const auto savedDepth = st.con.takeDepth;
   std::FILE* answers = std::tmpfile();
@@ -368,16 +367,15 @@ TEST_F(EvaluatorTest, UserAsksOnceAndKeepsTheAnswer) {
   EXPECT_NE(shown.find("   Number of arguments:   2"), std::string::npos);
   code.assign({USER, 0});
   EXPECT_EQ(eval(), 0);
-  EXPECT_EQ(value, -2.5);
+  EXPECT_EQ(value, 0.0);
   shown = output();
-  EXPECT_EQ(shown.find("   Number of arguments:   0"), std::string::npos);
+  EXPECT_NE(shown.find("   Number of arguments:   0"), std::string::npos);
   std::size_t explained = 0;
   for (std::size_t at = 0; (at = shown.find("Call To @USER Function", at)) != std::string::npos;
        ++at) {
     ++explained;
   }
-  EXPECT_EQ(explained, 1u);
-  EXPECT_EQ(userStateOf(st).answerStored, 1);
+  EXPECT_EQ(explained, 2u);
   st.con.currentInput = savedInput;
   st.con.takeDepth = savedDepth;
   std::fclose(answers);
