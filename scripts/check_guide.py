@@ -12,13 +12,20 @@ one preceded by `<!-- database NAME -->` is SQL that makes the SQLite database
 NAME there. Each run has ODBCSYSINI and ODBCINI pointing into its folder.
 
 Before comparing, the start-up banner is dropped, the prompts (": " and "? ")
-that open a line are removed, and the elapsed-time figure is not compared. In an
-expected output, a line "..." stands for any number of lines.
+that open a line are removed, and the elapsed-time figure is not compared. A
+block whose info string is `session` instead of `output` is compared with the
+output as printed, banner and prompts included (the guide shows one such session
+and explains them). In an expected output, a line "..." stands for any number of
+lines.
 
     scripts/check_guide.py ZOLMA LIBZOLMA FILE.md...          check, exit 1 on a difference
     scripts/check_guide.py --show N ZOLMA LIBZOLMA FILE.md    print what example N prints
     scripts/check_guide.py --fill ZOLMA LIBZOLMA FILE.md      write the printed output into
                                                              output blocks holding only FILL
+    scripts/check_guide.py --optima ZOLMA LIBZOLMA examples/NAME.md...
+        runs each examples/NAME.zm and checks that the first objective it prints is
+        the "Optimal objective:" its NAME.md states (a decimal, or the decimal after
+        "= "); files without a single stated optimum are skipped
 """
 import argparse
 import difflib
@@ -70,17 +77,25 @@ def examples(path):
             continue
         if info not in ("zolma", "python", "c"):
             continue
-        if k + 1 >= len(bl) or bl[k + 1][0] != "output":
+        if k + 1 >= len(bl) or bl[k + 1][0] not in ("output", "session"):
             sys.exit(f"{path}:{line}: a {info} block must be followed by an output block")
         found.append({"kind": info, "input": text, "expect": bl[k + 1][1].split("\n")[:-1],
+                      "raw": bl[k + 1][0] == "session",
                       "files": dict(files), "line": line, "path": path,
                       "output_line": bl[k + 1][2]})
         files = {}
     return found
 
 
-def normalize(text):
+def normalize(text, raw=False):
+    """The lines compared. Raw: as printed, banner and prompts included (only the
+    elapsed-time figure is masked); else without the banner and the prompts."""
     lines = text.split("\n")
+    if raw:
+        out = [ELAPSED.sub(r"\1 #", line.rstrip()) for line in lines]
+        while out and out[-1] == "":
+            out.pop()
+        return out
     if BANNER_END in lines:
         lines = lines[lines.index(BANNER_END) + 1:]
     out = []
@@ -132,7 +147,7 @@ def run(example, zolma, library):
             cmd, stdin = [program], ""
         p = subprocess.run(cmd, input=stdin, cwd=folder, env=env, capture_output=True,
                            text=True, timeout=300)
-        return normalize(p.stdout + p.stderr)
+        return normalize(p.stdout + p.stderr, example.get("raw", False))
 
 
 def matches(expect, actual):
@@ -168,9 +183,54 @@ def fill(all_examples, zolma, library):
     return 0
 
 
+OPTIMUM = re.compile(r"^Optimal objective: (?:[\d/]+ = )?(-?[\d.]+)", re.M)
+PRINTED = re.compile(r"Objective value:\s+(\S+)")
+
+
+def check_optima(pages, zolma):
+    """Each example's first printed objective against its page's stated optimum. The
+    example runs in a temporary folder holding a copy of examples/, since some read
+    data files beside them and some write charts."""
+    import shutil
+    failed = checked = 0
+    for page in pages:
+        with open(page, encoding="utf-8") as f:
+            stated = OPTIMUM.search(f.read())
+        model = os.path.splitext(page)[0] + ".zm"
+        if not stated or not os.path.exists(model):
+            continue
+        checked += 1
+        with tempfile.TemporaryDirectory(prefix="zolma_optima_") as folder:
+            shutil.copytree(os.path.dirname(os.path.abspath(model)),
+                            os.path.join(folder, "examples"))
+            with open(model, encoding="utf-8") as f:
+                text = f.read()
+            env = dict(os.environ, ZOLMA_14_HOME=folder)
+            env.pop("ZOLMA_14_CNF_FILE", None)
+            p = subprocess.run([zolma], input=text, cwd=folder, env=env, capture_output=True,
+                               text=True, timeout=300)
+        printed = PRINTED.search(p.stdout)
+        want = float(stated.group(1).rstrip("."))
+        close = lambda x: abs(x - want) <= 1e-6 * max(1.0, abs(want))  # noqa: E731
+        if printed:
+            got = float(printed.group(1))
+        else:
+            # An example that reports through its own writes (TERSEO 2): the stated
+            # optimum must be among the numbers it prints.
+            numbers = [float(x) for x in re.findall(r"-?\d+(?:\.\d+)?", p.stdout)]
+            got = next((x for x in numbers if close(x)), None)
+        if got is None or not close(got):
+            failed += 1
+            print(f"FAIL {page}: states {want}, {os.path.basename(model)} printed {got}")
+    print(f"{checked - failed} of {checked} stated optima agree")
+    return 1 if failed or not checked else 0
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--show", type=int, help="print the output of example N (1-based)")
+    ap.add_argument("--optima", action="store_true",
+                    help="check the optima that examples/NAME.md pages state")
     ap.add_argument("--fill", action="store_true",
                     help="fill output blocks that hold only FILL with the printed output")
     ap.add_argument("zolma")
@@ -178,6 +238,8 @@ def main():
     ap.add_argument("files", nargs="+")
     args = ap.parse_args()
     args.zolma, args.library = os.path.abspath(args.zolma), os.path.abspath(args.library)
+    if args.optima:
+        return check_optima(args.files, args.zolma)
     all_examples = [e for path in args.files for e in examples(path)]
     if args.show:
         print("\n".join(run(all_examples[args.show - 1], args.zolma, args.library)))

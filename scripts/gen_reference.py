@@ -98,7 +98,7 @@ COMMANDS = {
     'NONZ': ('NONZ ["TEXT"] [NAME]', None),
     'SAVE': ('SAVE [FILE]', None),
     'GENL': ('GENL', None),
-    'GEN': ('GEN [NAME]', None),
+    'GEN': ('GEN', None),
     'HELP': ('HELP [COMMAND | MODEL]', None),
     'PAGE': ('PAGE N', None),
     'IPTOL': ('IPTOL F', None),
@@ -142,9 +142,33 @@ COMMANDS = {
     'HEXT': ('HEXT (then enciphered lines)', 'Adds the lines of an enciphered block to the end of a hidden model.'),
     'SLPF': ('SLPF [FILE]', 'Writes the generated model to a file in LP format.'),
     'RLPF': ('RLPF [FILE]', None),
-    'SOLVERLOG': ('SOLVERLOG [FILE]', "Names a file that receives the solver library's log lines; it is emptied at the start of each solve. Without a name, no log is kept."),
-    'SOLVERPAR': ('SOLVERPAR [FILE]', "Names a file to which the solver library's parameters are written before each solve."),
+    'SOLVERLOG': ('SOLVERLOG [FILE]', "Names a file that receives the solver library's log lines; it is emptied at the start of each solve. Without a name on the line it asks \"File name?\" and takes the next input line; an empty line keeps no log."),
+    'SOLVERPAR': ('SOLVERPAR [FILE]', "Names a file to which the solver library's parameters are written before each solve (asked for on the next input line when it is left off)."),
     'LISTFIX': ('LISTFIX', None),
+}
+
+# What this program does beside a command's help text, where the text leaves it out.
+COMMAND_NOTES = {
+    "GEN": "A name after GEN is not used: GEN lists the whole model (rows outside the "
+           "submodels when there are submodels); @GEN( SUBMODEL) in a CALC section lists "
+           "one submodel. The rows are listed as model text; the \"?\" for a nonlinear "
+           "variable is PICTURE's.",
+    "FREEZE": "Only the parameters that differ from their defaults are written to "
+              "ZOLMA.CNF.",
+    "FRMPS": "zolma keeps names of up to 64 characters whole.",
+    "RMPS": "zolma keeps names of up to 64 characters whole.",
+    "BAT": "In batch mode zolma stops after six invalid commands in a row (message 119); "
+           "errors of a model (compile errors, an infeasible model) do not stop it, and "
+           "the program's exit status stays 0.",
+    "SAVE": "The file holds the model lines with LOOK's line numbers before them "
+            "(\"1]MAX = ...\"), between MODEL: and END; TAKE reads it back as it is, but "
+            "it is not plain model text for @FILE.",
+    "TAKE": "A QUIT in the file ends the whole session, not just the file.",
+    "PAGE": "The page prompt takes the next input line as its Enter, so in a command "
+            "file every page eats a command: use PAGE at the terminal only.",
+    "DEL": "A line number outside the model asks \"Row?\" again, taking the next input "
+           "lines as answers, up to six times (then message 61).",
+    "GO": "GO, GEN and STATS without a model print nothing.",
 }
 
 # Commands this build refuses, and the message each prints.
@@ -172,7 +196,10 @@ def help_topics():
     for arr, number in re.findall(r"(\w+),\s*//\s*(\d+)", m.group(1)):
         if arr.startswith("kTopic"):
             topics[int(number)] = c_array(src, arr)
-    topics["SET"] = c_array(src, "kSetHead")
+    # The head without the listing's column heading and rule.
+    topics["SET"] = [l for l in c_array(src, "kSetHead")
+                     if not l.lstrip().startswith(("Tolerance:", "Index", "---"))]
+    topics["SET_TAIL"] = c_array(src, "kSetTail")
     topics["APISET"] = c_array(src, "kApiset")
     topics["MODEL"] = c_array(read("help_texts_model.cpp"), "kModel")
     return topics
@@ -224,10 +251,14 @@ def commands_md():
              f"zolma reads {len(real)} commands at its \": \" prompt (from the terminal, "
              "a TAKE file or a library host's script). A command may be typed in full or "
              "by any prefix that names it alone (an ambiguous one is message 118); the "
-             "names below are the forms the HELP texts use. Where a command asks for a file "
-             "name, the name may follow on the same line; otherwise it is asked for at a "
-             "\"? \" prompt. COM lists the commands by category, HELP NAME prints a "
-             "command's help text, which this page repeats.", "",
+             "names below are the forms the HELP texts use. An argument left off the "
+             "command's line is asked for (\"File name?\", \"Terminal width?\", "
+             "\"Trace level?\", \"Parameter?\", \"New value?\", ...) and the next "
+             "input line is the answer, in a command file too: give every argument on "
+             "the command's own line (the guide's section 1 lists these questions). COM "
+             "lists the commands by category, HELP NAME prints a command's help text, "
+             "which this page repeats; for the 14 commands that have none, HELP prints "
+             "\"No help available on this command\" and this page describes them.", "",
              "| # | Command | Category | Syntax | Needs a model | Allowed on a hidden model |",
              "|---|---|---|---|---|---|"]
     for c in real:
@@ -244,11 +275,22 @@ def commands_md():
         text = topics.get(c["number"]) or topics.get(name)
         if name == "REV":
             text = None
-            lines += ["The same as RVRT.", ""]
+            lines += ["The same as RVRT; HELP REV prints RVRT's text.", ""]
         if text:
             lines += paragraphs(text) + [""]
         elif description:
-            lines += [description, ""]
+            lines += ["HELP " + name + " prints \"No help available on this command\".", "",
+                      description, ""]
+        if name == "SET":
+            lines += ["HELP SET then lists parameters 1 to 129 with their current values and "
+                      "descriptions (the [parameter reference](parameters.md) has all of "
+                      "them), and ends:", ""]
+            lines += paragraphs(topics["SET_TAIL"]) + [""]
+            lines += ["SET without a value (or with one out of range) reads the next input "
+                      "line as the value: see the head of the [parameter "
+                      "reference](parameters.md).", ""]
+        if name in COMMAND_NOTES:
+            lines += [COMMAND_NOTES[name], ""]
         if name in REFUSED:
             lines += [f"This build refuses {name}: it prints message {REFUSED[name]}.", ""]
     return "\n".join(lines).rstrip() + "\n"
@@ -263,6 +305,20 @@ PARAM_NOTES = {
     "BASEYR": "Base year of the date and time functions",
     "IPSTRT": "How start points go to the solver for integer and nonlinear models "
               "(5, 6: integer variables only)",
+}
+
+
+# What the listing's short meaning leaves a user to find out the hard way.
+PARAM_REMARKS = {
+    "HURDLE": "the command BIP sets it too (BIP is no parameter name: SET BIP is message 130)",
+    "LINLEN": "0 is outside the range: the width is at least 64",
+    "LCORE1": "core 1 cannot run the second primal (4); cores 2 to 4 can",
+    "MREGEN": "with the default 2 every GO compiles and generates the model again; 1 only "
+              "after the data changed, 0 only after the model text changed",
+    "SPSMSZ": "a sampled model needs at least 2 (1 is message 326); a stage without "
+              "@SPSAMPSIZE gets this many outcomes, so raise it or give the sample size",
+    "DUALCO": "the first run of the row-syntax compiler in a session sets it to 2",
+    "TERSEO": "the first run of the row-syntax compiler in a session sets it to 0",
 }
 
 
@@ -294,13 +350,21 @@ def parameters_md():
     described = c_array(read("help_texts.cpp"), "kParamDescriptions")
     lines = [HEADER + "# Parameters", "",
              f"zolma has {len(table)} parameters. `SET NAME VALUE` (or `SET INDEX VALUE`) "
-             "changes one, `SET NAME` shows it, `SET` alone lists the first "
-             f"{len(described)} with their current values, `SET DEFAULT` restores every "
-             "default and FREEZE keeps the changed ones in the configuration file "
-             "`ZOLMA.CNF`. In CALC sections `@SET( 'NAME', VALUE)` changes one for the rest "
-             "of the session. A value outside the range is refused. Parameters marked "
-             "\"regenerates\" make the next solve compile and generate the model again "
-             "when they change.", "",
+             "changes one; `SET DEFAULT` restores every default and FREEZE keeps the "
+             "changed ones in the configuration file `ZOLMA.CNF`. `HELP SET` lists the "
+             f"first {len(described)} with their current values. In CALC sections "
+             "`@SET( 'NAME', VALUE)` changes one until the end of that GO. Parameters "
+             "marked \"regenerates\" make the next solve compile and generate the model "
+             "again when they change.", "",
+             "SET reads the next input line whenever its own line is not complete: "
+             "`SET NAME` asks \"New value?\" and takes the next line as the value (an "
+             "empty line prints the current and the default value instead); `SET` alone "
+             "asks \"Parameter?\" first. A value outside the range (message 129), an "
+             "unknown name (message 130) or index (message 128) asks again, and every "
+             "following line is taken as the answer until one is valid. In a command "
+             "file, always give the name and a valid value on one line: `SET TERSEO` "
+             "followed by `GO` takes GO as its value (message 129) and nothing is "
+             "solved.", "",
              "| # | Name | Type | Default | Range | Meaning |",
              "|---|---|---|---|---|---|"]
     for p in table:
@@ -324,6 +388,8 @@ def parameters_md():
             rng = "any value; NONE removes it"
         if p["critical"]:
             meaning += "; regenerates"
+        if p["key"] in PARAM_REMARKS:
+            meaning += ". " + PARAM_REMARKS[p["key"]][0].upper() + PARAM_REMARKS[p["key"]][1:]
         lines.append(f"| {k} | {p['key']} | {typ} | {default} | {rng} | {md_escape(meaning)} |")
     return "\n".join(lines) + "\n"
 
@@ -339,6 +405,14 @@ DIST_NAMES = {
     "NEGB": "negative binomial", "POIS": "Poisson", "BTBN": "beta-binomial",
     "SMST": "symmetric stable", "STPA": "stable Paretian", "WLCX": "Wilcoxon signed rank",
 }
+
+# Stochastic distributions the solver library cannot sample.
+REFUSED_DISTRIBUTIONS = {"STPA", "WLCX"}
+
+# How the rows compute the cumulative probabilities with degrees of freedom.
+ROW_DF = ("; in rows a DF below 1 is an error (message 86) and a fractional DF is "
+          "interpolated between the whole DFs around it, so rows and CALC may differ "
+          "slightly")
 
 # The result of each function (signatures the MODEL help topic lacks come first,
 # after "=").
@@ -362,9 +436,9 @@ FUNCTIONS = {
     "@PPS": "A, X=Poisson cumulative probability of X or fewer with mean A",
     "@PPL": "Poisson linear loss: expected amount by which a Poisson variable of mean A exceeds X",
     "@PFS": "expected number in the system of a finite-source queue",
-    "@PTD": "DF, X=Student t cumulative probability",
-    "@PCX": "DF, X=chi-square cumulative probability",
-    "@PFD": "DF1, DF2, X=F cumulative probability",
+    "@PTD": "DF, X=Student t cumulative probability" + ROW_DF,
+    "@PCX": "DF, X=chi-square cumulative probability" + ROW_DF,
+    "@PFD": "DF1, DF2, X=F cumulative probability" + ROW_DF,
     "@LGM": "natural logarithm of the gamma function at X",
     "@SIGN": "-1, 0 or 1 as X is negative, zero or positive",
     "@FLOOR": "integer part of X",
@@ -372,7 +446,10 @@ FUNCTIONS = {
     "@WRAP": "INDEX wrapped into 1..LIMIT",
     "@SMAX": "the largest argument", "@SMIN": "the smallest argument",
     "@RAND": "a pseudo-random number in (0, 1) from the seed",
-    "@USER": "the result of the host's user function",
+    "@USER": "ARG1[, ..., ARGN]=a value typed by the user: at every evaluation the "
+              "program asks \"Please input a value for @USER to return for this run:\" "
+              "and reads the next input line (libzolma has no call to register a user "
+              "function, so a host's script reads the host's standard input the same way)",
     "@IN": "1 when the member is in the set, else 0",
     "@IF": "TRUE_RESULT when the condition holds, else FALSE_RESULT",
     "@SQRT": "square root", "@POW": "X raised to Y", "@SQR": "X squared",
@@ -384,19 +461,25 @@ FUNCTIONS = {
                "8 cut off, 9 numerical error",
     "@RANGEU": "allowable increase of a right-hand side or objective coefficient",
     "@RANGED": "allowable decrease of a right-hand side or objective coefficient",
-    "@FORMAT": "the value as text in a printf-like format such as '10.2f' (output only)",
+    "@FORMAT": "the value as text in a format such as '10.2f' (output only): an optional "
+               "flag (blank, -, + or #), a width and a precision of at most two digits, "
+               "then f, e, E, g or G for a number or s for a text; d and other "
+               "conversions are refused (message 236)",
     "@STRLEN": "length of a text",
     "@NEWLINE": "N line ends (output only)",
-    "@SYSTEM": "X=not supported in this build",
+    "@SYSTEM": "X=not supported: refused when the model is compiled (message 11, a syntax error)",
     "@ITERS": "solver iterations of the last solve",
     "@NAME": "the display name of a variable or row (output only)",
     "@WRITE": "writes its objects (CALC statement, DATA output)",
-    "@RIM": "X=not supported in this build: refused when it runs (message 142)",
-    "@NONZ": "X=not supported in this build: refused when it runs (message 142)",
-    "@TYPE": "X=not supported in this build: refused when it runs (message 142)",
-    "@CLASS": "X=not supported in this build: refused when it runs (message 142)",
+    "@RIM": "X=not supported: refused when the model is compiled (message 11, a syntax error)",
+    "@NONZ": "X=not supported: when it runs, the line \" Unsupported function code: 96\" "
+             "and message 142 end the run",
+    "@TYPE": "X=not supported: when it runs, the line \" Unsupported function code: 97\" "
+             "and message 142 end the run",
+    "@CLASS": "X=not supported: when it runs, the line \" Unsupported function code: 98\" "
+              "and message 142 end the run",
     "@IFC": "runs the statements when the condition holds (CALC); @ELSE gives the other branch",
-    "@SET": "changes a parameter for the rest of the session (CALC)",
+    "@SET": "changes a parameter until the end of the GO whose CALC section runs it (CALC)",
     "@STOP": "stops the CALC section, printing the text",
     "@OKBOX": "'TEXT'=a message box in window builds; shows nothing in this one",
     "@PAUSE": "shows the text and waits for a line from the terminal",
@@ -428,7 +511,8 @@ FUNCTIONS = {
     "@ROUNDUP": "X rounded away from zero to N decimals",
     "@ROUNDDOWN": "X rounded towards zero to N decimals",
     "@TIME": "seconds of processor time used by the session",
-    "@OBJBND": "bound on the objective found by the last solve",
+    "@OBJBND": "bound on the objective proved by the last solve of an integer or nonlinear "
+               "model; -1e+307 when the solver gave none (a linear program)",
     "@SOLU": "prints the solution report (CALC)",
     "@SPLOADSCENE": "loads scenario N's solution into the model's attributes",
     "@SPNUMSCENE": "the number of scenarios",
@@ -457,13 +541,16 @@ FUNCTIONS = {
     "@SPSTDDEV": "ATTRIBUTE=the standard deviation of a variable over the scenarios",
     "@SPMIN": "ATTRIBUTE=the smallest value of a variable over the scenarios",
     "@SPMAX": "ATTRIBUTE=the largest value of a variable over the scenarios",
-    "@WARN": "prints the text when the condition holds after the solve",
+    "@WARN": "'TEXT', COND=prints the text when the condition on data holds, checked as "
+              "the model is generated; a condition on a decision variable cannot be "
+              "evaluated (message 147) and the model is not solved",
     "@IMPORT": "...=refused",
     "@WKX": "...=refused",
     "@OLE": "spreadsheet link; this build refuses it (message 148)",
     "@ODBC": "reads or writes a database table through unixODBC",
     "@TEXT": "reads or writes a text file (the terminal when no file is named)",
-    "@TABLE": "prints an attribute as a table (DATA output, CALC)",
+    "@TABLE": "prints an attribute as a table: only as the source of a DATA output such as "
+              "@TEXT() = @TABLE( X);",
     "@INDEX": "the position of a member in its set",
     "@QRAND": "fills an attribute with quasi-random numbers in (0, 1) (DATA)",
     "@POINTER": "reads or writes a memory area of a library host",
@@ -478,25 +565,50 @@ FUNCTIONS = {
     "@SMPS": "writes the generated model as an MPS file (CALC)",
     "@GENSCENE": "[N]=prints one scenario's model (CALC)",
     "@STATS": "prints the model statistics (CALC)",
-    "@CHART": "ATTR1[, ...]=draws a chart of attributes (CALC)",
+    "@CHART": "TEMPLATE[, 'TYPE'[, 'TITLE'[, LEGEND[, LABELS[, BINS]]]]]=draws a chart of "
+              "the attribute (or row, or variable) TEMPLATE as an SVG file named after it "
+              "(CALC)",
     "@SPCHANCE": "'SET', '>='|'<=', P[, WEIGHT]=declares a chance-constrained set, or "
                  "puts a row in one",
     "@ELSE": "the other branch of an @IFC (CALC)",
     "@WHILE": "repeats the statements while the condition holds (CALC)",
     "@BREAK": "leaves the innermost @WHILE or @FOR (CALC)",
-    "@INSERT": "adds a member to a set (CALC)",
+    "@INSERT": "SET, MEMBER=adds a member to a set (CALC); the member is written as quoted "
+               "text ('B') or as its index in the parent set",
     "@BLOCKROW": "assigns a row to a block of the branch-and-price solver",
-    "@CHARTBAR": "'TITLE', 'X LABEL', 'Y LABEL', 'LEGEND1', ATTR1[, ...]=bar chart", "@CHARTBUBBLE": "bubble chart",
-    "@CHARTCONTOUR": "contour chart", "@CHARTCURVE": "curve chart",
-    "@CHARTHISTO": "histogram", "@CHARTLINE": "line chart",
-    "@CHARTNETARC": "network chart of arcs", "@CHARTNETNODE": "network chart of nodes",
-    "@CHARTPIE": "pie chart", "@CHARTRADAR": "radar chart",
-    "@CHARTSCATTER": "scatter chart", "@CHARTSURFACE": "surface chart",
-    "@CHARTPCURVE": "'TITLE', ...=curve of a function that a procedure computes",
-    "@CHARTPCONTOUR": "'TITLE', ...=contour chart of a function that a procedure computes",
-    "@CHARTPSURFACE": "'TITLE', ...=surface chart of a function that a procedure computes",
-    "@INTEGRAL": "integral from A to B of what the procedure leaves in Y, by Simpson's rule",
-    "@POSD": "requires the matrix to be positive semidefinite",
+    "@CHARTBAR": "'TITLE', 'X LABEL', 'Y LABEL', 'LEGEND1', ATTR1[, 'LEGEND2', ATTR2 ...]="
+                 "bar chart, one series per legend and attribute",
+    "@CHARTBUBBLE": "'TITLE', 'X LABEL', 'Y LABEL', 'LEGEND1', X1, Y1, SIZE1[, ...]="
+                    "bubble chart: three attributes a series",
+    "@CHARTCONTOUR": "'TITLE', 'X LABEL', 'Y LABEL', 'LEGEND', [X, Y,] Z=contour chart of "
+                     "attributes over one set",
+    "@CHARTCURVE": "'TITLE', 'X LABEL', 'Y LABEL', 'LEGEND1', [X1,] Y1[, ...]=curve chart",
+    "@CHARTHISTO": "'TITLE', 'X LABEL', 'Y LABEL', 'LEGEND', BINS, ATTR=histogram: "
+                   "exactly these six, or the attribute alone",
+    "@CHARTLINE": "'TITLE', 'X LABEL', 'Y LABEL', 'LEGEND1', ATTR1[, ...]=line chart",
+    "@CHARTNETARC": "'TITLE', 'X LABEL', 'Y LABEL', 'LEGEND1', X1, Y1, X2, Y2[, ...]="
+                    "network chart of arcs: four attributes a series",
+    "@CHARTNETNODE": "'TITLE', 'X LABEL', 'Y LABEL', 'LEGEND1', A1, B1, C1, D1[, ...]="
+                     "network chart of nodes: four attributes a series",
+    "@CHARTPIE": "'TITLE', 'LEGEND', ATTR=pie chart: exactly these three, or the "
+                 "attribute alone (no axis labels)",
+    "@CHARTRADAR": "'TITLE', 'LEGEND1', ATTR1[, ...]=radar chart (no axis labels)",
+    "@CHARTSCATTER": "'TITLE', 'X LABEL', 'Y LABEL', 'LEGEND1', [X1,] Y1[, ...]="
+                     "scatter chart",
+    "@CHARTSURFACE": "'TITLE', 'X LABEL', 'Y LABEL', 'Z LABEL', 'LEGEND', [X, Y,] Z="
+                     "surface chart of attributes over one set",
+    "@CHARTPCURVE": "'TITLE', 'X LABEL', 'Y LABEL', PROC, X, A, B, 'LEGEND1', Y1[, ...]="
+                    "curve of what procedure PROC leaves in Y1 as X runs from A to B",
+    "@CHARTPCONTOUR": "'TITLE', 'X LABEL', 'Y LABEL', 'Z LABEL', PROC, X, XA, XB, Y, YA, YB, "
+                      "'LEGEND', Z=contour chart of what procedure PROC leaves in Z "
+                      "(exactly 13 arguments)",
+    "@CHARTPSURFACE": "'TITLE', 'X LABEL', 'Y LABEL', 'Z LABEL', PROC, X, XA, XB, Y, YA, YB, "
+                      "'LEGEND', Z=surface chart of what procedure PROC leaves in Z "
+                      "(exactly 13 arguments)",
+    "@INTEGRAL": "integral from A to B of what procedure PROC leaves in Y as X runs, by "
+                 "Simpson's rule",
+    "@POSD": "requires the symmetric matrix of a two-index attribute to be positive "
+             "semidefinite; such models are not solved yet (GO: message 191, code 2012)",
 }
 
 # Topics of the functions the MODEL help topic does not list.
@@ -527,6 +639,29 @@ def model_signatures():
     return sigs
 
 
+def split_signature(note):
+    """Signature head and result of a note "HEAD=RESULT"; an "=" inside quotes
+    (as in '>=') belongs to the head."""
+    quoted = False
+    for k, c in enumerate(note):
+        if c == "'":
+            quoted = not quoted
+        elif c == "=" and not quoted:
+            return note[:k], note[k + 1:]
+    return note, ""
+
+
+def signature_arguments(sig):
+    """The number of arguments a signature writes (optional ones counted), or None
+    when it stands for a list ("...") or a statement form."""
+    inner = sig[sig.find("(") + 1:sig.rfind(")")].strip() if "(" in sig else ""
+    if "..." in inner or ":" in inner or "|" in inner:
+        return None
+    if not inner:
+        return 0
+    return len([a for a in inner.replace("[", "").replace("]", "").split(",") if a.strip()])
+
+
 def token_attrs():
     src = read("token_attrs.cpp")
     rows = re.findall(r'\{"([^"]+)",\s*"([^"]+)",\s*(-?\w+),\s*(-?\w+),\s*(-?\w+),\s*(\d),\s*(\d)\}',
@@ -552,7 +687,7 @@ def functions_md():
              "are: X a number or expression, P a probability, N a count, L, U lower and "
              "upper limits, M a mode or mean, S a scale, SC, SH scale and shape, DF "
              "degrees of freedom.", ""]
-    missing, seen, groups = [], set(), {}
+    missing, wrong, seen, groups = [], [], set(), {}
     for tok in tokens:
         name = tok.rstrip("(")
         if not tok.startswith("@") or name in seen:
@@ -576,12 +711,15 @@ def functions_md():
                     "INV": "inverse: the X whose cumulative probability is P"}[dm.group(2)]
             note = f"{DIST_NAMES[dm.group(1)]} distribution: {kind}"
         elif sm and sm.group(1) in DIST_NAMES:
-            note = f"gives RANDOM_VAR a {DIST_NAMES[sm.group(1)]} distribution"
+            note = f"gives RANDOM_VAR the {DIST_NAMES[sm.group(1)]} distribution"
+            if sm.group(1) in REFUSED_DISTRIBUTIONS:
+                note = (f"the {DIST_NAMES[sm.group(1)]} distribution is refused: any use "
+                        "gives message 293 at GO (another argument count, message 23)")
         if note is None:
             missing.append(name)
             continue
         if "=" in note and not note.startswith("="):
-            head, _, rest = note.partition("=")
+            head, rest = split_signature(note)
             if re.fullmatch(r"[A-Z0-9_,.'\[\]|>=< ]+", head.strip()) or head.strip() == "...":
                 sig = f"{name}( {head.strip()})"
                 note = rest
@@ -594,15 +732,26 @@ def functions_md():
             sig = f"{name}( ...)" if n != 0 else f"{name}()"
         n = args.get(tok, 0)
         count = "set loop" if number[tok] < 44 else ("any" if n == -1 else str(n))
+        written = signature_arguments(sig)
+        if number[tok] >= 44 and n >= 0 and written is not None and written != n:
+            wrong.append(f"{sig} (the compiler takes {n})")
         inrows = "yes" if number[tok] < 44 or model.get(tok, 1) else "no"
+        if name == "@WRITEFOR":
+            inrows = "no"
         if name in ("@FILE", "@ODBC", "@OLE", "@POINTER", "@TEXT", "@IMPORT", "@WKX",
                     "@TABLE", "@QRAND"):
             group = "Data links"
         g = (group or GROUP_OF.get(name) or helpgroup or "Other").replace("Probabilty", "Probability")
         groups.setdefault(g, []).append(
-            f"| `{sig.replace('|', '&#124;')}` | {count} | {inrows} | {md_escape(note)} |")
+            f"| `{sig.replace('|', chr(92) + '|')}` | {count} | {inrows} | {md_escape(note)} |")
+    groups.setdefault("Data links", []).append(
+        "| `@FILE( 'FILENAME')` | 1 | yes | the text of the file, put in the model in place "
+        "of the call when the model is read (a file that calls @FILE itself is message 46) |")
     if missing:
         sys.exit("gen_reference: no note for function(s): " + ", ".join(missing))
+    if wrong:
+        sys.exit("gen_reference: signature(s) with another argument count than the token "
+                 "table's: " + "; ".join(wrong))
     for g in sorted(groups):
         lines += [f"## {g}", "", "| Function | Arguments | In rows | Result |",
                   "|---|---|---|---|"] + groups[g] + [""]
@@ -626,6 +775,31 @@ TAILS = {"@caret": "(the model line, with a caret under the error)",
          "@window": "(the model line and the text around the error)",
          "@source": "(the source line of the error)",
          "@library": "(the solver library's own error text)"}
+
+
+# What a user of this program does where a message's text sends them to a support
+# desk or a menu of a window build that this program does not have.
+REPORT_IT = ("There is no support desk to call: it is a fault of zolma. Report it to "
+             "zolma's developers with the command file that led to it; the session "
+             "goes on.")
+MESSAGE_ACTIONS = {
+    89: "A fault in the solver library. Report it with the command file; SOLVERLOG FILE "
+        "keeps the solver's log of the failing solve.",
+    142: "Printed after the line \" Unsupported function code:\" when the model uses "
+         "@NONZ, @TYPE or @CLASS (codes 96 to 98), which this program does not support: "
+         "remove the function. Any other code is a fault of zolma: report it.",
+    172: "A fault in the solver library. Report it with the command file; SOLVERLOG FILE "
+         "keeps the solver's log of the failing solve.",
+    152: "Also printed by SLPF for a stochastic model, which an LP file cannot hold: write "
+         "it with SMPS or SMPI, or list its deterministic equivalent with XDETEQ.",
+    192: "@OLE is refused too (message 148): read the data with @TEXT or @ODBC.",
+    198: "There is no Options menu: SET USEQPR 0 turns quadratic recognition off, or "
+         "make the quadratic part convex.",
+    274: "SET GLOBAL 0 turns the global solver off.",
+    347: "A fault of zolma or its solver library: report it with the command file.",
+    354: "XDETEQ lists the deterministic equivalent; take it in as a model of its own "
+         "and use DEBUG on that.",
+}
 
 
 def message_catalogue():
@@ -664,7 +838,7 @@ def render_message(text, unexpected):
             if p.startswith("{") and p.endswith("}"):
                 for pattern, word in PLACEHOLDERS:
                     if re.fullmatch(pattern, p):
-                        sep = " " if rendered[-1:].isalnum() or rendered[-1:] == ":" else ""
+                        sep = " " if rendered[-1:].isalnum() or rendered[-1:] in (":", "*") else ""
                         rendered += f"{sep}*{word}*"
                         break
                 else:
@@ -686,11 +860,18 @@ def messages_md():
              "the number and the printed lines. Below, \" / \" separates the lines of a "
              "message; words in italics stand for what the program fills in; a message "
              "some of whose lines depend on the case shows every line it may print. "
-             "Numbers that no situation of this build reaches print the unexpected-error "
-             "text.", "",
-             "| # | Text |", "|---|---|"]
+             "Many numbers print the same unexpected-error text: they mark internal "
+             "checks that a correct run never fails (142 excepted, below), so meeting "
+             "one means a fault of zolma.", "",
+             "The third column says what a user of this program does where the text "
+             "names a support desk or a menu of a window build, neither of which this "
+             "program has.", "",
+             "| # | Text | What you do |", "|---|---|---|"]
+    plain = re.sub(r"\s+", " ", md_escape(unexpected))
     for n in sorted(entries):
-        lines.append(f"| {n} | {render_message(entries[n], unexpected)} |")
+        text = render_message(entries[n], unexpected)
+        action = MESSAGE_ACTIONS.get(n, REPORT_IT if text == plain else "")
+        lines.append(f"| {n} | {text} | {md_escape(action)} |")
     return "\n".join(lines) + "\n"
 
 

@@ -10,6 +10,7 @@ echo "projects.zm     $(glpsol -m "$here/projects.mod" | obj)"
 echo "diet.zm         $("$here/diet_check.sh" | obj)"
 echo "charts.zm       $(glpsol -m "$here/charts.mod" | obj)"
 echo "staffing.zm     $(glpsol -m "$here/staffing.mod" | obj)"
+echo "farmer_sp.zm   $(glpsol -m "$here/farmer_de.mod" | grep '^profit' | awk '{print $2}')"
 echo "portfolio.zm    $(python3 "$here/portfolio_kkt.py" | grep '^OBJECTIVE' | cut -d' ' -f2-)"
 echo "hours_study.zm  (one solve per case)"
 "$here/hours_study.sh" | sed 's/^/    /'

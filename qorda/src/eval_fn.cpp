@@ -6,11 +6,11 @@
 #include <cmath>
 
 #include "eval.h"
-#include "executor/fn_distrib.h"
-#include "executor/fn_queue.h"
-#include "executor/fn_random.h"
-#include "executor/fn_round.h"
-#include "executor/fn_tdist.h"
+#include "numeric/fn_distrib.h"
+#include "numeric/fn_queue.h"
+#include "numeric/fn_random.h"
+#include "numeric/fn_round.h"
+#include "numeric/fn_tdist.h"
 #include "opcodes.h"
 #include "qorda/qorda.h"
 

@@ -15,7 +15,7 @@
 #include "core/mem.h"
 #include "core/names.h"
 #include "core/sets_access.h"
-#include "frontend/listing.h"
+#include "core/listing.h"
 
 namespace zolma {
 namespace {

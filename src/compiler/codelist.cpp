@@ -59,6 +59,7 @@ constexpr KindRange kListKinds[] = {
     {78, 78, ListKind::kInt8},          {79, 79, ListKind::kSet},
     {94, 94, ListKind::kInt8},          {95, 95, ListKind::kSetOrUnknown},
     {100, 104, ListKind::kInt8},        {106, 106, ListKind::kInt8},
+    {119, 119, ListKind::kInt8},
     {129, 129, ListKind::kInt8},        {140, 140, ListKind::kInt8},
     {141, 143, ListKind::kLink},        {150, 151, ListKind::kSubmodels},
     {152, 152, ListKind::kInt8},        {153, 153, ListKind::kSubmodels},

@@ -28,8 +28,8 @@
 #include "core/sets.h"
 #include "core/sets_access.h"
 #include "core/setalloc.h"
-#include "datalinks/literals.h"
-#include "executor/fn_random.h"
+#include "datasources/literals.h"
+#include "numeric/fn_random.h"
 
 namespace zolma {
 namespace {

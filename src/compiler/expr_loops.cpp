@@ -17,7 +17,7 @@
 #include "core/mem.h"
 #include "core/names.h"
 #include "core/sets_access.h"
-#include "frontend/listing.h"
+#include "core/listing.h"
 #include "services/param_table.h"
 
 namespace zolma {

@@ -16,7 +16,7 @@ inline constexpr std::array<std::int32_t, 15> NPRYT = {7, 12, 6, 6, 8, 8, 10, 4,
 
 // Opcodes whose one operand word is the call's argument count.
 inline constexpr std::int32_t kArgCountOpcodes[] = {
-    75,  76,  78,  94,  100, 101, 102, 103, 104, 106, 129, 152, 165, 166, 169, 253,
+    75,  76,  78,  94,  100, 101, 102, 103, 104, 106, 119, 129, 152, 165, 166, 169, 253,
     256, 257, 258, 259, 260, 261, 262, 263, 264, 265, 266, 267, 268, 269, 270};
 
 // Tokens whose closing ")" is preceded by BEGINGEN: "@YMD2STM(" .. "@STM2DWK(".

@@ -75,7 +75,7 @@ OperandLayout operandLayout(int op) {
   if (isOneOf(op, {17, 150, 151, 153, 154, 163, 164, 168})) return OperandLayout::kCountList;
   if (isOneOf(op, {141, 142, 143, 159})) return OperandLayout::kLink;
   if (isOneOf(op, {-60, -16, -15, -7, 0, 2, 4, 5, 6, 7, 8, 9, 12, 14, 15, 16, 75, 76, 78, 79,
-                   94, 95, 100, 101, 102, 103, 104, 106, 129, 140, 152, 155, 156, 160, 161,
+                   94, 95, 100, 101, 102, 103, 104, 106, 119, 129, 140, 152, 155, 156, 160, 161,
                    165, 166, 167, 169, 253, 254, 255}) ||
       (op >= 256 && op <= 270)) {
     return OperandLayout::kInteger;

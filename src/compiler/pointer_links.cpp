@@ -20,8 +20,8 @@
 #include "core/setalloc.h"
 #include "core/sets.h"
 #include "core/sets_access.h"
-#include "datalinks/literals.h"
-#include "datalinks/pointer_input.h"
+#include "datasources/literals.h"
+#include "compiler/pointer_input.h"
 
 namespace zolma {
 namespace {

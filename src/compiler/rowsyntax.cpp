@@ -14,7 +14,7 @@
 #include "compiler/token_table.h"
 #include "core/envstate.h"
 #include "services/console.h"
-#include "frontend/listing.h"
+#include "core/listing.h"
 #include "services/messages.h"
 
 namespace zolma {

@@ -14,10 +14,10 @@
 #include "executor/executor_state.h"
 #include "services/console_state.h"
 #include "services/message_state.h"
-#include "frontend/modeltext_state.h"
+#include "core/modeltext_state.h"
 #include "services/param_state.h"
 #include "generator/generator_state.h"
-#include "solverlink/solver_state.h"
+#include "solverapi/solver_state.h"
 
 namespace zolma {
 

@@ -14,7 +14,7 @@
 #include "services/interrupt.h"
 #include "executor/xecute.h"
 #include "services/messages.h"
-#include "solverlink/solver_callbacks.h"
+#include "solverapi/solver_callbacks.h"
 
 namespace zolma {
 

@@ -16,7 +16,7 @@
 #include "datalinks/export_messages.h"
 #include "services/console.h"
 #include "services/messages.h"
-#include "reports/solvalues.h"
+#include "solverapi/solvalues.h"
 
 namespace zolma {
 namespace {

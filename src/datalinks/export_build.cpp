@@ -14,7 +14,7 @@
 #include "core/sets.h"
 #include "core/sets_access.h"
 #include "executor/solution_queries.h"
-#include "reports/solvalues.h"
+#include "solverapi/solvalues.h"
 
 namespace zolma {
 namespace {

@@ -3,8 +3,8 @@
 #include "core/envstate.h"
 #include "datalinks/export_build.h"
 #include "reports/range.h"
-#include "reports/solvalues.h"
-#include "solverlink/solve_view.h"
+#include "solverapi/solvalues.h"
+#include "solverapi/solve_view.h"
 
 namespace zolma {
 

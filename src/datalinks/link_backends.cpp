@@ -11,13 +11,13 @@
 #include "core/envstate.h"
 #include "core/mem.h"
 #include "core/sets_access.h"
-#include "datalinks/link_args.h"
-#include "datalinks/link_texts.h"
+#include "datasources/link_args.h"
+#include "datasources/link_texts.h"
 #include "datalinks/link_transfers.h"
 #include "datalinks/odbc_export.h"
-#include "datalinks/odbc_layer.h"
-#include "datalinks/odbc_session.h"
-#include "datalinks/spreadsheet_layer.h"
+#include "datasources/odbc_layer.h"
+#include "datasources/odbc_session.h"
+#include "datasources/spreadsheet_layer.h"
 #include "executor/ops_types.h"
 
 namespace zolma {

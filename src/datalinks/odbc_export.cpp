@@ -7,9 +7,9 @@
 #include <cstdio>
 
 #include "core/envstate.h"
-#include "datalinks/link_texts.h"
-#include "datalinks/odbc_layer.h"
-#include "datalinks/odbc_session.h"
+#include "datasources/link_texts.h"
+#include "datasources/odbc_layer.h"
+#include "datasources/odbc_session.h"
 #include "services/console.h"
 #include "services/messages.h"
 

@@ -5,9 +5,9 @@
 
 #include "core/envstate.h"
 #include "core/sets_access.h"
-#include "datalinks/link_args.h"
-#include "datalinks/link_texts.h"
-#include "datalinks/spreadsheet_layer.h"
+#include "datasources/link_args.h"
+#include "datasources/link_texts.h"
+#include "datasources/spreadsheet_layer.h"
 
 namespace zolma {
 

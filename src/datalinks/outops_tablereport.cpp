@@ -15,7 +15,7 @@
 #include "core/sets.h"
 #include "core/sets_access.h"
 #include "services/console.h"
-#include "reports/solvalues.h"
+#include "solverapi/solvalues.h"
 
 namespace zolma {
 namespace {

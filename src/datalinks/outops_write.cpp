@@ -15,9 +15,9 @@
 #include "datalinks/outops_run.h"
 #include "datalinks/outops_table.h"
 #include "executor/xecute.h"
-#include "datalinks/link_texts.h"
+#include "datasources/link_texts.h"
 #include "datalinks/link_transfers.h"
-#include "datalinks/odbc_session.h"
+#include "datasources/odbc_session.h"
 #include "services/console.h"
 
 namespace zolma {

@@ -10,7 +10,7 @@
 #include "core/sets_access.h"
 #include "datalinks/link_transfers.h"
 #include "services/messages.h"
-#include "reports/solvalues.h"
+#include "solverapi/solvalues.h"
 
 namespace zolma {
 

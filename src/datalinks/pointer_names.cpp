@@ -1,7 +1,7 @@
 // Names written as text in a host's memory area, one per line.
 #include <algorithm>
 
-#include "datalinks/pointer_io.h"
+#include "datasources/pointer_io.h"
 
 namespace zolma {
 

@@ -16,7 +16,7 @@
 #include "core/numfmt.h"
 #include "core/sets_access.h"
 #include "datalinks/export.h"
-#include "datalinks/link_texts.h"
+#include "datasources/link_texts.h"
 #include "datalinks/link_transfers.h"
 #include "executor/ops_types.h"
 #include "executor/xecute_writelist.h"

@@ -14,9 +14,9 @@
 #include "embed/handle_registry.h"
 #include "embed/varprimal.h"
 #include "frontend/session.h"
-#include "frontend/streams.h"
+#include "core/streams.h"
 #include "services/messages.h"
-#include "solverlink/solver_objects.h"
+#include "solverapi/solver_objects.h"
 
 #define ZOLMA_EXPORT extern "C" __attribute__((visibility("default")))
 

@@ -5,7 +5,7 @@
 #include "embed/incumbent.h"
 
 #include "core/envstate.h"
-#include "solverlink/solve_view.h"
+#include "solverapi/solve_view.h"
 
 namespace zolma {
 

@@ -1,7 +1,7 @@
 // The library's chart back end: a host has no use for chart files, so there are
 // no charts. The compiler refuses the chart statements already; should one run
 // all the same, its first call answers false (@CHART after message 332).
-#include "frontend/charts.h"
+#include "core/charts.h"
 #include "services/messages.h"
 
 namespace zolma {

@@ -1,7 +1,7 @@
 // The library's @POINTER primitives: transfers through the host's registered areas.
 #include <cstring>
 
-#include "datalinks/pointer_io.h"
+#include "datasources/pointer_io.h"
 #include "embed/envhandle.h"
 
 namespace zolma {

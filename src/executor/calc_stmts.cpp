@@ -19,13 +19,13 @@
 #include "executor/ops.h"
 #include "executor/ops_types.h"
 #include "services/hooks.h"
-#include "frontend/input.h"
+#include "core/input.h"
 #include "services/interrupt.h"
 #include "services/param_table.h"
 #include "services/params.h"
-#include "frontend/streams.h"
-#include "solverlink/apiset.h"
-#include "solverlink/solve_entry.h"
+#include "core/streams.h"
+#include "solverapi/apiset.h"
+#include "solve/solve_entry.h"
 
 namespace zolma {
 

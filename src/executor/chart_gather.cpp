@@ -17,7 +17,7 @@
 #include "executor/charts.h"
 #include "executor/fnx_numeric.h"
 #include "executor/ops_types.h"
-#include "frontend/charts.h"
+#include "core/charts.h"
 
 namespace zolma {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/types.h"
-#include "datalinks/literals.h"
+#include "datasources/literals.h"
 #include "executor/gen_stmts.h"
 #include "executor/xecutes_frame.h"
 

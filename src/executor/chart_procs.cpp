@@ -10,7 +10,7 @@
 #include "executor/charts.h"
 #include "executor/integral.h"
 #include "executor/ops_types.h"
-#include "frontend/charts.h"
+#include "core/charts.h"
 
 namespace zolma {
 

@@ -11,12 +11,12 @@
 #include "core/envstate.h"
 #include "core/mem.h"
 #include "core/sets_access.h"
-#include "datalinks/literals.h"
+#include "datasources/literals.h"
 #include "executor/chart_operands.h"
 #include "executor/ops.h"
 #include "executor/ops_types.h"
 #include "executor/pending.h"
-#include "frontend/charts.h"
+#include "core/charts.h"
 
 namespace zolma {
 

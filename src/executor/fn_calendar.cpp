@@ -8,7 +8,7 @@
 #include <cmath>
 #include <ctime>
 
-#include "executor/fn_tables.h"
+#include "numeric/fn_tables.h"
 
 namespace zolma {
 

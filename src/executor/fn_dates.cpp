@@ -7,7 +7,7 @@
 
 #include "core/envstate.h"
 #include "executor/fn_calendar.h"
-#include "executor/fn_tables.h"
+#include "numeric/fn_tables.h"
 
 namespace zolma {
 

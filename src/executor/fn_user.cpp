@@ -12,7 +12,7 @@
 #include "executor/xecute_state.h"
 #include "services/console.h"
 #include "services/hooks.h"
-#include "frontend/input.h"
+#include "core/input.h"
 
 namespace zolma {
 

@@ -5,10 +5,10 @@
 
 #include "core/envstate.h"
 #include "executor/fn_dates.h"
-#include "executor/fn_distrib.h"
-#include "executor/fn_queue.h"
-#include "executor/fn_random.h"
-#include "executor/fn_round.h"
+#include "numeric/fn_distrib.h"
+#include "numeric/fn_queue.h"
+#include "numeric/fn_random.h"
+#include "numeric/fn_round.h"
 
 namespace zolma {
 

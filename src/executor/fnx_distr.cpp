@@ -8,7 +8,7 @@
 #include "executor/fnx_distr_table.h"
 #include "executor/ops.h"
 #include "executor/ops_types.h"
-#include "solverlink/qapicov.h"
+#include "solverapi/qapicov.h"
 
 namespace zolma {
 

@@ -7,7 +7,7 @@
 #include "core/envstate.h"
 #include "core/mem.h"
 #include "core/sets_access.h"
-#include "executor/fn_random.h"
+#include "numeric/fn_random.h"
 #include "executor/fnx_numeric.h"
 #include "executor/ops.h"
 

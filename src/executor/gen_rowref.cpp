@@ -13,7 +13,7 @@
 #include "executor/operand.h"
 #include "executor/ops.h"
 #include "executor/ops_types.h"
-#include "reports/solvalues.h"
+#include "solverapi/solvalues.h"
 
 namespace zolma {
 

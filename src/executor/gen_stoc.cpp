@@ -18,7 +18,7 @@
 #include "executor/ops.h"
 #include "executor/ops_types.h"
 #include "executor/xecutes.h"
-#include "solverlink/stoc_stages.h"
+#include "core/stoc_stages.h"
 
 namespace zolma {
 

@@ -18,7 +18,7 @@
 #include "executor/ops_types.h"
 #include "executor/pending.h"
 #include "services/console.h"
-#include "reports/solvalues.h"
+#include "solverapi/solvalues.h"
 
 namespace zolma {
 

@@ -8,7 +8,7 @@
 #include "executor/operand.h"
 #include "executor/ops.h"
 #include "executor/ops_types.h"
-#include "solverlink/stoc_catalog.h"
+#include "solve/stoc_catalog.h"
 
 namespace zolma {
 

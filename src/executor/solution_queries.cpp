@@ -17,9 +17,9 @@
 #include "executor/ops_types.h"
 #include "reports/solution.h"
 #include "reports/range.h"
-#include "reports/solvalues.h"
+#include "solverapi/solvalues.h"
 #include "reports/summary.h"
-#include "solverlink/solve_view.h"
+#include "solverapi/solve_view.h"
 
 namespace zolma {
 

@@ -8,7 +8,7 @@
 #include "core/clocks.h"
 #include "core/envstate.h"
 #include "executor/fn_dates.h"
-#include "executor/fn_distrib.h"
+#include "numeric/fn_distrib.h"
 #include "executor/fn_user.h"
 #include "executor/fnx_compute.h"
 #include "executor/fnx_distr.h"

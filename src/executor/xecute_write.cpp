@@ -17,7 +17,7 @@
 #include "executor/xecute.h"
 #include "executor/xecute_frame.h"
 #include "executor/xecute_state.h"
-#include "reports/solvalues.h"
+#include "solverapi/solvalues.h"
 
 namespace zolma {
 

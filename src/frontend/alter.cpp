@@ -9,10 +9,10 @@
 #include "core/envstate.h"
 #include "frontend/command_actions.h"
 #include "services/console.h"
-#include "frontend/input.h"
-#include "frontend/listing.h"
+#include "core/input.h"
+#include "core/listing.h"
 #include "services/messages.h"
-#include "frontend/modeltext.h"
+#include "core/modeltext.h"
 
 namespace zolma {
 

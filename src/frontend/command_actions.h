@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "core/types.h"
-#include "frontend/modeltext.h"
+#include "core/modeltext.h"
 
 namespace zolma {
 

@@ -9,7 +9,7 @@
 #include "frontend/command_actions.h"
 #include "frontend/command_table.h"
 #include "services/console.h"
-#include "frontend/input.h"
+#include "core/input.h"
 #include "services/messages.h"
 #include "services/param_format.h"
 #include "services/param_table.h"

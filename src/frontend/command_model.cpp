@@ -10,11 +10,11 @@
 #include "frontend/command_actions.h"
 #include "services/console.h"
 #include "frontend/hiding.h"
-#include "frontend/input.h"
-#include "frontend/listing.h"
+#include "core/input.h"
+#include "core/listing.h"
 #include "services/messages.h"
-#include "frontend/modeltext.h"
-#include "frontend/streams.h"
+#include "core/modeltext.h"
+#include "core/streams.h"
 
 namespace zolma {
 

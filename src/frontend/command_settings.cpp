@@ -14,12 +14,12 @@
 #include "frontend/command_actions.h"
 #include "frontend/config.h"
 #include "services/console.h"
-#include "frontend/input.h"
+#include "core/input.h"
 #include "services/messages.h"
 #include "services/param_format.h"
 #include "services/param_table.h"
 #include "services/params.h"
-#include "frontend/streams.h"
+#include "core/streams.h"
 
 namespace zolma {
 

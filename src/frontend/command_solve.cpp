@@ -10,13 +10,13 @@
 #include "frontend/command_actions.h"
 #include "frontend/command_list.h"
 #include "services/hooks.h"
-#include "frontend/input.h"
+#include "core/input.h"
 #include "services/messages.h"
-#include "frontend/modeltext.h"
-#include "frontend/streams.h"
+#include "core/modeltext.h"
+#include "core/streams.h"
 #include "reports/stubs.h"
-#include "solverlink/solve_entry.h"
-#include "solverlink/solver_commands.h"
+#include "solve/solve_entry.h"
+#include "solve/solver_commands.h"
 
 namespace zolma {
 

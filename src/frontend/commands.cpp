@@ -16,9 +16,9 @@
 #include "frontend/command_table.h"
 #include "services/console.h"
 #include "services/hooks.h"
-#include "frontend/input.h"
+#include "core/input.h"
 #include "services/messages.h"
-#include "frontend/streams.h"
+#include "core/streams.h"
 #include "generator/genmod.h"
 #include "help/help.h"
 

@@ -13,9 +13,9 @@
 #include "frontend/cipher_tables.h"
 #include "frontend/command_actions.h"
 #include "services/console.h"
-#include "frontend/input.h"
+#include "core/input.h"
 #include "services/messages.h"
-#include "frontend/modeltext.h"
+#include "core/modeltext.h"
 
 namespace zolma {
 

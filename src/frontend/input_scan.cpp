@@ -9,7 +9,7 @@
 #include "compiler/reader.h"
 #include "compiler/tokenizer.h"
 #include "core/envstate.h"
-#include "frontend/input.h"
+#include "core/input.h"
 #include "services/messages.h"
 
 namespace zolma {

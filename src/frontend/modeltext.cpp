@@ -1,7 +1,7 @@
 // The model text store: starting, growing and trimming its two blocks, storing
 // lines, deleting them, loading a whole text, copies of the text and their test,
 // and the reset of the compile bookkeeping.
-#include "frontend/modeltext.h"
+#include "core/modeltext.h"
 
 #include <algorithm>
 #include <cstring>
@@ -15,8 +15,8 @@
 #include "core/release.h"
 #include "services/console.h"
 #include "services/messages.h"
-#include "solverlink/qapicov.h"
-#include "solverlink/solver_objects.h"
+#include "solverapi/qapicov.h"
+#include "solverapi/solver_objects.h"
 
 namespace zolma {
 

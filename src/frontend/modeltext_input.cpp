@@ -10,9 +10,9 @@
 #include "frontend/command_actions.h"
 #include "services/console.h"
 #include "frontend/hiding.h"
-#include "frontend/input.h"
+#include "core/input.h"
 #include "services/messages.h"
-#include "frontend/modeltext.h"
+#include "core/modeltext.h"
 #include "generator/genmod.h"
 
 namespace zolma {

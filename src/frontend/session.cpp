@@ -13,7 +13,7 @@
 #include "core/clocks.h"
 #include "core/cstream.h"
 #include "core/envstate.h"
-#include "datalinks/odbc_session.h"
+#include "datasources/odbc_session.h"
 #include "core/invariant.h"
 #include "core/mem.h"
 #include "core/release.h"
@@ -21,9 +21,9 @@
 #include "frontend/config.h"
 #include "services/console.h"
 #include "services/messages.h"
-#include "frontend/streams.h"
-#include "solverlink/qapicov.h"
-#include "solverlink/solver_objects.h"
+#include "core/streams.h"
+#include "solverapi/qapicov.h"
+#include "solverapi/solver_objects.h"
 
 namespace zolma {
 

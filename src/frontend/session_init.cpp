@@ -6,18 +6,18 @@
 #include "compiler/compiler_state.h"
 #include "core/envstate.h"
 #include "core/init.h"
-#include "datalinks/odbc_session.h"
+#include "datasources/odbc_session.h"
 #include "executor/gen_stmts.h"
 #include "executor/xecute_state.h"
-#include "frontend/modeltext.h"
+#include "core/modeltext.h"
 #include "frontend/session.h"
 #include "generator/linload.h"
 #include "generator/scalar_lists.h"
 #include "services/console.h"
 #include "services/params.h"
-#include "solverlink/matrix_blocks.h"
-#include "solverlink/solver_objects.h"
-#include "solverlink/stoc_stages.h"
+#include "solverapi/matrix_blocks.h"
+#include "solverapi/solver_objects.h"
+#include "core/stoc_stages.h"
 
 namespace zolma {
 

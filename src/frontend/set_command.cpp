@@ -8,7 +8,7 @@
 #include "core/envstate.h"
 #include "frontend/command_actions.h"
 #include "services/console.h"
-#include "frontend/input.h"
+#include "core/input.h"
 #include "services/messages.h"
 #include "services/param_format.h"
 #include "services/param_table.h"

@@ -18,7 +18,7 @@
 #include "core/sets_access.h"
 #include "core/written_file.h"
 #include "frontend/chart_draw.h"
-#include "frontend/charts.h"
+#include "core/charts.h"
 #include "reports/pending_file.h"
 #include "services/console.h"
 #include "services/messages.h"

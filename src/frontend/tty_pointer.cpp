@@ -1,6 +1,6 @@
 // The program's @POINTER primitives: there is no host, so output goes nowhere and
 // numeric input reads 1, 2, 3, ...
-#include "datalinks/pointer_io.h"
+#include "datasources/pointer_io.h"
 
 namespace zolma {
 

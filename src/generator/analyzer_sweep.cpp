@@ -18,7 +18,7 @@
 #include "services/param_format.h"
 #include "generator/analyzer.h"
 #include "generator/analyzer_internal.h"
-#include "solverlink/stoc_stages.h"
+#include "core/stoc_stages.h"
 
 namespace zolma {
 

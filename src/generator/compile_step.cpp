@@ -6,7 +6,7 @@
 #include "compiler/support.h"
 #include "core/element.h"
 #include "core/envstate.h"
-#include "datalinks/odbc_session.h"
+#include "datasources/odbc_session.h"
 #include "core/mem.h"
 #include "core/release.h"
 #include "core/setalloc.h"
@@ -14,11 +14,11 @@
 #include "services/hooks.h"
 #include "services/interrupt.h"
 #include "services/messages.h"
-#include "frontend/modeltext.h"
+#include "core/modeltext.h"
 #include "services/param_format.h"
 #include "generator/compile_step_loop.h"
 #include "generator/genmod.h"
-#include "solverlink/solver_objects.h"
+#include "solverapi/solver_objects.h"
 
 namespace zolma {
 

@@ -19,9 +19,9 @@
 #include "services/console.h"
 #include "services/interrupt.h"
 #include "services/messages.h"
-#include "frontend/modeltext.h"
+#include "core/modeltext.h"
 #include "services/param_format.h"
-#include "frontend/streams.h"
+#include "core/streams.h"
 #include "services/hooks.h"
 #include "generator/genmod.h"
 

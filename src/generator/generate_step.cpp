@@ -22,10 +22,10 @@
 #include "core/vararrays.h"
 #include "services/console.h"
 #include "services/hooks.h"
-#include "frontend/input.h"
+#include "core/input.h"
 #include "services/interrupt.h"
 #include "services/messages.h"
-#include "frontend/modeltext.h"
+#include "core/modeltext.h"
 #include "generator/analyzer.h"
 #include "generator/compact.h"
 #include "generator/generate_load.h"
@@ -33,7 +33,7 @@
 #include "generator/linload.h"
 #include "generator/scalar_lists.h"
 #include "generator/scalar_trace.h"
-#include "solverlink/solver_objects.h"
+#include "solverapi/solver_objects.h"
 
 namespace zolma {
 

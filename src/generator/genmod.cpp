@@ -5,13 +5,13 @@
 #include "core/envstate.h"
 #include "core/mem.h"
 #include "services/console.h"
-#include "frontend/modeltext.h"
+#include "core/modeltext.h"
 #include "services/param_table.h"
 #include "services/params.h"
 #include "generator/compact.h"
 #include "generator/compile_step.h"
 #include "generator/generate_step.h"
-#include "solverlink/stoc_listings.h"
+#include "generator/stoc_listings.h"
 
 namespace zolma {
 

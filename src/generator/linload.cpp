@@ -24,8 +24,8 @@
 #include "generator/scalar_lists.h"
 #include "generator/scalar_rows.h"
 #include "generator/scalar_trace.h"
-#include "solverlink/qapicov.h"
-#include "solverlink/solver_callbacks.h"
+#include "solverapi/qapicov.h"
+#include "solverapi/solver_callbacks.h"
 
 namespace zolma {
 

@@ -15,8 +15,8 @@
 #include "generator/scalar_lists.h"
 #include "generator/scalar_rows.h"
 #include "generator/scalar_trace.h"
-#include "solverlink/model_loading.h"
-#include "solverlink/qapicov.h"
+#include "solverapi/model_loading.h"
+#include "solverapi/qapicov.h"
 
 namespace zolma {
 

@@ -18,12 +18,12 @@
 #include "core/sets.h"
 #include "core/sets_access.h"
 #include "executor/fn_dates.h"
-#include "executor/fn_round.h"
-#include "executor/fn_tdist.h"
+#include "numeric/fn_round.h"
+#include "numeric/fn_tdist.h"
 #include "executor/fn_user.h"
 #include "executor/fnx_compute.h"
 #include "generator/rowinterp_run.h"
-#include "solverlink/qapicov.h"
+#include "solverapi/qapicov.h"
 
 namespace zolma {
 

@@ -20,7 +20,7 @@
 #include "generator/scalar_lists.h"
 #include "generator/scalar_rows.h"
 #include "generator/scalar_trace.h"
-#include "solverlink/solver_callbacks.h"
+#include "solverapi/solver_callbacks.h"
 
 namespace zolma {
 

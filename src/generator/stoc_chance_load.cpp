@@ -12,7 +12,7 @@
 #include "core/vararrays.h"
 #include "services/messages.h"
 #include "generator/generate_load.h"
-#include "solverlink/qapicov.h"
+#include "solverapi/qapicov.h"
 
 namespace zolma {
 

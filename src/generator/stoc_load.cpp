@@ -16,10 +16,10 @@
 #include "generator/row_extras.h"
 #include "generator/scalar_rows.h"
 #include "generator/stoc_chance_load.h"
-#include "solverlink/qapicov.h"
-#include "solverlink/stoc_checks.h"
-#include "solverlink/stoc_listings.h"
-#include "solverlink/stoc_stages.h"
+#include "solverapi/qapicov.h"
+#include "generator/stoc_checks.h"
+#include "generator/stoc_listings.h"
+#include "core/stoc_stages.h"
 
 namespace zolma {
 

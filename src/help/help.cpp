@@ -13,7 +13,7 @@
 #include "services/param_table.h"
 #include "services/params.h"
 #include "help/help_texts.h"
-#include "solverlink/apiset.h"
+#include "solverapi/apiset.h"
 
 namespace zolma {
 

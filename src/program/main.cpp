@@ -13,7 +13,7 @@
 #include "services/hooks.h"
 #include "services/messages.h"
 #include "frontend/session.h"
-#include "solverlink/qapicov.h"
+#include "solverapi/qapicov.h"
 
 namespace {
 

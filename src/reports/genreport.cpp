@@ -13,15 +13,15 @@
 #include "core/names.h"
 #include "services/console.h"
 #include "services/hooks.h"
-#include "frontend/listing.h"
+#include "core/listing.h"
 #include "services/messages.h"
 #include "reports/gen_pending.h"
 #include "reports/genreport.h"
 #include "reports/genrow.h"
 #include "reports/modeltext_names.h"
 #include "reports/report_util.h"
-#include "solverlink/qapicov.h"
-#include "solverlink/solve_view.h"
+#include "solverapi/qapicov.h"
+#include "solverapi/solve_view.h"
 
 namespace zolma {
 

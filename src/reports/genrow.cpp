@@ -16,8 +16,8 @@
 #include "reports/infix.h"
 #include "reports/modeltext_names.h"
 #include "reports/textstack.h"
-#include "solverlink/qapicov.h"
-#include "solverlink/solve_view.h"
+#include "solverapi/qapicov.h"
+#include "solverapi/solve_view.h"
 
 namespace zolma {
 

@@ -18,9 +18,9 @@
 #include "reports/genrow.h"
 #include "reports/genstoc_chance.h"
 #include "reports/modeltext_names.h"
-#include "solverlink/qapicov.h"
-#include "solverlink/solve_view.h"
-#include "solverlink/stoc_report_text.h"
+#include "solverapi/qapicov.h"
+#include "solverapi/solve_view.h"
+#include "generator/stoc_report_text.h"
 
 namespace zolma {
 

@@ -12,8 +12,8 @@
 #include "reports/gen_pending.h"
 #include "reports/genrow.h"
 #include "reports/modeltext_names.h"
-#include "solverlink/qapicov.h"
-#include "solverlink/stoc_report_text.h"
+#include "solverapi/qapicov.h"
+#include "generator/stoc_report_text.h"
 
 namespace zolma {
 

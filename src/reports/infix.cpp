@@ -15,7 +15,7 @@
 #include "reports/infix_table.h"
 #include "reports/modeltext_names.h"
 #include "reports/textstack.h"
-#include "solverlink/qapicov.h"
+#include "solverapi/qapicov.h"
 
 namespace zolma {
 

@@ -2,7 +2,7 @@
 // model information block.
 #include "core/envstate.h"
 #include "reports/summary.h"
-#include "solverlink/qapicov.h"
+#include "solverapi/qapicov.h"
 
 namespace zolma {
 

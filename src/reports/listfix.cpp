@@ -10,8 +10,8 @@
 #include "core/envstate.h"
 #include "services/console.h"
 #include "reports/report_util.h"
-#include "reports/solvalues.h"
-#include "solverlink/solve_view.h"
+#include "solverapi/solvalues.h"
+#include "solverapi/solve_view.h"
 
 namespace zolma {
 

@@ -7,7 +7,7 @@
 #include "core/element.h"
 #include "core/envstate.h"
 #include "reports/report_util.h"
-#include "solverlink/solve_view.h"
+#include "solverapi/solve_view.h"
 
 namespace zolma {
 

@@ -12,7 +12,7 @@
 #include "services/messages.h"
 #include "reports/infix.h"
 #include "reports/textstack.h"
-#include "solverlink/qapicov.h"
+#include "solverapi/qapicov.h"
 
 namespace zolma {
 

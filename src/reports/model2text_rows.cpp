@@ -12,8 +12,8 @@
 #include "reports/infix.h"
 #include "reports/model2text.h"
 #include "reports/textstack.h"
-#include "solverlink/qapicov.h"
-#include "solverlink/solve_view.h"
+#include "solverapi/qapicov.h"
+#include "solverapi/solve_view.h"
 
 namespace zolma {
 

@@ -16,9 +16,9 @@
 #include "generator/scalar_lists.h"
 #include "reports/pending_file.h"
 #include "reports/stoc_files.h"
-#include "solverlink/model_loading.h"
-#include "solverlink/qapicov.h"
-#include "solverlink/solve_view.h"
+#include "solverapi/model_loading.h"
+#include "solverapi/qapicov.h"
+#include "solverapi/solve_view.h"
 
 namespace zolma {
 

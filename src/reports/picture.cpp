@@ -16,8 +16,8 @@
 #include "services/messages.h"
 #include "reports/matrix_view.h"
 #include "reports/report_util.h"
-#include "solverlink/qapicov.h"
-#include "solverlink/solve_view.h"
+#include "solverapi/qapicov.h"
+#include "solverapi/solve_view.h"
 
 namespace zolma {
 

@@ -13,8 +13,8 @@
 #include "services/hooks.h"
 #include "services/messages.h"
 #include "reports/report_util.h"
-#include "reports/solvalues.h"
-#include "solverlink/solve_view.h"
+#include "solverapi/solvalues.h"
+#include "solverapi/solve_view.h"
 
 namespace zolma {
 

@@ -14,15 +14,15 @@
 #include "services/console.h"
 #include "generator/genmod.h"
 #include "services/hooks.h"
-#include "frontend/input.h"
+#include "core/input.h"
 #include "services/messages.h"
 #include "reports/installmod.h"
 #include "reports/model2text.h"
-#include "solverlink/apiset.h"
-#include "solverlink/param_pass.h"
-#include "solverlink/qapicov.h"
-#include "solverlink/solve_view.h"
-#include "solverlink/solver_objects.h"
+#include "solverapi/apiset.h"
+#include "solverapi/param_pass.h"
+#include "solverapi/qapicov.h"
+#include "solverapi/solve_view.h"
+#include "solverapi/solver_objects.h"
 
 namespace zolma {
 

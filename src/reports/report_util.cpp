@@ -12,7 +12,7 @@
 #include "services/console.h"
 #include "services/hooks.h"
 #include "services/messages.h"
-#include "reports/solvalues.h"
+#include "solverapi/solvalues.h"
 
 namespace zolma::reportutil {
 

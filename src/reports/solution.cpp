@@ -12,9 +12,9 @@
 #include "core/sets_access.h"
 #include "services/console.h"
 #include "services/hooks.h"
-#include "frontend/listing.h"
+#include "core/listing.h"
 #include "services/messages.h"
-#include "reports/solvalues.h"
+#include "solverapi/solvalues.h"
 #include "reports/summary.h"
 
 namespace zolma {

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "core/types.h"
-#include "reports/solution_facts.h"
+#include "solverapi/solution_facts.h"
 
 namespace zolma {
 

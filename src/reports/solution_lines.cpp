@@ -7,7 +7,7 @@
 #include "core/numfmt.h"
 #include "services/console.h"
 #include "reports/solution.h"
-#include "reports/solvalues.h"
+#include "solverapi/solvalues.h"
 
 namespace zolma {
 

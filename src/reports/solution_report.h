@@ -9,7 +9,7 @@
 
 #include "core/types.h"
 #include "reports/solution.h"
-#include "reports/solution_facts.h"
+#include "solverapi/solution_facts.h"
 
 namespace zolma::solreport {
 

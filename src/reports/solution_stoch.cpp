@@ -11,10 +11,10 @@
 #include "services/messages.h"
 #include "reports/solution.h"
 #include "reports/solution_report.h"
-#include "reports/solvalues.h"
-#include "solverlink/solve_view.h"
-#include "solverlink/stoc_ccp_report.h"
-#include "solverlink/stoc_reports.h"
+#include "solverapi/solvalues.h"
+#include "solverapi/solve_view.h"
+#include "generator/stoc_ccp_report.h"
+#include "reports/stoc_reports.h"
 
 namespace zolma {
 

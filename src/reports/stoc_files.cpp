@@ -14,8 +14,8 @@
 #include "services/messages.h"
 #include "reports/model_files.h"
 #include "reports/pending_file.h"
-#include "solverlink/qapicov.h"
-#include "solverlink/solve_view.h"
+#include "solverapi/qapicov.h"
+#include "solverapi/solve_view.h"
 
 namespace zolma {
 

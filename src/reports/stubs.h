@@ -9,7 +9,7 @@
 #include "reports/solution.h"
 #include "reports/range.h"
 #include "reports/readmodel.h"
-#include "reports/solvalues.h"
+#include "solverapi/solvalues.h"
 #include "reports/summary.h"
 
 namespace zolma {

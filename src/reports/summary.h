@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/types.h"
-#include "reports/solution_facts.h"
+#include "solverapi/solution_facts.h"
 
 namespace zolma {
 

@@ -3,6 +3,7 @@
 // stages shows its stochastic class, its scenario, random variable and stage
 // counts, and each count for the core model beside the deterministic equivalent.
 #include <algorithm>
+#include <array>
 
 #include "core/envstate.h"
 #include "services/console.h"
@@ -50,13 +51,30 @@ struct CountRow {
   std::int32_t deteq;
 };
 
+// The class of the deterministic equivalent. The core model holds the random
+// variables as variables, so a random coefficient (YIELD * ACRES) makes the core
+// nonlinear; in the equivalent each scenario's value is a number and such a row is
+// linear. When the library counted no nonlinear variable, row or nonzero in the
+// equivalent, it is of the linear family; its integrality follows its own counts
+// (the sets of a core class without integer variables keep it mixed).
+int deteqClass(int coreClass, const std::array<std::int32_t, 7>& d) {
+  if (coreClass < 1 || coreClass > 9) return coreClass;
+  const bool counted = d[1] >= 0 && d[3] >= 0 && d[6] >= 0;
+  if (!counted || d[1] + d[3] + d[6] > 0) return coreClass;
+  const int coreIntegrality = (coreClass - 1) % 3;
+  int integrality = coreIntegrality;
+  if (d[4] > 0 && d[2] > 0) integrality = d[4] >= d[2] ? 1 : 2;
+  return 1 + integrality;
+}
+
 void stochasticClass(EnvState& st, StreamUnit unit) {
   const int h = st.solver.highestStage;
   const std::string_view text = h == 0   ? "             CHANCE-CONSTRAINED"
                                 : h == 1 ? "        SINGLE-STAGE STOCHASTIC"
                                          : "         MULTI-STAGE STOCHASTIC";
   lprint_(st, unit, "  Stochastic Model Class:" + std::string(text));
-  lprint_(st, unit, "  Deteq Model Class:" + std::string(28, ' ') + std::string(className(st.solver.modelClass)));
+  const int deteq = deteqClass(st.solver.modelClass, st.solver.stoc.deteqSizes);
+  lprint_(st, unit, "  Deteq Model Class:" + std::string(28, ' ') + std::string(className(deteq)));
   blankl_(st, unit, 1);
 }
 

@@ -10,10 +10,10 @@
 #include "core/envstate.h"
 #include "services/console.h"
 #include "services/hooks.h"
-#include "frontend/listing.h"
+#include "core/listing.h"
 #include "services/message_print.h"
 #include "services/messages.h"
-#include "solverlink/qapicov.h"
+#include "solverapi/qapicov.h"
 
 namespace zolma {
 

@@ -14,7 +14,7 @@
 #include "core/envstate.h"
 #include "frontend/session.h"
 #include "core/mem.h"
-#include "frontend/modeltext.h"
+#include "core/modeltext.h"
 
 namespace zolma {
 

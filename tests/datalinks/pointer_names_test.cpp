@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "datalinks/pointer_io.h"
+#include "datasources/pointer_io.h"
 
 namespace zolma {
 namespace {

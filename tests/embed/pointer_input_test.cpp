@@ -9,8 +9,8 @@
 
 #include "../compiler/data_section_fixture.h"
 #include "core/mem.h"
-#include "datalinks/literals.h"
-#include "datalinks/pointer_input.h"
+#include "datasources/literals.h"
+#include "compiler/pointer_input.h"
 #include "embed/envhandle.h"
 
 namespace zolma {

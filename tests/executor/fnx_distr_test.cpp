@@ -5,9 +5,9 @@
 #include <cmath>
 #include <limits>
 
-#include "executor/fn_tdist.h"
+#include "numeric/fn_tdist.h"
 #include "executor/fnx_distr.h"
-#include "solverlink/solver_objects.h"
+#include "solverapi/solver_objects.h"
 #include "xecutes_fixture.h"
 
 namespace zolma::testing_exec {

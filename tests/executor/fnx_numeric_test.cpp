@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "executor/fn_random.h"
+#include "numeric/fn_random.h"
 #include "executor/fnx_numeric.h"
 #include "executor/xecute_state.h"
 #include "xecutes_fixture.h"

@@ -9,7 +9,7 @@
 #include "executor/xecute.h"
 #include "executor/xecute_state.h"
 #include "executor/xecute_table.h"
-#include "solverlink/solver_objects.h"
+#include "solverapi/solver_objects.h"
 #include "xecutes_fixture.h"
 
 namespace zolma::testing_exec {

@@ -18,7 +18,7 @@
 #include "frontend/command_recovery.h"
 #include "frontend/commands.h"
 #include "services/hooks.h"
-#include "solverlink/solver_objects.h"
+#include "solverapi/solver_objects.h"
 
 namespace zolma {
 namespace {

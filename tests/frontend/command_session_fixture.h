@@ -15,7 +15,7 @@
 #include "frontend/commands.h"
 #include "modeltext_fixture.h"
 #include "frontend/session.h"
-#include "solverlink/solver_objects.h"
+#include "solverapi/solver_objects.h"
 
 namespace zolma {
 

@@ -13,7 +13,7 @@
 #include "core/mem.h"
 #include "frontend/cipher.h"
 #include "frontend/hiding.h"
-#include "frontend/modeltext.h"
+#include "core/modeltext.h"
 #include "modeltext_fixture.h"
 
 namespace zolma {

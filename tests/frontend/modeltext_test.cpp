@@ -11,8 +11,8 @@
 #include "core/mem.h"
 #include "core/release.h"
 #include "frontend/alter.h"
-#include "frontend/listing.h"
-#include "frontend/modeltext.h"
+#include "core/listing.h"
+#include "core/modeltext.h"
 #include "modeltext_fixture.h"
 
 namespace zolma {

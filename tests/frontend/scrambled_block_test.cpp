@@ -15,7 +15,7 @@
 #include "frontend/commands.h"
 #include "frontend/hiding.h"
 #include "frontend/session.h"
-#include "solverlink/solver_objects.h"
+#include "solverapi/solver_objects.h"
 
 namespace zolma {
 namespace {

@@ -14,7 +14,7 @@
 #include "generator/generate_load.h"
 #include "generator/generate_step.h"
 #include "generator_fixture.h"
-#include "solverlink/qapicov.h"
+#include "solverapi/qapicov.h"
 
 namespace zolma {
 namespace {

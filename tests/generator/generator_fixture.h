@@ -15,8 +15,8 @@
 #include "core/envstate.h"
 #include "frontend/session.h"
 #include "core/mem.h"
-#include "frontend/modeltext.h"
-#include "solverlink/solver_objects.h"
+#include "core/modeltext.h"
+#include "solverapi/solver_objects.h"
 
 namespace zolma {
 

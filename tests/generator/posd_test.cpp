@@ -9,7 +9,7 @@
 #include "generator/posd.h"
 #include "generator/scalar_codes.h"
 #include "generator_fixture.h"
-#include "solverlink/qapicov.h"
+#include "solverapi/qapicov.h"
 
 namespace zolma {
 namespace {

@@ -8,7 +8,7 @@
 #include "generator/compile_step.h"
 #include "generator/generate_step.h"
 #include "generator_fixture.h"
-#include "solverlink/qapicov.h"
+#include "solverapi/qapicov.h"
 
 namespace zolma {
 namespace {

@@ -12,11 +12,11 @@
 #include "core/envstate.h"
 #include "frontend/session.h"
 #include "core/mem.h"
-#include "frontend/modeltext.h"
+#include "core/modeltext.h"
 #include "generator/compile_step.h"
 #include "generator/generate_step.h"
 #include "generator/scalarizer.h"
-#include "solverlink/solver_objects.h"
+#include "solverapi/solver_objects.h"
 #include <gtest/gtest.h>
 
 namespace zolma {

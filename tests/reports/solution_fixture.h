@@ -12,7 +12,7 @@
 #include "../core/set_fixture.h"
 #include "core/element.h"
 #include "reports/solution.h"
-#include "reports/solvalues.h"
+#include "solverapi/solvalues.h"
 #include "reports/summary.h"
 
 namespace zolma::testing_reports {

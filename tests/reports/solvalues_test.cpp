@@ -2,7 +2,7 @@
 // optimality test against the saved model text, name patterns, right justification.
 #include <cmath>
 
-#include "frontend/modeltext.h"
+#include "core/modeltext.h"
 #include "solution_fixture.h"
 
 namespace zolma {

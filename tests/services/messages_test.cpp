@@ -2,7 +2,7 @@
 // the tails and the two passes.
 #include "core/mem.h"
 #include "services/messages.h"
-#include "frontend/modeltext.h"
+#include "core/modeltext.h"
 
 #include <gtest/gtest.h>
 

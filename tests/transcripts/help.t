@@ -224,8 +224,8 @@ QUIT
  
      SET DEFAULT
  
-  To  see  the current value of a tolerance, type SET with its
-  name or index and no new value, as follows:
+  To  see  a  tolerance's  current value, type SET and its name
+  or index alone, then an empty line at "New value?":
  
      SET <tolerance-name>
  

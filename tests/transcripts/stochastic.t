@@ -1,6 +1,6 @@
 # Stochastic programs: the two shipped examples (their expected objectives and
 # stage-0 decisions are found again by glpsol on the deterministic equivalents in
-# tests/solverlink/stochastic), a sampled distribution with the scenario
+# tests/solve/stochastic), a sampled distribution with the scenario
 # functions of CALC sections, and the messages of the declarations, of the
 # stochastic model checks and of the scenario functions.
 # The joint outcome table, by hand: each product orders the largest Q with

@@ -1,7 +1,7 @@
 # Chance-constrained sets. Two products X (4 a unit) and Y (3) are ordered before
 # the demands (DX, DY) are known: (50, 120) at 0.1, (90, 60) at 0.2, (70, 90) at 0.3,
 # (110, 40) at 0.4. Both demands must be covered together in scenarios of
-# probability at least 0.75. Enumerated (tests/solverlink/stochastic/check_chance.py
+# probability at least 0.75. Enumerated (tests/solve/stochastic/check_chance.py
 # solves every admissible subset with glpsol): covering scenarios 2, 3 and 4
 # (probability 0.9) needs X = 110, Y = 90 and costs 440 + 270 = 710; covering 1, 3
 # and 4 (0.8) needs Y = 120 and costs 800; no cheaper subset reaches 0.75. So the

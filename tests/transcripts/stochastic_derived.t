@@ -4,7 +4,7 @@
 === XDETEQ of the newsvendor, then the listed equivalent solved as a linear program
 # The expected profit of the newsvendor is 304 (worked out in the example's comment:
 # order 100, 8 (0.3 x 60 + 0.5 x 100 + 0.2 x 100) - 400). glpsol gives the same on
-# tests/solverlink/stochastic/newsvendor_de.mod.
+# tests/solve/stochastic/newsvendor_de.mod.
 --- input
 MODEL:
 MAX = PROFIT;

@@ -10,15 +10,13 @@
 --- input
 SET TERSEO 1
 TAKE farmer.zm
-GO
-QUIT
 --- output
 @banner
 :  
    Parameter        Old Value     New Value
     TERSEO             0             1
  
-: :   Compiling model ...
+:   Compiling model ...
  Structural analysis, pass 1 ...
   Scalarizing model ...
   Generating nonzero matrix ...
@@ -41,4 +39,3 @@ QUIT
      Policy based on mean outcome (EM):                      107240.0
      Modeling uncertainty (EVMU = |EM - EV|):                1150.000
  
-: 

@@ -1,5 +1,5 @@
 # The figures beside a stochastic program's expected objective, worked out by hand
-# (tests/solverlink/stochastic/check_figures.py finds those of the shipped examples
+# (tests/solve/stochastic/check_figures.py finds those of the shipped examples
 # again with glpsol), and the solution the model holds after the per-scenario reports.
 #
 # Newsvendor as a cost (order 5, sale 9, leftover 1; demand 60, 100, 140 with 0.3,

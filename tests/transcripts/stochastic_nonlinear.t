@@ -2,10 +2,10 @@
 # row's instruction list per scenario node and is solved by the nonlinear path (a
 # proven optimum only for a convex quadratic equivalent, else a local one) or, when
 # its nonlinear parts allow, linearized. The models' comments work the answers out by
-# hand; tests/solverlink/stochastic/check_nonlinear.py checks them again numerically
+# hand; tests/solve/stochastic/check_nonlinear.py checks them again numerically
 # and against glpsol on a hand linearization.
 === quadratic holding cost: a proven optimum, the equivalent's nonlinear sizes
---- input from tests/solverlink/stochastic/newsvendor_quad.zm
+--- input from tests/solve/stochastic/newsvendor_quad.zm
 --- output
 @banner
 : : : : : : : : : ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
@@ -130,7 +130,7 @@
  
 : 
 === a random variable inside a logarithm: a local optimum
---- input from tests/solverlink/stochastic/log_utility.zm
+--- input from tests/solve/stochastic/log_utility.zm
 --- output
 @banner
 : : : : : : : : ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
@@ -248,7 +248,7 @@
  
 : 
 === an absolute value: the equivalent is linearized
---- input from tests/solverlink/stochastic/abs_order.zm
+--- input from tests/solve/stochastic/abs_order.zm
 --- output
 @banner
 : : : : : : : ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
@@ -603,7 +603,7 @@ QUIT
 # threestage_sp.zm with quadratic costs of the stage-1 production and stock: the
 # listing shows stage-1 copies shared by the scenarios through their node (_SC1 for
 # scenarios 1-2, _SC3 for 3-4); the listed model, solved as it is, gives the same
-# 378.5 (tests/solverlink/stochastic/check_nonlinear.py does the same for its models).
+# 378.5 (tests/solve/stochastic/check_nonlinear.py does the same for its models).
 --- input
 MODEL:
 MAX = 5 * S1 + 6 * S2 + 0.5 * I2 - 2 * P0 - 3 * P1 - 0.02 * P1^2 - 0.01 * I1^2;

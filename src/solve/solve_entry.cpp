@@ -1,0 +1,388 @@
+// The solve operations entry: every operation on the current model (GO, GEN, the
+// exports, statistics, the picture, the CALC model statements) runs through
+// solver_, which makes sure a generated model exists, performs the operation and,
+// on the outermost of nested calls, saves and restores the settings, the APISET
+// override list and the open files around the request.
+#include "solve/derived.h"
+#include "solve/solve_entry.h"
+
+#include "core/clocks.h"
+#include "core/envstate.h"
+#include "core/mem.h"
+#include "core/release.h"
+#include "core/vararrays.h"
+#include "services/hooks.h"
+#include "services/messages.h"
+#include "core/modeltext.h"
+#include "generator/compact.h"
+#include "generator/generate_step.h"
+#include "generator/genmod.h"
+#include "generator/scalar_lists.h"
+#include "reports/model_files.h"
+#include "reports/stats.h"
+#include "reports/stubs.h"
+#include "solve/kbest.h"
+#include "solve/solve_ext.h"
+#include "solve/solve_internal.h"
+#include "solverapi/solver_objects.h"
+#include "solve/vectorize.h"
+
+namespace zolma {
+
+namespace {
+
+bool isCalcCode(int op) {
+  switch (op) {
+    case kOpCalcSolve: case kOpCalcGen: case kOpCalcPic: case kOpCalcSmpi: case kOpCalcDeteq:
+    case kOpCalcDual: case kOpCalcSmps: case kOpCalcScene: case kOpCalcStats:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool usesDriver(int op) { return op != kOpResolve && !isCalcCode(op); }
+
+// Operations that display or export rather than solve: linearization is off for
+// them unless tracing.
+bool listingCode(int op) {
+  return op == 1 || op == 3 || op == 6 || op == 7 || (op >= 9 && op <= 12) ||
+         (op >= 14 && op <= 20) || (op >= 22 && op <= 26);
+}
+
+struct Request {
+  Workspace& ws;
+  EnvState& st;
+  int op;
+  std::int32_t listCount;
+  const std::int32_t* list;
+  int compileMode;
+  int intArg;
+  std::string_view text;
+  BlockHandle callerCode = 0;  // a procedure's code block, put back at the end
+  BlockHandle savedInts = 0;
+  BlockHandle savedReals = 0;
+  bool outermost = false;
+  int result = kFalse;
+};
+
+// CalcModelOpCount, mirrored into the executor's count of model operations that
+// the generation driver and the compile step read.
+void setCalcOps(EnvState& st, std::int32_t n) {
+  st.solver.calcModelOpCount = n;
+  st.exec.modelGenerations = n;
+}
+
+bool hasGeneratedModel(const EnvState& st) {
+  return st.gen.scalar.figures.generatedColumnCount > 0 || st.model.rowCount > 0;
+}
+
+// A submodel number outside 1..the submodel count: reported, the request refused.
+bool submodelsValid(Request& r) {
+  const std::int32_t n = r.st.model.submodelNames.nameCount;
+  for (std::int32_t k = 0; k < r.listCount; ++k) {
+    if (r.list[k] < 1 || r.list[k] > n) {
+      r.st.err.i[0] = r.list[k];
+      errmsh_(&r.ws, r.st, 100);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool startOutermost(Request& r) {
+  EnvState& st = r.st;
+  SolverState& sv = st.solver;
+  sv.interruptCause = 0;
+  st.msg.onceOnlyCount = 0;
+  statupd_(st, 0, 0);
+  if (st.comp.codeBlock < 1) {
+    std::int32_t words = 1000;
+    int status = 0;
+    setblk_(r.ws, st, 2, words, st.comp.codeBlock, status);
+    if (status != 0) {
+      errmsh_(&r.ws, st, 0);
+      return false;
+    }
+    st.comp.codeCapacity = words;
+  }
+  sv.modelCodeStream = st.comp.codeBlock;
+  saveparams_(r.ws, st, r.savedInts, r.savedReals);
+  sv.savedApiCount = sv.apiOverrides.count;
+  int status = 0;
+  cloneb_(r.ws, st, sv.apiOverrides.block, sv.savedApiBlock, status);
+  if (status != 0) sv.savedApiCount = 0;
+  initfi_(st);
+  st.model.sets.setLookups = 0;
+  st.model.sets.setCollisions = 0;
+  if (sv.solverLogFlag & 1) erasesolverlog_(st);
+  return true;
+}
+
+void endOutermost(Request& r) {
+  EnvState& st = r.st;
+  SolverState& sv = st.solver;
+  statupd_(st, 0, 1);
+  exitdbs_(st);
+  xlxexit_();
+  shutfi_(st, 0);
+  restparams_(r.ws, st, r.savedInts, r.savedReals);
+  rlsblk_(st, sv.apiOverrides.block);
+  sv.apiOverrides.block = sv.savedApiBlock;
+  sv.apiOverrides.count = sv.savedApiBlock > 0 ? sv.savedApiCount : 0;
+  sv.savedApiBlock = 0;
+  st.msg.onceOnlyCount = 0;
+  clockstop_(st);
+}
+
+void runOutputOps(Request& r) {
+  int status = 0;
+  runoutops_(r.ws, r.st, status);
+}
+
+// The SOLUTION report after a solve, unless the status says there is none.
+void solutionReport(Request& r, bool go) {
+  EnvState& st = r.st;
+  const int w = st.solver.statusWord;
+  if (w == 12 || w == 6 || w == 11 || st.params.terseo != 0) return;
+  if (go && (w == 14 || w == 13)) return;
+  if (go) clockstop_(st);
+  outsol_(r.ws, st, 1, "", "", kTrue, 0);
+}
+
+// Solve, summary, output operations and report. The output operations write
+// nothing when the solve produced no primal values: they would write stale or
+// zero values as if they were the solution.
+void solveAndReport(Request& r, bool go) {
+  solveit_(r.ws, r.st);
+  resultsummary_(r.ws, r.st);
+  if (r.st.solver.primalsAvailable != kFalse) {
+    runOutputOps(r);
+  } else if (r.st.comp.outopCount > 0) {
+    errmsh_(&r.ws, r.st, 193);
+  }
+  solutionReport(r, go);
+}
+
+// The display and export actions; false when the report routine is not in
+// this build (message 152).
+bool listingAction(Request& r) {
+  Workspace& ws = r.ws;
+  EnvState& st = r.st;
+  switch (r.op) {
+    case kOpGen: case kOpCalcGen: case kOpShowNl:
+      if (!displaygeneratedmodel_) return false;
+      displaygeneratedmodel_(ws, st, r.op == kOpShowNl ? -1 : 0);
+      return true;
+    case kOpStats: case kOpCalcStats:
+      dostats_(ws, st);
+      return true;
+    case kOpSmps: case kOpCalcSmps:
+      dosmp_(ws, st, r.text, kModelFileMps);
+      return true;
+    case kOpSmpi: case kOpCalcSmpi:
+      dosmp_(ws, st, r.text, r.op == kOpSmpi && r.intArg == kModelFileLp ? kModelFileLp : kModelFileMpi);
+      return true;
+    case kOpVector:
+      r.result = vectorize_(ws, st);
+      return true;
+    case kOpPicture: case kOpPictureL: case kOpPictureB: case kOpCalcPic:
+      if (!dopic_) return false;
+      dopic_(ws, st, r.op == kOpCalcPic ? 0 : std::max(r.op - 22, 0), r.op == kOpCalcPic ? 0 : r.intArg);
+      return true;
+    case kOpListFix:
+      if (!dolistfix_) return false;
+      dolistfix_(ws, st);
+      return true;
+    case kOpDual: case kOpCalcDual:
+      dodual_(ws, st);
+      return true;
+    case kOpDeteq: case kOpCalcDeteq:
+      dodeteq_(ws, st);
+      return true;
+    case kOpScene: case kOpCalcScene:
+      doscenario_(ws, st, r.intArg);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void performAction(Request& r) {
+  EnvState& st = r.st;
+  if (r.op == kOpGo) {
+    if (kbestapplies_(st)) {
+      kbestloop_(r.ws, st);
+    } else {
+      solveAndReport(r, true);
+    }
+    return;
+  }
+  if (r.op == kOpCalcSolve) {
+    solveAndReport(r, false);
+    return;
+  }
+  const bool display = r.op == kOpGen || r.op == kOpShowNl || r.op == kOpCalcGen;
+  if ((display || isCalcCode(r.op)) && !hasGeneratedModel(st)) return;
+  if (!listingAction(r)) {
+    errmsh_(&r.ws, st, 152);
+    // The vectorized listing's own result is the result of the request.
+    if (r.op == kOpVector) r.result = kFalse;
+    return;
+  }
+  if (isCalcCode(r.op)) setCalcOps(st, st.solver.calcModelOpCount + 1);
+}
+
+// The generated model for a command: through the generation driver. false ends
+// the operation.
+bool driverModel(Request& r) {
+  EnvState& st = r.st;
+  setCalcOps(st, 0);
+  std::int32_t none = 0;
+  int unchanged = 0;
+  if (r.op == kOpSmpi) st.solver.mpiExportFlag = 1;
+  r.result = genmod_(r.ws, st, none, nullptr, 0, unchanged, r.compileMode);
+  st.solver.mpiExportFlag = 0;
+  st.solver.modelCodeStream = st.comp.codeBlock;
+  if (st.params.lowmem >= 1 && r.op != kOpGen && r.op != kOpCalcGen && r.op != kOpShowNl) {
+    freescalarlists_(st);
+  }
+  if (r.result == kFalse) {
+    // A failed compile or generation leaves nothing to write: the output
+    // operations run only for a solution that a CALC statement produced.
+    if (r.op == kOpGo && st.solver.calcModelOpCount >= 1 && st.solver.primalsAvailable != kFalse) {
+      runOutputOps(r);
+    }
+    rlscompandgen_(r.ws, st);
+    int status = 0;
+    cinit_(r.ws, st, status);
+    return false;
+  }
+  if (st.solver.calcModelOpCount >= 1) {
+    if (st.comp.outopCount != st.solver.calcOutputMark) runOutputOps(r);
+    return false;
+  }
+  if (r.op == kOpListFix) {
+    std::int32_t none2 = 0;
+    r.result = generate_(r.ws, st, none2, nullptr);
+    if (r.result == kFalse) return false;
+  }
+  return r.op != kOpGenerateOnly;
+}
+
+// The generated model for a CALC operation: the generate step on the listed
+// submodels.
+bool calcModel(Request& r) {
+  EnvState& st = r.st;
+  if (r.op == kOpCalcSolve) setCalcOps(st, st.solver.calcModelOpCount + 1);
+  if (r.op == kOpCalcSmpi) st.solver.mpiExportFlag = 1;
+  std::int32_t count = r.listCount;
+  r.result = generate_(r.ws, st, count, r.list);
+  st.solver.mpiExportFlag = 0;
+  if (r.result == kFalse) return false;
+  st.solver.calcOutputMark = st.comp.outopCount;
+  return true;
+}
+
+// One solve with output suppressed and the concurrent solvers off.
+void forcedResolve(Request& r) {
+  ParameterValues& p = r.st.params;
+  const int terseo = p.terseo, mregen = p.mregen, lcores = p.lcores;
+  p.terseo = 3;
+  p.mregen = 0;
+  p.lcores = 1;
+  solveit_(r.ws, r.st);
+  p.terseo = terseo;
+  p.mregen = mregen;
+  p.lcores = lcores;
+}
+
+void body(Request& r) {
+  EnvState& st = r.st;
+  if (r.op == kOpCalcSmpi || r.op == kOpSmpi) rlsgenerated_(r.ws, st);
+  st.solver.iterLine = {1073741820, -1073741820, 0};
+  if (r.op == kOpResolve) {
+    forcedResolve(r);
+    return;
+  }
+  if (modelisempty_(r.ws, st, 0)) return;
+  if (listingCode(r.op) && st.core.traceLevel == 0) st.params.lnrise = 1;
+  if (usesDriver(r.op) && !driverModel(r)) return;
+  st.con.scanPos = 1;
+  st.con.lineLength = 0;
+  if (st.params.forceb >= 1 && !checkvarvalues_(r.ws, st)) return;
+  if (isCalcCode(r.op) && !calcModel(r)) return;
+  performAction(r);
+}
+
+}  // namespace
+
+int solver_(Workspace& ws, EnvState& st, int operation, int listCount, const std::int32_t* list,
+            int compileMode, int intArg, std::string_view text, int clockFlag) {
+  Request r{ws, st, operation, listCount, list, compileMode, intArg, text};
+  SolverState& sv = st.solver;
+  if (clockFlag & 1) {
+    clockreset20_(st);
+  } else {
+    clockstart_(st);
+  }
+  int status = 0;
+  mergedynamicsetattributes_(ws, st, 0, status);
+  if (status != 0) {
+    errmsh_(&ws, st, 0);
+    return kFalse;
+  }
+  st.model.variableCount = st.model.scalarVariableCount + st.model.vars.attributeVariables;
+  sv.parFileRead = 0;
+  sv.skipBoundFlag = 0;
+  sv.convexProvenFlag = 0;
+  sv.extraIterationInfo = 0;
+  if (!submodelsValid(r)) return kFalse;
+  sv.finalObjective = sv.finalInfeasibility = sv.finalBound = -kInfinity;
+  sv.solveNesting += 1;
+  sv.kbestCount = 0;
+  r.outermost = sv.solveNesting == 1;
+  if (r.outermost && !startOutermost(r)) {
+    sv.solveNesting -= 1;
+    return kFalse;
+  }
+  // A script running inside a procedure has the procedure's code in effect; the
+  // operation runs with the model's. Elsewhere the code in effect is the model's
+  // (the compile step may have replaced its block since the request began).
+  if (st.exec.procedureDepth > 0 && sv.modelCodeStream > 0) {
+    r.callerCode = st.comp.codeBlock;
+    st.comp.codeBlock = sv.modelCodeStream;
+  } else {
+    sv.modelCodeStream = st.comp.codeBlock;
+  }
+  try {
+    body(r);
+  } catch (...) {
+    // A failure unwinding out of the operation still closes it: the nesting,
+    // the parameters saved at its start and the code in effect come back
+    // before the command loop abandons the command.
+    sv.solveNesting -= 1;
+    if (r.outermost) endOutermost(r);
+    if (r.callerCode > 0) st.comp.codeBlock = r.callerCode;
+    rlsblk_(st, r.savedInts);
+    rlsblk_(st, r.savedReals);
+    throw;
+  }
+  compressvars_(ws, st);
+  // The K-best searches changed the solver model: the next operation generates again.
+  if (sv.kbestCount >= 1) {
+    rlsgenerated_(ws, st);
+    savmod_(ws, st, st.text.solveCopy);
+  }
+  sv.solveNesting -= 1;
+  if (r.outermost) endOutermost(r);
+  statupd_(st, -8, sv.modelClass);
+  if (r.callerCode > 0) st.comp.codeBlock = r.callerCode;
+  if (r.savedInts > 0 || r.savedReals > 0) {
+    rlsblk_(st, r.savedInts);
+    rlsblk_(st, r.savedReals);
+  }
+  return operation == kOpResolve ? kFalse : r.result;
+}
+
+}  // namespace zolma
