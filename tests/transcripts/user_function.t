@@ -44,3 +44,16 @@ END
 SET TERSEO 1
 GO
 --- output
+@banner
+: ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:   Compiling model ...
+Please input a value for @USER to return for this run:
+0
+  Feasible solution found.
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.01
+ 
+: 
