@@ -191,7 +191,7 @@ TEST(RankTest, OrdersEveryInputByValueThenKeys) {
   }
 }
 
-// Ranks n descending values on a thread with a 64 KB stack.
+// Ranks n descending values on a thread with a 256 KB stack.
 void* rankDescending(void* arg) {
   auto* ranks = static_cast<std::vector<double>*>(arg);
   const int n = static_cast<int>(ranks->size());
@@ -203,11 +203,13 @@ void* rankDescending(void* arg) {
 
 TEST(RankTest, SortedInputKeepsTheStackShallow) {
   // Ordered input makes every partition lopsided; recursing into the long side
-  // would nest 20000 deep and overflow this stack.
+  // would nest 20000 deep and overflow this stack. The stack is larger than the
+  // recursion needs when it takes the short side, and large enough for the static
+  // thread-local storage of the solver libraries this test program links.
   std::vector<double> ranks(20000, 0.0);
   pthread_attr_t attr;
   pthread_attr_init(&attr);
-  pthread_attr_setstacksize(&attr, 64 * 1024);
+  pthread_attr_setstacksize(&attr, 256 * 1024);
   pthread_t thread;
   ASSERT_EQ(pthread_create(&thread, &attr, rankDescending, &ranks), 0);
   pthread_join(thread, nullptr);
