@@ -10,7 +10,7 @@ packages=(build-essential cmake ninja-build ccache python3 pkg-config
           coinor-libclp-dev coinor-libcbc-dev coinor-libipopt-dev coinor-libcoinutils-dev
           glpk-utils coinor-clp coinor-cbc unixodbc unixodbc-dev libsqliteodbc sqlite3
           postgresql odbc-postgresql
-          libplplot-dev)
+          libplplot-dev libsdpa-dev sdpa)
 
 install_missing() {
   local missing=()
@@ -25,6 +25,22 @@ install_missing() {
   fi
 }
 
+# SDPA's packages bring OpenBLAS, which then becomes the system's BLAS and LAPACK and
+# with them those of Clp, Ipopt and MUMPS: other rounding, so other iteration counts, and
+# a thread per core. The reference libraries, where installed, stay the ones in use.
+keep_reference_lapack() {
+  local arch lib
+  arch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-multiarch)
+  for lib in blas lapack; do
+    local ref="/usr/lib/$arch/$lib/lib$lib.so.3"
+    [ -e "$ref" ] || continue
+    [ "$(readlink -f "/usr/lib/$arch/lib$lib.so.3")" = "$(readlink -f "$ref")" ] && continue
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    $sudo update-alternatives --set "lib$lib.so.3-$arch" "$ref" >/dev/null
+  done
+}
+
 build() {
   export CCACHE_BASEDIR="$PWD"
   export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
@@ -36,11 +52,13 @@ build() {
 case "${1:-}" in
   example)
     install_missing
+    keep_reference_lapack
     build OFF
     ./build/src/zolma < "${2:-examples/transport.zm}"
     ;;
   test)
     install_missing
+    keep_reference_lapack
     build ON
     ctest --test-dir build --output-on-failure -j "$(nproc)"
     ;;

@@ -20,6 +20,14 @@ Families, all from one seed so that case N is the same on every run:
   minlp nlp's objectives with general integer columns and switched columns: a binary
         with a fixed cost that must be on for its column to leave 0 (x <= cap y),
         so that searches hold columns at 0 where powers have infinite derivatives
+  gop   (SET GLOBAL 1) nonconvex expressions (products, sines, cosines, exponentials,
+        cubes, squares of sums) in the objective and rows, over random, huge (1e6 to
+        1e8) and degenerate boxes, some columns general integers or binaries
+  gopfix  gop's models with columns fixed by their bounds or by an equality, zero-width
+        boxes, and terms with a factor 0
+  gopunb  models unbounded along a free column (an exponential, a cube or a product
+        that grows without end while the rows hold)
+  goppole quotients whose divisor's box holds 0
 
 Linear models are checked against glpsol: its status (optimal, infeasible,
 unbounded; an integer model whose relaxation is unbounded is unbounded when glpsol
@@ -35,6 +43,12 @@ grid point is not infeasible.
     scripts/fuzz_solvers.py [--zolma build/src/zolma] [--count 2000] [--seed 1]
                             [--jobs 4] [--timeout 20] [--keep DIR] [--only N ...]
                             [--family int|lp|mip|qp|nlp|big|minlp ...] [--mxmemb MB] [--minutes M]
+
+The global families are checked by the claim checker: a "Global optimal" claim that a
+point sampled in the box (a grid for small boxes, random points otherwise, the integer
+columns at whole values) beats while holding every row, an infeasible claim beside such
+a point, or a finite "Global optimal" of a model built unbounded is a finding; so is a
+search that does not end.
 
 Findings are kept in DIR (default build/fuzz-solvers/) as case-N/ (model.zm,
 model.lp, output). A run that outlives its time is run again with four times as
@@ -59,7 +73,8 @@ import run_env
 
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 INF = math.inf
-FAMILIES = ("int", "lp", "mip", "qp", "nlp", "big", "minlp")
+FAMILIES = ("int", "lp", "mip", "qp", "nlp", "big", "minlp", "gop", "gopfix", "gopunb", "goppole")
+GOP_FAMILIES = ("gop", "gopfix", "gopunb", "goppole")
 # The families of a run without --family (minlp came later: asked for by name, it
 # leaves the case numbers of earlier runs as they were).
 DEFAULT_FAMILIES = ("int", "lp", "mip", "qp", "nlp", "big")
@@ -294,6 +309,234 @@ def judge_quadratic(m, output, feasible):
     return "ok", ""
 
 
+class Term:
+    """An expression as zolma text and as a Python function of the column values (None
+    where zolma's evaluator refuses: a quotient by 0, an exponential past 706, a
+    logarithm below 1e-30, an overflow)."""
+
+    def __init__(self, text, fn):
+        self.text = text
+        self.fn = fn
+
+
+EXP_LIMIT = 706.8
+
+
+def safe(f):
+    def g(x):
+        try:
+            v = f(x)
+        except (ValueError, OverflowError, ZeroDivisionError, TypeError):
+            return None
+        if v is None or isinstance(v, complex) or math.isnan(v) or math.isinf(v) or abs(v) > 1e300:
+            return None
+        return v
+    return g
+
+
+def t_exp(a):
+    return None if a is None or a >= EXP_LIMIT else math.exp(a)
+
+
+def t_div(a, b):
+    return None if a is None or b is None or b == 0 else a / b
+
+
+def random_term(rng, n, depth, pole=False):
+    """A random expression over X1..Xn."""
+    if depth <= 0 or rng.random() < 0.25:
+        if rng.random() < 0.8:
+            j = rng.randrange(n)
+            return Term("X%d" % (j + 1), lambda x, j=j: x[j])
+        c = rng.choice((0, 1, 2, -1, 0.5, 3, -2.5, 10))
+        return Term("%s" % c if c >= 0 else "( %s)" % c, lambda x, c=c: c)
+    kind = rng.choice(("+", "-", "*", "*", "sin", "cos", "sq", "cube", "exp", "abs", "/" if pole else "*"))
+    if kind in ("+", "-", "*", "/"):
+        a, b = random_term(rng, n, depth - 1, pole), random_term(rng, n, depth - 1, pole)
+        if kind == "+":
+            return Term("( %s + %s)" % (a.text, b.text), lambda x: _ap(a.fn(x), b.fn(x), lambda p, q: p + q))
+        if kind == "-":
+            return Term("( %s - %s)" % (a.text, b.text), lambda x: _ap(a.fn(x), b.fn(x), lambda p, q: p - q))
+        if kind == "*":
+            return Term("( %s * %s)" % (a.text, b.text), lambda x: _ap(a.fn(x), b.fn(x), lambda p, q: p * q))
+        return Term("( %s / %s)" % (a.text, b.text), lambda x: t_div(a.fn(x), b.fn(x)))
+    a = random_term(rng, n, depth - 1, pole)
+    if kind == "sin":
+        return Term("@SIN( %s)" % a.text, lambda x: _ap(a.fn(x), 0, lambda p, q: math.sin(p)))
+    if kind == "cos":
+        return Term("@COS( %s)" % a.text, lambda x: _ap(a.fn(x), 0, lambda p, q: math.cos(p)))
+    if kind == "sq":
+        return Term("( %s)^2" % a.text, lambda x: _ap(a.fn(x), 0, lambda p, q: p * p))
+    if kind == "cube":
+        return Term("( %s)^3" % a.text, lambda x: _ap(a.fn(x), 0, lambda p, q: p ** 3))
+    if kind == "abs":
+        return Term("@ABS( %s)" % a.text, lambda x: _ap(a.fn(x), 0, lambda p, q: abs(p)))
+    return Term("@EXP( %s / 4)" % a.text, lambda x: _ap(a.fn(x), 0, lambda p, q: t_exp(p / 4)))
+
+
+def _ap(a, b, f):
+    if a is None or b is None:
+        return None
+    return f(a, b)
+
+
+def gop_bounds(rng, family):
+    kind = rng.choice(("box", "box", "box", "huge", "degenerate")) if family != "gopunb" else "box"
+    if kind == "box":
+        lo = float(rng.randint(-6, 4))
+        return lo, lo + float(rng.choice((0.5, 1, 3, 8, 12)))
+    if kind == "huge":
+        big = rng.choice((1e6, 1e7, 1e8))
+        return (-big, big) if rng.random() < 0.5 else (0.0, big)
+    v = float(rng.randint(-3, 3))  # zero width, or nearly so
+    return (v, v) if rng.random() < 0.6 else (v, v + 1e-7)
+
+
+def gop_model(rng, family):
+    """A model of the global families: m.text_obj is one Term, m.rows Terms with sense
+    and rhs (m.nl_rows); m.unbounded says the model is built unbounded."""
+    m = Model()
+    m.linear = False
+    m.global_solver = True
+    m.n = rng.randint(1, 3)
+    m.unbounded = False
+    for _ in range(m.n):
+        k = rng.choice("CCCCIB") if family in ("gop", "gopfix") else "C"
+        m.kind.append(k)
+        lo, hi = (0.0, 1.0) if k == "B" else gop_bounds(rng, family)
+        if k == "I":
+            lo, hi = float(math.floor(lo)), float(math.floor(lo) + rng.randint(0, 4))
+        m.lo.append(lo)
+        m.hi.append(hi)
+    pole = family == "goppole"
+    obj = random_term(rng, m.n, 3, pole)
+    m.nl_rows = []
+    for _ in range(rng.randint(0, 2)):
+        t = random_term(rng, m.n, 2, pole)
+        m.nl_rows.append((t, rng.choice(("<=", ">=")), float(rng.randint(-3, 6))))
+    if family == "gopfix":
+        # A factor 0 in a product, a column fixed by an equality, a zero-width column.
+        j = rng.randrange(m.n)
+        obj = Term("( %s + 0 * X%d * X%d)" % (obj.text, j + 1, j + 1), obj.fn)
+        j = rng.randrange(m.n)
+        if m.kind[j] == "C" and rng.random() < 0.5:
+            v = float(rng.randint(math.ceil(m.lo[j]), math.floor(m.hi[j]))) if m.hi[j] - m.lo[j] >= 1 else m.lo[j]
+            m.nl_rows.append((Term("X%d" % (j + 1), lambda x, j=j: x[j]), "=", v))
+        else:
+            m.lo[j] = m.hi[j] = float(math.floor(m.lo[j]))
+    if pole:
+        # A quotient whose divisor's box holds 0: X_j in a box around 0.
+        j = rng.randrange(m.n)
+        m.lo[j], m.hi[j] = -float(rng.choice((0.5, 1, 2))), float(rng.choice((0, 0.5, 1, 3)))
+        k = rng.randrange(m.n)
+        q = Term("( X%d + 2) / X%d" % (k + 1, j + 1), lambda x, j=j, k=k: t_div(x[k] + 2, x[j]))
+        obj = Term("( %s + %s)" % (obj.text, q.text),
+                   lambda x, o=obj, q=q: _ap(o.fn(x), q.fn(x), lambda a, b: a + b))
+    if family == "gopunb":
+        # A free column along which the objective falls without end and the rows hold.
+        j = rng.randrange(m.n)
+        m.lo[j], m.hi[j] = -INF, INF
+        grow = rng.choice(("exp", "cube", "prod"))
+        if grow == "exp":
+            t = Term("( -@EXP( X%d))" % (j + 1), lambda x, j=j: -t_exp(x[j]) if t_exp(x[j]) is not None else None)
+            m.nl_rows = [(Term("@EXP( X%d)" % (j + 1), lambda x, j=j: t_exp(x[j])), ">=", 1.0)]
+        elif grow == "cube":
+            t = Term("X%d^3" % (j + 1), lambda x, j=j: x[j] ** 3)
+            m.nl_rows = [(Term("X%d" % (j + 1), lambda x, j=j: x[j]), "<=", 5.0)]
+        else:
+            k = (j + 1) % m.n
+            if k == j:
+                t = Term("( -X%d * X%d)" % (j + 1, j + 1), lambda x, j=j: -x[j] * x[j])
+            else:
+                m.lo[k], m.hi[k] = 1.0, 2.0
+                t = Term("( -X%d * X%d)" % (j + 1, k + 1), lambda x, j=j, k=k: -x[j] * x[k])
+            # The only row: the random ones could bound the free column.
+            m.nl_rows = [(Term("X%d" % (j + 1), lambda x, j=j: x[j]), ">=", 0.0)]
+        obj = Term("( %s + @SIN( %s))" % (t.text, obj.text),
+                   lambda x, t=t, o=obj: _ap(t.fn(x), o.fn(x), lambda a, b: a + math.sin(b)))
+        m.unbounded = True
+    m.sense = rng.choice(("MIN", "MAX")) if family != "gopunb" else "MIN"
+    m.text_obj = obj
+    return m
+
+
+def gop_text(m):
+    out = ["MODEL:", "%s = %s;" % (m.sense, m.text_obj.text)]
+    for i, (t, sense, rhs) in enumerate(m.nl_rows):
+        out.append("[R%d] %s %s %s;" % (i + 1, t.text, sense, number(rhs)))
+    for j in range(m.n):
+        x, lo, hi, k = "X%d" % (j + 1), m.lo[j], m.hi[j], m.kind[j]
+        if k == "B":
+            out.append("@BIN( %s);" % x)
+            continue
+        if lo == -INF and hi == INF:
+            out.append("@FREE( %s);" % x)
+        else:
+            out.append("@BND( %s, %s, %s);" % (number(lo), x, number(hi)))
+        if k == "I":
+            out.append("@GIN( %s);" % x)
+    out += ["END", "SET GLOBAL 1", "GO", ""]
+    return "\n".join(out)
+
+
+def gop_value(m, x):
+    """The objective at x when every row holds (exactly, up to 1e-9), else None."""
+    for t, sense, rhs in m.nl_rows:
+        v = safe(t.fn)(x)
+        if v is None:
+            return None
+        d = v - rhs
+        if (sense == "<=" and d > 1e-9) or (sense == ">=" and d < -1e-9) or (sense == "=" and abs(d) > 1e-9):
+            return None
+    return safe(m.text_obj.fn)(x)
+
+
+def gop_sample(m, rng, count=20000):
+    """(best value in the minimisation sense, its point) over points of the box: a grid
+    over small boxes, random points otherwise; integer columns at whole values."""
+    sign = 1 if m.sense == "MIN" else -1
+    axes = []
+    for lo, hi, k in zip(m.lo, m.hi, m.kind):
+        lo = lo if lo > -INF else min(hi, 0.0) - 1e3  # a free column: 1000 either side
+        hi = hi if hi < INF else max(lo, 0.0) + 1e3
+        if k != "C":
+            axes.append([float(v) for v in range(math.ceil(lo), math.floor(hi) + 1)])
+        else:
+            per = {1: 4001, 2: 141, 3: 27}[len(m.lo)]
+            axes.append([lo + (hi - lo) * i / (per - 1) for i in range(per)] if hi > lo else [lo])
+    best = None
+    if math.prod(len(a) for a in axes) <= 4 * count:
+        points = itertools.product(*axes)
+    else:
+        points = ([rng.choice(a) if k != "C" else rng.uniform(a[0], a[-1])
+                   for a, k in zip(axes, m.kind)] for _ in range(count))
+    for x in points:
+        v = gop_value(m, list(x))
+        if v is not None and (best is None or sign * v < best[0]):
+            best = (sign * v, list(x))
+    return best
+
+
+def judge_gop(m, output, index):
+    """(verdict, detail) of a global solve against the claim checker."""
+    status, objective, values = read_zolma(output)
+    if status is None:
+        return "wrong", "no status line"
+    if m.unbounded and status == "opt":
+        return "wrong", "Global optimal %s on a model unbounded along a free column" % objective
+    best = gop_sample(m, random.Random(index))
+    if status == "inf" and best is not None:
+        return "wrong", "called infeasible, but the rows hold at %s" % best[1]
+    if status != "opt" or best is None or objective is None:
+        return "ok", status
+    sign = 1 if m.sense == "MIN" else -1
+    claim = sign * objective
+    # Seven digits are printed: the claim is compared within them and the gaps.
+    if best[0] < claim - max(1e-5 * abs(claim), 1e-5):
+        return "wrong", "Global optimal %g, but %g at %s" % (objective, sign * best[0], best[1])
+    return "ok", ""
+
+
 def number(v):
     if v == INF:
         return "1E30"
@@ -491,6 +734,8 @@ def make_case(seed, index, families, huge):
         m = big_model(rng, huge)
     elif family == "minlp":
         m = minlp_model(rng)
+    elif family in GOP_FAMILIES:
+        m = gop_model(rng, family)
     else:
         m = linear_model(rng, family, huge)
     return family, m
@@ -500,7 +745,7 @@ def run_case(args, index, timeout=None):
     timeout = timeout or args.timeout
     family, m = make_case(args.seed, index, args.family, args.huge)
     folder = tempfile.mkdtemp(prefix="fuzzsolve-")
-    text = zolma_text(m)
+    text = gop_text(m) if family in GOP_FAMILIES else zolma_text(m)
     with open(os.path.join(folder, "model.zm"), "w") as f:
         f.write(text)
     env = run_env.run_environment(folder, args.mxmemb)
@@ -526,7 +771,11 @@ def run_case(args, index, timeout=None):
         finding = "sanitizer report"
     elif UNEXPECTED.search(output):
         finding = "internal failure"
-    if finding is None and rc is not None:
+    if finding is None and rc is not None and family in GOP_FAMILIES:
+        verdict, detail = judge_gop(m, output, index)
+        if verdict == "wrong":
+            finding = "wrong answer: " + detail
+    elif finding is None and rc is not None:
         reference = None
         if m.linear:
             reference = enumerate_integers(m) or glpsol(m, folder)

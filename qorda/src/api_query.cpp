@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "sdp.h"
 #include "store.h"
 
 using namespace qorda;
@@ -53,7 +54,9 @@ std::string nameOf(const std::vector<std::string>& names, int k, char letter) {
 
 int modelType(const Model& m) {
   bool quad = quadNonzeros(m) > 0, nonlinear = m.objective.nonlinear;
-  for (const RowParts& r : m.rows) nonlinear = nonlinear || r.nonlinear;
+  // A @POSD row counts with the quadratic rows: its model is convex once checked.
+  for (int i = 0; i < m.nCons; ++i)
+    posdRowOf(m, i) ? quad = true : nonlinear = nonlinear || m.rows[i].nonlinear;
   bool integer = integerCount(m) > 0 || !m.sets.empty() || !m.semiIndex.empty();
   if (nonlinear) return integer ? QORDA_TYPE_MINLP : QORDA_TYPE_NLP;
   if (quad && m.convexity == 1) return integer ? QORDA_TYPE_MIQP_CONVEX : QORDA_TYPE_QP_CONVEX;
@@ -79,7 +82,7 @@ bool intInfo(const Model& m, int id, int& v) {
     case QORDA_INFO_CONES: v = 0; return true;
     case QORDA_INFO_INSTRUCT_LENGTH: v = static_cast<int>(m.code.size()); return true;
     case QORDA_INFO_NUMBERS: v = static_cast<int>(m.numbers.size()); return true;
-    case QORDA_INFO_POSD_ROWS: v = 0; return true;
+    case QORDA_INFO_POSD_ROWS: v = posdRowCount(m); return true;
     case QORDA_INFO_LP_STATUS: v = s.haveLp ? s.lpStatus : m.progress.status; return true;
     case QORDA_INFO_BARRIER_ITERS: v = s.barrierIters; return true;
     case QORDA_INFO_SIMPLEX_ITERS: v = s.simplexIters; return true;
@@ -150,13 +153,15 @@ int KXgetDimensions(KXmodel h, int* nVars, int* nCons, int* nCones, int* nAnnz, 
                     int* conNameLen, int* nIntegers) {
   if (!h) return QORDA_ERR_BAD_HANDLE;
   const Model& m = h->m;
-  long long nl = 0;
-  for (const RowParts& r : m.rows) nl += static_cast<long long>(r.nlCols.size());
+  // The elements of @POSD matrices count as quadratic nonzeros, not nonlinear ones.
+  long long nl = 0, posd = 0;
+  for (int i = 0; i < m.nCons; ++i)
+    (posdRowOf(m, i) ? posd : nl) += static_cast<long long>(m.rows[i].nlCols.size());
   if (nVars) *nVars = m.nVars;
   if (nCons) *nCons = m.nCons;
   if (nCones) *nCones = 0;
   if (nAnnz) *nAnnz = clampInt(linearNonzeros(m));
-  if (nQCnnz) *nQCnnz = quadNonzeros(m);
+  if (nQCnnz) *nQCnnz = clampInt(quadNonzeros(m) + posd);
   if (nConicnnz) *nConicnnz = 0;
   if (nNLPnnz) *nNLPnnz = clampInt(nl);
   if (nNLPobjnnz) *nNLPobjnnz = static_cast<int>(m.objective.nlCols.size());

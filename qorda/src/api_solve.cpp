@@ -7,6 +7,7 @@
 #include "gop.h"
 #include "guarded.h"
 #include "nlp.h"
+#include "sdp.h"
 #include "store.h"
 
 using namespace qorda;
@@ -30,9 +31,18 @@ bool linearPath(Model& m, int& rc) {
   return true;
 }
 
+// A model with @POSD rows goes to the semidefinite solver, whatever the call: by branch
+// and bound over its relaxations when it has integer columns or sets.
+bool semidefinitePath(Model& m, int& status, int& rc) {
+  if (!m.loaded || !mentionsPosd(m)) return false;
+  rc = needsBranching(m) ? solveSdpMip(m, status) : solveSdp(m, status);
+  return true;
+}
+
 // KXoptimize: simplex or barrier for linear models, the interior-point method otherwise;
 // a quadratic model must first be proven convex.
 int optimizeModel(Model& m, int method, int& status) {
+  if (int rc = 0; semidefinitePath(m, status, rc)) return rc;
   if (linearizedUsable(m)) return solveLinearized(m, status);
   if (int rc = 0; linearPath(m, rc))
     return rc != QORDA_OK ? rc : checkRelaxedRows(m, solveLp(m, method, status), status);
@@ -46,6 +56,7 @@ int optimizeModel(Model& m, int method, int& status) {
 }
 
 int solveMipModel(Model& m, int& status) {
+  if (int rc = 0; semidefinitePath(m, status, rc)) return rc;
   if (linearizedUsable(m)) return solveLinearized(m, status);
   if (int rc = 0; linearPath(m, rc))
     return rc != QORDA_OK ? rc : checkRelaxedRows(m, solveMip(m, status), status);
@@ -70,6 +81,7 @@ bool provenConvex(Model& m) {
 
 // KXoptimizeQP: solves whatever the model is, reporting local statuses without a proof.
 int optimizeQp(Model& m, int& status) {
+  if (int rc = 0; semidefinitePath(m, status, rc)) return rc;
   if (linearizedUsable(m)) return solveLinearized(m, status);
   if (int rc = 0; linearPath(m, rc)) {
     if (rc != QORDA_OK) return rc;
@@ -83,6 +95,7 @@ int optimizeQp(Model& m, int& status) {
 // KXsolveGOP: a model not proven convex goes to the global search; one it cannot
 // search is solved locally, with at least five starts.
 int solveGop(Model& m, int& status) {
+  if (int rc = 0; semidefinitePath(m, status, rc)) return rc;
   if (linearizedUsable(m)) return solveLinearized(m, status);
   if (!m.loaded || modelLinear(m)) return optimizeQp(m, status);
   const bool proven = provenConvex(m);
@@ -195,7 +208,14 @@ int KXsolveGOP(KXmodel h, int* status) {
 
 int KXcheckConvexity(KXmodel h) {
   if (!h) return QORDA_ERR_BAD_HANDLE;
-  return guarded([&] { return checkConvexity(h->m); });
+  return guarded([&]() -> int {
+    Model& m = h->m;
+    if (!m.loaded || !mentionsPosd(m)) return checkConvexity(m);
+    // A semidefinite model is convex when its other rows are linear or convex quadratic.
+    const int rc = checkSdpModel(m);
+    m.convexity = rc == QORDA_OK ? 1 : 2;
+    return rc == QORDA_OK ? QORDA_OK : QORDA_ERR_NOT_CONVEX;
+  });
 }
 
 int KXsetGOPCallback(KXmodel h, LibraryMipCallback fn, void* userData) {

@@ -36,6 +36,11 @@ BlockSource blockSource(const Model& m, int blocks);
 bool findDecomposition(const Model& m, const LpArrays& a, BlockSource source, int blocks,
                        Decomposition& d);
 
+// A loaded structure's block numbers are labels: they are numbered 1..k in order of
+// first use and kept so (count k + 1), so that a label as large as 1e9 costs nothing and
+// KXgetBlockStructure reports the blocks there are. A label out of range leaves it as is.
+void numberLoadedBlocks(Model& m);
+
 // The structure kept on the model after a search that found it itself, so that
 // KXgetBlockStructure reports it: block count (linking block included), rows, columns.
 void keepDecomposition(Model& m, const Decomposition& d);

@@ -6,6 +6,7 @@
 #include <map>
 #include <numeric>
 #include <string>
+#include <unordered_map>
 
 #include "bnp.h"
 
@@ -147,21 +148,29 @@ void mergeBlocks(const Incidence& inc, int wanted, int& count, std::vector<int>&
   count = wanted;
 }
 
-// The loaded structure: row blocks 1.. renumbered in order of first use; false for a block
-// number out of range.
+// Block labels numbered 1.. in order of first use, 0 (linking) kept: a block number is a
+// label, however large, and what this allocates is bounded by the labels' count. False
+// for a label out of range (negative, or not below `limit`).
+bool numberLabels(const std::vector<int>& labels, int limit, std::vector<int>& numbered,
+                  int& count) {
+  std::unordered_map<int, int> number;
+  count = 0;
+  numbered.assign(labels.size(), 0);
+  for (size_t i = 0; i < labels.size(); ++i) {
+    const int b = labels[i];
+    if (b < 0 || b >= limit) return false;
+    if (b == 0) continue;
+    const auto [it, added] = number.try_emplace(b, count + 1);
+    if (added) ++count;
+    numbered[i] = it->second;
+  }
+  return true;
+}
+
+// The loaded structure's row blocks, numbered 1..; false for a label out of range.
 bool loadedBlocks(const Model& m, std::vector<int>& block, int& count) {
   if (m.rowBlocks.size() != static_cast<size_t>(m.nCons) || m.nBlocks < 2) return false;
-  std::vector<int> number(static_cast<size_t>(m.nBlocks), 0);
-  count = 0;
-  block.assign(static_cast<size_t>(m.nCons), 0);
-  for (int i = 0; i < m.nCons; ++i) {
-    const int b = m.rowBlocks[i];
-    if (b < 0 || b >= m.nBlocks) return false;
-    if (b == 0) continue;
-    if (number[b] == 0) number[b] = ++count;
-    block[i] = number[b];
-  }
-  return count >= 1;
+  return numberLabels(m.rowBlocks, m.nBlocks, block, count) && count >= 1;
 }
 
 // Columns take the block of their rows; a column in two blocks, or a block column
@@ -210,6 +219,20 @@ bool findDecomposition(const Model& m, const LpArrays& a, BlockSource source, in
   if (d.count < 2) return false;  // one block is no partition
   mergeBlocks(inc, blocks, d.count, d.rowBlock);
   return assignColumns(a, inc, d);
+}
+
+void numberLoadedBlocks(Model& m) {
+  Decomposition d;
+  if (m.rowBlocks.size() != static_cast<size_t>(m.nCons) ||
+      !numberLabels(m.rowBlocks, m.nBlocks, d.rowBlock, d.count))
+    return;
+  // A column block the caller gave takes its label's number; a label no row has links.
+  std::unordered_map<int, int> number;
+  for (int i = 0; i < m.nCons; ++i) number.emplace(m.rowBlocks[i], d.rowBlock[i]);
+  d.colBlock.assign(m.colBlocks.size(), 0);
+  for (size_t j = 0; j < m.colBlocks.size(); ++j)
+    if (const auto it = number.find(m.colBlocks[j]); it != number.end()) d.colBlock[j] = it->second;
+  keepDecomposition(m, d);
 }
 
 void keepDecomposition(Model& m, const Decomposition& d) {

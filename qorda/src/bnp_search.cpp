@@ -375,12 +375,14 @@ bool searchable(const Model& m) {
 }  // namespace
 
 bool tryBranchAndPrice(Model& m, int blocks, int& status, int& rc) {
-  if (blocks == 0 || blocks < -1 || !searchable(m)) return false;
+  if (blocks == 0 || blocks < -1) return false;
+  const BlockSource source = blockSource(m, blocks);
+  if (source == BlockSource::Loaded) numberLoadedBlocks(m);
+  if (!searchable(m)) return false;
   rc = checkSolverNumbers(m);
   if (rc != QORDA_OK) return true;
   LpArrays a;
   if (buildLpArrays(m, a) != QORDA_OK) return false;
-  const BlockSource source = blockSource(m, blocks);
   Decomposition d;
   const bool found = findDecomposition(m, a, source, blocks, d);
   if (source != BlockSource::Loaded) {

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "guarded.h"
+#include "sdp.h"
 #include "store.h"
 
 using namespace qorda;
@@ -24,6 +25,7 @@ extern "C" {
 
 int KXfindIIS(KXmodel model, int level) {
   if (!model) return QORDA_ERR_BAD_HANDLE;
+  if (model->m.loaded && mentionsPosd(model->m)) return QORDA_ERR_POSD_SETS;
   return guarded([&] { return runIisSearch(model->m, level); });
 }
 
@@ -43,6 +45,7 @@ int KXgetIIS(KXmodel model, int* nSufRows, int* nRows, int* rows, int* nSufBound
 
 int KXfindIUS(KXmodel model, int level) {
   if (!model) return QORDA_ERR_BAD_HANDLE;
+  if (model->m.loaded && mentionsPosd(model->m)) return QORDA_ERR_POSD_SETS;
   return guarded([&] { return runIusSearch(model->m, level); });
 }
 

@@ -51,6 +51,15 @@ constexpr ErrorText kErrorTexts[] = {
     {QORDA_ERR_SMPS_CHANCE,
      "SMPS and SMPI files cannot hold chance-constrained sets: the model is not written."},
     {QORDA_ERR_FILE_FORM, "MPS and LP files cannot hold this model: write it as an MPI file."},
+    {QORDA_ERR_SDP_ROW,
+     "A row of a model with a semidefinite matrix is neither linear nor quadratic: the "
+     "semidefinite solver takes linear and convex quadratic rows only."},
+    {QORDA_ERR_POSD_STOC,
+     "SMPS and SMPI files and the deterministic equivalent of a stochastic program cannot "
+     "hold a semidefinite matrix row: the model is not written or solved."},
+    {QORDA_ERR_POSD_SETS,
+     "Infeasible and unbounded sets are not searched in a model with a semidefinite matrix "
+     "row."},
 };
 
 }  // namespace qorda

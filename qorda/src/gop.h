@@ -4,6 +4,8 @@
 #ifndef QORDA_GOP_H
 #define QORDA_GOP_H
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,12 @@ struct Problem {
   explicit Problem(Model& model) : m(model) {}
 };
 
+// True when a continuous column's interval is wide enough to split: above 1e-7 of its
+// magnitude (narrower boxes are beyond what the relaxation separates).
+inline bool splittable(const Interval& x) {
+  return x.width() > 1e-7 * (1.0 + std::max(std::fabs(x.lo), std::fabs(x.hi)));
+}
+
 // Reads every row and the objective; 0 or the reading's code.
 int buildProblem(Problem& p);
 
@@ -35,6 +43,15 @@ Interval rowRange(char type);
 
 // Column bounds of the model as a box (integer bounds rounded inwards).
 Box modelBox(const Problem& p);
+
+// The box the search starts from: the model's bounds narrowed by the linear rows (a
+// column they force to one value is fixed there) and by tightening; every fixed column
+// is then read as a number in the trees. False when the box holds no point.
+bool rootBox(Problem& p, Box& box);
+
+// Rebuilds the trees with the columns fixed in the box as numbers (and the columns read
+// nonlinearly, and the operations without a bound, found again).
+void substituteFixed(Problem& p, const Box& box);
 
 // Narrows the box by the rows, and by the objective when cutoff (minimisation sense) is
 // finite; false when the box holds no point of the model.
@@ -48,6 +65,10 @@ struct Relaxed {
   int iterations = 0;
   int branchCol = -1;           // a column of the term relaxed worst, -1 none violated
   double worst = 0.0;           // that term's violation
+  bool pole = false;            // a quotient's divisor holds 0 over the box
+  int poleCol = -1;             // a column beneath that divisor to split, -1 none left
+  bool overflow = false;        // a term's interval is unbounded over the box
+  bool imprecise = false;       // some envelope or tangent was left out for its magnitude
 };
 
 // Builds and solves the linear relaxation of the box (a few rounds of tangents added

@@ -4,6 +4,7 @@
 #include "gop_expr.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "eval.h"
 #include "opcodes.h"
@@ -57,6 +58,26 @@ bool fold(Expr& e, Node& n) {
   return true;
 }
 
+// A product with a factor 0, a quotient of 0, or a column less itself is 0 whatever the
+// other operand: the term is folded away before it reaches the relaxation (a product
+// with a zero-width operand would otherwise be relaxed as a product).
+bool foldZeroFactor(Expr& e, Node& n) {
+  const int* c = e.args.data() + n.first;
+  const auto zeroAt = [&](int i) { return isConst(e, c[i]) && e.nodes[c[i]].value == 0.0; };
+  const auto sameColumn = [&]() {
+    const Node& a = e.nodes[c[0]];
+    const Node& b = e.nodes[c[1]];
+    return a.form == kVar && b.form == kVar && a.col == b.col;
+  };
+  const bool zero = (n.op == OP_MULTIPLY && n.count == 2 && (zeroAt(0) || zeroAt(1))) ||
+                    (n.op == OP_DIVIDE && n.count == 2 && zeroAt(0) && !zeroAt(1)) ||
+                    (n.op == OP_MINUS && n.count == 2 && sameColumn());
+  if (!zero) return false;
+  n.form = kConst;
+  n.value = 0.0;
+  return true;
+}
+
 int pushOperation(Expr& e, std::vector<int>& stack, int op, int count) {
   if (count < 0 || count > static_cast<int>(stack.size())) return kBad;
   Node n;
@@ -70,7 +91,7 @@ int pushOperation(Expr& e, std::vector<int>& stack, int op, int count) {
     constant = constant && isConst(e, stack[i]);
   }
   stack.resize(base);
-  if (!(constant && fold(e, n))) classify(e, n);
+  if (!(constant && fold(e, n)) && !foldZeroFactor(e, n)) classify(e, n);
   if (n.form == kUnsupported && e.unsupported == 0) e.unsupported = op;
   stack.push_back(static_cast<int>(e.nodes.size()));
   e.nodes.push_back(n);
@@ -137,6 +158,28 @@ int buildExpr(const int* code, int length, const std::vector<double>& numbers, E
   if (stack.back() != e.root()) return kBad;
   markNonlinear(e);
   return 0;
+}
+
+Expr substituteColumns(const Expr& in, const std::vector<Interval>& box) {
+  Expr e;
+  std::vector<int> stack;
+  for (const Node& n : in.nodes) {
+    if (n.form == kConst && n.count == 0) {
+      leaf(e, stack, kConst, -1, n.value);
+    } else if (n.form == kVar) {
+      const bool fixed = n.col < static_cast<int>(box.size()) && box[n.col].point() &&
+                         std::isfinite(box[n.col].lo);
+      if (fixed) leaf(e, stack, kConst, -1, box[n.col].lo);
+      else leaf(e, stack, kVar, n.col, 0.0);
+    } else if (n.op == 0) {  // a random variable: bounded by nothing
+      leaf(e, stack, kUnsupported, -1, 0.0);
+      if (e.unsupported == 0) e.unsupported = OP_PUSHRNDV;
+    } else {
+      pushOperation(e, stack, n.op, n.count);
+    }
+  }
+  markNonlinear(e);
+  return e;
 }
 
 bool forwardIntervals(const Expr& e, const std::vector<Interval>& box, std::vector<Interval>& iv) {
@@ -213,9 +256,10 @@ bool backwardNode(const Expr& e, int k, std::vector<Interval>& iv) {
       return narrow(iv[n.operand], domainOf(n.uni)) &&
              narrow(iv[n.operand], preimage(n.uni, r, iv[n.operand]));
     case kProduct:
-      return narrow(iv[c[0]], div(r, iv[c[1]])) && narrow(iv[c[1]], div(r, iv[c[0]]));
-    case kQuotient:
-      return narrow(iv[c[0]], mul(r, iv[c[1]])) && narrow(iv[c[1]], div(iv[c[0]], r));
+      return narrow(iv[c[0]], divRelation(r, iv[c[1]])) &&
+             narrow(iv[c[1]], divRelation(r, iv[c[0]]));
+    case kQuotient:  // dividend = quotient * divisor
+      return narrow(iv[c[0]], mul(r, iv[c[1]])) && narrow(iv[c[1]], divRelation(iv[c[0]], r));
     case kMinMax:
       for (int i = 0; i < n.count; ++i) {
         Interval cut = n.op == OP_MAX ? Interval{-kInfinity, r.hi} : Interval{r.lo, kInfinity};

@@ -45,6 +45,10 @@ struct Expr {
 // Reads one instruction list; 0, or 2008 for a list the evaluator would refuse.
 int buildExpr(const int* code, int length, const std::vector<double>& numbers, Expr& out);
 
+// The tree again with every column whose box interval is one point read as that number,
+// constants folded anew (products with a factor 0 among them).
+Expr substituteColumns(const Expr& e, const std::vector<Interval>& box);
+
 // Interval of every node over the box of the columns; false when some node has no value
 // there (an operand outside a function's domain everywhere).
 bool forwardIntervals(const Expr& e, const std::vector<Interval>& box, std::vector<Interval>& iv);

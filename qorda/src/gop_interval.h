@@ -31,6 +31,9 @@ Interval sub(const Interval& a, const Interval& b);
 Interval neg(const Interval& a);
 QORDA_INTERNAL Interval mul(const Interval& a, const Interval& b);
 QORDA_INTERNAL Interval div(const Interval& a, const Interval& b);
+// Values x with x * y in r for some y of b (the hull): what a product's factor can be.
+// Unlike a quotient's values, a factor b that may be 0 lets x be anything when r holds 0.
+QORDA_INTERNAL Interval divRelation(const Interval& r, const Interval& b);
 Interval scale(const Interval& a, double k);
 
 // A univariate function of one operand: its code (an instruction code, or one of the

@@ -4,7 +4,11 @@
 // envelopes, quotients the envelopes of divisor times quotient, convex and concave
 // univariate functions tangents and a secant, MIN and MAX their linear sides; the rest
 // keeps only its interval. Clp solves it; tangents are added where the optimum cuts
-// a curved term off, a few rounds.
+// a curved term off, a few rounds. The bound taken is not Clp's objective but the
+// weak-duality bound of its row prices, summed in outward-rounded interval arithmetic
+// over the true intervals of the columns: whatever Clp's tolerances and the magnitudes,
+// it never exceeds the relaxation's least value. An infeasibility is taken only when
+// Clp's ray proves it the same way.
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -19,8 +23,11 @@ namespace qorda::gop {
 
 namespace {
 
-constexpr double kBig = 1e12;         // larger magnitudes count as infinite for Clp
+constexpr double kBig = 1e12;         // coefficients this large drop their row
+constexpr double kBigBound = 1e25;    // column bounds this large are infinite for Clp
 constexpr double kSlack = 1e-9;       // rows are loosened by this relative amount
+constexpr double kActivitySlack = 1e-12;  // and by this much of their largest term
+constexpr double kPriceTol = 1e-7;    // a price this small on an unbounded column is 0
 constexpr int kTangents = 5;          // tangent points over an operand's interval
 constexpr int kRefineRounds = 4;
 
@@ -43,7 +50,7 @@ struct Term {
   std::vector<Affine> ops; // operands (each a single column or a number)
 };
 
-double finiteOr(double v, double inf) { return std::fabs(v) >= kBig ? inf : v; }
+double finiteOr(double v, double inf) { return std::fabs(v) >= kBigBound ? inf : v; }
 
 class Builder {
  public:
@@ -73,12 +80,20 @@ class Builder {
     }
     lo -= f.c;
     hi -= f.c;
-    for (auto& [j, v] : merged)
-      if (std::fabs(v) >= kBig) return;  // too wide a coefficient: the row is dropped
-    if (std::fabs(lo) >= kBig) lo = -COIN_DBL_MAX;
-    else lo -= kSlack * (1.0 + std::fabs(lo));
-    if (std::fabs(hi) >= kBig) hi = COIN_DBL_MAX;
-    else hi += kSlack * (1.0 + std::fabs(hi));
+    double activity = std::fabs(f.c);  // the largest term: rounding in the row scales with it
+    for (auto& [j, v] : merged) {
+      if (std::fabs(v) >= kBig || !std::isfinite(v)) {  // too wide a coefficient: dropped
+        ++dropped_;
+        return;
+      }
+      activity = std::max(activity, std::fabs(v) * std::max(std::fabs(trueLo_[j]), std::fabs(trueHi_[j])));
+    }
+    if (!std::isfinite(activity)) activity = 0.0;  // an unbounded column: the ends decide
+    const double loose = kActivitySlack * activity;
+    if (!(std::fabs(lo) < kBig)) lo = -COIN_DBL_MAX;
+    else lo -= kSlack * (1.0 + std::fabs(lo)) + loose;
+    if (!(std::fabs(hi) < kBig)) hi = COIN_DBL_MAX;
+    else hi += kSlack * (1.0 + std::fabs(hi)) + loose;
     if (lo <= -COIN_DBL_MAX && hi >= COIN_DBL_MAX) return;
     const int r = static_cast<int>(rowLo_.size());
     rowStart_.push_back(static_cast<int>(elem_.size()));
@@ -106,6 +121,27 @@ class Builder {
     }
   }
   void load(ClpSimplex& lp, const Affine& objective) const;
+  // The least objective the row prices y prove over the columns' true intervals.
+  double dualBound(const Affine& objective, const double* y) const;
+  // True when the ray y of Clp's infeasibility proves that no column values within the
+  // true intervals meet the rows.
+  bool provesInfeasible(const double* y) const;
+  // Every finite column end and every coefficient of a size Clp's absolute tolerances
+  // suit (its verdict of infeasibility is then taken).
+  bool moderate() const {
+    for (size_t j = 0; j < trueLo_.size(); ++j)
+      if ((std::isfinite(trueLo_[j]) && std::fabs(trueLo_[j]) > 1e9) ||
+          (std::isfinite(trueHi_[j]) && std::fabs(trueHi_[j]) > 1e9))
+        return false;
+    for (double v : elem_)
+      if (std::fabs(v) > 1e7) return false;
+    return true;
+  }
+  bool hasPole() const { return pole_ >= 0; }
+  int poleNode() const { return pole_; }
+  const Expr* poleExpr() const { return poleExpr_; }
+  bool overflowed() const { return overflow_; }
+  bool imprecise() const { return dropped_ > 0; }
   // Cuts for a curved term at the relaxation's point; true when one was added.
   bool refine(const Term& t, const double* x);
 
@@ -113,11 +149,18 @@ class Builder {
   const Problem& p_;
   const Box& box_;
   std::vector<double> colLo_, colUp_, rowLo_, rowUp_, elem_;
+  std::vector<double> trueLo_, trueHi_;  // each column's interval, ends of any size
   std::vector<int> rowIdx_, colIdx_, rowStart_;
   std::vector<Term> terms_;
   bool empty_ = false;  // some node has no value over the box
+  int pole_ = -1;       // a quotient whose divisor's interval holds 0 (its node), -1 none
+  const Expr* poleExpr_ = nullptr;
+  bool overflow_ = false;  // some node's interval is unbounded though the box is not
+  int dropped_ = 0;        // rows left out for a coefficient beyond what Clp separates
 
   int addColumn(const Interval& b) {
+    trueLo_.push_back(b.lo);
+    trueHi_.push_back(b.hi);
     colLo_.push_back(finiteOr(b.lo, -COIN_DBL_MAX));
     colUp_.push_back(finiteOr(b.hi, COIN_DBL_MAX));
     return static_cast<int>(colLo_.size()) - 1;
@@ -169,6 +212,11 @@ void Builder::node(const Expr& e, int k, const std::vector<Interval>& iv, std::v
     case kLinear: linearNode(e, k, aff); return;
     default: break;
   }
+  if (n.form == kQuotient && iv[e.children(k)[1]].contains(0.0) && pole_ < 0) {
+    pole_ = k;
+    poleExpr_ = &e;
+  }
+  if (!iv[k].bounded()) overflow_ = true;
   const int w = addColumn(iv[k]);
   Term t{&e, k, w, {}};
   const int* c = e.children(k);
@@ -290,6 +338,73 @@ void Builder::load(ClpSimplex& lp, const Affine& objective) const {
   lp.loadProblem(matrix, colLo_.data(), colUp_.data(), obj.data(), rowLo_.data(), rowUp_.data());
 }
 
+namespace {
+
+// The row's side a price y_r bears on (its lower end for y > 0, its upper one for
+// y < 0); a price on an infinite side proves nothing and counts as 0.
+double usablePrice(double y, double lo, double up) {
+  if (!std::isfinite(y)) return 0.0;
+  if (y > 0.0 && lo <= -COIN_DBL_MAX) return 0.0;
+  if (y < 0.0 && up >= COIN_DBL_MAX) return 0.0;
+  return y;
+}
+
+}  // namespace
+
+// For any prices y: c x = (c - A'y) x + y'(A x) >= min over the column intervals of the
+// first term plus min over the row ranges of the second.
+double Builder::dualBound(const Affine& objective, const double* yIn) const {
+  const int n = columns(), m = rows();
+  std::vector<double> y(m);
+  for (int r = 0; r < m; ++r) y[r] = usablePrice(yIn[r], rowLo_[r], rowUp_[r]);
+  std::vector<Interval> d(n, Interval{0.0, 0.0});
+  for (auto& [j, v] : objective.t) d[j] = add(d[j], {p_.m.objSense * v, p_.m.objSense * v});
+  for (size_t k = 0; k < elem_.size(); ++k) {
+    const double yr = y[rowIdx_[k]];
+    if (yr != 0.0) d[colIdx_[k]] = sub(d[colIdx_[k]], mul({elem_[k], elem_[k]}, {yr, yr}));
+  }
+  Interval total{0.0, 0.0};
+  for (int j = 0; j < n; ++j) {
+    if (d[j].lo == 0.0 && d[j].hi == 0.0) continue;
+    const Interval x{trueLo_[j], trueHi_[j]};
+    const bool small = d[j].lo >= -kPriceTol && d[j].hi <= kPriceTol;
+    if (!x.bounded() && small) continue;  // Clp's tolerance: the price is 0
+    total = add(total, mul(d[j], x));
+  }
+  for (int r = 0; r < m; ++r) {
+    if (y[r] == 0.0) continue;
+    const double side = y[r] > 0.0 ? rowLo_[r] : rowUp_[r];
+    total = add(total, mul({y[r], y[r]}, {side, side}));
+  }
+  return total.lo;
+}
+
+// Rows lo <= A x <= up have no solution in the column intervals when, for the ray y,
+// the greatest y'A x over them is below the least y'r over the row ranges (or the
+// reverse with -y, Clp's sign being either).
+bool Builder::provesInfeasible(const double* yIn) const {
+  const int n = columns(), m = rows();
+  for (double sign : {1.0, -1.0}) {
+    std::vector<double> y(m);
+    for (int r = 0; r < m; ++r) y[r] = usablePrice(sign * yIn[r], rowLo_[r], rowUp_[r]);
+    std::vector<Interval> g(n, Interval{0.0, 0.0});
+    for (size_t k = 0; k < elem_.size(); ++k) {
+      const double yr = y[rowIdx_[k]];
+      if (yr != 0.0) g[colIdx_[k]] = add(g[colIdx_[k]], mul({elem_[k], elem_[k]}, {yr, yr}));
+    }
+    Interval most{0.0, 0.0}, least{0.0, 0.0};
+    for (int j = 0; j < n; ++j)
+      if (g[j].lo != 0.0 || g[j].hi != 0.0) most = add(most, mul(g[j], {trueLo_[j], trueHi_[j]}));
+    for (int r = 0; r < m; ++r) {
+      if (y[r] == 0.0) continue;
+      const double side = y[r] > 0.0 ? rowLo_[r] : rowUp_[r];
+      least = add(least, mul({y[r], y[r]}, {side, side}));
+    }
+    if (most.hi < least.lo) return true;
+  }
+  return false;
+}
+
 // Solves the loaded relaxation; Clp's status (0 optimal, 1 infeasible, 2 unbounded).
 int solveLp(ClpSimplex& lp, int& iterations) {
   lp.dual();
@@ -320,13 +435,37 @@ int branchColumnOf(const Problem& p, const Box& box, const Term& t) {
   double widest = 0.0;
   for (int j : cols) {
     const double w = box[j].width();
-    if (!(w > 1e-9 * (1.0 + std::fabs(box[j].lo)))) continue;
+    if (!splittable(box[j])) continue;
     if (p.integer[j] && w < 1.0) continue;
     const double root = p.rootWidth.empty() ? 1.0 : p.rootWidth[j];
     const double share = root > 0.0 && std::isfinite(root) ? w / root : w;
     if (share > widest) {
       widest = share;
       pick = j;
+    }
+  }
+  return pick;
+}
+
+// The column beneath a quotient's divisor to split to move away from its pole: the
+// widest against its root width.
+int poleColumn(const Problem& p, const Box& box, const Expr& e, int quotient) {
+  std::vector<int> stack{e.children(quotient)[1]};
+  int pick = -1;
+  double widest = 0.0;
+  while (!stack.empty()) {
+    const int k = stack.back();
+    stack.pop_back();
+    const Node& n = e.nodes[k];
+    for (int i = 0; i < n.count; ++i) stack.push_back(e.args[n.first + i]);
+    if (n.form != kVar) continue;
+    const double w = box[n.col].width();
+    if (!splittable(box[n.col]) || (p.integer[n.col] && w < 1.0)) continue;
+    const double root = p.rootWidth.empty() ? 1.0 : p.rootWidth[n.col];
+    const double share = root > 0.0 && std::isfinite(root) ? w / root : w;
+    if (share > widest) {
+      widest = share;
+      pick = n.col;
     }
   }
   return pick;
@@ -379,17 +518,43 @@ void relax(const Problem& p, const Box& box, Relaxed& out) {
     b.addRowsTo(lp, rowsBefore);  // the new rows come in basic: the basis stays valid
     status = solveLp(lp, out.iterations);
   }
+  out.pole = b.hasPole();
+  out.overflow = b.overflowed();
+  out.imprecise = b.imprecise();
+  if (b.hasPole()) out.poleCol = poleColumn(p, box, *b.poleExpr(), b.poleNode());
   if (status == 1) {
-    out.state = Relaxed::kInfeasible;
-    return;
+    // Clp's verdict is taken at moderate magnitudes; a box with a pole or an unbounded
+    // term needs the ray's proof.
+    bool proven = b.moderate() && !b.hasPole() && !b.overflowed();
+    if (double* ray = lp.infeasibilityRay()) {
+      proven = proven || b.provesInfeasible(ray);
+      delete[] ray;
+    }
+    if (proven) out.state = Relaxed::kInfeasible;
+    return;  // else not proven: no bound
   }
   const double* x = lp.primalColumnSolution();
   out.x.assign(x, x + m.nVars);
-  if (status != 0) return;  // unbounded or unsolved: no bound
-  double constant = objective.c * m.objSense;
-  out.bound = lp.objectiveValue() + constant;
-  out.bound -= 1e-9 * (1.0 + std::fabs(out.bound));
+  // The objective's interval over the box is a bound too: the one left when Clp gives
+  // none (magnitudes it cannot take), and the better one where it is tighter.
+  std::vector<Interval> iv;
+  const double byIntervals =
+      forwardIntervals(p.objective, box, iv)
+          ? (m.objSense == 1 ? iv[p.objective.root()].lo : -iv[p.objective.root()].hi)
+          : -kInfinity;
+  double bound = -kInfinity;
+  if (status == 0) {
+    bound = b.dualBound(objective, lp.dualRowSolution());
+    if (bound > -kInfinity) {
+      const Interval constant{objective.c * m.objSense, objective.c * m.objSense};
+      bound = add({bound, bound}, constant).lo;
+    }
+  }
+  bound = std::max(bound, byIntervals);
+  if (!(bound > -kInfinity)) return;  // no bound
+  out.bound = bound;
   out.state = Relaxed::kBound;
+  if (status != 0) return;  // no point of Clp's to measure the terms at
   const Term* worst = nullptr;
   for (const Term& t : b.terms()) {
     const double v = violation(t, x);

@@ -23,12 +23,23 @@ constexpr int kParBoundLimit = 6405;
 constexpr int kParTimeLimit = 6406;
 constexpr int kParBoxSelection = 6412;
 constexpr double kFeasTol = 1e-6;  // row violation of an accepted point, as Ipopt's
+// The relaxation's bounds are loosened by its rows' slack: a gap below this (times the
+// incumbent's size, at least 1) could never close, whatever the gap parameters say.
+constexpr double kGapFloor = 1e-7;
+// Boxes split in a row without a finite bound (an overflowed term): beyond this many
+// the box leaves the search unresolved.
+constexpr int kBlindDepth = 12;
+constexpr int kRescueStarts = 8;
+// Boxes processed before the search gives up a proof (no limit of the caller's ends it
+// sooner): a search this long is not closing its gap.
+constexpr int kMaxBoxes = 100000;  // local starts before a model is called infeasible
 
 struct OpenBox {
   Box box;
   double bound;  // minimisation sense
   int depth;
   long serial;   // order of creation: ties and the depth-first order
+  int blind = 0;  // splits in a row without a finite bound
 };
 
 struct Later {
@@ -73,6 +84,7 @@ class Search {
   int iterLimit_ = -1;
   int rc_ = QORDA_OK;
   bool incomplete_ = false, unbounded_ = false;
+  std::string unproven_;  // why a box left the search without a proof (empty: none did)
   int nodes_ = 0;
   long serial_ = 0;
   std::vector<OpenBox> open_;  // a heap under later_
@@ -80,9 +92,13 @@ class Search {
   Box root_;
   NlpOutcome unboundedPoint_;
 
+  double gap() const {
+    const double size = std::fabs(incumbent_);
+    return std::max({absGap_, relGap_ * size, kGapFloor * std::max(1.0, size)});
+  }
   double cutoff() const {
     if (!std::isfinite(incumbent_)) return kInfinity;
-    return incumbent_ - std::max(absGap_, relGap_ * std::fabs(incumbent_));
+    return incumbent_ - gap();
   }
   bool stopped() const { return rc_ != QORDA_OK || unbounded_; }
   bool limitsReached();
@@ -101,10 +117,32 @@ class Search {
   bool offer(std::vector<double> x);
   void localSolve(const Box& box, const std::vector<double>& x0);
   bool evaluate(const std::vector<double>& x, double& objective) const;
-  void branch(const OpenBox& b, const Box& box, const Relaxed& r);
+  void branch(const OpenBox& b, const Box& box, const Relaxed& r, int column = -1);
   int pickColumn(const Box& box, const Relaxed& r) const;
+  void unresolved(double bound, const char* why) {
+    close(bound);
+    incomplete_ = true;
+    if (unproven_.empty()) unproven_ = why;
+  }
+  void unbounded(const OpenBox& b, const Box& box, const Relaxed& r);
+  void rescue();
   double globalBound() const;
   void progress();
+ public:
+  const std::string& unproven() const { return unproven_; }
+  // The model is unbounded: x (objective value in the model's sense) holds every row.
+  void declareUnbounded(const std::vector<double>& x, double value) {
+    unbounded_ = true;
+    unboundedPoint_ = NlpOutcome{};
+    unboundedPoint_.x = x;
+    unboundedPoint_.feasible = true;
+    unboundedPoint_.objective = value;
+    unboundedPoint_.y.assign(m_.nCons, 0.0);
+    unboundedPoint_.d.assign(m_.nVars, 0.0);
+    rowSlacks(m_, x, unboundedPoint_.slack, unboundedPoint_.infeas);
+  }
+  bool hasIncumbent() const { return !best_.empty(); }
+ private:
   void storeContinuous(int status);
   void storeInteger(int status);
 };
@@ -214,7 +252,7 @@ int Search::pickColumn(const Box& box, const Relaxed& r) const {
     if (!p_.nonlinear[j]) continue;
     const double w = box[j].width() / std::max(1e-12, root_[j].width());
     if (p_.integer[j] && box[j].width() < 1.0) continue;
-    if (w > widest && box[j].width() > 1e-9 * (1.0 + std::fabs(box[j].lo))) {
+    if (w > widest && splittable(box[j])) {
       widest = w;
       pick = j;
     }
@@ -222,15 +260,14 @@ int Search::pickColumn(const Box& box, const Relaxed& r) const {
   return pick;
 }
 
-void Search::branch(const OpenBox& b, const Box& box, const Relaxed& r) {
-  const int j = pickColumn(box, r);
-  if (j < 0) {  // nothing left to split: the box stays unresolved
-    close(b.bound);
-    incomplete_ = true;
-    return;
-  }
+void Search::branch(const OpenBox& b, const Box& box, const Relaxed& r, int column) {
+  const int j = column >= 0 ? column : pickColumn(box, r);
+  if (j < 0) return unresolved(b.bound, "a box could not be split any further");
   const Interval& x = box[j];
   double at = r.x.empty() ? 0.5 * (x.lo + x.hi) : r.x[j];
+  if (!std::isfinite(x.lo) || !std::isfinite(x.hi)) return unresolved(b.bound, "a box could not be split any further");
+  const bool atPole = column >= 0 && x.lo < 0.0 && x.hi > 0.0 && !p_.integer[j];
+  if (atPole) at = 0.0;  // the pole of a divisor that is this column, split off
   Box left = box, right = box;
   if (p_.integer[j]) {
     double cut = std::floor(at);
@@ -241,11 +278,27 @@ void Search::branch(const OpenBox& b, const Box& box, const Relaxed& r) {
   } else {
     const double w = x.width();
     if (!std::isfinite(at)) at = 0.5 * (x.lo + x.hi);
-    at = std::clamp(at, x.lo + 0.2 * w, x.hi - 0.2 * w);
+    if (!atPole) at = std::clamp(at, x.lo + 0.2 * w, x.hi - 0.2 * w);
     left[j].hi = right[j].lo = at;
   }
-  push({std::move(left), b.bound, b.depth + 1, ++serial_});
-  push({std::move(right), b.bound, b.depth + 1, ++serial_});
+  push({std::move(left), b.bound, b.depth + 1, ++serial_, b.blind});
+  push({std::move(right), b.bound, b.depth + 1, ++serial_, b.blind});
+}
+
+// A box whose relaxation gave no finite bound: a quotient's pole is split off first;
+// a box split too often without a bound leaves the search unresolved.
+void Search::unbounded(const OpenBox& b, const Box& box, const Relaxed& r) {
+  if (r.pole) {
+    if (r.poleCol < 0)
+      return unresolved(b.bound, "a quotient's divisor holds 0 in a box the search could not bound");
+    return branch(b, box, r, r.poleCol);
+  }
+  if (b.blind >= kBlindDepth)
+    return unresolved(b.bound, r.overflow ? "a term overflows in a box the search could not bound"
+                                          : "the relaxation of a box has no finite bound");
+  OpenBox next = b;
+  ++next.blind;
+  branch(next, box, r);
 }
 
 void Search::node(OpenBox b) {
@@ -259,6 +312,16 @@ void Search::node(OpenBox b) {
   if (r.state == Relaxed::kBound) b.bound = std::max(b.bound, r.bound);
   if (b.bound >= cutoff()) return close(b.bound);
   if (offer(r.x) && b.bound >= cutoff()) return close(b.bound);
+  if (r.state != Relaxed::kBound) {
+    if (nodes_ < 200 && best_.empty()) localSolve(box, r.x);
+    if (stopped()) return;
+    return unbounded(b, box, r);
+  }
+  if (r.imprecise) {  // the relaxation lost terms to their size: a budget of splits
+    if (b.blind >= kBlindDepth)
+      return unresolved(b.bound, "magnitudes beyond what double precision separates in a box");
+    ++b.blind;
+  }
   const bool local = b.depth <= 2 || nodes_ % 8 == 0 || (best_.empty() && nodes_ < 200);
   if (local && r.branchCol >= 0) {
     localSolve(box, r.x);
@@ -282,6 +345,10 @@ void Search::run(const Box& root) {
   while (!open_.empty() && !stopped()) {
     progress();
     if (limitsReached()) break;
+    if (nodes_ >= kMaxBoxes) {
+      unresolved(globalBound(), "the search reached 100000 boxes without closing its gap");
+      break;
+    }
     OpenBox b = pop();
     if (b.bound >= cutoff()) {
       close(b.bound);
@@ -290,6 +357,29 @@ void Search::run(const Box& root) {
     node(std::move(b));
   }
   if (!open_.empty() && !stopped()) incomplete_ = true;
+  if (best_.empty() && !stopped() && rc_ == QORDA_OK) rescue();
+}
+
+// Before a model is called infeasible, local solves from a few starts spread over the
+// box: a point they find that holds every row within the tolerance is reported (the
+// search proved no point holds them exactly, or could not resolve some box).
+void Search::rescue() {
+  std::vector<double> start(m_.nVars);
+  for (int k = 0; k < kRescueStarts && best_.empty() && !stopped(); ++k) {
+    for (int j = 0; j < m_.nVars; ++j) {
+      const Interval& x = root_[j];
+      const double t = (k + 1.0) / (kRescueStarts + 1.0);
+      const double lo = std::isfinite(x.lo) ? x.lo : std::min(-10.0, x.hi - 10.0);
+      const double hi = std::isfinite(x.hi) ? x.hi : std::max(10.0, lo + 20.0);
+      // A different fraction of the width per column, so the starts are not on a diagonal.
+      const double f = std::fmod(t * (1.0 + 0.618 * j), 1.0);
+      start[j] = lo + f * (hi - lo);
+    }
+    localSolve(root_, start);
+  }
+  if (!best_.empty() && unproven_.empty())
+    unproven_ = "the rows hold only within their tolerance at the points found";
+  if (!best_.empty()) incomplete_ = true;
 }
 
 
@@ -345,7 +435,9 @@ void Search::storeInteger(int status) {
 int Search::finish(int& status) {
   const bool complete = open_.empty() && !incomplete_ && rc_ == QORDA_OK && !unbounded_;
   if (unbounded_) status = QORDA_STATUS_UNBOUNDED;
-  else if (!best_.empty()) status = complete ? QORDA_STATUS_OPTIMAL : QORDA_STATUS_FEASIBLE;
+  else if (!best_.empty() && complete) status = QORDA_STATUS_OPTIMAL;
+  else if (!best_.empty() && rc_ == QORDA_OK && !unproven_.empty()) status = QORDA_STATUS_LOCAL_OPT;
+  else if (!best_.empty()) status = QORDA_STATUS_FEASIBLE;
   else if (complete) status = std::isfinite(hurdle_) ? QORDA_STATUS_CUTOFF : QORDA_STATUS_INFEASIBLE;
   else status = QORDA_STATUS_UNKNOWN2;
   Solution& s = m_.sol;
@@ -353,7 +445,7 @@ int Search::finish(int& status) {
   if (integer) storeInteger(status);
   else storeContinuous(status);  // may improve the incumbent: the bound comes after
   const double bound = globalBound();
-  s.haveGopBound = !unbounded_ && std::isfinite(bound);
+  s.haveGopBound = !unbounded_ && std::isfinite(bound) && status != QORDA_STATUS_LOCAL_OPT;
   s.gopBound = s.haveGopBound ? m_.objSense * bound : 0.0;
   if (integer) s.mipBound = s.haveGopBound ? s.gopBound : std::nan("");
   m_.progress.status = status;
@@ -368,16 +460,88 @@ void logLine(Model& m, const std::string& text) {
   if (m.cb.log) m.cb.log(m.self, line.data(), m.cb.logData);
 }
 
+// Objective value past which a ray's fall counts as without end.
+constexpr double kUnboundedValue = 1e15;
+
+// True when every row holds over the whole box: each row's interval lies in its range
+// (within a rounding's width of it).
+bool rowsHoldOver(const Problem& p, const Box& box) {
+  std::vector<Interval> iv;
+  for (int i = 0; i < p.m.nCons; ++i) {
+    if (p.m.rowType[i] == 'N') continue;
+    if (!forwardIntervals(p.rows[i], box, iv)) return false;
+    const Interval& v = iv[p.rows[i].root()];
+    const Interval range = rowRange(p.m.rowType[i]);
+    if (v.lo < range.lo - 1e-9 || v.hi > range.hi + 1e-9) return false;
+  }
+  return true;
+}
+
+// Unboundedness along a ray: from the start point (inside the box), a column without a
+// finite bound on one side is moved that way. When intervals prove every row holds on
+// the whole ray, and the objective, evaluated at points ever farther out, falls past
+// 1e15 (in the minimisation sense) without once rising, the model is unbounded: x and
+// value (the model's sense) are the last point and its objective.
+bool unboundedRay(const Problem& p, const Box& box, std::vector<double>& x, double& value) {
+  const Model& m = p.m;
+  std::vector<double> base(m.nVars, 0.0);
+  for (int j = 0; j < m.nVars; ++j) {
+    if (j < static_cast<int>(m.startSet.size()) && m.startSet[j]) base[j] = m.start[j];
+    base[j] = std::clamp(base[j], box[j].lo, box[j].hi);
+    if (p.integer[j]) base[j] = std::ceil(base[j]);
+  }
+  Tape tape;
+  const UserFn user = userOf(m);
+  auto objective = [&](const std::vector<double>& at, double& v) {
+    if (tape.record(m.code.data() + m.objBegin, m.objLength, m.numbers, at.data(), user, false) != 0)
+      return false;
+    v = m.objSense * tape.value();
+    return std::isfinite(v);
+  };
+  for (int j = 0; j < m.nVars; ++j) {
+    for (int dir : {1, -1}) {
+      if ((dir > 0 ? box[j].hi : -box[j].lo) != kInfinity) continue;
+      Box ray(m.nVars);
+      for (int k = 0; k < m.nVars; ++k) ray[k] = {base[k], base[k]};
+      ray[j] = dir > 0 ? Interval{base[j], kInfinity} : Interval{-kInfinity, base[j]};
+      if (!rowsHoldOver(p, ray)) continue;
+      std::vector<double> at = base;
+      double last = kInfinity;
+      for (int k = 0; k <= 40; ++k) {
+        at[j] = base[j] + dir * std::pow(10.0, 0.5 * k);
+        double v = 0.0;
+        if (!objective(at, v) || v > last) break;
+        last = v;
+        if (v < -kUnboundedValue) {
+          x = at;
+          value = m.objSense * v;
+          return true;
+        }
+      }
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 bool solveGlobal(Model& m, int& status, int& rc) {
   if (!m.sets.empty() || !m.semiIndex.empty()) return false;
   Problem p(m);
   if (buildProblem(p) != QORDA_OK) return false;
-  Box box = modelBox(p);
-  const bool feasible = tighten(p, box, kInfinity);
+  Box box;
+  const bool feasible = rootBox(p, box);
   if (feasible) {
     const std::string why = refusal(p, box, paramDouble(m, kParBoundLimit, 1e10));
+    std::vector<double> x;
+    double value = 0.0;
+    if (!why.empty() && p.unsupported == 0 && unboundedRay(p, box, x, value)) {
+      clearSolution(m);
+      Search s(m, p);
+      s.declareUnbounded(x, value);
+      rc = s.finish(status);
+      return true;
+    }
     if (!why.empty()) {
       logLine(m, "Global search not possible: " + why +
                      "; the best local optimum found is reported.");
@@ -388,6 +552,9 @@ bool solveGlobal(Model& m, int& status, int& rc) {
   Search s(m, p);
   if (feasible) s.run(box);
   rc = s.finish(status);
+  if (!s.unproven().empty() && rc == QORDA_OK && s.hasIncumbent())
+    logLine(m, "Global search incomplete: " + s.unproven() +
+                   "; the best local optimum found is reported.");
   return true;
 }
 

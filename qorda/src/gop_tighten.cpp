@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "gop.h"
+#include "nlp.h"
 
 namespace qorda::gop {
 
@@ -73,6 +74,38 @@ int buildProblem(Problem& p) {
     }
   }
   return 0;
+}
+
+bool rootBox(Problem& p, Box& box) {
+  const Model& m = p.m;
+  std::vector<double> lo = m.lower, up = m.upper;
+  bool feasible = tightenByLinearRows(m, lo, up);
+  box = modelBox(p);
+  for (int j = 0; j < m.nVars && feasible; ++j) {
+    if (!isInf(lo[j])) box[j].lo = std::max(box[j].lo, lo[j]);
+    if (!isInf(up[j])) box[j].hi = std::min(box[j].hi, up[j]);
+    if (std::isfinite(box[j].lo) && box[j].hi < box[j].lo) box[j].hi = box[j].lo;  // fixed
+  }
+  if (feasible) feasible = tighten(p, box, kInfinity);
+  if (feasible) substituteFixed(p, box);
+  return feasible && tighten(p, box, kInfinity);
+}
+
+void substituteFixed(Problem& p, const Box& box) {
+  const Model& m = p.m;
+  p.nonlinear.assign(m.nVars, 0);
+  p.unsupported = 0;
+  p.unsupportedRow = -2;
+  for (int i = -1; i < m.nCons; ++i) {
+    Expr& e = i < 0 ? p.objective : p.rows[i];
+    e = substituteColumns(e, box);
+    for (int j : e.nonlinearCols)
+      if (j < m.nVars) p.nonlinear[j] = 1;
+    if (e.unsupported != 0 && p.unsupported == 0) {
+      p.unsupported = e.unsupported;
+      p.unsupportedRow = i;
+    }
+  }
 }
 
 Box modelBox(const Problem& p) {

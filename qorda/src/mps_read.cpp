@@ -216,8 +216,42 @@ class LineScan {
   }
 };
 
+// ---- Fixed fields ----------------------------------------------------------------
+// A fixed-format card holds its fields in columns 2-3, 5-12, 15-22, 25-36, 40-47 and
+// 50-61 (0-based spans below); names there may hold blanks ("DEDO3 1R").
+constexpr std::size_t kFixedEnd = 61;
+constexpr std::array<std::pair<std::size_t, std::size_t>, 6> kFixedFields = {
+    {{1, 3}, {4, 12}, {14, 22}, {24, 36}, {39, 47}, {49, 61}}};
+
+// The field of each card column, -1 between fields.
+constexpr std::array<signed char, kFixedEnd> kFieldOf = [] {
+  std::array<signed char, kFixedEnd> of{};
+  of.fill(-1);
+  for (std::size_t f = 0; f < kFixedFields.size(); ++f)
+    for (std::size_t c = kFixedFields[f].first; c < kFixedFields[f].second; ++c)
+      of[c] = static_cast<signed char>(f);
+  return of;
+}();
+
+// True when the card's words all sit inside the fixed fields and one field holds two of
+// them: a name with a blank, if the words do not make a card.
+template <class WordList>
+bool fieldHoldsBlank(std::string_view card, const WordList& words) {
+  if (card.size() > kFixedEnd) return false;
+  int last = -1;
+  bool shared = false;
+  for (std::size_t k = 0; k < words.size(); ++k) {
+    const auto from = static_cast<std::size_t>(words[k].data() - card.data());
+    const int f = kFieldOf[from];
+    if (f < 0 || kFieldOf[from + words[k].size() - 1] != f) return false;
+    shared = shared || f == last;
+    last = f;
+  }
+  return shared && card.find('\t') == std::string_view::npos;
+}
+
 // A card's words (split at blanks and tabs): the scanned line's, or split from a card
-// made from the line.
+// made from the line; or a fixed card's fields.
 class Words {
  public:
   void use(const std::vector<std::string_view>& words, std::size_t n) {
@@ -234,6 +268,20 @@ class Words {
       const std::size_t from = at;
       while (at < size && card[at] != ' ' && card[at] != '\t') ++at;
       own_.push_back(card.substr(from, at - from));
+    }
+    use(own_, own_.size());
+  }
+  // The card's fixed fields (columns 2-3, 5-12, 15-22, 25-36, 40-47, 50-61), each
+  // without its blanks at either end; empty fields are left out.
+  void fields(std::string_view card) {
+    own_.clear();
+    for (const auto& [from, to] : kFixedFields) {
+      if (from >= card.size()) break;
+      std::string_view f = card.substr(from, to - from);
+      const std::size_t first = f.find_first_not_of(' ');
+      if (first == std::string_view::npos) continue;
+      f = f.substr(first, f.find_last_not_of(' ') + 1 - first);
+      own_.push_back(f);
     }
     use(own_, own_.size());
   }
@@ -355,12 +403,18 @@ class MpsReader {
   bool integer_ = false;
   std::vector<char> touched_, upperGiven_;
   std::vector<std::pair<int, QTerm>> quad_;  // by the column of the first name
+  // A card refused by its words, to be read again by its fixed fields; and whether the
+  // card being taken is read so.
+  bool retry_ = false, retried_ = false;
+  std::string_view refused_;  // the card as its words' fault would show it
 
   bool fault(int number, std::string_view text);
   bool faultAt(int number, std::string_view card, std::size_t word);
+  bool refuse(int number, std::string_view card, std::size_t word = std::string_view::npos);
   bool numbersRead(int number, std::string_view card, std::size_t from);
   bool header(int number, std::string_view card);
   bool data(int number, std::string_view card);
+  bool take(int number, std::string_view card);
   bool rowCard(int number, std::string_view card);
   bool columnCard(int number, std::string_view card);
   bool rhsCard(int number, std::string_view card, bool ranges);
@@ -389,11 +443,26 @@ bool MpsReader::faultAt(int number, std::string_view card, std::size_t word) {
   return fault(number, card.substr(0, static_cast<std::size_t>(w.data() - card.data()) + w.size()));
 }
 
+// A card refused before anything of it was taken: the fault (at the word given, else
+// the card), unless the card is one of a fixed file's fixed sections (ROWS to BOUNDS)
+// whose words all sit in the fixed fields, two in one field (a name with a blank): then
+// it is read again by its fields.
+bool MpsReader::refuse(int number, std::string_view card, std::size_t word) {
+  if (!free_ && !retried_ && section_ <= Section::kBounds && fieldHoldsBlank(card, w_)) {
+    retry_ = true;
+    refused_ = word == std::string_view::npos
+                   ? card
+                   : card.substr(0, static_cast<std::size_t>(w_[word].data() - card.data()) + w_[word].size());
+    return false;
+  }
+  return word == std::string_view::npos ? fault(number, card) : faultAt(number, card, word);
+}
+
 // The card's numbers, every second word from `from` on (up to the fifth word), are read
 // into number_ before anything else is checked: a bad one is the fault.
 bool MpsReader::numbersRead(int number, std::string_view card, std::size_t from) {
   for (std::size_t k = from; k < std::min<std::size_t>(w_.size(), 5); k += 2)
-    if (!mpsNumber(w_[k], number_[k])) return faultAt(number, card, k);
+    if (!mpsNumber(w_[k], number_[k])) return refuse(number, card, k);
   return true;
 }
 
@@ -478,6 +547,8 @@ bool MpsReader::header(int number, std::string_view card) {
     if (started_) return fault(number, card);
     started_ = true;
     f_.title = w_.size() >= 2 ? w_[1] : "no_name";
+    // FREE after the name: the cards are never read by their fixed fields.
+    for (std::size_t k = 2; k < w_.size(); ++k) free_ = free_ || w_[k] == "FREE";
     return true;
   }
   // A second RHS or RANGES header goes on with its section.
@@ -498,7 +569,21 @@ bool MpsReader::header(int number, std::string_view card) {
   return true;
 }
 
+// A data card. A card refused by its words (refuse()) before anything of it was taken is
+// read once more by its fixed fields when it is a fixed card whose fields hold a name
+// with a blank.
 bool MpsReader::data(int number, std::string_view card) {
+  if (take(number, card) || !retry_) return true;
+  retry_ = false;
+  retried_ = true;
+  w_.fields(card);
+  // A card that neither way reads is shown as its words gave it.
+  if (!take(number, card) && failed_) faultText_ = refused_;
+  retried_ = false;
+  return true;
+}
+
+bool MpsReader::take(int number, std::string_view card) {
   switch (section_) {
     case Section::kRows: return rowCard(number, card);
     case Section::kColumns: return columnCard(number, card);
@@ -515,9 +600,9 @@ bool MpsReader::data(int number, std::string_view card) {
 bool MpsReader::rowCard(int number, std::string_view card) {
   const std::string_view type = w_[0];
   if (type.size() != 1 || std::string_view("NELG").find(type[0]) == std::string_view::npos)
-    return fault(number, card);
-  if (w_.size() > 2) return faultAt(number, card, 1);
-  if (w_.size() != 2) return fault(number, card);
+    return refuse(number, card);
+  if (w_.size() > 2) return refuse(number, card, 1);
+  if (w_.size() != 2) return refuse(number, card);
   int index = 0;
   if (type[0] == 'N') {
     index = f_.objName.empty() && rowOf(w_[1]) == INT_MIN ? kObjective : kDropped;
@@ -548,7 +633,10 @@ bool MpsReader::columnCard(int number, std::string_view card) {
     return true;
   }
   if (!numbersRead(number, card, 2)) return false;
-  if (w_.size() != 3 && w_.size() != 5) return fault(number, card);
+  if (w_.size() != 3 && w_.size() != 5) return refuse(number, card);
+  std::array<int, 2> rows{};
+  for (std::size_t k = 1; k + 1 < w_.size(); k += 2)
+    if ((rows[k / 2] = rowOf(w_[k])) == INT_MIN) return refuse(number, card);
   if (f_.colNames.empty() || w_[0] != f_.colNames.back()) {
     if (f_.colNames.size() >= static_cast<std::size_t>(INT_MAX) - 1)
       return tooLarge_ = true, fault(number, card);
@@ -556,9 +644,8 @@ bool MpsReader::columnCard(int number, std::string_view card) {
   }
   const int j = static_cast<int>(f_.colNames.size()) - 1;
   for (std::size_t k = 1; k + 1 < w_.size(); k += 2) {
-    const int row = rowOf(w_[k]);
+    const int row = rows[k / 2];
     const double v = number_[k + 1];
-    if (row == INT_MIN) return fault(number, card);
     if (row == kDropped) continue;
     int& last = lastColumn_[row == kObjective ? rowType_.size() : static_cast<std::size_t>(row)];
     if (last == j) return fault(number, card);
@@ -581,7 +668,7 @@ bool MpsReader::rhsCard(int number, std::string_view card, bool ranges) {
   // A card whose first word stands past the set name's field has no set name.
   const std::size_t first = w_[0].data() - card.data() >= 13 ? 0 : 1;
   if (!numbersRead(number, card, first + 1)) return false;
-  if (w_.size() != first + 2 && w_.size() != first + 4) return fault(number, card);
+  if (w_.size() != first + 2 && w_.size() != first + 4) return refuse(number, card);
   if (rhs_.empty()) {
     rhs_.assign(rowType_.size(), 0.0);
     range_.assign(rowType_.size(), 0.0);
@@ -591,13 +678,19 @@ bool MpsReader::rhsCard(int number, std::string_view card, bool ranges) {
   const std::string_view name = first == 0 ? std::string_view() : w_[0];
   std::string& set = ranges ? rangeSet_ : rhsSet_;
   bool& seen = ranges ? rangeSeen_ : rhsSeen_;
-  if (!seen) set = name, seen = true;
-  else if (name != set) set = kOtherSet;
-  if (set == kOtherSet) return true;
+  if (seen && name != set) {
+    set = kOtherSet;
+    return true;
+  }
+  std::array<int, 2> rows{};
   for (std::size_t k = first; k + 1 < w_.size(); k += 2) {
-    const int row = rowOf(w_[k]);
+    const int row = rows[(k - first) / 2] = rowOf(w_[k]);
+    if (row == INT_MIN || (ranges && row < 0)) return refuse(number, card);
+  }
+  if (!seen) set = name, seen = true;
+  for (std::size_t k = first; k + 1 < w_.size(); k += 2) {
+    const int row = rows[(k - first) / 2];
     const double v = number_[k + 1];
-    if (row == INT_MIN || (ranges && row < 0)) return fault(number, card);
     if (row == kDropped) continue;
     const auto i = static_cast<std::size_t>(row);
     if (ranges) {
@@ -621,15 +714,17 @@ bool MpsReader::boundCard(int number, std::string_view card) {
   // A card whose second word stands past the set name's field has no set name.
   const std::size_t col = w_.size() >= 2 && w_[1].data() - card.data() >= 13 ? 1 : 2;
   if (!numbersRead(number, card, col + 1)) return false;
-  if (w_.size() < col + 1 || w_.size() > col + 2) return fault(number, card);
+  if (w_.size() < col + 1 || w_.size() > col + 2) return refuse(number, card);
   const std::string_view setName = col == 2 ? w_[1] : std::string_view();
-  if (!boundSeen_) boundSet_ = setName, boundSeen_ = true;
-  else if (setName != boundSet_) boundSet_ = kOtherSet;
-  if (boundSet_ == kOtherSet) return true;
+  if (boundSeen_ && setName != boundSet_) {
+    boundSet_ = kOtherSet;
+    return true;
+  }
   const std::string_view type = w_[0];
   const int j = columnOf(w_[col]);
   const double v = w_.size() == col + 2 ? number_[col + 1] : 0.0;
-  if (j < 0) return fault(number, card);
+  if (j < 0) return refuse(number, card);
+  if (!boundSeen_) boundSet_ = setName, boundSeen_ = true;
   const auto c = static_cast<std::size_t>(j);
   if (touched_.empty()) {
     touched_.assign(f_.colNames.size(), 0);
@@ -677,10 +772,10 @@ bool MpsReader::setCard(int number, std::string_view card) {
     f_.sets.push_back({w_[0] == "S1" ? 1 : 2, {}, {}});
     return true;
   }
-  if (f_.sets.empty() || w_.size() < 2 || w_.size() > 3) return fault(number, card);
+  if (f_.sets.empty() || w_.size() < 2 || w_.size() > 3) return refuse(number, card);
   const int j = columnOf(w_[0]);
   double weight = static_cast<double>(f_.sets.back().members.size() + 1);
-  if (j < 0 || (w_.size() == 3 && !mpsNumber(w_[2], weight))) return fault(number, card);
+  if (j < 0 || (w_.size() == 3 && !mpsNumber(w_[2], weight))) return refuse(number, card);
   f_.sets.back().members.push_back(j);
   f_.sets.back().weights.push_back(weight);
   return true;
@@ -688,10 +783,10 @@ bool MpsReader::setCard(int number, std::string_view card) {
 
 // "column column value": an entry of Q in c'x + 1/2 x'Qx.
 bool MpsReader::quadCard(int number, std::string_view card) {
-  if (w_.size() != 3) return fault(number, card);
+  if (w_.size() != 3) return refuse(number, card);
   const int a = columnOf(w_[0]), b = columnOf(w_[1]);
   double v = 0.0;
-  if (a < 0 || b < 0 || !mpsNumber(w_[2], v)) return fault(number, card);
+  if (a < 0 || b < 0 || !mpsNumber(w_[2], v)) return refuse(number, card);
   if (v != 0.0) quad_.push_back({a, {std::min(a, b), std::max(a, b), v}});
   return true;
 }

@@ -58,6 +58,13 @@ bool tightenByLinearRows(const Model& m, std::vector<double>& lo, std::vector<do
 // Integer columns, special ordered, cardinality and semicontinuous sets by depth-first
 // branch and bound over local solves.
 int solveMinlp(Model& m, bool proven, int& status);
+// A node's relaxation over its box, from x0: the local solve, or another solver's.
+using NodeSolve = std::function<void(Model& m, const std::vector<double>& lo,
+                                     const std::vector<double>& up,
+                                     const std::vector<double>& x0, bool proven,
+                                     NlpOutcome& out)>;
+// The search itself, each node solved by relax (solveMinlp: the local solve).
+int searchMinlp(Model& m, bool proven, int& status, const NodeSolve& relax);
 // Whether the model must be searched by branching: integer columns, sets or
 // semicontinuous columns.
 bool needsBranching(const Model& m);

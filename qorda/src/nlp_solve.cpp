@@ -207,7 +207,9 @@ struct Search {
   double tol, absGap, relGap;
   std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
 
-  explicit Search(Model& model, bool p) : m(model), proven(p) {
+  const NodeSolve& relax;
+
+  Search(Model& model, bool p, const NodeSolve& r) : m(model), proven(p), relax(r) {
     tol = std::max(1e-9, paramDouble(m, QORDA_PAR_MIP_INTTOL, 1e-6));
     absGap = paramDouble(m, QORDA_PAR_MIP_ABSGAP, 1e-8);
     relGap = paramDouble(m, QORDA_PAR_MIP_RELGAP, 1e-6);
@@ -274,7 +276,7 @@ struct Search {
       // the local solve never works at a point its rows allow only as a limit.
       if (!tightenByLinearRows(m, node.box.lo, node.box.up) || !settleSets(m, node.box)) continue;
       NlpOutcome o;
-      solveLocal(m, node.box.lo, node.box.up, node.x0, proven, o);
+      relax(m, node.box.lo, node.box.up, node.x0, proven, o);
       iterations += o.iterations;
       if (o.rc == QORDA_ERR_INTERRUPTED) {
         interrupted = true;
@@ -363,7 +365,11 @@ int solveMinlp(Model& m, bool proven, int& status) {
   if (int rc = 0; solveEpigraph(m, startPoint(m, m.lower, m.upper), proven, rc, rewritten))
     return rc;
   clearSolution(m);
-  Search s(m, proven);
+  return searchMinlp(m, proven, status, solveLocal);
+}
+
+int searchMinlp(Model& m, bool proven, int& status, const NodeSolve& relax) {
+  Search s(m, proven, relax);
   std::vector<Node> open;
   Node root;
   root.box.model = &m;

@@ -19,6 +19,7 @@
 
 #include "guarded.h"
 #include "mps_write.h"
+#include "sdp.h"
 #include "smps_format.h"
 #include "stoc.h"
 
@@ -358,6 +359,7 @@ Model* stochasticModel(KXmodel h, const char* core, const char* time, const char
        : !h->m.loaded              ? QORDA_ERR_NO_MODEL
        : h->m.stoc.stages < 1      ? QORDA_ERR_STOC_DATA
        : !h->m.stoc.chance.empty() ? QORDA_ERR_SMPS_CHANCE
+       : mentionsPosd(h->m)        ? QORDA_ERR_POSD_STOC
                                    : QORDA_OK;
   return rc == QORDA_OK ? &h->m : nullptr;
 }

@@ -7,6 +7,7 @@
 
 #include "eval.h"
 #include "guarded.h"
+#include "sdp.h"
 
 using qorda::Model;
 using qorda::StocData;
@@ -176,6 +177,7 @@ int KXsolveSP(KXmodel h, int* status) {
   Model* m = loadedModel(h, rc);
   if (!m) return rc;
   int s = QORDA_STATUS_UNKNOWN2;
+  if (qorda::mentionsPosd(*m)) return QORDA_ERR_POSD_STOC;
   rc = guarded([&] { return qorda::solveStochastic(*m, s); });
   if (status) *status = s;
   return rc;
@@ -315,6 +317,7 @@ KXmodel KXgetDeteqModel(KXmodel h, int variant, int* errorCode) {
     return nullptr;
   }
   return derivedModel(h, errorCode, [](const Model& m, Model& target) {
+    if (qorda::mentionsPosd(m)) return static_cast<int>(QORDA_ERR_POSD_STOC);
     return qorda::deterministicEquivalentModel(m, target);
   });
 }

@@ -91,10 +91,14 @@ void emitImplicitSubscripts(StatementContext& ctx, std::int32_t dim) {
   emitOp(ctx, kOpEndSubscr);
 }
 
-// A name that no table holds: a primitive-set member under USEPNM, else a new
-// scalar variable.
+// A name that no table holds: a member name as a subscript or index value, a
+// primitive-set member under USEPNM, else a new scalar variable.
 bool unknownName(StatementContext& ctx, std::string_view name) {
   EnvState& st = ctx.st;
+  if (const std::int32_t position = memberArgumentPosition(ctx, name); position > 0) {
+    emitDouble(ctx, position);
+    return ctx.error == 0;
+  }
   if (st.params.intValues[param::USEPNM] >= 1) {
     std::int32_t set = 0, position = 0;
     psendx_(ctx.ws, st, name, set, position);

@@ -104,7 +104,54 @@ bool indexFirstArgument(StatementContext& ctx) {
   return indexMemberAlone(ctx);
 }
 
+// The position of a member name in the only primitive set that holds it; 0 when
+// none or more than one holds it at different positions.
+std::int32_t uniqueMemberPosition(StatementContext& ctx, std::string_view name) {
+  const SetTables& t = ctx.st.model.sets;
+  std::int32_t found = 0;
+  for (std::int32_t s = 1; s <= ctx.st.model.setCount; ++s) {
+    if (intAt(ctx.ws, ctx.st, t.lxstub, s + 1) != intAt(ctx.ws, ctx.st, t.lxstub, s)) continue;
+    std::int32_t set = s, position = 0;
+    psendx_(ctx.ws, ctx.st, name, set, position);
+    if (position < 1) continue;
+    if (found > 0 && found != position) return 0;
+    found = position;
+  }
+  return found;
+}
+
 }  // namespace
+
+// A name no table holds, standing alone as a subscript of a set, attribute or
+// row, or as an index value of "@IN(" or "@INSERT(": a member name written as
+// the reports write it (`V( B)`, `@IN( T, C)`). Its position in the primitive
+// set of that index position, 0 when it is no member there. A row name's index
+// sets are known only once it is generated, so there the name must be a member
+// of one primitive set alone.
+std::int32_t memberArgumentPosition(StatementContext& ctx, std::string_view name) {
+  if (ctx.opCount < 2) return 0;
+  const char next = peekChar(ctx);
+  if (next != ',' && next != ')') return 0;
+  const OperatorEntry& e = topOperator(ctx);
+  std::int32_t set = 0, k = 0;
+  if (e.kind == kKindOperator && (e.value == kTokIn || e.value == kTokInsert) &&
+      ctx.opCount >= 3) {
+    set = callSet(ctx);
+    k = setDimension(ctx, set) - callExpected(ctx) + 1;
+  } else if (e.kind == kKindSet || e.kind == kKindAttribute) {
+    set = e.value;
+    if (e.kind == kKindAttribute) set = intAt(ctx.ws, ctx.st, ctx.st.model.sets.idownr, e.value);
+    k = setDimension(ctx, set) - topOperator(ctx, 1).value + 1;
+  } else if (e.kind == kKindRow) {
+    return uniqueMemberPosition(ctx, name);
+  } else {
+    return 0;
+  }
+  if (set < 1 || k < 1 || k > setDimension(ctx, set)) return 0;
+  std::int32_t primitive = primitiveOf(ctx, set, k), position = 0;
+  psendx_(ctx.ws, ctx.st, name, primitive, position);
+  return position;
+}
 
 bool isSetCall(std::int32_t token) {
   return token == kTokIn || token == kTokInsert || token == kTokIndex;

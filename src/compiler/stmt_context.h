@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "compiler/tokenizer.h"
@@ -145,6 +146,9 @@ bool readSectionName(StatementContext& ctx);
 // True when the name just read was cut at the name width and the text goes on
 // with name characters: a longer identifier, not two names.
 bool nameRunsOn(StatementContext& ctx);
+// A member name standing as a subscript or "@IN("/"@INSERT(" index value: its
+// position in that index's primitive set, 0 when it is none.
+std::int32_t memberArgumentPosition(StatementContext& ctx, std::string_view name);
 // Dimension of set s (at least 1).
 std::int32_t setDimension(StatementContext& ctx, std::int32_t s);
 bool isStatementEnding(std::int32_t op);

@@ -184,8 +184,10 @@ void mergedynamicsetattributes_(Workspace& ws, EnvState& st, std::int32_t n, int
   VariableArrays& v = st.model.vars;
   const VariableArrays kept = v;
   const std::int32_t scalars = st.model.scalarVariableCount;
-  const std::int64_t cap =
-      std::max(std::int64_t{v.capacity} + std::max(n, 0), scalars + attributeNeed(ws, st));
+  // At least one slot: a model whose sets carry no attributes and that has no
+  // scalar variables still gets blocks to view, though none is used.
+  const std::int64_t cap = std::max({std::int64_t{v.capacity} + std::max(n, 0),
+                                     scalars + attributeNeed(ws, st), std::int64_t{1}});
   if (cap > kLargestCount) {
     status = 1;
     return;

@@ -1,6 +1,8 @@
 // The @USER function: without a registered user function, every call explains
 // itself (unless output is terse) and asks for the value at the console. No
 // answer is kept: each call, with its own arguments, gets the answer typed for it.
+// Once the input has ended nothing more can be typed: later calls ask no more and
+// give 0, as the call that met the end did.
 #include "executor/fn_user.h"
 
 #include <cstdio>
@@ -55,6 +57,7 @@ double user_(EnvState& st, std::int32_t n, const double* args) {
     calluser_(u.entry, n, args, result);
     return result;
   }
+  if (inputEnded(st)) return 0.0;
   if (st.params.terseo < 1) explain(st, n, args);
   getrsp_(st, kPrompt, kPromptUnits);
   double sign = 0.0;

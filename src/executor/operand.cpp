@@ -108,11 +108,17 @@ Step pushElement(Workspace& ws, EnvState& st, ExecutorFrame& f, std::int32_t a, 
   // A subscript carrying an error makes the element carry it too: looking the
   // element up with a wrong subscript value would read some other element.
   if (pendingSubscript(f, first, -1)) return Step::kNext;
+  // In CALC a subscript that is a variable without a value (a name that is no
+  // member, taken as a new variable) addresses no element: it is refused as out
+  // of range instead of passing the not-set marker on as the element's value.
+  const bool unset = f.calcMode && std::any_of(&k.value[first], &k.value[k.depth] + 1,
+                                               [](double x) { return x == kNotSetMarker; });
   std::int32_t v = 0;
   getvecvarindex_(ws, st, a, s, 1, k.value.data() + 1, k.type.data() + 1, k.depth, v);
   updatetypestack_(ws, st, &k.type[first], &k.ref[first], dim);
   k.depth = first;
-  if (k.type[first] != kTypeNumber) return Step::kNext;
+  if (unset) v = -1;
+  if (k.type[first] != kTypeNumber && !unset) return Step::kNext;
   if (v > 0) return pushVariable(ws, st, f, v);
   k.value[first] = 0.0;
   k.type[first] = kTypePending;

@@ -110,25 +110,42 @@ void cmdAlter(Workspace& ws, EnvState& st, LoopState&) {
   if (!trimModel(ws, st)) errmsh_(&ws, st, 0);
 }
 
+// The file name that lunget2_ left in T2, without its padding.
+std::string openedName(const EnvState& st) {
+  std::string name(st.err.t2.data(), st.err.t2.size());
+  name.erase(name.find_last_not_of(' ') + 1);
+  return name;
+}
+
 void cmdSave(Workspace& ws, EnvState& st, LoopState& loop) {
   StreamUnit file = nullptr;
   lunget2_(st, file, 0);
   if (!file) return;
-  const std::string name(st.err.t2.data(), st.err.t2.size());
+  const std::string name = openedName(st);
   const StreamUnit saved = st.con.currentOutput;
   st.con.currentOutput = file;
+  int refused = 0;
   if (st.core.hiddenFlag > 0) {
     int status = 0;
     blwfshsave_(ws, st, loop.password.data(), loop.passwordLength, status);
     // The hiding buffers live outside the Workspace.
-    if (status == 1) errmsh_(&ws, st, 175);
-    if (status == 2) errmsh_(&ws, st, 115);
+    if (status == 1) refused = 175;
+    if (status == 2) refused = 115;
   } else {
     look2_(ws, st, 1, st.text.lineCount, 0, {loop.password.data(), loop.password.size()}, -1, 0,
            -1, 0);
   }
   st.con.currentOutput = saved;
-  if (!closewritten_(file)) {
+  const bool written = closewritten_(file);
+  if (refused != 0) {
+    // A hidden model that could not be enciphered leaves no file behind: the
+    // message goes to the terminal, and no partial or empty model remains that a
+    // later TAKE would read.
+    std::remove(name.c_str());
+    errmsh_(&ws, st, refused);
+    return;
+  }
+  if (!written) {
     setwritefailure_(st, name);
     errmsh_(&ws, st, 195);
   }

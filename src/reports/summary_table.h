@@ -33,7 +33,8 @@ inline constexpr std::array<StatusRow, 9> kStatusRows{{
     {1, 0, "  Global optimal solution found.", kSolvedLines | kToleranceWarning},
     {8, 0, "  Local optimal solution found.", kSolvedLines | kToleranceWarning},
     {5, 0, "  Feasible solution found.", kSolvedLines},
-    {10, 0, "  Feasible solution found.", kSolvedLines},
+    // A cut-off search found nothing better than the hurdle: it keeps no solution.
+    {10, 0, "  No solution better than the hurdle found.", kIterations | kRunTime},
     {3, 81, "  No feasible solution found.", kScenario | kInfeasibility | kIterations | kRunTime},
     {9, 201, "  Solution is locally infeasible", kInfeasibility | kIterations | kRunTime},
     {4, 82, "  Model is unbounded", 0},

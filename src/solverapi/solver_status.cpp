@@ -163,6 +163,12 @@ void updatefinalsolutionstatus_(EnvState& st) {
     sv.finalObjective = deterministicObjective(st);
   }
   getobjbound_(st, sv.finalBound);
+  // A proven optimum (a linear or convex model) bounds itself: its objective is
+  // the bound, where the solver keeps no bound of its own.
+  if (!stochastic(st) && sv.finalBound <= -kInfinity && sv.statusWord == kStatusOptimal &&
+      sv.finalObjective > -kInfinity) {
+    sv.finalBound = sv.finalObjective;
+  }
   sv.finalInfeasibility = finalInfeasibility(st);
   auto& d = sv.status.doubles;
   d[0] = sv.finalInfeasibility;

@@ -9,6 +9,10 @@ primary key or a unique index:
 - the same model writes the flows back into the table its routes and costs came
   from;
 - a table with only a unique index takes the flows as well;
+- a model whose routes are its own set (every plant with every market, in the
+  order of its plants and markets) reads the costs and writes the flows by the
+  rows' key order: the key's parts in the order the key gives them (plant, then
+  market), else each cost and each flow lands on another route;
 - a table with no key at all is refused with the layer's reason, unchanged;
 - a wrong password gives the server's whole reason, wrapped at LINLEN, without
   the password.
@@ -51,6 +55,8 @@ CREATE TABLE flows_idx (id serial, plant text NOT NULL, market text NOT NULL,
                         flow double precision);
 CREATE UNIQUE INDEX flows_idx_route ON flows_idx (plant, market);
 CREATE TABLE flows_nokey (plant text, market text, flow double precision);
+CREATE TABLE flows_own (plant text, market text, flow double precision,
+                        PRIMARY KEY (plant, market));
 """
 
 MODEL = """SET TERSEO 1
@@ -75,6 +81,14 @@ END
 GO
 QUIT
 """
+
+# The routes as the model's own set: the rows of routes and of the table written are
+# matched to its members by the order of their key, plant before market.
+OWN_SET_MODEL = MODEL.replace(
+    "ROUTES(PLANTS, MARKETS) / @ODBC('PGSQL', 'routes', 'plant', 'market') /: COST, FLOW;",
+    "ROUTES(PLANTS, MARKETS): COST, FLOW;").replace(
+    "@ODBC('PGSQL', '{table}', 'plant', 'market', 'flow') = ROUTES, FLOW;",
+    "@ODBC('PGSQL', '{table}', 'flow') = FLOW;")
 
 failures = []
 
@@ -204,16 +218,16 @@ def setup(psql, port, work, driver):
     sql(psql, port, "INSERT INTO routes VALUES " +
         values(f"('{p}', '{m}', {c}, NULL)" for (p, m), c in COST.items()))
     # Tables that already hold a row for every route, with stale flows.
-    for table in ("flows_out", "flows_idx", "flows_nokey"):
+    for table in ("flows_out", "flows_idx", "flows_nokey", "flows_own"):
         sql(psql, port, f"INSERT INTO {table} (plant, market, flow) VALUES " +
             values(f"('{p}', '{m}', -1)" for (p, m) in sorted(COST, reverse=True)))
 
 
-def zolma_run(zolma, work, table, password=PASSWORD, source="PGSQL"):
+def zolma_run(zolma, work, table, password=PASSWORD, source="PGSQL", model=MODEL):
     env = dict(os.environ, ODBCSYSINI=work, ODBCINI=os.path.join(work, "odbc.ini"),
                ZOLMA_14_HOME=work)
     env.pop("ZOLMA_14_CNF_FILE", None)
-    script = MODEL.format(user=USER, password=password, table=table).replace("PGSQL", source)
+    script = model.format(user=USER, password=password, table=table).replace("PGSQL", source)
     result = subprocess.run([zolma], input=script, cwd=work, env=env, capture_output=True,
                             text=True, timeout=300)
     return result.stdout + result.stderr
@@ -255,6 +269,12 @@ def cases(zolma, psql, port, work):
     out = zolma_run(zolma, work, "flows_idx")
     check("ODBC server returned" not in out, "the write into flows_idx went through")
     check_flows(flows(psql, port, "flows_idx"), "flows_idx")
+
+    out = zolma_run(zolma, work, "flows_own", model=OWN_SET_MODEL)
+    check("Objective value:                              161.0000" in out,
+          "the model's own set of routes takes each cost from its own route")
+    check("ODBC server returned" not in out, "the write into flows_own went through")
+    check_flows(flows(psql, port, "flows_own"), "flows_own, written by key order")
 
     out = zolma_run(zolma, work, "flows_nokey")
     check("The rows of table flows_nokey cannot be told apart for writing." in out,

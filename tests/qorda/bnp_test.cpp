@@ -3,7 +3,12 @@
 // and duals restored, limits, interrupts, infeasible models and the fallbacks.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -313,6 +318,51 @@ TEST_F(BnpTest, InterruptAndTheHostsSignalHandler) {
   EXPECT_FALSE(seen.handlerLost);
   EXPECT_TRUE(hostHandlerInPlace());
   sigaction(SIGINT, &old, nullptr);
+}
+
+// Block numbers are labels: agents' rows in blocks 1e9, 7 and 2147483000 out of a count of
+// 2147483001 are three blocks, numbered in the order of their first row, and the search
+// allocates by the model's size, not by the labels: with the address space held to 1 GB
+// more than the process has, a table of 2^31 entries could not even be made.
+// (Linux's view of the process size; where it is unknown the limit is left alone.)
+std::size_t addressSpaceInUse() {
+  std::FILE* f = std::fopen("/proc/self/statm", "r");
+  unsigned long pages = 0;
+  if (f) {
+    if (std::fscanf(f, "%lu", &pages) != 1) pages = 0;
+    std::fclose(f);
+  }
+  return static_cast<std::size_t>(pages) * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+TEST_F(BnpTest, BlockNumbersAreLabels) {
+  Gap g = generalizedAssignment(3, 8, 3u);
+  const double want = plainOptimum(g.lp);
+  ASSERT_EQ(g.lp.load(model), 0);
+  const int labels[] = {1000000000, 7, 2147483000};
+  for (int i = 0; i < 3; ++i) g.rowBlocks[static_cast<size_t>(g.jobs + i)] = labels[i];
+  ASSERT_EQ(KXloadBlockStructure(model, 2147483001, g.rowBlocks.data(), nullptr, 0), 0);
+  struct rlimit old {};
+  ASSERT_EQ(getrlimit(RLIMIT_AS, &old), 0);
+  const std::size_t inUse = addressSpaceInUse();
+  struct rlimit held = old;
+  if (inUse > 0) held.rlim_cur = std::min<rlim_t>(old.rlim_cur, inUse + (std::size_t{1} << 30));
+  ASSERT_EQ(setrlimit(RLIMIT_AS, &held), 0);
+  const double got = bnpOptimum(2147483001);
+  setrlimit(RLIMIT_AS, &old);
+  EXPECT_NEAR(got, want, 1e-6);
+  EXPECT_TRUE(ranBranchAndPrice());
+  int blocks = -1;
+  std::vector<int> rows(g.rowBlocks.size(), -1);
+  ASSERT_EQ(KXgetBlockStructure(model, &blocks, rows.data(), nullptr, nullptr), 0);
+  EXPECT_EQ(blocks, 4);
+  for (int j = 0; j < g.jobs; ++j) EXPECT_EQ(rows[static_cast<size_t>(j)], 0);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(rows[static_cast<size_t>(g.jobs + i)], i + 1);
+  // A label at or past the count given is out of range: the ordinary search solves it.
+  g.rowBlocks[static_cast<size_t>(g.jobs)] = 2147483001;
+  ASSERT_EQ(KXloadBlockStructure(model, 2147483001, g.rowBlocks.data(), nullptr, 0), 0);
+  EXPECT_NEAR(bnpOptimum(2147483001), want, 1e-6);
+  EXPECT_FALSE(ranBranchAndPrice());
 }
 
 // No usable structure: none loaded, a column in two blocks, a block column without an

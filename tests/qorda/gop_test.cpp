@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "gop_claims.h"
 #include "nlp_fixture.h"
 #include "qorda_fixture.h"
 #include "../../qorda/src/gop_interval.h"
@@ -74,6 +75,20 @@ class GopTest : public qtest::ModelFixture {
     EXPECT_EQ(KXgetInfo(model, id, &v), 0);
     return v;
   }
+  // KXsolveGOP, with its claim checked against points sampled in the box.
+  int solveGlobal(const Nlp& p) {
+    const int status = solve(true);
+    const bool integer = !p.varTypes.empty();
+    double objective = 0.0;
+    if (integer) {
+      std::vector<double> x(p.nVars);
+      if (status == QORDA_STATUS_OPTIMAL) EXPECT_EQ(KXgetMIPSolution(model, &objective, x.data()), 0);
+    } else if (status == QORDA_STATUS_OPTIMAL) {
+      objective = info(QORDA_INFO_GOP_OBJECTIVE);
+    }
+    qtest::expectClaimHolds(p, status, objective);
+    return status;
+  }
   std::vector<double> primal(int n) {
     std::vector<double> x(n);
     EXPECT_EQ(KXgetPrimalSolution(model, x.data()), 0);
@@ -93,7 +108,7 @@ TEST_F(GopTest, SixHumpCamel) {
   ASSERT_EQ(p.load(model), 0);
   EXPECT_EQ(solve(false), QORDA_STATUS_LOCAL_OPT);
   EXPECT_NEAR(info(QORDA_INFO_LP_OBJECTIVE), 0.0, 1e-8);
-  EXPECT_EQ(solve(true), QORDA_STATUS_OPTIMAL);
+  EXPECT_EQ(solveGlobal(p), QORDA_STATUS_OPTIMAL);
   const double objective = info(QORDA_INFO_GOP_OBJECTIVE), bound = info(QORDA_INFO_GOP_BOUND);
   EXPECT_NEAR(objective, -1.0316285, 1e-6);
   EXPECT_LE(bound, objective);
@@ -118,7 +133,7 @@ TEST_F(GopTest, BilinearRowProvesTheBetterCorner) {
   p.upper = {6, 4};
   p.start = {0.5, 3};
   ASSERT_EQ(p.load(model), 0);
-  EXPECT_EQ(solve(true), QORDA_STATUS_OPTIMAL);
+  EXPECT_EQ(solveGlobal(p), QORDA_STATUS_OPTIMAL);
   EXPECT_NEAR(info(QORDA_INFO_GOP_OBJECTIVE), -20.0 / 3.0, 1e-6);
 }
 
@@ -132,7 +147,7 @@ TEST_F(GopTest, InfeasibleNonconvexModelIsProven) {
   p.lower = {0, 0};
   p.upper = {2, 2};
   ASSERT_EQ(p.load(model), 0);
-  EXPECT_EQ(solve(true), QORDA_STATUS_INFEASIBLE);
+  EXPECT_EQ(solveGlobal(p), QORDA_STATUS_INFEASIBLE);
 }
 
 // A column read nonlinearly without bounds: the search refuses, the log function hears
@@ -170,9 +185,7 @@ TEST_F(GopTest, IntegerColumnsAreBranchedAsInAMipSearch) {
   p.lower = {0, 0};
   p.upper = {20, 10};
   ASSERT_EQ(p.load(model), 0);
-  int status = 0;
-  ASSERT_EQ(KXsolveGOP(model, &status), 0);
-  EXPECT_EQ(status, QORDA_STATUS_OPTIMAL);
+  EXPECT_EQ(solveGlobal(p), QORDA_STATUS_OPTIMAL);
   double objective = 0.0, bound = 0.0;
   std::vector<double> x(2);
   ASSERT_EQ(KXgetMIPSolution(model, &objective, x.data()), 0);

@@ -1,5 +1,5 @@
 // MPS files read by qorda's own reader: numbers to the last bit, cards without a set
-// name, integer columns' default bounds, the sections that must follow each other, the
+// name, names holding blanks in fixed fields, integer columns' default bounds, the sections that must follow each other, the
 // line reported for a file that ends early, a column given apart, lines of any layout of
 // blanks and control characters, and a large matrix written into the row lists.
 #include <gtest/gtest.h>
@@ -193,6 +193,89 @@ TEST_F(MpsReadTest, LinesOfAnyLayoutReadAlike) {
     if (c.rc != 0) {
       EXPECT_EQ(fileError(), std::make_pair(6, c.shown));
     }
+  }
+}
+
+// Fixed cards whose names hold blanks (Netlib's forplan has rows such as "DEDO3 1R"):
+// read by the fixed columns 2-3, 5-12, 15-22, 25-36, 40-47 and 50-61 where the words sit
+// in them and do not make a card themselves, in every section; a card whose words do
+// make one (two in a field, as "1.0   LIM" above) is read by its words. A free file, or
+// FREE on the NAME line, splits every card at blanks. Clp's program and glpsol read this
+// file alike (optimum -5).
+const std::string kBlankNames =
+    "NAME          BLANKS\n"
+    "ROWS\n"
+    " N  COST\n"
+    " L  LIM 1\n"
+    " G  LIM 2\n"
+    " E  MIX A\n"
+    " L  CAP\n"
+    "COLUMNS\n"
+    "    X 1       COST                 1   LIM 1                1\n"
+    "    X 1       MIX A                1   CAP                  2\n"
+    "    X 2       COST                 2   LIM 2                1\n"
+    "    X 2       MIX A                1\n"
+    "    Y         COST                -3   LIM 1                1\n"
+    "    Y         CAP                  1\n"
+    "RHS\n"
+    "    RHS 1     LIM 1                4   LIM 2                1\n"
+    "    RHS 1     MIX A                3   CAP                  7\n"
+    "RANGES\n"
+    "    RNG       LIM 1                2\n"
+    "BOUNDS\n"
+    " UP BND 1     X 2                  5\n"
+    " UP BND 1     Y                  3.5\n"
+    "ENDATA\n";
+
+TEST_F(MpsReadTest, NamesWithBlanksInFixedFields) {
+  ASSERT_EQ(read(kBlankNames), 0);
+  int nVars = 0, nCons = 0;
+  ASSERT_EQ(KXgetDimensions(model, &nVars, &nCons, nullptr, nullptr, nullptr, nullptr, nullptr,
+                            nullptr, nullptr, nullptr, nullptr), 0);
+  // LIM 1 is ranged: its upper end is a row of its own, next to it.
+  ASSERT_EQ(std::make_pair(nVars, nCons), std::make_pair(3, 5));
+  char name[1000];
+  std::vector<std::string> cols, rows;
+  for (int j = 0; j < nVars; ++j) {
+    ASSERT_EQ(KXgetVariableNamej(model, j, name), 0);
+    cols.push_back(name);
+  }
+  for (int i = 0; i < nCons; ++i) {
+    ASSERT_EQ(KXgetConstraintNamei(model, i, name), 0);
+    rows.push_back(name);
+  }
+  EXPECT_EQ(cols, (std::vector<std::string>{"X 1", "X 2", "Y"}));
+  EXPECT_EQ(rows, (std::vector<std::string>{"LIM 1", "LIM 1_U", "LIM 2", "MIX A", "CAP"}));
+  std::vector<double> cost(3), rhs(5), lo(3), up(3);
+  ASSERT_EQ(KXgetLPData(model, nullptr, nullptr, cost.data(), rhs.data(), nullptr, nullptr,
+                        nullptr, nullptr, nullptr, lo.data(), up.data()), 0);
+  EXPECT_EQ(cost, (std::vector<double>{1.0, 2.0, -3.0}));
+  EXPECT_EQ(rhs, (std::vector<double>{2.0, 4.0, 1.0, 3.0, 7.0}));
+  EXPECT_EQ(up[1], 5.0);
+  EXPECT_EQ(up[2], 3.5);
+  int status = -1;
+  ASSERT_EQ(KXoptimize(model, 0, &status), 0);
+  double obj = 0.0;
+  ASSERT_EQ(KXgetInfo(model, QORDA_INFO_LP_OBJECTIVE, &obj), 0);
+  EXPECT_NEAR(obj, -5.0, 1e-9);
+
+  // Split at blanks, the first name with a blank is a fault (shown up to the word too
+  // many); a card that neither its words nor its fields make (a row MIX B that does not
+  // exist) is shown as its words gave it.
+  const std::string freeName = "NAME          BLANKS  FREE\n" + kBlankNames.substr(21);
+  std::string unknownRow = kBlankNames;
+  unknownRow.replace(unknownRow.find("MIX A                1\n    Y"), 5, "MIX B");
+  const struct {
+    std::string text;
+    int format, line;
+    std::string shown;
+  } faults[] = {{kBlankNames, 0, 4, " L  LIM"},
+                {freeName, 1, 4, " L  LIM"},
+                {unknownRow, 1, 12, "    X 2       MIX"}};
+  for (const auto& f : faults) {
+    SCOPED_TRACE(f.line);
+    EXPECT_EQ(read(f.text, f.format), QORDA_ERR_FILE_FORMAT);
+    EXPECT_EQ(fileError(), std::make_pair(f.line, f.shown));
   }
 }
 

@@ -70,7 +70,8 @@ TEST_F(Summary, EachStatus) {
       {1, {}, {"  Global optimal solution found.", objective, bound, infeasibilities, iterations, runtime, " "}},
       {8, {}, {"  Local optimal solution found.", objective, bound, infeasibilities, iterations, runtime, " "}},
       {5, {}, {"  Feasible solution found.", objective, bound, infeasibilities, iterations, runtime, " "}},
-      {10, {}, {"  Feasible solution found.", objective, bound, infeasibilities, iterations, runtime, " "}},
+      // Cut off by the hurdle: no solution was kept, so none is claimed.
+      {10, {}, {"  No solution better than the hurdle found.", iterations, runtime, " "}},
       {3, {81}, {"  No feasible solution found.", infeasibilities, iterations, runtime, " "}},
       {9, {201}, {"  Solution is locally infeasible", infeasibilities, iterations, runtime, " "}},
       {4, {82}, {"  Model is unbounded", " "}},

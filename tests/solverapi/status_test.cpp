@@ -104,7 +104,9 @@ TEST_F(StatusTest, FinalValuesAndTheFinalLineOfAnLp) {
   EXPECT_EQ(st->solver.statusWord, kStatusOptimal);
   EXPECT_DOUBLE_EQ(st->solver.finalObjective, 36.0);
   EXPECT_DOUBLE_EQ(st->solver.finalInfeasibility, 0.0);
-  EXPECT_EQ(st->solver.finalBound, -kInfinity);
+  // The solver keeps no bound of an LP; its proven optimum is the bound (@OBJBND).
+  EXPECT_DOUBLE_EQ(st->solver.finalBound, 36.0);
+  EXPECT_DOUBLE_EQ(st->solver.status.doubles[2], 36.0);
   EXPECT_EQ(st->solver.finalIterations, st->solver.status.ints[3]);
   EXPECT_EQ(st->solver.status.ints[1], 0);
   const std::string out = output();

@@ -703,7 +703,7 @@ QUIT
    Parameter        Old Value     New Value
     TERSEO             0             2
  
-: Status 0 objective 800 bound -1e+307
+: Status 0 objective 800 bound 800
 SAW dual 0 up 1e+30 down 8
 LATHE dual 40 up 4 down 20
 DESK make 0 rc 20 up 20 down 1e+30

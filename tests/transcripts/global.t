@@ -69,8 +69,8 @@ QUIT
   Objective value:                             -1.031628
   Objective bound:                             -1.031637
   Infeasibilities:                             0.0000000
-  Extended solver steps:                             194
-  Total solver iterations:                          3512
+  Extended solver steps:                             190
+  Total solver iterations:                          3363
   Elapsed runtime seconds:                          0.67
  
                                 Variable           Value        Reduced Cost
@@ -406,8 +406,8 @@ QUIT
   Objective value:                             -24.73447
   Objective bound:                             -24.73447
   Infeasibilities:                             0.0000000
-  Extended solver steps:                              13
-  Total solver iterations:                            19
+  Extended solver steps:                              17
+  Total solver iterations:                            21
   Elapsed runtime seconds:                          0.03
  
                                 Variable           Value        Reduced Cost

@@ -45,7 +45,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-          7       1       0    OPTIMAL         0.000   -1.000e+307
+          7       1       0    OPTIMAL         0.000         0.000
  
   Global optimal solution found.
   Objective value:                             0.0000000
@@ -53,7 +53,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              1
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.09
+  Elapsed runtime seconds:                          0.05
  
 :   Global optimal solution found.
   Objective value:                             0.0000000
@@ -61,7 +61,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              1
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.09
+  Elapsed runtime seconds:                          0.05
  
                                 Variable           Value        Reduced Cost
                                        X       0.0000000           0.0000000
@@ -74,7 +74,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-          6       1       0    OPTIMAL         1.000   -1.000e+307
+          6       1       0    OPTIMAL         1.000         1.000
  
   Global optimal solution found.
   Objective value:                              1.000000
@@ -82,7 +82,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              1
   Total solver iterations:                             6
-  Elapsed runtime seconds:                          0.05
+  Elapsed runtime seconds:                          0.01
  
 :   Global optimal solution found.
   Objective value:                              1.000000
@@ -90,7 +90,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              1
   Total solver iterations:                             6
-  Elapsed runtime seconds:                          0.05
+  Elapsed runtime seconds:                          0.01
  
                                 Variable           Value        Reduced Cost
                                        X        1.000000           0.0000000

@@ -32,3 +32,28 @@ Please input a value for @USER to return for this run:
   Elapsed runtime seconds:                          0.01
  
 : 
+=== fifty calls after the end of input: the call that meets the end asks, the others give 0 at once
+--- input
+MODEL:
+SETS: S /1..50/: V; ENDSETS
+CALC:
+@FOR( S( I): V( I) = @USER( I));
+@WRITE( @SUM( S( I): V( I)), @NEWLINE( 1));
+ENDCALC
+END
+SET TERSEO 1
+GO
+--- output
+@banner
+: ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:   Compiling model ...
+Please input a value for @USER to return for this run:
+0
+  Feasible solution found.
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.01
+ 
+: 

@@ -486,10 +486,10 @@ QUIT
  
 :   Feasible solution found.
   Objective value:                             0.2071068
-  Objective bound:                             0.3427589
+  Objective bound:                             0.3401250
   Infeasibilities:                             0.8971488E-08
-  Extended solver steps:                              15
-  Total solver iterations:                          3000
+  Extended solver steps:                              20
+  Total solver iterations:                          3031
   Elapsed runtime seconds:                          7.55
  
  
@@ -688,14 +688,14 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        233       8       0  LOCAL_OPT      1641.680   -1.000e+307
+        235       8       0  LOCAL_OPT      1641.680   -1.000e+307
  
  Running dual solver...
   Local optimal solution found.
   Objective value:                              1641.680
   Infeasibilities:                             0.0000000
   Extended solver steps:                               7
-  Total solver iterations:                           233
+  Total solver iterations:                           235
   Elapsed runtime seconds:                          1.00
  
 :  

@@ -57,7 +57,12 @@ enum {
   QORDA_ERR_CHANCE_UNBOUNDED = 2071, /* a chance row has no big M: no finite bound over
                                        its columns' bounds (KXgetErrorRowIndex names it) */
   QORDA_ERR_SMPS_CHANCE = 2072,     /* stochastic files cannot hold chance-constrained sets */
-  QORDA_ERR_FILE_FORM = 2076        /* MPS and LP files cannot hold the model (an MPI file can) */
+  QORDA_ERR_FILE_FORM = 2076,       /* MPS and LP files cannot hold the model (an MPI file can) */
+  QORDA_ERR_SDP_ROW = 2077,         /* a semidefinite model's row (KXgetErrorRowIndex) is
+                                       neither linear nor quadratic */
+  QORDA_ERR_POSD_STOC = 2078,       /* SMPS/SMPI files and the deterministic equivalent
+                                       cannot hold a @POSD row */
+  QORDA_ERR_POSD_SETS = 2079        /* irreducible sets are not searched with @POSD rows */
 };
 
 /* ---- Solution status codes -------------------------------------------------------- */

@@ -1,0 +1,159 @@
+// The semidefinite solver's answer in the model's terms: column values, the objective,
+// row slacks (minus each row's value), row duals from the multipliers of the diagonal
+// and quadratic blocks, and reduced costs as the Lagrangian's derivative in each column
+// (the cost less the rows' and matrices' shares), all in the model's sense.
+#include <algorithm>
+#include <cmath>
+
+#include "sdp_build.h"
+
+extern "C" void dsyev_(const char* jobz, const char* uplo, const int* n, double* a,
+                       const int* lda, double* w, double* work, const int* lwork, int* info);
+
+namespace qorda {
+namespace {
+
+double valueAt(const RowParts& r, const std::vector<double>& x) {
+  double v = r.constant;
+  for (size_t k = 0; k < r.cols.size(); ++k) v += r.coefs[k] * x[r.cols[k]];
+  for (const QTerm& t : r.quad) v += t.coef * x[t.a] * x[t.b];
+  return v;
+}
+
+// Adds scale times the gradient of the row at x to g.
+void addGradient(const RowParts& r, const std::vector<double>& x, double scale,
+                 std::vector<double>& g) {
+  for (size_t k = 0; k < r.cols.size(); ++k) g[r.cols[k]] += scale * r.coefs[k];
+  for (const QTerm& t : r.quad) {
+    g[t.a] += scale * t.coef * x[t.b];
+    g[t.b] += scale * t.coef * x[t.a];
+  }
+}
+
+double coefficientOf(const RowParts& r, int j) {
+  double a = 0.0;
+  for (size_t k = 0; k < r.cols.size(); ++k)
+    if (r.cols[k] == j) a += r.coefs[k];
+  return a;
+}
+
+double smallestEigenvalue(int n, std::vector<double> a) {
+  std::vector<double> w(n);
+  int lwork = std::max(1, 3 * n), info = 0;
+  std::vector<double> work(lwork);
+  dsyev_("N", "U", &n, a.data(), &n, w.data(), work.data(), &lwork, &info);
+  return info == 0 ? w.front() : -INFINITY;
+}
+
+void slacksAndViolation(const Model& m, NlpOutcome& out) {
+  out.slack.assign(m.nCons, 0.0);
+  out.infeas = 0.0;
+  for (int i = 0; i < m.nCons; ++i) {
+    if (posdRowOf(m, i)) continue;
+    const double v = valueAt(m.rows[i], out.x);
+    out.slack[i] = -v;
+    const char t = m.rowType[i];
+    if (t == 'G' || t == 'E') out.infeas = std::max(out.infeas, -v);
+    if (t == 'L' || t == 'E') out.infeas = std::max(out.infeas, v);
+  }
+  out.infeas = std::max(out.infeas, -smallestPosdEigenvalue(m, out.x));
+}
+
+// Row duals in the minimising sense from the block multipliers; the columns' lower
+// and upper bound multipliers are read apart and not needed: the reduced cost is
+// computed from the Lagrangian.
+void rowDuals(const Model& m, const SdpLayout& L, const SdpResult& r, std::vector<double>& y) {
+  y.assign(m.nCons, 0.0);
+  if (L.haveLp)
+    for (size_t e = 0; e < L.lp.size(); ++e)
+      if (L.lp[e].row) y[L.lp[e].index] += L.lp[e].side * r.y[0][e];
+  for (const QuadBlock& q : L.quads) {
+    if (q.row < 0) continue;
+    const int size = static_cast<int>(q.squares.rows.size()) + 1;
+    const double corner = r.y[q.block][static_cast<size_t>(size) * size - 1];
+    y[q.row] = -q.sign * corner;
+  }
+}
+
+// The derivative of the Lagrangian in each column (minimising sense), without the
+// equality rows that fixed a column, whose duals are settled from it.
+void reducedCosts(const Model& m, const SdpLayout& L, const SdpResult& r,
+                  const std::vector<double>& x, std::vector<double>& y, std::vector<double>& d) {
+  d.assign(m.nVars, 0.0);
+  addGradient(m.objective, x, m.objSense, d);
+  for (int i = 0; i < m.nCons; ++i)
+    if (y[i] != 0.0) addGradient(m.rows[i], x, -y[i], d);
+  for (size_t k = 0; k < L.posdRows.size(); ++k) {
+    PosdRow row;
+    posdRowOf(m, L.posdRows[k], &row);
+    const std::vector<double>& z = r.y[L.posdBlocks[k]];
+    for (size_t e = 0; e < row.cols.size(); ++e) {
+      const size_t a = row.r[e], b = row.c[e], n = row.n;
+      d[row.cols[e]] -= a == b ? z[a * n + a] : 2.0 * z[a * n + b];
+    }
+  }
+  // A column fixed by an equality row has a zero reduced cost: the row's dual takes it.
+  // Later rows may hold earlier rows' columns, so the duals are settled last to first.
+  for (size_t k = L.fixedRows.size(); k-- > 0;) {
+    const int i = L.fixedRows[k], j = L.fixedCols[k];
+    const double a = coefficientOf(m.rows[i], j);
+    if (a == 0.0) continue;
+    const double yi = d[j] / a;
+    y[i] += yi;
+    addGradient(m.rows[i], x, -yi, d);
+    d[j] = 0.0;
+  }
+}
+
+// The solver meets its optimality test to about 1e-7 relative: duals, reduced costs
+// and slacks smaller than that are its rounding, not the model's, and are shown as 0.
+void snapTiny(const Model& m, NlpOutcome& out) {
+  const double scale = 1e-7 * std::max(1.0, std::fabs(out.objective));
+  for (double& v : out.y) v = std::fabs(v) <= scale ? 0.0 : v;
+  for (double& v : out.d) v = std::fabs(v) <= scale ? 0.0 : v;
+  for (int i = 0; i < m.nCons; ++i)
+    if (std::fabs(out.slack[i]) <= 1e-7 * std::max(1.0, std::fabs(m.rows[i].constant)))
+      out.slack[i] = 0.0;
+}
+
+}  // namespace
+
+double smallestPosdEigenvalue(const Model& m, const std::vector<double>& x) {
+  double least = INFINITY;
+  PosdRow row;
+  for (int i = 0; i < m.nCons; ++i) {
+    if (!posdRowOf(m, i, &row)) continue;
+    const size_t n = row.n;
+    std::vector<double> a(n * n, 0.0);
+    for (size_t e = 0; e < row.cols.size(); ++e) {
+      a[row.r[e] * n + row.c[e]] = x[row.cols[e]];
+      a[row.c[e] * n + row.r[e]] = x[row.cols[e]];
+    }
+    least = std::min(least, smallestEigenvalue(row.n, std::move(a)));
+  }
+  return std::isinf(least) && least > 0 ? 0.0 : least;
+}
+
+void answerOf(const Model& m, const SdpLayout& L, const SdpResult& r, NlpOutcome& out) {
+  out.x = L.held;
+  for (int j = 0; j < m.nVars; ++j)
+    if (L.var[j] > 0) out.x[j] = r.x[L.var[j] - 1];
+  out.objective = valueAt(m.objective, out.x);
+  slacksAndViolation(m, out);
+  rowDuals(m, L, r, out.y);
+  reducedCosts(m, L, r, out.x, out.y, out.d);
+  for (double& v : out.y) v *= m.objSense;
+  for (double& v : out.d) v *= m.objSense;
+  snapTiny(m, out);
+}
+
+void heldAnswer(const Model& m, const SdpLayout& L, NlpOutcome& out) {
+  out.x = L.held;
+  out.objective = valueAt(m.objective, out.x);
+  slacksAndViolation(m, out);
+  out.y.assign(m.nCons, 0.0);
+  out.d.assign(m.nVars, 0.0);
+  addGradient(m.objective, out.x, 1.0, out.d);
+}
+
+}  // namespace qorda

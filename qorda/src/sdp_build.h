@@ -1,0 +1,60 @@
+// A model over a column box turned into the semidefinite solver's primal form, and the
+// solver's answer turned back into the model's values, duals and reduced costs
+// (sdp_build.cpp, sdp_answer.cpp). Internal to libqorda.
+#ifndef QORDA_SDP_BUILD_H
+#define QORDA_SDP_BUILD_H
+
+#include <vector>
+
+#include "sdp.h"
+#include "sdp_module.h"
+#include "sdp_quad.h"
+
+namespace qorda {
+
+// What an entry of the diagonal block stands for: a row (its 'G' side, +1, or 'L'
+// side, -1) or a column's lower (+1) or upper (-1) bound.
+struct LpEntry {
+  bool row;
+  int index;
+  double side;
+};
+
+// A quadratic row (or the objective, -1) as the block [[I, L'x], [x'L, s]].
+struct QuadBlock {
+  int row;
+  int block;
+  double sign;  // +1: the row's form is convex as written ('L'), -1: concave ('G')
+  QuadSquares squares;
+};
+
+struct SdpLayout {
+  std::vector<int> var;        // per column: its variable (1-based), 0 when held
+  std::vector<double> held;    // per column: the value of a held column
+  std::vector<LpEntry> lp;     // the diagonal block (block 0 when not empty)
+  bool haveLp = false;
+  std::vector<int> posdRows;   // model row of each matrix block, in block order
+  std::vector<int> posdBlocks;
+  std::vector<QuadBlock> quads;
+  int epigraph = 0;            // the objective's epigraph variable, 0 when linear
+  std::vector<int> fixedRows, fixedCols;  // equality rows that fixed a column, in order
+  bool infeasible = false;     // a row or bound with no point, found before solving
+  bool ray = false;            // a column with a cost held: unbounded if the rest holds
+};
+
+// Builds the problem of m over [lo, up]; false with layout.infeasible when the box or a
+// row left without free columns has no point.
+bool buildSdp(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+              SdpProblem& p, SdpLayout& layout);
+
+// The model's values from the solver's answer: x, slacks, duals and reduced costs in the
+// model's sense, objective and largest row violation.
+void answerOf(const Model& m, const SdpLayout& layout, const SdpResult& r, NlpOutcome& out);
+// The point of the held columns alone (nothing left to solve).
+void heldAnswer(const Model& m, const SdpLayout& layout, NlpOutcome& out);
+// The smallest eigenvalue of each @POSD matrix at x (n x n dense, from the row).
+double smallestPosdEigenvalue(const Model& m, const std::vector<double>& x);
+
+}  // namespace qorda
+
+#endif

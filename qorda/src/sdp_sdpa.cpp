@@ -1,0 +1,146 @@
+// The semidefinite solver module: one SDPA run over a problem in its primal form. The
+// input is checked in full before SDPA sees it, since SDPA ends the process on input
+// it cannot take; SDPA prints nothing (no display, no result file) and runs on the
+// threads asked for, with its private BLAS held to one thread.
+#include <cmath>
+#include <iostream>
+#include <mutex>
+#include <streambuf>
+
+#include <sdpa_call.h>
+
+#include "sdp_module.h"
+
+extern "C" void openblas_set_num_threads(int);
+
+namespace qorda {
+namespace {
+
+bool entryFits(const SdpProblem& p, const SdpBlock& b, const SdpEntry& e) {
+  if (e.var < 0 || e.var > p.nVars) return false;
+  if (e.i < 1 || e.j < e.i || e.j > b.size) return false;
+  if (b.diagonal && e.i != e.j) return false;
+  return std::isfinite(e.value);
+}
+
+// Empty when SDPA can take the problem, else why not.
+std::string inputProblem(const SdpProblem& p) {
+  if (p.nVars < 1 || static_cast<int>(p.c.size()) != p.nVars) return "no variables";
+  if (p.blocks.empty()) return "no blocks";
+  for (double v : p.c)
+    if (!std::isfinite(v)) return "a cost is not a number";
+  for (const SdpBlock& b : p.blocks) {
+    if (b.size < 1) return "an empty block";
+    for (const SdpEntry& e : b.entries)
+      if (!entryFits(p, b, e)) return "an entry outside its block";
+  }
+  if (p.maxIterations < 1 || !(p.epsilon > 0.0)) return "bad parameters";
+  return {};
+}
+
+SdpPhase phaseOf(SDPA::PhaseType t) {
+  switch (t) {
+    case SDPA::pdOPT: return SdpPhase::Optimal;
+    case SDPA::pFEAS: return SdpPhase::PrimalFeasible;
+    case SDPA::dFEAS: return SdpPhase::DualFeasible;
+    case SDPA::pdFEAS: return SdpPhase::BothFeasible;
+    case SDPA::pdINF: return SdpPhase::BothInfeasible;
+    case SDPA::pFEAS_dINF: case SDPA::pUNBD: return SdpPhase::Unbounded;
+    case SDPA::pINF_dFEAS: case SDPA::dUNBD: return SdpPhase::Infeasible;
+    default: return SdpPhase::NoInfo;
+  }
+}
+
+void configure(SDPA& s, const SdpProblem& p) {
+  s.setDisplay(nullptr);
+  s.setResultFile(nullptr);
+  s.setParameterType(SDPA::PARAMETER_DEFAULT);
+  s.setParameterMaxIteration(p.maxIterations);
+  s.setParameterEpsilonStar(p.epsilon);
+  s.setParameterEpsilonDash(p.epsilon);
+  // Objectives are not cut off: only a proof ends a run as unbounded.
+  s.setParameterLowerBound(-1e30);
+  s.setParameterUpperBound(1e30);
+  s.setNumThreads(p.threads < 1 ? 1 : p.threads);
+}
+
+void load(SDPA& s, const SdpProblem& p) {
+  const int nBlocks = static_cast<int>(p.blocks.size());
+  s.inputConstraintNumber(p.nVars);
+  s.inputBlockNumber(nBlocks);
+  for (int l = 0; l < nBlocks; ++l) {
+    const SdpBlock& b = p.blocks[l];
+    s.inputBlockSize(l + 1, b.diagonal ? -b.size : b.size);
+    s.inputBlockType(l + 1, b.diagonal ? SDPA::LP : SDPA::SDP);
+  }
+  s.initializeUpperTriangleSpace();
+  for (int k = 0; k < p.nVars; ++k) s.inputCVec(k + 1, p.c[k]);
+  for (int l = 0; l < nBlocks; ++l)
+    for (const SdpEntry& e : p.blocks[l].entries)
+      if (e.value != 0.0) s.inputElement(e.var, l + 1, e.i, e.j, e.value);
+  s.initializeUpperTriangle();
+  s.initializeSolve();
+}
+
+void results(SDPA& s, const SdpProblem& p, SdpResult& r) {
+  r.phase = phaseOf(s.getPhaseValue());
+  r.iterations = s.getIteration();
+  r.primalObjective = s.getPrimalObj();
+  r.dualObjective = s.getDualObj();
+  r.primalError = s.getPrimalError();
+  r.dualError = s.getDualError();
+  const double* x = s.getResultXVec();
+  r.x.assign(x, x + p.nVars);
+  r.y.resize(p.blocks.size());
+  for (size_t l = 0; l < p.blocks.size(); ++l) {
+    const SdpBlock& b = p.blocks[l];
+    const size_t n = b.diagonal ? b.size : static_cast<size_t>(b.size) * b.size;
+    const double* y = s.getResultYMat(static_cast<int>(l) + 1);
+    r.y[l].assign(y, y + n);
+  }
+}
+
+std::mutex gRunLock;  // SDPA is not known to keep no global state
+
+// SDPA writes its diagnostics ("Strange behavior : ...") to std::cout: while it runs,
+// they go nowhere.
+class NullBuffer : public std::streambuf {
+ protected:
+  int overflow(int c) override { return c; }
+};
+
+class SilentCout {
+ public:
+  SilentCout() : saved_(std::cout.rdbuf(&null_)) {}
+  ~SilentCout() { std::cout.rdbuf(saved_); }
+  SilentCout(const SilentCout&) = delete;
+  SilentCout& operator=(const SilentCout&) = delete;
+
+ private:
+  NullBuffer null_;
+  std::streambuf* saved_;
+};
+
+void solve(const SdpProblem& p, SdpResult& r) {
+  r = SdpResult{};
+  r.error = inputProblem(p);
+  if (!r.error.empty()) return;
+  std::lock_guard<std::mutex> lock(gRunLock);
+  openblas_set_num_threads(1);
+  SilentCout silent;
+  SDPA s;
+  configure(s, p);
+  load(s, p);
+  s.solve();
+  results(s, p, r);
+  s.terminate();
+}
+
+constexpr SdpModule kTable{kSdpModuleVersion, solve};
+
+}  // namespace
+}  // namespace qorda
+
+extern "C" __attribute__((visibility("default"))) const qorda::SdpModule* qorda_sdp_module() {
+  return &qorda::kTable;
+}

@@ -1,0 +1,140 @@
+// The global solver's claims on models that once drew a wrong "Global optimal": fixed
+// and zero-width columns in products, integer columns at 0, factors 0, huge boxes, gaps
+// at an optimum of 0, poles and unbounded exponentials. Each answer is worked by hand or
+// by enumeration in the table, and every claim is checked against points sampled in the
+// box (gop_claims.h).
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "gop_claims.h"
+#include "nlp_fixture.h"
+#include "qorda_fixture.h"
+
+namespace {
+
+using qtest::Nlp;
+
+constexpr double kFree = 1e30;
+constexpr int kParRelGap = 6400;
+constexpr int kParTimeLimit = 6406;
+constexpr int kAny = -1;  // a status not fixed by the case (it must only not be "optimal")
+
+struct Case {
+  const char* name;
+  Nlp model;
+  int status;          // the status wanted, kAny for "anything but optimal"
+  double optimum;      // for status optimal, in the model's sense
+  double relGap = -1;  // parameter 6400 when >= 0
+};
+
+Nlp make(int sense, std::string objective, std::vector<std::pair<std::string, char>> rows,
+         std::vector<double> lower, std::vector<double> upper, std::vector<char> types = {}) {
+  Nlp p;
+  p.sense = sense;
+  p.objective = std::move(objective);
+  for (auto& [text, type] : rows) p.row(text, type);
+  p.nVars = static_cast<int>(lower.size());
+  p.lower = std::move(lower);
+  p.upper = std::move(upper);
+  p.varTypes = std::move(types);
+  return p;
+}
+
+std::vector<Case> cases() {
+  return {
+      // y in [0, 0]: x sin x on [0, 12], least where tan x = -x: x = 11.085538,
+      // 11.085538 sin(11.085538) = -11.040708.
+      {"column fixed at 0 in a product",
+       make(1, "x0 x0 sin * 0.1 x0 * x1 * +", {}, {0, 0}, {12, 0}), QORDA_STATUS_OPTIMAL,
+       -11.040708},
+      // 0.1 x y >= 0: y = 0; of x in 0..12, 11 sin 11 = -10.999892 is least.
+      {"integer column at 0 in a product",
+       make(1, "x0 x0 sin * 0.1 x0 * x1 * +", {}, {0, 0}, {12, 3}, {'I', 'I'}),
+       QORDA_STATUS_OPTIMAL, 11 * std::sin(11.0)},
+      // x^3 increases: -1e24 at x = -1e8, where x + y <= 5 holds.
+      {"cube over a huge box",
+       make(1, "x0 3 ^", {{"x0 x1 + 5 -", 'L'}}, {-1e8, 0}, {1e8, kFree}),
+       QORDA_STATUS_OPTIMAL, -1e24},
+      // x = 3.54: 12.5316 + (1 + sin 3.54) y, the coefficient 0.61205 > 0: y = 0.
+      {"column fixed by its bounds",
+       make(1, "x0 sqr x0 sin x1 * + x1 +", {}, {3.54, 0}, {3.54, 10}), QORDA_STATUS_OPTIMAL,
+       3.54 * 3.54},
+      {"column fixed by an equality",
+       make(1, "x0 sqr x0 sin x1 * + x1 +", {{"x0 3.54 -", 'E'}}, {0, 0}, {10, 10}),
+       QORDA_STATUS_OPTIMAL, 3.54 * 3.54},
+      // x = 0 leaves the number 5; with a relative gap of 0 the absolute gaps close it.
+      {"constant objective with no relative gap",
+       make(1, "x0 x1 * 5 +", {{"x0", 'E'}}, {-1, -1}, {1, 1}), QORDA_STATUS_OPTIMAL, 5.0, 0.0},
+      // x3 in 0..2 by x3^2 <= 8; at x4 = 1: 4.41 - 3.65 x3, least -2.89 at x3 = 2; x4 = 0: 9.61.
+      {"two small general integers",
+       make(1, "x1 3.1 - sqr 3.65 x1 * x0 * -", {{"x0 sqr 8 -", 'L'}}, {0, 0}, {3, 1},
+            {'I', 'I'}),
+       QORDA_STATUS_OPTIMAL, -2.89},
+      // 2xy - x - y is least at the corners (1, 0) and (0, 1): -1.
+      {"factor 0 in the objective",
+       make(1, "2 x0 * x1 * x0 - x1 - 0 x2 * x2 * +", {}, {0, 0, 0}, {1, 1, 1}),
+       QORDA_STATUS_OPTIMAL, -1.0},
+      {"factor 0 in a row",
+       make(1, "2 x0 * x1 * x0 - x1 -", {{"x0 x1 + 0 x2 * x2 * + 3 -", 'L'}}, {0, 0, 0},
+            {1, 1, 1}),
+       QORDA_STATUS_OPTIMAL, -1.0},
+      // n = 0: cos x, least -1 at pi; n = 1: least -0.80834 on a grid of 4001 points.
+      {"binary column at 0",
+       make(1, "-2 x0 * x1 sin * 0.5 x0 sqr * + x0 x1 * + x0 x1 + cos +", {}, {0, 0}, {1, 4},
+            {'I', 'C'}),
+       QORDA_STATUS_OPTIMAL, -1.0},
+      // Every term is at least 0, all 0 at (1, 2).
+      {"shifted Griewank",
+       make(1, "1 x0 1 - sqr x1 2 - sqr + 4000 / + x0 1 - cos x1 2 - 2 sqrt / cos * -", {},
+            {-10, -10}, {10, 10}),
+       QORDA_STATUS_OPTIMAL, 0.0},
+      {"shifted Rastrigin",
+       make(1,
+            "20 x0 0.5 - sqr + 10 6.283185307179586 x0 0.5 - * cos * - x1 0.3 + sqr + 10 "
+            "6.283185307179586 x1 0.3 + * cos * -",
+            {}, {-5.12, -5.12}, {5.12, 5.12}),
+       QORDA_STATUS_OPTIMAL, 0.0},
+      // x / y falls without end as y rises to 0 from below: no optimum.
+      {"pole inside the box", make(1, "x0 x1 /", {}, {1, -1}, {2, 1}), kAny, 0.0},
+      // exp(x) >= 1 for every x >= 0: max x is unbounded.
+      {"unbounded exponential", make(-1, "x0", {{"x0 exp 1 -", 'G'}}, {-kFree}, {kFree}), kAny,
+       0.0},
+  };
+}
+
+class GopClaims : public qtest::ModelFixture, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(GopClaims, ClaimHoldsAndTheSearchEnds) {
+  const Case c = cases()[GetParam()];
+  SCOPED_TRACE(c.name);
+  ASSERT_EQ(c.model.load(model), 0);
+  ASSERT_EQ(KXsetModelIntParameter(model, 6412, 1), 0);  // best bound first, as zolma sets it
+  if (c.relGap >= 0) ASSERT_EQ(KXsetModelDouParameter(model, kParRelGap, c.relGap), 0);
+  // A guard only: each case ends in well under a second.
+  ASSERT_EQ(KXsetModelIntParameter(model, kParTimeLimit, 120), 0);
+  int status = 0;
+  ASSERT_EQ(KXsolveGOP(model, &status), 0);
+  double objective = 0.0;
+  if (status == QORDA_STATUS_OPTIMAL) {
+    if (c.model.varTypes.empty()) {
+      ASSERT_EQ(KXgetInfo(model, QORDA_INFO_GOP_OBJECTIVE, &objective), 0);
+    } else {
+      std::vector<double> x(c.model.nVars);
+      ASSERT_EQ(KXgetMIPSolution(model, &objective, x.data()), 0);
+    }
+  }
+  if (c.status == kAny) {
+    EXPECT_NE(status, QORDA_STATUS_OPTIMAL);
+  } else {
+    ASSERT_EQ(status, c.status);
+    EXPECT_NEAR(objective, c.optimum, 1e-5 * std::max(1.0, std::fabs(c.optimum)));
+  }
+  qtest::expectClaimHolds(c.model, status, objective);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, GopClaims, ::testing::Range<size_t>(0, cases().size()));
+
+}  // namespace
