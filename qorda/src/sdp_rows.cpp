@@ -42,11 +42,14 @@ int posdRowCount(const Model& m) {
   return count;
 }
 
+// A @POSD row is a row of its own whose first word is the code 1174; the later words
+// of any row are operands (columns, counts, places) that may hold that number too.
 bool mentionsPosd(const Model& m) {
   for (int i = 0; i < m.nCons; ++i) {
-    const long long begin = m.rowBegin[i], end = begin + m.rowLength[i];
-    for (long long k = begin; k < end && k < static_cast<long long>(m.code.size()); ++k)
-      if (m.code[k] == OP_POSD) return true;
+    const long long begin = m.rowBegin[i];
+    if (m.rowLength[i] > 0 && begin >= 0 && begin < static_cast<long long>(m.code.size()) &&
+        m.code[begin] == OP_POSD)
+      return true;
   }
   return false;
 }

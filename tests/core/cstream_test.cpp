@@ -13,14 +13,14 @@
 namespace zolma {
 namespace {
 
-std::string tempPath(const char* name) {
+std::string cstreamPath(const char* name) {
   return (std::filesystem::temp_directory_path() /
           (std::string("zolma_cstream_") + std::to_string(getpid()) + "_" + name))
       .string();
 }
 
 TEST(CStreamTest, WriteThenReadLines) {
-  std::string path = tempPath("lines");
+  std::string path = cstreamPath("lines");
   StreamUnit out = _FOPEN(path.c_str(), "wt");
   ASSERT_NE(out, nullptr);
   EXPECT_GE(_FPUTS("first line", out), 0);
@@ -48,7 +48,7 @@ TEST(CStreamTest, WriteThenReadLines) {
 }
 
 TEST(CStreamTest, ANulByteIsReadAsABlank) {
-  std::string path = tempPath("nul");
+  std::string path = cstreamPath("nul");
   std::FILE* f = std::fopen(path.c_str(), "wb");
   ASSERT_NE(f, nullptr);
   std::fwrite("1 2\0 3\n4\n", 1, 9, f);
@@ -85,7 +85,7 @@ TEST(CStreamTest, ConsoleWrites) {
 
 // Reads standard input from a file; this redirection stays for the process.
 TEST(CStreamTest, ConsoleLineInput) {
-  std::string path = tempPath("stdin");
+  std::string path = cstreamPath("stdin");
   std::FILE* f = std::fopen(path.c_str(), "w");
   ASSERT_NE(f, nullptr);
   std::fputs("abcdef\nxy\nlonger line\n", f);
@@ -132,7 +132,7 @@ TEST(CStreamTest, FullPathAndExistence) {
   std::string tooLong(1024, 'n');
   EXPECT_EQ(_FULLPATH(buf, tooLong.c_str()), nullptr);
 
-  std::string path = tempPath("exists");
+  std::string path = cstreamPath("exists");
   EXPECT_EQ(_FEXISTS(path.c_str()), 0);
   std::FILE* f = std::fopen(path.c_str(), "w");
   ASSERT_NE(f, nullptr);

@@ -13,8 +13,6 @@
 namespace zolma::testing_exec {
 namespace {
 
-constexpr std::int32_t N = kTypeNumber;
-constexpr std::int32_t U = kTypeUnfixed;
 
 class DistributionTest : public ExecutorTest {
  protected:

@@ -11,9 +11,6 @@
 namespace zolma::testing_exec {
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr std::int32_t N = kTypeNumber;
-constexpr std::int32_t U = kTypeUnfixed;
 
 struct FunctionCase {
   const char* what;

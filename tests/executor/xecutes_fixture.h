@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +30,11 @@
 #include "executor/xerrors.h"
 
 namespace zolma::testing_exec {
+
+// Shorthand of the operand tables: the number and unfixed type codes, a quiet NaN.
+inline constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+inline constexpr std::int32_t N = kTypeNumber;
+inline constexpr std::int32_t U = kTypeUnfixed;
 
 inline std::string fileText(std::FILE* f) {
   std::fflush(f);

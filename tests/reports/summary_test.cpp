@@ -10,16 +10,16 @@ namespace {
 
 using testing_reports::SolvedModel;
 
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-std::string pad(const std::string& s, int n) { return s + blanks(n - static_cast<int>(s.size())); }
+std::string spaces(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+std::string pad(const std::string& s, int n) { return s + spaces(n - static_cast<int>(s.size())); }
 // The 28-column value field with a fixed-form number (it ends 4 columns early).
-std::string value28(const std::string& number) { return blanks(24 - static_cast<int>(number.size())) + number; }
+std::string value28(const std::string& number) { return spaces(24 - static_cast<int>(number.size())) + number; }
 std::string listed(const std::string& label, const std::string& number) {
   return " " + pad(label, 31) + value28(number);
 }
 std::string intLine(const std::string& label, int width, int count, int field) {
   const std::string digits = std::to_string(count);
-  return pad(label, width) + blanks(field - static_cast<int>(digits.size())) + digits;
+  return pad(label, width) + spaces(field - static_cast<int>(digits.size())) + digits;
 }
 
 class Summary : public SolvedModel {
@@ -58,7 +58,7 @@ class Summary : public SolvedModel {
   const std::string bound = listed(" Objective bound:", "42.50000");
   const std::string infeasibilities = listed(" Infeasibilities:", "0.0000000");
   const std::string iterations = intLine("  Total solver iterations:", 38, 7, 18);
-  const std::string runtime = pad("  Elapsed runtime seconds:", 30) + blanks(22) + "1.25";
+  const std::string runtime = pad("  Elapsed runtime seconds:", 30) + spaces(22) + "1.25";
 };
 
 TEST_F(Summary, EachStatus) {
@@ -144,7 +144,7 @@ TEST_F(Summary, OptionalLines) {
   st->solver.solverKind = 2;
   facts.bestMultistartStep = 3;
   expected = {"  Global optimal solution found.", objective, intLine("  Extended solver steps:", 38, 12, 18),
-              "  Best multistart solution found at step:" + blanks(14) + "3", iterations, runtime, " "};
+              "  Best multistart solution found at step:" + spaces(14) + "3", iterations, runtime, " "};
   EXPECT_EQ(summary(), expected);
 }
 
@@ -201,7 +201,7 @@ TEST_F(Summary, ExpectedValuesOfAStochasticModel) {
       label("    Objective (EV):") + value28("10.00000"),
       label("    Wait-and-see model's objective (WS):") + value28("8.000000"),
       label("    Perfect information (EVPI = |EV - WS|):") + value28("2.000000"),
-      label("    Policy based on mean outcome (EM):") + blanks(25) + "N/A",
+      label("    Policy based on mean outcome (EM):") + spaces(25) + "N/A",
       label("    Modeling uncertainty (EVMU = |EM - EV|):") + value28("1.500000"),
       " ",
   };
@@ -220,7 +220,7 @@ TEST_F(Summary, ModelInformationBlock) {
   st->solver.loaded.nonlinearRows = 1;
   facts.nonzeros = 12;
   const std::vector<std::string> expected = {
-      "  Model Class:" + blanks(34) + "      LP",
+      "  Model Class:" + spaces(34) + "      LP",
       " ",
       intLine("  Total variables:", 26, 8, 15),
       intLine("  Nonlinear variables:", 26, 0, 15),

@@ -452,13 +452,13 @@ QUIT
   Objective value:                             0.2071068
   Infeasibilities:                             0.8971487E-08
   Total solver iterations:                            20
-  Elapsed runtime seconds:                          0.13
+  Elapsed runtime seconds:                          0.12
  
 :   Local optimal solution found.
   Objective value:                             0.2071068
   Infeasibilities:                             0.8971487E-08
   Total solver iterations:                            20
-  Elapsed runtime seconds:                          0.13
+  Elapsed runtime seconds:                          0.12
  
                                 Variable           Value        Reduced Cost
                                        R       0.2071068           0.0000000
@@ -486,11 +486,11 @@ QUIT
  
 :   Feasible solution found.
   Objective value:                             0.2071068
-  Objective bound:                             0.3401250
+  Objective bound:                             0.3392569
   Infeasibilities:                             0.8971488E-08
-  Extended solver steps:                              20
-  Total solver iterations:                          3031
-  Elapsed runtime seconds:                          7.55
+  Extended solver steps:                              23
+  Total solver iterations:                          3088
+  Elapsed runtime seconds:                          2.64
  
  
  [Error Code:   92]
@@ -529,7 +529,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              1
   Total solver iterations:                           100
-  Elapsed runtime seconds:                          0.41
+  Elapsed runtime seconds:                          0.26
  
 : 
 === an electricity bill with a block tariff by @IF, a demand charge by @SMAX and plan penalties by @ABS, linearized (grid over both shifts in steps of 0.1: 100.75 at DAY 110, NIGHT 60)
@@ -688,15 +688,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        235       8       0  LOCAL_OPT      1641.680   -1.000e+307
+        233       8       0  LOCAL_OPT      1641.680   -1.000e+307
  
  Running dual solver...
   Local optimal solution found.
   Objective value:                              1641.680
   Infeasibilities:                             0.0000000
   Extended solver steps:                               7
-  Total solver iterations:                           235
-  Elapsed runtime seconds:                          1.00
+  Total solver iterations:                           233
+  Elapsed runtime seconds:                          0.98
  
 :  
    Parameter        Old Value     New Value

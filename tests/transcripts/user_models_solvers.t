@@ -2029,12 +2029,12 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN         1.417         3.920
-        162  LOCAL_OPT         2.000         0.000
+        156  LOCAL_OPT         2.000         0.000
  
   Local optimal solution found.
   Objective value:                              2.000000
   Infeasibilities:                             0.9636364E-08
-  Total solver iterations:                           162
+  Total solver iterations:                           156
   Elapsed runtime seconds:                          0.28
  
 :  
