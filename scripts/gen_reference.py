@@ -448,8 +448,9 @@ FUNCTIONS = {
     "@RAND": "a pseudo-random number in (0, 1) from the seed",
     "@USER": "ARG1[, ..., ARGN]=a value typed by the user: at every evaluation the "
               "program asks \"Please input a value for @USER to return for this run:\" "
-              "and reads the next input line (libzolma has no call to register a user "
-              "function, so a host's script reads the host's standard input the same way)",
+              "and reads the next input line, and gives 0 once the input has ended (libzolma "
+              "has no call to register a user function, so a host's script reads the host's "
+              "standard input the same way)",
     "@IN": "1 when the member is in the set, else 0",
     "@IF": "TRUE_RESULT when the condition holds, else FALSE_RESULT",
     "@SQRT": "square root", "@POW": "X raised to Y", "@SQR": "X squared",
@@ -511,8 +512,9 @@ FUNCTIONS = {
     "@ROUNDUP": "X rounded away from zero to N decimals",
     "@ROUNDDOWN": "X rounded towards zero to N decimals",
     "@TIME": "seconds of processor time used by the session",
-    "@OBJBND": "bound on the objective proved by the last solve of an integer or nonlinear "
-               "model; -1e+307 when the solver gave none (a linear program)",
+    "@OBJBND": "bound on the objective proved by the last solve; after a proven linear or "
+               "convex quadratic optimum the optimum itself; -1e+307 when the solve proved "
+               "none (a local optimum, no solution)",
     "@SOLU": "prints the solution report (CALC)",
     "@SPLOADSCENE": "loads scenario N's solution into the model's attributes",
     "@SPNUMSCENE": "the number of scenarios",
@@ -608,7 +610,8 @@ FUNCTIONS = {
     "@INTEGRAL": "integral from A to B of what procedure PROC leaves in Y as X runs, by "
                  "Simpson's rule",
     "@POSD": "requires the symmetric matrix of a two-index attribute to be positive "
-             "semidefinite; such models are not solved yet (GO: message 191, code 2012)",
+             "semidefinite; solved by the semidefinite solver when the other rows are linear or "
+             "convex quadratic",
 }
 
 # Topics of the functions the MODEL help topic does not list.
