@@ -65,6 +65,8 @@ using NodeSolve = std::function<void(Model& m, const std::vector<double>& lo,
                                      NlpOutcome& out)>;
 // The search itself, each node solved by relax (solveMinlp: the local solve).
 int searchMinlp(Model& m, bool proven, int& status, const NodeSolve& relax);
+// Stores an interior-point outcome (values, duals, slacks, status) as the model's solution.
+void storeLp(Model& m, const NlpOutcome& o);
 // Whether the model must be searched by branching: integer columns, sets or
 // semicontinuous columns.
 bool needsBranching(const Model& m);

@@ -87,22 +87,6 @@ bool better(const Model& m, const NlpOutcome& a, const NlpOutcome& b) {
   return m.objSense * a.objective < m.objSense * b.objective - margin;
 }
 
-void storeLp(Model& m, const NlpOutcome& o) {
-  Solution& s = m.sol;
-  s.haveLp = !o.x.empty();
-  s.lpStatus = o.status;
-  s.lpObjective = o.objective;
-  s.lpInfeas = o.infeas;
-  s.x = o.x;
-  s.y = o.y;
-  s.slack = o.slack;
-  s.d = o.d;
-  s.barrierIters = o.iterations;
-  s.lastMethod = QORDA_METHOD_BARRIER;
-  m.progress.status = o.status;
-  m.progress.objective = o.objective;
-  m.progress.infeas = o.infeas;
-}
 
 // 2012 when a list holds what the evaluator cannot compute (a semidefinite-matrix row,
 // a random variable, USER without a registered function), else 0.
@@ -142,6 +126,24 @@ void reportIncumbent(Model& m, NlpOutcome& best) {
 }
 
 }  // namespace
+
+// The interior-point solve's outcome as the model's solution and last progress.
+void storeLp(Model& m, const NlpOutcome& o) {
+  Solution& s = m.sol;
+  s.haveLp = !o.x.empty();
+  s.lpStatus = o.status;
+  s.lpObjective = o.objective;
+  s.lpInfeas = o.infeas;
+  s.x = o.x;
+  s.y = o.y;
+  s.slack = o.slack;
+  s.d = o.d;
+  s.barrierIters = o.iterations;
+  s.lastMethod = QORDA_METHOD_BARRIER;
+  m.progress.status = o.status;
+  m.progress.objective = o.objective;
+  m.progress.infeas = o.infeas;
+}
 
 int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
   status = QORDA_STATUS_UNKNOWN2;

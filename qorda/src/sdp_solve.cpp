@@ -63,21 +63,11 @@ void parameters(const Model& m, SdpProblem& p) {
   p.threads = 1;
 }
 
+// A semidefinite run keeps its point only when it is optimal or feasible.
 void storeOutcome(Model& m, const NlpOutcome& o) {
-  Solution& s = m.sol;
-  s.haveLp = !o.x.empty() && (o.status == QORDA_STATUS_OPTIMAL || o.status == QORDA_STATUS_FEASIBLE);
-  s.lpStatus = o.status;
-  s.lpObjective = o.objective;
-  s.lpInfeas = o.infeas;
-  s.x = o.x;
-  s.y = o.y;
-  s.slack = o.slack;
-  s.d = o.d;
-  s.barrierIters = o.iterations;
-  s.lastMethod = QORDA_METHOD_BARRIER;
-  m.progress.status = o.status;
-  m.progress.objective = o.objective;
-  m.progress.infeas = o.infeas;
+  storeLp(m, o);
+  m.sol.haveLp = m.sol.haveLp &&
+                 (o.status == QORDA_STATUS_OPTIMAL || o.status == QORDA_STATUS_FEASIBLE);
 }
 
 }  // namespace
