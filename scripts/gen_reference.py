@@ -250,7 +250,11 @@ def commands_md():
     lines = [HEADER + "# Commands", "",
              f"zolma reads {len(real)} commands at its \": \" prompt (from the terminal, "
              "a TAKE file or a library host's script). A command may be typed in full or "
-             "by any prefix that names it alone (an ambiguous one is message 118); the "
+             "by any prefix that names it alone (an ambiguous one is message 118); a "
+             "word that begins with a whole command name runs that command and the rest "
+             "of the word is not read (SOLUTION runs SOLU, GOBBLE runs GO, SETTINGS runs "
+             "SET), so only a word that is no command and no command's beginning is "
+             "message 117; the "
              "names below are the forms the HELP texts use. An argument left off the "
              "command's line is asked for (\"File name?\", \"Terminal width?\", "
              "\"Trace level?\", \"Parameter?\", \"New value?\", ...) and the next "
