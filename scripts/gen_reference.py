@@ -169,6 +169,14 @@ COMMAND_NOTES = {
     "DEL": "A line number outside the model asks \"Row?\" again, taking the next input "
            "lines as answers, up to six times (then message 61).",
     "GO": "GO, GEN and STATS without a model print nothing.",
+    "HIDE": "HIDE hides a model of any length, but SAVE writes a hidden model only when "
+            "it holds at least 64 characters (line ends not counted): a shorter one is "
+            "message 115 at SAVE, and no file is written. Lengthen such a model (a "
+            "comment will do) before hiding it.",
+    "PICTURE": "The apostrophes (') are a grid to help count rows and columns: one on "
+               "every third column and, on every third row, one between columns too; a "
+               "coefficient's code covers the mark. After PICTURE only L and B are read: "
+               "any other word prints the plain picture without a message.",
 }
 
 # Commands this build refuses, and the message each prints.
