@@ -325,6 +325,9 @@ PARAM_REMARKS = {
     "HURDLE": "the command BIP sets it too (BIP is no parameter name: SET BIP is message 130)",
     "LINLEN": "0 is outside the range: the width is at least 64",
     "LCORE1": "core 1 cannot run the second primal (4); cores 2 to 4 can",
+    "BNPBLK": "with 2 or more, a model in which that many blocks cannot be found is not "
+              "solved (messages 359 and 193); with -1 or 1 such a model is solved by the "
+              "ordinary integer search and reports 0 branch-and-price blocks",
     "MREGEN": "with the default 2 every GO compiles and generates the model again; 1 only "
               "after the data changed, 0 only after the model text changed",
     "SPSMSZ": "a sampled model needs at least 2 (1 is message 326); a stage without "
