@@ -456,7 +456,8 @@ FUNCTIONS = {
     "@PFD": "DF1, DF2, X=F cumulative probability" + ROW_DF,
     "@LGM": "natural logarithm of the gamma function at X",
     "@SIGN": "-1, 0 or 1 as X is negative, zero or positive",
-    "@FLOOR": "integer part of X",
+    "@FLOOR": "integer part of X, truncated toward zero: @FLOOR( -2.5) is -2 (@INT gives "
+              "the floor)",
     "@PHG": "POP, G, N, X=hypergeometric cumulative probability",
     "@WRAP": "INDEX wrapped into 1..LIMIT",
     "@SMAX": "the largest argument", "@SMIN": "the smallest argument",
@@ -523,7 +524,8 @@ FUNCTIONS = {
     "@STM2MIN": "minute of a time in seconds", "@STM2SEC": "second of a time in seconds",
     "@STM2DWK": "day of the week of a time in seconds",
     "@STMNOW": "=the present time in seconds since the base year",
-    "@INT": "X rounded down to an integer", "@ROUND": "X rounded to N decimals",
+    "@INT": "X rounded down to an integer, the floor: @INT( -2.5) is -3 (@FLOOR( -2.5) is "
+            "-2)", "@ROUND": "X rounded to N decimals",
     "@ROUNDUP": "X rounded away from zero to N decimals",
     "@ROUNDDOWN": "X rounded towards zero to N decimals",
     "@TIME": "seconds of processor time used by the session",
@@ -590,8 +592,10 @@ FUNCTIONS = {
     "@ELSE": "the other branch of an @IFC (CALC)",
     "@WHILE": "repeats the statements while the condition holds (CALC)",
     "@BREAK": "leaves the innermost @WHILE or @FOR (CALC)",
-    "@INSERT": "SET, MEMBER=adds a member to a set (CALC); the member is written as quoted "
-               "text ('B') or as its index in the parent set",
+    "@INSERT": "SET, MEMBER=adds a member to a derived set (CALC); the member is written "
+               "as quoted text ('B') or as its index in the parent set, and the set lists "
+               "its members in the order they were inserted; a primitive set is refused "
+               "(message 356)",
     "@BLOCKROW": "assigns a row to a block of the branch-and-price solver",
     "@CHARTBAR": "'TITLE', 'X LABEL', 'Y LABEL', 'LEGEND1', ATTR1[, 'LEGEND2', ATTR2 ...]="
                  "bar chart, one series per legend and attribute",
