@@ -619,7 +619,7 @@ constexpr const char* kApiset[] = {
     "  an  integer or a double. Values set with APISET are not kept",
     "  in the configuration file from one run of ZOLMA to the next.",
     "  The QORDA solver library manual describes the parameters and",
-    "  their id codes.",
+    "  their id codes (share/doc/qorda/README.md once installed).",
 };
 
 constexpr const char* kParamDescriptions[] = {

@@ -3,7 +3,8 @@
 runs an example model with nothing but its own run path to the installed libraries,
 without loading Ipopt, and solves a nonlinear model through the solver module that
 libqorda loads from beside itself; the library folder holds no development link of libqorda (it has no public header);
-and a tiny CMake project finds libzolma with find_package(zolma), links the imported
+the user's documents are installed where the manual page names them; and a tiny CMake
+project finds libzolma with find_package(zolma), links the imported
 target zolma::zolma, and its host program runs.
 
 installed_program.py CMAKE BUILD_DIR EXAMPLE HOST_SOURCE [COMPILER_FLAGS...]"""
@@ -75,6 +76,25 @@ def check_library_folder(prefix):
         sys.exit("FAIL: libqorda.so.1 was not installed")
 
 
+def check_documents(prefix):
+    """The documents the manual page names are installed, and the guide's links to the
+    references and to the solver library's manual lead to installed files."""
+    docs = prefix / "share" / "doc" / "zolma"
+    guide = docs / "guide.md"
+    for path in (guide, docs / "library.md", docs / "reference" / "parameters.md",
+                 prefix / "share" / "man" / "man1" / "zolma.1"):
+        if not path.is_file():
+            sys.exit(f"FAIL: {path.relative_to(prefix)} was not installed")
+    text = guide.read_text(encoding="utf-8")
+    for link in ("reference/parameters.md", "../qorda/README.md"):
+        if f"]({link}" not in text:
+            sys.exit(f"FAIL: the guide no longer links {link}")
+        if not (docs / link).resolve().is_file():
+            sys.exit(f"FAIL: the guide's link {link} leads nowhere once installed")
+    if list(docs.rglob("zolma.1")):
+        sys.exit("FAIL: the manual page was installed among the documents")
+
+
 CONSUMER = """cmake_minimum_required(VERSION 3.16)
 project(zolma_consumer C)
 find_package(zolma 14 REQUIRED)
@@ -107,6 +127,7 @@ def main():
         prefix = work / "prefix"
         run([cmake, "--install", build, "--prefix", str(prefix)])
         check_library_folder(prefix)
+        check_documents(prefix)
         rundir = work / "program-run"
         rundir.mkdir()
         check_program(prefix, example, rundir)
