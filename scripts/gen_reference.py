@@ -373,7 +373,9 @@ def parameters_md():
              "again when they change.", "",
              "SET reads the next input line whenever its own line is not complete: "
              "`SET NAME` asks \"New value?\" and takes the next line as the value (an "
-             "empty line prints the current and the default value instead); `SET` alone "
+             "empty line prints the current and the default value instead; in a "
+             "libzolma script, which skips empty lines, a line holding one blank does "
+             "it); `SET` alone "
              "asks \"Parameter?\" first. A value outside the range (message 129), an "
              "unknown name (message 130) or index (message 128) asks again, and every "
              "following line is taken as the answer until one is valid. In a command "
