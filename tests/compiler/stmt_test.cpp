@@ -1,7 +1,7 @@
 // Statement framing, limits and compile errors of the statement compiler.
 #include <string>
 
-#include "core/element.h"
+#include "base/element.h"
 #include "generator/compile_step.h"
 #include "stmt_fixture.h"
 
