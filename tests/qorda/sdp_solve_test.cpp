@@ -514,6 +514,82 @@ TEST_F(SdpSolve, IntegerModelMatchesEnumerationByTheSdpaProgram) {
   expectRelative(r.objective, best);
 }
 
+// A model of linear rows of every type, bounds on matrix elements and columns outside
+// the matrix that are free, bounded below, above or both (the form that hands the
+// matrix over as SDPA's matrix variable), against the sdpa program on the same model
+// written with every column a variable: the optimum, and each row's dual as the rate of
+// the sdpa program's optimum in that row's right-hand side (central differences).
+struct MixedModel {
+  std::vector<double> rhs{3.0, 1.5, 0.2, 1.5, 0.0};
+  // Columns: X11, X21, X22, X31, X32, X33 (the matrix), u >= 1, w free, z <= 2,
+  // 0 <= v <= 1.
+  std::vector<double> cost{2.0, 1.0, 1.0, -1.0, 0.0, 1.5, 1.0, 1.0, -1.0, -0.5};
+  // R1: X11 + X22 + X33 = 3; R2: X31 + X32 + u >= 1.5; R3: w - X21 >= 0.2;
+  // R4: z + X32 <= 1.5; R5: v - X11 <= 0.
+  std::vector<Terms> rows{{{0, 1.0}, {2, 1.0}, {5, 1.0}}, {{3, 1.0}, {4, 1.0}, {6, 1.0}},
+                          {{7, 1.0}, {1, -1.0}}, {{8, 1.0}, {4, 1.0}}, {{9, 1.0}, {0, -1.0}}};
+  std::vector<char> types{'E', 'G', 'G', 'L', 'L'};
+
+  SdpModel model() const {
+    SdpModel s;
+    Matrix x(s, 3);  // columns 0..5 in the order above
+    s.lower[1] = -0.5;
+    s.upper[1] = 0.8;
+    s.upper[5] = 3.0;
+    s.column(1.0, kFree);
+    s.column();
+    s.column(-kFree, 2.0);
+    s.column(0.0, 1.0);
+    for (int j = 0; j < 10; ++j) s.objective.emplace_back(j, cost[j]);
+    for (size_t i = 0; i < rows.size(); ++i) s.row(rows[i], types[i], rhs[i]);
+    return s;
+  }
+
+  // The sdpa program: x = the ten columns, the matrix block, and one diagonal block of
+  // the rows (an equality as two sides) and the bounds.
+  double bySdpa(const std::vector<double>& b) const {
+    const std::array<std::pair<int, int>, 6> place{
+        {{1, 1}, {1, 2}, {2, 2}, {1, 3}, {2, 3}, {3, 3}}};
+    std::vector<BlockEntries> f(11);
+    for (int k = 0; k < 6; ++k) f[k + 1].emplace_back(1, place[k].first, place[k].second, 1.0);
+    int at = 0;
+    auto side = [&](const Terms& t, double sign, double constant) {  // sign * t - constant
+      ++at;
+      for (auto [j, c] : t) f[j + 1].emplace_back(2, at, at, sign * c);
+      if (constant != 0.0) f[0].emplace_back(2, at, at, constant);
+    };
+    for (size_t i = 0; i < rows.size(); ++i) {
+      if (types[i] != 'L') side(rows[i], 1.0, b[i]);
+      if (types[i] != 'G') side(rows[i], -1.0, -b[i]);
+    }
+    side({{1, 1.0}}, 1.0, -0.5);
+    side({{1, 1.0}}, -1.0, -0.8);
+    side({{5, 1.0}}, -1.0, -3.0);
+    side({{6, 1.0}}, 1.0, 1.0);
+    side({{8, 1.0}}, -1.0, -2.0);
+    side({{9, 1.0}}, 1.0, 0.0);
+    side({{9, 1.0}}, -1.0, -1.0);
+    return sdpaProgramBlocks("mixed", {3, -at}, cost, f);
+  }
+};
+
+TEST_F(SdpSolve, RowsBoundsAndOuterColumnsMatchTheSdpaProgram) {
+  const MixedModel mixed;
+  const Solved r = solve(model, mixed.model());
+  ASSERT_EQ(r.rc, QORDA_OK);
+  EXPECT_EQ(r.status, QORDA_STATUS_OPTIMAL);
+  const double want = mixed.bySdpa(mixed.rhs);
+  expectRelative(r.objective, want);
+  constexpr double h = 1e-3;
+  for (size_t i = 0; i < mixed.rhs.size(); ++i) {
+    SCOPED_TRACE(i);
+    std::vector<double> up = mixed.rhs, down = mixed.rhs;
+    up[i] += h;
+    down[i] -= h;
+    EXPECT_NEAR(r.y[i], (mixed.bySdpa(up) - mixed.bySdpa(down)) / (2 * h), 2e-3);
+  }
+}
+
 TEST_F(SdpSolve, RowsThatAreNotLinearOrConvexAreRefusedByRow) {
   {  // a nonlinear row: X11 * exp(X22) >= 1 ... written as exp(X22) >= 1
     SdpModel s;
