@@ -123,8 +123,9 @@ bool writeRows(const Model& m, CompactLayout& L, Writer& w) {
   return true;
 }
 
-// Bounds of matrix elements (a diagonal one needs no lower bound of 0 or less: the
-// matrix keeps it at least 0) and upper bounds of shifted columns.
+// Bounds of matrix elements and upper bounds of shifted columns. A diagonal element
+// needs no negative lower bound: the matrix keeps it at least 0. A lower bound of 0 is
+// kept, so that its multiplier, not the matrix's, prices it as the other form does.
 void writeBounds(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
                  const CompactLayout& L, Writer& w) {
   for (int j = 0; j < m.nVars; ++j) {
@@ -142,7 +143,7 @@ void writeBounds(const Model& m, const std::vector<double>& lo, const std::vecto
       w.term(w.newConstraint(lo[j]), j, 1.0);
       continue;
     }
-    if (!isInf(lo[j]) && !(c.i == c.j && lo[j] <= 0.0)) {
+    if (!isInf(lo[j]) && !(c.i == c.j && lo[j] < 0.0)) {
       const int k = w.newConstraint(lo[j]);
       w.term(k, j, 1.0);
       w.lpEntry(k, w.newLpEntry(), -1.0);
