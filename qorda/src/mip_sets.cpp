@@ -217,8 +217,8 @@ class SetObject : public CbcObject {
   }
 
   // The members a taken solution keeps: every nonzero one when the set holds, else the
-  // pattern of the set it uses most. The others are held at 0 (a cardinality member with
-  // its switch).
+  // pattern of the set it uses most. The others are held at 0 (a cardinality member's
+  // switch set to 0).
   void restrict(const double* x, OsiSolverInterface& s) const {
     std::vector<size_t> kept = nonzeroAt(x);
     if (type_ == 1 && kept.size() > 1) kept = {largest(x, kept)};
@@ -228,12 +228,15 @@ class SetObject : public CbcObject {
     std::vector<char> keep(members_.size(), 0);
     for (size_t k : kept) keep[k] = 1;
     Arm arm;
-    for (size_t k = 0; k < members_.size(); ++k) {
-      if (keep[k]) continue;
-      arm.held.push_back(members_[k]);
-      if (k < switches_.size()) arm.held.push_back(switches_[k]);
-    }
+    for (size_t k = 0; k < members_.size(); ++k)
+      if (!keep[k]) arm.held.push_back(members_[k]);
     apply(arm, s);
+    // The switch of a member held at 0 is set to 0 outright: a branch may have counted
+    // the member (its switch at 1) before the search left it at 0, and holding that
+    // switch at 0 by its bounds would empty its box and throw the solution away (an
+    // optimum with every member 0 was once reported infeasible).
+    for (size_t k = 0; k < members_.size() && k < switches_.size(); ++k)
+      if (!keep[k]) s.setColBounds(switches_[k], 0.0, 0.0);
     // A kept member's switch is set to 1 outright, not rounded: Cbc rounds an integer
     // column within the tolerance before solving the taken solution's LP again, and a
     // switch at 5e-8 under x <= 1e8 z (a free member at 5) rounded to 0 holds x at 0, so

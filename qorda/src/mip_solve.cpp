@@ -669,7 +669,8 @@ void fixDiscreteParts(const Model& m, LpArrays& a) {
 
 // Whether some row over integer columns only, with whole coefficients, has no multiple
 // of their greatest common divisor within its range (x1 + x2 = 5.5 over integers): such
-// a model has no point, which a search over columns without finite bounds never proves.
+// a model has no point, which a search over columns without finite bounds never proves
+// (rows over bounded columns are left to the search).
 bool integerRowUnreachable(const Model& m, const LpArrays& a) {
   constexpr double kLargestWhole = 1e9;
   CoinPackedMatrix rows(a.matrix);
@@ -677,15 +678,17 @@ bool integerRowUnreachable(const Model& m, const LpArrays& a) {
   for (int i = 0; i < rows.getNumRows(); ++i) {
     const CoinShallowPackedVector row = rows.getVector(i);
     long long g = 0;
-    bool whole = row.getNumElements() > 0;
+    bool whole = row.getNumElements() > 0, open = false;
     for (int k = 0; k < row.getNumElements() && whole; ++k) {
       const double c = row.getElements()[k];
       const int j = row.getIndices()[k];
       whole = j < m.nVars && isIntegerType(m.varType[j]) && std::fabs(c) <= kLargestWhole &&
               c == std::round(c);
       if (whole) g = std::gcd(g, static_cast<long long>(std::fabs(c)));
+      if (whole) open = open || a.collb[j] <= -COIN_DBL_MAX || a.colub[j] >= COIN_DBL_MAX;
     }
-    if (!whole || g == 0) continue;
+    // Over bounded columns the search proves it itself.
+    if (!whole || !open || g == 0) continue;
     const double lo = a.rowlb[i], up = a.rowub[i];
     if (std::fabs(lo) > kLargestWhole || std::fabs(up) > kLargestWhole) continue;
     // Rows hold within 1e-9 relative, as the search's own tolerance lets them.

@@ -1,6 +1,7 @@
 // Cardinality sets whose members have no bound of their own: the switch rows take the
 // bounds the rows imply, so the optimum does not depend on the cap (parameter 5355),
-// and an optimum found with a member cut to the cap is claimed only when proven.
+// and an optimum found with a member cut to the cap is claimed only when proven; and
+// solutions whose members the search counted but left at 0.
 #include <cmath>
 #include <vector>
 
@@ -68,12 +69,24 @@ std::vector<Case> cases() {
     lp.row({{0, 1}, {1, 1}}, 'L', 7);
     out.push_back({"free member bounded by a row, cap 1", lp, 1, 1, QORDA_STATUS_OPTIMAL, 7});
   }
+  {
+    // Integers x0 in 0..2, x1 in -2..1, -3 x0 - 2 x1 <= 1, at most one nonzero. By
+    // enumeration: x1 = 1 gives -5; x1 = -1 or -2 needs x0 >= 1 (both nonzero); x1 = 0
+    // gives -x0, best 0 at (0, 0). A branch that counted a member left at 0 once threw
+    // that point away and the model was called infeasible.
+    qtest::Lp lp = two(-1, {{0, -1}, {1, -5}});
+    lp.lower = {0, -2};
+    lp.upper = {2, 1};
+    lp.varTypes = {'I', 'I'};
+    lp.row({{0, -3}, {1, -2}}, 'L', 1);
+    out.push_back({"every member 0 at the optimum", lp, 1, 0, QORDA_STATUS_OPTIMAL, 0});
+  }
   return out;
 }
 
-class CappedMembers : public qtest::ModelFixture, public ::testing::WithParamInterface<size_t> {};
+class CardinalityMembers : public qtest::ModelFixture, public ::testing::WithParamInterface<size_t> {};
 
-TEST_P(CappedMembers, OptimumIndependentOfTheCap) {
+TEST_P(CardinalityMembers, OptimumProvenOrNotClaimed) {
   const Case c = cases()[GetParam()];
   SCOPED_TRACE(c.name);
   ASSERT_EQ(c.lp.load(model), 0);
@@ -95,6 +108,6 @@ TEST_P(CappedMembers, OptimumIndependentOfTheCap) {
   EXPECT_TRUE(std::fabs(x[0]) <= 1e-9 || std::fabs(x[1]) <= 1e-9) << x[0] << " " << x[1];
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CappedMembers, ::testing::Range<size_t>(0, cases().size()));
+INSTANTIATE_TEST_SUITE_P(Table, CardinalityMembers, ::testing::Range<size_t>(0, cases().size()));
 
 }  // namespace
