@@ -21,7 +21,7 @@
 #include "qorda/qorda.h"
 #include "qorda_fixture.h"
 
-namespace {
+namespace sdp_solve_test {
 
 using qtest::Lists;
 using qtest::Terms;
@@ -448,4 +448,4 @@ TEST_F(SdpSolve, RowsThatAreNotLinearOrConvexAreRefusedByRow) {
   }
 }
 
-}  // namespace
+}  // namespace sdp_solve_test
