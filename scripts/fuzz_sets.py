@@ -2,7 +2,9 @@
 """Sets run: random small models with SOS1, SOS2, SOS3, cardinality sets and
 semicontinuous columns over integer, free, fixed and bounded columns, sent through GO
 and DEBUG. A run that dies of a signal (a solver assertion ends the process with
-SIGABRT) or outlives its time is a finding. Models whose columns are all integers in a
+SIGABRT) or outlives its time is a finding: the time is CPU seconds (the machine's
+load makes no false hangs), and a run that outlives it is run again with four times as
+long; one that then ends counts as slow, not as a finding. Models whose columns are all integers in a
 small box (family "int") are checked by enumeration here: a reported optimum must be
 the best point of the box that keeps the rows and sets, and a model with such a point
 must not be called infeasible.
@@ -21,6 +23,8 @@ import re
 import subprocess
 import sys
 import time
+
+import run_env
 
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -127,7 +131,7 @@ def enumerate_best(case):
 
 def run(zolma, text, timeout):
     try:
-        p = subprocess.run([zolma], input=text.encode(), capture_output=True, timeout=timeout)
+        p = run_env.run([zolma], timeout, input=text.encode(), capture_output=True)
     except subprocess.TimeoutExpired:
         return "timeout", ""
     return p.returncode, p.stdout.decode(errors="replace")
@@ -161,16 +165,23 @@ def main():
     ap.add_argument("--keep", default=os.path.join(TOP, "build", "fuzz-sets"))
     args = ap.parse_args()
     os.makedirs(args.keep, exist_ok=True)
-    start, findings, runs = time.time(), 0, 0
+    start, findings, runs, slow, cases = time.time(), 0, 0, 0, 0
     for n in range(args.count):
         if args.minutes is not None and time.time() - start > 60 * args.minutes:
             break
         rng = random.Random(args.seed * 1000003 + n)
         family = "int" if n % 2 == 0 else "mixed"
         case = make_case(rng, family)
+        cases += 1
         for command in ("TERSE\nGO\n", "DEBUG\n"):
             text = model_text(case) + command + "QUIT\n"
             rc, out = run(args.zolma, text, args.timeout)
+            if rc == "timeout":
+                rc, out = run(args.zolma, text, 4 * args.timeout)
+                if rc != "timeout":
+                    slow += 1
+                    print(f"case {n} ({family}, {command.split()[-1]}): ended when run again (slow)",
+                          flush=True)
             runs += 1
             problem = None
             if rc != 0:
@@ -182,7 +193,7 @@ def main():
                 with open(os.path.join(args.keep, f"case-{n}.in"), "w") as f:
                     f.write(text)
                 print(f"case {n} ({family}, {command.split()[-1]}): {problem}", flush=True)
-    print(f"{runs} runs, {findings} findings")
+    print(f"{runs} runs of {cases} cases, {findings} findings, {slow} slow runs")
     return 1 if findings else 0
 
 

@@ -479,14 +479,14 @@ def gop_text(m):
     return "\n".join(out)
 
 
-def gop_value(m, x):
-    """The objective at x when every row holds (exactly, up to 1e-9), else None."""
+def gop_value(m, x, tol=1e-9):
+    """The objective at x when every row holds (exactly, up to tol), else None."""
     for t, sense, rhs in m.nl_rows:
         v = safe(t.fn)(x)
         if v is None:
             return None
         d = v - rhs
-        if (sense == "<=" and d > 1e-9) or (sense == ">=" and d < -1e-9) or (sense == "=" and abs(d) > 1e-9):
+        if (sense == "<=" and d > tol) or (sense == ">=" and d < -tol) or (sense == "=" and abs(d) > tol):
             return None
     return safe(m.text_obj.fn)(x)
 
@@ -524,6 +524,14 @@ def judge_gop(m, output, index):
         return "wrong", "no status line"
     if m.unbounded and status == "opt":
         return "wrong", "Global optimal %s on a model unbounded along a free column" % objective
+    if status == "unb" and not m.unbounded:
+        # The point printed must hold the rows (within its seven digits) with the objective
+        # past -1e30 (in the minimisation sense).
+        x = [values.get("X%d" % (j + 1), 0.0) for j in range(m.n)]
+        v = gop_value(m, x, 1e-6)
+        sign = 1 if m.sense == "MIN" else -1
+        if v is None or not sign * v < -1e29:
+            return "wrong", "unbounded, but the point printed %s gives %s" % (x, v)
     best = gop_sample(m, random.Random(index))
     if status == "inf" and best is not None:
         return "wrong", "called infeasible, but the rows hold at %s" % best[1]

@@ -34,6 +34,81 @@ constexpr int kRescueStarts = 8;
 // sooner): a search this long is not closing its gap.
 constexpr int kMaxBoxes = 100000;  // local starts before a model is called infeasible
 
+// A feasible point whose objective lies past zolma's infinity (in the minimisation
+// sense) near a quotient's pole proves the model unbounded.
+constexpr double kPoleValue = 1e30;
+// Boxes with a pole probed for such a point (the probe is the same in a box's children).
+constexpr int kPoleProbes = 20;
+// Steps towards a pole: 10^-1 .. 10^-40 of the way.
+constexpr int kPoleSteps = 40;
+
+// The objective (minimisation sense) at x when every row holds there within tol.
+bool feasibleObjective(const Model& m, const UserFn& user, const std::vector<double>& x, double tol,
+                       double& objective) {
+  Tape tape;
+  for (int i = 0; i < m.nCons; ++i) {
+    const char t = m.rowType[i];
+    if (t == 'N') continue;
+    if (tape.record(m.code.data() + m.rowBegin[i], m.rowLength[i], m.numbers, x.data(), user,
+                    false) != 0)
+      return false;
+    const double v = tape.value();
+    if ((t == 'L' || t == 'E') && v > tol) return false;
+    if ((t == 'G' || t == 'E') && v < -tol) return false;
+  }
+  if (tape.record(m.code.data() + m.objBegin, m.objLength, m.numbers, x.data(), user, false) != 0)
+    return false;
+  objective = m.objSense * tape.value();
+  return std::isfinite(objective);
+}
+
+// A pole's fall: from base (put inside the box), each continuous column read nonlinearly
+// is moved towards 0 and towards the finite ends of its interval, from either side, to
+// 10^-k of the way (k up to 40), the other columns held. A point that holds every row
+// with the objective past -1e30 (minimisation sense) proves the model unbounded: x and
+// value (the model's sense) are that point and its objective.
+bool poleFall(const Problem& p, const Box& box, std::vector<double> base, double tol,
+              std::vector<double>& x, double& value) {
+  const Model& m = p.m;
+  if (base.size() != static_cast<size_t>(m.nVars)) base.assign(m.nVars, 0.0);
+  for (int j = 0; j < m.nVars; ++j) {
+    if (!std::isfinite(base[j])) base[j] = 0.0;
+    base[j] = std::clamp(base[j], box[j].lo, box[j].hi);
+    if (p.integer[j]) base[j] = std::clamp(std::round(base[j]), std::ceil(box[j].lo), std::floor(box[j].hi));
+  }
+  const UserFn user = userOf(m);
+  for (int j = 0; j < m.nVars; ++j) {
+    if (p.integer[j] || !p.nonlinear[j]) continue;
+    const Interval& b = box[j];
+    for (const double t : {0.0, b.lo, b.hi}) {
+      if (!std::isfinite(t) || t < b.lo || t > b.hi) continue;
+      for (const int side : {-1, 1}) {
+        const double room = side > 0 ? b.hi - t : t - b.lo;
+        if (!(room > 0.0)) continue;
+        std::vector<double> at = base;
+        for (int k = 1; k <= kPoleSteps; ++k) {
+          at[j] = t + side * std::min(1.0, room) * std::pow(10.0, -k);
+          double v = 0.0;
+          if (feasibleObjective(m, user, at, tol, v) && v < -kPoleValue) {
+            x = at;
+            value = m.objSense * v;
+            return true;
+          }
+        }
+      }
+    }
+  }
+  return false;
+}
+
+// The start point of the model (0 where it sets none).
+std::vector<double> startPoint(const Model& m) {
+  std::vector<double> start(m.nVars, 0.0);
+  for (int j = 0; j < m.nVars; ++j)
+    if (j < static_cast<int>(m.startSet.size()) && m.startSet[j]) start[j] = m.start[j];
+  return start;
+}
+
 struct OpenBox {
   Box box;
   double bound;  // minimisation sense
@@ -86,6 +161,7 @@ class Search {
   bool incomplete_ = false, unbounded_ = false;
   std::string unproven_;  // why a box left the search without a proof (empty: none did)
   int nodes_ = 0;
+  int poleProbes_ = 0;  // boxes probed for a pole's fall
   long serial_ = 0;
   std::vector<OpenBox> open_;  // a heap under later_
   Later later_{false};
@@ -156,22 +232,7 @@ bool Search::limitsReached() {
 
 // The objective (minimisation sense) at x when every row holds there within tolerance.
 bool Search::evaluate(const std::vector<double>& x, double& objective) const {
-  Tape tape;
-  for (int i = 0; i < m_.nCons; ++i) {
-    const char t = m_.rowType[i];
-    if (t == 'N') continue;
-    if (tape.record(m_.code.data() + m_.rowBegin[i], m_.rowLength[i], m_.numbers, x.data(), user_,
-                    false) != 0)
-      return false;
-    const double v = tape.value();
-    if ((t == 'L' || t == 'E') && v > feasTol_) return false;
-    if ((t == 'G' || t == 'E') && v < -feasTol_) return false;
-  }
-  if (tape.record(m_.code.data() + m_.objBegin, m_.objLength, m_.numbers, x.data(), user_,
-                  false) != 0)
-    return false;
-  objective = m_.objSense * tape.value();
-  return std::isfinite(objective);
+  return feasibleObjective(m_, user_, x, feasTol_, objective);
 }
 
 // A candidate point: integer columns rounded, every column put inside its bounds; kept
@@ -289,9 +350,19 @@ void Search::branch(const OpenBox& b, const Box& box, const Relaxed& r, int colu
 // a box split too often without a bound leaves the search unresolved.
 void Search::unbounded(const OpenBox& b, const Box& box, const Relaxed& r) {
   if (r.pole) {
-    if (r.poleCol < 0)
+    std::vector<double> x;
+    double value = 0.0;
+    if (poleProbes_ < kPoleProbes) {
+      ++poleProbes_;
+      if (poleFall(p_, box, r.x, feasTol_, x, value)) return declareUnbounded(x, value);
+    }
+    // Each split moves the box off the pole; a box still on it after kBlindDepth splits
+    // in a row is one the search cannot bound.
+    if (r.poleCol < 0 || b.blind >= kBlindDepth)
       return unresolved(b.bound, "a quotient's divisor holds 0 in a box the search could not bound");
-    return branch(b, box, r, r.poleCol);
+    OpenBox next = b;
+    ++next.blind;
+    return branch(next, box, r, r.poleCol);
   }
   if (b.blind >= kBlindDepth)
     return unresolved(b.bound, r.overflow ? "a term overflows in a box the search could not bound"
@@ -535,7 +606,8 @@ bool solveGlobal(Model& m, int& status, int& rc) {
     const std::string why = refusal(p, box, paramDouble(m, kParBoundLimit, 1e10));
     std::vector<double> x;
     double value = 0.0;
-    if (!why.empty() && p.unsupported == 0 && unboundedRay(p, box, x, value)) {
+    if (!why.empty() && p.unsupported == 0 &&
+        (unboundedRay(p, box, x, value) || poleFall(p, box, startPoint(m), kFeasTol, x, value))) {
       clearSolution(m);
       Search s(m, p);
       s.declareUnbounded(x, value);

@@ -217,8 +217,8 @@ class SetObject : public CbcObject {
   }
 
   // The members a taken solution keeps: every nonzero one when the set holds, else the
-  // pattern of the set it uses most. The others are held at 0 (a cardinality member with
-  // its switch).
+  // pattern of the set it uses most. The others are held at 0 (a cardinality member's
+  // switch set to 0).
   void restrict(const double* x, OsiSolverInterface& s) const {
     std::vector<size_t> kept = nonzeroAt(x);
     if (type_ == 1 && kept.size() > 1) kept = {largest(x, kept)};
@@ -228,12 +228,15 @@ class SetObject : public CbcObject {
     std::vector<char> keep(members_.size(), 0);
     for (size_t k : kept) keep[k] = 1;
     Arm arm;
-    for (size_t k = 0; k < members_.size(); ++k) {
-      if (keep[k]) continue;
-      arm.held.push_back(members_[k]);
-      if (k < switches_.size()) arm.held.push_back(switches_[k]);
-    }
+    for (size_t k = 0; k < members_.size(); ++k)
+      if (!keep[k]) arm.held.push_back(members_[k]);
     apply(arm, s);
+    // The switch of a member held at 0 is set to 0 outright: a branch may have counted
+    // the member (its switch at 1) before the search left it at 0, and holding that
+    // switch at 0 by its bounds would empty its box and throw the solution away (an
+    // optimum with every member 0 was once reported infeasible).
+    for (size_t k = 0; k < members_.size() && k < switches_.size(); ++k)
+      if (!keep[k]) s.setColBounds(switches_[k], 0.0, 0.0);
     // A kept member's switch is set to 1 outright, not rounded: Cbc rounds an integer
     // column within the tolerance before solving the taken solution's LP again, and a
     // switch at 5e-8 under x <= 1e8 z (a free member at 5) rounded to 0 holds x at 0, so
@@ -309,6 +312,71 @@ void snapSetZeros(const Model& m, std::vector<double>& x) {
   for (const SosSet& set : m.sets)
     for (int j : set.members)
       if (!nonzero(x[j])) x[j] = 0.0;
+}
+
+namespace {
+
+// The least and greatest activity of a row's terms other than those without a finite
+// end: sums over the finite parts and the number of infinite ones, and the largest term
+// (for the rounding's width).
+struct Activity {
+  double low = 0.0, high = 0.0, size = 0.0;
+  int lowInfinite = 0, highInfinite = 0;
+};
+
+Activity activityOf(const CoinShallowPackedVector& row, const double* lo, const double* up) {
+  Activity act;
+  for (int k = 0; k < row.getNumElements(); ++k) {
+    const double a = row.getElements()[k];
+    const int j = row.getIndices()[k];
+    const double least = a > 0 ? lo[j] : up[j], most = a > 0 ? up[j] : lo[j];
+    if (std::fabs(least) >= COIN_DBL_MAX) ++act.lowInfinite;
+    else act.low += a * least, act.size = std::max(act.size, std::fabs(a * least));
+    if (std::fabs(most) >= COIN_DBL_MAX) ++act.highInfinite;
+    else act.high += a * most, act.size = std::max(act.size, std::fabs(a * most));
+  }
+  return act;
+}
+
+}  // namespace
+
+ImpliedBounds rowImpliedBounds(const OsiSolverInterface& s) {
+  const int n = s.getNumCols();
+  const double* lo = s.getColLower();
+  const double* up = s.getColUpper();
+  ImpliedBounds b{{lo, lo + n}, {up, up + n}};
+  const CoinPackedMatrix& rows = *s.getMatrixByRow();
+  for (int i = 0; i < s.getNumRows(); ++i) {
+    const CoinShallowPackedVector row = rows.getVector(i);
+    const Activity act = activityOf(row, lo, up);
+    const double rowLo = s.getRowLower()[i], rowUp = s.getRowUpper()[i];
+    for (int k = 0; k < row.getNumElements(); ++k) {
+      const double a = row.getElements()[k];
+      const int j = row.getIndices()[k];
+      if (a == 0.0) continue;
+      const double least = a > 0 ? lo[j] : up[j], most = a > 0 ? up[j] : lo[j];
+      // The other terms' least and greatest activity, when finite.
+      const bool leastInf = std::fabs(least) >= COIN_DBL_MAX, mostInf = std::fabs(most) >= COIN_DBL_MAX;
+      const bool othersLowFinite = act.lowInfinite - (leastInf ? 1 : 0) == 0;
+      const bool othersHighFinite = act.highInfinite - (mostInf ? 1 : 0) == 0;
+      const double othersLow = act.low - (leastInf ? 0.0 : a * least);
+      const double othersHigh = act.high - (mostInf ? 0.0 : a * most);
+      // Rounding of the sums: widened by a share of their largest term.
+      const double slack = 1e-9 * (1.0 + act.size + std::fabs(rowLo < -COIN_DBL_MAX / 2 ? 0.0 : rowLo) +
+                                   std::fabs(rowUp > COIN_DBL_MAX / 2 ? 0.0 : rowUp));
+      // a x <= rowUp - othersLow and a x >= rowLo - othersHigh.
+      double termUp = COIN_DBL_MAX, termLo = -COIN_DBL_MAX;
+      if (rowUp < COIN_DBL_MAX && othersLowFinite) termUp = rowUp - othersLow + slack;
+      if (rowLo > -COIN_DBL_MAX && othersHighFinite) termLo = rowLo - othersHigh - slack;
+      const double xUp = a > 0 ? (termUp < COIN_DBL_MAX ? termUp / a : COIN_DBL_MAX)
+                               : (termLo > -COIN_DBL_MAX ? termLo / a : COIN_DBL_MAX);
+      const double xLo = a > 0 ? (termLo > -COIN_DBL_MAX ? termLo / a : -COIN_DBL_MAX)
+                               : (termUp < COIN_DBL_MAX ? termUp / a : -COIN_DBL_MAX);
+      if (std::isfinite(xUp) && xUp < b.upper[j]) b.upper[j] = xUp + 1e-12 * std::fabs(xUp);
+      if (std::isfinite(xLo) && xLo > b.lower[j]) b.lower[j] = xLo - 1e-12 * std::fabs(xLo);
+    }
+  }
+  return b;
 }
 
 }  // namespace qorda

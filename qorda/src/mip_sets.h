@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <coin/CbcModel.hpp>
+#include <coin/OsiSolverInterface.hpp>
 
 #include "store.h"
 
@@ -34,6 +35,14 @@ bool setsHold(const Model& m, const double* x, double tolerance);
 
 // Sets to 0 the set members and semicontinuous columns that count as zero.
 void snapSetZeros(const Model& m, std::vector<double>& x);
+
+// Bounds of every column of the solver implied by its rows in one pass of row activity
+// bounds, met with the column's own bounds and widened outwards by their rounding;
+// COIN_DBL_MAX where nothing bounds a column.
+struct ImpliedBounds {
+  std::vector<double> lower, upper;
+};
+ImpliedBounds rowImpliedBounds(const OsiSolverInterface& s);
 
 }  // namespace qorda
 

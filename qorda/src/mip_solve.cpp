@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <numeric>
 
 #include <coin/CbcEventHandler.hpp>
 #include <coin/CbcBranchActual.hpp>
@@ -39,6 +40,11 @@ namespace qorda {
 namespace {
 
 constexpr double kNoBound = 1e300;  // Cbc's best possible value when it has none
+constexpr int kParSwitchCap = 5355;  // the cap of a cardinality switch's bound
+// The largest bound a switch row takes (beyond it Clp does not separate the coefficient
+// from the others): a member bounded no closer is cut to the cap, or with no cap kept by
+// the set's branching alone.
+constexpr double kLargestSwitch = 1e10;
 
 // Cbc reports objective values in its solver's current sense, which is flipped to a
 // minimisation while the search runs; this gives them in the model's own sense.
@@ -161,11 +167,17 @@ void boundBySingletonRows(OsiClpSolverInterface& s) {
 // go to `switches`, beside the sets); the SOS3 rows make exactly one member 1. The switch
 // alone is not exact: z within the integrality tolerance of 0 still lets x reach
 // u * tolerance, so the set's own branching object (mip_sets.cpp) judges the members.
-void addSetRows(const Model& m, OsiClpSolverInterface& s, SetSwitches* switches) {
-  const double bigM = paramDouble(m, 5355, 1e8);
+// u and l are the member's bounds as the rows imply them (not the cap: the exact answer
+// must not depend on it). A side with no such bound within kLargestSwitch gets no switch
+// row when cap is 0: the set's branching alone keeps the member (`loose` is set). With a
+// cap M > 0 that side is cut to M, and the search then proves its optimum only over
+// members within M.
+void addSetRows(const Model& m, OsiClpSolverInterface& s, SetSwitches* switches, double cap,
+                bool* loose) {
   const bool cardinality = std::any_of(m.sets.begin(), m.sets.end(),
                                        [](const SosSet& set) { return set.type == 4; });
   if (cardinality) boundBySingletonRows(s);
+  const ImpliedBounds implied = cardinality ? rowImpliedBounds(s) : ImpliedBounds{};
   if (switches) switches->assign(m.sets.size(), {});
   for (size_t k = 0; k < m.sets.size(); ++k) {
     const SosSet& set = m.sets[k];
@@ -184,14 +196,19 @@ void addSetRows(const Model& m, OsiClpSolverInterface& s, SetSwitches* switches)
         s.addCol(CoinPackedVector(), 0.0, 1.0, 0.0);
         s.setInteger(z);
         if (switches) (*switches)[k].push_back(z);
-        double up = std::min(s.getColUpper()[j], bigM), lo = std::max(s.getColLower()[j], -bigM);
-        CoinPackedVector r1, r2;
-        r1.insert(j, 1.0);
-        r1.insert(z, -up);
-        s.addRow(r1, -COIN_DBL_MAX, 0.0);
-        r2.insert(j, 1.0);
-        r2.insert(z, -lo);
-        s.addRow(r2, 0.0, COIN_DBL_MAX);
+        for (const bool upper : {true, false}) {
+          const double end = upper ? implied.upper[j] : implied.lower[j];
+          const bool within = std::fabs(end) <= kLargestSwitch;
+          if (!within && loose) *loose = true;
+          if (!within && cap <= 0.0) continue;
+          const double b = within ? end : std::copysign(cap, end);
+          if (b == 0.0) continue;  // x <= 0 z or x >= 0 z: the column's own bound
+          CoinPackedVector r;
+          r.insert(j, 1.0);
+          r.insert(z, -b);
+          if (upper) s.addRow(r, -COIN_DBL_MAX, 0.0);
+          else s.addRow(r, 0.0, COIN_DBL_MAX);
+        }
         card.insert(z, 1.0);
       }
       s.addRow(card, -COIN_DBL_MAX, set.card);
@@ -355,8 +372,10 @@ int probingFrequency(const Model& m) {
   return integerCount(m) == m.nVars && !hasEqualityRow(m) ? -99 : -1;
 }
 
-void addCutsAndHeuristics(const Model& m, CbcModel& cbc) {
-  if (paramInt(m, QORDA_PAR_MIP_CUTLEVEL, 1) != 0) {
+// No cuts where switch rows carry a cap (1e8): Gomory's cuts from such rows end the
+// process on an assertion of their multipliers' ratio.
+void addCutsAndHeuristics(const Model& m, CbcModel& cbc, bool capped) {
+  if (paramInt(m, QORDA_PAR_MIP_CUTLEVEL, 1) != 0 && !capped) {
     CglProbing probing;
     probing.setUsingObjective(true);
     cbc.addCutGenerator(&probing, probingFrequency(m), "Probing");
@@ -409,8 +428,10 @@ void configure(const Model& m, CbcModel& cbc, bool& hurdle) {
   tuneForAssignment(m, cbc);
   // Strong branching's hot starts trip assertions of Clp (markHotStart, and the dual's
   // updateDualsInDual) on models with free columns: X1 free integer, X2 free, both in an
-  // SOS1, -2 X1 + 2 X2 = 5.5 ended the process. Such models branch without it.
-  if (unboundedBelow(m)) {
+  // SOS1, -2 X1 + 2 X2 = 5.5 ended the process. So do they after the sets' branches
+  // (X1 in [-2, 1], X2 >= -1, integers in an SOS1, 4 X1 + X2 >= 6). Such models branch
+  // without it.
+  if (unboundedBelow(m) || !m.sets.empty()) {
     cbc.setNumberStrong(0);
     cbc.setNumberBeforeTrust(0);
   }
@@ -503,8 +524,8 @@ void takeSearchCounts(Model& m) {
   m.sol.mipIters = std::max(m.sol.mipIters, m.progress.iterations);
 }
 
-void loadSolver(const Model& m, const LpArrays& a, OsiClpSolverInterface& s,
-                SetSwitches* switches = nullptr) {
+void loadSolver(const Model& m, const LpArrays& a, OsiClpSolverInterface& s, double cap,
+                SetSwitches* switches = nullptr, bool* loose = nullptr) {
   s.loadProblem(a.matrix, a.collb.data(), a.colub.data(), a.obj.data(), a.rowlb.data(),
                 a.rowub.data());
   s.setObjSense(m.objSense == -1 ? -1.0 : 1.0);
@@ -518,7 +539,7 @@ void loadSolver(const Model& m, const LpArrays& a, OsiClpSolverInterface& s,
     int j = m.semiIndex[k];
     s.setColBounds(j, std::min(0.0, m.semiLower[k]), std::max(0.0, m.semiUpper[k]));
   }
-  addSetRows(m, s, switches);
+  addSetRows(m, s, switches, cap, loose);
   addExclusionRows(m, s);
 }
 
@@ -533,10 +554,10 @@ void loadSolver(const Model& m, const LpArrays& a, OsiClpSolverInterface& s,
 // unbounded relaxations with free columns primal infeasible (one row, four free and
 // half-free integer columns: "infeasible" where a point exists and the objective falls
 // without end).
-bool relaxationUnbounded(const Model& m, const LpArrays& a) {
+bool relaxationUnbounded(const Model& m, const LpArrays& a, double cap) {
   OsiClpSolverInterface relaxation;
   relaxation.messageHandler()->setLogLevel(0);
-  loadSolver(m, a, relaxation);
+  loadSolver(m, a, relaxation, cap);
   factorizeSmallModelsDense(relaxation);
   relaxation.setHintParam(OsiDoDualInInitial, false, OsiHintDo);
   relaxation.initialSolve();
@@ -546,11 +567,11 @@ bool relaxationUnbounded(const Model& m, const LpArrays& a) {
 // The status of a model whose relaxation is unbounded: unbounded when a search with a
 // zero objective finds a feasible point, else infeasible (or, with sets and
 // semicontinuous columns, or a search cut short, infeasible or unbounded).
-int statusOfUnboundedRelaxation(const Model& m, const LpArrays& a) {
+int statusOfUnboundedRelaxation(const Model& m, const LpArrays& a, double cap) {
   if (!m.sets.empty() || !m.semiIndex.empty()) return QORDA_STATUS_INFORUNB;
   OsiClpSolverInterface zero;
   zero.messageHandler()->setLogLevel(0);
-  loadSolver(m, a, zero);
+  loadSolver(m, a, zero, cap);
   factorizeSmallModelsDense(zero);
   for (int j = 0; j < zero.getNumCols(); ++j) zero.setObjCoeff(j, 0.0);
   CbcModel search(zero);
@@ -561,8 +582,8 @@ int statusOfUnboundedRelaxation(const Model& m, const LpArrays& a) {
   return search.isProvenInfeasible() ? QORDA_STATUS_INFEASIBLE : QORDA_STATUS_INFORUNB;
 }
 
-int settleUnboundedRelaxation(const Model& m, const LpArrays& a, int status) {
-  return relaxationUnbounded(m, a) ? statusOfUnboundedRelaxation(m, a) : status;
+int settleUnboundedRelaxation(const Model& m, const LpArrays& a, double cap, int status) {
+  return relaxationUnbounded(m, a, cap) ? statusOfUnboundedRelaxation(m, a, cap) : status;
 }
 
 // Whether the relaxation can be unbounded at all: a ray that improves the objective
@@ -646,6 +667,71 @@ void fixDiscreteParts(const Model& m, LpArrays& a) {
   }
 }
 
+// Whether some row over integer columns only, with whole coefficients, has no multiple
+// of their greatest common divisor within its range (x1 + x2 = 5.5 over integers): such
+// a model has no point, which a search over columns without finite bounds never proves
+// (rows over bounded columns are left to the search).
+bool integerRowUnreachable(const Model& m, const LpArrays& a) {
+  constexpr double kLargestWhole = 1e9;
+  CoinPackedMatrix rows(a.matrix);
+  if (rows.isColOrdered()) rows.reverseOrdering();
+  for (int i = 0; i < rows.getNumRows(); ++i) {
+    const CoinShallowPackedVector row = rows.getVector(i);
+    long long g = 0;
+    bool whole = row.getNumElements() > 0, open = false;
+    for (int k = 0; k < row.getNumElements() && whole; ++k) {
+      const double c = row.getElements()[k];
+      const int j = row.getIndices()[k];
+      whole = j < m.nVars && isIntegerType(m.varType[j]) && std::fabs(c) <= kLargestWhole &&
+              c == std::round(c);
+      if (whole) g = std::gcd(g, static_cast<long long>(std::fabs(c)));
+      if (whole) open = open || a.collb[j] <= -COIN_DBL_MAX || a.colub[j] >= COIN_DBL_MAX;
+    }
+    // Over bounded columns the search proves it itself.
+    if (!whole || !open || g == 0) continue;
+    const double lo = a.rowlb[i], up = a.rowub[i];
+    if (std::fabs(lo) > kLargestWhole || std::fabs(up) > kLargestWhole) continue;
+    // Rows hold within 1e-9 relative, as the search's own tolerance lets them.
+    const double slack = 1e-9 * std::max(1.0, std::max(std::fabs(lo), std::fabs(up)));
+    if (std::ceil((lo - slack) / g) > std::floor((up + slack) / g)) return true;
+  }
+  return false;
+}
+
+// Whether the LP of the solution's choices (fixDiscreteParts), without the cap on the
+// cardinality members, is unbounded: every point of it keeps the sets, so the model is.
+bool choicesUnbounded(const Model& m, const LpArrays& a) {
+  LpArrays fixed = a;
+  fixDiscreteParts(m, fixed);
+  OsiClpSolverInterface lp;
+  lp.messageHandler()->setLogLevel(0);
+  lp.loadProblem(fixed.matrix, fixed.collb.data(), fixed.colub.data(), fixed.obj.data(),
+                 fixed.rowlb.data(), fixed.rowub.data());
+  lp.setObjSense(m.objSense == -1 ? -1.0 : 1.0);
+  ClpSolve noSignals;
+  noSignals.setSpecialOption(2, 1);
+  lp.setSolveOptions(noSignals);
+  lp.setHintParam(OsiDoDualInInitial, false, OsiHintDo);
+  lp.initialSolve();
+  return lp.isProvenDualInfeasible();
+}
+
+// The answer of a search with cardinality members cut to the cap M, made because the
+// search without the cap had an unbounded relaxation: it proves nothing beyond M. The
+// model is unbounded when the LP of the solution's choices is without the cap; else a
+// solution is only a feasible point, and no solution leaves the model infeasible or
+// unbounded.
+int settleCappedMembers(Model& m, const LpArrays& a, int status) {
+  if (status == QORDA_STATUS_OPTIMAL && m.sol.haveMip && choicesUnbounded(m, a))
+    status = QORDA_STATUS_UNBOUNDED;
+  else if (m.sol.haveMip)
+    status = QORDA_STATUS_FEASIBLE;
+  else
+    status = QORDA_STATUS_INFORUNB;
+  m.sol.mipBound = std::nan("");  // a bound found under the cap bounds nothing beyond it
+  return status;
+}
+
 // Our own settings of Cbc's search: models with sets, semicontinuous columns, priorities,
 // a start, a hurdle or an iteration limit, and the shapes on which these settings were
 // measured to beat Cbc's program (small models, mixed general-integer models, small 0-1
@@ -661,11 +747,11 @@ int rootLpIterations(const OsiSolverInterface& solver) {
   return root->getIterationCount();
 }
 
-int searchTuned(const Model& m, const SetSwitches& switches, CbcModel& cbc, SolveRun& run,
+int searchTuned(const Model& m, const SetSwitches& switches, bool capped, CbcModel& cbc, SolveRun& run,
                 bool& hurdle) {
   setPriorities(m, cbc);
   addObjects(m, switches, cbc);
-  addCutsAndHeuristics(m, cbc);
+  addCutsAndHeuristics(m, cbc, capped);
   configure(m, cbc, hurdle);
   passStart(m, cbc);
   const int rootIterations = rootLpIterations(*cbc.solver());
@@ -682,7 +768,11 @@ int solveMip(Model& m, int& status) {
   return runMip(m, status);
 }
 
-int runMip(Model& m, int& status) {
+namespace {
+
+// The search with cardinality switches cut to cap (0: none cut); loose tells whether some
+// member had a side without a bound a switch row takes.
+int searchMip(Model& m, double cap, int& status, bool& loose) {
   status = QORDA_STATUS_UNKNOWN2;
   if (!m.loaded) return QORDA_ERR_NO_MODEL;
   LpArrays a;
@@ -692,7 +782,7 @@ int runMip(Model& m, int& status) {
   OsiClpSolverInterface solver;
   LogHandler log(m);
   SetSwitches switches;
-  loadSolver(m, a, solver, &switches);
+  loadSolver(m, a, solver, cap, &switches, &loose);
   const bool program = programShaped(m);
   if (!program) factorizeSmallModelsDense(solver);
   const bool fast = fastNodeSearch(m, solver);
@@ -712,8 +802,10 @@ int runMip(Model& m, int& status) {
   bool hurdle = false;
   int rootIterations = 0;
   const auto start = std::chrono::steady_clock::now();
-  if (mayBeUnbounded(m, a) && relaxationUnbounded(m, a)) {
-    status = statusOfUnboundedRelaxation(m, a);
+  if (integerRowUnreachable(m, a)) {
+    status = QORDA_STATUS_INFEASIBLE;
+  } else if (mayBeUnbounded(m, a) && relaxationUnbounded(m, a, cap)) {
+    status = statusOfUnboundedRelaxation(m, a, cap);
   } else {
     if (program) {
       RootWork root(cbc);
@@ -725,20 +817,21 @@ int runMip(Model& m, int& status) {
       rootIterations = root.stop();
       passFinalIncumbent(run, cbc);
     } else {
-      rootIterations = searchTuned(m, switches, cbc, run, hurdle);
+      rootIterations = searchTuned(m, switches, cap > 0.0 && loose, cbc, run, hurdle);
     }
     m.sol.mipSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     rc = mapMipStatus(cbc, run, hurdle, status);
     if (rc == QORDA_OK && !cbc.bestSolution() &&
         (status == QORDA_STATUS_INFEASIBLE || status == QORDA_STATUS_INFORUNB)) {
-      status = settleUnboundedRelaxation(m, a, status);
+      status = settleUnboundedRelaxation(m, a, cap, status);
     }
   }
   if (!storeMip(m, cbc, a, rootIterations)) {
     status = QORDA_STATUS_UNKNOWN2;
     rc = QORDA_ERR_NUMERIC;
   }
+  if (cap > 0.0 && loose && rc == QORDA_OK) status = settleCappedMembers(m, a, status);
   if (program) takeSearchCounts(m);
   m.sol.mipStatus = status;
   m.progress.status = status;
@@ -750,6 +843,19 @@ int runMip(Model& m, int& status) {
   // counts yet: the final ones reach the caller here.
   if (!run.stopped) run.tick();
   return rc;
+}
+
+}  // namespace
+
+// The search is exact without a cap: cardinality members the rows do not bound are kept
+// by the sets' branching alone. Only when that search's relaxation is unbounded (it says
+// "infeasible or unbounded") are they cut to the cap of parameter 5355 and searched again.
+int runMip(Model& m, int& status) {
+  bool loose = false;
+  int rc = searchMip(m, 0.0, status, loose);
+  const double cap = paramDouble(m, kParSwitchCap, 1e8);
+  if (!loose || rc != QORDA_OK || status != QORDA_STATUS_INFORUNB || !(cap > 0.0)) return rc;
+  return searchMip(m, std::min(cap, kLargestSwitch), status, loose);
 }
 
 // Duals and reduced costs of the LP with every integer column fixed at its MIP value.

@@ -97,8 +97,16 @@ std::vector<Case> cases() {
             "6.283185307179586 x1 0.3 + * cos * -",
             {}, {-5.12, -5.12}, {5.12, 5.12}),
        QORDA_STATUS_OPTIMAL, 0.0},
-      // x / y falls without end as y rises to 0 from below: no optimum.
-      {"pole inside the box", make(1, "x0 x1 /", {}, {1, -1}, {2, 1}), kAny, 0.0},
+      // x / y falls without end as y rises to 0 from below (1.5 / -1e-31 = -1.5e31): the
+      // pole's fall proves it unbounded.
+      {"pole inside the box", make(1, "x0 x1 /", {}, {1, -1}, {2, 1}), QORDA_STATUS_UNBOUNDED,
+       0.0},
+      // 1 / x with x free and x <= 5: x = -1e-31 holds the row and gives -1e31.
+      {"pole of a free column", make(1, "1 x0 /", {{"x0 5 -", 'L'}}, {-kFree}, {kFree}),
+       QORDA_STATUS_UNBOUNDED, 0.0},
+      // 1 / x^2 rises at its pole: least at the far end, 1 / 2^2 = 0.25.
+      {"pole the objective rises to", make(1, "1 x0 x0 * /", {}, {-1}, {2}),
+       QORDA_STATUS_OPTIMAL, 0.25},
       // exp(x) >= 1 for every x >= 0: max x is unbounded.
       {"unbounded exponential", make(-1, "x0", {{"x0 exp 1 -", 'G'}}, {-kFree}, {kFree}), kAny,
        0.0},
@@ -128,6 +136,9 @@ TEST_P(GopClaims, ClaimHoldsAndTheSearchEnds) {
   }
   if (c.status == kAny) {
     EXPECT_NE(status, QORDA_STATUS_OPTIMAL);
+  } else if (c.status == QORDA_STATUS_UNBOUNDED) {
+    // The point that proves it is worked by hand in the table.
+    EXPECT_EQ(status, c.status);
   } else {
     ASSERT_EQ(status, c.status);
     EXPECT_NEAR(objective, c.optimum, 1e-5 * std::max(1.0, std::fabs(c.optimum)));

@@ -276,17 +276,17 @@ End
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       1       0    OPTIMAL        12.000        12.000
-          1       1       0    OPTIMAL        12.000        12.000
+          1       1       1    UNKNOWN     1.000e+30        23.000
+          4       5       0    OPTIMAL        12.000        12.000
  
  Running dual solver...
   Global optimal solution found.
   Objective value:                              12.00000
   Objective bound:                              12.00000
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               0
-  Total solver iterations:                             1
-  Elapsed runtime seconds:                          0.00
+  Extended solver steps:                               4
+  Total solver iterations:                             4
+  Elapsed runtime seconds:                          0.02
  
 :  Loading MPS file ...
   Generating ZOLMA equivalent ...
@@ -314,16 +314,16 @@ End
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       1       0    OPTIMAL        12.000        12.000
-          1       1       0    OPTIMAL        12.000        12.000
+          1       1       1    UNKNOWN     1.000e+30        23.000
+          4       5       0    OPTIMAL        12.000        12.000
  
  Running dual solver...
   Global optimal solution found.
   Objective value:                              12.00000
   Objective bound:                              12.00000
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               0
-  Total solver iterations:                             1
+  Extended solver steps:                               4
+  Total solver iterations:                             4
   Elapsed runtime seconds:                          0.00
  
 :  Loading LP format file ...
@@ -335,16 +335,16 @@ End
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       1       0    OPTIMAL        12.000        12.000
-          1       1       0    OPTIMAL        12.000        12.000
+          1       1       1    UNKNOWN     1.000e+30        23.000
+          4       5       0    OPTIMAL        12.000        12.000
  
  Running dual solver...
   Global optimal solution found.
   Objective value:                              12.00000
   Objective bound:                              12.00000
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               0
-  Total solver iterations:                             1
+  Extended solver steps:                               4
+  Total solver iterations:                             4
   Elapsed runtime seconds:                          0.00
  
 : ? ? ? ? ? ? ? ? ? :   Compiling model ...
@@ -378,16 +378,16 @@ End
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       1       0    OPTIMAL         5.000         5.000
-          1       1       0    OPTIMAL         5.000         5.000
+          1       1       1    UNKNOWN     1.000e+30        10.000
+          3       3       0    OPTIMAL         5.000         5.000
  
  Running dual solver...
   Global optimal solution found.
   Objective value:                              5.000000
   Objective bound:                              5.000000
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               0
-  Total solver iterations:                             1
+  Extended solver steps:                               2
+  Total solver iterations:                             3
   Elapsed runtime seconds:                          0.00
  
 : 

@@ -210,17 +210,17 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       1       0    OPTIMAL        15.000        15.000
-          1       1       0    OPTIMAL        15.000        15.000
+          1       1       1    UNKNOWN     1.000e+30        23.000
+          4       3       0    OPTIMAL        15.000        15.000
  
  Running dual solver...
   Global optimal solution found.
   Objective value:                              15.00000
   Objective bound:                              15.00000
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               0
-  Total solver iterations:                             1
-  Elapsed runtime seconds:                          0.12
+  Extended solver steps:                               2
+  Total solver iterations:                             4
+  Elapsed runtime seconds:                          0.03
  
 : ? ? ? ? ? ? ? :   Compiling model ...
  Structural analysis, pass 1 ...
@@ -239,7 +239,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                             1
-  Elapsed runtime seconds:                          0.14
+  Elapsed runtime seconds:                          0.00
  
 : 
 === Statuses of small models

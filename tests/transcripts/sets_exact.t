@@ -58,7 +58,8 @@ QUIT
 : 
 === a free cardinality member at a switch within the integrality tolerance is kept
 # At most 2 of X, Y, Z nonzero with Y, Z <= 2: X = 5, Y = Z = 0 is a point (by hand:
-# 5 + 0 + 0 >= 5, one member nonzero). The root LP has X = 5 under X <= 1e8 z with
+# 5 + 0 + 0 >= 5, one member nonzero; X = 3, Z = 2, the one found, is another: two nonzero).
+# The root LP once had X = 5 under X <= 1e8 z with
 # z = 5e-8; rounding z to 0 before the solution's LP held X at 0 and the model was
 # reported infeasible (and DEBUG then listed NEED alone as infeasible).
 --- input
@@ -83,36 +84,36 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          3       1       0    OPTIMAL         0.000         0.000
-          3       1       0    OPTIMAL         0.000         0.000
+          1       3       0    UNKNOWN     1.000e+30         0.000
+          1       3       0    OPTIMAL         0.000         0.000
  
  Running dual solver...
   Global optimal solution found.
   Objective value:                             0.0000000
   Objective bound:                             0.0000000
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               0
-  Total solver iterations:                             3
-  Elapsed runtime seconds:                          0.07
+  Extended solver steps:                               2
+  Total solver iterations:                             1
+  Elapsed runtime seconds:                          0.02
  
 :   Global optimal solution found.
   Objective value:                             0.0000000
   Objective bound:                             0.0000000
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               0
-  Total solver iterations:                             3
-  Elapsed runtime seconds:                          0.07
+  Extended solver steps:                               2
+  Total solver iterations:                             1
+  Elapsed runtime seconds:                          0.02
  
                                 Variable           Value        Reduced Cost
-                                       X        5.000000           0.0000000
+                                       X        3.000000           0.0000000
                                        Y       0.0000000           0.0000000
-                                       Z       0.0000000           0.0000000
+                                       Z        2.000000           0.0000000
  
                                      Row    Slack or Surplus      Dual Price
                                        1       0.0000000           -1.000000
                                     NEED       0.0000000           0.0000000
                                     YCAP        2.000000           0.0000000
-                                    ZCAP        2.000000           0.0000000
+                                    ZCAP       0.0000000           0.0000000
  
 : 
 === SOS1 and SOS2 over the same columns with a general integer
@@ -141,25 +142,25 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       1       0    OPTIMAL        -5.000        -5.000
-          1       1       0    OPTIMAL        -5.000        -5.000
+          1       1       1    UNKNOWN     1.000e+30        -6.000
+          2       3       0    OPTIMAL        -5.000        -5.000
  
  Running dual solver...
   Global optimal solution found.
   Objective value:                             -5.000000
   Objective bound:                             -5.000000
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               0
-  Total solver iterations:                             1
-  Elapsed runtime seconds:                          0.56
+  Extended solver steps:                               2
+  Total solver iterations:                             2
+  Elapsed runtime seconds:                          0.03
  
 :   Global optimal solution found.
   Objective value:                             -5.000000
   Objective bound:                             -5.000000
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               0
-  Total solver iterations:                             1
-  Elapsed runtime seconds:                          0.56
+  Extended solver steps:                               2
+  Total solver iterations:                             2
+  Elapsed runtime seconds:                          0.03
  
                                 Variable           Value        Reduced Cost
                                       X1       0.0000000            1.000000

@@ -203,25 +203,25 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       1       0    OPTIMAL       -12.000       -12.000
-          1       1       0    OPTIMAL       -12.000       -12.000
+          1       1       1    UNKNOWN     1.000e+30       -22.000
+          3       5       0    OPTIMAL       -12.000       -12.000
  
  Running dual solver...
   Global optimal solution found.
   Objective value:                             -12.00000
   Objective bound:                             -12.00000
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               0
-  Total solver iterations:                             1
-  Elapsed runtime seconds:                          0.01
+  Extended solver steps:                               4
+  Total solver iterations:                             3
+  Elapsed runtime seconds:                          0.06
  
 :   Global optimal solution found.
   Objective value:                             -12.00000
   Objective bound:                             -12.00000
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               0
-  Total solver iterations:                             1
-  Elapsed runtime seconds:                          0.01
+  Extended solver steps:                               4
+  Total solver iterations:                             3
+  Elapsed runtime seconds:                          0.06
  
  
  Model Title: SOS
@@ -370,25 +370,25 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       1       0    OPTIMAL       -12.000       -12.000
-          1       1       0    OPTIMAL       -12.000       -12.000
+          1       1       1    UNKNOWN     1.000e+30       -22.000
+          3       5       0    OPTIMAL       -12.000       -12.000
  
  Running dual solver...
   Global optimal solution found.
   Objective value:                             -12.00000
   Objective bound:                             -12.00000
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               0
-  Total solver iterations:                             1
-  Elapsed runtime seconds:                          0.00
+  Extended solver steps:                               4
+  Total solver iterations:                             3
+  Elapsed runtime seconds:                          0.01
  
 :   Global optimal solution found.
   Objective value:                             -12.00000
   Objective bound:                             -12.00000
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               0
-  Total solver iterations:                             1
-  Elapsed runtime seconds:                          0.00
+  Extended solver steps:                               4
+  Total solver iterations:                             3
+  Elapsed runtime seconds:                          0.01
  
                                 Variable           Value        Reduced Cost
                                       X1       0.0000000           -1.000000
@@ -499,25 +499,25 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       1       0    OPTIMAL         5.000         5.000
-          1       1       0    OPTIMAL         5.000         5.000
+          1       1       1    UNKNOWN     1.000e+30        10.000
+          3       3       0    OPTIMAL         5.000         5.000
  
  Running dual solver...
   Global optimal solution found.
   Objective value:                              5.000000
   Objective bound:                              5.000000
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               0
-  Total solver iterations:                             1
-  Elapsed runtime seconds:                          0.01
+  Extended solver steps:                               2
+  Total solver iterations:                             3
+  Elapsed runtime seconds:                          0.05
  
 :   Global optimal solution found.
   Objective value:                              5.000000
   Objective bound:                              5.000000
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               0
-  Total solver iterations:                             1
-  Elapsed runtime seconds:                          0.01
+  Extended solver steps:                               2
+  Total solver iterations:                             3
+  Elapsed runtime seconds:                          0.05
  
                                 Variable           Value        Reduced Cost
                                        X        10.00000           0.0000000
@@ -539,7 +539,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                             4
-  Elapsed runtime seconds:                          0.00
+  Elapsed runtime seconds:                          0.01
  
 :   Global optimal solution found.
   Objective value:                              41.00000
@@ -547,7 +547,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                             4
-  Elapsed runtime seconds:                          0.00
+  Elapsed runtime seconds:                          0.01
  
                                 Variable           Value        Reduced Cost
                                    Q( 1)        4.000000           0.0000000
@@ -580,7 +580,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                             2
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.00
  
                                 Variable           Value        Reduced Cost
                                        X        6.000000           -3.000000

@@ -105,19 +105,14 @@ QUIT
   Generating nonzero matrix ...
  Solving...
  
-      Iters   Steps  Active     Status     Objective         Bound
-          1       1       0 INFEASIBLE     1.000e+30    -1.000e+50
-          1       1       0 INFEASIBLE   -1.000e+307    -1.000e+50
- 
- 
  [Error Code:   81]
  
   No feasible solution found.
  
   No feasible solution found.
   Extended solver steps:                               0
-  Total solver iterations:                             1
-  Elapsed runtime seconds:                          0.00
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.08
  
   Model Class:                                      PILP
  
@@ -144,8 +139,8 @@ QUIT
  
   No feasible solution found.
   Extended solver steps:                               0
-  Total solver iterations:                             1
-  Elapsed runtime seconds:                          0.00
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.08
  
   Model Class:                                      PILP
  

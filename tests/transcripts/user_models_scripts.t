@@ -847,8 +847,8 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          2       1       0    OPTIMAL        55.000        55.000
-          2       1       0    OPTIMAL        55.000        55.000
+          2       1       1    UNKNOWN     1.000e+30        47.500
+          4       3       0    OPTIMAL        55.000        55.000
  
  Running dual solver...
   Computing duals, step 1...
@@ -857,17 +857,17 @@ QUIT
   Objective value:                              55.00000
   Objective bound:                              55.00000
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               0
-  Total solver iterations:                             2
-  Elapsed runtime seconds:                          0.00
+  Extended solver steps:                               2
+  Total solver iterations:                             4
+  Elapsed runtime seconds:                          0.06
  
 :   Global optimal solution found.
   Objective value:                              55.00000
   Objective bound:                              55.00000
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               0
-  Total solver iterations:                             2
-  Elapsed runtime seconds:                          0.00
+  Extended solver steps:                               2
+  Total solver iterations:                             4
+  Elapsed runtime seconds:                          0.06
  
                                 Variable           Value        Reduced Cost
                                     COST        55.00000           0.0000000
