@@ -23,7 +23,7 @@ inline constexpr std::array<CommandSpec, kCommandCount> kCommandTable = {{
     {"COM", 1, true, false},  // 4
     {"CAT", 1, true, false},  // 5
     {"TAKE", 2, true, false},  // 6
-    {"GO", 5, true, false},  // 7
+    {"GO", 5, true, true},  // 7
     {"DEL", 6, true, true},  // 8
     {"EXT", 6, true, false},  // 9
     {"ALT", 6, true, true},  // 10
@@ -36,7 +36,7 @@ inline constexpr std::array<CommandSpec, kCommandCount> kCommandTable = {{
     {"NONZ", 5, true, true},  // 17
     {"SAVE", 4, true, true},  // 18
     {"GENL", 0, false, false},  // 19
-    {"GEN", 3, false, false},  // 20
+    {"GEN", 3, false, true},  // 20
     {"HELP", 1, true, false},  // 21
     {"PAGE", 8, true, false},  // 22
     {"IPTOL", 0, true, false},  // 23
@@ -61,7 +61,7 @@ inline constexpr std::array<CommandSpec, kCommandCount> kCommandTable = {{
     {"x", 0, false, false},  // 42
     {"FREEZE", 8, true, false},  // 43
     {"x", 0, false, false},  // 44
-    {"STATS", 3, false, false},  // 45
+    {"STATS", 3, false, true},  // 45
     {"PICTURE", 3, false, false},  // 46
     {"RMPS", 2, true, false},  // 47
     {"FRMPS", 2, true, false},  // 48
