@@ -328,3 +328,4 @@ x;
  no command among them ran.
  
 : 
+--- status 1
