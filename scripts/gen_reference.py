@@ -378,10 +378,13 @@ def parameters_md():
              "it); `SET` alone "
              "asks \"Parameter?\" first. A value outside the range (message 129), an "
              "unknown name (message 130) or index (message 128) asks again, and every "
-             "following line is taken as the answer until one is valid. In a command "
-             "file, always give the name and a valid value on one line: `SET TERSEO` "
-             "followed by `GO` takes GO as its value (message 129) and nothing is "
-             "solved.", "",
+             "following line is taken as the answer until one is valid (`SET LENPAG -5` "
+             "prints message 129 and asks \"New value?\" again); when the input ends the "
+             "asking stops, an unanswered \"New value?\" printing the current and the "
+             "default value. In a command file, always give the name and a valid value "
+             "on one line: `SET TERSEO` followed by `GO` takes GO as its value (message "
+             "129), and a refused value takes the next command as its new answer, so "
+             "the commands after it are lost and nothing is solved.", "",
              "| # | Name | Type | Default | Range | Meaning |",
              "|---|---|---|---|---|---|"]
     for p in table:
@@ -464,11 +467,14 @@ FUNCTIONS = {
     "@WRAP": "INDEX wrapped into 1..LIMIT",
     "@SMAX": "the largest argument", "@SMIN": "the smallest argument",
     "@RAND": "a pseudo-random number in (0, 1) from the seed",
-    "@USER": "ARG1[, ..., ARGN]=a value typed by the user: at every evaluation the "
-              "program asks \"Please input a value for @USER to return for this run:\" "
-              "and reads the next input line, and gives 0 once the input has ended (libzolma "
-              "has no call to register a user function, so a host's script reads the host's "
-              "standard input the same way)",
+    "@USER": "ARG1[, ..., ARGN]=a value typed by the user, once a session: the first "
+              "evaluation shows its arguments (unless TERSEO is 1 or more), asks \"Please "
+              "input a value for @USER to return for this run:\" and reads the next input "
+              "line; that answer (0 when it is no number, or when the input has ended) is "
+              "kept, and every later evaluation, whatever its arguments, in any model or "
+              "solve of the session, returns it without asking (libzolma has no call to "
+              "register a user function, so a host's script answers the same way, once per "
+              "environment)",
     "@IN": "1 when the member is in the set, else 0",
     "@IF": "TRUE_RESULT when the condition holds, else FALSE_RESULT",
     "@SQRT": "square root", "@POW": "X raised to Y", "@SQR": "X squared",

@@ -20,12 +20,11 @@ namespace zolma {
 
 namespace {
 
-// A raw line: its first characters (at most the buffer's width) and whether
-// anything but blanks followed beyond them.
+// A raw line: one piece of an input line, at most the buffer's width.
 struct RawLine {
   std::array<char, kTextWidth + 3> text{};
-  int length = 0;     // characters kept in text
-  bool lost = false;  // non-blank characters beyond what was kept
+  int length = 0;       // characters kept in text
+  bool lost = false;    // the piece was cut inside a word: no blank to cut at
 };
 
 enum ReadResult { kLine = 0, kEnd = 1, kFailed = 2 };
@@ -38,34 +37,67 @@ int filePiece(StreamUnit stream, std::span<char> buf, int& length, bool& complet
 
 bool blankChar(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
-// Reads a whole line; characters beyond `keep` are only looked at, so a line of
-// any length is consumed without overrunning a buffer.
-int readRaw(EnvState& st, StreamUnit stream, int keep, RawLine& line) {
-  line = RawLine{};
-  keep = std::clamp(keep, 1, static_cast<int>(line.text.size()) - 1);
+// Reads until the text holds more than `keep` characters or the line has ended;
+// false when nothing could be read at all.
+int readUntil(EnvState& st, StreamUnit stream, std::size_t keep, std::string& text, bool& open) {
   std::array<char, kTextWidth + 3> piece{};
   bool first = true;
-  while (true) {
+  while (open && text.size() <= keep) {
     int n = 0;
     bool complete = true;
     const std::span<char> buf(piece.data(), piece.size());
     const int r = stream ? filePiece(stream, buf, n, complete) : ttyread_(st, buf, n, complete);
-    if (r != kLine) return first ? r : kLine;
-    first = false;
-    for (int k = 0; k < n; ++k) {
-      const char c = piece[static_cast<std::size_t>(k)];
-      if (line.length < keep) {
-        line.text[static_cast<std::size_t>(line.length++)] = c;
-      } else if (!blankChar(c)) {
-        line.lost = true;
-      }
+    if (r != kLine) {
+      open = false;
+      if (first && text.empty()) return r;
+      break;
     }
-    if (complete) break;
+    first = false;
+    text.append(piece.data(), static_cast<std::size_t>(n));
+    open = !complete;
   }
-  while (line.length > 0 && (line.text[static_cast<std::size_t>(line.length - 1)] == '\r' ||
-                             line.text[static_cast<std::size_t>(line.length - 1)] == '\n')) {
-    --line.length;
+  return kLine;
+}
+
+// Reads the next piece of a line. A line longer than `keep` characters is
+// returned in pieces by successive reads: each piece ends before the last blank
+// that fits (the blank, a line end to the model compiler, is dropped), so no
+// character and no word is lost; a piece without such a blank is cut at `keep`
+// (marked lost: a word was split). The rest waits in the console state.
+int readRaw(EnvState& st, StreamUnit stream, int keep, RawLine& line) {
+  line = RawLine{};
+  keep = std::clamp(keep, 1, static_cast<int>(line.text.size()) - 1);
+  const auto width = static_cast<std::size_t>(keep);
+  ConsoleState& c = st.con;
+  std::string text = std::move(c.lineRest);
+  const bool continued = !text.empty();
+  bool open = c.lineRestOpen || !continued;
+  c.lineRest.clear();
+  c.lineRestOpen = false;
+  const int r = readUntil(st, stream, width, text, open);
+  if (r != kLine && !continued) return r;
+  if (!open) {
+    while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.pop_back();
   }
+  std::size_t cut = text.size();
+  std::size_t next = cut;
+  if (text.size() > width) {
+    const std::size_t blank = text.find_last_of(" \t", width);
+    if (blank != std::string::npos && blank > 0) {
+      cut = blank;
+      next = blank + 1;
+    } else {
+      cut = next = width;
+      line.lost = true;
+    }
+  }
+  std::copy_n(text.data(), cut, line.text.begin());
+  line.length = static_cast<int>(cut);
+  std::string rest = text.substr(next);
+  // Blanks alone at the end of a line make no further piece.
+  if (!open && std::all_of(rest.begin(), rest.end(), blankChar)) rest.clear();
+  c.lineRest = std::move(rest);
+  c.lineRestOpen = open;
   return kLine;
 }
 
@@ -258,11 +290,11 @@ void gettxt_(EnvState& st, std::string_view prompt, int units, std::span<char> b
     if (line.length == 0) return;
     const int last = storeLine(st, line, buf, maxLen);
     if (last == 0) return;
-    if (last >= maxLen - 1 || line.lost) reportOverlength(st, line);
-    // A line too long for the buffer is refused whole: no part of it is used.
+    // A piece cut inside a word is used as cut, the rest of the word following as
+    // the next piece; the message tells the user.
     if (line.lost) {
+      reportOverlength(st, line);
       ++st.con.linesLost;
-      continue;
     }
     if (mode > 0) ushift_(std::string_view(buf.data(), last), last, buf);
     int first = 1;

@@ -157,6 +157,9 @@ void closetakefiles_(EnvState& st) {
   }
   c.currentInput = c.terminalInput;
   c.takeDepth = 0;
+  // The rest of a long line of a closed file is not read from the terminal.
+  c.lineRest.clear();
+  c.lineRestOpen = false;
 }
 
 void autozm_(EnvState& st) {

@@ -1,8 +1,8 @@
-// The @USER function: without a registered user function, every call explains
-// itself (unless output is terse) and asks for the value at the console. No
-// answer is kept: each call, with its own arguments, gets the answer typed for it.
-// Once the input has ended nothing more can be typed: later calls ask no more and
-// give 0, as the call that met the end did.
+// The @USER function: without a registered user function, the first call of the
+// session explains itself (unless output is terse) and asks for the value at the
+// console; that answer is kept and every later call, whatever its arguments,
+// returns it without asking. An answer that is no number, or the end of the
+// input, gives 0, kept the same way.
 #include "executor/fn_user.h"
 
 #include <cstdio>
@@ -57,15 +57,21 @@ double user_(EnvState& st, std::int32_t n, const double* args) {
     calluser_(u.entry, n, args, result);
     return result;
   }
-  if (inputEnded(st)) return 0.0;
-  if (st.params.terseo < 1) explain(st, n, args);
-  getrsp_(st, kPrompt, kPromptUnits);
-  double sign = 0.0;
-  getsgn_(st, sign);
-  int status = 0;
-  double value = 0.0;
-  getnum_(st, status, value);
-  return status == 0 ? (sign == 0.0 ? 1.0 : sign) * value : 0.0;
+  if (u.answerStored > 0) return u.answer;
+  double answer = 0.0;
+  if (!inputEnded(st)) {
+    if (st.params.terseo < 1) explain(st, n, args);
+    getrsp_(st, kPrompt, kPromptUnits);
+    double sign = 0.0;
+    getsgn_(st, sign);
+    int status = 0;
+    double value = 0.0;
+    getnum_(st, status, value);
+    if (status == 0) answer = (sign == 0.0 ? 1.0 : sign) * value;
+  }
+  u.answer = answer;
+  u.answerStored = 1;
+  return answer;
 }
 
 void getuserfncptr_(std::int32_t& library, std::int32_t& entry) {

@@ -1,5 +1,5 @@
 // The @USER function: a value from a registered user function or, in these
-// builds, from an answer typed at the console for each call.
+// builds, from an answer typed once at the console and kept for the session.
 #pragma once
 
 #include <cstdint>
@@ -9,10 +9,12 @@ namespace zolma {
 struct EnvState;
 
 // The state of @USER that outlives a run: the registered function (none in
-// these builds).
+// these builds) and the answer typed at the first call, kept for the session.
 struct UserFunctionState {
   std::int32_t entry = 0;          // user function entry, 0 none
   std::int32_t library = 0;        // user function library handle, 0 none
+  double answer = 0.0;             // the stored answer
+  std::int32_t answerStored = 0;   // above 0 once an answer is stored; never cleared
 };
 
 // The value of @USER for n arguments args[0..n-1].

@@ -120,6 +120,19 @@ void dropLines(EnvState& st) {
   }
 }
 
+// The input ended before END: every line after MODEL: (or EXT), commands meant
+// to follow the model among them, was taken as model text, so nothing of them
+// ran. Said on the terminal, and the program ends with status 1.
+void reportUnclosed(EnvState& st) {
+  const StreamUnit out = st.con.terminalOutput;
+  blankl_(st, out, 1);
+  lprint_(st, out, " The input ended inside model text: no END line closed it.");
+  lprint_(st, out, " Every line after the model command was stored as model text;");
+  lprint_(st, out, " no command among them ran.");
+  blankl_(st, out, 1);
+  st.con.modelUnclosed = 1;
+}
+
 // Stores the typed lines up to END; after a line that cannot be stored (its message
 // printed) the rest of the block is dropped.
 void readLines(Workspace& ws, EnvState& st, int append, Unscrambler* scrambled) {
@@ -128,7 +141,7 @@ void readLines(Workspace& ws, EnvState& st, int append, Unscrambler* scrambled) 
     const int lostBefore = st.con.linesLost;
     const bool read = readModelLine(st, line);
     noteLostLine(st, lostBefore);
-    if (!read) break;
+    if (!read) return reportUnclosed(st);
     if (isEndLine(line)) {
       if (st.solver.rowSyntaxFlag == 1 && !append) {
         const std::size_t a = line.find_first_not_of(' ');

@@ -85,9 +85,9 @@ int main() {
   const int r = zolma_(*st, handleSlot);
   if (r == 0) errmsh_(nullptr, *st, r);
   _FKXDELETEENV(st->solver.handles.env);
-  // A session that had to abandon a command, or ended on a failure, ends the
-  // program with status 1. The record is not taken apart: its memory goes back
+  // A session that had to abandon a command, ended on a failure, or whose input
+  // ended inside model text, ends the program with status 1. The record is not taken apart: its memory goes back
   // with the process at once, while unmapping its tables one by one costs more
   // than a small session's solve.
-  std::exit(r == 2 || st->core.abandonedCommands > 0 ? 1 : 0);
+  std::exit(r == 2 || st->core.abandonedCommands > 0 || st->con.modelUnclosed > 0 ? 1 : 0);
 }

@@ -32,7 +32,10 @@ struct ConsoleState {
   std::array<char, kTextWidth + 1> typedLine{};  // as typed; room for a NUL after 800
   std::int32_t inputEnded = 0;  // standard input has ended or failed: the session ends
   std::int32_t noEcho = 0;      // the line being read is a password: never echoed
-  std::int32_t linesLost = 0;   // lines refused as too long (message 3) since the start
+  std::int32_t linesLost = 0;   // lines cut inside a word (message 3) since the start
+  std::string lineRest;         // the rest of a line longer than a read takes, read next
+  bool lineRestOpen = false;    // that line goes on in the input beyond lineRest
+  std::int32_t modelUnclosed = 0;  // the input ended inside model text (no END)
   std::array<char, kTextWidth + 2> outputLine{};
   std::array<char, 2> promptQuestion{};
   std::array<char, 2> promptCommand{};

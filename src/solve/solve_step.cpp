@@ -3,10 +3,14 @@
 // callbacks, solves, turns result codes and interrupts into messages and the
 // status word, and has the solution stored into the model.
 #include <algorithm>
+#include <array>
+#include <span>
+#include <string>
 #include <initializer_list>
 
 #include "core/clocks.h"
 #include "base/envstate.h"
+#include "core/dispnames.h"
 #include "core/mem.h"
 #include "core/release.h"
 #include "services/written_file.h"
@@ -36,7 +40,7 @@ using solveview::setStatusWord;
 
 namespace {
 
-constexpr int kNotConvex = 2018, kGlobalUnsupported = 2038;
+constexpr int kNotConvex = 2018, kGlobalUnsupported = 2038, kRowNotTaken = 2077;
 constexpr int kInfoRunObjective = 11201, kInfoRunStatus = 11205;
 
 // How a solve ends: run the final steps (results stored) or only the exit steps.
@@ -271,11 +275,33 @@ bool resolveInfOrUnb(Step& s, int& solutionStatus) {
   return true;
 }
 
+// Code 2077: the library refused one row as it stands (a @POSD matrix element
+// that is a nonlinear expression, a row neither linear nor quadratic). The row it
+// names is shown after the library's message, where the message itself went.
+void nameRefusedRow(Step& s) {
+  EnvState& st = s.st;
+  int index = 0;
+  if (_FKXGETROWINDEXNUMERICERROR(model(st), index) != 0 || index < -1) return;
+  const std::int32_t row =
+      index == -1 ? solveview::objectiveRow(st) : apirndx2zlmndx_(s.ws, st, index);
+  if (row < 1 || row > st.model.rowCount) return;
+  std::array<char, kTextWidth> name{};
+  std::int32_t length = std::clamp<std::int32_t>(st.params.linlen, 1, kTextWidth);
+  rdx2nh_(s.ws, st, row, std::span<char>(name.data(), static_cast<std::size_t>(length)), length);
+  std::string_view shown(name.data(), static_cast<std::size_t>(std::clamp(length, 0, kTextWidth)));
+  while (!shown.empty() && shown.back() == ' ') shown.remove_suffix(1);
+  const std::string line = " The row the solver library refused: " + std::string(shown);
+  lprint_(st, st.con.terminalOutput, line);
+  if (st.con.currentOutput != st.con.terminalOutput) lprint_(st, st.con.currentOutput, line);
+  blankl_(st, st.con.terminalOutput, 1);
+}
+
 // A solve the library could not carry out (its nonlinear solver module missing, say):
 // its error is the whole report. Whatever status the library held stands for no search,
 // so the status is unknown (not a local infeasibility).
 void solveFailed(Step& s, int rc, std::string_view name) {
   libraryError(s.ws, s.st, rc, name);
+  if (rc == kRowNotTaken) nameRefusedRow(s);
   setStatusWord(s.st, kStatusUnknown2);
 }
 

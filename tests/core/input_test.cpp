@@ -73,10 +73,32 @@ TEST_F(InputTest, ACommentCharacterIsNoFurtherWord) {
   EXPECT_EQ(commandText(), "NEXT");
 }
 
-TEST_F(InputTest, ALineTooLongForTheBufferIsRefusedWhole) {
+// A line longer than the buffer is returned in pieces by successive reads, each
+// cut at the last blank that fits: put together again with blanks they are the
+// line, and no message is due since nothing was lost.
+TEST_F(InputTest, ALongLineIsReadInPiecesCutAtBlanks) {
+  std::string line;
+  for (int k = 1; line.size() < 2400; ++k) line += (k > 1 ? " + " : "") + std::to_string(k) + " * X" + std::to_string(k);
+  take(line + "\nshort\n");
+  std::string joined;
+  for (int piece = 0; piece < 5; ++piece) {
+    st.con.lineLength = 0;
+    ask();
+    if (commandText() == "SHORT") break;
+    EXPECT_LE(st.con.lineLength, 800);
+    joined += (joined.empty() ? "" : " ") + typed();
+  }
+  EXPECT_EQ(joined, line);
+  EXPECT_EQ(commandText(), "SHORT");
+  EXPECT_EQ(terminalText().find("[Error Code:    3]"), std::string::npos);
+}
+
+// A run of characters without a blank longer than the buffer is cut at the
+// buffer's end with message 3; the rest of it comes as the next piece.
+TEST_F(InputTest, ALongRunWithoutABlankIsCutWithMessage3) {
   take(std::string(900, 'a') + "\nshort\n");
   ask();
-  EXPECT_EQ(commandText(), "SHORT");
+  EXPECT_EQ(commandText(), std::string(800, 'A'));
   const std::string shown = terminalText();
   EXPECT_NE(shown.find("[Error Code:    3]"), std::string::npos);
   EXPECT_NE(shown.find("  so that line length does not exceed: 800"), std::string::npos);
@@ -84,6 +106,12 @@ TEST_F(InputTest, ALineTooLongForTheBufferIsRefusedWhole) {
   // T1's first 40.
   EXPECT_NE(shown.find("\n  " + std::string(39, 'a') + "\n"), std::string::npos);
   EXPECT_EQ(shown.find(std::string(40, 'a')), std::string::npos);
+  st.con.lineLength = 0;
+  ask();
+  EXPECT_EQ(commandText(), std::string(100, 'A'));
+  st.con.lineLength = 0;
+  ask();
+  EXPECT_EQ(commandText(), "SHORT");
 }
 
 // A NUL byte (a stray one, or a file saved in a wide encoding) must neither cut
@@ -109,11 +137,11 @@ TEST_F(InputTest, ANulByteInALineIsReadAsABlank) {
   EXPECT_EQ(commandText(), "LOOK ALL");
 }
 
-TEST_F(InputTest, LinesOfTheMaximumLengthWarnButAreUsedAndTrailingBlanksDoNotCount) {
+TEST_F(InputTest, LinesThatFitAreUsedWholeAndTrailingBlanksDoNotCount) {
   take(std::string(799, 'b') + "\n" + "tail" + std::string(900, ' ') + "\n");
   ask();
   EXPECT_EQ(st.con.lineLength, 799);
-  EXPECT_NE(terminalText().find("[Error Code:    3]"), std::string::npos);
+  EXPECT_EQ(terminalText().find("[Error Code:    3]"), std::string::npos);
   std::fclose(terminal);
   terminal = std::tmpfile();
   st.con.terminalOutput = st.con.currentOutput = terminal;

@@ -109,9 +109,9 @@ static void check_coefficient_too_large(void) {
   CHECK(KXdeleteEnvZlm(env) == ZOLMA_OK);
 }
 
-/* A data line of 810 characters loses its end ("7;"): message 3, and the model,
-   whose W would otherwise be read from the lines that follow, is never solved, so
-   nothing reaches @POINTER(1). */
+/* A data line of 810 characters is read in pieces cut at blanks: its end ("7;")
+   comes as the next line, nothing is lost (no message 3), and the model solves
+   with W = 3 5 7, so X = 1 1 1 reaches @POINTER(1). */
 static void check_overlength_line(void) {
   static char script[2048];
   char blanks[801];
@@ -129,8 +129,8 @@ static void check_overlength_line(void) {
   CHECK(KXsetCallbackErrorZlm(env, on_error, &m) == ZOLMA_OK);
   CHECK(KXsetPointerZlm(env, x, &index) == ZOLMA_OK && index == 1);
   CHECK(KXexecuteScriptZlm(env, script) == ZOLMA_OK);
-  CHECK(saw(&m, 3));
-  CHECK(x[0] == -1.0 && x[1] == -1.0 && x[2] == -1.0);
+  CHECK(!saw(&m, 3));
+  CHECK(x[0] == 1.0 && x[1] == 1.0 && x[2] == 1.0);
   CHECK(KXdeleteEnvZlm(env) == ZOLMA_OK);
 }
 

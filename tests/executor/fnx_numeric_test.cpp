@@ -311,9 +311,10 @@ TEST_F(FunctionTest, RankStoresTiesBrokenByTheFurtherKey) {
   }
 }
 
-// @USER in the executor: every call asks for its own answer, whatever the
-// arguments; a text is refused; without arguments the value is a new entry.
-TEST_F(FunctionTest, UserAsksForEachCall) {
+// @USER in the executor: the first call asks, later calls return that answer
+// whatever their arguments (the second answer line stays unread); a text is
+// refused; without arguments the value is a new entry.
+TEST_F(FunctionTest, UserKeepsTheFirstAnswer) {
   const auto savedInput = st.con.currentInput;
   const auto savedDepth = st.con.takeDepth;
   std::FILE* answers = std::tmpfile();
@@ -330,7 +331,10 @@ TEST_F(FunctionTest, UserAsksForEachCall) {
   EXPECT_EQ(topType(), kTypeUnfixed);
   ASSERT_EQ(call(78, 0), Step::kNext);
   EXPECT_EQ(f.stack.depth, 2);
-  EXPECT_EQ(top(), -7.25);
+  EXPECT_EQ(top(), 4.0);
+  char rest[16] = {};
+  ASSERT_NE(std::fgets(rest, sizeof rest, answers), nullptr);
+  EXPECT_STREQ(rest, "-7.25\n");
   f.stack.depth = 0;
   text("A");
   EXPECT_EQ(call(78, 1), Step::kStop);

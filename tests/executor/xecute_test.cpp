@@ -1,6 +1,6 @@
 // The single-expression evaluator on hand-made CodeStreams: values, domain
 // distances, texts compared with wildcards, errors direct and deferred, the
-// WriteList, set loops, the end markers, and @USER asking for each call.
+// WriteList, set loops, the end markers, and @USER keeping its first answer.
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -346,9 +346,9 @@ TEST_F(EvaluatorTest, SolutionQueries) {
   EXPECT_EQ(st.err.i[0], 7);
 }
 
-// No answer is kept: the second call shows its own arguments and takes the next
-// answer; an answer that is no number gives 0.
-TEST_F(EvaluatorTest, UserAsksAgainForEveryCall) {
+// The first answer is kept for the session: the second call, with other
+// arguments, neither explains itself nor asks, and returns -2.5 again.
+TEST_F(EvaluatorTest, UserKeepsTheFirstAnswer) {
   const auto savedInput = st.con.currentInput;
   const auto savedDepth = st.con.takeDepth;
   std::FILE* answers = std::tmpfile();
@@ -367,15 +367,15 @@ TEST_F(EvaluatorTest, UserAsksAgainForEveryCall) {
   EXPECT_NE(shown.find("   Number of arguments:   2"), std::string::npos);
   code.assign({USER, 0});
   EXPECT_EQ(eval(), 0);
-  EXPECT_EQ(value, 0.0);
+  EXPECT_EQ(value, -2.5);
   shown = output();
-  EXPECT_NE(shown.find("   Number of arguments:   0"), std::string::npos);
+  EXPECT_EQ(shown.find("   Number of arguments:   0"), std::string::npos);
   std::size_t explained = 0;
   for (std::size_t at = 0; (at = shown.find("Call To @USER Function", at)) != std::string::npos;
        ++at) {
     ++explained;
   }
-  EXPECT_EQ(explained, 2u);
+  EXPECT_EQ(explained, 1u);
   st.con.currentInput = savedInput;
   st.con.takeDepth = savedDepth;
   std::fclose(answers);

@@ -19,7 +19,12 @@ QUIT
  
   There is no current model.
  
-: :  
+:  
+ [Error Code:    5]
+ 
+  There is no current model.
+ 
+:  
  [Error Code:  118]
  
   Ambiguous command: GE
@@ -579,7 +584,17 @@ QUIT
  
   There is no current model.
  
-: : :  
+:  
+ [Error Code:    5]
+ 
+  There is no current model.
+ 
+:  
+ [Error Code:    5]
+ 
+  There is no current model.
+ 
+:  
  [Error Code:    5]
  
   There is no current model.

@@ -78,26 +78,11 @@ SET
   Command disregarded.
  
 : 
-=== a line too long for the line buffer is refused whole
+=== a command line longer than 800 characters is read in pieces: QUIT in its first piece ends the session
 --- input
 QUIT x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x
 FOO
 QUIT
 --- output
 @banner
-:  
- [Error Code:    3]
- 
-  Overlength line, characters may have been lost off end.
-  Use carriage returns to break up over several input lines
-  so that line length does not exceed: 800
- 
-  QUIT x x x x x x x x x x x x x x x x x
- 
-:  
- [Error Code:  117]
- 
-  Invalid command: FOO
-  Type 'COM' to see valid commands.
- 
 : 

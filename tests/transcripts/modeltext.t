@@ -322,4 +322,10 @@ MODEL
 x;
 --- output
 @banner
-: ? ? : 
+: ? ?  
+ The input ended inside model text: no END line closed it.
+ Every line after the model command was stored as model text;
+ no command among them ran.
+ 
+: 
+--- status 1

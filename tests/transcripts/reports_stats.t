@@ -150,13 +150,18 @@ QUIT
   No. < :       0 No. =:       0 No. > :       2, Obj= MIN Single cols=       0
  
 : 
-=== Nothing generated: STATS prints nothing
+=== No model: STATS says so (message 5)
 --- input
 STATS
 QUIT
 --- output
 @banner
-: : 
+:  
+ [Error Code:    5]
+ 
+  There is no current model.
+ 
+: 
 === @STATS in a CALC section
 --- input
 SET TERSEO 2

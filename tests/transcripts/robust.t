@@ -184,7 +184,7 @@ QUIT
   Elapsed runtime seconds:                          0.00
  
 : 
-=== A model line longer than 800 characters: message 3, and the model is not compiled until entered again
+=== A model line longer than 800 characters is read in pieces cut at blanks: "W = 3 5 ... 7;" loses nothing (3 + 5 + 7 = 15)
 --- input
 SET TERSEO 1
 MODEL:
@@ -213,31 +213,25 @@ QUIT
    Parameter        Old Value     New Value
     TERSEO             0             1
  
-: ? ? ?  
- [Error Code:    3]
- 
-  Overlength line, characters may have been lost off end.
-  Use carriage returns to break up over several input lines
-  so that line length does not exceed: 800
- 
-  W = 3 5
- 
-? ? ? ? :   Compiling model ...
- 
- [Error Code:    3]
- 
-  Overlength line, characters may have been lost off end.
-  Use carriage returns to break up over several input lines
-  so that line length does not exceed: 800
- 
-  W = 3 5
+: ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+  Global optimal solution found.
+  Objective value:                              15.00000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.01
  
 :  
 1]SETS: S /1..3/: W, X; ENDSETS
 2]DATA:
-3]ENDDATA
-4]MIN = @SUM( S: W * X);
-5]@FOR( S: X >= 1);
+3]W = 3 5
+4]      7;
+5]ENDDATA
+6]MIN = @SUM( S: W * X);
+7]@FOR( S: X >= 1);
  
 : ? ? ? ? ? ? ? :   Compiling model ...
  Structural analysis, pass 1 ...
@@ -248,7 +242,7 @@ QUIT
   Objective value:                              15.00000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.00
  
 : 
 === An ipopt.opt file in the working folder changes nothing: the limit of one iteration and the output file it names are not used

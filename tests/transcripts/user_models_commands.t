@@ -1694,7 +1694,12 @@ Row?
  
   There is no current model.
  
-: :  
+:  
+ [Error Code:    5]
+ 
+  There is no current model.
+ 
+:  
  [Error Code:    5]
  
   There is no current model.
@@ -2468,12 +2473,17 @@ INT X
 QUIT
 --- output
 @banner
-: :  
+:  
  [Error Code:    5]
  
   There is no current model.
  
-: :  
+:  
+ [Error Code:    5]
+ 
+  There is no current model.
+ 
+:  
  [Error Code:    5]
  
   There is no current model.
@@ -2493,7 +2503,17 @@ QUIT
  
   There is no current model.
  
-: :  
+:  
+ [Error Code:    5]
+ 
+  There is no current model.
+ 
+:  
+ [Error Code:    5]
+ 
+  There is no current model.
+ 
+:  
  [Error Code:    5]
  
   There is no current model.
