@@ -19,12 +19,7 @@ QUIT
  
   There is no current model.
  
-:  
- [Error Code:    5]
- 
-  There is no current model.
- 
-:  
+: :  
  [Error Code:  118]
  
   Ambiguous command: GE
@@ -584,17 +579,7 @@ QUIT
  
   There is no current model.
  
-:  
- [Error Code:    5]
- 
-  There is no current model.
- 
-:  
- [Error Code:    5]
- 
-  There is no current model.
- 
-:  
+: : :  
  [Error Code:    5]
  
   There is no current model.

@@ -151,7 +151,7 @@ GO
  
 : 
 --- status 1
-=== GO, GEN and STATS without a model: message 5, as SOLU
+=== GO, GEN and STATS without a model print nothing; SOLU says message 5
 --- input
 GO
 GEN
@@ -160,28 +160,13 @@ SOLU
 QUIT
 --- output
 @banner
-:  
- [Error Code:    5]
- 
-  There is no current model.
- 
-:  
- [Error Code:    5]
- 
-  There is no current model.
- 
-:  
- [Error Code:    5]
- 
-  There is no current model.
- 
-:  
+: : : :  
  [Error Code:    5]
  
   There is no current model.
  
 : 
-=== after a TAKE of a file that cannot be opened, GO says there is no model
+=== after a TAKE of a file that cannot be opened, message 7 is the only word; GO prints nothing
 --- input
 TAKE missing.zm
 GO
@@ -194,9 +179,4 @@ QUIT
  Unable to open file:
     missing.zm
  
-:  
- [Error Code:    5]
- 
-  There is no current model.
- 
-: 
+: : 

@@ -7,12 +7,7 @@ SHOWNL
 QUIT
 --- output
 @banner
-:  
- [Error Code:    5]
- 
-  There is no current model.
- 
-: : 
+: : : 
 === GEN lists rows, bounds and types in model text; the listing read back is the same model
 --- input
 MODEL:

@@ -156,12 +156,7 @@ STATS
 QUIT
 --- output
 @banner
-:  
- [Error Code:    5]
- 
-  There is no current model.
- 
-: 
+: : 
 === @STATS in a CALC section
 --- input
 SET TERSEO 2

@@ -1694,12 +1694,7 @@ Row?
  
   There is no current model.
  
-:  
- [Error Code:    5]
- 
-  There is no current model.
- 
-:  
+: :  
  [Error Code:    5]
  
   There is no current model.
@@ -2473,7 +2468,12 @@ INT X
 QUIT
 --- output
 @banner
-:  
+: :  
+ [Error Code:    5]
+ 
+  There is no current model.
+ 
+: :  
  [Error Code:    5]
  
   There is no current model.
@@ -2493,27 +2493,7 @@ QUIT
  
   There is no current model.
  
-:  
- [Error Code:    5]
- 
-  There is no current model.
- 
-:  
- [Error Code:    5]
- 
-  There is no current model.
- 
-:  
- [Error Code:    5]
- 
-  There is no current model.
- 
-:  
- [Error Code:    5]
- 
-  There is no current model.
- 
-:  
+: :  
  [Error Code:    5]
  
   There is no current model.
