@@ -8,7 +8,7 @@
   functions.md   the @-function tokens (src/compiler/token_table.h) with their
                  argument counts and model flags (src/compiler/token_attrs.cpp) and
                  the signatures of the MODEL help topic
-  messages.md    the message catalogue (src/services/message_catalogue_*.cpp)
+  messages.md    the message catalogue (src/core/message_catalogue_*.cpp)
 
 The tables are found by file name anywhere under src/. What the tables do not
 hold (a command's syntax, a function's result, the meaning of the parameters that

@@ -2,7 +2,7 @@
 """Print the folder-to-folder include table of src/: for each folder, how many
 #include lines name a header in each other folder of src/. Includes of a
 subsystem's state record (a *_state.h header, data only) are counted apart, in
-parentheses: core/envstate.h gathers them all into the session record.
+parentheses: base/envstate.h gathers them all into the session record.
 
 Below the table: every include line that runs up the layer order (LAYERS, bottom
 first: a folder may include the folders before it), the includes of frontend/ from
@@ -16,7 +16,7 @@ import sys
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 # The folders of src/ from the bottom up: each includes only folders before it.
-LAYERS = ["services", "core", "solverapi", "datasources", "compiler", "executor",
+LAYERS = ["base", "services", "core", "solverapi", "datasources", "compiler", "executor",
           "generator", "reports", "datalinks", "solve", "help", "frontend", "embed", "program"]
 
 

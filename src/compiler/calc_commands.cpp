@@ -15,7 +15,7 @@
 #include "compiler/opcodes.h"
 #include "compiler/sets_section.h"
 #include "compiler/token_table.h"
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "core/names.h"
 #include "core/sets_access.h"
 #include "services/hooks.h"

@@ -7,7 +7,7 @@
 #include "compiler/calc_commands.h"
 #include "compiler/opcodes.h"
 #include "compiler/token_table.h"
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "core/names.h"
 
 namespace zolma {

@@ -9,11 +9,11 @@
 
 #include "compiler/opcodes.h"
 #include "compiler/tokenizer.h"
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "core/names.h"
 #include "services/console.h"
-#include "services/messages.h"
+#include "core/messages.h"
 
 namespace zolma {
 namespace {

@@ -11,9 +11,9 @@
 
 #include "compiler/support.h"
 #include "compiler/token_table.h"
-#include "core/element.h"
-#include "core/datafile.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "compiler/datafile.h"
+#include "base/envstate.h"
 #include "core/mem.h"
 #include "core/names.h"
 #include "core/setalloc.h"

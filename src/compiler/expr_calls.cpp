@@ -10,7 +10,7 @@
 #include "compiler/stmt_context.h"
 #include "compiler/token_attrs.h"
 #include "compiler/token_table.h"
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "core/names.h"
 #include "core/sets_access.h"
 

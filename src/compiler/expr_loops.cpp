@@ -13,7 +13,7 @@
 #include "compiler/stmt_context.h"
 #include "compiler/support.h"
 #include "compiler/token_table.h"
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "core/mem.h"
 #include "core/names.h"
 #include "core/sets_access.h"

@@ -8,7 +8,7 @@
 #include "compiler/opcodes.h"
 #include "compiler/stmt_context.h"
 #include "compiler/token_table.h"
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "core/names.h"
 #include "core/queries.h"
 #include "core/sets_access.h"

@@ -10,7 +10,7 @@
 #include "compiler/pointer_links.h"
 #include "compiler/support.h"
 #include "compiler/token_table.h"
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "core/sets.h"
 #include "core/sets_access.h"
 #include "datasources/link_args.h"

@@ -6,9 +6,9 @@
 #include <limits>
 
 #include "compiler/compiler_state.h"
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "core/mem.h"
-#include "core/element.h"
+#include "base/element.h"
 #include "core/sets_access.h"
 #include "core/utils.h"
 

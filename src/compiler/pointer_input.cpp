@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "compiler/tokenizer.h"
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "core/mem.h"
 #include "core/names.h"
 #include "core/sets.h"

@@ -13,8 +13,8 @@
 
 #include "compiler/support.h"
 #include "compiler/tokenizer.h"
-#include "core/datafile.h"
-#include "core/envstate.h"
+#include "compiler/datafile.h"
+#include "base/envstate.h"
 #include "core/mem.h"
 #include "core/names.h"
 #include "core/setalloc.h"

@@ -12,12 +12,12 @@
 #include <string_view>
 
 #include "core/clocks.h"
-#include "core/cstream.h"
-#include "core/element.h"
-#include "core/envstate.h"
+#include "services/cstream.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "core/mem.h"
-#include "core/mem_constants.h"
-#include "services/messages.h"
+#include "base/mem_constants.h"
+#include "core/messages.h"
 
 namespace zolma {
 namespace {

@@ -12,10 +12,10 @@
 #include "compiler/rowsyntax_call.h"
 #include "compiler/rowsyntax_tables.h"
 #include "compiler/token_table.h"
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "services/console.h"
 #include "core/listing.h"
-#include "services/messages.h"
+#include "core/messages.h"
 
 namespace zolma {
 

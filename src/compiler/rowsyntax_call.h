@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "compiler/tokenizer.h"
-#include "core/types.h"
+#include "base/types.h"
 
 namespace zolma::rowsyntax {
 

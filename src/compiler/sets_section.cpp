@@ -15,7 +15,7 @@
 #include "compiler/support.h"
 #include "compiler/tokenizer.h"
 #include "compiler/token_table.h"
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "core/mem.h"
 #include "core/names.h"
 #include "core/sets.h"

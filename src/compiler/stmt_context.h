@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "compiler/tokenizer.h"
-#include "core/types.h"
+#include "base/types.h"
 
 namespace zolma {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "compiler/support.h"
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "core/mem.h"
 #include "core/sets_access.h"
 

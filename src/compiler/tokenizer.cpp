@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "compiler/reader.h"
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "services/console.h"
 
 namespace zolma {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "compiler/token_table.h"
-#include "core/types.h"
+#include "base/types.h"
 
 namespace zolma {
 

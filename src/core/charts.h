@@ -9,7 +9,7 @@
 #include <span>
 #include <string_view>
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace zolma {
 

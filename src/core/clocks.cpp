@@ -10,10 +10,10 @@
 #include <cstring>
 #include <ctime>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "core/mem.h"
 #include "services/hooks.h"
-#include "services/messages.h"
+#include "core/messages.h"
 
 namespace zolma {
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/cstream.h"
+#include "services/cstream.h"
 #include "core/mem.h"
 #include "core/queries.h"
 #include "core/sets.h"

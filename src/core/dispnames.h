@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace zolma {
 

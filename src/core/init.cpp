@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "core/clocks.h"
-#include "core/envstate.h"
+#include "base/envstate.h"
 
 namespace zolma {
 

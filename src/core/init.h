@@ -1,7 +1,7 @@
 // The core's defaults in a new session state record, and the record's size.
 #pragma once
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace zolma {
 

@@ -9,11 +9,11 @@
 #include <cstdio>
 #include <string>
 
-#include "core/cstream.h"
-#include "core/envstate.h"
+#include "services/cstream.h"
+#include "base/envstate.h"
 #include "services/console.h"
 #include "services/hooks.h"
-#include "services/messages.h"
+#include "core/messages.h"
 #include "core/streams.h"
 
 namespace zolma {

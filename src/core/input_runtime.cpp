@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/dispnames.h"
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "services/console.h"
 #include "core/input.h"
 

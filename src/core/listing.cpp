@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "core/mem.h"
 #include "services/console.h"
-#include "services/messages.h"
+#include "core/messages.h"
 #include "core/modeltext.h"
 
 namespace zolma {

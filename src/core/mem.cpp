@@ -6,9 +6,9 @@
 #include <cstring>
 #include <mutex>
 
-#include "core/envstate.h"
-#include "core/invariant.h"
-#include "core/mem_constants.h"
+#include "base/envstate.h"
+#include "base/invariant.h"
+#include "base/mem_constants.h"
 #include "core/release.h"
 
 namespace zolma {

@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "core/mem.h"
 #include "services/console.h"
 

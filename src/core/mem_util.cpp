@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/invariant.h"
+#include "base/invariant.h"
 #include "core/mem.h"
-#include "core/mem_constants.h"
+#include "base/mem_constants.h"
 
 namespace zolma {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/types.h"
+#include "base/types.h"
 #include "core/modeltext_state.h"
 
 namespace zolma {

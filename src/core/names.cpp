@@ -6,9 +6,9 @@
 #include <array>
 #include <cstring>
 
-#include "core/element.h"
-#include "core/envstate.h"
-#include "core/invariant.h"
+#include "base/element.h"
+#include "base/envstate.h"
+#include "base/invariant.h"
 #include "core/mem.h"
 
 namespace zolma {

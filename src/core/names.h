@@ -10,7 +10,7 @@
 #include <span>
 #include <string_view>
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace zolma {
 

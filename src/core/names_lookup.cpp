@@ -4,8 +4,8 @@
 #include <array>
 #include <cstring>
 
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "core/names.h"
 
 namespace zolma {

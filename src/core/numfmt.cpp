@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 
 namespace zolma {
 

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "core/names.h"
 #include "core/sets.h"
 #include "core/sets_access.h"

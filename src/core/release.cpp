@@ -7,12 +7,12 @@
 
 #include <initializer_list>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "core/mem.h"
 #include "core/sets_access.h"
 #include "core/sets.h"
 #include "core/vararrays.h"
-#include "services/messages.h"
+#include "core/messages.h"
 
 namespace zolma {
 

@@ -1,7 +1,7 @@
 // Release of the compiled and the generated model.
 #pragma once
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace zolma {
 

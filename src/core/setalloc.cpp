@@ -11,9 +11,9 @@
 #include "core/sets_access.h"
 #include "core/vararrays.h"
 #include "services/hooks.h"
-#include "services/interrupt.h"
+#include "core/interrupt.h"
 #include "executor/xecute.h"
-#include "services/messages.h"
+#include "core/messages.h"
 #include "solverapi/solver_callbacks.h"
 
 namespace zolma {

@@ -11,7 +11,7 @@
 #include "core/sets.h"
 #include "core/sets_access.h"
 #include "core/vararrays.h"
-#include "services/messages.h"
+#include "core/messages.h"
 
 namespace zolma {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "core/names.h"
 
 namespace zolma {

@@ -1,7 +1,7 @@
 // The set listing printed while tracing a compile or a generation.
 #pragma once
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace zolma {
 

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <new>
 
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "core/mem.h"
-#include "core/mem_constants.h"
+#include "base/mem_constants.h"
 #include "core/vararrays.h"
 
 namespace zolma {

@@ -45,7 +45,7 @@ struct StochasticData {
   std::vector<double> catalogData;
   std::vector<std::int32_t> catalogStatus;
   // Per catalogued variable k, entries 2k and 2k + 1: its set and its place there
-  // (solverlink/stoc_catalog_places.h), so that its values find it again.
+  // (solve/stoc_catalog_places.h), so that its values find it again.
   std::vector<std::int32_t> catalogPlaces;
   std::vector<double> rvMean, rvStdDev, rvMin, rvMax;  // per random variable
   double scenarioProbability = -1e307;

@@ -9,11 +9,11 @@
 #include <string>
 #include <utility>
 
-#include "core/cstream.h"
-#include "core/written_file.h"
-#include "core/envstate.h"
+#include "services/cstream.h"
+#include "services/written_file.h"
+#include "base/envstate.h"
 #include "core/input.h"
-#include "services/messages.h"
+#include "core/messages.h"
 
 namespace zolma {
 

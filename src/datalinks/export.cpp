@@ -7,15 +7,15 @@
 #include <cstring>
 #include <string>
 
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "core/mem.h"
 #include "core/numfmt.h"
-#include "core/written_file.h"
+#include "services/written_file.h"
 #include "datalinks/export_build.h"
 #include "datalinks/export_messages.h"
 #include "services/console.h"
-#include "services/messages.h"
+#include "core/messages.h"
 #include "solverapi/solvalues.h"
 
 namespace zolma {

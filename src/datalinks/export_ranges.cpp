@@ -1,8 +1,8 @@
 // Range values and substituted rows of the last solve, as the export table reads
 // them through the range queries (0 where no range is stored).
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "datalinks/export_build.h"
-#include "reports/range.h"
+#include "solverapi/ranging.h"
 #include "solverapi/solvalues.h"
 #include "solverapi/solve_view.h"
 

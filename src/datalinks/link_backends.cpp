@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/datafile.h"
-#include "core/element.h"
-#include "core/envstate.h"
+#include "compiler/datafile.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "core/mem.h"
 #include "core/sets_access.h"
 #include "datasources/link_args.h"

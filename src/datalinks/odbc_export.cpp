@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "datasources/link_texts.h"
 #include "datasources/odbc_layer.h"
 #include "datasources/odbc_session.h"
 #include "services/console.h"
-#include "services/messages.h"
+#include "core/messages.h"
 
 namespace zolma {
 

@@ -3,7 +3,7 @@
 // A single range for several columns is split through the spreadsheet layer.
 #include <algorithm>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "core/sets_access.h"
 #include "datasources/link_args.h"
 #include "datasources/link_texts.h"

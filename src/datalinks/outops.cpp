@@ -13,11 +13,11 @@
 
 #include "compiler/compiler_state.h"
 #include "core/clocks.h"
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "core/mem.h"
 #include "core/sets_access.h"
-#include "core/written_file.h"
+#include "services/written_file.h"
 #include "datalinks/export.h"
 #include "datalinks/export_build.h"
 #include "datalinks/odbc_export.h"
@@ -26,7 +26,7 @@
 #include "datalinks/outops_run.h"
 #include "datalinks/outops_tablereport.h"
 #include "services/console.h"
-#include "services/messages.h"
+#include "core/messages.h"
 
 namespace zolma {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "core/numfmt.h"
 #include "core/queries.h"
 #include "core/sets.h"

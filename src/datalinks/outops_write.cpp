@@ -8,8 +8,8 @@
 
 #include "compiler/compiler_state.h"
 #include "core/dispnames.h"
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "core/mem.h"
 #include "core/sets_access.h"
 #include "datalinks/outops_run.h"

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <string_view>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "core/mem.h"
 #include "core/names.h"
 #include "core/sets_access.h"
 #include "datalinks/link_transfers.h"
-#include "services/messages.h"
+#include "core/messages.h"
 #include "solverapi/solvalues.h"
 
 namespace zolma {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/clocks.h"
-#include "core/datafile.h"
-#include "core/envstate.h"
-#include "core/invariant.h"
+#include "compiler/datafile.h"
+#include "base/envstate.h"
+#include "base/invariant.h"
 #include "core/mem.h"
 #include "core/names.h"
 #include "core/sets.h"
@@ -22,7 +22,7 @@
 #include "executor/ops_types.h"
 #include "executor/solution_queries.h"
 #include "services/console.h"
-#include "services/messages.h"
+#include "core/messages.h"
 
 namespace zolma {
 

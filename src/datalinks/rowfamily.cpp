@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "core/mem.h"
-#include "reports/range.h"
+#include "solverapi/ranging.h"
 #include "solverapi/solvalues.h"
 #include "solverapi/solve_view.h"
 

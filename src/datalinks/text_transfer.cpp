@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "core/cstream.h"
-#include "core/written_file.h"
-#include "core/datafile.h"
-#include "core/envstate.h"
-#include "core/invariant.h"
+#include "services/cstream.h"
+#include "services/written_file.h"
+#include "compiler/datafile.h"
+#include "base/envstate.h"
+#include "base/invariant.h"
 #include "core/mem.h"
 #include "core/numfmt.h"
 #include "core/sets_access.h"
@@ -21,7 +21,7 @@
 #include "executor/ops_types.h"
 #include "executor/xecute_writelist.h"
 #include "services/console.h"
-#include "services/messages.h"
+#include "core/messages.h"
 
 namespace zolma {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "zolma.h"
 
 namespace zolma {

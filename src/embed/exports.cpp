@@ -9,13 +9,13 @@
 
 #include <unistd.h>
 
-#include "core/written_file.h"
+#include "services/written_file.h"
 #include "embed/envhandle.h"
 #include "embed/handle_registry.h"
 #include "embed/varprimal.h"
 #include "frontend/session.h"
 #include "core/streams.h"
-#include "services/messages.h"
+#include "core/messages.h"
 #include "solverapi/solver_objects.h"
 
 #define ZOLMA_EXPORT extern "C" __attribute__((visibility("default")))

@@ -4,7 +4,7 @@
 // host reads the latest incumbent while the solve runs.
 #include "embed/incumbent.h"
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "solverapi/solve_view.h"
 
 namespace zolma {

@@ -2,7 +2,7 @@
 // library during a solve, kept so that the host can read it while the solve runs.
 #pragma once
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace zolma {
 

@@ -2,7 +2,7 @@
 // no charts. The compiler refuses the chart statements already; should one run
 // all the same, its first call answers false (@CHART after message 332).
 #include "core/charts.h"
-#include "services/messages.h"
+#include "core/messages.h"
 
 namespace zolma {
 

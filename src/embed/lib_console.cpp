@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "embed/envhandle.h"
 #include "services/console.h"
 

@@ -3,7 +3,7 @@
 // and each message handed to the host's error callback.
 #include <array>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "embed/envhandle.h"
 #include "embed/handle_registry.h"
 #include "embed/incumbent.h"

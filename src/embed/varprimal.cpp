@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "core/queries.h"
 #include "embed/envhandle.h"
 

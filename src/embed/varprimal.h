@@ -1,7 +1,7 @@
 // Current values of a scalar variable or an attribute, for the library's hosts.
 #pragma once
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace zolma {
 

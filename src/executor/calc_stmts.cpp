@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/clocks.h"
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "core/mem.h"
 #include "executor/gen_stmts.h"
 #include "executor/heaptext.h"
@@ -20,9 +20,9 @@
 #include "executor/ops_types.h"
 #include "services/hooks.h"
 #include "core/input.h"
-#include "services/interrupt.h"
+#include "core/interrupt.h"
 #include "services/param_table.h"
-#include "services/params.h"
+#include "core/params.h"
 #include "core/streams.h"
 #include "solverapi/apiset.h"
 #include "solve/solve_entry.h"

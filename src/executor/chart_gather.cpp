@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/dispnames.h"
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "core/mem.h"
 #include "core/sets.h"
 #include "core/sets_access.h"

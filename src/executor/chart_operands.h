@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/types.h"
+#include "base/types.h"
 #include "datasources/literals.h"
 #include "executor/gen_stmts.h"
 #include "executor/xecutes_frame.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "executor/chart_operands.h"
 #include "executor/charts.h"
 #include "executor/integral.h"

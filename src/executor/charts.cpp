@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/dispnames.h"
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "core/mem.h"
 #include "core/sets_access.h"
 #include "datasources/literals.h"

@@ -1,12 +1,12 @@
 // The executor's chart statements: @CHART (CHART), the chart functions
 // (CHARTBAR .. CHARTSURFACE, gathered by chart2_) and the procedure charts
 // (CHARTPCURVE, CHARTPCONTOU, CHARTPSURFAC, sampled by chartp_). Each gathers
-// its data from the model and hands it to the chart back end (frontend/charts.h).
+// its data from the model and hands it to the chart back end (core/charts.h).
 #pragma once
 
 #include <cstdint>
 
-#include "core/types.h"
+#include "base/types.h"
 #include "executor/xecutes_frame.h"
 
 namespace zolma {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/types.h"
+#include "base/types.h"
 #include "executor/fn_user.h"
 #include "executor/xecute_writelist.h"
 

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "executor/fn_calendar.h"
 #include "numeric/fn_tables.h"
 

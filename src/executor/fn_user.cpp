@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "executor/xecute_state.h"
 #include "services/console.h"
 #include "services/hooks.h"

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "executor/fn_dates.h"
 #include "numeric/fn_distrib.h"
 #include "numeric/fn_queue.h"

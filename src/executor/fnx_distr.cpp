@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "executor/fnx_distr_table.h"
 #include "executor/ops.h"
 #include "executor/ops_types.h"

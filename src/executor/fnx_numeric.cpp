@@ -9,7 +9,7 @@
 #include <numbers>
 
 #include "core/clocks.h"
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "executor/fn_dates.h"
 #include "executor/fn_user.h"
 #include "executor/fnx_compute.h"

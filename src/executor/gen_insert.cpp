@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "core/mem.h"
 #include "core/queries.h"
 #include "core/setalloc.h"

@@ -2,9 +2,9 @@
 #include <cmath>
 
 #include "compiler/opcodes.h"
-#include "core/element.h"
-#include "core/envstate.h"
-#include "core/mem_constants.h"
+#include "base/element.h"
+#include "base/envstate.h"
+#include "base/mem_constants.h"
 #include "executor/gen_internal.h"
 #include "executor/gen_stmts.h"
 #include "executor/ops.h"

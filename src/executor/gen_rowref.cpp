@@ -4,8 +4,8 @@
 
 #include "compiler/opcodes.h"
 #include "core/dispnames.h"
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "core/queries.h"
 #include "core/sets.h"
 #include "executor/gen_internal.h"

@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "compiler/opcodes.h"
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "core/mem.h"
 #include "executor/gen_internal.h"
 #include "executor/gen_stmts.h"

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "core/mem.h"
-#include "core/mem_constants.h"
+#include "base/mem_constants.h"
 #include "core/names.h"
 #include "executor/gen_internal.h"
 #include "executor/gen_stmts.h"

@@ -6,7 +6,7 @@
 
 #include "compiler/opcodes.h"
 #include "core/mem.h"
-#include "core/mem_constants.h"
+#include "base/mem_constants.h"
 #include "executor/gen_internal.h"
 #include "executor/ops.h"
 #include "executor/ops_types.h"

@@ -43,7 +43,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/types.h"
+#include "base/types.h"
 #include "executor/xecutes_frame.h"
 
 namespace zolma {

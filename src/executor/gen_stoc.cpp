@@ -1,14 +1,14 @@
 // The stochastic declarations of generation runs: stages of variables and rows,
 // sample sizes, parametric distributions, outcome tables, attribute tables and
-// correlations. They fill the stochastic records (solverlink/stoc_state.h) and
+// correlations. They fill the stochastic records (core/stoc_state.h) and
 // the STGREC list of the run.
 #include <cmath>
 #include <string>
 
 #include "compiler/opcodes.h"
-#include "core/element.h"
-#include "core/envstate.h"
-#include "core/mem_constants.h"
+#include "base/element.h"
+#include "base/envstate.h"
+#include "base/mem_constants.h"
 #include "core/names.h"
 #include "core/sets_access.h"
 #include "core/vararrays.h"

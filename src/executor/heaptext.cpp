@@ -1,7 +1,7 @@
 // Length and wildcard comparison of heap texts.
 #include "executor/heaptext.h"
 
-#include "core/element.h"
+#include "base/element.h"
 
 namespace zolma {
 

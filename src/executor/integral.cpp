@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "executor/ops.h"
 #include "executor/ops_types.h"
 #include "executor/pending.h"

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "core/mem.h"
 #include "datalinks/link_transfers.h"
 #include "executor/link_stmts_codes.h"

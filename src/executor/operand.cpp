@@ -5,7 +5,7 @@
 #include <span>
 
 #include "compiler/opcodes.h"
-#include "core/element.h"
+#include "base/element.h"
 #include "core/mem.h"
 #include "core/dispnames.h"
 #include "core/queries.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "compiler/opcodes.h"
-#include "core/element.h"
+#include "base/element.h"
 #include "core/mem.h"
 #include "executor/heaptext.h"
 #include "executor/ops_types.h"

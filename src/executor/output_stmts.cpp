@@ -9,8 +9,8 @@
 #include <string>
 
 #include "compiler/opcodes.h"
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "core/dispnames.h"
 #include "core/mem.h"
 #include "executor/operand.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "core/types.h"
+#include "base/types.h"
 #include "executor/xecutes_frame.h"
 
 namespace zolma {

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "core/element.h"
+#include "base/element.h"
 #include "core/mem.h"
-#include "services/message_state.h"
+#include "core/message_state.h"
 
 namespace zolma {
 

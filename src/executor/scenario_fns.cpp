@@ -3,7 +3,7 @@
 // scenarios of the last stochastic solve.
 #include <cmath>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "executor/gen_stoc.h"
 #include "executor/operand.h"
 #include "executor/ops.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "compiler/opcodes.h"
-#include "core/element.h"
+#include "base/element.h"
 #include "core/queries.h"
 #include "core/sets.h"
 #include "executor/heaptext.h"
@@ -18,7 +18,7 @@
 #include "executor/xecutes.h"
 #include "executor/xecutes_cond.h"
 #include "services/hooks.h"
-#include "services/interrupt.h"
+#include "core/interrupt.h"
 
 namespace zolma {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/types.h"
+#include "base/types.h"
 #include "executor/xecutes_frame.h"
 
 namespace zolma {

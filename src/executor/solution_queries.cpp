@@ -9,16 +9,15 @@
 #include <string>
 
 #include "core/dispnames.h"
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "core/names.h"
 #include "executor/operand.h"
 #include "executor/ops.h"
 #include "executor/ops_types.h"
 #include "reports/solution.h"
-#include "reports/range.h"
+#include "solverapi/ranging.h"
 #include "solverapi/solvalues.h"
-#include "reports/summary.h"
 #include "solverapi/solve_view.h"
 
 namespace zolma {
@@ -157,11 +156,7 @@ Step soluQuery(Workspace& ws, EnvState& st, ExecutorFrame& f) {
       return stopWith(f, kErrSoluUsage);
     }
   }
-  const std::int32_t terseo = st.params.terseo;
-  st.params.terseo = 0;
-  resultsummary_(ws, st);
-  outsol_(ws, st, mode, header, pattern, kTrue, 0);
-  st.params.terseo = terseo;
+  soluReport(ws, st, mode, header, pattern);
   refreshCodeBase(st, f);
   f.stack.depth = first - 1;
   return Step::kNext;

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "compiler/opcodes.h"
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "core/mem.h"
 #include "executor/ops_types.h"
 #include "executor/pending.h"
@@ -15,7 +15,7 @@
 #include "executor/xecute_state.h"
 #include "executor/xecute_table.h"
 #include "services/console.h"
-#include "services/messages.h"
+#include "core/messages.h"
 
 namespace zolma {
 

@@ -2,14 +2,14 @@
 // own handlers run on the evaluator's frame, their codes turned into the
 // evaluator's.
 #include "compiler/opcodes.h"
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "executor/operand.h"
 #include "executor/ops.h"
 #include "executor/ops_types.h"
 #include "executor/setloop.h"
 #include "executor/xecute.h"
 #include "executor/xecute_frame.h"
-#include "services/messages.h"
+#include "core/messages.h"
 
 namespace zolma {
 

@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "core/clocks.h"
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "executor/fn_dates.h"
 #include "numeric/fn_distrib.h"
 #include "executor/fn_user.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/types.h"
+#include "base/types.h"
 #include "executor/xecutes_frame.h"
 
 namespace zolma {

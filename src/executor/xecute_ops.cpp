@@ -6,8 +6,8 @@
 
 #include "compiler/opcodes.h"
 #include "core/dispnames.h"
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "core/mem.h"
 #include "core/queries.h"
 #include "core/setalloc.h"
@@ -19,7 +19,7 @@
 #include "executor/pending.h"
 #include "executor/xecute.h"
 #include "executor/xecute_frame.h"
-#include "services/messages.h"
+#include "core/messages.h"
 
 namespace zolma {
 

@@ -2,7 +2,7 @@
 // answer kept in the executor's record, and the WriteList's release.
 #include "executor/xecute_state.h"
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "core/mem.h"
 
 namespace zolma {

@@ -2,7 +2,7 @@
 // of an EnvState, and their release with the model.
 #pragma once
 
-#include "core/types.h"
+#include "base/types.h"
 #include "executor/fn_user.h"
 #include "executor/xecute_writelist.h"
 

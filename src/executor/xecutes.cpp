@@ -10,8 +10,8 @@
 
 #include "compiler/opcodes.h"
 #include "executor/gen_stoc.h"
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "core/mem.h"
 #include "executor/calc_stmts.h"
 #include "executor/charts.h"
@@ -32,7 +32,7 @@
 #include "executor/xecutes_table.h"
 #include "executor/xerrors.h"
 #include "services/console.h"
-#include "services/messages.h"
+#include "core/messages.h"
 #include "services/param_format.h"
 
 namespace zolma {

@@ -10,8 +10,8 @@
 #include <cstring>
 
 #include "compiler/opcodes.h"
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "core/queries.h"
 #include "core/vararrays.h"
 #include "executor/operand.h"

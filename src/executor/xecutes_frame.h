@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/types.h"
+#include "base/types.h"
 #include "executor/pending.h"
-#include "services/message_state.h"
+#include "core/message_state.h"
 
 namespace zolma {
 

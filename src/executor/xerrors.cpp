@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "executor/xerrors_table.h"
-#include "services/message_state.h"
-#include "services/messages.h"
+#include "core/message_state.h"
+#include "core/messages.h"
 
 namespace zolma {
 

@@ -6,12 +6,12 @@
 #include <cctype>
 #include <cstring>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "frontend/command_actions.h"
 #include "services/console.h"
 #include "core/input.h"
 #include "core/listing.h"
-#include "services/messages.h"
+#include "core/messages.h"
 #include "core/modeltext.h"
 
 namespace zolma {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/types.h"
+#include "base/types.h"
 #include "core/modeltext.h"
 
 namespace zolma {

@@ -5,15 +5,15 @@
 #include <cstdio>
 #include <string>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "frontend/command_actions.h"
 #include "frontend/command_table.h"
 #include "services/console.h"
 #include "core/input.h"
-#include "services/messages.h"
+#include "core/messages.h"
 #include "services/param_format.h"
 #include "services/param_table.h"
-#include "services/params.h"
+#include "core/params.h"
 #include "reports/stubs.h"
 
 namespace zolma {

@@ -1,7 +1,7 @@
 // COM and CAT (the commands by category), RANGE and BIP.
 #pragma once
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace zolma {
 

@@ -4,15 +4,15 @@
 #include <cstdio>
 #include <string>
 
-#include "core/envstate.h"
-#include "core/written_file.h"
+#include "base/envstate.h"
+#include "services/written_file.h"
 #include "frontend/alter.h"
 #include "frontend/command_actions.h"
 #include "services/console.h"
 #include "frontend/hiding.h"
 #include "core/input.h"
 #include "core/listing.h"
-#include "services/messages.h"
+#include "core/messages.h"
 #include "core/modeltext.h"
 #include "core/streams.h"
 

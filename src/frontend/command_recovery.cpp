@@ -5,11 +5,11 @@
 #include <string>
 
 #include "core/clocks.h"
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "core/release.h"
 #include "services/console.h"
 #include "services/hooks.h"
-#include "services/messages.h"
+#include "core/messages.h"
 
 namespace zolma {
 

@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "core/invariant.h"
-#include "core/types.h"
+#include "base/invariant.h"
+#include "base/types.h"
 
 namespace zolma {
 

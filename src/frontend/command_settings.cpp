@@ -8,17 +8,17 @@
 #include <string>
 
 #include "core/clocks.h"
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "core/mem.h"
 #include "core/release.h"
 #include "frontend/command_actions.h"
 #include "frontend/config.h"
 #include "services/console.h"
 #include "core/input.h"
-#include "services/messages.h"
+#include "core/messages.h"
 #include "services/param_format.h"
 #include "services/param_table.h"
-#include "services/params.h"
+#include "core/params.h"
 #include "core/streams.h"
 
 namespace zolma {

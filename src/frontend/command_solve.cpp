@@ -6,12 +6,12 @@
 #include <cstdio>
 #include <string>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "frontend/command_actions.h"
 #include "frontend/command_list.h"
 #include "services/hooks.h"
 #include "core/input.h"
-#include "services/messages.h"
+#include "core/messages.h"
 #include "core/modeltext.h"
 #include "core/streams.h"
 #include "reports/stubs.h"

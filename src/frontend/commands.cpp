@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "core/clocks.h"
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "frontend/command_actions.h"
 #include "frontend/command_recovery.h"
 #include "frontend/command_dispatch.h"
@@ -17,7 +17,7 @@
 #include "services/console.h"
 #include "services/hooks.h"
 #include "core/input.h"
-#include "services/messages.h"
+#include "core/messages.h"
 #include "core/streams.h"
 #include "generator/genmod.h"
 #include "help/help.h"

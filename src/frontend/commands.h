@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace zolma {
 

@@ -9,11 +9,11 @@
 #include <sys/stat.h>
 #include <vector>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "reports/pending_file.h"
 #include "services/param_format.h"
 #include "services/param_table.h"
-#include "services/params.h"
+#include "core/params.h"
 
 namespace zolma {
 

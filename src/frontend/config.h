@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace zolma {
 

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "frontend/cipher.h"
 #include "frontend/cipher_tables.h"
 #include "frontend/command_actions.h"
 #include "services/console.h"
 #include "core/input.h"
-#include "services/messages.h"
+#include "core/messages.h"
 #include "core/modeltext.h"
 
 namespace zolma {

@@ -2,7 +2,7 @@
 // and HEXT, the older scrambled block, and the HIDE dialogue.
 #pragma once
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace zolma {
 

@@ -8,9 +8,9 @@
 
 #include "compiler/reader.h"
 #include "compiler/tokenizer.h"
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "core/input.h"
-#include "services/messages.h"
+#include "core/messages.h"
 
 namespace zolma {
 

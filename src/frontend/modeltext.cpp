@@ -7,14 +7,14 @@
 #include <cstring>
 #include <vector>
 
-#include "core/element.h"
-#include "core/envstate.h"
-#include "core/invariant.h"
+#include "base/element.h"
+#include "base/envstate.h"
+#include "base/invariant.h"
 #include "core/mem.h"
-#include "core/mem_constants.h"
+#include "base/mem_constants.h"
 #include "core/release.h"
 #include "services/console.h"
-#include "services/messages.h"
+#include "core/messages.h"
 #include "solverapi/qapicov.h"
 #include "solverapi/solver_objects.h"
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "frontend/command_actions.h"
 #include "services/console.h"
 #include "frontend/hiding.h"
 #include "core/input.h"
-#include "services/messages.h"
+#include "core/messages.h"
 #include "core/modeltext.h"
 #include "generator/genmod.h"
 

@@ -4,7 +4,7 @@
 // also names the release routines of the model parts that subsystems above the
 // core keep, so that the core's release of a model reaches them.
 #include "compiler/compiler_state.h"
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "core/init.h"
 #include "datasources/odbc_session.h"
 #include "executor/gen_stmts.h"
@@ -14,7 +14,7 @@
 #include "generator/linload.h"
 #include "generator/scalar_lists.h"
 #include "services/console.h"
-#include "services/params.h"
+#include "core/params.h"
 #include "solverapi/matrix_blocks.h"
 #include "solverapi/solver_objects.h"
 #include "core/stoc_stages.h"

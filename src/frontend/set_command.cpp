@@ -5,14 +5,14 @@
 #include <cstring>
 #include <string>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "frontend/command_actions.h"
 #include "services/console.h"
 #include "core/input.h"
-#include "services/messages.h"
+#include "core/messages.h"
 #include "services/param_format.h"
 #include "services/param_table.h"
-#include "services/params.h"
+#include "core/params.h"
 
 namespace zolma {
 

@@ -11,17 +11,17 @@
 #include <vector>
 
 #include "core/dispnames.h"
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "core/names.h"
 #include "core/queries.h"
 #include "core/sets_access.h"
-#include "core/written_file.h"
+#include "services/written_file.h"
 #include "frontend/chart_draw.h"
 #include "core/charts.h"
 #include "reports/pending_file.h"
 #include "services/console.h"
-#include "services/messages.h"
+#include "core/messages.h"
 
 namespace zolma {
 

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "core/clocks.h"
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "core/mem.h"
 #include "core/vararrays.h"
 #include "services/console.h"
 #include "services/hooks.h"
-#include "services/interrupt.h"
+#include "core/interrupt.h"
 #include "services/param_format.h"
 #include "generator/analyzer_internal.h"
 

@@ -7,14 +7,14 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "core/mem.h"
 #include "core/queries.h"
 #include "core/vararrays.h"
 #include "services/console.h"
 #include "services/hooks.h"
-#include "services/interrupt.h"
+#include "core/interrupt.h"
 #include "services/param_format.h"
 #include "generator/analyzer.h"
 #include "generator/analyzer_internal.h"

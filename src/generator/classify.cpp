@@ -8,8 +8,8 @@
 
 #include "compiler/codelist.h"
 #include "compiler/opcodes.h"
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "core/queries.h"
 #include "core/setalloc.h"
 #include "core/sets.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "generator/classify.h"
 #include "generator/classify_ops.h"
 #include "generator/classify_table.h"

@@ -5,8 +5,8 @@
 
 #include <initializer_list>
 
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "core/mem.h"
 #include "core/vararrays.h"
 #include "services/console.h"

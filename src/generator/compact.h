@@ -2,7 +2,7 @@
 // scalar variables so that variable numbers run 1 .. total without a gap.
 #pragma once
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace zolma {
 

@@ -2,10 +2,10 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "core/sets.h"
-#include "services/messages.h"
+#include "core/messages.h"
 #include "generator/compile_step.h"
 
 namespace zolma {

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "core/clocks.h"
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "core/vararrays.h"
 #include "services/console.h"
 #include "services/hooks.h"
-#include "services/interrupt.h"
-#include "services/messages.h"
+#include "core/interrupt.h"
+#include "core/messages.h"
 #include "core/modeltext.h"
 #include "generator/generate_step.h"
 #include "generator/linload.h"
@@ -32,7 +32,7 @@
 #include "solverapi/param_pass.h"
 #include "solverapi/qapicov.h"
 #include "solverapi/solver_callbacks.h"
-#include "reports/stats.h"
+#include "generator/scale_check.h"
 
 namespace zolma {
 

@@ -13,7 +13,7 @@
 
 #include <cstdint>
 
-#include "core/types.h"
+#include "base/types.h"
 #include "generator/scalar_model.h"
 
 namespace zolma {

@@ -2,12 +2,12 @@
 // when the rule asks for them, and the row-syntax switch.
 #include "generator/genmod.h"
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "core/mem.h"
 #include "services/console.h"
 #include "core/modeltext.h"
 #include "services/param_table.h"
-#include "services/params.h"
+#include "core/params.h"
 #include "generator/compact.h"
 #include "generator/compile_step.h"
 #include "generator/generate_step.h"

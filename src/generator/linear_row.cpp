@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "compiler/opcodes.h"
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "executor/ops.h"
 
 namespace zolma {

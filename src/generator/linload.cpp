@@ -13,12 +13,12 @@
 #include <string_view>
 
 #include "core/dispnames.h"
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "core/mem.h"
 #include "services/console.h"
 #include "services/hooks.h"
-#include "services/interrupt.h"
+#include "core/interrupt.h"
 #include "generator/rowinterp.h"
 #include "generator/scalar_codes.h"
 #include "generator/scalar_lists.h"

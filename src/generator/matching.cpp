@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "services/console.h"
 #include "services/hooks.h"
-#include "services/interrupt.h"
+#include "core/interrupt.h"
 #include "generator/classify.h"
 
 namespace zolma {

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "core/sets.h"
 #include "core/sets_access.h"
 #include "services/console.h"

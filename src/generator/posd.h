@@ -2,7 +2,7 @@
 // of the scalar lists.
 #pragma once
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace zolma {
 

@@ -7,10 +7,10 @@
 #include <cmath>
 #include <vector>
 
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "core/mem.h"
-#include "services/messages.h"
+#include "core/messages.h"
 #include "generator/generate_load.h"
 #include "generator/scalar_lists.h"
 #include "generator/scalar_rows.h"

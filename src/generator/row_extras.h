@@ -2,7 +2,7 @@
 // marks, SOS and cardinality sets, stochastic data and semicontinuous variables.
 #pragma once
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace zolma {
 

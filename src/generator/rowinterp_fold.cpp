@@ -11,8 +11,8 @@
 #include <numbers>
 #include <string>
 
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "core/queries.h"
 #include "core/setalloc.h"
 #include "core/sets.h"

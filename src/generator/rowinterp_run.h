@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/element.h"
-#include "core/envstate.h"
-#include "core/types.h"
+#include "base/element.h"
+#include "base/envstate.h"
+#include "base/types.h"
 #include "generator/rowinterp.h"
 
 namespace zolma {

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "core/dispnames.h"
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "executor/xecute.h"
 #include "services/console.h"
 #include "services/param_format.h"

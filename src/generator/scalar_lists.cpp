@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "core/mem.h"
 
 namespace zolma {

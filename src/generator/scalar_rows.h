@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "core/sets_access.h"
 #include "generator/rowinterp.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "services/console.h"
 #include "services/param_format.h"
 

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "core/clocks.h"
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "core/mem.h"
 #include "services/console.h"
 #include "services/hooks.h"
-#include "services/interrupt.h"
+#include "core/interrupt.h"
 #include "generator/linload.h"
 #include "generator/rowinterp.h"
 #include "generator/scalar_codes.h"

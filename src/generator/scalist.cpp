@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/dispnames.h"
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "core/numfmt.h"
 #include "services/console.h"
 #include "generator/posd.h"

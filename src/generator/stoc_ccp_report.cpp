@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "core/cstream.h"
-#include "core/envstate.h"
+#include "services/cstream.h"
+#include "base/envstate.h"
 #include "core/sets_access.h"
 #include "services/console.h"
 #include "solverapi/qapicov.h"

@@ -4,10 +4,10 @@
 #include <new>
 #include <vector>
 
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "core/sets_access.h"
-#include "services/messages.h"
+#include "core/messages.h"
 
 namespace zolma {
 

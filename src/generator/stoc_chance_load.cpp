@@ -6,11 +6,11 @@
 #include <unordered_map>
 #include <utility>
 
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "core/sets_access.h"
 #include "core/vararrays.h"
-#include "services/messages.h"
+#include "core/messages.h"
 #include "generator/generate_load.h"
 #include "solverapi/qapicov.h"
 

@@ -10,12 +10,12 @@
 #include <string_view>
 #include <vector>
 
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "core/sets_access.h"
 #include "core/vararrays.h"
 #include "executor/gen_stoc.h"
-#include "services/messages.h"
+#include "core/messages.h"
 #include "generator/scalar_rows.h"
 #include "generator/stoc_chance_checks.h"
 

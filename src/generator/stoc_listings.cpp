@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "core/vararrays.h"
 #include "services/console.h"
 #include "services/hooks.h"

@@ -2,7 +2,7 @@
 // stages of variables and rows, and all of the stochastic data.
 #pragma once
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace zolma {
 

@@ -6,12 +6,12 @@
 #include <cmath>
 #include <vector>
 
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "core/sets_access.h"
 #include "core/vararrays.h"
 #include "executor/gen_stoc.h"
-#include "services/messages.h"
+#include "core/messages.h"
 #include "generator/generate_load.h"
 #include "generator/row_extras.h"
 #include "generator/scalar_rows.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/dispnames.h"
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "core/numfmt.h"
 #include "core/sets_access.h"
 

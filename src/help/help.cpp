@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "services/console.h"
 #include "services/param_table.h"
-#include "services/params.h"
+#include "core/params.h"
 #include "help/help_texts.h"
 #include "solverapi/apiset.h"
 

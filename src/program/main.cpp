@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <memory>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "services/console.h"
 #include "services/hooks.h"
-#include "services/messages.h"
+#include "core/messages.h"
 #include "frontend/session.h"
 #include "solverapi/qapicov.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "reports/genrow.h"
 
 namespace zolma {

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "core/names.h"
 #include "services/console.h"
 #include "services/hooks.h"
 #include "core/listing.h"
-#include "services/messages.h"
+#include "core/messages.h"
 #include "reports/gen_pending.h"
 #include "reports/genreport.h"
 #include "reports/genrow.h"

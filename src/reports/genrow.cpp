@@ -11,7 +11,7 @@
 #include <unordered_map>
 
 #include "core/dispnames.h"
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "services/console.h"
 #include "reports/infix.h"
 #include "reports/modeltext_names.h"

@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/envstate.h"
-#include "core/element.h"
+#include "base/envstate.h"
+#include "base/element.h"
 #include "core/sets.h"
 #include "core/vararrays.h"
-#include "services/messages.h"
+#include "core/messages.h"
 #include "executor/gen_stoc.h"
 #include "reports/gen_pending.h"
 #include "reports/genreport.h"

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/envstate.h"
-#include "services/messages.h"
+#include "base/envstate.h"
+#include "core/messages.h"
 #include "generator/generate_load.h"
 #include "reports/gen_pending.h"
 #include "reports/genrow.h"

@@ -1,7 +1,7 @@
 // The chance-constrained sets of the formulation report, as model text.
 #pragma once
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace zolma {
 

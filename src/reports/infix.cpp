@@ -11,7 +11,7 @@
 #include <new>
 #include <vector>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "reports/infix_table.h"
 #include "reports/modeltext_names.h"
 #include "reports/textstack.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace zolma {
 

@@ -1,6 +1,6 @@
 // What the solver library's linearization added to the loaded model, for the
 // model information block.
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "reports/summary.h"
 #include "solverapi/qapicov.h"
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "services/console.h"
 #include "reports/report_util.h"
 #include "solverapi/solvalues.h"

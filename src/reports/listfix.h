@@ -2,7 +2,7 @@
 // analysis fixed and solved out of the model, with the row that fixed each.
 #pragma once
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace zolma {
 

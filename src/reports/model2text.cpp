@@ -7,9 +7,9 @@
 #include <cmath>
 #include <new>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "services/console.h"
-#include "services/messages.h"
+#include "core/messages.h"
 #include "reports/infix.h"
 #include "reports/textstack.h"
 #include "solverapi/qapicov.h"

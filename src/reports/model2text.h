@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/types.h"
+#include "base/types.h"
 #include "reports/modeltext_names.h"
 #include "reports/translated_text.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "reports/infix.h"
 #include "reports/model2text.h"
 #include "reports/textstack.h"

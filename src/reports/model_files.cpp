@@ -9,10 +9,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "core/envstate.h"
-#include "core/written_file.h"
+#include "base/envstate.h"
+#include "services/written_file.h"
 #include "services/hooks.h"
-#include "services/messages.h"
+#include "core/messages.h"
 #include "generator/scalar_lists.h"
 #include "reports/pending_file.h"
 #include "reports/stoc_files.h"

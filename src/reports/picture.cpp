@@ -11,10 +11,10 @@
 #include <cmath>
 #include <string>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "services/console.h"
-#include "services/messages.h"
-#include "reports/matrix_view.h"
+#include "core/messages.h"
+#include "solverapi/matrix_view.h"
 #include "reports/report_util.h"
 #include "solverapi/qapicov.h"
 #include "solverapi/solve_view.h"

@@ -1,18 +1,17 @@
-// The RANGE report and the range queries over the ranging arrays that the solve
-// stores after an optimal linear solve with DUALCO 2. Columns are indexed by
-// their position in the solver order less the solved-out count; rows by their
-// ranging index (1 the objective, the library's constraints from 2).
+// The RANGE report: how far each objective coefficient and each right-hand side
+// may move while the optimal basis stays the same, from the range queries.
 #include "reports/range.h"
 
 #include <algorithm>
 #include <string>
 
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "services/console.h"
 #include "services/hooks.h"
-#include "services/messages.h"
+#include "core/messages.h"
 #include "reports/report_util.h"
+#include "solverapi/ranging.h"
 #include "solverapi/solvalues.h"
 #include "solverapi/solve_view.h"
 
@@ -22,90 +21,7 @@ using namespace reportutil;
 
 namespace {
 
-constexpr double kUnlimited = 1e30;
-
-bool arraysPresent(const EnvState& st) {
-  const RangeBlocks& r = st.solver.ranges;
-  return r.objectiveA > 0 && r.objectiveB > 0 && r.rowA > 0 && r.rowB > 0;
-}
-
-// The arrays hold ranges only for a model the library ranged: they are made for a
-// model with quadratic terms too but left unfilled.
-bool rangesFilled(const EnvState& st) {
-  const GenerateFigures& f = solveview::figures(st);
-  return arraysPresent(st) && f.quadraticCount <= 0 && f.integerVariableCount <= 0;
-}
-
-void chop(const EnvState& st, int options, double& v) {
-  if ((options & 1) != 0) chopoff_(st, v);
-}
-
-}  // namespace
-
-std::int32_t rangingIndex(const Workspace& ws, const EnvState& st, std::int32_t position) {
-  const std::int32_t offset = solveview::solvedOut(st);
-  if (position <= offset || position > solveview::rowCount(st)) return 0;
-  const std::int32_t obj = solveview::objectiveRow(st);
-  if (obj > 0 && solveview::rowOrder(ws, st, position) == obj) return 1;
-  // Solver rows before this one, the objective among them when it comes first.
-  std::int32_t before = position - offset - 1;
-  if (obj > 0) {
-    const std::int32_t objPosition = solveview::rowPosition(ws, st, obj);
-    if (objPosition > offset && objPosition < position) --before;
-  }
-  return before + 2 + solveview::dummyRowFlag(st);
-}
-
-int getrangevar_(const Workspace& ws, const EnvState& st, std::int32_t variable, int options,
-                 double& current, double& increase, double& decrease) {
-  const std::int32_t c = solveview::variablePosition(ws, st, variable) - solveview::solvedOut(st);
-  if (variable < 1 || c < 1 || c > solveview::columnCount(st)) {
-    increase = decrease = kUnlimited;
-    return kRangeNotInModel;
-  }
-  const MatrixBlocks& mb = st.solver.matrix;
-  const bool nonlinear = intOrZero(ws, st, mb.nonlinearColumns, c) != 0;
-  current = nonlinear ? 0.0 : doubleOrZero(ws, st, mb.objectiveCoefs, c);
-  chop(st, options, current);
-  if (!rangesFilled(st)) {
-    increase = decrease = 0.0;
-    return kRangeUnavailable;
-  }
-  increase = doubleOrZero(ws, st, st.solver.ranges.objectiveA, c);
-  decrease = doubleOrZero(ws, st, st.solver.ranges.objectiveB, c);
-  chop(st, options, increase);
-  chop(st, options, decrease);
-  return nonlinear ? kRangeNonlinear : kRangeDone;
-}
-
-int getrangerow_(const Workspace& ws, const EnvState& st, std::int32_t row, int options,
-                 double& current, double& increase, double& decrease) {
-  const std::int32_t r =
-      row >= 1 && row <= solveview::rowCount(st) ? rangingIndex(ws, st, solveview::rowPosition(ws, st, row)) : 0;
-  if (r < 1) {
-    increase = decrease = kUnlimited;
-    return kRangeNotInModel;
-  }
-  const MatrixBlocks& mb = st.solver.matrix;
-  const bool nonlinear = intOrZero(ws, st, mb.nonlinearRows, r) >= 1;
-  current = nonlinear ? 0.0 : doubleOrZero(ws, st, mb.rightHandSides, r);
-  chop(st, options, current);
-  if (r == 1) {
-    increase = decrease = kUnlimited;
-    return nonlinear ? kRangeNonlinear : kRangeDone;
-  }
-  if (!rangesFilled(st)) {
-    increase = decrease = 0.0;
-    return kRangeUnavailable;
-  }
-  increase = doubleOrZero(ws, st, st.solver.ranges.rowA, r);
-  decrease = doubleOrZero(ws, st, st.solver.ranges.rowB, r);
-  chop(st, options, increase);
-  chop(st, options, decrease);
-  return nonlinear ? kRangeNonlinear : kRangeDone;
-}
-
-namespace {
+constexpr double kUnlimited = kRangeUnlimited;
 
 // F, the column step, and W, the name width.
 int columnStep(const EnvState& st) { return std::max(st.params.precis + 9, 12); }

@@ -7,15 +7,15 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "core/mem.h"
 #include "core/release.h"
 #include "services/console.h"
 #include "generator/genmod.h"
 #include "services/hooks.h"
 #include "core/input.h"
-#include "services/messages.h"
+#include "core/messages.h"
 #include "reports/installmod.h"
 #include "reports/model2text.h"
 #include "solverapi/apiset.h"

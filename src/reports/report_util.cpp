@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "core/dispnames.h"
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "core/numfmt.h"
 #include "core/sets_access.h"
 #include "services/console.h"
 #include "services/hooks.h"
-#include "services/messages.h"
+#include "core/messages.h"
 #include "solverapi/solvalues.h"
 
 namespace zolma::reportutil {
@@ -86,18 +86,6 @@ bool interrupted(Workspace& ws, EnvState& st, std::int64_t count) {
   blankl_(st, out, 1);
   errmsh_(&ws, st, 73);
   return true;
-}
-
-double doubleOrZero(const Workspace& ws, const EnvState& st, BlockHandle h, std::int64_t i) {
-  if (h <= 0) return 0.0;
-  const BlockRef b(ws, st, h, 6);
-  return i >= 1 && i <= b.size() ? b.getDouble(i) : 0.0;
-}
-
-std::int32_t intOrZero(const Workspace& ws, const EnvState& st, BlockHandle h, std::int64_t i) {
-  if (h <= 0) return 0;
-  const BlockRef b(ws, st, h, 2);
-  return i >= 1 && i <= b.size() ? b.getInt(i) : 0;
 }
 
 }  // namespace zolma::reportutil

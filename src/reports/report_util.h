@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace zolma::reportutil {
 
@@ -29,8 +29,5 @@ bool forEachVariable(const Workspace& ws, const EnvState& st,
 // Every 100th item polls for a user interrupt; when one came, prints the
 // truncation line and message 73 and returns true.
 bool interrupted(Workspace& ws, EnvState& st, std::int64_t count);
-// Element i of a double (int) block; 0 when the block is absent or i lies outside it.
-double doubleOrZero(const Workspace& ws, const EnvState& st, BlockHandle h, std::int64_t i);
-std::int32_t intOrZero(const Workspace& ws, const EnvState& st, BlockHandle h, std::int64_t i);
 
 }  // namespace zolma::reportutil

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "core/dispnames.h"
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "core/names.h"
 #include "core/sets_access.h"
 #include "services/console.h"
 #include "services/hooks.h"
 #include "core/listing.h"
-#include "services/messages.h"
+#include "core/messages.h"
 #include "solverapi/solvalues.h"
 #include "reports/summary.h"
 
@@ -235,6 +235,15 @@ void outsol_(Workspace& ws, EnvState& st, int allValues, std::string_view header
     return;
   }
   outsoldet_(ws, st, solutionFacts(st), allValues, header, pattern, warnings);
+}
+
+void soluReport(Workspace& ws, EnvState& st, int allValues, std::string_view header,
+                std::string_view pattern) {
+  const std::int32_t terseo = st.params.terseo;
+  st.params.terseo = 0;
+  resultsummary_(ws, st);
+  outsol_(ws, st, allValues, header, pattern, kTrue, 0);
+  st.params.terseo = terseo;
 }
 
 }  // namespace zolma

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/types.h"
+#include "base/types.h"
 #include "solverapi/solution_facts.h"
 
 namespace zolma {
@@ -16,6 +16,10 @@ namespace zolma {
 // the headings and names; warnings bit 0 raises the warnings 193, 196, 92, 88.
 void outsol_(Workspace& ws, EnvState& st, int allValues, std::string_view header,
              std::string_view pattern, int warnings, int reserved);
+// The report that @SOLU prints: the result summary, then the solution report
+// (outsol_ with its warnings), with TERSEO off while they print.
+void soluReport(Workspace& ws, EnvState& st, int allValues, std::string_view header,
+                std::string_view pattern);
 // The report of a model without stages, from the facts given.
 void outsoldet_(Workspace& ws, EnvState& st, const SolutionFacts& facts, int allValues,
                 std::string_view header, std::string_view pattern, int warnings);

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/dispnames.h"
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "core/numfmt.h"
 #include "services/console.h"
 #include "reports/solution.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/types.h"
+#include "base/types.h"
 #include "reports/solution.h"
 #include "solverapi/solution_facts.h"
 

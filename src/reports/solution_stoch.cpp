@@ -3,12 +3,12 @@
 // reports of the solver link.
 #include <string>
 
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "core/vararrays.h"
 #include "services/console.h"
 #include "services/hooks.h"
-#include "services/messages.h"
+#include "core/messages.h"
 #include "reports/solution.h"
 #include "reports/solution_report.h"
 #include "solverapi/solvalues.h"

@@ -8,10 +8,10 @@
 #include <cstdio>
 #include <memory>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "services/console.h"
 #include "services/hooks.h"
-#include "services/messages.h"
+#include "core/messages.h"
 #include "reports/model_files.h"
 #include "reports/pending_file.h"
 #include "solverapi/qapicov.h"

@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "services/console.h"
 #include "solverapi/solve_view.h"
 #include "generator/stoc_report_text.h"

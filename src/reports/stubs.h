@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "core/types.h"
+#include "base/types.h"
 #include "reports/solution.h"
 #include "reports/range.h"
 #include "reports/readmodel.h"

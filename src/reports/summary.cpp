@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "services/console.h"
-#include "services/messages.h"
+#include "core/messages.h"
 #include "reports/summary_lines.h"
 #include "reports/summary_table.h"
 

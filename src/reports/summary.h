@@ -2,7 +2,7 @@
 // block at the head of a full SOLUTION report.
 #pragma once
 
-#include "core/types.h"
+#include "base/types.h"
 #include "solverapi/solution_facts.h"
 
 namespace zolma {

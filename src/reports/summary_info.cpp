@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "services/console.h"
 #include "reports/summary.h"
 #include "reports/summary_lines.h"

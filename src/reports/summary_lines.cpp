@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdio>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "core/numfmt.h"
 #include "services/console.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <new>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "services/console.h"
 
 namespace zolma {

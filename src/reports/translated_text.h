@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/types.h"
+#include "base/types.h"
 #include "reports/model2text_numbers.h"
 
 namespace zolma {

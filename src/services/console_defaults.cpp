@@ -2,7 +2,7 @@
 // depths, prompts and the special characters of the line reader.
 #include "services/console.h"
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 
 namespace zolma {
 

@@ -6,12 +6,12 @@
 #include <cstring>
 #include <string>
 
-#include "core/element.h"
-#include "core/envstate.h"
-#include "core/written_file.h"
+#include "base/element.h"
+#include "base/envstate.h"
+#include "services/written_file.h"
 #include "services/console.h"
 #include "services/hooks.h"
-#include "services/messages.h"
+#include "core/messages.h"
 
 namespace zolma {
 

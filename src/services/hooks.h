@@ -1,5 +1,5 @@
 // Window-only hooks: where a windowed front end would show progress, status and
-// message boxes (the chart back end is frontend/charts.h). These builds have no
+// message boxes (the chart back end is core/charts.h). These builds have no
 // window; every hook ignores its arguments and does nothing or answers a fixed
 // value that its callers rely on.
 // The library replaces the few that reach its host (progress, interrupt, the
@@ -8,7 +8,7 @@
 
 #include <string_view>
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace zolma {
 

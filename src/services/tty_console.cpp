@@ -13,7 +13,7 @@
 #include <csignal>
 #include <cstdio>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "services/console.h"
 
 namespace zolma {

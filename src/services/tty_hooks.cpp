@@ -6,7 +6,7 @@
 // the program as it always has, and so does a second one during a solve.
 #include <csignal>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "services/console.h"
 #include "services/hooks.h"
 

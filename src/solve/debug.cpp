@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/clocks.h"
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "services/console.h"
 #include "services/hooks.h"
-#include "services/messages.h"
+#include "core/messages.h"
 #include "generator/compact.h"
 #include "solve/debug.h"
 #include "solverapi/param_pass.h"

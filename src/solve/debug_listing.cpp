@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "core/dispnames.h"
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "core/names.h"
 #include "services/console.h"
-#include "services/messages.h"
+#include "core/messages.h"
 #include "reports/genrow.h"
 #include "solve/debug.h"
 #include "solverapi/qapicov.h"

@@ -2,7 +2,7 @@
 // row and variable numbers, through the row and variable order of the generation.
 #include "solve/debug.h"
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "solverapi/solve_view.h"
 
 namespace zolma {

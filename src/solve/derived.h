@@ -2,7 +2,7 @@
 // equivalent of a stochastic program and the model of one of its scenarios.
 #pragma once
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace zolma {
 

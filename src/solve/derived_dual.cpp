@@ -3,12 +3,12 @@
 // user's model text and library model put back.
 #include <algorithm>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "core/mem.h"
 #include "services/console.h"
 #include "services/hooks.h"
 #include "core/listing.h"
-#include "services/messages.h"
+#include "core/messages.h"
 #include "reports/installmod.h"
 #include "reports/model2text.h"
 #include "solve/derived.h"

@@ -5,7 +5,7 @@
 #include "core/mem.h"
 #include "services/console.h"
 #include "core/listing.h"
-#include "services/messages.h"
+#include "core/messages.h"
 #include "reports/installmod.h"
 #include "reports/model2text.h"
 #include "solve/derived.h"

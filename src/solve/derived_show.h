@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 
 namespace zolma {
 

@@ -3,10 +3,10 @@
 // listed as model text; the user's model comes back afterwards.
 #include <cmath>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "services/console.h"
 #include "services/hooks.h"
-#include "services/messages.h"
+#include "core/messages.h"
 #include "solve/derived.h"
 #include "solve/derived_show.h"
 #include "solverapi/model_loading.h"

@@ -8,11 +8,11 @@
 #include <new>
 #include <string>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "core/mem.h"
 #include "services/console.h"
 #include "services/hooks.h"
-#include "services/messages.h"
+#include "core/messages.h"
 #include "reports/stubs.h"
 #include "solverapi/qapicov.h"
 #include "solve/solve_entry.h"

@@ -2,7 +2,7 @@
 // found, and the loop of the solve operations entry that finds and reports them.
 #pragma once
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace zolma {
 

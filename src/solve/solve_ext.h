@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace zolma {
 

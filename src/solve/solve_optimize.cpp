@@ -3,9 +3,9 @@
 // status word.
 #include <algorithm>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "services/hooks.h"
-#include "services/messages.h"
+#include "core/messages.h"
 #include "solverapi/model_class.h"
 #include "solverapi/param_pass.h"
 #include "solverapi/qapicov.h"

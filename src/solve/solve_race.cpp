@@ -8,9 +8,9 @@
 #include <array>
 #include <string_view>
 
-#include "core/envstate.h"
-#include "services/interrupt.h"
-#include "services/messages.h"
+#include "base/envstate.h"
+#include "core/interrupt.h"
+#include "core/messages.h"
 #include "solverapi/param_pass.h"
 #include "solverapi/qapicov.h"
 #include "solve/solve_entry.h"

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "core/mem.h"
 #include "core/release.h"
 #include "services/console.h"
 #include "services/hooks.h"
-#include "services/interrupt.h"
-#include "services/messages.h"
+#include "core/interrupt.h"
+#include "core/messages.h"
 #include "generator/rowsolve.h"
 #include "solverapi/model_loading.h"
 #include "solverapi/qapicov.h"

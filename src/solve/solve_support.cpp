@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "core/mem.h"
 #include "services/hooks.h"
-#include "services/messages.h"
-#include "services/params.h"
+#include "core/messages.h"
+#include "core/params.h"
 #include "solve/solve_entry.h"
 #include "solve/solve_internal.h"
 #include "solverapi/solve_view.h"

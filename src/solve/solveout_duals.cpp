@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "services/console.h"
 #include "services/hooks.h"
-#include "services/interrupt.h"
-#include "services/messages.h"
+#include "core/interrupt.h"
+#include "core/messages.h"
 #include "generator/rowsolve.h"
 #include "generator/linear_row.h"
 #include "solve/solve_internal.h"

@@ -1,7 +1,7 @@
 // The solver link's commands of the command loop: APISET, SOLVERLOG, SOLVERPAR.
 #pragma once
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace zolma {
 

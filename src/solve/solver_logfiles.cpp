@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "core/envstate.h"
-#include "core/written_file.h"
+#include "base/envstate.h"
+#include "services/written_file.h"
 #include "services/hooks.h"
 #include "core/input.h"
-#include "services/messages.h"
+#include "core/messages.h"
 #include "reports/readmodel.h"
 #include "solverapi/qapicov.h"
 #include "solverapi/solver_objects.h"

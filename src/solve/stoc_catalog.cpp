@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "core/mem.h"
 #include "generator/compact.h"
 #include "generator/rowsolve.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "solverapi/solve_view.h"
 
 namespace zolma {

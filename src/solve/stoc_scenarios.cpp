@@ -5,10 +5,10 @@
 #include <cmath>
 #include <string>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "services/console.h"
 #include "services/hooks.h"
-#include "services/interrupt.h"
+#include "core/interrupt.h"
 #include "reports/solution.h"
 #include "solverapi/solvalues.h"
 #include "solverapi/qapicov.h"

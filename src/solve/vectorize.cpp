@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "core/cstream.h"
-#include "core/envstate.h"
+#include "services/cstream.h"
+#include "base/envstate.h"
 #include "services/console.h"
 #include "services/hooks.h"
 #include "core/listing.h"
-#include "services/messages.h"
+#include "core/messages.h"
 #include "solverapi/model_loading.h"
 #include "solverapi/qapicov.h"
 #include "solverapi/solve_view.h"

@@ -1,7 +1,7 @@
 // VECTOR: the loaded linear model printed as an equivalent set-based model.
 #pragma once
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace zolma {
 

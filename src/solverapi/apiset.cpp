@@ -11,13 +11,13 @@
 #include <string>
 #include <string_view>
 
-#include "core/cstream.h"
-#include "core/element.h"
-#include "core/envstate.h"
+#include "services/cstream.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "core/mem.h"
 #include "services/console.h"
 #include "core/input.h"
-#include "services/messages.h"
+#include "core/messages.h"
 #include "solverapi/qapicov.h"
 
 namespace zolma {

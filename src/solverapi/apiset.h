@@ -2,7 +2,7 @@
 // solver parameter file QORDA.PAR, applied before every generation and solve.
 #pragma once
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace zolma {
 

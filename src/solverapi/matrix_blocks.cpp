@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "core/mem.h"
 #include "services/hooks.h"
 #include "solverapi/qapicov.h"

@@ -2,7 +2,7 @@
 // library's view, to be a cone program, a general nonlinear one, or proven convex.
 #include "solverapi/model_class.h"
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "solverapi/qapicov.h"
 #include "solverapi/solve_view.h"
 

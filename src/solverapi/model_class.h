@@ -2,7 +2,7 @@
 // the solver library's own view of the model type.
 #pragma once
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace zolma {
 

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "core/dispnames.h"
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "core/mem.h"
 #include "services/console.h"
-#include "services/messages.h"
+#include "core/messages.h"
 #include "solverapi/qapicov.h"
 #include "solverapi/solve_view.h"
 #include "solverapi/solver_callbacks.h"

@@ -5,7 +5,7 @@
 // integer 1 for message 191.
 #pragma once
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace zolma {
 

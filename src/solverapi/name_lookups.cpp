@@ -1,7 +1,7 @@
 // Names of named rows and of scalar variables by number, for the executor.
 #include "solverapi/name_lookups.h"
 
-#include "core/element.h"
+#include "base/element.h"
 #include "core/names.h"
 
 namespace zolma {

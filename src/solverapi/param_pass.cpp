@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "core/clocks.h"
-#include "core/envstate.h"
-#include "services/messages.h"
+#include "base/envstate.h"
+#include "core/messages.h"
 #include "solverapi/param_pass_table.h"
 #include "solverapi/qapicov.h"
 

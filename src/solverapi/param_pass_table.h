@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "core/clocks.h"
-#include "core/envstate.h"
+#include "base/envstate.h"
 
 namespace zolma {
 

@@ -3,7 +3,7 @@
 #include "solverapi/qapicov.h"
 #include "solverapi/qapicov_handles.h"
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace zolma {
 

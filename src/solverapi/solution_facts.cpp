@@ -10,7 +10,7 @@
 #include "solverapi/solution_facts.h"
 
 #include "core/clocks.h"
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "solverapi/qapicov.h"
 
 namespace zolma {

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "core/modeltext.h"
 #include "solverapi/solution_facts.h"
 

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <string>
 
-#include "core/types.h"
+#include "base/types.h"
 #include "solverapi/solvalues.h"
 
 namespace zolma {

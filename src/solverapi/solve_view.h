@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 
 namespace zolma::solveview {
 
@@ -23,6 +23,17 @@ inline double doubleAt(const Workspace& ws, const EnvState& st, BlockHandle h, s
 inline void putDouble(const Workspace& ws, const EnvState& st, BlockHandle h, std::int64_t i,
                       double v) {
   if (h > 0) _DPUT(blockBase(ws, st, h), i, v);
+}
+// Element i of a double (int) block; 0 when the block is absent or i lies outside it.
+inline double doubleOrZero(const Workspace& ws, const EnvState& st, BlockHandle h, std::int64_t i) {
+  if (h <= 0) return 0.0;
+  const BlockRef b(ws, st, h, 6);
+  return i >= 1 && i <= b.size() ? b.getDouble(i) : 0.0;
+}
+inline std::int32_t intOrZero(const Workspace& ws, const EnvState& st, BlockHandle h, std::int64_t i) {
+  if (h <= 0) return 0;
+  const BlockRef b(ws, st, h, 2);
+  return i >= 1 && i <= b.size() ? b.getInt(i) : 0;
 }
 
 inline std::int32_t solvedOut(const EnvState& st) { return st.gen.solvedOutCount; }

@@ -1,7 +1,7 @@
 // The solver library's environment and the current solver model of a session.
 #include "solverapi/solver_objects.h"
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "solverapi/qapicov.h"
 
 namespace zolma {

@@ -4,7 +4,7 @@
 
 #include <qorda/qorda.h>
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace zolma {
 

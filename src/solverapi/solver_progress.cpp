@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/clocks.h"
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "services/console.h"
 #include "services/hooks.h"
 #include "solverapi/qapicov.h"

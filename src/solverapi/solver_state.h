@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/types.h"
+#include "base/types.h"
 #include "core/modeltext_state.h"
 #include "core/stoc_state.h"
 

@@ -1,6 +1,6 @@
 // The solve status record: its reset, the mapping of the library's status into
 // the status word, and the final objective, bound and infeasibility of a solve.
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "services/hooks.h"
 #include "solverapi/qapicov.h"
 #include "solverapi/solver_callbacks.h"

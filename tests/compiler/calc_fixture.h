@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "services/messages.h"
+#include "core/messages.h"
 #include "stmt_fixture.h"
 
 namespace zolma {

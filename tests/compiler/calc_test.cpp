@@ -5,7 +5,7 @@
 #include "calc_fixture.h"
 #include "compiler/opcodes.h"
 #include "compiler/support.h"
-#include "core/element.h"
+#include "base/element.h"
 
 namespace zolma {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "compiler/reader.h"
 #include "core/clocks.h"
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "frontend/session.h"
 #include "core/mem.h"
 #include "core/modeltext.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "compiler/support.h"
-#include "core/element.h"
+#include "base/element.h"
 #include "core/mem.h"
 #include "sets_section_fixture.h"
 

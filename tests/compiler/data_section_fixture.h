@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/element.h"
+#include "base/element.h"
 #include "core/names.h"
 #include "sets_section_fixture.h"
 

@@ -8,7 +8,7 @@
 
 #include "compiler/outputops.h"
 #include "compiler_fixture.h"
-#include "core/element.h"
+#include "base/element.h"
 #include "core/sets_access.h"
 
 namespace zolma {

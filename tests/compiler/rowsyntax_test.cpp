@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "compiler/rowsyntax.h"
-#include "core/element.h"
+#include "base/element.h"
 #include "stmt_fixture.h"
 
 namespace zolma {

@@ -1,7 +1,7 @@
 // Statement framing, limits and compile errors of the statement compiler.
 #include <string>
 
-#include "core/element.h"
+#include "base/element.h"
 #include "generator/compile_step.h"
 #include "stmt_fixture.h"
 
@@ -10,20 +10,20 @@ namespace {
 
 class StatementTest : public StatementFixture {};
 
-struct ErrorCase {
+struct StmtErrorCase {
   const char* text;
   int error;
 };
 
 class CompileErrorTest : public StatementFixture,
-                         public ::testing::WithParamInterface<ErrorCase> {};
+                         public ::testing::WithParamInterface<StmtErrorCase> {};
 
 TEST_P(CompileErrorTest, GivesTheErrorNumber) {
   EXPECT_EQ(compile({GetParam().text}), GetParam().error) << GetParam().text;
 }
 
 // S is a primitive set with attribute X, D(S, S) a derived set with attribute C.
-constexpr ErrorCase kErrors[] = {
+constexpr StmtErrorCase kErrors[] = {
     {"A + ;", 1},                              // token not allowed
     {"A + B) >= 1;", 197},                     // ")" without "("
     {"A;", 5},                                 // no relation

@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "core/clocks.h"
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "executor/fn_dates.h"
 #include "frontend/session.h"
 

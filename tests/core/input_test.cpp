@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "../services/console_fixture.h"
-#include "core/element.h"
+#include "base/element.h"
 #include "core/mem.h"
 
 namespace zolma {

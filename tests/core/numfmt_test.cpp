@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 
 namespace zolma {
 namespace {

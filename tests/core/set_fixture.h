@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "frontend/session.h"
 #include "core/mem.h"
 #include "core/names.h"

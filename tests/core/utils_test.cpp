@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "frontend/session.h"
-#include "core/invariant.h"
+#include "base/invariant.h"
 #include "core/mem.h"
 
 namespace zolma {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "../compiler/compiler_fixture.h"
-#include "core/element.h"
+#include "base/element.h"
 #include "core/sets_access.h"
 
 namespace zolma {

@@ -10,7 +10,7 @@
 
 #include "../compiler/compiler_fixture.h"
 #include "compiler/outputops.h"
-#include "core/element.h"
+#include "base/element.h"
 #include "core/sets_access.h"
 #include "datalinks/outops_run.h"
 

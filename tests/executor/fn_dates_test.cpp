@@ -6,7 +6,7 @@
 #include <ctime>
 #include <memory>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 
 namespace zolma {
 namespace {

@@ -9,7 +9,7 @@
 #include "executor/gen_stmts.h"
 #include "executor/xecutes.h"
 #include "executor/xerrors.h"
-#include "services/message_state.h"
+#include "core/message_state.h"
 
 namespace zolma::testing_sets {
 namespace {

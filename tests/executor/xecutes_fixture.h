@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "compiler/opcodes.h"
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "frontend/session.h"
 #include "core/mem.h"
 #include "core/names.h"

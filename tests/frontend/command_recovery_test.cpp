@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "command_session_fixture.h"
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "frontend/session.h"
-#include "core/invariant.h"
+#include "base/invariant.h"
 #include "core/mem.h"
 #include "frontend/command_recovery.h"
 #include "frontend/commands.h"

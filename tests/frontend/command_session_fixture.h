@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "core/mem.h"
 #include "frontend/commands.h"
 #include "modeltext_fixture.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/clocks.h"
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "frontend/session.h"
 #include "frontend/command_actions.h"
 #include "frontend/command_list.h"

@@ -14,12 +14,12 @@
 #include <sstream>
 #include <string>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "frontend/session.h"
 #include "frontend/config.h"
 #include "services/param_format.h"
 #include "services/param_table.h"
-#include "services/params.h"
+#include "core/params.h"
 
 namespace zolma {
 namespace {

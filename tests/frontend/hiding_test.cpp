@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "core/mem.h"
 #include "frontend/cipher.h"
 #include "frontend/hiding.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "core/mem.h"
 #include "core/release.h"
 #include "frontend/alter.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "command_session_fixture.h"
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "core/mem.h"
 #include "frontend/cipher_tables.h"
 #include "frontend/commands.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "frontend/session.h"
 #include "generator/analyzer.h"
 #include "generator/compact.h"

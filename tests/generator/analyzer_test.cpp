@@ -4,11 +4,11 @@
 #include <string>
 
 #include "core/dispnames.h"
-#include "core/element.h"
-#include "core/envstate.h"
-#include "services/message_state.h"
+#include "base/element.h"
+#include "base/envstate.h"
+#include "core/message_state.h"
 #include "services/param_table.h"
-#include "services/params.h"
+#include "core/params.h"
 #include "generator/analyzer.h"
 #include "generator/compact.h"
 #include "generator/compile_step.h"

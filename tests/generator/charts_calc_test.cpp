@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "core/dispnames.h"
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "generator/compile_step.h"
 #include "generator_fixture.h"
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "core/dispnames.h"
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "services/param_table.h"
-#include "services/params.h"
+#include "core/params.h"
 #include "generator/analyzer.h"
 #include "generator/classify.h"
 #include "generator/compact.h"

@@ -1,7 +1,7 @@
 // Variable array compaction: the attribute variables slide down behind the
 // scalar ones with every per-variable field, and stored numbers follow them.
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "core/vararrays.h"
 #include "generator/compact.h"
 #include "generator_fixture.h"

@@ -3,10 +3,10 @@
 #include <array>
 
 #include "core/dispnames.h"
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "services/param_table.h"
-#include "services/params.h"
+#include "core/params.h"
 #include "generator/compile_step.h"
 #include "generator_fixture.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "services/param_table.h"
 #include "generator/compile_step.h"
 #include "generator/generate_load.h"

@@ -12,7 +12,7 @@
 
 #include "compiler/reader.h"
 #include "core/clocks.h"
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "frontend/session.h"
 #include "core/mem.h"
 #include "core/modeltext.h"

@@ -2,9 +2,9 @@
 // unless one of the listed changes happened.
 #include <functional>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "services/param_table.h"
-#include "services/params.h"
+#include "core/params.h"
 #include "generator/genmod.h"
 #include "generator_fixture.h"
 

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "generator/matching.h"
 #include "generator_fixture.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "generator/compile_step.h"
 #include "generator/generate_step.h"
 #include "generator_fixture.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/element.h"
+#include "base/element.h"
 #include "core/mem.h"
 #include "generator/compile_step.h"
 #include "generator/generate_step.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "generator/compile_step.h"
 #include "generator/generate_step.h"
 #include "generator/scalar_codes.h"

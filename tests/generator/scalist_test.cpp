@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "core/mem.h"
 #include "generator/scalar_lists.h"
 #include "generator/scalist.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "frontend/session.h"
 #include "services/param_table.h"
-#include "services/params.h"
+#include "core/params.h"
 #include "help/help.h"
 
 namespace zolma {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "../frontend/modeltext_fixture.h"
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "reports/model2text.h"
 
 namespace zolma {

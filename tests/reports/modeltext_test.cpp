@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "../frontend/modeltext_fixture.h"
-#include "core/element.h"
+#include "base/element.h"
 #include "core/mem.h"
 #include "reports/infix.h"
 #include "reports/installmod.h"

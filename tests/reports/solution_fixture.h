@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "../core/set_fixture.h"
-#include "core/element.h"
+#include "base/element.h"
 #include "reports/solution.h"
 #include "solverapi/solvalues.h"
 #include "reports/summary.h"

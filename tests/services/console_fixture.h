@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "core/envstate.h"
+#include "base/envstate.h"
 #include "frontend/session.h"
 
 namespace zolma {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/element.h"
+#include "base/element.h"
 #include "core/modeltext.h"
 #include "../solverapi/solver_fixture.h"
 #include "solve/solve_entry.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/element.h"
+#include "base/element.h"
 #include "core/names.h"
 #include "core/modeltext.h"
 #include "../solverapi/solver_fixture.h"

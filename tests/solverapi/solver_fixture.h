@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "core/element.h"
-#include "core/envstate.h"
+#include "base/element.h"
+#include "base/envstate.h"
 #include "frontend/session.h"
 #include "core/mem.h"
 #include "solverapi/qapicov.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "solver_fixture.h"
-#include "services/interrupt.h"
+#include "core/interrupt.h"
 #include "solverapi/solver_callbacks.h"
 
 namespace zolma::solvertest {
