@@ -111,8 +111,9 @@ def run_sdpa(folder, text):
     with open(data, "w") as f:
         f.write(text)
     start = time.perf_counter()
+    # One thread for its own work and one for its BLAS, as zolma runs SDPA.
     subprocess.run(["sdpa", "-ds", data, "-o", out, "-numThreads", "1"],
-                   capture_output=True)
+                   capture_output=True, env=dict(os.environ, OPENBLAS_NUM_THREADS="1"))
     elapsed = time.perf_counter() - start
     with open(out) as f:
         m = re.search(r"objValPrimal\s*=\s*(\S+)", f.read())

@@ -14,6 +14,7 @@
 
 #include "eval.h"
 #include "opcodes.h"
+#include "sdp.h"
 #include "store.h"
 
 namespace qorda {
@@ -403,8 +404,9 @@ class Builder {
   }
 };
 
+// A model with @POSD rows goes to the semidefinite solver whatever its other rows are.
 bool worthTrying(const Model& m) {
-  if (!m.sets.empty() || !m.semiIndex.empty()) return false;
+  if (!m.sets.empty() || !m.semiIndex.empty() || mentionsPosd(m)) return false;
   if (!m.objective.linear()) return true;
   return std::any_of(m.rows.begin(), m.rows.end(), [](const RowParts& r) { return !r.linear(); });
 }

@@ -31,8 +31,8 @@ bool mentionsPosd(const Model& m);
 int checkSdpModel(Model& m);
 
 // The model over the column box [lo, up] solved by the semidefinite solver: statuses 1
-// (optimal), 3 (infeasible), 4 (unbounded), 6 (one of the two), 5 or 12 with code 2019
-// when the solver stopped without a proof (numerical trouble) or 2016 at the iteration
+// (optimal), 3 (infeasible) and 4 (unbounded) each on a proof, 5 or 12 with code 2019
+// when the solver stopped without one (numerical trouble) or 2016 at the iteration
 // limit. Values, duals, reduced costs and slacks in the model's sense as for the LP.
 void solveSdpRelaxation(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
                         NlpOutcome& out);

@@ -37,14 +37,6 @@ double coefficientOf(const RowParts& r, int j) {
   return a;
 }
 
-double smallestEigenvalue(int n, std::vector<double> a) {
-  std::vector<double> w(n);
-  int lwork = std::max(1, 3 * n), info = 0;
-  std::vector<double> work(lwork);
-  dsyev_("N", "U", &n, a.data(), &n, w.data(), work.data(), &lwork, &info);
-  return info == 0 ? w.front() : -INFINITY;
-}
-
 void slacksAndViolation(const Model& m, NlpOutcome& out) {
   out.slack.assign(m.nCons, 0.0);
   out.infeas = 0.0;
@@ -77,16 +69,16 @@ void rowDuals(const Model& m, const SdpLayout& L, const SdpResult& r, std::vecto
 
 // The derivative of the Lagrangian in each column (minimising sense), without the
 // equality rows that fixed a column, whose duals are settled from it.
-void reducedCosts(const Model& m, const SdpLayout& L, const SdpResult& r,
-                  const std::vector<double>& x, std::vector<double>& y, std::vector<double>& d) {
+void reducedCosts(const Model& m, const SdpMultipliers& mu, const std::vector<double>& x,
+                  std::vector<double>& y, std::vector<double>& d) {
   d.assign(m.nVars, 0.0);
   addGradient(m.objective, x, m.objSense, d);
   for (int i = 0; i < m.nCons; ++i)
     if (y[i] != 0.0) addGradient(m.rows[i], x, -y[i], d);
-  for (size_t k = 0; k < L.posdRows.size(); ++k) {
+  for (size_t k = 0; k < mu.posdRows.size(); ++k) {
     PosdRow row;
-    posdRowOf(m, L.posdRows[k], &row);
-    const std::vector<double>& z = r.y[L.posdBlocks[k]];
+    posdRowOf(m, mu.posdRows[k], &row);
+    const std::vector<double>& z = *mu.z[k];
     for (size_t e = 0; e < row.cols.size(); ++e) {
       const size_t a = row.r[e], b = row.c[e], n = row.n;
       d[row.cols[e]] -= a == b ? z[a * n + a] : 2.0 * z[a * n + b];
@@ -94,8 +86,8 @@ void reducedCosts(const Model& m, const SdpLayout& L, const SdpResult& r,
   }
   // A column fixed by an equality row has a zero reduced cost: the row's dual takes it.
   // Later rows may hold earlier rows' columns, so the duals are settled last to first.
-  for (size_t k = L.fixedRows.size(); k-- > 0;) {
-    const int i = L.fixedRows[k], j = L.fixedCols[k];
+  for (size_t k = mu.fixedRows.size(); k-- > 0;) {
+    const int i = mu.fixedRows[k], j = mu.fixedCols[k];
     const double a = coefficientOf(m.rows[i], j);
     if (a == 0.0) continue;
     const double yi = d[j] / a;
@@ -118,6 +110,14 @@ void snapTiny(const Model& m, NlpOutcome& out) {
 
 }  // namespace
 
+double smallestEigenvalue(int n, std::vector<double> a) {
+  std::vector<double> w(n);
+  int lwork = std::max(1, 3 * n), info = 0;
+  std::vector<double> work(lwork);
+  dsyev_("N", "U", &n, a.data(), &n, w.data(), work.data(), &lwork, &info);
+  return info == 0 ? w.front() : -INFINITY;
+}
+
 double smallestPosdEigenvalue(const Model& m, const std::vector<double>& x) {
   double least = INFINITY;
   PosdRow row;
@@ -134,17 +134,27 @@ double smallestPosdEigenvalue(const Model& m, const std::vector<double>& x) {
   return std::isinf(least) && least > 0 ? 0.0 : least;
 }
 
+void finishAnswer(const Model& m, const SdpMultipliers& mu, NlpOutcome& out) {
+  out.objective = valueAt(m.objective, out.x);
+  slacksAndViolation(m, out);
+  out.y = mu.y;
+  reducedCosts(m, mu, out.x, out.y, out.d);
+  for (double& v : out.y) v *= m.objSense;
+  for (double& v : out.d) v *= m.objSense;
+  snapTiny(m, out);
+}
+
 void answerOf(const Model& m, const SdpLayout& L, const SdpResult& r, NlpOutcome& out) {
   out.x = L.held;
   for (int j = 0; j < m.nVars; ++j)
     if (L.var[j] > 0) out.x[j] = r.x[L.var[j] - 1];
-  out.objective = valueAt(m.objective, out.x);
-  slacksAndViolation(m, out);
-  rowDuals(m, L, r, out.y);
-  reducedCosts(m, L, r, out.x, out.y, out.d);
-  for (double& v : out.y) v *= m.objSense;
-  for (double& v : out.d) v *= m.objSense;
-  snapTiny(m, out);
+  SdpMultipliers mu;
+  rowDuals(m, L, r, mu.y);
+  mu.posdRows = L.posdRows;
+  for (int b : L.posdBlocks) mu.z.push_back(&r.y[b]);
+  mu.fixedRows = L.fixedRows;
+  mu.fixedCols = L.fixedCols;
+  finishAnswer(m, mu, out);
 }
 
 void heldAnswer(const Model& m, const SdpLayout& L, NlpOutcome& out) {

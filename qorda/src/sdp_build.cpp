@@ -23,18 +23,7 @@ struct BlockEntries {
     if (v != 0.0) block.entries.push_back({var, std::min(i, j), std::max(i, j), v});
   }
   SdpBlock merged() {
-    auto& e = block.entries;
-    std::sort(e.begin(), e.end(), [](const SdpEntry& a, const SdpEntry& b) {
-      return std::tie(a.var, a.i, a.j) < std::tie(b.var, b.i, b.j);
-    });
-    std::vector<SdpEntry> out;
-    for (const SdpEntry& x : e) {
-      if (!out.empty() && out.back().var == x.var && out.back().i == x.i && out.back().j == x.j)
-        out.back().value += x.value;
-      else
-        out.push_back(x);
-    }
-    e = std::move(out);
+    mergeEntries(block);
     return block;
   }
 };
@@ -144,15 +133,6 @@ bool numberColumns(const Model& m, const std::vector<double>& lo, const std::vec
   nVars = 0;
   for (int j = 0; j < m.nVars; ++j)
     if (!heldCol[j]) L.var[j] = ++nVars;
-  return true;
-}
-
-// A linear row without free columns must hold at the held values.
-bool rowHolds(char type, double value) {
-  const double t = tolerance(value);
-  if (type == 'G') return value >= -t;
-  if (type == 'L') return value <= t;
-  if (type == 'E') return std::fabs(value) <= t;
   return true;
 }
 
@@ -304,6 +284,29 @@ bool buildOnce(const Model& m, const std::vector<double>& lo, const std::vector<
 }
 
 }  // namespace
+
+void mergeEntries(SdpBlock& b) {
+  auto& e = b.entries;
+  std::sort(e.begin(), e.end(), [](const SdpEntry& x, const SdpEntry& y) {
+    return std::tie(x.var, x.i, x.j) < std::tie(y.var, y.i, y.j);
+  });
+  std::vector<SdpEntry> out;
+  for (const SdpEntry& x : e) {
+    if (!out.empty() && out.back().var == x.var && out.back().i == x.i && out.back().j == x.j)
+      out.back().value += x.value;
+    else
+      out.push_back(x);
+  }
+  e = std::move(out);
+}
+
+bool rowHolds(char type, double value) {
+  const double t = 1e-9 * std::max(1.0, std::fabs(value));
+  if (type == 'G') return value >= -t;
+  if (type == 'L') return value <= t;
+  if (type == 'E') return std::fabs(value) <= t;
+  return true;
+}
 
 bool buildSdp(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
               SdpProblem& p, SdpLayout& layout) {

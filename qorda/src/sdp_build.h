@@ -1,6 +1,7 @@
 // A model over a column box turned into the semidefinite solver's primal form, and the
 // solver's answer turned back into the model's values, duals and reduced costs
-// (sdp_build.cpp, sdp_answer.cpp). Internal to libqorda.
+// (sdp_build.cpp, sdp_answer.cpp), and the checks of its certificates (sdp_proof.cpp).
+// Internal to libqorda.
 #ifndef QORDA_SDP_BUILD_H
 #define QORDA_SDP_BUILD_H
 
@@ -42,10 +43,29 @@ struct SdpLayout {
   bool ray = false;            // a column with a cost held: unbounded if the rest holds
 };
 
+// Entries of one block summed per (var, i, j), in that order.
+void mergeEntries(SdpBlock& b);
+// Whether a row of the given type ('G', 'L', 'E') holds at the value of its form.
+bool rowHolds(char type, double value);
+
 // Builds the problem of m over [lo, up]; false with layout.infeasible when the box or a
 // row left without free columns has no point.
 bool buildSdp(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
               SdpProblem& p, SdpLayout& layout);
+
+// A run's multipliers in the minimising sense: per model row, per @POSD row (posdRows)
+// its n x n matrix, and the equality rows that fixed a column (their duals settled from
+// the Lagrangian).
+struct SdpMultipliers {
+  std::vector<double> y;
+  std::vector<int> posdRows;
+  std::vector<const std::vector<double>*> z;
+  std::vector<int> fixedRows, fixedCols;
+};
+
+// From the values out.x and the multipliers: objective, slacks, largest violation, duals
+// and reduced costs in the model's sense.
+void finishAnswer(const Model& m, const SdpMultipliers& mu, NlpOutcome& out);
 
 // The model's values from the solver's answer: x, slacks, duals and reduced costs in the
 // model's sense, objective and largest row violation.
@@ -54,6 +74,14 @@ void answerOf(const Model& m, const SdpLayout& layout, const SdpResult& r, NlpOu
 void heldAnswer(const Model& m, const SdpLayout& layout, NlpOutcome& out);
 // The smallest eigenvalue of each @POSD matrix at x (n x n dense, from the row).
 double smallestPosdEigenvalue(const Model& m, const std::vector<double>& x);
+// The smallest eigenvalue of a symmetric n x n matrix (-inf when LAPACK fails).
+double smallestEigenvalue(int n, std::vector<double> a);
+
+// Whether the answer's dual matrices prove that p has no point (sdp_proof.cpp), and
+// whether its x, divided by its largest entry, is a direction along which p's cost
+// falls without end.
+bool provesInfeasible(const SdpProblem& p, const SdpResult& r);
+bool provesRay(const SdpProblem& p, const SdpResult& r);
 
 }  // namespace qorda
 

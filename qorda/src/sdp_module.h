@@ -11,7 +11,7 @@
 namespace qorda {
 
 // Raised whenever the structures below change: a module of another version is refused.
-constexpr int kSdpModuleVersion = 1;
+constexpr int kSdpModuleVersion = 2;
 constexpr const char* kSdpModuleFile = "libqorda_sdpa.so";
 constexpr const char* kSdpModuleEntry = "qorda_sdp_module";
 
@@ -35,16 +35,18 @@ struct SdpProblem {
   int threads = 1;
   int maxIterations = 100;
   double epsilon = 1e-7;  // relative gap and feasibility wanted
+  bool stable = false;    // SDPA's slower, steadier parameter set
 };
 
-// What the solver proved about the pair of problems (SDPA's phase value).
+// What the solver claims about the pair of problems (SDPA's phase value): "primal" is
+// the problem in x, "dual" the one in Y.
 enum class SdpPhase {
   NoInfo,           // stopped without a conclusion
   PrimalFeasible,   // primal feasible only (not converged)
   DualFeasible,
   BothFeasible,     // both feasible, gap not closed
   BothInfeasible,
-  Unbounded,        // primal feasible, dual infeasible: the model has no lower bound
+  Unbounded,        // primal feasible, dual infeasible: c'x has no lower bound
   Infeasible,       // primal infeasible (dual feasible or dual unbounded)
   Optimal,
 };
@@ -55,8 +57,9 @@ struct SdpResult {
   double primalObjective = 0.0, dualObjective = 0.0;
   double primalError = 0.0, dualError = 0.0;
   std::vector<double> x;                // nVars values
-  std::vector<std::vector<double>> y;   // per block: the dual matrix, size x size
+  std::vector<std::vector<double>> y;   // per block: Y, size x size
                                         // (a diagonal block: size values)
+  std::vector<std::vector<double>> xMat;  // per block: X, as y
   std::string error;                    // input refused before the solver ran
 };
 

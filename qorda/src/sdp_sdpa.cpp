@@ -1,4 +1,4 @@
-// The semidefinite solver module: one SDPA run over a problem in its primal form. The
+// The semidefinite solver module: one SDPA run over a problem given as its data. The
 // input is checked in full before SDPA sees it, since SDPA ends the process on input
 // it cannot take; SDPA prints nothing (no display, no result file) and runs on the
 // threads asked for, with its private BLAS held to one thread.
@@ -38,15 +38,19 @@ std::string inputProblem(const SdpProblem& p) {
   return {};
 }
 
+// The phase SDPA's library returns names its own internal pair, in which "primal" is
+// the problem in Y and "dual" the one in x (its program turns the value round before
+// printing it): an unbounded problem in x comes back as pINF_dFEAS, one without a
+// point as pFEAS_dINF. Read here into the x / Y names of SdpPhase.
 SdpPhase phaseOf(SDPA::PhaseType t) {
   switch (t) {
     case SDPA::pdOPT: return SdpPhase::Optimal;
-    case SDPA::pFEAS: return SdpPhase::PrimalFeasible;
-    case SDPA::dFEAS: return SdpPhase::DualFeasible;
+    case SDPA::pFEAS: return SdpPhase::DualFeasible;
+    case SDPA::dFEAS: return SdpPhase::PrimalFeasible;
     case SDPA::pdFEAS: return SdpPhase::BothFeasible;
     case SDPA::pdINF: return SdpPhase::BothInfeasible;
-    case SDPA::pFEAS_dINF: case SDPA::pUNBD: return SdpPhase::Unbounded;
-    case SDPA::pINF_dFEAS: case SDPA::dUNBD: return SdpPhase::Infeasible;
+    case SDPA::pINF_dFEAS: case SDPA::dUNBD: return SdpPhase::Unbounded;
+    case SDPA::pFEAS_dINF: case SDPA::pUNBD: return SdpPhase::Infeasible;
     default: return SdpPhase::NoInfo;
   }
 }
@@ -54,7 +58,7 @@ SdpPhase phaseOf(SDPA::PhaseType t) {
 void configure(SDPA& s, const SdpProblem& p) {
   s.setDisplay(nullptr);
   s.setResultFile(nullptr);
-  s.setParameterType(SDPA::PARAMETER_DEFAULT);
+  s.setParameterType(p.stable ? SDPA::PARAMETER_STABLE_BUT_SLOW : SDPA::PARAMETER_DEFAULT);
   s.setParameterMaxIteration(p.maxIterations);
   s.setParameterEpsilonStar(p.epsilon);
   s.setParameterEpsilonDash(p.epsilon);
@@ -92,11 +96,14 @@ void results(SDPA& s, const SdpProblem& p, SdpResult& r) {
   const double* x = s.getResultXVec();
   r.x.assign(x, x + p.nVars);
   r.y.resize(p.blocks.size());
+  r.xMat.resize(p.blocks.size());
   for (size_t l = 0; l < p.blocks.size(); ++l) {
     const SdpBlock& b = p.blocks[l];
     const size_t n = b.diagonal ? b.size : static_cast<size_t>(b.size) * b.size;
     const double* y = s.getResultYMat(static_cast<int>(l) + 1);
     r.y[l].assign(y, y + n);
+    const double* x = s.getResultXMat(static_cast<int>(l) + 1);
+    r.xMat[l].assign(x, x + n);
   }
 }
 

@@ -1,14 +1,16 @@
 // Solving semidefinite models: one run of the semidefinite solver module (loaded on
 // first need, like the nonlinear module) over a column box, its phase read into a
 // status, and the continuous and integer solves built on it. Only the solver's proof
-// makes a status optimal, infeasible or unbounded; a run that stops without one returns
-// its code (2016 at the iteration limit, else 2019) with status 5 or 12.
+// makes a status optimal, infeasible or unbounded (an infeasibility or unboundedness
+// claim is checked against its certificate); a run that stops without one returns its
+// code (2016 at the iteration limit, else 2019) with status 5 or 12.
 #include <algorithm>
 #include <cmath>
 
 #include "module_load.h"
 #include "sdp.h"
 #include "sdp_build.h"
+#include "sdp_compact.h"
 
 namespace qorda {
 namespace {
@@ -30,25 +32,70 @@ bool closedGap(const SdpResult& r) {
          r.primalError <= kProofTolerance && r.dualError <= kProofTolerance;
 }
 
-void settle(const SdpProblem& p, const SdpResult& r, bool ray, NlpOutcome& out) {
-  out.feasible = out.infeas <= kProofTolerance * 10 && r.primalError <= kProofTolerance;
-  switch (r.phase) {
-    // SDPA's phases name its own primal and dual; which of them our model's
-    // infeasibility or unboundedness shows as is not settled yet, so either one is
-    // reported as infeasible or unbounded, never as the other.
-    case SdpPhase::Infeasible:
-    case SdpPhase::Unbounded:
-    case SdpPhase::BothInfeasible:
-      out.status = QORDA_STATUS_INFORUNB;
-      out.feasible = false;
-      return;
-    default: break;
+// SDPA's phase names its problem in x (primal) and its problem in Y (dual). In the
+// form of sdp_build.cpp the model's columns are x, so the model is the primal; in the
+// compact form they are Y, so it is the dual. A claim that the model has no point or
+// no bound counts only with its certificate: the run's own, else that of one run more
+// on the homogeneous problem, whose certificate holds no trace of the costs (c = 0:
+// the x problem has no point) or of the constant (F_0 = 0: the x problem has a ray).
+// pdINF (both sides infeasible) is taken as either claim, each with its proof.
+enum class Claim { None, NoPoint, NoBound, Either };
+
+Claim claimOf(SdpPhase phase, bool modelIsDual) {
+  switch (phase) {
+    case SdpPhase::Infeasible: return modelIsDual ? Claim::NoBound : Claim::NoPoint;
+    case SdpPhase::BothInfeasible: return Claim::Either;
+    case SdpPhase::Unbounded: return modelIsDual ? Claim::NoPoint : Claim::NoBound;
+    default: return Claim::None;
   }
-  if (r.phase == SdpPhase::Optimal || (r.phase == SdpPhase::BothFeasible && closedGap(r))) {
+}
+
+// The x problem has no point: Y psd, F_k.Y = 0, F_0.Y > 0.
+bool xEmpty(const SdpModule& t, const SdpProblem& p, const SdpResult& r) {
+  if (provesInfeasible(p, r)) return true;
+  SdpProblem q = p;
+  std::fill(q.c.begin(), q.c.end(), 0.0);
+  SdpResult again;
+  t.solve(q, again);
+  return again.error.empty() && provesInfeasible(q, again);
+}
+
+// The x problem has a ray: sum F_k d_k psd, c'd < 0.
+bool xRay(const SdpModule& t, const SdpProblem& p, const SdpResult& r) {
+  if (provesRay(p, r)) return true;
+  SdpProblem q = p;
+  for (SdpBlock& b : q.blocks)
+    std::erase_if(b.entries, [](const SdpEntry& e) { return e.var == 0; });
+  SdpResult again;
+  t.solve(q, again);
+  return again.error.empty() && provesRay(q, again);
+}
+
+void settle(const SdpModule& t, const SdpProblem& p, const SdpResult& r, bool ray,
+            bool modelIsDual, NlpOutcome& out) {
+  out.feasible = out.infeas <= kProofTolerance * 10 &&
+                 (modelIsDual ? r.dualError : r.primalError) <= kProofTolerance;
+  const Claim claim = claimOf(r.phase, modelIsDual);
+  const bool noPoint = claim == Claim::NoPoint || claim == Claim::Either;
+  if (noPoint && (modelIsDual ? xRay(t, p, r) : xEmpty(t, p, r))) {
+    out.status = QORDA_STATUS_INFEASIBLE;
+    out.feasible = false;
+    return;
+  }
+  // Unbounded: a point of the model, and a ray of it.
+  const bool noBound = claim == Claim::NoBound || claim == Claim::Either;
+  if (noBound && out.feasible && (modelIsDual ? xEmpty(t, p, r) : xRay(t, p, r))) {
+    out.status = QORDA_STATUS_UNBOUNDED;
+    out.feasible = false;  // its point is far out on the ray: no answer to keep
+    return;
+  }
+  if (claim == Claim::None &&
+      (r.phase == SdpPhase::Optimal || (r.phase == SdpPhase::BothFeasible && closedGap(r)))) {
     out.status = ray ? QORDA_STATUS_UNBOUNDED : QORDA_STATUS_OPTIMAL;
     out.feasible = true;
     return;
   }
+  // No proof: the solver's trouble, with its code, whatever point it stopped at.
   out.rc = r.iterations >= p.maxIterations ? QORDA_ERR_ITERATION_LIMIT : QORDA_ERR_NUMERIC;
   out.status = out.feasible ? QORDA_STATUS_FEASIBLE : QORDA_STATUS_UNKNOWN2;
 }
@@ -63,15 +110,76 @@ void parameters(const Model& m, SdpProblem& p) {
   p.threads = 1;
 }
 
-// A semidefinite run keeps its point only when it is optimal or feasible.
-void storeOutcome(Model& m, const NlpOutcome& o) {
+// A semidefinite run keeps its point when it is optimal or feasible; a proven infeasible
+// or unbounded one keeps its last point as the linear solve does (its objective and
+// violation are asked for), any other none.
+void storeOutcome(Model& m, NlpOutcome o) {
+  const bool proof = o.status == QORDA_STATUS_INFEASIBLE || o.status == QORDA_STATUS_UNBOUNDED;
+  if (proof && o.x.empty()) {
+    o.x.assign(m.nVars, 0.0);
+    for (int j = 0; j < m.nVars; ++j)
+      o.x[j] = std::clamp(0.0, m.lower[j], std::max(m.lower[j], m.upper[j]));
+    o.y.assign(m.nCons, 0.0);
+    o.slack.assign(m.nCons, 0.0);
+    o.d.assign(m.nVars, 0.0);
+  }
   storeLp(m, o);
-  m.sol.haveLp = m.sol.haveLp &&
-                 (o.status == QORDA_STATUS_OPTIMAL || o.status == QORDA_STATUS_FEASIBLE);
+  m.sol.haveLp = m.sol.haveLp && (proof || o.status == QORDA_STATUS_OPTIMAL ||
+                                  o.status == QORDA_STATUS_FEASIBLE);
+}
+
+// The compact form when it holds the model and leaves SDPA no more constraints than
+// the other form has variables (the size of SDPA's Schur complement).
+bool chooseCompact(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                   int otherSize, SdpProblem& q, CompactLayout& compact, bool& infeasible) {
+  if (!compactFits(m)) return false;
+  if (!buildCompact(m, lo, up, q, compact)) {
+    infeasible = true;
+    return false;
+  }
+  return q.nVars > 0 && q.nVars <= otherSize;
+}
+
+// One run of the module over p, read back into out in the model's terms.
+void runForm(Model& m, const SdpModule& t, SdpProblem& p, const SdpLayout* layout,
+             const CompactLayout* compact, NlpOutcome& out) {
+  out = NlpOutcome{};
+  parameters(m, p);
+  if (progressStops(m)) {
+    out.rc = QORDA_ERR_INTERRUPTED;
+    return;
+  }
+  SdpResult r;
+  t.solve(p, r);
+  if (!r.error.empty()) {  // the problem built was refused: a fault of ours, not the model's
+    logLine(m, "The semidefinite solver refused its input: " + r.error);
+    out.rc = QORDA_ERR_NUMERIC;
+    return;
+  }
+  out.iterations = r.iterations;
+  m.progress.iterations += r.iterations;
+  if (compact)
+    compactAnswer(m, *compact, r, out);
+  else
+    answerOf(m, *layout, r, out);
+  settle(t, p, r, !compact && layout->ray, compact != nullptr, out);
+  if (progressStops(m)) out.rc = QORDA_ERR_INTERRUPTED;
+}
+
+// A proof, or a run that must not be followed by another (interrupted, out of
+// iterations).
+bool settled(const NlpOutcome& o) {
+  if (o.rc == QORDA_ERR_INTERRUPTED || o.rc == QORDA_ERR_ITERATION_LIMIT) return true;
+  return o.rc == QORDA_OK &&
+         (o.status == QORDA_STATUS_OPTIMAL || o.status == QORDA_STATUS_INFEASIBLE ||
+          o.status == QORDA_STATUS_UNBOUNDED);
 }
 
 }  // namespace
 
+// The compact form first when it is chosen; a run of it that ends without a proof is
+// done again in the other form, which takes every model, and then once more with
+// SDPA's steadier parameters.
 void solveSdpRelaxation(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
                         NlpOutcome& out) {
   out = NlpOutcome{};
@@ -88,6 +196,14 @@ void solveSdpRelaxation(Model& m, const std::vector<double>& lo, const std::vect
                                : (layout.ray ? QORDA_STATUS_UNBOUNDED : QORDA_STATUS_OPTIMAL);
     return;
   }
+  CompactLayout compact;
+  SdpProblem q;
+  bool infeasible = false;
+  const bool useCompact = chooseCompact(m, lo, up, p.nVars, q, compact, infeasible);
+  if (infeasible) {
+    out.status = QORDA_STATUS_INFEASIBLE;
+    return;
+  }
   const LoadedModule<SdpModule>& lm =
       loadedModule<SdpModule>(kSdpModuleFile, kSdpModuleEntry, kSdpModuleVersion, complete);
   if (!lm.table) {
@@ -95,23 +211,18 @@ void solveSdpRelaxation(Model& m, const std::vector<double>& lo, const std::vect
     logUnloaded(m, "semidefinite solver", kSdpModuleFile, lm.error);
     return;
   }
-  parameters(m, p);
-  if (progressStops(m)) {
-    out.rc = QORDA_ERR_INTERRUPTED;
-    return;
+  if (useCompact) {
+    runForm(m, *lm.table, q, nullptr, &compact, out);
+    if (settled(out)) return;
   }
-  SdpResult r;
-  lm.table->solve(p, r);
-  if (!r.error.empty()) {  // the problem built was refused: a fault of ours, not the model's
-    logLine(m, "The semidefinite solver refused its input: " + r.error);
-    out.rc = QORDA_ERR_NUMERIC;
-    return;
+  int spent = out.iterations;
+  runForm(m, *lm.table, p, &layout, nullptr, out);
+  if (!settled(out)) {
+    spent += out.iterations;
+    p.stable = true;
+    runForm(m, *lm.table, p, &layout, nullptr, out);
   }
-  out.iterations = r.iterations;
-  m.progress.iterations += r.iterations;
-  answerOf(m, layout, r, out);
-  settle(p, r, layout.ray, out);
-  if (progressStops(m)) out.rc = QORDA_ERR_INTERRUPTED;
+  out.iterations += spent;
 }
 
 int solveSdp(Model& m, int& status) {

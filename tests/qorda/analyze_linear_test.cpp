@@ -12,7 +12,7 @@
 
 #include "qorda_fixture.h"
 
-namespace {
+namespace analyze_linear_test {
 
 constexpr int kPushNum = 1062, kPushVar = 1063, kPlus = 1001, kMinus = 1002, kMultiply = 1003,
               kDivide = 1004, kNegate = 1017, kPosate = 1016, kSqrt = 1019, kMark = 1070,
@@ -242,4 +242,4 @@ TEST_F(AnalyzeLinearTest, MergedTermsAndBadColumns) {
   EXPECT_EQ(load(), QORDA_ERR_BAD_INSTRUCTION);
 }
 
-}  // namespace
+}  // namespace analyze_linear_test

@@ -15,7 +15,7 @@
 
 #include "qorda_fixture.h"
 
-namespace {
+namespace bnp_test {
 
 constexpr int kParFind = 8016;
 
@@ -405,4 +405,4 @@ TEST_F(BnpTest, UnusableStructuresFallBackToTheOrdinarySearch) {
   EXPECT_LE(blocks, 1);
 }
 
-}  // namespace
+}  // namespace bnp_test

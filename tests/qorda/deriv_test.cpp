@@ -10,7 +10,7 @@
 #include "../../qorda/src/eval.h"
 #include "nlp_fixture.h"
 
-namespace {
+namespace deriv_test {
 
 struct Expr {
   std::string rpn;
@@ -108,4 +108,4 @@ TEST(DerivTest, GradientCostIsAConstantTimesTheValue) {
   EXPECT_LT(grad, 4.0 * value + 1e-3);
 }
 
-}  // namespace
+}  // namespace deriv_test

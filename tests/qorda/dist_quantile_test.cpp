@@ -12,7 +12,7 @@
 #include "../../qorda/src/eval.h"
 #include "qorda/qorda.h"
 
-namespace {
+namespace dist_quantile_test {
 
 // The inverse of a distribution by its instruction code: the parameters, then p.
 int inverse(int code, const std::vector<double>& params, double p, double& q) {
@@ -129,4 +129,4 @@ TEST(DistQuantileTest, BinomialInverseCode) {
   EXPECT_EQ(inverse(1102, {6, 0.4}, 1.5, r), QORDA_ERR_NUMERIC);
 }
 
-}  // namespace
+}  // namespace dist_quantile_test

@@ -8,7 +8,7 @@
 
 #include "glpk_check.h"
 
-namespace {
+namespace dual_model_test {
 
 using qtest::Lp;
 
@@ -119,4 +119,4 @@ TEST_F(DualModelTest, NamesAndRefusals) {
   EXPECT_EQ(KXgetDualModel(model, dual), QORDA_ERR_NOT_SUPPORTED);
 }
 
-}  // namespace
+}  // namespace dual_model_test

@@ -12,7 +12,7 @@
 #include "../../qorda/src/eval.h"
 #include "qorda/qorda.h"
 
-namespace {
+namespace eval_test {
 
 constexpr double kErr = NAN;  // expected: a domain error (2019)
 const double kE = std::exp(1.0);
@@ -194,9 +194,9 @@ TEST(EvalTest, LocalGradientOfEveryCodeMatchesDifferences) {
   }
 }
 
-}  // namespace
+}  // namespace eval_test
 
-namespace {
+namespace eval_test {
 
 // The sampler evaluates the same distributions one value at a time.
 TEST(EvalTest, SamplerCalls) {
@@ -230,4 +230,4 @@ TEST(EvalTest, SamplerCalls) {
   KXdeleteEnv(&env);
 }
 
-}  // namespace
+}  // namespace eval_test

@@ -12,7 +12,7 @@
 
 #include "qorda_fixture.h"
 
-namespace {
+namespace files_structures_test {
 
 using qtest::Lists;
 using qtest::Lp;
@@ -339,4 +339,4 @@ TEST_F(FilesStructuresTest, ReadersTakeOtherWritersQuadraticForms) {
   }
 }
 
-}  // namespace
+}  // namespace files_structures_test

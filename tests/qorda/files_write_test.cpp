@@ -11,7 +11,7 @@
 
 #include "qorda_fixture.h"
 
-namespace {
+namespace files_write_test {
 
 using qtest::Lp;
 
@@ -264,4 +264,4 @@ TEST_F(FilesWriteTest, MpiFileKeepsTheModelsStructure) {
   KXdeleteModel(&back);
 }
 
-}  // namespace
+}  // namespace files_write_test

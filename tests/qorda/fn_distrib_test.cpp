@@ -7,7 +7,7 @@
 #include <cmath>
 
 namespace zolma {
-namespace {
+namespace fn_distrib_test {
 
 double normalCdf(double z) { return 0.5 * std::erfc(-z / std::sqrt(2.0)); }
 
@@ -213,5 +213,5 @@ TEST(HypergeometricTest, EdgesAndErrors) {
   EXPECT_NEAR(r, 0.75 * r8 + 0.25 * r9, 1e-15);
 }
 
-}  // namespace
+}  // namespace fn_distrib_test
 }  // namespace zolma

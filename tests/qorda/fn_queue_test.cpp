@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace zolma {
-namespace {
+namespace fn_queue_test {
 
 // Erlang B by its recursion B(s) = A B(s-1) / (s + A B(s-1)), B(0) = 1.
 double erlangB(double a, int s) {
@@ -158,5 +158,5 @@ TEST(FiniteSourceTest, InterpolationErrorsAndHugePopulations) {
   EXPECT_LE(r, 32767.0);
 }
 
-}  // namespace
+}  // namespace fn_queue_test
 }  // namespace zolma

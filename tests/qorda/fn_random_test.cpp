@@ -10,7 +10,7 @@
 #include <vector>
 
 namespace zolma {
-namespace {
+namespace fn_random_test {
 
 constexpr std::int64_t kM = 2147483647;
 
@@ -218,5 +218,5 @@ TEST(RankTest, SortedInputKeepsTheStackShallow) {
   EXPECT_EQ(ranks.back(), 1);
 }
 
-}  // namespace
+}  // namespace fn_random_test
 }  // namespace zolma

@@ -6,7 +6,7 @@
 #include <cmath>
 
 namespace zolma {
-namespace {
+namespace fn_round_test {
 
 double floorOf(double v) {
   double r = -99.0;
@@ -134,5 +134,5 @@ TEST(InverseDistributionTest, TriangularExponentialUniform) {
   EXPECT_EQ(ierr, kCalcInvalidArgument);
 }
 
-}  // namespace
+}  // namespace fn_round_test
 }  // namespace zolma

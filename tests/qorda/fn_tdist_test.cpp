@@ -12,7 +12,7 @@
 #include "numeric/fn_distrib.h"
 
 namespace zolma {
-namespace {
+namespace fn_tdist_test {
 
 double ptd(double nu, double t) {
   double r = 0.0;
@@ -132,5 +132,5 @@ TEST(FDistTest, InterpolationAndLimits) {
   EXPECT_NEAR(pfd(600, 800, 1.05), p, 1e-15);
 }
 
-}  // namespace
+}  // namespace fn_tdist_test
 }  // namespace zolma

@@ -13,7 +13,7 @@
 #include "nlp_fixture.h"
 #include "qorda_fixture.h"
 
-namespace {
+namespace gop_claims_test {
 
 using qtest::Nlp;
 
@@ -137,4 +137,4 @@ TEST_P(GopClaims, ClaimHoldsAndTheSearchEnds) {
 
 INSTANTIATE_TEST_SUITE_P(Table, GopClaims, ::testing::Range<size_t>(0, cases().size()));
 
-}  // namespace
+}  // namespace gop_claims_test

@@ -13,7 +13,7 @@
 #include "../../qorda/src/gop_interval.h"
 #include "../../qorda/src/opcodes.h"
 
-namespace {
+namespace gop_test {
 
 using namespace qorda;
 using namespace qorda::gop;
@@ -217,4 +217,4 @@ TEST_F(GopTest, ProgressCallbackStopsTheSearch) {
   EXPECT_EQ(status, QORDA_STATUS_FEASIBLE);
 }
 
-}  // namespace
+}  // namespace gop_test

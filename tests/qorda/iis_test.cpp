@@ -10,7 +10,7 @@
 
 #include "glpk_check.h"
 
-namespace {
+namespace iis_test {
 
 using qtest::Keep;
 using qtest::Lp;
@@ -383,4 +383,4 @@ TEST_F(IisTest, BoundedModelGivesEmptyUnboundedSet) {
   EXPECT_EQ(sufficient, 0);
 }
 
-}  // namespace
+}  // namespace iis_test

@@ -8,7 +8,7 @@
 
 #include "qorda_fixture.h"
 
-namespace {
+namespace instruct_test {
 
 enum : int {
   PLUS = 1001, MINUS = 1002, MUL = 1003, DIV = 1004, POW = 1005, NEG = 1017, SQRT = 1019,
@@ -255,4 +255,4 @@ TEST(QordaErrors, EveryCodeHasItsOwnText) {
   EXPECT_STREQ(version, "1.0.0");
 }
 
-}  // namespace
+}  // namespace instruct_test

@@ -9,7 +9,7 @@
 #include "qorda_fixture.h"
 
 namespace qtest {
-namespace {
+namespace linearize_test {
 
 constexpr int kLinearize = 2514;
 
@@ -139,5 +139,5 @@ TEST_F(Linearize, BareComparisonsOnlyAtLevelThree) {
   EXPECT_NEAR(x[0], 2.0 + 1e-6, 1e-7);  // the least x0 with x0 > 2 under LNDLTA 1e-6
 }
 
-}  // namespace
+}  // namespace linearize_test
 }  // namespace qtest

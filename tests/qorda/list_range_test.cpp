@@ -12,7 +12,7 @@
 #include "../../qorda/src/eval.h"
 #include "../../qorda/src/list_range.h"
 
-namespace {
+namespace list_range_test {
 
 constexpr double kOpen = INFINITY;
 
@@ -127,4 +127,4 @@ TEST(ListRange, CodesOutsideTheArithmeticLeaveTheRangeUnknown) {
                                 upper, lo, hi));
 }
 
-}  // namespace
+}  // namespace list_range_test

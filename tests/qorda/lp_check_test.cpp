@@ -13,7 +13,7 @@
 
 #include "qorda_fixture.h"
 
-namespace {
+namespace lp_check_test {
 
 class LpCheckTest : public qtest::ModelFixture {
  protected:
@@ -255,4 +255,4 @@ TEST_F(LpCheckTest, FailedReadsKeepNoMemory) {
 }
 #endif
 
-}  // namespace
+}  // namespace lp_check_test

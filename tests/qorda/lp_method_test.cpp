@@ -6,7 +6,7 @@
 
 #include "qorda_fixture.h"
 
-namespace {
+namespace lp_method_test {
 
 using qtest::Lp;
 using qtest::ModelFixture;
@@ -105,4 +105,4 @@ TEST_F(LpMethodTest, DefaultNameLengthsCountEveryDigit) {
   EXPECT_EQ(rowLen, 9 * 3 + 4);
 }
 
-}  // namespace
+}  // namespace lp_method_test

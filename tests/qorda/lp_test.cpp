@@ -5,7 +5,7 @@
 
 #include "qorda_fixture.h"
 
-namespace {
+namespace lp_test {
 
 class LpTest : public qtest::ModelFixture {};
 
@@ -190,9 +190,9 @@ TEST_F(LpTest, CallbackStopsTheSolveWithInterrupted) {
   EXPECT_EQ(status, QORDA_STATUS_OPTIMAL);
 }
 
-}  // namespace
+}  // namespace lp_test
 
-namespace {
+namespace lp_test {
 
 TEST_F(LpTest, ModelsWithoutRowsOrColumns) {
   struct Case {
@@ -245,4 +245,4 @@ TEST_F(LpTest, CallbackCanStopALongLoad) {
   EXPECT_EQ(KXoptimize(model, 0, &status), QORDA_ERR_NO_MODEL);
 }
 
-}  // namespace
+}  // namespace lp_test

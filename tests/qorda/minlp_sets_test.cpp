@@ -13,7 +13,7 @@
 #include "nlp_fixture.h"
 #include "qorda_fixture.h"
 
-namespace {
+namespace minlp_sets_test {
 
 using qtest::Nlp;
 
@@ -255,4 +255,4 @@ TEST_F(MinlpSetsTest, SetsWithoutAPointAreInfeasible) {
   }
 }
 
-}  // namespace
+}  // namespace minlp_sets_test

@@ -8,7 +8,7 @@
 
 #include "qorda_fixture.h"
 
-namespace {
+namespace mip_next_test {
 
 class MipNextTest : public qtest::ModelFixture {};
 
@@ -120,4 +120,4 @@ TEST_F(MipNextTest, RefusesWithoutSolutionAndForGeneralIntegers) {
   EXPECT_EQ(KXgetNextBestMIPSol(model, &status), QORDA_ERR_NOT_SUPPORTED);
 }
 
-}  // namespace
+}  // namespace mip_next_test

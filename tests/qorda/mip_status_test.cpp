@@ -5,7 +5,7 @@
 
 #include "qorda_fixture.h"
 
-namespace {
+namespace mip_status_test {
 
 class MipStatusTest : public qtest::ModelFixture {};
 
@@ -72,4 +72,4 @@ TEST_F(MipStatusTest, CardinalityMembersBoundedByRowsOnly) {
   EXPECT_NEAR(obj, 7.0, 1e-6);
 }
 
-}  // namespace
+}  // namespace mip_status_test

@@ -11,7 +11,7 @@
 
 #include "qorda_fixture.h"
 
-namespace {
+namespace mip_test {
 
 class MipTest : public qtest::ModelFixture {
  protected:
@@ -283,9 +283,9 @@ TEST_F(MipTest, AHurdleValueAloneCutsOffWhatIsNoBetter) {
   }
 }
 
-}  // namespace
+}  // namespace mip_test
 
-namespace {
+namespace mip_test {
 
 TEST_F(MipTest, LimitsStopTheSearchWithTheirCodes) {
   // 20-item knapsack without cuts and heuristics needs a tree; a zero limit stops it.
@@ -336,9 +336,9 @@ TEST_F(MipTest, FeasibleStartIsTheFirstIncumbent) {
   EXPECT_EQ(KXloadMIPVarStartPointPartial(model, 1, idx, start), QORDA_ERR_BAD_INDEX);
 }
 
-}  // namespace
+}  // namespace mip_test
 
-namespace {
+namespace mip_test {
 
 // Best value of a 0-1 knapsack with two integral weight rows, by dynamic programming
 // over both remaining capacities.
@@ -420,9 +420,9 @@ TEST_F(MipTest, DeepSearchOfASmallModelFindsTheOptimumAndReportsIt) {
   EXPECT_GT(nodes, 500);  // deep enough for the fast search to take subtrees
 }
 
-}  // namespace
+}  // namespace mip_test
 
-namespace {
+namespace mip_test {
 
 // Knapsacks of two rows under the default cuts and heuristics (probing only at the root
 // of such models): the optimum is the dynamic-programming table's, with profits in
@@ -448,9 +448,9 @@ TEST_F(MipTest, KnapsacksUnderDefaultSettingsReachTheTablesOptimum) {
   }
 }
 
-}  // namespace
+}  // namespace mip_test
 
-namespace {
+namespace mip_test {
 
 // Pure integer models of a few hundred columns and inequality rows go to Cbc's program's
 // own search. It must keep the model's columns (incumbents reach the callback as values
@@ -570,9 +570,9 @@ TEST_F(MipTest, LargeKnapsackThroughTheProgramSearchStopsWhenAsked) {
   }
 }
 
-}  // namespace
+}  // namespace mip_test
 
-namespace {
+namespace mip_test {
 
 struct LastCounts {
   int calls = 0, iterations = -1, nodes = -1;
@@ -633,4 +633,4 @@ TEST_F(MipTest, ProgramSearchStoppedByTheTimeLimitReportsItsWork) {
   EXPECT_EQ(counts.iterations, iterations);
 }
 
-}  // namespace
+}  // namespace mip_test

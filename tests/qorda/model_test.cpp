@@ -11,7 +11,7 @@
 
 #include "qorda_fixture.h"
 
-namespace {
+namespace model_test {
 
 class ModelTest : public qtest::ModelFixture {
  protected:
@@ -372,9 +372,9 @@ TEST_F(ModelTest, DamagedLpFilesAreRefusedNamingTheLine) {
   std::remove(file.c_str());
 }
 
-}  // namespace
+}  // namespace model_test
 
-namespace {
+namespace model_test {
 
 TEST_F(ModelTest, CostRangesOfAMaximisationAreInItsOwnCosts) {
   // max 3x + 5y, same rows: x's 3 may rise by 4.5 and fall by 3; y's 5 rise freely, fall 3.
@@ -396,9 +396,9 @@ TEST_F(ModelTest, CostRangesOfAMaximisationAreInItsOwnCosts) {
   EXPECT_NEAR(cdown[1], 3, 1e-7);
 }
 
-}  // namespace
+}  // namespace model_test
 
-namespace {
+namespace model_test {
 
 TEST_F(ModelTest, LpTimeLimitStopsWith2017) {
   ASSERT_EQ(assignment(60).load(model), 0);
@@ -409,9 +409,9 @@ TEST_F(ModelTest, LpTimeLimitStopsWith2017) {
   EXPECT_NE(status, QORDA_STATUS_OPTIMAL);
 }
 
-}  // namespace
+}  // namespace model_test
 
-namespace {
+namespace model_test {
 
 TEST_F(ModelTest, EveryIdTheProgramSendsIsAccepted) {
   // The ids the program's parameter pass and run limits send, by scope.
@@ -438,4 +438,4 @@ TEST_F(ModelTest, EveryIdTheProgramSendsIsAccepted) {
   EXPECT_EQ(v, 1);
 }
 
-}  // namespace
+}  // namespace model_test

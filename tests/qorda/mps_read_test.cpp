@@ -14,7 +14,7 @@
 
 #include "qorda_fixture.h"
 
-namespace {
+namespace mps_read_test {
 
 class MpsReadTest : public qtest::ModelFixture {
  protected:
@@ -340,4 +340,4 @@ TEST_F(MpsReadTest, ALargeMatrixReadsIntoItsRows) {
   EXPECT_EQ(fileError().second, bad);
 }
 
-}  // namespace
+}  // namespace mps_read_test

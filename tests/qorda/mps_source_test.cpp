@@ -13,7 +13,7 @@
 
 #include "qorda_fixture.h"
 
-namespace {
+namespace mps_source_test {
 
 class MpsSourceTest : public qtest::ModelFixture {
  protected:
@@ -103,4 +103,4 @@ TEST_F(MpsSourceTest, TheLastLineIsShownAfterTheEnd) {
   }
 }
 
-}  // namespace
+}  // namespace mps_source_test

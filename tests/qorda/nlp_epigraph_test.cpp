@@ -10,7 +10,7 @@
 #include "nlp_fixture.h"
 #include "qorda_fixture.h"
 
-namespace {
+namespace nlp_epigraph_test {
 
 using qtest::Nlp;
 
@@ -158,4 +158,4 @@ TEST_F(EpigraphTest, OtherKinksAreLeftAsTheyAre) {
   EXPECT_NEAR(x[1], 1.0, 1e-6);
 }
 
-}  // namespace
+}  // namespace nlp_epigraph_test

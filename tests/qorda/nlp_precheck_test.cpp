@@ -8,7 +8,7 @@
 #include "nlp_fixture.h"
 #include "qorda_fixture.h"
 
-namespace {
+namespace nlp_precheck_test {
 
 using qtest::Nlp;
 
@@ -89,4 +89,4 @@ TEST_F(PrecheckTest, InfeasibleRowsWithANonconvexObjective) {
   EXPECT_EQ(status, QORDA_STATUS_INFEASIBLE);
 }
 
-}  // namespace
+}  // namespace nlp_precheck_test

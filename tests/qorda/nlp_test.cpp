@@ -16,7 +16,7 @@
 #include "nlp_fixture.h"
 #include "qorda_fixture.h"
 
-namespace {
+namespace nlp_test {
 
 using qtest::Nlp;
 
@@ -862,4 +862,4 @@ TEST_F(NlpTest, ProvenInfeasibilityEndsTheStarts) {
   EXPECT_EQ(iterations[1], iterations[0]);
 }
 
-}  // namespace
+}  // namespace nlp_test

@@ -12,7 +12,7 @@
 
 #include "qorda_fixture.h"
 
-namespace {
+namespace number_range_test {
 
 class NumberRangeTest : public qtest::ModelFixture {};
 
@@ -132,9 +132,9 @@ TEST_F(NumberRangeTest, AnInfiniteRightHandSideOnTheSlackSideFreesItsRow) {
   }
 }
 
-}  // namespace
+}  // namespace number_range_test
 
-namespace {
+namespace number_range_test {
 
 // Sides beyond the limit that the answer does not reach: the row x + y <= 1e20 and the
 // bounds y <= 1e20, x >= -1e15 are left out, and the answer is small()'s (x = 3, y = 1,
@@ -193,4 +193,4 @@ TEST_F(NumberRangeTest, SidesBeyondTheLimitAreLeftOutWhereTheAnswerKeepsWithinTh
   }
 }
 
-}  // namespace
+}  // namespace number_range_test

@@ -6,7 +6,7 @@
 
 #include "qorda_fixture.h"
 
-namespace {
+namespace qorda_file_test {
 
 std::string slurp(const std::string& path) {
   std::ifstream in(path);
@@ -89,4 +89,4 @@ TEST_F(QordaFileTest, ScenarioFilesNeedASolvedProgram) {
   EXPECT_EQ(KXwriteScenarioSolutionFile(nullptr, 0, "s.txt"), QORDA_ERR_BAD_HANDLE);
 }
 
-}  // namespace
+}  // namespace qorda_file_test

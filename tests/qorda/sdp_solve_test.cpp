@@ -21,7 +21,7 @@
 #include "qorda/qorda.h"
 #include "qorda_fixture.h"
 
-namespace {
+namespace sdp_solve_test {
 
 using qtest::Lists;
 using qtest::Terms;
@@ -193,6 +193,42 @@ Solved solve(KXmodel m, const SdpModel& s, bool mip = false) {
 using Entries = std::vector<std::tuple<int, int, double>>;
 
 double sdpaProgram(const std::string& name, int size, const std::vector<double>& c,
+                   const std::vector<Entries>& f);
+
+// The same with several blocks: sizes as SDPA writes them (negative: a diagonal block),
+// per k the entries (block, i, j, value).
+using BlockEntries = std::vector<std::tuple<int, int, int, double>>;
+double sdpaProgramBlocks(const std::string& name, const std::vector<int>& sizes,
+                         const std::vector<double>& c, const std::vector<BlockEntries>& f) {
+  const auto dir = std::filesystem::temp_directory_path() / ("qorda_sdp_" + name + "_" +
+                                                             std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const auto data = dir / "model.dat-s", out = dir / "model.out";
+  {
+    std::ofstream file(data);
+    file.precision(17);
+    file << c.size() << "\n" << sizes.size() << "\n";
+    for (int b : sizes) file << b << " ";
+    file << "\n";
+    for (double v : c) file << v << " ";
+    file << "\n";
+    for (size_t k = 0; k < f.size(); ++k)
+      for (auto [b, i, j, v] : f[k])
+        file << k << " " << b << " " << i << " " << j << " " << v << "\n";
+  }
+  const std::string cmd = "sdpa -ds " + data.string() + " -o " + out.string() +
+                          " -numThreads 1 > /dev/null 2>&1";
+  EXPECT_EQ(std::system(cmd.c_str()), 0);
+  std::ifstream in(out);
+  std::string line;
+  double primal = NAN;
+  while (std::getline(in, line))
+    if (line.rfind("objValPrimal", 0) == 0) primal = std::stod(line.substr(line.find('=') + 1));
+  std::filesystem::remove_all(dir);
+  return primal;
+}
+
+double sdpaProgram(const std::string& name, int size, const std::vector<double>& c,
                    const std::vector<Entries>& f) {
   const auto dir = std::filesystem::temp_directory_path() / ("qorda_sdp_" + name + "_" +
                                                              std::to_string(::getpid()));
@@ -284,6 +320,12 @@ TEST_F(SdpSolve, MaxCutRelaxationOfTheFiveCycle) {
   EXPECT_EQ(r.status, QORDA_STATUS_OPTIMAL);
   expectRelative(r.objective, want);
   expectRelative(r.objective, maxCutBySdpa(5, cycle(5)));
+  // The optimum is linear in the right-hand sides of X_ii = 1 (scaling them all scales
+  // the matrix), so it is the sum of the rows' duals, each a rate in its right side.
+  double sum = 0.0;
+  for (int i = 0; i < 5; ++i) sum += r.y[i];
+  expectRelative(sum, want, 1e-5);
+  for (double d : r.d) EXPECT_NEAR(d, 0.0, 1e-5);  // free columns
   int type = 0, posd = 0;
   ASSERT_EQ(KXgetInfo(model, QORDA_INFO_MODEL_TYPE, &type), QORDA_OK);
   EXPECT_EQ(type, QORDA_TYPE_QP_CONVEX);
@@ -376,25 +418,175 @@ TEST_F(SdpSolve, NearestCorrelationMatrixMatchesAlternatingProjections) {
   expectRelative(r.objective, distance, 1e-5);
 }
 
-// Neither is ever called optimal; which of the two is not told apart yet.
-TEST_F(SdpSolve, InfeasibleAndUnboundedAreNeverOptimal) {
-  {  // X11 <= -1 with X psd: infeasible
+// Infeasible and unbounded models get their own statuses, each only on the solver's
+// certificate, whichever form the model is handed over in: linear rows alone go as the
+// matrix itself (compact form), a quadratic objective keeps the columns as the
+// solver's free variables.
+TEST_F(SdpSolve, InfeasibleAndUnboundedAreToldApartInBothForms) {
+  struct Case {
+    const char* name;
+    bool square;  // z^2 added to the objective, z a free column of its own
+    int objectiveAt;  // 0: X11, 1: X21
+    bool infeasibleRow, equalDiagonal;
+    int status;
+  };
+  const Case cases[] = {
+      // X11 <= -1, while a psd matrix has X11 >= 0.
+      {"infeasible, compact", false, 0, true, false, QORDA_STATUS_INFEASIBLE},
+      {"infeasible, quadratic", true, 0, true, false, QORDA_STATUS_INFEASIBLE},
+      // min X21 (+ z^2 at z = 0): X = t [[1, -1], [-1, 1]] is psd for every t >= 0,
+      // with X11 = X22.
+      {"unbounded, no rows", false, 1, false, false, QORDA_STATUS_UNBOUNDED},
+      {"unbounded, compact", false, 1, false, true, QORDA_STATUS_UNBOUNDED},
+      {"unbounded, quadratic", true, 1, false, false, QORDA_STATUS_UNBOUNDED},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    KXmodel m = KXcreateModel(env, nullptr);
     SdpModel s;
     Matrix x(s, 2);
-    s.objective = {{x.at(0, 0), 1.0}};
-    s.row({{x.at(0, 0), 1.0}}, 'L', -1.0);
-    const Solved r = solve(model, s);
+    s.objective = {{k.objectiveAt == 0 ? x.at(0, 0) : x.at(1, 0), 1.0}};
+    if (k.square) {  // a column outside the matrix, squared
+      s.squares.push_back({s.column(), 0.0});
+      s.squareWeight.push_back(1.0);
+    }
+    if (k.infeasibleRow) s.row({{x.at(0, 0), 1.0}}, 'L', -1.0);
+    if (k.equalDiagonal) s.row({{x.at(0, 0), 1.0}, {x.at(1, 1), -1.0}}, 'E', 0.0);
+    const Solved r = solve(m, s);
     EXPECT_EQ(r.rc, QORDA_OK);
-    EXPECT_EQ(r.status, QORDA_STATUS_INFORUNB);
+    EXPECT_EQ(r.status, k.status);
+    KXdeleteModel(&m);
   }
-  {  // min X21 with X11 + X22 free to grow: unbounded below
-    KXmodel other = KXcreateModel(env, nullptr);
+}
+
+// A run cut short by its iteration limit returns the limit's code, never optimal.
+TEST_F(SdpSolve, IterationLimitIsReportedNotOptimal) {
+  const SdpModel s = maxCutModel(5, cycle(5));
+  ASSERT_EQ(KXsetModelIntParameter(model, QORDA_PAR_NLP_ITERLIM, 2), QORDA_OK);
+  const Solved r = solve(model, s);
+  EXPECT_EQ(r.rc, QORDA_ERR_ITERATION_LIMIT);
+  EXPECT_NE(r.status, QORDA_STATUS_OPTIMAL);
+}
+
+// min 2 X11 + 3 X22 + X33 + X21 over a 3 x 3 psd X with X11, X22 integers in [0, 3],
+// X21 >= 0.5, X31 + X32 >= 1.5 and X33 <= 2. X11 X22 >= X21^2 > 0 rules out 0 for either.
+// At X11 = X22 = 1, the best v = (X31, X32) for a given X21 is (0.75, 0.75), and X33 =
+// v' A^-1 v = 2.25 / (2 + 2 X21): X21 + 1.125 / (1 + X21) grows on [0.5, 1), so X21 = 0.5,
+// X33 = 0.75 and the objective is 5 + 1.25 = 6.25; every other integer pair has 2 X11 +
+// 3 X22 >= 7. Each pair is also solved by the sdpa program with X11, X22 fixed.
+TEST_F(SdpSolve, IntegerModelMatchesEnumerationByTheSdpaProgram) {
+  SdpModel s;
+  Matrix x(s, 3);
+  for (int i : {0, 1}) {
+    const int j = x.at(i, i);
+    s.lower[j] = 0.0;
+    s.upper[j] = 3.0;
+    s.varTypes[j] = 'I';
+  }
+  s.upper[x.at(2, 2)] = 2.0;
+  s.objective = {{x.at(0, 0), 2.0}, {x.at(1, 1), 3.0}, {x.at(2, 2), 1.0}, {x.at(1, 0), 1.0}};
+  s.row({{x.at(1, 0), 1.0}}, 'G', 0.5);
+  s.row({{x.at(2, 0), 1.0}, {x.at(2, 1), 1.0}}, 'G', 1.5);
+  const Solved r = solve(model, s, true);
+  ASSERT_EQ(r.rc, QORDA_OK);
+  EXPECT_EQ(r.status, QORDA_STATUS_OPTIMAL);
+  expectRelative(r.objective, 6.25);
+  EXPECT_NEAR(r.x[x.at(0, 0)], 1.0, 1e-9);
+  EXPECT_NEAR(r.x[x.at(1, 1)], 1.0, 1e-9);
+  EXPECT_NEAR(r.x[x.at(2, 2)], 0.75, 1e-5);
+  // The sdpa program over x = (X21, X31, X32, X33) for each pair a, b >= 1: min X21 +
+  // X33 subject to [[a, X21, X31], [X21, b, X32], [X31, X32, X33]] psd and the diagonal
+  // block X21 - 0.5, X31 + X32 - 1.5, 2 - X33 >= 0.
+  double best = INFINITY;
+  for (int a = 1; a <= 3; ++a)
+    for (int b = 1; b <= 3; ++b) {
+      std::vector<BlockEntries> f(5);
+      f[0] = {{1, 1, 1, -double(a)}, {1, 2, 2, -double(b)}, {2, 1, 1, 0.5}, {2, 2, 2, 1.5},
+              {2, 3, 3, -2.0}};
+      f[1] = {{1, 1, 2, 1.0}, {2, 1, 1, 1.0}};
+      f[2] = {{1, 1, 3, 1.0}, {2, 2, 2, 1.0}};
+      f[3] = {{1, 2, 3, 1.0}, {2, 2, 2, 1.0}};
+      f[4] = {{1, 3, 3, 1.0}, {2, 3, 3, -1.0}};
+      const double v = sdpaProgramBlocks("mip", {3, -3}, {1.0, 0.0, 0.0, 1.0}, f);
+      best = std::min(best, 2.0 * a + 3.0 * b + v);
+    }
+  expectRelative(best, 6.25);
+  expectRelative(r.objective, best);
+}
+
+// A model of linear rows of every type, bounds on matrix elements and columns outside
+// the matrix that are free, bounded below, above or both (the form that hands the
+// matrix over as SDPA's matrix variable), against the sdpa program on the same model
+// written with every column a variable: the optimum, and each row's dual as the rate of
+// the sdpa program's optimum in that row's right-hand side (central differences).
+struct MixedModel {
+  std::vector<double> rhs{3.0, 1.5, 0.2, 1.5, 0.0};
+  // Columns: X11, X21, X22, X31, X32, X33 (the matrix), u >= 1, w free, z <= 2,
+  // 0 <= v <= 1.
+  std::vector<double> cost{2.0, 1.0, 1.0, -1.0, 0.0, 1.5, 1.0, 1.0, -1.0, -0.5};
+  // R1: X11 + X22 + X33 = 3; R2: X31 + X32 + u >= 1.5; R3: w - X21 >= 0.2;
+  // R4: z + X32 <= 1.5; R5: v - X11 <= 0.
+  std::vector<Terms> rows{{{0, 1.0}, {2, 1.0}, {5, 1.0}}, {{3, 1.0}, {4, 1.0}, {6, 1.0}},
+                          {{7, 1.0}, {1, -1.0}}, {{8, 1.0}, {4, 1.0}}, {{9, 1.0}, {0, -1.0}}};
+  std::vector<char> types{'E', 'G', 'G', 'L', 'L'};
+
+  SdpModel model() const {
     SdpModel s;
-    Matrix x(s, 2);
-    s.objective = {{x.at(1, 0), 1.0}};
-    const Solved r = solve(other, s);
-    EXPECT_EQ(r.rc, QORDA_OK);
-    EXPECT_EQ(r.status, QORDA_STATUS_INFORUNB);
+    Matrix x(s, 3);  // columns 0..5 in the order above
+    s.lower[1] = -0.5;
+    s.upper[1] = 0.8;
+    s.upper[5] = 3.0;
+    s.column(1.0, kFree);
+    s.column();
+    s.column(-kFree, 2.0);
+    s.column(0.0, 1.0);
+    for (int j = 0; j < 10; ++j) s.objective.emplace_back(j, cost[j]);
+    for (size_t i = 0; i < rows.size(); ++i) s.row(rows[i], types[i], rhs[i]);
+    return s;
+  }
+
+  // The sdpa program: x = the ten columns, the matrix block, and one diagonal block of
+  // the rows (an equality as two sides) and the bounds.
+  double bySdpa(const std::vector<double>& b) const {
+    const std::array<std::pair<int, int>, 6> place{
+        {{1, 1}, {1, 2}, {2, 2}, {1, 3}, {2, 3}, {3, 3}}};
+    std::vector<BlockEntries> f(11);
+    for (int k = 0; k < 6; ++k) f[k + 1].emplace_back(1, place[k].first, place[k].second, 1.0);
+    int at = 0;
+    auto side = [&](const Terms& t, double sign, double constant) {  // sign * t - constant
+      ++at;
+      for (auto [j, c] : t) f[j + 1].emplace_back(2, at, at, sign * c);
+      if (constant != 0.0) f[0].emplace_back(2, at, at, constant);
+    };
+    for (size_t i = 0; i < rows.size(); ++i) {
+      if (types[i] != 'L') side(rows[i], 1.0, b[i]);
+      if (types[i] != 'G') side(rows[i], -1.0, -b[i]);
+    }
+    side({{1, 1.0}}, 1.0, -0.5);
+    side({{1, 1.0}}, -1.0, -0.8);
+    side({{5, 1.0}}, -1.0, -3.0);
+    side({{6, 1.0}}, 1.0, 1.0);
+    side({{8, 1.0}}, -1.0, -2.0);
+    side({{9, 1.0}}, 1.0, 0.0);
+    side({{9, 1.0}}, -1.0, -1.0);
+    return sdpaProgramBlocks("mixed", {3, -at}, cost, f);
+  }
+};
+
+TEST_F(SdpSolve, RowsBoundsAndOuterColumnsMatchTheSdpaProgram) {
+  const MixedModel mixed;
+  const Solved r = solve(model, mixed.model());
+  ASSERT_EQ(r.rc, QORDA_OK);
+  EXPECT_EQ(r.status, QORDA_STATUS_OPTIMAL);
+  const double want = mixed.bySdpa(mixed.rhs);
+  expectRelative(r.objective, want);
+  constexpr double h = 1e-3;
+  for (size_t i = 0; i < mixed.rhs.size(); ++i) {
+    SCOPED_TRACE(i);
+    std::vector<double> up = mixed.rhs, down = mixed.rhs;
+    up[i] += h;
+    down[i] -= h;
+    EXPECT_NEAR(r.y[i], (mixed.bySdpa(up) - mixed.bySdpa(down)) / (2 * h), 2e-3);
   }
 }
 
@@ -448,4 +640,4 @@ TEST_F(SdpSolve, RowsThatAreNotLinearOrConvexAreRefusedByRow) {
   }
 }
 
-}  // namespace
+}  // namespace sdp_solve_test

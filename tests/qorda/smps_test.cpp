@@ -13,7 +13,7 @@
 
 #include "qorda_fixture.h"
 
-namespace {
+namespace smps_test {
 
 constexpr int kPushRandom = 1092;
 
@@ -326,9 +326,9 @@ TEST_F(SmpsTest, SmpiRefusesACoreWithAnUndeclaredRandomVariable) {
   EXPECT_STREQ(text, "The core names a random variable that RANDOM does not give.");
 }
 
-}  // namespace
+}  // namespace smps_test
 
-namespace {
+namespace smps_test {
 
 // Numbers of an SMPI stochastic file beyond what their fields can hold are faulty lines,
 // never wrapped or converted out of range.
@@ -363,4 +363,4 @@ TEST_F(SmpsTest, SmpiRefusesNumbersOutOfRange) {
   }
 }
 
-}  // namespace
+}  // namespace smps_test

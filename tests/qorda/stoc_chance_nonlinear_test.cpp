@@ -10,7 +10,7 @@
 
 #include "qorda_fixture.h"
 
-namespace {
+namespace stoc_chance_nonlinear_test {
 
 constexpr double kDemand[] = {60, 100, 140};
 constexpr double kProb[] = {0.3, 0.5, 0.2};
@@ -208,4 +208,4 @@ TEST_F(NonlinearChance, EquivalentHoldsTheIndicatorsAndTheRelaxedLists) {
   KXdeleteModel(&de);
 }
 
-}  // namespace
+}  // namespace stoc_chance_nonlinear_test

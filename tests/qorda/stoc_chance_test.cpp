@@ -8,7 +8,7 @@
 
 #include "qorda_fixture.h"
 
-namespace {
+namespace stoc_chance_test {
 
 class ChanceTest : public qtest::ModelFixture {
  protected:
@@ -163,4 +163,4 @@ TEST_F(ChanceTest, EquivalentNamesTheIndicatorsAndTheProbabilityRow) {
   KXdeleteModel(&de);
 }
 
-}  // namespace
+}  // namespace stoc_chance_test

@@ -10,7 +10,7 @@
 
 #include "qorda_fixture.h"
 
-namespace {
+namespace stoc_correl_test {
 
 constexpr int kSamples = 4000;
 constexpr int kNormal = 811, kUniform = 816;
@@ -239,4 +239,4 @@ TEST_F(StocCorrelTest, BadMatricesAreRefused) {
   EXPECT_EQ(KXloadCorrelationMatrix(model, 2, 0, 1, r, c, v), QORDA_ERR_STOC_DATA);
 }
 
-}  // namespace
+}  // namespace stoc_correl_test

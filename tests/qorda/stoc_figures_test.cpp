@@ -9,7 +9,7 @@
 #include "newsvendor_core.h"
 #include "qorda_fixture.h"
 
-namespace {
+namespace stoc_figures_test {
 
 constexpr int kWaitAndSee = 13202, kPerfectInfo = 13288, kMeanPolicy = 13289,
               kStochasticSolution = 13287;
@@ -126,4 +126,4 @@ TEST_F(StocFiguresTest, CallbackSeesTheEquivalentsIterations) {
   KXdeleteModel(&de);
 }
 
-}  // namespace
+}  // namespace stoc_figures_test

@@ -11,7 +11,7 @@
 
 #include "qorda_fixture.h"
 
-namespace {
+namespace stoc_nonlinear_test {
 
 constexpr int kPlus = 1001, kMinus = 1002, kMultiply = 1003, kPower = 1005, kAbs = 1018;
 constexpr int kLn = 1021, kRandom = 1092;
@@ -276,4 +276,4 @@ TEST_F(StocNonlinearTest, SetsAndSemicontinuousColumnsAreCarried) {
   }
 }
 
-}  // namespace
+}  // namespace stoc_nonlinear_test

@@ -9,7 +9,7 @@
 #include "newsvendor_core.h"
 #include "qorda_fixture.h"
 
-namespace {
+namespace stoc_test {
 
 class StocTest : public qtest::ModelFixture {
  protected:
@@ -216,9 +216,9 @@ TEST_F(StocTest, RefusesWhatItCannotSolveSoundly) {
   EXPECT_EQ(KXloadVariableStages(model, bad), QORDA_ERR_BAD_ARGUMENT);
 }
 
-}  // namespace
+}  // namespace stoc_test
 
-namespace {
+namespace stoc_test {
 
 // The deterministic equivalent and the scenario models as models of their own: solved
 // by the LP solver they give the hand-worked answers, and the original's results stay.
@@ -267,4 +267,4 @@ TEST_F(StocTest, DerivedModelsSolveToTheTreesAnswers) {
   EXPECT_EQ(err, QORDA_ERR_BAD_INDEX);
 }
 
-}  // namespace
+}  // namespace stoc_test

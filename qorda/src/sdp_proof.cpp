@@ -1,0 +1,114 @@
+// The semidefinite solver's claims of infeasibility and unboundedness checked against
+// the problem it was given (min c'x subject to sum F_k x_k - F_0 psd) before a status
+// says so: a dual matrix Y psd with F_k.Y = 0 and F_0.Y > 0 proves that no x exists; a
+// feasible x together with a direction d, c'd < 0 and sum F_k d_k psd, proves that c'x
+// has no lower bound. Each holds up to a tolerance relative to the certificate's size.
+#include <algorithm>
+#include <cmath>
+
+#include "sdp_build.h"
+
+namespace qorda {
+namespace {
+
+// How far a normalised certificate may miss: F_k.Y against F_0.Y = 1 (so that a point
+// would need entries of about 1e6 to escape it), and the eigenvalues of sum F_k d_k
+// against the largest matrix entry. An interior-point run stops on its own growth
+// test, and its certificates, which lie on the cone's boundary, are no closer.
+constexpr double kCertificate = 1e-6;
+constexpr double kRay = 1e-6;
+
+// F_k.Y for k = 0 .. nVars (entries hold the upper triangle: off the diagonal twice).
+std::vector<double> tracesWith(const SdpProblem& p, const SdpResult& r) {
+  std::vector<double> t(p.nVars + 1, 0.0);
+  for (size_t l = 0; l < p.blocks.size(); ++l) {
+    const SdpBlock& b = p.blocks[l];
+    const std::vector<double>& y = r.y[l];
+    for (const SdpEntry& e : b.entries) {
+      const double v = b.diagonal ? y[e.i - 1]
+                                  : y[static_cast<size_t>(e.i - 1) * b.size + (e.j - 1)];
+      t[e.var] += (e.i == e.j ? 1.0 : 2.0) * e.value * v;
+    }
+  }
+  return t;
+}
+
+double smallestOfBlock(const SdpBlock& b, const std::vector<double>& a) {
+  if (b.diagonal) return *std::min_element(a.begin(), a.end());
+  return smallestEigenvalue(b.size, a);
+}
+
+bool shapesMatch(const SdpProblem& p, const SdpResult& r) {
+  if (r.y.size() != p.blocks.size() || static_cast<int>(r.x.size()) != p.nVars) return false;
+  for (size_t l = 0; l < p.blocks.size(); ++l) {
+    const size_t n = p.blocks[l].size;
+    if (r.y[l].size() != (p.blocks[l].diagonal ? n : n * n)) return false;
+  }
+  return true;
+}
+
+// The block matrices of sum F_k d_k, without F_0.
+std::vector<std::vector<double>> directionBlocks(const SdpProblem& p,
+                                                 const std::vector<double>& d) {
+  std::vector<std::vector<double>> m(p.blocks.size());
+  for (size_t l = 0; l < p.blocks.size(); ++l) {
+    const SdpBlock& b = p.blocks[l];
+    const size_t n = b.size;
+    m[l].assign(b.diagonal ? n : n * n, 0.0);
+    for (const SdpEntry& e : b.entries) {
+      if (e.var == 0) continue;
+      const double v = e.value * d[e.var - 1];
+      if (b.diagonal) {
+        m[l][e.i - 1] += v;
+      } else {
+        m[l][(e.i - 1) * n + (e.j - 1)] += v;
+        if (e.i != e.j) m[l][(e.j - 1) * n + (e.i - 1)] += v;
+      }
+    }
+  }
+  return m;
+}
+
+double largestEntry(const SdpProblem& p) {
+  double most = 0.0;
+  for (const SdpBlock& b : p.blocks)
+    for (const SdpEntry& e : b.entries)
+      if (e.var > 0) most = std::max(most, std::fabs(e.value));
+  return most;
+}
+
+}  // namespace
+
+bool provesInfeasible(const SdpProblem& p, const SdpResult& r) {
+  if (!shapesMatch(p, r)) return false;
+  const std::vector<double> t = tracesWith(p, r);
+  const double scale = t[0];
+  if (!(scale > 0.0) || !std::isfinite(scale)) return false;
+  for (int k = 1; k <= p.nVars; ++k)
+    if (!(std::fabs(t[k]) <= kCertificate * scale)) return false;
+  for (size_t l = 0; l < p.blocks.size(); ++l)
+    if (!(smallestOfBlock(p.blocks[l], r.y[l]) >= -kCertificate * scale)) return false;
+  return true;
+}
+
+bool provesRay(const SdpProblem& p, const SdpResult& r) {
+  if (!shapesMatch(p, r)) return false;
+  double size = 0.0;
+  for (double v : r.x) size = std::max(size, std::fabs(v));
+  if (!(size > 0.0) || !std::isfinite(size)) return false;
+  std::vector<double> d(p.nVars);
+  double cost = 0.0, costSize = 0.0;
+  for (int k = 0; k < p.nVars; ++k) {
+    d[k] = r.x[k] / size;
+    cost += p.c[k] * d[k];
+    costSize = std::max(costSize, std::fabs(p.c[k]));
+  }
+  if (!(cost < -kRay * costSize)) return false;
+  const double tolerance = kRay * std::max(1.0, largestEntry(p));
+  const auto m = directionBlocks(p, d);
+  for (size_t l = 0; l < p.blocks.size(); ++l)
+    if (!(smallestOfBlock(p.blocks[l], m[l]) >= -tolerance)) return false;
+  return true;
+}
+
+}  // namespace qorda
