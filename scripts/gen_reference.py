@@ -179,6 +179,34 @@ COMMAND_NOTES = {
                "any other word prints the plain picture without a message.",
 }
 
+# Commands that generate the model again (with MREGEN at its default 2) and so
+# discard the solution of the last GO; and what each other command note adds.
+REGENERATING = ("STATS", "GEN", "PICTURE", "LISTFIX", "SMPS")
+REGENERATES = ("With MREGEN at its default 2 this command compiles and generates the "
+               "model again, and the solution of the last GO is gone: SOLU then prints "
+               "message 193 instead of the report. SET MREGEN 0 first to keep the "
+               "solution, or give the command before GO.")
+MORE_NOTES = {
+    "SOLU": "A NAME that matches no variable, attribute or row prints the summary "
+            "and no lines, without a message: check the spelling against the full report.",
+    "NONZ": "A NAME that matches no variable, attribute or row prints the summary "
+            "and no lines, without a message: check the spelling against the full report.",
+    "DUAL": "DUAL discards the solution of the last GO, whatever MREGEN is: SOLU then "
+            "prints message 104 until the next GO. Give DUAL before GO.",
+    "SLPF": "SLPF always generates the model again, whatever MREGEN is, and the "
+            "solution of the last GO is gone: SOLU then prints message 193. Give SLPF "
+            "before GO.",
+    "SMPI": "SMPI always generates the model again, whatever MREGEN is, and the "
+            "solution of the last GO is gone: SOLU then prints message 193. Give SMPI "
+            "before GO.",
+    "LOOK": "A line whose number and text reach the width (WIDTH, 85 by default) is "
+            "refused with message 113 and the listing stops there: set WIDTH 800 for "
+            "long lines.",
+    "SAVE": "SAVE is bound by the width too: a line whose number and text reach it "
+            "(WIDTH, 85 by default) is refused with message 113, and SAVE then leaves "
+            "no file. Set WIDTH 800 before saving a model with long lines.",
+}
+
 # Commands this build refuses, and the message each prints.
 REFUSED = {"EDIT": 152, "GENL": 61}
 
@@ -303,6 +331,10 @@ def commands_md():
                       "reference](parameters.md).", ""]
         if name in COMMAND_NOTES:
             lines += [COMMAND_NOTES[name], ""]
+        if name in MORE_NOTES:
+            lines += [MORE_NOTES[name], ""]
+        if name in REGENERATING:
+            lines += [REGENERATES, ""]
         if name in REFUSED:
             lines += [f"This build refuses {name}: it prints message {REFUSED[name]}.", ""]
     return "\n".join(lines).rstrip() + "\n"
@@ -795,9 +827,10 @@ PLACEHOLDERS = [
     (r"\{SET [^}]*\}", "set"), (r"\{ATTR [^}]*\}", "attribute"),
     (r"\{MEMBER [^}]*\}", "member"), (r"\{SOSSET [^}]*\}", "set"),
     (r"\{CCSET [^}]*\}", "chance set"), (r"\{T\d[^}]*\}", "text"),
-    (r"\{I\d[^}]*\}", "n"), (r"\{D\d[^}]*\}", "value"), (r"\{W[^}]*\}", "width"),
+    (r"\{I\d[^}]*\}", "n"), (r"\{D\d[^}]*\}", "value"), (r"\{WORD\}", "name"),
+    (r"\{W[^}]*\}", "width"),
     (r"\{NAMELEN[^}]*\}", "64"), (r"\{NLINES[^}]*\}", "n"), (r"\{SRCLINE[^}]*\}", "line"),
-    (r"\{NUNIQ[^}]*\}", "n"), (r"\{DATALINE\}", "data line"), (r"\{WORD\}", "word"),
+    (r"\{NUNIQ[^}]*\}", "n"), (r"\{DATALINE\}", "data line"),
     (r"\{PMIN[^}]*\}", "minimum"), (r"\{PMAX[^}]*\}", "maximum"),
     (r"\{BIGBOUND[^}]*\}", "bound"), (r"\{TRUNCATED[^}]*\}", "n"),
 ]

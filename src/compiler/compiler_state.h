@@ -133,6 +133,9 @@ struct CompilerState {
   BlockHandle rowIndexSets = 0;
   std::int64_t rowIndexSetCount = 0;
   std::int64_t rowIndexSetCapacity = 0;
+  // Per row name (entry r-1 for name r): the position in rowIndexSets of the
+  // first index set of its rows, 0 while its rows are not yet compiled.
+  std::vector<std::int64_t> rowFirstSet{};
   // "@POSD(" matrices: one attribute number each.
   BlockHandle posdAttributes = 0;
   std::int32_t posdCount = 0;

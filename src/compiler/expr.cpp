@@ -95,8 +95,17 @@ void emitImplicitSubscripts(StatementContext& ctx, std::int32_t dim) {
 // primitive-set member under USEPNM, else a new scalar variable.
 bool unknownName(StatementContext& ctx, std::string_view name) {
   EnvState& st = ctx.st;
-  if (const std::int32_t position = memberArgumentPosition(ctx, name); position > 0) {
-    emitDouble(ctx, position);
+  const std::int32_t member = memberArgumentPosition(ctx, name);
+  if (member > 0) {
+    emitDouble(ctx, member);
+    return ctx.error == 0;
+  }
+  // A member of another set as a subscript: position 0, which addresses no
+  // element and is refused where it is used (out of range), unlike a new
+  // variable, which would take the solution's value after a solve and would
+  // make every later use of the name a variable too.
+  if (member < 0 && st.params.intValues[param::USEPNM] < 1) {
+    emitDouble(ctx, 0.0);
     return ctx.error == 0;
   }
   if (st.params.intValues[param::USEPNM] >= 1) {

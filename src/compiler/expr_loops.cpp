@@ -156,10 +156,14 @@ bool recordRowDimension(StatementContext& ctx, std::int32_t name) {
   }
   std::int32_t dimension = 0;
   int status = 0;
+  const std::int64_t firstSet = ctx.st.comp.rowIndexSetCount + 1;
   getrowdim_(ctx.ws, ctx.st, static_cast<std::int32_t>(sets.size()), sets.data(), dimension,
              status);
   if (status != 0) return fail(ctx, kErrNoMemory);
   putIntAt(ctx.ws, ctx.st, r.nameIndexCounts, name, dimension);
+  std::vector<std::int64_t>& starts = ctx.st.comp.rowFirstSet;
+  if (starts.size() < static_cast<std::size_t>(name)) starts.resize(static_cast<std::size_t>(name), 0);
+  starts[static_cast<std::size_t>(name - 1)] = dimension > 0 ? firstSet : 0;
   return true;
 }
 

@@ -105,8 +105,9 @@ bool indexFirstArgument(StatementContext& ctx) {
 }
 
 // The position of a member name in the only primitive set that holds it; 0 when
-// none or more than one holds it at different positions.
-std::int32_t uniqueMemberPosition(StatementContext& ctx, std::string_view name) {
+// none or more than one holds it at different positions. With `any`, -1 when
+// some primitive set holds it at all (0 when none).
+std::int32_t uniqueMemberPosition(StatementContext& ctx, std::string_view name, bool any = false) {
   const SetTables& t = ctx.st.model.sets;
   std::int32_t found = 0;
   for (std::int32_t s = 1; s <= ctx.st.model.setCount; ++s) {
@@ -114,6 +115,7 @@ std::int32_t uniqueMemberPosition(StatementContext& ctx, std::string_view name) 
     std::int32_t set = s, position = 0;
     psendx_(ctx.ws, ctx.st, name, set, position);
     if (position < 1) continue;
+    if (any) return -1;
     if (found > 0 && found != position) return 0;
     found = position;
   }
@@ -122,18 +124,31 @@ std::int32_t uniqueMemberPosition(StatementContext& ctx, std::string_view name) 
 
 }  // namespace
 
+// The primitive set of subscript k of the rows of row name r, 0 when its rows
+// are not compiled yet.
+std::int32_t rowIndexSet(StatementContext& ctx, std::int32_t r, std::int32_t k) {
+  const CompilerState& c = ctx.st.comp;
+  if (r < 1 || static_cast<std::size_t>(r) > c.rowFirstSet.size()) return 0;
+  const std::int64_t first = c.rowFirstSet[static_cast<std::size_t>(r - 1)];
+  if (first < 1 || first + k - 1 > c.rowIndexSetCount) return 0;
+  return intAt(ctx.ws, ctx.st, c.rowIndexSets, first + k - 1);
+}
+
 // A name no table holds, standing alone as a subscript of a set, attribute or
 // row, or as an index value of "@IN(" or "@INSERT(": a member name written as
 // the reports write it (`V( B)`, `@IN( T, C)`). Its position in the primitive
-// set of that index position, 0 when it is no member there. A row name's index
-// sets are known only once it is generated, so there the name must be a member
-// of one primitive set alone.
+// set of that index position; 0 when it is no member there, or -1 when it is a
+// subscript that names a member of some other primitive set (`U( A, WOOD)`
+// with A a product): such a name is no new variable but a wrong subscript. A
+// row name whose rows are compiled later has no index sets yet: there the name
+// must be a member of one primitive set alone.
 std::int32_t memberArgumentPosition(StatementContext& ctx, std::string_view name) {
   if (ctx.opCount < 2) return 0;
   const char next = peekChar(ctx);
   if (next != ',' && next != ')') return 0;
   const OperatorEntry& e = topOperator(ctx);
-  std::int32_t set = 0, k = 0;
+  std::int32_t set = 0, k = 0, primitive = 0;
+  const bool subscript = e.kind == kKindSet || e.kind == kKindAttribute || e.kind == kKindRow;
   if (e.kind == kKindOperator && (e.value == kTokIn || e.value == kTokInsert) &&
       ctx.opCount >= 3) {
     set = callSet(ctx);
@@ -143,13 +158,23 @@ std::int32_t memberArgumentPosition(StatementContext& ctx, std::string_view name
     if (e.kind == kKindAttribute) set = intAt(ctx.ws, ctx.st, ctx.st.model.sets.idownr, e.value);
     k = setDimension(ctx, set) - topOperator(ctx, 1).value + 1;
   } else if (e.kind == kKindRow) {
-    return uniqueMemberPosition(ctx, name);
+    const BlockHandle counts = ctx.st.model.rows.nameIndexCounts;
+    const std::int32_t dim = counts >= 1 && ctx.st.mem.blockSize[static_cast<std::size_t>(counts)] >= e.value
+                                 ? intAt(ctx.ws, ctx.st, counts, e.value)
+                                 : 0;
+    k = dim - topOperator(ctx, 1).value + 1;
+    primitive = k >= 1 && k <= dim ? rowIndexSet(ctx, e.value, k) : 0;
+    if (primitive < 1) return uniqueMemberPosition(ctx, name);
   } else {
     return 0;
   }
-  if (set < 1 || k < 1 || k > setDimension(ctx, set)) return 0;
-  std::int32_t primitive = primitiveOf(ctx, set, k), position = 0;
+  if (primitive < 1) {
+    if (set < 1 || k < 1 || k > setDimension(ctx, set)) return 0;
+    primitive = primitiveOf(ctx, set, k);
+  }
+  std::int32_t position = 0;
   psendx_(ctx.ws, ctx.st, name, primitive, position);
+  if (position < 1 && subscript && uniqueMemberPosition(ctx, name, true) != 0) return -1;
   return position;
 }
 

@@ -99,6 +99,7 @@ void startModel(Workspace& ws, EnvState& st) {
   c.outopCount = 0;
   c.outopWordCount = 0;
   c.rowIndexSetCount = 0;
+  c.rowFirstSet.clear();
   c.externalDataCount = 0;
   clearSetUse(ws, st, 1);
 }

@@ -117,6 +117,13 @@ Step pushElement(Workspace& ws, EnvState& st, ExecutorFrame& f, std::int32_t a, 
   getvecvarindex_(ws, st, a, s, 1, k.value.data() + 1, k.type.data() + 1, k.depth, v);
   updatetypestack_(ws, st, &k.type[first], &k.ref[first], dim);
   k.depth = first;
+  // In CALC a variable's value is a plain number: a subscript that is a variable
+  // (a solved variable, or one a CALC statement set) addresses the element its
+  // value names. Left as depending on an unfixed variable, the entry would pass
+  // the first subscript's value on as the element's value.
+  if (k.type[first] == kTypeUnfixed && f.calcMode) {
+    k.type[first] = kTypeNumber;
+  }
   if (unset) v = -1;
   if (k.type[first] != kTypeNumber && !unset) return Step::kNext;
   if (v > 0) return pushVariable(ws, st, f, v);

@@ -132,17 +132,24 @@ void cmdSave(Workspace& ws, EnvState& st, LoopState& loop) {
     if (status == 1) refused = 175;
     if (status == 2) refused = 115;
   } else {
+    // A line too long for the width ends the listing with message 113, shown on
+    // the terminal (and written into the file, which is removed below).
+    const std::int32_t before = st.msg.lastMessage;
+    st.msg.lastMessage = 0;
     look2_(ws, st, 1, st.text.lineCount, 0, {loop.password.data(), loop.password.size()}, -1, 0,
            -1, 0);
+    if (st.msg.lastMessage == 113) refused = 113;
+    if (st.msg.lastMessage == 0) st.msg.lastMessage = before;
   }
   st.con.currentOutput = saved;
   const bool written = closewritten_(file);
   if (refused != 0) {
-    // A hidden model that could not be enciphered leaves no file behind: the
-    // message goes to the terminal, and no partial or empty model remains that a
-    // later TAKE would read.
+    // A model that could not be written whole (a hidden model that could not be
+    // enciphered, a line too long for the width) leaves no file behind: the
+    // message goes to the terminal, and no partial model remains that a later
+    // TAKE would read as model lines up to the end of the command file.
     std::remove(name.c_str());
-    errmsh_(&ws, st, refused);
+    if (refused != 113) errmsh_(&ws, st, refused);
     return;
   }
   if (!written) {
