@@ -230,29 +230,10 @@ double sdpaProgramBlocks(const std::string& name, const std::vector<int>& sizes,
 
 double sdpaProgram(const std::string& name, int size, const std::vector<double>& c,
                    const std::vector<Entries>& f) {
-  const auto dir = std::filesystem::temp_directory_path() / ("qorda_sdp_" + name + "_" +
-                                                             std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  const auto data = dir / "model.dat-s", out = dir / "model.out";
-  {
-    std::ofstream file(data);
-    file.precision(17);
-    file << c.size() << "\n1\n" << size << "\n";
-    for (double v : c) file << v << " ";
-    file << "\n";
-    for (size_t k = 0; k < f.size(); ++k)
-      for (auto [i, j, v] : f[k]) file << k << " 1 " << i << " " << j << " " << v << "\n";
-  }
-  const std::string cmd = "sdpa -ds " + data.string() + " -o " + out.string() +
-                          " -numThreads 1 > /dev/null 2>&1";
-  EXPECT_EQ(std::system(cmd.c_str()), 0);
-  std::ifstream in(out);
-  std::string line;
-  double primal = NAN;
-  while (std::getline(in, line))
-    if (line.rfind("objValPrimal", 0) == 0) primal = std::stod(line.substr(line.find('=') + 1));
-  std::filesystem::remove_all(dir);
-  return primal;
+  std::vector<BlockEntries> blocks(f.size());
+  for (size_t k = 0; k < f.size(); ++k)
+    for (auto [i, j, v] : f[k]) blocks[k].emplace_back(1, i, j, v);
+  return sdpaProgramBlocks(name, {size}, c, blocks);
 }
 
 double thetaBySdpa(int n, const Edges& edges) {
