@@ -204,9 +204,19 @@ int writeText(Workspace& ws, EnvState& st, const Dimensions& dim, LibraryModelDa
   int quadratic = 0;
   if (!anyObjective && dim.qc > 0 && _FKXGETQCDATAI(model(st), -1, &quadratic, nullptr, nullptr, nullptr) == 0)
     anyObjective = quadratic > 0;
-  int rc = 0;
-  if (anyObjective) rc = writearownl_(st, d, true, 1, d.objectiveNonlinear, t);
+  // The matrices' sets come first, before any statement uses them. A malformed
+  // matrix list is an unsupported 1174.
+  const std::string prefix = d.code.empty() ? std::string() : matrixprefix_(d);
+  int rc = d.code.empty() ? 0 : wrtmatrixsets_(d, prefix, t);
+  if (rc == 3) st.err.i[0] = 1174;
+  if (rc == 0 && anyObjective) rc = writearownl_(st, d, true, 1, d.objectiveNonlinear, t);
+  std::int32_t matrices = 0;
   for (std::int32_t i = 1; i <= d.m && rc == 0; ++i) {
+    if (ismatrixrow_(d, i)) {
+      rc = writeamatrix_(d, i, ++matrices, prefix, t);
+      if (rc == 3) st.err.i[0] = 1174;
+      continue;
+    }
     // A free row restricts nothing: it has no statement.
     if (d.rowTypes[static_cast<std::size_t>(i - 1)] == 'N') continue;
     rc = writearownl_(st, d, false, i, rowIsNonlinear(st, d, i), t);

@@ -61,6 +61,18 @@ int writearownl_(EnvState& st, const LibraryModelData& d, bool objective, std::i
 // A cone's statement (0-based cone number).
 int writeacone_(EnvState& st, const LibraryModelData& d, std::int32_t cone, TranslatedText& t);
 
+// Positive-semidefinite matrix rows (instruction list 1174 n m, then m triples
+// column, matrix row, matrix column). ismatrixrow_: row i (1-based) is one.
+// matrixprefix_: a prefix no name of the model starts with, for the sets and
+// attributes written. wrtmatrixsets_: one SETS section with a square set and its
+// lower triangle per matrix row; writeamatrix_: the k-th matrix's statements.
+// Status 0, or 3 for a malformed list (I1 holds 1174).
+bool ismatrixrow_(const LibraryModelData& d, std::int32_t row);
+std::string matrixprefix_(const LibraryModelData& d);
+int wrtmatrixsets_(const LibraryModelData& d, const std::string& prefix, TranslatedText& t);
+int writeamatrix_(const LibraryModelData& d, std::int32_t row, std::int32_t k, const std::string& prefix,
+                  TranslatedText& t);
+
 // The variables' restrictions. Status 0, or 2 for a library error (code in I1,
 // the call's name in T2).
 void wrtintr_(const LibraryModelData& d, TranslatedText& t);
