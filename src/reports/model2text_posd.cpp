@@ -88,11 +88,9 @@ int wrtmatrixsets_(const LibraryModelData& d, const std::string& prefix, Transla
       any = true;
     }
     const std::string name = prefix + std::to_string(++k);
-    t.pending.clear();
-    t.pending += " " + name + "_I /1.." + std::to_string(n) + "/;";
+    t.pending = " " + name + "_I /1.." + std::to_string(n) + "/;";
     t.store(true);
-    t.pending.clear();
-    t.pending += " " + name + "_L( " + name + "_I, " + name + "_I) | &2 #LE# &1: " + name + "_X;";
+    t.pending = " " + name + "_L( " + name + "_I, " + name + "_I) | &2 #LE# &1: " + name + "_X;";
     t.store(true);
   }
   if (any) {
@@ -111,8 +109,7 @@ int writeamatrix_(const LibraryModelData& d, std::int32_t row, std::int32_t k, c
   std::size_t next = 0;
   for (std::int32_t i = 0; i < n; ++i) {
     for (std::int32_t j = 0; j <= i; ++j) {
-      t.pending.clear();
-      t.pending += x + "( " + std::to_string(i + 1) + ", " + std::to_string(j + 1) + ") =";
+      t.pending = x + "( " + std::to_string(i + 1) + ", " + std::to_string(j + 1) + ") =";
       if (next < places.size() && places[next].row == i && places[next].col == j) {
         const auto column = static_cast<std::size_t>(places[next++].column);
         loadvname_(t, d.variables[column]);
@@ -123,8 +120,7 @@ int writeamatrix_(const LibraryModelData& d, std::int32_t row, std::int32_t k, c
       t.store(true);
     }
   }
-  t.pending.clear();
-  t.pending += "@FOR( " + prefix + std::to_string(k) + "_L: @FREE( " + x + ")); @POSD( " + x + ");";
+  t.pending = "@FOR( " + prefix + std::to_string(k) + "_L: @FREE( " + x + ")); @POSD( " + x + ");";
   t.store(true);
   return 0;
 }
