@@ -4,75 +4,183 @@ semicontinuous columns over integer, free, fixed and bounded columns, sent throu
 and DEBUG. A run that dies of a signal (a solver assertion ends the process with
 SIGABRT) or outlives its time is a finding: the time is CPU seconds (the machine's
 load makes no false hangs), and a run that outlives it is run again with four times as
-long; one that then ends counts as slow, not as a finding. Models whose columns are all integers in a
-small box (family "int") are checked by enumeration here: a reported optimum must be
-the best point of the box that keeps the rows and sets, and a model with such a point
-must not be called infeasible.
+long; one that then ends counts as slow, not as a finding.
+
+Every answer is checked against one that does not come from zolma. Models whose
+columns are all integers in a small box (family "int") are enumerated. The others are
+split into the patterns their sets allow (which members may be nonzero, a
+semicontinuous column off or on, the SOS3 member at 1): each pattern is a linear or
+integer program without sets, written as an LP file and solved by glpsol (integer
+columns without a bound kept within +-1e5, as glpsol cannot prove that free integers
+have no point). The best pattern is the model's optimum; no feasible pattern, no
+point; a feasible pattern whose relaxation runs off, an unbounded model.
+
+GO: a "Global optimal" value must be the reference optimum, "No feasible solution"
+needs a reference without a point, "unbounded" one that runs off. DEBUG of an
+infeasible model: the listed rows and bounds (with every integrality, set and
+semicontinuous column, other bounds dropped) must have no point, and dropping any one
+of them must leave a point, unless DEBUG said its results are incomplete; a model
+with no point must not be called feasible.
+
+Families (case n takes family n mod the number given):
+  int      integer columns in small boxes, enumerated
+  mixed    free, fixed, bounded, integer and continuous columns
+  unbmem   set members without a finite bound (free or unbounded above)
+  genint   sets over general integer columns with wide or no bounds
+  sos12    an SOS1 and an SOS2 over the same columns
+  semibig  semicontinuous columns with huge bounds (up to 1e12)
+  allsets  every kind of set in one model, rows that often leave no point
+  infunb   infeasible and unbounded models (free columns, clashing rows)
 
     scripts/fuzz_sets.py [--zolma build/src/zolma] [--count 400] [--seed 1]
-                         [--timeout 30] [--minutes M] [--keep DIR]
+                         [--family F ...] [--jobs N] [--timeout 30] [--minutes M]
+                         [--keep DIR]
 
 Findings are kept in DIR (default build/fuzz-sets/) as case-N.in. --minutes M starts
-no case after M minutes. Exit status 1 on a finding.
+no case after M minutes. Case N is the same model whatever --jobs is. Exit status 1
+on a finding.
 """
 import argparse
 import itertools
+import math
+import multiprocessing
 import os
 import random
 import re
 import subprocess
 import sys
+import tempfile
 import time
 
 import run_env
 
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+FAMILIES = ["int", "mixed", "unbmem", "genint", "sos12", "semibig", "allsets", "infunb"]
+BOX = 1e5  # integer columns without a bound, for glpsol
+GLPSOL_SECONDS = 20
+PATTERN_LIMIT = 400
+
+
+# ---------------------------------------------------------------- the cases
+
+def new_cols(n, integer=False):
+    return [{"name": f"X{i + 1}", "lo": 0, "up": None, "int": integer, "free": False}
+            for i in range(n)]
+
+
+def shape_col(rng, c, free=0.3, fixed=0.15, bounded=0.25, integer=0.4):
+    r = rng.random()
+    if r < free:
+        c["free"], c["lo"] = True, None
+    elif r < free + fixed:
+        c["lo"] = c["up"] = rng.randint(0, 3)  # fixed by its bounds
+    elif r < free + fixed + bounded:
+        c["lo"], c["up"] = rng.randint(-3, 1), rng.randint(1, 6)
+    if rng.random() < integer:
+        c["int"] = True
+
+
+def random_sets(rng, n, kinds, count, semic_range):
+    sets, semic = [], {}
+    for kind in rng.sample(kinds, min(len(kinds), count)):
+        members = rng.sample(range(n), rng.randint(2, n))
+        if kind == "SEMIC":
+            lo, up = semic_range(rng)
+            semic[members[0]] = (lo, up)
+        else:
+            sets.append((kind, members, rng.randint(1, len(members) - 1)))
+    return sets, semic
+
+
+def small_semic(rng):
+    lo = rng.randint(1, 2)
+    return lo, lo + rng.randint(0, 3)
+
+
+def huge_semic(rng):
+    lo = rng.choice([1, 2.5, 1e3, 1e6, 1e9])
+    return lo, lo * rng.choice([1, 10, 1e3, 1e6]) + rng.choice([0, 1e7, 1e10])
+
+
+def random_rows(rng, n, count, coefs=(-3, 4), rhs=(-2, 8)):
+    rows = []
+    for _ in range(count):
+        a = [rng.randint(*coefs) for _ in range(n)]
+        rows.append((a, rng.choice(["<=", ">=", "="]), rng.randint(*rhs) + rng.choice([0, 0, 0.5])))
+    return rows
 
 
 def make_case(rng, family):
     n = rng.randint(2, 4 if family == "int" else 5)
-    cols = [{"name": f"X{i + 1}", "lo": 0, "up": None, "int": family == "int", "free": False}
-            for i in range(n)]
-    sets, semic = [], {}
+    kinds = ["SOS1", "SOS2", "SOS3", "CARD", "SEMIC"]
+    cols = new_cols(n, family == "int")
+    semic_range = huge_semic if family == "semibig" else small_semic
     for c in cols:
-        r = rng.random()
         if family == "int":
+            rng.random()  # drawn as for the other families, so older case numbers hold
             c["lo"], c["up"] = rng.randint(-2, 1), rng.randint(1, 4)
-        elif r < 0.3:
-            c["free"], c["lo"] = True, None
-        elif r < 0.45:
-            c["lo"] = c["up"] = rng.randint(0, 3)  # fixed by its bounds
-        elif r < 0.7:
-            c["lo"], c["up"] = rng.randint(-3, 1), rng.randint(1, 6)
-        if family != "int" and rng.random() < 0.4:
-            c["int"] = True
-    for kind in rng.sample(["SOS1", "SOS2", "SOS3", "CARD", "SEMIC"], rng.randint(1, 3)):
-        members = rng.sample(range(n), rng.randint(2, n))
-        if kind == "SEMIC":
-            j = members[0]
-            lo = rng.randint(1, 2)
-            semic[j] = (lo, lo + rng.randint(0, 3))
+        elif family == "unbmem":
+            shape_col(rng, c, free=0.5, fixed=0.05, bounded=0.1)
+        elif family == "genint":
+            shape_col(rng, c, free=0.3, fixed=0.05, bounded=0.0, integer=1.0)
+            if not c["free"] and c["lo"] != c["up"] and rng.random() < 0.5:
+                c["lo"], c["up"] = rng.randint(-30, 0), rng.randint(5, 60)
+        elif family == "infunb":
+            shape_col(rng, c, free=0.6, fixed=0.05, bounded=0.1)
         else:
-            sets.append((kind, members, rng.randint(1, len(members) - 1)))
-    rows = []
-    for _ in range(rng.randint(1, 3)):
-        coefs = [rng.randint(-3, 4) for _ in range(n)]
-        rows.append((coefs, rng.choice(["<=", ">=", "="]), rng.randint(-2, 8) + rng.choice([0, 0, 0.5])))
+            shape_col(rng, c)
+    if family == "sos12":
+        members = rng.sample(range(n), rng.randint(2, n))
+        other = members[:] if rng.random() < 0.5 else rng.sample(members, len(members))
+        sets = [("SOS1", members, 1), ("SOS2", other, 1)]
+        semic = {}
+        if rng.random() < 0.4:
+            more, semic = random_sets(rng, n, ["CARD", "SEMIC"], 1, semic_range)
+            sets += more
+    elif family == "allsets":
+        sets, semic = random_sets(rng, n, kinds, 5, semic_range)
+    elif family in ("unbmem", "genint"):
+        sets, semic = random_sets(rng, n, ["SOS1", "SOS2", "CARD", "SEMIC"], rng.randint(1, 3),
+                                  semic_range)
+    else:
+        sets, semic = random_sets(rng, n, kinds, rng.randint(1, 3), semic_range)
+    if family == "genint":
+        rows = random_rows(rng, n, rng.randint(1, 3), coefs=(-6, 7), rhs=(-10, 30))
+    elif family == "allsets":
+        rows = random_rows(rng, n, rng.randint(2, 4), rhs=(0, 12))
+    elif family == "infunb":
+        rows = random_rows(rng, n, rng.randint(1, 3))
+        if rng.random() < 0.5:  # two rows that pull apart
+            a = rows[0][0]
+            rows.append(([-v for v in a], ">=", -rows[0][2] + rng.randint(1, 3)))
+            rows[0] = (a, ">=", rows[0][2])
+    elif family == "semibig":
+        rows = random_rows(rng, n, rng.randint(1, 3), rhs=(-2, 8))
+        j = next(iter(semic), 0)
+        if rng.random() < 0.5:  # a row that needs the column on
+            rows.append(([1 if k == j else 0 for k in range(n)], ">=", rng.choice([0.5, 1, 1e3, 1e8])))
+    else:
+        rows = random_rows(rng, n, rng.randint(1, 3))
     obj = [rng.randint(-5, 5) for _ in range(n)]
     return {"cols": cols, "sets": sets, "semic": semic, "rows": rows, "obj": obj,
             "sense": rng.choice(["MIN", "MAX"])}
+
+
+def num(v):
+    return repr(v) if isinstance(v, int) or v != int(v) or abs(v) >= 1e15 else str(int(v))
 
 
 def model_text(case):
     cols = case["cols"]
     names = [c["name"] for c in cols]
     lines = [f"{case['sense']} = " + " + ".join(f"{a} * {v}" for a, v in zip(case["obj"], names)) + ";"]
-    for coefs, rel, rhs in case["rows"]:
-        lines.append(" + ".join(f"{a} * {v}" for a, v in zip(coefs, names)) + f" {rel} {rhs};")
+    for i, (coefs, rel, rhs) in enumerate(case["rows"]):
+        lines.append(f"[R{i + 1}] " + " + ".join(f"{a} * {v}" for a, v in zip(coefs, names))
+                     + f" {rel} {num(rhs)};")
     for j, c in enumerate(cols):
         if j in case["semic"]:
             lo, up = case["semic"][j]
-            lines.append(f"@SEMIC( {lo}, {c['name']}, {up});")
+            lines.append(f"@SEMIC( {num(lo)}, {c['name']}, {num(up)});")
         elif c["free"]:
             lines.append(f"@FREE( {c['name']});")
         elif c["up"] is not None:
@@ -87,6 +195,8 @@ def model_text(case):
             lines.append(f"@CARD( '{tag}', {card});")
     return "MODEL:\n" + "\n".join(lines) + "\nEND\n"
 
+
+# ---------------------------------------------------------------- enumeration
 
 def keeps_sets(case, x):
     for kind, members, card in case["sets"]:
@@ -129,6 +239,282 @@ def enumerate_best(case):
     return best
 
 
+# ---------------------------------------------------------------- patterns and glpsol
+
+def own_bounds(case):
+    """Each column's lower and upper bound (None: none) as the model gives them."""
+    out = []
+    for c in case["cols"]:
+        out.append((None if c["free"] else c["lo"], c["up"]))
+    return out
+
+
+def set_options(kind, members, card):
+    """The member sets a set lets be nonzero (SOS3: the member at 1)."""
+    if kind == "SOS1":
+        return [frozenset([j]) for j in members]
+    if kind == "SOS2":
+        if len(members) == 1:
+            return [frozenset(members)]
+        return [frozenset(members[k:k + 2]) for k in range(len(members) - 1)]
+    if kind == "CARD":
+        return [frozenset(s) for s in itertools.combinations(members, min(card, len(members)))]
+    return [frozenset([j]) for j in members]  # SOS3
+
+
+def patterns(case, bounds):
+    """Each pattern as a list of column domains (lo, up, None for none), or None for a
+    column with no value; at most PATTERN_LIMIT patterns (else None)."""
+    n = len(case["cols"])
+    choices = [set_options(kind, members, card) for kind, members, card in case["sets"]]
+    semic = sorted(case["semic"])
+    count = math.prod(len(c) for c in choices) * 2 ** len(semic)
+    if count > PATTERN_LIMIT:
+        return None
+    out, seen = [], set()
+    for pick in itertools.product(*choices):
+        for on in itertools.product([False, True], repeat=len(semic)):
+            dom = [list(b) for b in bounds]
+            empty = False
+            for j, s in zip(semic, on):
+                lo, up = case["semic"][j]
+                dom[j] = [lo, up] if s else [0, 0]  # own bounds play no part
+            for (kind, members, _), allowed in zip(case["sets"], pick):
+                for j in members:
+                    if kind == "SOS3":
+                        v = 1 if j in allowed else 0
+                        lo, up = dom[j]
+                        if (lo is not None and lo > v) or (up is not None and up < v):
+                            empty = True
+                        dom[j] = [v, v]
+                    elif j not in allowed:
+                        lo, up = dom[j]
+                        if (lo is not None and lo > 0) or (up is not None and up < 0):
+                            empty = True
+                        dom[j] = [0, 0]
+            key = tuple(tuple(d) for d in dom)
+            if empty or key in seen:
+                continue
+            seen.add(key)
+            out.append(dom)
+    return out
+
+
+def lp_file(case, dom, rows, objective, box):
+    names = [c["name"] for c in case["cols"]]
+
+    def terms(coefs):
+        s = " ".join("%+d %s" % (a, x) for a, x in zip(coefs, names) if a)
+        return s or "0 %s" % names[0]
+
+    out = ["Minimize" if case["sense"] == "MIN" else "Maximize"]
+    out.append(" obj: " + (terms(case["obj"]) if objective else "0 %s" % names[0]))
+    out.append("Subject To")
+    for i in rows:
+        coefs, rel, rhs = case["rows"][i]
+        out.append(" r%d: %s %s %r" % (i + 1, terms(coefs), rel, float(rhs)))
+    out.append(" zero: 0 %s >= -1" % names[0])
+    out.append("Bounds")
+    integer = [c["int"] for c in case["cols"]]
+    for j, x in enumerate(names):
+        lo, up = dom[j]
+        if integer[j]:
+            lo = math.ceil(lo - 1e-9) if lo is not None else (-box if box else None)
+            up = math.floor(up + 1e-9) if up is not None else (box if box else None)
+        out.append(" %s <= %s <= %s" % ("-inf" if lo is None else repr(float(lo)), x,
+                                         "+inf" if up is None else repr(float(up))))
+    ints = [x for x, k in zip(names, integer) if k]
+    if ints and box is not False:
+        out.append("General")
+        out.append(" " + " ".join(ints))
+    out.append("End")
+    return "\n".join(out) + "\n"
+
+
+def glpsol(text, folder):
+    """glpsol's word on an LP file: inf, unb, ("opt", value) or unknown. Integer
+    programs take its cuts (Gomory's settle 2 X + 2 Y = 3); linear ones its simplex
+    without presolving, whose "no dual feasible solution" leaves the question open."""
+    path = os.path.join(folder, "pattern.lp")
+    with open(path, "w") as f:
+        f.write(text)
+    sol = path + ".out"
+    try:
+        options = ["--cuts"] if "\nGeneral\n" in text else ["--nopresol"]
+        run = subprocess.run(["glpsol"] + options + ["--tmlim", str(GLPSOL_SECONDS), "--lp", path,
+                              "-o", sol], capture_output=True, text=True, timeout=2 * GLPSOL_SECONDS)
+    except subprocess.TimeoutExpired:
+        return "unknown", None
+    log = run.stdout
+    if "TIME LIMIT EXCEEDED" in log:
+        return "unknown", None
+    if "NO PRIMAL FEASIBLE SOLUTION" in log or "NO INTEGER FEASIBLE" in log:
+        return "inf", None
+    if "UNBOUNDED" in log:
+        return "unb", None
+    if "OPTIMAL" in log and "SOLUTION FOUND" in log:
+        with open(sol) as f:
+            found = re.search(r"^Objective:\s+\w+ = (\S+)", f.read(), re.M)
+        return "opt", float(found.group(1)) if found else 0.0
+    return "unknown", None
+
+
+def rows_reachable(case, dom, rows):
+    """False when a row over integer columns (those fixed by the pattern moved to its
+    right-hand side) has no multiple of its coefficients' greatest common divisor within
+    its range: 2 X2 + 2 X3 = 3, which no branching over free columns proves."""
+    for i in rows:
+        coefs, rel, rhs = case["rows"][i]
+        g, rest = 0, float(rhs)
+        for j, a in enumerate(coefs):
+            lo, up = dom[j]
+            if a == 0:
+                continue
+            if lo is not None and lo == up:
+                rest -= a * lo
+            elif case["cols"][j]["int"]:
+                g = math.gcd(g, abs(a))
+            else:
+                g = None
+                break
+        if g is None:
+            continue
+        if g == 0:
+            ok = rest >= -1e-9 if rel == "<=" else rest <= 1e-9 if rel == ">=" else abs(rest) <= 1e-9
+        else:
+            ok = rel != "=" or abs(rest / g - round(rest / g)) <= 1e-9
+        if not ok:
+            return False
+    return True
+
+
+def pattern_answer(case, dom, rows, objective, folder):
+    """One pattern: inf, unb (a point and a relaxation that runs off), ("opt", v) or unknown."""
+    if any(lo is not None and up is not None and lo > up + 1e-9 for lo, up in dom):
+        return "inf", None
+    integer = any(c["int"] for c in case["cols"])
+    if integer and not rows_reachable(case, dom, rows):
+        return "inf", None
+    relaxed = glpsol(lp_file(case, dom, rows, objective, False), folder)
+    if relaxed[0] in ("inf", "unknown") or not integer:
+        return relaxed
+    if relaxed[0] == "unb":
+        point = glpsol(lp_file(case, dom, rows, False, BOX), folder)
+        return ("unb", None) if point[0] == "opt" else point
+    return glpsol(lp_file(case, dom, rows, objective, BOX), folder)
+
+
+def reference(case, bounds, rows, objective, folder):
+    """The model (rows and bounds given) by its patterns: inf, unb, ("opt", v), unknown."""
+    pats = patterns(case, bounds)
+    if pats is None:
+        return "unknown", None
+    sign = 1 if case["sense"] == "MIN" else -1
+    best, unknown = None, False
+    for dom in pats:
+        status, value = pattern_answer(case, dom, rows, objective, folder)
+        if status == "unb" or (status == "opt" and not objective):
+            return status, value
+        if status == "unknown":
+            unknown = True
+        elif status == "opt" and (best is None or sign * value < sign * best):
+            best = value
+    if unknown:
+        return "unknown", None
+    return ("inf", None) if best is None else ("opt", best)
+
+
+# ---------------------------------------------------------------- judging
+
+def claimed(out):
+    if "Global optimal solution found." in out:
+        m = re.search(r"Objective value:\s+(\S+)", out)
+        return "opt", float(m.group(1)) if m else None
+    if "No feasible solution found" in out:
+        return "inf", None
+    if "Model is unbounded" in out:
+        return "unb", None
+    return None, None
+
+
+def same(a, b):
+    return abs(a - b) <= 1e-5 * max(1.0, abs(a), abs(b))
+
+
+def reference_go(case, family, folder):
+    if family == "int":
+        best = enumerate_best(case)
+        return ("inf", None) if best is None else ("opt", best)
+    return reference(case, own_bounds(case), range(len(case["rows"])), True, folder)
+
+
+def judge_go(out, want):
+    status, value = claimed(out)
+    if status is None or want[0] == "unknown":
+        return None
+    if status == "opt" and want[0] != "opt":
+        return f"optimum {value} claimed, reference {want[0]}"
+    if status == "opt" and not same(value, want[1]):
+        return f"optimum {value} claimed, reference {want[1]}"
+    if status == "inf" and want[0] != "inf":
+        return f"called infeasible, reference {want}"
+    if status == "unb" and want[0] != "unb":
+        return f"called unbounded, reference {want}"
+    return None
+
+
+def listed_set(case, out):
+    """The DEBUG listing: rows (indexes) and bounds ((column, -1 lower / 1 upper)), or
+    None when nothing was listed."""
+    marks = [out.find(t) for t in ("Constraints and bounds that cause", "Sufficient Rows:",
+                                    "Necessary Rows:", "Sufficient Variable Bounds:",
+                                    "Necessary Variable Bounds:")]
+    marks = [k for k in marks if k >= 0]
+    if not marks:
+        return None
+    at = min(marks)
+    text = out[at:].split("\n: ", 1)[0]
+    rows = [int(k) - 1 for k in re.findall(r"^\s+\[R(\d+)\]", text, re.M)]
+    index = {c["name"]: j for j, c in enumerate(case["cols"])}
+    bounds = []
+    for name, op in re.findall(r"^\s+(X\d+) (>=|<=)\s+-?\s*[\d.eE+-]+;", text, re.M):
+        bounds.append((index[name], -1 if op == ">=" else 1))
+    return rows, bounds
+
+
+def bounds_kept(case, kept):
+    own = own_bounds(case)
+    return [(own[j][0] if (j, -1) in kept else None, own[j][1] if (j, 1) in kept else None)
+            for j in range(len(case["cols"]))]
+
+
+def judge_debug(case, out, want, folder):
+    found = listed_set(case, out)
+    if found is None:
+        if "found to be feasible" in out and want[0] == "inf":
+            return "called feasible, reference has no point"
+        return None
+    rows, bounds = found
+    answer = reference(case, bounds_kept(case, set(bounds)), rows, False, folder)[0]
+    if answer in ("opt", "unb"):
+        return f"listed set has a point (rows {rows}, bounds {bounds})"
+    if answer == "unknown" or "Results are incomplete" in out:
+        return None
+    for k in range(len(rows)):
+        rest = rows[:k] + rows[k + 1:]
+        if reference(case, bounds_kept(case, set(bounds)), rest, False, folder)[0] == "inf":
+            return f"listed set is not irreducible: row R{rows[k] + 1} not needed"
+    for k in range(len(bounds)):
+        rest = set(bounds[:k] + bounds[k + 1:])
+        if reference(case, bounds_kept(case, rest), rows, False, folder)[0] == "inf":
+            j, kind = bounds[k]
+            side = "lower" if kind < 0 else "upper"
+            return f"listed set is not irreducible: {side} bound of X{j + 1} not needed"
+    return None
+
+
+# ---------------------------------------------------------------- runs
+
 def run(zolma, text, timeout):
     try:
         p = run_env.run([zolma], timeout, input=text.encode(), capture_output=True)
@@ -137,63 +523,79 @@ def run(zolma, text, timeout):
     return p.returncode, p.stdout.decode(errors="replace")
 
 
-def judge(case, family, out):
-    """A finding's description, or None."""
-    if family != "int":
-        return None
-    best = enumerate_best(case)
-    if "No feasible solution found" in out:
-        return None if best is None else f"called infeasible, enumeration {best}"
-    m = re.search(r"Global optimal solution found\.\s+Objective value:\s+(\S+)", out)
-    if not m:
-        return None
-    value = float(m.group(1))
-    if best is None:
-        return f"optimum {value} claimed, enumeration finds no point"
-    if abs(value - best) > 1e-6 * max(1.0, abs(best)):
-        return f"optimum {value} claimed, enumeration {best}"
-    return None
+def case_of(seed, n, families):
+    rng = random.Random(seed * 1000003 + n)
+    family = families[n % len(families)]
+    return family, make_case(rng, family)
+
+
+def one_case(job):
+    """Runs case n through GO and DEBUG: its lines of report and its findings."""
+    zolma, seed, n, families, timeout = job
+    family, case = case_of(seed, n, families)
+    lines, findings, slow = [], [], 0
+    with tempfile.TemporaryDirectory(prefix="fuzz-sets-") as folder:
+        want = reference_go(case, family, folder)
+        for command in ("TERSE\nGO\n", "DEBUG\n"):
+            text = model_text(case) + command + "QUIT\n"
+            rc, out = run(zolma, text, timeout)
+            if rc == "timeout":
+                rc, out = run(zolma, text, 4 * timeout)
+                if rc != "timeout":
+                    slow += 1
+                    lines.append(f"case {n} ({family}, {command.split()[-1]}): ended when run again (slow)")
+            problem = None
+            if rc != 0:
+                problem = f"exit {rc}"
+            elif command.endswith("GO\n"):
+                problem = judge_go(out, want)
+            else:
+                problem = judge_debug(case, out, want, folder)
+            if problem:
+                findings.append((text, f"case {n} ({family}, {command.split()[-1]}): {problem}"))
+    return n, family, lines, findings, slow
 
 
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--zolma", default=os.path.join(TOP, "build", "src", "zolma"))
     ap.add_argument("--count", type=int, default=400)
+    ap.add_argument("--start", type=int, default=0, help="first case number")
     ap.add_argument("--seed", type=int, default=1)
+    ap.add_argument("--family", nargs="+", default=FAMILIES, choices=FAMILIES)
+    ap.add_argument("--jobs", type=int, default=1)
     ap.add_argument("--timeout", type=float, default=30)
     ap.add_argument("--minutes", type=float, default=None)
     ap.add_argument("--keep", default=os.path.join(TOP, "build", "fuzz-sets"))
     args = ap.parse_args()
     os.makedirs(args.keep, exist_ok=True)
-    start, findings, runs, slow, cases = time.time(), 0, 0, 0, 0
-    for n in range(args.count):
-        if args.minutes is not None and time.time() - start > 60 * args.minutes:
-            break
-        rng = random.Random(args.seed * 1000003 + n)
-        family = "int" if n % 2 == 0 else "mixed"
-        case = make_case(rng, family)
-        cases += 1
-        for command in ("TERSE\nGO\n", "DEBUG\n"):
-            text = model_text(case) + command + "QUIT\n"
-            rc, out = run(args.zolma, text, args.timeout)
-            if rc == "timeout":
-                rc, out = run(args.zolma, text, 4 * args.timeout)
-                if rc != "timeout":
-                    slow += 1
-                    print(f"case {n} ({family}, {command.split()[-1]}): ended when run again (slow)",
-                          flush=True)
-            runs += 1
-            problem = None
-            if rc != 0:
-                problem = f"exit {rc}"
-            elif command.endswith("GO\n"):
-                problem = judge(case, family, out)
-            if problem:
+    start = time.time()
+
+    def jobs():
+        for n in range(args.start, args.start + args.count):
+            if args.minutes is not None and time.time() - start > 60 * args.minutes:
+                return
+            yield args.zolma, args.seed, n, args.family, args.timeout
+
+    findings, slow, cases, per_family = 0, 0, 0, {}
+    with multiprocessing.Pool(max(1, args.jobs)) as pool:
+        for n, family, lines, found, s in pool.imap(one_case, jobs()):
+            cases += 1
+            slow += s
+            counts = per_family.setdefault(family, [0, 0])
+            counts[0] += 1
+            counts[1] += len(found)
+            for line in lines:
+                print(line, flush=True)
+            for text, line in found:
                 findings += 1
                 with open(os.path.join(args.keep, f"case-{n}.in"), "w") as f:
                     f.write(text)
-                print(f"case {n} ({family}, {command.split()[-1]}): {problem}", flush=True)
-    print(f"{runs} runs of {cases} cases, {findings} findings, {slow} slow runs")
+                print(line, flush=True)
+    for family in args.family:
+        if family in per_family:
+            print(f"  {family}: {per_family[family][0]} cases, {per_family[family][1]} findings")
+    print(f"{2 * cases} runs of {cases} cases, {findings} findings, {slow} slow runs")
     return 1 if findings else 0
 
 

@@ -14,8 +14,9 @@ namespace qorda {
 namespace {
 
 // Nodes of one integer feasibility test: a part whose integer columns are unbounded can
-// keep branch and bound busy for ever (2x + 2y = 3 over free integers), so a test not
-// settled within this many nodes counts as feasible and the member tested is kept.
+// keep branch and bound busy for ever, so a test not settled within this many nodes
+// counts as feasible, the member tested is kept and the budget says the set is not
+// proven irreducible.
 constexpr int kNodeLimit = 20000;
 
 class MipEvents : public CbcEventHandler {
@@ -69,7 +70,10 @@ Answer solvePartIntegers(const Model& m, const PartArrays& pa, Budget& budget) {
   if (cbc.bestSolution()) return Answer::Feasible;
   if (cbc.isProvenInfeasible()) return Answer::Infeasible;
   if (!budget.left()) return Answer::Stopped;
-  if (cbc.isNodeLimitReached()) return Answer::Feasible;
+  if (cbc.isNodeLimitReached()) {
+    budget.markUnsettled();
+    return Answer::Feasible;
+  }
   budget.stopWith(cbc.isSecondsLimitReached() ? QORDA_ERR_TIME_LIMIT : QORDA_ERR_ITERATION_LIMIT);
   return Answer::Stopped;
 }

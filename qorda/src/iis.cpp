@@ -136,7 +136,24 @@ int findIis(Model& m, int level) {
   const auto feasible = [&](const Part& p) { return s.oracle.feasible(p); };
   const auto bounds = [&](const std::vector<int>& rows) { return boundsOf(s, rows); };
   if (!reduceIis(m, f, level, feasible, bounds)) return s.budget.code();
-  return QORDA_OK;
+  // The set is solved once more before it is given. One with a point (a first phase
+  // misled by the relaxation's tolerances) is searched for again by the deletion
+  // filters alone, from every row; a second set with a point is not given at all.
+  // A check that a node limit leaves open keeps the set: it had no point in the test
+  // that let its last member go.
+  for (int pass = 0;; ++pass) {
+    const int openBefore = s.budget.unsettled();
+    const Answer check = s.oracle.feasible(partOf(m, f));
+    if (check == Answer::Stopped) return s.budget.code();
+    if (check == Answer::Infeasible || s.budget.unsettled() > openBefore) break;
+    m.iis = IrreducibleSet{};
+    if (pass == 1) return QORDA_ERR_NUMERIC;
+    f = Found{wholeModel(m).rows, {}};
+    if (!reduceIis(m, f, level, feasible, bounds)) return s.budget.code();
+  }
+  // A test that a node limit left open kept its member: the set is infeasible but not
+  // proven irreducible, which the search says as one cut short by its iterations does.
+  return s.budget.unsettled() > 0 ? QORDA_ERR_ITERATION_LIMIT : QORDA_OK;
 }
 
 bool searchable(const Model& m) {

@@ -11,6 +11,7 @@
 #include <random>
 
 #include "iis_parts.h"
+#include "mip_choices.h"
 #include "nlp.h"
 
 namespace qorda {
@@ -18,8 +19,14 @@ namespace {
 
 // Nodes of one branching test: a part whose integer columns are unbounded can keep the
 // search busy for ever, so a test not settled within this many nodes counts as
-// feasible and the member tested is kept (the set stays infeasible).
+// feasible, the member tested is kept (the set stays infeasible) and the search ends
+// saying that its set is not proven irreducible.
 constexpr int kNodeLimit = 20000;
+// A linear part with sets is first branched on within this many nodes; one left open
+// has its sets' choices searched one by one (mip_choices.h), each within kNodeLimit.
+constexpr int kSetNodeLimit = 2000;
+// The most choices searched so.
+constexpr size_t kChoiceLimit = 256;
 // Local solves of a part not proven convex before it counts as infeasible.
 constexpr int kStarts = 5;
 // The thorough test of a part not proven convex: besides the ordinary test, searches
@@ -29,13 +36,14 @@ constexpr double kThoroughScales[] = {1.0, 10.0, 100.0, 1000.0, 10.0, 100.0};
 
 struct TestRun {
   Budget* budget;
+  int limit = kNodeLimit;
   int nodes = 0;
   bool capped = false;
 };
 
 int tickTest(KXmodel, int location, void* data) {
   auto* run = static_cast<TestRun*>(data);
-  if (location == QORDA_LOC_MIP && ++run->nodes > kNodeLimit) {
+  if (location == QORDA_LOC_MIP && ++run->nodes > run->limit) {
     run->capped = true;
     return 1;
   }
@@ -80,6 +88,8 @@ class PartSolver {
 
   // From now on every test is the thorough one.
   void beThorough() { thorough_ = true; }
+  // The tests so far that a node limit left open.
+  int openTests() const { return budget_.unsettled(); }
 
   // Whether the part has a point, as far as its solver can tell; with `thorough` (or
   // after beThorough) a part not proven convex is also searched from random starts.
@@ -102,6 +112,8 @@ class PartSolver {
   bool linearize_;  // the model was linearized: so is each part, and solved exactly
   bool thorough_ = false;
   Model base_;
+
+  void leftOpen() { budget_.markUnsettled(); }
 
   // A linear part is decided exactly; a nonlinear one only as far as the starts reach.
   bool mayHaveOtherPoints(const Part& p) const {
@@ -147,13 +159,24 @@ class PartSolver {
       if (!p.upperOn[j]) work.upper[j] = kInf;
     }
     limit(work);
-    TestRun run{&budget_};
+    if (linearWithSets(work)) return linearTest(work);
+    bool capped = false;
+    const Answer answer = run(work, kNodeLimit, capped);
+    if (capped) leftOpen();
+    return answer;
+  }
+
+  // One solve of the part within `nodes` branching nodes; `capped` says the limit left
+  // it open (then Feasible).
+  Answer run(Model& work, int nodes, bool& capped) {
+    TestRun test{&budget_, nodes};
     work.cb.progress = tickTest;
-    work.cb.progressData = &run;
+    work.cb.progressData = &test;
     int status = QORDA_STATUS_UNKNOWN2;
     const int rc = solve(work, status);
     budget_.spend(work.progress.iterations);
-    if (run.capped) return Answer::Feasible;
+    capped = test.capped;
+    if (capped) return Answer::Feasible;
     if (!budget_.left()) return Answer::Stopped;
     if (rc == QORDA_ERR_TIME_LIMIT || rc == QORDA_ERR_ITERATION_LIMIT) {
       budget_.stopWith(rc);
@@ -162,6 +185,41 @@ class PartSolver {
     if (status == QORDA_STATUS_INFEASIBLE || status == QORDA_STATUS_LOCAL_INFEAS)
       return Answer::Infeasible;
     // A point, or no answer: the member tested is kept, which errs towards a larger set.
+    return Answer::Feasible;
+  }
+
+  bool linearWithSets(const Model& work) const {
+    return !linearize_ && (!work.sets.empty() || !work.semiIndex.empty()) && modelLinear(work);
+  }
+
+  // A linear part with sets: branched on with the sets within kSetNodeLimit nodes, and
+  // when that leaves it open, each choice of its sets searched without them. Only a
+  // choice that its own search leaves open leaves the part unsettled.
+  Answer linearTest(Model& work) {
+    bool capped = false;
+    const Answer first = run(work, kSetNodeLimit, capped);
+    if (!capped) return first;
+    std::vector<SetChoice> choices;
+    if (!setChoices(work, work.lower, work.upper, kChoiceLimit, choices)) {
+      leftOpen();
+      return Answer::Feasible;
+    }
+    Model plain = work;
+    plain.sets.clear();
+    plain.semiIndex.clear();
+    plain.semiLower.clear();
+    plain.semiUpper.clear();
+    bool open = false;
+    for (const SetChoice& c : choices) {
+      plain.lower = c.lower;
+      plain.upper = c.upper;
+      const Answer answer = run(plain, kNodeLimit, capped);
+      if (answer == Answer::Stopped) return answer;
+      if (capped) open = true;
+      else if (answer == Answer::Feasible) return answer;
+    }
+    if (!open) return Answer::Infeasible;
+    leftOpen();
     return Answer::Feasible;
   }
 
@@ -217,6 +275,13 @@ std::vector<std::pair<int, int>> boundsOf(const Model& m, const std::vector<int>
   return bounds;
 }
 
+// The end of a search that ran its course: a test that a node limit left open kept its
+// member, so the set is infeasible but not proven irreducible, which the search says as
+// a search cut short by the iteration limit does.
+int settled(const Budget& budget) {
+  return budget.unsettled() > 0 ? QORDA_ERR_ITERATION_LIMIT : QORDA_OK;
+}
+
 }  // namespace
 
 int findIisBySolves(Model& m, int level) {
@@ -235,9 +300,13 @@ int findIisBySolves(Model& m, int level) {
   // The set found is searched once more from many starts. A set with a point (a local
   // solve that missed it let a member go) is searched for again with that test throughout,
   // from the whole model.
-  // A check cut short by the limits leaves the set as the ordinary tests found it.
+  // A check cut short by the limits leaves the set as the ordinary tests found it (with
+  // the limit's code), as does one that a node limit left open (the set had no point
+  // in the test that let its last member go).
+  const int openBefore = solver.openTests();
   const Answer check = solver.feasible(partOf(m, f), true);
-  if (check != Answer::Feasible) return QORDA_OK;
+  if (check == Answer::Stopped) return budget.code();
+  if (check == Answer::Infeasible || solver.openTests() > openBefore) return settled(budget);
   solver.beThorough();
   whole = solver.feasible(wholeModel(m));
   m.iis = IrreducibleSet{};
@@ -245,7 +314,7 @@ int findIisBySolves(Model& m, int level) {
   Found again;
   again.rows = wholeModel(m).rows;
   if (!reduceIis(m, again, level, feasible, bounds)) return budget.code();
-  return QORDA_OK;
+  return settled(budget);
 }
 
 }  // namespace qorda

@@ -31,6 +31,7 @@
 #include <coin/OsiClpSolverInterface.hpp>
 
 #include "coin_glue.h"
+#include "mip_choices.h"
 #include "mip_program.h"
 #include "mip_sets.h"
 #include "nlp.h"
@@ -549,17 +550,28 @@ void loadSolver(const Model& m, const LpArrays& a, OsiClpSolverInterface& s, dou
 // columns only is unbounded as soon as it has a feasible point (with rational data, a
 // feasible integer model whose relaxation is unbounded is itself unbounded), which a
 // search with a zero objective finds or refutes. Sets and semicontinuous columns break
-// that rule: such a model stays "infeasible or unbounded".
+// that rule: such a model stays "infeasible or unbounded" here, for the choices of its
+// sets to settle (runMip).
 // The relaxation is solved by the primal simplex: Clp's dual simplex calls some
 // unbounded relaxations with free columns primal infeasible (one row, four free and
 // half-free integer columns: "infeasible" where a point exists and the objective falls
-// without end).
+// without end). The solve options that loadSolver sets choose the dual simplex whatever
+// the solver's hints say, so the primal is asked for outright (an SOS2 member without a
+// bound and a cardinality set beside it: the model runs off and was called infeasible).
+void solveByPrimal(OsiClpSolverInterface& s) {
+  ClpSolve primal;
+  primal.setSpecialOption(2, 1);  // no Ctrl-C handler
+  primal.setSolveType(ClpSolve::usePrimal);
+  s.setSolveOptions(primal);
+  s.setHintParam(OsiDoDualInInitial, false, OsiHintDo);
+}
+
 bool relaxationUnbounded(const Model& m, const LpArrays& a, double cap) {
   OsiClpSolverInterface relaxation;
   relaxation.messageHandler()->setLogLevel(0);
   loadSolver(m, a, relaxation, cap);
   factorizeSmallModelsDense(relaxation);
-  relaxation.setHintParam(OsiDoDualInInitial, false, OsiHintDo);
+  solveByPrimal(relaxation);
   relaxation.initialSolve();
   return relaxation.isProvenDualInfeasible();
 }
@@ -675,13 +687,22 @@ bool integerRowUnreachable(const Model& m, const LpArrays& a) {
   constexpr double kLargestWhole = 1e9;
   CoinPackedMatrix rows(a.matrix);
   if (rows.isColOrdered()) rows.reverseOrdering();
+  // A semicontinuous column's own bounds are not its domain (0 or its range).
+  std::vector<char> semi(static_cast<size_t>(m.nVars), 0);
+  for (int j : m.semiIndex) semi[static_cast<size_t>(j)] = 1;
   for (int i = 0; i < rows.getNumRows(); ++i) {
     const CoinShallowPackedVector row = rows.getVector(i);
     long long g = 0;
     bool whole = row.getNumElements() > 0, open = false;
+    double fixedPart = 0.0;  // columns fixed by their bounds move to the ends
     for (int k = 0; k < row.getNumElements() && whole; ++k) {
       const double c = row.getElements()[k];
       const int j = row.getIndices()[k];
+      if (j < m.nVars && !semi[static_cast<size_t>(j)] && a.collb[j] == a.colub[j] &&
+          std::fabs(a.collb[j]) <= kLargestWhole) {
+        fixedPart += c * a.collb[j];
+        continue;
+      }
       whole = j < m.nVars && isIntegerType(m.varType[j]) && std::fabs(c) <= kLargestWhole &&
               c == std::round(c);
       if (whole) g = std::gcd(g, static_cast<long long>(std::fabs(c)));
@@ -689,7 +710,7 @@ bool integerRowUnreachable(const Model& m, const LpArrays& a) {
     }
     // Over bounded columns the search proves it itself.
     if (!whole || !open || g == 0) continue;
-    const double lo = a.rowlb[i], up = a.rowub[i];
+    const double lo = a.rowlb[i] - fixedPart, up = a.rowub[i] - fixedPart;
     if (std::fabs(lo) > kLargestWhole || std::fabs(up) > kLargestWhole) continue;
     // Rows hold within 1e-9 relative, as the search's own tolerance lets them.
     const double slack = 1e-9 * std::max(1.0, std::max(std::fabs(lo), std::fabs(up)));
@@ -708,10 +729,7 @@ bool choicesUnbounded(const Model& m, const LpArrays& a) {
   lp.loadProblem(fixed.matrix, fixed.collb.data(), fixed.colub.data(), fixed.obj.data(),
                  fixed.rowlb.data(), fixed.rowub.data());
   lp.setObjSense(m.objSense == -1 ? -1.0 : 1.0);
-  ClpSolve noSignals;
-  noSignals.setSpecialOption(2, 1);
-  lp.setSolveOptions(noSignals);
-  lp.setHintParam(OsiDoDualInInitial, false, OsiHintDo);
+  solveByPrimal(lp);
   lp.initialSolve();
   return lp.isProvenDualInfeasible();
 }
@@ -847,15 +865,80 @@ int searchMip(Model& m, double cap, int& status, bool& loose) {
 
 }  // namespace
 
+namespace {
+
+// Choices searched one by one when the sets' search leaves a model "infeasible or
+// unbounded"; a model with more keeps that answer.
+constexpr size_t kChoiceLimit = 256;
+
+// The searches of the choices of a model's sets (mip_choices.h), each a model without
+// sets: unbounded when one choice is, else the best of their optima, else infeasible
+// when every choice is. False when some choice settles nothing (the model's answer then
+// stands), too many choices, or a stop.
+bool searchChoices(Model& m, int& status) {
+  std::vector<SetChoice> choices;
+  if (!setChoices(m, m.lower, m.upper, kChoiceLimit, choices)) return false;
+  Model work = m;
+  work.sets.clear();
+  work.semiIndex.clear();
+  work.semiLower.clear();
+  work.semiUpper.clear();
+  work.cb.mip = nullptr;  // a choice's incumbents are not the model's best
+  bool found = false;
+  int found_status = QORDA_STATUS_INFEASIBLE;
+  Solution best;
+  for (const SetChoice& c : choices) {
+    work.lower = c.lower;
+    work.upper = c.upper;
+    int st = QORDA_STATUS_UNKNOWN2;
+    bool loose = false;
+    if (searchMip(work, 0.0, st, loose) != QORDA_OK) return false;
+    if (st == QORDA_STATUS_INFEASIBLE) continue;
+    if (st != QORDA_STATUS_OPTIMAL && st != QORDA_STATUS_UNBOUNDED) return false;
+    // A choice's optimum keeps the sets by its bounds; checked all the same.
+    if (st == QORDA_STATUS_OPTIMAL && (!work.sol.haveMip || !setsHold(m, work.sol.mx.data(), 1e-9)))
+      return false;
+    const bool better = !found || st == QORDA_STATUS_UNBOUNDED ||
+                        (found_status == QORDA_STATUS_OPTIMAL &&
+                         (m.objSense == -1 ? work.sol.mipObjective > best.mipObjective
+                                           : work.sol.mipObjective < best.mipObjective));
+    if (better) {
+      best = work.sol;
+      found_status = st;
+    }
+    found = true;
+    if (st == QORDA_STATUS_UNBOUNDED) break;
+  }
+  const Solution kept = m.sol;
+  m.sol = found ? best : kept;
+  if (found_status == QORDA_STATUS_OPTIMAL) m.sol.mipBound = best.mipObjective;
+  if (!found) m.sol.haveMip = false;
+  m.sol.mipNodes = kept.mipNodes;
+  m.sol.mipIters = kept.mipIters;
+  status = m.sol.mipStatus = m.progress.status = found_status;
+  if (m.sol.haveMip) m.progress.best = m.progress.objective = m.sol.mipObjective;
+  return true;
+}
+
+}  // namespace
+
 // The search is exact without a cap: cardinality members the rows do not bound are kept
 // by the sets' branching alone. Only when that search's relaxation is unbounded (it says
-// "infeasible or unbounded") are they cut to the cap of parameter 5355 and searched again.
+// "infeasible or unbounded") are they cut to the cap of parameter 5355 and searched again,
+// and when that too leaves the model open, its sets' choices are searched one by one.
 int runMip(Model& m, int& status) {
   bool loose = false;
   int rc = searchMip(m, 0.0, status, loose);
+  const bool sets = !m.sets.empty() || !m.semiIndex.empty();
   const double cap = paramDouble(m, kParSwitchCap, 1e8);
-  if (!loose || rc != QORDA_OK || status != QORDA_STATUS_INFORUNB || !(cap > 0.0)) return rc;
-  return searchMip(m, std::min(cap, kLargestSwitch), status, loose);
+  if (loose && rc == QORDA_OK && status == QORDA_STATUS_INFORUNB && cap > 0.0)
+    rc = searchMip(m, std::min(cap, kLargestSwitch), status, loose);
+  // A search over members cut to the cap proves nothing beyond it: its "feasible" is
+  // settled by the choices too.
+  if (sets && rc == QORDA_OK &&
+      (status == QORDA_STATUS_INFORUNB || (loose && status == QORDA_STATUS_FEASIBLE)))
+    searchChoices(m, status);
+  return rc;
 }
 
 // Duals and reduced costs of the LP with every integer column fixed at its MIP value.

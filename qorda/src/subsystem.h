@@ -29,6 +29,11 @@ class QORDA_INTERNAL Budget {
     if (code_ == QORDA_OK) code_ = code;
   }
   int code() const { return code_; }
+  // A test that a node limit left open counted as feasible (its member was kept): the
+  // set found is still infeasible, but not proven irreducible.
+  void markUnsettled() { ++unsettled_; }
+  // How many tests so far were left open so.
+  int unsettled() const { return unsettled_; }
   int iterationsLeft() const;
   double secondsLeft() const;
 
@@ -38,6 +43,7 @@ class QORDA_INTERNAL Budget {
   double secLimit_;
   double used_ = 0.0;
   int code_ = QORDA_OK;
+  int unsettled_ = 0;
   std::chrono::steady_clock::time_point start_;
 };
 

@@ -1,12 +1,17 @@
 // Cardinality sets whose members have no bound of their own: the switch rows take the
 // bounds the rows imply, so the optimum does not depend on the cap (parameter 5355),
 // and an optimum found with a member cut to the cap is claimed only when proven; and
-// solutions whose members the search counted but left at 0.
+// solutions whose members the search counted but left at 0. Then a table of models with
+// every kind of set, each answer (optimum, no point, no end) and each infeasible set
+// checked against glpsol over the choices the sets leave.
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "glpk_check.h"
 #include "qorda_fixture.h"
 
 namespace {
@@ -111,3 +116,233 @@ TEST_P(CardinalityMembers, OptimumProvenOrNotClaimed) {
 INSTANTIATE_TEST_SUITE_P(Table, CardinalityMembers, ::testing::Range<size_t>(0, cases().size()));
 
 }  // namespace
+
+namespace mip_sets_test {
+
+using qtest::Keep;
+using qtest::Lp;
+
+constexpr double kInf = 1e30;
+
+struct Set {
+  char type;  // 1 SOS1, 2 SOS2, 3 SOS3, 4 cardinality
+  int card;
+  std::vector<int> members;
+};
+
+struct Semi {
+  int col;
+  double lower, upper;
+};
+
+struct SetModel {
+  const char* name;
+  Lp lp;
+  std::vector<Set> sets;
+  std::vector<Semi> semis;
+};
+
+// What glpsol says of a model: "opt" with its objective, "inf" or "unb".
+struct Reference {
+  std::string status;
+  double objective = 0.0;
+};
+
+// One choice of the sets, as glpsol sees it: unbounded when the relaxation runs off and
+// the choice has an integral point.
+Reference solveChoice(const Lp& lp, const Keep& keep, bool withObjective) {
+  for (size_t j = 0; j < lp.lower.size(); ++j)
+    if (keep.lower[j] && keep.upper[j] && lp.lower[j] > lp.upper[j]) return {"inf"};
+  const qtest::GlpAnswer a = qtest::glpsolve(lp, keep, withObjective);
+  if (a.feasible()) return {"opt", a.objective};
+  Lp relaxed = lp;
+  relaxed.varTypes.clear();
+  if (withObjective && qtest::glpsolve(relaxed, keep, true).status.find("UNBOUNDED") != std::string::npos)
+    return {qtest::glpsolve(lp, keep, false).feasible() ? "unb" : "inf"};
+  return {"inf"};
+}
+
+// Every choice of the sets (members allowed nonzero, the SOS3 member at 1, each
+// semicontinuous column off or on) as bounds of a copy of lp; those that leave a
+// column no value are left out. A semicontinuous column's range replaces its bounds.
+std::vector<Lp> choices(const SetModel& c) {
+  std::vector<std::vector<std::vector<int>>> options;
+  for (const Set& s : c.sets) {
+    std::vector<std::vector<int>> o;
+    const std::vector<int>& m = s.members;
+    if (s.type == 2)
+      for (size_t k = 0; k + 1 < m.size(); ++k) o.push_back({m[k], m[k + 1]});
+    else if (s.type == 4)
+      for (unsigned mask = 0; mask < (1u << m.size()); ++mask) {
+        std::vector<int> pick;
+        for (size_t k = 0; k < m.size(); ++k)
+          if (mask & (1u << k)) pick.push_back(m[k]);
+        if (static_cast<int>(pick.size()) == std::min<int>(s.card, static_cast<int>(m.size())))
+          o.push_back(pick);
+      }
+    else
+      for (int j : m) o.push_back({j});
+    options.push_back(o);
+  }
+  std::vector<Lp> out;
+  std::vector<size_t> digit(options.size() + c.semis.size(), 0);
+  for (;;) {
+    Lp lp = c.lp;
+    bool empty = false;
+    for (size_t k = 0; k < c.semis.size(); ++k) {
+      const bool on = digit[options.size() + k] == 1;
+      lp.lower[static_cast<size_t>(c.semis[k].col)] = on ? c.semis[k].lower : 0.0;
+      lp.upper[static_cast<size_t>(c.semis[k].col)] = on ? c.semis[k].upper : 0.0;
+    }
+    for (size_t s = 0; s < options.size(); ++s)
+      for (int j : c.sets[s].members) {
+        const std::vector<int>& allowed = options[s][digit[s]];
+        const bool in = std::find(allowed.begin(), allowed.end(), j) != allowed.end();
+        if (c.sets[s].type != 3 && in) continue;
+        const double v = c.sets[s].type == 3 && in ? 1.0 : 0.0;
+        double& lo = lp.lower[static_cast<size_t>(j)];
+        double& up = lp.upper[static_cast<size_t>(j)];
+        empty = empty || lo > v || up < v;
+        lo = up = v;
+      }
+    if (!empty) out.push_back(lp);
+    size_t d = 0;
+    while (d < digit.size() &&
+           ++digit[d] == (d < options.size() ? options[d].size() : 2)) digit[d++] = 0;
+    if (d == digit.size()) return out;
+  }
+}
+
+// The model over its choices with the rows and bounds kept: the best optimum, or no
+// end when a choice runs off, or no point.
+Reference reference(const SetModel& c, const Keep& keep, bool withObjective) {
+  Reference best{"inf"};
+  for (const Lp& lp : choices(c)) {
+    const Reference r = solveChoice(lp, keep, withObjective);
+    if (r.status == "unb") return r;
+    if (r.status != "opt") continue;
+    const bool better = best.status != "opt" ||
+                        (c.lp.sense == -1 ? r.objective > best.objective : r.objective < best.objective);
+    if (better) best = r;
+  }
+  return best;
+}
+
+Lp columns(int sense, int n, std::vector<double> lower, std::vector<double> upper,
+           std::vector<char> types, qtest::Terms objective) {
+  Lp lp;
+  lp.sense = sense;
+  lp.nVars = n;
+  lp.lower = std::move(lower);
+  lp.upper = std::move(upper);
+  lp.varTypes = std::move(types);
+  lp.objective = std::move(objective);
+  return lp;
+}
+
+std::vector<SetModel> setModels() {
+  std::vector<SetModel> out;
+  {
+    // Sets run, seed 1, case 43: X2 >= 0 integer with cost -1 (minimised) lies in an SOS2
+    // beside X4 and nothing bounds it: the model runs off. The sets' search was left
+    // "infeasible or unbounded" and the model called infeasible.
+    Lp lp = columns(1, 4, {-20, 0, -kInf, -8}, {7, kInf, kInf, 39}, {'I', 'I', 'I', 'I'},
+                    {{0, -2}, {1, -1}, {2, -2}, {3, 3}});
+    lp.row({{0, 5}, {2, -2}, {3, -2}}, 'G', 6.5);
+    out.push_back({"unbounded SOS2 member beside a cardinality set", lp,
+                   {{4, 1, {3, 2}}, {2, 0, {1, 3}}}, {}});
+  }
+  {
+    // Sets run, seed 1, case 66: X1 is 0 or 2, so 3 X1 + 2 X2 + 2 X3 = 3 leaves 2 (X2 +
+    // X3) odd: no point, whatever the bounds of X2 and X3. The set once kept X3's.
+    Lp lp = columns(1, 4, {0, 0, -2, 0}, {kInf, 3, 2, 2}, {'I', 'I', 'I', 'I'},
+                    {{0, 3}, {1, 1}, {2, -5}, {3, -5}});
+    lp.row({{0, -3}, {1, -3}, {2, 3}, {3, 1}}, 'G', 0);
+    lp.row({{0, 3}, {1, 2}, {2, 2}}, 'E', 3);
+    lp.row({{0, 4}, {1, 2}, {2, 1}}, 'G', 2);
+    out.push_back({"semicontinuous integer in a parity row", lp, {{1, 0, {3, 0}}}, {{0, 2, 2}}});
+  }
+  return out;
+}
+
+void loadSets(const SetModel& c, KXmodel model) {
+  ASSERT_EQ(c.lp.load(model), 0);
+  if (!c.sets.empty()) {
+    std::vector<char> types;
+    std::vector<int> card, begin{0}, members;
+    for (const Set& s : c.sets) {
+      types.push_back(s.type);
+      card.push_back(s.card);
+      members.insert(members.end(), s.members.begin(), s.members.end());
+      begin.push_back(static_cast<int>(members.size()));
+    }
+    ASSERT_EQ(KXloadSETSData(model, static_cast<int>(c.sets.size()), types.data(), card.data(),
+                             begin.data(), members.data()), 0);
+  }
+  if (!c.semis.empty()) {
+    std::vector<int> index;
+    std::vector<double> lower, upper;
+    for (const Semi& s : c.semis) {
+      index.push_back(s.col);
+      lower.push_back(s.lower);
+      upper.push_back(s.upper);
+    }
+    ASSERT_EQ(KXloadSemiContData(model, static_cast<int>(index.size()), index.data(),
+                                 lower.data(), upper.data()), 0);
+  }
+}
+
+class SetModels : public qtest::ModelFixture, public ::testing::WithParamInterface<size_t> {};
+
+// The search's answer is glpsol's over the choices; an infeasible model's set has no
+// point in any choice, and dropping any one of its members leaves one.
+TEST_P(SetModels, AnswerAndInfeasibleSetMatchGlpsol) {
+  if (!qtest::haveGlpsol()) GTEST_SKIP() << "glpsol is not installed";
+  const SetModel c = setModels()[GetParam()];
+  SCOPED_TRACE(c.name);
+  loadSets(c, model);
+  const Reference want = reference(c, Keep::all(c.lp), true);
+  int status = -1;
+  ASSERT_EQ(KXsolveMIP(model, &status), 0);
+  if (want.status == "unb") {
+    EXPECT_EQ(status, QORDA_STATUS_UNBOUNDED);
+    return;
+  }
+  if (want.status == "opt") {
+    ASSERT_EQ(status, QORDA_STATUS_OPTIMAL);
+    double objective = 0;
+    std::vector<double> x(static_cast<size_t>(c.lp.nVars));
+    ASSERT_EQ(KXgetMIPSolution(model, &objective, x.data()), 0);
+    EXPECT_NEAR(objective, want.objective, 1e-6);
+    return;
+  }
+  EXPECT_EQ(status, QORDA_STATUS_INFEASIBLE);
+  ASSERT_EQ(KXfindIIS(model, 15), 0);
+  int nSufRows = 0, nRows = 0, nSufBounds = 0, nBounds = 0;
+  std::vector<int> rows(c.lp.rows.size()), cols(2 * c.lp.lower.size()), kinds(cols.size());
+  ASSERT_EQ(KXgetIIS(model, &nSufRows, &nRows, rows.data(), &nSufBounds, &nBounds, cols.data(),
+                     kinds.data()), 0);
+  Keep set{std::vector<char>(c.lp.rows.size(), 0), std::vector<char>(c.lp.lower.size(), 0),
+           std::vector<char>(c.lp.lower.size(), 0)};
+  for (int k = 0; k < nRows; ++k) set.rows[static_cast<size_t>(rows[static_cast<size_t>(k)])] = 1;
+  for (int k = 0; k < nBounds; ++k)
+    (kinds[static_cast<size_t>(k)] < 0 ? set.lower : set.upper)[static_cast<size_t>(cols[static_cast<size_t>(k)])] = 1;
+  // A semicontinuous column's range is its domain, whatever bounds the set keeps.
+  for (const Semi& s : c.semis) set.lower[static_cast<size_t>(s.col)] = set.upper[static_cast<size_t>(s.col)] = 1;
+  EXPECT_EQ(reference(c, set, false).status, "inf") << "the set has a point";
+  for (int k = 0; k < nRows + nBounds; ++k) {
+    SCOPED_TRACE("member " + std::to_string(k));
+    Keep less = set;
+    if (k < nRows) {
+      less.rows[static_cast<size_t>(rows[static_cast<size_t>(k)])] = 0;
+    } else {
+      const size_t b = static_cast<size_t>(k - nRows);
+      (kinds[b] < 0 ? less.lower : less.upper)[static_cast<size_t>(cols[b])] = 0;
+    }
+    EXPECT_EQ(reference(c, less, false).status, "opt") << "the set is reducible";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SetModels, ::testing::Range<size_t>(0, setModels().size()));
+
+}  // namespace mip_sets_test
