@@ -162,7 +162,9 @@ class PartSolver {
     if (linearWithSets(work)) return linearTest(work);
     bool capped = false;
     const Answer answer = run(work, kNodeLimit, capped);
-    if (capped) leftOpen();
+    // A nonlinear set is irreducible only as far as its solvers tell; a linear one is
+    // claimed irreducible only when every test settled.
+    if (capped && (linearize_ || modelLinear(work))) leftOpen();
     return answer;
   }
 

@@ -1,15 +1,20 @@
-// Irreducible unbounded sets of nonlinear models: a deletion filter whose test holds
-// every column outside the candidate set at its start value (moved into its bounds)
-// and asks the local solver whether the objective still runs off. A column without
+// Irreducible unbounded sets of nonlinear models and of models with sets: a deletion
+// filter whose test holds every column outside the candidate set at its start value
+// (moved into its bounds) and asks the local solver (or the integer search, for a
+// linear model with sets) whether the objective still runs off. A column without
 // which the rest still runs off goes; a column is sufficient when holding it alone
 // bounds the model. As with the infeasible sets, the answer is the local solver's.
 #include <algorithm>
 
+#include "mip_choices.h"
 #include "nlp.h"
 #include "subsystem.h"
 
 namespace qorda {
 namespace {
+
+// The most choices of a linear model's sets searched one by one.
+constexpr size_t kChoiceLimit = 256;
 
 int tickBudget(KXmodel, int, void* data) { return static_cast<Budget*>(data)->tick() ? 0 : 1; }
 
@@ -39,9 +44,7 @@ class HeldSolver {
     work.cb.progress = tickBudget;
     work.cb.progressData = &budget_;
     int status = QORDA_STATUS_UNKNOWN2;
-    const bool proven = checkConvexity(work) == QORDA_OK;
-    const int rc = needsBranching(work) ? solveMinlp(work, proven, status)
-                                        : solveNlp(work, proven, status);
+    const int rc = solve(work, status);
     budget_.spend(work.progress.iterations);
     if (!budget_.left()) return Answer::Stopped;
     if (rc == QORDA_ERR_TIME_LIMIT || rc == QORDA_ERR_ITERATION_LIMIT) {
@@ -50,6 +53,55 @@ class HeldSolver {
     }
     runsOff = status == QORDA_STATUS_UNBOUNDED;
     return Answer::Feasible;
+  }
+
+  // A linear model with sets runs off when one choice of its sets does (each searched
+  // without sets, mip_choices.h); with more choices than kChoiceLimit, and for a
+  // nonlinear model, the local solver or the nonlinear search decides.
+  static int solve(Model& work, int& status) {
+    std::vector<SetChoice> choices;
+    if (!modelLinear(work) || checkSolverNumbers(work) != QORDA_OK ||
+        !setChoices(work, work.lower, work.upper, kChoiceLimit, choices)) {
+      const bool proven = checkConvexity(work) == QORDA_OK;
+      return needsBranching(work) ? solveMinlp(work, proven, status) : solveNlp(work, proven, status);
+    }
+    Model plain = work;
+    plain.sets.clear();
+    plain.semiIndex.clear();
+    plain.semiLower.clear();
+    plain.semiUpper.clear();
+    status = QORDA_STATUS_INFEASIBLE;
+    for (const SetChoice& c : choices) {
+      plain.lower = c.lower;
+      plain.upper = c.upper;
+      bool runs = false;
+      if (int rc = choiceRunsOff(plain, runs); rc != QORDA_OK) return rc;
+      work.progress.iterations += plain.progress.iterations;
+      if (runs) return status = QORDA_STATUS_UNBOUNDED, QORDA_OK;
+    }
+    return QORDA_OK;
+  }
+
+  // A choice runs off when its continuous relaxation does and it has a point (with
+  // rational data its integer points then run off too): the point is looked for with
+  // a zero objective, so that no search meets a relaxation without end.
+  static int choiceRunsOff(const Model& plain, bool& runs) {
+    runs = false;
+    Model relaxed = plain;
+    for (char& t : relaxed.varType) t = 'C';
+    int st = QORDA_STATUS_UNKNOWN2;
+    if (int rc = solveLp(relaxed, QORDA_METHOD_AUTO, st); rc != QORDA_OK) return rc;
+    if (st != QORDA_STATUS_UNBOUNDED) return QORDA_OK;
+    if (!needsBranching(plain)) return runs = true, QORDA_OK;
+    Model point = plain;
+    point.objLength = 0;
+    point.objective = RowParts{};
+    // Cbc's root heuristics hand such a search points whose huge integer columns miss
+    // integrality by more than its check allows, and its assertion ends the process.
+    setParam(point.params, QORDA_PAR_MIP_HEURISTICS, true, 0, 0.0);
+    if (int rc = solveMip(point, st); rc != QORDA_OK) return rc;
+    runs = st == QORDA_STATUS_OPTIMAL || st == QORDA_STATUS_FEASIBLE;
+    return QORDA_OK;
   }
 
  private:

@@ -552,28 +552,54 @@ void loadSolver(const Model& m, const LpArrays& a, OsiClpSolverInterface& s, dou
 // search with a zero objective finds or refutes. Sets and semicontinuous columns break
 // that rule: such a model stays "infeasible or unbounded" here, for the choices of its
 // sets to settle (runMip).
-// The relaxation is solved by the primal simplex: Clp's dual simplex calls some
-// unbounded relaxations with free columns primal infeasible (one row, four free and
-// half-free integer columns: "infeasible" where a point exists and the objective falls
-// without end). The solve options that loadSolver sets choose the dual simplex whatever
-// the solver's hints say, so the primal is asked for outright (an SOS2 member without a
-// bound and a cardinality set beside it: the model runs off and was called infeasible).
-void solveByPrimal(OsiClpSolverInterface& s) {
-  ClpSolve primal;
-  primal.setSpecialOption(2, 1);  // no Ctrl-C handler
-  primal.setSolveType(ClpSolve::usePrimal);
-  s.setSolveOptions(primal);
-  s.setHintParam(OsiDoDualInInitial, false, OsiHintDo);
+// Clp's simplex does not tell unbounded relaxations reliably: its dual calls some with
+// free columns primal infeasible (one row, four free and half-free integer columns:
+// "infeasible" where a point exists and the objective falls without end), and its
+// primal, without presolving, one whose improving column meets no row (an SOS2 member
+// without a bound beside a cardinality set: the model runs off and was called
+// infeasible). So the question is put as two LPs that have an optimum: a point of the
+// rows and bounds (zero objective), and a direction d in [-1, 1] that keeps every row
+// (a.d <= 0 under an upper end, >= 0 under a lower one) and every finite bound (d >= 0
+// at a lower, <= 0 at an upper) along which the objective falls.
+bool solvedOptimal(OsiClpSolverInterface& s) {
+  ClpSolve options;
+  options.setSpecialOption(2, 1);  // no Ctrl-C handler
+  s.setSolveOptions(options);
+  s.initialSolve();
+  return s.isProvenOptimal();
+}
+
+bool runsOff(const OsiSolverInterface& s) {
+  constexpr double kFall = 1e-7;
+  const int n = s.getNumCols(), rows = s.getNumRows();
+  std::vector<double> lo(static_cast<size_t>(n)), up(static_cast<size_t>(n)), obj(static_cast<size_t>(n));
+  std::vector<double> rlo(static_cast<size_t>(rows)), rup(static_cast<size_t>(rows));
+  for (int j = 0; j < n; ++j) {
+    lo[j] = s.getColLower()[j] > -COIN_DBL_MAX ? 0.0 : -1.0;
+    up[j] = s.getColUpper()[j] < COIN_DBL_MAX ? 0.0 : 1.0;
+    obj[j] = s.getObjSense() * s.getObjCoefficients()[j];
+  }
+  for (int i = 0; i < rows; ++i) {
+    rlo[i] = s.getRowLower()[i] > -COIN_DBL_MAX ? 0.0 : -COIN_DBL_MAX;
+    rup[i] = s.getRowUpper()[i] < COIN_DBL_MAX ? 0.0 : COIN_DBL_MAX;
+  }
+  OsiClpSolverInterface ray;
+  ray.messageHandler()->setLogLevel(0);
+  ray.loadProblem(*s.getMatrixByCol(), lo.data(), up.data(), obj.data(), rlo.data(), rup.data());
+  if (!solvedOptimal(ray) || ray.getObjValue() >= -kFall) return false;
+  OsiClpSolverInterface point;
+  point.messageHandler()->setLogLevel(0);
+  std::vector<double> zero(static_cast<size_t>(n), 0.0);
+  point.loadProblem(*s.getMatrixByCol(), s.getColLower(), s.getColUpper(), zero.data(),
+                    s.getRowLower(), s.getRowUpper());
+  return solvedOptimal(point);
 }
 
 bool relaxationUnbounded(const Model& m, const LpArrays& a, double cap) {
   OsiClpSolverInterface relaxation;
   relaxation.messageHandler()->setLogLevel(0);
   loadSolver(m, a, relaxation, cap);
-  factorizeSmallModelsDense(relaxation);
-  solveByPrimal(relaxation);
-  relaxation.initialSolve();
-  return relaxation.isProvenDualInfeasible();
+  return runsOff(relaxation);
 }
 
 // The status of a model whose relaxation is unbounded: unbounded when a search with a
@@ -729,9 +755,7 @@ bool choicesUnbounded(const Model& m, const LpArrays& a) {
   lp.loadProblem(fixed.matrix, fixed.collb.data(), fixed.colub.data(), fixed.obj.data(),
                  fixed.rowlb.data(), fixed.rowub.data());
   lp.setObjSense(m.objSense == -1 ? -1.0 : 1.0);
-  solveByPrimal(lp);
-  lp.initialSolve();
-  return lp.isProvenDualInfeasible();
+  return runsOff(lp);
 }
 
 // The answer of a search with cardinality members cut to the cap M, made because the

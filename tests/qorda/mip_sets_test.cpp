@@ -148,17 +148,32 @@ struct Reference {
   double objective = 0.0;
 };
 
-// One choice of the sets, as glpsol sees it: unbounded when the relaxation runs off and
-// the choice has an integral point.
+// Whether the objective falls along some direction d in [-1, 1] that keeps the kept rows
+// (a.d <= 0 under 'L', >= 0 under 'G', = 0 under 'E') and bounds (d >= 0 at a lower, <= 0
+// at an upper bound): glpsol's optimum of that LP is below 0.
+bool falls(const Lp& lp, const Keep& keep) {
+  Lp ray = lp;
+  ray.varTypes.clear();
+  for (size_t j = 0; j < lp.lower.size(); ++j) {
+    ray.lower[j] = keep.lower[j] && lp.lower[j] > -kInf ? 0.0 : -1.0;
+    ray.upper[j] = keep.upper[j] && lp.upper[j] < kInf ? 0.0 : 1.0;
+  }
+  for (double& r : ray.rhs) r = 0.0;
+  const qtest::GlpAnswer a = qtest::glpsolve(ray, Keep{keep.rows, std::vector<char>(lp.lower.size(), 1),
+                                                       std::vector<char>(lp.lower.size(), 1)}, true);
+  return a.feasible() && (lp.sense == -1 ? a.objective > 1e-9 : a.objective < -1e-9);
+}
+
+// One choice of the sets, as glpsol sees it: unbounded when it has an integral point and
+// its relaxation a direction along which the objective falls (with rational data the
+// integer points then run off too); else its optimum, or no point.
 Reference solveChoice(const Lp& lp, const Keep& keep, bool withObjective) {
   for (size_t j = 0; j < lp.lower.size(); ++j)
     if (keep.lower[j] && keep.upper[j] && lp.lower[j] > lp.upper[j]) return {"inf"};
+  if (withObjective && falls(lp, keep))
+    return {qtest::glpsolve(lp, keep, false).feasible() ? "unb" : "inf"};
   const qtest::GlpAnswer a = qtest::glpsolve(lp, keep, withObjective);
   if (a.feasible()) return {"opt", a.objective};
-  Lp relaxed = lp;
-  relaxed.varTypes.clear();
-  if (withObjective && qtest::glpsolve(relaxed, keep, true).status.find("UNBOUNDED") != std::string::npos)
-    return {qtest::glpsolve(lp, keep, false).feasible() ? "unb" : "inf"};
   return {"inf"};
 }
 
