@@ -5,6 +5,7 @@
 // which the rest still runs off goes; a column is sufficient when holding it alone
 // bounds the model. As with the infeasible sets, the answer is the local solver's.
 #include <algorithm>
+#include <cmath>
 
 #include "mip_choices.h"
 #include "nlp.h"
@@ -31,6 +32,10 @@ class HeldSolver {
     for (size_t j = 0; j < start_.size(); ++j) {
       if (j < m.start.size() && j < m.startSet.size() && m.startSet[j]) start_[j] = m.start[j];
       start_[j] = std::clamp(start_[j], m.lower[j], m.upper[j]);
+      // An integer column is held at an integer: held at 2.5 it would end the search
+      // on Cbc's assertion that its solutions are integral.
+      if (isIntegerType(m.varType[j]) && std::ceil(m.lower[j]) <= std::floor(m.upper[j]))
+        start_[j] = std::clamp(std::round(start_[j]), std::ceil(m.lower[j]), std::floor(m.upper[j]));
     }
   }
 
