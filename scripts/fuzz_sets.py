@@ -11,8 +11,8 @@ columns are all integers in a small box (family "int") are enumerated. The other
 split into the patterns their sets allow (which members may be nonzero, a
 semicontinuous column off or on, the SOS3 member at 1): each pattern is a linear or
 integer program without sets, written as an LP file and solved by glpsol (integer
-columns without a bound kept within +-1e5, as glpsol cannot prove that free integers
-have no point). The best pattern is the model's optimum; no feasible pattern, no
+columns without a bound kept within +-1e5, or ten times the case's largest number, as
+glpsol cannot prove that free integers have no point). The best pattern is the model's optimum; no feasible pattern, no
 point; a feasible pattern whose relaxation runs off, an unbounded model.
 
 GO: a "Global optimal" value must be the reference optimum, "No feasible solution"
@@ -388,6 +388,13 @@ def rows_reachable(case, dom, rows):
     return True
 
 
+def box_of(case):
+    """The box of integer columns without a bound: well beyond every number of the case
+    (a row X1 >= 1e8 moves the integer points out that far)."""
+    numbers = [abs(r[2]) for r in case["rows"]] + [abs(v) for lu in case["semic"].values() for v in lu]
+    return max(BOX, 10 * max(numbers, default=0))
+
+
 def pattern_answer(case, dom, rows, objective, folder):
     """One pattern: inf, unb (a point and a relaxation that runs off), ("opt", v) or unknown."""
     if any(lo is not None and up is not None and lo > up + 1e-9 for lo, up in dom):
@@ -399,9 +406,9 @@ def pattern_answer(case, dom, rows, objective, folder):
     if relaxed[0] in ("inf", "unknown") or not integer:
         return relaxed
     if relaxed[0] == "unb":
-        point = glpsol(lp_file(case, dom, rows, False, BOX), folder)
+        point = glpsol(lp_file(case, dom, rows, False, box_of(case)), folder)
         return ("unb", None) if point[0] == "opt" else point
-    return glpsol(lp_file(case, dom, rows, objective, BOX), folder)
+    return glpsol(lp_file(case, dom, rows, objective, box_of(case)), folder)
 
 
 def reference(case, bounds, rows, objective, folder):

@@ -302,13 +302,12 @@ int findIisBySolves(Model& m, int level) {
   // The set found is searched once more from many starts. A set with a point (a local
   // solve that missed it let a member go) is searched for again with that test throughout,
   // from the whole model.
-  // A check cut short by the limits leaves the set as the ordinary tests found it (with
-  // the limit's code), as does one that a node limit left open (the set had no point
-  // in the test that let its last member go).
+  // A check cut short by the limits leaves the set as the ordinary tests found it, as
+  // does one that a node limit left open (the set had no point in the test that let its
+  // last member go).
   const int openBefore = solver.openTests();
   const Answer check = solver.feasible(partOf(m, f), true);
-  if (check == Answer::Stopped) return budget.code();
-  if (check == Answer::Infeasible || solver.openTests() > openBefore) return settled(budget);
+  if (check != Answer::Feasible || solver.openTests() > openBefore) return settled(budget);
   solver.beThorough();
   whole = solver.feasible(wholeModel(m));
   m.iis = IrreducibleSet{};
