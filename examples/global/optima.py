@@ -283,6 +283,55 @@ def p_himmelblau():
     return f((3, 2)), zoom(f, [(-5, 5)] * 2)[0]
 
 
+def p_himmelblau_huge():
+    # A sum of squares: 0 is a lower bound, reached at (3, 2).
+    f = lambda p: (p[0] ** 2 + p[1] - 11) ** 2 + (p[0] + p[1] ** 2 - 7) ** 2
+    return f((3, 2)), max(0.0, zoom(f, [(-1e5, 1e5)] * 2)[0])
+
+
+def p_hs037():
+    # The cost falls with X1, so the row binds: X1 = 72 - 2 X2 - 2 X3 on a grid of (X2, X3).
+    def f(p):
+        x1 = 72 - 2 * p[0] - 2 * p[1]
+        return None if not 0 <= x1 <= 42 else -x1 * p[0] * p[1]
+    return -24 * 12 * 12, zoom(f, [(0, 42), (0, 42)])[0]
+
+
+def p_hs045():
+    # Each column at its upper bound makes the product 1*2*3*4*5 = 120, its largest.
+    return 2 - 120 / 120, zoom(lambda p: 2 - p[0] * p[1] * p[2] * p[3] * p[4] / 120,
+                               [(0, 1), (0, 2), (0, 3), (0, 4), (0, 5)], points=6, rounds=2)[0]
+
+
+def p_spring():
+    def f(x):
+        return (x[2] + 2) * x[1] * x[0] ** 2
+    rows = [("<", lambda x: 1 - x[1] ** 3 * x[2] / (71785 * x[0] ** 4)),
+            ("<", lambda x: ((4 * x[1] ** 2 - x[0] * x[1]) / (12566 * (x[1] * x[0] ** 3 - x[0] ** 4))
+                             + 1 / (5108 * x[0] ** 2) - 1) if x[1] > x[0] else 1.0),
+            ("<", lambda x: 1 - 140.45 * x[0] / (x[1] ** 2 * x[2])),
+            ("<", lambda x: (x[0] + x[1]) / 1.5 - 1)]
+    # Where CD <= D the shear row's divisor is 0 or negative; the search counts such
+    # points infeasible, which loses nothing: there D >= CD >= 0.25 and the cost is at
+    # least (2 + 2) * 0.25 * 0.25^2 = 0.0625, five times the optimum.
+    return f((0.051690, 0.356750, 11.287126)), multistart(f, [(0.05, 2), (0.25, 1.3), (2, 15)],
+                                                           rows, starts=40)[0]
+
+
+def p_three_bar_truss():
+    r2 = math.sqrt(2)
+
+    def f(p):
+        a1, a2 = p
+        den = r2 * a1 * a1 + 2 * a1 * a2
+        if den <= 0 or r2 * a2 + a1 <= 0:
+            return None
+        if (r2 * a1 + a2) / den * 2 > 2 or a2 / den * 2 > 2 or 1 / (r2 * a2 + a1) * 2 > 2:
+            return None
+        return (2 * r2 * a1 + a2) * 100
+    return None, zoom(f, [(0, 1), (0, 1)], points=400, rounds=9)[0]
+
+
 def p_beale():
     f = lambda p: ((1.5 - p[0] + p[0] * p[1]) ** 2 + (2.25 - p[0] + p[0] * p[1] ** 2) ** 2
                    + (2.625 - p[0] + p[0] * p[1] ** 3) ** 2)

@@ -34,6 +34,10 @@ KNOWN = {
     # Stopped by the time limit (which it overruns about fourfold), the search may print
     # its incumbent 0.112 as the "Objective bound", though the optimum is 0.
     "ackley2": "a bound above the optimum at the time limit",
+    # The same with quotients whose divisor is 0 inside the box: the spring's point breaks
+    # its shear row by 0.12, the truss's its first stress row by 0.0096.
+    "spring": "an infeasible point reported as feasible",
+    "three_bar_truss": "an infeasible point reported as feasible at the time limit",
 }
 
 GLBOPT, GLBDLT = 1e-5, 1e-7
