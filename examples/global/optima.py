@@ -332,6 +332,50 @@ def p_three_bar_truss():
     return None, zoom(f, [(0, 1), (0, 1)], points=400, rounds=9)[0]
 
 
+def p_hs056():
+    # X1..X3 = 4.2 sin^2 of an angle lie in [0, 4.2] and X1 + 2 X2 + 2 X3 = 7.2 sin^2 X7
+    # <= 7.2: the product X1 (2 X2) (2 X3) / 4 is largest with the three equal, 2.4 each.
+    x = (2.4, 1.2, 1.2)
+    angles = [math.asin(math.sqrt(v / 4.2)) for v in x] + [PI / 2]
+    rows = [x[0] - 4.2 * math.sin(angles[0]) ** 2, x[1] - 4.2 * math.sin(angles[1]) ** 2,
+            x[2] - 4.2 * math.sin(angles[2]) ** 2,
+            x[0] + 2 * x[1] + 2 * x[2] - 7.2 * math.sin(angles[3]) ** 2]
+    assert max(abs(r) for r in rows) < 1e-12
+    grid = zoom(lambda p: None if p[0] + 2 * p[1] > 7.2 else -p[0] * p[1] * (7.2 - p[0] - 2 * p[1]) / 2,
+                [(0, 4.2), (0, 4.2)])[0]
+    return -x[0] * x[1] * x[2], grid
+
+
+def p_hs056_box():
+    return p_hs056()
+
+
+def p_welded_beam():
+    p, ln, e, g = 6000, 14, 30e6, 12e6
+
+    def cost(x):
+        h, l, t, b = x
+        return 1.10471 * h * h * l + 0.04811 * t * b * (14 + l)
+
+    def tau(x):
+        h, l, t, b = x
+        t1 = p / (math.sqrt(2) * h * l)
+        r = math.sqrt(l * l / 4 + ((h + t) / 2) ** 2)
+        j = 2 * (math.sqrt(2) * h * l * (l * l / 12 + ((h + t) / 2) ** 2))
+        t2 = p * (ln + l / 2) * r / j
+        return math.sqrt(t1 * t1 + 2 * t1 * t2 * l / (2 * r) + t2 * t2)
+    pc = lambda x: (4.013 * e * math.sqrt(x[2] ** 2 * x[3] ** 6 / 36) / ln ** 2
+                    * (1 - x[2] / (2 * ln) * math.sqrt(e / (4 * g))))
+    rows = [("<", lambda x: (tau(x) - 13600) / 13600),
+            ("<", lambda x: (6 * p * ln / (x[3] * x[2] ** 2) - 30000) / 30000),
+            ("<", lambda x: x[0] - x[3]),
+            ("<", lambda x: 0.10471 * x[0] ** 2 + 0.04811 * x[2] * x[3] * (14 + x[1]) - 5),
+            ("<", lambda x: 4 * p * ln ** 3 / (e * x[2] ** 3 * x[3]) - 0.25),
+            ("<", lambda x: (p - pc(x)) / p)]
+    box = [(0.125, 2), (0.1, 10), (0.1, 10), (0.1, 2)]
+    return cost((0.205730, 3.470489, 9.036624, 0.205730)), multistart(cost, box, rows, starts=20)[0]
+
+
 def p_beale():
     f = lambda p: ((1.5 - p[0] + p[0] * p[1]) ** 2 + (2.25 - p[0] + p[0] * p[1] ** 2) ** 2
                    + (2.625 - p[0] + p[0] * p[1] ** 3) ** 2)
