@@ -23,7 +23,7 @@ import time
 # it), more where a few seconds turn a local answer into a proof. The whole test stays
 # within about a minute on one core.
 DEFAULT_LIMIT = 1
-LIMITS = {"hartmann3": 5, "haverly2": 3}
+LIMITS = {"hartmann3": 5, "haverly2": 3, "hs056_box": 3, "welded_beam": 3}
 
 # Faults of the global solver found by this test and not yet mended: name -> the fault.
 KNOWN = {
