@@ -376,6 +376,32 @@ def p_welded_beam():
     return cost((0.205730, 3.470489, 9.036624, 0.205730)), multistart(cost, box, rows, starts=20)[0]
 
 
+def cantilever():
+    # Convex (a linear weight, a row of convex terms): the Lagrange conditions give the
+    # optimum, and a multistart from the box confirms it.
+    c = [61, 37, 19, 7, 1]
+    s = sum(v ** 0.25 for v in c)
+    f = lambda x: 0.0624 * sum(x)
+    rows = [("<", lambda x: sum(ci / xi ** 3 for ci, xi in zip(c, x)) - 1)]
+    return 0.0624 * s ** (4 / 3), multistart(f, [(0.01, 100)] * 5, rows, starts=5)[0]
+
+
+def p_cantilever():
+    return cantilever()
+
+
+def p_cantilever_pole():
+    return cantilever()
+
+
+def p_hs110():
+    # Every term is a function of one column but the product's root couples them; the
+    # symmetric point is checked against a many-start search.
+    f = lambda x: (sum(math.log(v - 2) ** 2 + math.log(10 - v) ** 2 for v in x)
+                   - math.prod(x) ** 0.2)
+    return f([9.35026583] * 10), multistart(f, [(2.001, 9.999)] * 10, starts=8)[0]
+
+
 def p_beale():
     f = lambda p: ((1.5 - p[0] + p[0] * p[1]) ** 2 + (2.25 - p[0] + p[0] * p[1] ** 2) ** 2
                    + (2.625 - p[0] + p[0] * p[1] ** 3) ** 2)
