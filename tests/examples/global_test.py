@@ -136,10 +136,10 @@ def main():
                      f"{obj if obj is not None else '-':>14} opt {opt:.10g}")
             if bound is not None:
                 shown += f" bound {bound:.7g}"
-            status0, _, _, out0 = run(zolma, model, 0, limit, temp)
+            status0 = run(zolma, model, 0, limit, temp)[0]
             if status0 == "global":
                 wrong += "; GLOBAL 0 prints 'Global optimal' for a nonconvex model"
-            elif status0 in ("crash", "hang", "compile"):
+            elif status0 in ("crash", "hang", "compile", "library error"):
                 wrong += f"; GLOBAL 0: {status0}"
             if wrong.startswith("; "):
                 wrong = wrong[2:]
@@ -148,8 +148,7 @@ def main():
                 shown += f"  {tag}: {wrong}"
                 if name not in KNOWN:
                     faults.append(name)
-                    if "-v" in os.environ.get("GLOBAL_TEST_FLAGS", ""):
-                        print(out)
+                    print("\n".join(out.splitlines()[-30:]))
             elif status != "global":
                 local.append(name)
             print(shown, flush=True)
