@@ -402,6 +402,46 @@ def p_hs110():
     return f([9.35026583] * 10), multistart(f, [(2.001, 9.999)] * 10, starts=8)[0]
 
 
+def p_eggholder():
+    def f(p):
+        x, y = p
+        return (-(y + 47) * math.sin(math.sqrt(abs(x / 2 + y + 47)))
+                - x * math.sin(math.sqrt(abs(x - (y + 47)))))
+    return f((512, 404.2319)), zoom(f, [(-512, 512)] * 2, points=1000)[0]
+
+
+def p_holder_table():
+    f = lambda p: -abs(math.sin(p[0]) * math.cos(p[1])
+                       * math.exp(abs(1 - math.sqrt(p[0] ** 2 + p[1] ** 2) / PI)))
+    return f((8.05502, 9.66459)), zoom(f, [(-10, 10)] * 2, points=400)[0]
+
+
+def p_cross_in_tray():
+    f = lambda p: -0.0001 * (abs(math.sin(p[0]) * math.sin(p[1])
+                                 * math.exp(abs(100 - math.sqrt(p[0] ** 2 + p[1] ** 2) / PI))) + 1) ** 0.1
+    return f((1.349406685, 1.349406685)), zoom(f, [(-10, 10)] * 2, points=400)[0]
+
+
+def p_drop_wave():
+    f = lambda p: -(1 + math.cos(12 * math.sqrt(p[0] ** 2 + p[1] ** 2))) / (0.5 * (p[0] ** 2 + p[1] ** 2) + 2)
+    return f((0, 0)), zoom(f, [(-5.12, 5.12)] * 2, points=400)[0]
+
+
+def p_schaffer2():
+    # sin^2 >= 0 makes the value at least 0.5 - 0.5 / (1 + 0.001 r^2)^2 >= 0, and 0 is
+    # reached at the origin only.
+    f = lambda p: 0.5 + (math.sin(p[0] ** 2 - p[1] ** 2) ** 2 - 0.5) / (1 + 0.001 * (p[0] ** 2 + p[1] ** 2)) ** 2
+    return f((0, 0)), max(0.0, zoom(f, [(-100, 100)] * 2, points=400)[0])
+
+
+def p_colville4():
+    f = lambda x: (100 * (x[0] ** 2 - x[1]) ** 2 + (x[0] - 1) ** 2 + (x[2] - 1) ** 2
+                   + 90 * (x[2] ** 2 - x[3]) ** 2 + 10.1 * ((x[1] - 1) ** 2 + (x[3] - 1) ** 2)
+                   + 19.8 * (x[1] - 1) * (x[3] - 1))
+    # 10.1 (a^2 + b^2) + 19.8 a b >= 0.2 (a^2 + b^2) >= 0: a sum of non-negative parts.
+    return f((1, 1, 1, 1)), max(0.0, multistart(f, [(-10, 10)] * 4, starts=10)[0])
+
+
 def p_beale():
     f = lambda p: ((1.5 - p[0] + p[0] * p[1]) ** 2 + (2.25 - p[0] + p[0] * p[1] ** 2) ** 2
                    + (2.625 - p[0] + p[0] * p[1] ** 3) ** 2)
