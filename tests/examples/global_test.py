@@ -151,6 +151,8 @@ def main():
                     print("\n".join(out.splitlines()[-30:]))
             elif status != "global":
                 local.append(name)
+            if not wrong and name in KNOWN:
+                shown += "  (known fault not seen this run)"
             print(shown, flush=True)
     print(f"{len(names)} models, {len(names) - len(local) - len(faults)} proven or known, "
           f"{len(local)} left local: {' '.join(local) or '-'}")
