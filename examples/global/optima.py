@@ -790,6 +790,27 @@ def p_yuan():
     return value, best
 
 
+def p_ex1221():
+    # Each binary choice fixes X1 and X2 by the two equality rows.
+    best = math.inf
+    for y1, y2, y3 in itertools.product((0, 1), repeat=3):
+        x1, x2 = math.sqrt(1.25 - y1), (3 - 1.5 * y2) ** (2 / 3)
+        if x1 + y1 <= 1.6 and 1.333 * x2 + y2 <= 3 and y3 <= y1 + y2 and x1 <= 10 and x2 <= 10:
+            best = min(best, 2 * x1 + 3 * x2 + 1.5 * y1 + 2 * y2 - 0.5 * y3)
+    return 2 * math.sqrt(1.25) + 3 * 1.5 ** (2 / 3) + 1.5, best
+
+
+def p_ex1222():
+    def f(p, y):
+        x1, x2 = p
+        if -math.exp(x1 - 0.2) - x2 > 0 or x2 + 1.1 * y > -1 or x1 - 1.2 * y > 0.2:
+            return None
+        return -0.7 * y + 5 * (x1 - 0.5) ** 2 + 0.8
+    best = min(zoom(lambda p: f(p, y), [(0.2, 1), (-2.22554, -1)], points=400, rounds=9)[0]
+               for y in (0, 1))
+    return 0.1 + 5 * (0.2 + math.log(2.1) - 0.5) ** 2, best
+
+
 def vessel(ts, th, r):
     """Cost of the vessel of radius r, its length the least that holds the volume."""
     if ts < 0.0193 * r or th < 0.00954 * r:
