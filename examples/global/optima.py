@@ -278,6 +278,11 @@ def p_styblinski_tang3():
     return None, 3 * zoom(g, [(-5, 5)], points=2000)[0]
 
 
+def p_styblinski_tang3_huge():
+    g = lambda x: 0.5 * (x[0] ** 4 - 16 * x[0] ** 2 + 5 * x[0])
+    return None, 3 * zoom(g, [(-1e4, 1e4)], points=20001)[0]
+
+
 def p_himmelblau():
     f = lambda p: (p[0] ** 2 + p[1] - 11) ** 2 + (p[0] + p[1] ** 2 - 7) ** 2
     return f((3, 2)), zoom(f, [(-5, 5)] * 2)[0]
@@ -552,6 +557,20 @@ def p_hs071():
     return hs071_value(1, 4.742999, 3.821151), best
 
 
+def p_hs071_huge():
+    # The sphere row keeps every column within sqrt(40 - 3) of 0; X4 follows from it and
+    # may exceed 5 here, as may the others.
+    def value(x1, x2, x3):
+        r = 40 - x1 * x1 - x2 * x2 - x3 * x3
+        if r < 1:
+            return None
+        x4 = math.sqrt(r)
+        return None if x1 * x2 * x3 * x4 < 25 else x1 * x4 * (x1 + x2 + x3) + x3
+    top = math.sqrt(37)
+    return hs071_value(1, 4.742999, 3.821151), zoom(lambda p: value(*p), [(1, top)] * 3,
+                                                    points=60, rounds=9)[0]
+
+
 def p_hs071_fixed():
     best = zoom(lambda p: hs071_value(1, *p), [(1, 5)] * 2, points=400, rounds=9)[0]
     return hs071_value(1, 4.742999, 3.821151), best
@@ -731,6 +750,10 @@ def p_haverly1_free():
     # Where the pool is used Q = (3A + B)/(A + B) lies in [1, 3]; where it is not, Q
     # plays no part: the optimum is that of the bounded problem.
     return haverly(100, 16)
+
+
+def p_haverly1_fixed():
+    return None, pooling_lp(1.0, 100, 16)
 
 
 def p_haverly2():
