@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "base/envstate.h"
 #include "services/written_file.h"
 #include "frontend/alter.h"
@@ -37,6 +39,21 @@ int hiddenKind(const EnvState& st) {
     if (c != kTag[j++]) return 2;
   }
   return 1;
+}
+
+// Takes away what a refused SAVE wrote. A regular file is removed; a symbolic link
+// stays and a regular file it leads to is emptied, so that no partial model is left
+// for a later TAKE. A device (SAVE /dev/null), a pipe or a socket is left alone:
+// removing it would take away what the name stands for.
+void discardWritten(const std::string& name) {
+  struct stat link{}, target{};
+  if (::lstat(name.c_str(), &link) != 0) return;
+  if (S_ISREG(link.st_mode)) {
+    std::remove(name.c_str());
+  } else if (S_ISLNK(link.st_mode) && ::stat(name.c_str(), &target) == 0 &&
+             S_ISREG(target.st_mode)) {
+    if (std::FILE* f = std::fopen(name.c_str(), "w")) std::fclose(f);
+  }
 }
 
 }  // namespace
@@ -148,7 +165,7 @@ void cmdSave(Workspace& ws, EnvState& st, LoopState& loop) {
     // enciphered, a line too long for the width) leaves no file behind: the
     // message goes to the terminal, and no partial model remains that a later
     // TAKE would read as model lines up to the end of the command file.
-    std::remove(name.c_str());
+    discardWritten(name);
     if (refused != 113) errmsh_(&ws, st, refused);
     return;
   }

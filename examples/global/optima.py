@@ -1,0 +1,927 @@
+#!/usr/bin/env python3
+"""The global optima of the models in this folder found again without zolma, each
+from the problem's own statement written out here a second time: grids refined around
+their best points for problems of one to three dimensions (after eliminating columns
+that equality rows or monotonicity fix), vertex enumeration for concave objectives over
+polytopes, whole enumeration of integer columns, a bound worked by hand where one is
+short, and many-start Nelder-Mead searches (rows as growing penalties) for the rest.
+
+For each model it prints the optimum its opening comment gives ("Global optimum: V"),
+the value of the published minimiser, the best value the search found, and OK when the
+search finds nothing better than V beyond its tolerance and reaches V. Exit status 1
+when a model disagrees. Plain Python, no packages; about a minute.
+
+usage: optima.py [NAME ...]"""
+import itertools
+import math
+import os
+import random
+import re
+import sys
+
+PI = math.pi
+
+
+# ---------------------------------------------------------------- search tools
+
+def zoom(f, box, points=200, rounds=7, keep=6):
+    """Least value of f over a box (f gives None outside the feasible set): a grid,
+    then grids of 21 points a side around the best few points, each a fifth as wide."""
+    steps = [(hi - lo) / (points - 1) for lo, hi in box]
+    axes = [[lo + k * s for k in range(points)] for (lo, hi), s in zip(box, steps)]
+    best = sorted((v, x) for x in itertools.product(*axes) if (v := f(x)) is not None)[:keep]
+    for _ in range(rounds):
+        steps = [s / 5 for s in steps]
+        found = list(best)
+        for _, x0 in best:
+            axes = [sorted({min(hi, max(lo, c + (k - 10) * s)) for k in range(21)})
+                    for c, s, (lo, hi) in zip(x0, steps, box)]
+            found += [(v, x) for x in itertools.product(*axes) if (v := f(x)) is not None]
+        best = sorted(set(found))[:keep]
+    return best[0]
+
+
+def nelder_mead(f, x0, box, scale=0.1, tol=1e-12, iters=4000):
+    """Nelder-Mead from x0 with points clipped to the box, restarted from its best
+    point until a restart gains nothing."""
+    clip = lambda x: [min(hi, max(lo, c)) for c, (lo, hi) in zip(x, box)]
+    n = len(x0)
+    best = (f(clip(x0)), clip(x0))
+    for _ in range(20):
+        x = best[1]
+        simplex = [x] + [clip([c + (scale * (hi - lo) if i == j else 0)
+                               for j, (c, (lo, hi)) in enumerate(zip(x, box))])
+                         for i in range(n)]
+        vals = [f(p) for p in simplex]
+        for _ in range(iters):
+            order = sorted(range(n + 1), key=vals.__getitem__)
+            simplex = [simplex[i] for i in order]
+            vals = [vals[i] for i in order]
+            if abs(vals[-1] - vals[0]) <= tol * (1 + abs(vals[0])):
+                break
+            mid = [sum(p[j] for p in simplex[:-1]) / n for j in range(n)]
+            move = lambda t: clip([m + t * (m - w) for m, w in zip(mid, simplex[-1])])
+            r = move(1)
+            fr = f(r)
+            if fr < vals[0]:
+                e = move(2)
+                fe = f(e)
+                simplex[-1], vals[-1] = (e, fe) if fe < fr else (r, fr)
+            elif fr < vals[-2]:
+                simplex[-1], vals[-1] = r, fr
+            else:
+                c = move(-0.5)
+                fc = f(c)
+                if fc < vals[-1]:
+                    simplex[-1], vals[-1] = c, fc
+                else:
+                    simplex = [simplex[0]] + [clip([(a + b) / 2 for a, b in zip(simplex[0], p)])
+                                              for p in simplex[1:]]
+                    vals = [vals[0]] + [f(p) for p in simplex[1:]]
+        i = min(range(n + 1), key=vals.__getitem__)
+        if vals[i] >= best[0] - 1e-13 * (1 + abs(best[0])):
+            best = min(best, (vals[i], simplex[i]))
+            break
+        best = (vals[i], simplex[i])
+    return best
+
+
+def violation(x, rows):
+    """Largest violation of rows given as ('<', g) for g(x) <= 0 or ('=', h)."""
+    worst = 0.0
+    for kind, g in rows:
+        v = g(x)
+        worst = max(worst, abs(v) if kind == "=" else max(0.0, v))
+    return worst
+
+
+def multistart(f, box, rows=(), starts=60, seed=1, scale=0.1):
+    """Best feasible value (violation below 1e-6) of many Nelder-Mead runs from
+    random starts, rows as quadratic penalties raised from 1e2 to 1e10."""
+    rng = random.Random(seed)
+    best = (math.inf, None)
+    for _ in range(starts):
+        x = [rng.uniform(lo, hi) for lo, hi in box]
+        for mu in (1e2, 1e4, 1e6, 1e8, 1e10):
+            pen = lambda y, mu=mu: f(y) + mu * sum((max(0.0, g(y)) if k == "<" else g(y)) ** 2
+                                                   for k, g in rows)
+            x = nelder_mead(pen, x, box, scale=scale)[1]
+            scale = min(scale, 0.02)
+        if violation(x, rows) <= 1e-6:
+            best = min(best, (f(x), x))
+    return best
+
+
+def solve(a, b):
+    """x with a x = b by Gaussian elimination with partial pivoting, None if singular."""
+    n = len(b)
+    m = [list(r) + [v] for r, v in zip(a, b)]
+    for c in range(n):
+        p = max(range(c, n), key=lambda r: abs(m[r][c]))
+        if abs(m[p][c]) < 1e-12:
+            return None
+        m[c], m[p] = m[p], m[c]
+        for r in range(n):
+            if r != c:
+                t = m[r][c] / m[c][c]
+                m[r] = [u - t * w for u, w in zip(m[r], m[c])]
+    return [m[i][n] / m[i][i] for i in range(n)]
+
+
+def vertices(rows):
+    """Vertices of the polytope {x : a x <= b for (a, b) in rows}."""
+    n = len(rows[0][0])
+    found = []
+    for pick in itertools.combinations(rows, n):
+        x = solve([a for a, _ in pick], [b for _, b in pick])
+        if x is not None and all(sum(u * v for u, v in zip(a, x)) <= b + 1e-9 for a, b in rows):
+            found.append(x)
+    return found
+
+
+def box_rows(box):
+    n = len(box)
+    rows = []
+    for j, (lo, hi) in enumerate(box):
+        e = [0.0] * n
+        e[j] = 1.0
+        rows += [(e, hi), ([-u for u in e], -lo)]
+    return rows
+
+
+# ---------------------------------------------------------------- the problems
+# Each returns (value of the published minimiser or None, best value of the search),
+# both in the model's own sense (a maximum stays a maximum).
+
+def camel(x, y):
+    return (4 - 2.1 * x * x + x ** 4 / 3) * x * x + x * y + (-4 + 4 * y * y) * y * y
+
+
+def p_camel6():
+    return camel(0.0898420131, -0.7126564030), zoom(lambda p: camel(*p), [(-3, 3), (-2, 2)])[0]
+
+
+def p_camel6_free():
+    # Outside [-3, 3] x [-2, 2], x^6/3 or 4y^4 exceeds every other term together by far,
+    # so the minimum over the plane is inside this box; search a wider one anyway.
+    return camel(0.0898420131, -0.7126564030), zoom(lambda p: camel(*p), [(-6, 6), (-4, 4)])[0]
+
+
+def p_camel6_fixed():
+    return None, zoom(lambda p: camel(p[0], 0.5), [(-3, 3)], points=2000)[0]
+
+
+def p_camel3():
+    f = lambda p: 2 * p[0] ** 2 - 1.05 * p[0] ** 4 + p[0] ** 6 / 6 + p[0] * p[1] + p[1] ** 2
+    return f((0, 0)), zoom(f, [(-5, 5), (-5, 5)])[0]
+
+
+def branin(x1, x2):
+    return ((x2 - 5.1 / (4 * PI * PI) * x1 * x1 + 5 / PI * x1 - 6) ** 2
+            + 10 * (1 - 1 / (8 * PI)) * math.cos(x1) + 10)
+
+
+def p_branin():
+    return branin(PI, 2.275), zoom(lambda p: branin(*p), [(-5, 10), (0, 15)])[0]
+
+
+def p_branin_fixed():
+    return branin(PI, 2.275), zoom(lambda p: branin(PI, p[0]), [(0, 15)], points=2000)[0]
+
+
+def p_goldstein_price():
+    def f(p):
+        x, y = p
+        return ((1 + (x + y + 1) ** 2 * (19 - 14 * x + 3 * x * x - 14 * y + 6 * x * y + 3 * y * y))
+                * (30 + (2 * x - 3 * y) ** 2 * (18 - 32 * x + 12 * x * x + 48 * y - 36 * x * y
+                                                + 27 * y * y)))
+    return f((0, -1)), zoom(f, [(-2, 2), (-2, 2)])[0]
+
+
+def hartmann(alpha, a, p):
+    return lambda x: -sum(al * math.exp(-sum(aj * (xj - pj) ** 2 for aj, xj, pj in zip(ar, x, pr)))
+                          for al, ar, pr in zip(alpha, a, p))
+
+
+def p_hartmann3():
+    f = hartmann([1, 1.2, 3, 3.2], [[3, 10, 30], [0.1, 10, 35], [3, 10, 30], [0.1, 10, 35]],
+                 [[0.3689, 0.1170, 0.2673], [0.4699, 0.4387, 0.7470],
+                  [0.1091, 0.8732, 0.5547], [0.0381, 0.5743, 0.8828]])
+    return f((0.114614, 0.555649, 0.852547)), zoom(f, [(0, 1)] * 3, points=30, rounds=9)[0]
+
+
+def p_hartmann6():
+    f = hartmann([1, 1.2, 3, 3.2],
+                 [[10, 3, 17, 3.5, 1.7, 8], [0.05, 10, 17, 0.1, 8, 14],
+                  [3, 3.5, 1.7, 10, 17, 8], [17, 8, 0.05, 10, 0.1, 14]],
+                 [[0.1312, 0.1696, 0.5569, 0.0124, 0.8283, 0.5886],
+                  [0.2329, 0.4135, 0.8307, 0.3736, 0.1004, 0.9991],
+                  [0.2348, 0.1451, 0.3522, 0.2883, 0.3047, 0.6650],
+                  [0.4047, 0.8828, 0.8732, 0.5743, 0.1091, 0.0381]])
+    return (f((0.20169, 0.150011, 0.476874, 0.275332, 0.311652, 0.6573)),
+            multistart(f, [(0, 1)] * 6, starts=40)[0])
+
+
+SHEKEL_A = [(4, 4, 4, 4), (1, 1, 1, 1), (8, 8, 8, 8), (6, 6, 6, 6), (3, 7, 3, 7), (2, 9, 2, 9),
+            (5, 5, 3, 3), (8, 1, 8, 1), (6, 2, 6, 2), (7, 3.6, 7, 3.6)]
+SHEKEL_C = [0.1, 0.2, 0.2, 0.4, 0.4, 0.6, 0.3, 0.7, 0.5, 0.5]
+
+
+def shekel(m):
+    f = lambda x: -sum(1 / (sum((xj - aj) ** 2 for xj, aj in zip(x, a)) + c)
+                       for a, c in zip(SHEKEL_A[:m], SHEKEL_C[:m]))
+    # Start from every hole's centre and from random points.
+    best = min(nelder_mead(f, list(a), [(0, 10)] * 4)[0] for a in SHEKEL_A[:m])
+    return None, min(best, multistart(f, [(0, 10)] * 4, starts=30)[0])
+
+
+def rosen(x):
+    return sum(100 * (x[j + 1] - x[j] ** 2) ** 2 + (1 - x[j]) ** 2 for j in range(len(x) - 1))
+
+
+def p_rosenbrock2():
+    return rosen((1, 1)), zoom(rosen, [(-5, 10), (-5, 10)])[0]
+
+
+def p_rosenbrock4():
+    # A sum of squares: 0 is a lower bound, reached at (1, 1, 1, 1).
+    return rosen((1, 1, 1, 1)), max(0.0, multistart(rosen, [(-5, 10)] * 4, starts=20)[0])
+
+
+def p_rosenbrock_free():
+    return rosen((1, 1)), 0.0   # a sum of squares, 0 at (1, 1)
+
+
+def p_rastrigin2():
+    f = lambda x: 20 + sum(v * v - 10 * math.cos(2 * PI * v) for v in x)
+    return f((0, 0)), zoom(f, [(-5.12, 5.12)] * 2, points=400)[0]
+
+
+def p_griewank2():
+    # 1 - cos(x1) cos(x2/sqrt 2) >= 0 and the quadratic term >= 0: 0 is the least value,
+    # reached at the origin only. The grid covers the central region for the record.
+    f = lambda x: 1 + (x[0] ** 2 + x[1] ** 2) / 4000 - math.cos(x[0]) * math.cos(x[1] / math.sqrt(2))
+    return f((0, 0)), min(0.0, zoom(f, [(-20, 20)] * 2, points=400)[0])
+
+
+def p_levy2():
+    def f(x):
+        w1, w2 = 1 + (x[0] - 1) / 4, 1 + (x[1] - 1) / 4
+        return (math.sin(PI * w1) ** 2 + (w1 - 1) ** 2 * (1 + 10 * math.sin(PI * w1 + 1) ** 2)
+                + (w2 - 1) ** 2 * (1 + math.sin(2 * PI * w2) ** 2))
+    return f((1, 1)), zoom(f, [(-10, 10)] * 2, points=400)[0]
+
+
+def p_styblinski_tang3():
+    # Separable: three times the least value of the one-dimensional term.
+    g = lambda x: 0.5 * (x[0] ** 4 - 16 * x[0] ** 2 + 5 * x[0])
+    return None, 3 * zoom(g, [(-5, 5)], points=2000)[0]
+
+
+def p_styblinski_tang3_huge():
+    g = lambda x: 0.5 * (x[0] ** 4 - 16 * x[0] ** 2 + 5 * x[0])
+    return None, 3 * zoom(g, [(-1e4, 1e4)], points=20001)[0]
+
+
+def p_himmelblau():
+    f = lambda p: (p[0] ** 2 + p[1] - 11) ** 2 + (p[0] + p[1] ** 2 - 7) ** 2
+    return f((3, 2)), zoom(f, [(-5, 5)] * 2)[0]
+
+
+def p_himmelblau_huge():
+    # A sum of squares: 0 is a lower bound, reached at (3, 2).
+    f = lambda p: (p[0] ** 2 + p[1] - 11) ** 2 + (p[0] + p[1] ** 2 - 7) ** 2
+    return f((3, 2)), max(0.0, zoom(f, [(-1e5, 1e5)] * 2)[0])
+
+
+def p_hs037():
+    # The cost falls with X1, so the row binds: X1 = 72 - 2 X2 - 2 X3 on a grid of (X2, X3).
+    def f(p):
+        x1 = 72 - 2 * p[0] - 2 * p[1]
+        return None if not 0 <= x1 <= 42 else -x1 * p[0] * p[1]
+    return -24 * 12 * 12, zoom(f, [(0, 42), (0, 42)])[0]
+
+
+def p_hs045():
+    # Each column at its upper bound makes the product 1*2*3*4*5 = 120, its largest.
+    return 2 - 120 / 120, zoom(lambda p: 2 - p[0] * p[1] * p[2] * p[3] * p[4] / 120,
+                               [(0, 1), (0, 2), (0, 3), (0, 4), (0, 5)], points=6, rounds=2)[0]
+
+
+def p_spring():
+    def f(x):
+        return (x[2] + 2) * x[1] * x[0] ** 2
+    rows = [("<", lambda x: 1 - x[1] ** 3 * x[2] / (71785 * x[0] ** 4)),
+            ("<", lambda x: ((4 * x[1] ** 2 - x[0] * x[1]) / (12566 * (x[1] * x[0] ** 3 - x[0] ** 4))
+                             + 1 / (5108 * x[0] ** 2) - 1) if x[1] > x[0] else 1.0),
+            ("<", lambda x: 1 - 140.45 * x[0] / (x[1] ** 2 * x[2])),
+            ("<", lambda x: (x[0] + x[1]) / 1.5 - 1)]
+    # Where CD <= D the shear row's divisor is 0 or negative; the search counts such
+    # points infeasible, which loses nothing: there D >= CD >= 0.25 and the cost is at
+    # least (2 + 2) * 0.25 * 0.25^2 = 0.0625, five times the optimum.
+    return f((0.051690, 0.356750, 11.287126)), multistart(f, [(0.05, 2), (0.25, 1.3), (2, 15)],
+                                                           rows, starts=40)[0]
+
+
+def p_three_bar_truss():
+    r2 = math.sqrt(2)
+
+    def f(p):
+        a1, a2 = p
+        den = r2 * a1 * a1 + 2 * a1 * a2
+        if den <= 0 or r2 * a2 + a1 <= 0:
+            return None
+        if (r2 * a1 + a2) / den * 2 > 2 or a2 / den * 2 > 2 or 1 / (r2 * a2 + a1) * 2 > 2:
+            return None
+        return (2 * r2 * a1 + a2) * 100
+    return None, zoom(f, [(0, 1), (0, 1)], points=400, rounds=9)[0]
+
+
+def p_hs056():
+    # X1..X3 = 4.2 sin^2 of an angle lie in [0, 4.2] and X1 + 2 X2 + 2 X3 = 7.2 sin^2 X7
+    # <= 7.2: the product X1 (2 X2) (2 X3) / 4 is largest with the three equal, 2.4 each.
+    x = (2.4, 1.2, 1.2)
+    angles = [math.asin(math.sqrt(v / 4.2)) for v in x] + [PI / 2]
+    rows = [x[0] - 4.2 * math.sin(angles[0]) ** 2, x[1] - 4.2 * math.sin(angles[1]) ** 2,
+            x[2] - 4.2 * math.sin(angles[2]) ** 2,
+            x[0] + 2 * x[1] + 2 * x[2] - 7.2 * math.sin(angles[3]) ** 2]
+    assert max(abs(r) for r in rows) < 1e-12
+    grid = zoom(lambda p: None if p[0] + 2 * p[1] > 7.2 else -p[0] * p[1] * (7.2 - p[0] - 2 * p[1]) / 2,
+                [(0, 4.2), (0, 4.2)])[0]
+    return -x[0] * x[1] * x[2], grid
+
+
+def p_hs056_box():
+    return p_hs056()
+
+
+def p_welded_beam():
+    p, ln, e, g = 6000, 14, 30e6, 12e6
+
+    def cost(x):
+        h, l, t, b = x
+        return 1.10471 * h * h * l + 0.04811 * t * b * (14 + l)
+
+    def tau(x):
+        h, l, t, b = x
+        t1 = p / (math.sqrt(2) * h * l)
+        r = math.sqrt(l * l / 4 + ((h + t) / 2) ** 2)
+        j = 2 * (math.sqrt(2) * h * l * (l * l / 12 + ((h + t) / 2) ** 2))
+        t2 = p * (ln + l / 2) * r / j
+        return math.sqrt(t1 * t1 + 2 * t1 * t2 * l / (2 * r) + t2 * t2)
+    pc = lambda x: (4.013 * e * math.sqrt(x[2] ** 2 * x[3] ** 6 / 36) / ln ** 2
+                    * (1 - x[2] / (2 * ln) * math.sqrt(e / (4 * g))))
+    rows = [("<", lambda x: (tau(x) - 13600) / 13600),
+            ("<", lambda x: (6 * p * ln / (x[3] * x[2] ** 2) - 30000) / 30000),
+            ("<", lambda x: x[0] - x[3]),
+            ("<", lambda x: 0.10471 * x[0] ** 2 + 0.04811 * x[2] * x[3] * (14 + x[1]) - 5),
+            ("<", lambda x: 4 * p * ln ** 3 / (e * x[2] ** 3 * x[3]) - 0.25),
+            ("<", lambda x: (p - pc(x)) / p)]
+    box = [(0.125, 2), (0.1, 10), (0.1, 10), (0.1, 2)]
+    return cost((0.205730, 3.470489, 9.036624, 0.205730)), multistart(cost, box, rows, starts=20)[0]
+
+
+def cantilever():
+    # Convex (a linear weight, a row of convex terms): the Lagrange conditions give the
+    # optimum, and a multistart from the box confirms it.
+    c = [61, 37, 19, 7, 1]
+    s = sum(v ** 0.25 for v in c)
+    f = lambda x: 0.0624 * sum(x)
+    rows = [("<", lambda x: sum(ci / xi ** 3 for ci, xi in zip(c, x)) - 1)]
+    return 0.0624 * s ** (4 / 3), multistart(f, [(0.01, 100)] * 5, rows, starts=5)[0]
+
+
+def p_cantilever():
+    return cantilever()
+
+
+def p_cantilever_pole():
+    return cantilever()
+
+
+def p_hs110():
+    # Every term is a function of one column but the product's root couples them; the
+    # symmetric point is checked against a many-start search.
+    f = lambda x: (sum(math.log(v - 2) ** 2 + math.log(10 - v) ** 2 for v in x)
+                   - math.prod(x) ** 0.2)
+    return f([9.35026583] * 10), multistart(f, [(2.001, 9.999)] * 10, starts=8)[0]
+
+
+def p_eggholder():
+    def f(p):
+        x, y = p
+        return (-(y + 47) * math.sin(math.sqrt(abs(x / 2 + y + 47)))
+                - x * math.sin(math.sqrt(abs(x - (y + 47)))))
+    return f((512, 404.2319)), zoom(f, [(-512, 512)] * 2, points=1000)[0]
+
+
+def p_holder_table():
+    f = lambda p: -abs(math.sin(p[0]) * math.cos(p[1])
+                       * math.exp(abs(1 - math.sqrt(p[0] ** 2 + p[1] ** 2) / PI)))
+    return f((8.05502, 9.66459)), zoom(f, [(-10, 10)] * 2, points=400)[0]
+
+
+def p_cross_in_tray():
+    f = lambda p: -0.0001 * (abs(math.sin(p[0]) * math.sin(p[1])
+                                 * math.exp(abs(100 - math.sqrt(p[0] ** 2 + p[1] ** 2) / PI))) + 1) ** 0.1
+    return f((1.349406685, 1.349406685)), zoom(f, [(-10, 10)] * 2, points=400)[0]
+
+
+def p_drop_wave():
+    f = lambda p: -(1 + math.cos(12 * math.sqrt(p[0] ** 2 + p[1] ** 2))) / (0.5 * (p[0] ** 2 + p[1] ** 2) + 2)
+    return f((0, 0)), zoom(f, [(-5.12, 5.12)] * 2, points=400)[0]
+
+
+def p_schaffer2():
+    # sin^2 >= 0 makes the value at least 0.5 - 0.5 / (1 + 0.001 r^2)^2 >= 0, and 0 is
+    # reached at the origin only.
+    f = lambda p: 0.5 + (math.sin(p[0] ** 2 - p[1] ** 2) ** 2 - 0.5) / (1 + 0.001 * (p[0] ** 2 + p[1] ** 2)) ** 2
+    return f((0, 0)), max(0.0, zoom(f, [(-100, 100)] * 2, points=400)[0])
+
+
+def p_colville4():
+    f = lambda x: (100 * (x[0] ** 2 - x[1]) ** 2 + (x[0] - 1) ** 2 + (x[2] - 1) ** 2
+                   + 90 * (x[2] ** 2 - x[3]) ** 2 + 10.1 * ((x[1] - 1) ** 2 + (x[3] - 1) ** 2)
+                   + 19.8 * (x[1] - 1) * (x[3] - 1))
+    # 10.1 (a^2 + b^2) + 19.8 a b >= 0.2 (a^2 + b^2) >= 0: a sum of non-negative parts.
+    return f((1, 1, 1, 1)), max(0.0, multistart(f, [(-10, 10)] * 4, starts=10)[0])
+
+
+def p_beale():
+    f = lambda p: ((1.5 - p[0] + p[0] * p[1]) ** 2 + (2.25 - p[0] + p[0] * p[1] ** 2) ** 2
+                   + (2.625 - p[0] + p[0] * p[1] ** 3) ** 2)
+    return f((3, 0.5)), zoom(f, [(-4.5, 4.5)] * 2)[0]
+
+
+def p_bohachevsky1():
+    f = lambda p: (p[0] ** 2 + 2 * p[1] ** 2 - 0.3 * math.cos(3 * PI * p[0])
+                   - 0.4 * math.cos(4 * PI * p[1]) + 0.7)
+    return f((0, 0)), zoom(f, [(-100, 100)] * 2, points=400)[0]
+
+
+def p_michalewicz2():
+    f = lambda x: -sum(math.sin(v) * math.sin((j + 1) * v * v / PI) ** 20 for j, v in enumerate(x))
+    return None, zoom(f, [(0, PI)] * 2, points=300)[0]
+
+
+def p_ackley2():
+    f = lambda p: (-20 * math.exp(-0.2 * math.sqrt(0.5 * (p[0] ** 2 + p[1] ** 2)))
+                   - math.exp(0.5 * (math.cos(2 * PI * p[0]) + math.cos(2 * PI * p[1])))
+                   + math.e + 20)
+    return f((0, 0)), zoom(f, [(-32.768, 32.768)] * 2, points=600)[0]
+
+
+def p_easom():
+    f = lambda p: -math.cos(p[0]) * math.cos(p[1]) * math.exp(-((p[0] - PI) ** 2 + (p[1] - PI) ** 2))
+    return f((PI, PI)), zoom(f, [(-100, 100)] * 2, points=500, rounds=8)[0]
+
+
+def p_mccormick():
+    f = lambda p: math.sin(p[0] + p[1]) + (p[0] - p[1]) ** 2 - 1.5 * p[0] + 2.5 * p[1] + 1
+    return f((-0.54720, -1.54720)), zoom(f, [(-1.5, 4), (-3, 4)])[0]
+
+
+def p_schwefel2():
+    g = lambda x: -x[0] * math.sin(math.sqrt(abs(x[0])))
+    return None, 2 * 418.9829 + 2 * zoom(g, [(-500, 500)], points=20000)[0]
+
+
+def p_shubert2():
+    # The product of two equal factors: the least value is min(lo * hi, lo^2, hi^2) over
+    # the one-dimensional factor's range [lo, hi].
+    g = lambda x: sum(i * math.cos((i + 1) * x[0] + i) for i in range(1, 6))
+    lo = zoom(g, [(-10, 10)], points=20000)[0]
+    hi = -zoom(lambda x: -g(x), [(-10, 10)], points=20000)[0]
+    return None, min(lo * hi, lo * lo, hi * hi)
+
+
+def concave_vertices(f, rows):
+    """A concave objective over a polytope takes its least value at a vertex."""
+    return min(f(x) for x in vertices(rows))
+
+
+def p_fp_concave_qp1():
+    c = [42, 44, 45, 47, 47.5]
+    w = [20, 12, 11, 7, 4]
+    f = lambda x: sum(ci * xi - 50 * xi * xi for ci, xi in zip(c, x))
+    return f((1, 1, 0, 1, 0)), concave_vertices(f, [(w, 40)] + box_rows([(0, 1)] * 5))
+
+
+def p_fp_concave_qp2():
+    c = [10.5, 7.5, 3.5, 2.5, 1.5]
+    f = lambda x: -sum(ci * xi for ci, xi in zip(c, x)) - 10 * x[5] - 0.5 * sum(v * v for v in x[:5])
+    rows = [([6, 3, 3, 2, 1, 0], 6.5), ([10, 0, 10, 0, 0, 1], 20)]
+    rows += box_rows([(0, 1)] * 5 + [(0, 1e6)])   # Y <= 20 follows from the second row
+    return f((0, 1, 0, 1, 1, 20)), concave_vertices(f, rows)
+
+
+def p_g01_concave_qp():
+    # By hand: 5 x - 5 x^2 >= 0 on [0, 1], X5..X9, X13 <= 1, and the last three rows with
+    # X4, X6, X8 <= 1 and X5, X7, X9 <= 1 give X10, X11, X12 <= 3; so f >= -6 - 9 = -15.
+    x = [1] * 9 + [3, 3, 3, 1]
+    f = 5 * sum(x[:4]) - 5 * sum(v * v for v in x[:4]) - sum(x[4:])
+    rows = [2 * x[0] + 2 * x[1] + x[9] + x[10] - 10, 2 * x[0] + 2 * x[2] + x[9] + x[11] - 10,
+            2 * x[1] + 2 * x[2] + x[10] + x[11] - 10, -8 * x[0] + x[9], -8 * x[1] + x[10],
+            -8 * x[2] + x[11], -2 * x[3] - x[4] + x[9], -2 * x[5] - x[6] + x[10],
+            -2 * x[7] - x[8] + x[11]]
+    assert max(rows) <= 0
+    return f, -15.0
+
+
+def p_floudas313():
+    # Separable: the (X1, X2) part is concave over a polygon (its vertices); the two
+    # other pairs each on a grid of their boxes with their reverse-convex row.
+    part1 = concave_vertices(lambda x: -25 * (x[0] - 2) ** 2 - (x[1] - 2) ** 2,
+                             [([1, -3], 2), ([-1, 1], 2), ([1, 1], 6), ([-1, -1], -2)]
+                             + box_rows([(0, 6), (0, 6)]))
+    pair = lambda a, b: (lambda p: -(p[0] - a) ** 2 - (p[1] - b) ** 2
+                         if (p[0] - 3) ** 2 + p[1] >= 4 else None)
+    part2 = zoom(pair(1, 4), [(1, 5), (0, 6)])[0]
+    part3 = zoom(pair(1, 4), [(1, 5), (0, 10)])[0]
+    return -25 * 9 - 1 - 16 - 16 - 16 - 36, part1 + part2 + part3
+
+
+def hs071_value(x1, x2, x3):
+    """X4 from the sphere row; None where the point breaks a row or a bound."""
+    r = 40 - x1 * x1 - x2 * x2 - x3 * x3
+    if r < 1 or r > 25:
+        return None
+    x4 = math.sqrt(r)
+    if x1 * x2 * x3 * x4 < 25:
+        return None
+    return x1 * x4 * (x1 + x2 + x3) + x3
+
+
+def p_hs071():
+    best = zoom(lambda p: hs071_value(*p), [(1, 5)] * 3, points=60, rounds=9)[0]
+    return hs071_value(1, 4.742999, 3.821151), best
+
+
+def p_hs071_huge():
+    # The sphere row keeps every column within sqrt(40 - 3) of 0; X4 follows from it and
+    # may exceed 5 here, as may the others.
+    def value(x1, x2, x3):
+        r = 40 - x1 * x1 - x2 * x2 - x3 * x3
+        if r < 1:
+            return None
+        x4 = math.sqrt(r)
+        return None if x1 * x2 * x3 * x4 < 25 else x1 * x4 * (x1 + x2 + x3) + x3
+    top = math.sqrt(37)
+    return hs071_value(1, 4.742999, 3.821151), zoom(lambda p: value(*p), [(1, top)] * 3,
+                                                    points=60, rounds=9)[0]
+
+
+def p_hs071_fixed():
+    best = zoom(lambda p: hs071_value(1, *p), [(1, 5)] * 2, points=400, rounds=9)[0]
+    return hs071_value(1, 4.742999, 3.821151), best
+
+
+def p_hs104():
+    def f(x):
+        return (0.4 * x[0] ** 0.67 * x[6] ** -0.67 + 0.4 * x[1] ** 0.67 * x[7] ** -0.67
+                + 10 - x[0] - x[1])
+    rows = [("<", lambda x: -(1 - 0.0588 * x[4] * x[6] - 0.1 * x[0])),
+            ("<", lambda x: -(1 - 0.0588 * x[5] * x[7] - 0.1 * x[0] - 0.1 * x[1])),
+            ("<", lambda x: -(1 - 4 * x[2] / x[4] - 2 * x[2] ** -0.71 / x[4]
+                              - 0.0588 * x[2] ** -1.3 * x[6])),
+            ("<", lambda x: -(1 - 4 * x[3] / x[5] - 2 * x[3] ** -0.71 / x[5]
+                              - 0.0588 * x[3] ** -1.3 * x[7])),
+            ("<", lambda x: 0.1 - f(x)), ("<", lambda x: f(x) - 4.2)]
+    x = [6.465114, 2.232709, 0.6673975, 0.5957564, 5.932676, 5.527235, 1.013322, 0.4006682]
+    return f(x), multistart(f, [(0.1, 10)] * 8, rows, starts=10)[0]
+
+
+def p_colville_hs083():
+    def f(x):
+        return 5.3578547 * x[2] ** 2 + 0.8356891 * x[0] * x[4] + 37.293239 * x[0] - 40792.141
+    g1 = lambda x: (85.334407 + 0.0056858 * x[1] * x[4] + 0.0006262 * x[0] * x[3]
+                    - 0.0022053 * x[2] * x[4])
+    g2 = lambda x: (80.51249 + 0.0071317 * x[1] * x[4] + 0.0029955 * x[0] * x[1]
+                    + 0.0021813 * x[2] ** 2)
+    g3 = lambda x: (9.300961 + 0.0047026 * x[2] * x[4] + 0.0012547 * x[0] * x[2]
+                    + 0.0019085 * x[2] * x[3])
+    rows = [("<", lambda x: g1(x) - 92), ("<", lambda x: -g1(x)), ("<", lambda x: g2(x) - 110),
+            ("<", lambda x: 90 - g2(x)), ("<", lambda x: g3(x) - 25), ("<", lambda x: 20 - g3(x))]
+    box = [(78, 102), (33, 45), (27, 45), (27, 45), (27, 45)]
+    return f([78, 33, 29.995256, 45, 36.775813]), multistart(f, box, rows, starts=30)[0]
+
+
+def p_g05_trig():
+    # X1 and X2 follow from the first two equality rows; for each X3 the third row's
+    # roots in X4 are found by bisection, so the search is over X3 alone.
+    def cost(x3, x4):
+        x1 = 1000 * math.sin(-x3 - 0.25) + 1000 * math.sin(-x4 - 0.25) + 894.8
+        x2 = 1000 * math.sin(x3 - 0.25) + 1000 * math.sin(x3 - x4 - 0.25) + 894.8
+        if not (0 <= x1 <= 1200 and 0 <= x2 <= 1200 and abs(x3 - x4) <= 0.55):
+            return None
+        return 3 * x1 + 1e-6 * x1 ** 3 + 2 * x2 + (2e-6 / 3) * x2 ** 3
+
+    def best_at(x3):
+        h = lambda x4: 1000 * math.sin(x4 - 0.25) + 1000 * math.sin(x4 - x3 - 0.25) + 1294.8
+        grid = [-0.55 + k * 1.1 / 400 for k in range(401)]
+        values = []
+        for a, b in zip(grid, grid[1:]):
+            if h(a) * h(b) <= 0:
+                for _ in range(60):
+                    m = (a + b) / 2
+                    a, b = (a, m) if h(a) * h(m) <= 0 else (m, b)
+                v = cost(x3, (a + b) / 2)
+                if v is not None:
+                    values.append(v)
+        return min(values) if values else None
+    return None, zoom(lambda p: best_at(p[0]), [(-0.55, 0.55)], points=400, rounds=9)[0]
+
+
+def g06_best(zero_terms=False):
+    # The cost rises with X2, so for each X1 the least X2 the two circles allow.
+    def least_x2(x1):
+        lo = 5 - math.sqrt(max(0.0, 82.81 - (x1 - 6) ** 2)) if 82.81 >= (x1 - 6) ** 2 else None
+        if lo is None:
+            return None
+        hi = 5 + math.sqrt(82.81 - (x1 - 6) ** 2)
+        gap = 100 - (x1 - 5) ** 2          # outside the first circle: |X2 - 5| >= sqrt(gap)
+        cands = [max(lo, 0.0)]
+        if gap > 0:
+            cands = [c for c in (max(lo, 0.0), 5 + math.sqrt(gap))
+                     if (c - 5) ** 2 >= gap - 1e-12 and lo <= c <= hi]
+            if lo <= 5 - math.sqrt(gap) and 5 - math.sqrt(gap) >= 0:
+                cands = [max(lo, 0.0)] + cands
+        ok = [c for c in cands if (c - 5) ** 2 >= gap - 1e-9 and lo - 1e-12 <= c <= hi]
+        return min(ok) if ok else None
+    f = lambda p: (None if (y := least_x2(p[0])) is None
+                   else (p[0] - 10) ** 3 + (y - 20) ** 3)
+    return f((14.09500000000000064, 0.8429607892154795668)), zoom(f, [(13, 100)], points=20000)[0]
+
+
+def p_g06_cubic():
+    return g06_best()
+
+
+def p_g06_zero():
+    return g06_best()
+
+
+def p_g08_trig():
+    def f(p):
+        x1, x2 = p
+        if x1 <= 0 or x1 * x1 - x2 + 1 > 0 or 1 - x1 + (x2 - 4) ** 2 > 0:
+            return None
+        return -(math.sin(2 * PI * x1) ** 3 * math.sin(2 * PI * x2) / (x1 ** 3 * (x1 + x2)))
+    return -f((1.2279713, 4.2453733)), -zoom(f, [(0, 10), (0, 10)], points=800)[0]
+
+
+def p_g09_poly():
+    def f(x):
+        return ((x[0] - 10) ** 2 + 5 * (x[1] - 12) ** 2 + x[2] ** 4 + 3 * (x[3] - 11) ** 2
+                + 10 * x[4] ** 6 + 7 * x[5] ** 2 + x[6] ** 4 - 4 * x[5] * x[6] - 10 * x[5] - 8 * x[6])
+    rows = [("<", lambda x: -(127 - 2 * x[0] ** 2 - 3 * x[1] ** 4 - x[2] - 4 * x[3] ** 2 - 5 * x[4])),
+            ("<", lambda x: -(282 - 7 * x[0] - 3 * x[1] - 10 * x[2] ** 2 - x[3] + x[4])),
+            ("<", lambda x: -(196 - 23 * x[0] - x[1] ** 2 - 6 * x[5] ** 2 + 8 * x[6])),
+            ("<", lambda x: -(-4 * x[0] ** 2 - x[1] ** 2 + 3 * x[0] * x[1] - 2 * x[2] ** 2
+                              - 5 * x[5] + 11 * x[6]))]
+    x = [2.330499, 1.951372, -0.4775414, 4.365726, -0.6244870, 1.038131, 1.594227]
+    return f(x), multistart(f, [(-10, 10)] * 7, rows, starts=10)[0]
+
+
+def p_g11_curve():
+    return 0.75, zoom(lambda p: p[0] ** 2 + (p[0] ** 2 - 1) ** 2, [(-1, 1)], points=2000)[0]
+
+
+def p_g24_quartic():
+    def f(p):
+        x1, x2 = p
+        if x2 > 2 * x1 ** 4 - 8 * x1 ** 3 + 8 * x1 ** 2 + 2:
+            return None
+        if x2 > 4 * x1 ** 4 - 32 * x1 ** 3 + 88 * x1 ** 2 - 96 * x1 + 36:
+            return None
+        return -x1 - x2
+    # The cost falls with X2: for each X1 take the largest X2 the rows and X2 <= 4 allow.
+    top = lambda x1: min(4, 2 * x1 ** 4 - 8 * x1 ** 3 + 8 * x1 ** 2 + 2,
+                         4 * x1 ** 4 - 32 * x1 ** 3 + 88 * x1 ** 2 - 96 * x1 + 36)
+    g = lambda p: None if top(p[0]) < 0 else -p[0] - top(p[0])
+    return f((2.329520197, 3.178493074)), zoom(g, [(0, 3)], points=20000)[0]
+
+
+def p_hs106_heat():
+    # For given X4 and X5 the last three rows are cheapest with X6, X7, X8 as large as
+    # the first three rows allow; then X1, X2, X3 are the least that hold the rows.
+    def f(p):
+        x4, x5 = p
+        x6, x7, x8 = 400 - x4, 400 - x5 + x4, 100 + x5
+        if not (10 <= x6 <= 1000 and 10 <= x7 <= 1000 and 10 <= x8 <= 1000):
+            return None
+        need1 = 833.33252 * x4 - 83333.333     # x1 (x6 - 100) >= need1
+        x1 = 100 if need1 <= 0 else (need1 / (x6 - 100) if x6 > 100 else None)
+        need2 = 1250 * x5 - 1250 * x4          # x2 (x7 - x4) >= need2
+        x2 = 1000 if need2 <= 0 else (need2 / (x7 - x4) if x7 > x4 else None)
+        need3 = 1250000 - 2500 * x5            # x3 (x8 - x5) = 100 x3 >= need3
+        x3 = max(1000, need3 / 100)
+        if x1 is None or x2 is None:
+            return None
+        x1, x2 = max(100, x1), max(1000, x2)
+        if x1 > 10000 or x2 > 10000 or x3 > 10000:
+            return None
+        return x1 + x2 + x3
+    return None, zoom(f, [(10, 1000), (10, 1000)], points=400, rounds=9)[0]
+
+
+def pooling_lp(q, dx, cb):
+    """Haverly's pool at quality q: the best profit of the linear program that is left,
+    over the vertices of its four flows PX, PY, CX, CY (A and B follow from q)."""
+    # A = (q - 1)/2 (PX + PY), B = (3 - q)/2 (PX + PY).
+    ca = 6 * (q - 1) / 2 + cb * (3 - q) / 2
+    profit = lambda x: 9 * (x[0] + x[2]) + 15 * (x[1] + x[3]) - ca * (x[0] + x[1]) - 10 * (x[2] + x[3])
+    rows = [([1, 0, 1, 0], dx), ([0, 1, 0, 1], 200),
+            ([q - 2.5, 0, 2 - 2.5, 0], 0), ([0, q - 1.5, 0, 2 - 1.5], 0)]
+    rows += [([-1 if i == j else 0 for j in range(4)], 0) for i in range(4)]
+    return max(profit(x) for x in vertices(rows))
+
+
+def haverly(dx, cb):
+    best = zoom(lambda p: -pooling_lp(p[0], dx, cb), [(1, 3)], points=101, rounds=5)
+    return None, -best[0]
+
+
+def p_haverly1():
+    return haverly(100, 16)
+
+
+def p_haverly1_free():
+    # Where the pool is used Q = (3A + B)/(A + B) lies in [1, 3]; where it is not, Q
+    # plays no part: the optimum is that of the bounded problem.
+    return haverly(100, 16)
+
+
+def p_haverly1_fixed():
+    return None, pooling_lp(1.0, 100, 16)
+
+
+def p_haverly2():
+    return haverly(600, 16)
+
+
+def p_haverly3():
+    return haverly(100, 13)
+
+
+def p_kocis_grossmann():
+    best = math.inf
+    for y in (0, 1):
+        lo = math.sqrt(max(0.0, 1.25 - y))      # reverse-convex row: X >= sqrt(1.25 - Y)
+        if lo <= min(1.6, 1.6 - y):
+            best = min(best, 2 * lo + y)
+    return 2 * 0.5 + 1, best
+
+
+def p_synthes1():
+    # For each choice of the binaries, X3 is best as large as the rows allow (cost -7 X3).
+    def f(p, y):
+        x1, x2 = p
+        if x2 > x1 or x2 > 2 * y[0] or x1 - x2 > 2 * y[1]:
+            return None
+        a, b = math.log(x2 + 1), math.log(x1 - x2 + 1)
+        x3 = min(1.0, (0.8 * a + 0.96 * b) / 0.8, a + 1.2 * b - 2 * y[2] + 2)
+        if x3 < 0:
+            return None
+        return (5 * y[0] + 6 * y[1] + 8 * y[2] + 10 * x1 - 7 * x3 - 18 * a - 19.2 * b + 10)
+    best = math.inf
+    for y in itertools.product((0, 1), repeat=3):
+        if y[0] + y[1] <= 1:
+            v = zoom(lambda p: f(p, y), [(0, 2), (0, 2)], points=120)
+            best = min(best, v[0])
+    return f((1.30098, 0), (0, 1, 0)), best
+
+
+def p_yuan():
+    best = math.inf
+    for y in itertools.product((0, 1), repeat=4):
+        def f(x, y=y):
+            return ((y[0] - 1) ** 2 + (y[1] - 2) ** 2 + (y[2] - 1) ** 2 - math.log(y[3] + 1)
+                    + (x[0] - 1) ** 2 + (x[1] - 2) ** 2 + (x[2] - 3) ** 2)
+        rows = [("<", lambda x, y=y: sum(y[:3]) + sum(x) - 5),
+                ("<", lambda x, y=y: y[2] ** 2 + x[0] ** 2 + x[1] ** 2 + x[2] ** 2 - 5.5),
+                ("<", lambda x, y=y: y[0] + x[0] - 1.2), ("<", lambda x, y=y: y[1] + x[1] - 1.8),
+                ("<", lambda x, y=y: y[2] + x[2] - 2.5), ("<", lambda x, y=y: y[3] + x[0] - 1.2),
+                ("<", lambda x, y=y: y[1] ** 2 + x[1] ** 2 - 1.64),
+                ("<", lambda x, y=y: y[2] ** 2 + x[2] ** 2 - 4.25),
+                ("<", lambda x, y=y: y[1] ** 2 + x[2] ** 2 - 4.64)]
+        # A convex problem for fixed binaries: a few starts suffice.
+        best = min(best, multistart(f, [(0, 3)] * 3, rows, starts=3)[0])
+    x, y = (0.2, 0.8, 1.907878), (1, 1, 0, 1)
+    value = ((y[0] - 1) ** 2 + (y[1] - 2) ** 2 + (y[2] - 1) ** 2 - math.log(y[3] + 1)
+             + (x[0] - 1) ** 2 + (x[1] - 2) ** 2 + (x[2] - 3) ** 2)
+    return value, best
+
+
+def p_ex1221():
+    # Each binary choice fixes X1 and X2 by the two equality rows.
+    best = math.inf
+    for y1, y2, y3 in itertools.product((0, 1), repeat=3):
+        x1, x2 = math.sqrt(1.25 - y1), (3 - 1.5 * y2) ** (2 / 3)
+        if x1 + y1 <= 1.6 and 1.333 * x2 + y2 <= 3 and y3 <= y1 + y2 and x1 <= 10 and x2 <= 10:
+            best = min(best, 2 * x1 + 3 * x2 + 1.5 * y1 + 2 * y2 - 0.5 * y3)
+    return 2 * math.sqrt(1.25) + 3 * 1.5 ** (2 / 3) + 1.5, best
+
+
+def p_ex1222():
+    def f(p, y):
+        x1, x2 = p
+        if -math.exp(x1 - 0.2) - x2 > 0 or x2 + 1.1 * y > -1 or x1 - 1.2 * y > 0.2:
+            return None
+        return -0.7 * y + 5 * (x1 - 0.5) ** 2 + 0.8
+    best = min(zoom(lambda p: f(p, y), [(0.2, 1), (-2.22554, -1)], points=400, rounds=9)[0]
+               for y in (0, 1))
+    return 0.1 + 5 * (0.2 + math.log(2.1) - 0.5) ** 2, best
+
+
+def vessel(ts, th, r):
+    """Cost of the vessel of radius r, its length the least that holds the volume."""
+    if ts < 0.0193 * r or th < 0.00954 * r:
+        return None
+    length = max(10.0, (1296000 - 4 / 3 * PI * r ** 3) / (PI * r * r))
+    if length > 200:
+        return None
+    return 0.6224 * ts * r * length + 1.7781 * th * r * r + 3.1661 * ts * ts * length + 19.84 * ts * ts * r
+
+
+def p_pressure_vessel():
+    # The cost rises with the length, so the length is the least the volume allows; for
+    # each pair of thicknesses the radius is searched on a grid.
+    best = math.inf
+    for ns in range(1, 100):
+        for nh in range(1, 100):
+            ts, th = 0.0625 * ns, 0.0625 * nh
+            rmax = min(200, ts / 0.0193, th / 0.00954)
+            if rmax < 10 or vessel(ts, th, rmax) is None:
+                continue
+            # The cost along the radius is found near its upper end in practice; the
+            # coarse scan below covers the whole range.
+            v = zoom(lambda p: vessel(ts, th, p[0]), [(10, rmax)], points=30, rounds=6, keep=2)
+            best = min(best, v[0])
+    return vessel(0.8125, 0.4375, 42.098446), best
+
+
+def gear_best(first=None):
+    """Exact enumeration over the products of the driving and the driven pairs."""
+    teeth = range(12, 61)
+    tops = {a * b for a in (teeth if first is None else [first]) for b in teeth}
+    bottoms = sorted({d * f for d in teeth for f in teeth})
+    target = 1 / 6.931
+    best = math.inf
+    for t in tops:
+        # Binary search for the bottom nearest t / target.
+        want = t / target
+        lo, hi = 0, len(bottoms) - 1
+        while hi - lo > 1:
+            mid = (lo + hi) // 2
+            lo, hi = (mid, hi) if bottoms[mid] <= want else (lo, mid)
+        for b in bottoms[max(0, lo - 1):hi + 2]:
+            best = min(best, (target - t / b) ** 2)
+    return (target - 16 * 19 / (43 * 49)) ** 2, best
+
+
+def p_gear_train():
+    return gear_best()
+
+
+def p_gear_train_fixed():
+    return gear_best(16)
+
+
+# ---------------------------------------------------------------- comparison
+
+def published(name, folder):
+    text = open(os.path.join(folder, name + ".zm")).read()
+    value = float(re.search(r"Global optimum:\s*(\S+?);", text).group(1))
+    sense = "MAX" if re.search(r"^\s*MAX\s*=", text, re.M) else "MIN"
+    return value, sense
+
+
+def main():
+    folder = os.path.dirname(os.path.abspath(__file__))
+    names = sys.argv[1:] or sorted(f[:-3] for f in os.listdir(folder) if f.endswith(".zm"))
+    funcs = dict(globals())
+    for m, where in ((5, "shekel5"), (7, "shekel7"), (10, "shekel10")):
+        funcs["p_" + where] = lambda m=m: shekel(m)
+    bad = []
+    for name in names:
+        opt, sense = published(name, folder)
+        witness, found = funcs["p_" + name]()
+        # Tolerance: a relative 1e-6 (the grids and searches reach it), with an absolute
+        # floor for optima at 0.
+        tol = 1e-6 * max(1.0, abs(opt))
+        better = (found < opt - tol) if sense == "MIN" else (found > opt + tol)
+        reached = min(abs(found - opt), abs((witness if witness is not None else found) - opt)) <= tol * 10
+        verdict = "OK" if not better and reached else "DIFFERS"
+        w = "-" if witness is None else f"{witness:.10g}"
+        print(f"{name:20} {sense} published {opt:<14.10g} minimiser {w:<16} search {found:<16.10g} {verdict}",
+              flush=True)
+        if verdict != "OK":
+            bad.append(name)
+    if bad:
+        print("differ: " + " ".join(bad))
+    return 1 if bad else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,166 @@
+#!/usr/bin/env python3
+"""The published nonconvex problems of examples/global solved as a user would, with
+SET GLOBAL 1, and checked against the global optimum each file names in its opening
+comment ("Global optimum: V", found again without zolma by examples/global/optima.py).
+
+A "Global optimal" claim must reach that optimum within the global solver's gaps, no
+answer may beat it (a better value means an infeasible point or a wrong table), and an
+"Objective bound" must not lie beyond it (else it is no bound); a local or
+feasible answer is allowed and listed with its gap to the optimum. The same model with
+GLOBAL 0 must never be called "Global optimal": every model here is nonconvex. A crash,
+a run past its time limit, a feasible problem called infeasible or a model that does not
+compile fails the test. Known faults (KNOWN below) are reported but do not fail it.
+
+usage: global_test.py ZOLMA EXAMPLES_DIR [NAME ...]"""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+# Seconds of TIMLIM: one for most models (those the search proves take well under
+# it), more where a few seconds turn a local answer into a proof. The whole test stays
+# within about a minute on one core.
+DEFAULT_LIMIT = 1
+LIMITS = {"hartmann3": 5, "haverly2": 3, "hs056_box": 3, "welded_beam": 3}
+
+# Faults of the global solver found by this test and not yet mended: name -> the fault.
+KNOWN = {
+    # Stopped by the time limit, the search prints a point that breaks four rows (by up
+    # to 45 in a bilinear row), with "Infeasibilities: 0" and an objective of 6985.73,
+    # below the optimum 7049.248; it depends on where the limit falls.
+    "hs106_heat": "an infeasible point reported as feasible at the time limit",
+    # Stopped by the time limit (which it overruns about fourfold), the search may print
+    # its incumbent 0.112 as the "Objective bound", though the optimum is 0.
+    "ackley2": "a bound above the optimum at the time limit",
+    # The same with quotients whose divisor is 0 inside the box: the spring's point breaks
+    # its shear row by 0.12, the truss's its first stress row by 0.0096.
+    "spring": "an infeasible point reported as feasible",
+    "three_bar_truss": "an infeasible point reported as feasible at the time limit",
+}
+
+GLBOPT, GLBDLT = 1e-5, 1e-7
+
+
+def read_model(path):
+    """The model text (MODEL: to END), its published optimum and its sense."""
+    text = open(path).read()
+    found = re.search(r"Global optimum:\s*(\S+?);", text)
+    if not found:
+        raise ValueError(f"{path}: no 'Global optimum:' in the opening comment")
+    start = text.index("MODEL:")
+    end = re.search(r"^END\s*$", text[start:], re.M).end() + start
+    model = text[start:end] + "\n"
+    sense = "MAX" if re.search(r"^\s*(\[\w+\]\s*)?MAX\s*=", model, re.M) else "MIN"
+    return model, float(found.group(1)), sense
+
+
+def run(zolma, model, glob, limit, folder):
+    """Solve once; returns (status, objective, bound, output). status is one of
+    'global', 'local', 'feasible', 'infeasible', 'unbounded', 'none' or 'crash'."""
+    script = model + f"SET TERSEO 1\nSET GLOBAL {glob}\nSET TIMLIM {limit}\nGO\nQUIT\n"
+    try:
+        done = subprocess.run([zolma], input=script, capture_output=True, text=True,
+                              cwd=folder, timeout=limit + 60)
+    except subprocess.TimeoutExpired:
+        return "hang", None, None, ""
+    out = done.stdout + done.stderr
+    if done.returncode != 0:
+        return "crash", None, None, out
+    status = "none"
+    for key, word in (("Global optimal solution found", "global"),
+                      ("Local optimal solution found", "local"),
+                      ("Feasible solution found", "feasible"),
+                      ("No feasible solution found", "infeasible"),
+                      ("locally infeasible", "infeasible"),
+                      ("nbounded", "unbounded")):
+        if key in out:
+            status = word
+            break
+    if re.search(r"Error Code:\s*(11|12|13|14|15|16|17|18|19|2\d|3\d|4\d|5\d|6\d)\]", out):
+        status = "compile"
+    elif "Error Code:  191]" in out:
+        status = "library error"      # the program asked its solver library for the wrong thing
+    elif status == "none" and "Error Code:   90]" in out:
+        status = "no point"           # the time limit came before any feasible point
+    obj = re.search(r"Objective value:\s*(\S+)", out)
+    bnd = re.search(r"Objective bound:\s*(\S+)", out)
+    return (status, float(obj.group(1)) if obj else None,
+            float(bnd.group(1)) if bnd else None, out)
+
+
+def gap(opt):
+    """What a proof may leave open, plus the seven digits the summary prints."""
+    return max(GLBDLT, GLBOPT * abs(opt), 1e-7 * max(1, abs(opt))) + 5e-7 * max(1, abs(opt))
+
+
+def judge(status, obj, bound, opt, sense):
+    """'' when the answer is acceptable, else what is wrong with it."""
+    if status in ("crash", "hang", "compile", "none", "library error"):
+        return f"{status}"
+    if status == "no point":
+        return ""
+    if status == "infeasible":
+        return "a feasible problem called infeasible"
+    if status == "unbounded":
+        return "a bounded problem called unbounded"
+    if obj is None:
+        return f"{status} without an objective value"
+    short = (obj - opt) if sense == "MIN" else (opt - obj)   # > 0: worse than the optimum
+    if short < -gap(opt):
+        return f"{obj:.10g} beats the optimum {opt:.10g}: the point cannot be feasible"
+    if status == "global" and short > gap(opt):
+        return f"'Global optimal' at {obj:.10g}, but {opt:.10g} is feasible"
+    if bound is not None and ((bound - opt) if sense == "MIN" else (opt - bound)) > gap(opt):
+        return f"'Objective bound' {bound:.10g} excludes the optimum {opt:.10g}"
+    return ""
+
+
+def main():
+    if len(sys.argv) < 3:
+        print(__doc__)
+        return 2
+    zolma, folder = os.path.abspath(sys.argv[1]), sys.argv[2]
+    names = sys.argv[3:] or sorted(f[:-3] for f in os.listdir(folder) if f.endswith(".zm"))
+    faults, local = [], []
+    with tempfile.TemporaryDirectory() as temp:
+        for name in names:
+            model, opt, sense = read_model(os.path.join(folder, name + ".zm"))
+            limit = LIMITS.get(name, DEFAULT_LIMIT)
+            began = time.monotonic()
+            status, obj, bound, out = run(zolma, model, 1, limit, temp)
+            took = time.monotonic() - began
+            wrong = judge(status, obj, bound, opt, sense)
+            shown = (f"{name:20} {took:5.1f}s {status:10} "
+                     f"{obj if obj is not None else '-':>14} opt {opt:.10g}")
+            if bound is not None:
+                shown += f" bound {bound:.7g}"
+            status0 = run(zolma, model, 0, limit, temp)[0]
+            if status0 == "global":
+                wrong += "; GLOBAL 0 prints 'Global optimal' for a nonconvex model"
+            elif status0 in ("crash", "hang", "compile", "library error"):
+                wrong += f"; GLOBAL 0: {status0}"
+            if wrong.startswith("; "):
+                wrong = wrong[2:]
+            if wrong:
+                tag = "KNOWN" if name in KNOWN else "WRONG"
+                shown += f"  {tag}: {wrong}"
+                if name not in KNOWN:
+                    faults.append(name)
+                    print("\n".join(out.splitlines()[-30:]))
+            elif status != "global":
+                local.append(name)
+            if not wrong and name in KNOWN:
+                shown += "  (known fault not seen this run)"
+            print(shown, flush=True)
+    print(f"{len(names)} models, {len(names) - len(local) - len(faults)} proven or known, "
+          f"{len(local)} left local: {' '.join(local) or '-'}")
+    if faults:
+        print("wrong answers: " + " ".join(faults))
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
