@@ -67,6 +67,7 @@ STATUS_LINES = (("  Global optimal solution found.", "opt"),
                 ("  Model is unbounded", "unb"))
 ENUMERATION_LIMIT = 40000
 REFERENCE_SECONDS = 60
+TIME_REFERENCE_SECONDS = 20  # the time family's models: a reference is not always had
 INFEASIBLE_ERRORS = {72}   # the structural analysis proves the model infeasible
 BLOCKROW_ERROR = 358       # "Improper use of @BLOCKROW( BLOCKID, ROWNAME) function."
 NO_PARTITION = 359        # " Unable to find a block partitioning. "
@@ -154,6 +155,10 @@ def block_model(rng, family):
             cols.append(j)
             rows.append({"coefs": {j: 1}, "sense": ">=", "rhs": 1, "name": "E%d" % (b + 1),
                          "labels": []})
+        if hard and rng.random() < 0.15:
+            # A row that holds no column (zero coefficients), kept or broken by its constant.
+            rows.append({"coefs": {rng.choice(cols): 0}, "sense": ">=",
+                         "rhs": rng.choice([-1, -1, 0, 1]), "name": "Z%d" % (b + 1), "labels": []})
         blocks.append((cols, rows))
         m.rows += rows
     master = []
@@ -205,13 +210,13 @@ def label_blocks(rng, m, blocks, family):
                 row["labels"] = []  # one row of the block left out
             elif rng.random() < 0.08:
                 row["labels"].append(rng.randint(1, 9))  # labelled twice: the last holds
+    for row in m.rows:
+        if row["name"].startswith("L") and rng.random() < 0.1:
+            row["labels"] = [rng.choice([0, 1])]
     if family == "bad":
         row = rng.choice(m.rows)
         row["labels"].append(rng.choice([-1, -1e9, 2.5, 3e9, LARGEST_LABEL + 1, 1e-3 + 4]))
         m.bad_label = True
-    for row in m.rows:
-        if row["name"].startswith("L") and rng.random() < 0.1:
-            row["labels"] = [rng.choice([0, 1])]
 
 
 def time_model(rng):
@@ -380,7 +385,8 @@ def cbc(m, folder):
         f.write(text)
     sense = ["-max"] if m.sense == "MAX" else []
     try:
-        run = subprocess.run(["cbc", path] + sense + ["-sec", str(REFERENCE_SECONDS), "-solve", "-quit"],
+        seconds = TIME_REFERENCE_SECONDS if m.timlim else REFERENCE_SECONDS
+        run = subprocess.run(["cbc", path] + sense + ["-sec", str(seconds), "-solve", "-quit"],
                              capture_output=True, text=True, timeout=REFERENCE_SECONDS + 30)
     except subprocess.TimeoutExpired:
         return ("unknown", None)

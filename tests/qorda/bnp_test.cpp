@@ -457,4 +457,41 @@ TEST_F(BnpTest, KnapsackBlocksOfLargeCoefficients) {
   }
 }
 
+// A master column in no row whose objective improves without end: the relaxation is
+// unbounded, and the model is unbounded when it has an integer point at all, which a
+// search without the objective settles. min 6 x4 - x3 with 4 x4 + x2 >= 3, x2 + x5 <= 1
+// (block 1), x3 >= -1 integer without an upper bound, x4 in [-1, 1]: by hand x4 = 1,
+// x2 = x5 = 0 is a point, so the model is unbounded (the ordinary search once reported
+// an optimum of 6 at x3 = 0); with x2 + x5 >= 3 added to the block it has none.
+TEST_F(BnpTest, UnboundedMasterColumns) {
+  struct Case {
+    const char* name;
+    bool blockFeasible;
+    int want;
+  };
+  const Case cases[] = {{"a point exists", true, QORDA_STATUS_UNBOUNDED},
+                        {"no point", false, QORDA_STATUS_INFEASIBLE}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    qtest::Lp lp;
+    lp.nVars = 4;  // x2, x3, x4, x5 as columns 0..3
+    lp.varTypes = {'B', 'I', 'I', 'B'};
+    lp.lower = {0, -1, -1, 0};
+    lp.upper = {1, 1e30, 1, 1};
+    lp.objective = {{1, -1}, {2, 6}};
+    lp.row({{2, 4}, {0, 1}}, 'G', 3);
+    lp.row({{0, 1}, {3, 1}}, 'L', 1);
+    std::vector<int> rowBlocks{0, 1};
+    if (!c.blockFeasible) {
+      lp.row({{0, 1}, {3, 1}}, 'G', 3);
+      rowBlocks.push_back(1);
+    }
+    ASSERT_EQ(lp.load(model), 0);
+    ASSERT_EQ(KXloadBlockStructure(model, 2, rowBlocks.data(), nullptr, 0), 0);
+    int status = -1;
+    EXPECT_EQ(KXsolveMipBnp(model, 2, nullptr, &status), 0);
+    EXPECT_EQ(status, c.want);
+  }
+}
+
 }  // namespace bnp_test
