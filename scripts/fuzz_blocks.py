@@ -359,7 +359,7 @@ def glpsol(m, folder, objective=True):
     log = run.stdout
     if re.search(r"(LP|PROBLEM) HAS NO PRIMAL FEASIBLE SOLUTION|NO INTEGER FEASIBLE", log):
         return ("inf", None)
-    if re.search(r"(LP|PROBLEM) HAS UNBOUNDED (PRIMAL )?SOLUTION", log):
+    if re.search(r"(LP|PROBLEM) HAS UNBOUNDED (PRIMAL )?SOLUTION|HAS NO DUAL FEASIBLE", log):
         if any(k != "C" for k in m.kind):
             feasible = glpsol(m, folder, objective=False)[0]
             return ("unb", None) if feasible == "opt" else (feasible, None)
@@ -488,6 +488,18 @@ def judge(m, output, folder):
             if not same(value, objective):
                 return "wrong", "objective %g, the values printed give %g" % (objective, value)
     (want, value), source = reference_of(m, folder)
+    verdict, detail = against(m, status, objective, error, want, value, source)
+    if verdict == "wrong" and source == "cbc":
+        # Cbc's program takes some unbounded integer models for infeasible: glpsol on
+        # the model written here decides.
+        (want, value) = glpsol(m, folder)
+        if against(m, status, objective, error, want, value, "glpsol")[0] == "ok":
+            return "weak", "Cbc's program differs (%s), glpsol agrees" % detail
+    return verdict, detail
+
+
+def against(m, status, objective, error, want, value, source):
+    """(verdict, detail) of zolma's status and objective against a reference."""
     if want == "unknown":
         return "weak", "no reference"
     if status == "feas" and want == "opt" and objective is not None:
