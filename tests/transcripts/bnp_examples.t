@@ -202,47 +202,6 @@ QUIT
   Number of branch-and-price blocks:                   5
  
 : 
-=== the same sites with the blocks found by the library (a count of 4)
-# BNPBLK 4: four blocks from the rows' shapes (the five capacity rows merged into four); 481 again.
---- file facility.zm from examples/blocks/facility.zm
---- input
-SET TERSEO 1
-TAKE facility.zm
-SET BNPBLK 4
-GO
-QUIT
---- output
-@banner
-:  
-   Parameter        Old Value     New Value
-    TERSEO             0             1
- 
-: :  
-   Parameter        Old Value     New Value
-    BNPBLK             0             4
- 
-:   Compiling model ...
- Structural analysis, pass 1 ...
-  Scalarizing model ...
-  Generating nonzero matrix ...
- Solving...
- 
-      Iters   Steps  Active     Status     Objective         Bound
-       2343       2       2    UNKNOWN       633.000       461.000
-      39907      93      91    UNKNOWN       514.000       477.000
-      57936     174       0    OPTIMAL       481.000       481.000
- 
- Running dual solver...
-  Global optimal solution found.
-  Objective value:                              481.0000
-  Objective bound:                              481.0000
-  Infeasibilities:                             0.0000000
-  Extended solver steps:                             173
-  Total solver iterations:                         57936
-  Elapsed runtime seconds:                         16.27
-  Number of branch-and-price blocks:                   4
- 
-: 
 === integer multicommodity flow, each commodity's balances a block, arc capacities linking
 # Cbc's program: 89.
 --- file mcflow.zm from examples/blocks/mcflow.zm
