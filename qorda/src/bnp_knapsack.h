@@ -4,6 +4,7 @@
 #ifndef QORDA_BNP_KNAPSACK_H
 #define QORDA_BNP_KNAPSACK_H
 
+#include <cstddef>
 #include <vector>
 
 namespace qorda {
@@ -20,6 +21,16 @@ class KnapsackRow {
             const std::vector<double>& upper, std::vector<double>& x, double& value) const;
 
  private:
+  // A column worth packing: its weight (complemented columns' negated) and what it saves.
+  struct Item {
+    std::size_t column;
+    long long weight;
+    double gain;
+    bool flipped;
+    bool taken = false;
+  };
+  static bool pack(std::vector<Item>& items, long long cap);
+
   std::vector<long long> weight_;  // the row as <=
   long long capacity_ = 0;
   bool usable_ = false;

@@ -210,6 +210,7 @@ bool Master::integerPoint(double seconds, int nodes, std::vector<double>& x) con
   cbc.setLogLevel(0);
   cbc.messageHandler()->setLogLevel(0);
   cbc.solver()->messageHandler()->setLogLevel(0);
+  cbc.setUseElapsedTime(true);  // the search's clock: wall seconds, not CPU
   cbc.setMaximumSeconds(std::max(seconds, 0.0));
   cbc.setMaximumNodes(nodes);
   cbc.branchAndBound();

@@ -99,6 +99,7 @@ Priced BlockProblem::search(const std::vector<double>& cost, double seconds,
   cbc.setLogLevel(0);
   cbc.messageHandler()->setLogLevel(0);
   cbc.solver()->messageHandler()->setLogLevel(0);
+  cbc.setUseElapsedTime(true);  // the search's clock: wall seconds, not CPU
   cbc.setMaximumSeconds(std::max(seconds, 0.0));
   cbc.setAllowableGap(1e-9);
   cbc.setAllowableFractionGap(0.0);

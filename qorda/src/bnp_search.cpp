@@ -45,10 +45,16 @@ enum class Outcome { Solved, Pruned, Infeasible, Stopped, Unbounded, Failed };
 
 class Search {
  public:
-  Search(Model& m, const LpArrays& a, const Decomposition& d);
+  // `secondsUsed` of the time limit are spent already; a feasibility search ignores the
+  // hurdle (its objective is 0).
+  Search(Model& m, const LpArrays& a, const Decomposition& d, double secondsUsed = 0.0,
+         bool feasibility = false);
   // QORDA_OK, or a limit or interrupt code; false in `usable` sends the model to the
   // ordinary search (an unbounded or failed master).
   int run(int& status, bool& usable);
+  // The master's relaxation was unbounded at the root: so is the model's.
+  bool unbounded() const { return unbounded_; }
+  double secondsUsed() const { return seconds_ - secondsLeft(); }
 
  private:
   Model& m_;
@@ -61,6 +67,7 @@ class Search {
   double seconds_, iterLimit_, absGap_, relGap_, intTol_, cutoff_;
   bool hurdle_, integralObjective_;
   int stopCode_ = QORDA_OK;
+  bool unbounded_ = false;
   bool haveBest_ = false;
   std::vector<double> best_;
   double bestValue_ = COIN_DBL_MAX, closedBound_ = COIN_DBL_MAX;
@@ -93,16 +100,17 @@ bool integralCosts(const Model& m, const LpArrays& a) {
   return true;
 }
 
-Search::Search(Model& m, const LpArrays& a, const Decomposition& d)
+Search::Search(Model& m, const LpArrays& a, const Decomposition& d, double secondsUsed,
+               bool feasibility)
     : m_(m), a_(a), d_(d), master_(m, a, d), run_{&m, QORDA_LOC_MIP},
       start_(std::chrono::steady_clock::now()) {
   for (int b = 1; b <= d.count; ++b) blocks_.push_back(std::make_unique<BlockProblem>(m, a, d, b));
-  seconds_ = secondsLimit(paramInt(m, QORDA_PAR_MIP_TIMLIM, -1));
+  seconds_ = secondsLimit(paramInt(m, QORDA_PAR_MIP_TIMLIM, -1)) - secondsUsed;
   iterLimit_ = paramDouble(m, QORDA_PAR_MIP_ITERLIM, -1.0);
   absGap_ = std::max(0.0, paramDouble(m, QORDA_PAR_MIP_ABSGAP, 1e-8));
   relGap_ = std::max(0.0, paramDouble(m, QORDA_PAR_MIP_RELGAP, 1e-6));
   intTol_ = std::max(1e-9, paramDouble(m, QORDA_PAR_MIP_INTTOL, 1e-6));
-  hurdle_ = paramInt(m, QORDA_PAR_MIP_USE_HURDLE, 0) != 0;
+  hurdle_ = !feasibility && paramInt(m, QORDA_PAR_MIP_USE_HURDLE, 0) != 0;
   const double sense = m.objSense == -1 ? -1.0 : 1.0;
   cutoff_ = hurdle_ ? sense * (paramDouble(m, QORDA_PAR_MIP_HURDLE, 0.0) - a.offset) : COIN_DBL_MAX;
   integralObjective_ = integralCosts(m, a);
@@ -315,6 +323,7 @@ int Search::run(int& status, bool& usable) {
     const Outcome out = solveNode(node);
     ++nodes_;
     if (out == Outcome::Unbounded || out == Outcome::Failed) {
+      unbounded_ = out == Outcome::Unbounded && nodes_ == 1;
       usable = false;
       return QORDA_OK;
     }
@@ -372,6 +381,35 @@ bool searchable(const Model& m) {
          m.semiIndex.empty() && integerCount(m) > 0;
 }
 
+// The model's relaxation is unbounded along a ray of the master's own columns (rational
+// data): the model is unbounded when it has an integer point at all, which a search of
+// its blocks with the objective dropped finds or proves absent within the time left.
+bool settleUnbounded(Model& m, const LpArrays& a, const Decomposition& d, double secondsUsed,
+                     int& status, int& rc) {
+  LpArrays feasibility = a;
+  feasibility.obj.assign(a.obj.size(), 0.0);
+  bool usable = true;
+  Search search(m, feasibility, d, secondsUsed, true);
+  rc = search.run(status, usable);
+  if (!usable) {
+    clearSolution(m);
+    return false;
+  }
+  if (status == QORDA_STATUS_OPTIMAL) status = QORDA_STATUS_UNBOUNDED;
+  else if (status != QORDA_STATUS_INFEASIBLE) status = QORDA_STATUS_INFORUNB;
+  // The point found has no meaning as a solution of the model: none is kept, as after
+  // the ordinary search of an unbounded model.
+  const Progress progress = m.progress;
+  clearSolution(m);
+  m.progress.nodes = progress.nodes;
+  m.progress.iterations = progress.iterations;
+  m.sol.mipNodes = progress.nodes;
+  m.sol.mipIters = progress.iterations;
+  m.sol.mipStatus = m.progress.status = status;
+  m.sol.mipBound = std::nan("");
+  return true;
+}
+
 }  // namespace
 
 bool tryBranchAndPrice(Model& m, int blocks, int& status, int& rc) {
@@ -397,6 +435,7 @@ bool tryBranchAndPrice(Model& m, int blocks, int& status, int& rc) {
   rc = search.run(status, usable);
   if (usable) return true;
   clearSolution(m);
+  if (search.unbounded()) return settleUnbounded(m, a, d, search.secondsUsed(), status, rc);
   return false;
 }
 

@@ -405,4 +405,93 @@ TEST_F(BnpTest, UnusableStructuresFallBackToTheOrdinarySearch) {
   EXPECT_LE(blocks, 1);
 }
 
+// Knapsack blocks whose coefficients are large: the pricing table follows the items that
+// can fit, over their weights' common divisor, not the row's magnitudes (a capacity of
+// 999999999 once took minutes and 7.8 GB at the first pricing, when no item was worth
+// packing). The optima by hand: min 3a + 2b + 4c + d + 5e with a + b + c + d + e >= 2
+// takes d and b (3); max 5a + 4b + 3c + 5d + 4e + 3f with weights 4, 3, 2 (x 1e7) in
+// each block of capacity 5e7 and a + d >= 1 takes a in one block (5) and e, f in the
+// other (7): 12.
+TEST_F(BnpTest, KnapsackBlocksOfLargeCoefficients) {
+  struct Case {
+    const char* name;
+    int sense;
+    std::vector<double> cost;
+    std::vector<std::pair<std::vector<double>, double>> blocks;  // weights, capacity
+    std::vector<double> link;  // a >= row over all columns
+    double linkRhs, want;
+  };
+  const Case cases[] = {
+      {"capacity 999999999, nothing worth packing", 1, {3, 2, 4, 1, 5},
+       {{{1000, 2000, 0, 0, 0}, 999999999}, {{0, 0, 3000, 1000, 0}, 999999999}},
+       {1, 1, 1, 1, 1}, 2, 3},
+      {"weights of a common divisor 1e7", -1, {5, 4, 3, 5, 4, 3},
+       {{{4e7, 3e7, 2e7, 0, 0, 0}, 5e7}, {{0, 0, 0, 4e7, 3e7, 2e7}, 5e7}},
+       {1, 0, 0, 1, 0, 0}, 1, 12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    qtest::Lp lp;
+    lp.sense = c.sense;
+    lp.nVars = static_cast<int>(c.cost.size());
+    lp.varTypes.assign(c.cost.size(), 'B');
+    for (int j = 0; j < lp.nVars; ++j) lp.objective.push_back({j, c.cost[j]});
+    std::vector<int> rowBlocks;
+    for (const auto& [weights, capacity] : c.blocks) {
+      qtest::Terms t;
+      for (int j = 0; j < lp.nVars; ++j)
+        if (weights[j] != 0.0) t.push_back({j, weights[j]});
+      lp.row(t, 'L', capacity);
+      rowBlocks.push_back(static_cast<int>(rowBlocks.size()) + 1);
+    }
+    qtest::Terms t;
+    for (int j = 0; j < lp.nVars; ++j)
+      if (c.link[j] != 0.0) t.push_back({j, c.link[j]});
+    lp.row(t, 'G', c.linkRhs);
+    rowBlocks.push_back(0);
+    ASSERT_EQ(lp.load(model), 0);
+    ASSERT_EQ(KXloadBlockStructure(model, 3, rowBlocks.data(), nullptr, 0), 0);
+    ASSERT_EQ(KXsetModelIntParameter(model, QORDA_PAR_MIP_TIMLIM, 20), 0);
+    EXPECT_NEAR(bnpOptimum(3), c.want, 1e-9);
+    EXPECT_TRUE(ranBranchAndPrice());
+  }
+}
+
+// A master column in no row whose objective improves without end: the relaxation is
+// unbounded, and the model is unbounded when it has an integer point at all, which a
+// search without the objective settles. min 6 x4 - x3 with 4 x4 + x2 >= 3, x2 + x5 <= 1
+// (block 1), x3 >= -1 integer without an upper bound, x4 in [-1, 1]: by hand x4 = 1,
+// x2 = x5 = 0 is a point, so the model is unbounded (the ordinary search once reported
+// an optimum of 6 at x3 = 0); with x2 + x5 >= 3 added to the block it has none.
+TEST_F(BnpTest, UnboundedMasterColumns) {
+  struct Case {
+    const char* name;
+    bool blockFeasible;
+    int want;
+  };
+  const Case cases[] = {{"a point exists", true, QORDA_STATUS_UNBOUNDED},
+                        {"no point", false, QORDA_STATUS_INFEASIBLE}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    qtest::Lp lp;
+    lp.nVars = 4;  // x2, x3, x4, x5 as columns 0..3
+    lp.varTypes = {'B', 'I', 'I', 'B'};
+    lp.lower = {0, -1, -1, 0};
+    lp.upper = {1, 1e30, 1, 1};
+    lp.objective = {{1, -1}, {2, 6}};
+    lp.row({{2, 4}, {0, 1}}, 'G', 3);
+    lp.row({{0, 1}, {3, 1}}, 'L', 1);
+    std::vector<int> rowBlocks{0, 1};
+    if (!c.blockFeasible) {
+      lp.row({{0, 1}, {3, 1}}, 'G', 3);
+      rowBlocks.push_back(1);
+    }
+    ASSERT_EQ(lp.load(model), 0);
+    ASSERT_EQ(KXloadBlockStructure(model, 2, rowBlocks.data(), nullptr, 0), 0);
+    int status = -1;
+    EXPECT_EQ(KXsolveMipBnp(model, 2, nullptr, &status), 0);
+    EXPECT_EQ(status, c.want);
+  }
+}
+
 }  // namespace bnp_test
