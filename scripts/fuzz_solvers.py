@@ -1041,6 +1041,12 @@ def run_case(args, index, timeout=None):
     return index, family, finding, verdict, detail, folder
 
 
+def run_task(task):
+    """One case in a worker process (the checkers are Python: threads would take turns)."""
+    args, budget, index, timeout = task
+    return None if budget.spent() else run_case(args, index, timeout)
+
+
 def record(args, findings, index, family, finding, folder):
     findings.append((index, family, finding))
     dest = os.path.join(args.keep, "case-%d" % index)
@@ -1074,11 +1080,8 @@ def main():
     hangs = []
     budget = run_env.Budget(args.minutes)
 
-    def run(index, timeout=None):
-        return None if budget.spent() else run_case(args, index, timeout)
-
-    with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
-        for result in pool.map(run, cases):
+    with concurrent.futures.ProcessPoolExecutor(args.jobs) as pool:
+        for result in pool.map(run_task, [(args, budget, i, None) for i in cases]):
             if result is None:
                 continue
             index, family, finding, verdict, detail, folder = result
@@ -1099,7 +1102,7 @@ def main():
         budget.end = None  # what was started is finished
         slow = 0
         for index, family, finding, verdict, detail, folder in pool.map(
-                lambda i: run(i, 4 * args.timeout), hangs):
+                run_task, [(args, budget, i, 4 * args.timeout) for i in hangs]):
             if finding:
                 record(args, findings, index, family, finding, folder)
                 continue

@@ -526,7 +526,9 @@ void Search::storeContinuous(int status) {
     o.d.assign(m_.nVars, 0.0);
     rowSlacks(m_, best_, o.slack, o.infeas);
   }
-  s.haveLp = !o.x.empty();
+  // A result is stored even without a point (a limit before any incumbent), as a local
+  // solve stopped without one stores its status: the objective then has no value.
+  s.haveLp = true;
   s.lpStatus = status;
   s.lpObjective = unbounded_ ? o.objective : m_.objSense * incumbent_;
   s.lpInfeas = o.infeas;
