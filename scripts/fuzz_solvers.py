@@ -645,9 +645,10 @@ def gop_sample(m, rng, count=20000):
 UNBOUNDED_VALUE = 1e12
 
 
-def probe_bases(m, rng, count=24):
-    """Points of the box to probe from: its middle, 0 and the ends put inside, random
-    points; integer columns at whole values."""
+def probe_bases(m, rng, count=40):
+    """Points of the box to probe from: its middle, 0 and the ends put inside, then
+    random points whose columns take an end, 0, a power of ten of either sign, or a
+    value spread evenly or by magnitude over the box; integer columns at whole values."""
     def inside(j, v):
         v = min(max(v, m.lo[j]), m.hi[j])
         return float(min(max(round(v), math.ceil(m.lo[j])), math.floor(m.hi[j]))) if m.kind[j] != "C" else v
@@ -659,9 +660,18 @@ def probe_bases(m, rng, count=24):
              [inside(j, 0.5 * (finite(m.lo[j], -1e3) + finite(m.hi[j], 1e3))) for j in range(m.n)]]
     for end in ("lo", "hi"):
         bases.append([inside(j, finite(getattr(m, end)[j], 0.0)) for j in range(m.n)])
+    def pick(j):
+        lo, hi = finite(m.lo[j], -1e3), finite(m.hi[j], 1e3)
+        kind = rng.randrange(4)
+        if kind == 0:
+            return rng.choice((lo, hi, 0.5 * (lo + hi), 0.0))
+        if kind == 1:
+            return rng.choice((-1, 1)) * 10.0 ** rng.randint(-3, 3)
+        if kind == 2:
+            return rng.uniform(lo, hi)
+        return rng.choice((-1, 1)) * 10.0 ** rng.uniform(-6, math.log10(max(abs(lo), abs(hi), 1e-6)))
     while len(bases) < count:
-        bases.append([inside(j, rng.uniform(finite(m.lo[j], -1e3), finite(m.hi[j], 1e3)))
-                      for j in range(m.n)])
+        bases.append([inside(j, pick(j)) for j in range(m.n)])
     return bases
 
 
@@ -775,7 +785,9 @@ def judge_gop(m, output, index):
         if not unbounded_probe(m, random.Random(index)):
             return "wrong", "unbounded, but no probe finds the objective falling without end"
     best = gop_sample(m, random.Random(index))
-    if status == "inf" and best is not None:
+    if status == "inf" and best is not None and gop_value(m, best[1], 0.0) is not None:
+        # Only a point that holds every row exactly refutes it (exp(x) <= 0 holds within
+        # any tolerance far enough out, yet no point holds it).
         return "wrong", "called infeasible, but the rows hold at %s" % best[1]
     if status != "opt" or best is None or objective is None:
         return "ok", status

@@ -6,7 +6,9 @@
 // and 5347 (absolute), and reports the least bound of the boxes it closed beside it.
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "eval.h"
@@ -35,7 +37,7 @@ constexpr int kRescueStarts = 8;
 constexpr int kMaxBoxes = 100000;
 // Once a box has left the search without a proof no result can be proven: the search
 // goes on this many boxes more for a better point, then ends.
-constexpr int kBoxesAfterUnproven = 1000;
+constexpr int kBoxesAfterUnproven = 500;
 // A search whose bound has not moved while its open boxes did not shrink, from one
 // check to the next (at 1024 boxes, then at every doubling), is not closing its gap
 // (oscillating terms over boxes of a great many periods): it ends without a proof.
@@ -46,6 +48,10 @@ constexpr double kStagnantShare = 1e-3;  // of the gap at the last check
 constexpr int kLocalEvery = 8;
 constexpr int kLocalEveryLater = 64;
 constexpr int kLocalEarlyBoxes = 1000;
+// Iterations of a local solve inside the search (the plain local solve before it has the
+// caller's): on oscillating rows over huge boxes a local solver may wander for thousands.
+constexpr int kLocalIterations = 200;
+constexpr int kParNlpIterations = 2513;
 
 // A feasible point whose objective lies past zolma's infinity (in the minimisation
 // sense) near a quotient's pole proves the model unbounded.
@@ -209,7 +215,7 @@ class Search {
   void node(OpenBox b);
   void close(double bound) { closedBound_ = std::min(closedBound_, bound); }
   bool offer(std::vector<double> x);
-  void localSolve(const Box& box, const std::vector<double>& x0);
+  void localSolve(const Box& box, const std::vector<double>& x0, bool capped = true);
   bool evaluate(const std::vector<double>& x, double& objective) const;
   void branch(const OpenBox& b, const Box& box, const Relaxed& r, int column = -1);
   int pickColumn(const Box& box, const Relaxed& r) const;
@@ -275,7 +281,30 @@ bool Search::offer(std::vector<double> x) {
 }
 
 // A local solve in the box from x0; integer columns held at x0's rounded values.
-void Search::localSolve(const Box& box, const std::vector<double>& x0) {
+// Holds the model's local iteration limit at most `iterations` past those spent so far
+// while it lives; the caller's own setting comes back after.
+class IterationCap {
+ public:
+  IterationCap(Model& m, int iterations) : m_(m) {
+    if (auto it = m.params.find(kParNlpIterations); it != m.params.end()) saved_ = it->second, had_ = true;
+    const int own = paramInt(m, kParNlpIterations, -1);
+    const long cap = static_cast<long>(m.progress.iterations) + iterations;
+    if (own < 0 || cap < own) m.params[kParNlpIterations] = ParamValue{true, static_cast<int>(std::min<long>(cap, INT_MAX)), 0.0};
+  }
+  ~IterationCap() {
+    if (had_) m_.params[kParNlpIterations] = saved_;
+    else m_.params.erase(kParNlpIterations);
+  }
+  IterationCap(const IterationCap&) = delete;
+  IterationCap& operator=(const IterationCap&) = delete;
+
+ private:
+  Model& m_;
+  ParamValue saved_;
+  bool had_ = false;
+};
+
+void Search::localSolve(const Box& box, const std::vector<double>& x0, bool capped) {
   std::vector<double> lo(m_.nVars), up(m_.nVars), start(m_.nVars);
   for (int j = 0; j < m_.nVars; ++j) {
     lo[j] = std::isfinite(box[j].lo) ? box[j].lo : -kInf;
@@ -284,9 +313,14 @@ void Search::localSolve(const Box& box, const std::vector<double>& x0) {
     if (p_.integer[j]) lo[j] = up[j] = start[j] = std::round(start[j]);
   }
   NlpOutcome o;
-  solveLocal(m_, lo, up, start, false, o);
+  {
+    std::optional<IterationCap> cap;
+    if (capped) cap.emplace(m_, kLocalIterations);
+    solveLocal(m_, lo, up, start, false, o);
+  }
   if (o.rc == QORDA_ERR_INTERRUPTED) rc_ = o.rc;
-  if (o.rc == QORDA_ERR_ITERATION_LIMIT && iterLimit_ >= 0) rc_ = o.rc;
+  if (o.rc == QORDA_ERR_ITERATION_LIMIT && iterLimit_ >= 0 && m_.progress.iterations >= iterLimit_)
+    rc_ = o.rc;
   if (o.rc == QORDA_ERR_TIME_LIMIT && deadline_ != std::chrono::steady_clock::time_point::max())
     rc_ = o.rc;
   if (o.status == QORDA_STATUS_UNBOUNDED) {  // a feasible sequence of unbounded objective
@@ -432,7 +466,7 @@ void Search::run(const Box& root) {
   std::vector<double> start(m_.nVars, 0.0);
   for (int j = 0; j < m_.nVars; ++j)
     if (j < static_cast<int>(m_.startSet.size()) && m_.startSet[j]) start[j] = m_.start[j];
-  localSolve(root, start);
+  localSolve(root, start, false);
   push({root, -kInfinity, 0, ++serial_});
   while (!open_.empty() && !stopped()) {
     progress();
