@@ -111,6 +111,13 @@ std::vector<Case> cases() {
       // exp(x) >= 1 for every x >= 0: max x is unbounded.
       {"unbounded exponential", make(-1, "x0", {{"x0 exp 1 -", 'G'}}, {-kFree}, {kFree}), kAny,
        0.0},
+      // G06: (x - 10)^3 + (y - 20)^3 on the sliver between two circles, least -6961.81388
+      // at (14.095, 0.84296) (Floudas' collection); 0 e^z with z free reads z nowhere.
+      {"factor 0 of a function of a free column",
+       make(1, "x0 10 - 3 ^ x1 20 - 3 ^ + 0 x2 exp * +",
+            {{"x0 5 - sqr x1 5 - sqr + 100 -", 'G'}, {"x0 6 - sqr x1 5 - sqr + 82.81 -", 'L'}},
+            {13, 0, -kFree}, {100, 100, kFree}),
+       QORDA_STATUS_OPTIMAL, -6961.81388},
       // x0 = -4806549: cos(x1 + 4806549) e^(cos(x1) / 4) over x1 in [0, 1e6], some 160000
       // periods of each factor; at most e^(1/4) = 1.2840, nearly reached where both
       // cosines are near 1. No relaxation of so many periods closes its gap.
