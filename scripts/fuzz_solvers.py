@@ -344,7 +344,8 @@ def safe(f):
 
 
 def t_exp(a):
-    return None if a is None or a >= EXP_LIMIT else math.exp(a)
+    # Never 0 (an underflow would make exp(x) <= 0 hold far out, where no point holds it).
+    return None if a is None or a >= EXP_LIMIT else max(math.exp(a), 5e-324)
 
 
 def t_div(a, b):
@@ -645,7 +646,7 @@ def gop_sample(m, rng, count=20000):
 UNBOUNDED_VALUE = 1e12
 
 
-def probe_bases(m, rng, count=40):
+def probe_bases(m, rng, count=60):
     """Points of the box to probe from: its middle, 0 and the ends put inside, then
     random points whose columns take an end, 0, a power of ten of either sign, or a
     value spread evenly or by magnitude over the box; integer columns at whole values."""
@@ -664,7 +665,7 @@ def probe_bases(m, rng, count=40):
         lo, hi = finite(m.lo[j], -1e3), finite(m.hi[j], 1e3)
         kind = rng.randrange(4)
         if kind == 0:
-            return rng.choice((lo, hi, 0.5 * (lo + hi), 0.0))
+            return rng.choice((lo, hi, 0.5 * (lo + hi), 0.0, lo + 1, hi - 1, 1.0, -1.0, 2.0, -2.0))
         if kind == 1:
             return rng.choice((-1, 1)) * 10.0 ** rng.randint(-3, 3)
         if kind == 2:
