@@ -369,6 +369,9 @@ def write_files(folder, files):
             f.write(data)
 
 
+UNCLOSED = "The input ended inside model text: no END line closed it."
+
+
 def verdict_of(out, status):
     report = SANITIZER.search(out)
     if report:
@@ -379,6 +382,10 @@ def verdict_of(out, status):
     if status < 0:
         return "signal", f"signal {-status}"
     unexpected = UNEXPECTED.search(out)
+    # Input that ends inside model text (a cut model, a stray MODEL: or EXT) is told
+    # and ends the program with status 1: that is the program's answer, not a failure.
+    if status == 1 and not unexpected and UNCLOSED in out:
+        return None, ""
     if unexpected or status != 0:
         before = out[:unexpected.start()] if unexpected else out
         lines = [s for s in before.rstrip().split("\n") if s.strip()][-3:]
