@@ -51,6 +51,9 @@ constexpr int kLocalEarlyBoxes = 1000;
 // Iterations of a local solve inside the search (the plain local solve before it has the
 // caller's): on oscillating rows over huge boxes a local solver may wander for thousands.
 constexpr int kLocalIterations = 200;
+// The plain local solve before the search, and the last one from the incumbent (at a
+// kink such as |x| at 0 a local solver may circle for all its iterations).
+constexpr int kFirstLocalIterations = 1000;
 constexpr int kParNlpIterations = 2513;
 
 // A feasible point whose objective lies past zolma's infinity (in the minimisation
@@ -466,7 +469,10 @@ void Search::run(const Box& root) {
   std::vector<double> start(m_.nVars, 0.0);
   for (int j = 0; j < m_.nVars; ++j)
     if (j < static_cast<int>(m_.startSet.size()) && m_.startSet[j]) start[j] = m_.start[j];
-  localSolve(root, start, false);
+  {
+    IterationCap cap(m_, kFirstLocalIterations);
+    localSolve(root, start, false);
+  }
   push({root, -kInfinity, 0, ++serial_});
   while (!open_.empty() && !stopped()) {
     progress();
@@ -545,7 +551,10 @@ void Search::storeContinuous(int status) {
     // replaces the incumbent when it holds every row by this search's own evaluation
     // (within the tolerance scaled by the point's size, as the local solver's own test
     // of its rows is) and is no worse.
-    solveLocal(m_, m_.lower, m_.upper, best_, false, o);
+    {
+      IterationCap cap(m_, kLocalIterations);
+      solveLocal(m_, m_.lower, m_.upper, best_, false, o);
+    }
     double v = 0.0, size = 1.0;
     for (const double xj : o.x) size = std::max(size, std::fabs(xj));
     if (!o.feasible || !feasibleObjective(m_, user_, o.x, feasTol_ * size, v) ||
