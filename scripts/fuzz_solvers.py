@@ -28,6 +28,12 @@ Families, all from one seed so that case N is the same on every run:
   gopunb  models unbounded along a free column (an exponential, a cube or a product
         that grows without end while the rows hold)
   goppole quotients whose divisor's box holds 0
+  gopmany many local minima: shifted Rastrigin and Griewank shapes, sines of products
+  goppool bilinear equality rows (a column defined as a product or a sum of products of
+        the others, as in pooling), a nonconvex objective over them
+  gopint  nonconvex terms over integer columns only (boxes of up to 20 values)
+  gopwide boxes of width 1e-9, and of 1e12 to 1e15
+  gopzero objectives that vanish: T - T, T times a column held at 0, |T| at its root
 
 Linear models are checked against glpsol: its status (optimal, infeasible,
 unbounded; an integer model whose relaxation is unbounded is unbounded when glpsol
@@ -73,8 +79,9 @@ import run_env
 
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 INF = math.inf
-FAMILIES = ("int", "lp", "mip", "qp", "nlp", "big", "minlp", "gop", "gopfix", "gopunb", "goppole")
-GOP_FAMILIES = ("gop", "gopfix", "gopunb", "goppole")
+GOP_FAMILIES = ("gop", "gopfix", "gopunb", "goppole", "gopmany", "goppool", "gopint", "gopwide",
+                "gopzero")
+FAMILIES = ("int", "lp", "mip", "qp", "nlp", "big", "minlp") + GOP_FAMILIES
 # The families of a run without --family (minlp came later: asked for by name, it
 # leaves the case numbers of earlier runs as they were).
 DEFAULT_FAMILIES = ("int", "lp", "mip", "qp", "nlp", "big")
@@ -314,9 +321,11 @@ class Term:
     where zolma's evaluator refuses: a quotient by 0, an exponential past 706, a
     logarithm below 1e-30, an overflow)."""
 
-    def __init__(self, text, fn):
+    def __init__(self, text, fn, parts=(), divisor=None):
         self.text = text
         self.fn = fn
+        # The divisors of its quotients (Terms): where one is 0 the model may fall without end.
+        self.divs = [d for t in parts for d in t.divs] + ([divisor] if divisor else [])
 
 
 EXP_LIMIT = 706.8
@@ -335,7 +344,8 @@ def safe(f):
 
 
 def t_exp(a):
-    return None if a is None or a >= EXP_LIMIT else math.exp(a)
+    # Never 0 (an underflow would make exp(x) <= 0 hold far out, where no point holds it).
+    return None if a is None or a >= EXP_LIMIT else max(math.exp(a), 5e-324)
 
 
 def t_div(a, b):
@@ -354,24 +364,24 @@ def random_term(rng, n, depth, pole=False):
     if kind in ("+", "-", "*", "/"):
         a, b = random_term(rng, n, depth - 1, pole), random_term(rng, n, depth - 1, pole)
         if kind == "+":
-            return Term("( %s + %s)" % (a.text, b.text), lambda x: _ap(a.fn(x), b.fn(x), lambda p, q: p + q))
+            return Term("( %s + %s)" % (a.text, b.text), lambda x: _ap(a.fn(x), b.fn(x), lambda p, q: p + q), (a, b))
         if kind == "-":
-            return Term("( %s - %s)" % (a.text, b.text), lambda x: _ap(a.fn(x), b.fn(x), lambda p, q: p - q))
+            return Term("( %s - %s)" % (a.text, b.text), lambda x: _ap(a.fn(x), b.fn(x), lambda p, q: p - q), (a, b))
         if kind == "*":
-            return Term("( %s * %s)" % (a.text, b.text), lambda x: _ap(a.fn(x), b.fn(x), lambda p, q: p * q))
-        return Term("( %s / %s)" % (a.text, b.text), lambda x: t_div(a.fn(x), b.fn(x)))
+            return Term("( %s * %s)" % (a.text, b.text), lambda x: _ap(a.fn(x), b.fn(x), lambda p, q: p * q), (a, b))
+        return Term("( %s / %s)" % (a.text, b.text), lambda x: t_div(a.fn(x), b.fn(x)), (a, b), b)
     a = random_term(rng, n, depth - 1, pole)
     if kind == "sin":
-        return Term("@SIN( %s)" % a.text, lambda x: _ap(a.fn(x), 0, lambda p, q: math.sin(p)))
+        return Term("@SIN( %s)" % a.text, lambda x: _ap(a.fn(x), 0, lambda p, q: math.sin(p)), (a,))
     if kind == "cos":
-        return Term("@COS( %s)" % a.text, lambda x: _ap(a.fn(x), 0, lambda p, q: math.cos(p)))
+        return Term("@COS( %s)" % a.text, lambda x: _ap(a.fn(x), 0, lambda p, q: math.cos(p)), (a,))
     if kind == "sq":
-        return Term("( %s)^2" % a.text, lambda x: _ap(a.fn(x), 0, lambda p, q: p * p))
+        return Term("( %s)^2" % a.text, lambda x: _ap(a.fn(x), 0, lambda p, q: p * p), (a,))
     if kind == "cube":
-        return Term("( %s)^3" % a.text, lambda x: _ap(a.fn(x), 0, lambda p, q: p ** 3))
+        return Term("( %s)^3" % a.text, lambda x: _ap(a.fn(x), 0, lambda p, q: p ** 3), (a,))
     if kind == "abs":
-        return Term("@ABS( %s)" % a.text, lambda x: _ap(a.fn(x), 0, lambda p, q: abs(p)))
-    return Term("@EXP( %s / 4)" % a.text, lambda x: _ap(a.fn(x), 0, lambda p, q: t_exp(p / 4)))
+        return Term("@ABS( %s)" % a.text, lambda x: _ap(a.fn(x), 0, lambda p, q: abs(p)), (a,))
+    return Term("@EXP( %s / 4)" % a.text, lambda x: _ap(a.fn(x), 0, lambda p, q: t_exp(p / 4)), (a,))
 
 
 def _ap(a, b, f):
@@ -417,7 +427,7 @@ def gop_model(rng, family):
     if family == "gopfix":
         # A factor 0 in a product, a column fixed by an equality, a zero-width column.
         j = rng.randrange(m.n)
-        obj = Term("( %s + 0 * X%d * X%d)" % (obj.text, j + 1, j + 1), obj.fn)
+        obj = Term("( %s + 0 * X%d * X%d)" % (obj.text, j + 1, j + 1), obj.fn, (obj,))
         j = rng.randrange(m.n)
         if m.kind[j] == "C" and rng.random() < 0.5:
             v = float(rng.randint(math.ceil(m.lo[j]), math.floor(m.hi[j]))) if m.hi[j] - m.lo[j] >= 1 else m.lo[j]
@@ -429,9 +439,10 @@ def gop_model(rng, family):
         j = rng.randrange(m.n)
         m.lo[j], m.hi[j] = -float(rng.choice((0.5, 1, 2))), float(rng.choice((0, 0.5, 1, 3)))
         k = rng.randrange(m.n)
-        q = Term("( X%d + 2) / X%d" % (k + 1, j + 1), lambda x, j=j, k=k: t_div(x[k] + 2, x[j]))
+        q = Term("( X%d + 2) / X%d" % (k + 1, j + 1), lambda x, j=j, k=k: t_div(x[k] + 2, x[j]),
+                 divisor=Term("X%d" % (j + 1), lambda x, j=j: x[j]))
         obj = Term("( %s + %s)" % (obj.text, q.text),
-                   lambda x, o=obj, q=q: _ap(o.fn(x), q.fn(x), lambda a, b: a + b))
+                   lambda x, o=obj, q=q: _ap(o.fn(x), q.fn(x), lambda a, b: a + b), (obj, q))
     if family == "gopunb":
         # A free column along which the objective falls without end and the rows hold.
         j = rng.randrange(m.n)
@@ -453,9 +464,117 @@ def gop_model(rng, family):
             # The only row: the random ones could bound the free column.
             m.nl_rows = [(Term("X%d" % (j + 1), lambda x, j=j: x[j]), ">=", 0.0)]
         obj = Term("( %s + @SIN( %s))" % (t.text, obj.text),
-                   lambda x, t=t, o=obj: _ap(t.fn(x), o.fn(x), lambda a, b: a + math.sin(b)))
+                   lambda x, t=t, o=obj: _ap(t.fn(x), o.fn(x), lambda a, b: a + math.sin(b)), (t, obj))
         m.unbounded = True
     m.sense = rng.choice(("MIN", "MAX")) if family != "gopunb" else "MIN"
+    m.text_obj = obj
+    return m
+
+
+def summed(terms):
+    def fn(x):
+        values = [t.fn(x) for t in terms]
+        return None if None in values else sum(values)
+    return Term("( %s)" % " + ".join(t.text for t in terms), fn, terms)
+
+
+def shape_term(rng, j, kind):
+    """One column's share of a Rastrigin or Griewank shape, shifted."""
+    s = rng.choice((0, 0.5, -1.25, 2, 0.3))
+    x = "( X%d - %s)" % (j + 1, number(s)) if s >= 0 else "( X%d + %s)" % (j + 1, number(-s))
+    if kind == "rastrigin":
+        return Term("( %s^2 - 10 * @COS( 6.283185307179586 * %s) + 10)" % (x, x),
+                    lambda v, j=j, s=s: (v[j] - s) ** 2 - 10 * math.cos(6.283185307179586 * (v[j] - s)) + 10)
+    return Term("( %s^2 / 4000 - @COS( %s / %s))" % (x, x, number(math.sqrt(j + 1))),
+                lambda v, j=j, s=s: (v[j] - s) ** 2 / 4000 - math.cos((v[j] - s) / math.sqrt(j + 1)))
+
+
+def gop_extra_model(rng, family):
+    """A model of the later global families (see the module's text); m.defined maps a
+    column to the Term its equality row sets it to, so that the sampler can hold it."""
+    m = Model()
+    m.linear = False
+    m.global_solver = True
+    m.unbounded = False
+    m.defined = {}
+    m.n = rng.randint(2, 4) if family == "goppool" else rng.randint(1, 3)
+    m.nl_rows = []
+    m.sense = "MIN"
+    for j in range(m.n):
+        m.kind.append("I" if family == "gopint" else "C")
+        if family == "gopmany":
+            w = rng.choice((5.12, 10, 600))
+            lo, hi = -w, w
+        elif family == "gopint":
+            lo = float(rng.randint(-8, 4))
+            lo, hi = lo, lo + float(rng.randint(0, 19))
+        elif family == "gopwide":
+            kind = rng.choice(("thin", "wide", "box"))
+            if kind == "thin":
+                lo = float(rng.randint(-3, 3)) + rng.choice((0, 0.25))
+                lo, hi = lo, lo + 1e-9
+            elif kind == "wide":
+                big = rng.choice((1e12, 1e13, 1e14, 1e15))
+                lo, hi = (-big, big) if rng.random() < 0.5 else (0.0, big)
+            else:
+                lo, hi = gop_bounds(rng, "gop")
+        else:
+            lo, hi = gop_bounds(rng, "gop")
+            if family == "goppool":
+                lo, hi = 0.0, float(rng.choice((1, 2, 5, 10)))
+        m.lo.append(lo)
+        m.hi.append(hi)
+    if family == "gopmany":
+        kind = rng.choice(("rastrigin", "griewank", "sinprod"))
+        if kind == "sinprod":
+            a, b = rng.randrange(m.n), rng.randrange(m.n)
+            obj = Term("( @SIN( X%d * X%d) + 0.01 * ( X%d^2 + X%d^2))" % (a + 1, b + 1, a + 1, b + 1),
+                       lambda v, a=a, b=b: math.sin(v[a] * v[b]) + 0.01 * (v[a] ** 2 + v[b] ** 2))
+        else:
+            obj = summed([shape_term(rng, j, kind) for j in range(m.n)])
+        if rng.random() < 0.4:
+            t = random_term(rng, m.n, 2)
+            m.nl_rows.append((t, rng.choice(("<=", ">=")), float(rng.randint(-3, 6))))
+        m.sense = "MIN" if kind != "sinprod" or rng.random() < 0.5 else "MAX"
+    elif family == "goppool":
+        # The last column is defined by a bilinear equality: x_n = sum of products.
+        c = m.n - 1
+        pairs = [(rng.randrange(c), rng.randrange(c)) for _ in range(rng.randint(1, 2))]
+        coef = [rng.choice((1, -1, 0.5, 2)) for _ in pairs]
+        f = Term(" + ".join("%s * X%d * X%d" % (number(k), a + 1, b + 1) for k, (a, b) in zip(coef, pairs)),
+                 lambda v, pairs=pairs, coef=coef: sum(k * v[a] * v[b] for k, (a, b) in zip(coef, pairs)))
+        lo = sum(min(k * m.lo[a] * m.lo[b], k * m.lo[a] * m.hi[b], k * m.hi[a] * m.lo[b], k * m.hi[a] * m.hi[b])
+                 for k, (a, b) in zip(coef, pairs))
+        m.lo[c] = float(math.floor(lo)) - rng.choice((0, 1))
+        m.hi[c] = float(rng.randint(1, 12))
+        m.nl_rows.append((Term("( X%d - ( %s))" % (c + 1, f.text), lambda v, f=f, c=c: v[c] - f.fn(v)), "=", 0.0))
+        m.defined[c] = f
+        obj = random_term(rng, m.n, 3)
+        if rng.random() < 0.5:
+            t = random_term(rng, c, 2)
+            m.nl_rows.append((t, rng.choice(("<=", ">=")), float(rng.randint(-3, 6))))
+        m.sense = rng.choice(("MIN", "MAX"))
+    elif family == "gopzero":
+        t = random_term(rng, m.n, 3)
+        kind = rng.choice(("diff", "held", "abs"))
+        if kind == "diff":
+            obj = Term("( ( %s) - ( %s))" % (t.text, t.text), lambda v, t=t: _ap(t.fn(v), t.fn(v), lambda p, q: p - q), (t,))
+        elif kind == "held":
+            j = rng.randrange(m.n)
+            m.lo[j] = m.hi[j] = 0.0
+            obj = Term("( %s * X%d)" % (t.text, j + 1), lambda v, t=t, j=j: _ap(t.fn(v), v[j], lambda p, q: p * q), (t,))
+        else:
+            obj = Term("@ABS( %s)" % t.text, lambda v, t=t: _ap(t.fn(v), 0, lambda p, q: abs(p)), (t,))
+        if rng.random() < 0.5:
+            r = random_term(rng, m.n, 2)
+            m.nl_rows.append((r, rng.choice(("<=", ">=")), float(rng.randint(-3, 6))))
+        m.sense = rng.choice(("MIN", "MAX"))
+    else:  # gopint, gopwide: gop's random terms
+        obj = random_term(rng, m.n, 3)
+        for _ in range(rng.randint(0, 2)):
+            t = random_term(rng, m.n, 2)
+            m.nl_rows.append((t, rng.choice(("<=", ">=")), float(rng.randint(-3, 6))))
+        m.sense = rng.choice(("MIN", "MAX"))
     m.text_obj = obj
     return m
 
@@ -502,7 +621,7 @@ def gop_sample(m, rng, count=20000):
         if k != "C":
             axes.append([float(v) for v in range(math.ceil(lo), math.floor(hi) + 1)])
         else:
-            per = {1: 4001, 2: 141, 3: 27}[len(m.lo)]
+            per = {1: 4001, 2: 141, 3: 27, 4: 12}[len(m.lo)]
             axes.append([lo + (hi - lo) * i / (per - 1) for i in range(per)] if hi > lo else [lo])
     best = None
     if math.prod(len(a) for a in axes) <= 4 * count:
@@ -510,11 +629,148 @@ def gop_sample(m, rng, count=20000):
     else:
         points = ([rng.choice(a) if k != "C" else rng.uniform(a[0], a[-1])
                    for a, k in zip(axes, m.kind)] for _ in range(count))
+    defined = getattr(m, "defined", {})
     for x in points:
-        v = gop_value(m, list(x))
-        if v is not None and (best is None or sign * v < best[0]):
-            best = (sign * v, list(x))
+        x = list(x)
+        for c, f in defined.items():  # a column its equality row defines
+            x[c] = safe(f.fn)(x)
+            if x[c] is None or not m.lo[c] <= x[c] <= m.hi[c]:
+                break
+        else:
+            v = gop_value(m, x)
+            if v is not None and (best is None or sign * v < best[0]):
+                best = (sign * v, x)
     return best
+
+
+UNBOUNDED_VALUE = 1e12
+
+
+def probe_bases(m, rng, count=60):
+    """Points of the box to probe from: its middle, 0 and the ends put inside, then
+    random points whose columns take an end, 0, a power of ten of either sign, or a
+    value spread evenly or by magnitude over the box; integer columns at whole values."""
+    def inside(j, v):
+        v = min(max(v, m.lo[j]), m.hi[j])
+        return float(min(max(round(v), math.ceil(m.lo[j])), math.floor(m.hi[j]))) if m.kind[j] != "C" else v
+
+    def finite(v, other):
+        return v if abs(v) < INF else other
+
+    bases = [[inside(j, 0.0) for j in range(m.n)],
+             [inside(j, 0.5 * (finite(m.lo[j], -1e3) + finite(m.hi[j], 1e3))) for j in range(m.n)]]
+    for end in ("lo", "hi"):
+        bases.append([inside(j, finite(getattr(m, end)[j], 0.0)) for j in range(m.n)])
+    def pick(j):
+        lo, hi = finite(m.lo[j], -1e3), finite(m.hi[j], 1e3)
+        kind = rng.randrange(4)
+        if kind == 0:
+            return rng.choice((lo, hi, 0.5 * (lo + hi), 0.0, lo + 1, hi - 1, 1.0, -1.0, 2.0, -2.0))
+        if kind == 1:
+            return rng.choice((-1, 1)) * 10.0 ** rng.randint(-3, 3)
+        if kind == 2:
+            return rng.uniform(lo, hi)
+        return rng.choice((-1, 1)) * 10.0 ** rng.uniform(-6, math.log10(max(abs(lo), abs(hi), 1e-6)))
+    while len(bases) < count:
+        bases.append([inside(j, pick(j)) for j in range(m.n)])
+    return bases
+
+
+def divisor_zeros(m, d, base, j):
+    """Values of column j (the others at base) where the divisor d is 0 or changes sign,
+    narrowed by bisection."""
+    lo, hi = max(m.lo[j], -1e8), min(m.hi[j], 1e8)
+    if not lo < hi:
+        return []
+    x = list(base)
+
+    def at(v):
+        x[j] = v
+        return safe(d.fn)(x)
+    grid = [lo + (hi - lo) * i / 400 for i in range(401)]
+    zeros = []
+    prev = None
+    for a, b in zip(grid, grid[1:]):
+        fa, fb = at(a), at(b)
+        if fa == 0:
+            zeros.append(a)
+        if fa is None or fb is None or (fa > 0) == (fb > 0) or fb == 0:
+            continue
+        for _ in range(200):
+            mid = 0.5 * (a + b)
+            if mid in (a, b):
+                break
+            fm = at(mid)
+            if fm is None:
+                break
+            if (fm > 0) == (fa > 0):
+                a, fa = mid, fm
+            else:
+                b = mid
+        zeros.append(a)
+        zeros.append(b)
+    return zeros
+
+
+def unbounded_probe(m, rng):
+    """True when a point holding every row gives an objective past 1e12 in the optimizing
+    direction, or one growing without limit as a probe nears a pole: points near each
+    divisor's zeros (and each column's 0 and ends) from both sides, out along free and
+    huge columns, and random points."""
+    sign = 1 if m.sense == "MIN" else -1
+    divisors = list(m.text_obj.divs) + [d for t, _, _ in m.nl_rows for d in t.divs]
+
+    def falls(x):
+        v = gop_value(m, x, 1e-6)
+        return v is not None and sign * v < -UNBOUNDED_VALUE, v
+
+    def approach(base, j, t):
+        """Column j towards t from either side, to 10^-k of the way: True when the point
+        falls past the limit or the fall keeps growing tenfold to the last steps."""
+        for side in (-1, 1):
+            room = (m.hi[j] - t) if side > 0 else (t - m.lo[j])
+            if not room > 0:
+                continue
+            x, seen = list(base), []
+            for k in range(1, 41):
+                x[j] = t + side * min(1.0, room) * 10.0 ** -k
+                if x[j] == t:
+                    break
+                hit, v = falls(x)
+                if hit:
+                    return True
+                seen.append(None if v is None else -sign * v)
+            tail = seen[-8:]
+            if len(tail) == 8 and all(v is not None and v > 0 for v in tail) and \
+                    all(b > 5 * a for a, b in zip(tail, tail[1:])):
+                return True
+        return False
+
+    for base in probe_bases(m, rng):
+        if falls(base)[0]:
+            return True
+        for j in range(m.n):
+            if m.kind[j] != "C":
+                continue
+            targets = [t for t in (0.0, m.lo[j], m.hi[j]) if abs(t) < INF and m.lo[j] <= t <= m.hi[j]]
+            for d in divisors:
+                targets += divisor_zeros(m, d, base, j)
+            if any(approach(base, j, t) for t in targets):
+                return True
+        for j in range(m.n):  # out along free and huge columns
+            for direction in (-1, 1):
+                x = list(base)
+                for k in range(0, 61):
+                    v = x[j] if k == 0 else base[j] + direction * 10.0 ** (0.5 * k)
+                    if not m.lo[j] <= v <= m.hi[j]:
+                        break
+                    x[j] = v if m.kind[j] == "C" else float(round(v))
+                    if falls(x)[0]:
+                        return True
+    for x in probe_bases(m, rng, 4000)[4:]:
+        if falls(x)[0]:
+            return True
+    return False
 
 
 def judge_gop(m, output, index):
@@ -525,15 +781,14 @@ def judge_gop(m, output, index):
     if m.unbounded and status == "opt":
         return "wrong", "Global optimal %s on a model unbounded along a free column" % objective
     if status == "unb" and not m.unbounded:
-        # The point printed must hold the rows (within its seven digits) with the objective
-        # past -1e30 (in the minimisation sense).
-        x = [values.get("X%d" % (j + 1), 0.0) for j in range(m.n)]
-        v = gop_value(m, x, 1e-6)
-        sign = 1 if m.sense == "MIN" else -1
-        if v is None or not sign * v < -1e29:
-            return "wrong", "unbounded, but the point printed %s gives %s" % (x, v)
+        # No solution is printed for an unbounded model: the claim is checked from the
+        # model itself, by probing for points that hold every row where it falls without end.
+        if not unbounded_probe(m, random.Random(index)):
+            return "wrong", "unbounded, but no probe finds the objective falling without end"
     best = gop_sample(m, random.Random(index))
-    if status == "inf" and best is not None:
+    if status == "inf" and best is not None and gop_value(m, best[1], 0.0) is not None:
+        # Only a point that holds every row exactly refutes it (exp(x) <= 0 holds within
+        # any tolerance far enough out, yet no point holds it).
         return "wrong", "called infeasible, but the rows hold at %s" % best[1]
     if status != "opt" or best is None or objective is None:
         return "ok", status
@@ -742,6 +997,8 @@ def make_case(seed, index, families, huge):
         m = big_model(rng, huge)
     elif family == "minlp":
         m = minlp_model(rng)
+    elif family in GOP_FAMILIES[4:]:
+        m = gop_extra_model(rng, family)
     elif family in GOP_FAMILIES:
         m = gop_model(rng, family)
     else:
@@ -797,6 +1054,12 @@ def run_case(args, index, timeout=None):
     return index, family, finding, verdict, detail, folder
 
 
+def run_task(task):
+    """One case in a worker process (the checkers are Python: threads would take turns)."""
+    args, budget, index, timeout = task
+    return None if budget.spent() else run_case(args, index, timeout)
+
+
 def record(args, findings, index, family, finding, folder):
     findings.append((index, family, finding))
     dest = os.path.join(args.keep, "case-%d" % index)
@@ -830,11 +1093,8 @@ def main():
     hangs = []
     budget = run_env.Budget(args.minutes)
 
-    def run(index, timeout=None):
-        return None if budget.spent() else run_case(args, index, timeout)
-
-    with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
-        for result in pool.map(run, cases):
+    with concurrent.futures.ProcessPoolExecutor(args.jobs) as pool:
+        for result in pool.map(run_task, [(args, budget, i, None) for i in cases]):
             if result is None:
                 continue
             index, family, finding, verdict, detail, folder = result
@@ -855,7 +1115,7 @@ def main():
         budget.end = None  # what was started is finished
         slow = 0
         for index, family, finding, verdict, detail, folder in pool.map(
-                lambda i: run(i, 4 * args.timeout), hangs):
+                run_task, [(args, budget, i, 4 * args.timeout) for i in hangs]):
             if finding:
                 record(args, findings, index, family, finding, folder)
                 continue

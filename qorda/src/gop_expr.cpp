@@ -107,11 +107,16 @@ void leaf(Expr& e, std::vector<int>& stack, Form form, int col, double value) {
   e.nodes.push_back(n);
 }
 
-// The columns read beneath some node that is neither linear nor a leaf.
+// The columns read beneath some node that is neither linear nor a leaf, and the first
+// operation without a bound, both among the nodes the root reads.
 void markNonlinear(Expr& e) {
+  const std::vector<char> reached = reachable(e);
   std::vector<char> under(e.nodes.size(), 0);
+  e.unsupported = 0;
   for (int k = e.root(); k >= 0; --k) {
     const Node& n = e.nodes[k];
+    if (!reached[k]) continue;
+    if (n.form == kUnsupported && e.unsupported == 0) e.unsupported = n.op != 0 ? n.op : OP_PUSHRNDV;
     const bool flag = under[k] || (n.form != kLinear && n.form != kVar && n.form != kConst);
     for (int i = 0; i < n.count; ++i) under[e.args[n.first + i]] |= flag;
     if (n.form == kVar && under[k]) e.nonlinearCols.push_back(n.col);
@@ -122,6 +127,18 @@ void markNonlinear(Expr& e) {
 }
 
 }  // namespace
+
+std::vector<char> reachable(const Expr& e) {
+  std::vector<char> reached(e.nodes.size(), 0);
+  if (e.nodes.empty()) return reached;
+  reached[e.root()] = 1;
+  for (int k = e.root(); k >= 0; --k) {
+    const Node& n = e.nodes[k];
+    if (!reached[k] || n.form == kConst) continue;
+    for (int i = 0; i < n.count; ++i) reached[e.args[n.first + i]] = 1;
+  }
+  return reached;
+}
 
 int buildExpr(const int* code, int length, const std::vector<double>& numbers, Expr& e) {
   e = Expr{};

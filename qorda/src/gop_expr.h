@@ -53,6 +53,10 @@ Expr substituteColumns(const Expr& e, const std::vector<Interval>& box);
 // there (an operand outside a function's domain everywhere).
 bool forwardIntervals(const Expr& e, const std::vector<Interval>& box, std::vector<Interval>& iv);
 
+// Per node, whether the root reads it: the operands of a folded node (a product with a
+// factor 0) are read by nothing, and neither bound nor relax anything.
+std::vector<char> reachable(const Expr& e);
+
 // Narrows the operands of every node to the values that can give the node's interval
 // (the root's interval already cut to the row's range), and the columns of the box with
 // them; false when some interval becomes empty.

@@ -66,7 +66,9 @@ class Builder {
       return {};
     }
     std::vector<Affine> aff(e.nodes.size());
-    for (int k = 0; k <= e.root(); ++k) node(e, k, iv, aff);
+    const std::vector<char> reached = reachable(e);
+    for (int k = 0; k <= e.root(); ++k)
+      if (reached[k]) node(e, k, iv, aff);
     return std::move(aff[e.root()]);
   }
 

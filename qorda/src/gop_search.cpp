@@ -6,7 +6,9 @@
 // and 5347 (absolute), and reports the least bound of the boxes it closed beside it.
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "eval.h"
@@ -32,7 +34,27 @@ constexpr int kBlindDepth = 12;
 constexpr int kRescueStarts = 8;
 // Boxes processed before the search gives up a proof (no limit of the caller's ends it
 // sooner): a search this long is not closing its gap.
-constexpr int kMaxBoxes = 100000;  // local starts before a model is called infeasible
+constexpr int kMaxBoxes = 100000;
+// Once a box has left the search without a proof no result can be proven: the search
+// goes on this many boxes more for a better point, then ends.
+constexpr int kBoxesAfterUnproven = 500;
+// A search whose bound has not moved while its open boxes did not shrink, from one
+// check to the next (at 1024 boxes, then at every doubling), is not closing its gap
+// (oscillating terms over boxes of a great many periods): it ends without a proof.
+constexpr int kFirstStagnationCheck = 1024;
+constexpr double kStagnantShare = 1e-3;  // of the gap at the last check
+// Local solves in the box: at depths up to 2 and at every 8th box of the first 1000,
+// then at every 64th (each costs as much as dozens of relaxations).
+constexpr int kLocalEvery = 8;
+constexpr int kLocalEveryLater = 64;
+constexpr int kLocalEarlyBoxes = 1000;
+// Iterations of a local solve inside the search (the plain local solve before it has the
+// caller's): on oscillating rows over huge boxes a local solver may wander for thousands.
+constexpr int kLocalIterations = 200;
+// The plain local solve before the search, and the last one from the incumbent (at a
+// kink such as |x| at 0 a local solver may circle for all its iterations).
+constexpr int kFirstLocalIterations = 1000;
+constexpr int kParNlpIterations = 2513;
 
 // A feasible point whose objective lies past zolma's infinity (in the minimisation
 // sense) near a quotient's pole proves the model unbounded.
@@ -162,6 +184,11 @@ class Search {
   std::string unproven_;  // why a box left the search without a proof (empty: none did)
   int nodes_ = 0;
   int poleProbes_ = 0;  // boxes probed for a pole's fall
+  int unprovenAt_ = -1;  // boxes processed when the first box was left without a proof
+  // The next stagnation check (boxes processed); the last one's bound, gap and open boxes.
+  int checkAt_ = kFirstStagnationCheck;
+  double checkBound_ = -kInfinity, checkGap_ = kInfinity;
+  size_t checkOpen_ = 0;
   long serial_ = 0;
   std::vector<OpenBox> open_;  // a heap under later_
   Later later_{false};
@@ -191,7 +218,7 @@ class Search {
   void node(OpenBox b);
   void close(double bound) { closedBound_ = std::min(closedBound_, bound); }
   bool offer(std::vector<double> x);
-  void localSolve(const Box& box, const std::vector<double>& x0);
+  void localSolve(const Box& box, const std::vector<double>& x0, bool capped = true);
   bool evaluate(const std::vector<double>& x, double& objective) const;
   void branch(const OpenBox& b, const Box& box, const Relaxed& r, int column = -1);
   int pickColumn(const Box& box, const Relaxed& r) const;
@@ -199,7 +226,9 @@ class Search {
     close(bound);
     incomplete_ = true;
     if (unproven_.empty()) unproven_ = why;
+    if (unprovenAt_ < 0) unprovenAt_ = nodes_;
   }
+  bool stagnant();
   void unbounded(const OpenBox& b, const Box& box, const Relaxed& r);
   void rescue();
   double globalBound() const;
@@ -255,7 +284,30 @@ bool Search::offer(std::vector<double> x) {
 }
 
 // A local solve in the box from x0; integer columns held at x0's rounded values.
-void Search::localSolve(const Box& box, const std::vector<double>& x0) {
+// Holds the model's local iteration limit at most `iterations` past those spent so far
+// while it lives; the caller's own setting comes back after.
+class IterationCap {
+ public:
+  IterationCap(Model& m, int iterations) : m_(m) {
+    if (auto it = m.params.find(kParNlpIterations); it != m.params.end()) saved_ = it->second, had_ = true;
+    const int own = paramInt(m, kParNlpIterations, -1);
+    const long cap = static_cast<long>(m.progress.iterations) + iterations;
+    if (own < 0 || cap < own) m.params[kParNlpIterations] = ParamValue{true, static_cast<int>(std::min<long>(cap, INT_MAX)), 0.0};
+  }
+  ~IterationCap() {
+    if (had_) m_.params[kParNlpIterations] = saved_;
+    else m_.params.erase(kParNlpIterations);
+  }
+  IterationCap(const IterationCap&) = delete;
+  IterationCap& operator=(const IterationCap&) = delete;
+
+ private:
+  Model& m_;
+  ParamValue saved_;
+  bool had_ = false;
+};
+
+void Search::localSolve(const Box& box, const std::vector<double>& x0, bool capped) {
   std::vector<double> lo(m_.nVars), up(m_.nVars), start(m_.nVars);
   for (int j = 0; j < m_.nVars; ++j) {
     lo[j] = std::isfinite(box[j].lo) ? box[j].lo : -kInf;
@@ -264,9 +316,14 @@ void Search::localSolve(const Box& box, const std::vector<double>& x0) {
     if (p_.integer[j]) lo[j] = up[j] = start[j] = std::round(start[j]);
   }
   NlpOutcome o;
-  solveLocal(m_, lo, up, start, false, o);
+  {
+    std::optional<IterationCap> cap;
+    if (capped) cap.emplace(m_, kLocalIterations);
+    solveLocal(m_, lo, up, start, false, o);
+  }
   if (o.rc == QORDA_ERR_INTERRUPTED) rc_ = o.rc;
-  if (o.rc == QORDA_ERR_ITERATION_LIMIT && iterLimit_ >= 0) rc_ = o.rc;
+  if (o.rc == QORDA_ERR_ITERATION_LIMIT && iterLimit_ >= 0 && m_.progress.iterations >= iterLimit_)
+    rc_ = o.rc;
   if (o.rc == QORDA_ERR_TIME_LIMIT && deadline_ != std::chrono::steady_clock::time_point::max())
     rc_ = o.rc;
   if (o.status == QORDA_STATUS_UNBOUNDED) {  // a feasible sequence of unbounded objective
@@ -393,7 +450,8 @@ void Search::node(OpenBox b) {
       return unresolved(b.bound, "magnitudes beyond what double precision separates in a box");
     ++b.blind;
   }
-  const bool local = b.depth <= 2 || nodes_ % 8 == 0 || (best_.empty() && nodes_ < 200);
+  const int every = nodes_ < kLocalEarlyBoxes ? kLocalEvery : kLocalEveryLater;
+  const bool local = b.depth <= 2 || nodes_ % every == 0 || (best_.empty() && nodes_ < 200);
   if (local && r.branchCol >= 0) {
     localSolve(box, r.x);
     if (stopped()) return;
@@ -411,7 +469,10 @@ void Search::run(const Box& root) {
   std::vector<double> start(m_.nVars, 0.0);
   for (int j = 0; j < m_.nVars; ++j)
     if (j < static_cast<int>(m_.startSet.size()) && m_.startSet[j]) start[j] = m_.start[j];
-  localSolve(root, start);
+  {
+    IterationCap cap(m_, kFirstLocalIterations);
+    localSolve(root, start, false);
+  }
   push({root, -kInfinity, 0, ++serial_});
   while (!open_.empty() && !stopped()) {
     progress();
@@ -420,15 +481,40 @@ void Search::run(const Box& root) {
       unresolved(globalBound(), "the search reached 100000 boxes without closing its gap");
       break;
     }
+    if (unprovenAt_ >= 0 && nodes_ >= unprovenAt_ + kBoxesAfterUnproven) break;
+    if (stagnant()) {
+      unresolved(globalBound(), "the search's bound stopped moving while its open boxes grew");
+      break;
+    }
     OpenBox b = pop();
     if (b.bound >= cutoff()) {
       close(b.bound);
       continue;
     }
+    const double bound = b.bound;
     node(std::move(b));
+    // A box cut short by a limit or an interruption keeps its bound in the result.
+    if (rc_ != QORDA_OK) close(bound);
   }
   if (!open_.empty() && !stopped()) incomplete_ = true;
   if (best_.empty() && !stopped() && rc_ == QORDA_OK) rescue();
+}
+
+// True at a check (1024 boxes, then every doubling) when the gap between the incumbent
+// and the global bound has closed by less than a thousandth since the last check (or,
+// without a finite gap, the bound has not risen) and the open boxes are no fewer.
+bool Search::stagnant() {
+  if (nodes_ < checkAt_) return false;
+  const double bound = globalBound();
+  const double gap = std::isfinite(incumbent_) && std::isfinite(bound) ? incumbent_ - bound : kInfinity;
+  bool still = checkAt_ > kFirstStagnationCheck && open_.size() >= checkOpen_;
+  if (std::isfinite(checkGap_)) still = still && checkGap_ - gap < kStagnantShare * checkGap_;
+  else still = still && !std::isfinite(gap) && !(bound > checkBound_);
+  checkAt_ *= 2;
+  checkBound_ = bound;
+  checkGap_ = gap;
+  checkOpen_ = open_.size();
+  return still;
 }
 
 // Before a model is called infeasible, local solves from a few starts spread over the
@@ -459,12 +545,20 @@ void Search::storeContinuous(int status) {
   NlpOutcome o;
   if (unbounded_) {
     o = std::move(unboundedPoint_);
-  } else if (!best_.empty() && rc_ != QORDA_ERR_INTERRUPTED) {
+  } else if (!best_.empty() && rc_ == QORDA_OK) {
     // The multipliers come from a local solve over the model's own bounds started at
-    // the point found; its point replaces the incumbent when it is no worse.
-    solveLocal(m_, m_.lower, m_.upper, best_, false, o);
-    const double v = m_.objSense * o.objective;
-    if (!o.feasible || !(v <= incumbent_ + std::max(absGap_, relGap_ * std::fabs(incumbent_))))
+    // the point found (not after a limit: it would stop where it starts). Its point
+    // replaces the incumbent when it holds every row by this search's own evaluation
+    // (within the tolerance scaled by the point's size, as the local solver's own test
+    // of its rows is) and is no worse.
+    {
+      IterationCap cap(m_, kLocalIterations);
+      solveLocal(m_, m_.lower, m_.upper, best_, false, o);
+    }
+    double v = 0.0, size = 1.0;
+    for (const double xj : o.x) size = std::max(size, std::fabs(xj));
+    if (!o.feasible || !feasibleObjective(m_, user_, o.x, feasTol_ * size, v) ||
+        !(v <= incumbent_ + std::max(absGap_, relGap_ * std::fabs(incumbent_))))
       o = NlpOutcome{};
     else
       incumbent_ = v;
@@ -475,7 +569,9 @@ void Search::storeContinuous(int status) {
     o.d.assign(m_.nVars, 0.0);
     rowSlacks(m_, best_, o.slack, o.infeas);
   }
-  s.haveLp = !o.x.empty();
+  // A result is stored even without a point (a limit before any incumbent), as a local
+  // solve stopped without one stores its status: the objective then has no value.
+  s.haveLp = true;
   s.lpStatus = status;
   s.lpObjective = unbounded_ ? o.objective : m_.objSense * incumbent_;
   s.lpInfeas = o.infeas;

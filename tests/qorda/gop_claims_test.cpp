@@ -21,6 +21,7 @@ constexpr double kFree = 1e30;
 constexpr int kParRelGap = 6400;
 constexpr int kParTimeLimit = 6406;
 constexpr int kAny = -1;  // a status not fixed by the case (it must only not be "optimal")
+constexpr int kEnds = -2;  // any status: the search must end by itself, its claim hold
 
 struct Case {
   const char* name;
@@ -110,6 +111,26 @@ std::vector<Case> cases() {
       // exp(x) >= 1 for every x >= 0: max x is unbounded.
       {"unbounded exponential", make(-1, "x0", {{"x0 exp 1 -", 'G'}}, {-kFree}, {kFree}), kAny,
        0.0},
+      // G06: (x - 10)^3 + (y - 20)^3 on the sliver between two circles, least -6961.81388
+      // at (14.095, 0.84296) (Floudas' collection); 0 e^z with z free reads z nowhere.
+      {"factor 0 of a function of a free column",
+       make(1, "x0 10 - 3 ^ x1 20 - 3 ^ + 0 x2 exp * +",
+            {{"x0 5 - sqr x1 5 - sqr + 100 -", 'G'}, {"x0 6 - sqr x1 5 - sqr + 82.81 -", 'L'}},
+            {13, 0, -kFree}, {100, 100, kFree}),
+       QORDA_STATUS_OPTIMAL, -6961.81388},
+      // x0 = -4806549: cos(x1 + 4806549) e^(cos(x1) / 4) over x1 in [0, 1e6], some 160000
+      // periods of each factor; at most e^(1/4) = 1.2840, nearly reached where both
+      // cosines are near 1. No relaxation of so many periods closes its gap.
+      {"oscillation over a million",
+       make(-1, "x1 x0 - cos x1 cos 4 / exp *", {{"x0 4806549 +", 'E'}}, {-1e7, 0}, {1e7, 1e6}),
+       kEnds, 0.0},
+      // The pole of x0 (x2 near -1): max x2 e^(1/8) / x0^2 + (x2 + 2) / x0 with x0 > 0
+      // (row 1) is -1.1331 t^2 + t, t = 1 / x0: 1 / (4 * 1.1331) = 0.22062 at x0 = 2.266;
+      // sin(x1^2) <= 0 holds at x1 = 0. The pole leaves the search without a proof.
+      {"pole beside sin(x^2) on [0, 1e7]",
+       make(-1, "x2 sqr 0.125 exp * x2 x0 x0 * * / x2 2 + x0 / +",
+            {{"x1 x0 / x2 10 + * neg", 'L'}, {"x1 sqr sin", 'L'}}, {-2, 0, -1}, {3, 1e7, -0.9999999}),
+       kEnds, 0.0},
   };
 }
 
@@ -134,7 +155,9 @@ TEST_P(GopClaims, ClaimHoldsAndTheSearchEnds) {
       ASSERT_EQ(KXgetMIPSolution(model, &objective, x.data()), 0);
     }
   }
-  if (c.status == kAny) {
+  if (c.status == kEnds) {
+    EXPECT_NE(status, QORDA_STATUS_UNBOUNDED);
+  } else if (c.status == kAny) {
     EXPECT_NE(status, QORDA_STATUS_OPTIMAL);
   } else if (c.status == QORDA_STATUS_UNBOUNDED) {
     // The point that proves it is worked by hand in the table.
