@@ -26,19 +26,7 @@ DEFAULT_LIMIT = 1
 LIMITS = {"hartmann3": 5, "haverly2": 3, "hs056_box": 3, "welded_beam": 3}
 
 # Faults of the global solver found by this test and not yet mended: name -> the fault.
-KNOWN = {
-    # Stopped by the time limit, the search prints a point that breaks four rows (by up
-    # to 45 in a bilinear row), with "Infeasibilities: 0" and an objective of 6985.73,
-    # below the optimum 7049.248; it depends on where the limit falls.
-    "hs106_heat": "an infeasible point reported as feasible at the time limit",
-    # Stopped by the time limit (which it overruns about fourfold), the search may print
-    # its incumbent 0.112 as the "Objective bound", though the optimum is 0.
-    "ackley2": "a bound above the optimum at the time limit",
-    # The same with quotients whose divisor is 0 inside the box: the spring's point breaks
-    # its shear row by 0.12, the truss's its first stress row by 0.0096.
-    "spring": "an infeasible point reported as feasible",
-    "three_bar_truss": "an infeasible point reported as feasible at the time limit",
-}
+KNOWN = {}
 
 GLBOPT, GLBDLT = 1e-5, 1e-7
 
