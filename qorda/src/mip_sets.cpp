@@ -24,13 +24,25 @@ namespace {
 
 bool nonzero(double v) { return std::fabs(v) > kSetNonzero; }
 
-// One arm of a branch: columns held at 0 and switch columns set to 1.
+// A column kept within [lower, upper] (met with its bounds).
+struct Range {
+  int column;
+  double lower, upper;
+};
+
+// One arm of a branch: columns held at 0, switch columns set to 1 and columns kept
+// within a range.
 struct Arm {
   std::vector<int> held;
   std::vector<int> counted;
+  std::vector<Range> ranged;
 };
 
 void apply(const Arm& arm, OsiSolverInterface& s) {
+  for (const Range& r : arm.ranged) {
+    s.setColLower(r.column, std::max(s.getColLower()[r.column], r.lower));
+    s.setColUpper(r.column, std::min(s.getColUpper()[r.column], r.upper));
+  }
   // A column whose box excludes 0 gets an empty box: the arm is infeasible.
   for (int j : arm.held) {
     s.setColLower(j, std::max(s.getColLower()[j], 0.0));
@@ -248,6 +260,62 @@ class SetObject : public CbcObject {
   }
 };
 
+// A semicontinuous column: 0, or within its on range [lower, upper]. Its branch holds it
+// at 0 in one arm and within the range in the other, each met with the bounds the column
+// has at the node, so that other branching on the column (an integer one) never leaves
+// an arm whose range lies outside them.
+class SemiObject : public CbcObject {
+ public:
+  SemiObject(CbcModel* model, int column, double lower, double upper, int id)
+      : CbcObject(model), column_(column), lower_(lower), upper_(upper) {
+    id_ = id;
+  }
+  CbcObject* clone() const override { return new SemiObject(*this); }
+  bool canDoHeuristics() const override { return false; }
+
+  double infeasibility(const OsiBranchingInformation* info, int& way) const override {
+    const double x = info->solution_[column_];
+    const double off = std::fabs(x), out = outside(x);
+    way = off <= out ? -1 : 1;
+    if (!nonzero(x) || out <= slack()) return 0.0;
+    return std::clamp(0.5 * std::min(off, out) / std::max(1.0, std::max(off, out)), 1e-3, 0.5);
+  }
+
+  CbcBranchingObject* createCbcBranch(OsiSolverInterface*, const OsiBranchingInformation* info,
+                                      int) override {
+    int way = 0;
+    if (infeasibility(info, way) == 0.0) return nullptr;
+    Arm off, on;
+    off.held = {column_};
+    on.ranged = {{column_, lower_, upper_}};
+    auto* branch = way < 0 ? new HoldBranch(model_, id_, std::move(off), std::move(on))
+                           : new HoldBranch(model_, id_, std::move(on), std::move(off));
+    branch->setOriginalObject(this);
+    return branch;
+  }
+
+  void feasibleRegion() override { restrict(model_->testSolution(), *model_->solver()); }
+  double feasibleRegion(OsiSolverInterface* solver, const OsiBranchingInformation* info) const override {
+    restrict(info->solution_, *solver);
+    return 0.0;
+  }
+
+ private:
+  int column_;
+  double lower_, upper_;
+
+  double slack() const { return 1e-9 * std::max(1.0, std::max(std::fabs(lower_), std::fabs(upper_))); }
+  double outside(double x) const { return std::max({lower_ - x, x - upper_, 0.0}); }
+
+  // A taken solution keeps the column where it is: at 0, or within its range.
+  void restrict(const double* x, OsiSolverInterface& s) const {
+    Arm arm;
+    if (nonzero(x[column_])) arm.ranged = {{column_, lower_, upper_}};
+    else arm.held = {column_};
+    apply(arm, s);
+  }
+};
+
 bool sos1Holds(const SosSet& set, const double* x) {
   return std::count_if(set.members.begin(), set.members.end(), [&](int j) { return nonzero(x[j]); }) <= 1;
 }
@@ -286,6 +354,9 @@ void addSetObjects(const Model& m, const SetSwitches& switches, CbcModel& cbc) {
     std::vector<int> sw = k < switches.size() ? switches[k] : std::vector<int>{};
     owned.push_back(std::make_unique<SetObject>(&cbc, set, std::move(sw), static_cast<int>(owned.size())));
   }
+  for (size_t k = 0; k < m.semiIndex.size(); ++k)
+    owned.push_back(std::make_unique<SemiObject>(&cbc, m.semiIndex[k], m.semiLower[k], m.semiUpper[k],
+                                                 static_cast<int>(owned.size())));
   if (owned.empty()) return;
   std::vector<CbcObject*> objects;
   for (auto& o : owned) objects.push_back(o.get());

@@ -23,7 +23,8 @@ constexpr double kSetNonzero = 1e-9;
 using SetSwitches = std::vector<std::vector<int>>;
 
 // Puts a branching object for every SOS1, SOS2 and cardinality set of the model (sets in
-// model order, `switches` beside them) into the search.
+// model order, `switches` beside them) and for every semicontinuous column into the
+// search.
 void addSetObjects(const Model& m, const SetSwitches& switches, CbcModel& cbc);
 
 // Whether x (the model's columns) keeps every set and semicontinuous column of the model:

@@ -9,7 +9,6 @@
 
 #include <coin/CbcEventHandler.hpp>
 #include <coin/CbcBranchActual.hpp>
-#include <coin/CbcBranchLotsize.hpp>
 #include <coin/CbcHeuristic.hpp>
 #include <coin/CbcHeuristicDiveCoefficient.hpp>
 #include <coin/CbcHeuristicFPump.hpp>
@@ -232,19 +231,6 @@ void addExclusionRows(const Model& m, OsiClpSolverInterface& s) {
     s.addRow(row, 1.0 - static_cast<double>(ones.size()), COIN_DBL_MAX);
     for (int j : ones) atOne[j] = 0;
   }
-}
-
-// Special ordered and cardinality sets branch by their own objects; semicontinuous
-// columns are lot sizes of two ranges, [0, 0] and [lower, upper].
-void addObjects(const Model& m, const SetSwitches& switches, CbcModel& cbc) {
-  addSetObjects(m, switches, cbc);
-  std::vector<CbcObject*> objects;
-  for (size_t k = 0; k < m.semiIndex.size(); ++k) {
-    const double points[4] = {0.0, 0.0, m.semiLower[k], m.semiUpper[k]};
-    objects.push_back(new CbcLotsize(&cbc, m.semiIndex[k], 2, points, true));
-  }
-  if (!objects.empty()) cbc.addObjects(static_cast<int>(objects.size()), objects.data());
-  for (CbcObject* o : objects) delete o;
 }
 
 // Rows up to which the LU factorization of our own searches is dense. Clp's sparse
@@ -792,7 +778,11 @@ int rootLpIterations(const OsiSolverInterface& solver) {
 int searchTuned(const Model& m, const SetSwitches& switches, bool capped, CbcModel& cbc, SolveRun& run,
                 bool& hurdle) {
   setPriorities(m, cbc);
-  addObjects(m, switches, cbc);
+  // Sets and semicontinuous columns branch by their own objects. Cbc's lot-size object
+  // asserts that its on range lies within the column's bounds at the node, which integer
+  // branching on the same column breaks (an integer semicontinuous column ended the
+  // process).
+  addSetObjects(m, switches, cbc);
   addCutsAndHeuristics(m, cbc, capped);
   configure(m, cbc, hurdle);
   passStart(m, cbc);

@@ -360,4 +360,26 @@ TEST_P(SetModels, AnswerAndInfeasibleSetMatchGlpsol) {
 
 INSTANTIATE_TEST_SUITE_P(Table, SetModels, ::testing::Range<size_t>(0, setModels().size()));
 
+// Sets run, seed 1, case 213: X4 an integer and semicontinuous in [2.5, 1.5e9]. The
+// integer branching on X4 left bounds that Cbc's lot-size branching asserted it could
+// not meet, and DEBUG ended the process. By hand there is no point: the SOS3 set puts
+// X1 or X5 at 1, the cardinality set then holds X2 at 0, and R1 and R2 give X3 = -1.5
+// with X4 = -6.5 (X1 = 1) or X4 = -1.5 (X5 = 1), neither a whole number.
+class SemicontinuousModels : public qtest::ModelFixture {};
+
+TEST_F(SemicontinuousModels, IntegerColumnIsBranchedWithoutEndingTheProcess) {
+  Lp lp = columns(1, 5, {0, 0, -3, 0, 0}, {kInf, kInf, 4, kInf, kInf}, {'I', 'I', 'C', 'I', 'I'},
+                  {{0, 5}, {1, -5}, {2, 4}, {3, -1}, {4, -1}});
+  lp.row({{0, 2}, {1, 2}, {2, -3}, {3, 1}, {4, -3}}, 'E', 0);
+  lp.row({{0, -3}, {1, 4}, {2, 2}, {3, -1}, {4, 2}}, 'E', 0.5);
+  lp.row({{0, -2}, {1, 4}, {3, -2}, {4, 1}}, 'L', 2);
+  lp.row({{3, 1}}, 'G', 0.5);
+  const SetModel c{"integer semicontinuous", lp, {{4, 1, {0, 1, 4}}, {3, 0, {4, 0}}}, {{3, 2.5, 1.5e9}}};
+  loadSets(c, model);
+  int status = -1;
+  ASSERT_EQ(KXsolveMIP(model, &status), 0);
+  EXPECT_EQ(status, QORDA_STATUS_INFEASIBLE);
+  EXPECT_EQ(KXfindIIS(model, 15), 0);
+}
+
 }  // namespace mip_sets_test
