@@ -884,6 +884,27 @@ namespace {
 // Choices searched one by one when the sets' search leaves a model "infeasible or
 // unbounded"; a model with more keeps that answer.
 constexpr size_t kChoiceLimit = 256;
+// Nodes of one choice's search: a choice whose integer columns are unbounded and that
+// has no point (2 X1 + 2 X2 + 5 X4 = 4.5 over free integers, once a continuous column
+// is eliminated) keeps a branch and bound busy for ever. A choice not settled within
+// them leaves the model's answer as it was.
+constexpr long kChoiceNodes = 20000;
+
+// The progress callback of a choice's search: counts its nodes, stops it past
+// kChoiceNodes, and passes every call on to the model's own callback (a stop request or
+// the time limit of the caller holds within the choices too).
+struct ChoiceTicks {
+  Callbacks outer;
+  KXmodel self;
+  long nodes = 0;
+};
+
+int tickChoice(KXmodel, int location, void* data) {
+  auto* t = static_cast<ChoiceTicks*>(data);
+  if (location == QORDA_LOC_MIP && ++t->nodes > kChoiceNodes) return 1;
+  const Callbacks& cb = t->outer;
+  return cb.progress ? cb.progress(t->self, location, cb.progressData) : 0;
+}
 
 // The searches of the choices of a model's sets (mip_choices.h), each a model without
 // sets: unbounded when one choice is, else the best of their optima, else infeasible
@@ -898,12 +919,16 @@ bool searchChoices(Model& m, int& status) {
   work.semiLower.clear();
   work.semiUpper.clear();
   work.cb.mip = nullptr;  // a choice's incumbents are not the model's best
+  ChoiceTicks ticks{m.cb, m.self};
+  work.cb.progress = tickChoice;
+  work.cb.progressData = &ticks;
   bool found = false;
   int found_status = QORDA_STATUS_INFEASIBLE;
   Solution best;
   for (const SetChoice& c : choices) {
     work.lower = c.lower;
     work.upper = c.upper;
+    ticks.nodes = 0;
     int st = QORDA_STATUS_UNKNOWN2;
     bool loose = false;
     if (searchMip(work, 0.0, st, loose) != QORDA_OK) return false;
@@ -934,6 +959,24 @@ bool searchChoices(Model& m, int& status) {
   return true;
 }
 
+// The search again with the members cut to the cap, within kChoiceNodes: an infeasible
+// model whose integer columns are cut to 1e8 gives the branch and bound boxes it does
+// not finish. A search the limit stops keeps its incumbent ("feasible", settled by the
+// choices), or without one leaves the model "infeasible or unbounded".
+int searchCapped(Model& m, double cap, int& status, bool& loose) {
+  const Callbacks own = m.cb;
+  ChoiceTicks ticks{own, m.self};
+  m.cb.progress = tickChoice;
+  m.cb.progressData = &ticks;
+  int rc = searchMip(m, cap, status, loose);
+  m.cb = own;
+  if (rc == QORDA_ERR_INTERRUPTED && ticks.nodes > kChoiceNodes) {
+    rc = QORDA_OK;
+    if (status != QORDA_STATUS_FEASIBLE) status = m.sol.mipStatus = m.progress.status = QORDA_STATUS_INFORUNB;
+  }
+  return rc;
+}
+
 }  // namespace
 
 // The search is exact without a cap: cardinality members the rows do not bound are kept
@@ -946,7 +989,7 @@ int runMip(Model& m, int& status) {
   const bool sets = !m.sets.empty() || !m.semiIndex.empty();
   const double cap = paramDouble(m, kParSwitchCap, 1e8);
   if (loose && rc == QORDA_OK && status == QORDA_STATUS_INFORUNB && cap > 0.0)
-    rc = searchMip(m, std::min(cap, kLargestSwitch), status, loose);
+    rc = searchCapped(m, std::min(cap, kLargestSwitch), status, loose);
   // A search over members cut to the cap proves nothing beyond it: its "feasible" is
   // settled by the choices too.
   if (sets && rc == QORDA_OK &&

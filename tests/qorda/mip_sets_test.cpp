@@ -277,6 +277,17 @@ std::vector<SetModel> setModels() {
     lp.row({{0, 4}, {1, 2}, {2, 1}}, 'G', 2);
     out.push_back({"semicontinuous integer in a parity row", lp, {{1, 0, {3, 0}}}, {{0, 2, 2}}});
   }
+  {
+    // Sets run, seed 1, case 362: the search with members cut to the cap branched on
+    // without end over integer columns cut to 1e8. It ends within its node limit and the
+    // choices of the sets settle the model: it runs off.
+    Lp lp = columns(-1, 5, {-kInf, 0, -kInf, -kInf, -kInf}, {kInf, kInf, kInf, kInf, kInf},
+                    {'I', 'C', 'C', 'C', 'I'}, {{0, 2}, {1, -3}, {2, 2}, {3, -1}, {4, -5}});
+    lp.row({{0, 1}, {1, 2}, {2, -1}, {3, -3}, {4, 4}}, 'G', 6.5);
+    lp.row({{0, 2}, {1, 3}, {2, -3}, {3, -1}, {4, -1}}, 'E', 1);
+    out.push_back({"free members of three sets over one another", lp,
+                   {{1, 0, {0, 1, 4, 3}}, {4, 1, {2, 3, 1}}, {2, 0, {4, 2, 0, 3, 1}}}, {}});
+  }
   return out;
 }
 
