@@ -416,9 +416,10 @@ void configure(const Model& m, CbcModel& cbc, bool& hurdle) {
   // Strong branching's hot starts trip assertions of Clp (markHotStart, and the dual's
   // updateDualsInDual) on models with free columns: X1 free integer, X2 free, both in an
   // SOS1, -2 X1 + 2 X2 = 5.5 ended the process. So do they after the sets' branches
-  // (X1 in [-2, 1], X2 >= -1, integers in an SOS1, 4 X1 + X2 >= 6). Such models branch
-  // without it.
-  if (unboundedBelow(m) || !m.sets.empty()) {
+  // (X1 in [-2, 1], X2 >= -1, integers in an SOS1, 4 X1 + X2 >= 6), and after a
+  // semicontinuous column's branches (DEBUG of X2 semicontinuous in [1, 3] with
+  // 3 X1 = 2 and X2 - X1 = -0.5). Such models branch without it.
+  if (unboundedBelow(m) || !m.sets.empty() || !m.semiIndex.empty()) {
     cbc.setNumberStrong(0);
     cbc.setNumberBeforeTrust(0);
   }

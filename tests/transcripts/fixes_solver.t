@@ -485,21 +485,26 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          2       3       0    UNKNOWN     1.000e+30        60.000
+          2       3       0    OPTIMAL        47.500        47.500
+ 
  Running dual solver...
   Global optimal solution found.
   Objective value:                              47.50000
   Objective bound:                              47.50000
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               0
-  Total solver iterations:                             0
+  Extended solver steps:                               2
+  Total solver iterations:                             2
   Elapsed runtime seconds:                          0.01
  
 :   Global optimal solution found.
   Objective value:                              47.50000
   Objective bound:                              47.50000
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               0
-  Total solver iterations:                             0
+  Extended solver steps:                               2
+  Total solver iterations:                             2
   Elapsed runtime seconds:                          0.01
  
                                 Variable           Value        Reduced Cost

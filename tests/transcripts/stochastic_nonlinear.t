@@ -564,15 +564,15 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          3       1       0    OPTIMAL   -1.000e+307   -1.000e+307
-          3       1       0    OPTIMAL       280.000   -1.000e+307
+          3       1       1    UNKNOWN   -1.000e+307   -1.000e+307
+          6       3       0    OPTIMAL       280.000   -1.000e+307
  
   Global optimal solution found.
   Objective value:                              280.0000
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               0
-  Total solver iterations:                             3
-  Elapsed runtime seconds:                          0.05
+  Extended solver steps:                               2
+  Total solver iterations:                             6
+  Elapsed runtime seconds:                          0.01
  
   Expected value of:
      Objective (EV):                                         280.0000
