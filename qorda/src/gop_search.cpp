@@ -84,6 +84,16 @@ bool feasibleObjective(const Model& m, const UserFn& user, const std::vector<dou
   return std::isfinite(objective);
 }
 
+// Whether intervals bound the objective (minimisation sense) below over the box: then
+// no point of it falls without end, however far past -1e30 its value lies (a product of
+// ninth powers of columns within 1e7 and 2e7 reaches -3e128 and has a minimum).
+bool objectiveBoundedBelow(const Problem& p, const Box& box) {
+  std::vector<Interval> iv;
+  if (!forwardIntervals(p.objective, box, iv)) return false;
+  const Interval& v = iv[p.objective.root()];
+  return std::isfinite(p.m.objSense == 1 ? v.lo : v.hi);
+}
+
 // A pole's fall: from base (put inside the box), each continuous column read nonlinearly
 // is moved towards 0 and towards the finite ends of its interval, from either side, to
 // 10^-k of the way (k up to 40), the other columns held. A point that holds every row
@@ -92,6 +102,7 @@ bool feasibleObjective(const Model& m, const UserFn& user, const std::vector<dou
 bool poleFall(const Problem& p, const Box& box, std::vector<double> base, double tol,
               std::vector<double>& x, double& value) {
   const Model& m = p.m;
+  if (objectiveBoundedBelow(p, box)) return false;
   if (base.size() != static_cast<size_t>(m.nVars)) base.assign(m.nVars, 0.0);
   for (int j = 0; j < m.nVars; ++j) {
     if (!std::isfinite(base[j])) base[j] = 0.0;
@@ -326,7 +337,9 @@ void Search::localSolve(const Box& box, const std::vector<double>& x0, bool capp
     rc_ = o.rc;
   if (o.rc == QORDA_ERR_TIME_LIMIT && deadline_ != std::chrono::steady_clock::time_point::max())
     rc_ = o.rc;
-  if (o.status == QORDA_STATUS_UNBOUNDED) {  // a feasible sequence of unbounded objective
+  // A feasible sequence of unbounded objective, unless intervals bound the objective
+  // over the whole box: then its last point is only a point, however low its value.
+  if (o.status == QORDA_STATUS_UNBOUNDED && !objectiveBoundedBelow(p_, root_)) {
     unbounded_ = true;
     unboundedPoint_ = std::move(o);
     return;
@@ -691,6 +704,11 @@ bool unboundedRay(const Problem& p, const Box& box, std::vector<double>& x, doub
 }
 
 }  // namespace
+
+bool objectiveBoundedOverBounds(Model& m) {
+  Problem p(m);
+  return buildProblem(p) == QORDA_OK && objectiveBoundedBelow(p, modelBox(p));
+}
 
 bool solveGlobal(Model& m, int& status, int& rc) {
   if (!m.sets.empty() || !m.semiIndex.empty()) return false;
