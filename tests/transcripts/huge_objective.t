@@ -147,3 +147,124 @@ QUIT
   Model is unbounded
  
 : 
+=== a fall that nears an end is no run-off
+--- input
+MODEL:
+MIN = -1e16 * X / (1e6 + X);
+END
+TERSE
+SET GLOBAL 1
+GO
+MODEL:
+MIN = -1e16 * X / (1 + X);
+END
+GO
+SET GLOBAL 0
+GO
+MODEL:
+MIN = -X;
+X - Y <= 3;
+END
+SET GLOBAL 1
+GO
+MODEL:
+MIN = -@LOG( 1 + X) * X;
+END
+GO
+QUIT
+--- output
+@banner
+: ? ? : :  
+   Parameter        Old Value     New Value
+    GLOBAL             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+        215       1       0  LOCAL_OPT    -1.000e+16   -1.000e+307
+ 
+  Local optimal solution found.
+  Objective value:                            -0.1000000E+17
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
+  Total solver iterations:                           215
+  Elapsed runtime seconds:                          0.17
+ 
+: ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+        276       1       0  LOCAL_OPT    -1.000e+16   -1.000e+307
+ 
+  Local optimal solution found.
+  Objective value:                            -0.1000000E+17
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
+  Total solver iterations:                           276
+  Elapsed runtime seconds:                          0.16
+ 
+:  
+   Parameter        Old Value     New Value
+    GLOBAL             1             0
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+        276       1       0  LOCAL_OPT    -1.000e+16   -1.000e+307
+ 
+  Local optimal solution found.
+  Objective value:                            -0.1000000E+17
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
+  Best multistart solution found at step:              1
+  Total solver iterations:                           276
+  Elapsed runtime seconds:                          0.16
+ 
+: ? ? ? :  
+   Parameter        Old Value     New Value
+    GLOBAL             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+          1    UNKNOWN        -3.000         0.000
+          1  UNBOUNDED        -3.000         0.000
+ 
+ 
+ [Error Code:   82]
+ 
+  Unbounded solution.
+ 
+  Model is unbounded
+ 
+: ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+ [Error Code:   82]
+ 
+  Unbounded solution.
+ 
+  Model is unbounded
+ 
+: 
