@@ -190,13 +190,19 @@ class ModelNlp : public Ipopt::TNLP {
     out_.x.assign(x, x + n);
     out_.y.resize(m);
     out_.slack.resize(m);
+    // Ipopt relaxes the bounds a little while it runs and moves x back within them at
+    // the end, but g is of the point before the move: at columns near 1e9 the move is
+    // 10, and a row U = X - 1e9 broken by 0.5 had a g of 0. The rows are evaluated
+    // again at the x reported.
     double viol = 0.0;
     for (Index i = 0; i < m; ++i) {
+      double gi = g[i];
+      if (!rowValue(i, x, gi)) gi = kInf;
       out_.y[i] = -m_.objSense * lambda[i];
-      out_.slack[i] = -g[i];
+      out_.slack[i] = -gi;
       const char t = m_.rowType[i];
-      if (t == 'G' || t == 'E') viol = std::max(viol, -g[i]);
-      if (t == 'L' || t == 'E') viol = std::max(viol, g[i]);
+      if (t == 'G' || t == 'E') viol = std::max(viol, -gi);
+      if (t == 'L' || t == 'E') viol = std::max(viol, gi);
     }
     out_.d.resize(n);
     for (Index j = 0; j < n; ++j) {
@@ -679,6 +685,28 @@ void runIpopt(Model& m, const std::vector<double>& lo, const std::vector<double>
 
 }  // namespace
 
+// A run that ended solved at a point breaking its rows: the rows held only within the
+// relaxed bounds, and the point moved back within the true ones breaks them.
+bool brokenAtBounds(const NlpOutcome& o) {
+  return o.rc == QORDA_OK && !o.x.empty() && !o.feasible &&
+         (o.status == QORDA_STATUS_OPTIMAL || o.status == QORDA_STATUS_LOCAL_OPT ||
+          o.status == QORDA_STATUS_NEAR_OPT);
+}
+
+// Runs again from the point with the bounds exact, keeping that run when it ends solved
+// at a point holding its rows; else the point is no optimum: only its status as a point
+// stays.
+void settleWithExactBounds(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                           bool proven, NlpOutcome& out) {
+  NlpOutcome again;
+  runIpopt(m, lo, up, out.x, proven, true, again);
+  if (again.rc == QORDA_ERR_INTERRUPTED || (solvedStatus(again.status) && again.feasible)) {
+    out = std::move(again);
+    return;
+  }
+  out.status = QORDA_STATUS_UNKNOWN2;
+}
+
 void solveLocalIpopt(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
                      const std::vector<double>& x0, bool proven, NlpOutcome& out) {
   std::lock_guard<std::mutex> lock(ipoptMutex);
@@ -697,6 +725,10 @@ void solveLocalIpopt(Model& m, const std::vector<double>& lo, const std::vector<
   const bool unfinished = out.rc == QORDA_OK && !out.x.empty() &&
                           (out.status == QORDA_STATUS_FEASIBLE ||
                            out.status == QORDA_STATUS_UNKNOWN2 || out.status == QORDA_STATUS_NUMERIC);
+  if (brokenAtBounds(out)) {
+    settleWithExactBounds(m, lo, up, proven, out);
+    return;
+  }
   if (bases.empty() || !unfinished) return;
   NlpOutcome again;
   runIpopt(m, lo, up, startOffSingularPoints(bases, lo, up, out.x), proven, true, again);
