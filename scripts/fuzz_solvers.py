@@ -650,8 +650,10 @@ UNBOUNDED_VALUE = 1e12
 
 def probe_bases(m, rng, count=60):
     """Points of the box to probe from: its middle, 0 and the ends put inside, then
-    random points whose columns take an end, 0, a power of ten of either sign, or a
-    value spread evenly or by magnitude over the box; integer columns at whole values."""
+    random points whose columns take an end, 0, a power of ten of either sign, a value
+    spread evenly or by magnitude over the box, or a value near a column set before it
+    (rows such as x2^2 / (x2 - x1) <= -3 hold only on a sliver x1 - x2 in (0, x2^2 / 3]);
+    integer columns at whole values."""
     def inside(j, v):
         v = min(max(v, m.lo[j]), m.hi[j])
         return float(min(max(round(v), math.ceil(m.lo[j])), math.floor(m.hi[j]))) if m.kind[j] != "C" else v
@@ -663,18 +665,27 @@ def probe_bases(m, rng, count=60):
              [inside(j, 0.5 * (finite(m.lo[j], -1e3) + finite(m.hi[j], 1e3))) for j in range(m.n)]]
     for end in ("lo", "hi"):
         bases.append([inside(j, finite(getattr(m, end)[j], 0.0)) for j in range(m.n)])
-    def pick(j):
+
+    def pick(j, x, done):
         lo, hi = finite(m.lo[j], -1e3), finite(m.hi[j], 1e3)
-        kind = rng.randrange(4)
+        kind = rng.randrange(5)
         if kind == 0:
             return rng.choice((lo, hi, 0.5 * (lo + hi), 0.0, lo + 1, hi - 1, 1.0, -1.0, 2.0, -2.0))
         if kind == 1:
             return rng.choice((-1, 1)) * 10.0 ** rng.randint(-3, 3)
         if kind == 2:
             return rng.uniform(lo, hi)
-        return rng.choice((-1, 1)) * 10.0 ** rng.uniform(-6, math.log10(max(abs(lo), abs(hi), 1e-6)))
+        if kind == 3 or not done:
+            return rng.choice((-1, 1)) * 10.0 ** rng.uniform(-6, math.log10(max(abs(lo), abs(hi), 1e-6)))
+        return x[rng.choice(done)] + rng.choice((-1, 1)) * 10.0 ** rng.uniform(-6, 1)
     while len(bases) < count:
-        bases.append([inside(j, pick(j)) for j in range(m.n)])
+        order = list(range(m.n))
+        rng.shuffle(order)
+        x, done = [0.0] * m.n, []
+        for j in order:
+            x[j] = inside(j, pick(j, x, done))
+            done.append(j)
+        bases.append(x)
     return bases
 
 

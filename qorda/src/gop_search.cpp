@@ -46,6 +46,8 @@ constexpr double kStagnantShare = 1e-3;  // of the gap at the last check
 // Boxes past which a search whose gap closes at the pace of its last doubling is not
 // worth going on with (a few times the limit: the pace may quicken).
 constexpr double kProjectedBoxes = 4.0 * kMaxBoxes;
+// A pace this far off ends the search at the first check that finds it.
+constexpr double kHopelessBoxes = 1e4 * kProjectedBoxes;
 // Local solves in the box: at depths up to 2 and at every 8th box of the first 1000,
 // then at every 64th (each costs as much as dozens of relaxations).
 constexpr int kLocalEvery = 8;
@@ -540,7 +542,7 @@ void Search::run(const Box& root) {
 // than at the last check and the gap between the incumbent and the global bound has
 // closed by less than a thousandth since then (or, without a finite gap, the bound has
 // not risen), or has closed at a pace that, kept up, would not close it within
-// kProjectedBoxes boxes, at two checks in a row. The latter is the mark of a dependency
+// kProjectedBoxes boxes, at two checks in a row (at one, beyond kHopelessBoxes). The latter is the mark of a dependency
 // the intervals do not see (e^x e^y - e^(x+y), a polynomial less its expansion): every
 // box's bound lies below the incumbent by an amount that only halves as the boxes do,
 // and no box is ever closed.
@@ -552,13 +554,13 @@ bool Search::stagnant() {
   bool still = growing;
   if (std::isfinite(checkGap_)) still = still && checkGap_ - now < kStagnantShare * checkGap_;
   else still = still && !std::isfinite(now) && !(bound > checkBound_);
-  bool slow = false;
+  double projected = 0.0;  // boxes to close the gap at the pace of the last doubling
   if (growing && std::isfinite(checkGap_) && now < checkGap_ && now > gap()) {
     const double doublings = std::log(gap() / now) / std::log(now / checkGap_);
-    slow = !(std::ldexp(static_cast<double>(nodes_), static_cast<int>(std::min(doublings, 60.0))) <=
-             kProjectedBoxes);
+    projected = std::ldexp(static_cast<double>(nodes_), static_cast<int>(std::min(doublings, 60.0)));
   }
-  still = still || (slow && slowBefore_);
+  const bool slow = !(projected <= kProjectedBoxes);
+  still = still || (slow && (slowBefore_ || !(projected <= kHopelessBoxes)));
   slowBefore_ = slow;
   checkAt_ *= 2;
   checkBound_ = bound;
