@@ -251,6 +251,44 @@ class ModelNlp : public Ipopt::TNLP {
     return true;
   }
 
+  // Whether the objective (minimisation sense) goes on falling along the ray from the
+  // start through x, every row holding: each of twelve steps of half a decade farther
+  // out must fall, and the last six by at least half the step before. Iterates that
+  // diverge while the objective nears a finite end (-1e16 X / (1 + X) nears -1e16)
+  // fail it: their fall shrinks by a constant factor.
+  bool fallsOnAlong(const std::vector<double>& x) {
+    const Index n = static_cast<Index>(x.size());
+    std::vector<double> y(x), g(static_cast<size_t>(m_.nCons));
+    double last = 0.0, lastFall = kInf;
+    if (!eval_f(n, x.data(), true, last)) return false;
+    int steady = 0;
+    for (int k = 1; k <= 12; ++k) {
+      const double t = std::pow(10.0, 0.5 * k);
+      double scale = 1.0;
+      for (int j = 0; j < m_.nVars; ++j) {
+        y[j] = x0_[j] + t * (x[j] - x0_[j]);
+        if (!(y[j] >= lo_[j] && y[j] <= up_[j])) return false;
+        scale = std::max(scale, 1e-9 * std::fabs(y[j]));
+      }
+      double f = 0.0;
+      if (!eval_f(n, y.data(), true, f) || !eval_g(n, y.data(), true, m_.nCons, g.data()))
+        return false;
+      for (int i = 0; i < m_.nCons; ++i) {
+        const char type = m_.rowType[i];
+        const double tol = kUnboundedFeasTol * scale;
+        if (((type == 'L' || type == 'E') && g[i] > tol) || ((type == 'G' || type == 'E') && g[i] < -tol))
+          return false;
+      }
+      const double fall = last - f;
+      if (!(fall > 0.0)) return false;
+      const bool keepsUp = lastFall < kInf && fall >= 0.5 * lastFall && fall > 1e-9 * std::fabs(f);
+      steady = keepsUp ? steady + 1 : 0;
+      lastFall = fall;
+      last = f;
+    }
+    return steady >= 6;
+  }
+
   Ipopt::SolverReturn result() const { return ret_; }
   bool stopped() const { return stopped_; }
   bool beyondInfinity() const { return beyondInfinity_; }
@@ -620,6 +658,10 @@ void runIpopt(Model& m, const std::vector<double>& lo, const std::vector<double>
     return;
   }
   mapReturn(raw->result(), raw->stopped(), proven, out);
+  // Diverging iterates prove nothing by themselves: the fall must go on past them.
+  if (raw->result() == Ipopt::DIVERGING_ITERATES && out.status == QORDA_STATUS_UNBOUNDED &&
+      !raw->fallsOnAlong(out.x))
+    out.status = QORDA_STATUS_FEASIBLE;
   // A run that stood still at a point meeting Ipopt's scaled optimality test (only the
   // absolute tolerances out of reach) ends as at an acceptable point; else it keeps
   // the status of a stopped run.

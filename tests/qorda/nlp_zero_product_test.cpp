@@ -17,11 +17,11 @@ constexpr double kFree = 1e30;
 
 class ZeroProductTest : public qtest::ModelFixture {};
 
-// -x0 x1 + sin(0 e^(x0/4) (x1 - e^(x0/4))) is -x0 x1: with x0 >= 0 and x1 in [1, 2]
-// it falls without end as x0 grows.
+// -x0 + sin(0 e^(x0/4) (x1 - e^(x0/4))) is -x0: with x0 >= 0 it falls without end as
+// x0 grows (x1 in [1, 2] moves nothing).
 TEST_F(ZeroProductTest, FactorZeroDoesNotHideAnUnboundedModel) {
   Nlp p;
-  p.objective = "x0 x1 * neg 0 x0 4 / exp * x1 x1 - x0 4 / exp - * sin +";
+  p.objective = "x0 neg 0 x0 4 / exp * x1 x1 - x0 4 / exp - * sin +";
   p.row("x0", 'G');
   p.nVars = 2;
   p.lower = {-kFree, 1};
