@@ -37,6 +37,13 @@ bool setsHold(const Model& m, const double* x, double tolerance);
 // Sets to 0 the set members and semicontinuous columns that count as zero.
 void snapSetZeros(const Model& m, std::vector<double>& x);
 
+// Whether some integer column of the solver has a finite bound beyond 1e9 in magnitude.
+// Cut generators complement columns by their bounds; near 1e12 a double's spacing is
+// 1e-4, far above the integrality tolerance, and a mixed-integer rounding cut made so
+// cut off the optimum (X integer in [0, 1e12], X + Y >= 3.7, Y <= 0.5: 5 for 4). Cuts are
+// left out of searches over such columns.
+bool integerBoundsBeyondCuts(const OsiSolverInterface& s);
+
 // Bounds of every column of the solver implied by its rows in one pass of row activity
 // bounds, met with the column's own bounds and widened outwards by their rounding;
 // COIN_DBL_MAX where nothing bounds a column.
