@@ -360,7 +360,8 @@ int probingFrequency(const Model& m) {
 }
 
 // No cuts where switch rows carry a cap (1e8): Gomory's cuts from such rows end the
-// process on an assertion of their multipliers' ratio.
+// process on an assertion of their multipliers' ratio. None either over integer columns
+// with bounds beyond what a double resolves to the integrality tolerance.
 void addCutsAndHeuristics(const Model& m, CbcModel& cbc, bool capped) {
   if (paramInt(m, QORDA_PAR_MIP_CUTLEVEL, 1) != 0 && !capped && !integerBoundsBeyondCuts(*cbc.solver())) {
     CglProbing probing;
