@@ -806,6 +806,8 @@ namespace {
 
 // The search with cardinality switches cut to cap (0: none cut); loose tells whether some
 // member had a side without a bound a switch row takes.
+int tickChoice(KXmodel, int location, void* data);
+
 int searchMip(Model& m, double cap, int& status, bool& loose) {
   status = QORDA_STATUS_UNKNOWN2;
   if (!m.loaded) return QORDA_ERR_NO_MODEL;
@@ -819,7 +821,8 @@ int searchMip(Model& m, double cap, int& status, bool& loose) {
   loadSolver(m, a, solver, cap, &switches, &loose);
   const bool program = programShaped(m);
   if (!program) factorizeSmallModelsDense(solver);
-  const bool fast = fastNodeSearch(m, solver);
+  // A search limited by node count (tickChoice) keeps every node in sight.
+  const bool fast = fastNodeSearch(m, solver) && m.cb.progress != tickChoice;
   if (fast)
     solver.messageHandler()->setLogLevel(0);
   else
