@@ -376,6 +376,17 @@ bool cardinalityHolds(const SosSet& set, const double* x) {
 
 }  // namespace
 
+SemiRange onRange(const Model& m, size_t k) {
+  const double lower = m.semiLower[k], upper = m.semiUpper[k];
+  if (!isIntegerType(m.varType[static_cast<size_t>(m.semiIndex[k])])) return {lower, upper};
+  // An integer column at an end of 2.5 is no integer point: Gomory's cuts take a column
+  // at a bound for a whole number, and with a range of [2.5, 10.5] they cut off every
+  // point of a feasible model. Ends within 1e-9 (relative) of a whole number are taken
+  // for it.
+  const auto slack = [](double v) { return 1e-9 * std::max(1.0, std::fabs(v)); };
+  return {std::ceil(lower - slack(lower)), std::floor(upper + slack(upper))};
+}
+
 void addSetObjects(const Model& m, const SetSwitches& switches, CbcModel& cbc) {
   std::vector<std::unique_ptr<CbcObject>> owned;
   for (size_t k = 0; k < m.sets.size(); ++k) {
@@ -384,9 +395,11 @@ void addSetObjects(const Model& m, const SetSwitches& switches, CbcModel& cbc) {
     std::vector<int> sw = k < switches.size() ? switches[k] : std::vector<int>{};
     owned.push_back(std::make_unique<SetObject>(&cbc, set, std::move(sw), static_cast<int>(owned.size())));
   }
-  for (size_t k = 0; k < m.semiIndex.size(); ++k)
-    owned.push_back(std::make_unique<SemiObject>(&cbc, m.semiIndex[k], m.semiLower[k], m.semiUpper[k],
+  for (size_t k = 0; k < m.semiIndex.size(); ++k) {
+    const SemiRange on = onRange(m, k);
+    owned.push_back(std::make_unique<SemiObject>(&cbc, m.semiIndex[k], on.lower, on.upper,
                                                  static_cast<int>(owned.size())));
+  }
   if (owned.empty()) return;
   // Sets and semicontinuous columns branch before integer columns (priority 1000 unless
   // the model gives its own): each of their branches settles members for good and their

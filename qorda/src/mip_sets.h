@@ -22,6 +22,13 @@ constexpr double kSetNonzero = 1e-9;
 // of lower * z <= x <= upper * z); empty for the other sets.
 using SetSwitches = std::vector<std::vector<int>>;
 
+// The on range of semicontinuous column k of the model (semiIndex order): [lower, upper],
+// for an integer column rounded inwards to whole numbers (empty when none lies within).
+struct SemiRange {
+  double lower, upper;
+};
+SemiRange onRange(const Model& m, size_t k);
+
 // Puts a branching object for every SOS1, SOS2 and cardinality set of the model (sets in
 // model order, `switches` beside them) and for every semicontinuous column into the
 // search.

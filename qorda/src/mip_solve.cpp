@@ -526,7 +526,8 @@ void loadSolver(const Model& m, const LpArrays& a, OsiClpSolverInterface& s, dou
     if (isIntegerType(m.varType[j])) s.setInteger(j);
   for (size_t k = 0; k < m.semiIndex.size(); ++k) {
     int j = m.semiIndex[k];
-    s.setColBounds(j, std::min(0.0, m.semiLower[k]), std::max(0.0, m.semiUpper[k]));
+    const SemiRange on = onRange(m, k);
+    s.setColBounds(j, std::min(0.0, on.lower), std::max(0.0, on.upper));
   }
   addSetRows(m, s, switches, cap, loose);
   addExclusionRows(m, s);
@@ -687,8 +688,9 @@ void fixDiscreteParts(const Model& m, LpArrays& a) {
     if (std::fabs(x[j]) <= kOff) {
       fix(j, 0.0);
     } else {
-      a.collb[j] = std::max(a.collb[j], m.semiLower[k]);
-      a.colub[j] = std::min(a.colub[j], m.semiUpper[k]);
+      const SemiRange on = onRange(m, k);
+      a.collb[j] = std::max(a.collb[j], on.lower);
+      a.colub[j] = std::min(a.colub[j], on.upper);
     }
   }
 }
