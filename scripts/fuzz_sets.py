@@ -386,6 +386,8 @@ def glpsol(text, folder):
     if "UNBOUNDED" in log:
         return "unb", None
     if "OPTIMAL" in log and "SOLUTION FOUND" in log:
+        if not os.path.exists(sol):  # glpsol could not write its report
+            return "unknown", None
         with open(sol) as f:
             found = re.search(r"^Objective:\s+\w+ = (\S+)", f.read(), re.M)
         return "opt", float(found.group(1)) if found else 0.0
