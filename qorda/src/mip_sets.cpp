@@ -24,6 +24,9 @@ namespace {
 
 bool nonzero(double v) { return std::fabs(v) > kSetNonzero; }
 
+// Rounding slack of a bound taken for a whole number.
+double wholeSlack(double v) { return 1e-9 * std::max(1.0, std::fabs(v)); }
+
 // A column kept within [lower, upper] (met with its bounds).
 struct Range {
   int column;
@@ -383,8 +386,7 @@ SemiRange onRange(const Model& m, size_t k) {
   // at a bound for a whole number, and with a range of [2.5, 10.5] they cut off every
   // point of a feasible model. Ends within 1e-9 (relative) of a whole number are taken
   // for it.
-  const auto slack = [](double v) { return 1e-9 * std::max(1.0, std::fabs(v)); };
-  return {std::ceil(lower - slack(lower)), std::floor(upper + slack(upper))};
+  return {std::ceil(lower - wholeSlack(lower)), std::floor(upper + wholeSlack(upper))};
 }
 
 void addSetObjects(const Model& m, const SetSwitches& switches, CbcModel& cbc) {
@@ -463,6 +465,19 @@ Activity activityOf(const CoinShallowPackedVector& row, const double* lo, const 
 }
 
 }  // namespace
+
+// An integer column in [0, 0.5] is branched at 0.5 into [1, 0.5], bounds Clp solved
+// as if they held, and Cbc's integer branching then asserted that the column's bounds
+// leave room and ended the process. Rounded, the column is held at 0; bounds that cross
+// once rounded leave no whole value, and the LP is infeasible.
+void roundIntegerBounds(OsiSolverInterface& s) {
+  for (int j = 0; j < s.getNumCols(); ++j) {
+    if (!s.isInteger(j)) continue;
+    const double lo = s.getColLower()[j], up = s.getColUpper()[j];
+    if (lo > -COIN_DBL_MAX) s.setColLower(j, std::ceil(lo - wholeSlack(lo)));
+    if (up < COIN_DBL_MAX) s.setColUpper(j, std::floor(up + wholeSlack(up)));
+  }
+}
 
 bool integerBoundsBeyondCuts(const OsiSolverInterface& s) {
   constexpr double kLargestCutBound = 1e9;

@@ -44,6 +44,10 @@ bool setsHold(const Model& m, const double* x, double tolerance);
 // Sets to 0 the set members and semicontinuous columns that count as zero.
 void snapSetZeros(const Model& m, std::vector<double>& x);
 
+// Rounds the bounds of the solver's integer columns inwards to whole numbers (within
+// 1e-9 relative of one, to it).
+void roundIntegerBounds(OsiSolverInterface& s);
+
 // Whether some integer column of the solver has a finite bound beyond 1e9 in magnitude.
 // Cut generators complement columns by their bounds; near 1e12 a double's spacing is
 // 1e-4, far above the integrality tolerance, and a mixed-integer rounding cut made so

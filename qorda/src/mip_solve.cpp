@@ -531,6 +531,7 @@ void loadSolver(const Model& m, const LpArrays& a, OsiClpSolverInterface& s, dou
   }
   addSetRows(m, s, switches, cap, loose);
   addExclusionRows(m, s);
+  roundIntegerBounds(s);
 }
 
 // Cbc calls a model infeasible, or only infeasible or unbounded, when its continuous
