@@ -24,8 +24,9 @@ namespace {
 
 bool nonzero(double v) { return std::fabs(v) > kSetNonzero; }
 
-// Rounding slack of a bound taken for a whole number.
-double wholeSlack(double v) { return 1e-9 * std::max(1.0, std::fabs(v)); }
+// Rounding slack of a bound taken for a whole number: relative, but never above 1e-6
+// (1e-9 of an end of 1e10 is 10, and the range of a column up to 1e10 reached 1e10 + 10).
+double wholeSlack(double v) { return std::min(1e-6, 1e-9 * std::max(1.0, std::fabs(v))); }
 
 // A column kept within [lower, upper] (met with its bounds).
 struct Range {
@@ -383,8 +384,7 @@ SemiRange onRange(const Model& m, size_t k) {
   const double lower = m.semiLower[k], upper = m.semiUpper[k];
   if (!isIntegerType(m.varType[static_cast<size_t>(m.semiIndex[k])])) return {lower, upper};
   // An integer column at an end of 2.5 is no integer point: Gomory's cuts take a column
-  // at a bound for a whole number, and with a range of [2.5, 10.5] they cut off every
-  // point of a feasible model. Ends within 1e-9 (relative) of a whole number are taken
+  // at a bound for a whole number. Ends within wholeSlack of a whole number are taken
   // for it.
   return {std::ceil(lower - wholeSlack(lower)), std::floor(upper + wholeSlack(upper))};
 }

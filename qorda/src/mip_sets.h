@@ -45,7 +45,7 @@ bool setsHold(const Model& m, const double* x, double tolerance);
 void snapSetZeros(const Model& m, std::vector<double>& x);
 
 // Rounds the bounds of the solver's integer columns inwards to whole numbers (within
-// 1e-9 relative of one, to it).
+// 1e-9 relative, at most 1e-6, of one, to it).
 void roundIntegerBounds(OsiSolverInterface& s);
 
 // Whether some integer column of the solver has a finite bound beyond 1e9 in magnitude.

@@ -26,28 +26,35 @@ constexpr int kNoPoint = -1;  // expected: infeasible
 //         X1 = 0, when the range reaches it (upper 3: no point).
 //   high: max X0 + X1 with X0 + X1 <= upper - 0.3. On, X0 <= upper - 1 (whole upper),
 //         X1 = 0.5: upper - 0.5 when ceil(lower) <= upper - 1; else X0 = 0 and 0.5.
+//   top:  max X0 + 2 X1 with X0 - X1 >= 3.2. Off, -X1 >= 3.2 has no point; on, X0 =
+//         upper and X1 = 0.5 give upper + 1 when upper >= 4 (upper 3 leaves X1 <= -0.2).
+//         A range rounded outwards once reached upper + 10 at an end of 1e10.
+enum Mode { kLow, kHigh, kTop };
 struct Case {
   double lower, upper;
-  bool high;
+  Mode mode;
+  bool high() const { return mode != kLow; }
 };
 
 Lp caseModel(const Case& c) {
   Lp lp;
-  lp.sense = c.high ? -1 : 1;
+  lp.sense = c.high() ? -1 : 1;
   lp.nVars = 2;
-  lp.objective = {{0, 1}, {1, 1}};
+  lp.objective = {{0, 1}, {1, c.mode == kTop ? 2.0 : 1.0}};
   lp.lower = {0, 0};
   lp.upper = {kInf, 0.5};
   lp.varTypes = {'I', 'C'};
-  if (c.high) lp.row({{0, 1}, {1, 1}}, 'L', c.upper - 0.3);
-  else lp.row({{0, 1}, {1, 1}}, 'G', 3.7);
+  if (c.mode == kHigh) lp.row({{0, 1}, {1, 1}}, 'L', c.upper - 0.3);
+  if (c.mode == kLow) lp.row({{0, 1}, {1, 1}}, 'G', 3.7);
+  if (c.mode == kTop) lp.row({{0, 1}, {1, -1}}, 'G', 3.2);
   return lp;
 }
 
 // The optimum by the arithmetic above, or kNoPoint.
 double byHand(const Case& c) {
   const double first = std::ceil(c.lower);
-  if (c.high) return first <= c.upper - 1 ? c.upper - 0.5 : 0.5;
+  if (c.mode == kTop) return c.upper >= std::max(4.0, first) ? c.upper + 1 : kNoPoint;
+  if (c.mode == kHigh) return first <= c.upper - 1 ? c.upper - 0.5 : 0.5;
   const double best = std::max(4.0, first);
   return best <= c.upper ? best : kNoPoint;
 }
@@ -62,7 +69,7 @@ double byGlpsol(const Case& c) {
     lp.upper[0] = on ? c.upper : 0.0;
     const qtest::GlpAnswer a = qtest::glpsolve(lp, Keep::all(lp), true, 1e15);
     if (!a.feasible()) continue;
-    if (!found || (c.high ? a.objective > best : a.objective < best)) best = a.objective;
+    if (!found || (c.high() ? a.objective > best : a.objective < best)) best = a.objective;
     found = true;
   }
   return found ? best : kNoPoint;
@@ -73,14 +80,15 @@ std::vector<Case> cases() {
   std::vector<Case> out;
   for (const double lower : {2.5, 3.0, 1000.0})
     for (const double upper : uppers)
-      for (const bool high : {false, true})
-        if (!(high && upper >= 1e15)) out.push_back({lower, upper, high});
+      for (const Mode mode : {kLow, kHigh, kTop})
+        if (!(mode == kHigh && upper >= 1e15)) out.push_back({lower, upper, mode});
   return out;
 }
 
 std::string nameOf(const Case& c) {
   char text[96];
-  std::snprintf(text, sizeof text, "%s, range [%g, %.17g]", c.high ? "max" : "min", c.lower, c.upper);
+  const char* mode = c.mode == kLow ? "low" : c.mode == kHigh ? "high" : "top";
+  std::snprintf(text, sizeof text, "%s, range [%g, %.17g]", mode, c.lower, c.upper);
   return text;
 }
 
