@@ -31,6 +31,8 @@ Families (case n takes family n mod the number given):
   semibig  semicontinuous columns with huge bounds (up to 1e12)
   allsets  every kind of set in one model, rows that often leave no point
   infunb   infeasible and unbounded models (free columns, clashing rows)
+  semiint  integer semicontinuous columns with fractional lower ends and huge upper
+           ends (1e9 to 1e14), rows with fractional right-hand sides just past them
 
     scripts/fuzz_sets.py [--zolma build/src/zolma] [--count 400] [--seed 1]
                          [--family F ...] [--jobs N] [--timeout 30] [--minutes M]
@@ -55,7 +57,7 @@ import time
 import run_env
 
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-FAMILIES = ["int", "mixed", "unbmem", "genint", "sos12", "semibig", "allsets", "infunb"]
+FAMILIES = ["int", "mixed", "unbmem", "genint", "sos12", "semibig", "allsets", "infunb", "semiint"]
 BOX = 1e5  # integer columns without a bound, for glpsol
 GLPSOL_SECONDS = 20
 PATTERN_LIMIT = 400
@@ -102,6 +104,35 @@ def huge_semic(rng):
     return lo, lo * rng.choice([1, 10, 1e3, 1e6]) + rng.choice([0, 1e7, 1e10])
 
 
+def semiint_case(rng):
+    """An integer semicontinuous column X1 = 0 or in [lo, up] with lo fractional and up
+    huge, beside small bounded columns: a row X1 + ... >= lo + a fraction needs X1 past
+    an integer the small columns cannot make up, so the answer turns on X1's rounding."""
+    n = rng.randint(2, 4)
+    cols = new_cols(n)
+    for c in cols[1:]:
+        c["lo"], c["up"] = 0, rng.choice([0.5, 0.5, 1, 2])
+        if rng.random() < 0.3:
+            c["int"] = True
+    cols[0]["int"] = True
+    lo = rng.choice([0.5, 2.5, 3, 7.25, 1000, 1000.5, 1e6 + 0.5])
+    up = rng.choice([1e9, 1.5e9, 2 ** 31, 1e10, 1e11, 1e12, 1e13, 1e14])
+    semic = {0: (lo, up)}
+    sets = []
+    if n > 2 and rng.random() < 0.3:
+        members = rng.sample(range(n), rng.randint(2, n))
+        sets = [(rng.choice(["SOS1", "CARD"]), members, 1)]
+    lead = [1] + [rng.choice([1, 1, 2, -1]) for _ in range(n - 1)]
+    rows = [(lead, rng.choice([">=", ">=", "="]), lo + rng.choice([0.2, 0.7, 1.2, 2.6]))]
+    if rng.random() < 0.4:
+        rows.append(([rng.randint(-2, 3) for _ in range(n)], "<=", rng.choice([1e3, 1e9, 5e11])))
+    obj = [1] + [rng.randint(0, 3) for _ in range(n - 1)]
+    sense = "MIN"
+    if rng.random() < 0.25:  # run X1 to its top
+        obj, sense = [1] + [rng.randint(-2, 2) for _ in range(n - 1)], "MAX"
+    return {"cols": cols, "sets": sets, "semic": semic, "rows": rows, "obj": obj, "sense": sense}
+
+
 def random_rows(rng, n, count, coefs=(-3, 4), rhs=(-2, 8)):
     rows = []
     for _ in range(count):
@@ -111,6 +142,8 @@ def random_rows(rng, n, count, coefs=(-3, 4), rhs=(-2, 8)):
 
 
 def make_case(rng, family):
+    if family == "semiint":
+        return semiint_case(rng)
     n = rng.randint(2, 4 if family == "int" else 5)
     kinds = ["SOS1", "SOS2", "SOS3", "CARD", "SEMIC"]
     cols = new_cols(n, family == "int")
@@ -353,6 +386,8 @@ def glpsol(text, folder):
     if "UNBOUNDED" in log:
         return "unb", None
     if "OPTIMAL" in log and "SOLUTION FOUND" in log:
+        if not os.path.exists(sol):  # glpsol could not write its report
+            return "unknown", None
         with open(sol) as f:
             found = re.search(r"^Objective:\s+\w+ = (\S+)", f.read(), re.M)
         return "opt", float(found.group(1)) if found else 0.0

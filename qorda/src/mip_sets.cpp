@@ -24,6 +24,10 @@ namespace {
 
 bool nonzero(double v) { return std::fabs(v) > kSetNonzero; }
 
+// Rounding slack of a bound taken for a whole number: relative, but never above 1e-6
+// (1e-9 of an end of 1e10 is 10, and the range of a column up to 1e10 reached 1e10 + 10).
+double wholeSlack(double v) { return std::min(1e-6, 1e-9 * std::max(1.0, std::fabs(v))); }
+
 // A column kept within [lower, upper] (met with its bounds).
 struct Range {
   int column;
@@ -293,7 +297,7 @@ class SemiObject : public CbcObject {
     const double x = info->solution_[column_];
     const double off = std::fabs(x), out = outside(x);
     way = off <= out ? -1 : 1;
-    if (!nonzero(x) || out <= slack()) return 0.0;
+    if (decided(info->lower_[column_], info->upper_[column_]) || !nonzero(x) || out <= 0.0) return 0.0;
     return std::clamp(0.5 * std::min(off, out) / std::max(1.0, std::max(off, out)), 1e-3, 0.5);
   }
 
@@ -320,13 +324,27 @@ class SemiObject : public CbcObject {
   int column_;
   double lower_, upper_;
 
-  double slack() const { return 1e-9 * std::max(1.0, std::max(std::fabs(lower_), std::fabs(upper_))); }
-  double outside(double x) const { return std::max({lower_ - x, x - upper_, 0.0}); }
+  // Whether the column's bounds at a node settle it: held at 0, or within the range. A
+  // value the LP leaves a little beyond them (4.6e-9 off 0 beside a row of 5.5e9) is its
+  // tolerance, not a choice: branching again would give the same node without end.
+  bool decided(double lower, double upper) const {
+    return (lower == 0.0 && upper == 0.0) || (lower >= lower_ && upper <= upper_);
+  }
+
+  // How far x lies outside the range, beyond a rounding slack relative to the end it
+  // passes: a slack taken from the larger end (1e-9 of an upper end of 1e12 is 1000)
+  // let 1 pass for a column whose range starts at 2.5.
+  static double slack(double end) { return 1e-9 * std::max(1.0, std::fabs(end)); }
+  double outside(double x) const {
+    return std::max({lower_ - slack(lower_) - x, x - upper_ - slack(upper_), 0.0});
+  }
 
   // A taken solution keeps the column where it is: at 0, or within its range.
   void restrict(const double* x, OsiSolverInterface& s) const {
     Arm arm;
-    if (nonzero(x[column_])) arm.ranged = {{column_, lower_, upper_}};
+    const int j = column_;
+    const bool held = s.getColLower()[j] == 0.0 && s.getColUpper()[j] == 0.0;
+    if (nonzero(x[j]) && !held) arm.ranged = {{j, lower_, upper_}};
     else arm.held = {column_};
     apply(arm, s);
   }
@@ -362,6 +380,15 @@ bool cardinalityHolds(const SosSet& set, const double* x) {
 
 }  // namespace
 
+SemiRange onRange(const Model& m, size_t k) {
+  const double lower = m.semiLower[k], upper = m.semiUpper[k];
+  if (!isIntegerType(m.varType[static_cast<size_t>(m.semiIndex[k])])) return {lower, upper};
+  // An integer column at an end of 2.5 is no integer point: Gomory's cuts take a column
+  // at a bound for a whole number. Ends within wholeSlack of a whole number are taken
+  // for it.
+  return {std::ceil(lower - wholeSlack(lower)), std::floor(upper + wholeSlack(upper))};
+}
+
 void addSetObjects(const Model& m, const SetSwitches& switches, CbcModel& cbc) {
   std::vector<std::unique_ptr<CbcObject>> owned;
   for (size_t k = 0; k < m.sets.size(); ++k) {
@@ -370,12 +397,24 @@ void addSetObjects(const Model& m, const SetSwitches& switches, CbcModel& cbc) {
     std::vector<int> sw = k < switches.size() ? switches[k] : std::vector<int>{};
     owned.push_back(std::make_unique<SetObject>(&cbc, set, std::move(sw), static_cast<int>(owned.size())));
   }
-  for (size_t k = 0; k < m.semiIndex.size(); ++k)
-    owned.push_back(std::make_unique<SemiObject>(&cbc, m.semiIndex[k], m.semiLower[k], m.semiUpper[k],
+  for (size_t k = 0; k < m.semiIndex.size(); ++k) {
+    const SemiRange on = onRange(m, k);
+    owned.push_back(std::make_unique<SemiObject>(&cbc, m.semiIndex[k], on.lower, on.upper,
                                                  static_cast<int>(owned.size())));
+  }
   if (owned.empty()) return;
+  // Sets and semicontinuous columns branch before integer columns (priority 1000 unless
+  // the model gives its own): each of their branches settles members for good and their
+  // number is finite, while an integer column without a bound can be branched one unit
+  // at a time without end. Two free integer members of a cardinality set of 1 tied by a
+  // row to a semicontinuous column of range up to 1e10 were stepped down one by one for
+  // minutes; the set's branch holding one of them at 0 settles the other at once.
+  constexpr int kSetPriority = 0;
   std::vector<CbcObject*> objects;
-  for (auto& o : owned) objects.push_back(o.get());
+  for (auto& o : owned) {
+    o->setPriority(kSetPriority);
+    objects.push_back(o.get());
+  }
   cbc.addObjects(static_cast<int>(objects.size()), objects.data());  // Cbc keeps clones
 }
 
@@ -426,6 +465,31 @@ Activity activityOf(const CoinShallowPackedVector& row, const double* lo, const 
 }
 
 }  // namespace
+
+// An integer column in [0, 0.5] is branched at 0.5 into [1, 0.5], bounds Clp solved
+// as if they held, and Cbc's integer branching then asserted that the column's bounds
+// leave room and ended the process. Rounded, the column is held at 0; bounds that cross
+// once rounded leave no whole value, and the LP is infeasible.
+void roundIntegerBounds(OsiSolverInterface& s) {
+  for (int j = 0; j < s.getNumCols(); ++j) {
+    if (!s.isInteger(j)) continue;
+    const double lo = s.getColLower()[j], up = s.getColUpper()[j];
+    if (lo > -COIN_DBL_MAX) s.setColLower(j, std::ceil(lo - wholeSlack(lo)));
+    if (up < COIN_DBL_MAX) s.setColUpper(j, std::floor(up + wholeSlack(up)));
+  }
+}
+
+bool integerBoundsBeyondCuts(const OsiSolverInterface& s) {
+  constexpr double kLargestCutBound = 1e9;
+  for (int j = 0; j < s.getNumCols(); ++j) {
+    if (!s.isInteger(j)) continue;
+    const double lo = s.getColLower()[j], up = s.getColUpper()[j];
+    if ((lo > -COIN_DBL_MAX && std::fabs(lo) > kLargestCutBound) ||
+        (up < COIN_DBL_MAX && std::fabs(up) > kLargestCutBound))
+      return true;
+  }
+  return false;
+}
 
 ImpliedBounds rowImpliedBounds(const OsiSolverInterface& s) {
   const int n = s.getNumCols();

@@ -360,9 +360,10 @@ int probingFrequency(const Model& m) {
 }
 
 // No cuts where switch rows carry a cap (1e8): Gomory's cuts from such rows end the
-// process on an assertion of their multipliers' ratio.
+// process on an assertion of their multipliers' ratio. None either over integer columns
+// with bounds beyond what a double resolves to the integrality tolerance.
 void addCutsAndHeuristics(const Model& m, CbcModel& cbc, bool capped) {
-  if (paramInt(m, QORDA_PAR_MIP_CUTLEVEL, 1) != 0 && !capped) {
+  if (paramInt(m, QORDA_PAR_MIP_CUTLEVEL, 1) != 0 && !capped && !integerBoundsBeyondCuts(*cbc.solver())) {
     CglProbing probing;
     probing.setUsingObjective(true);
     cbc.addCutGenerator(&probing, probingFrequency(m), "Probing");
@@ -525,10 +526,12 @@ void loadSolver(const Model& m, const LpArrays& a, OsiClpSolverInterface& s, dou
     if (isIntegerType(m.varType[j])) s.setInteger(j);
   for (size_t k = 0; k < m.semiIndex.size(); ++k) {
     int j = m.semiIndex[k];
-    s.setColBounds(j, std::min(0.0, m.semiLower[k]), std::max(0.0, m.semiUpper[k]));
+    const SemiRange on = onRange(m, k);
+    s.setColBounds(j, std::min(0.0, on.lower), std::max(0.0, on.upper));
   }
   addSetRows(m, s, switches, cap, loose);
   addExclusionRows(m, s);
+  roundIntegerBounds(s);
 }
 
 // Cbc calls a model infeasible, or only infeasible or unbounded, when its continuous
@@ -691,8 +694,9 @@ void fixDiscreteParts(const Model& m, LpArrays& a) {
     if (std::fabs(x[j]) <= kOff) {
       fix(j, 0.0);
     } else {
-      a.collb[j] = std::max(a.collb[j], m.semiLower[k]);
-      a.colub[j] = std::min(a.colub[j], m.semiUpper[k]);
+      const SemiRange on = onRange(m, k);
+      a.collb[j] = std::max(a.collb[j], on.lower);
+      a.colub[j] = std::min(a.colub[j], on.upper);
     }
   }
 }
@@ -810,6 +814,8 @@ namespace {
 
 // The search with cardinality switches cut to cap (0: none cut); loose tells whether some
 // member had a side without a bound a switch row takes.
+int tickChoice(KXmodel, int location, void* data);
+
 int searchMip(Model& m, double cap, int& status, bool& loose) {
   status = QORDA_STATUS_UNKNOWN2;
   if (!m.loaded) return QORDA_ERR_NO_MODEL;
@@ -823,7 +829,8 @@ int searchMip(Model& m, double cap, int& status, bool& loose) {
   loadSolver(m, a, solver, cap, &switches, &loose);
   const bool program = programShaped(m);
   if (!program) factorizeSmallModelsDense(solver);
-  const bool fast = fastNodeSearch(m, solver);
+  // A search limited by node count (tickChoice) keeps every node in sight.
+  const bool fast = fastNodeSearch(m, solver) && m.cb.progress != tickChoice;
   if (fast)
     solver.messageHandler()->setLogLevel(0);
   else
