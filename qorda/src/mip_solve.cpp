@@ -31,6 +31,7 @@
 
 #include "coin_glue.h"
 #include "mip_choices.h"
+#include "mip_lattice.h"
 #include "mip_program.h"
 #include "mip_sets.h"
 #include "nlp.h"
@@ -692,44 +693,34 @@ void fixDiscreteParts(const Model& m, LpArrays& a) {
   }
 }
 
-// Whether some row over integer columns only, with whole coefficients, has no multiple
-// of their greatest common divisor within its range (x1 + x2 = 5.5 over integers): such
-// a model has no point, which a search over columns without finite bounds never proves
-// (rows over bounded columns are left to the search).
-bool integerRowUnreachable(const Model& m, const LpArrays& a) {
-  constexpr double kLargestWhole = 1e9;
-  CoinPackedMatrix rows(a.matrix);
-  if (rows.isColOrdered()) rows.reverseOrdering();
-  // A semicontinuous column's own bounds are not its domain (0 or its range).
+// Whether some integer column has no finite bound: a branch and bound over such a column
+// never proves that the model has no point, so the rows must (mip_lattice.h). Models
+// whose integer columns are all bounded are left to the search, which ends.
+bool integerColumnUnbounded(const Model& m, const LpArrays& a) {
+  for (int j = 0; j < m.nVars; ++j)
+    if (isIntegerType(m.varType[j]) && (a.collb[j] <= -kInf || a.colub[j] >= kInf)) return true;
+  return false;
+}
+
+// Whether the rows leave the integer columns no whole values (x1 + x2 = 5.5, or
+// 2 x1 + 2 x2 + 5 x4 = 4.5 once a continuous column is eliminated from two equations):
+// such a model has no point.
+bool integerPointsUnreachable(const Model& m, const LpArrays& a) {
+  if (!integerColumnUnbounded(m, a)) return false;
   std::vector<char> semi(static_cast<size_t>(m.nVars), 0);
   for (int j : m.semiIndex) semi[static_cast<size_t>(j)] = 1;
-  for (int i = 0; i < rows.getNumRows(); ++i) {
-    const CoinShallowPackedVector row = rows.getVector(i);
-    long long g = 0;
-    bool whole = row.getNumElements() > 0, open = false;
-    double fixedPart = 0.0;  // columns fixed by their bounds move to the ends
-    for (int k = 0; k < row.getNumElements() && whole; ++k) {
-      const double c = row.getElements()[k];
-      const int j = row.getIndices()[k];
-      if (j < m.nVars && !semi[static_cast<size_t>(j)] && a.collb[j] == a.colub[j] &&
-          std::fabs(a.collb[j]) <= kLargestWhole) {
-        fixedPart += c * a.collb[j];
-        continue;
-      }
-      whole = j < m.nVars && isIntegerType(m.varType[j]) && std::fabs(c) <= kLargestWhole &&
-              c == std::round(c);
-      if (whole) g = std::gcd(g, static_cast<long long>(std::fabs(c)));
-      if (whole) open = open || a.collb[j] <= -COIN_DBL_MAX || a.colub[j] >= COIN_DBL_MAX;
-    }
-    // Over bounded columns the search proves it itself.
-    if (!whole || !open || g == 0) continue;
-    const double lo = a.rowlb[i] - fixedPart, up = a.rowub[i] - fixedPart;
-    if (std::fabs(lo) > kLargestWhole || std::fabs(up) > kLargestWhole) continue;
-    // Rows hold within 1e-9 relative, as the search's own tolerance lets them.
-    const double slack = 1e-9 * std::max(1.0, std::max(std::fabs(lo), std::fabs(up)));
-    if (std::ceil((lo - slack) / g) > std::floor((up + slack) / g)) return true;
+  std::vector<LatticeColumn> columns;
+  for (int j = 0; j < m.nVars; ++j)
+    columns.push_back({isIntegerType(m.varType[j]), semi[static_cast<size_t>(j)] != 0, a.collb[j], a.colub[j]});
+  CoinPackedMatrix byRow(a.matrix);
+  if (byRow.isColOrdered()) byRow.reverseOrdering();
+  std::vector<LatticeRow> rows;
+  for (int i = 0; i < byRow.getNumRows(); ++i) {
+    const CoinShallowPackedVector r = byRow.getVector(i);
+    rows.push_back({{r.getIndices(), r.getIndices() + r.getNumElements()},
+                    {r.getElements(), r.getElements() + r.getNumElements()}, a.rowlb[i], a.rowub[i]});
   }
-  return false;
+  return integerPointsExcluded(rows, columns);
 }
 
 // Whether the LP of the solution's choices (fixDiscreteParts), without the cap on the
@@ -835,7 +826,7 @@ int searchMip(Model& m, double cap, int& status, bool& loose) {
   bool hurdle = false;
   int rootIterations = 0;
   const auto start = std::chrono::steady_clock::now();
-  if (integerRowUnreachable(m, a)) {
+  if (integerPointsUnreachable(m, a)) {
     status = QORDA_STATUS_INFEASIBLE;
   } else if (mayBeUnbounded(m, a) && relaxationUnbounded(m, a, cap)) {
     status = statusOfUnboundedRelaxation(m, a, cap);
