@@ -975,18 +975,19 @@ int searchCapped(Model& m, double cap, int& status, bool& loose) {
 // by the sets' branching alone. Only when that search's relaxation is unbounded (it says
 // "infeasible or unbounded") are they cut to the cap of parameter 5355 and searched again,
 // and when that too leaves the model open, its sets' choices are searched one by one.
+// The choices come first when they are few: each is exact, while the search over members
+// cut to the cap proves nothing beyond it and, over integer columns whose values reach
+// the cap, branches one unit at a time (a model with a free integer member beside
+// 8.5 on a row spent its whole node limit so before its choices settled it in a tenth
+// of the time).
 int runMip(Model& m, int& status) {
   bool loose = false;
   int rc = searchMip(m, 0.0, status, loose);
   const bool sets = !m.sets.empty() || !m.semiIndex.empty();
+  if (!sets || rc != QORDA_OK || status != QORDA_STATUS_INFORUNB) return rc;
+  if (searchChoices(m, status)) return rc;
   const double cap = paramDouble(m, kParSwitchCap, 1e8);
-  if (loose && rc == QORDA_OK && status == QORDA_STATUS_INFORUNB && cap > 0.0)
-    rc = searchCapped(m, std::min(cap, kLargestSwitch), status, loose);
-  // A search over members cut to the cap proves nothing beyond it: its "feasible" is
-  // settled by the choices too.
-  if (sets && rc == QORDA_OK &&
-      (status == QORDA_STATUS_INFORUNB || (loose && status == QORDA_STATUS_FEASIBLE)))
-    searchChoices(m, status);
+  if (loose && cap > 0.0) rc = searchCapped(m, std::min(cap, kLargestSwitch), status, loose);
   return rc;
 }
 
