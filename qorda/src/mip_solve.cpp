@@ -57,8 +57,8 @@ double inModelSense(const CbcModel& cbc, const Model& m, double v) {
 // bounds, after which the search ends as at a node limit (2016, no solution, nothing
 // proven): over such columns a model without a point that no exact test settles keeps a
 // branch and bound busy for ever, diving ever deeper, and each node costs more than the
-// last (two free integers between 2 x - 2 y >= 1 and 3 x - 3 y <= 2: 5,000 nodes took
-// 1.1 s, 20,000 took 24 s, 40,000 took 162 s). A model with an incumbent, or whose
+// last (the search for a point of two free integers between 2 x - 2 y >= 1 and
+// 3 x - 3 y <= 2: 5,000 nodes took 1.1 s, 20,000 took 24 s, 40,000 took 162 s). A model with an incumbent, or whose
 // integer columns are all bounded, searches on. The search for any point of a model
 // whose relaxation runs off (zero objective: a point ends it) gets fewer.
 constexpr long kNoPointNodes = 20000;
@@ -638,8 +638,9 @@ bool relaxationUnbounded(const Model& m, const LpArrays& a, double cap) {
 // The status of a model whose relaxation is unbounded: unbounded when a search with a
 // zero objective finds a feasible point, else infeasible (or, with sets and
 // semicontinuous columns, or a search cut short, infeasible or unbounded). Over integer
-// columns without finite bounds that search ends after kNoPointNodes nodes: any point
-// would have ended it.
+// columns without finite bounds that search ends after kNoPointFeasibilityNodes nodes
+// (any point would have ended it), still "infeasible or unbounded", which the unbounded
+// relaxation proves.
 int statusOfUnboundedRelaxation(const Model& m, const LpArrays& a, double cap) {
   if (!m.sets.empty() || !m.semiIndex.empty()) return QORDA_STATUS_INFORUNB;
   OsiClpSolverInterface zero;
