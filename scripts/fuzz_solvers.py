@@ -598,14 +598,16 @@ def gop_text(m):
     return "\n".join(out)
 
 
-def gop_value(m, x, tol=1e-9):
-    """The objective at x when every row holds (exactly, up to tol), else None."""
+def gop_value(m, x, tol=1e-9, eq_tol=None):
+    """The objective at x when every row holds (exactly, up to tol; equalities up to
+    eq_tol when given), else None."""
+    eq_tol = tol if eq_tol is None else eq_tol
     for t, sense, rhs in m.nl_rows:
         v = safe(t.fn)(x)
         if v is None:
             return None
         d = v - rhs
-        if (sense == "<=" and d > tol) or (sense == ">=" and d < -tol) or (sense == "=" and abs(d) > tol):
+        if (sense == "<=" and d > tol) or (sense == ">=" and d < -tol) or (sense == "=" and abs(d) > eq_tol):
             return None
     return safe(m.text_obj.fn)(x)
 
@@ -648,8 +650,10 @@ UNBOUNDED_VALUE = 1e12
 
 def probe_bases(m, rng, count=60):
     """Points of the box to probe from: its middle, 0 and the ends put inside, then
-    random points whose columns take an end, 0, a power of ten of either sign, or a
-    value spread evenly or by magnitude over the box; integer columns at whole values."""
+    random points whose columns take an end, 0, a power of ten of either sign, a value
+    spread evenly or by magnitude over the box, or a value near a column set before it
+    (rows such as x2^2 / (x2 - x1) <= -3 hold only on a sliver x1 - x2 in (0, x2^2 / 3]);
+    integer columns at whole values."""
     def inside(j, v):
         v = min(max(v, m.lo[j]), m.hi[j])
         return float(min(max(round(v), math.ceil(m.lo[j])), math.floor(m.hi[j]))) if m.kind[j] != "C" else v
@@ -661,18 +665,27 @@ def probe_bases(m, rng, count=60):
              [inside(j, 0.5 * (finite(m.lo[j], -1e3) + finite(m.hi[j], 1e3))) for j in range(m.n)]]
     for end in ("lo", "hi"):
         bases.append([inside(j, finite(getattr(m, end)[j], 0.0)) for j in range(m.n)])
-    def pick(j):
+
+    def pick(j, x, done):
         lo, hi = finite(m.lo[j], -1e3), finite(m.hi[j], 1e3)
-        kind = rng.randrange(4)
+        kind = rng.randrange(5)
         if kind == 0:
             return rng.choice((lo, hi, 0.5 * (lo + hi), 0.0, lo + 1, hi - 1, 1.0, -1.0, 2.0, -2.0))
         if kind == 1:
             return rng.choice((-1, 1)) * 10.0 ** rng.randint(-3, 3)
         if kind == 2:
             return rng.uniform(lo, hi)
-        return rng.choice((-1, 1)) * 10.0 ** rng.uniform(-6, math.log10(max(abs(lo), abs(hi), 1e-6)))
+        if kind == 3 or not done:
+            return rng.choice((-1, 1)) * 10.0 ** rng.uniform(-6, math.log10(max(abs(lo), abs(hi), 1e-6)))
+        return x[rng.choice(done)] + rng.choice((-1, 1)) * 10.0 ** rng.uniform(-6, 1)
     while len(bases) < count:
-        bases.append([inside(j, pick(j)) for j in range(m.n)])
+        order = list(range(m.n))
+        rng.shuffle(order)
+        x, done = [0.0] * m.n, []
+        for j in order:
+            x[j] = inside(j, pick(j, x, done))
+            done.append(j)
+        bases.append(x)
     return bases
 
 
@@ -712,16 +725,29 @@ def divisor_zeros(m, d, base, j):
     return zeros
 
 
+def with_defined(m, x):
+    """x with the columns that equality rows define (goppool) set from the others; None
+    when one falls outside its bounds."""
+    for c, f in getattr(m, "defined", {}).items():
+        x[c] = safe(f.fn)(x)
+        if x[c] is None or not m.lo[c] <= x[c] <= m.hi[c]:
+            return None
+    return x
+
+
 def unbounded_probe(m, rng):
     """True when a point holding every row gives an objective past 1e12 in the optimizing
     direction, or one growing without limit as a probe nears a pole: points near each
     divisor's zeros (and each column's 0 and ends) from both sides, out along free and
-    huge columns, and random points."""
+    huge columns, and random points. The inequality rows must hold exactly (a row's
+    tolerance would let a probe cross a bound at the pole itself: x >= 0 as a row,
+    x = -1e-13, 1 / x = -1e13), the equality rows within 1e-9."""
     sign = 1 if m.sense == "MIN" else -1
     divisors = list(m.text_obj.divs) + [d for t, _, _ in m.nl_rows for d in t.divs]
+    defined = getattr(m, "defined", {})
 
     def falls(x):
-        v = gop_value(m, x, 1e-6)
+        v = gop_value(m, x, 0.0, 1e-9)
         return v is not None and sign * v < -UNBOUNDED_VALUE, v
 
     def approach(base, j, t):
@@ -736,6 +762,9 @@ def unbounded_probe(m, rng):
                 x[j] = t + side * min(1.0, room) * 10.0 ** -k
                 if x[j] == t:
                     break
+                if defined and with_defined(m, x) is None:
+                    seen.append(None)
+                    continue
                 hit, v = falls(x)
                 if hit:
                     return True
@@ -746,16 +775,17 @@ def unbounded_probe(m, rng):
                 return True
         return False
 
+    def targets(base, j):
+        found = [t for t in (0.0, m.lo[j], m.hi[j]) if abs(t) < INF and m.lo[j] <= t <= m.hi[j]]
+        for d in divisors:
+            found += divisor_zeros(m, d, base, j)
+        return found
+
     for base in probe_bases(m, rng):
         if falls(base)[0]:
             return True
         for j in range(m.n):
-            if m.kind[j] != "C":
-                continue
-            targets = [t for t in (0.0, m.lo[j], m.hi[j]) if abs(t) < INF and m.lo[j] <= t <= m.hi[j]]
-            for d in divisors:
-                targets += divisor_zeros(m, d, base, j)
-            if any(approach(base, j, t) for t in targets):
+            if m.kind[j] == "C" and any(approach(base, j, t) for t in targets(base, j)):
                 return True
         for j in range(m.n):  # out along free and huge columns
             for direction in (-1, 1):
@@ -767,9 +797,40 @@ def unbounded_probe(m, rng):
                     x[j] = v if m.kind[j] == "C" else float(round(v))
                     if falls(x)[0]:
                         return True
-    for x in probe_bases(m, rng, 4000)[4:]:
+    pool = probe_bases(m, rng, 4000)[4:]
+    for x in pool:
         if falls(x)[0]:
             return True
+    # One-sided poles: column j just off a pole (or an end or 0) on one side, the other
+    # columns at sampled values where the rows hold there, then j moved on to the pole.
+    # A pole is often reached only where the rows bound the others (x1 = -1.2 beside
+    # x2 -> 0+): the random bases above seldom hold them.
+    feasible = [x for x in pool if gop_value(m, x, 0.0, 1e-9) is not None][:10]
+    for j in range(m.n):
+        if m.kind[j] != "C" or j in defined:
+            continue
+        ends = set()
+        for base in feasible[:5] + pool[:5]:
+            ends.update(targets(base, j))
+        for t in sorted(ends):
+            for side in (-1, 1):
+                room = (m.hi[j] - t) if side > 0 else (t - m.lo[j])
+                if not room > 0:
+                    continue
+                near = t + side * min(1.0, room) * 1e-4
+                held = 0
+                for base in pool:
+                    x = list(base)
+                    x[j] = near
+                    if defined and with_defined(m, x) is None:
+                        continue
+                    if gop_value(m, x, 0.0, 1e-9) is None:
+                        continue
+                    if approach(x, j, t):
+                        return True
+                    held += 1
+                    if held >= 3:
+                        break
     return False
 
 

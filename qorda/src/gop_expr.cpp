@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 #include "eval.h"
 #include "opcodes.h"
@@ -58,27 +60,71 @@ bool fold(Expr& e, Node& n) {
   return true;
 }
 
-// A product with a factor 0, a quotient of 0, or a column less itself is 0 whatever the
-// other operand: the term is folded away before it reaches the relaxation (a product
-// with a zero-width operand would otherwise be relaxed as a product).
-bool foldZeroFactor(Expr& e, Node& n) {
+constexpr int kOpRandomNumber = 1053;
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
+  h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+  return h * 0xff51afd7ed558ccdULL;
+}
+
+// The hash of a node from its own fields and its children's hashes: numbers by value
+// (a folded operation hashes as the number it became), columns by index.
+std::uint64_t shapeOf(const Expr& e, const Node& n) {
+  if (n.form == kConst) {
+    const double v = n.value == 0.0 ? 0.0 : n.value;  // -0 and 0 alike
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    return mix(1, bits);
+  }
+  if (n.form == kVar) return mix(2, static_cast<std::uint64_t>(n.col));
+  std::uint64_t h = mix(3, static_cast<std::uint64_t>(n.op));
+  h = mix(h, static_cast<std::uint64_t>(n.count));
+  for (int i = 0; i < n.count; ++i) h = mix(h, e.nodes[e.args[n.first + i]].shape);
+  return h;
+}
+
+// The operand of a negation (-T, or T times the number -1); -1 when k is none.
+int negationOf(const Expr& e, int k) {
+  const Node& n = e.nodes[k];
+  const int* c = e.args.data() + n.first;
+  if (n.op == OP_NEGATE && n.count == 1) return c[0];
+  if (n.op != OP_MULTIPLY || n.count != 2 || n.form == kConst) return -1;
+  for (int i = 0; i < 2; ++i)
+    if (isConst(e, c[i]) && e.nodes[c[i]].value == -1.0) return c[1 - i];
+  return -1;
+}
+
+// Terms whose value does not depend on the columns wherever they are defined: a product
+// with a factor 0 and a quotient of 0 are 0, so are T - T and T + (-T); T / T is 1 when
+// the intervals iv (if given) show its divisor is never 0. The term is folded to that
+// number before it reaches the relaxation, whose intervals of T - T would never shrink
+// to 0 (the two T are bounded apart) and which would relax a product with a zero-width
+// operand as a product. The operands stay in the tree, read by nothing.
+bool foldCancelled(Expr& e, Node& n, const std::vector<Interval>* iv) {
+  if (n.count != 2) return false;
   const int* c = e.args.data() + n.first;
   const auto zeroAt = [&](int i) { return isConst(e, c[i]) && e.nodes[c[i]].value == 0.0; };
-  const auto sameColumn = [&]() {
-    const Node& a = e.nodes[c[0]];
-    const Node& b = e.nodes[c[1]];
-    return a.form == kVar && b.form == kVar && a.col == b.col;
+  const auto negates = [&](int i) {
+    const int t = negationOf(e, c[i]);
+    return t >= 0 && sameTree(e, t, c[1 - i]);
   };
-  const bool zero = (n.op == OP_MULTIPLY && n.count == 2 && (zeroAt(0) || zeroAt(1))) ||
-                    (n.op == OP_DIVIDE && n.count == 2 && zeroAt(0) && !zeroAt(1)) ||
-                    (n.op == OP_MINUS && n.count == 2 && sameColumn());
-  if (!zero) return false;
+  const auto nonzero = [&](int k) {
+    return iv != nullptr && k < static_cast<int>(iv->size()) && ((*iv)[k].lo > 0.0 || (*iv)[k].hi < 0.0);
+  };
+  double value = 0.0;
+  if (n.op == OP_MULTIPLY && (zeroAt(0) || zeroAt(1))) value = 0.0;
+  else if (n.op == OP_DIVIDE && zeroAt(0) && !zeroAt(1)) value = 0.0;
+  else if (n.op == OP_MINUS && sameTree(e, c[0], c[1])) value = 0.0;
+  else if (n.op == OP_PLUS && (negates(0) || negates(1))) value = 0.0;
+  else if (n.op == OP_DIVIDE && nonzero(c[1]) && sameTree(e, c[0], c[1])) value = 1.0;
+  else return false;
   n.form = kConst;
-  n.value = 0.0;
+  n.value = value;
   return true;
 }
 
-int pushOperation(Expr& e, std::vector<int>& stack, int op, int count) {
+int pushOperation(Expr& e, std::vector<int>& stack, int op, int count,
+                  const std::vector<Interval>* iv = nullptr) {
   if (count < 0 || count > static_cast<int>(stack.size())) return kBad;
   Node n;
   n.op = op;
@@ -91,8 +137,9 @@ int pushOperation(Expr& e, std::vector<int>& stack, int op, int count) {
     constant = constant && isConst(e, stack[i]);
   }
   stack.resize(base);
-  if (!(constant && fold(e, n)) && !foldZeroFactor(e, n)) classify(e, n);
+  if (!(constant && fold(e, n)) && !foldCancelled(e, n, iv)) classify(e, n);
   if (n.form == kUnsupported && e.unsupported == 0) e.unsupported = op;
+  n.shape = shapeOf(e, n);
   stack.push_back(static_cast<int>(e.nodes.size()));
   e.nodes.push_back(n);
   return 0;
@@ -103,6 +150,8 @@ void leaf(Expr& e, std::vector<int>& stack, Form form, int col, double value) {
   n.form = form;
   n.col = col;
   n.value = value;
+  // A random variable is like no other node: its hash is its place.
+  n.shape = form == kUnsupported ? mix(4, e.nodes.size()) : shapeOf(e, n);
   stack.push_back(static_cast<int>(e.nodes.size()));
   e.nodes.push_back(n);
 }
@@ -126,6 +175,41 @@ void markNonlinear(Expr& e) {
                         e.nonlinearCols.end());
 }
 
+// Interval of node k over the box, from its children's intervals iv.
+Interval nodeInterval(const Expr& e, int k, const std::vector<Interval>& box,
+                      const std::vector<Interval>& iv) {
+  const Node& n = e.nodes[k];
+  const int* c = e.children(k);
+  switch (n.form) {
+    case kConst: return {n.value, n.value};
+    case kVar: return n.col < static_cast<int>(box.size()) ? box[n.col] : kEntire;
+    case kUni: return image(n.uni, iv[n.operand]);
+    case kProduct: return mul(iv[c[0]], iv[c[1]]);
+    case kQuotient: return div(iv[c[0]], iv[c[1]]);
+    case kMinMax: {
+      Interval r = iv[c[0]];
+      for (int i = 1; i < n.count; ++i) {
+        const Interval& a = iv[c[i]];
+        r = n.op == OP_MIN ? Interval{std::min(r.lo, a.lo), std::min(r.hi, a.hi)}
+                           : Interval{std::max(r.lo, a.lo), std::max(r.hi, a.hi)};
+      }
+      return r;
+    }
+    case kLinear:
+      switch (n.op) {
+        case OP_PLUS: return add(iv[c[0]], iv[c[1]]);
+        case OP_MINUS: return sub(iv[c[0]], iv[c[1]]);
+        case OP_NEGATE: return neg(iv[c[0]]);
+        case OP_POSATE: return iv[c[0]];
+        case OP_MULTIPLY: return mul(iv[c[0]], iv[c[1]]);
+        case OP_DIVIDE: return div(iv[c[0]], iv[c[1]]);
+        default: return kEntire;
+      }
+    case kUnsupported: return kEntire;
+  }
+  return kEntire;
+}
+
 }  // namespace
 
 std::vector<char> reachable(const Expr& e) {
@@ -138,6 +222,30 @@ std::vector<char> reachable(const Expr& e) {
     for (int i = 0; i < n.count; ++i) reached[e.args[n.first + i]] = 1;
   }
   return reached;
+}
+
+bool sameTree(const Expr& e, int a, int b) {
+  std::vector<std::pair<int, int>> todo{{a, b}};  // no recursion: trees may be deep
+  while (!todo.empty()) {
+    const auto [i, j] = todo.back();
+    todo.pop_back();
+    if (i == j) continue;
+    const Node& x = e.nodes[i];
+    const Node& y = e.nodes[j];
+    if (x.shape != y.shape || x.form != y.form) return false;
+    if (x.form == kConst) {
+      if (!(x.value == y.value)) return false;
+      continue;
+    }
+    if (x.form == kVar) {
+      if (x.col != y.col) return false;
+      continue;
+    }
+    if (x.op == 0 || x.op == OP_USER || x.op == kOpRandomNumber || x.op != y.op || x.count != y.count)
+      return false;
+    for (int k = 0; k < x.count; ++k) todo.emplace_back(e.args[x.first + k], e.args[y.first + k]);
+  }
+  return true;
 }
 
 int buildExpr(const int* code, int length, const std::vector<double>& numbers, Expr& e) {
@@ -180,6 +288,7 @@ int buildExpr(const int* code, int length, const std::vector<double>& numbers, E
 Expr substituteColumns(const Expr& in, const std::vector<Interval>& box) {
   Expr e;
   std::vector<int> stack;
+  std::vector<Interval> iv;  // of the new tree's nodes over the box: T / T needs its divisor's
   for (const Node& n : in.nodes) {
     if (n.form == kConst && n.count == 0) {
       leaf(e, stack, kConst, -1, n.value);
@@ -192,8 +301,9 @@ Expr substituteColumns(const Expr& in, const std::vector<Interval>& box) {
       leaf(e, stack, kUnsupported, -1, 0.0);
       if (e.unsupported == 0) e.unsupported = OP_PUSHRNDV;
     } else {
-      pushOperation(e, stack, n.op, n.count);
+      pushOperation(e, stack, n.op, n.count, &iv);
     }
+    iv.push_back(nodeInterval(e, e.root(), box, iv));
   }
   markNonlinear(e);
   return e;
@@ -202,38 +312,8 @@ Expr substituteColumns(const Expr& in, const std::vector<Interval>& box) {
 bool forwardIntervals(const Expr& e, const std::vector<Interval>& box, std::vector<Interval>& iv) {
   iv.resize(e.nodes.size());
   for (size_t k = 0; k < e.nodes.size(); ++k) {
-    const Node& n = e.nodes[k];
-    const int* c = e.children(static_cast<int>(k));
-    Interval r = kEntire;
-    switch (n.form) {
-      case kConst: r = {n.value, n.value}; break;
-      case kVar: r = box[n.col]; break;
-      case kUni: r = image(n.uni, iv[n.operand]); break;
-      case kProduct: r = mul(iv[c[0]], iv[c[1]]); break;
-      case kQuotient: r = div(iv[c[0]], iv[c[1]]); break;
-      case kMinMax:
-        r = iv[c[0]];
-        for (int i = 1; i < n.count; ++i) {
-          const Interval& a = iv[c[i]];
-          r = n.op == OP_MIN ? Interval{std::min(r.lo, a.lo), std::min(r.hi, a.hi)}
-                             : Interval{std::max(r.lo, a.lo), std::max(r.hi, a.hi)};
-        }
-        break;
-      case kLinear:
-        switch (n.op) {
-          case OP_PLUS: r = add(iv[c[0]], iv[c[1]]); break;
-          case OP_MINUS: r = sub(iv[c[0]], iv[c[1]]); break;
-          case OP_NEGATE: r = neg(iv[c[0]]); break;
-          case OP_POSATE: r = iv[c[0]]; break;
-          case OP_MULTIPLY: r = mul(iv[c[0]], iv[c[1]]); break;
-          case OP_DIVIDE: r = div(iv[c[0]], iv[c[1]]); break;
-          default: break;
-        }
-        break;
-      case kUnsupported: break;
-    }
-    iv[k] = r;
-    if (r.empty()) return false;
+    iv[k] = nodeInterval(e, static_cast<int>(k), box, iv);
+    if (iv[k].empty()) return false;
   }
   return true;
 }

@@ -5,6 +5,7 @@
 #ifndef QORDA_GOP_EXPR_H
 #define QORDA_GOP_EXPR_H
 
+#include <cstdint>
 #include <vector>
 
 #include "gop_interval.h"
@@ -31,6 +32,7 @@ struct Node {
   int first = 0, count = 0;  // children: Expr::args[first .. first + count)
   Univariate uni;    // kUni
   int operand = -1;  // kUni: the variable child
+  std::uint64_t shape = 0;  // hash of the subtree's operations, columns and numbers
 };
 
 struct Expr {
@@ -43,15 +45,21 @@ struct Expr {
 };
 
 // Reads one instruction list; 0, or 2008 for a list the evaluator would refuse.
-int buildExpr(const int* code, int length, const std::vector<double>& numbers, Expr& out);
+QORDA_INTERNAL int buildExpr(const int* code, int length, const std::vector<double>& numbers, Expr& out);
 
 // The tree again with every column whose box interval is one point read as that number,
-// constants folded anew (products with a factor 0 among them).
-Expr substituteColumns(const Expr& e, const std::vector<Interval>& box);
+// constants folded anew (products with a factor 0 among them, and a quotient T / T whose
+// divisor's interval over the box does not hold 0, read as 1).
+QORDA_INTERNAL Expr substituteColumns(const Expr& e, const std::vector<Interval>& box);
 
 // Interval of every node over the box of the columns; false when some node has no value
 // there (an operand outside a function's domain everywhere).
 bool forwardIntervals(const Expr& e, const std::vector<Interval>& box, std::vector<Interval>& iv);
+
+// True when nodes a and b compute the same function of the columns: the same operations
+// over the same columns and numbers (a random variable or a user function is like no
+// other node).
+QORDA_INTERNAL bool sameTree(const Expr& e, int a, int b);
 
 // Per node, whether the root reads it: the operands of a folded node (a product with a
 // factor 0) are read by nothing, and neither bound nor relax anything.

@@ -43,6 +43,11 @@ constexpr int kBoxesAfterUnproven = 500;
 // (oscillating terms over boxes of a great many periods): it ends without a proof.
 constexpr int kFirstStagnationCheck = 1024;
 constexpr double kStagnantShare = 1e-3;  // of the gap at the last check
+// Boxes past which a search whose gap closes at the pace of its last doubling is not
+// worth going on with (a few times the limit: the pace may quicken).
+constexpr double kProjectedBoxes = 4.0 * kMaxBoxes;
+// A pace this far off ends the search at the first check that finds it.
+constexpr double kHopelessBoxes = 1e4 * kProjectedBoxes;
 // Local solves in the box: at depths up to 2 and at every 8th box of the first 1000,
 // then at every 64th (each costs as much as dozens of relaxations).
 constexpr int kLocalEvery = 8;
@@ -84,14 +89,56 @@ bool feasibleObjective(const Model& m, const UserFn& user, const std::vector<dou
   return std::isfinite(objective);
 }
 
+// Values of the rows at x (NaN where a row has no value there).
+std::vector<double> rowValues(const Model& m, const UserFn& user, const std::vector<double>& x) {
+  Tape tape;
+  std::vector<double> v(m.nCons, std::nan(""));
+  for (int i = 0; i < m.nCons; ++i)
+    if (tape.record(m.code.data() + m.rowBegin[i], m.rowLength[i], m.numbers, x.data(), user, false) == 0)
+      v[i] = tape.value();
+  return v;
+}
+
+// The objective (minimisation sense) at a point of a pole's fall, when its rows hold
+// there: the inequalities exactly, the equalities within tol and at the values they
+// had at the base (the column moved does not change them). A tolerance would let the
+// fall cross a bound at the pole itself: sin x >= 0 holds within 1e-6 at x = -1e-13,
+// where (x1 + 2) / x is -2e13, yet no point of the model comes near that.
+bool poleObjective(const Model& m, const UserFn& user, const std::vector<double>& x,
+                   const std::vector<double>& atBase, double tol, double& objective) {
+  const std::vector<double> v = rowValues(m, user, x);
+  for (int i = 0; i < m.nCons; ++i) {
+    const char t = m.rowType[i];
+    if (t == 'N') continue;
+    if (std::isnan(v[i]) || (t == 'L' && v[i] > 0.0) || (t == 'G' && v[i] < 0.0)) return false;
+    if (t == 'E' && !(std::fabs(v[i]) <= tol && v[i] == atBase[i])) return false;
+  }
+  Tape tape;
+  if (tape.record(m.code.data() + m.objBegin, m.objLength, m.numbers, x.data(), user, false) != 0)
+    return false;
+  objective = m.objSense * tape.value();
+  return std::isfinite(objective);
+}
+
+// Whether intervals bound the objective (minimisation sense) below over the box: then
+// no point of it falls without end, however far past -1e30 its value lies (a product of
+// ninth powers of columns within 1e7 and 2e7 reaches -3e128 and has a minimum).
+bool objectiveBoundedBelow(const Problem& p, const Box& box) {
+  std::vector<Interval> iv;
+  if (!forwardIntervals(p.objective, box, iv)) return false;
+  const Interval& v = iv[p.objective.root()];
+  return std::isfinite(p.m.objSense == 1 ? v.lo : v.hi);
+}
+
 // A pole's fall: from base (put inside the box), each continuous column read nonlinearly
 // is moved towards 0 and towards the finite ends of its interval, from either side, to
 // 10^-k of the way (k up to 40), the other columns held. A point that holds every row
-// with the objective past -1e30 (minimisation sense) proves the model unbounded: x and
-// value (the model's sense) are that point and its objective.
+// (as poleObjective asks) with the objective past -1e30 (minimisation sense) proves
+// the model unbounded: x and value (the model's sense) are that point and its objective.
 bool poleFall(const Problem& p, const Box& box, std::vector<double> base, double tol,
               std::vector<double>& x, double& value) {
   const Model& m = p.m;
+  if (objectiveBoundedBelow(p, box)) return false;
   if (base.size() != static_cast<size_t>(m.nVars)) base.assign(m.nVars, 0.0);
   for (int j = 0; j < m.nVars; ++j) {
     if (!std::isfinite(base[j])) base[j] = 0.0;
@@ -99,6 +146,7 @@ bool poleFall(const Problem& p, const Box& box, std::vector<double> base, double
     if (p.integer[j]) base[j] = std::clamp(std::round(base[j]), std::ceil(box[j].lo), std::floor(box[j].hi));
   }
   const UserFn user = userOf(m);
+  const std::vector<double> atBase = rowValues(m, user, base);
   for (int j = 0; j < m.nVars; ++j) {
     if (p.integer[j] || !p.nonlinear[j]) continue;
     const Interval& b = box[j];
@@ -111,7 +159,7 @@ bool poleFall(const Problem& p, const Box& box, std::vector<double> base, double
         for (int k = 1; k <= kPoleSteps; ++k) {
           at[j] = t + side * std::min(1.0, room) * std::pow(10.0, -k);
           double v = 0.0;
-          if (feasibleObjective(m, user, at, tol, v) && v < -kPoleValue) {
+          if (poleObjective(m, user, at, atBase, tol, v) && v < -kPoleValue) {
             x = at;
             value = m.objSense * v;
             return true;
@@ -189,6 +237,7 @@ class Search {
   int checkAt_ = kFirstStagnationCheck;
   double checkBound_ = -kInfinity, checkGap_ = kInfinity;
   size_t checkOpen_ = 0;
+  bool slowBefore_ = false;  // the last check found the gap closing too slowly
   long serial_ = 0;
   std::vector<OpenBox> open_;  // a heap under later_
   Later later_{false};
@@ -326,7 +375,9 @@ void Search::localSolve(const Box& box, const std::vector<double>& x0, bool capp
     rc_ = o.rc;
   if (o.rc == QORDA_ERR_TIME_LIMIT && deadline_ != std::chrono::steady_clock::time_point::max())
     rc_ = o.rc;
-  if (o.status == QORDA_STATUS_UNBOUNDED) {  // a feasible sequence of unbounded objective
+  // A feasible sequence of unbounded objective, unless intervals bound the objective
+  // over the whole box: then its last point is only a point, however low its value.
+  if (o.status == QORDA_STATUS_UNBOUNDED && !objectiveBoundedBelow(p_, root_)) {
     unbounded_ = true;
     unboundedPoint_ = std::move(o);
     return;
@@ -483,7 +534,7 @@ void Search::run(const Box& root) {
     }
     if (unprovenAt_ >= 0 && nodes_ >= unprovenAt_ + kBoxesAfterUnproven) break;
     if (stagnant()) {
-      unresolved(globalBound(), "the search's bound stopped moving while its open boxes grew");
+      unresolved(globalBound(), "the search's gap stopped closing, or closed too slowly, while its open boxes grew");
       break;
     }
     OpenBox b = pop();
@@ -500,19 +551,33 @@ void Search::run(const Box& root) {
   if (best_.empty() && !stopped() && rc_ == QORDA_OK) rescue();
 }
 
-// True at a check (1024 boxes, then every doubling) when the gap between the incumbent
-// and the global bound has closed by less than a thousandth since the last check (or,
-// without a finite gap, the bound has not risen) and the open boxes are no fewer.
+// True at a check (1024 boxes, then every doubling) when the open boxes are no fewer
+// than at the last check and the gap between the incumbent and the global bound has
+// closed by less than a thousandth since then (or, without a finite gap, the bound has
+// not risen), or has closed at a pace that, kept up, would not close it within
+// kProjectedBoxes boxes, at two checks in a row (at one, beyond kHopelessBoxes). The latter is the mark of a dependency
+// the intervals do not see (e^x e^y - e^(x+y), a polynomial less its expansion): every
+// box's bound lies below the incumbent by an amount that only halves as the boxes do,
+// and no box is ever closed.
 bool Search::stagnant() {
   if (nodes_ < checkAt_) return false;
   const double bound = globalBound();
-  const double gap = std::isfinite(incumbent_) && std::isfinite(bound) ? incumbent_ - bound : kInfinity;
-  bool still = checkAt_ > kFirstStagnationCheck && open_.size() >= checkOpen_;
-  if (std::isfinite(checkGap_)) still = still && checkGap_ - gap < kStagnantShare * checkGap_;
-  else still = still && !std::isfinite(gap) && !(bound > checkBound_);
+  const double now = std::isfinite(incumbent_) && std::isfinite(bound) ? incumbent_ - bound : kInfinity;
+  const bool growing = checkAt_ > kFirstStagnationCheck && open_.size() >= checkOpen_;
+  bool still = growing;
+  if (std::isfinite(checkGap_)) still = still && checkGap_ - now < kStagnantShare * checkGap_;
+  else still = still && !std::isfinite(now) && !(bound > checkBound_);
+  double projected = 0.0;  // boxes to close the gap at the pace of the last doubling
+  if (growing && std::isfinite(checkGap_) && now < checkGap_ && now > gap()) {
+    const double doublings = std::log(gap() / now) / std::log(now / checkGap_);
+    projected = std::ldexp(static_cast<double>(nodes_), static_cast<int>(std::min(doublings, 60.0)));
+  }
+  const bool slow = !(projected <= kProjectedBoxes);
+  still = still || (slow && (slowBefore_ || !(projected <= kHopelessBoxes)));
+  slowBefore_ = slow;
   checkAt_ *= 2;
   checkBound_ = bound;
-  checkGap_ = gap;
+  checkGap_ = now;
   checkOpen_ = open_.size();
   return still;
 }
@@ -627,8 +692,11 @@ void logLine(Model& m, const std::string& text) {
   if (m.cb.log) m.cb.log(m.self, line.data(), m.cb.logData);
 }
 
-// Objective value past which a ray's fall counts as without end.
+// Objective value past which a ray's fall counts as without end, while each step's fall
+// stays above this share of the step before (steps of half a decade).
 constexpr double kUnboundedValue = 1e15;
+constexpr double kSlowingFall = 0.5;
+constexpr int kSteadySteps = 6;
 
 // True when every row holds over the whole box: each row's interval lies in its range
 // (within a rounding's width of it).
@@ -647,8 +715,9 @@ bool rowsHoldOver(const Problem& p, const Box& box) {
 // Unboundedness along a ray: from the start point (inside the box), a column without a
 // finite bound on one side is moved that way. When intervals prove every row holds on
 // the whole ray, and the objective, evaluated at points ever farther out, falls past
-// 1e15 (in the minimisation sense) without once rising, the model is unbounded: x and
-// value (the model's sense) are the last point and its objective.
+// 1e15 (in the minimisation sense) without once rising, and goes on falling for three
+// decades more without its fall slowing, the model is unbounded: x and value (the
+// model's sense) are the last point and its objective.
 bool unboundedRay(const Problem& p, const Box& box, std::vector<double>& x, double& value) {
   const Model& m = p.m;
   std::vector<double> base(m.nVars, 0.0);
@@ -673,13 +742,23 @@ bool unboundedRay(const Problem& p, const Box& box, std::vector<double>& x, doub
       ray[j] = dir > 0 ? Interval{base[j], kInfinity} : Interval{-kInfinity, base[j]};
       if (!rowsHoldOver(p, ray)) continue;
       std::vector<double> at = base;
-      double last = kInfinity;
+      double last = kInfinity, lastFall = kInfinity;
+      int steady = 0;  // steps in a row past -1e15 whose fall kept up with the one before
       for (int k = 0; k <= 40; ++k) {
         at[j] = base[j] + dir * std::pow(10.0, 0.5 * k);
         double v = 0.0;
         if (!objective(at, v) || v > last) break;
+        const double fall = last - v;
         last = v;
-        if (v < -kUnboundedValue) {
+        // A fall that shrinks by a constant factor from one step to the next has an end
+        // (-1e16 X / (1 + X) nears -1e16 and passes -1e15 on the way); one that runs
+        // off keeps its steps (a logarithm) or grows them (a power), decade after decade.
+        // A fall lost in the rounding of the value keeps up with nothing.
+        const bool keepsUp = std::isfinite(lastFall) && fall >= kSlowingFall * lastFall &&
+                             fall > 1e-9 * std::fabs(v);
+        steady = keepsUp && v < -kUnboundedValue ? steady + 1 : 0;
+        lastFall = fall;
+        if (v < -kUnboundedValue && steady >= kSteadySteps) {
           x = at;
           value = m.objSense * v;
           return true;
@@ -691,6 +770,11 @@ bool unboundedRay(const Problem& p, const Box& box, std::vector<double>& x, doub
 }
 
 }  // namespace
+
+bool objectiveBoundedOverBounds(Model& m) {
+  Problem p(m);
+  return buildProblem(p) == QORDA_OK && objectiveBoundedBelow(p, modelBox(p));
+}
 
 bool solveGlobal(Model& m, int& status, int& rc) {
   if (!m.sets.empty() || !m.semiIndex.empty()) return false;

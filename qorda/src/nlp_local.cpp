@@ -1,14 +1,86 @@
 // The local nonlinear solve, forwarded to the solver module, which is loaded on first
 // need: beside libqorda when it is found there, else by the loader's search path. A
 // module that cannot be loaded makes each local solve fail with "not supported" and a
-// log line that names the module and the loader's reason.
+// log line that names the module and the loader's reason. While it runs, products with
+// a factor 0 read as the number 0.
+#include <utility>
+#include <vector>
+
 #include "module_load.h"
 #include "nlp_module.h"
+#include "opcodes.h"
 
 namespace qorda {
 namespace {
 
 bool complete(const NlpModule& t) { return t.solveLocal != nullptr; }
+
+// An operand on the stack of a postfix list: where its words begin, and the index of
+// the number 0 when it is one (-1 otherwise).
+struct Operand {
+  int start;
+  int zero;
+};
+
+// Rewrites each product with a factor 0 in code[begin, begin + length) as that number
+// followed by no-operations (the list keeps its length). 0 * e^(x/4) is 0 for every x,
+// but evaluated as written it has no value where e^(x/4) overflows: a local solver
+// that runs along x then stops at that wall, and spins there, instead of following the
+// model. A list that does not parse is left as it is.
+void foldZeroProducts(std::vector<int>& code, int begin, int length, const std::vector<double>& numbers) {
+  if (begin < 0 || length <= 0 || static_cast<size_t>(begin) + length > code.size()) return;
+  std::vector<Operand> stack;
+  const int end = begin + length;
+  for (int ip = begin; ip < end; ++ip) {
+    const int op = code[ip];
+    if (op == OP_NOOP) continue;
+    if (op == OP_MARK || op == OP_PUSHNUM || op == OP_PUSHVAR || op == OP_PUSHRNDV) {
+      if (ip + 1 >= end) return;
+      const int k = code[ip + 1];
+      const bool zero = op == OP_PUSHNUM && k >= 0 && k < static_cast<int>(numbers.size()) && numbers[k] == 0.0;
+      if (op != OP_MARK) stack.push_back({ip, zero ? k : -1});
+      ++ip;
+      continue;
+    }
+    int n = arityOf(op);
+    const int at = ip;
+    if (n == kArityOperand) {
+      if (ip + 1 >= end) return;
+      n = code[++ip];
+    }
+    if (n < 0 || n > static_cast<int>(stack.size())) return;
+    const int start = n > 0 ? stack[stack.size() - n].start : at;
+    int zero = -1;
+    if (op == OP_MULTIPLY && n == 2) zero = std::max(stack[stack.size() - 1].zero, stack[stack.size() - 2].zero);
+    stack.resize(stack.size() - n);
+    if (zero >= 0) {
+      code[start] = OP_PUSHNUM;
+      code[start + 1] = zero;
+      for (int w = start + 2; w <= ip; ++w) code[w] = OP_NOOP;
+    }
+    stack.push_back({start, zero});
+  }
+}
+
+// The model's instruction lists with their zero products folded while it lives; the
+// lists as they were come back after.
+class ZeroProductsFolded {
+ public:
+  explicit ZeroProductsFolded(Model& m) : m_(m), saved_(m.code) {
+    if (m.objLength > 0) foldZeroProducts(m.code, m.objBegin, m.objLength, m.numbers);
+    for (int i = 0; i < m.nCons; ++i) foldZeroProducts(m.code, m.rowBegin[i], m.rowLength[i], m.numbers);
+    if (m.code == saved_) saved_.clear();
+  }
+  ~ZeroProductsFolded() {
+    if (!saved_.empty()) m_.code = std::move(saved_);
+  }
+  ZeroProductsFolded(const ZeroProductsFolded&) = delete;
+  ZeroProductsFolded& operator=(const ZeroProductsFolded&) = delete;
+
+ private:
+  Model& m_;
+  std::vector<int> saved_;
+};
 
 }  // namespace
 
@@ -17,6 +89,7 @@ void solveLocal(Model& m, const std::vector<double>& lo, const std::vector<doubl
   const LoadedModule<NlpModule>& lm =
       loadedModule<NlpModule>(kNlpModuleFile, kNlpModuleEntry, kNlpModuleVersion, complete);
   if (lm.table) {
+    ZeroProductsFolded folded(m);
     lm.table->solveLocal(m, lo, up, x0, proven, out);
     return;
   }

@@ -29,7 +29,13 @@ struct Case {
   int status;          // the status wanted, kAny for "anything but optimal"
   double optimum;      // for status optimal, in the model's sense
   double relGap = -1;  // parameter 6400 when >= 0
+  int maxBoxes = 0;    // when > 0, the search ends within this many boxes
 };
+
+Case within(Case c, int boxes) {
+  c.maxBoxes = boxes;
+  return c;
+}
 
 Nlp make(int sense, std::string objective, std::vector<std::pair<std::string, char>> rows,
          std::vector<double> lower, std::vector<double> upper, std::vector<char> types = {}) {
@@ -105,6 +111,11 @@ std::vector<Case> cases() {
       // 1 / x with x free and x <= 5: x = -1e-31 holds the row and gives -1e31.
       {"pole of a free column", make(1, "1 x0 /", {{"x0 5 -", 'L'}}, {-kFree}, {kFree}),
        QORDA_STATUS_UNBOUNDED, 0.0},
+      // sin y >= 0 holds for y in [0, 3] only (y >= -2 > -pi): (x + 2) / y rises at its
+      // pole, least 2 / 3 at (0, 3). Within the rows' tolerance y = -1e-13 would hold
+      // sin y >= 0 and give -2e13: no proof of unboundedness.
+      {"pole a row keeps to one side", make(1, "x0 2 + x1 /", {{"x1 sin", 'G'}}, {0, -2}, {1, 3}),
+       kEnds, 0.0},
       // 1 / x^2 rises at its pole: least at the far end, 1 / 2^2 = 0.25.
       {"pole the objective rises to", make(1, "1 x0 x0 * /", {}, {-1}, {2}),
        QORDA_STATUS_OPTIMAL, 0.25},
@@ -131,6 +142,30 @@ std::vector<Case> cases() {
        make(-1, "x2 sqr 0.125 exp * x2 x0 x0 * * / x2 2 + x0 / +",
             {{"x1 x0 / x2 10 + * neg", 'L'}, {"x1 sqr sin", 'L'}}, {-2, 0, -1}, {3, 1e7, -0.9999999}),
        kEnds, 0.0},
+      // T - T is 0 wherever T has a value: folded before the search, which proves
+      // cos x least at pi, -1 (unfolded, the intervals of the two T never meet and the
+      // search ran its 100000 boxes).
+      within({"T - T of a nonconvex term",
+              make(1, "x0 x1 * x0 sin + x0 x1 * x0 sin + - x0 cos +", {}, {-3, -2}, {4, 5}),
+              QORDA_STATUS_OPTIMAL, -1.0}, 50),
+      // T + (-T) in a row: the row reads 1 - x1 <= 0, x1 in [1, 5]; x0 x1 is least at
+      // (-3, 5): -15.
+      within({"T + (-T) in a row",
+              make(1, "x0 x1 *", {{"x0 x1 * exp x0 x1 * exp neg + x1 - 1 +", 'L'}}, {-3, -2}, {4, 5}),
+              QORDA_STATUS_OPTIMAL, -15.0}, 200),
+      // e^(xy) / e^(xy) is 1 (e^(xy) is never 0): 1 + cos x, least 0 at pi.
+      within({"T / T with T never 0",
+              make(1, "x0 x1 * exp x0 x1 * exp / x0 cos +", {}, {-3, -2}, {4, 5}),
+              QORDA_STATUS_OPTIMAL, 0.0}, 50),
+      // e^x e^y - e^(x+y) and (x+y)^3 less its expansion are 0 everywhere, but not
+      // as written: each box's bound lies below 0 by an amount that only halves as the
+      // boxes do, and the search must end by itself (with 0, not proven).
+      within({"e^x e^y - e^(x+y)", make(1, "x0 exp x1 exp * x0 x1 + exp -", {}, {-3, -2}, {4, 5}),
+              kEnds, 0.0}, 20000),
+      within({"(x+y)^3 less its expansion",
+              make(1, "x0 x1 + 3 ^ x0 3 ^ - 3 x0 sqr * x1 * - 3 x0 * x1 sqr * - x1 3 ^ -", {},
+                   {-3, -2}, {4, 5}),
+              kEnds, 0.0}, 20000),
   };
 }
 
@@ -165,6 +200,11 @@ TEST_P(GopClaims, ClaimHoldsAndTheSearchEnds) {
   } else {
     ASSERT_EQ(status, c.status);
     EXPECT_NEAR(objective, c.optimum, 1e-5 * std::max(1.0, std::fabs(c.optimum)));
+  }
+  if (c.maxBoxes > 0) {
+    int boxes = 0;
+    ASSERT_EQ(KXgetCallbackInfo(model, QORDA_LOC_MIP, QORDA_CB_NODES, &boxes), 0);
+    EXPECT_LE(boxes, c.maxBoxes);
   }
   qtest::expectClaimHolds(c.model, status, objective);
 }

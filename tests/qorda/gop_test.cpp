@@ -10,6 +10,7 @@
 #include "gop_claims.h"
 #include "nlp_fixture.h"
 #include "qorda_fixture.h"
+#include "../../qorda/src/gop_expr.h"
 #include "../../qorda/src/gop_interval.h"
 #include "../../qorda/src/opcodes.h"
 
@@ -60,6 +61,49 @@ TEST(GopInterval, CurvatureFollowsTheSecondDerivative) {
   EXPECT_EQ(curvature({kUniPow, 3}, {0, 2}), 1);
   EXPECT_EQ(curvature({kUniPow, 0.5}, {0, 2}), -1);
   EXPECT_EQ(curvature({OP_LN, 0}, {1, 2}), -1);
+}
+
+// Terms that cancel fold to a number before the search; what only looks alike does not.
+TEST(GopExpr, CancellingTermsFoldToANumber) {
+  using Box = std::vector<Interval>;
+  struct Case {
+    const char* name;
+    const char* text;
+    Box box;       // the box of the substitution (T / T folds only where T is never 0)
+    bool folds;    // the root becomes a number
+    double value;  // that number
+  };
+  const Box wide{{-3, 4}, {-2, 5}};
+  const Case cases[] = {
+      {"T - T", "x0 x1 * x0 sin + x0 x1 * x0 sin + -", wide, true, 0.0},
+      {"T + (-T)", "x0 x1 * exp x0 x1 * exp neg +", wide, true, 0.0},
+      {"(-T) + T", "x0 cos neg x0 cos +", wide, true, 0.0},
+      {"T + (-1) T", "x0 sqr x1 * -1 x0 sqr x1 * * +", wide, true, 0.0},
+      {"folded inside a sum", "x0 x1 * x0 x1 * - 3 +", wide, true, 3.0},
+      {"T / T, T never 0", "x0 x1 * exp x0 x1 * exp /", wide, true, 1.0},
+      {"T / T, T may be 0", "x0 x1 * x0 x1 * /", wide, false, 0.0},
+      {"T / T, T 0 nowhere in the box", "x0 x1 * x0 x1 * /", Box{{1, 4}, {1, 5}}, true, 1.0},
+      {"operands in another order", "x0 x1 * x1 x0 * -", wide, false, 0.0},
+      {"another column", "x0 sin x1 sin -", wide, false, 0.0},
+      {"another number", "x0 2 ^ x0 3 ^ -", wide, false, 0.0},
+      {"random variables", "#1092:0 #1092:1 -", wide, false, 0.0},
+      {"T - T once a column is fixed", "x0 x1 * exp x0 x1 * exp -", Box{{2, 2}, {-2, 5}}, true, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<int> code;
+    std::vector<double> numbers;
+    qtest::appendRpn(c.text, code, numbers);
+    Expr e;
+    ASSERT_EQ(buildExpr(code.data(), static_cast<int>(code.size()), numbers, e), 0);
+    e = substituteColumns(e, c.box);
+    const Node& root = e.nodes[e.root()];
+    EXPECT_EQ(root.form == kConst, c.folds);
+    if (c.folds) {
+      EXPECT_EQ(root.value, c.value);
+      EXPECT_TRUE(e.nonlinearCols.empty());  // the folded operands are read by nothing
+    }
+  }
 }
 
 class GopTest : public qtest::ModelFixture {
