@@ -36,17 +36,12 @@ constexpr double kThoroughScales[] = {1.0, 10.0, 100.0, 1000.0, 10.0, 100.0};
 
 struct TestRun {
   Budget* budget;
-  int limit = kNodeLimit;
-  int nodes = 0;
-  bool capped = false;
+  NodeCap cap;
 };
 
 int tickTest(KXmodel, int location, void* data) {
   auto* run = static_cast<TestRun*>(data);
-  if (location == QORDA_LOC_MIP && ++run->nodes > run->limit) {
-    run->capped = true;
-    return 1;
-  }
+  if (run->cap.stopAt(location)) return 1;
   return run->budget->tick() ? 0 : 1;
 }
 
@@ -171,13 +166,13 @@ class PartSolver {
   // One solve of the part within `nodes` branching nodes; `capped` says the limit left
   // it open (then Feasible).
   Answer run(Model& work, int nodes, bool& capped) {
-    TestRun test{&budget_, nodes};
+    TestRun test{&budget_, NodeCap{nodes}};
     work.cb.progress = tickTest;
     work.cb.progressData = &test;
     int status = QORDA_STATUS_UNKNOWN2;
     const int rc = solve(work, status);
     budget_.spend(work.progress.iterations);
-    capped = test.capped;
+    capped = test.cap.reached;
     if (capped) return Answer::Feasible;
     if (!budget_.left()) return Answer::Stopped;
     if (rc == QORDA_ERR_TIME_LIMIT || rc == QORDA_ERR_ITERATION_LIMIT) {

@@ -1,6 +1,6 @@
 // The choices of a model's sets as plain column bounds (see mip_choices.h): a count of
 // the options of each set and each semicontinuous column, walked as the digits of one
-// number.
+// number; and the node limit of the searches that settle them.
 #include "mip_choices.h"
 
 #include <algorithm>
@@ -90,6 +90,12 @@ bool setChoices(const Model& m, const std::vector<double>& lower, const std::vec
     while (d < radix.size() && ++digit[d] == radix[d]) digit[d++] = 0;
     if (d == radix.size()) return true;
   }
+}
+
+bool NodeCap::stopAt(int location) {
+  if (location != QORDA_LOC_MIP || ++nodes <= limit) return false;
+  reached = true;
+  return true;
 }
 
 }  // namespace qorda

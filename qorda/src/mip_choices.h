@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "eval.h"
 #include "store.h"
 
 namespace qorda {
@@ -27,6 +28,17 @@ struct SetChoice {
 QORDA_INTERNAL bool setChoices(const Model& m, const std::vector<double>& lower,
                                const std::vector<double>& upper, std::size_t limit,
                                std::vector<SetChoice>& out);
+
+// The nodes of a search that ends after `limit` of them: every progress call from a
+// branch and bound (location QORDA_LOC_MIP) counts one. `reached` tells, after the
+// search, that the limit and not the search ended it.
+struct NodeCap {
+  long limit;
+  long nodes = 0;
+  bool reached = false;
+  // Counts a progress call; true when the search must stop for the limit.
+  QORDA_INTERNAL bool stopAt(int location);
+};
 
 }  // namespace qorda
 

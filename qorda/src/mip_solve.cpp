@@ -31,6 +31,7 @@
 
 #include "coin_glue.h"
 #include "mip_choices.h"
+#include "mip_lattice.h"
 #include "mip_program.h"
 #include "mip_sets.h"
 #include "nlp.h"
@@ -52,15 +53,46 @@ double inModelSense(const CbcModel& cbc, const Model& m, double v) {
   return v * cbc.solver()->getObjSense() * (m.objSense == -1 ? -1.0 : 1.0);
 }
 
-// Progress after every node, the incumbent callback for every new solution, and the stop
-// request; calls made from heuristics' sub-models are ignored. The iterations counted
+// Nodes searched without an incumbent in a model with an integer column without finite
+// bounds, after which the search ends as at a node limit (2016, no solution, nothing
+// proven): over such columns a model without a point that no exact test settles keeps a
+// branch and bound busy for ever, diving ever deeper, and each node costs more than the
+// last (the search for a point of two free integers between 2 x - 2 y >= 1 and
+// 3 x - 3 y <= 2: 5,000 nodes took 1.1 s, 20,000 took 24 s, 40,000 took 162 s). A model with an incumbent, or whose
+// integer columns are all bounded, searches on. The search for any point of a model
+// whose relaxation runs off (zero objective: a point ends it) gets fewer.
+constexpr long kNoPointNodes = 20000;
+// The same search ends sooner when its nodes lie deep: the sum of their depths is the
+// work Cbc spends rebuilding each node from the root.
+constexpr double kNoPointDepths = 2e6;
+constexpr int kNoPointFeasibilityNodes = 5000;
+
+// Why a search ended early, shared by every copy of its event handler.
+struct SearchEnd {
+  long noPointNodes = 0;  // 0: no such limit
+  double depths = 0.0;    // summed over the nodes seen
+  bool noPointLimit = false;
+};
+
+// Whether some integer column has no finite bound: a branch and bound over such a column
+// never proves that the model has no point, so the rows must (mip_lattice.h). Models
+// whose integer columns are all bounded are left to the search, which ends.
+bool integerColumnUnbounded(const Model& m, const LpArrays& a) {
+  for (int j = 0; j < m.nVars; ++j)
+    if (isIntegerType(m.varType[j]) && (a.collb[j] <= -kInf || a.colub[j] >= kInf)) return true;
+  return false;
+}
+
+// Progress after every node, the incumbent callback for every new solution, the stop
+// request and the node limit without an incumbent; calls made from heuristics'
+// sub-models are ignored. The iterations counted
 // include those of the root LP solved before the search (rootIterations). The relative gap applies
 // once the seconds of parameter 5301 have passed: until then only a proof (or the
 // absolute gap) ends the search (relativeGapFromStart gives the gap to start with).
 class MipEvents : public CbcEventHandler {
  public:
-  MipEvents(SolveRun& run, const CbcModel* main, int rootIterations = 0)
-      : run_(&run), main_(main), gapAfter_(paramInt(*run.model, QORDA_PAR_MIP_RELGAP_AFTER, 0)),
+  MipEvents(SolveRun& run, const CbcModel* main, SearchEnd& end, int rootIterations = 0)
+      : run_(&run), main_(main), end_(&end), gapAfter_(paramInt(*run.model, QORDA_PAR_MIP_RELGAP_AFTER, 0)),
         rootIterations_(rootIterations), start_(std::chrono::steady_clock::now()) {}
   CbcAction event(CbcEvent which) override {
     if (model_ != main_) return noAction;
@@ -71,6 +103,7 @@ class MipEvents : public CbcEventHandler {
     if (which != node && which != treeStatus) return noAction;
     record(m);
     switchToRelativeGap(m);
+    if (noPointLimitReached()) return stop;
     return run_->tick() ? stop : noAction;
   }
   CbcEventHandler* clone() const override { return new MipEvents(*this); }
@@ -78,9 +111,18 @@ class MipEvents : public CbcEventHandler {
  private:
   SolveRun* run_;
   const CbcModel* main_;
+  SearchEnd* end_;
   int gapAfter_;  // seconds; below 1 the gap applied from the start
   int rootIterations_;
   std::chrono::steady_clock::time_point start_;
+
+  bool noPointLimitReached() {
+    if (end_->noPointNodes <= 0 || model_->bestSolution()) return false;
+    end_->depths += model_->currentDepth();
+    if (model_->getNodeCount() < end_->noPointNodes && end_->depths < kNoPointDepths) return false;
+    end_->noPointLimit = true;
+    return true;
+  }
 
   void switchToRelativeGap(const Model& m) {
     if (gapAfter_ < 1) return;
@@ -401,8 +443,11 @@ void addCutsAndHeuristics(const Model& m, CbcModel& cbc, bool capped) {
 constexpr int kFastNodeDepth = -12;
 constexpr int kFastNodeModelSize = 500;
 
-bool fastNodeSearch(const Model& m, const OsiSolverInterface& s) {
-  if (!m.sets.empty() || !m.semiIndex.empty() || !m.priorities.empty()) return false;
+// Nor do models with an integer column without finite bounds: Clp's dive below a node
+// has no node limit and no events, and over such a column it may never come back (a
+// model without a point spent minutes in one dive, every node dearer than the last).
+bool fastNodeSearch(const Model& m, const OsiSolverInterface& s, bool unboundedIntegers) {
+  if (!m.sets.empty() || !m.semiIndex.empty() || !m.priorities.empty() || unboundedIntegers) return false;
   return s.getNumRows() + s.getNumCols() < kFastNodeModelSize;
 }
 
@@ -450,8 +495,9 @@ void passStart(const Model& m, CbcModel& cbc) {
   cbc.setBestSolution(x.data(), cbc.getNumCols(), obj * cbc.getObjSense(), true);
 }
 
-int mapMipStatus(const CbcModel& cbc, const SolveRun& run, bool hurdle, int& status) {
+int mapMipStatus(const CbcModel& cbc, const SolveRun& run, const SearchEnd& end, bool hurdle, int& status) {
   const bool haveSol = cbc.bestSolution() != nullptr;
+  if (end.noPointLimit && !haveSol && !run.stopped) return status = QORDA_STATUS_UNKNOWN2, QORDA_ERR_ITERATION_LIMIT;
   if (cbc.isProvenOptimal() && haveSol) return status = QORDA_STATUS_OPTIMAL, QORDA_OK;
   if (cbc.isContinuousUnbounded())
     return status = haveSol ? QORDA_STATUS_UNBOUNDED : QORDA_STATUS_INFORUNB, QORDA_OK;
@@ -594,7 +640,10 @@ bool relaxationUnbounded(const Model& m, const LpArrays& a, double cap) {
 
 // The status of a model whose relaxation is unbounded: unbounded when a search with a
 // zero objective finds a feasible point, else infeasible (or, with sets and
-// semicontinuous columns, or a search cut short, infeasible or unbounded).
+// semicontinuous columns, or a search cut short, infeasible or unbounded). Over integer
+// columns without finite bounds that search ends after kNoPointFeasibilityNodes nodes
+// (any point would have ended it), still "infeasible or unbounded", which the unbounded
+// relaxation proves.
 int statusOfUnboundedRelaxation(const Model& m, const LpArrays& a, double cap) {
   if (!m.sets.empty() || !m.semiIndex.empty()) return QORDA_STATUS_INFORUNB;
   OsiClpSolverInterface zero;
@@ -610,6 +659,7 @@ int statusOfUnboundedRelaxation(const Model& m, const LpArrays& a, double cap) {
   search.setNumberStrong(0);
   search.setNumberBeforeTrust(0);
   search.setMaximumSeconds(secondsLimit(paramInt(m, QORDA_PAR_MIP_TIMLIM, -1)));
+  if (integerColumnUnbounded(m, a)) search.setMaximumNodes(kNoPointFeasibilityNodes);
   search.branchAndBound();
   if (search.bestSolution()) return QORDA_STATUS_UNBOUNDED;
   return search.isProvenInfeasible() ? QORDA_STATUS_INFEASIBLE : QORDA_STATUS_INFORUNB;
@@ -701,44 +751,25 @@ void fixDiscreteParts(const Model& m, LpArrays& a) {
   }
 }
 
-// Whether some row over integer columns only, with whole coefficients, has no multiple
-// of their greatest common divisor within its range (x1 + x2 = 5.5 over integers): such
-// a model has no point, which a search over columns without finite bounds never proves
-// (rows over bounded columns are left to the search).
-bool integerRowUnreachable(const Model& m, const LpArrays& a) {
-  constexpr double kLargestWhole = 1e9;
-  CoinPackedMatrix rows(a.matrix);
-  if (rows.isColOrdered()) rows.reverseOrdering();
-  // A semicontinuous column's own bounds are not its domain (0 or its range).
+// Whether the rows leave the integer columns no whole values (x1 + x2 = 5.5, or
+// 2 x1 + 2 x2 + 5 x4 = 4.5 once a continuous column is eliminated from two equations):
+// such a model has no point.
+bool integerPointsUnreachable(const Model& m, const LpArrays& a) {
+  if (!integerColumnUnbounded(m, a)) return false;
   std::vector<char> semi(static_cast<size_t>(m.nVars), 0);
   for (int j : m.semiIndex) semi[static_cast<size_t>(j)] = 1;
-  for (int i = 0; i < rows.getNumRows(); ++i) {
-    const CoinShallowPackedVector row = rows.getVector(i);
-    long long g = 0;
-    bool whole = row.getNumElements() > 0, open = false;
-    double fixedPart = 0.0;  // columns fixed by their bounds move to the ends
-    for (int k = 0; k < row.getNumElements() && whole; ++k) {
-      const double c = row.getElements()[k];
-      const int j = row.getIndices()[k];
-      if (j < m.nVars && !semi[static_cast<size_t>(j)] && a.collb[j] == a.colub[j] &&
-          std::fabs(a.collb[j]) <= kLargestWhole) {
-        fixedPart += c * a.collb[j];
-        continue;
-      }
-      whole = j < m.nVars && isIntegerType(m.varType[j]) && std::fabs(c) <= kLargestWhole &&
-              c == std::round(c);
-      if (whole) g = std::gcd(g, static_cast<long long>(std::fabs(c)));
-      if (whole) open = open || a.collb[j] <= -COIN_DBL_MAX || a.colub[j] >= COIN_DBL_MAX;
-    }
-    // Over bounded columns the search proves it itself.
-    if (!whole || !open || g == 0) continue;
-    const double lo = a.rowlb[i] - fixedPart, up = a.rowub[i] - fixedPart;
-    if (std::fabs(lo) > kLargestWhole || std::fabs(up) > kLargestWhole) continue;
-    // Rows hold within 1e-9 relative, as the search's own tolerance lets them.
-    const double slack = 1e-9 * std::max(1.0, std::max(std::fabs(lo), std::fabs(up)));
-    if (std::ceil((lo - slack) / g) > std::floor((up + slack) / g)) return true;
+  std::vector<LatticeColumn> columns;
+  for (int j = 0; j < m.nVars; ++j)
+    columns.push_back({isIntegerType(m.varType[j]), semi[static_cast<size_t>(j)] != 0, a.collb[j], a.colub[j]});
+  CoinPackedMatrix byRow(a.matrix);
+  if (byRow.isColOrdered()) byRow.reverseOrdering();
+  std::vector<LatticeRow> rows;
+  for (int i = 0; i < byRow.getNumRows(); ++i) {
+    const CoinShallowPackedVector r = byRow.getVector(i);
+    rows.push_back({{r.getIndices(), r.getIndices() + r.getNumElements()},
+                    {r.getElements(), r.getElements() + r.getNumElements()}, a.rowlb[i], a.rowub[i]});
   }
-  return false;
+  return integerPointsExcluded(rows, columns);
 }
 
 // Whether the LP of the solution's choices (fixDiscreteParts), without the cap on the
@@ -786,7 +817,7 @@ int rootLpIterations(const OsiSolverInterface& solver) {
 }
 
 int searchTuned(const Model& m, const SetSwitches& switches, bool capped, CbcModel& cbc, SolveRun& run,
-                bool& hurdle) {
+                SearchEnd& end, bool& hurdle) {
   setPriorities(m, cbc);
   // Sets and semicontinuous columns branch by their own objects. Cbc's lot-size object
   // asserts that its on range lies within the column's bounds at the node, which integer
@@ -797,7 +828,7 @@ int searchTuned(const Model& m, const SetSwitches& switches, bool capped, CbcMod
   configure(m, cbc, hurdle);
   passStart(m, cbc);
   const int rootIterations = rootLpIterations(*cbc.solver());
-  MipEvents events(run, &cbc, rootIterations);
+  MipEvents events(run, &cbc, end, rootIterations);
   cbc.passInEventHandler(&events);
   cbc.branchAndBound();
   return rootIterations;
@@ -830,7 +861,8 @@ int searchMip(Model& m, double cap, int& status, bool& loose) {
   const bool program = programShaped(m);
   if (!program) factorizeSmallModelsDense(solver);
   // A search limited by node count (tickChoice) keeps every node in sight.
-  const bool fast = fastNodeSearch(m, solver) && m.cb.progress != tickChoice;
+  const bool unboundedIntegers = integerColumnUnbounded(m, a);
+  const bool fast = fastNodeSearch(m, solver, unboundedIntegers) && m.cb.progress != tickChoice;
   if (fast)
     solver.messageHandler()->setLogLevel(0);
   else
@@ -844,29 +876,31 @@ int searchMip(Model& m, double cap, int& status, bool& loose) {
     cbc.setLogLevel(m.cb.log ? 1 : 0);
   }
   SolveRun run{&m, QORDA_LOC_MIP};
+  SearchEnd end;
+  if (unboundedIntegers) end.noPointNodes = kNoPointNodes;
   bool hurdle = false;
   int rootIterations = 0;
   const auto start = std::chrono::steady_clock::now();
-  if (integerRowUnreachable(m, a)) {
+  if (integerPointsUnreachable(m, a)) {
     status = QORDA_STATUS_INFEASIBLE;
   } else if (mayBeUnbounded(m, a) && relaxationUnbounded(m, a, cap)) {
     status = statusOfUnboundedRelaxation(m, a, cap);
   } else {
     if (program) {
       RootWork root(cbc);
-      if (!runProgramSearch(m, cbc, [&run, &root](CbcModel& search) {
-            MipEvents events(run, &search, root.stop());
+      if (!runProgramSearch(m, cbc, [&run, &root, &end](CbcModel& search) {
+            MipEvents events(run, &search, end, root.stop());
             search.passInEventHandler(&events);
           }))
         return QORDA_ERR_NUMERIC;
       rootIterations = root.stop();
       passFinalIncumbent(run, cbc);
     } else {
-      rootIterations = searchTuned(m, switches, cap > 0.0 && loose, cbc, run, hurdle);
+      rootIterations = searchTuned(m, switches, cap > 0.0 && loose, cbc, run, end, hurdle);
     }
     m.sol.mipSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    rc = mapMipStatus(cbc, run, hurdle, status);
+    rc = mapMipStatus(cbc, run, end, hurdle, status);
     if (rc == QORDA_OK && !cbc.bestSolution() &&
         (status == QORDA_STATUS_INFEASIBLE || status == QORDA_STATUS_INFORUNB)) {
       status = settleUnboundedRelaxation(m, a, cap, status);
@@ -903,18 +937,18 @@ constexpr size_t kChoiceLimit = 256;
 // them leaves the model's answer as it was.
 constexpr long kChoiceNodes = 20000;
 
-// The progress callback of a choice's search: counts its nodes, stops it past
-// kChoiceNodes, and passes every call on to the model's own callback (a stop request or
-// the time limit of the caller holds within the choices too).
+// The progress callback of a choice's search: ends it past kChoiceNodes (NodeCap), and
+// passes every call on to the model's own callback (a stop request or the time limit of
+// the caller holds within the choices too).
 struct ChoiceTicks {
   Callbacks outer;
   KXmodel self;
-  long nodes = 0;
+  NodeCap cap{kChoiceNodes};
 };
 
 int tickChoice(KXmodel, int location, void* data) {
   auto* t = static_cast<ChoiceTicks*>(data);
-  if (location == QORDA_LOC_MIP && ++t->nodes > kChoiceNodes) return 1;
+  if (t->cap.stopAt(location)) return 1;
   const Callbacks& cb = t->outer;
   return cb.progress ? cb.progress(t->self, location, cb.progressData) : 0;
 }
@@ -941,7 +975,7 @@ bool searchChoices(Model& m, int& status) {
   for (const SetChoice& c : choices) {
     work.lower = c.lower;
     work.upper = c.upper;
-    ticks.nodes = 0;
+    ticks.cap = NodeCap{kChoiceNodes};
     int st = QORDA_STATUS_UNKNOWN2;
     bool loose = false;
     if (searchMip(work, 0.0, st, loose) != QORDA_OK) return false;
@@ -983,7 +1017,7 @@ int searchCapped(Model& m, double cap, int& status, bool& loose) {
   m.cb.progressData = &ticks;
   int rc = searchMip(m, cap, status, loose);
   m.cb = own;
-  if (rc == QORDA_ERR_INTERRUPTED && ticks.nodes > kChoiceNodes) {
+  if (rc == QORDA_ERR_INTERRUPTED && ticks.cap.reached) {
     rc = QORDA_OK;
     if (status != QORDA_STATUS_FEASIBLE) status = m.sol.mipStatus = m.progress.status = QORDA_STATUS_INFORUNB;
   }
@@ -996,18 +1030,19 @@ int searchCapped(Model& m, double cap, int& status, bool& loose) {
 // by the sets' branching alone. Only when that search's relaxation is unbounded (it says
 // "infeasible or unbounded") are they cut to the cap of parameter 5355 and searched again,
 // and when that too leaves the model open, its sets' choices are searched one by one.
+// The choices come first when they are few: each is exact, while the search over members
+// cut to the cap proves nothing beyond it and, over integer columns whose values reach
+// the cap, branches one unit at a time (a model with a free integer member beside
+// 8.5 on a row spent its whole node limit so before its choices settled it in a tenth
+// of the time).
 int runMip(Model& m, int& status) {
   bool loose = false;
   int rc = searchMip(m, 0.0, status, loose);
   const bool sets = !m.sets.empty() || !m.semiIndex.empty();
+  if (!sets || rc != QORDA_OK || status != QORDA_STATUS_INFORUNB) return rc;
+  if (searchChoices(m, status)) return rc;
   const double cap = paramDouble(m, kParSwitchCap, 1e8);
-  if (loose && rc == QORDA_OK && status == QORDA_STATUS_INFORUNB && cap > 0.0)
-    rc = searchCapped(m, std::min(cap, kLargestSwitch), status, loose);
-  // A search over members cut to the cap proves nothing beyond it: its "feasible" is
-  // settled by the choices too.
-  if (sets && rc == QORDA_OK &&
-      (status == QORDA_STATUS_INFORUNB || (loose && status == QORDA_STATUS_FEASIBLE)))
-    searchChoices(m, status);
+  if (loose && cap > 0.0) rc = searchCapped(m, std::min(cap, kLargestSwitch), status, loose);
   return rc;
 }
 
