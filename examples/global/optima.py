@@ -1121,6 +1121,30 @@ def hs078_points(f, lo2, hi2, lo4, hi4, lo):
     return zoom(g, [(lo2, hi2), (lo4, hi4)], points=600, rounds=9)[0]
 
 
+def hs064():
+    # Convex on the positive orthant: the Lagrange conditions 5 = 50000/X1^2 + 4 L/X1^2
+    # (and alike) give X(J) = sqrt((c_J + a_J L)/w_J); L is found by bisection on the
+    # binding row, and a multistart from the box confirms it.
+    w, c, a = (5, 20, 10), (50000, 72000, 144000), (4, 32, 120)
+    point = lambda lam: [math.sqrt((cj + aj * lam) / wj) for wj, cj, aj in zip(w, c, a)]
+    row = lambda x: sum(aj / xj for aj, xj in zip(a, x)) - 1
+    lo, hi = 0.0, 1e9
+    for _ in range(200):
+        mid = (lo + hi) / 2
+        lo, hi = (lo, mid) if row(point(mid)) <= 0 else (mid, hi)
+    f = lambda x: sum(wj * xj + cj / xj for wj, cj, xj in zip(w, c, x))
+    rows = [("<", row)]
+    return f(point(hi)), min(f(point(hi)), multistart(f, [(1, 1000)] * 3, rows, starts=4)[0])
+
+
+def p_hs064():
+    return hs064()
+
+
+def p_hs064_pole():
+    return hs064()
+
+
 def p_hs078():
     x = (-1.717143, 1.595709, 1.827247, -0.7636413, -0.7636450)
     return math.prod(x), hs078_points(lambda v: v, -5, 5, -5, 5, -5)
