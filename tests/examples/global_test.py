@@ -9,7 +9,7 @@ answer may beat it (a better value means an infeasible point or a wrong table), 
 feasible answer is allowed and listed with its gap to the optimum. The same model with
 GLOBAL 0 must never be called "Global optimal" (every model here is nonconvex) unless the
 solver printed that the model is convex (an integer program whose relaxation is convex),
-and then the claim is judged as above. A crash, a run past its time limit, a feasible
+and then the claim is judged as above; its answer may not beat the optimum either. A crash, a run past its time limit, a feasible
 problem called infeasible or a model that does not compile fails the test. Known faults
 (KNOWN below) are reported but do not fail it; a known fault that no longer shows fails it,
 so that the entry is taken out once the fault is mended.
@@ -134,6 +134,8 @@ def main():
                 shown += f" bound {bound:.7g}"
             status0, obj0, bound0, out0 = run(zolma, model, 0, limit, temp)
             wrong0 = judge(status0, obj0, bound0, opt, sense) if status0 == "global" else ""
+            if status0 in ("local", "feasible") and "beats" in judge(status0, obj0, None, opt, sense):
+                wrong0 = judge(status0, obj0, None, opt, sense)
             if status0 == "global" and "Model is convex" not in out0:
                 wrong += f"; GLOBAL 0 prints 'Global optimal' ({obj0}) for a nonconvex model"
                 wrong += f": {wrong0}" if wrong0 else ""
