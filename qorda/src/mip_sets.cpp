@@ -77,6 +77,13 @@ class HoldBranch : public CbcBranchingObject {
 
 // What a set's members at x ask for: nothing (the set holds), or a branch of two arms
 // (the arm that gives up less magnitude first), and the pattern a taken solution keeps.
+// A node's solution and the bounds of its columns there.
+struct NodePoint {
+  const double* x;
+  const double* lower;
+  const double* upper;
+};
+
 struct Split {
   bool needed = false;
   double measure = 0.0;
@@ -95,12 +102,12 @@ class SetObject : public CbcObject {
 
   double infeasibility(const OsiBranchingInformation* info, int& way) const override {
     way = -1;
-    return split(info->solution_, info->lower_).measure;
+    return split({info->solution_, info->lower_, info->upper_}).measure;
   }
 
   CbcBranchingObject* createCbcBranch(OsiSolverInterface*, const OsiBranchingInformation* info,
                                       int) override {
-    Split s = split(info->solution_, info->lower_);
+    Split s = split({info->solution_, info->lower_, info->upper_});
     if (!s.needed) return nullptr;
     auto* branch = new HoldBranch(model_, id_, std::move(s.first), std::move(s.second));
     branch->setOriginalObject(this);
@@ -119,10 +126,16 @@ class SetObject : public CbcObject {
 
   double magnitude(const double* x, size_t k) const { return std::fabs(x[members_[k]]); }
 
-  std::vector<size_t> nonzeroAt(const double* x) const {
+  // The members nonzero at a node's solution. A member whose bounds at the node are 0
+  // counts as zero whatever its value: the LP may leave it a little off its bounds (4.5e-9
+  // under a primal tolerance of 1e-7), and branching again to hold it at 0 would give the
+  // same node, so the search never ended.
+  std::vector<size_t> nonzeroAt(const NodePoint& p) const {
     std::vector<size_t> at;
-    for (size_t k = 0; k < members_.size(); ++k)
-      if (nonzero(x[members_[k]])) at.push_back(k);
+    for (size_t k = 0; k < members_.size(); ++k) {
+      const int j = members_[k];
+      if (nonzero(p.x[j]) && !(p.lower[j] == 0.0 && p.upper[j] == 0.0)) at.push_back(k);
+    }
     return at;
   }
 
@@ -148,8 +161,9 @@ class SetObject : public CbcObject {
   }
 
   // SOS1: the nonzero members are split in two halves; each arm holds one half at 0.
-  Split splitSos1(const double* x) const {
-    const std::vector<size_t> at = nonzeroAt(x);
+  Split splitSos1(const NodePoint& p) const {
+    const double* x = p.x;
+    const std::vector<size_t> at = nonzeroAt(p);
     if (at.size() <= 1) return {};
     const size_t keep = at[(at.size() - 1) / 2] + 1;
     Split s;
@@ -163,8 +177,9 @@ class SetObject : public CbcObject {
 
   // SOS2: members after a middle one held at 0 in one arm, members before it in the
   // other; every adjacent pair lies on one side of it.
-  Split splitSos2(const double* x) const {
-    const std::vector<size_t> at = nonzeroAt(x);
+  Split splitSos2(const NodePoint& p) const {
+    const double* x = p.x;
+    const std::vector<size_t> at = nonzeroAt(p);
     if (at.empty() || at.back() - at.front() <= 1) return {};
     const size_t r = at.front() + (at.back() - at.front()) / 2;
     Split s;
@@ -182,12 +197,13 @@ class SetObject : public CbcObject {
   // switch) in the first arm and counted (its switch at 1) in the second. Every arm fixes
   // a switch, so the search ends; once every nonzero member is counted the row over the
   // switches holds their number to `card`.
-  Split splitCardinality(const double* x, const double* lower) const {
-    const std::vector<size_t> at = nonzeroAt(x);
+  Split splitCardinality(const NodePoint& p) const {
+    const double* x = p.x;
+    const std::vector<size_t> at = nonzeroAt(p);
     if (static_cast<int>(at.size()) <= card_) return {};
     size_t pick = members_.size();
     for (size_t k : at) {
-      if (lower[switches_[k]] >= 0.5) continue;  // already counted
+      if (p.lower[switches_[k]] >= 0.5) continue;  // already counted
       if (pick == members_.size() || magnitude(x, k) < magnitude(x, pick)) pick = k;
     }
     if (pick == members_.size()) return {};
@@ -200,10 +216,10 @@ class SetObject : public CbcObject {
     return s;
   }
 
-  Split split(const double* x, const double* lower) const {
-    if (type_ == 1) return splitSos1(x);
-    if (type_ == 2) return splitSos2(x);
-    if (type_ == 4 && switches_.size() == members_.size()) return splitCardinality(x, lower);
+  Split split(const NodePoint& p) const {
+    if (type_ == 1) return splitSos1(p);
+    if (type_ == 2) return splitSos2(p);
+    if (type_ == 4 && switches_.size() == members_.size()) return splitCardinality(p);
     return {};
   }
 
@@ -232,7 +248,7 @@ class SetObject : public CbcObject {
   // pattern of the set it uses most. The others are held at 0 (a cardinality member's
   // switch set to 0).
   void restrict(const double* x, OsiSolverInterface& s) const {
-    std::vector<size_t> kept = nonzeroAt(x);
+    std::vector<size_t> kept = nonzeroAt({x, s.getColLower(), s.getColUpper()});
     if (type_ == 1 && kept.size() > 1) kept = {largest(x, kept)};
     if (type_ == 2 && !kept.empty() && kept.back() - kept.front() > 1) kept = bestPair(x);
     if (type_ == 4 && static_cast<int>(kept.size()) > card_)

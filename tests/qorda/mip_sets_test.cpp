@@ -288,6 +288,16 @@ std::vector<SetModel> setModels() {
     out.push_back({"free members of three sets over one another", lp,
                    {{1, 0, {0, 1, 4, 3}}, {4, 1, {2, 3, 1}}, {2, 0, {4, 2, 0, 3, 1}}}, {}});
   }
+  {
+    // Sets run, seed 101, case 850: X2 = 2 X1 + 1 with X1 in [-3, 0]. At most one member
+    // nonzero: X1 = 0, X2 = 1 gives 4; X2 = 0, X1 = -0.5 gives 2; the optimum is 4. The
+    // LP left X1 at 4.5e-9 with its bounds held at 0, the set branched to hold it again
+    // and the search never ended.
+    Lp lp = columns(-1, 2, {-3, 0}, {1, kInf}, {'C', 'C'}, {{0, -4}, {1, 4}});
+    lp.row({{0, 2}, {1, -1}}, 'E', -1);
+    lp.row({{0, 2}}, 'L', 0);
+    out.push_back({"member a little off its bounds held at 0", lp, {{4, 1, {1, 0}}}, {}});
+  }
   return out;
 }
 
