@@ -756,6 +756,10 @@ def p_haverly1_fixed():
     return None, pooling_lp(1.0, 100, 16)
 
 
+def p_haverly1_moved():
+    return None, pooling_lp(1.0, 100, 16)
+
+
 def p_haverly2():
     return haverly(600, 16)
 
