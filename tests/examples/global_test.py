@@ -9,10 +9,10 @@ answer may beat it (a better value means an infeasible point or a wrong table), 
 feasible answer is allowed and listed with its gap to the optimum. The same model with
 GLOBAL 0 must never be called "Global optimal" (every model here is nonconvex) unless the
 solver printed that the model is convex (an integer program whose relaxation is convex),
-and then the claim is judged as above; its answer may not beat the optimum either. A crash, a run past its time limit, a feasible
-problem called infeasible or a model that does not compile fails the test. Known faults
-(KNOWN below) are reported but do not fail it; a known fault that no longer shows fails it,
-so that the entry is taken out once the fault is mended.
+and then the claim is judged as above; no GLOBAL 0 answer may beat the optimum either. A
+crash, a run past its time limit, a feasible problem called infeasible or a model that does
+not compile fails the test. Known faults (KNOWN below) are reported but do not fail it; a
+known fault that no longer shows fails it, so that the entry is taken out once mended.
 
 usage: global_test.py ZOLMA EXAMPLES_DIR [NAME ...]"""
 import os
@@ -24,7 +24,7 @@ import time
 
 # Seconds of TIMLIM: one for most models (those the search proves take well under
 # it), more where a few seconds turn a local answer into a proof. The whole test stays
-# within about a minute on one core.
+# within about 70 seconds of one core.
 DEFAULT_LIMIT = 1
 LIMITS = {"hartmann3": 5, "haverly2": 3, "hs056_box": 3, "welded_beam": 3}
 
