@@ -190,13 +190,19 @@ class ModelNlp : public Ipopt::TNLP {
     out_.x.assign(x, x + n);
     out_.y.resize(m);
     out_.slack.resize(m);
+    // Ipopt relaxes the bounds a little while it runs and moves x back within them at
+    // the end, but g is of the point before the move: at columns near 1e9 the move is
+    // 10, and a row U = X - 1e9 broken by 0.5 had a g of 0. The rows are evaluated
+    // again at the x reported.
     double viol = 0.0;
     for (Index i = 0; i < m; ++i) {
+      double gi = g[i];
+      if (!rowValue(i, x, gi)) gi = kInf;
       out_.y[i] = -m_.objSense * lambda[i];
-      out_.slack[i] = -g[i];
+      out_.slack[i] = -gi;
       const char t = m_.rowType[i];
-      if (t == 'G' || t == 'E') viol = std::max(viol, -g[i]);
-      if (t == 'L' || t == 'E') viol = std::max(viol, g[i]);
+      if (t == 'G' || t == 'E') viol = std::max(viol, -gi);
+      if (t == 'L' || t == 'E') viol = std::max(viol, gi);
     }
     out_.d.resize(n);
     for (Index j = 0; j < n; ++j) {
@@ -249,6 +255,44 @@ class ModelNlp : public Ipopt::TNLP {
     finalize_solution(Ipopt::SUCCESS, n, x0_.data(), zero.data(), zero.data(), m, g.data(),
                       zero.data(), f, nullptr, nullptr);
     return true;
+  }
+
+  // Whether the objective (minimisation sense) goes on falling along the ray from the
+  // start through x, every row holding: each of twelve steps of half a decade farther
+  // out must fall, and the last six by at least half the step before. Iterates that
+  // diverge while the objective nears a finite end (-1e16 X / (1 + X) nears -1e16)
+  // fail it: their fall shrinks by a constant factor.
+  bool fallsOnAlong(const std::vector<double>& x) {
+    const Index n = static_cast<Index>(x.size());
+    std::vector<double> y(x), g(static_cast<size_t>(m_.nCons));
+    double last = 0.0, lastFall = kInf;
+    if (!eval_f(n, x.data(), true, last)) return false;
+    int steady = 0;
+    for (int k = 1; k <= 12; ++k) {
+      const double t = std::pow(10.0, 0.5 * k);
+      double scale = 1.0;
+      for (int j = 0; j < m_.nVars; ++j) {
+        y[j] = x0_[j] + t * (x[j] - x0_[j]);
+        if (!(y[j] >= lo_[j] && y[j] <= up_[j])) return false;
+        scale = std::max(scale, 1e-9 * std::fabs(y[j]));
+      }
+      double f = 0.0;
+      if (!eval_f(n, y.data(), true, f) || !eval_g(n, y.data(), true, m_.nCons, g.data()))
+        return false;
+      for (int i = 0; i < m_.nCons; ++i) {
+        const char type = m_.rowType[i];
+        const double tol = kUnboundedFeasTol * scale;
+        if (((type == 'L' || type == 'E') && g[i] > tol) || ((type == 'G' || type == 'E') && g[i] < -tol))
+          return false;
+      }
+      const double fall = last - f;
+      if (!(fall > 0.0)) return false;
+      const bool keepsUp = lastFall < kInf && fall >= 0.5 * lastFall && fall > 1e-9 * std::fabs(f);
+      steady = keepsUp ? steady + 1 : 0;
+      lastFall = fall;
+      last = f;
+    }
+    return steady >= 6;
   }
 
   Ipopt::SolverReturn result() const { return ret_; }
@@ -620,6 +664,10 @@ void runIpopt(Model& m, const std::vector<double>& lo, const std::vector<double>
     return;
   }
   mapReturn(raw->result(), raw->stopped(), proven, out);
+  // Diverging iterates prove nothing by themselves: the fall must go on past them.
+  if (raw->result() == Ipopt::DIVERGING_ITERATES && out.status == QORDA_STATUS_UNBOUNDED &&
+      !raw->fallsOnAlong(out.x))
+    out.status = QORDA_STATUS_FEASIBLE;
   // A run that stood still at a point meeting Ipopt's scaled optimality test (only the
   // absolute tolerances out of reach) ends as at an acceptable point; else it keeps
   // the status of a stopped run.
@@ -636,6 +684,28 @@ void runIpopt(Model& m, const std::vector<double>& lo, const std::vector<double>
 }
 
 }  // namespace
+
+// A run that ended solved at a point breaking its rows: the rows held only within the
+// relaxed bounds, and the point moved back within the true ones breaks them.
+bool brokenAtBounds(const NlpOutcome& o) {
+  return o.rc == QORDA_OK && !o.x.empty() && !o.feasible &&
+         (o.status == QORDA_STATUS_OPTIMAL || o.status == QORDA_STATUS_LOCAL_OPT ||
+          o.status == QORDA_STATUS_NEAR_OPT);
+}
+
+// Runs again from the point with the bounds exact, keeping that run when it ends solved
+// at a point holding its rows; else the point is no optimum: only its status as a point
+// stays.
+void settleWithExactBounds(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                           bool proven, NlpOutcome& out) {
+  NlpOutcome again;
+  runIpopt(m, lo, up, out.x, proven, true, again);
+  if (again.rc == QORDA_ERR_INTERRUPTED || (solvedStatus(again.status) && again.feasible)) {
+    out = std::move(again);
+    return;
+  }
+  out.status = QORDA_STATUS_UNKNOWN2;
+}
 
 void solveLocalIpopt(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
                      const std::vector<double>& x0, bool proven, NlpOutcome& out) {
@@ -655,6 +725,10 @@ void solveLocalIpopt(Model& m, const std::vector<double>& lo, const std::vector<
   const bool unfinished = out.rc == QORDA_OK && !out.x.empty() &&
                           (out.status == QORDA_STATUS_FEASIBLE ||
                            out.status == QORDA_STATUS_UNKNOWN2 || out.status == QORDA_STATUS_NUMERIC);
+  if (brokenAtBounds(out)) {
+    settleWithExactBounds(m, lo, up, proven, out);
+    return;
+  }
   if (bases.empty() || !unfinished) return;
   NlpOutcome again;
   runIpopt(m, lo, up, startOffSingularPoints(bases, lo, up, out.x), proven, true, again);

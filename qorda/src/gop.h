@@ -81,6 +81,11 @@ void relax(const Problem& p, const Box& box, Relaxed& out);
 // solve's, the result stored as a solve's.
 bool solveGlobal(Model& m, int& status, int& rc);
 
+// Whether intervals bound the model's objective (minimisation sense) below over its
+// column bounds: a local solve's "unbounded" is then no proof, however far past -1e30
+// its last value lies.
+bool objectiveBoundedOverBounds(Model& m);
+
 // Why a model cannot be searched globally (an operation without bounds, a column
 // without finite bounds); empty when it can be. box is the tightened root box.
 std::string refusal(const Problem& p, const Box& box, double boundLimit);

@@ -84,6 +84,16 @@ bool feasibleObjective(const Model& m, const UserFn& user, const std::vector<dou
   return std::isfinite(objective);
 }
 
+// Whether intervals bound the objective (minimisation sense) below over the box: then
+// no point of it falls without end, however far past -1e30 its value lies (a product of
+// ninth powers of columns within 1e7 and 2e7 reaches -3e128 and has a minimum).
+bool objectiveBoundedBelow(const Problem& p, const Box& box) {
+  std::vector<Interval> iv;
+  if (!forwardIntervals(p.objective, box, iv)) return false;
+  const Interval& v = iv[p.objective.root()];
+  return std::isfinite(p.m.objSense == 1 ? v.lo : v.hi);
+}
+
 // A pole's fall: from base (put inside the box), each continuous column read nonlinearly
 // is moved towards 0 and towards the finite ends of its interval, from either side, to
 // 10^-k of the way (k up to 40), the other columns held. A point that holds every row
@@ -92,6 +102,7 @@ bool feasibleObjective(const Model& m, const UserFn& user, const std::vector<dou
 bool poleFall(const Problem& p, const Box& box, std::vector<double> base, double tol,
               std::vector<double>& x, double& value) {
   const Model& m = p.m;
+  if (objectiveBoundedBelow(p, box)) return false;
   if (base.size() != static_cast<size_t>(m.nVars)) base.assign(m.nVars, 0.0);
   for (int j = 0; j < m.nVars; ++j) {
     if (!std::isfinite(base[j])) base[j] = 0.0;
@@ -326,7 +337,9 @@ void Search::localSolve(const Box& box, const std::vector<double>& x0, bool capp
     rc_ = o.rc;
   if (o.rc == QORDA_ERR_TIME_LIMIT && deadline_ != std::chrono::steady_clock::time_point::max())
     rc_ = o.rc;
-  if (o.status == QORDA_STATUS_UNBOUNDED) {  // a feasible sequence of unbounded objective
+  // A feasible sequence of unbounded objective, unless intervals bound the objective
+  // over the whole box: then its last point is only a point, however low its value.
+  if (o.status == QORDA_STATUS_UNBOUNDED && !objectiveBoundedBelow(p_, root_)) {
     unbounded_ = true;
     unboundedPoint_ = std::move(o);
     return;
@@ -627,8 +640,11 @@ void logLine(Model& m, const std::string& text) {
   if (m.cb.log) m.cb.log(m.self, line.data(), m.cb.logData);
 }
 
-// Objective value past which a ray's fall counts as without end.
+// Objective value past which a ray's fall counts as without end, while each step's fall
+// stays above this share of the step before (steps of half a decade).
 constexpr double kUnboundedValue = 1e15;
+constexpr double kSlowingFall = 0.5;
+constexpr int kSteadySteps = 6;
 
 // True when every row holds over the whole box: each row's interval lies in its range
 // (within a rounding's width of it).
@@ -647,8 +663,9 @@ bool rowsHoldOver(const Problem& p, const Box& box) {
 // Unboundedness along a ray: from the start point (inside the box), a column without a
 // finite bound on one side is moved that way. When intervals prove every row holds on
 // the whole ray, and the objective, evaluated at points ever farther out, falls past
-// 1e15 (in the minimisation sense) without once rising, the model is unbounded: x and
-// value (the model's sense) are the last point and its objective.
+// 1e15 (in the minimisation sense) without once rising, and goes on falling for three
+// decades more without its fall slowing, the model is unbounded: x and value (the
+// model's sense) are the last point and its objective.
 bool unboundedRay(const Problem& p, const Box& box, std::vector<double>& x, double& value) {
   const Model& m = p.m;
   std::vector<double> base(m.nVars, 0.0);
@@ -673,13 +690,23 @@ bool unboundedRay(const Problem& p, const Box& box, std::vector<double>& x, doub
       ray[j] = dir > 0 ? Interval{base[j], kInfinity} : Interval{-kInfinity, base[j]};
       if (!rowsHoldOver(p, ray)) continue;
       std::vector<double> at = base;
-      double last = kInfinity;
+      double last = kInfinity, lastFall = kInfinity;
+      int steady = 0;  // steps in a row past -1e15 whose fall kept up with the one before
       for (int k = 0; k <= 40; ++k) {
         at[j] = base[j] + dir * std::pow(10.0, 0.5 * k);
         double v = 0.0;
         if (!objective(at, v) || v > last) break;
+        const double fall = last - v;
         last = v;
-        if (v < -kUnboundedValue) {
+        // A fall that shrinks by a constant factor from one step to the next has an end
+        // (-1e16 X / (1 + X) nears -1e16 and passes -1e15 on the way); one that runs
+        // off keeps its steps (a logarithm) or grows them (a power), decade after decade.
+        // A fall lost in the rounding of the value keeps up with nothing.
+        const bool keepsUp = std::isfinite(lastFall) && fall >= kSlowingFall * lastFall &&
+                             fall > 1e-9 * std::fabs(v);
+        steady = keepsUp && v < -kUnboundedValue ? steady + 1 : 0;
+        lastFall = fall;
+        if (v < -kUnboundedValue && steady >= kSteadySteps) {
           x = at;
           value = m.objSense * v;
           return true;
@@ -691,6 +718,11 @@ bool unboundedRay(const Problem& p, const Box& box, std::vector<double>& x, doub
 }
 
 }  // namespace
+
+bool objectiveBoundedOverBounds(Model& m) {
+  Problem p(m);
+  return buildProblem(p) == QORDA_OK && objectiveBoundedBelow(p, modelBox(p));
+}
 
 bool solveGlobal(Model& m, int& status, int& rc) {
   if (!m.sets.empty() || !m.semiIndex.empty()) return false;

@@ -601,6 +601,11 @@ int statusOfUnboundedRelaxation(const Model& m, const LpArrays& a, double cap) {
   for (int j = 0; j < zero.getNumCols(); ++j) zero.setObjCoeff(j, 0.0);
   CbcModel search(zero);
   search.setLogLevel(0);
+  // Only a point is looked for, so no strong branching: its hot starts trip Clp's
+  // assertion on free integer columns (the choices of an SOS2 over two of them, with
+  // 4 X1 + 2 X2 = 6, ended the process).
+  search.setNumberStrong(0);
+  search.setNumberBeforeTrust(0);
   search.setMaximumSeconds(secondsLimit(paramInt(m, QORDA_PAR_MIP_TIMLIM, -1)));
   search.branchAndBound();
   if (search.bestSolution()) return QORDA_STATUS_UNBOUNDED;

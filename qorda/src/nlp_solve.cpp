@@ -7,6 +7,7 @@
 #include <random>
 
 #include "eval.h"
+#include "gop.h"
 #include "nlp.h"
 
 namespace qorda {
@@ -181,6 +182,11 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
     bestStart = k + 1;
     if (incumbents) reportIncumbent(m, best);
   }
+  // A local solve stops once a feasible iterate passes -1e30; when intervals bound the
+  // objective over the column bounds that only shows a point (-X^3 over [0, 1e11] has
+  // its minimum -1e33 there), not that the model runs off.
+  if (best.status == QORDA_STATUS_UNBOUNDED && gop::objectiveBoundedOverBounds(m))
+    best.status = best.feasible ? QORDA_STATUS_FEASIBLE : QORDA_STATUS_UNKNOWN2;
   storeLp(m, best);
   m.sol.barrierIters = m.progress.iterations;  // every start's iterations
   m.sol.bestStart = starts > 1 && best.feasible ? bestStart : 0;
@@ -318,8 +324,9 @@ struct Search {
       }
       accept(o.x, value);
       // Whole-numbered columns and an objective that grows without end: the model has
-      // no optimum, and no other node can change that.
-      unbounded = o.status == QORDA_STATUS_UNBOUNDED;
+      // no optimum, and no other node can change that (unless intervals bound the
+      // objective: the point is then only a point).
+      unbounded = o.status == QORDA_STATUS_UNBOUNDED && !gop::objectiveBoundedOverBounds(m);
       return;
     }
     Node down{node.box, o.x, value}, upper{node.box, o.x, value};

@@ -298,6 +298,16 @@ std::vector<SetModel> setModels() {
     lp.row({{0, 2}}, 'L', 0);
     out.push_back({"member a little off its bounds held at 0", lp, {{4, 1, {1, 0}}}, {}});
   }
+  {
+    // Sets run, seed 101, case 2545: X2 = 3 - 2 X1 over integers, so the objective 12 -
+    // 12 X1 runs off as X1 grows (R1 only asks X1 >= -1.25). The search for a point of
+    // the SOS2's choice used strong branching, whose hot start over the free integer
+    // columns tripped Clp's assertion and ended the process.
+    Lp lp = columns(1, 2, {-kInf, -kInf}, {kInf, kInf}, {'I', 'I'}, {{0, -4}, {1, 4}});
+    lp.row({{0, -2}}, 'L', 2.5);
+    lp.row({{0, 4}, {1, 2}}, 'E', 6);
+    out.push_back({"free integer members of an SOS2 running off", lp, {{2, 0, {1, 0}}}, {}});
+  }
   return out;
 }
 

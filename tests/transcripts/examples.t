@@ -251,9 +251,9 @@
  
   Global optimal solution found.
   Objective value:                              5.446250
-  Infeasibilities:                             0.9971811E-08
+  Infeasibilities:                             0.4978453E-07
   Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.06
   Model is convex quadratic
  
   Model Class:                                        QP
@@ -302,8 +302,8 @@
  
                                      Row    Slack or Surplus      Dual Price
                                 VARIANCE        5.446250           -1.000000
-                                  BUDGET       0.0000000            7.875001
-                                   YIELD      -0.9971811E-08       -3.225000
+                                  BUDGET      -0.9953179E-08        7.875001
+                                   YIELD      -0.4978453E-07       -3.225000
  
 : 
 === hours_study: a CALC script that solves in a loop and writes a table

@@ -126,30 +126,30 @@ QUIT
     TERSEO             2             1
  
 :   Local optimal solution found.
-  Objective value:                              99.99999
-  Infeasibilities:                             0.9986567E-08
-  Total solver iterations:                            26
-  Elapsed runtime seconds:                          0.14
+  Objective value:                              100.0000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                            63
+  Elapsed runtime seconds:                          0.08
  
                                 Variable           Value        Reduced Cost
                                        X        100.0000           -1.000000
-                                       Y       0.3991434E-07       0.5938611E-03
+                                       Y       0.0000000            29867.48
                                        A        50.00000           0.0000000
-                                       B       0.0000000            1.999872
+                                       B       0.0000000           0.9999726
                                       CX        50.00000           0.0000000
-                                      CY       0.4988494E-07       0.3870635E-03
+                                      CY       0.0000000            36296.22
                                       PX        50.00000           0.0000000
-                                      PY       0.0000000            6.002349
-                                       P        3.000000          -0.3204193E-02
+                                      PY       0.0000000            168629.6
+                                       P        3.000000           -25.00068
  
                                      Row    Slack or Surplus      Dual Price
-                                       1        99.99999            1.000000
-                                       2       0.0000000            18.00019
+                                       1        100.0000            1.000000
+                                       2       0.0000000            19.50004
                                        3       0.0000000            18.00000
-                                       4       0.0000000            30.00354
-                                       5      -0.9977271E-08        4.000000
-                                       6      -0.9986567E-08        10.00196
-                                       7       0.0000000            4.000064
+                                       4       0.0000000            228388.6
+                                       5       0.0000000            4.000000
+                                       6       0.0000000            132337.4
+                                       7       0.0000000            4.500014
  
 :  
    Parameter        Old Value     New Value
@@ -166,30 +166,30 @@ QUIT
 :   Global optimal solution found.
   Objective value:                              400.0000
   Objective bound:                              400.0000
-  Infeasibilities:                             0.9984831E-08
-  Extended solver steps:                              29
-  Total solver iterations:                           630
-  Elapsed runtime seconds:                          0.70
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                              28
+  Total solver iterations:                           681
+  Elapsed runtime seconds:                          0.17
  
                                 Variable           Value        Reduced Cost
-                                       X       0.0000000           0.7004593E-02
+                                       X       0.0000000           0.1695471
                                        Y        200.0000           -2.000000
-                                       A       0.0000000            1.999814
+                                       A       0.0000000           0.7981970
                                        B        100.0000           0.0000000
-                                      CX       0.1001600E-07       0.4155668E-02
+                                      CX       0.0000000           0.5363210
                                       CY        100.0000           0.0000000
-                                      PX       0.0000000            4.026476
+                                      PX       0.0000000            5.948057
                                       PY        100.0000           0.0000000
-                                       P        1.000000           0.9275854E-02
+                                       P        1.000000            60.09015
  
                                      Row    Slack or Surplus      Dual Price
                                        1        400.0000            1.000000
-                                       2       0.0000000            21.99991
-                                       3       0.0000000            13.95120
+                                       2       0.0000000            21.39910
+                                       3       0.0000000            10.64021
                                        4       0.0000000            22.00000
-                                       5      -0.9950326E-08        1.977679
-                                       6      -0.9984831E-08        6.000000
-                                       7       0.0000000            5.999907
+                                       5       0.0000000           0.5882638
+                                       6       0.0000000            6.000000
+                                       7       0.0000000            5.399098
  
 : 
 === a bilinear row with two local optima at the corners of its box: from (0.5, 3) the local solve takes (1, 4)
@@ -231,9 +231,9 @@ QUIT
  
 :   Local optimal solution found.
   Objective value:                              5.000000
-  Infeasibilities:                             0.9636364E-08
+  Infeasibilities:                             0.0000000
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.03
  
                                 Variable           Value        Reduced Cost
                                        X        1.000000           0.0000000
@@ -241,7 +241,7 @@ QUIT
  
                                      Row    Slack or Surplus      Dual Price
                                        1        5.000000            1.000000
-                                       2      -0.9636364E-08       0.2500000
+                                       2       0.3024242E-07       0.2500000
  
 :  
    Parameter        Old Value     New Value
@@ -258,10 +258,10 @@ QUIT
 :   Global optimal solution found.
   Objective value:                              6.666667
   Objective bound:                              6.666667
-  Infeasibilities:                             0.9454546E-08
+  Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                            15
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.01
  
                                 Variable           Value        Reduced Cost
                                        X        6.000000          -0.8888889
@@ -269,7 +269,7 @@ QUIT
  
                                      Row    Slack or Surplus      Dual Price
                                        1        6.666667            1.000000
-                                       2      -0.9454546E-08       0.1666667
+                                       2       0.3047727E-07       0.1666667
  
 : 
 === a trigonometric function on a box: sin(x) + sin(10x/3) on [2.7, 7.5]

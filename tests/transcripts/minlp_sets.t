@@ -178,15 +178,15 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-         31       4       0    OPTIMAL   -1.000e+307   -1.000e+307
-         41       4       0    OPTIMAL       159.000   -1.000e+307
+         27       4       0    OPTIMAL   -1.000e+307   -1.000e+307
+         37       4       0    OPTIMAL       159.000   -1.000e+307
  
   Global optimal solution found.
   Objective value:                              159.0000
-  Infeasibilities:                             0.3527293E-05
+  Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                            41
-  Elapsed runtime seconds:                          0.22
+  Total solver iterations:                            37
+  Elapsed runtime seconds:                          0.06
  
   Expected value of:
      Objective (EV):                                         159.0000

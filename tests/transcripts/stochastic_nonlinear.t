@@ -22,7 +22,7 @@
   Objective value:                              409.0000
   Infeasibilities:                             0.9984845E-08
   Total solver iterations:                            13
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.09
  
   Expected value of:
      Objective (EV):                                         409.0000
@@ -111,7 +111,7 @@
  
                                      Row           Value          Dual Price
                                        2        12.00000           0.0000000
-                                       3       0.0000000            10.00000
+                                       3      -0.9981818E-08        10.00000
  
  Scenario: 3   Probability: 0.2500000   Objective: 528.0000
  ----------------------------------------------------------
@@ -126,7 +126,7 @@
  
                                      Row           Value          Dual Price
                                        2        52.00000           0.0000000
-                                       3       0.0000000            10.00000
+                                       3      -0.9963642E-08        10.00000
  
 : 
 === a random variable inside a logarithm: a local optimum

@@ -139,14 +139,14 @@ QUIT
   Objective value:                              8194.356
   Infeasibilities:                             0.0000000
   Total solver iterations:                            10
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.04
   Model is convex quadratic
  
 :   Global optimal solution found.
   Objective value:                              8194.356
   Infeasibilities:                             0.0000000
   Total solver iterations:                            10
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.04
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
@@ -165,32 +165,32 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN     11018.220         0.000
-          9    OPTIMAL     11012.061         0.000
+         16    OPTIMAL     11012.061         0.000
  
   Global optimal solution found.
   Objective value:                              11012.06
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.01
+  Total solver iterations:                            16
+  Elapsed runtime seconds:                          0.04
   Model is convex quadratic
  
 :   Global optimal solution found.
   Objective value:                              11012.06
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.01
+  Total solver iterations:                            16
+  Elapsed runtime seconds:                          0.04
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
                                   P( U1)        570.3541           0.0000000
-                                  P( U2)        400.0000          -0.2997862
+                                  P( U2)        400.0000          -0.2997863
                                   P( U3)        179.6459           0.0000000
  
 :   Global optimal solution found.
   Objective value:                              11012.06
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.01
+  Total solver iterations:                            16
+  Elapsed runtime seconds:                          0.04
   Model is convex quadratic
  
  
@@ -688,15 +688,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        233       8       0  LOCAL_OPT      1641.680   -1.000e+307
+        249       8       0  LOCAL_OPT      1641.680   -1.000e+307
  
  Running dual solver...
   Local optimal solution found.
   Objective value:                              1641.680
   Infeasibilities:                             0.0000000
   Extended solver steps:                               7
-  Total solver iterations:                           233
-  Elapsed runtime seconds:                          0.98
+  Total solver iterations:                           249
+  Elapsed runtime seconds:                          0.61
  
 :  
    Parameter        Old Value     New Value
