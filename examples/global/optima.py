@@ -9,7 +9,7 @@ short, and many-start Nelder-Mead searches (rows as growing penalties) for the r
 For each model it prints the optimum its opening comment gives ("Global optimum: V"),
 the value of the published minimiser, the best value the search found, and OK when the
 search finds nothing better than V beyond its tolerance and reaches V. Exit status 1
-when a model disagrees. Plain Python, no packages; about a minute.
+when a model disagrees. Plain Python, no packages; about two minutes.
 
 usage: optima.py [NAME ...]"""
 import itertools
@@ -756,6 +756,10 @@ def p_haverly1_fixed():
     return None, pooling_lp(1.0, 100, 16)
 
 
+def p_haverly1_moved():
+    return None, pooling_lp(1.0, 100, 16)
+
+
 def p_haverly2():
     return haverly(600, 16)
 
@@ -886,6 +890,520 @@ def p_gear_train():
 
 def p_gear_train_fixed():
     return gear_best(16)
+
+
+# ---------------------------------------------------------------- second set
+# Hock-Schittkowski, Floudas et al., GLOBALLib, MINLP library and standard test functions.
+
+def rows_ok(x, rows, tol=1e-9):
+    return violation(x, rows) <= tol
+
+
+def grid2(f, rows, box, **kw):
+    """zoom over a plane box of f where every row ('<' g <= 0) holds."""
+    return zoom(lambda p: f(p) if rows_ok(p, rows) else None, box, **kw)[0]
+
+
+def rosen2(p):
+    return 100 * (p[1] - p[0] ** 2) ** 2 + (1 - p[0]) ** 2
+
+
+def p_hs002():
+    # X2 >= 1.5 cuts the valley X2 = X1^2 below X1 = 1.22; a grid over the box.
+    return rosen2((1.224370749, 1.5)), zoom(rosen2, [(-10, 10), (1.5, 10)], points=400, rounds=9)[0]
+
+
+def p_hs008():
+    # A constant objective: the value is -1 wherever the rows meet. They do: with
+    # s = X1 + X2, d = X1 - X2, s^2 = 25 + 18 = 43 and d^2 = 25 - 18 = 7.
+    x1, x2 = (math.sqrt(43) + math.sqrt(7)) / 2, (math.sqrt(43) - math.sqrt(7)) / 2
+    assert abs(x1 * x1 + x2 * x2 - 25) < 1e-12 and abs(x1 * x2 - 9) < 1e-12
+    return -1.0, -1.0
+
+
+def p_hs013():
+    # The row gives X2 <= (1 - X1)^3 with X2 >= 0, so X1 <= 1 and (X1 - 2)^2 >= 1:
+    # 1 is a lower bound, reached at (1, 0). The grid shows nothing lower.
+    f = lambda p: (p[0] - 2) ** 2 + p[1] ** 2
+    grid = grid2(f, [("<", lambda p: p[1] - (1 - p[0]) ** 3)], [(0, 10), (0, 10)], points=400)
+    return f((1, 0)), max(1.0, grid)
+
+
+def p_hs015():
+    rows = [("<", lambda p: 1 - p[0] * p[1]), ("<", lambda p: -p[0] - p[1] ** 2)]
+    return rosen2((0.5, 2)), grid2(rosen2, rows, [(-10, 0.5), (-10, 10)], points=500, rounds=9)
+
+
+def p_hs016():
+    rows = [("<", lambda p: -p[0] - p[1] ** 2), ("<", lambda p: -p[0] ** 2 - p[1])]
+    return rosen2((0.5, 0.25)), grid2(rosen2, rows, [(-0.5, 0.5), (-10, 1)], points=500, rounds=9)
+
+
+def p_hs017():
+    rows = [("<", lambda p: p[0] - p[1] ** 2), ("<", lambda p: p[1] - p[0] ** 2)]
+    return rosen2((0, 0)), grid2(rosen2, rows, [(-0.5, 0.5), (-10, 1)], points=500, rounds=9)
+
+
+def p_hs018():
+    f = lambda p: 0.01 * p[0] ** 2 + p[1] ** 2
+    rows = [("<", lambda p: 25 - p[0] * p[1]), ("<", lambda p: 25 - p[0] ** 2 - p[1] ** 2)]
+    return f((math.sqrt(250), math.sqrt(2.5))), grid2(f, rows, [(2, 50), (0, 50)], points=500, rounds=9)
+
+
+def p_hs020():
+    rows = [("<", lambda p: -p[0] - p[1] ** 2), ("<", lambda p: -p[0] ** 2 - p[1]),
+            ("<", lambda p: 1 - p[0] ** 2 - p[1] ** 2)]
+    return (rosen2((0.5, math.sqrt(3) / 2)),
+            grid2(rosen2, rows, [(-0.5, 0.5), (-10, 10)], points=500, rounds=9))
+
+
+def p_hs020_moved():
+    # The same problem in the moved columns U = X - 1e6: the optimum does not move.
+    return p_hs020()
+
+
+def p_hs023():
+    f = lambda p: p[0] ** 2 + p[1] ** 2
+    rows = [("<", lambda p: 1 - p[0] - p[1]), ("<", lambda p: 1 - p[0] ** 2 - p[1] ** 2),
+            ("<", lambda p: 9 - 9 * p[0] ** 2 - p[1] ** 2), ("<", lambda p: p[1] - p[0] ** 2),
+            ("<", lambda p: p[0] - p[1] ** 2)]
+    return f((1, 1)), grid2(f, rows, [(-50, 50), (-50, 50)], points=500, rounds=9)
+
+
+def p_hs024():
+    r3 = math.sqrt(3)
+    f = lambda p: ((p[0] - 3) ** 2 - 9) * p[1] ** 3 / (27 * r3)
+    rows = [("<", lambda p: p[1] - p[0] / r3), ("<", lambda p: -p[0] - r3 * p[1]),
+            ("<", lambda p: p[0] + r3 * p[1] - 6)]
+    return f((3, r3)), grid2(f, rows, [(0, 10), (0, 10)], points=500, rounds=9)
+
+
+def p_hs027():
+    # X1 = -1 - X3^2 from the row; a grid over (X2, X3).
+    def f(p):
+        x1 = -1 - p[1] ** 2
+        return None if x1 < -10 else 0.01 * (x1 - 1) ** 2 + (p[0] - x1 ** 2) ** 2
+    return 0.01 * 4, zoom(f, [(-10, 10), (-10, 10)], points=500, rounds=9)[0]
+
+
+def p_hs029():
+    # X3 from the ellipsoid at its boundary (the product's size grows with |X3|),
+    # with the sign that makes the product positive.
+    def f(p):
+        r = 48 - p[0] ** 2 - 2 * p[1] ** 2
+        return None if r < 0 else -abs(p[0] * p[1]) * min(10.0, math.sqrt(r / 4))
+    return -4 * 2 * math.sqrt(2) * 2, zoom(f, [(-10, 10), (-10, 10)], points=500, rounds=9)[0]
+
+
+def p_hs033():
+    # X3 enters the cost with a positive sign: it is the least the cone and the
+    # sphere allow.
+    def f(p):
+        x1, x2 = p
+        x3 = max(math.sqrt(x1 * x1 + x2 * x2), math.sqrt(max(0.0, 4 - x1 * x1 - x2 * x2)))
+        return None if x3 > 5 else (x1 - 1) * (x1 - 2) * (x1 - 3) + x3
+    return f((0, math.sqrt(2))), zoom(f, [(0, 5), (0, 5)], points=500, rounds=9)[0]
+
+
+def p_hs036():
+    # The product grows with X3: X3 as large as the row and its bound allow.
+    def f(p):
+        x3 = min(42.0, (72 - p[0] - 2 * p[1]) / 2)
+        return None if x3 < 0 else -p[0] * p[1] * x3
+    return -20 * 11 * 15, zoom(f, [(0, 20), (0, 11)], points=500, rounds=9)[0]
+
+
+def p_hs040():
+    # X2 = X4^2, X3 = X1^2 X4, X1^3 = 1 - X4^4: the cost is -(1 - X4^4) X4^4.
+    def f(p):
+        x4 = p[0]
+        x2, c = x4 * x4, 1 - x4 ** 4
+        x1 = math.copysign(abs(c) ** (1 / 3), c)
+        x3 = x1 * x1 * x4
+        if max(abs(x1), abs(x2), abs(x3)) > 10:
+            return None
+        return -x1 * x2 * x3 * x4
+    return f((2 ** -0.25,)), zoom(f, [(-10, 10)], points=20001, rounds=9)[0]
+
+
+def p_hs041():
+    def f(x):
+        return None if x[0] + 2 * x[1] + 2 * x[2] > 2 else 2 - x[0] * x[1] * x[2]
+    return f((2 / 3, 1 / 3, 1 / 3)), zoom(f, [(0, 1)] * 3, points=60, rounds=9)[0]
+
+
+def p_hs042():
+    # X1 = 2, X2 = 2 best, (X3, X4) on the circle of radius sqrt(2).
+    r = math.sqrt(2)
+    f = lambda p: 1 + (r * math.cos(p[0]) - 3) ** 2 + (r * math.sin(p[0]) - 4) ** 2
+    return 28 - 10 * r, zoom(f, [(-PI, PI)], points=20001, rounds=9)[0]
+
+
+def p_hs044():
+    # Bilinear in (X1, X2) against (X3, X4), each pair in its own polygon: the least
+    # value is at a pair of vertices.
+    f = lambda a, b: (a[0] - a[1] - b[0] - a[0] * b[0] + a[0] * b[1] + a[1] * b[0]
+                      - a[1] * b[1])
+    left = vertices([([1, 2], 8), ([4, 1], 12), ([3, 4], 12)] + box_rows([(0, 10)] * 2))
+    right = vertices([([2, 1], 8), ([1, 2], 8), ([1, 1], 5)] + box_rows([(0, 10)] * 2))
+    return f((0, 3), (0, 4)), min(f(a, b) for a in left for b in right)
+
+
+def p_hs060():
+    # X1 from the row, a grid over (X2, X3).
+    c = 4 + 3 * math.sqrt(2)
+
+    def f(p):
+        x2, x3 = p
+        x1 = (c - x3 ** 4) / (1 + x2 * x2)
+        if abs(x1) > 10:
+            return None
+        return (x1 - 1) ** 2 + (x1 - x2) ** 2 + (x2 - x3) ** 4
+    return f((1.196674, 1.535262)), zoom(f, [(-10, 10), (-10, 10)], points=500, rounds=9)[0]
+
+
+def p_hs061():
+    # X1 = (7 + 2 X2^2)/3 and X3 = +-sqrt(4 X1 - 11): a search over X2.
+    def f(p):
+        x2 = p[0]
+        x1 = (7 + 2 * x2 * x2) / 3
+        if x1 > 10 or 4 * x1 < 11:
+            return None
+        x3 = math.sqrt(4 * x1 - 11)
+        if x3 > 10:
+            return None
+        return min(4 * x1 ** 2 + 2 * x2 ** 2 + 2 * s * s * x3 ** 2 - 33 * x1 + 16 * x2 - 24 * s * x3
+                   for s in (1, -1))
+    return None, zoom(f, [(-10, 10)], points=20001, rounds=9)[0]
+
+
+def p_hs061_fixed():
+    # With X1 = 5 the rows leave X2 = +-2 and X3 = +-3: four points.
+    f = lambda x2, x3: 4 * 25 + 2 * x2 ** 2 + 2 * x3 ** 2 - 33 * 5 + 16 * x2 - 24 * x3
+    return f(-2, 3), min(f(a, b) for a in (-2, 2) for b in (-3, 3))
+
+
+def p_hs063():
+    # On the plane X2 = (56 - 8 X1 - 7 X3)/14; the sphere gives X3 for each X1.
+    def f(p):
+        x1 = p[0]
+        # x1^2 + ((56 - 8 x1 - 7 x3)/14)^2 + x3^2 = 25, a quadratic a x3^2 + b x3 + c.
+        k = (56 - 8 * x1) / 14
+        a, b, c = 1 + 0.25, -k, x1 * x1 + k * k - 25
+        disc = b * b - 4 * a * c
+        if disc < 0:
+            return None
+        best = None
+        for x3 in ((-b + math.sqrt(disc)) / (2 * a), (-b - math.sqrt(disc)) / (2 * a)):
+            x2 = k - x3 / 2
+            if 0 <= x2 <= 10 and 0 <= x3 <= 10:
+                v = 1000 - x1 ** 2 - 2 * x2 ** 2 - x3 ** 2 - x1 * x2 - x1 * x3
+                best = v if best is None else min(best, v)
+        return best
+    return f((3.512118,)), zoom(f, [(0, 5)], points=20001, rounds=9)[0]
+
+
+def hs078_points(f, lo2, hi2, lo4, hi4, lo):
+    """f over the rows of problem 78: X1 = cbrt(-1 - X2^3), X3 = 5 X4 X5 / X2, X5 from
+    the sphere; a grid over (X2, X4) with both signs of X5. lo bounds X1, X2 and X3..X5."""
+    def g(p):
+        x2, x4 = p
+        if x2 == 0:
+            return None
+        c = -1 - x2 ** 3
+        x1 = math.copysign(abs(c) ** (1 / 3), c)
+        r = (10 - x1 * x1 - x2 * x2 - x4 * x4) / (25 * x4 * x4 / (x2 * x2) + 1)
+        if r < 0 or abs(x1) > hi2:
+            return None
+        best = None
+        for x5 in (math.sqrt(r), -math.sqrt(r)):
+            x3 = 5 * x4 * x5 / x2
+            if max(abs(x3), abs(x5)) <= hi4:
+                v = f(x1 * x2 * x3 * x4 * x5)
+                best = v if best is None else min(best, v)
+        return best
+    return zoom(g, [(lo2, hi2), (lo4, hi4)], points=600, rounds=9)[0]
+
+
+def hs064():
+    # Convex on the positive orthant: the Lagrange conditions 5 = 50000/X1^2 + 4 L/X1^2
+    # (and alike) give X(J) = sqrt((c_J + a_J L)/w_J); L is found by bisection on the
+    # binding row, and a multistart from the box confirms it.
+    w, c, a = (5, 20, 10), (50000, 72000, 144000), (4, 32, 120)
+    point = lambda lam: [math.sqrt((cj + aj * lam) / wj) for wj, cj, aj in zip(w, c, a)]
+    row = lambda x: sum(aj / xj for aj, xj in zip(a, x)) - 1
+    lo, hi = 0.0, 1e9
+    for _ in range(200):
+        mid = (lo + hi) / 2
+        lo, hi = (lo, mid) if row(point(mid)) <= 0 else (mid, hi)
+    f = lambda x: sum(wj * xj + cj / xj for wj, cj, xj in zip(w, c, x))
+    rows = [("<", row)]
+    return f(point(hi)), min(f(point(hi)), multistart(f, [(1, 1000)] * 3, rows, starts=4)[0])
+
+
+def p_hs064():
+    return hs064()
+
+
+def p_hs064_pole():
+    return hs064()
+
+
+def p_hs078():
+    x = (-1.717143, 1.595709, 1.827247, -0.7636413, -0.7636450)
+    return math.prod(x), hs078_points(lambda v: v, -5, 5, -5, 5, -5)
+
+
+def p_hs080():
+    x = (-1.717143, 1.595709, 1.827247, -0.7636413, -0.7636450)
+    return math.exp(math.prod(x)), hs078_points(math.exp, -2.3, 2.3, -3.2, 3.2, -2.3)
+
+
+def p_hs093():
+    def f(x):
+        return (0.0204 * x[0] * x[3] * (x[0] + x[1] + x[2]) + 0.0187 * x[1] * x[2] * (x[0] + 1.57 * x[1] + x[3])
+                + 0.0607 * x[0] * x[3] * x[4] ** 2 * (x[0] + x[1] + x[2])
+                + 0.0437 * x[1] * x[2] * x[5] ** 2 * (x[0] + 1.57 * x[1] + x[3]))
+    rows = [("<", lambda x: 2.07 - 0.001 * math.prod(x)),
+            ("<", lambda x: 0.00062 * x[0] * x[3] * x[4] ** 2 * (x[0] + x[1] + x[2])
+             + 0.00058 * x[1] * x[2] * x[5] ** 2 * (x[0] + 1.57 * x[1] + x[3]) - 1)]
+    x = [5.332666, 4.656744, 10.43299, 12.08230, 0.7526074, 0.87865]
+    return f(x), multistart(f, [(0, 20)] * 6, rows, starts=12)[0]
+
+
+def p_hs108():
+    def f(x):
+        return -0.5 * (x[0] * x[3] - x[1] * x[2] + x[2] * x[8] - x[4] * x[8] + x[4] * x[7] - x[5] * x[6])
+    d = lambda a, b, c, e: 1 - (a - c) ** 2 - (b - e) ** 2
+    rows = [("<", lambda x: -d(x[2], x[3], 0, 0)), ("<", lambda x: x[8] ** 2 - 1),
+            ("<", lambda x: -d(x[4], x[5], 0, 0)), ("<", lambda x: -d(x[0], x[1], 0, x[8])),
+            ("<", lambda x: -d(x[0], x[1], x[4], x[5])), ("<", lambda x: -d(x[0], x[1], x[6], x[7])),
+            ("<", lambda x: -d(x[2], x[3], x[4], x[5])), ("<", lambda x: -d(x[2], x[3], x[6], x[7])),
+            ("<", lambda x: -d(x[6], x[7], 0, x[8])), ("<", lambda x: x[1] * x[2] - x[0] * x[3]),
+            ("<", lambda x: -x[2] * x[8]), ("<", lambda x: x[4] * x[8]),
+            ("<", lambda x: x[5] * x[6] - x[4] * x[7])]
+    # The rows keep every column within 2 of the origin.
+    return None, multistart(f, [(-2, 2)] * 8 + [(0, 2)], rows, starts=12)[0]
+
+
+def one_d(f, lo, hi):
+    return zoom(f, [(lo, hi)], points=20001, rounds=9)[0]
+
+
+def p_ex4_1_1():
+    f = lambda p: (p[0] ** 6 - 52 / 25 * p[0] ** 5 + 39 / 80 * p[0] ** 4 + 71 / 10 * p[0] ** 3
+                   - 79 / 20 * p[0] ** 2 - p[0] + 0.1)
+    return f((-1.19131,)), one_d(f, -2, 11)
+
+
+def p_ex4_1_4():
+    return 0.0, max(0.0, one_d(lambda p: 4 * p[0] ** 2 - 4 * p[0] ** 3 + p[0] ** 4, -5, 5))
+
+
+def p_ex4_1_6():
+    f = lambda p: p[0] ** 6 - 15 * p[0] ** 4 + 27 * p[0] ** 2 + 250
+    return f((3,)), one_d(f, -5, 5)
+
+
+def p_ex4_1_7():
+    f = lambda p: p[0] ** 4 - 3 * p[0] ** 3 - 1.5 * p[0] ** 2 + 10 * p[0]
+    return f((-1,)), one_d(f, -5, 5)
+
+
+def p_ex4_1_8():
+    # X2 = 2 - 2 X1^4 from the row, within [0, 3] for X1 <= 1.
+    def f(p):
+        x2 = 2 - 2 * p[0] ** 4
+        return None if not 0 <= x2 <= 3 else x2 * x2 - 7 * x2 - 12 * p[0]
+    return None, one_d(f, 0, 2)
+
+
+def p_ex8_1_1():
+    f = lambda p: math.cos(p[0]) * math.sin(p[1]) - p[0] / (p[1] ** 2 + 1)
+    return None, zoom(f, [(-1, 2), (-1, 1)], points=400, rounds=9)[0]
+
+
+def p_ex8_1_4():
+    f = lambda p: 12 * p[0] ** 2 - 6.3 * p[0] ** 4 + p[0] ** 6 - 6 * p[0] * p[1] + 6 * p[1] ** 2
+    return f((0, 0)), zoom(f, [(-5, 5), (-5, 5)], points=400, rounds=9)[0]
+
+
+def p_ex8_1_6():
+    f = lambda p: (-1 / ((p[0] - 4) ** 2 + (p[1] - 4) ** 2 + 0.1) - 1 / ((p[0] - 1) ** 2 + (p[1] - 1) ** 2 + 0.2)
+                   - 1 / ((p[0] - 8) ** 2 + (p[1] - 8) ** 2 + 0.2))
+    return None, zoom(f, [(0, 10), (0, 10)], points=400, rounds=9)[0]
+
+
+def p_st_e01():
+    # The cost falls with X2: X2 = min(4, 4/X1).
+    return -20 / 3, one_d(lambda p: -p[0] - (4 if p[0] <= 1 else 4 / p[0]), 0, 6)
+
+
+def p_st_e08():
+    # The cost rises with X2: the least X2 both rows allow.
+    def f(p):
+        if p[0] <= 0:
+            return None
+        x2 = max(1 / (16 * p[0]), math.sqrt(max(0.0, 0.25 - p[0] ** 2)))
+        return None if x2 > 1 else 2 * p[0] + x2
+    return (3 * math.sqrt(6) - math.sqrt(2)) / 8, one_d(f, 0, 1)
+
+
+def p_st_e09():
+    # The cost falls with X2 (X1 >= 0): X2 as large as the row allows.
+    return -0.5, one_d(lambda p: -2 * p[0] * min(1.0, (3 - 2 * p[0]) / (4 * p[0] + 2)), 0, 1)
+
+
+def p_st_e11():
+    # Both balances give X1 and X2 from X3.
+    def f(p):
+        x3 = p[0]
+        x1, x2 = (50 * x3 - 5000) / (600 - x3), (15000 - 50 * x3) / 600
+        if not (0 <= x1 <= 34 and 0 <= x2 <= 17):
+            return None
+        return 35 * x1 ** 0.6 + 35 * x2 ** 0.6
+    return 35 * (50 / 3) ** 0.6, one_d(f, 100, 300)
+
+
+def p_st_e17():
+    # The row needs X1 > 6 and then X2 >= 0.2458 X1^2/(X1 - 6); the cost rises with X2.
+    def f(p):
+        x1 = p[0]
+        if x1 <= 6:
+            return None
+        x2 = max(1e-5, 0.2458 * x1 * x1 / (x1 - 6))
+        return None if x2 > 30 else 29.4 * x1 + 18 * x2
+    return None, one_d(f, 0, 115.8)
+
+
+def p_st_e19():
+    # The cost falls with X2 (X2 >= 0): X2 as large as the rows and its bound allow.
+    def f(p):
+        x1 = p[0]
+        x2 = min(10.0, x1 + 8, x1 * x1 + 2 * x1 - 2)
+        return None if x2 < 0 else x1 ** 4 - 14 * x1 ** 2 + 24 * x1 - x2 ** 2
+    return None, one_d(f, -8, 10)
+
+
+def p_gomez_levy():
+    f = lambda p: (4 * p[0] ** 2 - 2.1 * p[0] ** 4 + p[0] ** 6 / 3 + p[0] * p[1] - 4 * p[1] ** 2
+                   + 4 * p[1] ** 4)
+    rows = [("<", lambda p: 2 * math.sin(2 * PI * p[1]) ** 2 - math.sin(4 * PI * p[0]) - 1.5)]
+    return (f((0.0898420131, -0.7126564030)),
+            grid2(f, rows, [(-1, 0.75), (-1, 1)], points=400, rounds=9))
+
+
+def p_rosenbrock_cubic():
+    # A sum of squares: 0 is a lower bound, reached at (1, 1) where both rows hold.
+    rows = [("<", lambda p: (p[0] - 1) ** 3 - p[1] + 1), ("<", lambda p: p[0] + p[1] - 2)]
+    return rosen2((1, 1)), max(0.0, grid2(rosen2, rows, [(-1.5, 1.5), (-0.5, 2.5)], points=400))
+
+
+def bird(x, y):
+    return (math.sin(x) * math.exp((1 - math.cos(y)) ** 2) + math.cos(y) * math.exp((1 - math.sin(x)) ** 2)
+            + (x - y) ** 2)
+
+
+def p_mishra_bird():
+    f = lambda p: bird(p[1], p[0])
+    rows = [("<", lambda p: (p[0] + 5) ** 2 + (p[1] + 5) ** 2 - 25)]
+    return f((-3.1302468, -1.5821422)), grid2(f, rows, [(-10, 0), (-6.5, 0)], points=500, rounds=9)
+
+
+def p_bird():
+    return (bird(4.70104, 3.15294),
+            zoom(lambda p: bird(*p), [(-2 * PI, 2 * PI)] * 2, points=600, rounds=9)[0])
+
+
+def p_trefethen():
+    def f(p):
+        x, y = p
+        return (math.exp(math.sin(50 * x)) + math.sin(60 * math.exp(y)) + math.sin(70 * math.sin(x))
+                + math.sin(math.sin(80 * y)) - math.sin(10 * (x + y)) + (x * x + y * y) / 4)
+    return f((-0.024403, 0.210612)), zoom(f, [(-1, 1)] * 2, points=1200, rounds=9, keep=20)[0]
+
+
+def p_hosaki():
+    f = lambda p: (1 - 8 * p[0] + 7 * p[0] ** 2 - 7 / 3 * p[0] ** 3 + p[0] ** 4 / 4) * p[1] ** 2 * math.exp(-p[1])
+    return f((4, 2)), zoom(f, [(0, 5), (0, 6)], points=400, rounds=9)[0]
+
+
+def p_bukin6():
+    # Both terms are non-negative and vanish at (-10, 1) only.
+    f = lambda p: 100 * math.sqrt(abs(p[1] - 0.01 * p[0] ** 2)) + 0.01 * abs(p[0] + 10)
+    return f((-10, 1)), max(0.0, zoom(f, [(-15, -5), (-3, 3)], points=400)[0])
+
+
+def p_levy13():
+    # A sum of non-negative terms, 0 at (1, 1).
+    f = lambda p: (math.sin(3 * PI * p[0]) ** 2 + (p[0] - 1) ** 2 * (1 + math.sin(3 * PI * p[1]) ** 2)
+                   + (p[1] - 1) ** 2 * (1 + math.sin(2 * PI * p[1]) ** 2))
+    return f((1, 1)), max(0.0, zoom(f, [(-10, 10)] * 2, points=400)[0])
+
+
+def p_g03_sphere():
+    # X3 on the sphere from X1, X2; a maximum.
+    def f(p):
+        r = 1 - p[0] ** 2 - p[1] ** 2
+        return None if r < 0 else -3 * math.sqrt(3) * p[0] * p[1] * math.sqrt(r)
+    return 1.0, -zoom(f, [(0, 1), (0, 1)], points=400, rounds=9)[0]
+
+
+def p_g12_spheres():
+    # For each ball the nearest point to (5, 5, 5); a maximum.
+    best = -math.inf
+    for c in itertools.product(range(1, 10), repeat=3):
+        d = max(0.0, math.dist(c, (5, 5, 5)) - 0.25)
+        best = max(best, (100 - d * d) / 100)
+    return 1.0, best
+
+
+def p_nvs04():
+    f = lambda a, b: 100 * (0.5 + b - (0.6 + a) ** 2) ** 2 + (0.4 - a) ** 2
+    return f(1, 2), min(f(a, b) for a in range(201) for b in range(201))
+
+
+def p_nvs06():
+    f = lambda a, b: 0.1 * (a * a + (1 + b * b) / a ** 2 + (100 + a * a * b * b) / (a ** 4 * b ** 4)) + 1.2
+    return f(2, 2), min(f(a, b) for a in range(1, 201) for b in range(1, 201))
+
+
+def p_nvs09():
+    # The objective is symmetric: every multiset of ten values in 3..9 once.
+    g = lambda i: math.log(i - 2) ** 2 + math.log(10 - i) ** 2
+    best = min(sum(g(i) for i in c) - math.prod(c) ** 0.2
+               for c in itertools.combinations_with_replacement(range(3, 10), 10))
+    return 10 * g(9) - 9 ** 2, best
+
+
+def p_prob03():
+    return 10.0, min(3 * a + 2 * b for a in range(1, 6) for b in range(1, 6) if a * b >= 3.5)
+
+
+def p_alan():
+    # At most three holdings: with holding OUT at 0 the budget and return rows leave a
+    # line through the other three, searched along one of them.
+    f = lambda x: (x[0] * (4 * x[0] + 3 * x[1] - x[2]) + x[1] * (3 * x[0] + 6 * x[1] + x[2])
+                   + x[2] * (x[1] - x[0] + 10 * x[2]))
+    ret = [8, 9, 12, 7]
+    best = math.inf
+    for out in range(4):
+        a, b, c = [j for j in range(4) if j != out]
+
+        def g(p, a=a, b=b, c=c):
+            # x_b + x_c = 1 - t, ret_b x_b + ret_c x_c = 10 - ret_a t
+            t = p[0]
+            sol = solve([[1, 1], [ret[b], ret[c]]], [1 - t, 10 - ret[a] * t])
+            if sol is None:
+                return None
+            x = [0.0] * 4
+            x[a], x[b], x[c] = t, sol[0], sol[1]
+            return None if min(x) < 0 else f(x)
+        if any(g((k / 100,)) is not None for k in range(101)):
+            best = min(best, zoom(g, [(0, 1)], points=20001, rounds=9)[0])
+        # else: the return row cannot be met without holding OUT (with X3 out the best
+        # return is 9 < 10)
+    return f((0.375, 0, 0.525, 0.1)), best
 
 
 # ---------------------------------------------------------------- comparison

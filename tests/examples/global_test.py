@@ -7,9 +7,12 @@ A "Global optimal" claim must reach that optimum within the global solver's gaps
 answer may beat it (a better value means an infeasible point or a wrong table), and an
 "Objective bound" must not lie beyond it (else it is no bound); a local or
 feasible answer is allowed and listed with its gap to the optimum. The same model with
-GLOBAL 0 must never be called "Global optimal": every model here is nonconvex. A crash,
-a run past its time limit, a feasible problem called infeasible or a model that does not
-compile fails the test. Known faults (KNOWN below) are reported but do not fail it.
+GLOBAL 0 must never be called "Global optimal" (every model here is nonconvex) unless the
+solver printed that the model is convex (an integer program whose relaxation is convex),
+and then the claim is judged as above; no GLOBAL 0 answer may beat the optimum either. A
+crash, a run past its time limit, a feasible problem called infeasible or a model that does
+not compile fails the test. Known faults (KNOWN below) are reported but do not fail it; a
+known fault that no longer shows fails it, so that the entry is taken out once mended.
 
 usage: global_test.py ZOLMA EXAMPLES_DIR [NAME ...]"""
 import os
@@ -21,12 +24,16 @@ import time
 
 # Seconds of TIMLIM: one for most models (those the search proves take well under
 # it), more where a few seconds turn a local answer into a proof. The whole test stays
-# within about a minute on one core.
+# within about 70 seconds of one core.
 DEFAULT_LIMIT = 1
 LIMITS = {"hartmann3": 5, "haverly2": 3, "hs056_box": 3, "welded_beam": 3}
 
-# Faults of the global solver found by this test and not yet mended: name -> the fault.
-KNOWN = {}
+# Faults found by this test and not yet mended: name -> the fault. Each shows on every run
+# (not only at a time limit), so its absence means it was mended.
+KNOWN = {
+    "hs013": "'Global optimal' 0.9945785 at a point 2e-8 outside the cusp row; the minimum is 1",
+    "hs061_fixed": "GLOBAL 0 solves the one-column rows for their + roots and says 'Global optimal'",
+}
 
 GLBOPT, GLBDLT = 1e-5, 1e-7
 
@@ -124,9 +131,15 @@ def main():
                      f"{obj if obj is not None else '-':>14} opt {opt:.10g}")
             if bound is not None:
                 shown += f" bound {bound:.7g}"
-            status0 = run(zolma, model, 0, limit, temp)[0]
-            if status0 == "global":
-                wrong += "; GLOBAL 0 prints 'Global optimal' for a nonconvex model"
+            status0, obj0, bound0, out0 = run(zolma, model, 0, limit, temp)
+            wrong0 = judge(status0, obj0, bound0, opt, sense) if status0 == "global" else ""
+            if status0 in ("local", "feasible") and "beats" in judge(status0, obj0, None, opt, sense):
+                wrong0 = judge(status0, obj0, None, opt, sense)
+            if status0 == "global" and "Model is convex" not in out0:
+                wrong += f"; GLOBAL 0 prints 'Global optimal' ({obj0}) for a nonconvex model"
+                wrong += f": {wrong0}" if wrong0 else ""
+            elif wrong0:
+                wrong += "; GLOBAL 0: " + wrong0
             elif status0 in ("crash", "hang", "compile", "library error"):
                 wrong += f"; GLOBAL 0: {status0}"
             if wrong.startswith("; "):
@@ -137,15 +150,16 @@ def main():
                 if name not in KNOWN:
                     faults.append(name)
                     print("\n".join(out.splitlines()[-30:]))
+            elif name in KNOWN:
+                shown += f"  MENDED: the known fault is gone, take {name} out of KNOWN"
+                faults.append(name)
             elif status != "global":
                 local.append(name)
-            if not wrong and name in KNOWN:
-                shown += "  (known fault not seen this run)"
             print(shown, flush=True)
     print(f"{len(names)} models, {len(names) - len(local) - len(faults)} proven or known, "
           f"{len(local)} left local: {' '.join(local) or '-'}")
     if faults:
-        print("wrong answers: " + " ".join(faults))
+        print("wrong answers or mended known faults: " + " ".join(faults))
         return 1
     return 0
 
