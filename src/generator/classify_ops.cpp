@@ -17,10 +17,53 @@ constexpr double kTiny = 1e-30;
 
 bool between(int t, int lo, int hi) { return t >= lo && t <= hi; }
 
+int signOf(double x) { return x > 0.0 ? 1 : x < 0.0 ? -1 : 0; }
+
+// A nonlinear slot with a known direction.
+LinSlot monotone(int direction) { return {kLinNonlinear, 0.0, 0.0, direction}; }
+
+// The direction of s + t when at least one of them is not constant.
+int sumDirection(const LinSlot& s, const LinSlot& t) {
+  if (s.type == kLinConstant) return linDirection(t);
+  if (t.type == kLinConstant) return linDirection(s);
+  const int a = linDirection(s), b = linDirection(t);
+  return a == b ? a : 0;
+}
+
+// The direction of one-argument functions that are strictly monotone on their
+// whole (interval) domain: +1 increasing, -1 decreasing, 0 otherwise.
+int unaryDirection(std::int32_t c) {
+  switch (c) {
+    case 55: case 56: case 81: case 108: case 111: case 112:
+    case 120: case 122: case 123: case 124: case 125: return 1;
+    case 113: return -1;
+    default: return 0;
+  }
+}
+
+// The direction of s^t for a monotone s and a constant t, or a constant s and a
+// monotone t. Odd positive integer powers are increasing on the whole line;
+// fractional powers are defined on x >= 0 only, where they are monotone.
+int powerDirection(const LinSlot& s, const LinSlot& t) {
+  if (t.type == kLinConstant && std::isfinite(t.value)) {
+    const double p = t.value;
+    const int d = linDirection(s);
+    if (p != std::floor(p)) return p > 0.0 ? d : -d;
+    if (p >= 1.0 && std::fmod(p, 2.0) == 1.0) return d;
+    return 0;
+  }
+  if (s.type == kLinConstant && std::isfinite(s.value)) {
+    if (s.value > 1.0) return linDirection(t);
+    if (s.value > 0.0 && s.value < 1.0) return -linDirection(t);
+  }
+  return 0;
+}
+
 // The combination rule: the larger type, except that 3 with 2 gives 4; the first
 // operand's value and coefficient stay.
 LinSlot combine(const LinSlot& s, const LinSlot& t) {
   LinSlot r = s;
+  r.direction = 0;
   r.type = std::max(s.type, t.type);
   if ((s.type == kLinAffine && t.type == kLinOther) || (s.type == kLinOther && t.type == kLinAffine)) {
     r.type = kLinMixed;
@@ -37,6 +80,7 @@ LinSlot negate(LinSlot t) {
     t.value = -t.value;
     t.coefficient = -t.coefficient;
   }
+  t.direction = -t.direction;
   return t;
 }
 
@@ -45,7 +89,9 @@ LinSlot add(const LinSlot& s, const LinSlot& t) {
   const bool ta = t.type == kLinConstant || t.type == kLinAffine;
   if (s.type == kLinConstant && t.type == kLinConstant) return {kLinConstant, s.value + t.value, 0.0};
   if (sa && ta) return affine(s.value + t.value, s.coefficient + t.coefficient);
-  return combine(s, t);
+  LinSlot r = combine(s, t);
+  if (r.type == kLinNonlinear) r.direction = sumDirection(s, t);
+  return r;
 }
 
 LinSlot multiply(const LinSlot& s, const LinSlot& t) {
@@ -53,7 +99,11 @@ LinSlot multiply(const LinSlot& s, const LinSlot& t) {
   if (between(s.type, 3, 5) && between(t.type, 3, 5)) return {kLinNonlinear, 0.0, 0.0};
   if (s.type == kLinConstant && t.type == kLinAffine) return affine(t.value * s.value, t.coefficient * s.value);
   if (t.type == kLinConstant && s.type == kLinAffine) return affine(s.value * t.value, s.coefficient * t.value);
-  return combine(s, t);
+  LinSlot r = combine(s, t);
+  if (r.type != kLinNonlinear) return r;
+  if (s.type == kLinConstant && std::isfinite(s.value)) r.direction = signOf(s.value) * linDirection(t);
+  if (t.type == kLinConstant && std::isfinite(t.value)) r.direction = signOf(t.value) * linDirection(s);
+  return r;
 }
 
 LinSlot divide(EnvState& st, const LinSlot& s, const LinSlot& t) {
@@ -68,7 +118,11 @@ LinSlot divide(EnvState& st, const LinSlot& s, const LinSlot& t) {
     }
     return affine(s.value / t.value, s.coefficient / t.value);
   }
-  return combine(s, t);
+  LinSlot r = combine(s, t);
+  if (r.type == kLinNonlinear && t.type == kLinConstant && std::isfinite(t.value)) {
+    r.direction = signOf(t.value) * linDirection(s);
+  }
+  return r;
 }
 
 std::optional<double> power(double a, double b) {
@@ -84,10 +138,12 @@ LinSlot raise(const LinSlot& s, const LinSlot& t) {
     const auto r = power(s.value, t.value);
     return r ? LinSlot{kLinConstant, *r, 0.0} : LinSlot{kLinUndefined, 0.0, 0.0};
   }
-  if (s.type == kLinConstant && between(t.type, 3, 5)) return {kLinNonlinear, 0.0, 0.0};
+  if (s.type == kLinConstant && between(t.type, 3, 5)) return monotone(powerDirection(s, t));
   if ((s.type == kLinAffine || s.type == kLinMixed) && t.type == kLinConstant && t.value == 1.0) return s;
-  if (s.type == kLinAffine || s.type == kLinMixed) return {kLinNonlinear, 0.0, 0.0};
-  return combine(s, t);
+  if (s.type == kLinAffine || s.type == kLinMixed) return monotone(powerDirection(s, t));
+  LinSlot r = combine(s, t);
+  if (r.type == kLinNonlinear) r.direction = powerDirection(s, t);
+  return r;
 }
 
 // Folds of one-argument functions; nullopt marks a domain failure.
@@ -156,7 +212,9 @@ LinSlot unary(LinRun& r, std::int32_t c, const LinSlot& x) {
     const auto v = foldUnary(r.st, c, x.value, known);
     return folded(r, v, known);
   }
-  if (x.type == kLinAffine || x.type == kLinMixed) return {kLinNonlinear, 0.0, 0.0};
+  if (x.type == kLinAffine || x.type == kLinMixed || x.type == kLinNonlinear) {
+    return monotone(unaryDirection(c) * linDirection(x));
+  }
   return x;
 }
 
@@ -274,6 +332,11 @@ void twoOperands(LinRun& r, std::int32_t c, LinFamily f) {
 
 }  // namespace
 
+int linDirection(const LinSlot& s) {
+  if (s.type == kLinAffine) return std::isfinite(s.coefficient) ? signOf(s.coefficient) : 0;
+  return s.type == kLinNonlinear ? s.direction : 0;
+}
+
 void linOperate(LinRun& r, std::int32_t c, std::int32_t& ip) {
   const LinOp op = kLinOps[static_cast<std::size_t>(c)];
   switch (op.family) {
@@ -299,6 +362,7 @@ void linOperate(LinRun& r, std::int32_t c, std::int32_t& ip) {
       LinSlot& x = r.slot(r.depth);
       if (x.type == kLinConstant) x.value = x.value == 0.0 ? 1.0 : 0.0;
       if (x.type == kLinAffine || x.type == kLinMixed) x = {kLinNonlinear, 0.0, 0.0};
+      x.direction = 0;
       return;
     }
     case 83:

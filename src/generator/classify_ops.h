@@ -25,7 +25,13 @@ struct LinSlot {
   int type = kLinConstant;
   double value = 0.0;
   double coefficient = 0.0;
+  // For a nonlinear slot: +1 when it is strictly increasing in the candidate over
+  // the candidate's whole domain, -1 when strictly decreasing, 0 when not known.
+  int direction = 0;
 };
+
+// +1 or -1 when the slot is strictly monotone in the candidate, else 0.
+int linDirection(const LinSlot& s);
 
 struct LinLoop {
   std::int32_t set = 0;
