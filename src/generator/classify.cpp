@@ -57,6 +57,7 @@ void pushElement(LinRun& r, std::int32_t a, std::int32_t s) {
   bool constant = d <= kLinMaxIndex;
   for (std::int32_t k = 0; constant && k < d; ++k) {
     const LinSlot& x = r.slot(first + k);
+    if (unknownConstant(r, x)) return r.end(kClassUnknown);
     constant = x.type == kLinConstant;
     values[static_cast<std::size_t>(k)] = x.value;
   }
@@ -109,6 +110,7 @@ void ifGoto(LinRun& r, std::int32_t& ip) {
   const std::int32_t offsetWord = ++ip;
   if (r.depth < 1) return r.end(kClassUnknown);
   const LinSlot c = r.slot(r.depth--);
+  if (unknownConstant(r, c)) return r.end(kClassUnknown);
   if (c.type == kLinConstant) {
     if (c.value == 0.0) ip = offsetWord + r.word(offsetWord) - 1;
     return;
@@ -262,8 +264,12 @@ int xecute_lincheck_(Workspace& ws, EnvState& st, const std::int32_t& row,
   return r.status;
 }
 
-bool rowStrictlyMonotone(Workspace& ws, EnvState& st, std::int32_t row, std::int32_t candidate) {
+bool rowStrictlyMonotone(Workspace& ws, EnvState& st, std::int32_t row, std::int32_t candidate,
+                         double lower, double upper) {
   LinRun r{ws, st, BlockRef(ws, st, st.comp.codeBlock, 2).base(), candidate};
+  r.lenient = true;
+  r.lower = lower;
+  r.upper = upper;
   if (!runRow(r, row) || r.status != kLincheckDone || r.depth != 1) return false;
   if (r.cls != kClassAffine && r.cls != kClassNonlinear) return false;
   return linDirection(r.slot(1)) != 0;

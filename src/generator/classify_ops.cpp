@@ -2,6 +2,7 @@
 // constant folds that the evaluator would compute.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "base/envstate.h"
@@ -18,6 +19,8 @@ constexpr double kTiny = 1e-30;
 bool between(int t, int lo, int hi) { return t >= lo && t <= hi; }
 
 int signOf(double x) { return x > 0.0 ? 1 : x < 0.0 ? -1 : 0; }
+
+LinSlot nanConstant() { return {kLinConstant, std::numeric_limits<double>::quiet_NaN(), 0.0}; }
 
 // A nonlinear slot with a known direction.
 LinSlot monotone(int direction) { return {kLinNonlinear, 0.0, 0.0, direction}; }
@@ -41,15 +44,36 @@ int unaryDirection(std::int32_t c) {
   }
 }
 
+// +1 or -1 when the affine function v + c x keeps that sign over the candidate's
+// bounds (it may reach 0 at one end), else 0.
+int signOverBounds(const LinRun& r, double v, double c) {
+  const double a = v + c * r.lower, b = v + c * r.upper;
+  if (std::isnan(a) || std::isnan(b)) return 0;
+  if (a >= 0.0 && b >= 0.0 && (a > 0.0 || b > 0.0)) return 1;
+  if (a <= 0.0 && b <= 0.0 && (a < 0.0 || b < 0.0)) return -1;
+  return 0;
+}
+
+// The direction of the product of two affine pieces over the candidate's bounds:
+// its derivative c1 (v2 + c2 x) + c2 (v1 + c1 x) is affine, so one sign at both
+// ends is one sign over the bounds.
+int productDirection(const LinRun& r, const LinSlot& s, const LinSlot& t) {
+  if (s.type != kLinAffine || t.type != kLinAffine) return 0;
+  const double c1 = s.coefficient, c2 = t.coefficient;
+  return signOverBounds(r, c1 * t.value + c2 * s.value, 2.0 * c1 * c2);
+}
+
 // The direction of s^t for a monotone s and a constant t, or a constant s and a
 // monotone t. Odd positive integer powers are increasing on the whole line;
 // fractional powers are defined on x >= 0 only, where they are monotone.
-int powerDirection(const LinSlot& s, const LinSlot& t) {
+int powerDirection(const LinRun& r, const LinSlot& s, const LinSlot& t) {
   if (t.type == kLinConstant && std::isfinite(t.value)) {
     const double p = t.value;
     const int d = linDirection(s);
     if (p != std::floor(p)) return p > 0.0 ? d : -d;
     if (p >= 1.0 && std::fmod(p, 2.0) == 1.0) return d;
+    // An even power of an affine piece that keeps one sign over the bounds.
+    if (p >= 2.0 && s.type == kLinAffine) return d * signOverBounds(r, s.value, s.coefficient);
     return 0;
   }
   if (s.type == kLinConstant && std::isfinite(s.value)) {
@@ -94,9 +118,9 @@ LinSlot add(const LinSlot& s, const LinSlot& t) {
   return r;
 }
 
-LinSlot multiply(const LinSlot& s, const LinSlot& t) {
+LinSlot multiply(const LinRun& run, const LinSlot& s, const LinSlot& t) {
   if (s.type == kLinConstant && t.type == kLinConstant) return {kLinConstant, s.value * t.value, 0.0};
-  if (between(s.type, 3, 5) && between(t.type, 3, 5)) return {kLinNonlinear, 0.0, 0.0};
+  if (between(s.type, 3, 5) && between(t.type, 3, 5)) return monotone(productDirection(run, s, t));
   if (s.type == kLinConstant && t.type == kLinAffine) return affine(t.value * s.value, t.coefficient * s.value);
   if (t.type == kLinConstant && s.type == kLinAffine) return affine(s.value * t.value, s.coefficient * t.value);
   LinSlot r = combine(s, t);
@@ -133,16 +157,16 @@ std::optional<double> power(double a, double b) {
   return r;
 }
 
-LinSlot raise(const LinSlot& s, const LinSlot& t) {
+LinSlot raise(const LinRun& run, const LinSlot& s, const LinSlot& t) {
   if (s.type == kLinConstant && t.type == kLinConstant) {
     const auto r = power(s.value, t.value);
     return r ? LinSlot{kLinConstant, *r, 0.0} : LinSlot{kLinUndefined, 0.0, 0.0};
   }
-  if (s.type == kLinConstant && between(t.type, 3, 5)) return monotone(powerDirection(s, t));
+  if (s.type == kLinConstant && between(t.type, 3, 5)) return monotone(powerDirection(run, s, t));
   if ((s.type == kLinAffine || s.type == kLinMixed) && t.type == kLinConstant && t.value == 1.0) return s;
-  if (s.type == kLinAffine || s.type == kLinMixed) return monotone(powerDirection(s, t));
+  if (s.type == kLinAffine || s.type == kLinMixed) return monotone(powerDirection(run, s, t));
   LinSlot r = combine(s, t);
-  if (r.type == kLinNonlinear) r.direction = powerDirection(s, t);
+  if (r.type == kLinNonlinear) r.direction = powerDirection(run, s, t);
   return r;
 }
 
@@ -199,6 +223,7 @@ std::optional<double> foldBinary(std::int32_t c, double s, double t, bool& known
 // A function result from an all-constant fold, or 2 (unclassifiable) when the
 // classifier does not fold this function.
 LinSlot folded(LinRun& r, const std::optional<double>& v, bool known) {
+  if (!known && r.lenient) return nanConstant();
   if (!known) {
     r.end(kClassUnknown);
     return {};
@@ -207,6 +232,7 @@ LinSlot folded(LinRun& r, const std::optional<double>& v, bool known) {
 }
 
 LinSlot unary(LinRun& r, std::int32_t c, const LinSlot& x) {
+  if (unknownConstant(r, x)) return x;
   if (x.type == kLinConstant) {
     bool known = false;
     const auto v = foldUnary(r.st, c, x.value, known);
@@ -250,7 +276,11 @@ void many(LinRun& r, std::int32_t c, int n) {
     return r.end(kClassUnknown);
   }
   LinSlot result{combined, 0.0, 0.0};
-  if (n > 0 && constant) {
+  bool unknown = false;
+  for (int k = 0; k < n; ++k) unknown = unknown || unknownConstant(r, r.slot(first + k));
+  if (r.lenient && constant && (unknown || (c != 75 && c != 76))) {
+    result = nanConstant();
+  } else if (n > 0 && constant) {
     if (c != 75 && c != 76) return r.end(kClassUnknown);  // no fold of this function here
     double v = r.slot(first).value;
     for (int k = 1; k < n; ++k) {
@@ -292,6 +322,7 @@ void choose(LinRun& r) {
   if (r.depth < 3) return r.end(kClassUnknown);
   const int first = r.depth - 2;
   const LinSlot c = r.slot(first), a = r.slot(first + 1), b = r.slot(first + 2);
+  if (unknownConstant(r, c)) return r.end(kClassUnknown);
   LinSlot result;
   if (c.type == kLinConstant) {
     result = c.value != 0.0 ? a : b;
@@ -310,13 +341,17 @@ void twoOperands(LinRun& r, std::int32_t c, LinFamily f) {
   if (r.depth < 2) return r.end(kClassUnknown);
   const LinSlot t = r.slot(r.depth--);
   LinSlot& s = r.slot(r.depth);
+  if (s.type == kLinConstant && t.type == kLinConstant && (unknownConstant(r, s) || unknownConstant(r, t))) {
+    s = nanConstant();
+    return;
+  }
   switch (c) {
     case 31: s = add(s, t); return;
     case 32: s = add(s, negate(t)); return;
-    case 33: s = multiply(s, t); return;
+    case 33: s = multiply(r, s, t); return;
     case 34: s = divide(r.st, s, t); return;
     case 35:
-    case 82: s = raise(s, t); return;
+    case 82: s = raise(r, s, t); return;
     case 126:
       if (s.type == kLinConstant && t.type == kLinConstant) {
         bool known = false;
@@ -360,6 +395,7 @@ void linOperate(LinRun& r, std::int32_t c, std::int32_t& ip) {
     case 22: {
       if (r.depth < 1) return r.end(kClassUnknown);
       LinSlot& x = r.slot(r.depth);
+      if (unknownConstant(r, x)) return;
       if (x.type == kLinConstant) x.value = x.value == 0.0 ? 1.0 : 0.0;
       if (x.type == kLinAffine || x.type == kLinMixed) x = {kLinNonlinear, 0.0, 0.0};
       x.direction = 0;
@@ -367,7 +403,7 @@ void linOperate(LinRun& r, std::int32_t c, std::int32_t& ip) {
     }
     case 83:
       if (r.depth < 1) return r.end(kClassUnknown);
-      r.slot(r.depth) = multiply(r.slot(r.depth), r.slot(r.depth));
+      r.slot(r.depth) = multiply(r, r.slot(r.depth), r.slot(r.depth));
       return;
     case 80: choose(r); return;
     default: twoOperands(r, c, op.family); return;

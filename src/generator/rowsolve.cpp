@@ -111,10 +111,10 @@ int acceptRoot(Search& s, double x, double f, double& value) {
   value = f;
   if (s.integer && std::fabs(nearestint_(x) - x) > Z) return 1;
   if (probe(s, x) != 0) return -1;
-  // A root is unique only when the row is proven strictly monotone in the variable:
-  // a nonlinear row (a square, a periodic function) can have other roots in the
-  // bounds, and the one found first need not be the one an objective wants.
-  return rowStrictlyMonotone(s.ws, s.st, s.row, s.variable) ? 0 : -1;
+  // A root is unique only when the row is proven strictly monotone in the variable
+  // over its bounds: a nonlinear row (a square, a periodic function) can have other
+  // roots there, and the one found first need not be the one an objective wants.
+  return rowStrictlyMonotone(s.ws, s.st, s.row, s.variable, s.lo, s.up) ? 0 : -1;
 }
 
 // Steps 7 of the search: the root finder from the two start points.
