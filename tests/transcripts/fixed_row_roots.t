@@ -2,7 +2,7 @@
 # row is not proven strictly monotone in the column it may have other roots in the
 # bounds, so the column is left to the solver, message 66 names the row, and the
 # answer is no more than a local optimum (the global search, GLOBAL 1, proves it).
-# A row proven strictly monotone keeps its one root and its "Global optimal".
+# A row proven strictly monotone (over the bounds) keeps its one root and its "Global optimal".
 # The true answers, by hand:
 # - MIN X, X^2 = 4, X in [-10, 10]: the roots are -2 and 2; the minimum is -2.
 # - MIN X + Y, 3Y - 2X^2 = 7, Y = 5: X^2 = (15 - 7)/2 = 4, X = -2 or 2; minimum 5 - 2 = 3.
@@ -11,6 +11,7 @@
 # - MIN -X, X^3 - 3X = 0, X in [-10, 10]: roots -sqrt 3, 0, sqrt 3; the minimum is -sqrt 3 = -1.732051.
 # - MIN X + Y, X^3 + e^X - 2Y = 0, Y = 5: X^3 + e^X is strictly increasing, one root of
 #   X^3 + e^X = 10: X = 1.672217 (1.672217^3 = 4.676040, e^1.672217 = 5.323960), minimum 6.672217.
+# - MIN X, X^2 = 4, X in [0, 10]: X^2 is increasing on [0, 10]; the one root is 2, minimum 2.
 === a square: the two roots -2 and 2, the least is wanted
 --- input
 MODEL:
@@ -354,5 +355,49 @@ QUIT
                                        1        6.672217           -1.000000
                                     ROOT       0.0000000          -0.7291410E-01
                                        3       0.0000000           -1.145828
+ 
+: 
+=== a square over bounds that hold one root: X^2 = 4 on [0, 10] has the one root 2
+--- input
+MODEL:
+MIN = X;
+[ROOT] X^2 = 4;
+@BND( 0, X, 10);
+END
+SET TERSEO 1
+GO
+SOLUTION
+QUIT
+--- output
+@banner
+: ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+  Computing duals, step 1...
+  Computing duals, step 2...
+  Global optimal solution found.
+  Objective value:                              2.000000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.04
+ 
+:   Global optimal solution found.
+  Objective value:                              2.000000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.04
+ 
+                                Variable           Value        Reduced Cost
+                                       X        2.000000           0.0000000
+ 
+                                     Row    Slack or Surplus      Dual Price
+                                       1        2.000000           -1.000000
+                                    ROOT       0.0000000          -0.2499847
  
 : 
