@@ -57,6 +57,7 @@ void pushElement(LinRun& r, std::int32_t a, std::int32_t s) {
   bool constant = d <= kLinMaxIndex;
   for (std::int32_t k = 0; constant && k < d; ++k) {
     const LinSlot& x = r.slot(first + k);
+    if (unknownConstant(r, x)) return r.end(kClassUnknown);
     constant = x.type == kLinConstant;
     values[static_cast<std::size_t>(k)] = x.value;
   }
@@ -109,6 +110,7 @@ void ifGoto(LinRun& r, std::int32_t& ip) {
   const std::int32_t offsetWord = ++ip;
   if (r.depth < 1) return r.end(kClassUnknown);
   const LinSlot c = r.slot(r.depth--);
+  if (unknownConstant(r, c)) return r.end(kClassUnknown);
   if (c.type == kLinConstant) {
     if (c.value == 0.0) ip = offsetWord + r.word(offsetWord) - 1;
     return;
@@ -227,9 +229,12 @@ void run(LinRun& r, std::int32_t ip) {
 
 }  // namespace
 
-int xecute_lincheck_(Workspace& ws, EnvState& st, const std::int32_t& row,
-                     const std::int32_t& candidate, const std::int32_t* code, int& cls) {
-  LinRun r{ws, st, code, candidate};
+namespace {
+
+// Runs the classifier over row `row`; false when the row's frame is too long.
+bool runRow(LinRun& r, std::int32_t row) {
+  Workspace& ws = r.ws;
+  EnvState& st = r.st;
   const RowArrays& rows = st.model.rows;
   const BlockRef starts(ws, st, rows.rowStart, 2);
   std::int32_t first = starts.getInt(row);
@@ -238,16 +243,36 @@ int xecute_lincheck_(Workspace& ws, EnvState& st, const std::int32_t& row,
     n /= 2;
     first += n;
   }
-  if (n > kLinMaxIndex) {
-    cls = kClassUnknown;
-    return kLincheckDone;
-  }
+  if (n > kLinMaxIndex) return false;
   const BlockRef frames(ws, st, rows.indexList, 2);
   for (std::int32_t k = 1; k <= n; ++k) r.index[static_cast<std::size_t>(k)] = frames.getInt(first + k - 1);
   r.indexCount = n;
   run(r, BlockRef(ws, st, rows.rowInt1, 2).getInt(row));
+  return true;
+}
+
+}  // namespace
+
+int xecute_lincheck_(Workspace& ws, EnvState& st, const std::int32_t& row,
+                     const std::int32_t& candidate, const std::int32_t* code, int& cls) {
+  LinRun r{ws, st, code, candidate};
+  if (!runRow(r, row)) {
+    cls = kClassUnknown;
+    return kLincheckDone;
+  }
   cls = r.cls;
   return r.status;
+}
+
+bool rowStrictlyMonotone(Workspace& ws, EnvState& st, std::int32_t row, std::int32_t candidate,
+                         double lower, double upper) {
+  LinRun r{ws, st, BlockRef(ws, st, st.comp.codeBlock, 2).base(), candidate};
+  r.lenient = true;
+  r.lower = lower;
+  r.upper = upper;
+  if (!runRow(r, row) || r.status != kLincheckDone || r.depth != 1) return false;
+  if (r.cls != kClassAffine && r.cls != kClassNonlinear) return false;
+  return linDirection(r.slot(1)) != 0;
 }
 
 int check_symbolic_stack_(const int& n, const std::int32_t* types, const int& top, int& largest,

@@ -27,6 +27,13 @@ inline constexpr int kLincheckCorruptStack = 2;   // an operand type outside 0..
 int xecute_lincheck_(Workspace& ws, EnvState& st, const std::int32_t& row,
                      const std::int32_t& candidate, const std::int32_t* code, int& cls);
 
+// True when generated row `row`, all its other variables fixed, is proven strictly
+// monotone in `candidate` over [lower, upper] (affine with a nonzero coefficient, or
+// built of strictly monotone pieces: a square of an affine piece counts when that
+// piece keeps one sign over the bounds), so that it has at most one root there.
+bool rowStrictlyMonotone(Workspace& ws, EnvState& st, std::int32_t row, std::int32_t candidate,
+                         double lower, double upper);
+
 // Combined type of the top n operand types (types[k - 1] is slot k). largest and
 // smallest are the extremes; depends := -1 when the result lies in 3..5. A type
 // outside 0..6 gives the result -1 (a corrupt stack).

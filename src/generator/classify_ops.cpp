@@ -2,6 +2,7 @@
 // constant folds that the evaluator would compute.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "base/envstate.h"
@@ -17,10 +18,76 @@ constexpr double kTiny = 1e-30;
 
 bool between(int t, int lo, int hi) { return t >= lo && t <= hi; }
 
+int signOf(double x) { return x > 0.0 ? 1 : x < 0.0 ? -1 : 0; }
+
+LinSlot nanConstant() { return {kLinConstant, std::numeric_limits<double>::quiet_NaN(), 0.0}; }
+
+// A nonlinear slot with a known direction.
+LinSlot monotone(int direction) { return {kLinNonlinear, 0.0, 0.0, direction}; }
+
+// The direction of s + t when at least one of them is not constant.
+int sumDirection(const LinSlot& s, const LinSlot& t) {
+  if (s.type == kLinConstant) return linDirection(t);
+  if (t.type == kLinConstant) return linDirection(s);
+  const int a = linDirection(s), b = linDirection(t);
+  return a == b ? a : 0;
+}
+
+// The direction of one-argument functions that are strictly monotone on their
+// whole (interval) domain: +1 increasing, -1 decreasing, 0 otherwise.
+int unaryDirection(std::int32_t c) {
+  switch (c) {
+    case 55: case 56: case 81: case 108: case 111: case 112:
+    case 120: case 122: case 123: case 124: case 125: return 1;
+    case 113: return -1;
+    default: return 0;
+  }
+}
+
+// +1 or -1 when the affine function v + c x keeps that sign over the candidate's
+// bounds (it may reach 0 at one end), else 0.
+int signOverBounds(const LinRun& r, double v, double c) {
+  const double a = v + c * r.lower, b = v + c * r.upper;
+  if (std::isnan(a) || std::isnan(b)) return 0;
+  if (a >= 0.0 && b >= 0.0 && (a > 0.0 || b > 0.0)) return 1;
+  if (a <= 0.0 && b <= 0.0 && (a < 0.0 || b < 0.0)) return -1;
+  return 0;
+}
+
+// The direction of the product of two affine pieces over the candidate's bounds:
+// its derivative c1 (v2 + c2 x) + c2 (v1 + c1 x) is affine, so one sign at both
+// ends is one sign over the bounds.
+int productDirection(const LinRun& r, const LinSlot& s, const LinSlot& t) {
+  if (s.type != kLinAffine || t.type != kLinAffine) return 0;
+  const double c1 = s.coefficient, c2 = t.coefficient;
+  return signOverBounds(r, c1 * t.value + c2 * s.value, 2.0 * c1 * c2);
+}
+
+// The direction of s^t for a monotone s and a constant t, or a constant s and a
+// monotone t. Odd positive integer powers are increasing on the whole line;
+// fractional powers are defined on x >= 0 only, where they are monotone.
+int powerDirection(const LinRun& r, const LinSlot& s, const LinSlot& t) {
+  if (t.type == kLinConstant && std::isfinite(t.value)) {
+    const double p = t.value;
+    const int d = linDirection(s);
+    if (p != std::floor(p)) return p > 0.0 ? d : -d;
+    if (p >= 1.0 && std::fmod(p, 2.0) == 1.0) return d;
+    // An even power of an affine piece that keeps one sign over the bounds.
+    if (p >= 2.0 && s.type == kLinAffine) return d * signOverBounds(r, s.value, s.coefficient);
+    return 0;
+  }
+  if (s.type == kLinConstant && std::isfinite(s.value)) {
+    if (s.value > 1.0) return linDirection(t);
+    if (s.value > 0.0 && s.value < 1.0) return -linDirection(t);
+  }
+  return 0;
+}
+
 // The combination rule: the larger type, except that 3 with 2 gives 4; the first
 // operand's value and coefficient stay.
 LinSlot combine(const LinSlot& s, const LinSlot& t) {
   LinSlot r = s;
+  r.direction = 0;
   r.type = std::max(s.type, t.type);
   if ((s.type == kLinAffine && t.type == kLinOther) || (s.type == kLinOther && t.type == kLinAffine)) {
     r.type = kLinMixed;
@@ -37,6 +104,7 @@ LinSlot negate(LinSlot t) {
     t.value = -t.value;
     t.coefficient = -t.coefficient;
   }
+  t.direction = -t.direction;
   return t;
 }
 
@@ -45,15 +113,21 @@ LinSlot add(const LinSlot& s, const LinSlot& t) {
   const bool ta = t.type == kLinConstant || t.type == kLinAffine;
   if (s.type == kLinConstant && t.type == kLinConstant) return {kLinConstant, s.value + t.value, 0.0};
   if (sa && ta) return affine(s.value + t.value, s.coefficient + t.coefficient);
-  return combine(s, t);
+  LinSlot r = combine(s, t);
+  if (r.type == kLinNonlinear) r.direction = sumDirection(s, t);
+  return r;
 }
 
-LinSlot multiply(const LinSlot& s, const LinSlot& t) {
+LinSlot multiply(const LinRun& run, const LinSlot& s, const LinSlot& t) {
   if (s.type == kLinConstant && t.type == kLinConstant) return {kLinConstant, s.value * t.value, 0.0};
-  if (between(s.type, 3, 5) && between(t.type, 3, 5)) return {kLinNonlinear, 0.0, 0.0};
+  if (between(s.type, 3, 5) && between(t.type, 3, 5)) return monotone(productDirection(run, s, t));
   if (s.type == kLinConstant && t.type == kLinAffine) return affine(t.value * s.value, t.coefficient * s.value);
   if (t.type == kLinConstant && s.type == kLinAffine) return affine(s.value * t.value, s.coefficient * t.value);
-  return combine(s, t);
+  LinSlot r = combine(s, t);
+  if (r.type != kLinNonlinear) return r;
+  if (s.type == kLinConstant && std::isfinite(s.value)) r.direction = signOf(s.value) * linDirection(t);
+  if (t.type == kLinConstant && std::isfinite(t.value)) r.direction = signOf(t.value) * linDirection(s);
+  return r;
 }
 
 LinSlot divide(EnvState& st, const LinSlot& s, const LinSlot& t) {
@@ -68,7 +142,11 @@ LinSlot divide(EnvState& st, const LinSlot& s, const LinSlot& t) {
     }
     return affine(s.value / t.value, s.coefficient / t.value);
   }
-  return combine(s, t);
+  LinSlot r = combine(s, t);
+  if (r.type == kLinNonlinear && t.type == kLinConstant && std::isfinite(t.value)) {
+    r.direction = signOf(t.value) * linDirection(s);
+  }
+  return r;
 }
 
 std::optional<double> power(double a, double b) {
@@ -79,15 +157,17 @@ std::optional<double> power(double a, double b) {
   return r;
 }
 
-LinSlot raise(const LinSlot& s, const LinSlot& t) {
+LinSlot raise(const LinRun& run, const LinSlot& s, const LinSlot& t) {
   if (s.type == kLinConstant && t.type == kLinConstant) {
     const auto r = power(s.value, t.value);
     return r ? LinSlot{kLinConstant, *r, 0.0} : LinSlot{kLinUndefined, 0.0, 0.0};
   }
-  if (s.type == kLinConstant && between(t.type, 3, 5)) return {kLinNonlinear, 0.0, 0.0};
+  if (s.type == kLinConstant && between(t.type, 3, 5)) return monotone(powerDirection(run, s, t));
   if ((s.type == kLinAffine || s.type == kLinMixed) && t.type == kLinConstant && t.value == 1.0) return s;
-  if (s.type == kLinAffine || s.type == kLinMixed) return {kLinNonlinear, 0.0, 0.0};
-  return combine(s, t);
+  if (s.type == kLinAffine || s.type == kLinMixed) return monotone(powerDirection(run, s, t));
+  LinSlot r = combine(s, t);
+  if (r.type == kLinNonlinear) r.direction = powerDirection(run, s, t);
+  return r;
 }
 
 // Folds of one-argument functions; nullopt marks a domain failure.
@@ -143,6 +223,7 @@ std::optional<double> foldBinary(std::int32_t c, double s, double t, bool& known
 // A function result from an all-constant fold, or 2 (unclassifiable) when the
 // classifier does not fold this function.
 LinSlot folded(LinRun& r, const std::optional<double>& v, bool known) {
+  if (!known && r.lenient) return nanConstant();
   if (!known) {
     r.end(kClassUnknown);
     return {};
@@ -151,12 +232,15 @@ LinSlot folded(LinRun& r, const std::optional<double>& v, bool known) {
 }
 
 LinSlot unary(LinRun& r, std::int32_t c, const LinSlot& x) {
+  if (unknownConstant(r, x)) return x;
   if (x.type == kLinConstant) {
     bool known = false;
     const auto v = foldUnary(r.st, c, x.value, known);
     return folded(r, v, known);
   }
-  if (x.type == kLinAffine || x.type == kLinMixed) return {kLinNonlinear, 0.0, 0.0};
+  if (x.type == kLinAffine || x.type == kLinMixed || x.type == kLinNonlinear) {
+    return monotone(unaryDirection(c) * linDirection(x));
+  }
   return x;
 }
 
@@ -192,7 +276,11 @@ void many(LinRun& r, std::int32_t c, int n) {
     return r.end(kClassUnknown);
   }
   LinSlot result{combined, 0.0, 0.0};
-  if (n > 0 && constant) {
+  bool unknown = false;
+  for (int k = 0; k < n; ++k) unknown = unknown || unknownConstant(r, r.slot(first + k));
+  if (r.lenient && constant && (unknown || (c != 75 && c != 76))) {
+    result = nanConstant();
+  } else if (n > 0 && constant) {
     if (c != 75 && c != 76) return r.end(kClassUnknown);  // no fold of this function here
     double v = r.slot(first).value;
     for (int k = 1; k < n; ++k) {
@@ -234,6 +322,7 @@ void choose(LinRun& r) {
   if (r.depth < 3) return r.end(kClassUnknown);
   const int first = r.depth - 2;
   const LinSlot c = r.slot(first), a = r.slot(first + 1), b = r.slot(first + 2);
+  if (unknownConstant(r, c)) return r.end(kClassUnknown);
   LinSlot result;
   if (c.type == kLinConstant) {
     result = c.value != 0.0 ? a : b;
@@ -252,13 +341,17 @@ void twoOperands(LinRun& r, std::int32_t c, LinFamily f) {
   if (r.depth < 2) return r.end(kClassUnknown);
   const LinSlot t = r.slot(r.depth--);
   LinSlot& s = r.slot(r.depth);
+  if (s.type == kLinConstant && t.type == kLinConstant && (unknownConstant(r, s) || unknownConstant(r, t))) {
+    s = nanConstant();
+    return;
+  }
   switch (c) {
     case 31: s = add(s, t); return;
     case 32: s = add(s, negate(t)); return;
-    case 33: s = multiply(s, t); return;
+    case 33: s = multiply(r, s, t); return;
     case 34: s = divide(r.st, s, t); return;
     case 35:
-    case 82: s = raise(s, t); return;
+    case 82: s = raise(r, s, t); return;
     case 126:
       if (s.type == kLinConstant && t.type == kLinConstant) {
         bool known = false;
@@ -273,6 +366,11 @@ void twoOperands(LinRun& r, std::int32_t c, LinFamily f) {
 }
 
 }  // namespace
+
+int linDirection(const LinSlot& s) {
+  if (s.type == kLinAffine) return std::isfinite(s.coefficient) ? signOf(s.coefficient) : 0;
+  return s.type == kLinNonlinear ? s.direction : 0;
+}
 
 void linOperate(LinRun& r, std::int32_t c, std::int32_t& ip) {
   const LinOp op = kLinOps[static_cast<std::size_t>(c)];
@@ -297,13 +395,15 @@ void linOperate(LinRun& r, std::int32_t c, std::int32_t& ip) {
     case 22: {
       if (r.depth < 1) return r.end(kClassUnknown);
       LinSlot& x = r.slot(r.depth);
+      if (unknownConstant(r, x)) return;
       if (x.type == kLinConstant) x.value = x.value == 0.0 ? 1.0 : 0.0;
       if (x.type == kLinAffine || x.type == kLinMixed) x = {kLinNonlinear, 0.0, 0.0};
+      x.direction = 0;
       return;
     }
     case 83:
       if (r.depth < 1) return r.end(kClassUnknown);
-      r.slot(r.depth) = multiply(r.slot(r.depth), r.slot(r.depth));
+      r.slot(r.depth) = multiply(r, r.slot(r.depth), r.slot(r.depth));
       return;
     case 80: choose(r); return;
     default: twoOperands(r, c, op.family); return;

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 
 #include "base/types.h"
 
@@ -25,7 +26,13 @@ struct LinSlot {
   int type = kLinConstant;
   double value = 0.0;
   double coefficient = 0.0;
+  // For a nonlinear slot: +1 when it is strictly increasing in the candidate over
+  // the candidate's whole domain, -1 when strictly decreasing, 0 when not known.
+  int direction = 0;
 };
+
+// +1 or -1 when the slot is strictly monotone in the candidate, else 0.
+int linDirection(const LinSlot& s);
 
 struct LinLoop {
   std::int32_t set = 0;
@@ -49,6 +56,13 @@ struct LinRun {
   int texts = 0;
   int cls = -1;  // set when the run ends
   int status = 0;
+  // Set for the monotonicity test: a function of constants the classifier does not
+  // fold gives a constant of unknown value (NaN) instead of ending the run; such a
+  // constant may not decide a branch or a subscript.
+  bool lenient = false;
+  // The candidate's bounds, for the direction of squares and products of affine pieces.
+  double lower = -std::numeric_limits<double>::infinity();
+  double upper = std::numeric_limits<double>::infinity();
 
   std::int32_t word(std::int32_t p) const { return code[p - 1]; }
   LinSlot& slot(int k) { return stack[static_cast<std::size_t>(k)]; }
@@ -60,6 +74,11 @@ struct LinRun {
     if (cls < 0) cls = c;
   }
 };
+
+// True when the run may go on with a constant of unknown value.
+inline bool unknownConstant(const LinRun& r, const LinSlot& s) {
+  return r.lenient && s.type == kLinConstant && s.value != s.value;
+}
 
 // Applies operator or function c (its operand words start after ip; ip is left
 // on the instruction's last word).

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,20 @@ void traceDumps(Workspace& ws, EnvState& st) {
   }
 }
 
+// Adds the analysis's non-unique roots to the record the solution report and
+// message 66 show: the count over every pass and the first three pairs.
+void recordNonUniqueRoots(Workspace& ws, EnvState& st) {
+  MessageState& m = st.msg;
+  for (std::int32_t k = 1; k <= st.gen.nonUniqueRootCount; ++k) {
+    if (m.nonUniqueCount < 3) {
+      const auto slot = static_cast<std::size_t>(m.nonUniqueCount);
+      m.nonUniqueRows[slot] = intAt(ws, st, st.gen.nonUniqueRoots, 2 * k - 1);
+      m.nonUniqueVariables[slot] = intAt(ws, st, st.gen.nonUniqueRoots, 2 * k);
+    }
+    if (m.nonUniqueCount < std::numeric_limits<std::int32_t>::max()) ++m.nonUniqueCount;
+  }
+}
+
 // Bars the variables of the non-unique roots from being solved out.
 bool barNonUniqueRoots(Workspace& ws, EnvState& st) {
   GeneratorState& g = st.gen;
@@ -290,6 +305,7 @@ Pass analyze(Workspace& ws, EnvState& st, std::int32_t& count, const std::int32_
   ErrorRecord err{};
   int status = 0;
   struck_p_(ws, st, count, list, err, status);
+  if (status == kAnalyzerNonUniqueRoots) recordNonUniqueRoots(ws, st);
   if (status == kAnalyzerNonUniqueRoots && st.gen.nonUniqueRootCount >= 1 &&
       st.params.subout >= 1) {
     return barNonUniqueRoots(ws, st) ? Pass::kRestart : fail(ws, st, 0);
@@ -366,6 +382,7 @@ int analyzerMessage(int status) {
 int generate_(Workspace& ws, EnvState& st, std::int32_t& submodelCount,
               const std::int32_t* submodels) {
   st.gen.noSubstituteCount = 0;
+  st.msg.nonUniqueCount = 0;
   Pass p = Pass::kRestart;
   while (p == Pass::kRestart) p = onePass(ws, st, submodelCount, submodels);
   st.gen.noSubstituteCount = 0;

@@ -13,6 +13,7 @@
 #include "base/element.h"
 #include "base/envstate.h"
 #include "executor/xecute.h"
+#include "generator/classify.h"
 #include "services/console.h"
 #include "services/param_format.h"
 
@@ -109,7 +110,11 @@ int probe(Search& s, double x) {
 int acceptRoot(Search& s, double x, double f, double& value) {
   value = f;
   if (s.integer && std::fabs(nearestint_(x) - x) > Z) return 1;
-  return probe(s, x);
+  if (probe(s, x) != 0) return -1;
+  // A root is unique only when the row is proven strictly monotone in the variable
+  // over its bounds: a nonlinear row (a square, a periodic function) can have other
+  // roots there, and the one found first need not be the one an objective wants.
+  return rowStrictlyMonotone(s.ws, s.st, s.row, s.variable, s.lo, s.up) ? 0 : -1;
 }
 
 // Steps 7 of the search: the root finder from the two start points.

@@ -163,7 +163,11 @@ bool checksPass(Report& r) {
   if (st.text.modelStatus == 12 && st.model.variableCount == 0) return false;
   int optimal = kFalse;
   tstopt_(r.ws, st, optimal);
-  if (optimal == kFalse) warn(r, 92);
+  if (optimal == kFalse) {
+    warn(r, 92);
+  } else if (r.facts.nonUniqueRootRows > 0) {
+    warn(r, 66);
+  }
   return true;
 }
 

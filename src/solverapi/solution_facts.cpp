@@ -33,7 +33,7 @@ SolutionFacts solutionFacts(EnvState& st) {
   f.nonzeros = g.nonzeros;
   f.nonlinearNonzeros = g.nonlinearNonzeros;
   f.posdConstraints = g.posdRowCount;
-  f.nonUniqueRootRows = st.gen.nonUniqueRootCount;
+  f.nonUniqueRootRows = st.msg.nonUniqueCount;
   f.convex = st.solver.convexProvenFlag != 0 ? kTrue : kFalse;
   if (int blocks = 0; _FKXGETBLOCKCOUNT(st.solver.handles.model, blocks) == 0) f.libraryBlocks = blocks;
   return f;
