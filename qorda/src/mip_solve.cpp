@@ -1035,10 +1035,28 @@ int searchCapped(Model& m, double cap, int& status, bool& loose) {
 // the cap, branches one unit at a time (a model with a free integer member beside
 // 8.5 on a row spent its whole node limit so before its choices settled it in a tenth
 // of the time).
+// "No feasible solution" from our search with its cuts, over sets or semicontinuous
+// columns, is searched again without cuts before it is given: with a free column beside
+// them, the cuts once left no point of 4 X2 <= -3, X1 + X2 = 5 (X1 = 6, X2 = -1 is one).
+// The second search's answer stands when it finds a point.
+int searchWithoutCuts(Model& m, int& status) {
+  const ParamMap saved = m.params;
+  m.params[QORDA_PAR_MIP_CUTLEVEL] = ParamValue{true, 0, 0.0};
+  int again = QORDA_STATUS_UNKNOWN2;
+  bool loose = false;
+  int rc = searchMip(m, 0.0, again, loose);
+  m.params = saved;
+  if (rc == QORDA_OK && m.sol.haveMip) status = again;
+  return rc;
+}
+
 int runMip(Model& m, int& status) {
   bool loose = false;
   int rc = searchMip(m, 0.0, status, loose);
   const bool sets = !m.sets.empty() || !m.semiIndex.empty();
+  if (sets && rc == QORDA_OK && status == QORDA_STATUS_INFEASIBLE &&
+      paramInt(m, QORDA_PAR_MIP_CUTLEVEL, 1) != 0)
+    rc = searchWithoutCuts(m, status);
   if (!sets || rc != QORDA_OK || status != QORDA_STATUS_INFORUNB) return rc;
   if (searchChoices(m, status)) return rc;
   const double cap = paramDouble(m, kParSwitchCap, 1e8);

@@ -32,7 +32,6 @@ LIMITS = {"hartmann3": 5, "haverly2": 3, "hs056_box": 3, "welded_beam": 3}
 # (not only at a time limit), so its absence means it was mended.
 KNOWN = {
     "hs013": "'Global optimal' 0.9945785 at a point 2e-8 outside the cusp row; the minimum is 1",
-    "hs061_fixed": "GLOBAL 0 solves the one-column rows for their + roots and says 'Global optimal'",
 }
 
 GLBOPT, GLBDLT = 1e-5, 1e-7

@@ -308,6 +308,15 @@ std::vector<SetModel> setModels() {
     lp.row({{0, 4}, {1, 2}}, 'E', 6);
     out.push_back({"free integer members of an SOS2 running off", lp, {{2, 0, {1, 0}}}, {}});
   }
+  {
+    // Sets run (semibig), seed 21, case 540, made smaller: 4 X2 <= -3 and X1 + X2 = 5
+    // with X2 free and X1 a whole number in [0, 100] hold at X1 = 6, X2 = -1 (the
+    // semicontinuous Z in no row is off). The search with its cuts said "no point".
+    Lp lp = columns(1, 3, {0, -kInf, 0}, {100, kInf, 2}, {'I', 'C', 'C'}, {});
+    lp.row({{1, 4}}, 'L', -3);
+    lp.row({{0, 1}, {1, 1}}, 'E', 5);
+    out.push_back({"whole and free columns beside a semicontinuous one", lp, {}, {{2, 1, 2}}});
+  }
   return out;
 }
 
