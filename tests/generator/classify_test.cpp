@@ -19,28 +19,6 @@ namespace {
 
 class ClassifyTest : public GeneratorFixture {
  protected:
-  // Generates the rows without solving anything out, so every variable stays open.
-  void generate(const std::vector<std::string>& rows) {
-    model(rows);
-    storeIntParam(*st_, param::SUBOUT, 0);
-    const int mode = 0;
-    ASSERT_EQ(compile_(ws_, *st_, mode), kTrue);
-    compressvars_(ws_, *st_);
-    ErrorRecord err;
-    int status = -1;
-    const std::int32_t whole = 0;
-    struck_p_(ws_, *st_, whole, nullptr, err, status);
-    ASSERT_EQ(status, 0);
-  }
-  std::int32_t variable(std::string_view name) {
-    for (std::int32_t v = 1; v <= st_->model.variableCount; ++v) {
-      std::array<char, kTextWidth> text{};
-      std::int32_t length = 20;
-      vdx2nh_(ws_, *st_, v, text, length);
-      if (std::string_view(text.data(), static_cast<std::size_t>(length)) == name) return v;
-    }
-    return 0;
-  }
   int classify(std::int32_t row, std::string_view candidate, int& status) {
     int cls = -1;
     const std::int32_t v = variable(candidate);
@@ -82,7 +60,7 @@ TEST_F(ClassifyTest, RowsAreClassifiedByTheirDependenceOnTheCandidate) {
   // failures the generation passes leave to the row's evaluation.
   std::vector<std::string> rows = {"DATA:", "Z = 0;", "ENDDATA"};
   for (const Case& c : cases) rows.push_back(c.row);
-  generate(rows);
+  generateOpen(rows);
   ASSERT_EQ(st_->model.rowCount, static_cast<std::int32_t>(cases.size()));
   for (std::size_t k = 0; k < cases.size(); ++k) {
     int status = -1;
@@ -93,7 +71,7 @@ TEST_F(ClassifyTest, RowsAreClassifiedByTheirDependenceOnTheCandidate) {
 }
 
 TEST_F(ClassifyTest, UnreadableInstructionIsAStatusNotAStop) {
-  generate({"X - Y = 0;"});
+  generateOpen({"X - Y = 0;"});
   // The row opens with BEGROW and LINEMARK n; a 1070 marker word with its operand
   // in place of the LINEMARK is skipped as the interpreters skip it.
   const std::int32_t p = rowStart(1);

@@ -20,29 +20,6 @@ namespace monotone_rows_test {
 
 class MonotoneRowTest : public GeneratorFixture {
  protected:
-  // Generates the rows without solving anything out; variables fixed by DATA are
-  // constants to the test, every other one stays open.
-  void generate(const std::vector<std::string>& rows) {
-    model(rows);
-    storeIntParam(*st_, param::SUBOUT, 0);
-    const int mode = 0;
-    ASSERT_EQ(compile_(ws_, *st_, mode), kTrue);
-    compressvars_(ws_, *st_);
-    ErrorRecord err;
-    int status = -1;
-    const std::int32_t whole = 0;
-    struck_p_(ws_, *st_, whole, nullptr, err, status);
-    ASSERT_EQ(status, 0);
-  }
-  std::int32_t variable(std::string_view name) {
-    for (std::int32_t v = 1; v <= st_->model.variableCount; ++v) {
-      std::array<char, kTextWidth> text{};
-      std::int32_t length = 20;
-      vdx2nh_(ws_, *st_, v, text, length);
-      if (std::string_view(text.data(), static_cast<std::size_t>(length)) == name) return v;
-    }
-    return 0;
-  }
 };
 
 TEST_F(MonotoneRowTest, OnlyRowsBuiltOfStrictlyMonotonePiecesHaveOneRoot) {
@@ -94,7 +71,7 @@ TEST_F(MonotoneRowTest, OnlyRowsBuiltOfStrictlyMonotonePiecesHaveOneRoot) {
   };
   std::vector<std::string> rows = {"DATA:", "A = 2;", "ENDDATA"};
   for (const Case& c : cases) rows.push_back(c.row);
-  generate(rows);
+  generateOpen(rows);
   ASSERT_EQ(st_->model.rowCount, static_cast<std::int32_t>(cases.size()));
   const std::int32_t x = variable("X");
   ASSERT_GT(x, 0);
