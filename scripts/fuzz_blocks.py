@@ -592,15 +592,6 @@ def run_case(args, index, timeout=None):
     return index, family, finding, verdict, detail, folder, bnp
 
 
-def record(args, findings, index, family, finding, folder):
-    findings.append((index, family, finding))
-    dest = os.path.join(args.keep, "case-%d" % index)
-    shutil.rmtree(dest, ignore_errors=True)
-    os.makedirs(args.keep, exist_ok=True)
-    shutil.move(folder, dest)
-    print("case %d (%s): %s" % (index, family, finding), flush=True)
-
-
 def main():
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     p.add_argument("--zolma", default=os.path.join(TOP, "build", "src", "zolma"))
@@ -641,7 +632,7 @@ def main():
                 hangs.append(index)
                 shutil.rmtree(folder, ignore_errors=True)
             elif finding:
-                record(args, findings, index, family, finding, folder)
+                run_env.record_finding(args.keep, findings, index, family, finding, folder)
             else:
                 if verdict == "weak":
                     weak.append((index, family, detail))
@@ -651,7 +642,7 @@ def main():
         for index, family, finding, verdict, detail, folder, _ in pool.map(
                 lambda i: run(i, 4 * args.timeout), hangs):
             if finding:
-                record(args, findings, index, family, finding, folder)
+                run_env.record_finding(args.keep, findings, index, family, finding, folder)
                 continue
             slow += 1
             shutil.rmtree(folder, ignore_errors=True)

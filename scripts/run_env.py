@@ -48,6 +48,16 @@ def keep_case(dest, script, output):
         f.write(output)
 
 
+def record_finding(keep, findings, index, family, finding, folder):
+    """Notes a finding of case index and moves its run's folder to keep/case-index."""
+    findings.append((index, family, finding))
+    dest = os.path.join(keep, "case-%d" % index)
+    shutil.rmtree(dest, ignore_errors=True)
+    os.makedirs(keep, exist_ok=True)
+    shutil.move(folder, dest)
+    print("case %d (%s): %s" % (index, family, finding), flush=True)
+
+
 def cpu_limit(seconds):
     """A preexec_fn that ends the run with HANG_SIGNAL after seconds of CPU time."""
     whole = max(1, int(seconds + 0.5))
