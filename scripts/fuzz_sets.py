@@ -364,16 +364,44 @@ def lp_file(case, dom, rows, objective, box):
     return "\n".join(out) + "\n"
 
 
-def glpsol(text, folder):
+def glpsol(text, folder, wide=False):
     """glpsol's word on an LP file: inf, unb, ("opt", value) or unknown. Integer
     programs take its cuts (Gomory's settle 2 X + 2 Y = 3); linear ones its simplex
-    without presolving, whose "no dual feasible solution" leaves the question open."""
+    without presolving, whose "no dual feasible solution" leaves the question open.
+    Over a wide box (integer bounds past 1e6) glpsol's cuts can cut off the optimum
+    (2 X2 - X5 = 5 with X2 in +-1e11 lost X2 = -1): the integer program is then solved
+    again without cuts, and a point either run found stands against the other's "inf"
+    or worse value."""
+    if wide and "\nGeneral\n" in text:
+        return best_of(case_sense(text), glpsol_run(text, folder, ["--cuts"]),
+                       glpsol_run(text, folder, []))
+    return glpsol_run(text, folder, ["--cuts"] if "\nGeneral\n" in text else ["--nopresol"])
+
+
+def case_sense(text):
+    return 1 if text.startswith("Minimize") else -1
+
+
+def best_of(sign, cut, plain):
+    """Two runs of one integer program: the better point; "inf" only when the run
+    without cuts does not find a point and the run with cuts proves none; "unb" from
+    either run stands (both run the same relaxation)."""
+    found = [r for r in (cut, plain) if r[0] == "opt"]
+    if found:
+        return min(found, key=lambda r: sign * r[1])
+    if "unb" in (cut[0], plain[0]):
+        return "unb", None
+    if cut[0] == "inf" and plain[0] in ("inf", "unknown"):
+        return "inf", None
+    return "unknown", None
+
+
+def glpsol_run(text, folder, options):
     path = os.path.join(folder, "pattern.lp")
     with open(path, "w") as f:
         f.write(text)
     sol = path + ".out"
     try:
-        options = ["--cuts"] if "\nGeneral\n" in text else ["--nopresol"]
         run = subprocess.run(["glpsol"] + options + ["--tmlim", str(GLPSOL_SECONDS), "--lp", path,
                               "-o", sol], capture_output=True, text=True, timeout=2 * GLPSOL_SECONDS)
     except subprocess.TimeoutExpired:
@@ -440,10 +468,11 @@ def pattern_answer(case, dom, rows, objective, folder):
     relaxed = glpsol(lp_file(case, dom, rows, objective, False), folder)
     if relaxed[0] in ("inf", "unknown") or not integer:
         return relaxed
+    box = box_of(case)
     if relaxed[0] == "unb":
-        point = glpsol(lp_file(case, dom, rows, False, box_of(case)), folder)
+        point = glpsol(lp_file(case, dom, rows, False, box), folder, box > BOX)
         return ("unb", None) if point[0] == "opt" else point
-    return glpsol(lp_file(case, dom, rows, objective, box_of(case)), folder)
+    return glpsol(lp_file(case, dom, rows, objective, box), folder, box > BOX)
 
 
 def reference(case, bounds, rows, objective, folder):
