@@ -15,12 +15,22 @@ columns without a bound kept within +-1e5, or ten times the case's largest numbe
 glpsol cannot prove that free integers have no point). The best pattern is the model's optimum; no feasible pattern, no
 point; a feasible pattern whose relaxation runs off, an unbounded model.
 
-GO: a "Global optimal" value must be the reference optimum, "No feasible solution"
-needs a reference without a point, "unbounded" one that runs off. DEBUG of an
+Each point glpsol gives is checked against its pattern (a wrong one makes the pattern
+unknown); over integer boxes past 1e5, and when its point failed, an integer pattern is
+solved again without glpsol's presolver and cuts, whose rounding at 1e11 lost optima.
+
+GO: a "Global optimal" value must be the reference optimum, a local or feasible one
+no better than it, "No feasible solution" needs a reference without a point,
+"unbounded" one that runs off; the point SOLUTION prints must keep every bound,
+integrality, set and row and give the objective printed. A library error (other than
+2056, numbers too large) is a finding. DEBUG of an
 infeasible model: the listed rows and bounds (with every integrality, set and
 semicontinuous column, other bounds dropped) must have no point, and dropping any one
 of them must leave a point, unless DEBUG said its results are incomplete; a model
-with no point must not be called feasible.
+with no point must not be called feasible. Code 2080 (the sets have no point by
+themselves) needs sets without a point with no row or bound. Family nlint's DEBUG set
+is enumerated with the bounds it drops widened to +-WIDE: it must have no point there
+(a nonlinear set is irreducible only as far as the local solver tells).
 
 Families (case n takes family n mod the number given):
   int      integer columns in small boxes, enumerated
@@ -33,6 +43,10 @@ Families (case n takes family n mod the number given):
   infunb   infeasible and unbounded models (free columns, clashing rows)
   semiint  integer semicontinuous columns with fractional lower ends and huge upper
            ends (1e9 to 1e14), rows with fractional right-hand sides just past them
+  nlint    integer columns in small boxes with products and squares in the rows and the
+           objective, under sets, half the time with SET GLOBAL 1; enumerated
+  edges    cardinality 0 (or at least the members' count), sets whose members are all
+           fixed, SOS2 over general integers, semicontinuous ranges reaching 0 or below
 
     scripts/fuzz_sets.py [--zolma build/src/zolma] [--count 400] [--seed 1]
                          [--family F ...] [--jobs N] [--timeout 30] [--minutes M]
