@@ -399,10 +399,11 @@ bool blockPartitionFound(Step& s) {
 }
 
 // Statuses after which a search may have no incumbent whose objective could be
-// read: none found, none better than the hurdle (cutoff), or an unbounded model.
+// read: none found (proven, or by local solves of a nonconvex model), none better than
+// the hurdle (cutoff), or an unbounded model.
 bool withoutIncumbent(int w) {
-  return w == kStatusInfeasible || w == kStatusUnknown2 || w == kStatusUnbounded ||
-         w == kStatusInfOrUnb || w == kStatusCutoff;
+  return w == kStatusInfeasible || w == kStatusLocalInfeas || w == kStatusUnknown2 ||
+         w == kStatusUnbounded || w == kStatusInfOrUnb || w == kStatusCutoff;
 }
 
 Outcome integerSolve(Step& s) {
