@@ -47,6 +47,9 @@ Families (case n takes family n mod the number given):
            objective, under sets, half the time with SET GLOBAL 1; enumerated
   edges    cardinality 0 (or at least the members' count), sets whose members are all
            fixed, SOS2 over general integers, semicontinuous ranges reaching 0 or below
+  nlcont   continuous columns in small boxes with products and squares in inequality
+           rows and the objective, under sets, half with SET GLOBAL 1: a claim must not
+           be beaten by a point of a grid over the box (each grid point checked exactly)
 
     scripts/fuzz_sets.py [--zolma build/src/zolma] [--count 400] [--seed 1]
                          [--family F ...] [--jobs N] [--timeout 30] [--minutes M]
@@ -72,7 +75,7 @@ import run_env
 
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FAMILIES = ["int", "mixed", "unbmem", "genint", "sos12", "semibig", "allsets", "infunb", "semiint",
-            "nlint", "edges"]
+            "nlint", "edges", "nlcont"]
 # Library codes a case may meet: numbers beyond what the solvers separate (2056).
 EXPECTED_CODES = {"2056"}
 SETS_ALONE = "2080"  # DEBUG: the sets have no point by themselves
@@ -184,6 +187,61 @@ def nlint_case(rng):
             "global": rng.random() < 0.5}
 
 
+def nlcont_case(rng):
+    """Continuous columns in small boxes under sets, products and squares in inequality
+    rows and the objective (half the time with the global solver): no reference optimum,
+    but a grid of points, each checked exactly, that a claim must not be beaten by."""
+    n = rng.randint(2, 3)
+    cols = new_cols(n)
+    for c in cols:
+        c["lo"], c["up"] = rng.randint(-3, 0), rng.randint(1, 3)
+    sets, semic = random_sets(rng, n, ["SOS1", "SOS2", "CARD", "SEMIC"], rng.randint(1, 2), small_semic)
+    rows = [(a, rng.choice(["<=", ">="]), rhs) for a, _, rhs in random_rows(rng, n, rng.randint(1, 2))]
+    quad = {i: quad_terms(rng, n, rng.randint(1, 2)) for i in range(len(rows)) if rng.random() < 0.7}
+    quad["obj"] = quad_terms(rng, n, rng.randint(1, 2))
+    return {"cols": cols, "sets": sets, "semic": semic, "rows": rows, "quad": quad, "grid": True,
+            "obj": [rng.randint(-5, 5) for _ in range(n)], "sense": rng.choice(["MIN", "MAX"]),
+            "global": rng.random() < 0.5}
+
+
+GRID = 24  # steps of a column's box in family nlcont's grid
+
+
+def grid_best(case, rows=None, bounds=None):
+    """The best objective over a grid of the box (bounds: (lo, up) per column, by
+    default its own; 0 always among the values), or None when no grid point keeps the
+    rows and the sets."""
+    rows = range(len(case["rows"])) if rows is None else rows
+    bounds = bounds or [(c["lo"], c["up"]) for c in case["cols"]]
+    values = []
+    for j, (lo, up) in enumerate(bounds):
+        lo, up = case["semic"].get(j, (lo, up))
+        values.append(sorted({0.0} | {lo + (up - lo) * k / GRID for k in range(GRID + 1)}))
+    best, sign = None, 1 if case["sense"] == "MIN" else -1
+    for x in itertools.product(*values):
+        if keeps_sets(case, x) and all(holds(case["rows"][i][1], activity(case, i, x), case["rows"][i][2])
+                                       for i in rows):
+            value = activity(case, "obj", x)
+            if best is None or sign * value < sign * best:
+                best = value
+    return best
+
+
+def judge_grid(out, case):
+    """A claim that a grid point beats: a proven optimum worse than a point, or "no
+    point" where there is one."""
+    status, value = claimed(out)
+    best = grid_best(case)
+    if best is None or status not in ("opt", "inf", "unb"):
+        return None
+    if status != "opt":
+        return f"called {status}, but a grid point with objective {best} keeps everything"
+    sign = 1 if case["sense"] == "MIN" else -1
+    if value is not None and sign * (best - value) < -1e-6 * max(1.0, abs(value)):
+        return f"optimum {value} claimed, a grid point gives {best}"
+    return None
+
+
 def edge_semic(rng):
     """Ranges that reach 0 or lie below it: 0 or [-3, -1] differs from [-3, -1]'s hull."""
     return rng.choice([(0, 3), (0, 0), (-3, -1), (-2, 5), (-4, 0), (-1.5, 2.5), (1, 1), (2, 6)])
@@ -227,6 +285,8 @@ def make_case(rng, family):
         return nlint_case(rng)
     if family == "edges":
         return edges_case(rng)
+    if family == "nlcont":
+        return nlcont_case(rng)
     n = rng.randint(2, 4 if family == "int" else 5)
     kinds = ["SOS1", "SOS2", "SOS3", "CARD", "SEMIC"]
     cols = new_cols(n, family == "int")
@@ -674,6 +734,8 @@ def same(a, b):
 
 
 def reference_go(case, family, folder):
+    if case.get("grid"):
+        return "unknown", None  # judged by judge_grid
     if family in ("int", "nlint"):
         best = enumerate_best(case)
         return ("inf", None) if best is None else ("opt", best)
@@ -810,10 +872,15 @@ def judge_debug(case, out, want, folder):
 
 def judge_debug_nl(case, rows, kept):
     """A nonlinear set is irreducible only as far as a local solver tells, but must have
-    no point: its rows and bounds, other bounds widened to +-WIDE, are enumerated."""
+    no point: its rows and bounds, other bounds widened to +-WIDE, are enumerated (or
+    looked through on a grid)."""
     bounds = [(c["lo"] if (j, -1) in kept else -WIDE, c["up"] if (j, 1) in kept else WIDE)
               for j, c in enumerate(case["cols"])]
-    if enumerate_best(case, rows, bounds, first=True) is not None:
+    if case.get("grid"):
+        found = grid_best(case, rows, bounds) is not None
+    else:
+        found = enumerate_best(case, rows, bounds, first=True) is not None
+    if found:
         return f"listed set has a point (rows {rows}, bounds {sorted(kept)})"
     return None
 
@@ -822,7 +889,8 @@ def judge_sets_alone(case, folder):
     """DEBUG said the sets (with integrality) have no point without any row or bound."""
     if "quad" in case:
         free = [(-WIDE, WIDE)] * len(case["cols"])
-        found = enumerate_best(case, [], free, first=True) is not None
+        search = grid_best if case.get("grid") else lambda *a: enumerate_best(*a, first=True)
+        found = search(case, [], free) is not None
     else:
         found = reference(case, [(None, None)] * len(case["cols"]), [], False, folder)[0] == "opt"
     return "sets alone called infeasible, but they have a point" if found else None
@@ -874,6 +942,8 @@ def one_case(job):
                 problem = f"library error {failed.group(1)} from {failed.group(2)}"
             elif command != "DEBUG\n":
                 problem = judge_go(out, want, case["sense"]) or point_fault(case, out)
+                if case.get("grid"):
+                    problem = problem or judge_grid(out, case)
             else:
                 problem = judge_debug(case, out, want, folder)
             if problem:
