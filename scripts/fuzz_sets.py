@@ -15,12 +15,22 @@ columns without a bound kept within +-1e5, or ten times the case's largest numbe
 glpsol cannot prove that free integers have no point). The best pattern is the model's optimum; no feasible pattern, no
 point; a feasible pattern whose relaxation runs off, an unbounded model.
 
-GO: a "Global optimal" value must be the reference optimum, "No feasible solution"
-needs a reference without a point, "unbounded" one that runs off. DEBUG of an
+Each point glpsol gives is checked against its pattern (a wrong one makes the pattern
+unknown); over integer boxes past 1e5, and when its point failed, an integer pattern is
+solved again without glpsol's presolver and cuts, whose rounding at 1e11 lost optima.
+
+GO: a "Global optimal" value must be the reference optimum, a local or feasible one
+no better than it, "No feasible solution" needs a reference without a point,
+"unbounded" one that runs off; the point SOLUTION prints must keep every bound,
+integrality, set and row and give the objective printed. A library error (other than
+2056, numbers too large) is a finding. DEBUG of an
 infeasible model: the listed rows and bounds (with every integrality, set and
 semicontinuous column, other bounds dropped) must have no point, and dropping any one
 of them must leave a point, unless DEBUG said its results are incomplete; a model
-with no point must not be called feasible.
+with no point must not be called feasible. Code 2080 (the sets have no point by
+themselves) needs sets without a point with no row or bound. Family nlint's DEBUG set
+is enumerated with the bounds it drops widened to +-WIDE: it must have no point there
+(a nonlinear set is irreducible only as far as the local solver tells).
 
 Families (case n takes family n mod the number given):
   int      integer columns in small boxes, enumerated
@@ -33,6 +43,13 @@ Families (case n takes family n mod the number given):
   infunb   infeasible and unbounded models (free columns, clashing rows)
   semiint  integer semicontinuous columns with fractional lower ends and huge upper
            ends (1e9 to 1e14), rows with fractional right-hand sides just past them
+  nlint    integer columns in small boxes with products and squares in the rows and the
+           objective, under sets, half the time with SET GLOBAL 1; enumerated
+  edges    cardinality 0 (or at least the members' count), sets whose members are all
+           fixed, SOS2 over general integers, semicontinuous ranges reaching 0 or below
+  nlcont   continuous columns in small boxes with products and squares in inequality
+           rows and the objective, under sets, half with SET GLOBAL 1: a claim must not
+           be beaten by a point of a grid over the box (each grid point checked exactly)
 
     scripts/fuzz_sets.py [--zolma build/src/zolma] [--count 400] [--seed 1]
                          [--family F ...] [--jobs N] [--timeout 30] [--minutes M]
@@ -57,7 +74,12 @@ import time
 import run_env
 
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-FAMILIES = ["int", "mixed", "unbmem", "genint", "sos12", "semibig", "allsets", "infunb", "semiint"]
+FAMILIES = ["int", "mixed", "unbmem", "genint", "sos12", "semibig", "allsets", "infunb", "semiint",
+            "nlint", "edges", "nlcont"]
+# Library codes a case may meet: numbers beyond what the solvers separate (2056).
+EXPECTED_CODES = {"2056"}
+SETS_ALONE = "2080"  # DEBUG: the sets have no point by themselves
+WIDE = 12  # the box a DEBUG set of family nlint is looked through for a point
 BOX = 1e5  # integer columns without a bound, for glpsol
 GLPSOL_SECONDS = 20
 PATTERN_LIMIT = 400
@@ -141,9 +163,130 @@ def random_rows(rng, n, count, coefs=(-3, 4), rhs=(-2, 8)):
     return rows
 
 
+def quad_terms(rng, n, count):
+    """count products a * Xi * Xj (a square when i = j)."""
+    return [(rng.choice([-3, -2, -1, 1, 2, 3]), rng.randrange(n), rng.randrange(n)) for _ in range(count)]
+
+
+def nlint_case(rng):
+    """Integer columns in small boxes (some semicontinuous) under sets, with products and
+    squares in the rows and the objective, solved by the integer nonlinear search (and
+    half the time with the global solver asked for): enumerated."""
+    n = rng.randint(2, 4)
+    cols = new_cols(n, True)
+    for c in cols:
+        c["lo"], c["up"] = rng.randint(-2, 1), rng.randint(1, 4)
+    sets, semic = random_sets(rng, n, ["SOS1", "SOS2", "SOS3", "CARD", "SEMIC"], rng.randint(1, 3),
+                              small_semic)
+    rows = random_rows(rng, n, rng.randint(1, 3))
+    quad = {i: quad_terms(rng, n, rng.randint(1, 2)) for i in range(len(rows)) if rng.random() < 0.6}
+    if rng.random() < 0.7 or not quad:
+        quad["obj"] = quad_terms(rng, n, rng.randint(1, 3))
+    return {"cols": cols, "sets": sets, "semic": semic, "rows": rows, "quad": quad,
+            "obj": [rng.randint(-5, 5) for _ in range(n)], "sense": rng.choice(["MIN", "MAX"]),
+            "global": rng.random() < 0.5}
+
+
+def nlcont_case(rng):
+    """Continuous columns in small boxes under sets, products and squares in inequality
+    rows and the objective (half the time with the global solver): no reference optimum,
+    but a grid of points, each checked exactly, that a claim must not be beaten by."""
+    n = rng.randint(2, 3)
+    cols = new_cols(n)
+    for c in cols:
+        c["lo"], c["up"] = rng.randint(-3, 0), rng.randint(1, 3)
+    sets, semic = random_sets(rng, n, ["SOS1", "SOS2", "CARD", "SEMIC"], rng.randint(1, 2), small_semic)
+    rows = [(a, rng.choice(["<=", ">="]), rhs) for a, _, rhs in random_rows(rng, n, rng.randint(1, 2))]
+    quad = {i: quad_terms(rng, n, rng.randint(1, 2)) for i in range(len(rows)) if rng.random() < 0.7}
+    quad["obj"] = quad_terms(rng, n, rng.randint(1, 2))
+    return {"cols": cols, "sets": sets, "semic": semic, "rows": rows, "quad": quad, "grid": True,
+            "obj": [rng.randint(-5, 5) for _ in range(n)], "sense": rng.choice(["MIN", "MAX"]),
+            "global": rng.random() < 0.5}
+
+
+GRID = 24  # steps of a column's box in family nlcont's grid
+
+
+def grid_best(case, rows=None, bounds=None):
+    """The best objective over a grid of the box (bounds: (lo, up) per column, by
+    default its own; 0 always among the values), or None when no grid point keeps the
+    rows and the sets."""
+    rows = range(len(case["rows"])) if rows is None else rows
+    bounds = bounds or [(c["lo"], c["up"]) for c in case["cols"]]
+    values = []
+    for j, (lo, up) in enumerate(bounds):
+        lo, up = case["semic"].get(j, (lo, up))
+        values.append(sorted({0.0} | {lo + (up - lo) * k / GRID for k in range(GRID + 1)}))
+    best, sign = None, 1 if case["sense"] == "MIN" else -1
+    for x in itertools.product(*values):
+        if keeps_sets(case, x) and all(holds(case["rows"][i][1], activity(case, i, x), case["rows"][i][2])
+                                       for i in rows):
+            value = activity(case, "obj", x)
+            if best is None or sign * value < sign * best:
+                best = value
+    return best
+
+
+def judge_grid(out, case):
+    """A claim that a grid point beats: a proven optimum worse than a point, or "no
+    point" where there is one."""
+    status, value = claimed(out)
+    best = grid_best(case)
+    if best is None or status not in ("opt", "inf", "unb"):
+        return None
+    if status != "opt":
+        return f"called {status}, but a grid point with objective {best} keeps everything"
+    sign = 1 if case["sense"] == "MIN" else -1
+    if value is not None and sign * (best - value) < -1e-6 * max(1.0, abs(value)):
+        return f"optimum {value} claimed, a grid point gives {best}"
+    return None
+
+
+def edge_semic(rng):
+    """Ranges that reach 0 or lie below it: 0 or [-3, -1] differs from [-3, -1]'s hull."""
+    return rng.choice([(0, 3), (0, 0), (-3, -1), (-2, 5), (-4, 0), (-1.5, 2.5), (1, 1), (2, 6)])
+
+
+def edges_case(rng):
+    """Sets at their edges: cardinality 0 or at least the members' count, a set whose
+    members are all fixed by their bounds, SOS2 over general integer columns,
+    semicontinuous ranges reaching 0 or below it."""
+    n = rng.randint(2, 5)
+    cols = new_cols(n)
+    for c in cols:
+        shape_col(rng, c, free=0.25, fixed=0.1, bounded=0.35, integer=0.5)
+    sets, semic = random_sets(rng, n, ["SOS1", "SOS2", "SOS3", "CARD", "SEMIC"], rng.randint(1, 3),
+                              edge_semic)
+    sets = [(k, m, rng.choice([0, 0, len(m), len(m) + 1, card]) if k == "CARD" else card)
+            for k, m, card in sets]
+    if rng.random() < 0.3:  # every member of one set fixed
+        kind, members, card = sets[0] if sets else ("SOS1", rng.sample(range(n), 2), 1)
+        for j in members:
+            if j not in semic:
+                cols[j].update(free=False, lo=rng.choice([0, 0, 1, 2]))
+                cols[j]["up"] = cols[j]["lo"]
+        sets = sets or [(kind, members, card)]
+    if rng.random() < 0.3:  # an SOS2 over general integers
+        members = rng.sample(range(n), rng.randint(2, n))
+        for j in members:
+            cols[j]["int"] = True
+            if not cols[j]["free"] and cols[j]["lo"] != cols[j]["up"]:
+                cols[j]["lo"], cols[j]["up"] = rng.randint(-6, 0), rng.choice([3, 9, 40])
+        sets.append(("SOS2", members, 1))
+    rows = random_rows(rng, n, rng.randint(1, 3), rhs=(-6, 8))
+    return {"cols": cols, "sets": sets, "semic": semic, "rows": rows,
+            "obj": [rng.randint(-5, 5) for _ in range(n)], "sense": rng.choice(["MIN", "MAX"])}
+
+
 def make_case(rng, family):
     if family == "semiint":
         return semiint_case(rng)
+    if family == "nlint":
+        return nlint_case(rng)
+    if family == "edges":
+        return edges_case(rng)
+    if family == "nlcont":
+        return nlcont_case(rng)
     n = rng.randint(2, 4 if family == "int" else 5)
     kinds = ["SOS1", "SOS2", "SOS3", "CARD", "SEMIC"]
     cols = new_cols(n, family == "int")
@@ -206,10 +349,17 @@ def num(v):
 def model_text(case):
     cols = case["cols"]
     names = [c["name"] for c in cols]
-    lines = [f"{case['sense']} = " + " + ".join(f"{a} * {v}" for a, v in zip(case["obj"], names)) + ";"]
+    quad = case.get("quad", {})
+
+    def products(key):
+        return "".join(f" + {a} * {names[i]} * {names[j]}" if i != j else f" + {a} * {names[i]} ^ 2"
+                       for a, i, j in quad.get(key, []))
+
+    lines = [f"{case['sense']} = " + " + ".join(f"{a} * {v}" for a, v in zip(case["obj"], names))
+             + products("obj") + ";"]
     for i, (coefs, rel, rhs) in enumerate(case["rows"]):
         lines.append(f"[R{i + 1}] " + " + ".join(f"{a} * {v}" for a, v in zip(coefs, names))
-                     + f" {rel} {num(rhs)};")
+                     + products(i) + f" {rel} {num(rhs)};")
     for j, c in enumerate(cols):
         if j in case["semic"]:
             lo, up = case["semic"][j]
@@ -245,28 +395,40 @@ def keeps_sets(case, x):
     return True
 
 
-def enumerate_best(case):
-    """The best objective over the integer box, or None when no point keeps everything."""
+def activity(case, key, x):
+    """Row key's (or the objective's, key "obj") value at x."""
+    coefs = case["obj"] if key == "obj" else case["rows"][key][0]
+    return sum(a * v for a, v in zip(coefs, x)) + \
+        sum(a * x[i] * x[j] for a, i, j in case.get("quad", {}).get(key, []))
+
+
+def holds(rel, act, rhs, tol=1e-9):
+    return act <= rhs + tol if rel == "<=" else act >= rhs - tol if rel == ">=" else abs(act - rhs) <= tol
+
+
+def enumerate_best(case, rows=None, bounds=None, first=False):
+    """The best objective over the integer box (bounds: each column's (lo, up), by
+    default its own), or None when no point keeps the rows (by default all) and the
+    sets; first: any point's objective."""
+    rows = range(len(case["rows"])) if rows is None else rows
+    bounds = bounds or [(c["lo"], c["up"]) for c in case["cols"]]
     ranges = []
-    for j, c in enumerate(case["cols"]):
+    for j, (lo, up) in enumerate(bounds):
         if j in case["semic"]:
             lo, up = case["semic"][j]
-            ranges.append([0] + list(range(lo, up + 1)))
+            ranges.append(sorted(set([0] + list(range(math.ceil(lo), math.floor(up) + 1)))))
         else:
-            ranges.append(range(c["lo"], c["up"] + 1))
+            ranges.append(range(lo, up + 1))
     best = None
     sign = 1 if case["sense"] == "MIN" else -1
     for x in itertools.product(*ranges):
-        ok = True
-        for coefs, rel, rhs in case["rows"]:
-            act = sum(a * v for a, v in zip(coefs, x))
-            if (rel == "<=" and act > rhs + 1e-9) or (rel == ">=" and act < rhs - 1e-9) or \
-               (rel == "=" and abs(act - rhs) > 1e-9):
-                ok = False
-                break
-        if not ok or not keeps_sets(case, x):
+        if not all(holds(case["rows"][i][1], activity(case, i, x), case["rows"][i][2]) for i in rows):
             continue
-        value = sum(a * v for a, v in zip(case["obj"], x))
+        if not keeps_sets(case, x):
+            continue
+        value = activity(case, "obj", x)
+        if first:
+            return value
         if best is None or sign * value < sign * best:
             best = value
     return best
@@ -364,34 +526,107 @@ def lp_file(case, dom, rows, objective, box):
     return "\n".join(out) + "\n"
 
 
-def glpsol(text, folder):
+def glpsol(text, folder, check, wide=False):
     """glpsol's word on an LP file: inf, unb, ("opt", value) or unknown. Integer
     programs take its cuts (Gomory's settle 2 X + 2 Y = 3); linear ones its simplex
-    without presolving, whose "no dual feasible solution" leaves the question open."""
+    without presolving, whose "no dual feasible solution" leaves the question open.
+    Every point glpsol gives must pass check (its MIP presolver, over integer bounds of
+    1e12, gave X3 = 0.6 for X3 <= 0.5); one that does not makes the answer unknown.
+    Over a wide box (integer bounds past 1e6), or when its point failed, the integer
+    program is solved again without presolver and cuts (the cuts cut off the optimum
+    of 2 X2 - X5 = 5 with X2 in +-1e11); a checked point of either run stands against
+    the other's "inf" or worse value."""
+    if "\nGeneral\n" not in text:
+        return checked(glpsol_run(text, folder, ["--nopresol"]), check)
+    cut = checked(glpsol_run(text, folder, ["--cuts"]), check)
+    if not wide and cut[0] != "unknown":
+        return cut
+    plain = checked(glpsol_run(text, folder, ["--nointopt"]), check)
+    return best_of(case_sense(text), cut, plain)
+
+
+def checked(answer, check):
+    """glpsol's answer, with a point that fails check made unknown."""
+    status, value, x = answer
+    if status == "opt" and (x is None or not check(x)):
+        return "unknown", None
+    return status, value
+
+
+def case_sense(text):
+    return 1 if text.startswith("Minimize") else -1
+
+
+def best_of(sign, cut, plain):
+    """Two runs of one integer program: the better point; "inf" only when the run
+    without cuts does not find a point and the run with cuts proves none (or the run
+    without cuts proves none); "unb" from either run stands (both run the same
+    relaxation)."""
+    found = [r for r in (cut, plain) if r[0] == "opt"]
+    if found:
+        return min(found, key=lambda r: sign * r[1])
+    if "unb" in (cut[0], plain[0]):
+        return "unb", None
+    if plain[0] == "inf" or (cut[0] == "inf" and plain[0] == "unknown"):
+        return "inf", None
+    return "unknown", None
+
+
+def glpsol_run(text, folder, options):
+    """One run of glpsol: (status, objective, point)."""
     path = os.path.join(folder, "pattern.lp")
     with open(path, "w") as f:
         f.write(text)
-    sol = path + ".out"
+    sol, values = path + ".out", path + ".sol"
+    for old in (sol, values):
+        if os.path.exists(old):
+            os.remove(old)
     try:
-        options = ["--cuts"] if "\nGeneral\n" in text else ["--nopresol"]
         run = subprocess.run(["glpsol"] + options + ["--tmlim", str(GLPSOL_SECONDS), "--lp", path,
-                              "-o", sol], capture_output=True, text=True, timeout=2 * GLPSOL_SECONDS)
+                              "-o", sol, "-w", values], capture_output=True, text=True,
+                             timeout=2 * GLPSOL_SECONDS)
     except subprocess.TimeoutExpired:
-        return "unknown", None
+        return "unknown", None, None
     log = run.stdout
     if "TIME LIMIT EXCEEDED" in log:
-        return "unknown", None
+        return "unknown", None, None
     if "NO PRIMAL FEASIBLE SOLUTION" in log or "NO INTEGER FEASIBLE" in log:
-        return "inf", None
+        return "inf", None, None
     if "UNBOUNDED" in log:
-        return "unb", None
+        return "unb", None, None
     if "OPTIMAL" in log and "SOLUTION FOUND" in log:
-        if not os.path.exists(sol):  # glpsol could not write its report
-            return "unknown", None
+        if not os.path.exists(sol) or not os.path.exists(values):  # glpsol could not write
+            return "unknown", None, None
         with open(sol) as f:
             found = re.search(r"^Objective:\s+\w+ = (\S+)", f.read(), re.M)
-        return "opt", float(found.group(1)) if found else 0.0
-    return "unknown", None
+        with open(values) as f:
+            # "j col value" from the integer solver, "j col status value dual" from the simplex
+            point = {int(j): float(v) for j, v in
+                     re.findall(r"^j (\d+) (?:[a-z]+ )?(\S+)", f.read(), re.M)}
+        x = [point.get(j + 1) for j in range(len(point))]
+        return "opt", float(found.group(1)) if found else 0.0, x
+    return "unknown", None, None
+
+
+def keeps_pattern(case, dom, rows, x):
+    """Whether glpsol's point x keeps the pattern: its domains (integer columns whole),
+    its rows within 1e-7 of their size (so a row that needs 0.1 more is broken however
+    large its terms)."""
+    if len(x) != len(case["cols"]) or None in x:
+        return False
+    for j, (lo, up) in enumerate(dom):
+        v = x[j]
+        if (lo is not None and v < lo - 1e-9 * (1 + abs(lo))) or \
+           (up is not None and v > up + 1e-9 * (1 + abs(up))):
+            return False
+        if case["cols"][j]["int"] and abs(v - round(v)) > 1e-9:
+            return False
+    for i in rows:
+        coefs, rel, rhs = case["rows"][i]
+        terms = sum(abs(a * v) for a, v in zip(coefs, x))
+        if not holds(rel, sum(a * v for a, v in zip(coefs, x)), rhs, 1e-7 * (1 + abs(rhs)) + 1e-14 * terms):
+            return False
+    return True
 
 
 def rows_reachable(case, dom, rows):
@@ -437,13 +672,24 @@ def pattern_answer(case, dom, rows, objective, folder):
     integer = any(c["int"] for c in case["cols"])
     if integer and not rows_reachable(case, dom, rows):
         return "inf", None
-    relaxed = glpsol(lp_file(case, dom, rows, objective, False), folder)
+    def check(x):
+        return keeps_pattern(case, dom, rows, x)
+
+    relaxed = glpsol(lp_file(case, dom, rows, objective, False), folder, relaxed_point(case, dom, rows))
     if relaxed[0] in ("inf", "unknown") or not integer:
         return relaxed
+    box = box_of(case)
     if relaxed[0] == "unb":
-        point = glpsol(lp_file(case, dom, rows, False, box_of(case)), folder)
+        point = glpsol(lp_file(case, dom, rows, False, box), folder, check, box > BOX)
         return ("unb", None) if point[0] == "opt" else point
-    return glpsol(lp_file(case, dom, rows, objective, box_of(case)), folder)
+    return glpsol(lp_file(case, dom, rows, objective, box), folder, check, box > BOX)
+
+
+def relaxed_point(case, dom, rows):
+    """The check of a point of the pattern's relaxation: its integer columns may be
+    fractional."""
+    relaxed = dict(case, cols=[dict(c, int=False) for c in case["cols"]])
+    return lambda x: keeps_pattern(relaxed, dom, rows, x)
 
 
 def reference(case, bounds, rows, objective, folder):
@@ -469,9 +715,13 @@ def reference(case, bounds, rows, objective, folder):
 # ---------------------------------------------------------------- judging
 
 def claimed(out):
-    if "Global optimal solution found." in out:
-        m = re.search(r"Objective value:\s+(\S+)", out)
-        return "opt", float(m.group(1)) if m else None
+    """What the GO report claims: opt (proven), local (a point, optimal or not), inf,
+    unb, with the objective value of a point."""
+    for text, status in (("Global optimal solution found.", "opt"), ("Local optimal solution found.", "local"),
+                         ("Feasible solution found.", "local")):
+        if text in out:
+            m = re.search(r"Objective value:\s+(\S+)", out)
+            return status, float(m.group(1)) if m else None
     if "No feasible solution found" in out:
         return "inf", None
     if "Model is unbounded" in out:
@@ -484,16 +734,25 @@ def same(a, b):
 
 
 def reference_go(case, family, folder):
-    if family == "int":
+    if case.get("grid"):
+        return "unknown", None  # judged by judge_grid
+    if family in ("int", "nlint"):
         best = enumerate_best(case)
         return ("inf", None) if best is None else ("opt", best)
     return reference(case, own_bounds(case), range(len(case["rows"])), True, folder)
 
 
-def judge_go(out, want):
+def judge_go(out, want, sense):
     status, value = claimed(out)
     if status is None or want[0] == "unknown":
         return None
+    if status == "local" and want[0] == "opt" and value is not None:
+        sign = 1 if sense == "MIN" else -1
+        if sign * (value - want[1]) < 0 and not same(value, want[1]):
+            return f"point with objective {value} claimed, reference optimum {want[1]}"
+        return None
+    if status == "local" and want[0] != "opt":
+        return f"point with objective {value} claimed, reference {want[0]}"
     if status == "opt" and want[0] != "opt":
         return f"optimum {value} claimed, reference {want[0]}"
     if status == "opt" and not same(value, want[1]):
@@ -502,6 +761,60 @@ def judge_go(out, want):
         return f"called infeasible, reference {want}"
     if status == "unb" and want[0] != "unb":
         return f"called unbounded, reference {want}"
+    return None
+
+
+def printed_point(case, out):
+    """The values SOLUTION printed, by column, or None when it printed none."""
+    index = {c["name"]: j for j, c in enumerate(case["cols"])}
+    x = [None] * len(index)
+    for name, value in re.findall(r"^\s+(X\d+)\s+(\S+)\s+\S+\s*$", out, re.M):
+        if name in index and x[index[name]] is None:
+            try:
+                x[index[name]] = float(value)
+            except ValueError:
+                return None
+    return None if None in x else x
+
+
+def point_fault(case, out):
+    """What the point a solved GO reports breaks (printed with 7 digits, so each value
+    is known within 1e-6 of its size): a bound, integrality, a semicontinuous range, a
+    set, a row, or the objective printed. None when it keeps them all."""
+    status, value = claimed(out)
+    if status not in ("opt", "local"):
+        return None
+    x = printed_point(case, out)
+    if x is None:
+        return "no point printed for a solved model"
+    tol = [1e-6 * max(1.0, abs(v)) for v in x]
+    for j, c in enumerate(case["cols"]):
+        v, t = x[j], tol[j]
+        if c["int"] and abs(v - round(v)) > t:
+            return f"X{j + 1} = {v} is not a whole number"
+        if j in case["semic"]:
+            lo, up = case["semic"][j]
+            if abs(v) > t and not lo - t <= v <= up + t:
+                return f"X{j + 1} = {v} is neither 0 nor in [{lo}, {up}]"
+        elif not c["free"] and (v < c["lo"] - t or (c["up"] is not None and v > c["up"] + t)):
+            return f"X{j + 1} = {v} is outside its bounds"
+    nz = [abs(v) > t for v, t in zip(x, tol)]
+    for k, (kind, members, card) in enumerate(case["sets"]):
+        on = [i for i, j in enumerate(members) if nz[j]]
+        if kind == "SOS1" and len(on) > 1 or kind == "CARD" and len(on) > card or \
+           kind == "SOS2" and on and on[-1] - on[0] > 1:
+            return f"set S{k} ({kind}) has members {[members[i] + 1 for i in on]} nonzero"
+        if kind == "SOS3" and (any(nz[j] and abs(x[j] - 1) > tol[j] for j in members) or len(on) != 1):
+            return f"set S{k} (SOS3) is not one member at 1"
+    for i, (coefs, rel, rhs) in enumerate(case["rows"]):
+        size = 1 + abs(rhs) + sum(abs(a * v) for a, v in zip(coefs, x)) + \
+            sum(abs(a * x[p] * x[q]) for a, p, q in case.get("quad", {}).get(i, []))
+        if not holds(rel, activity(case, i, x), rhs, 2e-6 * size):
+            return f"row R{i + 1} broken at the point printed"
+    size = 1 + sum(abs(a * v) for a, v in zip(case["obj"], x)) + \
+        sum(abs(a * x[p] * x[q]) for a, p, q in case.get("quad", {}).get("obj", []))
+    if value is not None and abs(activity(case, "obj", x) - value) > 2e-6 * size + 1e-6 * abs(value):
+        return f"objective {value} printed, {activity(case, 'obj', x)} at the point printed"
     return None
 
 
@@ -537,6 +850,8 @@ def judge_debug(case, out, want, folder):
             return "called feasible, reference has no point"
         return None
     rows, bounds = found
+    if "quad" in case:
+        return judge_debug_nl(case, rows, set(bounds))
     answer = reference(case, bounds_kept(case, set(bounds)), rows, False, folder)[0]
     if answer in ("opt", "unb"):
         return f"listed set has a point (rows {rows}, bounds {bounds})"
@@ -555,6 +870,32 @@ def judge_debug(case, out, want, folder):
     return None
 
 
+def judge_debug_nl(case, rows, kept):
+    """A nonlinear set is irreducible only as far as a local solver tells, but must have
+    no point: its rows and bounds, other bounds widened to +-WIDE, are enumerated (or
+    looked through on a grid)."""
+    bounds = [(c["lo"] if (j, -1) in kept else -WIDE, c["up"] if (j, 1) in kept else WIDE)
+              for j, c in enumerate(case["cols"])]
+    if case.get("grid"):
+        found = grid_best(case, rows, bounds) is not None
+    else:
+        found = enumerate_best(case, rows, bounds, first=True) is not None
+    if found:
+        return f"listed set has a point (rows {rows}, bounds {sorted(kept)})"
+    return None
+
+
+def judge_sets_alone(case, folder):
+    """DEBUG said the sets (with integrality) have no point without any row or bound."""
+    if "quad" in case:
+        free = [(-WIDE, WIDE)] * len(case["cols"])
+        search = grid_best if case.get("grid") else lambda *a: enumerate_best(*a, first=True)
+        found = search(case, [], free) is not None
+    else:
+        found = reference(case, [(None, None)] * len(case["cols"]), [], False, folder)[0] == "opt"
+    return "sets alone called infeasible, but they have a point" if found else None
+
+
 # ---------------------------------------------------------------- runs
 
 def run(zolma, text, timeout):
@@ -571,6 +912,10 @@ def case_of(seed, n, families):
     return family, make_case(rng, family)
 
 
+def word(command):
+    return "DEBUG" if command.startswith("DEBUG") else "GO"
+
+
 def one_case(job):
     """Runs case n through GO and DEBUG: its lines of report and its findings."""
     zolma, seed, n, families, timeout = job
@@ -578,24 +923,32 @@ def one_case(job):
     lines, findings, slow = [], [], 0
     with tempfile.TemporaryDirectory(prefix="fuzz-sets-") as folder:
         want = reference_go(case, family, folder)
-        for command in ("TERSE\nGO\n", "DEBUG\n"):
+        go = ("SET GLOBAL 1\n" if case.get("global") else "") + "TERSE\nGO\nSOLUTION\n"
+        for command in (go, "DEBUG\n"):
             text = model_text(case) + command + "QUIT\n"
             rc, out = run(zolma, text, timeout)
             if rc == "timeout":
                 rc, out = run(zolma, text, 4 * timeout)
                 if rc != "timeout":
                     slow += 1
-                    lines.append(f"case {n} ({family}, {command.split()[-1]}): ended when run again (slow)")
+                    lines.append(f"case {n} ({family}, {word(command)}): ended when run again (slow)")
             problem = None
+            failed = re.search(r"returned the following error code:\s+(\d+)\s+QORDA API routine: (\S+)", out)
             if rc != 0:
                 problem = f"exit {rc}"
-            elif command.endswith("GO\n"):
-                problem = judge_go(out, want)
+            elif failed and failed.group(1) == SETS_ALONE and command == "DEBUG\n":
+                problem = judge_sets_alone(case, folder)
+            elif failed and failed.group(1) not in EXPECTED_CODES:
+                problem = f"library error {failed.group(1)} from {failed.group(2)}"
+            elif command != "DEBUG\n":
+                problem = judge_go(out, want, case["sense"]) or point_fault(case, out)
+                if case.get("grid"):
+                    problem = problem or judge_grid(out, case)
             else:
                 problem = judge_debug(case, out, want, folder)
             if problem:
-                findings.append((text, f"case {n} ({family}, {command.split()[-1]}): {problem}"))
-    return n, family, lines, findings, slow
+                findings.append((text, f"case {n} ({family}, {word(command)}): {problem}"))
+    return n, family, lines, findings, slow, want[0] == "unknown"
 
 
 def main():
@@ -621,12 +974,13 @@ def main():
 
     findings, slow, cases, per_family = 0, 0, 0, {}
     with multiprocessing.Pool(max(1, args.jobs)) as pool:
-        for n, family, lines, found, s in pool.imap(one_case, jobs()):
+        for n, family, lines, found, s, unknown in pool.imap(one_case, jobs()):
             cases += 1
             slow += s
-            counts = per_family.setdefault(family, [0, 0])
+            counts = per_family.setdefault(family, [0, 0, 0])
             counts[0] += 1
             counts[1] += len(found)
+            counts[2] += unknown
             for line in lines:
                 print(line, flush=True)
             for text, line in found:
@@ -636,7 +990,8 @@ def main():
                 print(line, flush=True)
     for family in args.family:
         if family in per_family:
-            print(f"  {family}: {per_family[family][0]} cases, {per_family[family][1]} findings")
+            count, found, unknown = per_family[family]
+            print(f"  {family}: {count} cases, {found} findings, {unknown} without a reference")
     print(f"{2 * cases} runs of {cases} cases, {findings} findings, {slow} slow runs")
     return 1 if findings else 0
 

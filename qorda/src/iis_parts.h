@@ -18,6 +18,11 @@ constexpr int kIisReduceRows = 1;
 constexpr int kIisReduceBounds = 2;
 constexpr int kIisSplit = 4;
 
+// Returned by the search when the sets, integrality and semicontinuous columns have no
+// point by themselves (a cardinality set of 0 over an SOS3's members): the set holds no
+// row and no bound, which would read as "no infeasible set, the model has a point".
+constexpr int kErrSetsAlone = 2080;
+
 // The members of a set: its rows, and its bounds as column and kind (-1 lower, 1 upper).
 struct Found {
   std::vector<int> rows;

@@ -12,6 +12,7 @@
 
 #include "iis_parts.h"
 #include "mip_choices.h"
+#include "mip_lattice.h"
 #include "nlp.h"
 
 namespace qorda {
@@ -50,6 +51,43 @@ void rowColumns(const RowParts& r, std::vector<char>& used) {
   for (int j : r.cols) used[static_cast<size_t>(j)] = 1;
   for (const QTerm& q : r.quad) used[static_cast<size_t>(q.a)] = used[static_cast<size_t>(q.b)] = 1;
   for (int j : r.nlCols) used[static_cast<size_t>(j)] = 1;
+}
+
+// A linear or quadratic row as a lattice row, each product of two integer columns taken
+// for an integer column of its own (appended to `columns`); false for a row with another
+// nonlinear part or a product with a continuous column.
+bool latticeRow(const Model& work, size_t i, std::vector<LatticeColumn>& columns, LatticeRow& out) {
+  const RowParts& r = work.rows[i];
+  const char type = work.rowType[i];
+  if (r.nonlinear || (type != 'E' && type != 'L' && type != 'G')) return false;
+  out = LatticeRow{r.cols, r.coefs, -kInf, kInf};
+  for (const QTerm& q : r.quad) {
+    if (!columns[static_cast<size_t>(q.a)].integer || !columns[static_cast<size_t>(q.b)].integer)
+      return false;
+    out.cols.push_back(static_cast<int>(columns.size()));
+    out.coefs.push_back(q.coef);
+    columns.push_back({true, false, -kInf, kInf});
+  }
+  const double rhs = rhsOf(work, static_cast<int>(i));
+  if (type != 'L') out.lower = rhs;
+  if (type != 'G') out.upper = rhs;
+  return true;
+}
+
+// Whether the part's rows leave its integer columns no whole values, a product of two
+// integer columns being a whole number too: -X2 - 3 X3 - 2 X4 - 3 X2 X4 = 4.5 over integers
+// has none, which local solves over columns without bounds searched for minutes.
+bool wholeValuesExcluded(const Model& work) {
+  std::vector<LatticeColumn> columns;
+  for (size_t j = 0; j < static_cast<size_t>(work.nVars); ++j)
+    columns.push_back({isIntegerType(work.varType[j]), false, work.lower[j], work.upper[j]});
+  for (int j : work.semiIndex) columns[static_cast<size_t>(j)].semicontinuous = true;
+  std::vector<LatticeRow> rows;
+  for (size_t i = 0; i < work.rows.size(); ++i) {
+    LatticeRow row;
+    if (latticeRow(work, i, columns, row)) rows.push_back(std::move(row));
+  }
+  return !rows.empty() && integerPointsExcluded(rows, columns);
 }
 
 class PartSolver {
@@ -154,6 +192,7 @@ class PartSolver {
       if (!p.upperOn[j]) work.upper[j] = kInf;
     }
     limit(work);
+    if (!linearize_ && !modelLinear(work) && wholeValuesExcluded(work)) return Answer::Infeasible;
     if (linearWithSets(work)) return linearTest(work);
     bool capped = false;
     const Answer answer = run(work, kNodeLimit, capped);
@@ -279,9 +318,7 @@ int settled(const Budget& budget) {
   return budget.unsettled() > 0 ? QORDA_ERR_ITERATION_LIMIT : QORDA_OK;
 }
 
-}  // namespace
-
-int findIisBySolves(Model& m, int level) {
+int searchBySolves(Model& m, int level, bool& infeasible) {
   Budget budget(m);
   PartSolver solver(m, budget);
   m.iis = IrreducibleSet{};
@@ -291,6 +328,7 @@ int findIisBySolves(Model& m, int level) {
   Answer whole = solver.feasible(wholeModel(m));
   if (whole == Answer::Stopped) return budget.code();
   if (whole == Answer::Feasible) return QORDA_OK;
+  infeasible = true;
   const auto feasible = [&](const Part& p) { return solver.feasible(p); };
   const auto bounds = [&](const std::vector<int>& rows) { return boundsOf(m, rows); };
   if (!reduceIis(m, f, level, feasible, bounds)) return budget.code();
@@ -305,12 +343,23 @@ int findIisBySolves(Model& m, int level) {
   if (check != Answer::Feasible || solver.openTests() > openBefore) return settled(budget);
   solver.beThorough();
   whole = solver.feasible(wholeModel(m));
+  infeasible = whole == Answer::Infeasible;
   m.iis = IrreducibleSet{};
   if (whole != Answer::Infeasible) return whole == Answer::Stopped ? budget.code() : QORDA_OK;
   Found again;
   again.rows = wholeModel(m).rows;
   if (!reduceIis(m, again, level, feasible, bounds)) return budget.code();
   return settled(budget);
+}
+
+}  // namespace
+
+int findIisBySolves(Model& m, int level) {
+  bool infeasible = false;
+  const int rc = searchBySolves(m, level, infeasible);
+  // A set without rows and bounds is the sets' own conflict, not a model with a point.
+  if (rc == QORDA_OK && infeasible && m.iis.rows.empty() && m.iis.cols.empty()) return kErrSetsAlone;
+  return rc;
 }
 
 }  // namespace qorda

@@ -437,7 +437,8 @@ Outcome integerSolve(Step& s) {
   if (rc == 0) {
     st.solver.finalObjective = info[0];
     st.solver.finalBound = info[1];
-  } else if (!withoutIncumbent(st.solver.statusWord)) {
+  } else if (!withoutIncumbent(st.solver.statusWord) && st.solver.statusWord != kStatusLocalInfeas) {
+    // Local solves of a nonconvex integer model that found no point left no incumbent.
     libraryError(s.ws, st, rc, "KXgetCurrentMipSolutionInfo");
     return Outcome::Exit;
   }

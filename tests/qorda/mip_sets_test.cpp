@@ -317,6 +317,22 @@ std::vector<SetModel> setModels() {
     lp.row({{0, 1}, {1, 1}}, 'E', 5);
     out.push_back({"whole and free columns beside a semicontinuous one", lp, {}, {{2, 1, 2}}});
   }
+  {
+    // Sets run (semibig), seed 101, case 3133: X1 >= 0, X2 and X3 free integers, X4
+    // semicontinuous in [1000, 1e10 + 1000], X5 free; at most three columns nonzero, X1
+    // or X2 0. With X1 = X4 = 0: X5 = 2 X2 - 5 (R1), 5 X2 - 2 X3 = 21 (R3, X2 odd) and
+    // 9 X2 <= -3 (R2), so X2 <= -1; the objective (21 - 31 X2) / 2 + 25 falls as X2
+    // grows: 51 at X2 = -1, X3 = -13, X5 = -7. X1 > 0 holds X2 at 0 and then R2 asks X1 <=
+    // -0.5; X4 on costs 4000 and more. glpsol's cuts over X2, X3 within 1e11 lost X2 = -1
+    // and gave 82: the fuzzer's reference was wrong, not the search.
+    Lp lp = columns(1, 5, {0, -kInf, -kInf, 0, -kInf}, {kInf, kInf, kInf, kInf, kInf},
+                    {'C', 'I', 'I', 'C', 'C'}, {{0, 3}, {1, -3}, {2, -1}, {3, 4}, {4, -5}});
+    lp.row({{0, 3}, {1, 2}, {3, -3}, {4, -1}}, 'E', 5);
+    lp.row({{0, 2}, {1, 3}, {2, -1}, {4, 2}}, 'L', -1);
+    lp.row({{0, 1}, {1, -1}, {2, -2}, {3, -1}, {4, 3}}, 'E', 6);
+    out.push_back({"free integers beside a wide semicontinuous column", lp,
+                   {{4, 3, {4, 3, 1, 2, 0}}, {1, 0, {1, 0}}}, {{3, 1000, 10000001000.0}}});
+  }
   return out;
 }
 
