@@ -322,9 +322,11 @@ bool numericError(Step& s) {
 
 // Statuses after which a solve may have no point (a search no incumbent) whose objective could be
 // read: none found, none better than the hurdle (cutoff), or an unbounded model.
+// Local solves that found no point, or a local solver that refused the model (more
+// equations than columns), leave none either: the model is locally infeasible.
 bool withoutIncumbent(int w) {
   return w == kStatusInfeasible || w == kStatusUnknown2 || w == kStatusUnbounded ||
-         w == kStatusInfOrUnb || w == kStatusCutoff;
+         w == kStatusInfOrUnb || w == kStatusCutoff || w == kStatusLocalInfeas;
 }
 
 // The global solver's call, followed by the model class revision; a failed
@@ -372,8 +374,7 @@ Outcome continuousSolve(Step& s) {
   rc = _FKXGETINFOD(model(st), kInfoRunObjective, objective);
   if (rc == 0) {
     st.solver.finalObjective = objective;
-  } else if (!withoutIncumbent(st.solver.statusWord) && st.solver.statusWord != kStatusLocalInfeas) {
-    // A local solver that refused the model (more equations than columns) left no point.
+  } else if (!withoutIncumbent(st.solver.statusWord)) {
     libraryError(s.ws, st, rc, "KXgetInfo");
     return Outcome::Exit;
   }
@@ -437,8 +438,7 @@ Outcome integerSolve(Step& s) {
   if (rc == 0) {
     st.solver.finalObjective = info[0];
     st.solver.finalBound = info[1];
-  } else if (!withoutIncumbent(st.solver.statusWord) && st.solver.statusWord != kStatusLocalInfeas) {
-    // Local solves of a nonconvex integer model that found no point left no incumbent.
+  } else if (!withoutIncumbent(st.solver.statusWord)) {
     libraryError(s.ws, st, rc, "KXgetCurrentMipSolutionInfo");
     return Outcome::Exit;
   }
