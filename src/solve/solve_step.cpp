@@ -320,10 +320,10 @@ bool numericError(Step& s) {
   return false;
 }
 
-// Statuses after which a solve may have no point (a search no incumbent) whose objective could be
-// read: none found, none better than the hurdle (cutoff), or an unbounded model.
-// Local solves that found no point, or a local solver that refused the model (more
-// equations than columns), leave none either: the model is locally infeasible.
+// Statuses after which a solve may have no point (a search no incumbent) whose
+// objective could be read: none found, none better than the hurdle (cutoff), an
+// unbounded model, or a locally infeasible one (local solves that found no point, or a
+// local solver that refused the model for more equations than columns).
 bool withoutIncumbent(int w) {
   return w == kStatusInfeasible || w == kStatusUnknown2 || w == kStatusUnbounded ||
          w == kStatusInfOrUnb || w == kStatusCutoff || w == kStatusLocalInfeas;
