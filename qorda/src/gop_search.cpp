@@ -316,6 +316,7 @@ class Search {
     if (unprovenAt_ < 0) unprovenAt_ = nodes_;
   }
   bool stagnant();
+  bool withinPrecision(double bound, const Box& box) const;
   void unbounded(const OpenBox& b, const Box& box, const Relaxed& r);
   void rescue();
   double globalBound() const;
@@ -538,7 +539,13 @@ int Search::pickColumn(const Box& box, const Relaxed& r) const {
 
 void Search::branch(const OpenBox& b, const Box& box, const Relaxed& r, int column) {
   const int j = column >= 0 ? column : pickColumn(box, r);
-  if (j < 0) return unresolved(b.bound, "a box could not be split any further");
+  if (j < 0) {  // a box too narrow to split: its middle is a candidate
+    std::vector<double> mid(box.size());
+    for (size_t k = 0; k < box.size(); ++k) mid[k] = 0.5 * (box[k].lo + box[k].hi);
+    offer(mid);
+    if (b.bound >= cutoff() || withinPrecision(b.bound, box)) return close(b.bound);
+    return unresolved(b.bound, "a box could not be split any further");
+  }
   const Interval& x = box[j];
   double at = r.x.empty() ? 0.5 * (x.lo + x.hi) : r.x[j];
   if (!std::isfinite(x.lo) || !std::isfinite(x.hi)) return unresolved(b.bound, "a box could not be split any further");
@@ -559,6 +566,33 @@ void Search::branch(const OpenBox& b, const Box& box, const Relaxed& r, int colu
   }
   push({std::move(left), b.bound, b.depth + 1, ++serial_, b.blind});
   push({std::move(right), b.bound, b.depth + 1, ++serial_, b.blind});
+}
+
+// Whether a box too narrow to split has its bound below the cutoff by no more than the
+// relaxation's rounding of the objective's own terms over it (the gap floor times their
+// largest magnitude): no relaxation separates it from the incumbent. 4x^2 - 4x^3 + x^4
+// at its minimum 0 (x = 2) is a sum of terms of size 32, relaxed to within 1.4e-7 of it.
+// The bound closed stays in the result: the gap left is reported.
+bool Search::withinPrecision(double bound, const Box& box) const {
+  if (!std::isfinite(incumbent_) || !std::isfinite(bound)) return false;
+  std::vector<Interval> iv;
+  if (!forwardIntervals(p_.objective, box, iv)) return false;
+  double size = 1.0;
+  for (const Interval& v : iv) {
+    const double most = std::max(std::fabs(v.lo), std::fabs(v.hi));
+    if (!std::isfinite(most)) return false;
+    size = std::max(size, most);
+  }
+  const double floor = kGapFloor * size;
+  if (bound < incumbent_ - floor) return false;
+  // The objective at the box's middle lies as near its bound: the box is a point to the
+  // relaxation (not a steep term, as a square root at 0, whose range it holds).
+  std::vector<double> mid(box.size());
+  for (size_t j = 0; j < box.size(); ++j) mid[j] = 0.5 * (box[j].lo + box[j].hi);
+  Tape tape;
+  if (tape.record(m_.code.data() + m_.objBegin, m_.objLength, m_.numbers, mid.data(), user_, false) != 0)
+    return false;
+  return m_.objSense * tape.value() - bound <= floor;
 }
 
 // A box whose relaxation gave no finite bound: a quotient's pole is split off first;
