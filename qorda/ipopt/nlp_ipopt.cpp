@@ -111,10 +111,13 @@ class ModelNlp : public Ipopt::TNLP {
       xl[m_.nVars] = 0.0;
       xu[m_.nVars] = 1.0;
     }
+    // A polishing solve holds its nonlinear inequality rows inward by the margin.
+    const double rowMargin = std::max(0.0, paramDouble(m_, kParRowMargin, 0.0));
     for (Index i = 0; i < m; ++i) {
       const char t = m_.rowType[i];
-      gl[i] = (t == 'G' || t == 'E') ? 0.0 : -kIpoptInf;
-      gu[i] = (t == 'L' || t == 'E') ? 0.0 : kIpoptInf;
+      const double margin = m_.rows[i].nonlinear ? rowMargin : 0.0;
+      gl[i] = t == 'E' ? 0.0 : t == 'G' ? margin : -kIpoptInf;
+      gu[i] = t == 'E' ? 0.0 : t == 'L' ? -margin : kIpoptInf;
     }
     return true;
   }
@@ -682,6 +685,7 @@ void runIpopt(Model& m, const std::vector<double>& lo, const std::vector<double>
   out = NlpOutcome{};
   Ipopt::SmartPtr<Ipopt::IpoptApplication> app = new Ipopt::IpoptApplication(false, false);
   configure(*app, m);
+  if (paramDouble(m, kParRowMargin, 0.0) > 0.0) exactBounds = true;
   if (exactBounds) app->Options()->SetNumericValue("bound_relax_factor", 0.0);
   if (m.cb.log) app->Jnlst()->AddJournal(new LogJournal(m));
   std::istringstream noOptionsFile;

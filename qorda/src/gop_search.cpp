@@ -25,6 +25,14 @@ constexpr int kParBoundLimit = 6405;
 constexpr int kParTimeLimit = 6406;
 constexpr int kParBoxSelection = 6412;
 constexpr double kFeasTol = 1e-6;  // row violation of an accepted point, as Ipopt's
+// Violation of an inequality row that a point pruning boxes may have (times its size):
+// rounding, no more.
+constexpr double kExactTol = 1e-12;
+// Margins (times the point's size) of the polishing solves that move a point holding
+// its inequality rows only within the tolerance onto them, tried in turn; and the most
+// polishes of a search (each is a local solve or three).
+constexpr double kPolishMargins[] = {1e-11, 1e-9, 1e-7};
+constexpr int kMaxPolishes = 40;
 // The relaxation's bounds are loosened by its rows' slack: a gap below this (times the
 // incumbent's size, at least 1) could never close, whatever the gap parameters say.
 constexpr double kGapFloor = 1e-7;
@@ -97,6 +105,26 @@ std::vector<double> rowValues(const Model& m, const UserFn& user, const std::vec
     if (tape.record(m.code.data() + m.rowBegin[i], m.rowLength[i], m.numbers, x.data(), user, false) == 0)
       v[i] = tape.value();
   return v;
+}
+
+// Whether x holds every inequality row exactly (but for rounding: kExactTol times the
+// point's size) and every equality within eqTol. A point that holds an inequality only
+// within the feasibility tolerance may lie where the tolerance buys a large change of
+// the objective: (1 - x)^3 >= 0 broken by 2e-8 lets x pass 1 by 0.0027.
+bool holdsExactly(const Model& m, const UserFn& user, const std::vector<double>& x, double eqTol) {
+  double size = 1.0;
+  for (const double xj : x) size = std::max(size, std::fabs(xj));
+  const double tol = kExactTol * size;
+  const std::vector<double> v = rowValues(m, user, x);
+  for (int i = 0; i < m.nCons; ++i) {
+    const char t = m.rowType[i];
+    if (t == 'N') continue;
+    if (std::isnan(v[i])) return false;
+    if (t == 'L' && v[i] > tol) return false;
+    if (t == 'G' && v[i] < -tol) return false;
+    if (t == 'E' && std::fabs(v[i]) > eqTol) return false;
+  }
+  return true;
 }
 
 // The objective (minimisation sense) at a point of a pole's fall, when its rows hold
@@ -224,7 +252,13 @@ class Search {
   UserFn user_;
   double relGap_, absGap_, feasTol_;
   double hurdle_ = kInfinity, incumbent_ = kInfinity, closedBound_ = kInfinity;
-  std::vector<double> best_;
+  std::vector<double> best_;  // holds every inequality row exactly: it prunes
+  // The best point that holds the rows only within the tolerance, and that no polish
+  // moved onto them at its value: reported when no point holds them exactly.
+  std::vector<double> loose_;
+  double looseValue_ = kInfinity;
+  int polishes_ = 0;
+  bool bestExact_ = true;  // at the finish: best_ holds its rows exactly
   std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::time_point::max();
   int iterLimit_ = -1;
   int rc_ = QORDA_OK;
@@ -267,6 +301,10 @@ class Search {
   void node(OpenBox b);
   void close(double bound) { closedBound_ = std::min(closedBound_, bound); }
   bool offer(std::vector<double> x);
+  void accept(std::vector<double> x, double value);
+  bool polish(std::vector<double>& x, double& value);
+  void noteLimits(const NlpOutcome& o);
+  bool exact(const std::vector<double>& x) const { return holdsExactly(m_, user_, x, feasTol_); }
   void localSolve(const Box& box, const std::vector<double>& x0, bool capped = true);
   bool evaluate(const std::vector<double>& x, double& objective) const;
   void branch(const OpenBox& b, const Box& box, const Relaxed& r, int column = -1);
@@ -278,6 +316,7 @@ class Search {
     if (unprovenAt_ < 0) unprovenAt_ = nodes_;
   }
   bool stagnant();
+  bool withinPrecision(double bound, const Box& box) const;
   void unbounded(const OpenBox& b, const Box& box, const Relaxed& r);
   void rescue();
   double globalBound() const;
@@ -314,7 +353,10 @@ bool Search::evaluate(const std::vector<double>& x, double& objective) const {
 }
 
 // A candidate point: integer columns rounded, every column put inside its bounds; kept
-// when it holds every row and improves the incumbent.
+// when it holds every row and improves the incumbent. One that holds an inequality row
+// only within the tolerance is polished onto the rows first: only a point that holds
+// them exactly prunes boxes (else the tolerance, magnified by the objective, would cut
+// off the optimum); one the polish cannot move is kept aside as the loose point.
 bool Search::offer(std::vector<double> x) {
   if (x.size() != static_cast<size_t>(m_.nVars)) return false;
   for (int j = 0; j < m_.nVars; ++j) {
@@ -322,14 +364,25 @@ bool Search::offer(std::vector<double> x) {
     x[j] = std::clamp(x[j], root_[j].lo, root_[j].hi);
   }
   double value = 0.0;
-  if (!evaluate(x, value) || value >= incumbent_ - 1e-12 * (1.0 + std::fabs(value))) return false;
+  auto improves = [&] { return value < incumbent_ - 1e-12 * (1.0 + std::fabs(value)); };
+  if (!evaluate(x, value) || !improves()) return false;
+  if (!exact(x)) {
+    if (!(value < looseValue_ - 1e-12 * (1.0 + std::fabs(value)))) return false;
+    loose_ = x;
+    looseValue_ = value;
+    if (!polish(x, value) || !improves()) return false;
+  }
+  accept(std::move(x), value);
+  return true;
+}
+
+void Search::accept(std::vector<double> x, double value) {
   incumbent_ = value;
   best_ = std::move(x);
   m_.progress.best = m_.objSense * value;
   m_.progress.status = QORDA_STATUS_FEASIBLE;
   if (m_.cb.mip && m_.cb.mip(m_.self, m_.cb.mipData, m_.objSense * value, best_.data()) != 0)
     rc_ = QORDA_ERR_INTERRUPTED;
-  return true;
 }
 
 // A local solve in the box from x0; integer columns held at x0's rounded values.
@@ -356,6 +409,65 @@ class IterationCap {
   bool had_ = false;
 };
 
+// Holds the row margin of the local solves at margin while it lives.
+class MarginHeld {
+ public:
+  MarginHeld(Model& m, double margin) : m_(m) { m.params[kParRowMargin] = ParamValue{false, 0, margin}; }
+  ~MarginHeld() { m_.params.erase(kParRowMargin); }
+  MarginHeld(const MarginHeld&) = delete;
+  MarginHeld& operator=(const MarginHeld&) = delete;
+
+ private:
+  Model& m_;
+};
+
+// A limit of the caller's or an interruption met by a local solve ends the search.
+void Search::noteLimits(const NlpOutcome& o) {
+  if (o.rc == QORDA_ERR_INTERRUPTED) rc_ = o.rc;
+  if (o.rc == QORDA_ERR_ITERATION_LIMIT && iterLimit_ >= 0 && m_.progress.iterations >= iterLimit_)
+    rc_ = o.rc;
+  if (o.rc == QORDA_ERR_TIME_LIMIT && deadline_ != std::chrono::steady_clock::time_point::max())
+    rc_ = o.rc;
+}
+
+// Moves x (objective value) onto its inequality rows: local solves from x over the root
+// box with the nonlinear ones held inward by a margin, the least first, until one ends
+// at a point that holds every row exactly. False, x untouched, when none does.
+bool Search::polish(std::vector<double>& x, double& value) {
+  if (polishes_ >= kMaxPolishes || stopped()) return false;
+  ++polishes_;
+  std::vector<double> lo(m_.nVars), up(m_.nVars);
+  double size = 1.0;
+  for (int j = 0; j < m_.nVars; ++j) {
+    lo[j] = std::isfinite(root_[j].lo) ? root_[j].lo : -kInf;
+    up[j] = std::isfinite(root_[j].hi) ? root_[j].hi : kInf;
+    if (p_.integer[j]) lo[j] = up[j] = x[j];
+    size = std::max(size, std::fabs(x[j]));
+  }
+  // Columns the linear rows pin (with the integer ones held) are fixed: no interior of
+  // the box is left beside such a column to run through.
+  if (!tightenByLinearRows(m_, lo, up)) return false;
+  for (const double margin : kPolishMargins) {
+    NlpOutcome o;
+    {
+      MarginHeld held(m_, margin * size);
+      IterationCap cap(m_, kLocalIterations);
+      solveLocal(m_, lo, up, x, false, o);
+    }
+    noteLimits(o);
+    if (stopped()) return false;
+    if (o.x.size() != x.size()) continue;
+    for (int j = 0; j < m_.nVars; ++j) o.x[j] = std::clamp(o.x[j], lo[j], up[j]);
+    double v = 0.0;
+    if (evaluate(o.x, v) && exact(o.x)) {
+      x = std::move(o.x);
+      value = v;
+      return true;
+    }
+  }
+  return false;
+}
+
 void Search::localSolve(const Box& box, const std::vector<double>& x0, bool capped) {
   std::vector<double> lo(m_.nVars), up(m_.nVars), start(m_.nVars);
   for (int j = 0; j < m_.nVars; ++j) {
@@ -370,11 +482,7 @@ void Search::localSolve(const Box& box, const std::vector<double>& x0, bool capp
     if (capped) cap.emplace(m_, kLocalIterations);
     solveLocal(m_, lo, up, start, false, o);
   }
-  if (o.rc == QORDA_ERR_INTERRUPTED) rc_ = o.rc;
-  if (o.rc == QORDA_ERR_ITERATION_LIMIT && iterLimit_ >= 0 && m_.progress.iterations >= iterLimit_)
-    rc_ = o.rc;
-  if (o.rc == QORDA_ERR_TIME_LIMIT && deadline_ != std::chrono::steady_clock::time_point::max())
-    rc_ = o.rc;
+  noteLimits(o);
   // A feasible sequence of unbounded objective, unless intervals bound the objective
   // over the whole box: then its last point is only a point, however low its value.
   if (o.status == QORDA_STATUS_UNBOUNDED && !objectiveBoundedBelow(p_, root_)) {
@@ -431,7 +539,13 @@ int Search::pickColumn(const Box& box, const Relaxed& r) const {
 
 void Search::branch(const OpenBox& b, const Box& box, const Relaxed& r, int column) {
   const int j = column >= 0 ? column : pickColumn(box, r);
-  if (j < 0) return unresolved(b.bound, "a box could not be split any further");
+  if (j < 0) {  // a box too narrow to split: its middle is a candidate
+    std::vector<double> mid(box.size());
+    for (size_t k = 0; k < box.size(); ++k) mid[k] = 0.5 * (box[k].lo + box[k].hi);
+    offer(mid);
+    if (b.bound >= cutoff() || withinPrecision(b.bound, box)) return close(b.bound);
+    return unresolved(b.bound, "a box could not be split any further");
+  }
   const Interval& x = box[j];
   double at = r.x.empty() ? 0.5 * (x.lo + x.hi) : r.x[j];
   if (!std::isfinite(x.lo) || !std::isfinite(x.hi)) return unresolved(b.bound, "a box could not be split any further");
@@ -452,6 +566,33 @@ void Search::branch(const OpenBox& b, const Box& box, const Relaxed& r, int colu
   }
   push({std::move(left), b.bound, b.depth + 1, ++serial_, b.blind});
   push({std::move(right), b.bound, b.depth + 1, ++serial_, b.blind});
+}
+
+// Whether a box too narrow to split has its bound below the cutoff by no more than the
+// relaxation's rounding of the objective's own terms over it (the gap floor times their
+// largest magnitude): no relaxation separates it from the incumbent. 4x^2 - 4x^3 + x^4
+// at its minimum 0 (x = 2) is a sum of terms of size 32, relaxed to within 1.4e-7 of it.
+// The bound closed stays in the result: the gap left is reported.
+bool Search::withinPrecision(double bound, const Box& box) const {
+  if (!std::isfinite(incumbent_) || !std::isfinite(bound)) return false;
+  std::vector<Interval> iv;
+  if (!forwardIntervals(p_.objective, box, iv)) return false;
+  double size = 1.0;
+  for (const Interval& v : iv) {
+    const double most = std::max(std::fabs(v.lo), std::fabs(v.hi));
+    if (!std::isfinite(most)) return false;
+    size = std::max(size, most);
+  }
+  const double floor = kGapFloor * size;
+  if (bound < incumbent_ - floor) return false;
+  // The objective at the box's middle lies as near its bound: the box is a point to the
+  // relaxation (not a steep term, as a square root at 0, whose range it holds).
+  std::vector<double> mid(box.size());
+  for (size_t j = 0; j < box.size(); ++j) mid[j] = 0.5 * (box[j].lo + box[j].hi);
+  Tape tape;
+  if (tape.record(m_.code.data() + m_.objBegin, m_.objLength, m_.numbers, mid.data(), user_, false) != 0)
+    return false;
+  return m_.objSense * tape.value() - bound <= floor;
 }
 
 // A box whose relaxation gave no finite bound: a quotient's pole is split off first;
@@ -548,7 +689,7 @@ void Search::run(const Box& root) {
     if (rc_ != QORDA_OK) close(bound);
   }
   if (!open_.empty() && !stopped()) incomplete_ = true;
-  if (best_.empty() && !stopped() && rc_ == QORDA_OK) rescue();
+  if (best_.empty() && loose_.empty() && !stopped() && rc_ == QORDA_OK) rescue();
 }
 
 // True at a check (1024 boxes, then every doubling) when the open boxes are no fewer
@@ -622,11 +763,21 @@ void Search::storeContinuous(int status) {
     }
     double v = 0.0, size = 1.0;
     for (const double xj : o.x) size = std::max(size, std::fabs(xj));
-    if (!o.feasible || !feasibleObjective(m_, user_, o.x, feasTol_ * size, v) ||
-        !(v <= incumbent_ + std::max(absGap_, relGap_ * std::fabs(incumbent_))))
+    const double near = std::max(absGap_, relGap_ * std::fabs(incumbent_));
+    if (!o.feasible || !feasibleObjective(m_, user_, o.x, feasTol_ * size, v) || !(v <= incumbent_ + near)) {
       o = NlpOutcome{};
-    else
+    } else if (bestExact_ && !exact(o.x)) {
+      // A point holding its rows exactly is replaced only by another such point; the
+      // multipliers of a loose one at the same value are kept with it.
+      if (v >= incumbent_ - near) {
+        o.x = best_;
+        rowSlacks(m_, best_, o.slack, o.infeas);
+      } else {
+        o = NlpOutcome{};
+      }
+    } else {
       incumbent_ = v;
+    }
   }
   if (o.x.empty() && !best_.empty()) {
     o.x = best_;
@@ -665,6 +816,16 @@ void Search::storeInteger(int status) {
 }
 
 int Search::finish(int& status) {
+  // Without a point that holds the rows exactly, the loose point is the answer: a local
+  // one at best, as no box was pruned by it.
+  bestExact_ = !best_.empty();
+  if (best_.empty() && !loose_.empty() && !unbounded_) {
+    best_ = loose_;
+    incumbent_ = looseValue_;
+    incomplete_ = true;
+    if (unproven_.empty())
+      unproven_ = "the rows hold only within their tolerance at the best point found, and no point near it holds them exactly";
+  }
   const bool complete = open_.empty() && !incomplete_ && rc_ == QORDA_OK && !unbounded_;
   if (unbounded_) status = QORDA_STATUS_UNBOUNDED;
   else if (!best_.empty() && complete) status = QORDA_STATUS_OPTIMAL;

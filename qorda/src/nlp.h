@@ -15,6 +15,12 @@ namespace qorda {
 // Location code of the progress callback during a nonlinear solve.
 constexpr int kLocNlp = 5;
 
+// Internal parameter (no user sets it): while a local solve runs with it above 0, its
+// nonlinear inequality rows are held inward by that much and the column bounds exactly,
+// so that the point it ends at holds them with no tolerance spent (the global solver's
+// polish; the linear rows a converged run holds but for rounding).
+constexpr int kParRowMargin = 99001;
+
 // Result of one local solve.
 struct NlpOutcome {
   int rc = 0;           // library code (0, 2016, 2017, 2019, 2023)

@@ -31,7 +31,8 @@ LIMITS = {"hartmann3": 5, "haverly2": 3, "hs056_box": 3, "welded_beam": 3}
 # Faults found by this test and not yet mended: name -> the fault. Each shows on every run
 # (not only at a time limit), so its absence means it was mended.
 KNOWN = {
-    "hs013": "'Global optimal' 0.9945785 at a point 2e-8 outside the cusp row; the minimum is 1",
+    "hs013": "GLOBAL 0: 'Local optimal' 0.9945785 at a point 2e-8 outside the cusp row; the minimum is 1 "
+             "(GLOBAL 1 proves 1)",
 }
 
 GLBOPT, GLBDLT = 1e-5, 1e-7

@@ -233,7 +233,7 @@ QUIT
   Objective value:                              5.000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.06
  
                                 Variable           Value        Reduced Cost
                                        X        1.000000           0.0000000
@@ -260,8 +260,8 @@ QUIT
   Objective bound:                              6.666667
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                            15
-  Elapsed runtime seconds:                          0.01
+  Total solver iterations:                            21
+  Elapsed runtime seconds:                          0.03
  
                                 Variable           Value        Reduced Cost
                                        X        6.000000          -0.8888889

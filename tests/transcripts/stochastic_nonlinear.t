@@ -441,7 +441,7 @@ QUIT
   Objective value:                             -50.00000
   Infeasibilities:                             0.9993506E-08
   Total solver iterations:                            49
-  Elapsed runtime seconds:                          0.26
+  Elapsed runtime seconds:                          0.10
  
   Expected value of:
      Objective (EV):                                        -50.00000
@@ -466,10 +466,10 @@ QUIT
  
   Global optimal solution found.
   Objective value:                             -50.00000
-  Infeasibilities:                             0.9993506E-08
+  Infeasibilities:                             0.0000000
   Extended solver steps:                               1
   Total solver iterations:                            23
-  Elapsed runtime seconds:                          0.09
+  Elapsed runtime seconds:                          0.03
  
   Expected value of:
      Objective (EV):                                        -50.00000

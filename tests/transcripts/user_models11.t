@@ -452,13 +452,13 @@ QUIT
   Objective value:                             0.2071068
   Infeasibilities:                             0.8971487E-08
   Total solver iterations:                            20
-  Elapsed runtime seconds:                          0.12
+  Elapsed runtime seconds:                          0.10
  
 :   Local optimal solution found.
   Objective value:                             0.2071068
   Infeasibilities:                             0.8971487E-08
   Total solver iterations:                            20
-  Elapsed runtime seconds:                          0.12
+  Elapsed runtime seconds:                          0.10
  
                                 Variable           Value        Reduced Cost
                                        R       0.2071068           0.0000000
@@ -487,10 +487,10 @@ QUIT
 :   Feasible solution found.
   Objective value:                             0.2071068
   Objective bound:                             0.3392569
-  Infeasibilities:                             0.8971488E-08
+  Infeasibilities:                             0.0000000
   Extended solver steps:                              23
-  Total solver iterations:                          3088
-  Elapsed runtime seconds:                          2.64
+  Total solver iterations:                          3068
+  Elapsed runtime seconds:                          1.41
  
  
  [Error Code:   92]
@@ -529,7 +529,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              1
   Total solver iterations:                           100
-  Elapsed runtime seconds:                          0.26
+  Elapsed runtime seconds:                          0.21
  
 : 
 === an electricity bill with a block tariff by @IF, a demand charge by @SMAX and plan penalties by @ABS, linearized (grid over both shifts in steps of 0.1: 100.75 at DAY 110, NIGHT 60)

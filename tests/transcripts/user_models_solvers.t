@@ -2679,10 +2679,10 @@ QUIT
   Global optimal solution found.
   Objective value:                              168.0000
   Objective bound:                              168.0000
-  Infeasibilities:                             0.9988636E-08
+  Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                            18
-  Elapsed runtime seconds:                          0.11
+  Elapsed runtime seconds:                          0.08
  
   Model Class:                                        QP
  
@@ -2703,8 +2703,8 @@ QUIT
  
                                      Row    Slack or Surplus      Dual Price
                                        1        168.0000            1.000000
-                                       2      -0.9984849E-08        6.000000
-                                       3      -0.9988636E-08        8.000000
+                                       2       0.0000000            6.000000
+                                       3       0.0000000            8.000000
  
 :  
    Parameter        Old Value     New Value
@@ -2724,7 +2724,7 @@ QUIT
   Objective value:                              168.0000
   Infeasibilities:                             0.9988636E-08
   Total solver iterations:                            43
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.05
  
   Model Class:                                        QP
  
