@@ -2191,19 +2191,14 @@ QUIT
   Generating nonzero matrix ...
  Solving...
  
-      Iters     Status     Objective        Suminf
-          1    UNKNOWN         2.464         2.041
-         17 INFEASIBLE         1.414         1.586
- 
- 
  [Error Code:   81]
  
   No feasible solution found.
  
   No feasible solution found.
-  Infeasibilities:                              1.585786
-  Total solver iterations:                            17
-  Elapsed runtime seconds:                          0.08
+  Infeasibilities:                              8.000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.01
   Model is convex quadratic
  
 : 
