@@ -597,11 +597,17 @@ def gop_extra_model(rng, family):
 # is no point of the model.
 LOG_INF = math.log(1e307)  # the evaluator's exponent limit
 LOG_FLOOR = 1e-30
+# When set, values past the evaluator's limits are infinite instead of refused, as in
+# the mathematics: the unbounded claim of a model whose rows hold along a ray by the
+# mathematics (e^x >= 1 for x >= 0) is checked so, though e^x has no value past 706.9.
+INFINITE_MODE = [False]
 
 
 def ev_exp(a):
     # Never 0 (as t_exp): exp(x) <= 0 holds for no x.
-    return None if a >= LOG_INF else max(math.exp(a), 5e-324)
+    if a >= LOG_INF:
+        return math.inf if INFINITE_MODE[0] else None
+    return max(math.exp(a), 5e-324)
 
 
 def ev_log(a, ten=False):
@@ -629,7 +635,7 @@ def ev_pow(x, y):
         base = max(x, 1.0 / x)
         grows = (x > 1.0 and y > 0.0) or (x < 1.0 and y < 0.0)
         if (base / 4.0 + 1.0) * ay / LOG_INF > 1.0 and ay * math.log(base) > LOG_INF and grows:
-            return None
+            return math.inf if INFINITE_MODE[0] else None
     return x ** y
 
 
@@ -672,15 +678,20 @@ def ev_if(c, a, b):
 
 
 def checked(f):
-    """f over values, None when an argument is None or f refuses or overflows."""
+    """f over values, None when an argument is None or f refuses or overflows (in
+    INFINITE_MODE an overflow is the infinity of its sign)."""
     def g(*args):
         if any(a is None for a in args):
             return None
         try:
             v = f(*args)
-        except (ValueError, OverflowError, ZeroDivisionError, TypeError):
+        except OverflowError:
+            if not INFINITE_MODE[0]:
+                return None
+            v = math.inf if f in (math.cosh, ev_pow) or (args and args[0] > 0) else -math.inf
+        except (ValueError, ZeroDivisionError, TypeError):
             return None
-        if v is None or isinstance(v, complex) or math.isnan(v) or math.isinf(v):
+        if v is None or isinstance(v, complex) or math.isnan(v) or (math.isinf(v) and not INFINITE_MODE[0]):
             return None
         return v
     return g
@@ -926,7 +937,14 @@ def judge_gopfn(m, output, index):
     if status is None:
         return "wrong", "no status line"
     if status == "unb":
-        if not unbounded_probe(m, random.Random(index)):
+        if unbounded_probe(m, random.Random(index)):
+            return "ok", status
+        INFINITE_MODE[0] = True  # the evaluator's limits aside
+        try:
+            falls = unbounded_probe(m, random.Random(index))
+        finally:
+            INFINITE_MODE[0] = False
+        if not falls:
             return "wrong", "unbounded, but no probe finds the objective falling without end"
         return "ok", status
     if status not in ("opt", "inf"):
