@@ -186,8 +186,18 @@ constexpr double kLgmLeast = -0.1215;            // below lgamma's least, -0.121
 Interval unsupportedInterval(const Node& n, const Interval* a) {
   const bool one = n.count == 1, two = n.count == 2;
   switch (n.op) {
-    case OP_EQUAL: case OP_NOTEQUAL: case OP_LTOREQ: case OP_GTOREQ: case OP_LTHAN:
-    case OP_GTHAN: case OP_AND: case OP_OR: case OP_NOT:
+    case OP_LTHAN: case OP_GTHAN: case OP_LTOREQ: case OP_GTOREQ: {
+      if (!two) return kEntire;
+      // a < b, a > b, a <= b, a >= b: 1 where every pair of values holds it, 0 where none.
+      const bool less = n.op == OP_LTHAN || n.op == OP_LTOREQ;
+      const Interval& x = less ? a[0] : a[1];
+      const Interval& y = less ? a[1] : a[0];  // x < y (or x <= y)
+      const bool strict = n.op == OP_LTHAN || n.op == OP_GTHAN;
+      const bool always = strict ? x.hi < y.lo : x.hi <= y.lo;
+      const bool never = strict ? x.lo >= y.hi : x.lo > y.hi;
+      return {always ? 1.0 : 0.0, never ? 0.0 : 1.0};
+    }
+    case OP_EQUAL: case OP_NOTEQUAL: case OP_AND: case OP_OR: case OP_NOT:
       return {0.0, 1.0};
     case OP_IF:
       if (n.count != 3) return kEntire;
