@@ -349,8 +349,11 @@ def safe(f):
             v = f(x)
         except (ValueError, OverflowError, ZeroDivisionError, TypeError):
             return None
-        if v is None or isinstance(v, complex) or math.isnan(v) or math.isinf(v) or abs(v) > 1e300:
+        if v is None or isinstance(v, complex) or math.isnan(v):
             return None
+        if math.isinf(v) or abs(v) > 1e300:
+            # Past double range: an infinity only where the mathematics is asked for.
+            return v if INFINITE_MODE[0] else None
         return v
     return g
 
