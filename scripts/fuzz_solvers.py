@@ -34,6 +34,17 @@ Families, all from one seed so that case N is the same on every run:
   gopint  nonconvex terms over integer columns only (boxes of up to 20 values)
   gopwide boxes of width 1e-9, and of 1e12 to 1e15
   gopzero objectives that vanish: T - T, T times a column held at 0, |T| at its root
+  gopfn every function the global solver bounds (@SQRT, @LOG, @LOG10, @EXP, @ATAN,
+        @SINH, @COSH, @TANH, constant, fractional and negative exponents, 2^X, 0.5^X,
+        10^X, X^Y) nested, with now and then some it cannot bound (@FLOOR, @SIGN, @TAN,
+        @LGM, @NORMSINV, @ASINH, @ATANH, @ASIN, @POW, @MOD, @IF), 1 to 4 columns and
+        0 to 3 rows, over random, huge (to 1e12), degenerate, one-sided and free boxes
+        and boxes at the domains' edges (a logarithm's 1e-30, a power's 0, the
+        exponential's overflow near 706.9, sinh's near 710.5); some columns integer, one
+        now and then defined by an equality row. Each function's value follows the
+        evaluator's rules, so a point outside its domain is no point of the model; the
+        sampler draws by magnitude, at and near the ends, 0 and the overflow points, and
+        improves its best points by a compass search
 
 Linear models are checked against glpsol: its status (optimal, infeasible,
 unbounded; an integer model whose relaxation is unbounded is unbounded when glpsol
@@ -71,6 +82,7 @@ import os
 import random
 import re
 import shutil
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -80,7 +92,7 @@ import run_env
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 INF = math.inf
 GOP_FAMILIES = ("gop", "gopfix", "gopunb", "goppole", "gopmany", "goppool", "gopint", "gopwide",
-                "gopzero")
+                "gopzero", "gopfn")
 FAMILIES = ("int", "lp", "mip", "qp", "nlp", "big", "minlp") + GOP_FAMILIES
 # The families of a run without --family (minlp came later: asked for by name, it
 # leaves the case numbers of earlier runs as they were).
@@ -337,8 +349,11 @@ def safe(f):
             v = f(x)
         except (ValueError, OverflowError, ZeroDivisionError, TypeError):
             return None
-        if v is None or isinstance(v, complex) or math.isnan(v) or math.isinf(v) or abs(v) > 1e300:
+        if v is None or isinstance(v, complex) or math.isnan(v):
             return None
+        if math.isinf(v) or abs(v) > 1e300:
+            # Past double range: an infinity only where the mathematics is asked for.
+            return v if INFINITE_MODE[0] else None
         return v
     return g
 
@@ -579,6 +594,379 @@ def gop_extra_model(rng, family):
     return m
 
 
+# --- gopfn: every function the global solver bounds, and some it cannot -------------
+# The Python side of each function follows the evaluator's rules (qorda's eval_fn.cpp):
+# a value it refuses is None here, and a point where any row or the objective is None
+# is no point of the model.
+LOG_INF = math.log(1e307)  # the evaluator's exponent limit
+LOG_FLOOR = 1e-30
+# When set, values past the evaluator's limits are infinite instead of refused, as in
+# the mathematics: the unbounded claim of a model whose rows hold along a ray by the
+# mathematics (e^x >= 1 for x >= 0) is checked so, though e^x has no value past 706.9.
+INFINITE_MODE = [False]
+
+
+def ev_exp(a):
+    # Never 0 (as t_exp): exp(x) <= 0 holds for no x.
+    if a >= LOG_INF:
+        return math.inf if INFINITE_MODE[0] else None
+    return max(math.exp(a), 5e-324)
+
+
+def ev_log(a, ten=False):
+    if a < LOG_FLOOR:
+        return None
+    return math.log10(a) if ten else math.log(a)
+
+
+def ev_sqrt(a):
+    return None if a < 0 else math.sqrt(a)
+
+
+def ev_pow(x, y):
+    """x^y by the evaluator's rule: 0 needs y > 0, a negative base a whole exponent, a
+    positive base must not pass 1e307."""
+    if x == 0.0:
+        return 0.0 if y > 0 else None
+    if x < 0.0:
+        if y != math.trunc(y):
+            return None
+        r = (-x) ** y
+        return -r if math.fmod(y, 2.0) != 0.0 else r
+    ay = abs(y)
+    if ay > 1.0:
+        base = max(x, 1.0 / x)
+        grows = (x > 1.0 and y > 0.0) or (x < 1.0 and y < 0.0)
+        if (base / 4.0 + 1.0) * ay / LOG_INF > 1.0 and ay * math.log(base) > LOG_INF and grows:
+            return math.inf if INFINITE_MODE[0] else None
+    return x ** y
+
+
+def ev_div(x, y):
+    if abs(y) < 1.0 and abs(x) > 1e307 * abs(y):
+        return None
+    return x / y
+
+
+def ev_floor(v):
+    """@FLOOR: the whole part toward 0, a value within 1.1e-14 (relative) of the next
+    whole number away from 0 taken as that number."""
+    mag = abs(v)
+    e = 0.0 if mag <= 2.220446049250313e-16 else math.trunc(math.log10(mag))
+    tol = 1.1 * 10.0 ** (e - 14.0)
+    w = float(math.trunc(v))
+    if w != v:
+        if v > 0 and (w + 1.0) - v < tol:
+            w += 1.0
+        if v < 0 and v - (w - 1.0) < tol:
+            w -= 1.0
+    return w
+
+
+def ev_lgm(v):
+    # Only where the library's series agrees with lgamma to far below the tolerances.
+    return math.lgamma(v) if 1e-3 <= v <= 1e30 else None
+
+
+def ev_normsinv(p):
+    return statistics.NormalDist().inv_cdf(p) if 1e-12 < p < 1 - 1e-12 else None
+
+
+def ev_mod(x, y):
+    return None if y == 0 else math.fmod(x, y)
+
+
+def ev_if(c, a, b):
+    return a if c != 0 else b
+
+
+def checked(f):
+    """f over values, None when an argument is None or f refuses or overflows (in
+    INFINITE_MODE an overflow is the infinity of its sign)."""
+    def g(*args):
+        if any(a is None for a in args):
+            return None
+        try:
+            v = f(*args)
+        except OverflowError:
+            if not INFINITE_MODE[0]:
+                return None
+            v = math.inf if f in (math.cosh, ev_pow) or (args and args[0] > 0) else -math.inf
+        except (ValueError, ZeroDivisionError, TypeError):
+            return None
+        if v is None or isinstance(v, complex) or math.isnan(v) or (math.isinf(v) and not INFINITE_MODE[0]):
+            return None
+        return v
+    return g
+
+
+# Functions of one operand: name -> (zolma text with {0} for the operand, Python rule,
+# whether the global solver bounds it).
+FN_UNARY = {
+    "sqrt": ("@SQRT( {0})", ev_sqrt, True),
+    "log": ("@LOG( {0})", ev_log, True),
+    "log10": ("@LOG10( {0})", lambda a: ev_log(a, True), True),
+    "exp": ("@EXP( {0})", ev_exp, True),
+    "atan": ("@ATAN( {0})", math.atan, True),
+    "sinh": ("@SINH( {0})", math.sinh, True),
+    "cosh": ("@COSH( {0})", math.cosh, True),
+    "tanh": ("@TANH( {0})", math.tanh, True),
+    "abs": ("@ABS( {0})", abs, True),
+    "sin": ("@SIN( {0})", math.sin, True),
+    "cos": ("@COS( {0})", math.cos, True),
+    "neg": ("( -( {0}))", lambda a: -a, True),
+    # Constant exponents (written as the model would: a fraction stays a fraction).
+    "sq": ("( {0})^2", lambda a: ev_pow(a, 2.0), True),
+    "cube": ("( {0})^3", lambda a: ev_pow(a, 3.0), True),
+    "p4": ("( {0})^4", lambda a: ev_pow(a, 4.0), True),
+    "half": ("( {0})^0.5", lambda a: ev_pow(a, 0.5), True),
+    "third": ("( {0})^( 1 / 3)", lambda a: ev_pow(a, 1.0 / 3.0), True),
+    "p25": ("( {0})^2.5", lambda a: ev_pow(a, 2.5), True),
+    "m1": ("( {0})^( -1)", lambda a: ev_pow(a, -1.0), True),
+    "m2": ("( {0})^( -2)", lambda a: ev_pow(a, -2.0), True),
+    "m15": ("( {0})^( -1.5)", lambda a: ev_pow(a, -1.5), True),
+    "m05": ("( {0})^( -0.5)", lambda a: ev_pow(a, -0.5), True),
+    "p0": ("( {0})^0", lambda a: ev_pow(a, 0.0), True),
+    "two": ("2^( {0})", lambda a: ev_pow(2.0, a), True),
+    "half_base": ("0.5^( {0})", lambda a: ev_pow(0.5, a), True),
+    "ten": ("10^( {0})", lambda a: ev_pow(10.0, a), True),
+    # Functions the global solver cannot bound.
+    "floor": ("@FLOOR( {0})", ev_floor, False),
+    "sign": ("@SIGN( {0})", lambda a: float((a > 0) - (a < 0)), False),
+    "tan": ("@TAN( {0})", math.tan, False),
+    "lgm": ("@LGM( {0})", ev_lgm, False),
+    "normsinv": ("@NORMSINV( {0})", ev_normsinv, False),
+    "asinh": ("@ASINH( {0})", math.asinh, False),
+    "atanh": ("@ATANH( {0})", math.atanh, False),
+    "asin": ("@ASIN( {0})", math.asin, False),
+}
+# Functions of two operands: name -> (text with {0} and {1}, rule, bounded).
+FN_BINARY = {
+    "+": ("( {0} + {1})", lambda a, b: a + b, True),
+    "-": ("( {0} - {1})", lambda a, b: a - b, True),
+    "*": ("( {0} * {1})", lambda a, b: a * b, True),
+    "/": ("( {0} / {1})", ev_div, True),
+    "smax": ("@SMAX( {0}, {1})", max, True),
+    "smin": ("@SMIN( {0}, {1})", min, True),
+    "pow": ("( {0})^( {1})", ev_pow, True),
+    "fpow": ("@POW( {0}, {1})", ev_pow, False),
+    "mod": ("@MOD( {0}, {1})", ev_mod, False),
+    "if": ("@IF( {0} #GT# 0, {0}, {1})", lambda a, b: ev_if(float(a > 0), a, b), False),
+}
+FN_CONSTANTS = (0, 1, 2, -1, 0.5, 3, -2.5, 10, 1e-3, 700, 706, 710, 1e8)
+# Operands whose 0 is a pole of the term (the unbounded probe looks there).
+FN_POLES = ("m1", "m2", "m15", "m05", "tan")
+
+
+def fn_term(rng, n, depth, unsupported):
+    """A random expression over X1..Xn of the functions above; unsupported says whether
+    functions the global solver cannot bound may appear."""
+    if depth <= 0 or rng.random() < 0.1:
+        if rng.random() < 0.9:
+            j = rng.randrange(n)
+            return Term("X%d" % (j + 1), lambda x, j=j: x[j])
+        c = rng.choice(FN_CONSTANTS)
+        text = number(float(c)) if c >= 0 else "( %s)" % number(float(c))
+        return Term(text, lambda x, c=float(c): c)
+    if rng.random() < 0.6:
+        names = [k for k, v in FN_UNARY.items() if v[2] or (unsupported and rng.random() < 0.3)]
+        kind = rng.choice(names)
+        text, rule, _ = FN_UNARY[kind]
+        a = fn_term(rng, n, depth - 1, unsupported)
+        if kind in ("log", "log10", "sqrt", "half", "third", "p25", "m15", "m05") and rng.random() < 0.5:
+            # Near the domain's edge: the operand shifted so that its 0 lies in the box.
+            s = rng.choice((0.5, 1, 2, -1))
+            a = Term("( %s - %s)" % (a.text, number(float(s))) if s > 0 else "( %s + 1)" % a.text,
+                     lambda x, a=a, s=s: checked(lambda p: p - s)(a.fn(x)), (a,))
+        f = checked(rule)
+        t = Term(text.format(a.text), lambda x, a=a, f=f: f(a.fn(x)), (a,),
+                 a if kind in FN_POLES else None)
+        return t
+    names = [k for k, v in FN_BINARY.items() if v[2] or (unsupported and rng.random() < 0.3)]
+    kind = rng.choice(names + ["+", "*", "-"])
+    text, rule, _ = FN_BINARY[kind]
+    a = fn_term(rng, n, depth - 1, unsupported)
+    b = fn_term(rng, n, depth - 1, unsupported)
+    f = checked(rule)
+    return Term(text.format(a.text, b.text), lambda x, a=a, b=b, f=f: f(a.fn(x), b.fn(x)), (a, b),
+                b if kind == "/" else None)
+
+
+def fn_bounds(rng):
+    """A column's box: random, huge, degenerate, at a function's domain edge or
+    overflow, one-sided or free."""
+    kind = rng.choice(("box", "box", "box", "huge", "degenerate", "edge", "edge", "onesided",
+                       "free"))
+    if kind == "box":
+        lo = float(rng.randint(-6, 4))
+        return lo, lo + float(rng.choice((0.5, 1, 3, 8, 12)))
+    if kind == "huge":
+        big = rng.choice((1e6, 1e8, 1e9, 1e10, 1e12))
+        return rng.choice(((-big, big), (0.0, big), (big / 2, big), (-big, 0.0)))
+    if kind == "degenerate":
+        v = rng.choice((0.0, 0.0, 1.0, -1.0, 2.0, 3.0, 0.5))
+        return rng.choice(((v, v), (v, v), (v, v + 1e-7), (v - 1e-9, v)))
+    if kind == "edge":
+        return rng.choice(((0.0, 1e-9), (0.0, 1.0), (0.0, 1e-30), (1e-31, 1e-29), (-1e-9, 1e-9),
+                           (700.0, 712.0), (705.0, 707.0), (706.0, 706.9), (-720.0, 720.0),
+                           (709.0, 711.0), (-750.0, -700.0), (1020.0, 1030.0), (0.0, 2000.0),
+                           (-1.0, 0.0), (1.0, 1.0 + 1e-12)))
+    if kind == "onesided":
+        return rng.choice(((float(rng.randint(-3, 3)), INF), (-INF, float(rng.randint(-3, 3))),
+                           (0.0, INF), (1.0, INF)))
+    return -INF, INF
+
+
+def gopfn_model(rng):
+    """A gopfn model: 1 to 4 columns, an objective and 0 to 3 rows of nested functions
+    (some columns integer, one sometimes defined by an equality row)."""
+    m = Model()
+    m.linear = False
+    m.global_solver = True
+    m.unbounded = False
+    m.defined = {}
+    m.n = rng.randint(1, 4)
+    unsupported = rng.random() < 0.25
+    for _ in range(m.n):
+        lo, hi = fn_bounds(rng)
+        k = "C"
+        if rng.random() < 0.15 and all(abs(v) <= 1e6 or abs(v) == INF for v in (lo, hi)):
+            k = "I"
+            lo = float(math.floor(lo)) if lo > -INF else lo
+            hi = float(math.floor(hi)) if hi < INF else hi
+            if hi < lo:
+                hi = lo
+        m.kind.append(k)
+        m.lo.append(lo)
+        m.hi.append(hi)
+    obj = fn_term(rng, m.n, rng.randint(2, 3), unsupported)
+    m.nl_rows = []
+    for _ in range(rng.randint(0, 3)):
+        t = fn_term(rng, m.n, rng.randint(1, 2), unsupported)
+        m.nl_rows.append((t, rng.choice(("<=", ">=")), float(rng.choice((-3, -1, 0, 1, 2, 5, 100)))))
+    if m.n >= 2 and m.kind[-1] == "C" and rng.random() < 0.2:
+        # The last column defined by the others: X_n = f(X_1 .. X_n-1).
+        c = m.n - 1
+        f = fn_term(rng, c, 1, unsupported)
+        m.nl_rows.append((Term("( X%d - %s)" % (c + 1, f.text),
+                               lambda v, f=f, c=c: checked(lambda p: v[c] - p)(f.fn(v)), (f,)),
+                          "=", 0.0))
+        m.defined[c] = f
+    m.sense = rng.choice(("MIN", "MAX"))
+    m.text_obj = obj
+    return m
+
+
+def fn_axis_values(lo, hi, rng):
+    """A value of [lo, hi] for the sampler: uniform, by magnitude, an end, near an end or
+    near 0 and the domain edges (free ends reach 1e12)."""
+    flo = lo if lo > -INF else -1e12
+    fhi = hi if hi < INF else 1e12
+    kind = rng.randrange(6)
+    if kind == 0 or flo == fhi:
+        return rng.uniform(flo, fhi)
+    if kind == 1:
+        top = max(abs(flo), abs(fhi), 1e-30)
+        v = rng.choice((-1, 1)) * 10.0 ** rng.uniform(-32, math.log10(top))
+    elif kind == 2:
+        v = rng.choice((flo, fhi))
+    elif kind == 3:
+        end = rng.choice((flo, fhi))
+        v = end + rng.choice((-1, 1)) * (fhi - flo) * 10.0 ** rng.uniform(-12, 0)
+    elif kind == 4:
+        v = rng.choice((0.0, 1e-30, 1.0, -1.0, 0.5, 2.0, LOG_INF, 706.0, 709.0, 710.4, 1020.0))
+        v += rng.choice((0, 1)) * rng.uniform(-1, 1) * 10.0 ** rng.uniform(-9, 0)
+    else:
+        v = rng.uniform(max(flo, -1e3), min(fhi, 1e3)) if max(flo, -1e3) <= min(fhi, 1e3) else rng.uniform(flo, fhi)
+    return min(max(v, flo), fhi)
+
+
+def fn_point(m, x):
+    """x with integer columns whole and defined columns set; None when one falls out."""
+    x = [float(round(v)) if k != "C" else v for v, k in zip(x, m.kind)]
+    for j, v in enumerate(x):
+        if not m.lo[j] <= v <= m.hi[j]:
+            return None
+    return with_defined(m, x)
+
+
+def fn_sample(m, rng, count=6000, tol=1e-9):
+    """(best value in the minimisation sense, its point) over sampled points: those of
+    fn_axis_values, then a compass search from the best few (steps from the box's width
+    down, kept in the box and on points where every row holds). The inequality rows
+    hold within tol, the equalities within 1e-9."""
+    sign = 1 if m.sense == "MIN" else -1
+    found = []
+    for _ in range(count):
+        x = fn_point(m, [fn_axis_values(lo, hi, rng) for lo, hi in zip(m.lo, m.hi)])
+        if x is None:
+            continue
+        v = gop_value(m, x, tol, 1e-9)
+        if v is not None:
+            found.append((sign * v, x))
+    if not found:
+        return None
+    found.sort(key=lambda p: p[0])
+    best = found[0]
+    for value, x in found[:3]:
+        step = [max(min(hi, 1e12) - max(lo, -1e12), 0.0) / 4 or 0.0 for lo, hi in zip(m.lo, m.hi)]
+        step = [s if s > 0 else 0.0 for s in step]
+        for _ in range(60):
+            moved = False
+            for j in range(m.n):
+                if j in m.defined or step[j] <= 0:
+                    continue
+                for d in (-1, 1):
+                    y = list(x)
+                    y[j] = min(max(x[j] + d * step[j], m.lo[j]), m.hi[j])
+                    y = fn_point(m, y)
+                    if y is None:
+                        continue
+                    v = gop_value(m, y, tol, 1e-9)
+                    if v is not None and sign * v < value:
+                        value, x, moved = sign * v, y, True
+            if not moved:
+                step = [s / 4 if m.kind[j] == "C" else (s / 2 if s >= 2 else 0.0) for j, s in enumerate(step)]
+                if max(step + [0.0]) < 1e-12 * max([1.0] + [abs(v) for v in x]):
+                    break
+        if value < best[0]:
+            best = (value, x)
+    return best
+
+
+def judge_gopfn(m, output, index):
+    """(verdict, detail) of a gopfn solve: the claim checker with fn_sample."""
+    status, objective, values = read_zolma(output)
+    if status is None:
+        return "wrong", "no status line"
+    if status == "unb":
+        if unbounded_probe(m, random.Random(index)):
+            return "ok", status
+        INFINITE_MODE[0] = True  # the evaluator's limits aside
+        try:
+            falls = unbounded_probe(m, random.Random(index))
+        finally:
+            INFINITE_MODE[0] = False
+        if not falls:
+            return "wrong", "unbounded, but no probe finds the objective falling without end"
+        return "ok", status
+    if status not in ("opt", "inf"):
+        return "ok", status
+    # Only a point that holds every inequality exactly refutes an infeasible claim.
+    best = fn_sample(m, random.Random(index), tol=0.0 if status == "inf" else 1e-9)
+    if status == "inf":
+        if best is not None:
+            return "wrong", "called infeasible, but the rows hold at %s" % best[1]
+        return "ok", status
+    if objective is None:
+        return "ok", status
+    sign = 1 if m.sense == "MIN" else -1
+    claim = sign * objective
+    if best is not None and best[0] < claim - max(1e-5 * abs(claim), 1e-5):
+        return "wrong", "Global optimal %g, but %g at %s" % (objective, sign * best[0], best[1])
+    return "ok", ""
+
+
 def gop_text(m):
     out = ["MODEL:", "%s = %s;" % (m.sense, m.text_obj.text)]
     for i, (t, sense, rhs) in enumerate(m.nl_rows):
@@ -656,7 +1044,11 @@ def probe_bases(m, rng, count=60):
     integer columns at whole values."""
     def inside(j, v):
         v = min(max(v, m.lo[j]), m.hi[j])
-        return float(min(max(round(v), math.ceil(m.lo[j])), math.floor(m.hi[j]))) if m.kind[j] != "C" else v
+        if m.kind[j] == "C":
+            return v
+        lo = math.ceil(m.lo[j]) if m.lo[j] > -INF else -INF  # an integer column may be unbounded
+        hi = math.floor(m.hi[j]) if m.hi[j] < INF else INF
+        return float(min(max(round(v), lo), hi))
 
     def finite(v, other):
         return v if abs(v) < INF else other
@@ -1058,6 +1450,8 @@ def make_case(seed, index, families, huge):
         m = big_model(rng, huge)
     elif family == "minlp":
         m = minlp_model(rng)
+    elif family == "gopfn":
+        m = gopfn_model(rng)
     elif family in GOP_FAMILIES[4:]:
         m = gop_extra_model(rng, family)
     elif family in GOP_FAMILIES:
@@ -1098,7 +1492,8 @@ def run_case(args, index, timeout=None):
     elif UNEXPECTED.search(output):
         finding = "internal failure"
     if finding is None and rc is not None and family in GOP_FAMILIES:
-        verdict, detail = judge_gop(m, output, index)
+        judge_of = judge_gopfn if family == "gopfn" else judge_gop
+        verdict, detail = judge_of(m, output, index)
         if verdict == "wrong":
             finding = "wrong answer: " + detail
     elif finding is None and rc is not None:

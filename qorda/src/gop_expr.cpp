@@ -61,6 +61,7 @@ bool fold(Expr& e, Node& n) {
 }
 
 constexpr int kOpRandomNumber = 1053;
+constexpr int kOpLogGamma = 1037;
 
 std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
   h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
@@ -175,6 +176,63 @@ void markNonlinear(Expr& e) {
                         e.nonlinearCols.end());
 }
 
+constexpr double kHalfPi = 1.5707963267948968;  // above pi / 2
+constexpr double kLgmLeast = -0.1215;            // below lgamma's least, -0.12148629
+
+// Interval of an operation the solver does not relax, from its children's intervals:
+// it bounds nothing in a search (such a model is not searched), but it lets intervals
+// bound an objective over the column bounds (a local solve's "unbounded" is then no
+// proof). The values the evaluator gives, from its own rules; kEntire where unknown.
+Interval unsupportedInterval(const Node& n, const Interval* a) {
+  const bool one = n.count == 1, two = n.count == 2;
+  switch (n.op) {
+    case OP_LTHAN: case OP_GTHAN: case OP_LTOREQ: case OP_GTOREQ: {
+      if (!two) return kEntire;
+      // a < b, a > b, a <= b, a >= b: 1 where every pair of values holds it, 0 where none.
+      const bool less = n.op == OP_LTHAN || n.op == OP_LTOREQ;
+      const Interval& x = less ? a[0] : a[1];
+      const Interval& y = less ? a[1] : a[0];  // x < y (or x <= y)
+      const bool strict = n.op == OP_LTHAN || n.op == OP_GTHAN;
+      const bool always = strict ? x.hi < y.lo : x.hi <= y.lo;
+      const bool never = strict ? x.lo >= y.hi : x.lo > y.hi;
+      return {always ? 1.0 : 0.0, never ? 0.0 : 1.0};
+    }
+    case OP_EQUAL: case OP_NOTEQUAL: case OP_AND: case OP_OR: case OP_NOT:
+      return {0.0, 1.0};
+    case OP_IF:
+      if (n.count != 3) return kEntire;
+      if (a[0].lo == 0.0 && a[0].hi == 0.0) return a[2];
+      if (!a[0].contains(0.0)) return a[1];
+      return hull(a[1], a[2]);
+    case OP_SIGN:
+      if (!one) return kEntire;
+      return {a[0].lo < 0.0 ? -1.0 : (a[0].lo > 0.0 ? 1.0 : 0.0),
+              a[0].hi > 0.0 ? 1.0 : (a[0].hi < 0.0 ? -1.0 : 0.0)};
+    case OP_FLOOR:  // the whole part toward 0, moved at most one further from 0
+      if (!one) return kEntire;
+      return {std::trunc(a[0].lo) - 1.0, std::trunc(a[0].hi) + 1.0};
+    case OP_ASIN: case OP_ATAN2: return {-2.0 * kHalfPi, 2.0 * kHalfPi};
+    case OP_ACOS: return {0.0, 2.0 * kHalfPi};
+    case OP_MOD: {  // fmod: the dividend's sign, below the divisor's size
+      if (!two) return kEntire;
+      const double m = std::max(std::fabs(a[1].lo), std::fabs(a[1].hi));
+      return {a[0].lo >= 0.0 ? 0.0 : -m, a[0].hi <= 0.0 ? 0.0 : m};
+    }
+    case kOpLogGamma: return {kLgmLeast, kInfinity};
+    case OP_POWER: {
+      // x^y with x > 0 is e^(y log x): each step's interval holds the exact values,
+      // the evaluator's rounded power lies within the last step's widening. Near the
+      // overflow the evaluator's own rule decides, not the exponential's: no upper end.
+      if (!two || !(a[0].lo >= 1e-30)) return kEntire;
+      const Interval z = mul(a[1], image({OP_LN, 0.0}, a[0]));
+      if (z.empty()) return kEntire;
+      if (z.hi < 700.0) return image({OP_EXP, 0.0}, z);
+      return {z.lo < 700.0 ? image({OP_EXP, 0.0}, {z.lo, z.lo}).lo : 0.0, kInfinity};
+    }
+    default: return kEntire;
+  }
+}
+
 // Interval of node k over the box, from its children's intervals iv.
 Interval nodeInterval(const Expr& e, int k, const std::vector<Interval>& box,
                       const std::vector<Interval>& iv) {
@@ -205,7 +263,12 @@ Interval nodeInterval(const Expr& e, int k, const std::vector<Interval>& box,
         case OP_DIVIDE: return div(iv[c[0]], iv[c[1]]);
         default: return kEntire;
       }
-    case kUnsupported: return kEntire;
+    case kUnsupported: {
+      if (n.op == 0 || n.op == OP_USER || n.count > 3) return kEntire;
+      Interval a[3];
+      for (int i = 0; i < n.count; ++i) a[i] = iv[c[i]];
+      return unsupportedInterval(n, a);
+    }
   }
   return kEntire;
 }
@@ -336,7 +399,7 @@ bool backwardLinear(const Expr& e, const Node& n, const int* c, std::vector<Inte
     case OP_MULTIPLY: {
       const int v = isConst(e, c[0]) ? 1 : 0;  // the child that is not the number
       const double k = e.nodes[c[1 - v]].value;
-      return k == 0.0 || narrow(iv[c[v]], scale(r, 1.0 / k));
+      return k == 0.0 || narrow(iv[c[v]], div(r, {k, k}));  // 1 / k rounded would cut
     }
     case OP_DIVIDE: return narrow(a, scale(r, iv[c[1]].lo));
     default: return true;

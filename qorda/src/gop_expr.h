@@ -54,7 +54,7 @@ QORDA_INTERNAL Expr substituteColumns(const Expr& e, const std::vector<Interval>
 
 // Interval of every node over the box of the columns; false when some node has no value
 // there (an operand outside a function's domain everywhere).
-bool forwardIntervals(const Expr& e, const std::vector<Interval>& box, std::vector<Interval>& iv);
+QORDA_INTERNAL bool forwardIntervals(const Expr& e, const std::vector<Interval>& box, std::vector<Interval>& iv);
 
 // True when nodes a and b compute the same function of the columns: the same operations
 // over the same columns and numbers (a random variable or a user function is like no

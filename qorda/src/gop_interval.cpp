@@ -5,7 +5,10 @@
 // multiply-add), the functions of the library by two units always; an overflow leaves
 // an infinite end, and an end that is not a number becomes the infinity on its side.
 // Images of the univariate functions follow the evaluator's domains: a logarithm needs
-// at least 1e-30, a square root and a fractional power a non-negative operand.
+// at least 1e-30, a square root and a fractional power a non-negative operand. Where
+// the evaluator refuses a value for its size (an exponential past log(1e307), sinh
+// past 710.48) the image runs on to infinity: the model then falls or grows without
+// end as far as intervals tell, and a search over such a box stays without a proof.
 #include "gop_interval.h"
 
 #include <algorithm>
@@ -80,7 +83,9 @@ Interval fnOrdered(double a, double b) {
   return fnInterval(o.lo, o.hi);
 }
 
-bool isInteger(double p) { return std::fabs(p) < 1e9 && p == std::trunc(p); }
+// Whole exponents of any size: the evaluator takes a negative base to every one of them
+// (every double past 2^53 is whole and even).
+bool isInteger(double p) { return std::isfinite(p) && p == std::trunc(p); }
 bool isEven(double p) { return isInteger(p) && std::fmod(p, 2.0) == 0.0; }
 
 // Smallest v >= lo with v = base + 2 k pi for an integer k; true when v <= hi (with a
@@ -297,7 +302,8 @@ Interval domainOf(const Univariate& f) {
     case OP_SQRT: return {0.0, kInfinity};
     case kUniPow:
       if (isInteger(f.p)) return kEntire;
-      return {f.p > 0 ? 0.0 : std::numeric_limits<double>::min(), kInfinity};
+      // A negative fractional power is defined at every positive number, subnormal too.
+      return {f.p > 0 ? 0.0 : std::numeric_limits<double>::denorm_min(), kInfinity};
     default: return kEntire;
   }
 }

@@ -24,6 +24,8 @@ namespace qorda::gop {
 namespace {
 
 constexpr double kBig = 1e12;         // coefficients this large drop their row
+constexpr double kTinyShare = 1e-9;   // a coefficient this small beside the row's largest
+                                      // is read as an interval
 constexpr double kBigBound = 1e25;    // column bounds this large are infinite for Clp
 constexpr double kSlack = 1e-9;       // rows are loosened by this relative amount
 constexpr double kActivitySlack = 1e-12;  // and by this much of their largest term
@@ -82,6 +84,7 @@ class Builder {
     }
     lo -= f.c;
     hi -= f.c;
+    if (!foldTinyTerms(merged, lo, hi)) return;
     double activity = std::fabs(f.c);  // the largest term: rounding in the row scales with it
     for (auto& [j, v] : merged) {
       if (std::fabs(v) >= kBig || !std::isfinite(v)) {  // too wide a coefficient: dropped
@@ -128,15 +131,15 @@ class Builder {
   // True when the ray y of Clp's infeasibility proves that no column values within the
   // true intervals meet the rows.
   bool provesInfeasible(const double* y) const;
-  // Every finite column end and every coefficient of a size Clp's absolute tolerances
-  // suit (its verdict of infeasibility is then taken).
+  // Every column end and every coefficient of a size Clp's absolute tolerances suit
+  // (its verdict of infeasibility is then taken): ends within 1e9, coefficients between
+  // 1e-7 and 1e7. An infinite end is none: Clp has called max x, x >= 3 infeasible
+  // beside rows that hold at x = 3, in both its simplex methods.
   bool moderate() const {
     for (size_t j = 0; j < trueLo_.size(); ++j)
-      if ((std::isfinite(trueLo_[j]) && std::fabs(trueLo_[j]) > 1e9) ||
-          (std::isfinite(trueHi_[j]) && std::fabs(trueHi_[j]) > 1e9))
-        return false;
+      if (!(std::fabs(trueLo_[j]) <= 1e9) || !(std::fabs(trueHi_[j]) <= 1e9)) return false;
     for (double v : elem_)
-      if (std::fabs(v) > 1e7) return false;
+      if (std::fabs(v) > 1e7 || std::fabs(v) < 1e-7) return false;
     return true;
   }
   bool hasPole() const { return pole_ >= 0; }
@@ -159,6 +162,34 @@ class Builder {
   const Expr* poleExpr_ = nullptr;
   bool overflow_ = false;  // some node's interval is unbounded though the box is not
   int dropped_ = 0;        // rows left out for a coefficient beyond what Clp separates
+
+  // Terms whose coefficient is below kTinyShare of the row's largest go into the row's
+  // range by their interval over the column (lo <= a x + v y <= hi holds when a x lies in
+  // [lo - max v y, hi - min v y]): Clp takes coefficients that small as 0, which would
+  // cut points off (the tangent of 1/x at 1e6, w + 1e-12 x >= 2e-6, as w >= 2e-6). A
+  // tiny term over an unbounded column leaves the row out; false then.
+  bool foldTinyTerms(std::vector<std::pair<int, double>>& terms, double& lo, double& hi) {
+    double largest = 0.0;
+    for (const auto& [j, v] : terms) largest = std::max(largest, std::fabs(v));
+    Interval moved{0.0, 0.0};
+    size_t kept = 0;
+    for (const auto& [j, v] : terms) {
+      if (v == 0.0 || std::fabs(v) >= kTinyShare * largest) {
+        terms[kept++] = {j, v};
+        continue;
+      }
+      const Interval y{trueLo_[j], trueHi_[j]};
+      if (!y.bounded()) {
+        ++dropped_;
+        return false;
+      }
+      moved = add(moved, mul({v, v}, y));
+    }
+    terms.resize(kept);
+    if (std::isfinite(lo)) lo = sub({lo, lo}, {moved.hi, moved.hi}).lo;
+    if (std::isfinite(hi)) hi = sub({hi, hi}, {moved.lo, moved.lo}).hi;
+    return true;
+  }
 
   int addColumn(const Interval& b) {
     trueLo_.push_back(b.lo);
@@ -407,6 +438,15 @@ bool Builder::provesInfeasible(const double* yIn) const {
   return false;
 }
 
+// True when Clp's ray proves that the box's relaxation has no point (Builder's proof).
+bool rayProves(ClpSimplex& lp, const Builder& b) {
+  double* ray = lp.infeasibilityRay();
+  if (ray == nullptr) return false;
+  const bool proven = b.provesInfeasible(ray);
+  delete[] ray;
+  return proven;
+}
+
 // Solves the loaded relaxation; Clp's status (0 optimal, 1 infeasible, 2 unbounded).
 int solveLp(ClpSimplex& lp, int& iterations) {
   lp.dual();
@@ -524,16 +564,21 @@ void relax(const Problem& p, const Box& box, Relaxed& out) {
   out.overflow = b.overflowed();
   out.imprecise = b.imprecise();
   if (b.hasPole()) out.poleCol = poleColumn(p, box, *b.poleExpr(), b.poleNode());
+  if (status == 1 && !rayProves(lp, b)) {
+    // A second opinion: Clp's dual simplex has called an unbounded relaxation (max x,
+    // x >= 3) and one with coefficients of 1e-12 infeasible. The primal simplex's verdict
+    // stands when it agrees, at moderate magnitudes, without a pole or an unbounded term;
+    // else the objective's interval is the box's bound.
+    lp.primal();
+    out.iterations += lp.numberIterations();
+    status = lp.problemStatus();
+    const bool agreed = status == 1 && b.moderate() && !b.hasPole() && !b.overflowed();
+    if ((status == 1 && !agreed && !rayProves(lp, b)) || (status != 0 && status != 1 && status != 2))
+      status = 3;  // no answer of Clp's: intervals only
+  }
   if (status == 1) {
-    // Clp's verdict is taken at moderate magnitudes; a box with a pole or an unbounded
-    // term needs the ray's proof.
-    bool proven = b.moderate() && !b.hasPole() && !b.overflowed();
-    if (double* ray = lp.infeasibilityRay()) {
-      proven = proven || b.provesInfeasible(ray);
-      delete[] ray;
-    }
-    if (proven) out.state = Relaxed::kInfeasible;
-    return;  // else not proven: no bound
+    out.state = Relaxed::kInfeasible;
+    return;
   }
   const double* x = lp.primalColumnSolution();
   out.x.assign(x, x + m.nVars);

@@ -76,14 +76,27 @@ int buildProblem(Problem& p) {
   return 0;
 }
 
+// The linear rows' bounds hold within their own tolerance only: a bound within 1e-9 of
+// the column's other end is moved onto it (x4 <= x2 <= 1e-9 fixes x4 at 0, and x2 >= 0
+// then goes to 1e-9, though x4 = x2 = 0 holds the rows). Each moved bound is taken back
+// by that much, and the exact tightening that follows fixes what the rows truly fix.
+namespace {
+
+constexpr double kLinearSnap = 2e-9;
+
+double widenedBelow(double v) { return v - kLinearSnap * std::max(1.0, std::fabs(v)); }
+double widenedAbove(double v) { return v + kLinearSnap * std::max(1.0, std::fabs(v)); }
+
+}  // namespace
+
 bool rootBox(Problem& p, Box& box) {
   const Model& m = p.m;
   std::vector<double> lo = m.lower, up = m.upper;
   bool feasible = tightenByLinearRows(m, lo, up);
   box = modelBox(p);
   for (int j = 0; j < m.nVars && feasible; ++j) {
-    if (!isInf(lo[j])) box[j].lo = std::max(box[j].lo, lo[j]);
-    if (!isInf(up[j])) box[j].hi = std::min(box[j].hi, up[j]);
+    if (!isInf(lo[j]) && lo[j] != m.lower[j]) box[j].lo = std::max(box[j].lo, widenedBelow(lo[j]));
+    if (!isInf(up[j]) && up[j] != m.upper[j]) box[j].hi = std::min(box[j].hi, widenedAbove(up[j]));
     if (std::isfinite(box[j].lo) && box[j].hi < box[j].lo) box[j].hi = box[j].lo;  // fixed
   }
   if (feasible) feasible = tighten(p, box, kInfinity);

@@ -70,7 +70,7 @@ QUIT
   Objective bound:                             -1.031637
   Infeasibilities:                             0.0000000
   Extended solver steps:                             190
-  Total solver iterations:                          3363
+  Total solver iterations:                          3364
   Elapsed runtime seconds:                          0.67
  
                                 Variable           Value        Reduced Cost

@@ -1,0 +1,171 @@
+// The global solver over the functions it bounds and those it does not: intervals that
+// keep every value the evaluator gives (huge whole exponents of negative numbers,
+// negative fractional powers at subnormal numbers, @IF, @SIGN, @FLOOR, @MOD, X^Y), and
+// models the gopfn fuzz family drew a wrong answer on. Each answer is worked by hand in
+// the table; the claims are checked against sampled points (gop_claims.h).
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "gop_claims.h"
+#include "nlp_fixture.h"
+#include "qorda_fixture.h"
+#include "../../qorda/src/gop_expr.h"
+#include "../../qorda/src/gop_interval.h"
+#include "../../qorda/src/opcodes.h"
+
+namespace gop_functions_test {
+
+using namespace qorda;
+using namespace qorda::gop;
+using qtest::Nlp;
+
+constexpr double inf = kInfinity;
+
+// Interval of a postfix text over a box (nlp_fixture's tokens, "#code" for the others).
+Interval over(const std::string& text, std::vector<Interval> box) {
+  std::vector<int> code;
+  std::vector<double> numbers;
+  qtest::appendRpn(text, code, numbers);
+  Expr e;
+  if (buildExpr(code.data(), static_cast<int>(code.size()), numbers, e) != 0) return kEmpty;
+  std::vector<Interval> iv;
+  if (!forwardIntervals(e, box, iv)) return kEmpty;
+  return iv[e.root()];
+}
+
+TEST(GopFunctions, IntervalsKeepTheEvaluatorsValues) {
+  struct Case {
+    const char* name;
+    Interval got, want;
+  };
+  const double tiny = std::numeric_limits<double>::denorm_min();
+  const Case cases[] = {
+      // (-1)^1e10 = 1 and 0.5^1e10 underflows to 0: the evaluator takes a negative base
+      // to any whole exponent, 1e10 among them.
+      {"huge even exponent of a negative base", image({kUniPow, 1e10}, {-1, 0.5}), {0, 1}},
+      {"its preimage keeps the negative side", preimage({kUniPow, 1e10}, {-inf, 1}, {-1, 1}),
+       {-1, 1}},
+      // x^-0.5 at the least subnormal, 4.94e-324: 1 / sqrt(4.94e-324) = 4.50e161.
+      {"negative fractional power at a subnormal", image({kUniPow, -0.5}, {0, 1}),
+       {1, 1 / std::sqrt(tiny)}},
+      // @IF(x0 > 0, x0, x1) over x0 in [-1, 707], x1 = 0: the condition may be either,
+      // the value any of [-1, 707] (the hull of both branches).
+      {"@IF holds both branches", over("x0 0 > x0 x1 if", {{-1, 707}, {0, 0}}), {-1, 707}},
+      // x0 in [1, 2] is above 0 throughout: only the first branch.
+      {"@IF of a decided condition", over("x0 0 > x0 x1 if", {{1, 2}, {-5, 9}}), {1, 2}},
+      {"@SIGN across 0", over("x0 #1038", {{-2, 3}}), {-1, 1}},
+      {"@SIGN of positives", over("x0 #1038", {{0.5, 3}}), {1, 1}},
+      // @FLOOR takes the whole part toward 0, moved one further from 0 within 1.1e-14.
+      {"@FLOOR", over("x0 #1039", {{-2.5, 3.7}}), {-3, 4}},
+      // fmod keeps the dividend's sign and stays below the divisor.
+      {"@MOD", over("x0 x1 #1031", {{0, 10}, {3, 4}}), {0, 4}},
+      // x^y = e^(y ln x): 2^1 = 2 to 4^2 = 16.
+      {"X^Y with a positive base", over("x0 x1 ^", {{2, 4}, {1, 2}}), {2, 16}},
+      {"X^Y with a base that may be 0", over("x0 x1 ^", {{0, 4}, {1, 2}}), {-inf, inf}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_LE(c.got.lo, c.want.lo);  // never narrower than the values
+    EXPECT_GE(c.got.hi, c.want.hi);
+    // and not much wider
+    if (std::isfinite(c.want.lo)) EXPECT_NEAR(c.got.lo, c.want.lo, 1e-9 * (1 + std::fabs(c.want.lo)));
+    if (std::isfinite(c.want.hi)) EXPECT_NEAR(c.got.hi, c.want.hi, 1e-9 * (1 + std::fabs(c.want.hi)));
+  }
+}
+
+constexpr double kFree = 1e30;
+constexpr int kParTimeLimit = 6406;
+constexpr int kNotOptimal = -1;   // any status but "optimal"
+constexpr int kNotUnbounded = -2;  // any status but "unbounded"
+constexpr int kNotInfeasible = -3;  // any status but "infeasible"; an optimum right
+
+struct Case {
+  const char* name;
+  Nlp model;
+  int status;      // wanted, or kNotOptimal / kNotUnbounded
+  double optimum;  // for status optimal, in the model's sense
+};
+
+Nlp make(int sense, std::string objective, std::vector<std::pair<std::string, char>> rows,
+         std::vector<double> lower, std::vector<double> upper, std::vector<char> types = {}) {
+  Nlp p;
+  p.sense = sense;
+  p.objective = std::move(objective);
+  for (auto& [text, type] : rows) p.row(text, type);
+  p.nVars = static_cast<int>(lower.size());
+  p.lower = std::move(lower);
+  p.upper = std::move(upper);
+  p.varTypes = std::move(types);
+  return p;
+}
+
+std::vector<Case> cases() {
+  return {
+      // 1/x falls on [1, 1e6]: least 1e-6 at x = 1e6 (a free column beside it, read by
+      // nothing). The tangents of 1/x there have slopes near -1e-12, which Clp took as
+      // 0 and then called boxes near 1e6 infeasible ("Global optimal 1.39e-5").
+      {"1/x over [1, 1e6] beside a free column",
+       make(1, "x0 -1 ^", {}, {1, -kFree}, {1e6, kFree}), QORDA_STATUS_OPTIMAL, 1e-6},
+      // x0 is integer from 3 up, in no row: max x0 has no end. Clp called its
+      // relaxation infeasible (both simplex methods), which gave "Global optimal 3".
+      {"unbounded integer column beside a nonconvex row",
+       make(-1, "x0", {{"x1 sqr 1 -", 'G'}}, {3, -3}, {kFree, 5}, {'I', 'C'}), kNotOptimal, 0},
+      // x3 - x1 = 0 with x1 in [0, 1e-9]: the linear rows' bounds put x3 at 0 and x1 at
+      // 1e-9 (each within 1e-9 of its other end), and the model was called infeasible.
+      // x0 = 1e-9, x2 = 0, x1 = x3 = 0 holds every row exactly (0 / 1e-9 = 0 <= 1).
+      // The pole of x2 / x0 in a box too narrow to split may leave the search unproven.
+      {"bounds within 1e-9 of each other",
+       make(-1, "x0", {{"x2 x0 / 1 -", 'L'}, {"x3 x1 -", 'E'}}, {-1e-9, 0, 0, 0},
+            {1e-9, 1e-9, 2000, kFree}),
+       kNotInfeasible, 1e-9},
+      // sinh(atan x0 - @IF(x0 > 0, x0, x1)) with x0 whole in [705, 707], x1 = 0: the @IF
+      // is x0, and the least value sinh(atan 707 - 707) = -1.1577e306 is finite (the
+      // local solve passes -1e30 there and once called the model unbounded).
+      {"@IF objective over three points",
+       make(1, "x0 #1027 x0 0 > x0 x1 if - #1078", {}, {705, 0}, {707, 0}, {'I', 'I'}),
+       kNotUnbounded, 0},
+  };
+}
+
+class GopFunctions : public qtest::ModelFixture, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(GopFunctions, ClaimHolds) {
+  const Case c = cases()[GetParam()];
+  SCOPED_TRACE(c.name);
+  ASSERT_EQ(c.model.load(model), 0);
+  ASSERT_EQ(KXsetModelIntParameter(model, 6412, 1), 0);  // best bound first, as zolma sets it
+  ASSERT_EQ(KXsetModelIntParameter(model, kParTimeLimit, 120), 0);  // a guard only
+  int status = 0;
+  ASSERT_EQ(KXsolveGOP(model, &status), 0);
+  double objective = 0.0;
+  if (status == QORDA_STATUS_OPTIMAL) {
+    if (c.model.varTypes.empty()) {
+      ASSERT_EQ(KXgetInfo(model, QORDA_INFO_GOP_OBJECTIVE, &objective), 0);
+    } else {
+      std::vector<double> x(c.model.nVars);
+      ASSERT_EQ(KXgetMIPSolution(model, &objective, x.data()), 0);
+    }
+  }
+  if (c.status == kNotOptimal) {
+    EXPECT_NE(status, QORDA_STATUS_OPTIMAL);
+  } else if (c.status == kNotInfeasible) {
+    EXPECT_NE(status, QORDA_STATUS_INFEASIBLE);
+    if (status == QORDA_STATUS_OPTIMAL)
+      EXPECT_NEAR(objective, c.optimum, 1e-5 * std::max(1.0, std::fabs(c.optimum)));
+  } else if (c.status == kNotUnbounded) {
+    EXPECT_NE(status, QORDA_STATUS_UNBOUNDED);
+    return;  // its functions are beyond the sampler's evaluator
+  } else {
+    ASSERT_EQ(status, c.status);
+    EXPECT_NEAR(objective, c.optimum, 1e-5 * std::max(1.0, std::fabs(c.optimum)));
+  }
+  qtest::expectClaimHolds(c.model, status, objective);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, GopFunctions, ::testing::Range<size_t>(0, cases().size()));
+
+}  // namespace gop_functions_test
