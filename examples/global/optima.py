@@ -1756,6 +1756,107 @@ def p_box3():
     return f((1, 10, 1)), max(0.0, zoom(f, [(0, 10), (0, 20), (-5, 5)], points=40, rounds=5)[0])
 
 
+def p_hs047():
+    # X1, X4 and X5 follow from the rows; a grid of (X2, X3) over [-30, 30]^2 (grids
+    # of [-10, 10]^2 and [-100, 100]^2 find the same point).
+    def f(p):
+        x2, x3 = p
+        x1 = 3 - x2 ** 2 - x3 ** 3
+        x4 = 1 - x2 + x3 ** 2
+        if x1 == 0:
+            return None
+        x5 = 1 / x1
+        return (x1 - x2) ** 2 + (x2 - x3) ** 3 + (x3 - x4) ** 4 + (x4 - x5) ** 4
+    return None, zoom(f, [(-30, 30), (-30, 30)], points=600, rounds=9)[0]
+
+
+def p_kuhn_tucker_cusp():
+    # X2 >= 0 and X2 <= (1 - X1)^3 give X1 <= 1; (1, 0) is feasible.
+    f = lambda p: None if p[1] > (1 - p[0]) ** 3 else -p[0]
+    return -1.0, zoom(f, [(0, 10), (0, 10)], points=401, rounds=9)[0]
+
+
+def p_camel6_int():
+    return -1.0, min(one_d(lambda p, x=x: camel(x, p[0]), -2, 2) for x in range(-3, 4))
+
+
+def p_himmelblau_line():
+    # A sum of squares, 0 at (3, 2) on the line.
+    f = lambda p: (p[0] ** 2 + 5 - p[0] - 11) ** 2 + (p[0] + (5 - p[0]) ** 2 - 7) ** 2
+    return f((3,)), max(0.0, one_d(f, -20, 20))
+
+
+HS095_C = [4.3, 31.8, 63.3, 15.8, 68.5, 4.7]
+HS095_UP = [0.31, 0.046, 0.068, 0.042, 0.028, 0.0134]
+
+
+def hs095_rows(b):
+    return [("<", lambda x: b[0] - (17.1 * x[0] + 38.2 * x[1] + 204.2 * x[2] + 212.3 * x[3] + 623.4 * x[4]
+                                   + 1495.5 * x[5] - 169 * x[0] * x[2] - 3580 * x[2] * x[4]
+                                   - 3810 * x[3] * x[4] - 18500 * x[3] * x[5] - 24300 * x[4] * x[5])),
+            ("<", lambda x: b[1] - (17.9 * x[0] + 36.8 * x[1] + 113.9 * x[2] + 169.7 * x[3] + 337.8 * x[4]
+                                   + 1385.2 * x[5] - 139 * x[0] * x[2] - 2450 * x[3] * x[4]
+                                   - 16600 * x[3] * x[5] - 17200 * x[4] * x[5])),
+            ("<", lambda x: b[2] - (-273 * x[1] - 70 * x[3] - 819 * x[4] + 26000 * x[3] * x[4])),
+            ("<", lambda x: b[3] - (159.9 * x[0] - 311 * x[1] + 587 * x[3] + 391 * x[4] + 2198 * x[5]
+                                   - 14000 * x[0] * x[5]))]
+
+
+def p_hs095():
+    # The bilinear terms of the first row only subtract (X >= 0), so its linear part
+    # must reach 4.97: the cheapest way per unit is X6 (4.7/1495.5), whose bound allows
+    # 4.97/1495.5. That bound of the cost is reached: the point holds every row.
+    x = [0, 0, 0, 0, 0, 4.97 / 1495.5]
+    assert rows_ok(x, hs095_rows((4.97, -1.88, -29.08, -78.02)))
+    ratios = [c / a for c, a in zip(HS095_C, (17.1, 38.2, 204.2, 212.3, 623.4, 1495.5))]
+    assert min(ratios) == ratios[5]
+    return sum(c * v for c, v in zip(HS095_C, x)), 4.7 * 4.97 / 1495.5
+
+
+def p_hs097():
+    f = lambda x: sum(c * v for c, v in zip(HS095_C, x))
+    rows = hs095_rows((32.97, 25.12, -29.08, -78.02))
+    x = [0.26857, 0, 0, 0, 0.028, 0.0134]
+    return f(x), multistart(f, [(0, u) for u in HS095_UP], rows, starts=12)[0]
+
+
+def p_alpine2():
+    # A product of two equal factors g(X) = sqrt(X) sin(X): the largest value is the
+    # larger of max g^2 and min g^2 over [0, 10].
+    g = lambda p: math.sqrt(p[0]) * math.sin(p[0])
+    lo = one_d(g, 0, 10)
+    hi = -one_d(lambda p: -g(p), 0, 10)
+    return g((7.917053,)) ** 2, max(lo * lo, hi * hi)
+
+
+def p_wolfe():
+    # X1^2 + X2^2 - X1 X2 >= (X1^2 + X2^2)/2 >= 0 and X3 >= 0: 0 at the origin only.
+    f = lambda x: 4 / 3 * (x[0] ** 2 + x[1] ** 2 - x[0] * x[1]) ** 0.75 + x[2]
+    return f((0, 0, 0)), max(0.0, zoom(f, [(0, 2)] * 3, points=40, rounds=5)[0])
+
+
+def p_periodic():
+    # 1 + sin^2 + sin^2 >= 1 and the Gaussian is at most 1: 0.9 at the origin only.
+    f = lambda p: 1 + math.sin(p[0]) ** 2 + math.sin(p[1]) ** 2 - 0.1 * math.exp(-p[0] ** 2 - p[1] ** 2)
+    return f((0, 0)), max(0.9, zoom(f, [(-10, 10)] * 2, points=400)[0])
+
+
+KOWALIK_Y = [0.1957, 0.1947, 0.1735, 0.1600, 0.0844, 0.0627, 0.0456, 0.0342, 0.0323, 0.0235, 0.0246]
+KOWALIK_U = [4, 2, 1, 0.5, 0.25, 0.167, 0.125, 0.1, 0.0833, 0.0714, 0.0625]
+
+
+def p_kowalik():
+    def f(x):
+        total = 0.0
+        for y, u in zip(KOWALIK_Y, KOWALIK_U):
+            d = u * u + u * x[2] + x[3]
+            if d == 0:
+                return math.inf
+            total += (y - x[0] * (u * u + u * x[1]) / d) ** 2
+        return total
+    return f((0.1928, 0.1913, 0.1231, 0.1361)), multistart(f, [(0, 0.42)] * 4, starts=12)[0]
+
+
 # ---------------------------------------------------------------- comparison
 
 def published(name, folder):

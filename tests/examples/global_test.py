@@ -32,6 +32,7 @@ LIMITS = {"hartmann3": 5, "haverly2": 3, "hs056_box": 3, "welded_beam": 3}
 # (not only at a time limit), so its absence means it was mended.
 KNOWN = {
     "hs013": "'Global optimal' 0.9945785 at a point 2e-8 outside the cusp row; the minimum is 1",
+    "kuhn_tucker_cusp": "'Global optimal' -1.002714 at a point 2e-8 outside the cusp row; the minimum is -1",
 }
 
 GLBOPT, GLBDLT = 1e-5, 1e-7
