@@ -1857,6 +1857,65 @@ def p_kowalik():
     return f((0.1928, 0.1913, 0.1231, 0.1361)), multistart(f, [(0, 0.42)] * 4, starts=12)[0]
 
 
+G14_C = [-6.089, -17.164, -34.054, -5.914, -24.721, -14.986, -24.1, -10.708, -26.662, -22.179]
+G14_A = [[1, 2, 2, 0, 0, 1, 0, 0, 0, 1], [0, 0, 0, 1, 2, 1, 1, 0, 0, 0], [0, 0, 1, 0, 0, 0, 1, 1, 2, 1]]
+G14_B = [2, 1, 1]
+
+
+def g14_cost(x):
+    s = sum(x)
+    return sum(v * (c + math.log(v / s)) for v, c in zip(x, G14_C))
+
+
+def p_g14_chem():
+    # The cost is convex (sum X ln(X/S) is the perspective of sum p ln p), the rows
+    # linear: a point inside the box where the gradient is a combination of the rows'
+    # (the Lagrange conditions) is the global minimum. Newton's method on those
+    # conditions from the point of equal parts finds it.
+    n = 10
+    x, lam = [0.1] * n, [0.0] * 3
+    for _ in range(80):
+        s = sum(x)
+        grad = [c + math.log(v / s) for v, c in zip(x, G14_C)]
+        kkt = [[0.0] * 13 for _ in range(13)]
+        rhs = [0.0] * 13
+        for i in range(n):
+            for j in range(n):
+                kkt[i][j] = (1 / x[i] if i == j else 0) - 1 / s
+            for k in range(3):
+                kkt[i][n + k], kkt[n + k][i] = -G14_A[k][i], G14_A[k][i]
+            rhs[i] = sum(G14_A[k][i] * lam[k] for k in range(3)) - grad[i]
+        for k in range(3):
+            rhs[n + k] = G14_B[k] - sum(a * v for a, v in zip(G14_A[k], x))
+        step = solve(kkt, rhs)
+        t = 1.0
+        while any(v + t * d <= 0 for v, d in zip(x, step)):
+            t /= 2
+        x = [v + t * d for v, d in zip(x, step)]
+        lam = [v + t * d for v, d in zip(lam, step[n:])]
+    s = sum(x)
+    residual = max(abs(c + math.log(v / s) - sum(G14_A[k][i] * lam[k] for k in range(3)))
+                   for i, (v, c) in enumerate(zip(x, G14_C)))
+    balance = max(abs(sum(a * v for a, v in zip(r, x)) - b) for r, b in zip(G14_A, G14_B))
+    assert residual < 1e-9 and balance < 1e-12 and min(x) > 1e-6 and max(x) < 10
+    return None, g14_cost(x)
+
+
+def p_hs055_held():
+    # With X6 = 0.4 the rows fix every column (X1 = (3 X6 - 1)/4, as in p_hs055).
+    x1 = (3 * 0.4 - 1) / 4
+    return None, x1 + 2 * (x1 + 4) / 3 + 4 * (2 - x1) / 3 + math.exp(x1 * (1 - x1))
+
+
+def p_hs097_moved():
+    # The same problem in the moved columns: the optimum does not move.
+    return p_hs097()
+
+
+def p_wolfe_moved():
+    return p_wolfe()
+
+
 # ---------------------------------------------------------------- comparison
 
 def published(name, folder):
