@@ -1728,7 +1728,7 @@ def p_powell_singular():
     # A sum of non-negative terms, 0 at the origin.
     f = lambda x: ((x[0] + 10 * x[1]) ** 2 + 5 * (x[2] - x[3]) ** 2 + (x[1] - 2 * x[2]) ** 4
                    + 10 * (x[0] - x[3]) ** 4)
-    return f((0, 0, 0, 0)), max(0.0, zoom(f, [(-4, 5)] * 4, points=10, rounds=3)[0])
+    return f((0, 0, 0, 0)), max(0.0, zoom(f, [(-4, 5)] * 4, points=12, rounds=0)[0])
 
 
 def p_freudenstein_roth():
