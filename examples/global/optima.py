@@ -1916,6 +1916,15 @@ def p_wolfe_moved():
     return p_wolfe()
 
 
+def p_hs047_box():
+    # The free problem's minimiser lies inside the box.
+    return p_hs047()
+
+
+def p_hs077_box():
+    return p_hs077()
+
+
 # ---------------------------------------------------------------- comparison
 
 def published(name, folder):
