@@ -74,12 +74,20 @@ struct SearchEnd {
   bool noPointLimit = false;
 };
 
-// Whether some integer column has no finite bound: a branch and bound over such a column
-// never proves that the model has no point, so the rows must (mip_lattice.h). Models
-// whose integer columns are all bounded are left to the search, which ends.
+// Bounds of an integer column at or beyond which a branch and bound over it takes as
+// long as over a column without bounds: it ends only after a number of nodes of the
+// order of the range (2 x - 2 y = 1 over 0..1e10 never ended).
+constexpr double kEndlessIntegerBound = 1e9;
+
+// Whether some integer column has no finite bound (or one past kEndlessIntegerBound): a
+// branch and bound over such a column never proves that the model has no point, so the
+// rows must (mip_lattice.h). Models whose integer columns are all bounded closer are
+// left to the search, which ends.
 bool integerColumnUnbounded(const Model& m, const LpArrays& a) {
   for (int j = 0; j < m.nVars; ++j)
-    if (isIntegerType(m.varType[j]) && (a.collb[j] <= -kInf || a.colub[j] >= kInf)) return true;
+    if (isIntegerType(m.varType[j]) &&
+        (a.collb[j] <= -kEndlessIntegerBound || a.colub[j] >= kEndlessIntegerBound))
+      return true;
   return false;
 }
 

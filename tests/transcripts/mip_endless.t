@@ -191,3 +191,89 @@ QUIT
   Model is unbounded
  
 : 
+=== integers bounded at 1e10 with no whole point of an equation
+# 2 X - 2 Y is even for whole X, Y, so R1 has no point; a branch and bound over
+# 0..1e10 would take about 1e10 nodes to prove it. DEBUG lists R1 alone: with X and Y
+# whole it is infeasible by itself.
+--- input
+TERSE
+MODEL:
+MIN = X + Y;
+[R1] 2 * X - 2 * Y = 1;
+[R2] X + Y <= 3e10;
+[R3] 3 * X + 5 * Y >= 7;
+@BND( 0, X, 1e10); @BND( 0, Y, 1e10);
+@GIN( X); @GIN( Y);
+END
+GO
+DEBUG
+QUIT
+--- output
+@banner
+: : ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+ [Error Code:   81]
+ 
+  No feasible solution found.
+ 
+  No feasible solution found.
+  Extended solver steps:                               0
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.09
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+  Debugging ...
+ 
+ Constraints and bounds that cause an infeasibility:
+ 
+ 
+ Sufficient Rows:
+ (Dropping any sufficient row will make the model feasible.)
+  R1
+ 
+: 
+=== integers bounded at 1e10 whose two rows leave no whole point together
+# R1 makes 2 (X - Y) >= 1, so X - Y >= 1; R2 makes 3 (X - Y) <= 2, so X - Y <= 0:
+# no point, but each row alone has one, so no exact test of a single row sees it. The
+# search stops as over unbounded integers, with nothing proven (message 109).
+--- input
+TERSE
+MODEL:
+MIN = X + Y;
+[R1] 2 * X - 2 * Y >= 1;
+[R2] 3 * X - 3 * Y <= 2;
+@BND( 0, X, 1e10); @BND( 0, Y, 1e10);
+@GIN( X); @GIN( Y);
+END
+GO
+QUIT
+--- output
+@banner
+: : ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+       1999       1       1    UNKNOWN     1.000e+30       999.333
+      37981    2002       0    UNKNOWN   -1.000e+307      1009.333
+ 
+ 
+ [Error Code:  109]
+ 
+  The solver iteration limit was exceeded.
+ 
+ 
+ [Error Code:  193]
+ 
+  A solution is not available for this model.
+ 
+: 
