@@ -12,6 +12,7 @@ search finds nothing better than V beyond its tolerance and reaches V. Exit stat
 when a model disagrees. Plain Python, no packages; about three minutes.
 
 usage: optima.py [NAME ...]"""
+import functools
 import itertools
 import math
 import os
@@ -1556,6 +1557,7 @@ def p_hs075():
     return trig_equalities(0.48)
 
 
+@functools.cache   # also the answer of the boxed or moved copy
 def p_hs077():
     # X2 and X1 from the rows (the root of X1 nearer 1 and X2 is taken, both tried);
     # the cost is below 0.2416 only with (X3 - 1)^2, (X4 - 1)^4, (X5 - 1)^6 below it,
@@ -1756,6 +1758,7 @@ def p_box3():
     return f((1, 10, 1)), max(0.0, zoom(f, [(0, 10), (0, 20), (-5, 5)], points=40, rounds=5)[0])
 
 
+@functools.cache   # also the answer of the boxed or moved copy
 def p_hs047():
     # X1, X4 and X5 follow from the rows; a grid of (X2, X3) over [-30, 30]^2 (grids
     # of [-10, 10]^2 and [-100, 100]^2 find the same point).
@@ -1813,6 +1816,7 @@ def p_hs095():
     return sum(c * v for c, v in zip(HS095_C, x)), 4.7 * 4.97 / 1495.5
 
 
+@functools.cache   # also the answer of the boxed or moved copy
 def p_hs097():
     f = lambda x: sum(c * v for c, v in zip(HS095_C, x))
     rows = hs095_rows((32.97, 25.12, -29.08, -78.02))
@@ -1829,6 +1833,7 @@ def p_alpine2():
     return g((7.917053,)) ** 2, max(lo * lo, hi * hi)
 
 
+@functools.cache   # also the answer of the boxed or moved copy
 def p_wolfe():
     # X1^2 + X2^2 - X1 X2 >= (X1^2 + X2^2)/2 >= 0 and X3 >= 0: 0 at the origin only.
     f = lambda x: 4 / 3 * (x[0] ** 2 + x[1] ** 2 - x[0] * x[1]) ** 0.75 + x[2]
