@@ -525,7 +525,12 @@ void mapReturn(Ipopt::SolverReturn r, bool stopped, bool proven, NlpOutcome& o) 
       o.rc = stopped ? QORDA_ERR_INTERRUPTED : 0;
       o.status = partial;
       break;
-    case Ipopt::INVALID_NUMBER_DETECTED: o.status = QORDA_STATUS_NUMERIC; o.feasible = false; break;
+    // A run that met a point without a derivative (the edge of a root's domain, where
+    // the optimum often is) may still end at a point holding the rows: that point stands.
+    case Ipopt::INVALID_NUMBER_DETECTED:
+      o.feasible = o.feasible && std::isfinite(o.objective);
+      o.status = o.feasible ? QORDA_STATUS_FEASIBLE : QORDA_STATUS_NUMERIC;
+      break;
     default: o.status = partial; break;
   }
 }
@@ -597,6 +602,41 @@ std::vector<int> singularBases(const Model& m) {
   std::sort(cols.begin(), cols.end());
   cols.erase(std::unique(cols.begin(), cols.end()), cols.end());
   return cols;
+}
+
+// Whether code[begin, begin + length) takes a square root, a logarithm or a power with
+// an exponent that is not a whole number (or not a number) of anything: such a function
+// has no value past an edge of its domain, where the relaxed bounds let Ipopt step.
+bool hasDomainEdge(const std::vector<int>& code, const std::vector<double>& numbers, int begin,
+                   int length) {
+  if (begin < 0 || length <= 0 || static_cast<size_t>(begin) + length > code.size()) return false;
+  const int end = begin + length;
+  int exponentAt = -1;  // the word after the last number pushed, with its index
+  double exponent = 0.0;
+  for (int ip = begin; ip < end; ++ip) {
+    const int op = code[ip];
+    if (op == OP_MARK || op == OP_PUSHNUM || op == OP_PUSHVAR || op == OP_PUSHRNDV) {
+      if (ip + 1 >= end) return false;
+      const int k = code[++ip];
+      if (op == OP_PUSHNUM && k >= 0 && k < static_cast<int>(numbers.size())) {
+        exponent = numbers[static_cast<size_t>(k)];
+        exponentAt = ip + 1;
+      }
+      continue;
+    }
+    if (op == OP_SQRT || op == OP_LN || op == OP_LOG10) return true;
+    if (op == OP_POWER && (exponentAt != ip || exponent != std::floor(exponent))) return true;
+    if (arityOf(op) == kArityOperand) ++ip;
+  }
+  return false;
+}
+
+bool modelHasDomainEdge(const Model& m) {
+  if (m.objective.nonlinear && hasDomainEdge(m.code, m.numbers, m.objBegin, m.objLength)) return true;
+  for (int i = 0; i < m.nCons; ++i)
+    if (m.rows[i].nonlinear && hasDomainEdge(m.code, m.numbers, m.rowBegin[i], m.rowLength[i]))
+      return true;
+  return false;
 }
 
 // How far a start at such a point is moved into the domain (Ipopt's own push off a
@@ -717,9 +757,10 @@ void solveLocalIpopt(Model& m, const std::vector<double>& lo, const std::vector<
     if (lo[j] <= up[j]) inBox[j] = std::clamp(inBox[j], lo[j], up[j]);
   const std::vector<double> start = startOffSingularPoints(bases, lo, up, inBox);
   runIpopt(m, lo, up, start, proven, false, out);
-  // Ipopt relaxes every bound by a little; a singular base at its bound 0 then goes
-  // below 0, where the power has no value, and the run ends in a failed restoration at
-  // a point that is often optimal already. Run again from there with the bounds exact
+  // Ipopt relaxes every bound by a little; a singular base at its bound 0 (or any
+  // root, logarithm or fractional power whose argument is 0 at a bound, as (X - 1)^0.75
+  // with X >= 1) then goes below 0, where the function has no value, and the run ends
+  // in a failed restoration at a point that is often optimal already. Run again from there with the bounds exact
   // (not at first: where rows pin such a column to 0, exact bounds leave Ipopt no
   // interior), and keep that run only when it ends solved.
   const bool unfinished = out.rc == QORDA_OK && !out.x.empty() &&
@@ -729,7 +770,7 @@ void solveLocalIpopt(Model& m, const std::vector<double>& lo, const std::vector<
     settleWithExactBounds(m, lo, up, proven, out);
     return;
   }
-  if (bases.empty() || !unfinished) return;
+  if (!unfinished || (bases.empty() && !modelHasDomainEdge(m))) return;
   NlpOutcome again;
   runIpopt(m, lo, up, startOffSingularPoints(bases, lo, up, out.x), proven, true, again);
   if (again.rc == QORDA_ERR_INTERRUPTED || solvedStatus(again.status)) out = std::move(again);

@@ -321,7 +321,7 @@ bool forwardIntervals(const Expr& e, const std::vector<Interval>& box, std::vect
 namespace {
 
 bool narrow(Interval& target, const Interval& by) {
-  target = meet(target, by);
+  target = meetNear(target, by);
   return !target.empty();
 }
 

@@ -196,6 +196,19 @@ Interval meet(const Interval& a, const Interval& b) {
   return {std::max(a.lo, b.lo), std::min(a.hi, b.hi)};
 }
 
+Interval meetNear(const Interval& bounds, const Interval& values) {
+  constexpr double kRoundingMiss = 1e-9;
+  const Interval both = meet(bounds, values);
+  if (!both.empty() || bounds.empty() || values.empty()) return both;
+  double size = 1.0;
+  for (double v : {bounds.lo, bounds.hi, values.lo, values.hi})
+    if (std::isfinite(v)) size = std::max(size, std::fabs(v));
+  const double slack = kRoundingMiss * size;
+  if (values.lo > bounds.hi && values.lo - bounds.hi <= slack) return {bounds.hi, bounds.hi};
+  if (values.hi < bounds.lo && bounds.lo - values.hi <= slack) return {bounds.lo, bounds.lo};
+  return both;
+}
+
 Interval hull(const Interval& a, const Interval& b) {
   if (a.empty()) return b;
   if (b.empty()) return a;

@@ -25,6 +25,11 @@ constexpr Interval kEntire{};
 constexpr Interval kEmpty{kInfinity, -kInfinity};
 
 Interval meet(const Interval& a, const Interval& b);
+// The meet of `values` pushed onto `bounds`, where a miss of no more than a rounding
+// error of their size counts as touching (the end of `bounds` nearest): numbers folded
+// from fixed columns by rounding to the nearest (0.6 + 0.8 - 1.4 is 2.2e-16) miss by
+// that much, and such a miss proves no box empty.
+QORDA_INTERNAL Interval meetNear(const Interval& bounds, const Interval& values);
 Interval hull(const Interval& a, const Interval& b);
 Interval add(const Interval& a, const Interval& b);
 Interval sub(const Interval& a, const Interval& b);

@@ -39,7 +39,7 @@ bool roundIntegers(const Problem& p, Box& box) {
 bool tightenRow(const Expr& e, const Interval& range, Box& box, std::vector<Interval>& iv) {
   if (!forwardIntervals(e, box, iv)) return false;
   Interval& root = iv[e.root()];
-  root = meet(root, range);
+  root = meetNear(range, root);
   if (root.empty()) return false;
   return backwardIntervals(e, iv, box);
 }

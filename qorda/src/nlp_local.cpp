@@ -2,11 +2,12 @@
 // need: beside libqorda when it is found there, else by the loader's search path. A
 // module that cannot be loaded makes each local solve fail with "not supported" and a
 // log line that names the module and the loader's reason. While it runs, products with
-// a factor 0 read as the number 0.
+// a factor 0 read as the number 0, and equality rows implied by others are one-sided.
 #include <utility>
 #include <vector>
 
 #include "module_load.h"
+#include "nlp_dependent.h"
 #include "nlp_module.h"
 #include "opcodes.h"
 
@@ -82,6 +83,26 @@ class ZeroProductsFolded {
   std::vector<int> saved_;
 };
 
+// The equality rows that the other linear equality rows imply (nlp_dependent.h) made
+// one-sided while it lives, so that the local solver, which refuses more equations than
+// free columns, runs; their type comes back after.
+class ImpliedRowsOneSided {
+ public:
+  ImpliedRowsOneSided(Model& m, const std::vector<double>& lo, const std::vector<double>& up)
+      : m_(m), rows_(impliedEqualities(m, lo, up)) {
+    for (int i : rows_) m_.rowType[i] = 'L';
+  }
+  ~ImpliedRowsOneSided() {
+    for (int i : rows_) m_.rowType[i] = 'E';
+  }
+  ImpliedRowsOneSided(const ImpliedRowsOneSided&) = delete;
+  ImpliedRowsOneSided& operator=(const ImpliedRowsOneSided&) = delete;
+
+ private:
+  Model& m_;
+  std::vector<int> rows_;
+};
+
 }  // namespace
 
 void solveLocal(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
@@ -90,6 +111,7 @@ void solveLocal(Model& m, const std::vector<double>& lo, const std::vector<doubl
       loadedModule<NlpModule>(kNlpModuleFile, kNlpModuleEntry, kNlpModuleVersion, complete);
   if (lm.table) {
     ZeroProductsFolded folded(m);
+    ImpliedRowsOneSided oneSided(m, lo, up);
     lm.table->solveLocal(m, lo, up, x0, proven, out);
     return;
   }

@@ -320,6 +320,13 @@ bool numericError(Step& s) {
   return false;
 }
 
+// Statuses after which a solve may have no point (a search no incumbent) whose objective could be
+// read: none found, none better than the hurdle (cutoff), or an unbounded model.
+bool withoutIncumbent(int w) {
+  return w == kStatusInfeasible || w == kStatusUnknown2 || w == kStatusUnbounded ||
+         w == kStatusInfOrUnb || w == kStatusCutoff;
+}
+
 // The global solver's call, followed by the model class revision; a failed
 // revision is reported as a library error and ends the solve (false).
 bool solveGlobal(Step& s, int& rc, int& status) {
@@ -363,11 +370,13 @@ Outcome continuousSolve(Step& s) {
   if (!resolveInfOrUnb(s, status)) return Outcome::Exit;
   double objective = 0.0;
   rc = _FKXGETINFOD(model(st), kInfoRunObjective, objective);
-  if (rc != 0) {
+  if (rc == 0) {
+    st.solver.finalObjective = objective;
+  } else if (!withoutIncumbent(st.solver.statusWord) && st.solver.statusWord != kStatusLocalInfeas) {
+    // A local solver that refused the model (more equations than columns) left no point.
     libraryError(s.ws, st, rc, "KXgetInfo");
     return Outcome::Exit;
   }
-  st.solver.finalObjective = objective;
   rc = _FKXGETINFOI(model(st), kInfoRunStatus, status);
   if (rc != 0) {
     libraryError(s.ws, st, rc, "KXgetInfoI");
@@ -396,13 +405,6 @@ bool blockPartitionFound(Step& s) {
   // must not stand for a solution.
   setStatusWord(st, kStatusUnknown2);
   return false;
-}
-
-// Statuses after which a search may have no incumbent whose objective could be
-// read: none found, none better than the hurdle (cutoff), or an unbounded model.
-bool withoutIncumbent(int w) {
-  return w == kStatusInfeasible || w == kStatusUnknown2 || w == kStatusUnbounded ||
-         w == kStatusInfOrUnb || w == kStatusCutoff;
 }
 
 Outcome integerSolve(Step& s) {
