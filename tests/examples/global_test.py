@@ -33,9 +33,7 @@ LIMITS = {"hartmann3": 5, "haverly2": 3, "hs056_box": 3, "welded_beam": 3}
 KNOWN = {
     "hs013": "'Global optimal' 0.9945785 at a point 2e-8 outside the cusp row; the minimum is 1",
     "kuhn_tucker_cusp": "'Global optimal' -1.002714 at a point 2e-8 outside the cusp row; the minimum is -1",
-    "hs055_held": "linear rows fixing every column: GLOBAL 1 'No feasible solution found', GLOBAL 0 message 191",
     "hs097_moved": "columns near 1e6 in products: GLOBAL 1 ends with message 193 and no status",
-    "wolfe_moved": "GLOBAL 0 stops with 'Undefined arithmetic operation' below a bound where the power is undefined",
 }
 
 GLBOPT, GLBDLT = 1e-5, 1e-7
