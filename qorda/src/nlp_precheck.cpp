@@ -5,6 +5,8 @@
 // unbounded exactly when a direction of the feasible set with H d = 0 lowers the linear
 // part. Left to itself, the interior-point method wanders on such models for thousands
 // of iterations and may end at a "local infeasibility" of a model that is unbounded.
+// A proven convex model with nonlinear rows is proven infeasible by the LP of its linear
+// rows and tangent cuts of the others, when that LP has no point.
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -102,12 +104,77 @@ void storePoint(Model& m, const Model& lp, int status) {
   m.progress.iterations = s.simplexIters;
 }
 
+// Rounds of cuts, and the size of model, past which the outer approximation gives up.
+constexpr int kCutRounds = 30;
+constexpr int kCutModelSize = 5000;
+
+// The cut of nonlinear row i at x when x breaks it: the row's tangent, which every point
+// of a convex row (convex below its bound, concave above it) keeps. False when x holds
+// the row, or the row has no value or no finite gradient there.
+bool tangentCut(const Model& m, int i, const std::vector<double>& x, RowParts& cut) {
+  const char type = m.rowType[static_cast<size_t>(i)];
+  if (type != 'L' && type != 'G') return false;
+  double v = 0.0;
+  std::vector<double> g(static_cast<size_t>(m.nVars), 0.0);
+  const std::vector<int> code(m.code.begin() + m.rowBegin[i],
+                              m.code.begin() + m.rowBegin[i] + m.rowLength[i]);
+  if (evalListAt(code, m.numbers, m.nVars, x.data(), v, g.data(), nullptr, userOf(m)) != 0)
+    return false;
+  const double tol = 1e-7 * std::max(1.0, std::fabs(v));
+  if (type == 'L' ? v <= tol : v >= -tol) return false;
+  cut = RowParts{};
+  cut.constant = v;
+  for (int j = 0; j < m.nVars; ++j) {
+    const double gj = g[static_cast<size_t>(j)];
+    if (gj == 0.0) continue;
+    cut.cols.push_back(j);
+    cut.coefs.push_back(gj);
+    cut.constant -= gj * x[static_cast<size_t>(j)];
+  }
+  return true;
+}
+
+// Whether the linear rows with tangent cuts of the nonlinear rows of a proven convex
+// model have no point (Kelley's outer approximation): the cuts only widen the model, so
+// an empty LP proves it infeasible. The interior-point method, on x^2 + y^2 <= 1 with
+// x + y >= 2 over free columns, wandered 15,000 iterations to a "local infeasibility".
+bool infeasibleByTangentCuts(const Model& m, Model& lp) {
+  if (m.nVars + m.nCons > kCutModelSize) return false;
+  lp = linearShell(m);
+  for (int i = 0; i < m.nCons; ++i) {
+    if (!m.rows[static_cast<size_t>(i)].linear()) continue;
+    lp.rows.push_back(m.rows[static_cast<size_t>(i)]);
+    lp.rowType.push_back(m.rowType[static_cast<size_t>(i)]);
+  }
+  for (int round = 0; round < kCutRounds; ++round) {
+    const int status = solveQuietly(lp);
+    if (status == QORDA_STATUS_INFEASIBLE) return true;
+    if (status != QORDA_STATUS_OPTIMAL || lp.sol.x.size() != static_cast<size_t>(m.nVars)) return false;
+    const std::vector<double> x = lp.sol.x;
+    bool cut = false;
+    for (int i = 0; i < m.nCons; ++i) {
+      RowParts row;
+      if (m.rows[static_cast<size_t>(i)].linear() || !tangentCut(m, i, x, row)) continue;
+      lp.rows.push_back(std::move(row));
+      lp.rowType.push_back(m.rowType[static_cast<size_t>(i)]);
+      cut = true;
+    }
+    if (!cut) return false;  // the LP's point holds every row
+  }
+  return false;
+}
+
 }  // namespace
 
 bool decidedByLinearPrograms(Model& m, bool proven, int& status) {
   if (m.nCons == 0 && m.objective.quad.empty()) return false;
-  if (!std::all_of(m.rows.begin(), m.rows.end(), [](const RowParts& r) { return r.linear(); }))
-    return false;
+  if (!std::all_of(m.rows.begin(), m.rows.end(), [](const RowParts& r) { return r.linear(); })) {
+    Model cuts;
+    // A cone row (x^2 + y^2 <= z^2) is no convex function: its tangents cut points off.
+    if (!proven || m.convexity != 1 || !infeasibleByTangentCuts(m, cuts)) return false;
+    storePoint(m, cuts, status = QORDA_STATUS_INFEASIBLE);
+    return true;
+  }
   Model lp = linearShell(m);
   lp.rows = m.rows;
   lp.rowType = m.rowType;
