@@ -9,9 +9,10 @@ short, and many-start Nelder-Mead searches (rows as growing penalties) for the r
 For each model it prints the optimum its opening comment gives ("Global optimum: V"),
 the value of the published minimiser, the best value the search found, and OK when the
 search finds nothing better than V beyond its tolerance and reaches V. Exit status 1
-when a model disagrees. Plain Python, no packages; about two minutes.
+when a model disagrees. Plain Python, no packages; about three minutes.
 
 usage: optima.py [NAME ...]"""
+import functools
 import itertools
 import math
 import os
@@ -607,18 +608,23 @@ def p_colville_hs083():
 
 
 def p_g05_trig():
-    # X1 and X2 follow from the first two equality rows; for each X3 the third row's
-    # roots in X4 are found by bisection, so the search is over X3 alone.
+    return trig_equalities(0.55)
+
+
+def trig_equalities(w):
+    # Problems 74 and 75 (G05), w the half-width of X3, X4 and of X3 - X4. X1 and X2
+    # follow from the first two equality rows; for each X3 the third row's roots in X4
+    # are found by bisection, so the search is over X3 alone.
     def cost(x3, x4):
         x1 = 1000 * math.sin(-x3 - 0.25) + 1000 * math.sin(-x4 - 0.25) + 894.8
         x2 = 1000 * math.sin(x3 - 0.25) + 1000 * math.sin(x3 - x4 - 0.25) + 894.8
-        if not (0 <= x1 <= 1200 and 0 <= x2 <= 1200 and abs(x3 - x4) <= 0.55):
+        if not (0 <= x1 <= 1200 and 0 <= x2 <= 1200 and abs(x3 - x4) <= w):
             return None
         return 3 * x1 + 1e-6 * x1 ** 3 + 2 * x2 + (2e-6 / 3) * x2 ** 3
 
     def best_at(x3):
         h = lambda x4: 1000 * math.sin(x4 - 0.25) + 1000 * math.sin(x4 - x3 - 0.25) + 1294.8
-        grid = [-0.55 + k * 1.1 / 400 for k in range(401)]
+        grid = [-w + k * 2 * w / 400 for k in range(401)]
         values = []
         for a, b in zip(grid, grid[1:]):
             if h(a) * h(b) <= 0:
@@ -629,7 +635,7 @@ def p_g05_trig():
                 if v is not None:
                     values.append(v)
         return min(values) if values else None
-    return None, zoom(lambda p: best_at(p[0]), [(-0.55, 0.55)], points=400, rounds=9)[0]
+    return None, zoom(lambda p: best_at(p[0]), [(-w, w)], points=400, rounds=9)[0]
 
 
 def g06_best(zero_terms=False):
@@ -1404,6 +1410,524 @@ def p_alan():
         # else: the return row cannot be met without holding OUT (with X3 out the best
         # return is 9 < 10)
     return f((0.375, 0, 0.525, 0.1)), best
+
+
+# ---------------------------------------------------------------- third set
+# More Hock-Schittkowski problems, Floudas et al., GLOBALLib and MINLP library
+# instances, and standard test functions, some with rows, integers or wide bounds.
+
+def p_hs001():
+    # A sum of squares, 0 at (1, 1), which the row X2 >= -1.5 allows.
+    return rosen2((1, 1)), max(0.0, zoom(rosen2, [(-3, 3), (-1.5, 5)], points=400)[0])
+
+
+def p_hs004():
+    # Both terms rise with their column: the corner (1, 0) of the one-sided bounds.
+    f = lambda p: (p[0] + 1) ** 3 / 3 + p[1]
+    return f((1, 0)), zoom(f, [(1, 10), (0, 10)], points=400)[0]
+
+
+def p_hs006():
+    # A square, 0 at X1 = 1, which the parabola allows (X2 = 1).
+    return 0.0, max(0.0, one_d(lambda p: (1 - p[0]) ** 2, -10, 10))
+
+
+def p_hs007():
+    # The curve gives |X1| <= 1 and X2 = +-sqrt(4 - (1 + X1^2)^2): the + root is best.
+    def f(p):
+        r = 4 - (1 + p[0] ** 2) ** 2
+        return None if r < 0 else math.log(1 + p[0] ** 2) - math.sqrt(r)
+    return f((0,)), one_d(f, -1.5, 1.5)
+
+
+def p_hs009():
+    # On the line X2 = 4 X1 / 3 the cost is sin(a) cos(a) = sin(2 a)/2 >= -1/2.
+    f = lambda p: math.sin(PI * p[0] / 12) * math.cos(PI * p[1] / 16)
+    line = one_d(lambda p: f((p[0], 4 * p[0] / 3)), -50, 50)
+    return f((-3, -4)), max(-0.5, line)
+
+
+def p_hs010():
+    # A linear cost c x over the ellipse x' A x <= 1: the least value is
+    # -sqrt(c' A^-1 c) = -1 (A^-1 = [[1, 1], [1, 3]]/2, c = (1, -1)); and a grid.
+    f = lambda p: p[0] - p[1]
+    rows = [("<", lambda p: 3 * p[0] ** 2 - 2 * p[0] * p[1] + p[1] ** 2 - 1)]
+    return -math.sqrt((1 - 2 + 3) / 2), grid2(f, rows, [(-2, 2), (-2, 2)], points=400, rounds=9)
+
+
+def p_hs026():
+    # A sum of non-negative terms, 0 at (1, 1, 1); X1 follows from the row.
+    def f(p):
+        x2, x3 = p
+        x1 = (3 - x3 ** 4) / (1 + x2 * x2)
+        return (x1 - x2) ** 2 + (x2 - x3) ** 4
+    return f((1, 1)), max(0.0, zoom(f, [(-3, 3), (-3, 3)], points=400)[0])
+
+
+def p_hs031():
+    # X3 enters alone: X3 = 0; a grid of (X1, X2) outside the hyperbola.
+    f = lambda p: 9 * p[0] ** 2 + p[1] ** 2
+    rows = [("<", lambda p: 1 - p[0] * p[1])]
+    return f((1 / math.sqrt(3), math.sqrt(3))), grid2(f, rows, [(-10, 10), (1, 10)], points=500, rounds=9)
+
+
+def p_hs032():
+    # X3 = 1 - X1 - X2 from the simplex; a grid of (X1, X2).
+    def f(p):
+        x1, x2 = p
+        x3 = 1 - x1 - x2
+        if x3 < 0 or 6 * x2 + 4 * x3 - x1 ** 3 - 3 < 0:
+            return None
+        return (x1 + 3 * x2 + x3) ** 2 + 4 * (x1 - x2) ** 2
+    return 1.0, zoom(f, [(0, 1), (0, 1)], points=400, rounds=9)[0]
+
+
+def p_hs034():
+    # X1 <= ln X2 <= ln ln X3 <= ln ln 10: X1 is feasible when e^(e^X1) <= 10.
+    f = lambda p: None if math.exp(math.exp(p[0])) > 10 else -p[0]
+    return -math.log(math.log(10)), one_d(f, 0, 2)
+
+
+def p_hs039():
+    # Both rows give X1^2 - X1^3 = X3^2 + X4^2 >= 0, so X1 <= 1; any X1 <= 1 is
+    # feasible (X3 = sqrt(X1^2 - X1^3), X4 = 0, X2 = X1^2).
+    f = lambda p: None if p[0] ** 2 * (1 - p[0]) < 0 else -p[0]
+    return -1.0, one_d(f, -5, 5)
+
+
+def p_hs046():
+    # A sum of non-negative terms, 0 at (1, 1, 1, 1, 1); X2 and X1 from the rows.
+    def f(p):
+        x3, x4, x5 = p
+        if x4 == 0:
+            return None
+        x2 = 2 - x3 ** 4 * x4 ** 2
+        r = (1 - math.sin(x4 - x5)) / x4
+        if r < 0:
+            return None
+        x1 = min((math.sqrt(r), -math.sqrt(r)), key=lambda v: (v - x2) ** 2)
+        return (x1 - x2) ** 2 + (x3 - 1) ** 2 + (x4 - 1) ** 4 + (x5 - 1) ** 6
+    return f((1, 1, 1)), max(0.0, zoom(f, [(-2, 3)] * 3, points=40, rounds=6)[0])
+
+
+def p_hs055():
+    # The rows leave X1 in [0, 1] free: X2 = (X1 + 4)/3, X5 = (2 - X1)/3,
+    # X4 = 1 - X1, X3 = (5 - 4 X1)/3, X6 = (1 + 4 X1)/3, all >= 0 there.
+    f = lambda p: p[0] + 2 * (p[0] + 4) / 3 + 4 * (2 - p[0]) / 3 + math.exp(p[0] * (1 - p[0]))
+    return f((0,)), one_d(f, 0, 1)
+
+
+def hs062_cost(x):
+    x1, x2, x3 = x
+    return -32.174 * (255 * math.log((x1 + x2 + x3 + 0.03) / (0.09 * x1 + x2 + x3 + 0.03))
+                      + 280 * math.log((x2 + x3 + 0.03) / (0.07 * x2 + x3 + 0.03))
+                      + 290 * math.log((x3 + 0.03) / (0.13 * x3 + 0.03)))
+
+
+def p_hs062():
+    def f(p):
+        x3 = 1 - p[0] - p[1]
+        return None if x3 < 0 else hs062_cost((p[0], p[1], x3))
+    return hs062_cost((0.6178126, 0.3282156, 0.05397184)), zoom(f, [(0, 1), (0, 1)], points=400, rounds=9)[0]
+
+
+def p_hs066():
+    # The cost rises with X3: X3 = e^(e^X1) (with X2 = e^X1), at most 10.
+    def f(p):
+        x3 = math.exp(math.exp(p[0]))
+        return None if x3 > 10 else 0.2 * x3 - 0.8 * p[0]
+    return f((0.1841264879,)), one_d(f, 0, 1)
+
+
+def p_hs073():
+    # X4 = 1 - X1 - X2 - X3 from the mix row; a grid of (X1, X2, X3).
+    def f(p):
+        x1, x2, x3 = p
+        x4 = 1 - x1 - x2 - x3
+        if x4 < 0 or 2.3 * x1 + 5.6 * x2 + 11.1 * x3 + 1.3 * x4 < 5:
+            return None
+        if (12 * x1 + 11.9 * x2 + 41.8 * x3 + 52.1 * x4 - 21
+                - 1.645 * math.sqrt(0.28 * x1 ** 2 + 0.19 * x2 ** 2 + 20.5 * x3 ** 2 + 0.62 * x4 ** 2)) < 0:
+            return None
+        return 24.55 * x1 + 26.75 * x2 + 39 * x3 + 40.5 * x4
+    return None, zoom(f, [(0, 1)] * 3, points=60, rounds=9)[0]
+
+
+def p_hs075():
+    return trig_equalities(0.48)
+
+
+@functools.cache   # also the answer of the boxed or moved copy
+def p_hs077():
+    # X2 and X1 from the rows (the root of X1 nearer 1 and X2 is taken, both tried);
+    # the cost is below 0.2416 only with (X3 - 1)^2, (X4 - 1)^4, (X5 - 1)^6 below it,
+    # which the box of the grid holds.
+    s2 = math.sqrt(2)
+
+    def f(p):
+        x3, x4, x5 = p
+        x2 = 8 + s2 - x3 ** 4 * x4 ** 2
+        r = (2 * s2 - math.sin(x4 - x5)) / x4
+        if r < 0:
+            return None
+        return min((x1 - 1) ** 2 + (x1 - x2) ** 2 + (x3 - 1) ** 2 + (x4 - 1) ** 4 + (x5 - 1) ** 6
+                   for x1 in (math.sqrt(r), -math.sqrt(r)))
+    return f((1.380257, 1.506036, 0.6109203)), zoom(f, [(0.5, 1.5), (0.29, 1.71), (0.2, 1.8)],
+                                                    points=50, rounds=7)[0]
+
+
+def p_hs079():
+    # X1, X4 and X5 follow from the rows; the cost is below 0.079 only with
+    # |X1 - 1|, |X2 - X1|, |X3 - X2| below 0.29, which the grid's box holds.
+    s2 = math.sqrt(2)
+
+    def f(p):
+        x2, x3 = p
+        x1 = 2 + 3 * s2 - x2 ** 2 - x3 ** 3
+        x4 = -2 + 2 * s2 - x2 + x3 ** 2
+        if x1 == 0:
+            return None
+        x5 = 2 / x1
+        return (x1 - 1) ** 2 + (x1 - x2) ** 2 + (x2 - x3) ** 2 + (x3 - x4) ** 4 + (x4 - x5) ** 4
+    return f((1.362603, 1.472818)), zoom(f, [(0.4, 1.6), (0.1, 1.9)], points=400, rounds=9)[0]
+
+
+def p_ex3_1_4():
+    # A grid of the box (X2 <= 2 by the last row) with the rows.
+    def f(x):
+        x1, x2, x3 = x
+        quad = (x1 * (4 * x1 - 2 * x2 + 2 * x3) + x2 * (-2 * x1 + 2 * x2 - x3)
+                + x3 * (2 * x1 - x2 + 2 * x3) - 20 * x1 + 9 * x2 - 13 * x3)
+        if quad < -24 or x1 + x2 + x3 > 4 or 3 * x2 + x3 > 6:
+            return None
+        return -2 * x1 + x2 - x3
+    return f((0.5, 0, 3)), zoom(f, [(0, 2), (0, 2), (0, 3)], points=60, rounds=9)[0]
+
+
+def p_ex4_1_3():
+    f = lambda p: (0.000089248 * p[0] - 0.0218343 * p[0] ** 2 + 0.998266 * p[0] ** 3
+                   - 1.6995 * p[0] ** 4 + 0.2 * p[0] ** 5)
+    return None, one_d(f, 0, 10)
+
+
+def p_al_khayyal_falk():
+    f = lambda p: -p[0] + p[0] * p[1] - p[1]
+    rows = [("<", lambda p: -6 * p[0] + 8 * p[1] - 3), ("<", lambda p: 3 * p[0] - p[1] - 3)]
+    return f((7 / 6, 0.5)), grid2(f, rows, [(0, 5), (0, 5)], points=500, rounds=9)
+
+
+def p_nvs16():
+    f = lambda a, b: (1.5 - a * (1 - b)) ** 2 + (2.25 - a * (1 - b * b)) ** 2 + (2.625 - a * (1 - b ** 3)) ** 2
+    return f(2, 0), min(f(a, b) for a in range(201) for b in range(201))
+
+
+def p_nvs03():
+    return 16.0, min((a - 8) ** 2 + (b - 2) ** 2 for a in range(201) for b in range(201)
+                     if -0.1 * a * a + b >= 0 and -0.333333 * a - b + 4.5 >= 0)
+
+
+def p_ex1226():
+    def f(p, y):
+        x = p[0]
+        if (2 * y * y - 2 * math.sqrt(y) - 2 * math.sqrt(x) * y * y + 11 * y + 8 * x > 39
+                or -x + y > 3 or 2 * x + 3 * y > 24):
+            return None
+        return -5 * x + 3 * y
+    # For each Y the linear rows leave X in [max(1, Y - 3), min(10, 12 - 1.5 Y)] (for
+    # Y = 6 the single point X = 3), searched with the root row.
+    best = math.inf
+    for y in range(1, 7):
+        lo, hi = max(1, y - 3), min(10, 12 - 1.5 * y)
+        if lo == hi and f((lo,), y) is not None:
+            best = min(best, f((lo,), y))
+        elif lo < hi and any(f((lo + k * (hi - lo) / 1000,), y) is not None for k in range(1001)):
+            best = min(best, one_d(lambda p, y=y: f(p, y), lo, hi))
+    return -17.0, best
+
+
+def p_rosenbrock_disk():
+    # A sum of squares, 0 at (1, 1) on the disk's edge.
+    rows = [("<", lambda p: p[0] ** 2 + p[1] ** 2 - 2)]
+    return rosen2((1, 1)), max(0.0, grid2(rosen2, rows, [(-1.5, 1.5)] * 2, points=400))
+
+
+def p_simionescu():
+    # The radius is at most 1.2, and |X Y| <= (X^2 + Y^2)/2 <= 0.72: -0.072 is a
+    # lower bound, reached at (0.6 sqrt 2, -0.6 sqrt 2). Points with Y = 0 (where X/Y
+    # is undefined) are left out of the grid.
+    def f(p):
+        x, y = p
+        if y == 0 or x * x + y * y > (1 + 0.2 * math.cos(8 * math.atan(x / y))) ** 2:
+            return None
+        return 0.1 * x * y
+    r = 0.6 * math.sqrt(2)
+    return f((r, -r)), max(-0.072, zoom(f, [(-1.25, 1.25)] * 2, points=401, rounds=9)[0])
+
+
+def p_keane_bump2():
+    # A maximum; the product row keeps the divisor away from 0.
+    def f(p):
+        x1, x2 = p
+        if x1 * x2 < 0.75 or x1 + x2 > 15:
+            return None
+        c1, c2 = math.cos(x1) ** 2, math.cos(x2) ** 2
+        return -abs(c1 * c1 + c2 * c2 - 2 * c1 * c2) / math.sqrt(x1 * x1 + 2 * x2 * x2)
+    return -f((1.600254, 0.4686759)), -zoom(f, [(0, 10), (0, 10)], points=600, rounds=9)[0]
+
+
+def p_bartels_conn():
+    # The quadratic term is at least (X1^2 + X2^2)/2, above 1 outside the disk of
+    # radius sqrt 2: a grid of [-2, 2]^2 covers the rest.
+    f = lambda p: (abs(p[0] ** 2 + p[1] ** 2 + p[0] * p[1]) + abs(math.sin(p[0]))
+                   + abs(math.cos(p[1])))
+    return f((0, 0)), zoom(f, [(-2, 2), (-2, 2)], points=400, rounds=9)[0]
+
+
+def p_zettl():
+    f = lambda p: (p[0] ** 2 + p[1] ** 2 - 2 * p[0]) ** 2 + 0.25 * p[0]
+    return None, zoom(f, [(-5, 10), (-5, 10)], points=400, rounds=9)[0]
+
+
+def p_leon():
+    f = lambda p: 100 * (p[1] - p[0] ** 3) ** 2 + (1 - p[0]) ** 2
+    return f((1, 1)), max(0.0, zoom(f, [(-1.2, 1.2)] * 2, points=400)[0])
+
+
+def p_treccani():
+    # X1^2 (X1 + 2)^2 + X2^2 >= 0, 0 at (0, 0) and (-2, 0).
+    f = lambda p: p[0] ** 4 + 4 * p[0] ** 3 + 4 * p[0] ** 2 + p[1] ** 2
+    return f((-2, 0)), max(0.0, zoom(f, [(-5, 5)] * 2, points=400)[0])
+
+
+def p_deckkers_aarts():
+    # Often printed -24771.09375, its value at (0, 15); the minimum on X1 = 0 is at
+    # X2^2 = u with 1 - 2 u + 4e-5 u^3 = 0, a little inside 15.
+    f = lambda p: (1e5 * p[0] ** 2 + p[1] ** 2 - (p[0] ** 2 + p[1] ** 2) ** 2
+                   + 1e-5 * (p[0] ** 2 + p[1] ** 2) ** 4)
+    return None, zoom(f, [(-20, 20)] * 2, points=400, rounds=9)[0]
+
+
+def p_chichinadze():
+    # Separable: the Gaussian term is least (-0.2 sqrt 5) at X2 = 0.5.
+    g = lambda p: (p[0] ** 2 - 12 * p[0] + 11 + 10 * math.cos(PI * p[0] / 2)
+                   + 8 * math.sin(5 * PI * p[0] / 2))
+    return None, one_d(g, -30, 30) - 0.2 * math.sqrt(5)
+
+
+def p_salomon2():
+    # Both terms are non-negative, 0 at the origin only.
+    f = lambda p: (1 - math.cos(2 * PI * math.hypot(p[0], p[1])) + 0.1 * math.hypot(p[0], p[1]))
+    return f((0, 0)), max(0.0, zoom(f, [(-100, 100)] * 2, points=400)[0])
+
+
+def p_dixon_price3():
+    # A sum of squares, 0 at (1, 2^-1/2, 2^-3/4).
+    f = lambda x: (x[0] - 1) ** 2 + 2 * (2 * x[1] ** 2 - x[0]) ** 2 + 3 * (2 * x[2] ** 2 - x[1]) ** 2
+    return f((1, 2 ** -0.5, 2 ** -0.75)), max(0.0, zoom(f, [(-10, 10)] * 3, points=60)[0])
+
+
+def p_powell_singular():
+    # A sum of non-negative terms, 0 at the origin.
+    f = lambda x: ((x[0] + 10 * x[1]) ** 2 + 5 * (x[2] - x[3]) ** 2 + (x[1] - 2 * x[2]) ** 4
+                   + 10 * (x[0] - x[3]) ** 4)
+    return f((0, 0, 0, 0)), max(0.0, zoom(f, [(-4, 5)] * 4, points=12, rounds=0)[0])
+
+
+def p_freudenstein_roth():
+    f = lambda p: ((p[0] - 13 + ((5 - p[1]) * p[1] - 2) * p[1]) ** 2
+                   + (p[0] - 29 + ((p[1] + 1) * p[1] - 14) * p[1]) ** 2)
+    return f((5, 4)), max(0.0, zoom(f, [(-10, 10)] * 2, points=400)[0])
+
+
+def p_brown_badly_scaled():
+    # A sum of squares, 0 at (1e6, 2e-6).
+    f = lambda p: (p[0] - 1e6) ** 2 + (p[1] - 2e-6) ** 2 + (p[0] * p[1] - 2) ** 2
+    return f((1e6, 2e-6)), max(0.0, zoom(f, [(-1e7, 1e7)] * 2, points=400)[0])
+
+
+def p_jennrich_sampson():
+    f = lambda p: sum((2 + 2 * i - (math.exp(i * p[0]) + math.exp(i * p[1]))) ** 2 for i in range(1, 11))
+    return None, zoom(f, [(-1, 1)] * 2, points=400, rounds=9)[0]
+
+
+def p_box3():
+    # A sum of squares, 0 at (1, 10, 1).
+    def f(x):
+        return sum((math.exp(-0.1 * i * x[0]) - math.exp(-0.1 * i * x[1])
+                    - x[2] * (math.exp(-0.1 * i) - math.exp(-i))) ** 2 for i in range(1, 11))
+    return f((1, 10, 1)), max(0.0, zoom(f, [(0, 10), (0, 20), (-5, 5)], points=40, rounds=5)[0])
+
+
+@functools.cache   # also the answer of the boxed or moved copy
+def p_hs047():
+    # X1, X4 and X5 follow from the rows; a grid of (X2, X3) over [-30, 30]^2 (grids
+    # of [-10, 10]^2 and [-100, 100]^2 find the same point).
+    def f(p):
+        x2, x3 = p
+        x1 = 3 - x2 ** 2 - x3 ** 3
+        x4 = 1 - x2 + x3 ** 2
+        if x1 == 0:
+            return None
+        x5 = 1 / x1
+        return (x1 - x2) ** 2 + (x2 - x3) ** 3 + (x3 - x4) ** 4 + (x4 - x5) ** 4
+    return None, zoom(f, [(-30, 30), (-30, 30)], points=600, rounds=9)[0]
+
+
+def p_kuhn_tucker_cusp():
+    # X2 >= 0 and X2 <= (1 - X1)^3 give X1 <= 1; (1, 0) is feasible.
+    f = lambda p: None if p[1] > (1 - p[0]) ** 3 else -p[0]
+    return -1.0, zoom(f, [(0, 10), (0, 10)], points=401, rounds=9)[0]
+
+
+def p_camel6_int():
+    return -1.0, min(one_d(lambda p, x=x: camel(x, p[0]), -2, 2) for x in range(-3, 4))
+
+
+def p_himmelblau_line():
+    # A sum of squares, 0 at (3, 2) on the line.
+    f = lambda p: (p[0] ** 2 + 5 - p[0] - 11) ** 2 + (p[0] + (5 - p[0]) ** 2 - 7) ** 2
+    return f((3,)), max(0.0, one_d(f, -20, 20))
+
+
+HS095_C = [4.3, 31.8, 63.3, 15.8, 68.5, 4.7]
+HS095_UP = [0.31, 0.046, 0.068, 0.042, 0.028, 0.0134]
+
+
+def hs095_rows(b):
+    return [("<", lambda x: b[0] - (17.1 * x[0] + 38.2 * x[1] + 204.2 * x[2] + 212.3 * x[3] + 623.4 * x[4]
+                                   + 1495.5 * x[5] - 169 * x[0] * x[2] - 3580 * x[2] * x[4]
+                                   - 3810 * x[3] * x[4] - 18500 * x[3] * x[5] - 24300 * x[4] * x[5])),
+            ("<", lambda x: b[1] - (17.9 * x[0] + 36.8 * x[1] + 113.9 * x[2] + 169.7 * x[3] + 337.8 * x[4]
+                                   + 1385.2 * x[5] - 139 * x[0] * x[2] - 2450 * x[3] * x[4]
+                                   - 16600 * x[3] * x[5] - 17200 * x[4] * x[5])),
+            ("<", lambda x: b[2] - (-273 * x[1] - 70 * x[3] - 819 * x[4] + 26000 * x[3] * x[4])),
+            ("<", lambda x: b[3] - (159.9 * x[0] - 311 * x[1] + 587 * x[3] + 391 * x[4] + 2198 * x[5]
+                                   - 14000 * x[0] * x[5]))]
+
+
+def p_hs095():
+    # The bilinear terms of the first row only subtract (X >= 0), so its linear part
+    # must reach 4.97: the cheapest way per unit is X6 (4.7/1495.5), whose bound allows
+    # 4.97/1495.5. That bound of the cost is reached: the point holds every row.
+    x = [0, 0, 0, 0, 0, 4.97 / 1495.5]
+    assert rows_ok(x, hs095_rows((4.97, -1.88, -29.08, -78.02)))
+    ratios = [c / a for c, a in zip(HS095_C, (17.1, 38.2, 204.2, 212.3, 623.4, 1495.5))]
+    assert min(ratios) == ratios[5]
+    return sum(c * v for c, v in zip(HS095_C, x)), 4.7 * 4.97 / 1495.5
+
+
+@functools.cache   # also the answer of the boxed or moved copy
+def p_hs097():
+    f = lambda x: sum(c * v for c, v in zip(HS095_C, x))
+    rows = hs095_rows((32.97, 25.12, -29.08, -78.02))
+    x = [0.26857, 0, 0, 0, 0.028, 0.0134]
+    return f(x), multistart(f, [(0, u) for u in HS095_UP], rows, starts=12)[0]
+
+
+def p_alpine2():
+    # A product of two equal factors g(X) = sqrt(X) sin(X): the largest value is the
+    # larger of max g^2 and min g^2 over [0, 10].
+    g = lambda p: math.sqrt(p[0]) * math.sin(p[0])
+    lo = one_d(g, 0, 10)
+    hi = -one_d(lambda p: -g(p), 0, 10)
+    return g((7.917053,)) ** 2, max(lo * lo, hi * hi)
+
+
+@functools.cache   # also the answer of the boxed or moved copy
+def p_wolfe():
+    # X1^2 + X2^2 - X1 X2 >= (X1^2 + X2^2)/2 >= 0 and X3 >= 0: 0 at the origin only.
+    f = lambda x: 4 / 3 * (x[0] ** 2 + x[1] ** 2 - x[0] * x[1]) ** 0.75 + x[2]
+    return f((0, 0, 0)), max(0.0, zoom(f, [(0, 2)] * 3, points=40, rounds=5)[0])
+
+
+def p_periodic():
+    # 1 + sin^2 + sin^2 >= 1 and the Gaussian is at most 1: 0.9 at the origin only.
+    f = lambda p: 1 + math.sin(p[0]) ** 2 + math.sin(p[1]) ** 2 - 0.1 * math.exp(-p[0] ** 2 - p[1] ** 2)
+    return f((0, 0)), max(0.9, zoom(f, [(-10, 10)] * 2, points=400)[0])
+
+
+KOWALIK_Y = [0.1957, 0.1947, 0.1735, 0.1600, 0.0844, 0.0627, 0.0456, 0.0342, 0.0323, 0.0235, 0.0246]
+KOWALIK_U = [4, 2, 1, 0.5, 0.25, 0.167, 0.125, 0.1, 0.0833, 0.0714, 0.0625]
+
+
+def p_kowalik():
+    def f(x):
+        total = 0.0
+        for y, u in zip(KOWALIK_Y, KOWALIK_U):
+            d = u * u + u * x[2] + x[3]
+            if d == 0:
+                return math.inf
+            total += (y - x[0] * (u * u + u * x[1]) / d) ** 2
+        return total
+    return f((0.1928, 0.1913, 0.1231, 0.1361)), multistart(f, [(0, 0.42)] * 4, starts=12)[0]
+
+
+G14_C = [-6.089, -17.164, -34.054, -5.914, -24.721, -14.986, -24.1, -10.708, -26.662, -22.179]
+G14_A = [[1, 2, 2, 0, 0, 1, 0, 0, 0, 1], [0, 0, 0, 1, 2, 1, 1, 0, 0, 0], [0, 0, 1, 0, 0, 0, 1, 1, 2, 1]]
+G14_B = [2, 1, 1]
+
+
+def g14_cost(x):
+    s = sum(x)
+    return sum(v * (c + math.log(v / s)) for v, c in zip(x, G14_C))
+
+
+def p_g14_chem():
+    # The cost is convex (sum X ln(X/S) is the perspective of sum p ln p), the rows
+    # linear: a point inside the box where the gradient is a combination of the rows'
+    # (the Lagrange conditions) is the global minimum. Newton's method on those
+    # conditions from the point of equal parts finds it.
+    n = 10
+    x, lam = [0.1] * n, [0.0] * 3
+    for _ in range(80):
+        s = sum(x)
+        grad = [c + math.log(v / s) for v, c in zip(x, G14_C)]
+        kkt = [[0.0] * 13 for _ in range(13)]
+        rhs = [0.0] * 13
+        for i in range(n):
+            for j in range(n):
+                kkt[i][j] = (1 / x[i] if i == j else 0) - 1 / s
+            for k in range(3):
+                kkt[i][n + k], kkt[n + k][i] = -G14_A[k][i], G14_A[k][i]
+            rhs[i] = sum(G14_A[k][i] * lam[k] for k in range(3)) - grad[i]
+        for k in range(3):
+            rhs[n + k] = G14_B[k] - sum(a * v for a, v in zip(G14_A[k], x))
+        step = solve(kkt, rhs)
+        t = 1.0
+        while any(v + t * d <= 0 for v, d in zip(x, step)):
+            t /= 2
+        x = [v + t * d for v, d in zip(x, step)]
+        lam = [v + t * d for v, d in zip(lam, step[n:])]
+    s = sum(x)
+    residual = max(abs(c + math.log(v / s) - sum(G14_A[k][i] * lam[k] for k in range(3)))
+                   for i, (v, c) in enumerate(zip(x, G14_C)))
+    balance = max(abs(sum(a * v for a, v in zip(r, x)) - b) for r, b in zip(G14_A, G14_B))
+    assert residual < 1e-9 and balance < 1e-12 and min(x) > 1e-6 and max(x) < 10
+    return None, g14_cost(x)
+
+
+def p_hs055_held():
+    # With X6 = 0.4 the rows fix every column (X1 = (3 X6 - 1)/4, as in p_hs055).
+    x1 = (3 * 0.4 - 1) / 4
+    return None, x1 + 2 * (x1 + 4) / 3 + 4 * (2 - x1) / 3 + math.exp(x1 * (1 - x1))
+
+
+def p_hs097_moved():
+    # The same problem in the moved columns: the optimum does not move.
+    return p_hs097()
+
+
+def p_wolfe_moved():
+    return p_wolfe()
+
+
+def p_hs047_box():
+    # The free problem's minimiser lies inside the box.
+    return p_hs047()
+
+
+def p_hs077_box():
+    return p_hs077()
 
 
 # ---------------------------------------------------------------- comparison
