@@ -33,7 +33,8 @@ LIMITS = {"hartmann3": 5, "haverly2": 3, "hs056_box": 3, "welded_beam": 3}
 KNOWN = {
     "hs013": "GLOBAL 0: 'Local optimal' 0.9945785 at a point 2e-8 outside the cusp row; the minimum is 1 "
              "(GLOBAL 1 proves 1)",
-    "kuhn_tucker_cusp": "'Global optimal' -1.002714 at a point 2e-8 outside the cusp row; the minimum is -1",
+    "kuhn_tucker_cusp": "GLOBAL 0: 'Local optimal' -1.002714 at a point 2e-8 outside the cusp row; the minimum is -1 "
+                        "(GLOBAL 1 proves -1)",
     "hs097_moved": "columns near 1e6 in products: GLOBAL 1 ends with message 193 and no status",
 }
 
