@@ -447,6 +447,14 @@ bool rayProves(ClpSimplex& lp, const Builder& b) {
   return proven;
 }
 
+// Whether every objective coefficient of the loaded relaxation is one Clp takes.
+bool objectiveFitsClp(const ClpSimplex& lp) {
+  const double* c = lp.getObjCoefficients();
+  for (int j = 0; j < lp.getNumCols(); ++j)
+    if (!(std::fabs(c[j]) < kBigBound)) return false;
+  return true;
+}
+
 // Solves the loaded relaxation; Clp's status (0 optimal, 1 infeasible, 2 unbounded).
 int solveLp(ClpSimplex& lp, int& iterations) {
   lp.dual();
@@ -551,7 +559,10 @@ void relax(const Problem& p, const Box& box, Relaxed& out) {
   ClpSimplex lp;
   lp.setLogLevel(0);
   b.load(lp, objective);
-  int status = solveLp(lp, out.iterations);
+  // Clp ends the process (an assertion) on an objective coefficient of 1e25 or more
+  // (X1^9 e^(X2/4) with X1 held at -1e7): such a box takes its bound from the
+  // objective's interval alone.
+  int status = objectiveFitsClp(lp) ? solveLp(lp, out.iterations) : 3;
   for (int round = 0; round < kRefineRounds && status == 0; ++round) {
     const int rowsBefore = b.rows();
     const double* x = lp.primalColumnSolution();

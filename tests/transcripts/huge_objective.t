@@ -268,3 +268,42 @@ QUIT
   Model is unbounded
  
 : 
+=== a relaxation whose objective coefficients pass 1e25
+# X1 is held at -1e7, so the objective is -1e63 e^(X2/4) (X1^6 X1^3 = X1^9 = -1e63),
+# greatest at X2 = -3: -1e63 e^-0.75 = -4.723666e62. The linear relaxation's objective
+# coefficients are of that size, which the LP solver cannot take.
+--- input
+TERSE
+MODEL:
+MAX = ( ( X1)^2)^3 * ( @EXP( X2 / 4) * ( X1)^3) + 0 * X2 * X2;
+@BND( -10000000, X1, -10000000);
+@BND( -3, X2, 9);
+END
+SET GLOBAL 1
+GO
+QUIT
+--- output
+@banner
+: : ? ? ? ? :  
+   Parameter        Old Value     New Value
+    GLOBAL             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+       1200       1       1    OPTIMAL    -4.724e+62    -4.724e+62
+ 
+  Global optimal solution found.
+  Objective value:                            -0.4723666E+63
+  Objective bound:                            -0.4723666E+63
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
+  Total solver iterations:                          1200
+  Elapsed runtime seconds:                          0.40
+ 
+: 
