@@ -189,6 +189,27 @@ void settleDualInfeasibility(ClpSimplex& lp, int method) {
   lp.setNumberIterations(done + lp.numberIterations());
 }
 
+// Clp's dual simplex has called a model optimal with a column left strictly between its
+// bounds at a nonzero reduced cost (X3 at 0 within [-3, infinity) at -1.4, in a model
+// its primal simplex and glpsol find unbounded): no optimum. The primal simplex goes on
+// from that basis and settles it.
+void settleInteriorReducedCosts(ClpSimplex& lp, int method) {
+  if (lp.problemStatus() != 0 || method == QORDA_METHOD_PRIMAL) return;
+  const double* x = lp.primalColumnSolution();
+  const double* d = lp.dualColumnSolution();
+  const double* lo = lp.columnLower();
+  const double* up = lp.columnUpper();
+  bool interior = false;
+  for (int j = 0; j < lp.numberColumns() && !interior; ++j) {
+    const double tol = 1e-7 * std::max(1.0, std::fabs(x[j]));
+    interior = std::fabs(d[j]) > 1e-6 && x[j] > lo[j] + tol && x[j] < up[j] - tol;
+  }
+  if (!interior) return;
+  const int done = lp.numberIterations();
+  lp.primal();
+  lp.setNumberIterations(done + lp.numberIterations());
+}
+
 // Library status and result code from Clp's outcome.
 int mapStatus(const ClpSimplex& lp, const SolveRun& run, int& status) {
   const bool feasible = lp.primalFeasible();
@@ -254,6 +275,7 @@ int solveLp(Model& m, int method, int& status) {
   lp->initialSolve(options);
   if (plan.method == QORDA_METHOD_BARRIER) settleBarrierRay(*lp);
   settleDualInfeasibility(*lp, plan.method);
+  settleInteriorReducedCosts(*lp, plan.method);
   rc = mapStatus(*lp, run, status);
   storeSolution(m, *lp, a.offset);
   m.sol.simplexIters = plan.method == QORDA_METHOD_BARRIER ? 0 : lp->numberIterations();
