@@ -149,6 +149,15 @@ void configure(const Model& m, ClpSimplex& lp) {
   lp.setPerturbation(50);
 }
 
+// The primal simplex run after another method's answer, from the slack basis or from
+// the basis that answer left; the iterations count on.
+void primalAfter(ClpSimplex& lp, bool fromSlackBasis) {
+  const int done = lp.numberIterations();
+  if (fromSlackBasis) lp.allSlackBasis(true);
+  lp.primal();
+  lp.setNumberIterations(done + lp.numberIterations());
+}
+
 // The barrier gives a column that can grow without end a huge finite value and calls
 // the model optimal. Such a value is no optimum: the primal simplex, started from the
 // slack basis, settles whether the model is unbounded.
@@ -160,10 +169,7 @@ void settleBarrierRay(ClpSimplex& lp) {
   bool ray = false;
   for (int j = 0; j < lp.numberColumns() && !ray; ++j) ray = std::fabs(x[j]) >= kBarrierRayValue;
   if (!ray) return;
-  const int done = lp.numberIterations();
-  lp.allSlackBasis(true);
-  lp.primal();
-  lp.setNumberIterations(done + lp.numberIterations());
+  primalAfter(lp, true);
 }
 
 // Clp's dual simplex calls some feasible, unbounded models with free columns primal
@@ -183,10 +189,7 @@ void settleDualInfeasibility(ClpSimplex& lp, int method) {
   check.allSlackBasis(true);
   check.primal();
   if (check.problemStatus() != 2) return;
-  const int done = lp.numberIterations();
-  lp.allSlackBasis(true);
-  lp.primal();
-  lp.setNumberIterations(done + lp.numberIterations());
+  primalAfter(lp, true);
 }
 
 // Clp's dual simplex has called a model optimal with a column left strictly between its
@@ -204,10 +207,7 @@ void settleInteriorReducedCosts(ClpSimplex& lp, int method) {
     const double tol = 1e-7 * std::max(1.0, std::fabs(x[j]));
     interior = std::fabs(d[j]) > 1e-6 && x[j] > lo[j] + tol && x[j] < up[j] - tol;
   }
-  if (!interior) return;
-  const int done = lp.numberIterations();
-  lp.primal();
-  lp.setNumberIterations(done + lp.numberIterations());
+  if (interior) primalAfter(lp, false);
 }
 
 // Library status and result code from Clp's outcome.

@@ -114,12 +114,14 @@ constexpr int kCutModelSize = 5000;
 bool tangentCut(const Model& m, int i, const std::vector<double>& x, RowParts& cut) {
   const char type = m.rowType[static_cast<size_t>(i)];
   if (type != 'L' && type != 'G') return false;
-  double v = 0.0;
-  std::vector<double> g(static_cast<size_t>(m.nVars), 0.0);
-  const std::vector<int> code(m.code.begin() + m.rowBegin[i],
-                              m.code.begin() + m.rowBegin[i] + m.rowLength[i]);
-  if (evalListAt(code, m.numbers, m.nVars, x.data(), v, g.data(), nullptr, userOf(m)) != 0)
+  Tape tape;
+  if (tape.record(m.code.data() + m.rowBegin[i], m.rowLength[i], m.numbers, x.data(), userOf(m),
+                  false) != 0)
     return false;
+  const double v = tape.value();
+  std::vector<double> g(static_cast<size_t>(m.nVars), 0.0);
+  tape.gradient(1.0, g.data());
+  if (!std::all_of(g.begin(), g.end(), [](double gj) { return std::isfinite(gj); })) return false;
   const double tol = 1e-7 * std::max(1.0, std::fabs(v));
   if (type == 'L' ? v <= tol : v >= -tol) return false;
   cut = RowParts{};
