@@ -349,8 +349,9 @@ class ModelNlp : public Ipopt::TNLP {
     for (int j = 0; j < m_.nVars; ++j) {
       if (!(lo_[j] > -kInf && up_[j] < kInf && lo_[j] < up_[j])) continue;
       // x - lo is exact over the box: x and lo lie within a factor 2 of each other.
-      if (up_[j] - lo_[j] <= kNarrowShare * std::max(std::fabs(lo_[j]), std::fabs(up_[j])))
-        shift_[j] = lo_[j];
+      // Below magnitude 1 Ipopt's absolute floors decide, not the size.
+      const double size = std::max(std::fabs(lo_[j]), std::fabs(up_[j]));
+      if (size > 1.0 && up_[j] - lo_[j] <= kNarrowShare * size) shift_[j] = lo_[j];
     }
   }
 

@@ -67,7 +67,8 @@ void shiftNarrowColumns(Problem& p, Box& box) {
     const Interval& x = box[j];
     if (p.integer[j] || !x.bounded() || x.point()) continue;
     const double size = std::max(std::fabs(x.lo), std::fabs(x.hi));
-    if (!(x.width() <= kNarrowShare * size)) continue;
+    // Below magnitude 1 the absolute floors of the splits and rows decide, not the size.
+    if (!(size > 1.0 && x.width() <= kNarrowShare * size)) continue;
     // c lies in the box and the box is far narrower than c: every x of it, and of the
     // boxes split from it, gives x - c exactly (both within a factor 2 of each other).
     shift[j] = simplestIn(x.lo, x.hi);
