@@ -158,9 +158,9 @@ bool objectiveBoundedBelow(const Problem& p, const Box& box) {
   return std::isfinite(p.m.objSense == 1 ? v.lo : v.hi);
 }
 
-// A pole's fall: from base (a model's point, put inside the box), each continuous column read nonlinearly
-// is moved towards 0 and towards the finite ends of its interval, from either side, to
-// 10^-k of the way (k up to 40), the other columns held. A point that holds every row
+// A pole's fall: from base (a model's point, put inside the box), each continuous column
+// read nonlinearly is moved towards 0 and towards the finite ends of its interval, from
+// either side, to 10^-k of the way (k up to 40), the other columns held. A point that holds every row
 // (as poleObjective asks) with the objective past -1e30 (minimisation sense) proves
 // the model unbounded: x and value (the model's sense) are that point and its objective.
 bool poleFall(const Problem& p, const Box& problemBox, std::vector<double> base, double tol,
@@ -265,7 +265,6 @@ class Search {
   int rc_ = QORDA_OK;
   bool incomplete_ = false, unbounded_ = false;
   std::string unproven_;  // why a box left the search without a proof (empty: none did)
-
   int nodes_ = 0;
   int poleProbes_ = 0;  // boxes probed for a pole's fall
   int unprovenAt_ = -1;  // boxes processed when the first box was left without a proof
