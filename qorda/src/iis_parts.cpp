@@ -73,7 +73,7 @@ void storeIis(Model& m, const Found& f, int sufficientRows, int sufficientBounds
 }
 
 bool reduceIis(Model& m, Found& f, int level, const FeasibilityTest& feasible,
-               const BoundsOfRows& boundsOf) {
+               const BoundsOfRows& boundsOf, const FeasibilityTest* split) {
   f.bounds = boundsOf(f.rows);
   storeIis(m, f, 0, 0);
   const std::function<Answer(const std::vector<int>&)> rowTest = [&](const std::vector<int>& rows) {
@@ -90,7 +90,8 @@ bool reduceIis(Model& m, Found& f, int level, const FeasibilityTest& feasible,
   storeIis(m, f, 0, 0);
   if (!reduced) return false;
   int sufficientRows = 0, sufficientBounds = 0;
-  if ((level & kIisSplit) && !splitSufficient(m, feasible, f, sufficientRows, sufficientBounds))
+  if ((level & kIisSplit) &&
+      !splitSufficient(m, split ? *split : feasible, f, sufficientRows, sufficientBounds))
     return false;
   storeIis(m, f, sufficientRows, sufficientBounds);
   return true;

@@ -66,9 +66,10 @@ using BoundsOfRows = std::function<std::vector<std::pair<int, int>>(const std::v
 
 // From rows that have no point together: the deletion filters over rows and bounds and
 // the split, as the level asks. The set is stored after every step, so a search stopped
-// part way leaves the set reduced so far. False when a test was stopped.
+// part way leaves the set reduced so far. False when a test was stopped. The split uses
+// `split` when given (a test that counts only a point found as a point), else `feasible`.
 bool reduceIis(Model& m, Found& f, int level, const FeasibilityTest& feasible,
-               const BoundsOfRows& boundsOf);
+               const BoundsOfRows& boundsOf, const FeasibilityTest* split = nullptr);
 
 }  // namespace qorda
 

@@ -3,14 +3,19 @@
 // search) and special ordered, cardinality or semicontinuous sets (each part searched
 // by branching with its sets). Every test solves a copy of the model that keeps only
 // the part's rows and bounds, with a zero objective. Integrality, sets and
-// semicontinuous columns always belong to the set. A part the local solver calls
-// locally infeasible counts as infeasible, so for a model not proven convex the set is
-// irreducible as far as the local solver can tell.
+// semicontinuous columns always belong to the set. A nonlinear part is first decided
+// exactly where it can be: rows that leave its integer columns no whole values, or every
+// point of a small integer box tried. A part the local solver calls locally infeasible
+// counts as infeasible, so for a model not proven convex the set is irreducible as far
+// as the local solver can tell.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <optional>
 #include <random>
 
 #include "iis_parts.h"
+#include "minlp_enumerate.h"
 #include "mip_choices.h"
 #include "mip_lattice.h"
 #include "nlp.h"
@@ -20,14 +25,26 @@ namespace {
 
 // Nodes of one branching test: a part whose integer columns are unbounded can keep the
 // search busy for ever, so a test not settled within this many nodes counts as
-// feasible, the member tested is kept (the set stays infeasible) and the search ends
-// saying that its set is not proven irreducible.
+// feasible, the member tested is kept (the set stays infeasible) and, for a linear
+// part, the search ends saying that its set is not proven irreducible. The deletion
+// filters' searches of nonlinear parts stop much sooner (kOpenNodesPerColumn).
 constexpr int kNodeLimit = 20000;
 // A linear part with sets is first branched on within this many nodes; one left open
 // has its sets' choices searched one by one (mip_choices.h), each within kNodeLimit.
 constexpr int kSetNodeLimit = 2000;
 // The most choices searched so.
 constexpr size_t kChoiceLimit = 256;
+// Points times rows a nonlinear part's enumeration may try (a few tenths of a second).
+constexpr double kEnumerationLimit = 3e5;
+// Integer columns without bounds are held within these distances of their other bound
+// (of 0) when a part is enumerated for a point near its bounds: the largest for which
+// the points stay within kEnumerationLimit.
+constexpr double kEnumerationReach[] = {64.0, 16.0, 4.0};
+// Nodes of a filter's test per column and row of the model (at least 100, at most
+// kNodeLimit).
+constexpr long kOpenNodesPerColumn = 20;
+// The fewest nodes a thorough test's search from a random start gets.
+constexpr int kMinStartNodes = 20;
 // Local solves of a part not proven convex before it counts as infeasible.
 constexpr int kStarts = 5;
 // The thorough test of a part not proven convex: besides the ordinary test, searches
@@ -51,43 +68,6 @@ void rowColumns(const RowParts& r, std::vector<char>& used) {
   for (int j : r.cols) used[static_cast<size_t>(j)] = 1;
   for (const QTerm& q : r.quad) used[static_cast<size_t>(q.a)] = used[static_cast<size_t>(q.b)] = 1;
   for (int j : r.nlCols) used[static_cast<size_t>(j)] = 1;
-}
-
-// A linear or quadratic row as a lattice row, each product of two integer columns taken
-// for an integer column of its own (appended to `columns`); false for a row with another
-// nonlinear part or a product with a continuous column.
-bool latticeRow(const Model& work, size_t i, std::vector<LatticeColumn>& columns, LatticeRow& out) {
-  const RowParts& r = work.rows[i];
-  const char type = work.rowType[i];
-  if (r.nonlinear || (type != 'E' && type != 'L' && type != 'G')) return false;
-  out = LatticeRow{r.cols, r.coefs, -kInf, kInf};
-  for (const QTerm& q : r.quad) {
-    if (!columns[static_cast<size_t>(q.a)].integer || !columns[static_cast<size_t>(q.b)].integer)
-      return false;
-    out.cols.push_back(static_cast<int>(columns.size()));
-    out.coefs.push_back(q.coef);
-    columns.push_back({true, false, -kInf, kInf});
-  }
-  const double rhs = rhsOf(work, static_cast<int>(i));
-  if (type != 'L') out.lower = rhs;
-  if (type != 'G') out.upper = rhs;
-  return true;
-}
-
-// Whether the part's rows leave its integer columns no whole values, a product of two
-// integer columns being a whole number too: -X2 - 3 X3 - 2 X4 - 3 X2 X4 = 4.5 over integers
-// has none, which local solves over columns without bounds searched for minutes.
-bool wholeValuesExcluded(const Model& work) {
-  std::vector<LatticeColumn> columns;
-  for (size_t j = 0; j < static_cast<size_t>(work.nVars); ++j)
-    columns.push_back({isIntegerType(work.varType[j]), false, work.lower[j], work.upper[j]});
-  for (int j : work.semiIndex) columns[static_cast<size_t>(j)].semicontinuous = true;
-  std::vector<LatticeRow> rows;
-  for (size_t i = 0; i < work.rows.size(); ++i) {
-    LatticeRow row;
-    if (latticeRow(work, i, columns, row)) rows.push_back(std::move(row));
-  }
-  return !rows.empty() && integerPointsExcluded(rows, columns);
 }
 
 class PartSolver {
@@ -125,19 +105,23 @@ class PartSolver {
   int openTests() const { return budget_.unsettled(); }
 
   // Whether the part has a point, as far as its solver can tell; with `thorough` (or
-  // after beThorough) a part not proven convex is also searched from random starts.
+  // after beThorough) a part not proven convex is also searched from random starts. The
+  // search of a nonlinear part runs for up to kNodeLimit nodes; one that ends without a
+  // point or a proof counts as a point.
   Answer feasible(const Part& p, bool thorough = false) {
-    const Answer answer = feasibleFrom(p, nullptr);
-    if (answer != Answer::Infeasible || !(thorough || thorough_) || !mayHaveOtherPoints(p))
-      return answer;
-    std::mt19937 gen(20261214);
-    for (double scale : kThoroughScales) {
-      const std::vector<double> start = randomStart(p, scale, gen);
-      const Answer again = feasibleFrom(p, &start);
-      if (again != Answer::Infeasible) return again;
-    }
-    return Answer::Infeasible;
+    return test(p, thorough, kNodeLimit, Answer::Feasible);
   }
+  // A test of the deletion filter: as feasible, but the search of a nonlinear part stops
+  // after a number of nodes that grows with the model (openNodes), so that parts whose
+  // integer columns the filter left without bounds take seconds, not minutes. A test so
+  // left open counts as a point: the member tested stays, the set stays infeasible.
+  Answer filterTest(const Part& p) { return test(p, false, openNodes(), Answer::Feasible); }
+  // A test of the split: as filterTest, but a test left open counts as no point, so that
+  // a member is called sufficient only when a point was found without it.
+  Answer splitTest(const Part& p) { return test(p, false, openNodes(), Answer::Infeasible); }
+  // The check of the set found: thorough, and a search left open counts as no point (the
+  // set had none in the filter's test that let its last member go).
+  Answer check(const Part& p) { return test(p, true, openNodes(), Answer::Infeasible); }
 
  private:
   Model& m_;
@@ -147,6 +131,33 @@ class PartSolver {
   Model base_;
 
   void leftOpen() { budget_.markUnsettled(); }
+
+  // The nodes of a filter's or split's search of a nonlinear part.
+  int openNodes() const {
+    const long size = static_cast<long>(m_.nVars) + static_cast<long>(m_.rows.size());
+    return static_cast<int>(std::clamp(kOpenNodesPerColumn * size, 100L, static_cast<long>(kNodeLimit)));
+  }
+
+  // The test: exact where it can be (decidedExactly), else the part's solver within
+  // `nodes`; `open` is what a search that neither found a point nor showed there is none
+  // counts as.
+  Answer test(const Part& p, bool thorough, int nodes, Answer open) {
+    if (!budget_.left()) return Answer::Stopped;
+    if (const std::optional<Answer> exact = decidedExactly(partModel(p, nullptr))) return *exact;
+    const Answer answer = feasibleFrom(p, nullptr, nodes, open);
+    if (answer != Answer::Infeasible || !(thorough || thorough_) || !mayHaveOtherPoints(p))
+      return answer;
+    // The searches from random starts share the nodes of one test.
+    constexpr int kStartsThorough = static_cast<int>(std::size(kThoroughScales));
+    nodes = std::max(kMinStartNodes, nodes / kStartsThorough);
+    std::mt19937 gen(20261214);
+    for (double scale : kThoroughScales) {
+      const std::vector<double> start = randomStart(p, scale, gen);
+      const Answer again = feasibleFrom(p, &start, nodes, open);
+      if (again != Answer::Infeasible) return again;
+    }
+    return Answer::Infeasible;
+  }
 
   // A linear part is decided exactly; a nonlinear one only as far as the starts reach.
   bool mayHaveOtherPoints(const Part& p) const {
@@ -171,9 +182,31 @@ class PartSolver {
     return x;
   }
 
-  // The part's test, from the model's start or from `start`.
-  Answer feasibleFrom(const Part& p, const std::vector<double>* start) {
-    if (!budget_.left()) return Answer::Stopped;
+  // A nonlinear part decided without local solves: rows that leave the integer columns
+  // no whole values (-X2 - 3 X3 - 2 X4 - 3 X2 X4 = 4.5, which local solves over columns
+  // without bounds searched for minutes), or every point of a small box tried.
+  std::optional<Answer> decidedExactly(const Model& work) const {
+    if (linearize_ || modelLinear(work)) return std::nullopt;
+    if (wholeValuesExcluded(work)) return Answer::Infeasible;
+    switch (enumeratePoints(work, kEnumerationLimit)) {
+      case Enumerated::Point: return Answer::Feasible;
+      case Enumerated::None: return Answer::Infeasible;
+      case Enumerated::Undecided: return std::nullopt;
+      case Enumerated::TooMany: break;
+    }
+    // Integer columns without bounds: a point near the bounds they have is looked for
+    // among whole values; finding none there proves nothing.
+    for (double reach : kEnumerationReach) {
+      const Enumerated near = enumeratePoints(work, kEnumerationLimit, reach);
+      if (near == Enumerated::Point) return Answer::Feasible;
+      if (near != Enumerated::TooMany) break;
+    }
+    return std::nullopt;
+  }
+
+  // The part as a model of its own: its rows and bounds, from the model's start or from
+  // `start`.
+  Model partModel(const Part& p, const std::vector<double>* start) const {
     Model work = base_;
     if (start) {
       work.start = *start;
@@ -191,20 +224,31 @@ class PartSolver {
       if (!p.lowerOn[j]) work.lower[j] = -kInf;
       if (!p.upperOn[j]) work.upper[j] = kInf;
     }
+    return work;
+  }
+
+  // The part's test by its solver, from the model's start or from `start`.
+  Answer feasibleFrom(const Part& p, const std::vector<double>* start, int nodes, Answer open) {
+    if (!budget_.left()) return Answer::Stopped;
+    Model work = partModel(p, start);
     limit(work);
-    if (!linearize_ && !modelLinear(work) && wholeValuesExcluded(work)) return Answer::Infeasible;
     if (linearWithSets(work)) return linearTest(work);
     bool capped = false;
-    const Answer answer = run(work, kNodeLimit, capped);
-    // A nonlinear set is irreducible only as far as its solvers tell; a linear one is
-    // claimed irreducible only when every test settled.
-    if (capped && (linearize_ || modelLinear(work))) leftOpen();
-    return answer;
+    if (linearize_ || modelLinear(work)) {
+      const Answer answer = run(work, kNodeLimit, capped);
+      // A linear set is claimed irreducible only when every test settled.
+      if (capped) leftOpen();
+      return answer;
+    }
+    // A nonlinear set is irreducible only as far as its solvers tell.
+    bool point = false;
+    const Answer answer = run(work, nodes, capped, &point);
+    return answer == Answer::Feasible && !point ? open : answer;
   }
 
   // One solve of the part within `nodes` branching nodes; `capped` says the limit left
-  // it open (then Feasible).
-  Answer run(Model& work, int nodes, bool& capped) {
+  // it open (then Feasible), `point` (when given) that the solve ended at a point.
+  Answer run(Model& work, int nodes, bool& capped, bool* point = nullptr) {
     TestRun test{&budget_, NodeCap{nodes}};
     work.cb.progress = tickTest;
     work.cb.progressData = &test;
@@ -220,6 +264,9 @@ class PartSolver {
     }
     if (status == QORDA_STATUS_INFEASIBLE || status == QORDA_STATUS_LOCAL_INFEAS)
       return Answer::Infeasible;
+    if (point)
+      *point = solvedStatus(status) || status == QORDA_STATUS_FEASIBLE ||
+               status == QORDA_STATUS_BASIC_OPT || status == QORDA_STATUS_UNBOUNDED;
     // A point, or no answer: the member tested is kept, which errs towards a larger set.
     return Answer::Feasible;
   }
@@ -329,9 +376,10 @@ int searchBySolves(Model& m, int level, bool& infeasible) {
   if (whole == Answer::Stopped) return budget.code();
   if (whole == Answer::Feasible) return QORDA_OK;
   infeasible = true;
-  const auto feasible = [&](const Part& p) { return solver.feasible(p); };
+  const FeasibilityTest feasible = [&](const Part& p) { return solver.filterTest(p); };
+  const FeasibilityTest split = [&](const Part& p) { return solver.splitTest(p); };
   const auto bounds = [&](const std::vector<int>& rows) { return boundsOf(m, rows); };
-  if (!reduceIis(m, f, level, feasible, bounds)) return budget.code();
+  if (!reduceIis(m, f, level, feasible, bounds, &split)) return budget.code();
   // The set found is searched once more from many starts. A set with a point (a local
   // solve that missed it let a member go) is searched for again with that test throughout,
   // from the whole model.
@@ -339,7 +387,7 @@ int searchBySolves(Model& m, int level, bool& infeasible) {
   // does one that a node limit left open (the set had no point in the test that let its
   // last member go).
   const int openBefore = solver.openTests();
-  const Answer check = solver.feasible(partOf(m, f), true);
+  const Answer check = solver.check(partOf(m, f));
   if (check != Answer::Feasible || solver.openTests() > openBefore) return settled(budget);
   solver.beThorough();
   whole = solver.feasible(wholeModel(m));
@@ -348,7 +396,7 @@ int searchBySolves(Model& m, int level, bool& infeasible) {
   if (whole != Answer::Infeasible) return whole == Answer::Stopped ? budget.code() : QORDA_OK;
   Found again;
   again.rows = wholeModel(m).rows;
-  if (!reduceIis(m, again, level, feasible, bounds)) return budget.code();
+  if (!reduceIis(m, again, level, feasible, bounds, &split)) return budget.code();
   return settled(budget);
 }
 

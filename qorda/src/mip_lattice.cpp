@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <numeric>
 #include <optional>
 
@@ -311,6 +312,62 @@ bool integerPointsExcluded(const std::vector<LatticeRow>& rows, const std::vecto
   const Step eliminated = eliminateContinuous(s, active);
   if (eliminated != Step::Open) return eliminated == Step::NoPoint;
   return solveWhole(s, active) == Step::NoPoint;
+}
+
+namespace {
+
+// A linear or quadratic row as a lattice row, each product of two integer columns (the
+// same pair's terms summed, so that X2 X3 - X3 X2 drops out) taken for an integer column
+// of its own appended to `columns`; false for a row with another nonlinear part, a
+// product with a continuous column, or a free or unknown type.
+bool latticeRowOf(const Model& m, size_t i, std::vector<LatticeColumn>& columns, LatticeRow& out) {
+  const RowParts& r = m.rows[i];
+  const char type = m.rowType[i];
+  if (r.nonlinear || (type != 'E' && type != 'L' && type != 'G')) return false;
+  out = LatticeRow{r.cols, r.coefs, -kNoEnd, kNoEnd};
+  std::map<std::pair<int, int>, double> products;
+  for (const QTerm& q : r.quad) {
+    if (q.a < 0 || q.b < 0 || static_cast<size_t>(q.a) >= columns.size() ||
+        static_cast<size_t>(q.b) >= columns.size())
+      return false;
+    if (!columns[static_cast<size_t>(q.a)].integer || !columns[static_cast<size_t>(q.b)].integer)
+      return false;
+    products[{std::min(q.a, q.b), std::max(q.a, q.b)}] += q.coef;
+  }
+  for (const auto& [pair, coef] : products) {
+    if (coef == 0.0) continue;
+    out.cols.push_back(static_cast<int>(columns.size()));
+    out.coefs.push_back(coef);
+    columns.push_back({true, false, -kNoEnd, kNoEnd});
+  }
+  const double rhs = rhsOf(m, static_cast<int>(i));
+  if (type != 'L') out.lower = rhs;
+  if (type != 'G') out.upper = rhs;
+  return true;
+}
+
+}  // namespace
+
+bool wholeValuesExcluded(const Model& m) {
+  const auto n = static_cast<size_t>(std::max(0, m.nVars));
+  if (m.varType.size() < n || m.lower.size() < n || m.upper.size() < n) return false;
+  std::vector<LatticeColumn> columns;
+  bool anyInteger = false;
+  for (size_t j = 0; j < n; ++j) {
+    const bool integer = isIntegerType(m.varType[j]);
+    anyInteger = anyInteger || integer;
+    columns.push_back({integer, false, m.lower[j], m.upper[j]});
+  }
+  if (!anyInteger) return false;
+  for (int j : m.semiIndex)
+    if (j >= 0 && static_cast<size_t>(j) < n) columns[static_cast<size_t>(j)].semicontinuous = true;
+  std::vector<LatticeRow> rows;
+  const size_t count = std::min(m.rows.size(), m.rowType.size());
+  for (size_t i = 0; i < count; ++i) {
+    LatticeRow row;
+    if (latticeRowOf(m, i, columns, row)) rows.push_back(std::move(row));
+  }
+  return !rows.empty() && integerPointsExcluded(rows, columns);
 }
 
 }  // namespace qorda

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "eval.h"
+#include "store.h"
 
 namespace qorda {
 
@@ -36,6 +37,13 @@ struct LatticeColumn {
 // arithmetic would overflow or the system is too large: false proves nothing.
 QORDA_INTERNAL bool integerPointsExcluded(const std::vector<LatticeRow>& rows,
                                           const std::vector<LatticeColumn>& columns);
+
+// The same test on a loaded model: its linear rows and its quadratic rows whose every
+// product joins two integer columns, each such product (x y, or x squared) taken for an
+// integer column of its own. Rows with other nonlinear parts are left out, so true
+// still proves that the model has no point with whole values in its integer columns
+// (-3 X1 + 3 X2 + 3 X3 - X2 X3 + X3 X2 = 3.5 over integers has none).
+QORDA_INTERNAL bool wholeValuesExcluded(const Model& m);
 
 }  // namespace qorda
 

@@ -8,6 +8,7 @@
 
 #include "eval.h"
 #include "gop.h"
+#include "mip_lattice.h"
 #include "nlp.h"
 
 namespace qorda {
@@ -386,7 +387,9 @@ int searchMinlp(Model& m, bool proven, int& status, const NodeSolve& relax) {
   openSetBox(m, root.box);
   root.x0 = startPoint(m, root.box.lo, root.box.up);
   root.bound = -kInf;
-  if (settleSets(m, root.box)) open.push_back(std::move(root));
+  // Rows that leave the integer columns no whole values (3.5 = a sum of multiples of 3)
+  // make the model infeasible, a proof that no search over local solves would give.
+  if (settleSets(m, root.box) && !wholeValuesExcluded(m)) open.push_back(std::move(root));
   s.run(open);
   const bool complete = open.empty() && !s.incomplete && !s.interrupted;
   if (s.unbounded)

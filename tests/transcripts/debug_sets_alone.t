@@ -56,8 +56,9 @@ QUIT
 # R1: -X2 - 3 X3 - 2 X4 - 3 X2 X4 is a whole number for whole X2, X3, X4 (a product of
 # two of them is one), never 4.5: no point, whatever the bounds. DEBUG lists R1 alone
 # with the integrality; its local solves over columns without bounds once took minutes.
-# GO's local search finds no point and says so, without the library error 2007 (no
-# incumbent to read) that it once printed before.
+# GO proves the same before any search ("No feasible solution found"), where it once said
+# only "locally infeasible" (and before that printed the library error 2007, no incumbent
+# to read).
 --- input
 MODEL:
 MIN = 3 * X1 + 3 * X3 + 4 * X4 + 3 * X4 * X1;
@@ -81,21 +82,13 @@ QUIT
   Generating nonzero matrix ...
  Solving...
  
-      Iters   Steps  Active     Status     Objective         Bound
-          1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         21       2       0 LCL_INFEAS   -1.000e+307   -1.000e+307
+ [Error Code:   81]
  
+  No feasible solution found.
  
- [Error Code:  201]
- 
-  The model is locally infeasible.  However, feasible solutions
-  may or may not exist in other regions.  Consider invoking the
-  global solver or the multistart feature.
- 
-  Solution is locally infeasible
-  Extended solver steps:                               1
-  Total solver iterations:                            21
-  Elapsed runtime seconds:                          0.13
+  No feasible solution found.
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.01
  
 :   Compiling model ...
  Structural analysis, pass 1 ...

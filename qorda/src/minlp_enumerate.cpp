@@ -1,0 +1,206 @@
+// Whether a part of a nonlinear model has a point, decided by trying every point of its
+// box: the infeasible-set search's test of a part whose columns all take few values (an
+// integer model within small bounds). The local solves of the integer search prove
+// nothing about a nonconvex part and can take minutes to give up; this is exact and,
+// within its limit of points, quick.
+#include "minlp_enumerate.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "eval.h"
+#include "nlp.h"
+
+namespace qorda {
+namespace {
+
+// Row ends are met within this much, times the larger of 1 and the right-hand side: a
+// point the solvers would take for one counts as one, which keeps a member in the set.
+constexpr double kRowTolerance = 1e-6;
+// A set member counts as nonzero above this magnitude, as in the integer search.
+constexpr double kZero = 1e-6;
+// Values of one column past which the part is not enumerated.
+constexpr double kMaxValues = 1e6;
+
+// The columns the rows and sets use.
+std::vector<char> usedColumns(const Model& m) {
+  std::vector<char> used(static_cast<size_t>(m.nVars), 0);
+  const auto mark = [&](int j) {
+    if (j >= 0 && j < m.nVars) used[static_cast<size_t>(j)] = 1;
+  };
+  for (const RowParts& r : m.rows) {
+    for (int j : r.cols) mark(j);
+    for (const QTerm& q : r.quad) mark(q.a), mark(q.b);
+    for (int j : r.nlCols) mark(j);
+  }
+  for (const SosSet& set : m.sets)
+    for (int j : set.members) mark(j);
+  return used;
+}
+
+// The whole numbers within [lo, up] (empty when none), or false when there are too many.
+bool wholeValues(double lo, double up, std::vector<double>& values) {
+  lo = std::ceil(lo - 1e-9);
+  up = std::floor(up + 1e-9);
+  if (!(up - lo + 1 <= kMaxValues)) return false;
+  for (double v = lo; v <= up; v += 1.0) values.push_back(v);
+  return true;
+}
+
+// Holds the open ends of an integer column within `reach` of its other end (of 0 when
+// both are open); true when it moved one.
+bool narrowOpenEnds(double& lo, double& up, double reach) {
+  if (reach <= 0.0 || (!isInf(lo) && !isInf(up))) return false;
+  if (isInf(lo) && isInf(up)) lo = -reach, up = reach;
+  else if (isInf(lo)) lo = up - 2.0 * reach;
+  else up = lo + 2.0 * reach;
+  return true;
+}
+
+// The values column j may take in the search: false when it takes a range. A used
+// semicontinuous column is 0 or within its range whatever its bounds (as in the search's
+// root box); an SOS3 member is 0 or 1.
+bool columnValues(const Model& m, const std::vector<double>& lower, const std::vector<double>& upper,
+                  size_t j, bool used, std::vector<double>& values) {
+  values.clear();
+  const bool integer = isIntegerType(m.varType[j]);
+  const auto semi = std::find(m.semiIndex.begin(), m.semiIndex.end(), static_cast<int>(j));
+  if (semi != m.semiIndex.end()) {
+    const auto k = static_cast<size_t>(semi - m.semiIndex.begin());
+    const double lower = m.semiLower[k], upper = m.semiUpper[k];
+    values.push_back(0.0);
+    if (!used) return true;
+    if (integer) return wholeValues(lower, upper, values);
+    if (lower < upper) return false;
+    if (lower == upper) values.push_back(lower);
+    return true;
+  }
+  const double lo = lower[j], up = upper[j];
+  const bool sos3 = std::any_of(m.sets.begin(), m.sets.end(), [&](const SosSet& s) {
+    return s.type == 3 && std::find(s.members.begin(), s.members.end(), static_cast<int>(j)) != s.members.end();
+  });
+  if (sos3) {
+    for (double v : {0.0, 1.0})
+      if (v >= lo - 1e-9 && v <= up + 1e-9) values.push_back(v);
+    return true;
+  }
+  if (lo > up) return true;  // no value
+  if (!used) {  // one value within the bounds, whole for an integer column
+    double v = std::clamp(0.0, lo, up);
+    if (integer) v = isInf(lo) ? std::floor(v) : std::ceil(v - 1e-9);
+    if (v <= up + 1e-9) values.push_back(v);
+    return true;
+  }
+  if (integer) return !isInf(lo) && !isInf(up) && wholeValues(lo, up, values);
+  if (lo == up) values.push_back(lo);
+  return lo == up;
+}
+
+// Whether column j takes a range of values in the search: a continuous column that is
+// neither fixed nor an SOS3 member, or a continuous semicontinuous one.
+bool takesRange(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                size_t j) {
+  if (isIntegerType(m.varType[j])) return false;
+  const auto semi = std::find(m.semiIndex.begin(), m.semiIndex.end(), static_cast<int>(j));
+  if (semi != m.semiIndex.end()) {
+    const auto k = static_cast<size_t>(semi - m.semiIndex.begin());
+    return m.semiLower[k] < m.semiUpper[k];
+  }
+  const bool sos3 = std::any_of(m.sets.begin(), m.sets.end(), [&](const SosSet& s) {
+    return s.type == 3 && std::find(s.members.begin(), s.members.end(), static_cast<int>(j)) != s.members.end();
+  });
+  return !sos3 && lo[j] < up[j];
+}
+
+bool nonzero(double v) { return std::fabs(v) > kZero; }
+
+bool setHolds(const SosSet& set, const std::vector<double>& x) {
+  std::vector<size_t> at;
+  for (size_t k = 0; k < set.members.size(); ++k)
+    if (nonzero(x[static_cast<size_t>(set.members[k])])) at.push_back(k);
+  switch (set.type) {
+    case 1: return at.size() <= 1;
+    case 2: return at.size() <= 1 || (at.size() == 2 && at[1] == at[0] + 1);
+    case 3:
+      return at.size() == 1 && std::fabs(x[static_cast<size_t>(set.members[at[0]])] - 1.0) <= kZero;
+    default: return static_cast<int>(at.size()) <= set.card;
+  }
+}
+
+bool rowsHold(const Model& m, const std::vector<double>& x, const UserFn& user, Tape& tape) {
+  for (size_t i = 0; i < m.rows.size(); ++i) {
+    const char t = m.rowType[i];
+    if (t != 'E' && t != 'L' && t != 'G') continue;
+    if (tape.record(m.code.data() + m.rowBegin[i], m.rowLength[i], m.numbers, x.data(), user,
+                    false) != 0)
+      return false;
+    const double v = tape.value();
+    const double tol = kRowTolerance * std::max(1.0, std::fabs(rhsOf(m, static_cast<int>(i))));
+    if ((t != 'L' && v < -tol) || (t != 'G' && v > tol)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+Enumerated enumeratePoints(const Model& m, double limit, double reach) {
+  const auto n = static_cast<size_t>(std::max(0, m.nVars));
+  if (m.varType.size() < n || m.lower.size() < n || m.upper.size() < n ||
+      m.rowType.size() < m.rows.size() || m.rowBegin.size() < m.rows.size() ||
+      m.rowLength.size() < m.rows.size() || m.semiLower.size() < m.semiIndex.size() ||
+      m.semiUpper.size() < m.semiIndex.size())
+    return Enumerated::Undecided;
+  // The box the linear rows leave (a column whose bound the search dropped is often
+  // bounded by them again), widened by their tolerance, so that no whole value is lost.
+  std::vector<double> lo = m.lower, up = m.upper;
+  for (size_t k = 0; k < m.semiIndex.size(); ++k) {
+    const auto j = static_cast<size_t>(m.semiIndex[k]);
+    if (j >= n) return Enumerated::Undecided;
+    lo[j] = std::min(0.0, m.semiLower[k]);
+    up[j] = std::max(0.0, m.semiUpper[k]);
+  }
+  if (!tightenByLinearRows(m, lo, up)) return Enumerated::None;
+  for (size_t j = 0; j < n; ++j) {
+    if (!isIntegerType(m.varType[j])) continue;
+    if (!isInf(lo[j])) lo[j] -= kRowTolerance * std::max(1.0, std::fabs(lo[j]));
+    if (!isInf(up[j])) up[j] += kRowTolerance * std::max(1.0, std::fabs(up[j]));
+  }
+  const std::vector<char> used = usedColumns(m);
+  bool narrowed = false;
+  for (size_t j = 0; j < n; ++j) {
+    if (!used[j]) continue;
+    if (takesRange(m, lo, up, j)) return Enumerated::Undecided;
+    if (isIntegerType(m.varType[j])) narrowed = narrowOpenEnds(lo[j], up[j], reach) || narrowed;
+  }
+  std::vector<std::vector<double>> values(n);
+  double points = 1.0;
+  for (size_t j = 0; j < n; ++j) {
+    if (!columnValues(m, lo, up, j, used[j] != 0, values[j])) return Enumerated::TooMany;
+    if (values[j].empty()) return Enumerated::None;  // bounds without a whole number between
+    points *= static_cast<double>(values[j].size());
+    if (points * static_cast<double>(std::max<size_t>(1, m.rows.size())) > limit)
+      return Enumerated::TooMany;
+  }
+  std::vector<size_t> at(n, 0);
+  std::vector<double> x(n);
+  for (size_t j = 0; j < n; ++j) x[j] = values[j][0];
+  const UserFn user = userOf(m);
+  Tape tape;
+  for (;;) {
+    if (std::all_of(m.sets.begin(), m.sets.end(), [&](const SosSet& s) { return setHolds(s, x); }) &&
+        rowsHold(m, x, user, tape))
+      return Enumerated::Point;
+    size_t j = 0;  // the next point, the first column fastest
+    for (; j < n; ++j) {
+      if (++at[j] < values[j].size()) {
+        x[j] = values[j][at[j]];
+        break;
+      }
+      at[j] = 0;
+      x[j] = values[j][0];
+    }
+    if (j == n) return narrowed ? Enumerated::Undecided : Enumerated::None;
+  }
+}
+
+}  // namespace qorda
