@@ -38,6 +38,12 @@ inline bool splittable(const Interval& x) {
   return x.width() > 1e-7 * (1.0 + std::max(std::fabs(x.lo), std::fabs(x.hi)));
 }
 
+// An integer column splits while it holds two whole values, at any magnitude: [-1e8,
+// -1e8 + 3] holds four points, which the relaxation of cos x cannot tell apart.
+inline bool splittable(const Interval& x, bool integer) {
+  return integer ? x.width() >= 1.0 : splittable(x);
+}
+
 // Reads every row and the objective; 0 or the reading's code.
 int buildProblem(Problem& p);
 

@@ -531,8 +531,7 @@ int Search::pickColumn(const Box& box, const Relaxed& r) const {
   for (int j = 0; j < m_.nVars; ++j) {
     if (!p_.nonlinear[j]) continue;
     const double w = box[j].width() / std::max(1e-12, root_[j].width());
-    if (p_.integer[j] && box[j].width() < 1.0) continue;
-    if (w > widest && splittable(box[j])) {
+    if (w > widest && splittable(box[j], p_.integer[j])) {
       widest = w;
       pick = j;
     }

@@ -1,6 +1,7 @@
 // The global solver on columns whose boxes are narrow beside their magnitude (a width of
 // 0.03 at 1e6 or 1e8): a product of such columns, less their values, cancels terms of
-// 1e12 or more against each other. Each optimum is worked by hand in the table and each
+// 1e12 or more against each other; an integer column of a few values near 1e8 still
+// splits into each of them. Each optimum is worked by hand in the table and each
 // claim checked against points sampled in the box (gop_claims.h).
 #include <cmath>
 #include <string>
@@ -57,6 +58,18 @@ std::vector<Case> cases() {
        make(1, "x0 100000000 + x1 100000000 + * neg",
             {{"x0 x1 + 200000000 + 0.6 +", 'G'}}, {-100000000.5, -100000000.5}, {-1e8, -1e8}),
        -0.09},
+      // An integer column near -1e8: -1e8 = -15915494 * 2 pi - 1.9427, so cos of
+      // -1e8 + k for k = 0..3 is cos(-1.9427 + k): -0.3634, 0.5876, 0.9984, 0.4912, and
+      // sin sin of those -0.3480, 0.5264, 0.7450, 0.4544. Its box, four wide, is narrower
+      // than the search's split floor at 1e8 (1e-7 of it), which once closed the box at
+      // 0.5264 with a bound of 0.7456.
+      {"an integer column of four values near -1e8",
+       [] {
+         Nlp p = make(-1, "x0 cos sin sin", {}, {-1e8}, {-99999997});
+         p.varTypes = {'I'};
+         return p;
+       }(),
+       0.7450321},
   };
 }
 
