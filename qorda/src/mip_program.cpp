@@ -58,13 +58,7 @@ bool hugeValues(const OsiSolverInterface& s) {
 // Whether the running search prices its primal simplex by Dantzig's rule.
 thread_local bool gDantzig = false;
 
-// The primal simplex of the search (the feasibility pump's resolves and the searches
-// its heuristics run on copies of the solver) prices by Dantzig's rule. Clp's
-// steepest-edge pricing asserts that the column it picks has a reduced cost of the
-// improving sign; with values of 1e9 its stored infeasibilities drift from the reduced
-// costs, the assertion fails and ends the process (Cbc's own program dies so on the
-// MPS file of such a model). Only such models take it: on others the steepest edge
-// leads the pump to better points (10teams: 24 nodes, against 1818 by Dantzig's rule).
+// See guardPrimalPricing.
 void pricePrimalByDantzig(CbcModel& model) {
   auto* osi = dynamic_cast<OsiClpSolverInterface*>(model.solver());
   if (!osi) return;
@@ -150,6 +144,10 @@ bool mixedGeneralShape(const Model& m) {
 double relativeGapFromStart(const Model& m) {
   if (paramInt(m, QORDA_PAR_MIP_RELGAP_AFTER, 0) >= 1) return 0.0;
   return paramDouble(m, QORDA_PAR_MIP_RELGAP, 1e-6);
+}
+
+void guardPrimalPricing(CbcModel& model) {
+  if (model.solver() && hugeValues(*model.solver())) pricePrimalByDantzig(model);
 }
 
 bool programShaped(const Model& m) {
