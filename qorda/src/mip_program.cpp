@@ -13,12 +13,15 @@
 #include "mip_program.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include <coin/CbcSolver.hpp>
+#include <coin/ClpPrimalColumnDantzig.hpp>
+#include <coin/OsiClpSolverInterface.hpp>
 
 #include "coin_glue.h"
 #include "param_table.h"
@@ -33,9 +36,41 @@ std::mutex gDriverLock;
 // The hook of the running search; the driver's callback carries no data of its own.
 thread_local const std::function<void(CbcModel&)>* gAttach = nullptr;
 
+// Values of this magnitude leave Clp's tolerances of 1e-7 no margin in double precision
+// (a unit in the last place of 1e9 is 1.2e-7, and a row sums several such terms).
+constexpr double kHugeValue = 1e8;
+// Bounds from here on are none (the library's infinity).
+constexpr double kNoBound = 1e30;
+
+// True when some finite bound of a column or a row reaches kHugeValue: the simplex
+// then works with values that large (a free column driven by a row to 5e9).
+bool hugeValues(const OsiSolverInterface& s) {
+  const auto huge = [](const double* v, int n) {
+    for (int i = 0; i < n; ++i)
+      if (std::fabs(v[i]) >= kHugeValue && std::fabs(v[i]) < kNoBound) return true;
+    return false;
+  };
+  const int n = s.getNumCols(), rows = s.getNumRows();
+  return huge(s.getColLower(), n) || huge(s.getColUpper(), n) || huge(s.getRowLower(), rows) ||
+         huge(s.getRowUpper(), rows);
+}
+
+// Whether the running search prices its primal simplex by Dantzig's rule.
+thread_local bool gDantzig = false;
+
+// See guardPrimalPricing.
+void pricePrimalByDantzig(CbcModel& model) {
+  auto* osi = dynamic_cast<OsiClpSolverInterface*>(model.solver());
+  if (!osi) return;
+  ClpPrimalColumnDantzig dantzig;
+  osi->getModelPtr()->setPrimalColumnPivotAlgorithm(dantzig);
+}
+
 // Called by the driver at each of its stages; 3 is just before the branch and bound.
 int onDriverStage(CbcModel* model, int stage) {
-  if (stage == 3 && model && gAttach) (*gAttach)(*model);
+  if (stage != 3 || !model) return 0;
+  if (gDantzig) pricePrimalByDantzig(*model);
+  if (gAttach) (*gAttach)(*model);
   return 0;
 }
 
@@ -111,6 +146,10 @@ double relativeGapFromStart(const Model& m) {
   return paramDouble(m, QORDA_PAR_MIP_RELGAP, 1e-6);
 }
 
+void guardPrimalPricing(CbcModel& model) {
+  if (model.solver() && hugeValues(*model.solver())) pricePrimalByDantzig(model);
+}
+
 bool programShaped(const Model& m) {
   if (!m.sets.empty() || !m.semiIndex.empty() || !m.priorities.empty()) return false;
   if (!m.mipStart.empty() || paramInt(m, QORDA_PAR_MIP_USE_HURDLE, 0) != 0) return false;
@@ -127,6 +166,7 @@ bool runProgramSearch(const Model& m, CbcModel& cbc, const std::function<void(Cb
   data.noPrinting_ = true;
   data.useSignalHandler_ = false;
   gAttach = &attach;
+  gDantzig = cbc.solver() && hugeValues(*cbc.solver());
   int rc = 0;
   try {
     CbcMain0(cbc, data);

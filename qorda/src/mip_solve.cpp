@@ -838,6 +838,7 @@ int searchTuned(const Model& m, const SetSwitches& switches, bool capped, CbcMod
   const int rootIterations = rootLpIterations(*cbc.solver());
   MipEvents events(run, &cbc, end, rootIterations);
   cbc.passInEventHandler(&events);
+  guardPrimalPricing(cbc);
   cbc.branchAndBound();
   return rootIterations;
 }
