@@ -383,6 +383,58 @@ bool forwardIntervals(const Expr& e, const std::vector<Interval>& box, std::vect
 
 namespace {
 
+// Whether node k can grow without end though its operands' values are bounded: a pole
+// of the operation within its operands' intervals, or an operation whose values are
+// unknown. The logarithms stop at the evaluator's least operand, 1e-30.
+bool hasPole(const Expr& e, int k, const std::vector<Interval>& iv) {
+  const Node& n = e.nodes[k];
+  const int* c = e.children(k);
+  switch (n.form) {
+    case kConst: case kVar: case kLinear: case kProduct: case kMinMax: return false;
+    case kQuotient: return iv[c[1]].contains(0.0);
+    case kUni:
+      if (n.uni.kind != kUniPow || n.uni.p >= 0.0) return false;
+      return std::trunc(n.uni.p) == n.uni.p ? iv[n.operand].contains(0.0) : !(iv[n.operand].lo > 0.0);
+    case kUnsupported:
+      switch (n.op) {
+        case OP_FLOOR: case OP_MOD: case OP_IF: return false;
+        case kOpLogGamma: return n.count != 1 || !(iv[c[0]].lo > 0.0);
+        case OP_POWER: return n.count != 2 || !(iv[c[0]].lo >= 1e-30);  // e^(y ln x)
+        default: return true;
+      }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool boundedOverBox(const Expr& e, const std::vector<Interval>& iv) {
+  if (e.nodes.empty() || iv.size() != e.nodes.size()) return false;
+  std::vector<char> bounded(e.nodes.size(), 0);
+  for (size_t k = 0; k < e.nodes.size(); ++k) {
+    const Node& n = e.nodes[k];
+    if (iv[k].bounded()) {
+      bounded[k] = 1;
+      continue;
+    }
+    if (n.form == kVar || hasPole(e, static_cast<int>(k), iv)) continue;
+    const int* c = e.children(static_cast<int>(k));
+    int first = 0, last = n.count;
+    if (n.form == kUnsupported && n.op == OP_IF && n.count == 3) {
+      // The condition only chooses: the branches it may choose are read.
+      const Interval& cond = iv[c[0]];
+      first = cond.lo == 0.0 && cond.hi == 0.0 ? 2 : 1;
+      last = cond.contains(0.0) ? 3 : 2;
+    }
+    bool all = true;
+    for (int i = first; i < last; ++i) all = all && bounded[c[i]];
+    bounded[k] = all;
+  }
+  return bounded[e.root()] != 0;
+}
+
+namespace {
+
 bool narrow(Interval& target, const Interval& by) {
   target = meetNear(target, by);
   return !target.empty();

@@ -1,7 +1,8 @@
 // The global solver over the functions it bounds and those it does not: intervals that
 // keep every value the evaluator gives (huge whole exponents of negative numbers,
-// negative fractional powers at subnormal numbers, @IF, @SIGN, @FLOOR, @MOD, X^Y), and
-// models the gopfn fuzz family drew a wrong answer on. Each answer is worked by hand in
+// negative fractional powers at subnormal numbers, @IF, @SIGN, @FLOOR, @MOD, X^Y), values
+// bounded as real numbers though past the double range, and models the gopfn fuzz
+// family drew a wrong answer on (unbounded columns, overflowing functions). Each answer is worked by hand in
 // the table; the claims are checked against sampled points (gop_claims.h).
 #include <cmath>
 #include <limits>
@@ -77,17 +78,72 @@ TEST(GopFunctions, IntervalsKeepTheEvaluatorsValues) {
   }
 }
 
+// Whether a postfix text is bounded as real numbers over a box (its intervals may have
+// overflowed).
+bool boundedText(const std::string& text, std::vector<Interval> box) {
+  std::vector<int> code;
+  std::vector<double> numbers;
+  qtest::appendRpn(text, code, numbers);
+  Expr e;
+  std::vector<Interval> iv;
+  return buildExpr(code.data(), static_cast<int>(code.size()), numbers, e) == 0 &&
+         forwardIntervals(e, box, iv) && boundedOverBox(e, iv);
+}
+
+TEST(GopFunctions, OverflowIsNoGrowthWithoutEnd) {
+  struct Case {
+    const char* name;
+    const char* text;
+    std::vector<Interval> box;
+    bool bounded;
+  };
+  // cosh 712 = 4.9e308, e^720 = 3.1e312, sinh(-720) = -1.6e312, 10^310, (1e29)^11 and a
+  // product of eleven columns near 1e29 all pass the largest double, 1.8e308, yet each is
+  // a finite number: continuous functions of columns with finite bounds. 1 / x over
+  // [0, 1], x^-3 and x^-1.5 near 0 and e^x / y with y across 0 grow without end.
+  const Case cases[] = {
+      {"cosh past the double range", "x0 #1079", {{700, 712}}, true},
+      {"x^-1.5 + cosh x", "x0 -1.5 ^ x0 #1079 +", {{700, 712}}, true},
+      {"exponential", "x0 exp", {{700, 720}}, true},
+      {"sinh below", "x0 #1078", {{-720, -700}}, true},
+      {"10^x", "10 x0 ^", {{300, 310}}, true},
+      {"eleventh power", "x0 11 ^", {{1e28, 1e29}}, true},
+      {"product of products", "x0 x1 * x0 * x1 * x0 * x1 * x0 * x1 * x0 * x1 * x0 *",
+       {{1e28, 1e29}, {1e28, 1e29}}, true},
+      {"e^x / y, y away from 0", "x0 exp x1 /", {{700, 720}, {1, 2}}, true},
+      {"X^Y, a positive base", "x0 x1 ^", {{2, 1e10}, {1, 40}}, true},
+      // The @IF's condition is true throughout: x1, free, is never its value.
+      {"@IF of a decided condition", "x0 0 > x0 #1079 x1 if", {{700, 712}, {-inf, inf}}, true},
+      {"1 / x over [0, 1]", "1 x0 /", {{0, 1}}, false},
+      {"x^-3 over [0, 1]", "x0 -3 ^", {{0, 1}}, false},
+      {"x^-1.5 over [0, 1]", "x0 -1.5 ^", {{0, 1}}, false},
+      {"e^x / y, y across 0", "x0 exp x1 /", {{700, 720}, {-1, 2}}, false},
+      {"X^Y, a base that may be 0", "x0 x1 ^", {{0, 1e10}, {1, 40}}, false},
+      {"exponential of a free column", "x0 exp", {{0, inf}}, false},
+      {"cosh beside a free column", "x0 #1079 x1 +", {{700, 712}, {0, inf}}, false},
+      {"@IF that may read a free column", "x0 0 > x0 #1079 x1 if", {{-1, 712}, {-inf, inf}},
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(boundedText(c.text, c.box), c.bounded);
+  }
+}
+
 constexpr double kFree = 1e30;
 constexpr int kParTimeLimit = 6406;
 constexpr int kNotOptimal = -1;   // any status but "optimal"
 constexpr int kNotUnbounded = -2;  // any status but "unbounded"
 constexpr int kNotInfeasible = -3;  // any status but "infeasible"; an optimum right
+constexpr int kNoClaim = -4;  // neither "optimal" nor "unbounded": a point, no proof
 
 struct Case {
   const char* name;
   Nlp model;
-  int status;      // wanted, or kNotOptimal / kNotUnbounded
+  int status;      // wanted, or kNotOptimal / kNotUnbounded / kNotInfeasible / kNoClaim
   double optimum;  // for status optimal, in the model's sense
+  // For status unbounded: a point and a direction along which the claim is checked.
+  std::vector<double> base = {}, dir = {};
 };
 
 Nlp make(int sense, std::string objective, std::vector<std::pair<std::string, char>> rows,
@@ -110,10 +166,28 @@ std::vector<Case> cases() {
       // 0 and then called boxes near 1e6 infeasible ("Global optimal 1.39e-5").
       {"1/x over [1, 1e6] beside a free column",
        make(1, "x0 -1 ^", {}, {1, -kFree}, {1e6, kFree}), QORDA_STATUS_OPTIMAL, 1e-6},
-      // x0 is integer from 3 up, in no row: max x0 has no end. Clp called its
-      // relaxation infeasible (both simplex methods), which gave "Global optimal 3".
+      // x0 is integer from 3 up, in no row: max x0 has no end (x1 = 1 holds
+      // x1^2 - 1 >= 0, and x0 = 3, 4, ... every point). Clp called its relaxation
+      // infeasible (both simplex methods), which gave "Global optimal 3", then
+      // "Local optimal 3".
       {"unbounded integer column beside a nonconvex row",
-       make(-1, "x0", {{"x1 sqr 1 -", 'G'}}, {3, -3}, {kFree, 5}, {'I', 'C'}), kNotOptimal, 0},
+       make(-1, "x0", {{"x1 sqr 1 -", 'G'}}, {3, -3}, {kFree, 5}, {'I', 'C'}),
+       QORDA_STATUS_UNBOUNDED, 0, {3, 1}, {1, 0}},
+      // The same with x0 continuous ("Local optimal 6.9e29" before).
+      {"unbounded continuous column beside a nonconvex row",
+       make(-1, "x0", {{"x1 sqr 1 -", 'G'}}, {3, -3}, {kFree, 5}), QORDA_STATUS_UNBOUNDED, 0,
+       {3, 1}, {1, 0}},
+      // A row reads x0 but only keeps it above x1: max x0 + x1 still has no end.
+      {"unbounded column a row reads the other way",
+       make(-1, "x0 x1 +", {{"x1 sqr 1 -", 'G'}, {"x0 x1 -", 'G'}}, {3, -3}, {kFree, 5},
+            {'I', 'C'}),
+       QORDA_STATUS_UNBOUNDED, 0, {5, 5}, {1, 0}},
+      // x0 <= x2 + x3 <= 10 bounds x0 though no row bounds x2 or x3 alone: the maximum
+      // is 10 (x0 = 10, x2 + x3 = 10, x1 = 1), no ray.
+      {"column bounded by two rows together",
+       make(-1, "x0", {{"x1 sqr 1 -", 'G'}, {"x0 x2 - x3 -", 'L'}, {"x2 x3 + 10 -", 'L'}},
+            {3, -3, -kFree, -kFree}, {kFree, 5, kFree, kFree}),
+       kNotUnbounded, 10},
       // x3 - x1 = 0 with x1 in [0, 1e-9]: the linear rows' bounds put x3 at 0 and x1 at
       // 1e-9 (each within 1e-9 of its other end), and the model was called infeasible.
       // x0 = 1e-9, x2 = 0, x1 = x3 = 0 holds every row exactly (0 / 1e-9 = 0 <= 1).
@@ -128,6 +202,18 @@ std::vector<Case> cases() {
       {"@IF objective over three points",
        make(1, "x0 #1027 x0 0 > x0 x1 if - #1078", {}, {705, 0}, {707, 0}, {'I', 'I'}),
        kNotUnbounded, 0},
+      // cosh 712 = 4.9e308 is past the largest double (the evaluator refuses cosh past
+      // 710.48): the objective is finite over the box, and its maximum is beyond what
+      // the evaluator gives. Neither "unbounded" (as before) nor "optimal" at 710.48.
+      {"x^-1.5 + cosh x over [700, 712]", make(-1, "x0 -1.5 ^ x0 #1079 +", {}, {700}, {712}),
+       kNoClaim, 0},
+      // e^720 = 3.1e312 and 10^310 likewise (the evaluator stops near e^706.9, 10^307).
+      {"e^x over [700, 720]", make(-1, "x0 exp", {}, {700}, {720}), kNoClaim, 0},
+      {"10^x over [300, 310]", make(-1, "10 x0 ^", {}, {300}, {310}), kNoClaim, 0},
+      {"sinh x over [-720, -700]", make(1, "x0 #1078", {}, {-720}, {-700}), kNoClaim, 0},
+      // A true pole stays unbounded: e^x / y as y falls to 0 from above.
+      {"e^x / y with y across 0", make(-1, "x0 exp x1 /", {}, {700, -1}, {720, 2}),
+       QORDA_STATUS_UNBOUNDED, 0},
   };
 }
 
@@ -158,7 +244,18 @@ TEST_P(GopFunctions, ClaimHolds) {
       EXPECT_NEAR(objective, c.optimum, 1e-5 * std::max(1.0, std::fabs(c.optimum)));
   } else if (c.status == kNotUnbounded) {
     EXPECT_NE(status, QORDA_STATUS_UNBOUNDED);
-    return;  // its functions are beyond the sampler's evaluator
+    if (status == QORDA_STATUS_OPTIMAL && c.optimum != 0.0) {
+      EXPECT_NEAR(objective, c.optimum, 1e-5 * std::max(1.0, std::fabs(c.optimum)));
+    }
+    return;  // its functions (or free columns) are beyond the sampler
+  } else if (c.status == kNoClaim) {
+    EXPECT_NE(status, QORDA_STATUS_UNBOUNDED);
+    EXPECT_NE(status, QORDA_STATUS_OPTIMAL);
+    return;
+  } else if (c.status == QORDA_STATUS_UNBOUNDED) {
+    ASSERT_EQ(status, c.status);
+    if (!c.base.empty()) qtest::expectRayHolds(c.model, c.base, c.dir);
+    return;
   } else {
     ASSERT_EQ(status, c.status);
     EXPECT_NEAR(objective, c.optimum, 1e-5 * std::max(1.0, std::fabs(c.optimum)));
