@@ -157,7 +157,8 @@ bool objectiveBoundedBelow(const Problem& p, const Box& box) {
   std::vector<Interval> iv;
   if (!forwardIntervals(p.objective, box, iv)) return false;
   const Interval& v = iv[p.objective.root()];
-  return std::isfinite(p.m.objSense == 1 ? v.lo : v.hi) || boundedOverBox(p.objective, iv);
+  return std::isfinite(p.m.objSense == 1 ? v.lo : v.hi) ||
+         boundedOverBox(p.objective, iv, -p.m.objSense);
 }
 
 // A pole's fall: from base (put inside the box), each continuous column read nonlinearly

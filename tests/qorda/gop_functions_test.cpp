@@ -79,15 +79,15 @@ TEST(GopFunctions, IntervalsKeepTheEvaluatorsValues) {
 }
 
 // Whether a postfix text is bounded as real numbers over a box (its intervals may have
-// overflowed).
-bool boundedText(const std::string& text, std::vector<Interval> box) {
+// overflowed): below (side -1), above (1) or both (0).
+bool boundedText(const std::string& text, std::vector<Interval> box, int side) {
   std::vector<int> code;
   std::vector<double> numbers;
   qtest::appendRpn(text, code, numbers);
   Expr e;
   std::vector<Interval> iv;
   return buildExpr(code.data(), static_cast<int>(code.size()), numbers, e) == 0 &&
-         forwardIntervals(e, box, iv) && boundedOverBox(e, iv);
+         forwardIntervals(e, box, iv) && boundedOverBox(e, iv, side);
 }
 
 TEST(GopFunctions, OverflowIsNoGrowthWithoutEnd) {
@@ -96,6 +96,7 @@ TEST(GopFunctions, OverflowIsNoGrowthWithoutEnd) {
     const char* text;
     std::vector<Interval> box;
     bool bounded;
+    int side = 0;
   };
   // cosh 712 = 4.9e308, e^720 = 3.1e312, sinh(-720) = -1.6e312, 10^310, (1e29)^11 and a
   // product of eleven columns near 1e29 all pass the largest double, 1.8e308, yet each is
@@ -123,10 +124,23 @@ TEST(GopFunctions, OverflowIsNoGrowthWithoutEnd) {
       {"cosh beside a free column", "x0 #1079 x1 +", {{700, 712}, {0, inf}}, false},
       {"@IF that may read a free column", "x0 0 > x0 #1079 x1 if", {{-1, 712}, {-inf, inf}},
        false},
+      // One side: cosh x0 + x1 with x1 at most 1 is bounded above (a maximum), not below;
+      // e^x0 - x1 and -e^x0 likewise; e^x1 lies in (0, e^800] for x1 <= 800, and grows
+      // without end when x1 does.
+      {"cosh plus a column bounded above", "x0 #1079 x1 +", {{700, 712}, {-inf, 1}}, true, 1},
+      {"the same below", "x0 #1079 x1 +", {{700, 712}, {-inf, 1}}, false, -1},
+      {"e^x minus a column bounded below", "x0 exp x1 -", {{700, 720}, {0, inf}}, true, 1},
+      {"negated exponential", "x0 exp neg", {{700, 720}}, true, -1},
+      {"exponential of a column bounded above", "x1 exp x0 #1079 *", {{700, 712}, {-inf, 800}},
+       true, 1},
+      {"exponential of a column bounded below", "x1 exp x0 #1079 *", {{700, 712}, {-800, inf}},
+       false, 1},
+      {"exponential plus cosh, a column bounded above", "x1 exp x0 #1079 +",
+       {{700, 712}, {-inf, 800}}, true, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(boundedText(c.text, c.box), c.bounded);
+    EXPECT_EQ(boundedText(c.text, c.box, c.side), c.bounded);
   }
 }
 
@@ -206,6 +220,10 @@ std::vector<Case> cases() {
       // 710.48): the objective is finite over the box, and its maximum is beyond what
       // the evaluator gives. Neither "unbounded" (as before) nor "optimal" at 710.48.
       {"x^-1.5 + cosh x over [700, 712]", make(-1, "x0 -1.5 ^ x0 #1079 +", {}, {700}, {712}),
+       kNoClaim, 0},
+      // The same beside a free column that a row holds at most 1: bounded above.
+      {"cosh x0 + x1, x1 <= 1", make(-1, "x0 #1079 x1 +", {{"x1 1 -", 'L'}}, {700, -kFree},
+                                     {712, kFree}),
        kNoClaim, 0},
       // e^720 = 3.1e312 and 10^310 likewise (the evaluator stops near e^706.9, 10^307).
       {"e^x over [700, 720]", make(-1, "x0 exp", {}, {700}, {720}), kNoClaim, 0},
