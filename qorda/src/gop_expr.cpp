@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 #include "eval.h"
@@ -394,7 +395,11 @@ bool hasPole(const Expr& e, int k, const std::vector<Interval>& iv) {
     case kQuotient: return iv[c[1]].contains(0.0);
     case kUni:
       if (n.uni.kind != kUniPow || n.uni.p >= 0.0) return false;
-      return std::trunc(n.uni.p) == n.uni.p ? iv[n.operand].contains(0.0) : !(iv[n.operand].lo > 0.0);
+      // A fractional power's operand nearer 0 than the least normal double is one that
+      // tightening cut at the least subnormal, where its domain starts: still the pole.
+      return std::trunc(n.uni.p) == n.uni.p
+                 ? iv[n.operand].contains(0.0)
+                 : !(iv[n.operand].lo >= std::numeric_limits<double>::min());
     case kUnsupported:
       switch (n.op) {
         case OP_FLOOR: case OP_MOD: case OP_IF: return false;

@@ -118,6 +118,10 @@ TEST(GopFunctions, OverflowIsNoGrowthWithoutEnd) {
       {"1 / x over [0, 1]", "1 x0 /", {{0, 1}}, false},
       {"x^-3 over [0, 1]", "x0 -3 ^", {{0, 1}}, false},
       {"x^-1.5 over [0, 1]", "x0 -1.5 ^", {{0, 1}}, false},
+      // Tightening leaves x at the least subnormal, where x^-1.5's domain starts.
+      {"x^-1.5 from the least subnormal", "x0 -1.5 ^",
+       {{std::numeric_limits<double>::denorm_min(), 1}}, false},
+      {"x^-1.5 from 1e-200", "x0 -1.5 ^", {{1e-200, 1}}, true},
       {"e^x / y, y across 0", "x0 exp x1 /", {{700, 720}, {-1, 2}}, false},
       {"X^Y, a base that may be 0", "x0 x1 ^", {{0, 1e10}, {1, 40}}, false},
       {"exponential of a free column", "x0 exp", {{0, inf}}, false},
@@ -229,6 +233,15 @@ std::vector<Case> cases() {
       {"e^x over [700, 720]", make(-1, "x0 exp", {}, {700}, {720}), kNoClaim, 0},
       {"10^x over [300, 310]", make(-1, "10 x0 ^", {}, {300}, {310}), kNoClaim, 0},
       {"sinh x over [-720, -700]", make(1, "x0 #1078", {}, {-720}, {-700}), kNoClaim, 0},
+      // Poles of negative powers: x^-3 and x^-1.5 grow without end as x falls to 0 (the
+      // local solves stopped at 9.3e23 and 9.7e11 and called them "Local optimal"), and
+      // x^-3 falls without end as x rises to 0 from below.
+      {"x^-3 over [0, 1]", make(-1, "x0 -3 ^", {}, {0}, {1}), QORDA_STATUS_UNBOUNDED, 0},
+      {"x^-1.5 over [0, 1]", make(-1, "x0 -1.5 ^", {}, {0}, {1}), QORDA_STATUS_UNBOUNDED, 0},
+      {"min x^-3 over [-1, 1]", make(1, "x0 -3 ^", {}, {-1}, {1}), QORDA_STATUS_UNBOUNDED, 0},
+      // Away from the pole the maximum is finite: (1e-200)^-1.5 = 1e300.
+      {"x^-1.5 over [1e-200, 1]", make(-1, "x0 -1.5 ^", {}, {1e-200}, {1}), QORDA_STATUS_OPTIMAL,
+       1e300},
       // A true pole stays unbounded: e^x / y as y falls to 0 from above.
       {"e^x / y with y across 0", make(-1, "x0 exp x1 /", {}, {700, -1}, {720, 2}),
        QORDA_STATUS_UNBOUNDED, 0},
