@@ -1,6 +1,7 @@
 // Expression trees of the global solver: reading an instruction list into nodes, the
-// interval of each node over a box, and the narrowing of operands from a node's
-// interval (the backward half of bound tightening).
+// interval of each node over a box, whether a tree is bounded as real numbers where its
+// intervals overflowed, and the narrowing of operands from a node's interval (the
+// backward half of bound tightening).
 #include "gop_expr.h"
 
 #include <algorithm>
