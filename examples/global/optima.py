@@ -304,9 +304,11 @@ def p_hs037():
 
 
 def p_hs045():
-    # Each column at its upper bound makes the product 1*2*3*4*5 = 120, its largest.
+    # Each column at its upper bound makes the product 1*2*3*4*5 = 120, its largest. The
+    # product grows in every column over the box, so the grid, which holds the corner,
+    # needs no refining.
     return 2 - 120 / 120, zoom(lambda p: 2 - p[0] * p[1] * p[2] * p[3] * p[4] / 120,
-                               [(0, 1), (0, 2), (0, 3), (0, 4), (0, 5)], points=6, rounds=2)[0]
+                               [(0, 1), (0, 2), (0, 3), (0, 4), (0, 5)], points=6, rounds=0)[0]
 
 
 def p_spring():
