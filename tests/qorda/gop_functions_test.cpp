@@ -67,6 +67,12 @@ TEST(GopFunctions, IntervalsKeepTheEvaluatorsValues) {
       // x^y = e^(y ln x): 2^1 = 2 to 4^2 = 16.
       {"X^Y with a positive base", over("x0 x1 ^", {{2, 4}, {1, 2}}), {2, 16}},
       {"X^Y with a base that may be 0", over("x0 x1 ^", {{0, 4}, {1, 2}}), {-inf, inf}},
+      // 10^x and e^x are 0 where they underflow (10^-400, e^-800): the values <= 0 come
+      // from every x up to there, log10(4.9e-324) = -323.3, ln(4.9e-324) = -744.4.
+      {"10^x <= 0 where it underflows", preimage({kUniBasePow, 10}, {-inf, 0}, kEntire),
+       {-inf, std::log10(tiny)}},
+      {"e^x <= 0 where it underflows", preimage({OP_EXP, 0}, {-inf, 0}, kEntire),
+       {-inf, std::log(tiny)}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -225,6 +231,12 @@ std::vector<Case> cases() {
       // the evaluator gives. Neither "unbounded" (as before) nor "optimal" at 710.48.
       {"x^-1.5 + cosh x over [700, 712]", make(-1, "x0 -1.5 ^ x0 #1079 +", {}, {700}, {712}),
        kNoClaim, 0},
+      // 10^(x0 / x2) <= 0 holds where the power underflows to 0 (x0 = 8.8e-24 and
+      // x2 = -9.9e-30: 10^-893000 is 0), so x0^6 comes as near 0 as it likes: least value
+      // 0 within the gaps, not "infeasible" (as before: tightening took 10^x <= 0 as no x).
+      {"10^(x0 / x2) <= 0 met by underflow",
+       make(1, "x0 sqr 3 ^", {{"10 x0 x2 / ^", 'L'}}, {-3, 1, -kFree}, {5, 1.000000000001, 0}),
+       kNotInfeasible, 0},
       // The same beside a free column that a row holds at most 1: bounded above.
       {"cosh x0 + x1, x1 <= 1", make(-1, "x0 #1079 x1 +", {{"x1 1 -", 'L'}}, {700, -kFree},
                                      {712, kFree}),
