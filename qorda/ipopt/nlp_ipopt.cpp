@@ -40,6 +40,8 @@ constexpr double kTol = 1e-9;               // Ipopt's scaled optimality toleran
 // at an unchanged objective and barrier parameter, has stopped moving.
 constexpr double kStillStep = 1e-15;
 constexpr int kStillIterations = 20;
+// A column whose box is this narrow beside its magnitude is moved to its lower end.
+constexpr double kNarrowShare = 1e-4;
 
 // Columns named by PUSHVAR in a list, sorted and unique.
 std::vector<int> listColumns(const Model& m, int begin, int length) {
@@ -89,6 +91,7 @@ class ModelNlp : public Ipopt::TNLP {
     buildHessianPattern();
     dense_.assign(m.nVars, 0.0);
     padColumn_ = squareWithObjective();
+    shiftNarrowColumns();
   }
 
   bool get_nlp_info(Index& n, Index& m, Index& nnzJac, Index& nnzHess,
@@ -104,8 +107,8 @@ class ModelNlp : public Ipopt::TNLP {
 
   bool get_bounds_info(Index n, Number* xl, Number* xu, Index m, Number* gl, Number* gu) override {
     for (Index j = 0; j < m_.nVars; ++j) {
-      xl[j] = lo_[j] <= -kInf ? -kIpoptInf : lo_[j];
-      xu[j] = up_[j] >= kInf ? kIpoptInf : up_[j];
+      xl[j] = lo_[j] <= -kInf ? -kIpoptInf : lo_[j] - shift_[j];
+      xu[j] = up_[j] >= kInf ? kIpoptInf : up_[j] - shift_[j];
     }
     if (n > m_.nVars) {  // the padding column, in [0, 1]
       xl[m_.nVars] = 0.0;
@@ -124,31 +127,27 @@ class ModelNlp : public Ipopt::TNLP {
 
   bool get_starting_point(Index n, bool, Number* x, bool, Number*, Number*, Index, bool,
                           Number*) override {
-    std::copy(x0_.begin(), x0_.begin() + m_.nVars, x);
+    for (int j = 0; j < m_.nVars; ++j) x[j] = x0_[j] - shift_[j];
     if (n > m_.nVars) x[m_.nVars] = 0.5;
     return true;
   }
 
-  bool eval_f(Index, const Number* x, bool, Number& f) override {
-    double v = 0.0;
-    if (!rowValue(m_.nCons, x, v)) return false;
-    f = m_.objSense * v;
-    return true;
+  bool eval_f(Index n, const Number* x, bool, Number& f) override {
+    return objectiveAt(modelPoint(n, x), f);
   }
 
   bool eval_grad_f(Index n, const Number* x, bool, Number* g) override {
     std::fill(g, g + n, 0.0);
-    return rowGradient(m_.nCons, x, m_.objSense, g);
+    return rowGradient(m_.nCons, modelPoint(n, x), m_.objSense, g);
   }
 
-  bool eval_g(Index, const Number* x, bool, Index m, Number* g) override {
-    for (Index i = 0; i < m; ++i)
-      if (!rowValue(i, x, g[i])) return false;
-    return true;
+  bool eval_g(Index n, const Number* x, bool, Index m, Number* g) override {
+    return rowsAt(modelPoint(n, x), m, g);
   }
 
-  bool eval_jac_g(Index, const Number* x, bool, Index m, Index, Index* iRow, Index* jCol,
+  bool eval_jac_g(Index n, const Number* xIn, bool, Index m, Index, Index* iRow, Index* jCol,
                   Number* values) override {
+    const double* x = xIn ? modelPoint(n, xIn) : nullptr;
     Index k = 0;
     for (Index i = 0; i < m; ++i) {
       const RowView& r = rows_[i];
@@ -168,7 +167,7 @@ class ModelNlp : public Ipopt::TNLP {
     return true;
   }
 
-  bool eval_h(Index, const Number* x, bool, Number objFactor, Index m, const Number* lambda,
+  bool eval_h(Index n, const Number* xIn, bool, Number objFactor, Index m, const Number* lambda,
               bool, Index nele, Index* iRow, Index* jCol, Number* values) override {
     if (!values) {
       std::copy(hessRow_.begin(), hessRow_.end(), iRow);
@@ -176,6 +175,7 @@ class ModelNlp : public Ipopt::TNLP {
       return true;
     }
     std::fill(values, values + nele, 0.0);
+    const double* x = modelPoint(n, xIn);
     for (Index i = 0; i <= m; ++i) {
       const double w = i == m ? objFactor * m_.objSense : lambda[i];
       if (rows_[i].hcols.empty() || w == 0.0) continue;
@@ -184,11 +184,14 @@ class ModelNlp : public Ipopt::TNLP {
     return true;
   }
 
-  void finalize_solution(Ipopt::SolverReturn status, Index, const Number* x, const Number* zL,
+  void finalize_solution(Ipopt::SolverReturn status, Index nIn, const Number* xIn, const Number* zL,
                          const Number* zU, Index m, const Number* g, const Number* lambda,
                          Number, const Ipopt::IpoptData*,
                          Ipopt::IpoptCalculatedQuantities*) override {
     const Index n = m_.nVars;  // without the padding column
+    modelPoint(nIn, xIn);
+    const std::vector<double> xm = xModel_;  // the row evaluations below reuse the buffer
+    const double* x = xm.data();
     ret_ = status;
     out_.x.assign(x, x + n);
     out_.y.resize(m);
@@ -253,8 +256,7 @@ class ModelNlp : public Ipopt::TNLP {
     const Index n = m_.nVars, m = m_.nCons;
     std::vector<double> g(m, 0.0), zero(std::max(n, m), 0.0);
     double f = 0.0;
-    if (!eval_f(n, x0_.data(), true, f) || !eval_g(n, x0_.data(), false, m, g.data()))
-      return false;
+    if (!objectiveAt(x0_.data(), f) || !rowsAt(x0_.data(), m, g.data())) return false;
     finalize_solution(Ipopt::SUCCESS, n, x0_.data(), zero.data(), zero.data(), m, g.data(),
                       zero.data(), f, nullptr, nullptr);
     return true;
@@ -266,10 +268,9 @@ class ModelNlp : public Ipopt::TNLP {
   // diverge while the objective nears a finite end (-1e16 X / (1 + X) nears -1e16)
   // fail it: their fall shrinks by a constant factor.
   bool fallsOnAlong(const std::vector<double>& x) {
-    const Index n = static_cast<Index>(x.size());
     std::vector<double> y(x), g(static_cast<size_t>(m_.nCons));
     double last = 0.0, lastFall = kInf;
-    if (!eval_f(n, x.data(), true, last)) return false;
+    if (!objectiveAt(x.data(), last)) return false;
     int steady = 0;
     for (int k = 1; k <= 12; ++k) {
       const double t = std::pow(10.0, 0.5 * k);
@@ -280,8 +281,7 @@ class ModelNlp : public Ipopt::TNLP {
         scale = std::max(scale, 1e-9 * std::fabs(y[j]));
       }
       double f = 0.0;
-      if (!eval_f(n, y.data(), true, f) || !eval_g(n, y.data(), true, m_.nCons, g.data()))
-        return false;
+      if (!objectiveAt(y.data(), f) || !rowsAt(y.data(), m_.nCons, g.data())) return false;
       for (int i = 0; i < m_.nCons; ++i) {
         const char type = m_.rowType[i];
         const double tol = kUnboundedFeasTol * scale;
@@ -338,6 +338,42 @@ class ModelNlp : public Ipopt::TNLP {
     return stillIterations_ >= kStillIterations;
   }
   bool padColumn_ = false;  // a column in no row added (squareWithObjective)
+  // Per column, what Ipopt's column is moved by: the model's is shift + Ipopt's. A box
+  // of 0.03 at 1e6 is moved to its lower end, so that Ipopt's relaxation of its bounds
+  // (1e-8 of their size: 0.01), its push off them and its tolerances are of the box's
+  // scale. The model is evaluated at the model's point.
+  std::vector<double> shift_, xModel_;
+
+  void shiftNarrowColumns() {
+    shift_.assign(m_.nVars, 0.0);
+    for (int j = 0; j < m_.nVars; ++j) {
+      if (!(lo_[j] > -kInf && up_[j] < kInf && lo_[j] < up_[j])) continue;
+      // x - lo is exact over the box: x and lo lie within a factor 2 of each other.
+      // Below magnitude 1 Ipopt's absolute floors decide, not the size.
+      const double size = std::max(std::fabs(lo_[j]), std::fabs(up_[j]));
+      if (size > 1.0 && up_[j] - lo_[j] <= kNarrowShare * size) shift_[j] = lo_[j];
+    }
+  }
+
+  // The model's point of Ipopt's x (n columns, the padding one among them).
+  const double* modelPoint(Index n, const Number* x) {
+    xModel_.assign(x, x + n);
+    for (int j = 0; j < m_.nVars && j < n; ++j) xModel_[j] += shift_[j];
+    return xModel_.data();
+  }
+
+  // The objective (minimisation sense) and the rows at a model's point.
+  bool objectiveAt(const double* x, double& f) {
+    double v = 0.0;
+    if (!rowValue(m_.nCons, x, v)) return false;
+    f = m_.objSense * v;
+    return true;
+  }
+  bool rowsAt(const double* x, Index m, double* g) {
+    for (Index i = 0; i < m; ++i)
+      if (!rowValue(i, x, g[i])) return false;
+    return true;
+  }
 
   // Lower triangle of every row's direction set, merged into one pattern.
   void buildHessianPattern() {

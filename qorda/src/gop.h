@@ -26,6 +26,9 @@ struct Problem {
   int unsupported = 0;           // an operation no bound is known for (0 none)
   int unsupportedRow = -2;       // its row (-1 the objective)
   std::vector<double> rootWidth;  // per column, its width in the tightened root box
+  // Per column, the number the trees and boxes are moved by: the model's column is
+  // shift + the problem's (empty, or 0, where not moved). Points are the model's.
+  std::vector<double> shift;
   explicit Problem(Model& model) : m(model) {}
 };
 
@@ -53,6 +56,14 @@ bool rootBox(Problem& p, Box& box);
 // nonlinearly, and the operations without a bound, found again).
 void substituteFixed(Problem& p, const Box& box);
 
+// Moves each continuous column whose box is narrow beside its magnitude by a number in
+// its box (the trees rebuilt, the box moved with them); see gop_shift.cpp.
+void shiftNarrowColumns(Problem& p, Box& box);
+
+// The model's point of a problem's point (in place), and the model's box of a box.
+void toModelPoint(const Problem& p, std::vector<double>& x);
+Box toModelBox(const Problem& p, Box box);
+
 // Narrows the box by the rows, and by the objective when cutoff (minimisation sense) is
 // finite; false when the box holds no point of the model.
 bool tighten(const Problem& p, Box& box, double cutoff);
@@ -61,7 +72,7 @@ bool tighten(const Problem& p, Box& box, double cutoff);
 struct Relaxed {
   enum State { kBound, kInfeasible, kNoBound } state = kNoBound;
   double bound = -kInfinity;    // minimisation sense, objective constant included
-  std::vector<double> x;        // the model's columns at the relaxation's optimum
+  std::vector<double> x;        // the problem's columns at the relaxation's optimum
   int iterations = 0;
   int branchCol = -1;           // a column of the term relaxed worst, -1 none violated
   double worst = 0.0;           // that term's violation

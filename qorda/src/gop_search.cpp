@@ -161,15 +161,16 @@ bool objectiveBoundedBelow(const Problem& p, const Box& box) {
          boundedOverBox(p.objective, iv, -p.m.objSense);
 }
 
-// A pole's fall: from base (put inside the box), each continuous column read nonlinearly
-// is moved towards 0 and towards the finite ends of its interval, from either side, to
-// 10^-k of the way (k up to 40), the other columns held. A point that holds every row
+// A pole's fall: from base (a model's point, put inside the box), each continuous column
+// read nonlinearly is moved towards 0 and towards the finite ends of its interval, from
+// either side, to 10^-k of the way (k up to 40), the other columns held. A point that holds every row
 // (as poleObjective asks) with the objective past -1e30 (minimisation sense) proves
 // the model unbounded: x and value (the model's sense) are that point and its objective.
-bool poleFall(const Problem& p, const Box& box, std::vector<double> base, double tol,
+bool poleFall(const Problem& p, const Box& problemBox, std::vector<double> base, double tol,
               std::vector<double>& x, double& value) {
   const Model& m = p.m;
-  if (objectiveBoundedBelow(p, box)) return false;
+  if (objectiveBoundedBelow(p, problemBox)) return false;
+  const Box box = toModelBox(p, problemBox);
   if (base.size() != static_cast<size_t>(m.nVars)) base.assign(m.nVars, 0.0);
   for (int j = 0; j < m.nVars; ++j) {
     if (!std::isfinite(base[j])) base[j] = 0.0;
@@ -278,7 +279,8 @@ class Search {
   long serial_ = 0;
   std::vector<OpenBox> open_;  // a heap under later_
   Later later_{false};
-  Box root_;
+  Box root_;       // the problem's
+  Box modelRoot_;  // the same in the model's columns
   NlpOutcome unboundedPoint_;
 
   double gap() const {
@@ -325,7 +327,6 @@ class Search {
   double globalBound() const;
   void progress();
  public:
-  const std::string& unproven() const { return unproven_; }
   // The model is unbounded: x (objective value in the model's sense) holds every row.
   void declareUnbounded(const std::vector<double>& x, double value) {
     unbounded_ = true;
@@ -338,6 +339,7 @@ class Search {
     rowSlacks(m_, x, unboundedPoint_.slack, unboundedPoint_.infeas);
   }
   bool hasIncumbent() const { return !best_.empty(); }
+  const std::string& unproven() const { return unproven_; }
  private:
   void storeContinuous(int status);
   void storeInteger(int status);
@@ -364,7 +366,7 @@ bool Search::offer(std::vector<double> x) {
   if (x.size() != static_cast<size_t>(m_.nVars)) return false;
   for (int j = 0; j < m_.nVars; ++j) {
     if (p_.integer[j]) x[j] = std::round(x[j]);
-    x[j] = std::clamp(x[j], root_[j].lo, root_[j].hi);
+    x[j] = std::clamp(x[j], modelRoot_[j].lo, modelRoot_[j].hi);
   }
   double value = 0.0;
   auto improves = [&] { return value < incumbent_ - 1e-12 * (1.0 + std::fabs(value)); };
@@ -442,8 +444,8 @@ bool Search::polish(std::vector<double>& x, double& value) {
   std::vector<double> lo(m_.nVars), up(m_.nVars);
   double size = 1.0;
   for (int j = 0; j < m_.nVars; ++j) {
-    lo[j] = std::isfinite(root_[j].lo) ? root_[j].lo : -kInf;
-    up[j] = std::isfinite(root_[j].hi) ? root_[j].hi : kInf;
+    lo[j] = std::isfinite(modelRoot_[j].lo) ? modelRoot_[j].lo : -kInf;
+    up[j] = std::isfinite(modelRoot_[j].hi) ? modelRoot_[j].hi : kInf;
     if (p_.integer[j]) lo[j] = up[j] = x[j];
     size = std::max(size, std::fabs(x[j]));
   }
@@ -471,7 +473,8 @@ bool Search::polish(std::vector<double>& x, double& value) {
   return false;
 }
 
-void Search::localSolve(const Box& box, const std::vector<double>& x0, bool capped) {
+void Search::localSolve(const Box& problemBox, const std::vector<double>& x0, bool capped) {
+  const Box box = toModelBox(p_, problemBox);
   std::vector<double> lo(m_.nVars), up(m_.nVars), start(m_.nVars);
   for (int j = 0; j < m_.nVars; ++j) {
     lo[j] = std::isfinite(box[j].lo) ? box[j].lo : -kInf;
@@ -545,12 +548,14 @@ void Search::branch(const OpenBox& b, const Box& box, const Relaxed& r, int colu
   if (j < 0) {  // a box too narrow to split: its middle is a candidate
     std::vector<double> mid(box.size());
     for (size_t k = 0; k < box.size(); ++k) mid[k] = 0.5 * (box[k].lo + box[k].hi);
+    toModelPoint(p_, mid);
     offer(mid);
     if (b.bound >= cutoff() || withinPrecision(b.bound, box)) return close(b.bound);
     return unresolved(b.bound, "a box could not be split any further");
   }
   const Interval& x = box[j];
-  double at = r.x.empty() ? 0.5 * (x.lo + x.hi) : r.x[j];
+  // The relaxation's point is the model's: moved back into the problem's column.
+  double at = r.x.empty() ? 0.5 * (x.lo + x.hi) : r.x[j] - (p_.shift.empty() ? 0.0 : p_.shift[j]);
   if (!std::isfinite(x.lo) || !std::isfinite(x.hi)) return unresolved(b.bound, "a box could not be split any further");
   const bool atPole = column >= 0 && x.lo < 0.0 && x.hi > 0.0 && !p_.integer[j];
   if (atPole) at = 0.0;  // the pole of a divisor that is this column, split off
@@ -592,6 +597,7 @@ bool Search::withinPrecision(double bound, const Box& box) const {
   // relaxation (not a steep term, as a square root at 0, whose range it holds).
   std::vector<double> mid(box.size());
   for (size_t j = 0; j < box.size(); ++j) mid[j] = 0.5 * (box[j].lo + box[j].hi);
+  toModelPoint(p_, mid);
   Tape tape;
   if (tape.record(m_.code.data() + m_.objBegin, m_.objLength, m_.numbers, mid.data(), user_, false) != 0)
     return false;
@@ -630,6 +636,7 @@ void Search::node(OpenBox b) {
   if (!tighten(p_, box, incumbent_)) return;
   Relaxed r;
   relax(p_, box, r);
+  toModelPoint(p_, r.x);
   m_.progress.iterations += r.iterations;
   if (r.state == Relaxed::kInfeasible) return;
   if (r.state == Relaxed::kBound) b.bound = std::max(b.bound, r.bound);
@@ -657,6 +664,7 @@ void Search::node(OpenBox b) {
 
 void Search::run(const Box& root) {
   root_ = root;
+  modelRoot_ = toModelBox(p_, root);
   p_.rootWidth.resize(root.size());
   for (size_t j = 0; j < root.size(); ++j) p_.rootWidth[j] = root[j].width();
   later_ = Later{paramInt(m_, kParBoxSelection, 1) == 0};
@@ -738,7 +746,7 @@ void Search::rescue() {
   std::vector<double> start(m_.nVars);
   for (int k = 0; k < kRescueStarts && best_.empty() && !stopped(); ++k) {
     for (int j = 0; j < m_.nVars; ++j) {
-      const Interval& x = root_[j];
+      const Interval& x = modelRoot_[j];
       const double t = (k + 1.0) / (kRescueStarts + 1.0);
       const double lo = std::isfinite(x.lo) ? x.lo : std::min(-10.0, x.hi - 10.0);
       const double hi = std::isfinite(x.hi) ? x.hi : std::max(10.0, lo + 20.0);
@@ -840,6 +848,9 @@ int Search::finish(int& status) {
   else if (!best_.empty() && rc_ == QORDA_OK && !unproven_.empty()) status = QORDA_STATUS_LOCAL_OPT;
   else if (!best_.empty()) status = QORDA_STATUS_FEASIBLE;
   else if (complete) status = std::isfinite(hurdle_) ? QORDA_STATUS_CUTOFF : QORDA_STATUS_INFEASIBLE;
+  // A search that ended by itself, neither finding a point nor proving there is none,
+  // reports what a local solve that found none does.
+  else if (rc_ == QORDA_OK) status = QORDA_STATUS_LOCAL_INFEAS;
   else status = QORDA_STATUS_UNKNOWN2;
   Solution& s = m_.sol;
   const bool integer = std::count(p_.integer.begin(), p_.integer.end(), 1) > 0;
@@ -970,12 +981,17 @@ bool solveGlobal(Model& m, int& status, int& rc) {
     }
   }
   clearSolution(m);
+  if (feasible) shiftNarrowColumns(p, box);
   Search s(m, p);
   if (feasible) s.run(box);
   rc = s.finish(status);
   if (!s.unproven().empty() && rc == QORDA_OK && s.hasIncumbent())
     logLine(m, "Global search incomplete: " + s.unproven() +
                    "; the best local optimum found is reported.");
+  if (status == QORDA_STATUS_LOCAL_INFEAS)
+    logLine(m, "Global search incomplete: " +
+                   (s.unproven().empty() ? std::string("some box could not be closed") : s.unproven()) +
+                   "; no feasible point was found, and none was proven not to exist.");
   return true;
 }
 

@@ -104,7 +104,12 @@ class HeldSolver {
     // Cbc's root heuristics hand such a search points whose huge integer columns miss
     // integrality by more than its check allows, and its assertion ends the process.
     setParam(point.params, QORDA_PAR_MIP_HEURISTICS, true, 0, 0.0);
-    if (int rc = solveMip(point, st); rc != QORDA_OK) return rc;
+    // Over integer columns without bounds the search may end on its node stop without
+    // a point and without a proof that there is none (x + y = 0.77 over free integers):
+    // the choice is then not shown to run off, which keeps the columns under test.
+    const int rc = solveMip(point, st);
+    if (rc == QORDA_ERR_ITERATION_LIMIT && st == QORDA_STATUS_UNKNOWN2) return QORDA_OK;
+    if (rc != QORDA_OK) return rc;
     runs = st == QORDA_STATUS_OPTIMAL || st == QORDA_STATUS_FEASIBLE;
     return QORDA_OK;
   }

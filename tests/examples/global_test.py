@@ -35,7 +35,6 @@ KNOWN = {
              "(GLOBAL 1 proves 1)",
     "kuhn_tucker_cusp": "GLOBAL 0: 'Local optimal' -1.002714 at a point 2e-8 outside the cusp row; the minimum is -1 "
                         "(GLOBAL 1 proves -1)",
-    "hs097_moved": "columns near 1e6 in products: GLOBAL 1 ends with message 193 and no status",
 }
 
 GLBOPT, GLBDLT = 1e-5, 1e-7

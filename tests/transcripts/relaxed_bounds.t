@@ -4,7 +4,8 @@
 # By hand: U = X - 1e9 with X <= 1e9 + 0.5 gives U <= 0.5, so (1 - U)^2 >= 0.25, at
 # U = 0.5, X = 1e9 + 0.5. (Q - 1e6) P <= 1 with Q >= 1e6 + 0.5 gives P <= 2, at Q = 1e6 +
 # 0.5. Both were "Global optimal" beyond them: 0 at U = 1, and 2.040816 at Q 0.01 below
-# its bound.
+# its bound. Ipopt works in Q - 1e6 (its bounds then relaxed by 1e-8, not by 0.01): the
+# point it ends at may break Q1 by its tolerance (3e-8 here), no more.
 === a row judged at the point within the true bounds
 --- input
 MODEL:
@@ -41,15 +42,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         12       1       0    OPTIMAL         0.250         0.250
+          7       1       0    OPTIMAL         0.250         0.250
  
   Global optimal solution found.
   Objective value:                             0.2500000
   Objective bound:                             0.2500000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                            12
-  Elapsed runtime seconds:                          0.08
+  Total solver iterations:                             7
+  Elapsed runtime seconds:                          0.04
   Model is convex quadratic
  
 :  
@@ -63,14 +64,14 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN         0.017         0.000
-         12    OPTIMAL         0.250         0.000
+          1    UNKNOWN         1.863         0.000
+          7    OPTIMAL         0.250         0.000
  
   Global optimal solution found.
   Objective value:                             0.2500000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            12
-  Elapsed runtime seconds:                          0.02
+  Total solver iterations:                             7
+  Elapsed runtime seconds:                          0.01
   Model is convex quadratic
  
 : ? ? ? ? ? :  
@@ -85,14 +86,14 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         25       1       1    OPTIMAL         2.000         2.000
+         16       1       1    OPTIMAL         2.000         2.000
  
   Global optimal solution found.
   Objective value:                              2.000000
   Objective bound:                              2.000000
-  Infeasibilities:                             0.0000000
+  Infeasibilities:                             0.3002023E-07
   Extended solver steps:                               0
-  Total solver iterations:                            25
-  Elapsed runtime seconds:                          0.05
+  Total solver iterations:                            16
+  Elapsed runtime seconds:                          0.01
  
 : 
