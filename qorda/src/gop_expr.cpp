@@ -1,11 +1,13 @@
 // Expression trees of the global solver: reading an instruction list into nodes, the
-// interval of each node over a box, and the narrowing of operands from a node's
-// interval (the backward half of bound tightening).
+// interval of each node over a box, whether a tree is bounded as real numbers where its
+// intervals overflowed, and the narrowing of operands from a node's interval (the
+// backward half of bound tightening).
 #include "gop_expr.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 #include "eval.h"
@@ -379,6 +381,120 @@ bool forwardIntervals(const Expr& e, const std::vector<Interval>& box, std::vect
     if (iv[k].empty()) return false;
   }
   return true;
+}
+
+namespace {
+
+// Whether node k can grow without end though its operands' values are bounded: a pole
+// of the operation within its operands' intervals, or an operation whose values are
+// unknown. The logarithms stop at the evaluator's least operand, 1e-30.
+bool hasPole(const Expr& e, int k, const std::vector<Interval>& iv) {
+  const Node& n = e.nodes[k];
+  const int* c = e.children(k);
+  switch (n.form) {
+    case kConst: case kVar: case kLinear: case kProduct: case kMinMax: return false;
+    case kQuotient: return iv[c[1]].contains(0.0);
+    case kUni:
+      if (n.uni.kind != kUniPow || n.uni.p >= 0.0) return false;
+      // A fractional power's operand nearer 0 than the least normal double is one that
+      // tightening cut at the least subnormal, where its domain starts: still the pole.
+      return std::trunc(n.uni.p) == n.uni.p
+                 ? iv[n.operand].contains(0.0)
+                 : !(iv[n.operand].lo >= std::numeric_limits<double>::min());
+    case kUnsupported:
+      switch (n.op) {
+        case OP_FLOOR: case OP_MOD: case OP_IF: return false;
+        case kOpLogGamma: return n.count != 1 || !(iv[c[0]].lo > 0.0);
+        case OP_POWER: return n.count != 2 || !(iv[c[0]].lo >= 1e-30);  // e^(y ln x)
+        default: return true;
+      }
+  }
+  return true;
+}
+
+// Whether a node's values are bounded below and above as real numbers.
+struct Sides {
+  bool lo = false, hi = false;
+};
+
+Sides swapped(const Sides& a) { return {a.hi, a.lo}; }
+
+Sides linearSides(const Expr& e, const Node& n, const int* c, const std::vector<Sides>& s) {
+  switch (n.op) {
+    case OP_PLUS: return {s[c[0]].lo && s[c[1]].lo, s[c[0]].hi && s[c[1]].hi};
+    case OP_MINUS: return {s[c[0]].lo && s[c[1]].hi, s[c[0]].hi && s[c[1]].lo};
+    case OP_NEGATE: return swapped(s[c[0]]);
+    case OP_POSATE: return s[c[0]];
+    case OP_MULTIPLY: case OP_DIVIDE: {
+      const int v = n.op == OP_MULTIPLY && isConst(e, c[0]) ? 1 : 0;  // the column side
+      const double k = e.nodes[c[1 - v]].value;
+      if (k == 0.0) return {true, true};
+      return k > 0.0 ? s[c[v]] : swapped(s[c[v]]);
+    }
+    default: return {};
+  }
+}
+
+// A univariate function's sides from its operand's: a monotone one keeps them (or swaps
+// them), any other is bounded where its operand is bounded on both sides.
+Sides uniSides(const Univariate& f, const Sides& a) {
+  const bool oddOrFractional = std::trunc(f.p) != f.p || std::fmod(f.p, 2.0) != 0.0;
+  switch (f.kind) {
+    case OP_EXP: case OP_LN: case OP_LOG10: case OP_SQRT: case OP_ATAN: case OP_SINH:
+    case OP_TANH:
+      return a;
+    case kUniPow:
+      if (f.p > 0.0 && oddOrFractional) return a;
+      break;
+    case kUniBasePow: return f.p > 1.0 ? a : swapped(a);
+    default: break;
+  }
+  const bool both = a.lo && a.hi;
+  return {both, both};
+}
+
+// The sides of node k from its children's sides s and the nodes' intervals.
+Sides nodeSides(const Expr& e, int k, const std::vector<Interval>& iv, const std::vector<Sides>& s) {
+  const Node& n = e.nodes[k];
+  const Sides own{iv[k].lo > -kInfinity, iv[k].hi < kInfinity};
+  if ((own.lo && own.hi) || n.form == kVar || n.form == kConst || hasPole(e, k, iv)) return own;
+  const int* c = e.children(k);
+  Sides d;
+  if (n.form == kLinear) {
+    d = linearSides(e, n, c, s);
+  } else if (n.form == kUni) {
+    d = uniSides(n.uni, s[n.operand]);
+  } else if (n.form == kMinMax) {
+    // MIN: below when every operand is, above when one is; MAX the other way round.
+    const bool min = n.op == OP_MIN;
+    d = {min, !min};
+    for (int i = 0; i < n.count; ++i) {
+      d.lo = min ? d.lo && s[c[i]].lo : d.lo || s[c[i]].lo;
+      d.hi = min ? d.hi || s[c[i]].hi : d.hi && s[c[i]].hi;
+    }
+  } else if (n.form == kUnsupported && n.op == OP_IF && n.count == 3) {
+    // The condition only chooses: the branches it may choose are read.
+    const Interval& cond = iv[c[0]];
+    const int first = cond.lo == 0.0 && cond.hi == 0.0 ? 2 : 1;
+    const int last = cond.contains(0.0) ? 3 : 2;
+    d = {true, true};
+    for (int i = first; i < last; ++i) d = {d.lo && s[c[i]].lo, d.hi && s[c[i]].hi};
+  } else {
+    bool all = true;
+    for (int i = 0; i < n.count; ++i) all = all && s[c[i]].lo && s[c[i]].hi;
+    d = {all, all};
+  }
+  return {own.lo || d.lo, own.hi || d.hi};
+}
+
+}  // namespace
+
+bool boundedOverBox(const Expr& e, const std::vector<Interval>& iv, int side) {
+  if (e.nodes.empty() || iv.size() != e.nodes.size()) return false;
+  std::vector<Sides> s(e.nodes.size());
+  for (size_t k = 0; k < e.nodes.size(); ++k) s[k] = nodeSides(e, static_cast<int>(k), iv, s);
+  const Sides& r = s[e.root()];
+  return side < 0 ? r.lo : (side > 0 ? r.hi : r.lo && r.hi);
 }
 
 namespace {

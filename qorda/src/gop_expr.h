@@ -56,6 +56,17 @@ QORDA_INTERNAL Expr substituteColumns(const Expr& e, const std::vector<Interval>
 // there (an operand outside a function's domain everywhere).
 QORDA_INTERNAL bool forwardIntervals(const Expr& e, const std::vector<Interval>& box, std::vector<Interval>& iv);
 
+// Whether the root's values over the box are bounded as real numbers, below (side -1),
+// above (side 1) or both (side 0), given the nodes' intervals iv over it: a node is,
+// on a side, when its interval's end there is finite, or when it reads children bounded
+// as it needs (a sum's terms on the same side, a monotone function's operand, any other
+// operation's operands on both sides) through an operation without a pole there (a
+// continuous function of a compact set). An interval end that overflowed past the
+// largest double (cosh 712 is 4.9e308) is then a value too large to hold, not a growth
+// without end; a quotient whose divisor may be 0, a negative power of an operand that
+// may be 0 and a column without a finite bound are growth without end.
+QORDA_INTERNAL bool boundedOverBox(const Expr& e, const std::vector<Interval>& iv, int side);
+
 // True when nodes a and b compute the same function of the columns: the same operations
 // over the same columns and numbers (a random variable or a user function is like no
 // other node).

@@ -338,12 +338,21 @@ Interval image(const Univariate& f, const Interval& in) {
 
 namespace {
 
+// The operand end of an exponential (e^x, or a^x with ln a = logBase > 0) for a value
+// end v <= 0: none below (every operand gives at least 0), and above, where v is 0, the
+// operands whose value underflows to 0 (up to ln(4.9e-324) / ln a, a little beyond the
+// last of them): the evaluator's 10^-400 is 0 and holds 10^x <= 0. Below 0 nothing.
+double belowZero(double v, bool low, double logBase) {
+  if (low || v < 0.0) return -kInfinity;
+  return std::log(std::numeric_limits<double>::denorm_min()) / logBase;
+}
+
 // Preimage of the monotone increasing functions through their inverse, rounded
 // outwards; an inverse that overflows gives the infinity on its side.
 Interval increasingPreimage(const Univariate& f, const Interval& r) {
   auto inv = [&f](double v, bool low) -> double {
     switch (f.kind) {
-      case OP_EXP: return v <= 0.0 ? -kInfinity : std::log(v);
+      case OP_EXP: return v <= 0.0 ? belowZero(v, low, 1.0) : std::log(v);
       case OP_LN: return std::exp(v);
       case OP_LOG10: return std::pow(10.0, v);
       case OP_SQRT: return v <= 0.0 ? 0.0 : v * v;
@@ -355,7 +364,7 @@ Interval increasingPreimage(const Univariate& f, const Interval& r) {
         if (v >= 1.0) return kInfinity;
         return v <= -1.0 ? -kInfinity : std::atanh(v);
       case kUniPow: return v < 0.0 ? -std::pow(-v, 1.0 / f.p) : std::pow(v, 1.0 / f.p);
-      case kUniBasePow: return v <= 0.0 ? -kInfinity : std::log(v) / std::log(f.p);
+      case kUniBasePow: return v <= 0.0 ? belowZero(v, low, std::log(f.p)) : std::log(v) / std::log(f.p);
       default: return low ? -kInfinity : kInfinity;
     }
   };

@@ -11,6 +11,7 @@
 // Clp's ray proves it the same way.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include <coin/ClpSimplex.hpp>
@@ -32,6 +33,19 @@ constexpr double kActivitySlack = 1e-12;  // and by this much of their largest t
 constexpr double kPriceTol = 1e-7;    // a price this small on an unbounded column is 0
 constexpr int kTangents = 5;          // tangent points over an operand's interval
 constexpr int kRefineRounds = 4;
+
+// The operand of node k whose interval holds a pole of the node: a quotient's divisor
+// that may be 0, or the operand of a negative power that may be 0 (or, for a
+// fractional power, come nearer 0 than the least normal double: tightening leaves such
+// an operand at the least subnormal, where the domain starts); -1 when none does.
+int poleOperand(const Expr& e, int k, const std::vector<Interval>& iv) {
+  const Node& n = e.nodes[k];
+  if (n.form == kQuotient) return iv[e.children(k)[1]].contains(0.0) ? e.children(k)[1] : -1;
+  if (n.form != kUni || n.uni.kind != kUniPow || !(n.uni.p < 0.0)) return -1;
+  const Interval& x = iv[n.operand];
+  const bool whole = std::trunc(n.uni.p) == n.uni.p;
+  return (whole ? x.contains(0.0) : !(x.lo >= std::numeric_limits<double>::min())) ? n.operand : -1;
+}
 
 // A linear form over the relaxation's columns.
 struct Affine {
@@ -143,7 +157,7 @@ class Builder {
     return true;
   }
   bool hasPole() const { return pole_ >= 0; }
-  int poleNode() const { return pole_; }
+  int poleOperandNode() const { return pole_; }
   const Expr* poleExpr() const { return poleExpr_; }
   bool overflowed() const { return overflow_; }
   bool imprecise() const { return dropped_ > 0; }
@@ -158,7 +172,7 @@ class Builder {
   std::vector<int> rowIdx_, colIdx_, rowStart_;
   std::vector<Term> terms_;
   bool empty_ = false;  // some node has no value over the box
-  int pole_ = -1;       // a quotient whose divisor's interval holds 0 (its node), -1 none
+  int pole_ = -1;       // the operand holding a node's pole in its interval, -1 none
   const Expr* poleExpr_ = nullptr;
   bool overflow_ = false;  // some node's interval is unbounded though the box is not
   int dropped_ = 0;        // rows left out for a coefficient beyond what Clp separates
@@ -245,8 +259,8 @@ void Builder::node(const Expr& e, int k, const std::vector<Interval>& iv, std::v
     case kLinear: linearNode(e, k, aff); return;
     default: break;
   }
-  if (n.form == kQuotient && iv[e.children(k)[1]].contains(0.0) && pole_ < 0) {
-    pole_ = k;
+  if (pole_ < 0 && poleOperand(e, k, iv) >= 0) {
+    pole_ = poleOperand(e, k, iv);
     poleExpr_ = &e;
   }
   if (!iv[k].bounded()) overflow_ = true;
@@ -496,10 +510,10 @@ int branchColumnOf(const Problem& p, const Box& box, const Term& t) {
   return pick;
 }
 
-// The column beneath a quotient's divisor to split to move away from its pole: the
+// The column beneath a pole's operand to split to move away from the pole: the
 // widest against its root width.
-int poleColumn(const Problem& p, const Box& box, const Expr& e, int quotient) {
-  std::vector<int> stack{e.children(quotient)[1]};
+int poleColumn(const Problem& p, const Box& box, const Expr& e, int operand) {
+  std::vector<int> stack{operand};
   int pick = -1;
   double widest = 0.0;
   while (!stack.empty()) {
@@ -573,7 +587,7 @@ void relax(const Problem& p, const Box& box, Relaxed& out) {
   out.pole = b.hasPole();
   out.overflow = b.overflowed();
   out.imprecise = b.imprecise();
-  if (b.hasPole()) out.poleCol = poleColumn(p, box, *b.poleExpr(), b.poleNode());
+  if (b.hasPole()) out.poleCol = poleColumn(p, box, *b.poleExpr(), b.poleOperandNode());
   if (status == 1 && !rayProves(lp, b)) {
     // A second opinion: Clp's dual simplex has called an unbounded relaxation (max x,
     // x >= 3) and one with coefficients of 1e-12 infeasible. The primal simplex's verdict

@@ -13,6 +13,7 @@
 
 #include "eval.h"
 #include "gop.h"
+#include "gop_ray.h"
 #include "nlp.h"
 
 namespace qorda::gop {
@@ -150,12 +151,14 @@ bool poleObjective(const Model& m, const UserFn& user, const std::vector<double>
 
 // Whether intervals bound the objective (minimisation sense) below over the box: then
 // no point of it falls without end, however far past -1e30 its value lies (a product of
-// ninth powers of columns within 1e7 and 2e7 reaches -3e128 and has a minimum).
+// ninth powers of columns within 1e7 and 2e7 reaches -3e128 and has a minimum). So does
+// an objective bounded as real numbers whose interval overflowed (cosh over [700, 712]).
 bool objectiveBoundedBelow(const Problem& p, const Box& box) {
   std::vector<Interval> iv;
   if (!forwardIntervals(p.objective, box, iv)) return false;
   const Interval& v = iv[p.objective.root()];
-  return std::isfinite(p.m.objSense == 1 ? v.lo : v.hi);
+  return std::isfinite(p.m.objSense == 1 ? v.lo : v.hi) ||
+         boundedOverBox(p.objective, iv, -p.m.objSense);
 }
 
 // A pole's fall: from base (a model's point, put inside the box), each continuous column
@@ -697,6 +700,11 @@ void Search::run(const Box& root) {
   }
   if (!open_.empty() && !stopped()) incomplete_ = true;
   if (best_.empty() && loose_.empty() && !stopped() && rc_ == QORDA_OK) rescue();
+  // A search left without a proof may have met a model without an optimum.
+  std::vector<double> x;
+  double value = 0.0;
+  if (incomplete_ && !stopped() && !best_.empty() && linearRay(p_, root_, best_, x, value))
+    declareUnbounded(x, value);
 }
 
 // True at a check (1024 boxes, then every doubling) when the open boxes are no fewer

@@ -169,6 +169,24 @@ inline void expectClaimHolds(const Nlp& p, int status, double objective) {
       << " at" << at.str();
 }
 
+// Checks a claim of unboundedness by a ray: base + t dir holds every row for t from 0
+// to 1e12 (every point a whole step along it, so integer columns stay whole when base
+// and dir are), and the objective improves at each step by at least a share of it.
+inline void expectRayHolds(const Nlp& p, const std::vector<double>& base,
+                           const std::vector<double>& dir) {
+  std::optional<double> last;
+  for (const double t : {0.0, 1.0, 1e3, 1e6, 1e9, 1e12}) {
+    std::vector<double> x = base;
+    for (size_t j = 0; j < x.size() && j < dir.size(); ++j) x[j] += t * dir[j];
+    const std::optional<double> v = feasibleValue(p, x);
+    ASSERT_TRUE(v.has_value()) << "a row fails along the ray at t = " << t;
+    if (last) {
+      EXPECT_LT(p.sense * *v, p.sense * *last - 1e-9 * std::fabs(*last)) << "at t = " << t;
+    }
+    last = v;
+  }
+}
+
 }  // namespace qtest
 
 #endif

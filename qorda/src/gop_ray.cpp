@@ -1,0 +1,134 @@
+// Unboundedness along a linear ray of the global solver's model: the rates at which the
+// objective and the rows change with one column, and the ray they prove.
+#include "gop_ray.h"
+
+#include <cmath>
+
+#include "opcodes.h"
+
+namespace qorda::gop {
+
+namespace {
+
+// A rate this small beside the size of the terms that make it up may be rounding.
+constexpr double kRateFloor = 1e-12;
+// How far along the ray the reported point lies (times the column's size, at least 1).
+constexpr double kRayLength = 1e15;
+
+// The sign of a rate: +1 or -1 when clear of rounding, 0 when e does not read the column,
+// 2 when the rate may be rounding.
+int rateSign(double rate, double size) {
+  if (size == 0.0) return 0;
+  if (!(std::fabs(rate) > kRateFloor * size)) return 2;
+  return rate > 0.0 ? 1 : -1;
+}
+
+// Value of e at x; false when the evaluator refuses it.
+bool valueAt(const Expr& e, const std::vector<double>& x, double& out) {
+  const std::vector<char> reached = reachable(e);
+  std::vector<double> vals(e.nodes.size(), 0.0);
+  for (size_t k = 0; k < e.nodes.size(); ++k) {
+    const Node& n = e.nodes[k];
+    if (!reached[k]) continue;
+    if (n.form == kVar) {
+      if (n.col < 0 || n.col >= static_cast<int>(x.size())) return false;
+      vals[k] = x[n.col];
+    } else if (n.form == kConst) {
+      vals[k] = n.value;
+    } else if (n.op == 0 || !nodeValue(e, static_cast<int>(k), vals, vals[k])) {
+      return false;  // a random variable, or a value the evaluator refuses
+    }
+  }
+  out = vals.empty() ? 0.0 : vals.back();
+  return std::isfinite(out);
+}
+
+}  // namespace
+
+bool linearRate(const Expr& e, int j, double& rate, double& size) {
+  const std::vector<char> reached = reachable(e);
+  std::vector<double> d(e.nodes.size(), 0.0), s(e.nodes.size(), 0.0);
+  for (size_t k = 0; k < e.nodes.size(); ++k) {
+    const Node& n = e.nodes[k];
+    const int* c = e.children(static_cast<int>(k));
+    if (!reached[k] || n.form == kConst) continue;
+    if (n.form == kVar) {
+      d[k] = s[k] = n.col == j ? 1.0 : 0.0;
+      continue;
+    }
+    if (n.form != kLinear) {
+      for (int i = 0; i < n.count; ++i)
+        if (s[c[i]] != 0.0) return false;
+      continue;
+    }
+    switch (n.op) {
+      case OP_PLUS: d[k] = d[c[0]] + d[c[1]]; s[k] = s[c[0]] + s[c[1]]; break;
+      case OP_MINUS: d[k] = d[c[0]] - d[c[1]]; s[k] = s[c[0]] + s[c[1]]; break;
+      case OP_NEGATE: d[k] = -d[c[0]]; s[k] = s[c[0]]; break;
+      case OP_POSATE: d[k] = d[c[0]]; s[k] = s[c[0]]; break;
+      case OP_MULTIPLY: {
+        const int v = e.nodes[c[0]].form == kConst ? 1 : 0;
+        const double a = e.nodes[c[1 - v]].value;
+        d[k] = a * d[c[v]];
+        s[k] = std::fabs(a) * s[c[v]];
+        break;
+      }
+      case OP_DIVIDE: {
+        const double a = e.nodes[c[1]].value;
+        d[k] = d[c[0]] / a;
+        s[k] = s[c[0]] / std::fabs(a);
+        break;
+      }
+      default:
+        for (int i = 0; i < n.count; ++i)
+          if (s[c[i]] != 0.0) return false;
+    }
+  }
+  rate = e.nodes.empty() ? 0.0 : d.back();
+  size = e.nodes.empty() ? 0.0 : s.back();
+  return std::isfinite(rate) && std::isfinite(size);
+}
+
+namespace {
+
+// Whether moving column j in direction dir keeps every row that reads it in its range.
+bool rowsKeep(const Problem& p, int j, int dir) {
+  const Model& m = p.m;
+  for (int i = 0; i < m.nCons; ++i) {
+    const char t = m.rowType[i];
+    if (t == 'N') continue;
+    double rate = 0.0, size = 0.0;
+    if (!linearRate(p.rows[i], j, rate, size)) return false;
+    const int sign = rateSign(dir * rate, size);
+    if (sign == 0) continue;
+    if (sign == 2 || t == 'E' || (t == 'L' && sign > 0) || (t == 'G' && sign < 0)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool linearRay(const Problem& p, const Box& box, const std::vector<double>& base,
+               std::vector<double>& x, double& value) {
+  const Model& m = p.m;
+  if (base.size() != static_cast<size_t>(m.nVars) || box.size() != base.size()) return false;
+  for (int j = 0; j < m.nVars; ++j) {
+    double rate = 0.0, size = 0.0;
+    if (!linearRate(p.objective, j, rate, size)) continue;
+    // The direction in which the objective falls (minimisation sense).
+    const int sign = rateSign(m.objSense * rate, size);
+    if (sign != 1 && sign != -1) continue;
+    const int dir = -sign;
+    if ((dir > 0 ? box[j].hi : -box[j].lo) != kInfinity || !rowsKeep(p, j, dir)) continue;
+    std::vector<double> at = base;
+    at[j] = base[j] + dir * std::round(kRayLength * std::max(1.0, std::fabs(base[j])));
+    double v = 0.0;
+    if (!valueAt(p.objective, at, v)) continue;
+    x = std::move(at);
+    value = v;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace qorda::gop
