@@ -82,7 +82,7 @@ struct Relaxed {
   int iterations = 0;
   int branchCol = -1;           // a column of the term relaxed worst, -1 none violated
   double worst = 0.0;           // that term's violation
-  bool pole = false;            // a quotient's divisor holds 0 over the box
+  bool pole = false;            // a divisor or a negative power's operand holds 0 over the box
   int poleCol = -1;             // a column beneath that divisor to split, -1 none left
   bool overflow = false;        // a term's interval is unbounded over the box
   bool imprecise = false;       // some envelope or tangent was left out for its magnitude

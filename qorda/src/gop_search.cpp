@@ -616,7 +616,9 @@ void Search::unbounded(const OpenBox& b, const Box& box, const Relaxed& r) {
     // Each split moves the box off the pole; a box still on it after kBlindDepth splits
     // in a row is one the search cannot bound.
     if (r.poleCol < 0 || b.blind >= kBlindDepth)
-      return unresolved(b.bound, "a quotient's divisor holds 0 in a box the search could not bound");
+      return unresolved(b.bound,
+                        "a pole (a divisor or a negative power's operand at 0) lies in a box "
+                        "the search could not bound");
     OpenBox next = b;
     ++next.blind;
     return branch(next, box, r, r.poleCol);
