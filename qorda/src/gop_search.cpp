@@ -702,11 +702,16 @@ void Search::run(const Box& root) {
   }
   if (!open_.empty() && !stopped()) incomplete_ = true;
   if (best_.empty() && loose_.empty() && !stopped() && rc_ == QORDA_OK) rescue();
-  // A search left without a proof may have met a model without an optimum.
-  std::vector<double> x;
+  // A search left without a proof may have met a model without an optimum. The ray is
+  // found in the problem's columns (its trees read moved columns), from the incumbent
+  // moved there, and reported in the model's.
+  if (!incomplete_ || stopped() || best_.empty()) return;
+  std::vector<double> base = best_, x;
+  for (size_t j = 0; j < std::min(base.size(), p_.shift.size()); ++j) base[j] -= p_.shift[j];
   double value = 0.0;
-  if (incomplete_ && !stopped() && !best_.empty() && linearRay(p_, root_, best_, x, value))
-    declareUnbounded(x, value);
+  if (!linearRay(p_, root_, base, x, value)) return;
+  toModelPoint(p_, x);
+  declareUnbounded(x, value);
 }
 
 // True at a check (1024 boxes, then every doubling) when the open boxes are no fewer

@@ -106,3 +106,71 @@ QUIT
   Unbounded solution.
  
 : 
+=== the ray from a point with a column moved to the scale of its narrow box
+# X's box, 0.01 wide at 1e6, is searched as X = 1e6 + X'. Y rises without end as in the
+# case above; at the ray's point the objective is Y + (X - 1e6)^2 = 4.2e16 + 0, not
+# 1e12 more, as when the model's X was read as X'.
+--- input
+MODEL:
+MAX = Y + (X - 1000000)^2;
+[R1] Z^2 >= 1;
+@BND( -3, Z, 5);
+@BND( 1000000, X, 1000000.01);
+@BND( 3, Y, 1E30); @GIN( Y);
+END
+SET TERSEO 1
+SET GLOBAL 1
+GO
+SOLUTION
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:  
+   Parameter        Old Value     New Value
+    GLOBAL             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+         15     514       6  UNBOUNDED     4.200e+16   -1.000e+307
+ 
+ Running dual solver...
+ 
+ [Error Code:   82]
+ 
+  Unbounded solution.
+ 
+  Model is unbounded
+ 
+:  
+ [Error Code:   82]
+ 
+  Unbounded solution.
+ 
+  Model is unbounded
+ 
+ 
+ [Error Code:   92]
+ 
+  Warning: The current solution may be nonoptimal/infeasible
+  for the current model.
+ 
+                                Variable           Value        Reduced Cost
+                                       Y       0.4200000E+17       -1.000000
+                                       X        1000000.          -0.2000001E-01
+                                       Z        1.160000           0.0000000
+ 
+                                     Row    Slack or Surplus      Dual Price
+                                       1       0.4200000E+17        1.000000
+                                      R1       0.3456000           0.0000000
+ 
+: 
