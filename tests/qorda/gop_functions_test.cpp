@@ -170,18 +170,6 @@ struct Case {
   std::vector<double> base = {}, dir = {};
 };
 
-Nlp make(int sense, std::string objective, std::vector<std::pair<std::string, char>> rows,
-         std::vector<double> lower, std::vector<double> upper, std::vector<char> types = {}) {
-  Nlp p;
-  p.sense = sense;
-  p.objective = std::move(objective);
-  for (auto& [text, type] : rows) p.row(text, type);
-  p.nVars = static_cast<int>(lower.size());
-  p.lower = std::move(lower);
-  p.upper = std::move(upper);
-  p.varTypes = std::move(types);
-  return p;
-}
 
 std::vector<Case> cases() {
   return {
@@ -189,27 +177,27 @@ std::vector<Case> cases() {
       // nothing). The tangents of 1/x there have slopes near -1e-12, which Clp took as
       // 0 and then called boxes near 1e6 infeasible ("Global optimal 1.39e-5").
       {"1/x over [1, 1e6] beside a free column",
-       make(1, "x0 -1 ^", {}, {1, -kFree}, {1e6, kFree}), QORDA_STATUS_OPTIMAL, 1e-6},
+       qtest::makeNlp(1, "x0 -1 ^", {}, {1, -kFree}, {1e6, kFree}), QORDA_STATUS_OPTIMAL, 1e-6},
       // x0 is integer from 3 up, in no row: max x0 has no end (x1 = 1 holds
       // x1^2 - 1 >= 0, and x0 = 3, 4, ... every point). Clp called its relaxation
       // infeasible (both simplex methods), which gave "Global optimal 3", then
       // "Local optimal 3".
       {"unbounded integer column beside a nonconvex row",
-       make(-1, "x0", {{"x1 sqr 1 -", 'G'}}, {3, -3}, {kFree, 5}, {'I', 'C'}),
+       qtest::makeNlp(-1, "x0", {{"x1 sqr 1 -", 'G'}}, {3, -3}, {kFree, 5}, {'I', 'C'}),
        QORDA_STATUS_UNBOUNDED, 0, {3, 1}, {1, 0}},
       // The same with x0 continuous ("Local optimal 6.9e29" before).
       {"unbounded continuous column beside a nonconvex row",
-       make(-1, "x0", {{"x1 sqr 1 -", 'G'}}, {3, -3}, {kFree, 5}), QORDA_STATUS_UNBOUNDED, 0,
+       qtest::makeNlp(-1, "x0", {{"x1 sqr 1 -", 'G'}}, {3, -3}, {kFree, 5}), QORDA_STATUS_UNBOUNDED, 0,
        {3, 1}, {1, 0}},
       // A row reads x0 but only keeps it above x1: max x0 + x1 still has no end.
       {"unbounded column a row reads the other way",
-       make(-1, "x0 x1 +", {{"x1 sqr 1 -", 'G'}, {"x0 x1 -", 'G'}}, {3, -3}, {kFree, 5},
+       qtest::makeNlp(-1, "x0 x1 +", {{"x1 sqr 1 -", 'G'}, {"x0 x1 -", 'G'}}, {3, -3}, {kFree, 5},
             {'I', 'C'}),
        QORDA_STATUS_UNBOUNDED, 0, {5, 5}, {1, 0}},
       // x0 <= x2 + x3 <= 10 bounds x0 though no row bounds x2 or x3 alone: the maximum
       // is 10 (x0 = 10, x2 + x3 = 10, x1 = 1), no ray.
       {"column bounded by two rows together",
-       make(-1, "x0", {{"x1 sqr 1 -", 'G'}, {"x0 x2 - x3 -", 'L'}, {"x2 x3 + 10 -", 'L'}},
+       qtest::makeNlp(-1, "x0", {{"x1 sqr 1 -", 'G'}, {"x0 x2 - x3 -", 'L'}, {"x2 x3 + 10 -", 'L'}},
             {3, -3, -kFree, -kFree}, {kFree, 5, kFree, kFree}),
        kNotUnbounded, 10},
       // x3 - x1 = 0 with x1 in [0, 1e-9]: the linear rows' bounds put x3 at 0 and x1 at
@@ -217,45 +205,45 @@ std::vector<Case> cases() {
       // x0 = 1e-9, x2 = 0, x1 = x3 = 0 holds every row exactly (0 / 1e-9 = 0 <= 1).
       // The pole of x2 / x0 in a box too narrow to split may leave the search unproven.
       {"bounds within 1e-9 of each other",
-       make(-1, "x0", {{"x2 x0 / 1 -", 'L'}, {"x3 x1 -", 'E'}}, {-1e-9, 0, 0, 0},
+       qtest::makeNlp(-1, "x0", {{"x2 x0 / 1 -", 'L'}, {"x3 x1 -", 'E'}}, {-1e-9, 0, 0, 0},
             {1e-9, 1e-9, 2000, kFree}),
        kNotInfeasible, 1e-9},
       // sinh(atan x0 - @IF(x0 > 0, x0, x1)) with x0 whole in [705, 707], x1 = 0: the @IF
       // is x0, and the least value sinh(atan 707 - 707) = -1.1577e306 is finite (the
       // local solve passes -1e30 there and once called the model unbounded).
       {"@IF objective over three points",
-       make(1, "x0 #1027 x0 0 > x0 x1 if - #1078", {}, {705, 0}, {707, 0}, {'I', 'I'}),
+       qtest::makeNlp(1, "x0 #1027 x0 0 > x0 x1 if - #1078", {}, {705, 0}, {707, 0}, {'I', 'I'}),
        kNotUnbounded, 0},
       // cosh 712 = 4.9e308 is past the largest double (the evaluator refuses cosh past
       // 710.48): the objective is finite over the box, and its maximum is beyond what
       // the evaluator gives. Neither "unbounded" (as before) nor "optimal" at 710.48.
-      {"x^-1.5 + cosh x over [700, 712]", make(-1, "x0 -1.5 ^ x0 #1079 +", {}, {700}, {712}),
+      {"x^-1.5 + cosh x over [700, 712]", qtest::makeNlp(-1, "x0 -1.5 ^ x0 #1079 +", {}, {700}, {712}),
        kNoClaim, 0},
       // 10^(x0 / x2) <= 0 holds where the power underflows to 0 (x0 = 8.8e-24 and
       // x2 = -9.9e-30: 10^-893000 is 0), so x0^6 comes as near 0 as it likes: least value
       // 0 within the gaps, not "infeasible" (as before: tightening took 10^x <= 0 as no x).
       {"10^(x0 / x2) <= 0 met by underflow",
-       make(1, "x0 sqr 3 ^", {{"10 x0 x2 / ^", 'L'}}, {-3, 1, -kFree}, {5, 1.000000000001, 0}),
+       qtest::makeNlp(1, "x0 sqr 3 ^", {{"10 x0 x2 / ^", 'L'}}, {-3, 1, -kFree}, {5, 1.000000000001, 0}),
        kNotInfeasible, 0},
       // The same beside a free column that a row holds at most 1: bounded above.
-      {"cosh x0 + x1, x1 <= 1", make(-1, "x0 #1079 x1 +", {{"x1 1 -", 'L'}}, {700, -kFree},
+      {"cosh x0 + x1, x1 <= 1", qtest::makeNlp(-1, "x0 #1079 x1 +", {{"x1 1 -", 'L'}}, {700, -kFree},
                                      {712, kFree}),
        kNoClaim, 0},
       // e^720 = 3.1e312 and 10^310 likewise (the evaluator stops near e^706.9, 10^307).
-      {"e^x over [700, 720]", make(-1, "x0 exp", {}, {700}, {720}), kNoClaim, 0},
-      {"10^x over [300, 310]", make(-1, "10 x0 ^", {}, {300}, {310}), kNoClaim, 0},
-      {"sinh x over [-720, -700]", make(1, "x0 #1078", {}, {-720}, {-700}), kNoClaim, 0},
+      {"e^x over [700, 720]", qtest::makeNlp(-1, "x0 exp", {}, {700}, {720}), kNoClaim, 0},
+      {"10^x over [300, 310]", qtest::makeNlp(-1, "10 x0 ^", {}, {300}, {310}), kNoClaim, 0},
+      {"sinh x over [-720, -700]", qtest::makeNlp(1, "x0 #1078", {}, {-720}, {-700}), kNoClaim, 0},
       // Poles of negative powers: x^-3 and x^-1.5 grow without end as x falls to 0 (the
       // local solves stopped at 9.3e23 and 9.7e11 and called them "Local optimal"), and
       // x^-3 falls without end as x rises to 0 from below.
-      {"x^-3 over [0, 1]", make(-1, "x0 -3 ^", {}, {0}, {1}), QORDA_STATUS_UNBOUNDED, 0},
-      {"x^-1.5 over [0, 1]", make(-1, "x0 -1.5 ^", {}, {0}, {1}), QORDA_STATUS_UNBOUNDED, 0},
-      {"min x^-3 over [-1, 1]", make(1, "x0 -3 ^", {}, {-1}, {1}), QORDA_STATUS_UNBOUNDED, 0},
+      {"x^-3 over [0, 1]", qtest::makeNlp(-1, "x0 -3 ^", {}, {0}, {1}), QORDA_STATUS_UNBOUNDED, 0},
+      {"x^-1.5 over [0, 1]", qtest::makeNlp(-1, "x0 -1.5 ^", {}, {0}, {1}), QORDA_STATUS_UNBOUNDED, 0},
+      {"min x^-3 over [-1, 1]", qtest::makeNlp(1, "x0 -3 ^", {}, {-1}, {1}), QORDA_STATUS_UNBOUNDED, 0},
       // Away from the pole the maximum is finite: (1e-200)^-1.5 = 1e300.
-      {"x^-1.5 over [1e-200, 1]", make(-1, "x0 -1.5 ^", {}, {1e-200}, {1}), QORDA_STATUS_OPTIMAL,
+      {"x^-1.5 over [1e-200, 1]", qtest::makeNlp(-1, "x0 -1.5 ^", {}, {1e-200}, {1}), QORDA_STATUS_OPTIMAL,
        1e300},
       // A true pole stays unbounded: e^x / y as y falls to 0 from above.
-      {"e^x / y with y across 0", make(-1, "x0 exp x1 /", {}, {700, -1}, {720, 2}),
+      {"e^x / y with y across 0", qtest::makeNlp(-1, "x0 exp x1 /", {}, {700, -1}, {720, 2}),
        QORDA_STATUS_UNBOUNDED, 0},
   };
 }

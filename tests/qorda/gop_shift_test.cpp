@@ -25,17 +25,6 @@ struct Case {
   double optimum;  // proven "Global optimal", in the model's sense
 };
 
-Nlp make(int sense, std::string objective, std::vector<std::pair<std::string, char>> rows,
-         std::vector<double> lower, std::vector<double> upper) {
-  Nlp p;
-  p.sense = sense;
-  p.objective = std::move(objective);
-  for (auto& [text, type] : rows) p.row(text, type);
-  p.nVars = static_cast<int>(lower.size());
-  p.lower = std::move(lower);
-  p.upper = std::move(upper);
-  return p;
-}
 
 std::vector<Case> cases() {
   return {
@@ -46,7 +35,7 @@ std::vector<Case> cases() {
       // has 17.4552 + 20.0397 - 9.11736 = 28.37754, and x0 = 4.59246 / 17.1 = 0.268565.
       // 4.3 x0 + 68.5 u + 4.7 v = 1.154829 + 1.918 + 0.06298 = 3.135809.
       {"HS 97's first row, two columns near 1e6",
-       make(1, "4.3 x0 * 68.5 x1 1000000 - * + 4.7 x2 1000000 - * +",
+       qtest::makeNlp(1, "4.3 x0 * 68.5 x1 1000000 - * + 4.7 x2 1000000 - * +",
             {{"17.1 x0 * 623.4 x1 1000000 - * + 1495.5 x2 1000000 - * + "
               "24300 x1 1000000 - * x2 1000000 - * - 32.97 -",
               'G'}},
@@ -55,7 +44,7 @@ std::vector<Case> cases() {
       // u = x0 + 1e8 and v = x1 + 1e8 in [-0.5, 0], u + v >= -0.6: -u v is least where
       // u v is greatest, on u + v = -0.6 at u = v = -0.3: -0.09.
       {"a product of columns near -1e8",
-       make(1, "x0 100000000 + x1 100000000 + * neg",
+       qtest::makeNlp(1, "x0 100000000 + x1 100000000 + * neg",
             {{"x0 x1 + 200000000 + 0.6 +", 'G'}}, {-100000000.5, -100000000.5}, {-1e8, -1e8}),
        -0.09},
       // An integer column near -1e8: -1e8 = -15915494 * 2 pi - 1.9427, so cos of
@@ -65,7 +54,7 @@ std::vector<Case> cases() {
       // 0.5264 with a bound of 0.7456.
       {"an integer column of four values near -1e8",
        [] {
-         Nlp p = make(-1, "x0 cos sin sin", {}, {-1e8}, {-99999997});
+         Nlp p = qtest::makeNlp(-1, "x0 cos sin sin", {}, {-1e8}, {-99999997});
          p.varTypes = {'I'};
          return p;
        }(),

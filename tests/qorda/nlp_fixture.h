@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "qorda/qorda.h"
@@ -76,6 +77,22 @@ struct Nlp {
                          upper.empty() ? nullptr : upper.data());
   }
 };
+
+// A model of RPN texts: the objective, rows of (text, type), the column bounds and, when
+// given, the column types.
+inline Nlp makeNlp(int sense, std::string objective,
+                   std::vector<std::pair<std::string, char>> rows, std::vector<double> lower,
+                   std::vector<double> upper, std::vector<char> types = {}) {
+  Nlp p;
+  p.sense = sense;
+  p.objective = std::move(objective);
+  for (auto& [text, type] : rows) p.row(text, type);
+  p.nVars = static_cast<int>(lower.size());
+  p.lower = std::move(lower);
+  p.upper = std::move(upper);
+  p.varTypes = std::move(types);
+  return p;
+}
 
 }  // namespace qtest
 
