@@ -194,28 +194,29 @@ TEST(ThreadsHost, ASecondThreadIsRefusedWhileAScriptRuns) {
 }
 
 // Two threads that both keep running scripts in one environment: each call either
-// runs its whole script or is refused as busy, and every script that ran found
-// the optimum in the area.
+// runs its whole script or is refused as busy, and a thread refused tries again
+// until its script has run. How often the threads collide depends on the
+// scheduler, so only the outcome is counted: all 60 scripts ran, nothing else
+// came back, and the last one left the optimum in the area.
 TEST(ThreadsHost, TwoThreadsTakingTurnsOnOneEnvironment) {
   pZolmaEnv env = KXcreateEnvZlm();
   ASSERT_NE(env, nullptr);
   double xy[2] = {-1, -1};
   int index = 0;
   ASSERT_EQ(KXsetPointerZlm(env, xy, &index), ZOLMA_OK);
-  std::atomic<int> ran{0}, busy{0}, other{0};
+  std::atomic<int> ran{0}, other{0};
   auto work = [&] {
     for (int k = 0; k < 30; ++k) {
-      const int rc = KXexecuteScriptZlm(env, kLp);
-      (rc == ZOLMA_OK ? ran : rc == ZOLMA_ERR_BUSY ? busy : other)++;
-      if (rc == ZOLMA_ERR_BUSY) std::this_thread::yield();
+      int rc = ZOLMA_ERR_BUSY;
+      while ((rc = KXexecuteScriptZlm(env, kLp)) == ZOLMA_ERR_BUSY) std::this_thread::yield();
+      (rc == ZOLMA_OK ? ran : other)++;
     }
   };
   std::thread a(work), b(work);
   a.join();
   b.join();
   EXPECT_EQ(other.load(), 0);
-  EXPECT_GE(ran.load(), 30);
-  EXPECT_EQ(ran.load() + busy.load(), 60);
+  EXPECT_EQ(ran.load(), 60);
   EXPECT_EQ(xy[0], 3.0);
   EXPECT_EQ(xy[1], 1.0);
   EXPECT_EQ(KXdeleteEnvZlm(env), ZOLMA_OK);

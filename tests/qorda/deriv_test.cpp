@@ -2,6 +2,7 @@
 // expressions against central differences of the values, and the cost of a gradient.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <string>
@@ -97,10 +98,16 @@ TEST(DerivTest, GradientCostIsAConstantTimesTheValue) {
   }
   std::vector<double> x(n, 0.3), g(n);
   double v = 0.0;
+  // The fastest of several rounds: a round the scheduler interrupts says nothing
+  // about the cost of the sweep, and on a busy machine some rounds are interrupted.
   auto time = [](auto&& f) {
-    auto t0 = std::chrono::steady_clock::now();
-    for (int k = 0; k < 20; ++k) f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    double best = 1e30;
+    for (int round = 0; round < 7; ++round) {
+      auto t0 = std::chrono::steady_clock::now();
+      for (int k = 0; k < 20; ++k) f();
+      best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    return best;
   };
   double value = time([&] { qorda::evalListAt(code, nums, n, x.data(), v, nullptr, nullptr); });
   double grad = time([&] { qorda::evalListAt(code, nums, n, x.data(), v, g.data(), nullptr); });
