@@ -14,6 +14,7 @@
 #include "eval.h"
 #include "gop.h"
 #include "gop_ray.h"
+#include "gop_tolerance.h"
 #include "nlp.h"
 
 namespace qorda::gop {
@@ -77,6 +78,9 @@ constexpr double kPoleValue = 1e30;
 constexpr int kPoleProbes = 20;
 // Steps towards a pole: 10^-1 .. 10^-40 of the way.
 constexpr int kPoleSteps = 40;
+// A point holding the rows only within their tolerance that beats the optimum by more
+// than this share of it (at least 1) and the gap leaves the optimum unproven.
+constexpr double kToleranceShare = 1e-3;
 
 // The objective (minimisation sense) at x when every row holds there within tol.
 bool feasibleObjective(const Model& m, const UserFn& user, const std::vector<double>& x, double tol,
@@ -164,7 +168,8 @@ bool objectiveBoundedBelow(const Problem& p, const Box& box) {
 // A pole's fall: from base (a model's point, put inside the box), each continuous column
 // read nonlinearly is moved towards 0 and towards the finite ends of its interval, from
 // either side, to 10^-k of the way (k up to 40), the other columns held. A point that holds every row
-// (as poleObjective asks) with the objective past -1e30 (minimisation sense) proves
+// (as poleObjective asks, the inequalities as real numbers too: x^6 <= 0 at x = -1e-60
+// holds only by underflow) with the objective past -1e30 (minimisation sense) proves
 // the model unbounded: x and value (the model's sense) are that point and its objective.
 bool poleFall(const Problem& p, const Box& problemBox, std::vector<double> base, double tol,
               std::vector<double>& x, double& value) {
@@ -191,7 +196,8 @@ bool poleFall(const Problem& p, const Box& problemBox, std::vector<double> base,
         for (int k = 1; k <= kPoleSteps; ++k) {
           at[j] = t + side * std::min(1.0, room) * std::pow(10.0, -k);
           double v = 0.0;
-          if (poleObjective(m, user, at, atBase, tol, v) && v < -kPoleValue) {
+          if (poleObjective(m, user, at, atBase, tol, v) && v < -kPoleValue && rowsHoldInReals(p, at) &&
+              objectiveBelowInReals(p, at, kPoleValue)) {
             x = at;
             value = m.objSense * v;
             return true;
@@ -848,8 +854,24 @@ int Search::finish(int& status) {
     if (unproven_.empty())
       unproven_ = "the rows hold only within their tolerance at the best point found, and no point near it holds them exactly";
   }
+  // A best point beaten by far by points that hold the rows as well as the points that
+  // prune boxes do (a pole or a steep term at a row's bound: x^3 >= 0 broken by 1e-13
+  // beside (x + 2) / x) is neither an optimum nor a local one: what the search proved
+  // rests on the rounding allowed, not on the model.
+  std::vector<double> near;
+  double nearValue = 0.0;
+  const bool beaten = !best_.empty() && !unbounded_ && rc_ == QORDA_OK &&
+                      toleranceBeats(p_, best_, incumbent_, kExactTol,
+                                     std::max(gap(), kToleranceShare * std::max(1.0, std::fabs(incumbent_))),
+                                     near, nearValue);
+  if (beaten) {
+    incomplete_ = true;
+    unproven_ = "points that hold the rows only within their rounding beat the best point found by far "
+                "(a pole or a steep term at a row's bound)";
+  }
   const bool complete = open_.empty() && !incomplete_ && rc_ == QORDA_OK && !unbounded_;
   if (unbounded_) status = QORDA_STATUS_UNBOUNDED;
+  else if (!best_.empty() && beaten) status = QORDA_STATUS_FEASIBLE;
   else if (!best_.empty() && complete) status = QORDA_STATUS_OPTIMAL;
   else if (!best_.empty() && rc_ == QORDA_OK && !unproven_.empty()) status = QORDA_STATUS_LOCAL_OPT;
   else if (!best_.empty()) status = QORDA_STATUS_FEASIBLE;
@@ -993,7 +1015,8 @@ bool solveGlobal(Model& m, int& status, int& rc) {
   rc = s.finish(status);
   if (!s.unproven().empty() && rc == QORDA_OK && s.hasIncumbent())
     logLine(m, "Global search incomplete: " + s.unproven() +
-                   "; the best local optimum found is reported.");
+                   (status == QORDA_STATUS_FEASIBLE ? "; the best point found is reported."
+                                                    : "; the best local optimum found is reported."));
   if (status == QORDA_STATUS_LOCAL_INFEAS)
     logLine(m, "Global search incomplete: " +
                    (s.unproven().empty() ? std::string("some box could not be closed") : s.unproven()) +
