@@ -885,7 +885,7 @@ int Search::finish(int& status) {
   if (integer) storeInteger(status);
   else storeContinuous(status);  // may improve the incumbent: the bound comes after
   const double bound = globalBound();
-  s.haveGopBound = !unbounded_ && std::isfinite(bound) && status != QORDA_STATUS_LOCAL_OPT;
+  s.haveGopBound = !unbounded_ && !beaten && std::isfinite(bound) && status != QORDA_STATUS_LOCAL_OPT;
   s.gopBound = s.haveGopBound ? m_.objSense * bound : 0.0;
   if (integer) s.mipBound = s.haveGopBound ? s.gopBound : std::nan("");
   m_.progress.status = status;

@@ -21,7 +21,9 @@ using namespace summary;
 constexpr double kNotAvailable = -1e307;
 constexpr double kDefaultTolerance = 1e-5;
 
-bool available(double v) { return v > kNotAvailable; }
+// The marker is -1e307 itself: a figure below it is a real one (an objective that
+// overflowed towards the most negative double, -1.79769E+308).
+bool available(double v) { return v > kNotAvailable || (v < kNotAvailable && std::isfinite(v)); }
 bool hasObjective(const EnvState& st) { return st.solver.loaded.objectiveRow > 0; }
 bool kindIn(const EnvState& st, std::initializer_list<int> kinds) {
   return std::find(kinds.begin(), kinds.end(), st.solver.solverKind) != kinds.end();
