@@ -207,3 +207,47 @@ QUIT
                                        1     -0.1777819E+309       -1.000000
  
 : 
+=== an objective with no value anywhere in its box: the row is named, no internal error
+--- input
+MODEL:
+! X^11 over [1E28, 1E29] is least at 1E28: 1E28^11 = 1E308, past 1E307, the largest
+  value the evaluator gives. No point of the box has an objective value: the
+  numerical error names row 1 (the objective), at the solve and in the summary;
+MIN = X^11;
+@BND( 1E28, X, 1E29);
+END
+SET TERSEO 1
+SET GLOBAL 1
+GO
+SOLUTION
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:  
+   Parameter        Old Value     New Value
+    GLOBAL             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+ [Error Code:   69]
+ 
+  Undefined arithmetic operation.
+  The error occurred in row: 1
+ 
+ 
+ 
+:  
+ 
+ [Error Code:  193]
+ 
+  A solution is not available for this model.
+ 
+: 
