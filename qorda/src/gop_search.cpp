@@ -78,8 +78,8 @@ constexpr double kPoleValue = 1e30;
 constexpr int kPoleProbes = 20;
 // Steps towards a pole: 10^-1 .. 10^-40 of the way.
 constexpr int kPoleSteps = 40;
-// A point holding the rows only within their tolerance that beats the optimum by more
-// than this share of it (at least 1) and the gap leaves the optimum unproven.
+// A point holding the rows only within their rounding that beats the best point by more
+// than this share of it (at least 1) and the gap leaves the result without a claim.
 constexpr double kToleranceShare = 1e-3;
 
 // The objective (minimisation sense) at x when every row holds there within tol.
