@@ -77,8 +77,8 @@ MODEL:
 ! |X^3| <= 0 with X in [-2, 1] holds only at X = 0, where (X + 2) / X has no value.
   At X = 2.1E-108, X^3 = 9.9E-324 is a subnormal double, and nearer 0 X^3
   underflows to 0 and the row holds only by that: (X + 2) / X = 2 / 1E-109 = 2E109
-  proves nothing. The best point found (X = 2.1E-108, value 2 / 2.1E-108 = 9.3E107)
-  is beaten by X = 1.9E-108 (1.05E108), whose row holds as well: only feasible;
+  proves nothing. Whatever point of value 2 / X the search ends at is beaten by
+  X * 0.9, of value 2 / (0.9 X), whose row holds as well: only feasible;
 MAX = ( ( @EXP( X^2 / 4) + X^3) + ( X + 2) / X);
 [R1] @ABS( X^3) <= 0;
 @BND( -2, X, 1);
@@ -103,11 +103,11 @@ QUIT
   Generating nonzero matrix ...
  Solving...
   Feasible solution found.
-  Objective value:                            0.9320197E+108
+  Objective value:                            0.8388178E+109
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.13
  
 : 
 === a pole the row reaches as real numbers: still unbounded
