@@ -1987,11 +1987,6 @@ def p_hs043_huge():
     return p_hs043()
 
 
-def p_hs048():
-    # A sum of squares, 0 at (1, 1, 1, 1, 1), which holds both rows.
-    return 0.0, 0.0
-
-
 def p_hs050():
     # A sum of even powers, 0 at (1, 1, 1, 1, 1), which holds the three rows.
     x = [1] * 5
@@ -2239,6 +2234,20 @@ def p_nvs15_huge():
 
 def p_ex14_1_1_smax():
     return p_ex14_1_1()
+
+
+def p_bilevel_mpec():
+    # The follower's problem is strictly convex in Y: its Kuhn-Tucker points are its
+    # solutions, Y(X) = 1 + 0.75 X clipped to [max(0, 2X - 8), min(3X - 3, 7 - X)],
+    # which is empty unless 1 <= X <= 5. The leader's cost on that curve, on a grid of X.
+    def f(p):
+        x = p[0]
+        lo, hi = max(0.0, 2 * x - 8), min(3 * x - 3, 7 - x)
+        if lo > hi:
+            return None
+        y = min(hi, max(lo, 1 + 0.75 * x))
+        return (x - 5) ** 2 + (2 * y + 1) ** 2
+    return f((1,)), one_d(f, 0, 10)
 
 
 # Unbounded models: the value at a feasible point far along a ray (the check wants it
