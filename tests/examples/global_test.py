@@ -11,7 +11,8 @@ GLOBAL 0 must never be called "Global optimal" (every model here is nonconvex) u
 solver printed that the model is convex (an integer program whose relaxation is convex),
 and then the claim is judged as above; no GLOBAL 0 answer may beat the optimum either. A
 crash, a run past its time limit, a feasible problem called infeasible or a model that does
-not compile fails the test. Known faults (KNOWN below) are reported but do not fail it; a
+not compile fails the test. A model whose optimum is "unbounded" must be told unbounded by
+GLOBAL 1 and called neither "Global optimal" nor infeasible by GLOBAL 0. Known faults (KNOWN below) are reported but do not fail it; a
 known fault that no longer shows fails it, so that the entry is taken out once mended.
 
 usage: global_test.py ZOLMA EXAMPLES_DIR [NAME ...]"""
@@ -27,6 +28,9 @@ import time
 # within about 70 seconds of one core.
 DEFAULT_LIMIT = 1
 LIMITS = {"hartmann3": 5, "haverly2": 3, "hs056_box": 3, "welded_beam": 3}
+# The unbounded models are told unbounded in a tenth of a second; their limit leaves a
+# busy machine room for that (the answer must be "unbounded", not a point at the limit).
+LIMITS.update(dict.fromkeys(("camel6_max", "hs021_unbounded", "nvs03_unbounded"), 3))
 
 # Faults found by this test and not yet mended: name -> the fault. Each shows on every run
 # (not only at a time limit), so its absence means it was mended.
