@@ -12,8 +12,9 @@ solver printed that the model is convex (an integer program whose relaxation is 
 and then the claim is judged as above; no GLOBAL 0 answer may beat the optimum either. A
 crash, a run past its time limit, a feasible problem called infeasible or a model that does
 not compile fails the test. A model whose optimum is "unbounded" must be told unbounded by
-GLOBAL 1 and called neither "Global optimal" nor infeasible by GLOBAL 0. Known faults (KNOWN below) are reported but do not fail it; a
-known fault that no longer shows fails it, so that the entry is taken out once mended.
+GLOBAL 1 and called neither "Global optimal" nor infeasible by GLOBAL 0. Known faults
+(KNOWN below) are reported but do not fail it; a known fault that no longer shows fails
+it, so that the entry is taken out once mended.
 
 usage: global_test.py ZOLMA EXAMPLES_DIR [NAME ...]"""
 import os
@@ -151,6 +152,8 @@ def main():
                 shown += f" bound {bound:.7g}"
             status0, obj0, bound0, out0 = run(zolma, model, 0, limit, temp)
             wrong0 = judge(status0, obj0, bound0, opt, sense) if status0 == "global" else ""
+            if opt is None and status0 == "infeasible":
+                wrong0 = judge(status0, obj0, bound0, opt, sense)
             if status0 in ("local", "feasible") and "beats" in judge(status0, obj0, None, opt, sense):
                 wrong0 = judge(status0, obj0, None, opt, sense)
             if status0 == "global" and "Model is convex" not in out0:
