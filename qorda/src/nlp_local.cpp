@@ -153,10 +153,14 @@ void solveLocal(Model& m, const std::vector<double>& lo, const std::vector<doubl
     ZeroProductsFolded folded(m);
     ImpliedRowsOneSided oneSided(m, lo, up);
     lm.table->solveLocal(m, lo, up, x0, proven, out);
-    // A start without a value gives no run at all: a few nearby starts are tried.
+    // A start without a value gives no run at all: a few nearby starts are tried, and
+    // the first that ends with a value (or is stopped by a limit) replaces it.
     std::mt19937 gen(7);
-    for (int k = 0; k < 3 && endedWithoutValue(m, out); ++k)
-      lm.table->solveLocal(m, lo, up, movedStart(gen, x0, lo, up), proven, out);
+    for (int k = 0; k < 3 && endedWithoutValue(m, out); ++k) {
+      NlpOutcome again;
+      lm.table->solveLocal(m, lo, up, movedStart(gen, x0, lo, up), proven, again);
+      if (again.rc != QORDA_OK || !endedWithoutValue(m, again)) out = std::move(again);
+    }
     return;
   }
   out = NlpOutcome{};
