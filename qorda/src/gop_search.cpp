@@ -705,11 +705,15 @@ void Search::run(const Box& root) {
   // A search left without a proof may have met a model without an optimum. The ray is
   // found in the problem's columns (its trees read moved columns), from the incumbent
   // moved there, and reported in the model's.
-  if (!incomplete_ || stopped() || best_.empty()) return;
-  std::vector<double> base = best_, x;
+  // Without an incumbent (local solves that ran far out, where the rows' rounding
+  // outgrew the tolerance) the ray starts from the start point, its moving columns set
+  // anew to hold the rows.
+  if (!incomplete_ || stopped()) return;
+  std::vector<double> base = best_.empty() ? start : best_, x;
   for (size_t j = 0; j < std::min(base.size(), p_.shift.size()); ++j) base[j] -= p_.shift[j];
   double value = 0.0;
-  if (!linearRay(p_, root_, base, x, value)) return;
+  if (best_.empty() ? !repairedRay(p_, root_, base, feasTol_, x, value) : !linearRay(p_, root_, base, x, value))
+    return;
   toModelPoint(p_, x);
   declareUnbounded(x, value);
 }
@@ -851,7 +855,10 @@ int Search::finish(int& status) {
   const bool complete = open_.empty() && !incomplete_ && rc_ == QORDA_OK && !unbounded_;
   if (unbounded_) status = QORDA_STATUS_UNBOUNDED;
   else if (!best_.empty() && complete) status = QORDA_STATUS_OPTIMAL;
-  else if (!best_.empty() && rc_ == QORDA_OK && !unproven_.empty()) status = QORDA_STATUS_LOCAL_OPT;
+  // A point out where the local solver takes its iterates for diverging is where a run
+  // stopped, not an optimum found: only a feasible point.
+  else if (!best_.empty() && rc_ == QORDA_OK && !unproven_.empty())
+    status = pastLocalReach(best_) ? QORDA_STATUS_FEASIBLE : QORDA_STATUS_LOCAL_OPT;
   else if (!best_.empty()) status = QORDA_STATUS_FEASIBLE;
   else if (complete) status = std::isfinite(hurdle_) ? QORDA_STATUS_CUTOFF : QORDA_STATUS_INFEASIBLE;
   // A search that ended by itself, neither finding a point nor proving there is none,
