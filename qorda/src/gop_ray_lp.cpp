@@ -284,6 +284,65 @@ Rational rate(const Terms& t, const std::vector<Rational>& d) {
   return s;
 }
 
+// d moved onto the rows it leaves at a rate of 0 (within 1e-9 of their size: the LP's
+// tolerance), exactly: with those rows' coefficients over the columns d moves brought to
+// reduced echelon form in rational arithmetic, each pivot column's step is solved for
+// from the others' (0.1 X + 0.2 Y = 0.3 Z is kept by no simple direction: 0.1 + 0.2 is
+// not 0.3 in doubles). False when the system is too large or leaves no column free.
+constexpr int kMaxTightRows = 200;
+
+bool ontoTightRows(const Problem& p, const AffineModel& a, std::vector<Rational>& d) {
+  const Model& m = p.m;
+  std::vector<int> cols;
+  for (int j = 0; j < m.nVars; ++j)
+    if (d[j] != 0) cols.push_back(j);
+  std::vector<int> at(m.nVars, -1);
+  for (size_t k = 0; k < cols.size(); ++k) at[cols[k]] = static_cast<int>(k);
+  std::vector<std::vector<Rational>> rows;
+  for (int i = 0; i < m.nCons; ++i) {
+    if (m.rowType[i] == 'N' || a.rows[i].empty()) continue;
+    double r = 0.0, size = 0.0;
+    for (const auto& [j, v] : a.rows[i]) {
+      const double c = v.convert_to<double>() * d[j].convert_to<double>();
+      r += c, size += std::fabs(c);
+    }
+    if (size == 0.0 || (m.rowType[i] != 'E' && std::fabs(r) > 1e-9 * size)) continue;
+    if (static_cast<int>(rows.size()) >= kMaxTightRows) return false;
+    std::vector<Rational> row(cols.size());
+    for (const auto& [j, v] : a.rows[i])
+      if (at[j] >= 0) row[at[j]] = v;
+    rows.push_back(std::move(row));
+  }
+  std::vector<int> pivotOf;  // per echelon row, its pivot's position in cols
+  std::vector<char> pivot(cols.size(), 0);
+  size_t rank = 0;
+  for (size_t k = 0; k < cols.size() && rank < rows.size(); ++k) {
+    size_t r = rank;
+    while (r < rows.size() && rows[r][k] == 0) ++r;
+    if (r == rows.size()) continue;
+    std::swap(rows[r], rows[rank]);
+    const Rational lead = rows[rank][k];
+    for (Rational& v : rows[rank]) v /= lead;
+    for (size_t q = 0; q < rows.size(); ++q) {
+      if (q == rank || rows[q][k] == 0) continue;
+      const Rational f = rows[q][k];
+      for (size_t c = 0; c < cols.size(); ++c) rows[q][c] -= f * rows[rank][c];
+    }
+    pivotOf.push_back(static_cast<int>(k));
+    pivot[k] = 1;
+    ++rank;
+  }
+  if (rank == cols.size()) return false;  // only d = 0 keeps them all
+  for (size_t r = 0; r < rank; ++r) {
+    Rational v = 0;
+    for (size_t c = 0; c < cols.size(); ++c)
+      if (!pivot[c] && rows[r][c] != 0) v -= rows[r][c] * d[cols[c]];
+    if (!small(v)) return false;
+    d[cols[pivotOf[r]]] = v;
+  }
+  return true;
+}
+
 // Whether d keeps every row and the bounds from every point of the ray on, makes the
 // objective fall, and moves integer columns (integral at base) by whole steps for some
 // step length: exactly, in rational arithmetic. step is the least such length.
@@ -400,9 +459,12 @@ bool directionRay(const Problem& p, const Box& box, const std::vector<double>& b
   for (double v : lp) most = std::max(most, std::fabs(v));
   // The LP's direction read as simple fractions first (an equality row's rate is then
   // exactly 0 where the LP's was 0 within its tolerance), else as it is.
-  for (const bool simple : {true, false}) {
+  // Failing that, the simple direction is moved exactly onto the rows it leaves at a
+  // rate of 0.
+  for (const int way : {0, 1, 2}) {
     std::vector<Rational> d(m.nVars);
-    for (int j = 0; j < m.nVars; ++j) d[j] = simple ? simpleFraction(lp[j] / most) : Rational(lp[j]);
+    for (int j = 0; j < m.nVars; ++j) d[j] = way != 1 ? simpleFraction(lp[j] / most) : Rational(lp[j]);
+    if (way == 2 && !ontoTightRows(p, a, d)) continue;
     mp::cpp_int step;
     if (!proves(p, box, base, a, d, step)) continue;
     // A point far along: a whole number of steps.
