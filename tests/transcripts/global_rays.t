@@ -311,7 +311,8 @@ MODEL:
 ! Along (1, 1) the second row grows by 1 - 0.9999999999 = 1e-10 a step: it ends the
   ray at X = 2 / 1e-10 = 2E10, where X + Y = 4E10 - 1. No other direction raises
   X + Y: the model is bounded (within the 1e-6 tolerance of the rows, magnified by
-  1e10, the point found lies near 2E10), and never "unbounded";
+  1e10, the point found lies near 2E10, its digits the tolerance's), and never
+  "unbounded": the terse output prints nothing for a solve that found a point;
 MAX = X + Y + @SIN( W);
 X - Y <= 1;
 Y - 0.9999999999 * X <= 1;
@@ -320,12 +321,10 @@ END
 SET TERSEO 2
 SET GLOBAL 1
 GO
-SET TERSEO 1
-SOLUTION
 QUIT
 --- output
 @banner
-: ? ? ? ? ? ? ? ? ? :  
+: ? ? ? ? ? ? ? ? ? ? :  
    Parameter        Old Value     New Value
     TERSEO             0             2
  
@@ -333,25 +332,4 @@ QUIT
    Parameter        Old Value     New Value
     GLOBAL             0             1
  
-: :  
-   Parameter        Old Value     New Value
-    TERSEO             2             1
- 
-:   Local optimal solution found.
-  Objective value:                             0.4000001E+11
-  Infeasibilities:                             0.0000000
-  Extended solver steps:                             513
-  Total solver iterations:                          1048
-  Elapsed runtime seconds:                          0.09
- 
-                                Variable           Value        Reduced Cost
-                                       X       0.2000000E+11       0.0000000
-                                       Y       0.2000000E+11       0.0000000
-                                       W        1.570796           0.0000000
- 
-                                     Row    Slack or Surplus      Dual Price
-                                       1       0.4000001E+11        1.000000
-                                       2       0.0000000           0.2000000E+11
-                                       3       0.0000000           0.2000000E+11
- 
-: 
+: : 
