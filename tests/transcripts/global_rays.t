@@ -3,8 +3,9 @@
 # them unbounded; rays that an equality or a row blocks, and models whose integer
 # columns must move by whole steps. Each answer is worked by hand in its model; the
 # linear parts with the bounded column W fixed are LPs whose rays glpsol confirms
-# (glpsol --lp on "max x + y st x - y <= 1, y - x <= 1, x, y free" reports an
-# unbounded primal).
+# ("LP HAS UNBOUNDED PRIMAL SOLUTION" for max x + y st x - y <= 1, y - x <= 1, x and y
+# free; for max x + y st 2 x - 3 y = 1, x and y free; and for max x + y + z st
+# 0.1 x + 0.2 y - 0.3 z = 0).
 === two free columns that only move together: unbounded, globally and locally
 --- input
 MODEL:
