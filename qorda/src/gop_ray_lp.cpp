@@ -176,12 +176,15 @@ struct AffineModel {
   Terms objective;
 };
 
-bool readModel(const Problem& p, const Box& box, const std::vector<double>& base, AffineModel& a) {
+// With everyBounded set, the columns with two finite bounds move too (a point's LP may
+// set them, though no ray moves them).
+bool readModel(const Problem& p, const Box& box, const std::vector<double>& base, AffineModel& a,
+               bool everyBounded = false) {
   const Model& m = p.m;
   a.moving.assign(m.nVars, 0);
   int count = 0;
   for (int j = 0; j < m.nVars; ++j) {
-    a.moving[j] = !(std::isfinite(box[j].lo) && std::isfinite(box[j].hi));
+    a.moving[j] = everyBounded || !(std::isfinite(box[j].lo) && std::isfinite(box[j].hi));
     count += a.moving[j];
   }
   double work = 0.0;
@@ -369,25 +372,53 @@ bool proves(const Problem& p, const Box& box, const std::vector<double>& base, c
   return mp::msb(step) < 60;
 }
 
-// Moves the continuous moving columns of base so that every row holds: an LP over them
-// from the rows' values at base (the trees') and their affine rates, every other column
-// kept where it is. The point counts only when the trees then hold every row within tol.
-bool feasibleBase(const Problem& p, const Box& box, const AffineModel& a, double tol,
+// Whether the trees hold every row at x within tol.
+bool rowsHold(const Problem& p, const std::vector<double>& x, double tol) {
+  const Model& m = p.m;
+  for (int i = 0; i < m.nCons; ++i) {
+    const char type = m.rowType[i];
+    double g = 0.0;
+    if (type == 'N') continue;
+    if (!objectiveValueAt(p.rows[i], x, g)) return false;
+    if ((type != 'G' && g > tol) || (type != 'L' && g < -tol)) return false;
+  }
+  return true;
+}
+
+// Where the integer columns a ray may move stand while an LP sets base's continuous
+// ones: where base has them, at their whole values nearest 0 (far out the rows' values
+// have lost the digits of their sums), or set by the LP too, over rows narrowed so that
+// rounding each to a whole value keeps them (by half the sum of their coefficients'
+// sizes: an inequality row only), then rounded.
+enum class Integers { kAtBase, kNearZero, kRounded };
+
+// Moves the moving columns of base so that every row holds: an LP over them from the
+// rows' values at base (the trees') and their affine rates, every other column kept
+// where it is. The point counts only when the trees then hold every row within tol.
+bool feasibleBase(const Problem& p, const Box& box, const AffineModel& a, double tol, Integers ints,
                   std::vector<double>& base) {
   const Model& m = p.m;
   std::vector<int> col(m.nVars, -1), of;
-  for (int j = 0; j < m.nVars; ++j)
-    if (a.moving[j] && !p.integer[j]) col[j] = static_cast<int>(of.size()), of.push_back(j);
+  for (int j = 0; j < m.nVars; ++j) {
+    if (!a.moving[j]) continue;
+    if (p.integer[j] && ints == Integers::kAtBase) continue;
+    if (p.integer[j]) base[j] = std::clamp(0.0, std::ceil(box[j].lo), std::floor(box[j].hi));
+    if (p.integer[j] && ints == Integers::kNearZero) continue;
+    col[j] = static_cast<int>(of.size());
+    of.push_back(j);
+  }
   const int n = static_cast<int>(of.size());
-  if (n == 0) return false;
+  if (n == 0) return rowsHold(p, base, tol);
   std::vector<double> lo(n), up(n), obj(n, 0.0), rlo, rup, elem;
   std::vector<int> rowIdx, colIdx;
   for (int k = 0; k < n; ++k) {
-    lo[k] = std::isfinite(box[of[k]].lo) ? box[of[k]].lo : -COIN_DBL_MAX;
-    up[k] = std::isfinite(box[of[k]].hi) ? box[of[k]].hi : COIN_DBL_MAX;
+    const int j = of[k];
+    const bool whole = p.integer[j];
+    lo[k] = std::isfinite(box[j].lo) ? (whole ? std::ceil(box[j].lo) : box[j].lo) : -COIN_DBL_MAX;
+    up[k] = std::isfinite(box[j].hi) ? (whole ? std::floor(box[j].hi) : box[j].hi) : COIN_DBL_MAX;
     // The rows are read where these columns are small: far out (where a local solve
     // ran off) their values have lost the digits the LP needs.
-    base[of[k]] = std::clamp(0.0, box[of[k]].lo, box[of[k]].hi);
+    if (!whole) base[j] = std::clamp(0.0, box[j].lo, box[j].hi);
   }
   for (int i = 0; i < m.nCons; ++i) {
     const char type = m.rowType[i];
@@ -395,16 +426,17 @@ bool feasibleBase(const Problem& p, const Box& box, const AffineModel& a, double
     double g = 0.0;
     if (!objectiveValueAt(p.rows[i], base, g)) return false;
     // g + sum a (x - base) in the row's range: sum a x in [lo - g + sum a base, ...].
-    double shift = -g;
+    double shift = -g, margin = 0.0;
     const int r = static_cast<int>(rlo.size());
     for (const auto& [j, v] : a.rows[i]) {
       if (col[j] < 0) continue;
       const double c = v.convert_to<double>();
       shift += c * base[j];
+      if (p.integer[j]) margin += 0.5 * std::fabs(c);
       rowIdx.push_back(r), colIdx.push_back(col[j]), elem.push_back(c);
     }
-    rlo.push_back(type == 'L' ? -COIN_DBL_MAX : shift);
-    rup.push_back(type == 'G' ? COIN_DBL_MAX : shift);
+    rlo.push_back(type == 'L' ? -COIN_DBL_MAX : shift + (type == 'G' ? margin : 0.0));
+    rup.push_back(type == 'G' ? COIN_DBL_MAX : shift - (type == 'L' ? margin : 0.0));
   }
   CoinPackedMatrix matrix(false, rowIdx.data(), colIdx.data(), elem.data(),
                           static_cast<CoinBigIndex>(elem.size()));
@@ -416,14 +448,14 @@ bool feasibleBase(const Problem& p, const Box& box, const AffineModel& a, double
   if (lp.problemStatus() != 0) return false;
   std::vector<double> at = base;
   const double* x = lp.primalColumnSolution();
-  for (int k = 0; k < n; ++k) at[of[k]] = std::clamp(x[k], box[of[k]].lo, box[of[k]].hi);
-  for (int i = 0; i < m.nCons; ++i) {
-    const char type = m.rowType[i];
-    double g = 0.0;
-    if (type == 'N') continue;
-    if (!objectiveValueAt(p.rows[i], at, g)) return false;
-    if ((type != 'G' && g > tol) || (type != 'L' && g < -tol)) return false;
+  for (int k = 0; k < n; ++k) {
+    const int j = of[k];
+    at[j] = std::clamp(x[k], box[j].lo, box[j].hi);
+    if (p.integer[j]) at[j] = std::round(at[j]);
   }
+  // Rounded integers: the continuous columns are fitted again around them.
+  if (ints == Integers::kRounded && !feasibleBase(p, box, a, tol, Integers::kAtBase, at)) return false;
+  if (!rowsHold(p, at, tol)) return false;
   base = std::move(at);
   return true;
 }
@@ -440,9 +472,17 @@ bool repairedRay(const Problem& p, const Box& box, std::vector<double> start, do
     if (p.integer[j]) start[j] = std::round(start[j]);
     if (!(start[j] >= box[j].lo && start[j] <= box[j].hi)) return false;
   }
-  AffineModel a;
-  if (!readModel(p, box, start, a) || !feasibleBase(p, box, a, tol, start)) return false;
-  return directionRay(p, box, start, x, value);
+  // The point's LP sets every column read affinely first (a bounded one too: held where
+  // a run far out left it, it may leave the rows no point), else only those a ray moves.
+  for (const bool everyBounded : {true, false}) {
+    AffineModel a;
+    if (!readModel(p, box, start, a, everyBounded)) continue;
+    for (const Integers ints : {Integers::kAtBase, Integers::kNearZero, Integers::kRounded}) {
+      std::vector<double> base = start;
+      if (feasibleBase(p, box, a, tol, ints, base)) return directionRay(p, box, base, x, value);
+    }
+  }
+  return false;
 }
 
 bool directionRay(const Problem& p, const Box& box, const std::vector<double>& base,

@@ -334,3 +334,49 @@ QUIT
     GLOBAL             0             1
  
 : : 
+=== the local solver with an integer column that must move too: unbounded
+--- input
+MODEL:
+! (X1, X2, X3) = (-2, 0, -1.5) holds every row (SIN( -1.5) = -0.997): -6 <= -4,
+  -4 + 0 - 0.997 <= -4 and -2 >= -9. Along (X1, X2) = (-1, 1) the rows change by -3,
+  -2 + 1 = -1 and -1 + 3 = 2 a step, each towards its side, X1 stays whole, and the
+  objective falls by 2 a step: unbounded;
+MIN = -2 * X2 + @SIN( X3);
+3 * X1 <= -4;
+2 * X1 + X2 + @SIN( X3) <= -4;
+X1 + 3 * X2 >= -9;
+@FREE( X1); @GIN( X1);
+@FREE( X2);
+@BND( -2, X3, -1);
+END
+SET TERSEO 2
+SET GLOBAL 0
+GO
+SET GLOBAL 1
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             2
+ 
+:  
+   Parameter        Old Value     New Value
+    GLOBAL             0             0
+ 
+:  
+ [Error Code:   82]
+ 
+  Unbounded solution.
+ 
+:  
+   Parameter        Old Value     New Value
+    GLOBAL             0             1
+ 
+:  
+ [Error Code:   82]
+ 
+  Unbounded solution.
+ 
+: 
