@@ -431,10 +431,12 @@ bool feasibleBase(const Problem& p, const Box& box, const AffineModel& a, double
     for (const auto& [j, v] : a.rows[i]) {
       if (col[j] < 0) continue;
       const double c = v.convert_to<double>();
+      if (!std::isfinite(c)) return false;
       shift += c * base[j];
       if (p.integer[j]) margin += 0.5 * std::fabs(c);
       rowIdx.push_back(r), colIdx.push_back(col[j]), elem.push_back(c);
     }
+    if (!std::isfinite(shift) || !std::isfinite(margin)) return false;
     rlo.push_back(type == 'L' ? -COIN_DBL_MAX : shift + (type == 'G' ? margin : 0.0));
     rup.push_back(type == 'G' ? COIN_DBL_MAX : shift - (type == 'L' ? margin : 0.0));
   }
