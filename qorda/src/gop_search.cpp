@@ -577,6 +577,26 @@ void Search::branch(const OpenBox& b, const Box& box, const Relaxed& r, int colu
   push({std::move(right), b.bound, b.depth + 1, ++serial_, b.blind});
 }
 
+// The largest magnitude over the box among the objective's terms (at least 1): the
+// nodes reached from the root through sums, negations and products with numbers. The
+// relaxation rounds the objective by this much; operands inside a term do not count
+// (in sin(x/y) + 0.5 over y near 1e-30 the quotient's 1e31 is rounded away by nothing).
+double termSize(const Expr& e, const std::vector<Interval>& iv) {
+  double size = 1.0;
+  if (e.nodes.empty() || iv.size() != e.nodes.size()) return size;
+  std::vector<int> todo{e.root()};
+  while (!todo.empty()) {
+    const int k = todo.back();
+    todo.pop_back();
+    size = std::max({size, std::fabs(iv[k].lo), std::fabs(iv[k].hi)});
+    const Node& n = e.nodes[k];
+    if (n.form != kLinear) continue;
+    const int* c = e.children(k);
+    todo.insert(todo.end(), c, c + n.count);
+  }
+  return size;
+}
+
 // Whether a box too narrow to split has its bound below the cutoff by no more than the
 // relaxation's rounding of the objective's own terms over it (the gap floor times their
 // largest magnitude): no relaxation separates it from the incumbent. 4x^2 - 4x^3 + x^4
@@ -586,12 +606,8 @@ bool Search::withinPrecision(double bound, const Box& box) const {
   if (!std::isfinite(incumbent_) || !std::isfinite(bound)) return false;
   std::vector<Interval> iv;
   if (!forwardIntervals(p_.objective, box, iv)) return false;
-  double size = 1.0;
-  for (const Interval& v : iv) {
-    const double most = std::max(std::fabs(v.lo), std::fabs(v.hi));
-    if (!std::isfinite(most)) return false;
-    size = std::max(size, most);
-  }
+  const double size = termSize(p_.objective, iv);
+  if (!std::isfinite(size)) return false;
   const double floor = kGapFloor * size;
   if (bound < incumbent_ - floor) return false;
   // The objective at the box's middle lies as near its bound: the box is a point to the
