@@ -45,6 +45,11 @@ Families, all from one seed so that case N is the same on every run:
         evaluator's rules, so a point outside its domain is no point of the model; the
         sampler draws by magnitude, at and near the ends, 0 and the overflow points, and
         improves its best points by a compass search
+  gopray  linear columns (some integer) unbounded along a random direction of several of
+        them, bounded columns read in bounded terms added to the rows and the objective;
+        some models get a row blocking the direction (bounded look-alikes). The direction
+        LP of the linear part (glpsol) says which are unbounded. A third of them are
+        solved with GLOBAL 0 (the local solver's path)
 
 Linear models are checked against glpsol: its status (optimal, infeasible,
 unbounded; an integer model whose relaxation is unbounded is unbounded when glpsol
@@ -92,7 +97,7 @@ import run_env
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 INF = math.inf
 GOP_FAMILIES = ("gop", "gopfix", "gopunb", "goppole", "gopmany", "goppool", "gopint", "gopwide",
-                "gopzero", "gopfn")
+                "gopzero", "gopfn", "gopray")
 FAMILIES = ("int", "lp", "mip", "qp", "nlp", "big", "minlp") + GOP_FAMILIES
 # The families of a run without --family (minlp came later: asked for by name, it
 # leaves the case numbers of earlier runs as they were).
@@ -1254,6 +1259,155 @@ def judge_gop(m, output, index):
     return "ok", ""
 
 
+# --- gopray: rays along several columns at once -------------------------------------
+
+GOPRAY_NONLINEAR = (
+    ("@SIN( X{w})", lambda w: math.sin(w)),
+    ("@COS( X{w} * X{w})", lambda w: math.cos(w * w)),
+    ("X{w}^2", lambda w: w * w),
+    ("@EXP( X{w} / 4)", lambda w: math.exp(w / 4)),
+)
+
+
+def gopray_linear(coefs):
+    return " + ".join("%d * X%d" % (c, j + 1) for j, c in enumerate(coefs) if c) or "0"
+
+
+def gopray_model(rng):
+    """Linear columns (some integer) along which a random integer direction d runs, and
+    one or two bounded columns W read only in bounded terms added to the rows and the
+    objective. The rows hold at an integer base point x0 (W at its box's middle) and are
+    made to keep d (a rate of 0 may be an equality); the objective's linear part falls
+    along d. Some models get a row that blocks d (an inequality or an equality whose rate
+    along d has the wrong sign). Whether the model is unbounded is then decided by the
+    direction LP of its linear part (glpsol, in gopray_unbounded): the W terms are bounded
+    and the model is feasible at x0, so the model is unbounded exactly when the cone of
+    the linear rows holds a falling direction."""
+    m = Model()
+    m.linear = False
+    m.global_solver = True
+    nlin = rng.randint(2, 3)  # at most 4 columns: the claim checker grids up to 4
+    nw = rng.randint(1, 4 - nlin)
+    m.n = nlin + nw
+    while True:
+        d = [rng.choice((-2, -1, 0, 0, 1, 1, 2, 3)) for _ in range(nlin)]
+        if sum(1 for v in d if v) >= 2:
+            break
+    x0 = []
+    for j in range(nlin):
+        m.kind.append("I" if rng.random() < 0.25 else "C")
+        v = float(rng.randint(-3, 3))
+        if d[j] > 0:
+            lo, hi = rng.choice((-INF, v, v - 2.0)), INF
+        elif d[j] < 0:
+            lo, hi = -INF, rng.choice((INF, v, v + 3.0))
+        else:
+            lo, hi = rng.choice(((-INF, INF), (v - 1.0, v + 2.0), (v, INF), (-INF, v)))
+        m.lo.append(lo)
+        m.hi.append(hi)
+        x0.append(v)
+    for _ in range(nw):
+        m.kind.append("C")
+        lo = float(rng.randint(-2, 1))
+        m.lo.append(lo)
+        m.hi.append(lo + float(rng.choice((1, 2, 3))))
+        x0.append(lo + 0.5 * (m.hi[-1] - lo))
+
+    def w_term(k):
+        text, fn = GOPRAY_NONLINEAR[rng.randrange(len(GOPRAY_NONLINEAR))]
+        w = nlin + rng.randrange(nw)
+        return text.format(w=w + 1), (lambda x, w=w, fn=fn: fn(x[w]))
+
+    def row(coefs, sense, nonlinear):
+        lin = gopray_linear(coefs)
+        value = sum(c * v for c, v in zip(coefs, x0))
+        text, fn = lin, (lambda x, c=coefs: sum(a * b for a, b in zip(c, x)))
+        if nonlinear:
+            wt, wf = w_term(0)
+            text = "%s + %s" % (lin, wt)
+            fn = lambda x, c=coefs, wf=wf: sum(a * b for a, b in zip(c, x)) + wf(x)
+            value += fn(x0) - sum(c * v for c, v in zip(coefs, x0))
+        slack = rng.choice((0.0, 0.5, 2.0)) if sense != "=" else 0.0
+        rhs = math.ceil(value + slack) if sense == "<=" else (math.floor(value - slack) if sense == ">=" else value)
+        m.nl_rows.append((Term(text, fn), sense, float(rhs)))
+        m.lin_rows.append((coefs, sense))
+
+    m.nl_rows, m.lin_rows = [], []
+    for _ in range(rng.randint(1, 4)):
+        coefs = [rng.choice((-3, -2, -1, 0, 0, 1, 1, 2, 3)) for _ in range(nlin)]
+        r = sum(a * b for a, b in zip(coefs, d))
+        sense = ">=" if r > 0 else ("<=" if r < 0 else rng.choice(("<=", ">=", "=")))
+        row(coefs, sense, sense != "=" and rng.random() < 0.7)
+    if rng.random() < 0.4:
+        # A look-alike: a row whose rate along d has the wrong sign.
+        while True:
+            coefs = [rng.choice((-2, -1, 0, 1, 2)) for _ in range(nlin)]
+            r = sum(a * b for a, b in zip(coefs, d))
+            if r:
+                break
+        sense = rng.choice(("=", "<=" if r > 0 else ">="))
+        row(coefs, sense, sense != "=" and rng.random() < 0.5)
+    m.sense = rng.choice(("MIN", "MAX"))
+    sign = 1 if m.sense == "MIN" else -1
+    while True:
+        c = [rng.choice((-3, -2, -1, 0, 1, 2, 3)) for _ in range(nlin)]
+        if sign * sum(a * b for a, b in zip(c, d)) < 0:
+            break
+    wt, wf = w_term(0)
+    m.obj_lin = c
+    m.text_obj = Term("%s + %s" % (gopray_linear(c), wt),
+                      lambda x, c=c, wf=wf: sum(a * b for a, b in zip(c, x)) + wf(x))
+    m.nlin = nlin
+    m.global_off = rng.random() < 0.3
+    m.unbounded = None  # decided by gopray_unbounded
+    return m
+
+
+def gopray_unbounded(m, folder):
+    """Whether the linear part's cone holds a falling direction: glpsol on min c d over
+    the rows' cone (rates of the rows' signs, 0 for equalities), d in [-1, 1] with the
+    signs the bounds allow. None when glpsol gives no answer."""
+    lp = Model()
+    lp.n = m.nlin
+    lp.kind = ["C"] * m.nlin
+    lp.lo = [0.0 if m.lo[j] > -INF else -1.0 for j in range(m.nlin)]
+    lp.hi = [0.0 if m.hi[j] < INF else 1.0 for j in range(m.nlin)]
+    lp.rows = [(coefs, sense, 0.0) for coefs, sense in m.lin_rows]
+    lp.obj = m.obj_lin
+    lp.sense = m.sense
+    status, value = glpsol(lp, folder)
+    if status != "opt" or value is None:
+        return None
+    return abs(value) > 1e-9
+
+
+def gopray_text(m):
+    text = gop_text(m)
+    return text.replace("SET GLOBAL 1", "SET GLOBAL 0") if m.global_off else text
+
+
+def judge_gopray(m, output, index, folder):
+    """(verdict, detail): an unbounded model must not get a "Global optimal" claim nor a
+    local optimum past 1e15; a bounded one must not be called unbounded, and its claims
+    go through the claim checker. An unbounded model left unproven is a weak answer."""
+    m.unbounded = gopray_unbounded(m, folder)
+    status, objective, values = read_zolma(output)
+    unb = status in ("unb", "error 82")
+    if m.unbounded is None:
+        return "weak", "no reference from glpsol"
+    if m.unbounded:
+        if unb:
+            return "ok", ""
+        if status == "opt":
+            return "wrong", "Global optimal %s on a model unbounded along a ray" % objective
+        if status == "local" and objective is not None and abs(objective) >= 1e15:
+            return "wrong", "Local optimal %s on a model unbounded along a ray" % objective
+        return "weak", "unbounded, not proven: %s %s" % (status, objective)
+    if unb:
+        return "wrong", "called unbounded, but the linear part's cone has no falling direction"
+    return judge_gop(m, output, index)
+
+
 def number(v):
     if v == INF:
         return "1E30"
@@ -1453,6 +1607,8 @@ def make_case(seed, index, families, huge):
         m = minlp_model(rng)
     elif family == "gopfn":
         m = gopfn_model(rng)
+    elif family == "gopray":
+        m = gopray_model(rng)
     elif family in GOP_FAMILIES[4:]:
         m = gop_extra_model(rng, family)
     elif family in GOP_FAMILIES:
@@ -1466,7 +1622,7 @@ def run_case(args, index, timeout=None):
     timeout = timeout or args.timeout
     family, m = make_case(args.seed, index, args.family, args.huge)
     folder = tempfile.mkdtemp(prefix="fuzzsolve-")
-    text = gop_text(m) if family in GOP_FAMILIES else zolma_text(m)
+    text = gopray_text(m) if family == "gopray" else gop_text(m) if family in GOP_FAMILIES else zolma_text(m)
     with open(os.path.join(folder, "model.zm"), "w") as f:
         f.write(text)
     env = run_env.run_environment(folder, args.mxmemb)
@@ -1493,8 +1649,11 @@ def run_case(args, index, timeout=None):
     elif UNEXPECTED.search(output):
         finding = "internal failure"
     if finding is None and rc is not None and family in GOP_FAMILIES:
-        judge_of = judge_gopfn if family == "gopfn" else judge_gop
-        verdict, detail = judge_of(m, output, index)
+        if family == "gopray":
+            verdict, detail = judge_gopray(m, output, index, folder)
+        else:
+            judge_of = judge_gopfn if family == "gopfn" else judge_gop
+            verdict, detail = judge_of(m, output, index)
         if verdict == "wrong":
             finding = "wrong answer: " + detail
     elif finding is None and rc is not None:

@@ -14,6 +14,9 @@ namespace {
 constexpr double kRateFloor = 1e-12;
 // How far along the ray the reported point lies (times the column's size, at least 1).
 constexpr double kRayLength = 1e15;
+// Where the local solver's reach ends: bounds this large are none to it, and iterates
+// past 1e20 diverge.
+constexpr double kLocalReach = 1e19;
 
 // The sign of a rate: +1 or -1 when clear of rounding, 0 when e does not read the column,
 // 2 when the rate may be rounding.
@@ -23,8 +26,9 @@ int rateSign(double rate, double size) {
   return rate > 0.0 ? 1 : -1;
 }
 
-// Value of e at x; false when the evaluator refuses it.
-bool valueAt(const Expr& e, const std::vector<double>& x, double& out) {
+}  // namespace
+
+bool objectiveValueAt(const Expr& e, const std::vector<double>& x, double& out) {
   const std::vector<char> reached = reachable(e);
   std::vector<double> vals(e.nodes.size(), 0.0);
   for (size_t k = 0; k < e.nodes.size(); ++k) {
@@ -42,8 +46,6 @@ bool valueAt(const Expr& e, const std::vector<double>& x, double& out) {
   out = vals.empty() ? 0.0 : vals.back();
   return std::isfinite(out);
 }
-
-}  // namespace
 
 bool linearRate(const Expr& e, int j, double& rate, double& size) {
   const std::vector<char> reached = reachable(e);
@@ -123,12 +125,42 @@ bool linearRay(const Problem& p, const Box& box, const std::vector<double>& base
     std::vector<double> at = base;
     at[j] = base[j] + dir * std::round(kRayLength * std::max(1.0, std::fabs(base[j])));
     double v = 0.0;
-    if (!valueAt(p.objective, at, v)) continue;
+    if (!objectiveValueAt(p.objective, at, v)) continue;
     x = std::move(at);
     value = v;
     return true;
   }
+  return directionRay(p, box, base, x, value);
+}
+
+bool pastLocalReach(const std::vector<double>& x) {
+  for (double v : x)
+    if (!(std::fabs(v) < kLocalReach)) return true;
   return false;
+}
+
+bool unboundedFrom(Model& m, const std::vector<double>& x0, double tol, std::vector<double>& x,
+                   double& value) {
+  if (x0.size() != static_cast<size_t>(m.nVars)) return false;
+  Problem p(m);
+  if (buildProblem(p) != 0) return false;
+  const Box box = modelBox(p);
+  auto holds = [&] {
+    for (int j = 0; j < m.nVars; ++j) {
+      if (!(x0[j] >= box[j].lo && x0[j] <= box[j].hi)) return false;
+      if (p.integer[j] && x0[j] != std::round(x0[j])) return false;
+    }
+    for (int i = 0; i < m.nCons; ++i) {
+      const char t = m.rowType[i];
+      double v = 0.0;
+      if (t == 'N') continue;
+      if (!objectiveValueAt(p.rows[i], x0, v)) return false;
+      if ((t != 'G' && v > tol) || (t != 'L' && v < -tol)) return false;
+    }
+    return true;
+  };
+  if (holds() && linearRay(p, box, x0, x, value)) return true;
+  return repairedRay(p, box, x0, tol, x, value);
 }
 
 }  // namespace qorda::gop

@@ -1,6 +1,7 @@
 // Unboundedness of the global solver's model along a linear ray: from a point holding
 // every row, a column without a finite bound on one side, read linearly wherever it is
-// read, moved that way without end. Internal to libqorda.
+// read, moved that way without end; or several columns moved at once, in a direction an
+// LP finds and exact arithmetic checks. Internal to libqorda.
 #ifndef QORDA_GOP_RAY_H
 #define QORDA_GOP_RAY_H
 
@@ -22,9 +23,44 @@ QORDA_INTERNAL bool linearRate(const Expr& e, int j, double& rate, double& size)
 // every row that reads it, each of which it moves into the row's range or not at all
 // (no equality row reads it). Every point of the ray then holds every row, an integer
 // column moving by whole steps; x and value (the model's sense) are a point far along
-// it and its objective.
+// it and its objective. When no one column moves so, directionRay is tried.
 QORDA_INTERNAL bool linearRay(const Problem& p, const Box& box, const std::vector<double>& base,
                               std::vector<double>& x, double& value);
+
+// True when the model is unbounded along a ray from base (a point holding every row)
+// that may move several columns at once. The columns with a finite bound on both sides,
+// and those read beneath an operation that is not affine in the others (a function, a
+// product of two moving columns, a product with a function's value), are held at base;
+// the model is then affine in the columns left, and an LP gives a direction of them
+// along which the objective falls and every row keeps its range. The direction counts
+// only when exact rational arithmetic over the trees' numbers and base's values shows
+// it: the objective's rate below 0, each inequality row's rate of its sign or 0, each
+// equality row's rate 0, no finite bound crossed, and integer columns (whole at base)
+// moving by whole steps. x and value (the model's sense) are a point far along it (a
+// whole number of such steps) and its objective.
+QORDA_INTERNAL bool directionRay(const Problem& p, const Box& box, const std::vector<double>& base,
+                                 std::vector<double>& x, double& value);
+
+// directionRay from a point that need not hold the rows: start (put inside the box,
+// integer columns rounded) with its continuous columns that the ray may move set by an
+// LP so that every row holds within tol (by the trees' values there), the others kept.
+// False when no such point or no ray is found.
+QORDA_INTERNAL bool repairedRay(const Problem& p, const Box& box, std::vector<double> start,
+                                double tol, std::vector<double>& x, double& value);
+
+// Value of e at x; false when the evaluator refuses it or it is not finite.
+QORDA_INTERNAL bool objectiveValueAt(const Expr& e, const std::vector<double>& x, double& out);
+
+// The ray proof (linearRay over the model's own bounds) from a point x0 of a local
+// solve when it holds every row within the tolerance tol, else repairedRay from it:
+// true, with a point far along the ray and its objective (the model's sense), when it
+// proves the model unbounded.
+QORDA_INTERNAL bool unboundedFrom(Model& m, const std::vector<double>& x0, double tol,
+                                  std::vector<double>& x, double& value);
+
+// Whether some column of x lies at 1e19 or farther out, where the local solver takes its
+// bounds for none and its iterates for diverging: a point there is where a run stopped.
+QORDA_INTERNAL bool pastLocalReach(const std::vector<double>& x);
 
 }  // namespace qorda::gop
 

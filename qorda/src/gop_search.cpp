@@ -730,18 +730,23 @@ void Search::run(const Box& root) {
   // A search left without a proof may have met a model without an optimum. The ray is
   // found in the problem's columns (its trees read moved columns), from the incumbent
   // moved there, and reported in the model's.
-  if (!incomplete_ || stopped() || best_.empty()) return;
-  std::vector<double> base = best_, x;
+  // Without an incumbent (local solves that ran far out, where the rows' rounding
+  // outgrew the tolerance) the ray starts from the start point, its moving columns set
+  // anew to hold the rows.
+  if (!incomplete_ || stopped()) return;
+  std::vector<double> base = best_.empty() ? start : best_, x;
   for (size_t j = 0; j < std::min(base.size(), p_.shift.size()); ++j) base[j] -= p_.shift[j];
   double value = 0.0;
-  if (linearRay(p_, root_, base, x, value)) {
+  const bool ray = best_.empty() ? repairedRay(p_, root_, base, feasTol_, x, value)
+                                 : linearRay(p_, root_, base, x, value);
+  if (ray) {
     toModelPoint(p_, x);
     return declareUnbounded(x, value);
   }
   // The best point is reported as a local one: the spread starts look for a better one
   // first (a search whose boxes had no usable relaxation may never have left the plain
   // local solve's stationary point).
-  if (rescued || rc_ != QORDA_OK) return;
+  if (best_.empty() || rescued || rc_ != QORDA_OK) return;
   spreadStarts(false);
   if (!stopped()) closeByObjectiveRange();
 }
@@ -922,7 +927,10 @@ int Search::finish(int& status) {
   if (unbounded_) status = QORDA_STATUS_UNBOUNDED;
   else if (!best_.empty() && beaten) status = QORDA_STATUS_FEASIBLE;
   else if (!best_.empty() && complete) status = QORDA_STATUS_OPTIMAL;
-  else if (!best_.empty() && rc_ == QORDA_OK && !unproven_.empty()) status = QORDA_STATUS_LOCAL_OPT;
+  // A point out where the local solver takes its iterates for diverging is where a run
+  // stopped, not an optimum found: only a feasible point.
+  else if (!best_.empty() && rc_ == QORDA_OK && !unproven_.empty())
+    status = pastLocalReach(best_) ? QORDA_STATUS_FEASIBLE : QORDA_STATUS_LOCAL_OPT;
   else if (!best_.empty()) status = QORDA_STATUS_FEASIBLE;
   else if (complete) status = std::isfinite(hurdle_) ? QORDA_STATUS_CUTOFF : QORDA_STATUS_INFEASIBLE;
   // A search that ended by itself, neither finding a point nor proving there is none,

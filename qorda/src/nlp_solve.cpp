@@ -8,6 +8,7 @@
 
 #include "eval.h"
 #include "gop.h"
+#include "gop_ray.h"
 #include "mip_lattice.h"
 #include "nlp.h"
 
@@ -127,6 +128,43 @@ void reportIncumbent(Model& m, NlpOutcome& best) {
     best.rc = QORDA_ERR_INTERRUPTED;
 }
 
+// A feasible point whose objective is past this size, or with a column past the second
+// (where the local solver takes its iterates for diverging), may lie on a ray without end.
+constexpr double kFarObjective = 1e10;
+constexpr double kFarColumn = 1e19;
+// Row violation of a point a ray may start from, as the local solver's own test.
+constexpr double kRayBaseTol = 1e-6;
+
+// A local solve that ran far out (see above) to a point holding every row: when a
+// linear ray from that point proves the model unbounded, the outcome says so, with a
+// point far along the ray. Else it stays as it is.
+// A point that breaks its rows (far out, their rounding may outgrow the tolerance; or
+// the local solve found none) may still start a ray: the columns the ray moves are set
+// anew to hold the rows.
+bool rayFrom(Model& m, const std::vector<double>& base, bool feasible, double objective,
+             std::vector<double>& x, double& value) {
+  if (base.size() != static_cast<size_t>(m.nVars) || hasSetsOrSemicontinuous(m)) return false;
+  bool far = !feasible || !(std::fabs(objective) < kFarObjective);
+  for (double v : base) far = far || !(std::fabs(v) < kFarColumn);
+  return far && gop::unboundedFrom(m, base, kRayBaseTol, x, value);
+}
+
+void proveRay(Model& m, NlpOutcome& o) {
+  if (o.status == QORDA_STATUS_UNBOUNDED || o.rc == QORDA_ERR_INTERRUPTED) return;
+  std::vector<double> x;
+  double value = 0.0;
+  const std::vector<double> base = o.x.empty() ? startPoint(m, m.lower, m.upper) : o.x;
+  if (!rayFrom(m, base, o.feasible, o.objective, x, value)) return;
+  o.feasible = true;
+  o.status = QORDA_STATUS_UNBOUNDED;
+  o.rc = QORDA_OK;
+  o.x = std::move(x);
+  o.objective = value;
+  o.y.assign(m.nCons, 0.0);
+  o.d.assign(m.nVars, 0.0);
+  rowSlacks(m, o.x, o.slack, o.infeas);
+}
+
 }  // namespace
 
 // The interior-point solve's outcome as the model's solution and last progress.
@@ -183,6 +221,7 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
     bestStart = k + 1;
     if (incumbents) reportIncumbent(m, best);
   }
+  proveRay(m, best);
   // A local solve stops once a feasible iterate passes -1e30; when intervals bound the
   // objective over the column bounds that only shows a point (-X^3 over [0, 1e11] has
   // its minimum -1e33 there), not that the model runs off.
@@ -391,6 +430,18 @@ int searchMinlp(Model& m, bool proven, int& status, const NodeSolve& relax) {
   // make the model infeasible, a proof that no search over local solves would give.
   if (settleSets(m, root.box) && !wholeValuesExcluded(m)) open.push_back(std::move(root));
   s.run(open);
+  // An incumbent far out, or the start point when none was found, may start a ray along
+  // which the model runs off (its integer columns moving by whole steps).
+  std::vector<double> rayPoint;
+  double rayValue = 0.0;
+  const bool found = !s.best.empty();
+  if (!s.unbounded && !s.interrupted &&
+      rayFrom(m, found ? s.best : startPoint(m, m.lower, m.upper), found,
+              found ? m.objSense * s.incumbent : 0.0, rayPoint, rayValue)) {
+    s.unbounded = true;
+    s.best = std::move(rayPoint);
+    s.incumbent = m.objSense * rayValue;
+  }
   const bool complete = open.empty() && !s.incomplete && !s.interrupted;
   if (s.unbounded)
     status = QORDA_STATUS_UNBOUNDED;
