@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <random>
 
 #include "eval.h"
@@ -236,6 +237,11 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
 
 namespace {
 
+// Nodes a search over local solves takes when an integer column has no bound on a side:
+// its tree has no end (min 1/x over the whole numbers x >= 1 branches on for ever, each
+// node a local solve), and the search then ends with what it found, unproven.
+constexpr int kUnboundedIntegerNodes = 2000;
+
 struct Node {
   SearchBox box;
   std::vector<double> x0;
@@ -252,6 +258,8 @@ struct Search {
   // proves nothing. Nodes whose linear rows, sets or one point leave nothing are proofs.
   bool unprovenInfeasible = false;
   int nodes = 0, iterations = 0;
+  int nodeLimit = std::numeric_limits<int>::max();
+  bool nodeStopped = false;  // ended at nodeLimit
   double tol, absGap, relGap;
   std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
 
@@ -265,6 +273,9 @@ struct Search {
       incumbent = m.objSense * paramDouble(m, QORDA_PAR_MIP_HURDLE, 0.0);
     const int seconds = paramInt(m, QORDA_PAR_MIP_TIMLIM, -1);
     if (seconds >= 0) deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    for (int j = 0; j < m.nVars; ++j)
+      if (isIntegerType(m.varType[j]) && (isInf(m.lower[j]) || isInf(m.upper[j])))
+        nodeLimit = kUnboundedIntegerNodes;
   }
 
   bool prunes(double value) const {
@@ -307,6 +318,10 @@ struct Search {
     while (!open.empty() && !interrupted && !unbounded) {
       if (std::chrono::steady_clock::now() > deadline) {
         incomplete = true;
+        return;
+      }
+      if (nodes >= nodeLimit) {
+        incomplete = nodeStopped = true;
         return;
       }
       Node node = std::move(open.back());
@@ -458,7 +473,7 @@ int searchMinlp(Model& m, bool proven, int& status, const NodeSolve& relax) {
   if (s.interrupted) return QORDA_ERR_INTERRUPTED;
   if (s.outOfIterations) return QORDA_ERR_ITERATION_LIMIT;
   if (s.unbounded) return QORDA_OK;
-  return s.incomplete && !open.empty() ? QORDA_ERR_TIME_LIMIT : QORDA_OK;
+  return s.incomplete && !open.empty() && !s.nodeStopped ? QORDA_ERR_TIME_LIMIT : QORDA_OK;
 }
 
 bool needsBranching(const Model& m) {

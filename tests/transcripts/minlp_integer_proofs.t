@@ -124,3 +124,54 @@ QUIT
   X3
  
 : 
+=== a whole-number column with no upper bound under 1/x: the search ends
+--- input
+MODEL:
+! 1/x over the whole numbers x >= 1 falls towards 0 without reaching it: no optimum,
+  and the search over x <= k, x >= k + 1 has no end. The global solver refuses the
+  unbounded column, and the search over local solves stops after its node limit with
+  the best point found, unproven;
+MIN = X^(-1);
+@BND(0, X, 1E30);
+@GIN(X);
+END
+SET TERSEO 2
+SET GLOBAL 1
+GO
+SET TERSEO 1
+SOLUTION
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             2
+ 
+:  
+   Parameter        Old Value     New Value
+    GLOBAL             0             1
+ 
+: :  
+   Parameter        Old Value     New Value
+    TERSEO             2             1
+ 
+:   Feasible solution found.
+  Objective value:                             0.2557568E-07
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                            2000
+  Total solver iterations:                         12805
+  Elapsed runtime seconds:                          9.15
+ 
+ 
+ [Error Code:   92]
+ 
+  Warning: The current solution may be nonoptimal/infeasible
+  for the current model.
+ 
+                                Variable           Value        Reduced Cost
+                                       X       0.3909965E+08       0.0000000
+ 
+                                     Row    Slack or Surplus      Dual Price
+                                       1       0.2557568E-07       -1.000000
+ 
+: 
