@@ -214,6 +214,22 @@ void boundBySingletonRows(OsiClpSolverInterface& s) {
   }
 }
 
+// A member of an SOS1 or SOS2 set with a side that the rows do not bound within
+// kLargestSwitch is `loose`; with a cap M > 0 that side is cut to M, as a cardinality
+// member's switch is: the search then proves nothing beyond M (a model whose relaxation
+// runs off only where the set forbids it, with too many choices to search one by one,
+// had no search at all).
+void capOrderedMember(OsiClpSolverInterface& s, const ImpliedBounds& implied, int j, double cap, bool* loose) {
+  const bool lowLoose = std::fabs(implied.lower[j]) > kLargestSwitch;
+  const bool upLoose = std::fabs(implied.upper[j]) > kLargestSwitch;
+  if ((lowLoose || upLoose) && loose) *loose = true;
+  if (cap <= 0.0) return;
+  const double lower = s.getColLower()[j], upper = s.getColUpper()[j];
+  // Never past the column's other end: a member of 5e8 and more is held at 5e8.
+  s.setColBounds(j, lowLoose ? std::max(lower, std::min(-cap, upper)) : lower,
+                 upLoose ? std::min(upper, std::max(cap, lower)) : upper);
+}
+
 // Columns added for cardinality sets are binaries z with l*z <= x <= u*z (their indexes
 // go to `switches`, beside the sets); the SOS3 rows make exactly one member 1. The switch
 // alone is not exact: z within the integrality tolerance of 0 still lets x reach
@@ -227,12 +243,16 @@ void addSetRows(const Model& m, OsiClpSolverInterface& s, SetSwitches* switches,
                 bool* loose) {
   const bool cardinality = std::any_of(m.sets.begin(), m.sets.end(),
                                        [](const SosSet& set) { return set.type == 4; });
+  const bool ordered = std::any_of(m.sets.begin(), m.sets.end(),
+                                   [](const SosSet& set) { return set.type == 1 || set.type == 2; });
   if (cardinality) boundBySingletonRows(s);
-  const ImpliedBounds implied = cardinality ? rowImpliedBounds(s) : ImpliedBounds{};
+  const ImpliedBounds implied = cardinality || ordered ? rowImpliedBounds(s) : ImpliedBounds{};
   if (switches) switches->assign(m.sets.size(), {});
   for (size_t k = 0; k < m.sets.size(); ++k) {
     const SosSet& set = m.sets[k];
-    if (set.type == 3) {
+    if (set.type == 1 || set.type == 2) {
+      for (int j : set.members) capOrderedMember(s, implied, j, cap, loose);
+    } else if (set.type == 3) {
       CoinPackedVector row;
       for (int j : set.members) {
         row.insert(j, 1.0);
