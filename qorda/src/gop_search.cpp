@@ -324,6 +324,8 @@ class Search {
   bool withinPrecision(double bound, const Box& box) const;
   void unbounded(const OpenBox& b, const Box& box, const Relaxed& r);
   void rescue();
+  void spreadStarts(bool untilFound);
+  void closeByObjectiveRange();
   double globalBound() const;
   void progress();
  public:
@@ -701,7 +703,8 @@ void Search::run(const Box& root) {
     if (rc_ != QORDA_OK) close(bound);
   }
   if (!open_.empty() && !stopped()) incomplete_ = true;
-  if (best_.empty() && loose_.empty() && !stopped() && rc_ == QORDA_OK) rescue();
+  const bool rescued = best_.empty() && loose_.empty() && !stopped() && rc_ == QORDA_OK;
+  if (rescued) rescue();
   // A search left without a proof may have met a model without an optimum. The ray is
   // found in the problem's columns (its trees read moved columns), from the incumbent
   // moved there, and reported in the model's.
@@ -709,9 +712,33 @@ void Search::run(const Box& root) {
   std::vector<double> base = best_, x;
   for (size_t j = 0; j < std::min(base.size(), p_.shift.size()); ++j) base[j] -= p_.shift[j];
   double value = 0.0;
-  if (!linearRay(p_, root_, base, x, value)) return;
-  toModelPoint(p_, x);
-  declareUnbounded(x, value);
+  if (linearRay(p_, root_, base, x, value)) {
+    toModelPoint(p_, x);
+    return declareUnbounded(x, value);
+  }
+  // The best point is reported as a local one: the spread starts look for a better one
+  // first (a search whose boxes had no usable relaxation may never have left the plain
+  // local solve's stationary point).
+  if (rescued || rc_ != QORDA_OK) return;
+  spreadStarts(false);
+  if (!stopped()) closeByObjectiveRange();
+}
+
+// The objective's interval over the root box (rows left out, rounded outward) bounds
+// every feasible point: when it reaches the cutoff, the incumbent is proven whatever
+// boxes the search left (X^3 over [-1e8, 1e8] is at least -1e24, where the incumbent
+// lies, though no box near the ends had a relaxation double precision could hold).
+void Search::closeByObjectiveRange() {
+  std::vector<Interval> iv;
+  if (best_.empty() || !forwardIntervals(p_.objective, root_, iv)) return;
+  const Interval& v = iv[p_.objective.root()];
+  const double low = m_.objSense == 1 ? v.lo : -v.hi;
+  if (!(low >= cutoff())) return;
+  open_.clear();
+  incomplete_ = false;
+  unproven_.clear();
+  unprovenAt_ = -1;
+  closedBound_ = std::min(low, incumbent_);
 }
 
 // True at a check (1024 boxes, then every doubling) when the open boxes are no fewer
@@ -749,8 +776,17 @@ bool Search::stagnant() {
 // box: a point they find that holds every row within the tolerance is reported (the
 // search proved no point holds them exactly, or could not resolve some box).
 void Search::rescue() {
+  spreadStarts(true);
+  if (!best_.empty() && unproven_.empty())
+    unproven_ = "the rows hold only within their tolerance at the points found";
+  if (!best_.empty()) incomplete_ = true;
+}
+
+// Local solves from kRescueStarts points spread over the root box, each offered; with
+// untilFound, only until one gives a point.
+void Search::spreadStarts(bool untilFound) {
   std::vector<double> start(m_.nVars);
-  for (int k = 0; k < kRescueStarts && best_.empty() && !stopped(); ++k) {
+  for (int k = 0; k < kRescueStarts && !(untilFound && !best_.empty()) && !stopped(); ++k) {
     for (int j = 0; j < m_.nVars; ++j) {
       const Interval& x = modelRoot_[j];
       const double t = (k + 1.0) / (kRescueStarts + 1.0);
@@ -762,9 +798,6 @@ void Search::rescue() {
     }
     localSolve(root_, start);
   }
-  if (!best_.empty() && unproven_.empty())
-    unproven_ = "the rows hold only within their tolerance at the points found";
-  if (!best_.empty()) incomplete_ = true;
 }
 
 

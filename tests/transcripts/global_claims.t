@@ -157,6 +157,53 @@ QUIT
                                        2       0.5000205E+08       0.0000000
  
 : 
+=== MIN = X^3 over [-1e8, 1e8] beside a column unbounded above: -1e24 all the same
+--- input
+MODEL:
+! As above, with x + y >= 0 and y >= 0 unbounded above: at x = -1e8, y = 1e8 the row
+  holds and x^3 = -1e24, the least x^3 takes anywhere on the box. No relaxation of the
+  boxes near the ends fits double precision, so the proof is the objective's range;
+MIN = X^3;
+X + Y >= 0;
+@BND(-1E8, X, 1E8);
+END
+SET TERSEO 2
+SET GLOBAL 1
+GO
+SET TERSEO 1
+SOLUTION
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             2
+ 
+:  
+   Parameter        Old Value     New Value
+    GLOBAL             0             1
+ 
+: :  
+   Parameter        Old Value     New Value
+    TERSEO             2             1
+ 
+:   Global optimal solution found.
+  Objective value:                            -0.1000000E+25
+  Objective bound:                            -0.1000000E+25
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                             526
+  Total solver iterations:                           835
+  Elapsed runtime seconds:                          0.20
+ 
+                                Variable           Value        Reduced Cost
+                                       X      -0.1000000E+09       0.3000000E+17
+                                       Y       0.1000500E+09       0.0000000
+ 
+                                     Row    Slack or Surplus      Dual Price
+                                       1      -0.1000000E+25       -1.000000
+                                       2        50026.00           0.0000000
+ 
+: 
 === a column fixed at 3.54 by its bounds
 --- input
 MODEL:
