@@ -1118,10 +1118,12 @@ int searchCapped(Model& m, double cap, int& status, bool& loose) {
 
 }  // namespace
 
-// The search is exact without a cap: cardinality members the rows do not bound are kept
-// by the sets' branching alone. Only when that search's relaxation is unbounded (it says
-// "infeasible or unbounded") are they cut to the cap of parameter 5355 and searched again,
-// and when that too leaves the model open, its sets' choices are searched one by one.
+// The search is exact without a cap: set members the rows do not bound are kept by the
+// sets' branching alone. When that search's relaxation is unbounded (it says "infeasible
+// or unbounded"), its sets' choices are searched one by one, and when they are too many
+// or leave the model open, the members are cut to the cap of parameter 5355 and searched
+// again; the point found there is only feasible unless the model provably runs off from
+// it (settleCappedMembers), which makes it unbounded.
 // The choices come first when they are few: each is exact, while the search over members
 // cut to the cap proves nothing beyond it and, over integer columns whose values reach
 // the cap, branches one unit at a time (a model with a free integer member beside
