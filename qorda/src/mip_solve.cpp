@@ -973,6 +973,11 @@ namespace {
 // Choices searched one by one when the sets' search leaves a model "infeasible or
 // unbounded"; a model with more keeps that answer.
 constexpr size_t kChoiceLimit = 256;
+// Choices looked through for one that runs off, when they are too many to search: each
+// costs an LP, and one whose relaxation runs off a search for a point, of which at most
+// kRunOffPointSearches are made.
+constexpr size_t kRunOffChoiceLimit = 4096;
+constexpr int kRunOffPointSearches = 64;
 // Nodes of one choice's search: a choice whose integer columns are unbounded and that
 // has no point (2 X1 + 2 X2 + 5 X4 = 4.5 over free integers, once a continuous column
 // is eliminated) keeps a branch and bound busy for ever. A choice not settled within
@@ -1046,19 +1051,23 @@ void takeChoicesAnswer(Model& m, bool found, int found_status, const Solution& b
 // when every choice is. False when some choice settles nothing (the model's answer then
 // stands), too many choices, or a stop.
 // The choices whose relaxation runs off are searched first, for a point only: one with a
-// point makes the model unbounded, whatever choices the search cannot settle (a choice
+// point makes the model unbounded, whatever choices the search cannot settle: a choice
 // of free integer columns between 6 X1 - 9 X2 >= -17 and its whole multiples of 3 runs
-// to its node limit without a proof; cutting the members to the cap after it found only
-// a point on the cap).
+// to its node limit without a proof, and cutting the members to the cap after it found
+// only a point on the cap. Up to kRunOffChoiceLimit choices are looked through so, more
+// than are searched one by one.
 bool searchChoices(Model& m, int& status) {
   std::vector<SetChoice> choices;
-  if (!setChoices(m, m.lower, m.upper, kChoiceLimit, choices)) return false;
+  const bool few = setChoices(m, m.lower, m.upper, kChoiceLimit, choices);
+  if (!few && !setChoices(m, m.lower, m.upper, kRunOffChoiceLimit, choices)) return false;
   ChoiceModel choice(m);
   Model& work = choice.work;
   std::vector<int> first(choices.size(), QORDA_STATUS_UNKNOWN2);  // statuses of the first pass
   std::vector<char> searched(choices.size(), 0);
+  int pointSearches = 0;
   for (size_t k = 0; k < choices.size(); ++k) {
     if (!choice.runsOff(choices[k])) continue;
+    if (!few && ++pointSearches > kRunOffPointSearches) return false;
     if (!choice.search(choices[k], first[k])) return false;
     searched[k] = 1;
     if (first[k] == QORDA_STATUS_UNBOUNDED) {
@@ -1066,6 +1075,7 @@ bool searchChoices(Model& m, int& status) {
       return true;
     }
   }
+  if (!few) return false;
   bool found = false;
   int found_status = QORDA_STATUS_INFEASIBLE;
   Solution best;

@@ -51,21 +51,23 @@ QUIT
   A solution is not available for this model.
  
 : 
-=== too many choices to search one by one: the point on the cap runs off
-# The model above with five more members in [0, 5] and a cardinality of 5: 252 x 2
-# choices, more than are searched one by one, so the members are cut to 1e8 and the
-# point found there is tested. The same direction (X2 + 2, X3 - 3, the new members
+=== too many choices to look through: the point on the cap runs off
+# The model above with nine more members in [0, 5] and a cardinality of 7: 3432 x 2
+# choices, more than are looked through one by one, so the members are cut to 1e8 and
+# the point found there is tested. The same direction (X2 + 2, X3 - 3, the new members
 # still) keeps R1, R2 and both sets from X2 = 4, X3 = -3 (by hand, as above).
 --- input
 MODEL:
 MAX = 2 * X1 + 3 * X2 - 4 * X5 + X6;
 [R1] 4 * X1 - 3 * X2 - 2 * X3 + 4 * X4 - 2 * X5 = -6;
-[R2] -2 * X1 - 3 * X2 - 3 * X3 + X4 + 4 * X5 + X6 - X7 + X8 - X9 + X10 >= -5;
+[R2] -2 * X1 - 3 * X2 - 3 * X3 + X4 + 4 * X5 + X6 - X7 + X8 - X9 + X10 - X11 + X12 - X13 + X14 >= -5;
 @GIN( X1); @FREE( X2); @GIN( X2); @FREE( X3); @BND( 0, X4, 1); @FREE( X5);
 @BND( 0, X6, 5); @BND( 0, X7, 5); @BND( 0, X8, 5); @BND( 0, X9, 5); @BND( 0, X10, 5);
+@BND( 0, X11, 5); @BND( 0, X12, 5); @BND( 0, X13, 5); @BND( 0, X14, 5);
 @CARD( 'S0', X1); @CARD( 'S0', X2); @CARD( 'S0', X3); @CARD( 'S0', X4); @CARD( 'S0', X5);
 @CARD( 'S0', X6); @CARD( 'S0', X7); @CARD( 'S0', X8); @CARD( 'S0', X9); @CARD( 'S0', X10);
-@CARD( 'S0', 5);
+@CARD( 'S0', X11); @CARD( 'S0', X12); @CARD( 'S0', X13); @CARD( 'S0', X14);
+@CARD( 'S0', 7);
 @SOS1( 'S1', X4); @SOS1( 'S1', X3);
 END
 TERSE
@@ -73,15 +75,15 @@ GO
 QUIT
 --- output
 @banner
-: ? ? ? ? ? ? ? ? ? ? : :   Compiling model ...
+: ? ? ? ? ? ? ? ? ? ? ? ? : :   Compiling model ...
  Structural analysis, pass 1 ...
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-         14       1       1    UNKNOWN     1.000e+30     3.000e+08
-        108      55       0  UNBOUNDED   -1.000e+307   -1.000e+307
+         19       1       1    UNKNOWN     1.000e+30     3.000e+08
+        331     189       0  UNBOUNDED   -1.000e+307   -1.000e+307
  
  
  [Error Code:   82]
