@@ -954,7 +954,9 @@ def word(command):
 
 def one_case(job):
     """Runs case n through GO and DEBUG: its lines of report and its findings."""
-    zolma, seed, n, families, timeout = job
+    zolma, seed, n, families, timeout, deadline = job
+    if deadline is not None and time.time() > deadline:
+        return n, None, [], [], 0, False  # past --minutes: the pool had taken it early
     family, case = case_of(seed, n, families)
     lines, findings, slow = [], [], 0
     with tempfile.TemporaryDirectory(prefix="fuzz-sets-") as folder:
@@ -1002,15 +1004,21 @@ def main():
     os.makedirs(args.keep, exist_ok=True)
     start = time.time()
 
+    # The pool takes jobs ahead of its workers (hundreds of slow cases), so each case
+    # also checks the time when it starts.
+    deadline = None if args.minutes is None else start + 60 * args.minutes
+
     def jobs():
         for n in range(args.start, args.start + args.count):
             if args.minutes is not None and time.time() - start > 60 * args.minutes:
                 return
-            yield args.zolma, args.seed, n, args.family, args.timeout
+            yield args.zolma, args.seed, n, args.family, args.timeout, deadline
 
     findings, slow, cases, per_family = 0, 0, 0, {}
     with multiprocessing.Pool(max(1, args.jobs)) as pool:
         for n, family, lines, found, s, unknown in pool.imap(one_case, jobs()):
+            if family is None:
+                continue
             cases += 1
             slow += s
             counts = per_family.setdefault(family, [0, 0, 0])
