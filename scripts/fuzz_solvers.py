@@ -1179,11 +1179,12 @@ def unbounded_probe(m, rng):
         for j in range(m.n):
             if m.kind[j] == "C" and any(approach(base, j, t) for t in targets(base, j)):
                 return True
-        for j in range(m.n):  # out along free and huge columns
-            for direction in (-1, 1):
+        for j in range(m.n):  # out along free and huge columns, to 1e300 (a row may
+            for direction in (-1, 1):  # hold only past 1e100: log10(x - 2) >= 100)
                 x = list(base)
-                for k in range(0, 61):
-                    v = x[j] if k == 0 else base[j] + direction * 10.0 ** (0.5 * k)
+                for k in range(0, 61 + 54):
+                    step = 0.5 * k if k <= 60 else 30.0 + 5 * (k - 60)
+                    v = x[j] if k == 0 else base[j] + direction * 10.0 ** step
                     if not m.lo[j] <= v <= m.hi[j]:
                         break
                     x[j] = v if m.kind[j] == "C" else float(round(v))

@@ -1932,11 +1932,360 @@ def p_hs077_box():
     return p_hs077()
 
 
+# ---------------------------------------------------------------- the fourth set
+
+def p_hs014():
+    # X1 = 2 X2 - 1 from the line; the ellipse leaves X2 in [(1 - sqrt 7)/4, (1 + sqrt 7)/4].
+    s7 = math.sqrt(7)
+    f = lambda p: (2 * p[0] - 3) ** 2 + (p[0] - 1) ** 2
+    return f(((s7 + 1) / 4,)), one_d(f, (1 - s7) / 4, (1 + s7) / 4)
+
+
+def p_hs021():
+    f = lambda p: 0.01 * p[0] ** 2 + p[1] ** 2 - 100
+    return f((2, 0)), grid2(f, [("<", lambda p: 10 - 10 * p[0] + p[1])], [(2, 50), (-50, 50)])
+
+
+def p_hs022():
+    # A squared distance: far points cost more than 1, a grid of [-3, 3]^2 holds the rest.
+    f = lambda p: (p[0] - 2) ** 2 + (p[1] - 1) ** 2
+    rows = [("<", lambda p: p[0] + p[1] - 2), ("<", lambda p: p[0] ** 2 - p[1])]
+    return f((1, 1)), grid2(f, rows, [(-3, 3), (-3, 3)])
+
+
+def p_hs030():
+    # X1^2 + X2^2 >= 1 by the row, so the cost is at least 1, reached at (1, 0, 0).
+    f = lambda x: None if x[0] ** 2 + x[1] ** 2 < 1 else x[0] ** 2 + x[1] ** 2 + x[2] ** 2
+    return f((1, 0, 0)), max(1.0, zoom(f, [(1, 10), (-10, 10), (-10, 10)], points=40, rounds=6)[0])
+
+
+def p_hs035():
+    def f(x):
+        if x[0] + x[1] + 2 * x[2] > 3:
+            return None
+        return (9 - 8 * x[0] - 6 * x[1] - 4 * x[2] + 2 * x[0] ** 2 + 2 * x[1] ** 2 + x[2] ** 2
+                + 2 * x[0] * x[1] + 2 * x[0] * x[2])
+    return f((4 / 3, 7 / 9, 4 / 9)), zoom(f, [(0, 3), (0, 3), (0, 1.5)], points=60, rounds=8)[0]
+
+
+def rosen_suzuki():
+    f = lambda x: (x[0] ** 2 + x[1] ** 2 + 2 * x[2] ** 2 + x[3] ** 2 - 5 * x[0] - 5 * x[1]
+                   - 21 * x[2] + 7 * x[3])
+    rows = [("<", lambda x: x[0] ** 2 + x[1] ** 2 + x[2] ** 2 + x[3] ** 2 + x[0] - x[1] + x[2] - x[3] - 8),
+            ("<", lambda x: x[0] ** 2 + 2 * x[1] ** 2 + x[2] ** 2 + 2 * x[3] ** 2 - x[0] - x[3] - 10),
+            ("<", lambda x: 2 * x[0] ** 2 + x[1] ** 2 + x[2] ** 2 + 2 * x[0] - x[1] - x[3] - 5)]
+    # The second row keeps every column within sqrt 11 of the origin.
+    return f((0, 1, 2, -1)), multistart(f, [(-3.4, 3.4)] * 4, rows, starts=8)[0]
+
+
+@functools.cache   # also the answer of the copy on the huge box
+def p_hs043():
+    return rosen_suzuki()
+
+
+def p_hs043_huge():
+    return p_hs043()
+
+
+def p_hs050():
+    # A sum of even powers, 0 at (1, 1, 1, 1, 1), which holds the three rows.
+    x = [1] * 5
+    assert x[0] + 2 * x[1] + 3 * x[2] == 6 and x[1] + 2 * x[2] + 3 * x[3] == 6
+    return 0.0, 0.0
+
+
+def hs052_grid(first):
+    # The rows give X1 = -3 X2, X5 = X2, X3 = 2 X2 - X4: a grid of (X2, X4).
+    def f(p):
+        x2, x4 = p
+        x1, x5, x3 = -3 * x2, x2, 2 * x2 - x4
+        return first(x1, x2) ** 2 + (x2 + x3 - 2) ** 2 + (x4 - 1) ** 2 + (x5 - 1) ** 2
+    return f
+
+
+def p_hs052():
+    f = hs052_grid(lambda x1, x2: 4 * x1 - x2)
+    return None, zoom(f, [(-5, 5), (-5, 5)], points=400, rounds=9)[0]
+
+
+def p_hs053():
+    f = hs052_grid(lambda x1, x2: x1 - x2)
+    # Every column within [-10, 10]: X1 = -3 X2 keeps X2 in [-10/3, 10/3].
+    g = lambda p: f(p) if abs(2 * p[0] - p[1]) <= 10 else None
+    return f((11 / 43, -5 / 43)), zoom(g, [(-10 / 3, 10 / 3), (-10, 10)], points=400, rounds=9)[0]
+
+
+def p_hs065():
+    def f(x):
+        if x[0] ** 2 + x[1] ** 2 + x[2] ** 2 > 48:
+            return None
+        return (x[0] - x[1]) ** 2 + (x[0] + x[1] - 10) ** 2 / 9 + (x[2] - 5) ** 2
+    return None, zoom(f, [(-4.5, 4.5), (-4.5, 4.5), (-5, 5)], points=60, rounds=9)[0]
+
+
+def p_hs072():
+    # In U = 1/X the rows are linear and the cost 1 + sum 1/U(J) convex: the minimum is
+    # the largest value of the dual, 1 + sum 2 sqrt(L1 A(J) + L2 C(J)) - L1 B1 - L2 B2
+    # (the least of 1/U + K U over U > 0 is 2 sqrt K); the bounds on X do not bind.
+    a, c, b = (4, 2.25, 1, 0.25), (0.16, 0.36, 0.64, 0.64), (0.0401, 0.010085)
+    dual = lambda l: -(1 + sum(2 * math.sqrt(l[0] * aj + l[1] * cj) for aj, cj in zip(a, c))
+                       - l[0] * b[0] - l[1] * b[1])
+    value, lam = zoom(dual, [(0, 2e5), (0, 2e6)], points=200, rounds=9)
+    x = [math.sqrt(lam[0] * aj + lam[1] * cj) for aj, cj in zip(a, c)]
+    assert all(0.001 < v < (4 - j) * 1e5 for j, v in enumerate(x))
+    return 1 + sum(x), -value
+
+
+def p_hs076():
+    f = lambda x: (x[0] ** 2 + 0.5 * x[1] ** 2 + x[2] ** 2 + 0.5 * x[3] ** 2 - x[0] * x[2] + x[2] * x[3]
+                   - x[0] - 3 * x[1] + x[2] - x[3])
+    rows = [("<", lambda x: x[0] + 2 * x[1] + x[2] + x[3] - 5),
+            ("<", lambda x: 3 * x[0] + x[1] + 2 * x[2] - x[3] - 4),
+            ("<", lambda x: 1.5 - x[1] - 4 * x[2])]
+    return f((3 / 11, 23 / 11, 0, 6 / 11)), multistart(f, [(0, 5)] * 4, rows, starts=12)[0]
+
+
+def p_hs081():
+    # The second term is 0 wherever the third row holds: the problem is that of HS 80.
+    return p_hs080()
+
+
+HS086_E = [-15, -27, -36, -18, -12]
+HS086_C = [[30, -20, -10, 32, -10], [-20, 39, -6, -31, 32], [-10, -6, 10, -6, -10],
+           [32, -31, -6, 39, -20], [-10, 32, -10, -20, 30]]
+HS086_D = [4, 8, 10, 6, 2]
+HS086_A = [[-16, 2, 0, 1, 0], [0, -2, 0, 0.4, 2], [-3.5, 0, 2, 0, 0], [0, -2, 0, -4, -1],
+           [0, -9, -2, 1, -2.8], [2, 0, -4, 0, 0], [-1, -1, -1, -1, -1], [-1, -2, -3, -2, -1],
+           [1, 2, 3, 4, 5], [1, 1, 1, 1, 1]]
+HS086_B = [-40, -2, -0.25, -4, -4, -1, -40, -60, 5, 1]
+
+
+def p_hs086():
+    def f(x):
+        return (sum(e * v + d * v ** 3 for e, d, v in zip(HS086_E, HS086_D, x))
+                + sum(HS086_C[i][j] * x[i] * x[j] for i in range(5) for j in range(5)))
+    rows = [("<", lambda x, a=a, b=b: b - sum(u * v for u, v in zip(a, x))) for a, b in zip(HS086_A, HS086_B)]
+    # Each cubic term D X^3 outgrows the quadratic part beyond 3, where the cost is positive.
+    return (f((0.3, 0.33346761, 0.4, 0.42831010, 0.22396487)),
+            multistart(f, [(0, 3)] * 5, rows, starts=20)[0])
+
+
+def p_g07_quadratic():
+    def f(x):
+        return (x[0] ** 2 + x[1] ** 2 + x[0] * x[1] - 14 * x[0] - 16 * x[1] + (x[2] - 10) ** 2
+                + 4 * (x[3] - 5) ** 2 + (x[4] - 3) ** 2 + 2 * (x[5] - 1) ** 2 + 5 * x[6] ** 2
+                + 7 * (x[7] - 11) ** 2 + 2 * (x[8] - 10) ** 2 + (x[9] - 7) ** 2 + 45)
+    rows = [("<", lambda x: -105 + 4 * x[0] + 5 * x[1] - 3 * x[6] + 9 * x[7]),
+            ("<", lambda x: 10 * x[0] - 8 * x[1] - 17 * x[6] + 2 * x[7]),
+            ("<", lambda x: -8 * x[0] + 2 * x[1] + 5 * x[8] - 2 * x[9] - 12),
+            ("<", lambda x: 3 * (x[0] - 2) ** 2 + 4 * (x[1] - 3) ** 2 + 2 * x[2] ** 2 - 7 * x[3] - 120),
+            ("<", lambda x: 5 * x[0] ** 2 + 8 * x[1] + (x[2] - 6) ** 2 - 2 * x[3] - 40),
+            ("<", lambda x: x[0] ** 2 + 2 * (x[1] - 2) ** 2 - 2 * x[0] * x[1] + 14 * x[4] - 6 * x[5]),
+            ("<", lambda x: 0.5 * (x[0] - 8) ** 2 + 2 * (x[1] - 4) ** 2 + 3 * x[4] ** 2 - x[5] - 30),
+            ("<", lambda x: -3 * x[0] + 6 * x[1] + 12 * (x[8] - 8) ** 2 - 7 * x[9])]
+    # Convex: the searches end near the published minimiser, whose value (rounded to
+    # seven digits) is the witness; none goes below it.
+    x = (2.171996, 2.363683, 8.773926, 5.095984, 0.9906548, 1.430574, 1.321644, 9.828726, 8.280092, 8.375927)
+    return f(x), multistart(f, [(-10, 10)] * 10, rows, starts=4)[0]
+
+
+def p_g23_pooling():
+    # The bounds of G23 only narrow Haverly's first problem (the quality as a fraction):
+    # its maximum 400 bounds -400 from below, and the point reaches it.
+    x = [0, 100, 0, 100, 0, 0, 100, 200, 0.01]
+    assert abs(0.03 * x[0] + 0.01 * x[1] - x[8] * (x[2] + x[3])) < 1e-12
+    assert x[8] * x[3] + 0.02 * x[6] - 0.015 * x[7] <= 1e-12
+    cost = -9 * x[4] - 15 * x[7] + 6 * x[0] + 16 * x[1] + 10 * (x[5] + x[6])
+    return cost, -haverly(100, 16)[1]
+
+
+def p_ex14_1_1():
+    # X3 bounds both residuals' sizes from above, so it is at least 0; at the root
+    # (3, 2) both residuals are 0.
+    f1 = lambda x, y: 4 * x ** 3 + 4 * x * y + 2 * y * y - 42 * x - 14
+    f2 = lambda x, y: 4 * y ** 3 + 2 * x * x + 4 * x * y - 26 * y - 22
+    assert f1(3, 2) == 0 and f2(3, 2) == 0
+    return 0.0, 0.0
+
+
+def lj_energy(n):
+    # Atom 1 at the origin, atom 2 on the X axis, atom 3 in the XY plane: the columns
+    # as the model has them.
+    def f(p):
+        atoms = [(0, 0, 0), (p[0], 0, 0), (p[1], p[2], 0)]
+        atoms += [tuple(p[3 + 3 * k: 6 + 3 * k]) for k in range(n - 3)]
+        e = 0.0
+        for i in range(n):
+            for j in range(i + 1, n):
+                s = sum((u - v) ** 2 for u, v in zip(atoms[i], atoms[j]))
+                if s < 1e-6:
+                    return 1e30
+                e += 1 / s ** 6 - 2 / s ** 3
+        return e
+    return f
+
+
+def p_lennard_jones3():
+    # Each pair is at least -1: -3 bounds the sum, the triangle of sides 1 reaches it.
+    return lj_energy(3)((1, 0.5, math.sqrt(3) / 2)), -3.0
+
+
+def p_lennard_jones4():
+    h = math.sqrt(3) / 2
+    return lj_energy(4)((1, 0.5, h, 0.5, h / 3, math.sqrt(2 / 3))), -6.0
+
+
+def p_lennard_jones5():
+    f = lj_energy(5)
+    box = [(0, 2), (-2, 2), (0, 2), (-2, 2), (-2, 2), (0, 2), (-2, 2), (-2, 2), (-2, 2)]
+    return None, multistart(f, box, starts=30)[0]
+
+
+def p_circles5():
+    # A maximum; the corners and the centre give 1/2. A many-start search of the least
+    # squared distance (as a minimum of its negative) finds nothing larger.
+    def f(p):
+        pts = list(zip(p[0::2], p[1::2]))
+        return -min((a[0] - b[0]) ** 2 + (a[1] - b[1]) ** 2 for a, b in itertools.combinations(pts, 2))
+    return -f((0, 0, 1, 0, 0, 1, 1, 1, 0.5, 0.5)), -multistart(f, [(0, 1)] * 10, starts=30)[0]
+
+
+def p_molecule4():
+    # Separable: twice the least odd term and twice the least even one.
+    term = lambda s: (lambda p: 1 + math.cos(3 * p[0]) + s / math.sqrt(10.60099896 - 4.141720682 * math.cos(p[0])))
+    return None, 2 * one_d(term(-1), 0, 5) + 2 * one_d(term(1), 0, 5)
+
+
+def p_sinusoidal2():
+    z = PI / 6
+    f = lambda p: -(2.5 * math.sin(p[0] - z) * math.sin(p[1] - z)
+                    + math.sin(5 * (p[0] - z)) * math.sin(5 * (p[1] - z)))
+    return -f((2 * PI / 3, 2 * PI / 3)), -zoom(f, [(0, PI), (0, PI)], points=400, rounds=9)[0]
+
+
+def p_hansen():
+    f = lambda p: (sum(i * math.cos((i - 1) * p[0] + i) for i in range(1, 6))
+                   * sum(j * math.cos((j + 1) * p[1] + j) for j in range(1, 6)))
+    return None, zoom(f, [(-10, 10), (-10, 10)], points=600, rounds=9)[0]
+
+
+def p_foxholes():
+    a = [(16 * (k % 5) - 32, 16 * (k // 5) - 32) for k in range(25)]
+    f = lambda p: 1 / (0.002 + sum(1 / (j + 1 + (p[0] - u) ** 6 + (p[1] - v) ** 6)
+                                   for j, (u, v) in enumerate(a)))
+    return None, zoom(f, [(-65.536, 65.536)] * 2, points=600, rounds=9)[0]
+
+
+def p_aluffi_pentini_huge():
+    # Separable; beyond |X1| = 2 the quartic term exceeds the others, so the least
+    # value in X1 lies in [-2, 2] whatever the box, and X2 = 0.
+    g = lambda p: 0.25 * p[0] ** 4 - 0.5 * p[0] ** 2 + 0.1 * p[0]
+    return None, one_d(g, -2, 2)
+
+
+def p_miele_cantrell():
+    # A sum of even powers (tan^4 >= 0 wherever it is defined), 0 at (0, 1, 1, 1).
+    x = (0, 1, 1, 1)
+    return ((math.exp(x[0]) - x[1]) ** 4 + 100 * (x[1] - x[2]) ** 6 + math.tan(x[2] - x[3]) ** 4
+            + x[0] ** 8), 0.0
+
+
+def p_becker_lago():
+    f = lambda p: (abs(p[0]) - 5) ** 2 + (abs(p[1]) - 5) ** 2
+    return f((5, -5)), max(0.0, zoom(f, [(-10, 10)] * 2, points=400)[0])
+
+
+def p_trid6():
+    # A convex quadratic (its Hessian, 2 on the diagonal and -1 beside it, is
+    # positive definite): the minimum is where the gradient is 0, inside the box.
+    n = 6
+    a = [[2 if i == j else (-1 if abs(i - j) == 1 else 0) for j in range(n)] for i in range(n)]
+    x = solve(a, [2] * n)
+    assert all(-36 <= v <= 36 for v in x)
+    f = lambda x: sum((v - 1) ** 2 for v in x) - sum(x[j] * x[j - 1] for j in range(1, n))
+    return f([j * (7 - j) for j in range(1, 7)]), f(x)
+
+
+def p_cosine_mixture4():
+    return None, 4 * one_d(lambda p: p[0] ** 2 - 0.1 * math.cos(5 * PI * p[0]), -1, 1)
+
+
+@functools.cache   # also the answer of the copy on the huge box
+def p_nvs15():
+    def f(i):
+        return (2 * i[0] ** 2 - 8 * i[0] + 2 * i[1] ** 2 - 6 * i[1] + i[2] ** 2 - 4 * i[2]
+                + 2 * i[0] * i[1] + 2 * i[0] * i[2] + 9)
+    # The row and I >= 0 keep I1, I2 <= 3 and I3 <= 1.
+    return f((1, 1, 0)), min(f(i) for i in itertools.product(range(4), range(4), range(2))
+                             if i[0] + i[1] + 2 * i[2] <= 3)
+
+
+def p_st_miqp1():
+    c = [42, 44, 45, 47, 47.5]
+    w = [20, 12, 11, 7, 4]
+    return None, min(sum(50 * y + cj * y for y, cj in zip(ys, c))
+                     for ys in itertools.product((0, 1), repeat=5)
+                     if sum(wj * y for wj, y in zip(w, ys)) >= 40)
+
+
+def p_nvs15_huge():
+    return p_nvs15()
+
+
+def p_ex14_1_1_smax():
+    return p_ex14_1_1()
+
+
+def p_bilevel_mpec():
+    # The follower's problem is strictly convex in Y: its Kuhn-Tucker points are its
+    # solutions, Y(X) = 1 + 0.75 X clipped to [max(0, 2X - 8), min(3X - 3, 7 - X)],
+    # which is empty unless 1 <= X <= 5. The leader's cost on that curve, on a grid of X.
+    def f(p):
+        x = p[0]
+        lo, hi = max(0.0, 2 * x - 8), min(3 * x - 3, 7 - x)
+        if lo > hi:
+            return None
+        y = min(hi, max(lo, 1 + 0.75 * x))
+        return (x - 5) ** 2 + (2 * y + 1) ** 2
+    return f((1,)), one_d(f, 0, 10)
+
+
+# Unbounded models: the value at a feasible point far along a ray (the check wants it
+# past 1e12 in the model's sense).
+
+def p_haverly1_unbounded():
+    # B through the pool to Y with as much C: Q = 1 holds the quality row, Y's sulfur is
+    # 1.5 %, and each unit of Y earns 2.
+    t = 1e12
+    a, b, px, py, cx, cy, q = 0, t, 0, t, 0, t, 1
+    x, y = px + cx, py + cy
+    assert a + b == px + py and 3 * a + b == q * (px + py)
+    assert q * px + 2 * cx <= 2.5 * x and q * py + 2 * cy <= 1.5 * y
+    return None, 9 * x + 15 * y - 6 * a - 16 * b - 10 * (cx + cy)
+
+
+def p_camel6_max():
+    return None, camel(1e3, 0)
+
+
+def p_hs021_unbounded():
+    x1, x2 = 2, -1e7
+    assert 10 * x1 - x2 >= 10
+    return None, 0.01 * x1 ** 2 - x2 ** 2 - 100
+
+
+def p_nvs03_unbounded():
+    i1, i2 = 0, 10 ** 7
+    assert i2 - 0.1 * i1 ** 2 >= 0
+    return None, (i1 - 8) ** 2 + (i2 - 2) ** 2
+
+
 # ---------------------------------------------------------------- comparison
 
 def published(name, folder):
     text = open(os.path.join(folder, name + ".zm")).read()
-    value = float(re.search(r"Global optimum:\s*(\S+?);", text).group(1))
+    word = re.search(r"Global optimum:\s*(\S+?);", text).group(1)
+    value = None if word == "unbounded" else float(word)
     sense = "MAX" if re.search(r"^\s*MAX\s*=", text, re.M) else "MIN"
     return value, sense
 
@@ -1951,6 +2300,13 @@ def main():
     for name in names:
         opt, sense = published(name, folder)
         witness, found = funcs["p_" + name]()
+        if opt is None:
+            ok = (found < -1e12) if sense == "MIN" else (found > 1e12)
+            print(f"{name:20} {sense} published unbounded     ray value {found:<16.10g} {'OK' if ok else 'DIFFERS'}",
+                  flush=True)
+            if not ok:
+                bad.append(name)
+            continue
         # Tolerance: a relative 1e-6 (the grids and searches reach it), with an absolute
         # floor for optima at 0.
         tol = 1e-6 * max(1.0, abs(opt))

@@ -14,6 +14,7 @@
 #include "eval.h"
 #include "gop.h"
 #include "gop_ray.h"
+#include "gop_tolerance.h"
 #include "nlp.h"
 
 namespace qorda::gop {
@@ -77,6 +78,9 @@ constexpr double kPoleValue = 1e30;
 constexpr int kPoleProbes = 20;
 // Steps towards a pole: 10^-1 .. 10^-40 of the way.
 constexpr int kPoleSteps = 40;
+// A point holding the rows only within their rounding that beats the best point by more
+// than this share of it (at least 1) and the gap leaves the result without a claim.
+constexpr double kToleranceShare = 1e-3;
 
 // The objective (minimisation sense) at x when every row holds there within tol.
 bool feasibleObjective(const Model& m, const UserFn& user, const std::vector<double>& x, double tol,
@@ -164,7 +168,8 @@ bool objectiveBoundedBelow(const Problem& p, const Box& box) {
 // A pole's fall: from base (a model's point, put inside the box), each continuous column
 // read nonlinearly is moved towards 0 and towards the finite ends of its interval, from
 // either side, to 10^-k of the way (k up to 40), the other columns held. A point that holds every row
-// (as poleObjective asks) with the objective past -1e30 (minimisation sense) proves
+// (as poleObjective asks, the inequalities as real numbers too: x^6 <= 0 at x = -1e-60
+// holds only by underflow) with the objective past -1e30 (minimisation sense) proves
 // the model unbounded: x and value (the model's sense) are that point and its objective.
 bool poleFall(const Problem& p, const Box& problemBox, std::vector<double> base, double tol,
               std::vector<double>& x, double& value) {
@@ -191,7 +196,8 @@ bool poleFall(const Problem& p, const Box& problemBox, std::vector<double> base,
         for (int k = 1; k <= kPoleSteps; ++k) {
           at[j] = t + side * std::min(1.0, room) * std::pow(10.0, -k);
           double v = 0.0;
-          if (poleObjective(m, user, at, atBase, tol, v) && v < -kPoleValue) {
+          if (poleObjective(m, user, at, atBase, tol, v) && v < -kPoleValue && rowsHoldInReals(p, at) &&
+              objectiveBelowInReals(p, at, kPoleValue)) {
             x = at;
             value = m.objSense * v;
             return true;
@@ -577,6 +583,26 @@ void Search::branch(const OpenBox& b, const Box& box, const Relaxed& r, int colu
   push({std::move(right), b.bound, b.depth + 1, ++serial_, b.blind});
 }
 
+// The largest magnitude over the box among the objective's terms (at least 1): the
+// nodes reached from the root through sums, negations and products with numbers. The
+// relaxation rounds the objective by this much; operands inside a term do not count
+// (in sin(x/y) + 0.5 over y near 1e-30 the quotient's 1e31 is rounded away by nothing).
+double termSize(const Expr& e, const std::vector<Interval>& iv) {
+  double size = 1.0;
+  if (e.nodes.empty() || iv.size() != e.nodes.size()) return size;
+  std::vector<int> todo{e.root()};
+  while (!todo.empty()) {
+    const int k = todo.back();
+    todo.pop_back();
+    size = std::max({size, std::fabs(iv[k].lo), std::fabs(iv[k].hi)});
+    const Node& n = e.nodes[k];
+    if (n.form != kLinear) continue;
+    const int* c = e.children(k);
+    todo.insert(todo.end(), c, c + n.count);
+  }
+  return size;
+}
+
 // Whether a box too narrow to split has its bound below the cutoff by no more than the
 // relaxation's rounding of the objective's own terms over it (the gap floor times their
 // largest magnitude): no relaxation separates it from the incumbent. 4x^2 - 4x^3 + x^4
@@ -586,12 +612,8 @@ bool Search::withinPrecision(double bound, const Box& box) const {
   if (!std::isfinite(incumbent_) || !std::isfinite(bound)) return false;
   std::vector<Interval> iv;
   if (!forwardIntervals(p_.objective, box, iv)) return false;
-  double size = 1.0;
-  for (const Interval& v : iv) {
-    const double most = std::max(std::fabs(v.lo), std::fabs(v.hi));
-    if (!std::isfinite(most)) return false;
-    size = std::max(size, most);
-  }
+  const double size = termSize(p_.objective, iv);
+  if (!std::isfinite(size)) return false;
   const double floor = kGapFloor * size;
   if (bound < incumbent_ - floor) return false;
   // The objective at the box's middle lies as near its bound: the box is a point to the
@@ -881,8 +903,24 @@ int Search::finish(int& status) {
     if (unproven_.empty())
       unproven_ = "the rows hold only within their tolerance at the best point found, and no point near it holds them exactly";
   }
+  // A best point beaten by far by points that hold the rows as well as the points that
+  // prune boxes do (a pole or a steep term at a row's bound: x^3 >= 0 broken by 1e-13
+  // beside (x + 2) / x) is neither an optimum nor a local one: what the search proved
+  // rests on the rounding allowed, not on the model.
+  std::vector<double> near;
+  double nearValue = 0.0;
+  const bool beaten = !best_.empty() && !unbounded_ && rc_ == QORDA_OK &&
+                      toleranceBeats(p_, best_, incumbent_, kExactTol,
+                                     std::max(gap(), kToleranceShare * std::max(1.0, std::fabs(incumbent_))),
+                                     near, nearValue);
+  if (beaten) {
+    incomplete_ = true;
+    unproven_ = "points that hold the rows only within their rounding beat the best point found by far "
+                "(a pole or a steep term at a row's bound)";
+  }
   const bool complete = open_.empty() && !incomplete_ && rc_ == QORDA_OK && !unbounded_;
   if (unbounded_) status = QORDA_STATUS_UNBOUNDED;
+  else if (!best_.empty() && beaten) status = QORDA_STATUS_FEASIBLE;
   else if (!best_.empty() && complete) status = QORDA_STATUS_OPTIMAL;
   else if (!best_.empty() && rc_ == QORDA_OK && !unproven_.empty()) status = QORDA_STATUS_LOCAL_OPT;
   else if (!best_.empty()) status = QORDA_STATUS_FEASIBLE;
@@ -896,7 +934,7 @@ int Search::finish(int& status) {
   if (integer) storeInteger(status);
   else storeContinuous(status);  // may improve the incumbent: the bound comes after
   const double bound = globalBound();
-  s.haveGopBound = !unbounded_ && std::isfinite(bound) && status != QORDA_STATUS_LOCAL_OPT;
+  s.haveGopBound = !unbounded_ && !beaten && std::isfinite(bound) && status != QORDA_STATUS_LOCAL_OPT;
   s.gopBound = s.haveGopBound ? m_.objSense * bound : 0.0;
   if (integer) s.mipBound = s.haveGopBound ? s.gopBound : std::nan("");
   m_.progress.status = status;
@@ -1026,7 +1064,8 @@ bool solveGlobal(Model& m, int& status, int& rc) {
   rc = s.finish(status);
   if (!s.unproven().empty() && rc == QORDA_OK && s.hasIncumbent())
     logLine(m, "Global search incomplete: " + s.unproven() +
-                   "; the best local optimum found is reported.");
+                   (status == QORDA_STATUS_FEASIBLE ? "; the best point found is reported."
+                                                    : "; the best local optimum found is reported."));
   if (status == QORDA_STATUS_LOCAL_INFEAS)
     logLine(m, "Global search incomplete: " +
                    (s.unproven().empty() ? std::string("some box could not be closed") : s.unproven()) +

@@ -2,13 +2,19 @@
 // need: beside libqorda when it is found there, else by the loader's search path. A
 // module that cannot be loaded makes each local solve fail with "not supported" and a
 // log line that names the module and the loader's reason. While it runs, products with
-// a factor 0 read as the number 0, and equality rows implied by others are one-sided.
+// a factor 0 read as the number 0, and equality rows implied by others are one-sided;
+// a start where the model has no value is moved a little and tried again.
+#include <algorithm>
+#include <cmath>
+#include <random>
 #include <utility>
 #include <vector>
 
+#include "eval.h"
 #include "module_load.h"
 #include "nlp_dependent.h"
 #include "nlp_module.h"
+#include "nlp.h"
 #include "opcodes.h"
 
 namespace qorda {
@@ -103,6 +109,40 @@ class ImpliedRowsOneSided {
   std::vector<int> rows_;
 };
 
+// A run that ended where the model has no value: at its start, a pole (the start put
+// two columns that are subtracted under a divisor at the same bound), the run stopped
+// with no point or with that point, whose objective it could not compute.
+bool endedWithoutValue(const Model& m, const NlpOutcome& o) {
+  if (o.rc != QORDA_OK) return false;
+  if (o.x.empty()) return o.status == QORDA_STATUS_NUMERIC;
+  if (o.x.size() < static_cast<size_t>(m.nVars)) return false;
+  const UserFn user = userOf(m);
+  Tape tape;
+  for (int i = -1; i < m.nCons; ++i) {
+    const int begin = i < 0 ? m.objBegin : m.rowBegin[i];
+    const int length = i < 0 ? m.objLength : m.rowLength[i];
+    if (length > 0 && tape.record(m.code.data() + begin, length, m.numbers, o.x.data(), user, false) != 0)
+      return true;
+  }
+  return false;
+}
+
+// The start moved by a different small step in every column that is not fixed, kept
+// within the bounds: steps of up to a tenth of the column's size (at least 0.1), or of
+// its range where that is narrower.
+std::vector<double> movedStart(std::mt19937& gen, const std::vector<double>& x0,
+                               const std::vector<double>& lo, const std::vector<double>& up) {
+  std::uniform_real_distribution<double> u(-1.0, 1.0);
+  std::vector<double> x = x0;
+  for (size_t j = 0; j < x.size() && j < lo.size() && j < up.size(); ++j) {
+    if (!(lo[j] < up[j])) continue;
+    double w = 0.1 * std::max(1.0, std::fabs(x[j]));
+    if (std::isfinite(up[j] - lo[j])) w = std::min(w, 0.5 * (up[j] - lo[j]));
+    x[j] = std::clamp(x[j] + w * u(gen), lo[j], up[j]);
+  }
+  return x;
+}
+
 }  // namespace
 
 void solveLocal(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
@@ -113,6 +153,14 @@ void solveLocal(Model& m, const std::vector<double>& lo, const std::vector<doubl
     ZeroProductsFolded folded(m);
     ImpliedRowsOneSided oneSided(m, lo, up);
     lm.table->solveLocal(m, lo, up, x0, proven, out);
+    // A start without a value gives no run at all: a few nearby starts are tried, and
+    // the first that ends with a value (or is stopped by a limit) replaces it.
+    std::mt19937 gen(7);
+    for (int k = 0; k < 3 && endedWithoutValue(m, out); ++k) {
+      NlpOutcome again;
+      lm.table->solveLocal(m, lo, up, movedStart(gen, x0, lo, up), proven, again);
+      if (again.rc != QORDA_OK || !endedWithoutValue(m, again)) out = std::move(again);
+    }
     return;
   }
   out = NlpOutcome{};

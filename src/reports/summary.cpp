@@ -11,6 +11,9 @@
 #include "core/messages.h"
 #include "reports/summary_lines.h"
 #include "reports/summary_table.h"
+#include "solve/debug.h"
+#include "solverapi/qapicov.h"
+#include "solverapi/solve_view.h"
 
 namespace zolma {
 
@@ -21,7 +24,9 @@ using namespace summary;
 constexpr double kNotAvailable = -1e307;
 constexpr double kDefaultTolerance = 1e-5;
 
-bool available(double v) { return v > kNotAvailable; }
+// The marker is -1e307 itself: a figure below it is a real one (an objective that
+// overflowed towards the most negative double, -1.79769E+308).
+bool available(double v) { return v > kNotAvailable || (v < kNotAvailable && std::isfinite(v)); }
 bool hasObjective(const EnvState& st) { return st.solver.loaded.objectiveRow > 0; }
 bool kindIn(const EnvState& st, std::initializer_list<int> kinds) {
   return std::find(kinds.begin(), kinds.end(), st.solver.solverKind) != kinds.end();
@@ -38,8 +43,15 @@ const StatusRow* statusRow(int status) {
 void raise(Workspace& ws, EnvState& st, const StatusRow& row, const SolutionFacts& facts) {
   int n = row.message;
   if (n == -1) {
-    n = facts.errorRow > 0 ? 69 : 172;
-    if (n == 69) st.err.i[0] = facts.errorRow;
+    // A numerical error names its row as the solve did ("The error occurred in row"):
+    // the library's row through the row map, its objective (-1) the model's objective.
+    std::int32_t row = facts.errorRow;
+    if (int index = 0; row <= 0 && _FKXGETROWINDEXNUMERICERROR(st.solver.handles.model, index) == 0 && index >= -1)
+      row = index == -1 ? solveview::objectiveRow(st) : apirndx2zlmndx_(ws, st, index);
+    n = row > 0 ? 69 : 172;
+    // Right after the solve that told it, the message is not told twice.
+    if (n == 69 && st.msg.lastMessage == 69 && st.err.i[0] == row) return;
+    if (n == 69) st.err.i[0] = row, st.err.i[2] = 0;
   }
   if (n > 0) errmsh_(&ws, st, n);
 }

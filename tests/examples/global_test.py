@@ -11,8 +11,10 @@ GLOBAL 0 must never be called "Global optimal" (every model here is nonconvex) u
 solver printed that the model is convex (an integer program whose relaxation is convex),
 and then the claim is judged as above; no GLOBAL 0 answer may beat the optimum either. A
 crash, a run past its time limit, a feasible problem called infeasible or a model that does
-not compile fails the test. Known faults (KNOWN below) are reported but do not fail it; a
-known fault that no longer shows fails it, so that the entry is taken out once mended.
+not compile fails the test. A model whose optimum is "unbounded" must be told unbounded by
+GLOBAL 1 and called neither "Global optimal" nor infeasible by GLOBAL 0. Known faults
+(KNOWN below) are reported but do not fail it; a known fault that no longer shows fails
+it, so that the entry is taken out once mended.
 
 usage: global_test.py ZOLMA EXAMPLES_DIR [NAME ...]"""
 import os
@@ -27,6 +29,9 @@ import time
 # within about 70 seconds of one core.
 DEFAULT_LIMIT = 1
 LIMITS = {"hartmann3": 5, "haverly2": 3, "hs056_box": 3, "welded_beam": 3}
+# The unbounded models are told unbounded in a tenth of a second; their limit leaves a
+# busy machine room for that (the answer must be "unbounded", not a point at the limit).
+LIMITS.update(dict.fromkeys(("camel6_max", "hs021_unbounded", "nvs03_unbounded"), 3))
 
 # Faults found by this test and not yet mended: name -> the fault. Each shows on every run
 # (not only at a time limit), so its absence means it was mended.
@@ -35,6 +40,8 @@ KNOWN = {
              "(GLOBAL 1 proves 1)",
     "kuhn_tucker_cusp": "GLOBAL 0: 'Local optimal' -1.002714 at a point 2e-8 outside the cusp row; the minimum is -1 "
                         "(GLOBAL 1 proves -1)",
+    "haverly1_unbounded": "GLOBAL 1 and 0: 'Feasible' 1.25e29 at a point of size 3e29 on the ray B = PY = CY = Y/2 "
+                          "with Q at its bound 1, not called unbounded (no ray over several columns is tried)",
 }
 
 GLBOPT, GLBDLT = 1e-5, 1e-7
@@ -46,11 +53,12 @@ def read_model(path):
     found = re.search(r"Global optimum:\s*(\S+?);", text)
     if not found:
         raise ValueError(f"{path}: no 'Global optimum:' in the opening comment")
+    opt = None if found.group(1) == "unbounded" else float(found.group(1))
     start = text.index("MODEL:")
     end = re.search(r"^END\s*$", text[start:], re.M).end() + start
     model = text[start:end] + "\n"
     sense = "MAX" if re.search(r"^\s*(\[\w+\]\s*)?MAX\s*=", model, re.M) else "MIN"
-    return model, float(found.group(1)), sense
+    return model, opt, sense
 
 
 def run(zolma, model, glob, limit, folder):
@@ -93,11 +101,17 @@ def gap(opt):
 
 
 def judge(status, obj, bound, opt, sense):
-    """'' when the answer is acceptable, else what is wrong with it."""
+    """'' when the answer is acceptable, else what is wrong with it (opt None: the
+    objective is unbounded, which only "unbounded" states; a local or feasible value
+    is allowed, as a search that did not find the ray)."""
     if status in ("crash", "hang", "compile", "none", "library error"):
         return f"{status}"
     if status == "no point":
         return ""
+    if opt is None:
+        if status in ("unbounded", "local", "feasible"):
+            return ""
+        return f"an unbounded problem called {status}" + (f" ({obj})" if obj is not None else "")
     if status == "infeasible":
         return "a feasible problem called infeasible"
     if status == "unbounded":
@@ -129,12 +143,17 @@ def main():
             status, obj, bound, out = run(zolma, model, 1, limit, temp)
             took = time.monotonic() - began
             wrong = judge(status, obj, bound, opt, sense)
+            if opt is None and status in ("local", "feasible"):
+                wrong = f"an unbounded problem called {status} ({obj}) by the global search"
             shown = (f"{name:20} {took:5.1f}s {status:10} "
-                     f"{obj if obj is not None else '-':>14} opt {opt:.10g}")
+                     f"{obj if obj is not None else '-':>14} opt "
+                     + ("unbounded" if opt is None else f"{opt:.10g}"))
             if bound is not None:
                 shown += f" bound {bound:.7g}"
             status0, obj0, bound0, out0 = run(zolma, model, 0, limit, temp)
             wrong0 = judge(status0, obj0, bound0, opt, sense) if status0 == "global" else ""
+            if opt is None and status0 == "infeasible":
+                wrong0 = judge(status0, obj0, bound0, opt, sense)
             if status0 in ("local", "feasible") and "beats" in judge(status0, obj0, None, opt, sense):
                 wrong0 = judge(status0, obj0, None, opt, sense)
             if status0 == "global" and "Model is convex" not in out0:
@@ -155,7 +174,7 @@ def main():
             elif name in KNOWN:
                 shown += f"  MENDED: the known fault is gone, take {name} out of KNOWN"
                 faults.append(name)
-            elif status != "global":
+            elif status != "global" and not (opt is None and status == "unbounded"):
                 local.append(name)
             print(shown, flush=True)
     print(f"{len(names)} models, {len(names) - len(local) - len(faults)} proven or known, "

@@ -204,6 +204,49 @@ QUIT
                                        2        50026.00           0.0000000
  
 : 
+=== a column too narrow to split, read by a sine through a quotient of size 1e31
+--- input
+MODEL:
+! x in [1e-31, 1e-29] is narrower than any split, but 1/x runs over [1e29, 1e31], where
+  the sine takes every value in [-1, 1] many times over: the bound 1.5 is not closed by
+  treating the box as a point, and the answer is not proven;
+MAX = @SIN(1/X) + 0.5;
+@BND(1E-31, X, 1E-29);
+END
+SET TERSEO 2
+SET GLOBAL 1
+GO
+SET TERSEO 1
+SOLUTION
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             2
+ 
+:  
+   Parameter        Old Value     New Value
+    GLOBAL             0             1
+ 
+: :  
+   Parameter        Old Value     New Value
+    TERSEO             2             1
+ 
+:   Local optimal solution found.
+  Objective value:                              1.121294
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
+  Total solver iterations:                            46
+  Elapsed runtime seconds:                          0.13
+ 
+                                Variable           Value        Reduced Cost
+                                       X       0.0000000           0.0000000
+ 
+                                     Row    Slack or Surplus      Dual Price
+                                       1        1.121294            1.000000
+ 
+: 
 === a column fixed at 3.54 by its bounds
 --- input
 MODEL:

@@ -832,7 +832,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         81       1       0  LOCAL_OPT       600.000   -1.000e+307
+         99       1       0  LOCAL_OPT       600.000   -1.000e+307
  
   Computing duals, step 1...
   Computing duals, step 2...
@@ -841,7 +841,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              2
-  Total solver iterations:                            81
+  Total solver iterations:                            99
   Elapsed runtime seconds:                          0.23
  
 :   Local optimal solution found.
@@ -849,7 +849,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              2
-  Total solver iterations:                            81
+  Total solver iterations:                            99
   Elapsed runtime seconds:                          0.23
  
                                 Variable           Value        Reduced Cost
