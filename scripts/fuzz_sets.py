@@ -50,6 +50,11 @@ Families (case n takes family n mod the number given):
   nlcont   continuous columns in small boxes with products and squares in inequality
            rows and the objective, under sets, half with SET GLOBAL 1: a claim must not
            be beaten by a point of a grid over the box (each grid point checked exactly)
+  wideunb  (only when named) 8 or 9 mostly free columns under a cardinality set over all
+           of them and an SOS1 or SOS2 beside it: 257 to 400 choices, more than zolma
+           searches one by one, so its search cuts free members to a cap and must tell
+           an unbounded model from the point it finds there; GO only (DEBUG over that
+           many choices outlives the time limit)
 
     scripts/fuzz_sets.py [--zolma build/src/zolma] [--count 400] [--seed 1]
                          [--family F ...] [--jobs N] [--timeout 30] [--minutes M]
@@ -76,6 +81,9 @@ import run_env
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FAMILIES = ["int", "mixed", "unbmem", "genint", "sos12", "semibig", "allsets", "infunb", "semiint",
             "nlint", "edges", "nlcont"]
+# Families run only when named: the default list stays as it was, so that a case number
+# of a run without --family names the same model as before.
+NAMED_FAMILIES = ["wideunb"]
 # Library codes a case may meet: numbers beyond what the solvers separate (2056).
 EXPECTED_CODES = {"2056"}
 SETS_ALONE = "2080"  # DEBUG: the sets have no point by themselves
@@ -278,7 +286,35 @@ def edges_case(rng):
             "obj": [rng.randint(-5, 5) for _ in range(n)], "sense": rng.choice(["MIN", "MAX"])}
 
 
+# (columns, cardinality, kind and members of the second set): each gives 257 to 400 choices.
+WIDE_SHAPES = [(9, 4, "SOS1", 3), (8, 3, "SOS1", 5), (8, 4, "SOS1", 5), (8, 4, "SOS2", 5),
+               (9, 4, "SOS2", 4), (8, 3, "SOS2", 6)]
+
+
+def wide_case(rng):
+    """Many choices over free members (family wideunb)."""
+    n, card, kind, size = rng.choice(WIDE_SHAPES)
+    cols = new_cols(n)
+    for c in cols:
+        shape_col(rng, c, free=0.55, fixed=0.05, bounded=0.15, integer=0.4)
+        if not c["free"]:
+            c["lo"] = min(c["lo"], 0)  # every column is a member: 0 within its bounds
+    members = list(range(n))
+    rng.shuffle(members)
+    sets = [("CARD", members, card), (kind, rng.sample(range(n), size), 1)]
+    rows = random_rows(rng, n, rng.randint(1, 3), rhs=(-6, 8))
+    for a, _, _ in rows:  # sparser rows: rays along a few members
+        for j in range(n):
+            if rng.random() < 0.4:
+                a[j] = 0
+    obj = [rng.randint(-5, 5) if rng.random() < 0.6 else 0 for _ in range(n)]
+    return {"cols": cols, "sets": sets, "semic": {}, "rows": rows, "obj": obj,
+            "sense": rng.choice(["MIN", "MAX"]), "go_only": True}
+
+
 def make_case(rng, family):
+    if family == "wideunb":
+        return wide_case(rng)
     if family == "semiint":
         return semiint_case(rng)
     if family == "nlint":
@@ -918,13 +954,15 @@ def word(command):
 
 def one_case(job):
     """Runs case n through GO and DEBUG: its lines of report and its findings."""
-    zolma, seed, n, families, timeout = job
+    zolma, seed, n, families, timeout, deadline = job
+    if deadline is not None and time.time() > deadline:
+        return n, None, [], [], 0, False  # past --minutes: the pool had taken it early
     family, case = case_of(seed, n, families)
     lines, findings, slow = [], [], 0
     with tempfile.TemporaryDirectory(prefix="fuzz-sets-") as folder:
         want = reference_go(case, family, folder)
         go = ("SET GLOBAL 1\n" if case.get("global") else "") + "TERSE\nGO\nSOLUTION\n"
-        for command in (go, "DEBUG\n"):
+        for command in (go,) if case.get("go_only") else (go, "DEBUG\n"):
             text = model_text(case) + command + "QUIT\n"
             rc, out = run(zolma, text, timeout)
             if rc == "timeout":
@@ -957,7 +995,7 @@ def main():
     ap.add_argument("--count", type=int, default=400)
     ap.add_argument("--start", type=int, default=0, help="first case number")
     ap.add_argument("--seed", type=int, default=1)
-    ap.add_argument("--family", nargs="+", default=FAMILIES, choices=FAMILIES)
+    ap.add_argument("--family", nargs="+", default=FAMILIES, choices=FAMILIES + NAMED_FAMILIES)
     ap.add_argument("--jobs", type=int, default=1)
     ap.add_argument("--timeout", type=float, default=30)
     ap.add_argument("--minutes", type=float, default=None)
@@ -966,15 +1004,21 @@ def main():
     os.makedirs(args.keep, exist_ok=True)
     start = time.time()
 
+    # The pool takes jobs ahead of its workers (hundreds of slow cases), so each case
+    # also checks the time when it starts.
+    deadline = None if args.minutes is None else start + 60 * args.minutes
+
     def jobs():
         for n in range(args.start, args.start + args.count):
             if args.minutes is not None and time.time() - start > 60 * args.minutes:
                 return
-            yield args.zolma, args.seed, n, args.family, args.timeout
+            yield args.zolma, args.seed, n, args.family, args.timeout, deadline
 
     findings, slow, cases, per_family = 0, 0, 0, {}
     with multiprocessing.Pool(max(1, args.jobs)) as pool:
         for n, family, lines, found, s, unknown in pool.imap(one_case, jobs()):
+            if family is None:
+                continue
             cases += 1
             slow += s
             counts = per_family.setdefault(family, [0, 0, 0])

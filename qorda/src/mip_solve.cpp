@@ -33,6 +33,7 @@
 #include "mip_choices.h"
 #include "mip_lattice.h"
 #include "mip_program.h"
+#include "mip_set_ray.h"
 #include "mip_sets.h"
 #include "nlp.h"
 #include "param_table.h"
@@ -213,6 +214,22 @@ void boundBySingletonRows(OsiClpSolverInterface& s) {
   }
 }
 
+// A member of an SOS1 or SOS2 set with a side that the rows do not bound within
+// kLargestSwitch is `loose`; with a cap M > 0 that side is cut to M, as a cardinality
+// member's switch is: the search then proves nothing beyond M (a model whose relaxation
+// runs off only where the set forbids it, with too many choices to search one by one,
+// had no search at all).
+void capOrderedMember(OsiClpSolverInterface& s, const ImpliedBounds& implied, int j, double cap, bool* loose) {
+  const bool lowLoose = std::fabs(implied.lower[j]) > kLargestSwitch;
+  const bool upLoose = std::fabs(implied.upper[j]) > kLargestSwitch;
+  if ((lowLoose || upLoose) && loose) *loose = true;
+  if (cap <= 0.0) return;
+  const double lower = s.getColLower()[j], upper = s.getColUpper()[j];
+  // Never past the column's other end: a member of 5e8 and more is held at 5e8.
+  s.setColBounds(j, lowLoose ? std::max(lower, std::min(-cap, upper)) : lower,
+                 upLoose ? std::min(upper, std::max(cap, lower)) : upper);
+}
+
 // Columns added for cardinality sets are binaries z with l*z <= x <= u*z (their indexes
 // go to `switches`, beside the sets); the SOS3 rows make exactly one member 1. The switch
 // alone is not exact: z within the integrality tolerance of 0 still lets x reach
@@ -226,12 +243,16 @@ void addSetRows(const Model& m, OsiClpSolverInterface& s, SetSwitches* switches,
                 bool* loose) {
   const bool cardinality = std::any_of(m.sets.begin(), m.sets.end(),
                                        [](const SosSet& set) { return set.type == 4; });
+  const bool ordered = std::any_of(m.sets.begin(), m.sets.end(),
+                                   [](const SosSet& set) { return set.type == 1 || set.type == 2; });
   if (cardinality) boundBySingletonRows(s);
-  const ImpliedBounds implied = cardinality ? rowImpliedBounds(s) : ImpliedBounds{};
+  const ImpliedBounds implied = cardinality || ordered ? rowImpliedBounds(s) : ImpliedBounds{};
   if (switches) switches->assign(m.sets.size(), {});
   for (size_t k = 0; k < m.sets.size(); ++k) {
     const SosSet& set = m.sets[k];
-    if (set.type == 3) {
+    if (set.type == 1 || set.type == 2) {
+      for (int j : set.members) capOrderedMember(s, implied, j, cap, loose);
+    } else if (set.type == 3) {
       CoinPackedVector row;
       for (int j : set.members) {
         row.insert(j, 1.0);
@@ -793,13 +814,25 @@ bool choicesUnbounded(const Model& m, const LpArrays& a) {
   return runsOff(lp);
 }
 
+// Whether the model runs off from the point the search found: a direction checked
+// exactly from it (mip_set_ray.h), or the LP of the point's choices without the cap on the
+// cardinality members (every point of it keeps the sets). Such a model is unbounded, and
+// the point, cut short by the cap, is given up as an unbounded MIP gives none.
+bool runsOffFromPoint(Model& m, const LpArrays& a) {
+  if (!m.sol.haveMip || !(runsOffFrom(m, m.sol.mx) || choicesUnbounded(m, a))) return false;
+  m.sol.haveMip = false;
+  m.sol.mx.clear();
+  m.sol.mslack.clear();
+  return true;
+}
+
 // The answer of a search with cardinality members cut to the cap M, made because the
 // search without the cap had an unbounded relaxation: it proves nothing beyond M. The
-// model is unbounded when the LP of the solution's choices is without the cap; else a
+// model is unbounded when it runs off from the solution (runsOffFromPoint); else a
 // solution is only a feasible point, and no solution leaves the model infeasible or
 // unbounded.
 int settleCappedMembers(Model& m, const LpArrays& a, int status) {
-  if (status == QORDA_STATUS_OPTIMAL && m.sol.haveMip && choicesUnbounded(m, a))
+  if ((status == QORDA_STATUS_OPTIMAL || status == QORDA_STATUS_FEASIBLE) && runsOffFromPoint(m, a))
     status = QORDA_STATUS_UNBOUNDED;
   else if (m.sol.haveMip)
     status = QORDA_STATUS_FEASIBLE;
@@ -940,6 +973,11 @@ namespace {
 // Choices searched one by one when the sets' search leaves a model "infeasible or
 // unbounded"; a model with more keeps that answer.
 constexpr size_t kChoiceLimit = 256;
+// Choices looked through for one that runs off, when they are too many to search: each
+// costs an LP, and one whose relaxation runs off a search for a point, of which at most
+// kRunOffPointSearches are made.
+constexpr size_t kRunOffChoiceLimit = 4096;
+constexpr int kRunOffPointSearches = 64;
 // Nodes of one choice's search: a choice whose integer columns are unbounded and that
 // has no point (2 X1 + 2 X2 + 5 X4 = 4.5 over free integers, once a continuous column
 // is eliminated) keeps a branch and bound busy for ever. A choice not settled within
@@ -962,32 +1000,90 @@ int tickChoice(KXmodel, int location, void* data) {
   return cb.progress ? cb.progress(t->self, location, cb.progressData) : 0;
 }
 
+// The model as one choice of its sets: the choice's bounds, no sets, and a search
+// within kChoiceNodes that passes no incumbent on (a choice's best is not the model's).
+struct ChoiceModel {
+  Model work;
+  ChoiceTicks ticks;
+  explicit ChoiceModel(const Model& m) : work(m), ticks{m.cb, m.self} {
+    work.sets.clear();
+    work.semiIndex.clear();
+    work.semiLower.clear();
+    work.semiUpper.clear();
+    work.cb.mip = nullptr;
+    work.cb.progress = tickChoice;
+    work.cb.progressData = &ticks;
+  }
+  ChoiceModel(const ChoiceModel&) = delete;
+  // The choice's search: false on a library error or a stop.
+  bool search(const SetChoice& c, int& st) {
+    work.lower = c.lower;
+    work.upper = c.upper;
+    ticks.cap = NodeCap{kChoiceNodes};
+    st = QORDA_STATUS_UNKNOWN2;
+    bool loose = false;
+    return searchMip(work, 0.0, st, loose) == QORDA_OK;
+  }
+  // Whether the choice's relaxation runs off (its search then only looks for a point).
+  bool runsOff(const SetChoice& c) {
+    work.lower = c.lower;
+    work.upper = c.upper;
+    LpArrays a;
+    return buildLpArrays(work, a) == QORDA_OK && mayBeUnbounded(work, a) && relaxationUnbounded(work, a, 0.0);
+  }
+};
+
+// The answer of the choices (found_status, and the best choice's solution when found)
+// becomes the model's; the model's own counts stay.
+void takeChoicesAnswer(Model& m, bool found, int found_status, const Solution& best, int& status) {
+  const Solution kept = m.sol;
+  m.sol = found ? best : kept;
+  if (found_status == QORDA_STATUS_OPTIMAL) m.sol.mipBound = best.mipObjective;
+  if (!found) m.sol.haveMip = false;
+  m.sol.mipNodes = kept.mipNodes;
+  m.sol.mipIters = kept.mipIters;
+  status = m.sol.mipStatus = m.progress.status = found_status;
+  if (m.sol.haveMip) m.progress.best = m.progress.objective = m.sol.mipObjective;
+}
+
 // The searches of the choices of a model's sets (mip_choices.h), each a model without
 // sets: unbounded when one choice is, else the best of their optima, else infeasible
 // when every choice is. False when some choice settles nothing (the model's answer then
 // stands), too many choices, or a stop.
+// The choices whose relaxation runs off are searched first, for a point only: one with a
+// point makes the model unbounded, whatever choices the search cannot settle: a choice
+// of free integer columns between 6 X1 - 9 X2 >= -17 and its whole multiples of 3 runs
+// to its node limit without a proof, and cutting the members to the cap after it found
+// only a point on the cap. Up to kRunOffChoiceLimit choices are looked through so, more
+// than are searched one by one.
 bool searchChoices(Model& m, int& status) {
   std::vector<SetChoice> choices;
-  if (!setChoices(m, m.lower, m.upper, kChoiceLimit, choices)) return false;
-  Model work = m;
-  work.sets.clear();
-  work.semiIndex.clear();
-  work.semiLower.clear();
-  work.semiUpper.clear();
-  work.cb.mip = nullptr;  // a choice's incumbents are not the model's best
-  ChoiceTicks ticks{m.cb, m.self};
-  work.cb.progress = tickChoice;
-  work.cb.progressData = &ticks;
+  const bool few = setChoices(m, m.lower, m.upper, kChoiceLimit, choices);
+  if (!few && !setChoices(m, m.lower, m.upper, kRunOffChoiceLimit, choices)) return false;
+  ChoiceModel choice(m);
+  Model& work = choice.work;
+  std::vector<int> first(choices.size(), QORDA_STATUS_UNKNOWN2);  // statuses of the first pass
+  std::vector<char> searched(choices.size(), 0);
+  int pointSearches = 0;
+  for (size_t k = 0; k < choices.size(); ++k) {
+    if (!choice.runsOff(choices[k])) continue;
+    if (!few && ++pointSearches > kRunOffPointSearches) return false;
+    if (!choice.search(choices[k], first[k])) return false;
+    searched[k] = 1;
+    if (first[k] == QORDA_STATUS_UNBOUNDED) {
+      takeChoicesAnswer(m, true, first[k], work.sol, status);
+      return true;
+    }
+  }
+  if (!few) return false;
   bool found = false;
   int found_status = QORDA_STATUS_INFEASIBLE;
   Solution best;
-  for (const SetChoice& c : choices) {
-    work.lower = c.lower;
-    work.upper = c.upper;
-    ticks.cap = NodeCap{kChoiceNodes};
-    int st = QORDA_STATUS_UNKNOWN2;
-    bool loose = false;
-    if (searchMip(work, 0.0, st, loose) != QORDA_OK) return false;
+  for (size_t k = 0; k < choices.size(); ++k) {
+    int st = first[k];
+    // The first pass leaves a choice either without a point or unsettled.
+    if (searched[k] && st != QORDA_STATUS_INFEASIBLE) return false;
+    if (!searched[k] && !choice.search(choices[k], st)) return false;
     if (st == QORDA_STATUS_INFEASIBLE) continue;
     if (st != QORDA_STATUS_OPTIMAL && st != QORDA_STATUS_UNBOUNDED) return false;
     // A choice's optimum keeps the sets by its bounds; checked all the same.
@@ -1004,21 +1100,14 @@ bool searchChoices(Model& m, int& status) {
     found = true;
     if (st == QORDA_STATUS_UNBOUNDED) break;
   }
-  const Solution kept = m.sol;
-  m.sol = found ? best : kept;
-  if (found_status == QORDA_STATUS_OPTIMAL) m.sol.mipBound = best.mipObjective;
-  if (!found) m.sol.haveMip = false;
-  m.sol.mipNodes = kept.mipNodes;
-  m.sol.mipIters = kept.mipIters;
-  status = m.sol.mipStatus = m.progress.status = found_status;
-  if (m.sol.haveMip) m.progress.best = m.progress.objective = m.sol.mipObjective;
+  takeChoicesAnswer(m, found, found_status, best, status);
   return true;
 }
 
 // The search again with the members cut to the cap, within kChoiceNodes: an infeasible
 // model whose integer columns are cut to 1e8 gives the branch and bound boxes it does
-// not finish. A search the limit stops keeps its incumbent ("feasible", settled by the
-// choices), or without one leaves the model "infeasible or unbounded".
+// not finish. A search the limit stops keeps its incumbent ("feasible", or unbounded when
+// the model runs off from it), or without one leaves the model "infeasible or unbounded".
 int searchCapped(Model& m, double cap, int& status, bool& loose) {
   const Callbacks own = m.cb;
   ChoiceTicks ticks{own, m.self};
@@ -1028,17 +1117,23 @@ int searchCapped(Model& m, double cap, int& status, bool& loose) {
   m.cb = own;
   if (rc == QORDA_ERR_INTERRUPTED && ticks.cap.reached) {
     rc = QORDA_OK;
-    if (status != QORDA_STATUS_FEASIBLE) status = m.sol.mipStatus = m.progress.status = QORDA_STATUS_INFORUNB;
+    LpArrays a;
+    if (status == QORDA_STATUS_FEASIBLE && loose && buildLpArrays(m, a) == QORDA_OK)
+      status = settleCappedMembers(m, a, status);
+    if (status != QORDA_STATUS_FEASIBLE && status != QORDA_STATUS_UNBOUNDED) status = QORDA_STATUS_INFORUNB;
+    m.sol.mipStatus = m.progress.status = status;
   }
   return rc;
 }
 
 }  // namespace
 
-// The search is exact without a cap: cardinality members the rows do not bound are kept
-// by the sets' branching alone. Only when that search's relaxation is unbounded (it says
-// "infeasible or unbounded") are they cut to the cap of parameter 5355 and searched again,
-// and when that too leaves the model open, its sets' choices are searched one by one.
+// The search is exact without a cap: set members the rows do not bound are kept by the
+// sets' branching alone. When that search's relaxation is unbounded (it says "infeasible
+// or unbounded"), its sets' choices are searched one by one, and when they are too many
+// or leave the model open, the members are cut to the cap of parameter 5355 and searched
+// again; the point found there is only feasible unless the model provably runs off from
+// it (settleCappedMembers), which makes it unbounded.
 // The choices come first when they are few: each is exact, while the search over members
 // cut to the cap proves nothing beyond it and, over integer columns whose values reach
 // the cap, branches one unit at a time (a model with a free integer member beside
