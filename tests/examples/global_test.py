@@ -40,8 +40,6 @@ KNOWN = {
              "(GLOBAL 1 proves 1)",
     "kuhn_tucker_cusp": "GLOBAL 0: 'Local optimal' -1.002714 at a point 2e-8 outside the cusp row; the minimum is -1 "
                         "(GLOBAL 1 proves -1)",
-    "haverly1_unbounded": "GLOBAL 1 and 0: 'Feasible' 1.25e29 at a point of size 3e29 on the ray B = PY = CY = Y/2 "
-                          "with Q at its bound 1, not called unbounded (no ray over several columns is tried)",
 }
 
 GLBOPT, GLBDLT = 1e-5, 1e-7
