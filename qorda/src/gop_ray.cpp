@@ -108,6 +108,57 @@ bool rowsKeep(const Problem& p, int j, int dir) {
   return true;
 }
 
+// Whether column j is read once in e: one reference to one column node. A tree that
+// reads a column once has its exact range over a box as its interval there (rounded
+// outward): no second reading of the column widens it.
+bool readOnce(const Expr& e, int j) {
+  const std::vector<char> reached = reachable(e);
+  int reads = 0;
+  for (size_t k = 0; k < e.nodes.size(); ++k) {
+    if (!reached[k]) continue;
+    const int* c = e.children(static_cast<int>(k));
+    for (int i = 0; i < e.nodes[k].count; ++i)
+      if (e.nodes[c[i]].form == kVar && e.nodes[c[i]].col == j) ++reads;
+  }
+  return reads == 1;
+}
+
+// Unboundedness along one column that the objective reads once, nonlinearly (-log x,
+// -sqrt x): the rows keep as it moves, and the objective's range over the ray (the
+// other columns at the base point) has no lower end as real numbers. x is a point on
+// the ray with a finite value.
+bool rangeRay(const Problem& p, const Box& box, const std::vector<double>& base,
+              std::vector<double>& x, double& value) {
+  const Model& m = p.m;
+  const Expr& f = p.objective;
+  if (f.nodes.empty()) return false;
+  for (int j = 0; j < m.nVars; ++j) {
+    if (p.integer[j] || !readOnce(f, j)) continue;
+    for (const int dir : {1, -1}) {
+      if ((dir > 0 ? box[j].hi : -box[j].lo) != kInfinity || !rowsKeep(p, j, dir)) continue;
+      Box ray(base.size());
+      for (size_t k = 0; k < base.size(); ++k) ray[k] = {base[k], base[k]};
+      ray[j] = dir > 0 ? Interval{base[j], kInfinity} : Interval{-kInfinity, base[j]};
+      std::vector<Interval> iv;
+      if (!forwardIntervals(f, ray, iv)) continue;
+      const Interval& r = iv[f.root()];
+      if (std::isfinite(m.objSense == 1 ? r.lo : r.hi) || boundedOverBox(f, iv, -m.objSense)) continue;
+      double atBase = kInfinity;  // minimisation sense
+      if (double v = 0.0; objectiveValueAt(f, base, v)) atBase = m.objSense * v;
+      for (const double length : {kRayLength, 1e6, 1e3, 10.0}) {
+        std::vector<double> at = base;
+        at[j] = base[j] + dir * length * std::max(1.0, std::fabs(base[j]));
+        double v = 0.0;
+        if (!objectiveValueAt(f, at, v) || !(m.objSense * v < atBase)) continue;
+        x = std::move(at);
+        value = v;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 bool linearRay(const Problem& p, const Box& box, const std::vector<double>& base,
@@ -130,7 +181,7 @@ bool linearRay(const Problem& p, const Box& box, const std::vector<double>& base
     value = v;
     return true;
   }
-  return directionRay(p, box, base, x, value);
+  return rangeRay(p, box, base, x, value) || directionRay(p, box, base, x, value);
 }
 
 bool pastLocalReach(const std::vector<double>& x) {

@@ -133,6 +133,9 @@ void reportIncumbent(Model& m, NlpOutcome& best) {
 // (where the local solver takes its iterates for diverging), may lie on a ray without end.
 constexpr double kFarObjective = 1e10;
 constexpr double kFarColumn = 1e19;
+// A column this far out where it has no bound may be one the objective falls along
+// slowly (-log x stops the local solver near 1e9, its gradient under the tolerance).
+constexpr double kFarUnboundedColumn = 1e6;
 // Row violation of a point a ray may start from, as the local solver's own test.
 constexpr double kRayBaseTol = 1e-6;
 
@@ -146,7 +149,11 @@ bool rayFrom(Model& m, const std::vector<double>& base, bool feasible, double ob
              std::vector<double>& x, double& value) {
   if (base.size() != static_cast<size_t>(m.nVars) || hasSetsOrSemicontinuous(m)) return false;
   bool far = !feasible || !(std::fabs(objective) < kFarObjective);
-  for (double v : base) far = far || !(std::fabs(v) < kFarColumn);
+  for (int j = 0; j < m.nVars; ++j) {
+    const double v = base[j];
+    far = far || !(std::fabs(v) < kFarColumn) ||
+          (v >= kFarUnboundedColumn && isInf(m.upper[j])) || (v <= -kFarUnboundedColumn && isInf(m.lower[j]));
+  }
   return far && gop::unboundedFrom(m, base, kRayBaseTol, x, value);
 }
 

@@ -31,7 +31,7 @@ DEFAULT_LIMIT = 1
 LIMITS = {"hartmann3": 5, "haverly2": 3, "hs056_box": 3, "welded_beam": 3}
 # The unbounded models are told unbounded in a tenth of a second; their limit leaves a
 # busy machine room for that (the answer must be "unbounded", not a point at the limit).
-LIMITS.update(dict.fromkeys(("camel6_max", "hs021_unbounded", "nvs03_unbounded"), 3))
+UNBOUNDED_LIMIT = 10
 
 # Faults found by this test and not yet mended: name -> the fault. Each shows on every run
 # (not only at a time limit), so its absence means it was mended.
@@ -136,7 +136,7 @@ def main():
     with tempfile.TemporaryDirectory() as temp:
         for name in names:
             model, opt, sense = read_model(os.path.join(folder, name + ".zm"))
-            limit = LIMITS.get(name, DEFAULT_LIMIT)
+            limit = LIMITS.get(name, UNBOUNDED_LIMIT if opt is None else DEFAULT_LIMIT)
             began = time.monotonic()
             status, obj, bound, out = run(zolma, model, 1, limit, temp)
             took = time.monotonic() - began

@@ -380,3 +380,153 @@ QUIT
   Unbounded solution.
  
 : 
+=== an objective that falls slowly along one column: -log x and -sqrt x have no lower end
+--- input
+MODEL:
+! x >= 1 holds for every x past 1, and -log x falls below any number (-log x < -k for
+  x > e^k): unbounded, though the local solver stops near x = 1.5e9, where the gradient
+  -1/x is under its tolerance. Likewise -sqrt y over y >= 0 in the second model;
+MIN = -@LOG(X);
+X >= 1;
+END
+SET TERSEO 1
+SET GLOBAL 1
+GO
+SET GLOBAL 0
+GO
+MODEL:
+MIN = -@SQRT(Y);
+END
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:  
+   Parameter        Old Value     New Value
+    GLOBAL             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+        149       1       0  UNBOUNDED       -55.665   -1.000e+307
+ 
+ 
+ [Error Code:   82]
+ 
+  Unbounded solution.
+ 
+  Model is unbounded
+ 
+:  
+   Parameter        Old Value     New Value
+    GLOBAL             1             0
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+        149       1       0  UNBOUNDED       -55.665   -1.000e+307
+ 
+ 
+ [Error Code:   82]
+ 
+  Unbounded solution.
+ 
+  Model is unbounded
+ 
+: ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+        184       1       0  UNBOUNDED    -2.620e+16   -1.000e+307
+ 
+ 
+ [Error Code:   82]
+ 
+  Unbounded solution.
+ 
+  Model is unbounded
+ 
+: 
+=== bounded look-alikes of the slow fall: 1/x has no least value, and a row holds x back
+--- input
+MODEL:
+! 1/x over x >= 1 falls towards 0 and never below it: bounded, no ray;
+MIN = 1/X;
+X >= 1;
+END
+SET TERSEO 1
+SET GLOBAL 1
+GO
+MODEL:
+! x <= y + 3 makes -log x + y^2 >= -log(y + 3) + y^2, which grows without end in y:
+  the objective is bounded below: at x = y + 3, 2y(y + 3) = 1 gives y = 0.158 and
+  -log 3.158 + 0.025 = -1.125;
+MIN = -@LOG(X) + Y^2;
+X - Y <= 3;
+@FREE(Y);
+END
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:  
+   Parameter        Old Value     New Value
+    GLOBAL             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+        122       1       0  LOCAL_OPT         0.000   -1.000e+307
+ 
+  Local optimal solution found.
+  Objective value:                             0.2172760E-04
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
+  Total solver iterations:                           122
+  Elapsed runtime seconds:                          0.14
+ 
+: ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+         40       1       0  LOCAL_OPT        -1.125   -1.000e+307
+ 
+  Local optimal solution found.
+  Objective value:                             -1.124975
+  Infeasibilities:                             0.9712881E-08
+  Extended solver steps:                               0
+  Total solver iterations:                            40
+  Elapsed runtime seconds:                          0.04
+ 
+: 
