@@ -889,7 +889,22 @@ namespace {
 // member had a side without a bound a switch row takes.
 int tickChoice(KXmodel, int location, void* data);
 
-int searchMip(Model& m, double cap, int& status, bool& loose) {
+// Summed row violation of a program search's point, times the largest row bound (at
+// least 1), past which the point is not taken: the program's preprocessing maps its
+// point back, and a point that breaks the model's rows is searched for again with our
+// own settings.
+constexpr double kProgramViolation = 1e-6;
+
+double largestRowBound(const LpArrays& a) {
+  double most = 1.0;
+  for (size_t i = 0; i < a.rowlb.size(); ++i) {
+    if (std::fabs(a.rowlb[i]) < 1e20) most = std::max(most, std::fabs(a.rowlb[i]));
+    if (std::fabs(a.rowub[i]) < 1e20) most = std::max(most, std::fabs(a.rowub[i]));
+  }
+  return most;
+}
+
+int searchMip(Model& m, double cap, int& status, bool& loose, bool allowProgram = true) {
   status = QORDA_STATUS_UNKNOWN2;
   if (!m.loaded) return QORDA_ERR_NO_MODEL;
   LpArrays a;
@@ -900,7 +915,7 @@ int searchMip(Model& m, double cap, int& status, bool& loose) {
   LogHandler log(m);
   SetSwitches switches;
   loadSolver(m, a, solver, cap, &switches, &loose);
-  const bool program = programShaped(m);
+  const bool program = allowProgram && programShaped(m);
   if (!program) factorizeSmallModelsDense(solver);
   // A search limited by node count (tickChoice) keeps every node in sight.
   const bool unboundedIntegers = integerColumnUnbounded(m, a);
@@ -951,6 +966,11 @@ int searchMip(Model& m, double cap, int& status, bool& loose) {
   if (!storeMip(m, cbc, a, rootIterations)) {
     status = QORDA_STATUS_UNKNOWN2;
     rc = QORDA_ERR_NUMERIC;
+  }
+  if (program && rc == QORDA_OK && m.sol.haveMip &&
+      !(m.sol.mipPrimalInfeas <= kProgramViolation * largestRowBound(a))) {
+    clearSolution(m);
+    return searchMip(m, cap, status, loose, false);
   }
   if (cap > 0.0 && loose && rc == QORDA_OK) status = settleCappedMembers(m, a, status);
   if (program) takeSearchCounts(m);
