@@ -2,25 +2,37 @@
 // box: the infeasible-set search's test of a part whose columns all take few values (an
 // integer model within small bounds). The local solves of the integer search prove
 // nothing about a nonconvex part and can take minutes to give up; this is exact and,
-// within its limit of points, quick.
+// within its limit of points, quick. A part whose rows leave integer columns open is
+// split over the whole points of its bounded columns, each split enumerated over what
+// its rows then leave the open ones. Last, a set about to be listed is searched for a
+// point among random points of growing boxes.
 #include "minlp_enumerate.h"
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 #include "eval.h"
+#include "minlp_box.h"
 #include "nlp.h"
 
 namespace qorda {
 namespace {
 
-// Row ends are met within this much, times the larger of 1 and the right-hand side: a
-// point the solvers would take for one counts as one, which keeps a member in the set.
-constexpr double kRowTolerance = 1e-6;
+// Row ends are met within the part's row tolerance: a point the solvers would take for
+// one counts as one, which keeps a member in the set.
+constexpr double kRowTolerance = kPartRowTolerance;
 // A set member counts as nonzero above this magnitude, as in the integer search.
 constexpr double kZero = 1e-6;
 // Values of one column past which the part is not enumerated.
 constexpr double kMaxValues = 1e6;
+// The random search's boxes: 2, 4, ... 2^kScaleSteps about the value nearest 0.
+constexpr int kScaleSteps = 20;
+constexpr unsigned kRandomSeed = 20261215;
+// The most whole points of the bounded columns over which a part with open integer
+// columns is split (each split gets an even share of the points, at least kSplitPoints).
+constexpr double kSplitCombos = 300;
+constexpr double kSplitPoints = 1000;
 
 // The columns the rows and sets use.
 std::vector<char> usedColumns(const Model& m) {
@@ -141,25 +153,142 @@ bool rowsHold(const Model& m, const std::vector<double>& x, const UserFn& user, 
   return true;
 }
 
-}  // namespace
-
-Enumerated enumeratePoints(const Model& m, double limit, double reach) {
+// Whether the model's arrays have the sizes its counts give and its sets and
+// semicontinuous columns name columns of it.
+bool readable(const Model& m) {
   const auto n = static_cast<size_t>(std::max(0, m.nVars));
   if (m.varType.size() < n || m.lower.size() < n || m.upper.size() < n ||
       m.rowType.size() < m.rows.size() || m.rowBegin.size() < m.rows.size() ||
       m.rowLength.size() < m.rows.size() || m.semiLower.size() < m.semiIndex.size() ||
       m.semiUpper.size() < m.semiIndex.size())
-    return Enumerated::Undecided;
-  // The box the linear rows leave (a column whose bound the search dropped is often
-  // bounded by them again), widened by their tolerance, so that no whole value is lost.
-  std::vector<double> lo = m.lower, up = m.upper;
-  for (size_t k = 0; k < m.semiIndex.size(); ++k) {
-    const auto j = static_cast<size_t>(m.semiIndex[k]);
-    if (j >= n) return Enumerated::Undecided;
-    lo[j] = std::min(0.0, m.semiLower[k]);
-    up[j] = std::max(0.0, m.semiUpper[k]);
+    return false;
+  const auto inModel = [&](int j) { return j >= 0 && static_cast<size_t>(j) < n; };
+  if (!std::all_of(m.semiIndex.begin(), m.semiIndex.end(), inModel)) return false;
+  return std::all_of(m.sets.begin(), m.sets.end(), [&](const SosSet& s) {
+    return std::all_of(s.members.begin(), s.members.end(), inModel);
+  });
+}
+
+// The random search: its box, the sets' columns and the generator.
+class RandomPoints {
+ public:
+  RandomPoints(const Model& m, std::vector<double> lo, std::vector<double> up)
+      : m_(m), lo_(std::move(lo)), up_(std::move(up)), gen_(kRandomSeed),
+        semi_(static_cast<size_t>(m.nVars), -1) {
+    for (size_t k = 0; k < m.semiIndex.size(); ++k) semi_[static_cast<size_t>(m.semiIndex[k])] = static_cast<int>(k);
   }
-  if (!tightenByLinearRows(m, lo, up)) return Enumerated::None;
+
+  // One point within `scale`; false when it breaks a bound (a member held at 0 outside
+  // its bounds, an integer range without a whole number).
+  bool draw(double scale, std::vector<double>& x) {
+    const size_t n = semi_.size();
+    forced_.assign(n, 0);
+    drawPatterns();
+    x.assign(n, 0.0);
+    for (size_t j = 0; j < n; ++j) {
+      if (forced_[j] != 0) {
+        x[j] = forced_[j] == 1 ? 0.0 : 1.0;
+        if (semi_[j] < 0 && !within(j, x[j])) return false;
+      } else if (semi_[j] >= 0) {
+        const auto k = static_cast<size_t>(semi_[j]);
+        if (coin() && !value(m_.semiLower[k], m_.semiUpper[k], j, scale, x[j])) return false;
+      } else if (!value(lo_[j], up_[j], j, scale, x[j])) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+ private:
+  const Model& m_;
+  std::vector<double> lo_, up_;
+  std::mt19937 gen_;
+  std::vector<int> semi_;     // per column, its index among the semicontinuous ones, or -1
+  std::vector<char> forced_;  // per column: 1 held at 0 by a pattern, 2 the SOS3 member at 1
+
+  bool coin() { return std::uniform_int_distribution<int>(0, 1)(gen_) == 1; }
+  size_t pick(size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(gen_); }
+
+  bool within(size_t j, double v) const {
+    return v >= m_.lower[j] - 1e-9 && v <= m_.upper[j] + 1e-9;
+  }
+
+  // A pattern for every set; the members outside it are held at 0 (a member of several
+  // sets at 0 when any holds it there).
+  void drawPatterns() {
+    for (const SosSet& s : m_.sets) {
+      const size_t k = s.members.size();
+      if (k == 0) continue;
+      std::vector<char> keep(k, 0);
+      if (s.type == 1 || s.type == 3) {
+        keep[pick(k)] = 1;
+      } else if (s.type == 2) {
+        const size_t a = pick(k);
+        keep[a] = 1;
+        if (a + 1 < k) keep[a + 1] = 1;
+      } else {
+        std::vector<size_t> order(k);
+        for (size_t i = 0; i < k; ++i) order[i] = i;
+        std::shuffle(order.begin(), order.end(), gen_);
+        for (size_t i = 0; i < std::min(k, static_cast<size_t>(std::max(0, s.card))); ++i) keep[order[i]] = 1;
+      }
+      for (size_t i = 0; i < k; ++i) {
+        const auto j = static_cast<size_t>(s.members[i]);
+        if (j >= forced_.size()) continue;
+        if (!keep[i]) forced_[j] = 1;
+        else if (s.type == 3 && forced_[j] == 0) forced_[j] = 2;
+      }
+    }
+  }
+
+  // A value within [lo, up] and within `scale` of its value nearest 0, whole for an
+  // integer column.
+  bool value(double lo, double up, size_t j, double scale, double& v) {
+    if (!(lo <= up)) return false;
+    const double c = std::clamp(0.0, lo, up);
+    double a = std::max(lo, c - scale), b = std::min(up, c + scale);
+    if (isIntegerType(m_.varType[j])) {
+      a = std::ceil(a - 1e-9);
+      b = std::floor(b + 1e-9);
+      if (a > b) return false;
+      const double u = std::uniform_real_distribution<double>(0.0, 1.0)(gen_);
+      v = std::min(b, a + std::floor(u * (b - a + 1.0)));
+      return true;
+    }
+    v = a < b ? std::uniform_real_distribution<double>(a, b)(gen_) : a;
+    return true;
+  }
+};
+
+}  // namespace
+
+bool randomPoint(const Model& m, double limit, std::vector<double>& x) {
+  if (!readable(m)) return false;
+  std::vector<double> lo, up;
+  if (!partBox(m, lo, up)) return false;  // the rows have no point in the box
+  RandomPoints points(m, std::move(lo), std::move(up));
+  const double perScale = limit / static_cast<double>(std::max<size_t>(1, m.rows.size())) / kScaleSteps;
+  const UserFn user = userOf(m);
+  Tape tape;
+  for (int step = 1; step <= kScaleSteps; ++step) {
+    const double scale = std::ldexp(1.0, step);
+    for (double k = 0; k < perScale; k += 1.0) {
+      if (!points.draw(scale, x)) continue;
+      if (std::all_of(m.sets.begin(), m.sets.end(), [&](const SosSet& s) { return setHolds(s, x); }) &&
+          rowsHold(m, x, user, tape))
+        return true;
+    }
+  }
+  return false;
+}
+
+Enumerated enumeratePoints(const Model& m, double limit, double reach, std::vector<double>* point) {
+  const auto n = static_cast<size_t>(std::max(0, m.nVars));
+  if (!readable(m)) return Enumerated::Undecided;
+  // The box the rows leave (a column whose bound the search dropped is often bounded by
+  // them again), widened by their tolerance, so that no whole value is lost.
+  std::vector<double> lo, up;
+  if (!partBox(m, lo, up)) return Enumerated::None;
   for (size_t j = 0; j < n; ++j) {
     if (!isIntegerType(m.varType[j])) continue;
     if (!isInf(lo[j])) lo[j] -= kRowTolerance * std::max(1.0, std::fabs(lo[j]));
@@ -188,8 +317,10 @@ Enumerated enumeratePoints(const Model& m, double limit, double reach) {
   Tape tape;
   for (;;) {
     if (std::all_of(m.sets.begin(), m.sets.end(), [&](const SosSet& s) { return setHolds(s, x); }) &&
-        rowsHold(m, x, user, tape))
+        rowsHold(m, x, user, tape)) {
+      if (point) *point = x;
       return Enumerated::Point;
+    }
     size_t j = 0;  // the next point, the first column fastest
     for (; j < n; ++j) {
       if (++at[j] < values[j].size()) {
@@ -200,6 +331,54 @@ Enumerated enumeratePoints(const Model& m, double limit, double reach) {
       x[j] = values[j][0];
     }
     if (j == n) return narrowed ? Enumerated::Undecided : Enumerated::None;
+  }
+}
+
+Enumerated enumerateBySplitting(const Model& m, double limit) {
+  const auto n = static_cast<size_t>(std::max(0, m.nVars));
+  if (!readable(m)) return Enumerated::Undecided;
+  std::vector<double> lo, up;
+  if (!partBox(m, lo, up)) return Enumerated::None;
+  const std::vector<char> used = usedColumns(m);
+  std::vector<char> semi(n, 0);
+  for (int j : m.semiIndex) semi[static_cast<size_t>(j)] = 1;
+  std::vector<size_t> split;
+  std::vector<std::vector<double>> values;
+  double combos = 1.0;
+  bool open = false;
+  for (size_t j = 0; j < n; ++j) {
+    if (!used[j] || semi[j] || !isIntegerType(m.varType[j])) continue;
+    if (isInf(lo[j]) || isInf(up[j])) {
+      open = true;
+      continue;
+    }
+    std::vector<double> v;
+    if (!wholeValues(lo[j], up[j], v)) return Enumerated::TooMany;
+    if (v.empty()) return Enumerated::None;
+    if (v.size() == 1) continue;
+    combos *= static_cast<double>(v.size());
+    if (combos > kSplitCombos) return Enumerated::TooMany;
+    split.push_back(j);
+    values.push_back(std::move(v));
+  }
+  if (!open) return enumeratePoints(m, limit);
+  const double share = std::max(kSplitPoints, limit / combos);
+  Model fixed = m;
+  std::vector<size_t> at(split.size(), 0);
+  bool undecided = false;
+  for (;;) {
+    for (size_t k = 0; k < split.size(); ++k) fixed.lower[split[k]] = fixed.upper[split[k]] = values[k][at[k]];
+    switch (enumeratePoints(fixed, share)) {
+      case Enumerated::Point: return Enumerated::Point;
+      case Enumerated::None: break;
+      default: undecided = true;
+    }
+    size_t k = 0;  // the next whole point, the first column fastest
+    for (; k < split.size(); ++k) {
+      if (++at[k] < values[k].size()) break;
+      at[k] = 0;
+    }
+    if (k == split.size()) return undecided ? Enumerated::Undecided : Enumerated::None;
   }
 }
 

@@ -15,6 +15,7 @@
 #include <random>
 
 #include "iis_parts.h"
+#include "minlp_box.h"
 #include "minlp_enumerate.h"
 #include "mip_choices.h"
 #include "mip_lattice.h"
@@ -51,6 +52,9 @@ constexpr int kStarts = 5;
 // started at random points within these distances of the origin (a part whose points
 // all lie far from the start, such as x y >= 10, x + y <= 2 for free x, y, is found so).
 constexpr double kThoroughScales[] = {1.0, 10.0, 100.0, 1000.0, 10.0, 100.0};
+
+// Points times rows the search for a point of a set about to be listed may try.
+constexpr double kPointSearchLimit = 1e6;
 
 struct TestRun {
   Budget* budget;
@@ -122,6 +126,21 @@ class PartSolver {
   // The check of the set found: thorough, and a search left open counts as no point (the
   // set had none in the filter's test that let its last member go).
   Answer check(const Part& p) { return test(p, true, openNodes(), Answer::Infeasible); }
+  // A point of a nonlinear part, looked for without local solves: every point of its box,
+  // or of boxes about its bounds, or random points of growing boxes (randomPoint). False
+  // when none was found (for a linear part, which its tests decide exactly, at once).
+  bool pointOf(const Part& p, std::vector<double>& x) const {
+    const Model work = partModel(p, nullptr);
+    if (linearize_ || modelLinear(work)) return false;
+    switch (enumeratePoints(work, kEnumerationLimit, 0.0, &x)) {
+      case Enumerated::Point: return true;
+      case Enumerated::None: return false;
+      default: break;
+    }
+    for (double reach : kEnumerationReach)
+      if (enumeratePoints(work, kEnumerationLimit, reach, &x) == Enumerated::Point) return true;
+    return randomPoint(work, kPointSearchLimit, x);
+  }
 
  private:
   Model& m_;
@@ -143,7 +162,15 @@ class PartSolver {
   // counts as.
   Answer test(const Part& p, bool thorough, int nodes, Answer open) {
     if (!budget_.left()) return Answer::Stopped;
-    if (const std::optional<Answer> exact = decidedExactly(partModel(p, nullptr))) return *exact;
+    const Model work = partModel(p, nullptr);
+    if (const std::optional<Answer> exact = decidedExactly(work)) return *exact;
+    // A local solve that finds no point proves nothing once a column has lost a side the
+    // model bounds (a point may lie anywhere along it): such a part is infeasible
+    // only when its linear rows are; else a filter keeps the member tested.
+    if (opensColumns(work)) {
+      if (linearRowsInfeasible(work)) return Answer::Infeasible;
+      if (open == Answer::Feasible) return Answer::Feasible;
+    }
     const Answer answer = feasibleFrom(p, nullptr, nodes, open);
     if (answer != Answer::Infeasible || !(thorough || thorough_) || !mayHaveOtherPoints(p))
       return answer;
@@ -182,6 +209,48 @@ class PartSolver {
     return x;
   }
 
+  // Whether a nonlinear part leaves a column its rows or sets use open on a side where
+  // the model bounds it, once the part's rows have narrowed its box (the bound dropped
+  // from the part, and its rows do not bound the column again).
+  bool opensColumns(const Model& work) const {
+    if (linearize_ || modelLinear(work)) return false;
+    std::vector<double> lo, up;
+    if (!partBox(work, lo, up)) return false;  // no point: decided exactly already
+    std::vector<char> used(static_cast<size_t>(m_.nVars), 0);
+    for (const RowParts& r : work.rows) rowColumns(r, used);
+    for (const SosSet& set : work.sets)
+      for (int j : set.members) used[static_cast<size_t>(j)] = 1;
+    for (int j : work.semiIndex) used[static_cast<size_t>(j)] = 0;  // 0 or its range
+    for (size_t j = 0; j < used.size(); ++j) {
+      if (!used[j]) continue;
+      if ((!isInf(m_.lower[j]) && isInf(lo[j])) || (!isInf(m_.upper[j]) && isInf(up[j])))
+        return true;
+    }
+    return false;
+  }
+
+  // Whether the part's linear rows alone, with its bounds, integrality and sets, have no
+  // point, as Clp or Cbc settle it within the filter's nodes.
+  bool linearRowsInfeasible(const Model& work) {
+    Model linear = work;
+    linear.rows.clear();
+    linear.rowType.clear();
+    linear.rowBegin.clear();
+    linear.rowLength.clear();
+    for (size_t i = 0; i < work.rows.size(); ++i) {
+      if (!work.rows[i].linear()) continue;
+      linear.rows.push_back(work.rows[i]);
+      linear.rowType.push_back(work.rowType[i]);
+      linear.rowBegin.push_back(work.rowBegin[i]);
+      linear.rowLength.push_back(work.rowLength[i]);
+    }
+    if (linear.rows.empty()) return false;
+    linear.nCons = static_cast<int>(linear.rows.size());
+    limit(linear);
+    bool capped = false;
+    return run(linear, openNodes(), capped) == Answer::Infeasible && !capped;
+  }
+
   // A nonlinear part decided without local solves: rows that leave the integer columns
   // no whole values (-X2 - 3 X3 - 2 X4 - 3 X2 X4 = 4.5, which local solves over columns
   // without bounds searched for minutes), or every point of a small box tried.
@@ -194,8 +263,15 @@ class PartSolver {
       case Enumerated::Undecided: return std::nullopt;
       case Enumerated::TooMany: break;
     }
-    // Integer columns without bounds: a point near the bounds they have is looked for
-    // among whole values; finding none there proves nothing.
+    // Integer columns the rows leave open: split over the bounded ones, each split
+    // enumerated over the box its rows then leave.
+    switch (enumerateBySplitting(work, kEnumerationLimit)) {
+      case Enumerated::Point: return Answer::Feasible;
+      case Enumerated::None: return Answer::Infeasible;
+      default: break;
+    }
+    // Else a point near the bounds they have is looked for among whole values; finding
+    // none there proves nothing.
     for (double reach : kEnumerationReach) {
       const Enumerated near = enumeratePoints(work, kEnumerationLimit, reach);
       if (near == Enumerated::Point) return Answer::Feasible;
@@ -365,6 +441,41 @@ int settled(const Budget& budget) {
   return budget.unsettled() > 0 ? QORDA_ERR_ITERATION_LIMIT : QORDA_OK;
 }
 
+// The bounds of the model that x breaks on the columns of the set's rows and sets and
+// that the set leaves out, put back in it among its necessary members; false when x
+// breaks none.
+bool keepBroken(Model& m, Found& f, const std::vector<double>& x) {
+  const size_t before = f.bounds.size();
+  const auto listed = [&](int j, int kind) {
+    return std::find(f.bounds.begin(), f.bounds.end(), std::make_pair(j, kind)) != f.bounds.end();
+  };
+  std::vector<char> used(static_cast<size_t>(m.nVars), 0);
+  for (int i : f.rows) rowColumns(m.rows[static_cast<size_t>(i)], used);
+  for (const SosSet& set : m.sets)
+    for (int j : set.members) used[static_cast<size_t>(j)] = 1;
+  for (int j : m.semiIndex) used[static_cast<size_t>(j)] = 0;  // 0 or its range, not its bounds
+  for (int j = 0; j < m.nVars; ++j) {
+    const auto k = static_cast<size_t>(j);
+    if (!used[k]) continue;
+    if (!isInf(m.lower[k]) && x[k] < m.lower[k] - 1e-9 && !listed(j, -1)) f.bounds.emplace_back(j, -1);
+    if (!isInf(m.upper[k]) && x[k] > m.upper[k] + 1e-9 && !listed(j, 1)) f.bounds.emplace_back(j, 1);
+  }
+  if (f.bounds.size() == before) return false;
+  storeIis(m, f, m.iis.sufficientRows, m.iis.sufficientCols);
+  return true;
+}
+
+// The last check of a set about to be listed: a point of it found away from the bounds
+// it dropped (a local solve from near them missed it) puts back the bounds the point
+// breaks, and the set is looked through again. False when a point keeps every bound of
+// the model: the set's rows lack one.
+bool keepBoundsBack(Model& m, Found& f, const PartSolver& solver) {
+  std::vector<double> x;
+  while (solver.pointOf(partOf(m, f), x))
+    if (!keepBroken(m, f, x)) return false;
+  return true;
+}
+
 int searchBySolves(Model& m, int level, bool& infeasible) {
   Budget budget(m);
   PartSolver solver(m, budget);
@@ -380,15 +491,18 @@ int searchBySolves(Model& m, int level, bool& infeasible) {
   const FeasibilityTest split = [&](const Part& p) { return solver.splitTest(p); };
   const auto bounds = [&](const std::vector<int>& rows) { return boundsOf(m, rows); };
   if (!reduceIis(m, f, level, feasible, bounds, &split)) return budget.code();
-  // The set found is searched once more from many starts. A set with a point (a local
-  // solve that missed it let a member go) is searched for again with that test throughout,
-  // from the whole model.
+  // The set found is searched once more from many starts, and for points away from the
+  // bounds it dropped. A set with a point within the model's bounds (a local solve that
+  // missed it let a row go) is searched for again with that test throughout, from the
+  // whole model.
   // A check cut short by the limits leaves the set as the ordinary tests found it, as
   // does one that a node limit left open (the set had no point in the test that let its
   // last member go).
   const int openBefore = solver.openTests();
   const Answer check = solver.check(partOf(m, f));
-  if (check != Answer::Feasible || solver.openTests() > openBefore) return settled(budget);
+  if (check == Answer::Stopped) return settled(budget);
+  if ((check == Answer::Infeasible || solver.openTests() > openBefore) && keepBoundsBack(m, f, solver))
+    return settled(budget);
   solver.beThorough();
   whole = solver.feasible(wholeModel(m));
   infeasible = whole == Answer::Infeasible;
@@ -397,7 +511,19 @@ int searchBySolves(Model& m, int level, bool& infeasible) {
   Found again;
   again.rows = wholeModel(m).rows;
   if (!reduceIis(m, again, level, feasible, bounds, &split)) return budget.code();
-  return settled(budget);
+  if (keepBoundsBack(m, again, solver)) return settled(budget);
+  // The rows found again have a point within the model's bounds: the whole model, unless
+  // it has a point too, is the set given, not proven irreducible.
+  std::vector<double> x;
+  m.iis = IrreducibleSet{};
+  if (solver.pointOf(wholeModel(m), x)) {
+    infeasible = false;
+    return QORDA_OK;
+  }
+  again.rows = wholeModel(m).rows;
+  again.bounds = boundsOf(m, again.rows);
+  storeIis(m, again, 0, 0);
+  return QORDA_ERR_ITERATION_LIMIT;
 }
 
 }  // namespace
