@@ -4,13 +4,11 @@
 // nothing about a nonconvex part and can take minutes to give up; this is exact and,
 // within its limit of points, quick. A part whose rows leave integer columns open is
 // split over the whole points of its bounded columns, each split enumerated over what
-// its rows then leave the open ones. Last, a set about to be listed is searched for a
-// point among random points of growing boxes.
+// its rows then leave the open ones.
 #include "minlp_enumerate.h"
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 #include "eval.h"
 #include "minlp_box.h"
@@ -26,9 +24,6 @@ constexpr double kRowTolerance = kPartRowTolerance;
 constexpr double kZero = 1e-6;
 // Values of one column past which the part is not enumerated.
 constexpr double kMaxValues = 1e6;
-// The random search's boxes: 2, 4, ... 2^kScaleSteps about the value nearest 0.
-constexpr int kScaleSteps = 20;
-constexpr unsigned kRandomSeed = 20261215;
 // The most whole points of the bounded columns over which a part with open integer
 // columns is split (each split gets an even share of the points, at least kSplitPoints).
 constexpr double kSplitCombos = 300;
@@ -153,6 +148,8 @@ bool rowsHold(const Model& m, const std::vector<double>& x, const UserFn& user, 
   return true;
 }
 
+}  // namespace
+
 // Whether the model's arrays have the sizes its counts give and its sets and
 // semicontinuous columns name columns of it.
 bool readable(const Model& m) {
@@ -169,117 +166,9 @@ bool readable(const Model& m) {
   });
 }
 
-// The random search: its box, the sets' columns and the generator.
-class RandomPoints {
- public:
-  RandomPoints(const Model& m, std::vector<double> lo, std::vector<double> up)
-      : m_(m), lo_(std::move(lo)), up_(std::move(up)), gen_(kRandomSeed),
-        semi_(static_cast<size_t>(m.nVars), -1) {
-    for (size_t k = 0; k < m.semiIndex.size(); ++k) semi_[static_cast<size_t>(m.semiIndex[k])] = static_cast<int>(k);
-  }
-
-  // One point within `scale`; false when it breaks a bound (a member held at 0 outside
-  // its bounds, an integer range without a whole number).
-  bool draw(double scale, std::vector<double>& x) {
-    const size_t n = semi_.size();
-    forced_.assign(n, 0);
-    drawPatterns();
-    x.assign(n, 0.0);
-    for (size_t j = 0; j < n; ++j) {
-      if (forced_[j] != 0) {
-        x[j] = forced_[j] == 1 ? 0.0 : 1.0;
-        if (semi_[j] < 0 && !within(j, x[j])) return false;
-      } else if (semi_[j] >= 0) {
-        const auto k = static_cast<size_t>(semi_[j]);
-        if (coin() && !value(m_.semiLower[k], m_.semiUpper[k], j, scale, x[j])) return false;
-      } else if (!value(lo_[j], up_[j], j, scale, x[j])) {
-        return false;
-      }
-    }
-    return true;
-  }
-
- private:
-  const Model& m_;
-  std::vector<double> lo_, up_;
-  std::mt19937 gen_;
-  std::vector<int> semi_;     // per column, its index among the semicontinuous ones, or -1
-  std::vector<char> forced_;  // per column: 1 held at 0 by a pattern, 2 the SOS3 member at 1
-
-  bool coin() { return std::uniform_int_distribution<int>(0, 1)(gen_) == 1; }
-  size_t pick(size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(gen_); }
-
-  bool within(size_t j, double v) const {
-    return v >= m_.lower[j] - 1e-9 && v <= m_.upper[j] + 1e-9;
-  }
-
-  // A pattern for every set; the members outside it are held at 0 (a member of several
-  // sets at 0 when any holds it there).
-  void drawPatterns() {
-    for (const SosSet& s : m_.sets) {
-      const size_t k = s.members.size();
-      if (k == 0) continue;
-      std::vector<char> keep(k, 0);
-      if (s.type == 1 || s.type == 3) {
-        keep[pick(k)] = 1;
-      } else if (s.type == 2) {
-        const size_t a = pick(k);
-        keep[a] = 1;
-        if (a + 1 < k) keep[a + 1] = 1;
-      } else {
-        std::vector<size_t> order(k);
-        for (size_t i = 0; i < k; ++i) order[i] = i;
-        std::shuffle(order.begin(), order.end(), gen_);
-        for (size_t i = 0; i < std::min(k, static_cast<size_t>(std::max(0, s.card))); ++i) keep[order[i]] = 1;
-      }
-      for (size_t i = 0; i < k; ++i) {
-        const auto j = static_cast<size_t>(s.members[i]);
-        if (j >= forced_.size()) continue;
-        if (!keep[i]) forced_[j] = 1;
-        else if (s.type == 3 && forced_[j] == 0) forced_[j] = 2;
-      }
-    }
-  }
-
-  // A value within [lo, up] and within `scale` of its value nearest 0, whole for an
-  // integer column.
-  bool value(double lo, double up, size_t j, double scale, double& v) {
-    if (!(lo <= up)) return false;
-    const double c = std::clamp(0.0, lo, up);
-    double a = std::max(lo, c - scale), b = std::min(up, c + scale);
-    if (isIntegerType(m_.varType[j])) {
-      a = std::ceil(a - 1e-9);
-      b = std::floor(b + 1e-9);
-      if (a > b) return false;
-      const double u = std::uniform_real_distribution<double>(0.0, 1.0)(gen_);
-      v = std::min(b, a + std::floor(u * (b - a + 1.0)));
-      return true;
-    }
-    v = a < b ? std::uniform_real_distribution<double>(a, b)(gen_) : a;
-    return true;
-  }
-};
-
-}  // namespace
-
-bool randomPoint(const Model& m, double limit, std::vector<double>& x) {
-  if (!readable(m)) return false;
-  std::vector<double> lo, up;
-  if (!partBox(m, lo, up)) return false;  // the rows have no point in the box
-  RandomPoints points(m, std::move(lo), std::move(up));
-  const double perScale = limit / static_cast<double>(std::max<size_t>(1, m.rows.size())) / kScaleSteps;
-  const UserFn user = userOf(m);
-  Tape tape;
-  for (int step = 1; step <= kScaleSteps; ++step) {
-    const double scale = std::ldexp(1.0, step);
-    for (double k = 0; k < perScale; k += 1.0) {
-      if (!points.draw(scale, x)) continue;
-      if (std::all_of(m.sets.begin(), m.sets.end(), [&](const SosSet& s) { return setHolds(s, x); }) &&
-          rowsHold(m, x, user, tape))
-        return true;
-    }
-  }
-  return false;
+bool keepsRowsAndSets(const Model& m, const std::vector<double>& x, const UserFn& user, Tape& tape) {
+  return std::all_of(m.sets.begin(), m.sets.end(), [&](const SosSet& s) { return setHolds(s, x); }) &&
+         rowsHold(m, x, user, tape);
 }
 
 Enumerated enumeratePoints(const Model& m, double limit, double reach, std::vector<double>* point) {
@@ -316,8 +205,7 @@ Enumerated enumeratePoints(const Model& m, double limit, double reach, std::vect
   const UserFn user = userOf(m);
   Tape tape;
   for (;;) {
-    if (std::all_of(m.sets.begin(), m.sets.end(), [&](const SosSet& s) { return setHolds(s, x); }) &&
-        rowsHold(m, x, user, tape)) {
+    if (keepsRowsAndSets(m, x, user, tape)) {
       if (point) *point = x;
       return Enumerated::Point;
     }

@@ -1,6 +1,5 @@
 // The exact test of the infeasible-set search for a small part of a nonlinear model:
-// every point of its box tried; and the search for a point of a set about to be listed
-// among random points of growing boxes (see minlp_enumerate.cpp).
+// every point of its box tried (see minlp_enumerate.cpp).
 #ifndef QORDA_MINLP_ENUMERATE_H
 #define QORDA_MINLP_ENUMERATE_H
 
@@ -37,15 +36,13 @@ QORDA_INTERNAL Enumerated enumeratePoints(const Model& m, double limit, double r
 // every fixed point is shown to have none; Undecided when some open column stays open.
 QORDA_INTERNAL Enumerated enumerateBySplitting(const Model& m, double limit);
 
-// Looks for a point of the model among random points (always the same sequence) of
-// growing boxes, where a bound's absence leaves too many points to try them all: each
-// column drawn within its box as the rows narrow it (partBox), and within a scale of the
-// box's value nearest 0, the scale doubling from 2 to 2^20; in each set a pattern it
-// allows drawn (one SOS1 member, two neighbours of an SOS2, the cardinality's count of
-// members, the SOS3 member at 1) and the members outside it at 0; a semicontinuous column
-// at 0 or within its range. At most `limit` points times rows are tried. True with the
-// point in x when one keeps every row (within the row tolerance), set and bound.
-QORDA_INTERNAL bool randomPoint(const Model& m, double limit, std::vector<double>& x);
+// Whether the model's arrays have the sizes its counts give and its sets and
+// semicontinuous columns name columns of it (the enumeration reads nothing else).
+QORDA_INTERNAL bool readable(const Model& m);
+// Whether x keeps every row (within the row tolerance, relative to the right-hand side;
+// a row that cannot be evaluated there is broken) and every set.
+QORDA_INTERNAL bool keepsRowsAndSets(const Model& m, const std::vector<double>& x, const UserFn& user,
+                                     Tape& tape);
 
 }  // namespace qorda
 

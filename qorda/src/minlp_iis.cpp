@@ -17,6 +17,7 @@
 #include "iis_parts.h"
 #include "minlp_box.h"
 #include "minlp_enumerate.h"
+#include "minlp_random.h"
 #include "mip_choices.h"
 #include "mip_lattice.h"
 #include "nlp.h"
@@ -476,6 +477,23 @@ bool keepBoundsBack(Model& m, Found& f, const PartSolver& solver) {
   return true;
 }
 
+// When the rows found a second time have a point within the model's bounds too: the
+// whole model's rows and bounds are the set given, not proven irreducible, unless the
+// whole model has a point as well (then there is no set).
+int wholeModelAsSet(Model& m, const PartSolver& solver, bool& infeasible) {
+  std::vector<double> x;
+  m.iis = IrreducibleSet{};
+  if (solver.pointOf(wholeModel(m), x)) {
+    infeasible = false;
+    return QORDA_OK;
+  }
+  Found whole;
+  whole.rows = wholeModel(m).rows;
+  whole.bounds = boundsOf(m, whole.rows);
+  storeIis(m, whole, 0, 0);
+  return QORDA_ERR_ITERATION_LIMIT;
+}
+
 int searchBySolves(Model& m, int level, bool& infeasible) {
   Budget budget(m);
   PartSolver solver(m, budget);
@@ -512,18 +530,7 @@ int searchBySolves(Model& m, int level, bool& infeasible) {
   again.rows = wholeModel(m).rows;
   if (!reduceIis(m, again, level, feasible, bounds, &split)) return budget.code();
   if (keepBoundsBack(m, again, solver)) return settled(budget);
-  // The rows found again have a point within the model's bounds: the whole model, unless
-  // it has a point too, is the set given, not proven irreducible.
-  std::vector<double> x;
-  m.iis = IrreducibleSet{};
-  if (solver.pointOf(wholeModel(m), x)) {
-    infeasible = false;
-    return QORDA_OK;
-  }
-  again.rows = wholeModel(m).rows;
-  again.bounds = boundsOf(m, again.rows);
-  storeIis(m, again, 0, 0);
-  return QORDA_ERR_ITERATION_LIMIT;
+  return wholeModelAsSet(m, solver, infeasible);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "nlp_fixture.h"
 #include "qorda_fixture.h"
 #include "../../qorda/src/minlp_box.h"
-#include "../../qorda/src/minlp_enumerate.h"
+#include "../../qorda/src/minlp_random.h"
 #include "../../qorda/src/store.h"
 
 namespace minlp_box_test {
@@ -147,7 +147,9 @@ TEST_P(RandomPoint, FindsAFarPointOnlyWhereThereIsOne) {
   for (const std::vector<int>& members : c.sos1) model->m.sets.push_back({1, 0, members});
   std::vector<double> x;
   ASSERT_EQ(qorda::randomPoint(model->m, 1e6, x), c.point) << c.name;
-  if (c.point) EXPECT_TRUE(c.holds(x)) << c.name;
+  if (c.point) {
+    EXPECT_TRUE(c.holds(x)) << c.name;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RandomPoint, ::testing::Range<size_t>(0, setCases().size()));
