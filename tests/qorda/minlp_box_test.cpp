@@ -1,7 +1,8 @@
 // The box the infeasible-set search leaves a part's columns (bounds narrowed by the
-// rows), on a table of rows worked out by hand; and the random search for a point of a
-// set about to be listed, on sets whose points lie far from any bound (checked by hand
-// arithmetic in the test, not by the routine's own row test).
+// rows), on a table of rows worked out by hand; the split of a part whose rows leave an
+// integer column open; and the random search for a point of a set about to be listed,
+// on sets whose points lie far from any bound (checked by hand arithmetic in the test,
+// not by the routine's own row test).
 #include <cmath>
 #include <functional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "nlp_fixture.h"
 #include "qorda_fixture.h"
 #include "../../qorda/src/minlp_box.h"
+#include "../../qorda/src/minlp_enumerate.h"
 #include "../../qorda/src/minlp_random.h"
 #include "../../qorda/src/store.h"
 
@@ -91,6 +93,35 @@ TEST_P(PartBox, NarrowsByTheRowsAsWorkedOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PartBox, ::testing::Range<size_t>(0, boxCases().size()));
+
+// x0 (2 x1 - 2 x2) = rhs, x0 a free integer, x1 and x2 whole in [0, 2]: the factor's
+// interval [-4, 4] holds 0, so no interval bounds x0 and the box cannot be enumerated.
+// Fixed at each of the 9 points of x1, x2 the row reads d x0 = rhs: with rhs = 7 an even
+// d never gives 7 (d = 0 gives 0), no point; with rhs = 8, d = 2 gives x0 = 4.
+struct SplitCase {
+  double rhs;
+  qorda::Enumerated expected;
+};
+
+class SplitEnumeration : public qtest::ModelFixture, public ::testing::WithParamInterface<SplitCase> {};
+
+TEST_P(SplitEnumeration, DecidesAnOpenColumnOverTheBoundedOnes) {
+  const SplitCase c = GetParam();
+  qtest::Nlp nlp;
+  nlp.objective = "0";
+  nlp.nVars = 3;
+  nlp.varTypes.assign(3, 'I');
+  nlp.lower = {-kFree, 0, 0};
+  nlp.upper = {kFree, 2, 2};
+  nlp.row("x0 x1 * 2 * x0 x2 * 2 * - " + std::to_string(c.rhs) + " -", 'E');
+  ASSERT_EQ(nlp.load(model), 0);
+  EXPECT_EQ(qorda::enumeratePoints(model->m, 3e5), qorda::Enumerated::TooMany);
+  EXPECT_EQ(qorda::enumerateBySplitting(model->m, 3e5), c.expected) << c.rhs;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SplitEnumeration,
+                         ::testing::Values(SplitCase{7, qorda::Enumerated::None},
+                                           SplitCase{8, qorda::Enumerated::Point}));
 
 // A set as the search lists it (its dropped bounds open), its sets given by member lists,
 // and a check of a point by hand-written arithmetic; `point` says whether it has one.
