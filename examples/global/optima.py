@@ -2514,6 +2514,11 @@ def p_hs098():
     return f(x), multistart(f, [(0, u) for u in HS095_UP], rows, starts=12)[0]
 
 
+def p_hs072_moved():
+    # The same problem in the moved columns: the optimum does not move.
+    return p_hs072()
+
+
 # Unbounded models: the value at a feasible point far along a ray (the check wants it
 # past 1e12 in the model's sense).
 
