@@ -469,6 +469,32 @@ struct Search {
     if (o.feasible && !interrupted && fractional(o.x) < 0) accept(o.x, m.objSense * o.objective, o.infeas);
   }
 
+  // A node whose point rounding breaks a row: split in three at the integer column
+  // rounding moved most, v its whole value: below v, above v, and held at v (searched
+  // first). The node's point lies in none of them; held at v the local solver keeps the
+  // column exactly there (Ipopt's relaxed bounds can leave it 1e-8 off). A column held
+  // already leaves the node unsolved.
+  void splitRounded(const Node& node, const std::vector<double>& x, double value, std::vector<Node>& open) {
+    const int j = roughest(x);
+    if (j < 0 || node.box.lo[j] == node.box.up[j]) {
+      incomplete = true;
+      return;
+    }
+    const double v = std::round(x[j]);
+    for (const int side : {-1, 1, 0}) {
+      Node child{node.box, x, value};
+      double& lo = child.box.lo[j];
+      double& up = child.box.up[j];
+      if (side < 0) up = std::min(up, v - 1.0);
+      else if (side > 0) lo = std::max(lo, v + 1.0);
+      else if (v >= lo && v <= up) lo = up = v;
+      else continue;
+      if (lo > up) continue;
+      child.box.dead = !settleSets(m, child.box);
+      if (!child.box.dead) open.push_back(std::move(child));
+    }
+  }
+
   void branch(const Node& node, const NlpOutcome& o, std::vector<Node>& open) {
     // An infeasible node is pruned; without convexity the result is a local one anyway.
     if (o.status == QORDA_STATUS_INFEASIBLE) return;
@@ -484,7 +510,7 @@ struct Search {
     if (!solvedStatus(o.status)) incomplete = true;
     const double value = m.objSense * o.objective;
     if (prunes(value)) return;
-    int j = fractional(o.x);
+    const int j = fractional(o.x);
     if (j < 0) {
       Node first{{}, o.x, value}, second{{}, o.x, value};
       if (branchOnSets(node.box, o.x, first.box, second.box)) {
@@ -502,13 +528,8 @@ struct Search {
           rayAtIncumbent(solvedStatus(o.status));
         return;
       }
-      // Rounding broke a row: the node is split at the column rounding moved most (the
-      // point lies in neither child), as at a fractional one.
-      j = roughest(o.x);
-      if (j < 0) {
-        incomplete = true;
-        return;
-      }
+      splitRounded(node, o.x, value, open);
+      return;
     }
     Node down{node.box, o.x, value}, upper{node.box, o.x, value};
     down.box.up[j] = std::floor(o.x[j]);
