@@ -40,11 +40,12 @@ std::vector<Case> cases() {
       {"two logarithms, columns moving together",
        qtest::makeNlp(-1, "x0 ln x1 ln +", {{"x0 x1 - 3 -", 'L'}, {"x1 x0 - 3 -", 'L'}}, {0, 0}, {kBig, kBig}),
        {1, 1}, true},
-      // ln x0 - ln x1 = ln((1 + t) / (1 + t)) = 0 along (1, 1); the rows allow no other ray
-      // (x0 alone rising stops at x0 - x1 = 3).
-      {"a difference of logarithms returns to 0",
-       qtest::makeNlp(-1, "x0 ln x1 ln -", {{"x0 x1 - 3 -", 'L'}, {"x1 x0 - 3 -", 'L'}}, {0, 0}, {kBig, kBig}),
-       {1, 1}, false},
+      // ln x0 - ln x1 = ln((1 + t) / (3 + t)) rises from ln(1/3) along (1, 1) but stays
+      // below 0, and x0 <= x1 + 3 with x1 >= 1 bounds it by ln 4 (at x1 = 1): a far point
+      // betters the base point, yet the model is bounded.
+      {"a difference of logarithms nears an end",
+       qtest::makeNlp(-1, "x0 ln x1 ln -", {{"x0 x1 - 3 -", 'L'}, {"x1 x0 - 3 -", 'L'}}, {1, 1}, {kBig, kBig}),
+       {1, 3}, false},
       // The rows bound x1 to [1, 2]; held at 1, -x0 x1 = -x0 falls by 1 a step, and sin x0
       // stays in [-1, 1].
       {"a product made affine by a column the rows bound",
