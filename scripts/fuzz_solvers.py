@@ -1132,6 +1132,50 @@ def with_defined(m, x):
     return x
 
 
+def held_equalities(m, x, moved):
+    """x with its equality rows set to hold again after column moved was changed: each
+    row that no longer holds moves one other continuous column it reads (Newton steps
+    with a numeric slope), a few sweeps over the rows; None when they cannot be held.
+    A model may run off only along a direction that moves several columns together
+    (x2 = x1 + 3 beside a term falling in x1)."""
+    rows = [(t, rhs) for t, sense, rhs in m.nl_rows if sense == "="]
+    if not rows:
+        return x
+    x = list(x)
+
+    def residual(t, rhs):
+        v = safe(t.fn)(x)
+        return None if v is None else v - rhs
+
+    def slope(t, k):
+        h = 1e-7 * max(1.0, abs(x[k]))
+        keep = x[k]
+        x[k] = keep + h
+        up = safe(t.fn)(x)
+        x[k] = keep - h
+        down = safe(t.fn)(x)
+        x[k] = keep
+        return None if up is None or down is None else (up - down) / (2 * h)
+
+    for _ in range(4):
+        for t, rhs in rows:
+            r = residual(t, rhs)
+            if r is None:
+                return None
+            if abs(r) <= 1e-10 * max(1.0, abs(rhs)):
+                continue
+            for k in range(m.n):
+                if k == moved or m.kind[k] != "C" or not slope(t, k):
+                    continue
+                for _ in range(60):
+                    r, g = residual(t, rhs), slope(t, k)
+                    if r is None or not g or abs(r) <= 1e-12 * max(1.0, abs(x[k])):
+                        break
+                    x[k] = min(max(x[k] - r / g, m.lo[k]), m.hi[k])
+                break
+    return x
+
+
 def unbounded_probe(m, rng):
     """True when a point holding every row gives an objective past 1e12 in the optimizing
     direction, or one growing without limit as a probe nears a pole: points near each
@@ -1194,6 +1238,9 @@ def unbounded_probe(m, rng):
                         break
                     x[j] = v if m.kind[j] == "C" else float(round(v))
                     if falls(x)[0]:
+                        return True
+                    held = held_equalities(m, x, j)
+                    if held is not None and held != x and falls(held)[0]:
                         return True
     pool = probe_bases(m, rng, 4000)[4:]
     for x in pool:

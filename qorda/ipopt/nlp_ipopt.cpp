@@ -36,6 +36,9 @@ constexpr int kParNlpIterations = 2513;
 constexpr int kParFeasTol = 2506;
 constexpr double kUnboundedFeasTol = 1e-6;  // row violation of an iterate taken as feasible
 constexpr double kTol = 1e-9;               // Ipopt's scaled optimality tolerance
+// Largest unscaled dual infeasibility of an acceptable point, as a share of the
+// objective's gradient (at least 1).
+constexpr double kStationaryShare = 1e-3;
 // A run whose steps stay below this (relative to the point) for this many iterations,
 // at an unchanged objective and barrier parameter, has stopped moving.
 constexpr double kStillStep = 1e-15;
@@ -243,6 +246,7 @@ class ModelNlp : public Ipopt::TNLP {
       beyondInfinity_ = true;
       return false;
     }
+    if (cq) lastDualInfeasibility_ = cq->unscaled_curr_dual_infeasibility(Ipopt::NORM_MAX);
     if (mode == Ipopt::RegularMode && standsStill(obj, mu, dNorm, data)) {
       stalled_ = true;
       stalledOptimal_ = cq && cq->curr_nlp_error() <= kTol && infPr <= kUnboundedFeasTol;
@@ -300,6 +304,20 @@ class ModelNlp : public Ipopt::TNLP {
     return steady >= 6;
   }
 
+  // Whether the last iterate is stationary as the model is written: the Lagrangian's
+  // gradient (Ipopt's unscaled dual infeasibility) within a share of the objective's.
+  // Ipopt scales the objective by its gradient at the start, and tests an acceptable
+  // point in that scale: from a start beside a pole (log X at 1e-11) a point where the
+  // objective still falls at 41 a unit passed (MIN log X over [0, 1] "ended" at 0.024).
+  bool stationaryAt(const std::vector<double>& x) {
+    if (x.size() < static_cast<size_t>(m_.nVars)) return true;
+    std::vector<double> g(static_cast<size_t>(m_.nVars), 0.0);
+    if (!rowGradient(m_.nCons, x.data(), 1.0, g.data())) return true;
+    double largest = 1.0;
+    for (double v : g) largest = std::max(largest, std::fabs(v));
+    return lastDualInfeasibility_ <= kStationaryShare * largest;
+  }
+
   Ipopt::SolverReturn result() const { return ret_; }
   bool stopped() const { return stopped_; }
   bool beyondInfinity() const { return beyondInfinity_; }
@@ -324,6 +342,7 @@ class ModelNlp : public Ipopt::TNLP {
   bool stopped_ = false;
   bool beyondInfinity_ = false;
   bool stalled_ = false, stalledOptimal_ = false;
+  double lastDualInfeasibility_ = 0.0;
   int stillIterations_ = 0;
   double lastObjective_ = 0.0, lastMu_ = 0.0;
 
@@ -757,6 +776,8 @@ void runIpopt(Model& m, const std::vector<double>& lo, const std::vector<double>
   // the status of a stopped run.
   if (raw->stalled() && raw->stalledOptimal() && out.feasible)
     mapReturn(Ipopt::STOP_AT_ACCEPTABLE_POINT, false, proven, out);
+  if (raw->result() == Ipopt::STOP_AT_ACCEPTABLE_POINT && solvedStatus(out.status) && !raw->stationaryAt(out.x))
+    out.status = QORDA_STATUS_FEASIBLE;
   if (raw->beyondInfinity() && out.feasible) {
     out.status = QORDA_STATUS_UNBOUNDED;
     out.rc = QORDA_OK;

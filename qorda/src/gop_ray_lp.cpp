@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include <coin/ClpSimplex.hpp>
 
 #include "gop_ray.h"
 #include "gop_ray_exact.h"
+#include "near_fraction.h"
 #include "opcodes.h"
 
 namespace qorda::gop {
@@ -166,25 +168,12 @@ namespace {
 // Largest denominator tried when a direction from the LP is read as simple fractions.
 constexpr long kMaxDenominator = 1000000;
 
-// v as a fraction with a denominator up to kMaxDenominator within 1e-9 of it (continued
-// fractions), else v exactly.
+// v as a fraction with a denominator up to kMaxDenominator within 1e-9 of it (relative),
+// else v exactly.
 Rational simpleFraction(double v) {
   if (std::fabs(v) < 1e-9) return Rational(0);
-  double x = std::fabs(v);
-  long p0 = 0, q0 = 1, p1 = 1, q1 = 0;
-  for (int k = 0; k < 40; ++k) {
-    const double a = std::floor(x);
-    if (a > 1e12) break;
-    const long ai = static_cast<long>(a);
-    const long p2 = ai * p1 + p0, q2 = ai * q1 + q0;
-    if (q2 > kMaxDenominator) break;
-    p0 = p1, q0 = q1, p1 = p2, q1 = q2;
-    if (std::fabs(static_cast<double>(p1) / static_cast<double>(q1) - std::fabs(v)) <= 1e-9 * std::fabs(v))
-      return Rational(v < 0 ? -p1 : p1, q1);
-    const double f = x - a;
-    if (f < 1e-15) break;
-    x = 1.0 / f;
-  }
+  if (const std::optional<Fraction> f = nearFraction(v, kMaxDenominator, 1e-9 * std::fabs(v)))
+    return Rational(f->num, f->den);
   return Rational(v);
 }
 

@@ -10,10 +10,13 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
 
 #include <boost/multiprecision/cpp_int.hpp>
 #include <coin/ClpSimplex.hpp>
 #include <coin/CoinPackedMatrix.hpp>
+
+#include "near_fraction.h"
 
 namespace qorda {
 namespace {
@@ -171,31 +174,6 @@ std::vector<double> lpDirection(const Model& m, const Movable& mv) {
   return {d, d + n};
 }
 
-// The best fraction p / q of v in [-1, 1] with q up to kLargestDenominator (continued
-// fractions); false when none lies within kFractionSlack.
-bool fractionOf(double v, std::int64_t& p, std::int64_t& q) {
-  const double target = std::fabs(v);
-  std::int64_t h0 = 0, h1 = 1, k0 = 1, k1 = 0;
-  double r = target;
-  for (int step = 0; step < 64; ++step) {
-    const double a = std::floor(r);
-    if (a > static_cast<double>(kLargestDenominator)) return false;
-    const auto whole = static_cast<std::int64_t>(a);
-    const std::int64_t h2 = whole * h1 + h0, k2 = whole * k1 + k0;
-    if (k2 > kLargestDenominator) return false;
-    h0 = h1, h1 = h2, k0 = k1, k1 = k2;
-    if (std::fabs(target - static_cast<double>(h1) / static_cast<double>(k1)) <= kFractionSlack) {
-      p = v < 0 ? -h1 : h1;
-      q = k1;
-      return true;
-    }
-    const double rest = r - a;
-    if (rest <= 0.0) return false;
-    r = 1.0 / rest;
-  }
-  return false;
-}
-
 // The LP's direction scaled to whole numbers (largest component 1 before the scaling to
 // a common denominator); empty when some component is no small fraction.
 std::vector<std::int64_t> wholeDirection(const std::vector<double>& d) {
@@ -207,7 +185,10 @@ std::vector<std::int64_t> wholeDirection(const std::vector<double>& d) {
   for (size_t j = 0; j < d.size(); ++j) {
     const double v = d[j] / largest;
     if (std::fabs(v) <= kFractionSlack) continue;
-    if (!fractionOf(v, num[j], den[j])) return {};
+    const std::optional<Fraction> f = nearFraction(v, kLargestDenominator, kFractionSlack);
+    if (!f) return {};
+    num[j] = f->num;
+    den[j] = f->den;
     scale = std::lcm(scale, den[j]);
     if (scale > kLargestScale) return {};
   }

@@ -430,14 +430,28 @@ int probingFrequency(const Model& m) {
   return integerCount(m) == m.nVars && !hasEqualityRow(m) ? -99 : -1;
 }
 
+// Whether some integer column of the solver has a side without a finite bound.
+bool integerSideUnbounded(const OsiSolverInterface& s) {
+  for (int j = 0; j < s.getNumCols(); ++j)
+    if (s.isInteger(j) && (s.getColLower()[j] <= -COIN_DBL_MAX || s.getColUpper()[j] >= COIN_DBL_MAX))
+      return true;
+  return false;
+}
+
 // No cuts where switch rows carry a cap (1e8): Gomory's cuts from such rows end the
 // process on an assertion of their multipliers' ratio. None either over integer columns
 // with bounds beyond what a double resolves to the integrality tolerance.
 void addCutsAndHeuristics(const Model& m, CbcModel& cbc, bool capped) {
   if (paramInt(m, QORDA_PAR_MIP_CUTLEVEL, 1) != 0 && !capped && !integerBoundsBeyondCuts(*cbc.solver())) {
+    // Probing beside our own branching objects (sets, semicontinuous columns, which
+    // switch Cbc's heuristics off) over an integer column without a bound lost the
+    // optimum at the root: semicontinuous X4 in [1, 3] beside a free integer X2 was
+    // "Global optimal" at 4 where X2 = -2, X4 = 3 gives -1. Such models search without it.
     CglProbing probing;
     probing.setUsingObjective(true);
-    cbc.addCutGenerator(&probing, probingFrequency(m), "Probing");
+    const bool ownObjects = !m.sets.empty() || !m.semiIndex.empty();
+    if (!ownObjects || !integerSideUnbounded(*cbc.solver()))
+      cbc.addCutGenerator(&probing, probingFrequency(m), "Probing");
     // Gomory cuts cost a factorization at every node. On pure integer models
     // (knapsacks, assignments) they changed no search measured and are made at the
     // root only; on mixed models (facility location) they save nodes and stay.

@@ -143,7 +143,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       1    UNKNOWN     1.000e+30        -6.000
-          2       3       0    OPTIMAL        -5.000        -5.000
+          3       3       0    OPTIMAL        -5.000        -5.000
  
  Running dual solver...
   Global optimal solution found.
@@ -151,16 +151,16 @@ QUIT
   Objective bound:                             -5.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               2
-  Total solver iterations:                             2
-  Elapsed runtime seconds:                          0.03
+  Total solver iterations:                             3
+  Elapsed runtime seconds:                          0.07
  
 :   Global optimal solution found.
   Objective value:                             -5.000000
   Objective bound:                             -5.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               2
-  Total solver iterations:                             2
-  Elapsed runtime seconds:                          0.03
+  Total solver iterations:                             3
+  Elapsed runtime seconds:                          0.07
  
                                 Variable           Value        Reduced Cost
                                       X1       0.0000000            1.000000
@@ -356,5 +356,69 @@ QUIT
  [Error Code:  272]
  
   Dual models may only be generated for linear programs.
+ 
+: 
+=== a semicontinuous integer column beside a free integer column keeps its optimum
+# X4 is 0 or a whole number in [1, 3]; X2 is a free integer. With X1 = X3 = 0 (each
+# only adds to the objective and takes from R2), R2 asks 5 X2 >= 10 - 7 X4: X4 = 3 gives
+# X2 >= -2.2, so X2 = -2 and 5 (-2) + 3 (3) = -1 (R1: -12 - 9 <= 13.5); X4 = 2 gives
+# X2 >= -0.8, X2 = 0 and 6; X4 = 1 gives 3 * 1 + 5 * 1 = 8; X4 = 0 gives X2 = 2 and 10.
+# The optimum is -1 (by hand). Cbc's probing over the free X2 beside the semicontinuous
+# column's own branching lost it at the root: "Global optimal" 4 at X2 = -1.
+--- input
+MODEL:
+MIN = 5 * X1 + 5 * X2 + 3 * X3 + 3 * X4;
+[R1] -5 * X1 + 6 * X2 + -3 * X4 <= 13.5;
+[R2] -6 * X1 + 5 * X2 + -4 * X3 + 7 * X4 >= 10;
+@GIN( X1);
+@FREE( X2);
+@GIN( X2);
+@GIN( X3);
+@SEMIC( 1, X4, 3);
+@GIN( X4);
+END
+TERSE
+GO
+SOLUTION
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? : :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    OPTIMAL        -1.000        -1.000
+          1       1       0    OPTIMAL        -1.000        -1.000
+ 
+ Running dual solver...
+  Global optimal solution found.
+  Objective value:                             -1.000000
+  Objective bound:                             -1.000000
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
+  Total solver iterations:                             1
+  Elapsed runtime seconds:                          0.06
+ 
+:   Global optimal solution found.
+  Objective value:                             -1.000000
+  Objective bound:                             -1.000000
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
+  Total solver iterations:                             1
+  Elapsed runtime seconds:                          0.06
+ 
+                                Variable           Value        Reduced Cost
+                                      X1       0.0000000            5.000000
+                                      X2       -2.000000            5.000000
+                                      X3       0.0000000            3.000000
+                                      X4        3.000000            3.000000
+ 
+                                     Row    Slack or Surplus      Dual Price
+                                       1       -1.000000           -1.000000
+                                      R1        34.50000           0.0000000
+                                      R2        1.000000           0.0000000
  
 : 

@@ -165,8 +165,8 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-         16       1       0    OPTIMAL       375.000       375.000
-         16       1       0    OPTIMAL       375.000       375.000
+         22       1       0    OPTIMAL       375.000       375.000
+         22       1       0    OPTIMAL       375.000       375.000
  
  Running dual solver...
   Global optimal solution found.
@@ -174,16 +174,16 @@ QUIT
   Objective bound:                              375.0000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                            16
-  Elapsed runtime seconds:                          0.01
+  Total solver iterations:                            22
+  Elapsed runtime seconds:                          0.07
  
 :   Global optimal solution found.
   Objective value:                              375.0000
   Objective bound:                              375.0000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                            16
-  Elapsed runtime seconds:                          0.01
+  Total solver iterations:                            22
+  Elapsed runtime seconds:                          0.07
  
                                 Variable           Value        Reduced Cost
                             PICK( SMALL)       0.0000000            10.00000
@@ -195,8 +195,8 @@ QUIT
   Objective bound:                              375.0000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                            16
-  Elapsed runtime seconds:                          0.01
+  Total solver iterations:                            22
+  Elapsed runtime seconds:                          0.07
  
                                 Variable           Value        Reduced Cost
                                OPEN( S1)        1.000000            100.0000
