@@ -2250,6 +2250,275 @@ def p_bilevel_mpec():
     return f((1,)), one_d(f, 0, 10)
 
 
+# ---------------------------------------------------------------- the fifth set
+
+def hjl(f, lo, hi, x):
+    """A univariate problem: its value at the published minimiser and the least value
+    of a grid of 20001 points refined nine times."""
+    return f((x,)), one_d(f, lo, hi)
+
+
+def p_hjl03():
+    return hjl(lambda p: -sum(k * math.sin((k + 1) * p[0] + k) for k in range(1, 6)), -10, 10, -6.774576)
+
+
+def p_hjl04():
+    return hjl(lambda p: -(16 * p[0] ** 2 - 24 * p[0] + 5) * math.exp(-p[0]), 1.9, 3.9, 2.868034)
+
+
+def p_hjl05():
+    return hjl(lambda p: -(1.4 - 3 * p[0]) * math.sin(18 * p[0]), 0, 1.2, 0.966086)
+
+
+def p_hjl06():
+    return hjl(lambda p: -(p[0] + math.sin(p[0])) * math.exp(-p[0] ** 2), -10, 10, 0.679579)
+
+
+def p_hjl10():
+    return hjl(lambda p: -p[0] * math.sin(p[0]), 0, 10, 7.978666)
+
+
+def p_hjl13():
+    return hjl(lambda p: -p[0] ** (2 / 3) - (1 - p[0] ** 2) ** (1 / 3), 0.001, 0.99, 1 / math.sqrt(2))
+
+
+def p_hjl14():
+    return hjl(lambda p: -math.exp(-p[0]) * math.sin(2 * PI * p[0]), 0, 4, 0.224885)
+
+
+def p_hjl15():
+    return hjl(lambda p: (p[0] ** 2 - 5 * p[0] + 6) / (p[0] ** 2 + 1), -5, 5, 1 + math.sqrt(2))
+
+
+def p_hjl20():
+    return hjl(lambda p: -(p[0] - math.sin(p[0])) * math.exp(-p[0] ** 2), -10, 10, 1.195137)
+
+
+def p_hjl21():
+    return hjl(lambda p: p[0] * math.sin(p[0]) + p[0] * math.cos(2 * p[0]), 0, 10, 4.795409)
+
+
+def p_hjl22():
+    return hjl(lambda p: math.exp(-3 * p[0]) - math.sin(p[0]) ** 3, 0, 20, 4.5 * PI)
+
+
+def p_price3():
+    # A sum of squares: 0 is a lower bound, reached at (1, 1).
+    f = lambda p: 100 * (p[1] - p[0] ** 2) ** 2 + 6 * (6.4 * (p[1] - 0.5) ** 2 - p[0] - 0.6) ** 2
+    return f((1, 1)), max(0.0, zoom(f, [(-5, 5)] * 2, points=400)[0])
+
+
+def price4(p):
+    return (2 * p[0] ** 3 * p[1] - p[1] ** 3) ** 2 + (6 * p[0] - p[1] ** 2 + p[1]) ** 2
+
+
+def p_price4():
+    # A sum of squares, 0 at (2, 4) (and at the origin).
+    return price4((2, 4)), max(0.0, zoom(price4, [(-10, 10)] * 2, points=400)[0])
+
+
+def p_price4_int():
+    return price4((2, 4)), min(price4(i) for i in itertools.product(range(-10, 11), range(5)))
+
+
+def ursem1_x(p):
+    return -math.sin(2 * p[0] - 0.5 * PI) - 0.5 * p[0]
+
+
+def p_ursem1():
+    # Separable: the part in X1, and -3 cos X2 >= -3 with equality at X2 = 0.
+    return ursem1_x((1.697136,)) - 3, one_d(ursem1_x, -2.5, 3) - 3
+
+
+def p_ursem1_unbounded():
+    return None, ursem1_x((1e13,)) - 3
+
+
+def el_attar(p):
+    return ((p[0] ** 2 + p[1] - 10) ** 2 + (p[0] + p[1] ** 2 - 7) ** 2
+            + (p[0] ** 2 + p[1] ** 3 - 1) ** 2)
+
+
+@functools.cache   # also the answer of the copy on the huge box
+def p_el_attar():
+    # Where the value is below 2 each residual a, b, c is below sqrt 2 in size. Then
+    # X1^2 lies between 1 - sqrt 2 - X2^3 (from c) and 10 + sqrt 2 - X2 (from a), so
+    # |X2|^3 - |X2| <= 9 + 2 sqrt 2 < 24 rules out X2 <= -3; c gives X2^3 <= 1 + sqrt 2,
+    # X2 < 1.35; then X1^2 < 13 + sqrt 2, |X1| < 3.8. The minimum lies in that box.
+    return el_attar((3.409187, -2.171433)), zoom(el_attar, [(-3.8, 3.8), (-3, 1.35)], points=400)[0]
+
+
+def p_el_attar_huge():
+    return p_el_attar()
+
+
+@functools.cache   # also the answer of the moved copy
+def p_wayburn_seader1():
+    # A sum of squares, 0 at (1, 2).
+    f = lambda p: (p[0] ** 6 + p[1] ** 4 - 17) ** 2 + (2 * p[0] + p[1] - 4) ** 2
+    return f((1, 2)), max(0.0, zoom(f, [(-5, 5)] * 2, points=400)[0])
+
+
+def p_wayburn_seader1_moved():
+    return p_wayburn_seader1()
+
+
+def p_wayburn_seader2():
+    # A sum of squares; on X2 = 1 the first square is 0 where 4 (X1 - 0.3125)^2 = 0.0505.
+    f = lambda p: (1.613 - 4 * (p[0] - 0.3125) ** 2 - 4 * (p[1] - 1.625) ** 2) ** 2 + (p[1] - 1) ** 2
+    return f((0.3125 - math.sqrt(0.0505) / 2, 1)), max(0.0, zoom(f, [(-500, 500)] * 2, points=400)[0])
+
+
+def p_wayburn_seader3():
+    f = lambda p: (2 / 3 * p[0] ** 3 - 8 * p[0] ** 2 + 33 * p[0] - p[0] * p[1] + 5
+                   + ((p[0] - 4) ** 2 + (p[1] - 5) ** 2 - 4) ** 2)
+    return f((5.146897, 6.839590)), zoom(f, [(-10, 10)] * 2, points=400)[0]
+
+
+@functools.cache   # also the answer of the copy with X1 held at 0
+def p_schaffer4():
+    # With t = |X1^2 - X2^2| <= X1^2 + X2^2 the value is at least
+    # h(t) = 0.5 + min(0, cos^2(sin t) - 0.5)/(1 + 0.001 t)^2, and equal to it at
+    # X1 = 0, X2 = sqrt t. Past t = 20, h >= 0.5 - 0.21/1.02^2 > 0.29: a search of h
+    # over [0, 20] finds the minimum.
+    h = lambda p: 0.5 + min(0.0, math.cos(math.sin(p[0])) ** 2 - 0.5) / (1 + 0.001 * p[0]) ** 2
+    assert 0.5 - 0.21 / 1.02 ** 2 > 0.2926 and math.cos(1) ** 2 - 0.5 > -0.21
+    f = lambda p: (0.5 + (math.cos(math.sin(abs(p[0] ** 2 - p[1] ** 2))) ** 2 - 0.5)
+                   / (1 + 0.001 * (p[0] ** 2 + p[1] ** 2)) ** 2)
+    return f((0, 1.253132)), one_d(h, 0, 20)
+
+
+def p_schaffer4_held():
+    return p_schaffer4()
+
+
+def p_exp2():
+    # A sum of squares, 0 at (1, 10).
+    f = lambda p: sum((math.exp(-i * p[0] / 10) - 5 * math.exp(-i * p[1] / 10) - math.exp(-i / 10)
+                       + 5 * math.exp(-i)) ** 2 for i in range(10))
+    return f((1, 10)), max(0.0, zoom(f, [(0, 20)] * 2, points=400)[0])
+
+
+def p_venter_sobieski():
+    # Separable; each half X^2 - 100 cos^2 X - 100 cos(X^2/30) >= X^2 - 200 >= -200,
+    # with equality at 0 only.
+    g = lambda p: p[0] ** 2 - 100 * math.cos(p[0]) ** 2 - 100 * math.cos(p[0] ** 2 / 30)
+    return 2 * g((0,)), 2 * min(-200.0, one_d(g, -50, 50))
+
+
+EX214_ROWS = [([1, 2, 8, 1, 3, 5], 16), ([-8, -4, -2, 2, 4, -1], -1),
+              ([2, 0.5, 0.2, -3, -1, -4], 24), ([0.2, 2, 0.1, -4, 2, 2], 12),
+              ([-0.1, -0.5, 2, 5, -5, 3], 3)]
+
+
+def ex2_1_4(x):
+    return 6.5 * x[0] - 0.5 * x[0] ** 2 - x[1] - 2 * x[2] - 3 * x[3] - 2 * x[4] - x[5]
+
+
+def p_ex2_1_4():
+    # A concave cost over a polytope (bounded: row 1 with every column at least 0):
+    # its minimum is at a vertex.
+    rows = list(EX214_ROWS)
+    for j in range(6):
+        e = [0.0] * 6
+        e[j] = -1.0
+        rows.append((e, 0.0))
+    for j, up in ((3, 1), (4, 1), (5, 2)):
+        e = [0.0] * 6
+        e[j] = 1.0
+        rows.append((e, up))
+    return ex2_1_4((0, 6, 0, 1, 1, 0)), min(ex2_1_4(x) for x in vertices(rows))
+
+
+def p_ex2_1_4_int():
+    # Every whole Y the rows allow (row 1 keeps Y1 <= 8, Y2 <= 2); for each, the cost is
+    # concave in X over the interval the rows leave, so an end of it is best.
+    best = math.inf
+    for y in itertools.product(range(9), range(3), range(2), range(2), range(3)):
+        lo, hi = 0.0, math.inf
+        for a, b in EX214_ROWS:
+            rest = b - sum(u * v for u, v in zip(a[1:], y))
+            if a[0] > 0:
+                hi = min(hi, rest / a[0])
+            elif a[0] < 0:
+                lo = max(lo, rest / a[0])
+        if lo <= hi:
+            best = min(best, ex2_1_4((lo,) + y), ex2_1_4((hi,) + y))
+    return ex2_1_4((0, 6, 0, 1, 1, 0)), best
+
+
+def p_ex14_1_3():
+    # X3 bounds both residuals' sizes, so it is at least 0. The root: X2 = 1/(10000 X1)
+    # and e^-X1 + e^-X2 = 1.001 has a change of sign in X1, found by halving.
+    g = lambda x1: math.exp(-x1) + math.exp(-1 / (1e4 * x1)) - 1.001
+    lo, hi = 5.549e-6, 1e-4
+    assert g(lo) < 0 < g(hi)
+    for _ in range(200):
+        mid = (lo + hi) / 2
+        lo, hi = (lo, mid) if g(mid) > 0 else (mid, hi)
+    x2 = 1 / (1e4 * lo)
+    assert 0.002196 <= x2 <= 18.21 and abs(g(lo)) < 1e-12
+    return 0.0, 0.0
+
+
+def ex14_1_4_residuals(x1, x2):
+    return (0.5 * math.sin(x1 * x2) - 0.25 * x2 / PI - 0.5 * x1,
+            (1 - 0.25 / PI) * (math.exp(2 * x1) - math.e) + math.e * x2 / PI - 2 * math.e * x1)
+
+
+@functools.cache   # also the answer of the copy with X1 held at 0.5
+def p_ex14_1_4():
+    # X3 is at least the residuals' sizes, 0 at the root (0.5, pi).
+    assert max(abs(r) for r in ex14_1_4_residuals(0.5, PI)) < 1e-15
+    return 0.0, 0.0
+
+
+def p_ex14_1_4_fixed():
+    return p_ex14_1_4()
+
+
+def p_reactors():
+    # One reactor is picked. With reactor J alone its product is 10, which fixes its
+    # feed X(J) = 10/(C(J) (1 - e^(-K(J) V(J)))) (at most 20), the other's volume and
+    # feed are 0: a search over the volume for each choice.
+    def branch(c, k, fixed, per_volume):
+        def f(p):
+            part = c * (1 - math.exp(-k * p[0]))
+            if part <= 0 or 10 / part > 20:
+                return None
+            return fixed + per_volume * p[0] + 5 * 10 / part
+        return one_d(f, 0, 10)
+    first = branch(0.9, 0.5, 7.5, 7)
+    return first, min(first, branch(0.8, 0.4, 5.5, 6))
+
+
+def p_hs011():
+    # The cost grows with X2 >= 0 and X2 >= X1^2 >= 0: X2 = X1^2 at the minimum. Past
+    # |X1| = 10 the cost exceeds 9000.
+    f = lambda p: (p[0] - 5) ** 2 + p[0] ** 4 - 25
+    return f((1.234779,)), one_d(f, -10, 10)
+
+
+def p_hs096():
+    # As for problem 95: the first row's linear part must reach 4.97, X6 is cheapest
+    # per unit, and the point with X6 = 4.97/1495.5 holds every row.
+    x = [0, 0, 0, 0, 0, 4.97 / 1495.5]
+    assert rows_ok(x, hs095_rows((4.97, -1.88, -69.08, -118.02)))
+    return sum(c * v for c, v in zip(HS095_C, x)), 4.7 * 4.97 / 1495.5
+
+
+def p_hs098():
+    f = lambda x: sum(c * v for c, v in zip(HS095_C, x))
+    rows = hs095_rows((32.97, 25.12, -124.08, -173.02))
+    x = [0.26857, 0, 0, 0, 0.028, 0.0134]
+    return f(x), multistart(f, [(0, u) for u in HS095_UP], rows, starts=12)[0]
+
+
+def p_hs072_moved():
+    # The same problem in the moved columns: the optimum does not move.
+    return p_hs072()
+
+
 # Unbounded models: the value at a feasible point far along a ray (the check wants it
 # past 1e12 in the model's sense).
 

@@ -289,14 +289,14 @@ std::vector<char> reachable(const Expr& e) {
   return reached;
 }
 
-bool sameTree(const Expr& e, int a, int b) {
+bool sameTrees(const Expr& ea, int a, const Expr& eb, int b) {
   std::vector<std::pair<int, int>> todo{{a, b}};  // no recursion: trees may be deep
   while (!todo.empty()) {
     const auto [i, j] = todo.back();
     todo.pop_back();
-    if (i == j) continue;
-    const Node& x = e.nodes[i];
-    const Node& y = e.nodes[j];
+    if (&ea == &eb && i == j) continue;
+    const Node& x = ea.nodes[i];
+    const Node& y = eb.nodes[j];
     if (x.shape != y.shape || x.form != y.form) return false;
     if (x.form == kConst) {
       if (!(x.value == y.value)) return false;
@@ -308,10 +308,12 @@ bool sameTree(const Expr& e, int a, int b) {
     }
     if (x.op == 0 || x.op == OP_USER || x.op == kOpRandomNumber || x.op != y.op || x.count != y.count)
       return false;
-    for (int k = 0; k < x.count; ++k) todo.emplace_back(e.args[x.first + k], e.args[y.first + k]);
+    for (int k = 0; k < x.count; ++k) todo.emplace_back(ea.args[x.first + k], eb.args[y.first + k]);
   }
   return true;
 }
+
+bool sameTree(const Expr& e, int a, int b) { return sameTrees(e, a, e, b); }
 
 int buildExpr(const int* code, int length, const std::vector<double>& numbers, Expr& e) {
   e = Expr{};

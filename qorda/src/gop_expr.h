@@ -71,6 +71,8 @@ QORDA_INTERNAL bool boundedOverBox(const Expr& e, const std::vector<Interval>& i
 // over the same columns and numbers (a random variable or a user function is like no
 // other node).
 QORDA_INTERNAL bool sameTree(const Expr& e, int a, int b);
+// The same for node a of one tree and node b of another.
+bool sameTrees(const Expr& ea, int a, const Expr& eb, int b);
 
 // Per node, whether the root reads it: the operands of a folded node (a product with a
 // factor 0) are read by nothing, and neither bound nor relax anything.

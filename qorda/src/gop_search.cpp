@@ -315,7 +315,11 @@ class Search {
   void accept(std::vector<double> x, double value);
   bool polish(std::vector<double>& x, double& value);
   void noteLimits(const NlpOutcome& o);
-  bool exact(const std::vector<double>& x) const { return holdsExactly(m_, user_, x, feasTol_); }
+  // Rounding, and only rounding, may excuse a row's miss: the miss allowed scales with the
+  // point's size, and the row's own interval at the point must reach its bound.
+  bool exact(const std::vector<double>& x) const {
+    return holdsExactly(m_, user_, x, feasTol_) && rowsNearInReals(p_, x, kExactTol);
+  }
   void localSolve(const Box& box, const std::vector<double>& x0, bool capped = true);
   bool evaluate(const std::vector<double>& x, double& objective) const;
   void branch(const OpenBox& b, const Box& box, const Relaxed& r, int column = -1);

@@ -3,9 +3,13 @@
 // range pushed back down to the columns, repeated while the box shrinks.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <map>
+#include <vector>
 
 #include "gop.h"
 #include "nlp.h"
+#include "opcodes.h"
 
 namespace qorda::gop {
 
@@ -89,6 +93,116 @@ double widenedAbove(double v) { return v + kLinearSnap * std::max(1.0, std::fabs
 
 }  // namespace
 
+// Pairs of rows whose nonlinear terms cancel: F(x) - T <= 0 and -F(x) - T <= 0 (a
+// least largest residual |F| <= T written as two rows) add up to -2 T <= 0, a bound on
+// T that neither row gives over a box where F is unbounded or wide. Each row is read
+// as a constant plus multiples of columns and of other subtrees; two rows whose
+// subtrees are the same with opposite coefficients leave a linear row when added.
+namespace {
+
+constexpr size_t kMaxPairTerms = 200;   // rows with more terms are not paired
+constexpr size_t kMaxBucketRows = 64;   // rows with the same terms paired at most
+
+struct RowSum {
+  double constant = 0.0;
+  std::vector<std::pair<int, double>> terms;  // subtree node, coefficient
+  std::map<int, double> cols;                 // column, coefficient
+};
+
+// The row's value times `sign` taken apart through sums, differences, negations and
+// products or quotients by numbers; false for a row too long or with an infinite
+// coefficient.
+bool splitRow(const Expr& e, double sign, RowSum& s) {
+  std::vector<std::pair<int, double>> todo{{e.root(), sign}};
+  while (!todo.empty()) {
+    const auto [k, c] = todo.back();
+    todo.pop_back();
+    if (!std::isfinite(c)) return false;
+    const Node& n = e.nodes[k];
+    const int* ch = n.count > 0 ? e.children(k) : nullptr;
+    const auto number = [&](int i) { return e.nodes[ch[i]].form == kConst; };
+    if (n.form == kConst) s.constant += c * n.value;
+    else if (n.form == kVar) s.cols[n.col] += c;
+    else if ((n.op == OP_PLUS || n.op == OP_MINUS) && n.count == 2) {
+      todo.emplace_back(ch[0], c);
+      todo.emplace_back(ch[1], n.op == OP_PLUS ? c : -c);
+    } else if ((n.op == OP_NEGATE || n.op == OP_POSATE) && n.count == 1) {
+      todo.emplace_back(ch[0], n.op == OP_NEGATE ? -c : c);
+    } else if (n.op == OP_MULTIPLY && n.count == 2 && (number(0) || number(1))) {
+      const int i = number(0) ? 0 : 1;
+      todo.emplace_back(ch[1 - i], c * e.nodes[ch[i]].value);
+    } else if (n.op == OP_DIVIDE && n.count == 2 && number(1) && e.nodes[ch[1]].value != 0.0) {
+      todo.emplace_back(ch[0], c / e.nodes[ch[1]].value);
+    } else {
+      // A subtree met before adds to its coefficient.
+      auto same = std::find_if(s.terms.begin(), s.terms.end(),
+                               [&](const auto& t) { return sameTree(e, t.first, k); });
+      if (same != s.terms.end()) same->second += c;
+      else if (s.terms.size() == kMaxPairTerms) return false;
+      else s.terms.emplace_back(k, c);
+    }
+  }
+  std::erase_if(s.terms, [](const auto& t) { return t.second == 0.0; });
+  return std::isfinite(s.constant);
+}
+
+// The linear row left by adding rows a and b when every subtree cancels exactly.
+bool addRows(const Expr& ea, const RowSum& a, const Expr& eb, const RowSum& b, RowSum& out) {
+  if (a.terms.size() != b.terms.size()) return false;
+  for (const auto& [node, coef] : a.terms) {
+    const bool cancels = std::any_of(b.terms.begin(), b.terms.end(), [&](const auto& t) {
+      return t.second == -coef && sameTrees(ea, node, eb, t.first);
+    });
+    if (!cancels) return false;
+  }
+  out.constant = a.constant + b.constant;
+  out.cols = a.cols;
+  for (const auto& [j, c] : b.cols) out.cols[j] += c;
+  return std::isfinite(out.constant);
+}
+
+// Bounds from sum c_j x_j + constant <= 0, widened by a rounding margin; a bound that
+// would empty the box is not taken (the rows hold within a tolerance).
+void boundByLinear(const RowSum& r, Box& box) {
+  for (const auto& [j, cj] : r.cols) {
+    if (cj == 0.0) continue;
+    Interval rest{r.constant, r.constant};
+    for (const auto& [k, ck] : r.cols)
+      if (k != j && ck != 0.0) rest = add(rest, scale(box[k], ck));
+    if (!(rest.lo > -kInfinity)) continue;
+    const double v = -rest.lo / cj;
+    if (!std::isfinite(v)) continue;
+    Interval& x = box[j];
+    if (cj > 0.0 && widenedAbove(v) < x.hi && widenedAbove(v) >= x.lo) x.hi = widenedAbove(v);
+    if (cj < 0.0 && widenedBelow(v) > x.lo && widenedBelow(v) <= x.hi) x.lo = widenedBelow(v);
+  }
+}
+
+void tightenByRowPairs(const Problem& p, Box& box) {
+  const Model& m = p.m;
+  std::vector<RowSum> sums(m.nCons);
+  std::map<std::vector<std::uint64_t>, std::vector<int>> buckets;  // by the subtrees' shapes
+  for (int i = 0; i < m.nCons; ++i) {
+    const char type = m.rowType[i];
+    if (type != 'L' && type != 'G') continue;
+    if (!splitRow(p.rows[i], type == 'L' ? 1.0 : -1.0, sums[i]) || sums[i].terms.empty()) continue;
+    std::vector<std::uint64_t> key;
+    for (const auto& t : sums[i].terms) key.push_back(p.rows[i].nodes[t.first].shape);
+    std::sort(key.begin(), key.end());
+    auto& rows = buckets[key];
+    if (rows.size() < kMaxBucketRows) rows.push_back(i);
+  }
+  for (const auto& [key, rows] : buckets)
+    for (size_t x = 0; x < rows.size(); ++x)
+      for (size_t y = x + 1; y < rows.size(); ++y) {
+        RowSum linear;
+        const int a = rows[x], b = rows[y];
+        if (addRows(p.rows[a], sums[a], p.rows[b], sums[b], linear)) boundByLinear(linear, box);
+      }
+}
+
+}  // namespace
+
 bool rootBox(Problem& p, Box& box) {
   const Model& m = p.m;
   std::vector<double> lo = m.lower, up = m.upper;
@@ -99,6 +213,7 @@ bool rootBox(Problem& p, Box& box) {
     if (!isInf(up[j]) && up[j] != m.upper[j]) box[j].hi = std::min(box[j].hi, widenedAbove(up[j]));
     if (std::isfinite(box[j].lo) && box[j].hi < box[j].lo) box[j].hi = box[j].lo;  // fixed
   }
+  if (feasible) tightenByRowPairs(p, box);
   if (feasible) feasible = tighten(p, box, kInfinity);
   if (feasible) substituteFixed(p, box);
   return feasible && tighten(p, box, kInfinity);

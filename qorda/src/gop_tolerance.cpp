@@ -66,6 +66,19 @@ bool rowsHoldInReals(const Problem& p, const std::vector<double>& x) {
   return true;
 }
 
+bool rowsNearInReals(const Problem& p, const std::vector<double>& x, double slack) {
+  const Box box = pointBox(p, x);
+  std::vector<Interval> iv;
+  for (int i = 0; i < p.m.nCons; ++i) {
+    const char t = p.m.rowType[i];
+    if (t != 'L' && t != 'G') continue;
+    if (!forwardIntervals(p.rows[i], box, iv)) return false;
+    const Interval& v = iv[p.rows[i].root()];
+    if (t == 'L' ? !(v.lo <= slack) : !(v.hi >= -slack)) return false;
+  }
+  return true;
+}
+
 bool objectiveBelowInReals(const Problem& p, const std::vector<double>& x, double limit) {
   std::vector<Interval> iv;
   if (!forwardIntervals(p.objective, pointBox(p, x), iv)) return false;

@@ -16,6 +16,13 @@ namespace qorda::gop {
 // lost) lies in its range. Equality rows are not looked at.
 QORDA_INTERNAL bool rowsHoldInReals(const Problem& p, const std::vector<double>& x);
 
+// True when every inequality row at the model's point x comes within `slack` of its
+// range as a real number: its interval at x (rounded outward) reaches that far. A
+// tolerance scaled by the point's size would let a row of small terms read from large
+// columns (4/(X - 1e6) at X = 1e6 + 193) pass though it misses its bound by far more
+// than rounding.
+QORDA_INTERNAL bool rowsNearInReals(const Problem& p, const std::vector<double>& x, double slack);
+
 // True when the objective (minimisation sense) at the model's point x lies below
 // -limit as a real number (its interval at x does).
 QORDA_INTERNAL bool objectiveBelowInReals(const Problem& p, const std::vector<double>& x, double limit);

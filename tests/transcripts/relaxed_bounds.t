@@ -91,9 +91,9 @@ QUIT
   Global optimal solution found.
   Objective value:                              2.000000
   Objective bound:                              2.000000
-  Infeasibilities:                             0.3002023E-07
+  Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                            16
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.02
  
 : 
