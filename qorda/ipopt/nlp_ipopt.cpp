@@ -220,8 +220,10 @@ class ModelNlp : public Ipopt::TNLP {
     }
     fixedReducedCosts(x, m, lambda);
     out_.infeas = viol;
+    // A point where the objective has no value (a pole) has no objective: NaN, which no
+    // caller takes for a feasible point's.
     double v = 0.0;
-    out_.objective = rowValue(m_.nCons, x, v) ? v : 0.0;
+    out_.objective = rowValue(m_.nCons, x, v) && std::isfinite(v) ? v : std::nan("");
   }
 
   bool intermediate_callback(Ipopt::AlgorithmMode mode, Index iter, Number obj, Number infPr,
@@ -546,7 +548,9 @@ class LogJournal : public Ipopt::Journal {
   std::string line_;
 };
 
-bool pointFeasible(const NlpOutcome& o) { return !o.x.empty() && o.infeas <= 1e-6; }
+bool pointFeasible(const NlpOutcome& o) {
+  return !o.x.empty() && o.infeas <= 1e-6 && std::isfinite(o.objective);
+}
 
 // Diverging iterates that stay feasible while the objective grows past any
 // meaningful finite value are a feasible sequence of unbounded objective: the

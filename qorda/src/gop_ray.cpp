@@ -181,7 +181,8 @@ bool linearRay(const Problem& p, const Box& box, const std::vector<double>& base
     value = v;
     return true;
   }
-  return rangeRay(p, box, base, x, value) || directionRay(p, box, base, x, value);
+  return rangeRay(p, box, base, x, value) || directionRay(p, box, base, x, value) ||
+         nonlinearRay(p, box, base, x, value);
 }
 
 bool pastLocalReach(const std::vector<double>& x) {

@@ -23,7 +23,8 @@ QORDA_INTERNAL bool linearRate(const Expr& e, int j, double& rate, double& size)
 // every row that reads it, each of which it moves into the row's range or not at all
 // (no equality row reads it). Every point of the ray then holds every row, an integer
 // column moving by whole steps; x and value (the model's sense) are a point far along
-// it and its objective. When no one column moves so, directionRay is tried.
+// it and its objective. When no one column moves so, directionRay and nonlinearRay are
+// tried.
 QORDA_INTERNAL bool linearRay(const Problem& p, const Box& box, const std::vector<double>& base,
                               std::vector<double>& x, double& value);
 
@@ -41,7 +42,15 @@ QORDA_INTERNAL bool linearRay(const Problem& p, const Box& box, const std::vecto
 QORDA_INTERNAL bool directionRay(const Problem& p, const Box& box, const std::vector<double>& base,
                                  std::vector<double>& x, double& value);
 
-// directionRay from a point that need not hold the rows: start (put inside the box,
+// True when the model is unbounded along a ray from base (a point holding every row)
+// that moves columns read nonlinearly: the objective read as a sum of terms, the
+// affine ones falling at an exact rate or one term of one column falling without end,
+// every other term bounded over the ray, and every row kept (see gop_ray_nl.cpp). x
+// and value (the model's sense) are a point far along it and its objective.
+QORDA_INTERNAL bool nonlinearRay(const Problem& p, const Box& box, const std::vector<double>& base,
+                                 std::vector<double>& x, double& value);
+
+// directionRay (then nonlinearRay) from a point that need not hold the rows: start (put inside the box,
 // integer columns rounded) with its continuous columns that the ray may move set by an
 // LP so that every row holds within tol (by the trees' values there), the others kept.
 // False when no such point or no ray is found.

@@ -9,31 +9,24 @@
 #include <optional>
 #include <utility>
 
-#include <boost/multiprecision/cpp_int.hpp>
 #include <coin/ClpSimplex.hpp>
 
 #include "gop_ray.h"
+#include "gop_ray_exact.h"
 #include "near_fraction.h"
 #include "opcodes.h"
 
 namespace qorda::gop {
 
-namespace {
+namespace rays {
 
-namespace mp = boost::multiprecision;
-using Rational = mp::cpp_rational;
-using Terms = std::vector<std::pair<int, Rational>>;  // column, coefficient; sorted
+namespace {
 
 // Exact numbers past this many bits are treated as numbers not known exactly: a long
 // chain of products of held columns would otherwise grow without limit.
 constexpr unsigned kMaxBits = 4096;
 // The work an affine reading may take (nodes times columns of their forms).
 constexpr double kMaxWork = 2e7;
-// How far along the ray the reported point lies (times the base point's size, at
-// least 1), as for a one-column ray.
-constexpr double kRayLength = 1e15;
-// Largest denominator tried when a direction from the LP is read as simple fractions.
-constexpr long kMaxDenominator = 1000000;
 
 // What a node of a tree is, with the moving columns free and the others held: a number
 // known exactly (the held columns' values are exact), a number not known exactly (a
@@ -59,7 +52,8 @@ Reading exactNumber(const Rational& r) {
   return out;
 }
 
-// a + sign * b over sorted terms, dropping zeros.
+}  // namespace
+
 Terms combine(const Terms& a, const Terms& b, int sign) {
   Terms out;
   size_t i = 0, k = 0;
@@ -86,6 +80,8 @@ Terms scaled(const Terms& a, const Rational& f) {
   return out;
 }
 
+namespace {
+
 // An affine reading without terms reads no moving column: a number, not known exactly.
 Reading affine(Terms t) {
   Reading out;
@@ -95,10 +91,8 @@ Reading affine(Terms t) {
   return out;
 }
 
-// Reads e with the columns where moving[j] is 0 held at base. Columns read beneath an
-// operation that is not affine in the moving ones go into hold; terms is the root's
-// affine part (empty when it reads no moving column that way). False when the work
-// would pass the budget.
+}  // namespace
+
 bool readAffine(const Expr& e, const std::vector<char>& moving, const std::vector<double>& base,
                 std::vector<char>& hold, Terms& terms, double& work) {
   const std::vector<char> reached = reachable(e);
@@ -169,6 +163,199 @@ bool readAffine(const Expr& e, const std::vector<char>& moving, const std::vecto
   return true;
 }
 
+namespace {
+
+// Largest denominator tried when a direction from the LP is read as simple fractions.
+constexpr long kMaxDenominator = 1000000;
+
+// v as a fraction with a denominator up to kMaxDenominator within 1e-9 of it (relative),
+// else v exactly.
+Rational simpleFraction(double v) {
+  if (std::fabs(v) < 1e-9) return Rational(0);
+  if (const std::optional<Fraction> f = nearFraction(v, kMaxDenominator, 1e-9 * std::fabs(v)))
+    return Rational(f->num, f->den);
+  return Rational(v);
+}
+
+// d moved onto the rows it leaves at a rate of 0 (within 1e-9 of their size: the LP's
+// tolerance), exactly: with those rows' coefficients over the columns d moves brought to
+// reduced echelon form in rational arithmetic, each pivot column's step is solved for
+// from the others' (0.1 X + 0.2 Y = 0.3 Z is kept by no simple direction: 0.1 + 0.2 is
+// not 0.3 in doubles). False when the system is too large or leaves no column free.
+constexpr int kMaxTightRows = 200;
+
+bool ontoTightRows(const DirectionLp& lp, std::vector<Rational>& d) {
+  const int nVars = static_cast<int>(d.size());
+  std::vector<int> cols;
+  for (int j = 0; j < nVars; ++j)
+    if (d[j] != 0) cols.push_back(j);
+  std::vector<int> at(nVars, -1);
+  for (size_t k = 0; k < cols.size(); ++k) at[cols[k]] = static_cast<int>(k);
+  std::vector<std::vector<Rational>> rows;
+  for (const RateRow& row : lp.rows) {
+    if (row.terms.empty()) continue;
+    double r = 0.0, size = 0.0;
+    for (const auto& [j, v] : row.terms) {
+      const double c = v.convert_to<double>() * d[j].convert_to<double>();
+      r += c, size += std::fabs(c);
+    }
+    if (size == 0.0 || (row.type != 'E' && std::fabs(r) > 1e-9 * size)) continue;
+    if (static_cast<int>(rows.size()) >= kMaxTightRows) return false;
+    std::vector<Rational> coefficients(cols.size());
+    for (const auto& [j, v] : row.terms)
+      if (at[j] >= 0) coefficients[at[j]] = v;
+    rows.push_back(std::move(coefficients));
+  }
+  std::vector<int> pivotOf;  // per echelon row, its pivot's position in cols
+  std::vector<char> pivot(cols.size(), 0);
+  size_t rank = 0;
+  for (size_t k = 0; k < cols.size() && rank < rows.size(); ++k) {
+    size_t r = rank;
+    while (r < rows.size() && rows[r][k] == 0) ++r;
+    if (r == rows.size()) continue;
+    std::swap(rows[r], rows[rank]);
+    const Rational lead = rows[rank][k];
+    for (Rational& v : rows[rank]) v /= lead;
+    for (size_t q = 0; q < rows.size(); ++q) {
+      if (q == rank || rows[q][k] == 0) continue;
+      const Rational f = rows[q][k];
+      for (size_t c = 0; c < cols.size(); ++c) rows[q][c] -= f * rows[rank][c];
+    }
+    pivotOf.push_back(static_cast<int>(k));
+    pivot[k] = 1;
+    ++rank;
+  }
+  if (rank == cols.size()) return false;  // only d = 0 keeps them all
+  for (size_t r = 0; r < rank; ++r) {
+    Rational v = 0;
+    for (size_t c = 0; c < cols.size(); ++c)
+      if (!pivot[c] && rows[r][c] != 0) v -= rows[r][c] * d[cols[c]];
+    if (!small(v)) return false;
+    d[cols[pivotOf[r]]] = v;
+  }
+  return true;
+}
+
+}  // namespace
+
+Rational rate(const Terms& t, const std::vector<Rational>& d) {
+  Rational s = 0;
+  for (const auto& [j, v] : t)
+    if (d[j] != 0) s += v * d[j];
+  return s;
+}
+
+std::vector<double> solveDirectionLp(const DirectionLp& lp) {
+  const int nVars = static_cast<int>(lp.moving.size());
+  std::vector<int> col(nVars, -1), of;
+  for (int j = 0; j < nVars; ++j)
+    if (lp.moving[j]) col[j] = static_cast<int>(of.size()), of.push_back(j);
+  const int n = static_cast<int>(of.size());
+  std::vector<double> lo(n), up(n), obj(n, 0.0), rlo, rup, elem;
+  std::vector<int> rowIdx, colIdx;
+  for (int k = 0; k < n; ++k) {
+    lo[k] = lp.way[of[k]] > 0 ? 0.0 : -1.0;
+    up[k] = lp.way[of[k]] < 0 ? 0.0 : 1.0;
+  }
+  // Each row and the objective scaled to a largest coefficient of 1; coefficients far
+  // below that are left out (the exact check decides, not the LP).
+  auto largest = [](const Terms& t) {
+    double most = 0.0;
+    for (const auto& [j, v] : t) most = std::max(most, std::fabs(v.convert_to<double>()));
+    return most;
+  };
+  const double objScale = largest(lp.objective);
+  if (!(objScale > 0.0) || !std::isfinite(objScale)) return {};
+  for (const auto& [j, v] : lp.objective) {
+    if (col[j] < 0) return {};
+    obj[col[j]] = v.convert_to<double>() / objScale;
+  }
+  for (const RateRow& row : lp.rows) {
+    const Terms& t = row.terms;
+    const double s = largest(t);
+    if (t.empty() || !(s > 0.0) || !std::isfinite(s)) continue;
+    const int r = static_cast<int>(rlo.size());
+    for (const auto& [j, v] : t) {
+      const double x = v.convert_to<double>() / s;
+      if (std::fabs(x) < 1e-12 || col[j] < 0) continue;
+      rowIdx.push_back(r), colIdx.push_back(col[j]), elem.push_back(x);
+    }
+    rlo.push_back(row.type == 'L' ? -COIN_DBL_MAX : 0.0);
+    rup.push_back(row.type == 'G' ? COIN_DBL_MAX : 0.0);
+  }
+  CoinPackedMatrix matrix(false, rowIdx.data(), colIdx.data(), elem.data(),
+                          static_cast<CoinBigIndex>(elem.size()));
+  matrix.setDimensions(static_cast<int>(rlo.size()), n);
+  ClpSimplex simplex;
+  simplex.setLogLevel(0);
+  simplex.loadProblem(matrix, lo.data(), up.data(), obj.data(), rlo.data(), rup.data());
+  simplex.dual();
+  if (simplex.problemStatus() != 0) simplex.primal();
+  if (simplex.problemStatus() != 0 || !(simplex.objectiveValue() < -1e-9)) return {};
+  std::vector<double> d(nVars, 0.0);
+  const double* x = simplex.primalColumnSolution();
+  for (int k = 0; k < n; ++k) d[of[k]] = x[k];
+  return d;
+}
+
+std::vector<std::vector<Rational>> exactDirections(const DirectionLp& lp, const std::vector<double>& d) {
+  double most = 0.0;
+  for (double v : d) most = std::max(most, std::fabs(v));
+  if (!(most > 0.0) || !std::isfinite(most)) return {};
+  std::vector<std::vector<Rational>> out;
+  for (const int way : {0, 1, 2}) {
+    std::vector<Rational> exact(d.size());
+    for (size_t j = 0; j < d.size(); ++j) exact[j] = way != 1 ? simpleFraction(d[j] / most) : Rational(d[j]);
+    if (way == 2 && !ontoTightRows(lp, exact)) continue;
+    out.push_back(std::move(exact));
+  }
+  return out;
+}
+
+bool keepsBoundsAndSteps(const Problem& p, const Box& box, const std::vector<double>& base,
+                         const std::vector<char>& moving, const std::vector<Rational>& d,
+                         mp::cpp_int& step) {
+  const Model& m = p.m;
+  step = 1;
+  bool moves = false;
+  for (int j = 0; j < m.nVars; ++j) {
+    if (d[j] == 0) continue;
+    moves = true;
+    if (!moving[j] || (d[j] > 0 && std::isfinite(box[j].hi)) || (d[j] < 0 && std::isfinite(box[j].lo)))
+      return false;
+    if (p.integer[j]) {
+      if (base[j] != std::round(base[j])) return false;
+      step = mp::lcm(step, mp::denominator(d[j]));
+    }
+  }
+  return moves && mp::msb(step) < 60;
+}
+
+std::vector<double> pointAlong(const Problem& p, const std::vector<double>& base,
+                               const std::vector<Rational>& d, const mp::cpp_int& step, double length) {
+  double size = 1.0;
+  for (double v : base) size = std::max(size, std::fabs(v));
+  const double steps = std::ceil(length * size / step.convert_to<double>());
+  const Rational t = Rational(steps) * Rational(step);
+  std::vector<double> at = base;
+  for (size_t j = 0; j < at.size(); ++j) {
+    if (d[j] == 0) continue;
+    at[j] = base[j] + Rational(t * d[j]).convert_to<double>();
+    if (p.integer[j]) at[j] = std::round(at[j]);
+  }
+  return at;
+}
+
+}  // namespace rays
+
+namespace {
+
+using namespace rays;
+
+// How far along the ray the reported point lies (times the base point's size, at
+// least 1), as for a one-column ray.
+constexpr double kRayLength = 1e15;
+
 // The model read with the columns it cannot move held at base: per row and for the
 // objective, the coefficients of the moving columns. False when no column moves or the
 // reading passes its budget.
@@ -206,159 +393,32 @@ bool readModel(const Problem& p, const Box& box, const std::vector<double>& base
   return false;
 }
 
-// A direction of the moving columns (as doubles) from an LP: the least rate of the
-// objective with every row kept, each column's step within [-1, 1] and of the sign its
-// bounds allow. Empty when the LP finds no falling direction.
-std::vector<double> directionByLp(const Problem& p, const Box& box, const AffineModel& a) {
+// The direction LP of an affine reading: each column's step of the sign its bounds allow.
+DirectionLp lpOf(const Problem& p, const Box& box, const AffineModel& a) {
   const Model& m = p.m;
-  std::vector<int> col(m.nVars, -1), of;
+  DirectionLp lp;
+  lp.moving = a.moving;
+  lp.way.assign(m.nVars, 0);
   for (int j = 0; j < m.nVars; ++j)
-    if (a.moving[j]) col[j] = static_cast<int>(of.size()), of.push_back(j);
-  const int n = static_cast<int>(of.size());
-  std::vector<double> lo(n), up(n), obj(n, 0.0), rlo, rup, elem;
-  std::vector<int> rowIdx, colIdx;
-  for (int k = 0; k < n; ++k) {
-    lo[k] = std::isfinite(box[of[k]].lo) ? 0.0 : -1.0;
-    up[k] = std::isfinite(box[of[k]].hi) ? 0.0 : 1.0;
-  }
-  // Each row and the objective scaled to a largest coefficient of 1; coefficients far
-  // below that are left out (the exact check decides, not the LP).
-  auto largest = [](const Terms& t) {
-    double most = 0.0;
-    for (const auto& [j, v] : t) most = std::max(most, std::fabs(v.convert_to<double>()));
-    return most;
-  };
-  const double objScale = largest(a.objective);
-  if (!(objScale > 0.0) || !std::isfinite(objScale)) return {};
-  for (const auto& [j, v] : a.objective) obj[col[j]] = m.objSense * v.convert_to<double>() / objScale;
-  for (int i = 0; i < m.nCons; ++i) {
-    const Terms& t = a.rows[i];
-    const double s = largest(t);
-    if (t.empty() || !(s > 0.0) || !std::isfinite(s)) continue;
-    const int r = static_cast<int>(rlo.size());
-    for (const auto& [j, v] : t) {
-      const double x = v.convert_to<double>() / s;
-      if (std::fabs(x) < 1e-12) continue;
-      rowIdx.push_back(r), colIdx.push_back(col[j]), elem.push_back(x);
-    }
-    const char type = m.rowType[i];
-    rlo.push_back(type == 'L' ? -COIN_DBL_MAX : 0.0);
-    rup.push_back(type == 'G' ? COIN_DBL_MAX : 0.0);
-  }
-  CoinPackedMatrix matrix(false, rowIdx.data(), colIdx.data(), elem.data(),
-                          static_cast<CoinBigIndex>(elem.size()));
-  matrix.setDimensions(static_cast<int>(rlo.size()), n);
-  ClpSimplex lp;
-  lp.setLogLevel(0);
-  lp.loadProblem(matrix, lo.data(), up.data(), obj.data(), rlo.data(), rup.data());
-  lp.dual();
-  if (lp.problemStatus() != 0) lp.primal();
-  if (lp.problemStatus() != 0 || !(lp.objectiveValue() < -1e-9)) return {};
-  std::vector<double> d(m.nVars, 0.0);
-  const double* x = lp.primalColumnSolution();
-  for (int k = 0; k < n; ++k) d[of[k]] = x[k];
-  return d;
-}
-
-// v as a fraction with a denominator up to kMaxDenominator within 1e-9 of it (relative),
-// else v exactly.
-Rational simpleFraction(double v) {
-  if (std::fabs(v) < 1e-9) return Rational(0);
-  if (const std::optional<Fraction> f = nearFraction(v, kMaxDenominator, 1e-9 * std::fabs(v)))
-    return Rational(f->num, f->den);
-  return Rational(v);
-}
-
-Rational rate(const Terms& t, const std::vector<Rational>& d) {
-  Rational s = 0;
-  for (const auto& [j, v] : t)
-    if (d[j] != 0) s += v * d[j];
-  return s;
-}
-
-// d moved onto the rows it leaves at a rate of 0 (within 1e-9 of their size: the LP's
-// tolerance), exactly: with those rows' coefficients over the columns d moves brought to
-// reduced echelon form in rational arithmetic, each pivot column's step is solved for
-// from the others' (0.1 X + 0.2 Y = 0.3 Z is kept by no simple direction: 0.1 + 0.2 is
-// not 0.3 in doubles). False when the system is too large or leaves no column free.
-constexpr int kMaxTightRows = 200;
-
-bool ontoTightRows(const Problem& p, const AffineModel& a, std::vector<Rational>& d) {
-  const Model& m = p.m;
-  std::vector<int> cols;
-  for (int j = 0; j < m.nVars; ++j)
-    if (d[j] != 0) cols.push_back(j);
-  std::vector<int> at(m.nVars, -1);
-  for (size_t k = 0; k < cols.size(); ++k) at[cols[k]] = static_cast<int>(k);
-  std::vector<std::vector<Rational>> rows;
-  for (int i = 0; i < m.nCons; ++i) {
-    if (m.rowType[i] == 'N' || a.rows[i].empty()) continue;
-    double r = 0.0, size = 0.0;
-    for (const auto& [j, v] : a.rows[i]) {
-      const double c = v.convert_to<double>() * d[j].convert_to<double>();
-      r += c, size += std::fabs(c);
-    }
-    if (size == 0.0 || (m.rowType[i] != 'E' && std::fabs(r) > 1e-9 * size)) continue;
-    if (static_cast<int>(rows.size()) >= kMaxTightRows) return false;
-    std::vector<Rational> row(cols.size());
-    for (const auto& [j, v] : a.rows[i])
-      if (at[j] >= 0) row[at[j]] = v;
-    rows.push_back(std::move(row));
-  }
-  std::vector<int> pivotOf;  // per echelon row, its pivot's position in cols
-  std::vector<char> pivot(cols.size(), 0);
-  size_t rank = 0;
-  for (size_t k = 0; k < cols.size() && rank < rows.size(); ++k) {
-    size_t r = rank;
-    while (r < rows.size() && rows[r][k] == 0) ++r;
-    if (r == rows.size()) continue;
-    std::swap(rows[r], rows[rank]);
-    const Rational lead = rows[rank][k];
-    for (Rational& v : rows[rank]) v /= lead;
-    for (size_t q = 0; q < rows.size(); ++q) {
-      if (q == rank || rows[q][k] == 0) continue;
-      const Rational f = rows[q][k];
-      for (size_t c = 0; c < cols.size(); ++c) rows[q][c] -= f * rows[rank][c];
-    }
-    pivotOf.push_back(static_cast<int>(k));
-    pivot[k] = 1;
-    ++rank;
-  }
-  if (rank == cols.size()) return false;  // only d = 0 keeps them all
-  for (size_t r = 0; r < rank; ++r) {
-    Rational v = 0;
-    for (size_t c = 0; c < cols.size(); ++c)
-      if (!pivot[c] && rows[r][c] != 0) v -= rows[r][c] * d[cols[c]];
-    if (!small(v)) return false;
-    d[cols[pivotOf[r]]] = v;
-  }
-  return true;
+    lp.way[j] = std::isfinite(box[j].lo) ? 1 : (std::isfinite(box[j].hi) ? -1 : 0);
+  for (int i = 0; i < m.nCons; ++i)
+    if (m.rowType[i] != 'N' && !a.rows[i].empty()) lp.rows.push_back({a.rows[i], m.rowType[i]});
+  lp.objective = scaled(a.objective, Rational(m.objSense));
+  return lp;
 }
 
 // Whether d keeps every row and the bounds from every point of the ray on, makes the
 // objective fall, and moves integer columns (integral at base) by whole steps for some
 // step length: exactly, in rational arithmetic. step is the least such length.
-bool proves(const Problem& p, const Box& box, const std::vector<double>& base, const AffineModel& a,
+bool proves(const Problem& p, const Box& box, const std::vector<double>& base, const DirectionLp& lp,
             const std::vector<Rational>& d, mp::cpp_int& step) {
-  const Model& m = p.m;
-  step = 1;
-  for (int j = 0; j < m.nVars; ++j) {
-    if (d[j] == 0) continue;
-    if (!a.moving[j] || (d[j] > 0 && std::isfinite(box[j].hi)) || (d[j] < 0 && std::isfinite(box[j].lo)))
-      return false;
-    if (p.integer[j]) {
-      if (base[j] != std::round(base[j])) return false;
-      step = mp::lcm(step, mp::denominator(d[j]));
-    }
+  if (!keepsBoundsAndSteps(p, box, base, lp.moving, d, step)) return false;
+  if (!(rate(lp.objective, d) < 0)) return false;
+  for (const RateRow& row : lp.rows) {
+    const Rational r = rate(row.terms, d);
+    if ((row.type == 'L' && r > 0) || (row.type == 'G' && r < 0) || (row.type == 'E' && r != 0)) return false;
   }
-  if (!(m.objSense * rate(a.objective, d) < 0)) return false;
-  for (int i = 0; i < m.nCons; ++i) {
-    const char type = m.rowType[i];
-    if (type == 'N' || a.rows[i].empty()) continue;
-    const Rational r = rate(a.rows[i], d);
-    if ((type == 'L' && r > 0) || (type == 'G' && r < 0) || (type == 'E' && r != 0)) return false;
-  }
-  return mp::msb(step) < 60;
+  return true;
 }
 
 // Whether the trees hold every row at x within tol.
@@ -470,7 +530,8 @@ bool repairedRay(const Problem& p, const Box& box, std::vector<double> start, do
     if (!readModel(p, box, start, a, everyBounded)) continue;
     for (const Integers ints : {Integers::kAtBase, Integers::kNearZero, Integers::kRounded}) {
       std::vector<double> base = start;
-      if (feasibleBase(p, box, a, tol, ints, base)) return directionRay(p, box, base, x, value);
+      if (feasibleBase(p, box, a, tol, ints, base))
+        return directionRay(p, box, base, x, value) || nonlinearRay(p, box, base, x, value);
     }
   }
   return false;
@@ -484,31 +545,12 @@ bool directionRay(const Problem& p, const Box& box, const std::vector<double>& b
     if (!std::isfinite(v)) return false;
   AffineModel a;
   if (!readModel(p, box, base, a)) return false;
-  const std::vector<double> lp = directionByLp(p, box, a);
-  if (lp.empty()) return false;
-  double most = 0.0;
-  for (double v : lp) most = std::max(most, std::fabs(v));
-  // The LP's direction read as simple fractions first (an equality row's rate is then
-  // exactly 0 where the LP's was 0 within its tolerance), else as it is.
-  // Failing that, the simple direction is moved exactly onto the rows it leaves at a
-  // rate of 0.
-  for (const int way : {0, 1, 2}) {
-    std::vector<Rational> d(m.nVars);
-    for (int j = 0; j < m.nVars; ++j) d[j] = way != 1 ? simpleFraction(lp[j] / most) : Rational(lp[j]);
-    if (way == 2 && !ontoTightRows(p, a, d)) continue;
+  const DirectionLp lp = lpOf(p, box, a);
+  for (const std::vector<Rational>& d : exactDirections(lp, solveDirectionLp(lp))) {
     mp::cpp_int step;
-    if (!proves(p, box, base, a, d, step)) continue;
+    if (!proves(p, box, base, lp, d, step)) continue;
     // A point far along: a whole number of steps.
-    double size = 1.0;
-    for (double v : base) size = std::max(size, std::fabs(v));
-    const double steps = std::ceil(kRayLength * size / step.convert_to<double>());
-    const Rational t = Rational(steps) * Rational(step);
-    std::vector<double> at = base;
-    for (int j = 0; j < m.nVars; ++j) {
-      if (d[j] == 0) continue;
-      at[j] = base[j] + Rational(t * d[j]).convert_to<double>();
-      if (p.integer[j]) at[j] = std::round(at[j]);
-    }
+    std::vector<double> at = pointAlong(p, base, d, step, kRayLength);
     double v = 0.0;
     if (!objectiveValueAt(p.objective, at, v)) return false;
     x = std::move(at);

@@ -2,6 +2,7 @@
 // for integer columns. A result is reported optimal or infeasible only when the model
 // was proven convex; otherwise the statuses are the local ones.
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -145,10 +146,13 @@ constexpr double kRayBaseTol = 1e-6;
 // A point that breaks its rows (far out, their rounding may outgrow the tolerance; or
 // the local solve found none) may still start a ray: the columns the ray moves are set
 // anew to hold the rows.
-bool rayFrom(Model& m, const std::vector<double>& base, bool feasible, double objective,
+// A run that did not end settled (at an optimum, or a search complete) is tried too:
+// stopped by its iteration cap while running off (min sin x - x y, 1 <= y <= 2, was
+// at x = 1.8e5 after 15,000 iterations).
+bool rayFrom(Model& m, const std::vector<double>& base, bool feasible, bool settled, double objective,
              std::vector<double>& x, double& value) {
   if (base.size() != static_cast<size_t>(m.nVars) || hasSetsOrSemicontinuous(m)) return false;
-  bool far = !feasible || !(std::fabs(objective) < kFarObjective);
+  bool far = !feasible || !settled || !(std::fabs(objective) < kFarObjective);
   for (int j = 0; j < m.nVars; ++j) {
     const double v = base[j];
     far = far || !(std::fabs(v) < kFarColumn) ||
@@ -162,7 +166,7 @@ void proveRay(Model& m, NlpOutcome& o) {
   std::vector<double> x;
   double value = 0.0;
   const std::vector<double> base = o.x.empty() ? startPoint(m, m.lower, m.upper) : o.x;
-  if (!rayFrom(m, base, o.feasible, o.objective, x, value)) return;
+  if (!rayFrom(m, base, o.feasible, solvedStatus(o.status), o.objective, x, value)) return;
   o.feasible = true;
   o.status = QORDA_STATUS_UNBOUNDED;
   o.rc = QORDA_OK;
@@ -171,6 +175,51 @@ void proveRay(Model& m, NlpOutcome& o) {
   o.y.assign(m.nCons, 0.0);
   o.d.assign(m.nVars, 0.0);
   rowSlacks(m, o.x, o.slack, o.infeas);
+}
+
+// Columns at least this far out, with no bound on that side, are tried for a fall on.
+constexpr double kFarOutColumn = 1e4;
+// The steps out tried, as shares of the column's size: each must lower the objective.
+constexpr double kFarOutSteps[] = {1e-3, 1.0, 9.0};
+
+// Value of the objective (minimisation sense) and the rows' worst violation at x.
+bool valueAt(const Model& m, const std::vector<double>& x, double& f, double& violation) {
+  Tape tape;
+  if (tape.record(m.code.data() + m.objBegin, m.objLength, m.numbers, x.data(), userOf(m), false) != 0)
+    return false;
+  f = m.objSense * tape.value();
+  std::vector<double> slack;
+  rowSlacks(m, x, slack, violation);
+  return std::isfinite(f);
+}
+
+// Whether the objective still falls as some column far out (past kFarOutColumn, with no
+// bound on that side) moves farther out, at each of three growing steps, every row
+// holding: the point is then no optimum, however small the slope at which the local
+// solver stopped (1/x at x = 46,000 falls by 2e-8 a thousandth farther out). An optimum
+// far out has a value that rises or stays on one of those steps.
+bool fallsFartherOut(const Model& m, const std::vector<double>& x) {
+  if (x.size() != static_cast<size_t>(m.nVars) || m.objLength <= 0) return false;
+  double f0 = 0.0, violation0 = 0.0;
+  if (!valueAt(m, x, f0, violation0)) return false;
+  const double tol = std::max(kRayBaseTol, violation0);
+  for (int j = 0; j < m.nVars; ++j) {
+    const int dir = x[j] >= kFarOutColumn ? 1 : (x[j] <= -kFarOutColumn ? -1 : 0);
+    if (dir == 0 || isIntegerType(m.varType[j]) || !isInf(dir > 0 ? m.upper[j] : m.lower[j])) continue;
+    std::vector<double> y = x;
+    double last = f0;
+    bool falls = true;
+    for (const double share : kFarOutSteps) {
+      y[j] = x[j] + share * x[j];
+      double f = 0.0, violation = 0.0;
+      falls = valueAt(m, y, f, violation) && violation <= tol &&
+              f < last - 1e-12 * std::max(std::fabs(last), std::fabs(f));
+      if (!falls) break;
+      last = f;
+    }
+    if (falls) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -235,6 +284,9 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
   // its minimum -1e33 there), not that the model runs off.
   if (best.status == QORDA_STATUS_UNBOUNDED && gop::objectiveBoundedOverBounds(m))
     best.status = best.feasible ? QORDA_STATUS_FEASIBLE : QORDA_STATUS_UNKNOWN2;
+  // An optimum the objective still falls away from is only a point.
+  if (solvedStatus(best.status) && best.feasible && fallsFartherOut(m, best.x))
+    best.status = QORDA_STATUS_FEASIBLE;
   storeLp(m, best);
   m.sol.barrierIters = m.progress.iterations;  // every start's iterations
   m.sol.bestStart = starts > 1 && best.feasible ? bestStart : 0;
@@ -243,6 +295,10 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
 }
 
 namespace {
+
+// A row's violation up to this share of the point's largest column is rounding (a point
+// rounded to whole numbers is checked against the rows again).
+constexpr double kRoundingShare = 1e-12;
 
 // Nodes a search over local solves takes when an integer column has no bound on a side:
 // its tree has no end (min 1/x over the whole numbers x >= 1 branches on for ever, each
@@ -264,7 +320,7 @@ struct Search {
   // Some node was given up as infeasible by a local solve alone: an empty search then
   // proves nothing. Nodes whose linear rows, sets or one point leave nothing are proofs.
   bool unprovenInfeasible = false;
-  int nodes = 0, iterations = 0;
+  int nodes = 0, iterations = 0, accepted = 0;
   int nodeLimit = std::numeric_limits<int>::max();
   bool nodeStopped = false;  // ended at nodeLimit
   double tol, absGap, relGap;
@@ -304,12 +360,43 @@ struct Search {
     return pick;
   }
 
+  // A ray from the incumbent, tried at the 1st, 2nd, 4th, ... incumbent of the search: a
+  // search whose nodes run off (2X - 3Y = 1 with X + Y rising) ends there, proven
+  // unbounded, instead of at its node limit.
+  void rayAtIncumbent(bool settled) {
+    std::vector<double> x;
+    double value = 0.0;
+    if (!rayFrom(m, best, true, settled, m.objSense * incumbent, x, value)) return;
+    unbounded = true;
+    best = std::move(x);
+    incumbent = m.objSense * value;
+  }
+
+  // The integer column farthest from a whole value, however near; -1 when all are whole.
+  int roughest(const std::vector<double>& x) const {
+    int pick = -1;
+    double worst = 0.0;
+    for (int j = 0; j < m.nVars; ++j) {
+      const double f = std::fabs(x[j] - std::round(x[j]));
+      if (isIntegerType(m.varType[j]) && f > worst) worst = f, pick = j;
+    }
+    return pick;
+  }
+
   // The incumbent holds its integer columns at their rounded values; the objective is
-  // taken there.
-  void accept(std::vector<double> x, double value) {
-    for (int j = 0; j < m.nVars; ++j)
+  // taken there. A point whose rows the rounding breaks (Z = 1e6 I with I = 0.9999995
+  // by 0.5) is not taken: false.
+  bool accept(std::vector<double> x, double value, double infeas) {
+    double scale = 1.0;
+    for (int j = 0; j < m.nVars; ++j) {
       if (isIntegerType(m.varType[j])) x[j] = std::round(x[j]);
+      scale = std::max(scale, std::fabs(x[j]));
+    }
     snapSetMembers(m, x);
+    std::vector<double> slack;
+    double violation = 0.0;
+    rowSlacks(m, x, slack, violation);
+    if (!(violation <= std::max({kRayBaseTol, infeas, kRoundingShare * scale}))) return false;
     Tape tape;
     if (tape.record(m.code.data() + m.objBegin, m.objLength, m.numbers, x.data(), userOf(m),
                     false) == 0)
@@ -319,6 +406,7 @@ struct Search {
     m.progress.best = m.objSense * value;
     if (m.cb.mip && m.cb.mip(m.self, m.cb.mipData, m.objSense * value, best.data()) != 0)
       interrupted = true;
+    return true;
   }
 
   void run(std::vector<Node>& open) {
@@ -361,6 +449,52 @@ struct Search {
     }
   }
 
+  // A root whose local solve ended at no point holding the rows (run off to its
+  // iteration cap, maximising I^2 over I >= 0.1 X^2): the model solved with its integer
+  // columns held at the start's whole values, for a point to report.
+  void pointNearStart(const Node& node) {
+    SearchBox box = node.box;
+    std::vector<double> x0 = node.x0;
+    for (int j = 0; j < m.nVars; ++j) {
+      if (!isIntegerType(m.varType[j])) continue;
+      const double v = std::clamp(std::round(x0[j]), std::ceil(box.lo[j]), std::floor(box.up[j]));
+      if (!(v >= box.lo[j] && v <= box.up[j])) return;
+      box.lo[j] = box.up[j] = x0[j] = v;
+    }
+    if (!settleSets(m, box)) return;
+    NlpOutcome o;
+    relax(m, box.lo, box.up, x0, proven, o);
+    iterations += o.iterations;
+    if (o.rc == QORDA_ERR_INTERRUPTED) interrupted = true;
+    if (o.feasible && !interrupted && fractional(o.x) < 0) accept(o.x, m.objSense * o.objective, o.infeas);
+  }
+
+  // A node whose point rounding breaks a row: split in three at the integer column
+  // rounding moved most, v its whole value: below v, above v, and held at v (searched
+  // first). The node's point lies in none of them; held at v the local solver keeps the
+  // column exactly there (Ipopt's relaxed bounds can leave it 1e-8 off). A column held
+  // already leaves the node unsolved.
+  void splitRounded(const Node& node, const std::vector<double>& x, double value, std::vector<Node>& open) {
+    const int j = roughest(x);
+    if (j < 0 || node.box.lo[j] == node.box.up[j]) {
+      incomplete = true;
+      return;
+    }
+    const double v = std::round(x[j]);
+    for (const int side : {-1, 1, 0}) {
+      Node child{node.box, x, value};
+      double& lo = child.box.lo[j];
+      double& up = child.box.up[j];
+      if (side < 0) up = std::min(up, v - 1.0);
+      else if (side > 0) lo = std::max(lo, v + 1.0);
+      else if (v >= lo && v <= up) lo = up = v;
+      else continue;
+      if (lo > up) continue;
+      child.box.dead = !settleSets(m, child.box);
+      if (!child.box.dead) open.push_back(std::move(child));
+    }
+  }
+
   void branch(const Node& node, const NlpOutcome& o, std::vector<Node>& open) {
     // An infeasible node is pruned; without convexity the result is a local one anyway.
     if (o.status == QORDA_STATUS_INFEASIBLE) return;
@@ -370,6 +504,7 @@ struct Search {
     }
     if (!o.feasible) {  // the node was not solved: the search cannot be complete
       incomplete = true;
+      if (nodes == 1 && best.empty()) pointNearStart(node);
       return;
     }
     if (!solvedStatus(o.status)) incomplete = true;
@@ -384,11 +519,16 @@ struct Search {
         if (!first.box.dead) open.push_back(std::move(first));
         return;
       }
-      accept(o.x, value);
-      // Whole-numbered columns and an objective that grows without end: the model has
-      // no optimum, and no other node can change that (unless intervals bound the
-      // objective: the point is then only a point).
-      unbounded = o.status == QORDA_STATUS_UNBOUNDED && !gop::objectiveBoundedOverBounds(m);
+      if (accept(o.x, value, o.infeas)) {
+        // Whole-numbered columns and an objective that grows without end: the model
+        // has no optimum, and no other node can change that (unless intervals bound the
+        // objective: the point is then only a point).
+        unbounded = o.status == QORDA_STATUS_UNBOUNDED && !gop::objectiveBoundedOverBounds(m);
+        if (!unbounded && std::has_single_bit(static_cast<unsigned>(++accepted)))
+          rayAtIncumbent(solvedStatus(o.status));
+        return;
+      }
+      splitRounded(node, o.x, value, open);
       return;
     }
     Node down{node.box, o.x, value}, upper{node.box, o.x, value};
@@ -459,7 +599,7 @@ int searchMinlp(Model& m, bool proven, int& status, const NodeSolve& relax) {
   const bool found = !s.best.empty();
   if (!s.unbounded && !s.interrupted &&
       rayFrom(m, found ? s.best : startPoint(m, m.lower, m.upper), found,
-              found ? m.objSense * s.incumbent : 0.0, rayPoint, rayValue)) {
+              open.empty() && !s.incomplete, found ? m.objSense * s.incumbent : 0.0, rayPoint, rayValue)) {
     s.unbounded = true;
     s.best = std::move(rayPoint);
     s.incumbent = m.objSense * rayValue;

@@ -503,14 +503,14 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-        122       1       0  LOCAL_OPT         0.000   -1.000e+307
+        122       1       0   FEASIBLE         0.000   -1.000e+307
  
-  Local optimal solution found.
+  Feasible solution found.
   Objective value:                             0.2172760E-04
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                           122
-  Elapsed runtime seconds:                          0.14
+  Elapsed runtime seconds:                          0.27
  
 : ? ? ? ? ? ? ? :   Compiling model ...
  Structural analysis, pass 1 ...
@@ -527,6 +527,6 @@ QUIT
   Infeasibilities:                             0.9712881E-08
   Extended solver steps:                               0
   Total solver iterations:                            40
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.08
  
 : 

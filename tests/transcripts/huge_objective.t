@@ -186,14 +186,14 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-        215       1       0  LOCAL_OPT    -1.000e+16   -1.000e+307
+        215       1       0   FEASIBLE    -1.000e+16   -1.000e+307
  
-  Local optimal solution found.
+  Feasible solution found.
   Objective value:                            -0.1000000E+17
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                           215
-  Elapsed runtime seconds:                          0.17
+  Elapsed runtime seconds:                          0.18
  
 : ? ? :   Compiling model ...
  Structural analysis, pass 1 ...
@@ -210,7 +210,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                           276
-  Elapsed runtime seconds:                          0.16
+  Elapsed runtime seconds:                          0.18
  
 :  
    Parameter        Old Value     New Value
@@ -232,7 +232,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              1
   Total solver iterations:                           276
-  Elapsed runtime seconds:                          0.16
+  Elapsed runtime seconds:                          0.19
  
 : ? ? ? :  
    Parameter        Old Value     New Value
