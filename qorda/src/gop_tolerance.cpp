@@ -53,30 +53,32 @@ constexpr int kSteps = 40;  // 10^-1 .. 10^-40 of the way
 
 }  // namespace
 
-bool rowsHoldInReals(const Problem& p, const std::vector<double>& x) {
+namespace {
+
+// Whether every inequality row's interval at x meets `fits` (given the interval and
+// whether the row is '<='); false where a row has no interval there.
+template <class Fits>
+bool everyInequalityAt(const Problem& p, const std::vector<double>& x, Fits fits) {
   const Box box = pointBox(p, x);
   std::vector<Interval> iv;
   for (int i = 0; i < p.m.nCons; ++i) {
     const char t = p.m.rowType[i];
     if (t != 'L' && t != 'G') continue;
-    if (!forwardIntervals(p.rows[i], box, iv)) return false;
-    const Interval& v = iv[p.rows[i].root()];
-    if (t == 'L' ? !(v.hi <= 0.0) : !(v.lo >= 0.0)) return false;
+    if (!forwardIntervals(p.rows[i], box, iv) || !fits(iv[p.rows[i].root()], t == 'L')) return false;
   }
   return true;
 }
 
+}  // namespace
+
+bool rowsHoldInReals(const Problem& p, const std::vector<double>& x) {
+  return everyInequalityAt(p, x, [](const Interval& v, bool below) { return below ? v.hi <= 0.0 : v.lo >= 0.0; });
+}
+
 bool rowsNearInReals(const Problem& p, const std::vector<double>& x, double slack) {
-  const Box box = pointBox(p, x);
-  std::vector<Interval> iv;
-  for (int i = 0; i < p.m.nCons; ++i) {
-    const char t = p.m.rowType[i];
-    if (t != 'L' && t != 'G') continue;
-    if (!forwardIntervals(p.rows[i], box, iv)) return false;
-    const Interval& v = iv[p.rows[i].root()];
-    if (t == 'L' ? !(v.lo <= slack) : !(v.hi >= -slack)) return false;
-  }
-  return true;
+  return everyInequalityAt(p, x, [slack](const Interval& v, bool below) {
+    return below ? v.lo <= slack : v.hi >= -slack;
+  });
 }
 
 bool objectiveBelowInReals(const Problem& p, const std::vector<double>& x, double limit) {
