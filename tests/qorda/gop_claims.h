@@ -21,6 +21,15 @@
 
 namespace qtest {
 
+// The global search run as zolma runs it (best bound first), with a time limit of two
+// minutes as a guard only; the first failing call's code, else KXsolveGOP's.
+inline int solveGlobalAsZolma(KXmodel model, int& status) {
+  constexpr int kParBestBoundFirst = 6412, kParTimeLimit = 6406;
+  if (int rc = KXsetModelIntParameter(model, kParBestBoundFirst, 1)) return rc;
+  if (int rc = KXsetModelIntParameter(model, kParTimeLimit, 120)) return rc;
+  return KXsolveGOP(model, &status);
+}
+
 // Value of a postfix text at x; nullopt where an operation is undefined (a logarithm
 // of a value below 1e-30, a square root of a negative, a quotient by 0, an overflow).
 inline std::optional<double> evalRpn(const std::string& text, const std::vector<double>& x) {

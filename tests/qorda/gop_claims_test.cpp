@@ -19,7 +19,6 @@ using qtest::Nlp;
 
 constexpr double kFree = 1e30;
 constexpr int kParRelGap = 6400;
-constexpr int kParTimeLimit = 6406;
 constexpr int kAny = -1;  // a status not fixed by the case (it must only not be "optimal")
 constexpr int kEnds = -2;  // any status: the search must end by itself, its claim hold
 
@@ -163,12 +162,9 @@ TEST_P(GopClaims, ClaimHoldsAndTheSearchEnds) {
   const Case c = cases()[GetParam()];
   SCOPED_TRACE(c.name);
   ASSERT_EQ(c.model.load(model), 0);
-  ASSERT_EQ(KXsetModelIntParameter(model, 6412, 1), 0);  // best bound first, as zolma sets it
   if (c.relGap >= 0) ASSERT_EQ(KXsetModelDouParameter(model, kParRelGap, c.relGap), 0);
-  // A guard only: each case ends in well under a second.
-  ASSERT_EQ(KXsetModelIntParameter(model, kParTimeLimit, 120), 0);
   int status = 0;
-  ASSERT_EQ(KXsolveGOP(model, &status), 0);
+  ASSERT_EQ(qtest::solveGlobalAsZolma(model, status), 0);  // each case ends well under a second
   double objective = 0.0;
   if (status == QORDA_STATUS_OPTIMAL) {
     if (c.model.varTypes.empty()) {

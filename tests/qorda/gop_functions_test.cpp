@@ -155,7 +155,6 @@ TEST(GopFunctions, OverflowIsNoGrowthWithoutEnd) {
 }
 
 constexpr double kFree = 1e30;
-constexpr int kParTimeLimit = 6406;
 constexpr int kNotOptimal = -1;   // any status but "optimal"
 constexpr int kNotUnbounded = -2;  // any status but "unbounded"
 constexpr int kNotInfeasible = -3;  // any status but "infeasible"; an optimum right
@@ -254,10 +253,8 @@ TEST_P(GopFunctions, ClaimHolds) {
   const Case c = cases()[GetParam()];
   SCOPED_TRACE(c.name);
   ASSERT_EQ(c.model.load(model), 0);
-  ASSERT_EQ(KXsetModelIntParameter(model, 6412, 1), 0);  // best bound first, as zolma sets it
-  ASSERT_EQ(KXsetModelIntParameter(model, kParTimeLimit, 120), 0);  // a guard only
   int status = 0;
-  ASSERT_EQ(KXsolveGOP(model, &status), 0);
+  ASSERT_EQ(qtest::solveGlobalAsZolma(model, status), 0);
   double objective = 0.0;
   if (status == QORDA_STATUS_OPTIMAL) {
     if (c.model.varTypes.empty()) {

@@ -17,7 +17,6 @@ namespace gop_shift_test {
 
 using qtest::Nlp;
 
-constexpr int kParTimeLimit = 6406;
 
 struct Case {
   const char* name;
@@ -68,10 +67,8 @@ TEST_P(GopShift, ProvenAtTheOptimum) {
   const Case c = cases()[GetParam()];
   SCOPED_TRACE(c.name);
   ASSERT_EQ(c.model.load(model), 0);
-  ASSERT_EQ(KXsetModelIntParameter(model, 6412, 1), 0);  // best bound first, as zolma sets it
-  ASSERT_EQ(KXsetModelIntParameter(model, kParTimeLimit, 120), 0);  // a guard only
   int status = 0;
-  ASSERT_EQ(KXsolveGOP(model, &status), 0);
+  ASSERT_EQ(qtest::solveGlobalAsZolma(model, status), 0);
   double objective = 0.0;
   ASSERT_EQ(status, QORDA_STATUS_OPTIMAL);
   ASSERT_EQ(KXgetInfo(model, QORDA_INFO_GOP_OBJECTIVE, &objective), 0);
