@@ -293,6 +293,9 @@ class Search {
     const double size = std::fabs(incumbent_);
     return std::max({absGap_, relGap_ * size, kGapFloor * std::max(1.0, size)});
   }
+  // The widest gap a claim of an optimum may leave: the search's own, and at least the
+  // relative gap taken of a value of size 1 (an optimum at 0 has no relative gap).
+  double claimGap() const { return std::max(gap(), relGap_ * std::max(1.0, std::fabs(incumbent_))); }
   double cutoff() const {
     if (!std::isfinite(incumbent_)) return kInfinity;
     return incumbent_ - gap();
@@ -926,6 +929,14 @@ int Search::finish(int& status) {
     incomplete_ = true;
     unproven_ = "points that hold the rows only within their rounding beat the best point found by far "
                 "(a pole or a steep term at a row's bound)";
+  }
+  // Boxes closed within the relaxation's rounding (terms whose size double precision
+  // cannot separate by the gaps asked: columns near 1e6 in a cost of 700) may leave the
+  // bound further below the best point than the gaps allow: that is no proof.
+  if (!beaten && open_.empty() && !incomplete_ && !unbounded_ && rc_ == QORDA_OK && !best_.empty() &&
+      incumbent_ - closedBound_ > claimGap()) {
+    incomplete_ = true;
+    unproven_ = "the relaxation's rounding at the size of the objective's terms is wider than the gaps asked";
   }
   const bool complete = open_.empty() && !incomplete_ && rc_ == QORDA_OK && !unbounded_;
   if (unbounded_) status = QORDA_STATUS_UNBOUNDED;
