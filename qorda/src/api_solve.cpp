@@ -43,7 +43,7 @@ bool semidefinitePath(Model& m, int& status, int& rc) {
 // a quadratic model must first be proven convex.
 int optimizeModel(Model& m, int method, int& status) {
   if (int rc = 0; semidefinitePath(m, status, rc)) return rc;
-  if (linearizedUsable(m)) return solveLinearized(m, status);
+  if (int rc = 0; linearizedUsable(m) && solveLinearized(m, status, rc)) return rc;
   if (int rc = 0; linearPath(m, rc))
     return rc != QORDA_OK ? rc : checkRelaxedRows(m, solveLp(m, method, status), status);
   if (method < QORDA_METHOD_AUTO || method > QORDA_METHOD_BARRIER) return QORDA_ERR_BAD_ARGUMENT;
@@ -57,7 +57,7 @@ int optimizeModel(Model& m, int method, int& status) {
 
 int solveMipModel(Model& m, int& status) {
   if (int rc = 0; semidefinitePath(m, status, rc)) return rc;
-  if (linearizedUsable(m)) return solveLinearized(m, status);
+  if (int rc = 0; linearizedUsable(m) && solveLinearized(m, status, rc)) return rc;
   if (int rc = 0; linearPath(m, rc))
     return rc != QORDA_OK ? rc : checkRelaxedRows(m, solveMip(m, status), status);
   int rc = checkConvexity(m);
@@ -82,7 +82,7 @@ bool provenConvex(Model& m) {
 // KXoptimizeQP: solves whatever the model is, reporting local statuses without a proof.
 int optimizeQp(Model& m, int& status) {
   if (int rc = 0; semidefinitePath(m, status, rc)) return rc;
-  if (linearizedUsable(m)) return solveLinearized(m, status);
+  if (int rc = 0; linearizedUsable(m) && solveLinearized(m, status, rc)) return rc;
   if (int rc = 0; linearPath(m, rc)) {
     if (rc != QORDA_OK) return rc;
     rc = needsBranching(m) ? solveMip(m, status) : solveLp(m, QORDA_METHOD_AUTO, status);
@@ -96,7 +96,7 @@ int optimizeQp(Model& m, int& status) {
 // search is solved locally, with at least five starts.
 int solveGop(Model& m, int& status) {
   if (int rc = 0; semidefinitePath(m, status, rc)) return rc;
-  if (linearizedUsable(m)) return solveLinearized(m, status);
+  if (int rc = 0; linearizedUsable(m) && solveLinearized(m, status, rc)) return rc;
   if (!m.loaded || modelLinear(m)) return optimizeQp(m, status);
   const bool proven = provenConvex(m);
   if (int rc = 0; !proven && gop::solveGlobal(m, status, rc)) return rc;

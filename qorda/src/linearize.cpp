@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "eval.h"
+#include "nlp.h"
 #include "opcodes.h"
 #include "sdp.h"
 #include "store.h"
@@ -94,11 +95,13 @@ class Builder {
   std::vector<char> type_;
   mutable std::vector<Expr> clamps;  // arguments whose range M cut
   double bigM() const { return bigM_; }
+  double reach() const { return reach_; }
 
  private:
   Model& m_;
   int level_;
   double bigM_, delta_;
+  mutable double reach_ = 0.0;
   int ints_ = 0;
 
   int column(char type, double lo, double up) {
@@ -136,7 +139,10 @@ class Builder {
       lo += v > 0 ? (l <= -kInf ? -kInf : v * l) : (u >= kInf ? -kInf : v * u);
       hi += v > 0 ? (u >= kInf ? kInf : v * u) : (l <= -kInf ? kInf : v * l);
     }
-    if (lo < -bigM_ || hi > bigM_) clamps.push_back(e);
+    if (lo < -bigM_ || hi > bigM_) {
+      clamps.push_back(e);
+      reach_ = std::max({reach_, std::fabs(lo), std::fabs(hi)});
+    }
     return {std::max(lo, -bigM_), std::min(hi, bigM_)};
   }
 
@@ -417,6 +423,7 @@ void linearizeOnLoad(Model& m) {
   m.linearized.reset();
   m.linearCounts = {};
   m.linearClamps.clear();
+  m.linearClampReach = 0.0;
   const int level = paramInt(m, kParLinearize, 0);
   if (level == 1 || level < 0 || level > 3 || !worthTrying(m)) return;
   Builder b(m, level == 0 ? 3 : level);
@@ -444,6 +451,7 @@ void linearizeOnLoad(Model& m) {
   m.linearCounts = {static_cast<int>(b.rows.size()), b.added(), b.addedIntegers()};
   m.linearized = std::move(lin);
   m.linearBigM = b.bigM();
+  m.linearClampReach = b.reach();
   for (const Expr& e : b.clamps) {
     RowParts r;
     r.constant = e.c;
@@ -481,55 +489,123 @@ bool clampReached(const Model& m, const std::vector<double>& x) {
   return false;
 }
 
-// How much wider M is taken to test an infeasibility found within M.
+// How much wider M is taken to test an answer found within M.
 constexpr double kWiderBigM = 100.0;
+// Past this M the linear model is not trusted to stand for the model: the switches'
+// integrality tolerance times M would move its answers.
+constexpr double kExactBigMLimit = 1e8;
 
-// Status of the model linearized again with M a hundred times wider, solved quietly.
-int statusWithWiderBigM(const Model& m) {
-  Model wide = m;
-  setParam(wide.params, kParBigM, false, 0, kWiderBigM * m.linearBigM);
-  linearizeOnLoad(wide);
-  if (!wide.linearized) return QORDA_STATUS_UNKNOWN2;
-  Model lin = *wide.linearized;
-  lin.env = m.env;
-  lin.self = m.self;
-  lin.params = wide.params;
-  lin.cb = Callbacks{};
-  if (checkSolverNumbers(lin) != QORDA_OK) return QORDA_STATUS_UNKNOWN2;
-  int status = QORDA_STATUS_UNKNOWN2;
-  if (integerCount(lin) > 0) solveMip(lin, status);
-  else solveLp(lin, QORDA_METHOD_AUTO, status);
-  return status;
-}
-
-// The linear model stands for the model only within M: where M cut a range, its
-// optimum proves nothing when it reaches M (a better one may lie beyond), and its
-// infeasibility holds only when M a hundred times wider finds no point either; else
-// they become a feasible point and a local infeasibility.
-int statusWithinBigM(const Model& m, const Solution& t, bool integer, int status) {
-  if (m.linearClamps.empty()) return status;
-  if (status == QORDA_STATUS_INFEASIBLE || status == QORDA_STATUS_INFORUNB)
-    return statusWithWiderBigM(m) == status ? status : QORDA_STATUS_LOCAL_INFEAS;
-  if (status == QORDA_STATUS_OPTIMAL && clampReached(m, integer ? t.mx : t.x))
-    return QORDA_STATUS_FEASIBLE;
-  return status;
-}
-
-int solveLinearized(Model& m, int& status) {
-  Model lin = *m.linearized;
-  m.rangeSource.reset();
+// The linear model copied from m's, with m's solver settings and callbacks.
+Model prepared(const Model& m, const Model& linear, const Callbacks& cb) {
+  Model lin = linear;
   lin.env = m.env;
   lin.self = m.self;
   lin.params = m.params;
-  lin.cb = m.cb;
+  lin.cb = cb;
+  return lin;
+}
+
+int solveLinear(Model& lin, int& status) {
+  return integerCount(lin) > 0 ? solveMip(lin, status) : solveLp(lin, QORDA_METHOD_AUTO, status);
+}
+
+// The model linearized again with M wide enough that no argument is cut, where the
+// arguments' reach over their columns' bounds allows, else a hundred times wider;
+// solved quietly. True when that linear model is exact (cuts nothing).
+bool solveWider(const Model& m, Model& lin, int& status) {
+  Model wide = m;
+  status = QORDA_STATUS_UNKNOWN2;
+  // What the linear rows imply holds at every point: an argument they bound needs no M.
+  if (!tightenByLinearRows(m, wide.lower, wide.upper)) {
+    lin = prepared(m, *m.linearized, Callbacks{});
+    status = QORDA_STATUS_INFEASIBLE;
+    return true;
+  }
+  setParam(wide.params, kParBigM, false, 0, kWiderBigM * m.linearBigM);
+  linearizeOnLoad(wide);
+  if (wide.linearized && !wide.linearClamps.empty() && wide.linearClampReach <= kExactBigMLimit) {
+    setParam(wide.params, kParBigM, false, 0, wide.linearClampReach * (1.0 + 1e-9) + 1.0);
+    linearizeOnLoad(wide);
+  }
+  if (!wide.linearized) return false;
+  lin = prepared(wide, *wide.linearized, Callbacks{});
+  // Switches tested more tightly: M times the tolerance is what an answer may move.
+  setParam(lin.params, QORDA_PAR_MIP_INTTOL, false, 0, 1e-9);
+  if (checkSolverNumbers(lin) != QORDA_OK) return false;
+  solveLinear(lin, status);
+  return wide.linearClamps.empty();
+}
+
+bool infeasibleStatus(int status) {
+  return status == QORDA_STATUS_INFEASIBLE || status == QORDA_STATUS_INFORUNB;
+}
+
+// An optimum of an exact linear model, checked on the model itself: a point that breaks
+// its rows settles nothing; one whose objective differs from the linear model's (the
+// switches' tolerance used) is only a feasible point.
+int checkedOnModel(const Model& m, Model& lin, int status, bool& settled) {
+  if (status != QORDA_STATUS_OPTIMAL) return status;
+  Solution& t = lin.sol;
+  const bool integer = integerCount(lin) > 0;
+  std::vector<double> x = head(integer ? t.mx : t.x, m.nVars);
+  x.resize(static_cast<std::size_t>(m.nVars), 0.0);
+  std::vector<double> slack;
+  double violation = 0.0, size = 1.0;
+  rowSlacks(m, x, slack, violation);
+  for (const double v : x) size = std::max(size, std::fabs(v));
+  if (!(violation <= 1e-6 * size)) {
+    settled = false;
+    return status;
+  }
+  Tape tape;
+  if (tape.record(m.code.data() + m.objBegin, m.objLength, m.numbers, x.data(), userOf(m), false) != 0)
+    return QORDA_STATUS_FEASIBLE;
+  double& linear = integer ? t.mipObjective : t.lpObjective;
+  if (std::fabs(tape.value() - linear) <= 1e-7 * std::max(1.0, std::fabs(linear))) return status;
+  linear = tape.value();
+  return QORDA_STATUS_FEASIBLE;
+}
+
+// The linear model stands for the model only within M: where M cut a range, an optimum
+// that reaches M proves nothing (a better one may lie beyond), nor does finding no
+// point. Then the model is linearized again with an M that cuts nothing, where its
+// columns' bounds allow, and that answer is the model's; else an optimum at M is only a
+// feasible point, and no point within M settles nothing.
+bool settleWithinBigM(const Model& m, Model& lin, int& status) {
+  if (m.linearClamps.empty()) return true;
+  const bool integer = integerCount(lin) > 0;
+  const bool atM = status == QORDA_STATUS_OPTIMAL && clampReached(m, integer ? lin.sol.mx : lin.sol.x);
+  if (!atM && !infeasibleStatus(status)) return true;
+  Model wide;
+  int wideStatus = QORDA_STATUS_UNKNOWN2;
+  if (solveWider(m, wide, wideStatus)) {
+    bool settled = true;
+    wideStatus = checkedOnModel(m, wide, wideStatus, settled);
+    if (settled) {
+      lin = std::move(wide);
+      status = wideStatus;
+      return true;
+    }
+  }
+  if (atM) status = QORDA_STATUS_FEASIBLE;
+  return atM;
+}
+
+bool solveLinearized(Model& m, int& status, int& rc) {
+  Model lin = prepared(m, *m.linearized, m.cb);
+  m.rangeSource.reset();
   // The linear model goes to Clp or Cbc, which stop the process on numbers too large.
-  if (int rc = checkSolverNumbers(lin); rc != QORDA_OK) {
+  if (rc = checkSolverNumbers(lin); rc != QORDA_OK) {
     m.errorRow = lin.errorRow < m.nCons ? lin.errorRow : -2;
-    return rc;
+    return true;
+  }
+  rc = solveLinear(lin, status);
+  if (rc == QORDA_OK && !settleWithinBigM(m, lin, status)) {
+    m.sol = Solution{};
+    status = QORDA_STATUS_UNKNOWN2;
+    return false;
   }
   const bool integer = integerCount(lin) > 0;
-  int rc = integer ? solveMip(lin, status) : solveLp(lin, QORDA_METHOD_AUTO, status);
-  status = statusWithinBigM(m, lin.sol, integer, status);
   Solution& s = m.sol;
   s = Solution{};
   const Solution& t = lin.sol;
@@ -574,7 +650,7 @@ int solveLinearized(Model& m, int& status) {
   m.progress.status = status;
   // Ranges of the model are those of the linear model just solved.
   m.rangeSource = std::make_shared<Model>(std::move(lin));
-  return rc;
+  return true;
 }
 
 }  // namespace qorda

@@ -402,7 +402,7 @@ class PartSolver {
   int solve(Model& work, int& status) const {
     if (linearize_) {
       linearizeOnLoad(work);
-      if (linearizedUsable(work)) return solveLinearized(work, status);
+      if (int rc = 0; linearizedUsable(work) && solveLinearized(work, status, rc)) return rc;
     }
     if (modelLinear(work)) {
       if (int rc = checkSolverNumbers(work); rc != QORDA_OK) return rc;

@@ -226,6 +226,9 @@ struct Model {
   // no point, proves nothing of the model itself.
   std::vector<RowParts> linearClamps;
   double linearBigM = 0.0;
+  // The largest magnitude those arguments reach over their columns' bounds (infinite
+  // when one has an open end): an M at least this large cuts nothing.
+  double linearClampReach = 0.0;
   // The linear model a nonlinear model's ranges are read from (nlp_ranges.cpp): the
   // linearized model last solved, or the linearization at the solution, made on demand.
   std::shared_ptr<Model> rangeSource;
@@ -290,7 +293,9 @@ int buildDualModel(const Model& m, Model& target);
 void linearizeOnLoad(Model& m);
 // A linear model exists and no set or semicontinuous column loaded since asks for more.
 QORDA_INTERNAL bool linearizedUsable(const Model& m);
-int solveLinearized(Model& m, int& status);
+// False when the linear model settles nothing (no point within M, and no M that cuts
+// nothing within reach): the model is then solved as it is.
+bool solveLinearized(Model& m, int& status, int& rc);
 // Ranges of a nonlinear model's solution (nlp_ranges.cpp); null outputs are skipped.
 int nlpRanges(Model& m, double* rhsUp, double* rhsDown, double* objUp, double* objDown);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "nlp_fixture.h"
@@ -36,7 +37,8 @@ class Linearize : public ModelFixture {
 // open end of an argument's range. By hand, over a free x0 and x1 >= 1:
 // - min -|x0| + x1 has no optimum; the linear model's -99999 reaches M: a feasible point;
 // - min |x0 - 250000| + |x0| is 250000 for x0 in [0, 250000], but within M no x0 keeps
-//   both arguments inside [-1e5, 1e5]: no proof of infeasibility, a local one;
+//   both arguments inside [-1e5, 1e5], and no M reaches a free column: the model is
+//   solved as it is (a convex one, so the optimum is proven);
 // - min |x0| with |x0| + 1 <= 0 has no point for any M: infeasible;
 // - min |x0 - 3| + x1 is 1 at x0 = 3, far inside M: optimal.
 TEST_F(Linearize, ResultsThatTheBigMCutsAreNotProofs) {
@@ -49,7 +51,7 @@ TEST_F(Linearize, ResultsThatTheBigMCutsAreNotProofs) {
   };
   for (const Case& c : {Case{"beyond M", "x0 abs neg x1 +", "", QORDA_STATUS_FEASIBLE, -99999},
                         Case{"feasible beyond M", "x0 250000 - abs x0 abs +", "",
-                             QORDA_STATUS_LOCAL_INFEAS, 0},
+                             QORDA_STATUS_OPTIMAL, 250000},
                         Case{"infeasible for any M", "x0 abs", "x0 abs 1 +",
                              QORDA_STATUS_INFEASIBLE, 0},
                         Case{"inside M", "x0 3 - abs x1 +", "", QORDA_STATUS_OPTIMAL, 1}}) {
@@ -67,6 +69,47 @@ TEST_F(Linearize, ResultsThatTheBigMCutsAreNotProofs) {
     EXPECT_EQ(status, c.status);
     double v = 0.0;
     if (c.status == QORDA_STATUS_FEASIBLE || c.status == QORDA_STATUS_OPTIMAL) {
+      ASSERT_EQ(KXgetInfo(model, QORDA_INFO_LP_OBJECTIVE, &v), 0);
+      EXPECT_NEAR(v, c.objectiveValue, 1e-6);
+    }
+  }
+}
+
+// Where the columns' bounds, or what the linear rows imply, bound every argument the
+// big M cut, the model is linearized again with an M that cuts nothing, and that answer
+// is the model's. By hand, over x0 in [-3e5, 2e5] and x1 in [1, 1e30]:
+// - min -|x0| is -3e5 at x0 = -3e5 (within M only -1e5, at M);
+// - min x0 with |x0| >= 2e5 is -3e5 (within M no point);
+// - min x0 with |x0| >= 3.5e5 has no point;
+// - min x0 with x1 + x0 <= 5e5 and |x0 - x1| >= 6e5: the row bounds x1 by 8e5, so the
+//   argument by 1.1e6; at x0 = -3e5 any x1 in [3e5, 8e5] holds both: -3e5.
+TEST_F(Linearize, AnMThatCutsNothingSettlesWhatTheBigMCut) {
+  struct Case {
+    const char* name;
+    const char* objective;
+    std::vector<std::pair<const char*, char>> rows;
+    int status;
+    double objectiveValue;
+  };
+  for (const Case& c : {Case{"optimum beyond M", "x0 abs neg", {}, QORDA_STATUS_OPTIMAL, -3e5},
+                        Case{"no point within M", "x0", {{"200000 x0 abs -", 'L'}}, QORDA_STATUS_OPTIMAL, -3e5},
+                        Case{"no point", "x0", {{"350000 x0 abs -", 'L'}}, QORDA_STATUS_INFEASIBLE, 0},
+                        Case{"bounded by a row", "x0", {{"x1 x0 + 500000 -", 'L'}, {"600000 x0 x1 - abs -", 'L'}},
+                             QORDA_STATUS_OPTIMAL, -3e5}}) {
+    SCOPED_TRACE(c.name);
+    Nlp p;
+    p.objective = c.objective;
+    for (const auto& [row, type] : c.rows) p.row(row, type);
+    p.nVars = 2;
+    p.lower = {-3e5, 1};
+    p.upper = {2e5, 1e30};
+    ASSERT_EQ(p.load(model), 0);
+    ASSERT_GT(counts()[1], 0);  // linearized
+    int status = 0;
+    ASSERT_EQ(KXoptimize(model, 0, &status), 0);
+    EXPECT_EQ(status, c.status);
+    double v = 0.0;
+    if (c.status == QORDA_STATUS_OPTIMAL) {
       ASSERT_EQ(KXgetInfo(model, QORDA_INFO_LP_OBJECTIVE, &v), 0);
       EXPECT_NEAR(v, c.objectiveValue, 1e-6);
     }

@@ -3074,7 +3074,7 @@ QUIT
                                        3      -0.9935718E-08        1.414214
  
 : 
-=== linearized @ABS over a free X: a feasible model is not called infeasible because of the big M, an optimum found only within M is no global one (by hand: 250000 for X in [0, 250000], met with LNBIGM 1e6; Y - |X| has no minimum)
+=== linearized @ABS over a free X: a feasible model is not called infeasible because of the big M, an optimum found only within M is no global one (by hand: 250000 for X in [0, 250000], met with LNBIGM 1e6, and by the nonlinear solver, the model being convex, where no M reaches the free X; Y - |X| has no minimum)
 --- input
 MODEL:
 ! Deviations from two targets far apart, written with @ABS over a free X;
@@ -3102,17 +3102,17 @@ QUIT
   Generating nonzero matrix ...
  Solving...
  
- [Error Code:  201]
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+         17       1       0    OPTIMAL    250000.000    250000.000
  
-  The model is locally infeasible.  However, feasible solutions
-  may or may not exist in other regions.  Consider invoking the
-  global solver or the multistart feature.
- 
-  Solution is locally infeasible
+  Global optimal solution found.
+  Objective value:                              250000.0
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.01
+  Best multistart solution found at step:              1
+  Total solver iterations:                            17
+  Elapsed runtime seconds:                          0.06
  
 :  
    Parameter        Old Value     New Value
@@ -3157,5 +3157,82 @@ QUIT
   Extended solver steps:                               0
   Total solver iterations:                             0
   Elapsed runtime seconds:                          0.00
+ 
+: 
+=== linearized @MAX and @ABS with bounds and rows past the big M: the answers of an M that cuts nothing
+--- input
+MODEL:
+! By hand: the larger of X and 2e5 over X >= 3e5 is least at X = 3e5: 300000.
+  Within the default LNBIGM of 1e5 no X was left, and the model was once called
+  locally infeasible. No M reaches the open X: the model, convex, is solved as it is;
+MIN = @SMAX( X, 200000);
+X >= 300000;
+END
+SET TERSEO 1
+GO
+MODEL:
+! X + Y = 1e7 with Y in [-1e7, 1e7]: X = 1e7 - Y lies in [0, 2e7]. For X in [0, 3]
+  |X - 3| - |Y| = 3 - X - (1e7 - X) = -9999997, for X in [3, 1e7] it is
+  2X - 3 - 1e7 >= -9999997 and past 1e7 it is 1e7 - 3. The least value is
+  -9999997. Within M the model had no point, nor with M a hundred times wider, and
+  was once called infeasible. The row bounds X by 2e7, so the model is linearized
+  again with an M of 2e7, which cuts nothing;
+MIN = @ABS( X - 3) - @ABS( Y);
+X + Y = 1E7;
+@FREE( X); @BND( -1E7, Y, 1E7);
+END
+GO
+SOLUTION
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+         24       1       0    OPTIMAL    300000.000    300000.000
+ 
+  Global optimal solution found.
+  Objective value:                              300000.0
+  Infeasibilities:                             0.9895302E-08
+  Extended solver steps:                               0
+  Best multistart solution found at step:              1
+  Total solver iterations:                            24
+  Elapsed runtime seconds:                          0.03
+ 
+: ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+  Global optimal solution found.
+  Objective value:                             -9999997.
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.00
+ 
+:   Global optimal solution found.
+  Objective value:                             -9999997.
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.00
+ 
+                                Variable           Value        Reduced Cost
+                                       X       0.0000000           0.0000000
+                                       Y       0.1000000E+08       0.0000000
+ 
+                                     Row    Slack or Surplus      Dual Price
+                                       1       -9999997.           -1.000000
+                                       2       0.0000000            1.000000
  
 : 
