@@ -109,19 +109,25 @@ def objective(m, x, y):
     return sum(term_value(t, x, y) for t in m["objective"]) + m["linear"][0] * x + m["linear"][1] * y
 
 
-def violation(m, x, y):
-    """The largest row violation at (x, y), each scaled by the row's size."""
+def violation(m, x, y, share=1.0):
+    """The largest row violation at (x, y), each over 1 + share times the size of the
+    row's terms (share 1 for a point printed by zolma, far less for the vertices, which
+    double precision computes to within 1e-16 of their size)."""
+    def size(t):
+        return abs(t[0] * x) + abs(t[1] * y) + abs(t[2])
+
     worst = 0.0
     for r in m["rows"]:
         if r[0] == "lin":
-            v, scale = value(r[1], x, y), abs(r[1][2]) + abs(x) + abs(y) + 1
+            v, scale = value(r[1], x, y), size(r[1])
         else:
             t = term_value(r[1], x, y)
-            v, scale = (t - r[3]) if r[2] == "<=" else (r[3] - t), abs(r[3]) + abs(x) + abs(y) + 1
-        worst = max(worst, v / scale)
+            v = (t - r[3]) if r[2] == "<=" else (r[3] - t)
+            scale = abs(r[3]) + abs(r[1][1]) * max(size(a) for a in r[1][2])
+        worst = max(worst, v / (1 + share * scale))
     for name, w in (("X", x), ("Y", y)):
         lo, hi = m["box"][name]
-        worst = max(worst, (lo - w) / (abs(lo) + 1), (w - hi) / (abs(hi) + 1))
+        worst = max(worst, (lo - w) / (1 + share * abs(lo)), (w - hi) / (1 + share * abs(hi)))
     return worst
 
 
@@ -162,7 +168,7 @@ def reference(m):
         if det == 0:
             continue
         x, y = (c1 * b2 - c2 * b1) / det, (a1 * c2 - a2 * c1) / det
-        if violation(m, x, y) > 1e-9:
+        if violation(m, x, y, 1e-3) > 1e-9:
             continue
         v = objective(m, x, y)
         if best is None or v < best[0]:

@@ -512,19 +512,21 @@ int solveLinear(Model& lin, int& status) {
 // The model linearized again with M wide enough that no argument is cut, where the
 // arguments' reach over their columns' bounds allows, else a hundred times wider;
 // solved quietly. True when that linear model is exact (cuts nothing).
-bool solveWider(const Model& m, Model& lin, int& status) {
+bool solveWider(const Model& m, Model& lin, int& status, double& bigM) {
   Model wide = m;
   status = QORDA_STATUS_UNKNOWN2;
+  bigM = kWiderBigM * m.linearBigM;
   // What the linear rows imply holds at every point: an argument they bound needs no M.
   if (!tightenByLinearRows(m, wide.lower, wide.upper)) {
     lin = prepared(m, *m.linearized, Callbacks{});
     status = QORDA_STATUS_INFEASIBLE;
     return true;
   }
-  setParam(wide.params, kParBigM, false, 0, kWiderBigM * m.linearBigM);
+  setParam(wide.params, kParBigM, false, 0, bigM);
   linearizeOnLoad(wide);
   if (wide.linearized && !wide.linearClamps.empty() && wide.linearClampReach <= kExactBigMLimit) {
-    setParam(wide.params, kParBigM, false, 0, wide.linearClampReach * (1.0 + 1e-9) + 1.0);
+    bigM = std::max(bigM, wide.linearClampReach * (1.0 + 1e-9) + 1.0);
+    setParam(wide.params, kParBigM, false, 0, bigM);
     linearizeOnLoad(wide);
   }
   if (!wide.linearized) return false;
@@ -534,6 +536,11 @@ bool solveWider(const Model& m, Model& lin, int& status) {
   if (checkSolverNumbers(lin) != QORDA_OK) return false;
   solveLinear(lin, status);
   return wide.linearClamps.empty();
+}
+
+// The objective of a solved linear model.
+double objectiveOf(const Model& lin) {
+  return integerCount(lin) > 0 ? lin.sol.mipObjective : lin.sol.lpObjective;
 }
 
 bool infeasibleStatus(int status) {
@@ -566,33 +573,52 @@ int checkedOnModel(const Model& m, Model& lin, int status, bool& settled) {
   return QORDA_STATUS_FEASIBLE;
 }
 
-// The linear model stands for the model only within M: where M cut a range, an optimum
-// that reaches M proves nothing (a better one may lie beyond), nor does finding no
-// point. Then the model is linearized again with an M that cuts nothing, where its
-// columns' bounds allow, and that answer is the model's; else an optimum at M is only a
-// feasible point, and no point within M settles nothing.
-bool settleWithinBigM(const Model& m, Model& lin, int& status) {
+// The linear model stands for the model only within M: where M cut a range, its answer
+// proves nothing of the model by itself. An optimum that reaches M may have a better
+// point beyond it (or none: the model may be unbounded), no point within M is no proof
+// of none, and even an optimum inside M may be beaten beyond it when the model is not
+// convex (a convex model's optimum inside M is a local one, so global). Then the model
+// is linearized again with an M that cuts nothing, where its columns' bounds allow, and
+// that answer is the model's; else an optimum is only a feasible point, and no point
+// within M settles nothing.
+bool settleWithinBigM(Model& m, Model& lin, int& status) {
   if (m.linearClamps.empty()) return true;
   const bool integer = integerCount(lin) > 0;
-  const bool atM = status == QORDA_STATUS_OPTIMAL && clampReached(m, integer ? lin.sol.mx : lin.sol.x);
-  if (!atM && !infeasibleStatus(status)) return true;
+  const bool optimal = status == QORDA_STATUS_OPTIMAL;
+  const bool atM = optimal && clampReached(m, integer ? lin.sol.mx : lin.sol.x);
+  if (!optimal && !infeasibleStatus(status)) return true;
+  const bool inside = optimal && !atM;
+  if (inside && convexInEpigraphForm(m)) return true;
   Model wide;
   int wideStatus = QORDA_STATUS_UNKNOWN2;
-  if (solveWider(m, wide, wideStatus)) {
-    bool settled = true;
-    wideStatus = checkedOnModel(m, wide, wideStatus, settled);
-    if (settled) {
-      lin = std::move(wide);
-      status = wideStatus;
-      return true;
-    }
+  double wideM = 0.0;
+  const bool exact = solveWider(m, wide, wideStatus, wideM);
+  const double found = objectiveOf(lin), least = objectiveOf(wide);
+  bool settled = true;
+  const int checked = checkedOnModel(m, wide, wideStatus, settled);
+  // The wider model's point beats lin's on the model itself: a better point M had cut.
+  const double near = 1e-6 * std::max(1.0, std::fabs(found));
+  const bool beaten = settled && wideStatus == QORDA_STATUS_OPTIMAL && lin.objSense * (found - objectiveOf(wide)) > near;
+  if (inside && !beaten) {
+    // Proven when the wider model cuts nothing and its bound (loosened only by the
+    // switches' tolerance times its M) meets lin's optimum; else it stands as found.
+    const bool proven = exact && wideStatus == QORDA_STATUS_OPTIMAL &&
+                        lin.objSense * (found - least) <= std::max(near, 2e-9 * wideM);
+    if (!proven && exact) status = QORDA_STATUS_FEASIBLE;
+    return true;
   }
-  if (atM) status = QORDA_STATUS_FEASIBLE;
-  return atM;
+  if (settled && (exact || beaten)) {
+    lin = std::move(wide);
+    status = exact ? checked : QORDA_STATUS_FEASIBLE;
+    return true;
+  }
+  if (optimal) status = QORDA_STATUS_FEASIBLE;
+  return optimal;
 }
 
 bool solveLinearized(Model& m, int& status, int& rc) {
   Model lin = prepared(m, *m.linearized, m.cb);
+  setParam(lin.params, QORDA_PAR_MIP_INTTOL, false, 0, 1e-9);
   m.rangeSource.reset();
   // The linear model goes to Clp or Cbc, which stop the process on numbers too large.
   if (rc = checkSolverNumbers(lin); rc != QORDA_OK) {

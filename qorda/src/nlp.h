@@ -52,6 +52,8 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents = false);
 // has no such kink.
 bool solveEpigraph(Model& m, const std::vector<double>& x0, bool proven, int& rc,
                    const std::function<int(Model&, bool)>& solve);
+// Whether the model, its tight kinks rewritten so, is proven convex.
+bool convexInEpigraphForm(const Model& m);
 // A continuous model with linear rows decided by LPs before any local solve
 // (nlp_precheck.cpp): infeasible rows and bounds, or, for an objective proven convex, a
 // feasible direction along which it falls without end. True, with the status and a

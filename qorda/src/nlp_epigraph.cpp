@@ -307,6 +307,15 @@ void mapBack(Model& m, const Model& e, const Rewriter& w) {
 
 }  // namespace
 
+bool convexInEpigraphForm(const Model& m) {
+  if (m.nVars <= 0) return false;
+  Rewriter w(m, std::vector<double>(static_cast<size_t>(m.nVars), 0.0));
+  if (!w.run()) return false;
+  Model e;
+  w.build(e);
+  return analyzeModel(e, {}) == QORDA_OK && checkConvexity(e) == QORDA_OK;
+}
+
 bool solveEpigraph(Model& m, const std::vector<double>& x0, bool proven, int& rc,
                    const std::function<int(Model&, bool)>& solve) {
   if (m.nVars <= 0 || x0.size() != static_cast<size_t>(m.nVars)) return false;

@@ -35,7 +35,8 @@ class Linearize : public ModelFixture {
 
 // The linear model stands for the model only within the big M (1e5) that replaces an
 // open end of an argument's range. By hand, over a free x0 and x1 >= 1:
-// - min -|x0| + x1 has no optimum; the linear model's -99999 reaches M: a feasible point;
+// - min -|x0| + x1 has no optimum; the linear model's -99999 reaches M, and with M a
+//   hundred times wider -9999999: a feasible point, the better one;
 // - min |x0 - 250000| + |x0| is 250000 for x0 in [0, 250000], but within M no x0 keeps
 //   both arguments inside [-1e5, 1e5], and no M reaches a free column: the model is
 //   solved as it is (a convex one, so the optimum is proven);
@@ -49,7 +50,7 @@ TEST_F(Linearize, ResultsThatTheBigMCutsAreNotProofs) {
     int status;
     double objectiveValue;
   };
-  for (const Case& c : {Case{"beyond M", "x0 abs neg x1 +", "", QORDA_STATUS_FEASIBLE, -99999},
+  for (const Case& c : {Case{"beyond M", "x0 abs neg x1 +", "", QORDA_STATUS_FEASIBLE, -9999999},
                         Case{"feasible beyond M", "x0 250000 - abs x0 abs +", "",
                              QORDA_STATUS_OPTIMAL, 250000},
                         Case{"infeasible for any M", "x0 abs", "x0 abs 1 +",

@@ -3112,7 +3112,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              1
   Total solver iterations:                            17
-  Elapsed runtime seconds:                          0.06
+  Elapsed runtime seconds:                          0.03
  
 :  
    Parameter        Old Value     New Value
@@ -3152,7 +3152,7 @@ QUIT
   Generating nonzero matrix ...
  Solving...
   Feasible solution found.
-  Objective value:                             -999999.0
+  Objective value:                            -0.1000000E+09
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                             0
