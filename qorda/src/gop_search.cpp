@@ -981,12 +981,53 @@ bool rowsHoldOver(const Problem& p, const Box& box) {
   return true;
 }
 
+// Whether the objective (minimisation sense, by objective) falls without end along the
+// ray base + t dir, sampled at t = 10^(k/2): past 1e15, and on for three decades more
+// with no step's fall slowing below half the step before. A rise on the way (a cubic
+// that climbs before it falls) starts the count again; only the ray's far end counts.
+// x and v are the last point and its value.
+template <class Objective>
+bool fallsWithoutEnd(const Objective& objective, const std::vector<double>& base,
+                     const std::vector<double>& dir, std::vector<double>& x, double& value) {
+  std::vector<double> at = base;
+  double last = kInfinity, lastFall = kInfinity;
+  int steady = 0;  // steps in a row past -1e15 whose fall kept up with the one before
+  for (int k = 0; k <= 40; ++k) {
+    const double t = std::pow(10.0, 0.5 * k);
+    for (size_t j = 0; j < at.size(); ++j) at[j] = base[j] + dir[j] * t;
+    double v = 0.0;
+    if (!objective(at, v)) return false;
+    if (v > last) {  // a rise: the fall so far proves nothing
+      last = v;
+      lastFall = kInfinity;
+      steady = 0;
+      continue;
+    }
+    const double fall = last - v;
+    last = v;
+    // A fall that shrinks by a constant factor from one step to the next has an end
+    // (-1e16 X / (1 + X) nears -1e16 and passes -1e15 on the way); one that runs off
+    // keeps its steps (a logarithm) or grows them (a power), decade after decade. A
+    // fall lost in the rounding of the value keeps up with nothing.
+    const bool keepsUp = std::isfinite(lastFall) && fall >= kSlowingFall * lastFall &&
+                         fall > 1e-9 * std::fabs(v);
+    steady = keepsUp && v < -kUnboundedValue ? steady + 1 : 0;
+    lastFall = fall;
+    if (v < -kUnboundedValue && steady >= kSteadySteps) {
+      x = at;
+      value = v;
+      return true;
+    }
+  }
+  return false;
+}
+
 // Unboundedness along a ray: from the start point (inside the box), a column without a
-// finite bound on one side is moved that way. When intervals prove every row holds on
-// the whole ray, and the objective, evaluated at points ever farther out, falls past
-// 1e15 (in the minimisation sense) without once rising, and goes on falling for three
-// decades more without its fall slowing, the model is unbounded: x and value (the
-// model's sense) are the last point and its objective.
+// finite bound on one side is moved that way, or every such column at once (the
+// diagonal: X1 X2 (2 X1 + 2 X2 - 72) grows only when both grow). When intervals prove
+// every row holds over the box the ray sweeps, and the objective falls without end
+// along it (fallsWithoutEnd), the model is unbounded: x and value (the model's sense)
+// are a point far out and its objective.
 bool unboundedRay(const Problem& p, const Box& box, std::vector<double>& x, double& value) {
   const Model& m = p.m;
   std::vector<double> base(m.nVars, 0.0);
@@ -1003,39 +1044,30 @@ bool unboundedRay(const Problem& p, const Box& box, std::vector<double>& x, doub
     v = m.objSense * tape.value();
     return std::isfinite(v);
   };
+  // The ray moving the columns dir names (+1 up, -1 down, 0 held), sweeping the box from
+  // base out to infinity in those columns.
+  auto along = [&](const std::vector<double>& dir) {
+    Box ray(m.nVars);
+    for (int k = 0; k < m.nVars; ++k)
+      ray[k] = dir[k] > 0 ? Interval{base[k], kInfinity}
+             : dir[k] < 0 ? Interval{-kInfinity, base[k]} : Interval{base[k], base[k]};
+    if (!rowsHoldOver(p, ray) || !fallsWithoutEnd(objective, base, dir, x, value)) return false;
+    value *= m.objSense;
+    return true;
+  };
+  std::vector<double> up(m.nVars, 0.0), down(m.nVars, 0.0);
+  int ups = 0, downs = 0;
   for (int j = 0; j < m.nVars; ++j) {
     for (int dir : {1, -1}) {
       if ((dir > 0 ? box[j].hi : -box[j].lo) != kInfinity) continue;
-      Box ray(m.nVars);
-      for (int k = 0; k < m.nVars; ++k) ray[k] = {base[k], base[k]};
-      ray[j] = dir > 0 ? Interval{base[j], kInfinity} : Interval{-kInfinity, base[j]};
-      if (!rowsHoldOver(p, ray)) continue;
-      std::vector<double> at = base;
-      double last = kInfinity, lastFall = kInfinity;
-      int steady = 0;  // steps in a row past -1e15 whose fall kept up with the one before
-      for (int k = 0; k <= 40; ++k) {
-        at[j] = base[j] + dir * std::pow(10.0, 0.5 * k);
-        double v = 0.0;
-        if (!objective(at, v) || v > last) break;
-        const double fall = last - v;
-        last = v;
-        // A fall that shrinks by a constant factor from one step to the next has an end
-        // (-1e16 X / (1 + X) nears -1e16 and passes -1e15 on the way); one that runs
-        // off keeps its steps (a logarithm) or grows them (a power), decade after decade.
-        // A fall lost in the rounding of the value keeps up with nothing.
-        const bool keepsUp = std::isfinite(lastFall) && fall >= kSlowingFall * lastFall &&
-                             fall > 1e-9 * std::fabs(v);
-        steady = keepsUp && v < -kUnboundedValue ? steady + 1 : 0;
-        lastFall = fall;
-        if (v < -kUnboundedValue && steady >= kSteadySteps) {
-          x = at;
-          value = m.objSense * v;
-          return true;
-        }
-      }
+      std::vector<double> d(m.nVars, 0.0);
+      d[j] = dir;
+      if (along(d)) return true;
     }
+    if (box[j].hi == kInfinity) { up[j] = 1.0; ++ups; }
+    if (box[j].lo == -kInfinity) { down[j] = -1.0; ++downs; }
   }
-  return false;
+  return (ups > 1 && along(up)) || (downs > 1 && along(down));
 }
 
 }  // namespace
