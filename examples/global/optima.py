@@ -2868,6 +2868,43 @@ def p_townsend():
     return f((2.0052938, 1.1944509)), zoom(f, [(-2.25, 2.5), (-2.5, 1.75)], points=400)[0]
 
 
+def golomb(n, longest):
+    """Length of the shortest ruler of n marks (first at 0) with distinct differences,
+    by enumeration of the marks up to the given length."""
+    for length in range(n - 1, longest + 1):
+        for inner in itertools.combinations(range(1, length), n - 2):
+            marks = (0,) + inner + (length,)
+            diffs = [b - a for a, b in itertools.combinations(marks, 2)]
+            if len(set(diffs)) == len(diffs):
+                return length
+    return None
+
+
+def p_golomb4():
+    return None, golomb(4, 20)
+
+
+def p_golomb5():
+    return None, golomb(5, 20)
+
+
+def p_x_power_x():
+    # d/dX e^(X ln X) = X^X (ln X + 1): the only stationary point is 1/e; 0^0 = 1.
+    f = lambda p: 1.0 if p[0] == 0 else p[0] ** p[0]
+    return math.exp(-1 / math.e), one_d(f, 0, 1)
+
+
+def p_sinc():
+    # The first positive root of tan X = X by bisection on (pi, 3 pi / 2); sin X / X
+    # there is cos X. The value at 0 is the limit 1.
+    lo, hi = PI + 1e-9, 1.5 * PI - 1e-9
+    for _ in range(200):
+        mid = (lo + hi) / 2
+        lo, hi = (mid, hi) if math.tan(mid) < mid else (lo, mid)
+    f = lambda p: 1.0 if p[0] == 0 else math.sin(p[0]) / p[0]
+    return math.cos(lo), one_d(f, -20, 20)
+
+
 # Unbounded models: the value at a feasible point far along a ray (the check wants it
 # past 1e12 in the model's sense).
 

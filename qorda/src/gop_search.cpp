@@ -572,6 +572,12 @@ void Search::branch(const OpenBox& b, const Box& box, const Relaxed& r, int colu
   if (atPole) at = 0.0;  // the pole of a divisor that is this column, split off
   Box left = box, right = box;
   if (p_.integer[j]) {
+    // A pole split of an integer column cuts off 0, where a divisor that is the column
+    // vanishes (that value alone is then a box without a defined point), and else halves
+    // the box: the relaxation's point, at an end of a box without a bound, would shave
+    // one value off per split.
+    const bool zeroInside = x.lo <= 0.0 && x.hi >= 0.0;
+    if (column >= 0) at = zeroInside ? (x.lo < 0.0 ? -1.0 : 0.0) : 0.5 * (x.lo + x.hi);
     double cut = std::floor(at);
     if (cut >= x.hi) cut = x.hi - 1.0;
     if (cut < x.lo) cut = x.lo;
