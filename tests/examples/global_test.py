@@ -60,10 +60,10 @@ def read_model(path):
     return model, opt, sense
 
 
-def run(zolma, model, glob, limit, folder):
+def run(zolma, model, glob, limit, folder, terse=1):
     """Solve once; returns (status, objective, bound, output). status is one of
     'global', 'local', 'feasible', 'infeasible', 'unbounded', 'none' or 'crash'."""
-    script = model + f"SET TERSEO 1\nSET GLOBAL {glob}\nSET TIMLIM {limit}\nGO\nQUIT\n"
+    script = model + f"SET TERSEO {terse}\nSET GLOBAL {glob}\nSET TIMLIM {limit}\nGO\nQUIT\n"
     try:
         done = subprocess.run([zolma], input=script, capture_output=True, text=True,
                               cwd=folder, timeout=limit + 60)
@@ -158,7 +158,10 @@ def main():
             # A model GLOBAL 0 made linear (absolute values of linear terms and the like, exact
             # with integer switches) is a mixed-integer program its solver proves: its claim
             # is judged as the convex ones are.
-            proven0 = "Model is convex" in out0 or "Linearization components added" in out0
+            proven0 = "Model is convex" in out0
+            if status0 == "global" and not proven0:   # the full report tells of a linearization
+                full = run(zolma, model, 0, limit, temp, terse=0)[3]
+                proven0 = "Linearization components added" in full
             if status0 == "global" and not proven0:
                 wrong += f"; GLOBAL 0 prints 'Global optimal' ({obj0}) for a nonconvex model"
                 wrong += f": {wrong0}" if wrong0 else ""
