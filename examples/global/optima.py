@@ -2905,6 +2905,35 @@ def p_sinc():
     return math.cos(lo), one_d(f, -20, 20)
 
 
+def p_damavandi():
+    # |sin(pi u) sin(pi v) / (pi^2 u v)| <= 1, so the first factor is in [0, 1] and the
+    # second at least 2: the value is at least 0, and tends to 0 towards (2, 2).
+    def f(p):
+        u, v = p[0] - 2, p[1] - 2
+        if u == 0 or v == 0:
+            return None
+        s = abs(math.sin(PI * u) * math.sin(PI * v) / (PI * PI * u * v))
+        return (1 - s ** 5) * (2 + (p[0] - 7) ** 2 + 2 * (p[1] - 7) ** 2)
+    return f((2 + 1e-7, 2 + 1e-7)), max(0.0, zoom(f, [(0, 14), (0, 14)])[0])
+
+
+def p_csendes():
+    # X^6 (2 + sin(1/X)) >= X^6 >= 0, and at most 3 X^6: it tends to 0 at 0.
+    f = lambda p: sum(v ** 6 * (2 + math.sin(1 / v)) for v in p)
+    return f((1e-3, 1e-3)), 0.0
+
+
+def p_price2():
+    f = lambda p: 1 + math.sin(p[0]) ** 2 + math.sin(p[1]) ** 2 - 0.1 * math.exp(-p[0] ** 2 - p[1] ** 2)
+    return f((0, 0)), zoom(f, [(-10, 10), (-10, 10)])[0]
+
+
+def p_schaffer1():
+    # 0.5 + (s^2 - 0.5)/d^2 with d >= 1: at least 0.5 - 0.5 = 0, taken at (0, 0).
+    f = lambda p: 0.5 + (math.sin(p[0] ** 2 + p[1] ** 2) ** 2 - 0.5) / (1 + 0.001 * (p[0] ** 2 + p[1] ** 2)) ** 2
+    return f((0, 0)), max(0.0, zoom(f, [(-100, 100), (-100, 100)], points=400)[0])
+
+
 # Unbounded models: the value at a feasible point far along a ray (the check wants it
 # past 1e12 in the model's sense).
 
