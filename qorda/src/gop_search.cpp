@@ -323,6 +323,7 @@ class Search {
   void localSolve(const Box& box, const std::vector<double>& x0, bool capped = true);
   bool evaluate(const std::vector<double>& x, double& objective) const;
   void branch(const OpenBox& b, const Box& box, const Relaxed& r, int column = -1);
+  void narrow(const OpenBox& b, const Box& box);
   int pickColumn(const Box& box, const Relaxed& r) const;
   void unresolved(double bound, const char* why) {
     close(bound);
@@ -554,16 +555,27 @@ int Search::pickColumn(const Box& box, const Relaxed& r) const {
   return pick;
 }
 
+// A box too narrow to split: its middle is a candidate, and so is its point with 0 in
+// every column whose interval holds 0 (a power below 1, X^0.25, is steepest there, and
+// a box narrower than the split width can still span values far apart around it). The
+// box closes when its bound meets the cutoff, else it leaves the search unresolved.
+void Search::narrow(const OpenBox& b, const Box& box) {
+  std::vector<double> mid(box.size());
+  for (size_t k = 0; k < box.size(); ++k) mid[k] = 0.5 * (box[k].lo + box[k].hi);
+  toModelPoint(p_, mid);
+  offer(mid);
+  const Box model = toModelBox(p_, box);
+  bool hasZero = false;
+  for (size_t k = 0; k < model.size() && k < mid.size(); ++k)
+    if (model[k].contains(0.0) && mid[k] != 0.0) mid[k] = 0.0, hasZero = true;
+  if (hasZero) offer(mid);
+  if (b.bound >= cutoff() || withinPrecision(b.bound, box)) return close(b.bound);
+  unresolved(b.bound, "a box could not be split any further");
+}
+
 void Search::branch(const OpenBox& b, const Box& box, const Relaxed& r, int column) {
   const int j = column >= 0 ? column : pickColumn(box, r);
-  if (j < 0) {  // a box too narrow to split: its middle is a candidate
-    std::vector<double> mid(box.size());
-    for (size_t k = 0; k < box.size(); ++k) mid[k] = 0.5 * (box[k].lo + box[k].hi);
-    toModelPoint(p_, mid);
-    offer(mid);
-    if (b.bound >= cutoff() || withinPrecision(b.bound, box)) return close(b.bound);
-    return unresolved(b.bound, "a box could not be split any further");
-  }
+  if (j < 0) return narrow(b, box);
   const Interval& x = box[j];
   // The relaxation's point is the model's: moved back into the problem's column.
   double at = r.x.empty() ? 0.5 * (x.lo + x.hi) : r.x[j] - (p_.shift.empty() ? 0.0 : p_.shift[j]);
