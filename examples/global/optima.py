@@ -1874,7 +1874,7 @@ def g14_cost(x):
     return sum(v * (c + math.log(v / s)) for v, c in zip(x, G14_C))
 
 
-def p_g14_chem():
+def g14_point():
     # The cost is convex (sum X ln(X/S) is the perspective of sum p ln p), the rows
     # linear: a point inside the box where the gradient is a combination of the rows'
     # (the Lagrange conditions) is the global minimum. Newton's method on those
@@ -1905,7 +1905,11 @@ def p_g14_chem():
                    for i, (v, c) in enumerate(zip(x, G14_C)))
     balance = max(abs(sum(a * v for a, v in zip(r, x)) - b) for r, b in zip(G14_A, G14_B))
     assert residual < 1e-9 and balance < 1e-12 and min(x) > 1e-6 and max(x) < 10
-    return None, g14_cost(x)
+    return x
+
+
+def p_g14_chem():
+    return None, g14_cost(g14_point())
 
 
 def p_hs055_held():
@@ -2517,6 +2521,417 @@ def p_hs098():
 def p_hs072_moved():
     # The same problem in the moved columns: the optimum does not move.
     return p_hs072()
+
+
+# ---------------------------------------------------------------- session 22 additions
+
+def p_hs003():
+    # Both terms are at least 0 for X2 >= 0, and both vanish at (0, 0).
+    f = lambda p: p[1] + 1e-5 * (p[1] - p[0]) ** 2
+    return f((0, 0)), zoom(f, [(-10, 10), (0, 10)])[0]
+
+
+def p_hs012():
+    # Inside the ellipse |X1| <= 2.5 and |X2| <= 5.
+    def f(p):
+        x1, x2 = p
+        if 25 - 4 * x1 * x1 - x2 * x2 < 0:
+            return None
+        return 0.5 * x1 * x1 + x2 * x2 - x1 * x2 - 7 * x1 - 7 * x2
+    return f((2, 3)), zoom(f, [(-2.5, 2.5), (-5, 5)])[0]
+
+
+def p_hs028():
+    # X1 from the equality; a sum of squares, searched over the other two.
+    f = lambda p: (1 - 2 * p[0] - 3 * p[1] + p[0]) ** 2 + (p[0] + p[1]) ** 2
+    return f((-0.5, 0.5)), zoom(f, [(-5, 5), (-5, 5)])[0]
+
+
+def sum_of_powers(f, x, rows):
+    """A sum of even powers is at least 0: the optimum is 0 when x holds the rows and
+    makes it 0."""
+    assert all(abs(g(x)) < 1e-12 for g in rows)
+    return f(x), 0.0
+
+
+def p_hs048():
+    return sum_of_powers(lambda x: (x[0] - 1) ** 2 + (x[1] - x[2]) ** 2 + (x[3] - x[4]) ** 2,
+                         [1] * 5, [lambda x: sum(x) - 5, lambda x: x[2] - 2 * (x[3] + x[4]) + 3])
+
+
+def p_hs049():
+    return sum_of_powers(lambda x: (x[0] - x[1]) ** 2 + (x[2] - 1) ** 2 + (x[3] - 1) ** 4 + (x[4] - 1) ** 6,
+                         [1] * 5, [lambda x: x[0] + x[1] + x[2] + 4 * x[3] - 7, lambda x: x[2] + 5 * x[4] - 6])
+
+
+def p_hs051():
+    return sum_of_powers(lambda x: (x[0] - x[1]) ** 2 + (x[1] + x[2] - 2) ** 2 + (x[3] - 1) ** 2 + (x[4] - 1) ** 2,
+                         [1] * 5, [lambda x: x[0] + 3 * x[1] - 4, lambda x: x[2] + x[3] - 2 * x[4],
+                                   lambda x: x[1] - x[4]])
+
+
+def p_hs059():
+    def f(p):
+        x1, x2 = p
+        if x1 * x2 < 700 or x2 - x1 * x1 / 125 < 0 or (x2 - 50) ** 2 - 5 * (x1 - 55) < 0:
+            return None
+        return (-75.196 + 3.8112 * x1 - 0.12694 * x1 ** 2 + 0.0020567 * x1 ** 3 - 1.0345e-5 * x1 ** 4
+                + 6.8306 * x2 - 0.030234 * x1 * x2 + 1.28134e-3 * x2 * x1 ** 2
+                + 2.266e-7 * x1 ** 4 * x2 - 0.25645 * x2 ** 2 + 0.0034604 * x2 ** 3 - 1.3514e-5 * x2 ** 4
+                + 28.106 / (x2 + 1) + 5.2375e-6 * x1 ** 2 * x2 ** 2 + 6.3e-8 * x1 ** 3 * x2 ** 2
+                - 7e-10 * x1 ** 3 * x2 ** 3 - 3.405e-4 * x1 * x2 ** 2 + 1.6638e-6 * x1 * x2 ** 3
+                + 2.8673 * math.exp(0.0005 * x1 * x2) - 3.5256e-5 * x1 ** 3 * x2)
+    # The published point lies on the hyperbola X1 X2 = 700: X1 from X2 there.
+    return f((700 / 51.66018129 + 1e-12, 51.66018129)), zoom(f, [(0, 75), (0, 65)], points=400)[0]
+
+
+def p_hs111():
+    # X(J) = ln Y(J) turns the cost into G14's, whose minimum (found there from its
+    # Lagrange conditions, a convex problem) lies inside e^-100 <= Y(J) <= e^100.
+    y = g14_point()
+    x = [math.log(v) for v in y]
+    s = sum(math.exp(v) for v in x)
+    f = sum(math.exp(v) * (c + v - math.log(s)) for v, c in zip(x, G14_C))
+    assert all(-100 < v < 100 for v in x)
+    return f, g14_cost(y)
+
+
+def speed_reducer_shaft(x1, x2, x3, c_stress, denom, lead, x4lo, dlo, dhi):
+    """Least shaft cost for face width x1, module x2 and teeth x3: the length is as
+    short as the rows let it (its cost 0.7854 d^2 per unit and every row that reads it
+    grow with it), L = max(7.3, lead d + 1.9); the cost 7.4777 d^3 + (0.7854 L -
+    1.508 x1) d^2 then grows with d (0.7854 * 7.3 > 1.508 * 3.6), and every row eases as
+    d grows: the least feasible diameter, by bisection, is the best. None when even the
+    largest fails."""
+    def ok(d):
+        length = max(x4lo, lead * d + 1.9)
+        return (length <= 8.3 and 1.93 * length ** 3 / (x2 * x3 * d ** 4) <= 1
+                and math.sqrt((745 * length / (x2 * x3)) ** 2 + c_stress) / (denom * d ** 3) <= 1)
+    if not ok(dhi):
+        return None
+    lo, hi = dlo, dhi
+    if ok(lo):
+        hi = lo
+    for _ in range(80):
+        mid = (lo + hi) / 2
+        lo, hi = (lo, mid) if ok(mid) else (mid, hi)
+    d = hi
+    length = max(x4lo, lead * d + 1.9)
+    return 7.4777 * d ** 3 + (0.7854 * length - 1.508 * x1) * d * d
+
+
+def p_speed_reducer():
+    def cost(x1, x2, x3, x4, x5, x6, x7):
+        return (0.7854 * x1 * x2 ** 2 * (3.3333 * x3 ** 2 + 14.9334 * x3 - 43.0934)
+                - 1.508 * x1 * (x6 ** 2 + x7 ** 2) + 7.4777 * (x6 ** 3 + x7 ** 3)
+                + 0.7854 * (x4 * x6 ** 2 + x5 * x7 ** 2))
+    best = math.inf
+    for x3 in range(17, 29):
+        def f(p, x3=x3):
+            x1, x2 = p
+            if (27 / (x1 * x2 ** 2 * x3) > 1 or 397.5 / (x1 * x2 ** 2 * x3 ** 2) > 1
+                    or x2 * x3 / 40 > 1 or 5 * x2 / x1 > 1 or x1 / (12 * x2) > 1):
+                return None
+            a = speed_reducer_shaft(x1, x2, x3, 16.9e6, 110, 1.5, 7.3, 2.9, 3.9)
+            b = speed_reducer_shaft(x1, x2, x3, 157.5e6, 85, 1.1, 7.3, 5.0, 5.5)
+            if a is None or b is None:
+                return None
+            return 0.7854 * x1 * x2 ** 2 * (3.3333 * x3 ** 2 + 14.9334 * x3 - 43.0934) + a + b
+        try:
+            best = min(best, zoom(f, [(2.6, 3.6), (0.7, 0.8)], points=41, rounds=8)[0])
+        except IndexError:
+            pass  # no feasible point with this many teeth
+    return cost(3.5, 0.7, 17, 7.3, 7.715320, 3.350215, 5.286654), best
+
+
+def p_sum_of_ratios():
+    def f(p):
+        x1, x2, x3 = p
+        if 6 * x1 + 3 * x2 + 3 * x3 > 10 or 10 * x1 + 3 * x2 + 8 * x3 > 10:
+            return None
+        return -((3 * x1 + 5 * x2 + 3 * x3 + 50) / (3 * x1 + 4 * x2 + 5 * x3 + 50)
+                 + (3 * x1 + 4 * x2 + 50) / (4 * x1 + 3 * x2 + 2 * x3 + 50)
+                 + (4 * x1 + 2 * x2 + 4 * x3 + 50) / (5 * x1 + 4 * x2 + 3 * x3 + 50))
+    return -f((0, 10 / 3, 0)), -zoom(f, [(0, 1), (0, 10 / 3), (0, 1.25)], points=61)[0]
+
+
+def mishra_cross(x, y):
+    return math.cos(x) * math.cos(y) * math.exp(abs(1 - math.sqrt(x * x + y * y) / PI))
+
+
+def p_pen_holder():
+    def f(p):
+        a = abs(mishra_cross(*p))
+        return None if a == 0 else -math.exp(-1 / a)
+    return f((9.646168, 9.646168)), zoom(f, [(-11, 11), (-11, 11)], points=441)[0]
+
+
+def p_carrom_table():
+    f = lambda p: -mishra_cross(*p) ** 2 / 30
+    return f((9.646157, 9.646157)), zoom(f, [(-10, 10), (-10, 10)], points=401)[0]
+
+
+def p_schwefel236():
+    f = lambda p: -p[0] * p[1] * (72 - 2 * p[0] - 2 * p[1])
+    return f((12, 12)), zoom(f, [(0, 500), (0, 500)], points=401)[0]
+
+
+def p_schwefel236_max():
+    t = 1e5
+    return None, -t * t * (72 - 4 * t)
+
+
+def p_parsopoulos():
+    # Two squares: 0 is least, taken at (pi/2, 0).
+    f = lambda p: math.cos(p[0]) ** 2 + math.sin(p[1]) ** 2
+    return f((PI / 2, 0)), max(0.0, zoom(f, [(-5, 5), (-5, 5)])[0])
+
+
+def p_qing():
+    # Three squares, each 0 at its point.
+    f = lambda p: (p[0] ** 2 - 1) ** 2 + (p[1] ** 2 - 2) ** 2 + (p[2] ** 2 - 3) ** 2
+    return f((1, math.sqrt(2), math.sqrt(3))), 0.0
+
+
+def p_quintic():
+    # Absolute values; the quintic is 0 at -1 (and 2) exactly.
+    q = lambda x: x ** 5 - 3 * x ** 4 + 4 * x ** 3 + 2 * x ** 2 - 10 * x - 4
+    assert q(-1) == 0 and q(2) == 0
+    return abs(q(-1)) + abs(q(2)), 0.0
+
+
+def p_stretched_v():
+    # A product of a nonnegative power and a factor at least 0.1: 0 only at (0, 0).
+    f = lambda p: (p[0] ** 2 + p[1] ** 2) ** 0.25 * (math.sin(50 * (p[0] ** 2 + p[1] ** 2) ** 0.1) ** 2 + 0.1)
+    return f((0, 0)), zoom(f, [(-10, 10), (-10, 10)])[0]
+
+
+def p_brent():
+    f = lambda p: (p[0] + 10) ** 2 + (p[1] + 10) ** 2 + math.exp(-p[0] ** 2 - p[1] ** 2)
+    return f((-10, -10)), zoom(f, [(-10, 10), (-10, 10)])[0]
+
+
+def p_weierstrass():
+    # cos(pi 3^k) = -1 (3^k is odd): the subtracted sum is -sum 0.5^k, so each
+    # column's sum of cosines, at least -sum 0.5^k, makes the whole at least 0; at 0
+    # every cosine is cos(pi 3^k) = -1.
+    f = lambda x: (sum(0.5 ** k * math.cos(2 * PI * 3 ** k * (v + 0.5)) for v in x for k in range(21))
+                   - 2 * sum(0.5 ** k * math.cos(PI * 3 ** k) for k in range(21)))
+    return f((0, 0)), 0.0
+
+
+def p_giunta():
+    # A sum of one function per column: twice its least value on [-1, 1].
+    g = lambda p: (math.sin(16 / 15 * p[0] - 1) + math.sin(16 / 15 * p[0] - 1) ** 2
+                   + math.sin(4 * (16 / 15 * p[0] - 1)) / 50)
+    return 0.6 + 2 * g((0.4673200277395354,)), 0.6 + 2 * one_d(g, -1, 1)
+
+
+def p_cube():
+    f = lambda p: 100 * (p[1] - p[0] ** 3) ** 2 + (1 - p[0]) ** 2
+    return f((1, 1)), zoom(f, [(-10, 10), (-10, 10)])[0]
+
+
+def thomson(n):
+    """Least energy of n unit charges on the sphere, point 1 at the pole and point 2
+    in the XZ half-plane (rotations keep the energy), the rest by their angles."""
+    def points(a):
+        pts = [(0.0, 0.0, 1.0), (math.sin(a[0]), 0.0, math.cos(a[0]))]
+        for k in range(n - 2):
+            t, u = a[1 + 2 * k], a[2 + 2 * k]
+            pts.append((math.sin(t) * math.cos(u), math.sin(t) * math.sin(u), math.cos(t)))
+        return pts
+    def f(a):
+        pts = points(a)
+        e = 0.0
+        for i in range(n):
+            for j in range(i + 1, n):
+                r = math.dist(pts[i], pts[j])
+                if r < 1e-9:
+                    return 1e30
+                e += 1 / r
+        return e
+    box = [(0, PI)] + [(0, PI), (-PI, PI)] * (n - 2)
+    return multistart(f, box, starts=12)[0]
+
+
+def p_thomson3():
+    return 3 / math.sqrt(3), thomson(3)
+
+
+def p_thomson4():
+    return 6 / math.sqrt(8 / 3), thomson(4)
+
+
+def p_petersen_maxcut():
+    edges = [(1, 2), (2, 3), (3, 4), (4, 5), (5, 1), (1, 6), (2, 7), (3, 8), (4, 9), (5, 10),
+             (6, 8), (8, 10), (10, 7), (7, 9), (9, 6)]
+    # Every vertex has degree 3 and the graph is the Petersen graph's usual drawing.
+    assert all(sum(v in e for e in edges) == 3 for v in range(1, 11)) and len(set(edges)) == 15
+    return None, max(sum(s[i - 1] != s[j - 1] for i, j in edges)
+                     for s in itertools.product((0, 1), repeat=10))
+
+
+def p_motzkin_straus():
+    # The simplex on a grid of step 1/12 (it holds the triangles' barycentres), then
+    # Nelder-Mead from the best grid points with the simplex row as a penalty.
+    edges = [(1, 2), (1, 3), (2, 3), (2, 4), (3, 4), (1, 5), (1, 6), (5, 6), (5, 7), (6, 7), (4, 7)]
+    g = lambda x: 2 * sum(x[i - 1] * x[j - 1] for i, j in edges)
+    def compositions(total, parts):
+        if parts == 1:
+            yield (total,)
+            return
+        for first in range(total + 1):
+            for rest in compositions(total - first, parts - 1):
+                yield (first,) + rest
+    grid = sorted((-g([c / 12 for c in comp]), comp) for comp in compositions(12, 7))
+    best = -grid[0][0]
+    for _, comp in grid[:20]:
+        x0 = [c / 12 for c in comp]
+        pen = lambda x: -g(x) + 1e6 * (sum(x) - 1) ** 2
+        v, x = nelder_mead(pen, x0, [(0, 1)] * 7, scale=0.05)
+        x = [c / sum(x) for c in x]
+        best = max(best, g(x))
+    return g([1 / 3, 1 / 3, 1 / 3, 0, 0, 0, 0]), best
+
+
+def p_jaynes_dice():
+    # The entropy is concave and the rows linear: the Lagrange point P(I) ~ R^I with
+    # mean 4.5 is the maximum; R by bisection (the mean rises with R).
+    mean = lambda r: sum(i * r ** i for i in range(1, 7)) / sum(r ** i for i in range(1, 7))
+    lo, hi = 1.0, 3.0
+    for _ in range(200):
+        mid = (lo + hi) / 2
+        lo, hi = (mid, hi) if mean(mid) < 4.5 else (lo, mid)
+    p = [lo ** i for i in range(1, 7)]
+    p = [v / sum(p) for v in p]
+    h = -sum(v * math.log(v) for v in p)
+    # Nothing on the rows does better: random points of the rows' plane in the simplex.
+    rng = random.Random(3)
+    best = h
+    for _ in range(20000):
+        q = [max(0.0, v + rng.gauss(0, 0.05)) for v in p]
+        # Back onto both rows along two directions that keep the simplex's interior near p.
+        a = [1] * 6
+        b = list(range(1, 7))
+        s1, s2 = sum(q) - 1, sum(i * v for i, v in zip(b, q)) - 4.5
+        # Solve for c, d with q - c a - d b on both rows.
+        det = 6 * sum(v * v for v in b) - sum(b) ** 2
+        c = (sum(v * v for v in b) * s1 - sum(b) * s2) / det
+        d = (6 * s2 - sum(b) * s1) / det
+        q = [v - c - d * i for v, i in zip(q, b)]
+        if min(q) > 0:
+            best = max(best, -sum(v * math.log(v) for v in q))
+    return h, best
+
+
+def p_helical_valley():
+    # A sum of squares, 0 only where X3 = 0, the angle is 0 and the radius 1: (1, 0, 0).
+    def f(x):
+        theta = math.atan2(x[1], x[0]) / (2 * PI)
+        return 100 * ((x[2] - 10 * theta) ** 2 + (math.hypot(x[0], x[1]) - 1) ** 2) + x[2] ** 2
+    return f((1, 0, 0)), 0.0
+
+
+def p_exponential3():
+    f = lambda x: -math.exp(-0.5 * sum(v * v for v in x))
+    return f((0, 0, 0)), -1.0   # exp of a number at most 0 is at most 1
+
+
+def p_alpine1():
+    f = lambda p: sum(abs(v * math.sin(v) + 0.1 * v) for v in p)
+    return f((0, 0)), 0.0       # absolute values
+
+
+def p_bohachevsky2():
+    # X^2 + 2 Y^2 + 0.3 (1 - cos cos) with the product of cosines at most 1: at least 0.
+    f = lambda p: p[0] ** 2 + 2 * p[1] ** 2 - 0.3 * math.cos(3 * PI * p[0]) * math.cos(4 * PI * p[1]) + 0.3
+    return f((0, 0)), max(0.0, zoom(f, [(-2, 2), (-2, 2)])[0])
+
+
+def p_bohachevsky3():
+    f = lambda p: p[0] ** 2 + 2 * p[1] ** 2 - 0.3 * math.cos(3 * PI * p[0] + 4 * PI * p[1]) + 0.3
+    return f((0, 0)), max(0.0, zoom(f, [(-2, 2), (-2, 2)])[0])
+
+
+def p_townsend():
+    def f(p):
+        x, y = p
+        if x == 0 and y == 0:
+            return None
+        t = math.atan2(x, y)   # as published: X is the ordinate
+        radius2 = (2 * math.cos(t) - 0.5 * math.cos(2 * t) - 0.25 * math.cos(3 * t)
+                   - 0.125 * math.cos(4 * t)) ** 2 + (2 * math.sin(t)) ** 2
+        if x * x + y * y > radius2:
+            return None
+        return -math.cos((x - 0.1) * y) ** 2 - x * math.sin(3 * x + y)
+    return f((2.0052938, 1.1944509)), zoom(f, [(-2.25, 2.5), (-2.5, 1.75)], points=400)[0]
+
+
+def golomb(n, longest):
+    """Length of the shortest ruler of n marks (first at 0) with distinct differences,
+    by enumeration of the marks up to the given length."""
+    for length in range(n - 1, longest + 1):
+        for inner in itertools.combinations(range(1, length), n - 2):
+            marks = (0,) + inner + (length,)
+            diffs = [b - a for a, b in itertools.combinations(marks, 2)]
+            if len(set(diffs)) == len(diffs):
+                return length
+    return None
+
+
+def p_golomb4():
+    return None, golomb(4, 20)
+
+
+def p_golomb5():
+    return None, golomb(5, 20)
+
+
+def p_x_power_x():
+    # d/dX e^(X ln X) = X^X (ln X + 1): the only stationary point is 1/e; 0^0 = 1.
+    f = lambda p: 1.0 if p[0] == 0 else p[0] ** p[0]
+    return math.exp(-1 / math.e), one_d(f, 0, 1)
+
+
+def p_sinc():
+    # The first positive root of tan X = X by bisection on (pi, 3 pi / 2); sin X / X
+    # there is cos X. The value at 0 is the limit 1.
+    lo, hi = PI + 1e-9, 1.5 * PI - 1e-9
+    for _ in range(200):
+        mid = (lo + hi) / 2
+        lo, hi = (mid, hi) if math.tan(mid) < mid else (lo, mid)
+    f = lambda p: 1.0 if p[0] == 0 else math.sin(p[0]) / p[0]
+    return math.cos(lo), one_d(f, -20, 20)
+
+
+def p_damavandi():
+    # |sin(pi u) sin(pi v) / (pi^2 u v)| <= 1, so the first factor is in [0, 1] and the
+    # second at least 2: the value is at least 0, and tends to 0 towards (2, 2).
+    def f(p):
+        u, v = p[0] - 2, p[1] - 2
+        if u == 0 or v == 0:
+            return None
+        s = abs(math.sin(PI * u) * math.sin(PI * v) / (PI * PI * u * v))
+        return (1 - s ** 5) * (2 + (p[0] - 7) ** 2 + 2 * (p[1] - 7) ** 2)
+    return f((2 + 1e-7, 2 + 1e-7)), max(0.0, zoom(f, [(0, 14), (0, 14)])[0])
+
+
+def p_csendes():
+    # X^6 (2 + sin(1/X)) >= X^6 >= 0, and at most 3 X^6: it tends to 0 at 0.
+    f = lambda p: sum(v ** 6 * (2 + math.sin(1 / v)) for v in p)
+    return f((1e-3, 1e-3)), 0.0
+
+
+def p_price2():
+    f = lambda p: 1 + math.sin(p[0]) ** 2 + math.sin(p[1]) ** 2 - 0.1 * math.exp(-p[0] ** 2 - p[1] ** 2)
+    return f((0, 0)), zoom(f, [(-10, 10), (-10, 10)])[0]
+
+
+def p_schaffer1():
+    # 0.5 + (s^2 - 0.5)/d^2 with d >= 1: at least 0.5 - 0.5 = 0, taken at (0, 0).
+    f = lambda p: 0.5 + (math.sin(p[0] ** 2 + p[1] ** 2) ** 2 - 0.5) / (1 + 0.001 * (p[0] ** 2 + p[1] ** 2)) ** 2
+    return f((0, 0)), max(0.0, zoom(f, [(-100, 100), (-100, 100)], points=400)[0])
 
 
 # Unbounded models: the value at a feasible point far along a ray (the check wants it

@@ -326,6 +326,7 @@ class Search {
   void localSolve(const Box& box, const std::vector<double>& x0, bool capped = true);
   bool evaluate(const std::vector<double>& x, double& objective) const;
   void branch(const OpenBox& b, const Box& box, const Relaxed& r, int column = -1);
+  void narrow(const OpenBox& b, const Box& box);
   int pickColumn(const Box& box, const Relaxed& r) const;
   void unresolved(double bound, const char* why) {
     close(bound);
@@ -557,16 +558,27 @@ int Search::pickColumn(const Box& box, const Relaxed& r) const {
   return pick;
 }
 
+// A box too narrow to split: its middle is a candidate, and so is its point with 0 in
+// every column whose interval holds 0 (a power below 1, X^0.25, is steepest there, and
+// a box narrower than the split width can still span values far apart around it). The
+// box closes when its bound meets the cutoff, else it leaves the search unresolved.
+void Search::narrow(const OpenBox& b, const Box& box) {
+  std::vector<double> mid(box.size());
+  for (size_t k = 0; k < box.size(); ++k) mid[k] = 0.5 * (box[k].lo + box[k].hi);
+  toModelPoint(p_, mid);
+  offer(mid);
+  const Box model = toModelBox(p_, box);
+  bool hasZero = false;
+  for (size_t k = 0; k < model.size() && k < mid.size(); ++k)
+    if (model[k].contains(0.0) && mid[k] != 0.0) mid[k] = 0.0, hasZero = true;
+  if (hasZero) offer(mid);
+  if (b.bound >= cutoff() || withinPrecision(b.bound, box)) return close(b.bound);
+  unresolved(b.bound, "a box could not be split any further");
+}
+
 void Search::branch(const OpenBox& b, const Box& box, const Relaxed& r, int column) {
   const int j = column >= 0 ? column : pickColumn(box, r);
-  if (j < 0) {  // a box too narrow to split: its middle is a candidate
-    std::vector<double> mid(box.size());
-    for (size_t k = 0; k < box.size(); ++k) mid[k] = 0.5 * (box[k].lo + box[k].hi);
-    toModelPoint(p_, mid);
-    offer(mid);
-    if (b.bound >= cutoff() || withinPrecision(b.bound, box)) return close(b.bound);
-    return unresolved(b.bound, "a box could not be split any further");
-  }
+  if (j < 0) return narrow(b, box);
   const Interval& x = box[j];
   // The relaxation's point is the model's: moved back into the problem's column.
   double at = r.x.empty() ? 0.5 * (x.lo + x.hi) : r.x[j] - (p_.shift.empty() ? 0.0 : p_.shift[j]);
@@ -575,6 +587,12 @@ void Search::branch(const OpenBox& b, const Box& box, const Relaxed& r, int colu
   if (atPole) at = 0.0;  // the pole of a divisor that is this column, split off
   Box left = box, right = box;
   if (p_.integer[j]) {
+    // A pole split of an integer column cuts off 0, where a divisor that is the column
+    // vanishes (that value alone is then a box without a defined point), and else halves
+    // the box: the relaxation's point, at an end of a box without a bound, would shave
+    // one value off per split.
+    const bool zeroInside = x.lo <= 0.0 && x.hi >= 0.0;
+    if (column >= 0) at = zeroInside ? (x.lo < 0.0 ? -1.0 : 0.0) : 0.5 * (x.lo + x.hi);
     double cut = std::floor(at);
     if (cut >= x.hi) cut = x.hi - 1.0;
     if (cut < x.lo) cut = x.lo;
@@ -992,12 +1010,53 @@ bool rowsHoldOver(const Problem& p, const Box& box) {
   return true;
 }
 
+// Whether the objective (minimisation sense, by objective) falls without end along the
+// ray base + t dir, sampled at t = 10^(k/2): past 1e15, and on for three decades more
+// with no step's fall slowing below half the step before. A rise on the way (a cubic
+// that climbs before it falls) starts the count again; only the ray's far end counts.
+// x and v are the last point and its value.
+template <class Objective>
+bool fallsWithoutEnd(const Objective& objective, const std::vector<double>& base,
+                     const std::vector<double>& dir, std::vector<double>& x, double& value) {
+  std::vector<double> at = base;
+  double last = kInfinity, lastFall = kInfinity;
+  int steady = 0;  // steps in a row past -1e15 whose fall kept up with the one before
+  for (int k = 0; k <= 40; ++k) {
+    const double t = std::pow(10.0, 0.5 * k);
+    for (size_t j = 0; j < at.size(); ++j) at[j] = base[j] + dir[j] * t;
+    double v = 0.0;
+    if (!objective(at, v)) return false;
+    if (v > last) {  // a rise: the fall so far proves nothing
+      last = v;
+      lastFall = kInfinity;
+      steady = 0;
+      continue;
+    }
+    const double fall = last - v;
+    last = v;
+    // A fall that shrinks by a constant factor from one step to the next has an end
+    // (-1e16 X / (1 + X) nears -1e16 and passes -1e15 on the way); one that runs off
+    // keeps its steps (a logarithm) or grows them (a power), decade after decade. A
+    // fall lost in the rounding of the value keeps up with nothing.
+    const bool keepsUp = std::isfinite(lastFall) && fall >= kSlowingFall * lastFall &&
+                         fall > 1e-9 * std::fabs(v);
+    steady = keepsUp && v < -kUnboundedValue ? steady + 1 : 0;
+    lastFall = fall;
+    if (v < -kUnboundedValue && steady >= kSteadySteps) {
+      x = at;
+      value = v;
+      return true;
+    }
+  }
+  return false;
+}
+
 // Unboundedness along a ray: from the start point (inside the box), a column without a
-// finite bound on one side is moved that way. When intervals prove every row holds on
-// the whole ray, and the objective, evaluated at points ever farther out, falls past
-// 1e15 (in the minimisation sense) without once rising, and goes on falling for three
-// decades more without its fall slowing, the model is unbounded: x and value (the
-// model's sense) are the last point and its objective.
+// finite bound on one side is moved that way, or every such column at once (the
+// diagonal: X1 X2 (2 X1 + 2 X2 - 72) grows only when both grow). When intervals prove
+// every row holds over the box the ray sweeps, and the objective falls without end
+// along it (fallsWithoutEnd), the model is unbounded: x and value (the model's sense)
+// are a point far out and its objective.
 bool unboundedRay(const Problem& p, const Box& box, std::vector<double>& x, double& value) {
   const Model& m = p.m;
   std::vector<double> base(m.nVars, 0.0);
@@ -1014,39 +1073,30 @@ bool unboundedRay(const Problem& p, const Box& box, std::vector<double>& x, doub
     v = m.objSense * tape.value();
     return std::isfinite(v);
   };
+  // The ray moving the columns dir names (+1 up, -1 down, 0 held), sweeping the box from
+  // base out to infinity in those columns.
+  auto along = [&](const std::vector<double>& dir) {
+    Box ray(m.nVars);
+    for (int k = 0; k < m.nVars; ++k)
+      ray[k] = dir[k] > 0 ? Interval{base[k], kInfinity}
+             : dir[k] < 0 ? Interval{-kInfinity, base[k]} : Interval{base[k], base[k]};
+    if (!rowsHoldOver(p, ray) || !fallsWithoutEnd(objective, base, dir, x, value)) return false;
+    value *= m.objSense;
+    return true;
+  };
+  std::vector<double> up(m.nVars, 0.0), down(m.nVars, 0.0);
+  int ups = 0, downs = 0;
   for (int j = 0; j < m.nVars; ++j) {
     for (int dir : {1, -1}) {
       if ((dir > 0 ? box[j].hi : -box[j].lo) != kInfinity) continue;
-      Box ray(m.nVars);
-      for (int k = 0; k < m.nVars; ++k) ray[k] = {base[k], base[k]};
-      ray[j] = dir > 0 ? Interval{base[j], kInfinity} : Interval{-kInfinity, base[j]};
-      if (!rowsHoldOver(p, ray)) continue;
-      std::vector<double> at = base;
-      double last = kInfinity, lastFall = kInfinity;
-      int steady = 0;  // steps in a row past -1e15 whose fall kept up with the one before
-      for (int k = 0; k <= 40; ++k) {
-        at[j] = base[j] + dir * std::pow(10.0, 0.5 * k);
-        double v = 0.0;
-        if (!objective(at, v) || v > last) break;
-        const double fall = last - v;
-        last = v;
-        // A fall that shrinks by a constant factor from one step to the next has an end
-        // (-1e16 X / (1 + X) nears -1e16 and passes -1e15 on the way); one that runs
-        // off keeps its steps (a logarithm) or grows them (a power), decade after decade.
-        // A fall lost in the rounding of the value keeps up with nothing.
-        const bool keepsUp = std::isfinite(lastFall) && fall >= kSlowingFall * lastFall &&
-                             fall > 1e-9 * std::fabs(v);
-        steady = keepsUp && v < -kUnboundedValue ? steady + 1 : 0;
-        lastFall = fall;
-        if (v < -kUnboundedValue && steady >= kSteadySteps) {
-          x = at;
-          value = m.objSense * v;
-          return true;
-        }
-      }
+      std::vector<double> d(m.nVars, 0.0);
+      d[j] = dir;
+      if (along(d)) return true;
     }
+    if (box[j].hi == kInfinity) { up[j] = 1.0; ++ups; }
+    if (box[j].lo == -kInfinity) { down[j] = -1.0; ++downs; }
   }
-  return false;
+  return (ups > 1 && along(up)) || (downs > 1 && along(down));
 }
 
 }  // namespace

@@ -8,8 +8,9 @@ answer may beat it (a better value means an infeasible point or a wrong table), 
 "Objective bound" must not lie beyond it (else it is no bound); a local or
 feasible answer is allowed and listed with its gap to the optimum. The same model with
 GLOBAL 0 must never be called "Global optimal" (every model here is nonconvex) unless the
-solver printed that the model is convex (an integer program whose relaxation is convex),
-and then the claim is judged as above; no GLOBAL 0 answer may beat the optimum either. A
+solver printed that the model is convex (an integer program whose relaxation is convex)
+or that it made the model linear (a mixed-integer program), and then the claim is judged
+as above; no GLOBAL 0 answer may beat the optimum either. A
 crash, a run past its time limit, a feasible problem called infeasible or a model that does
 not compile fails the test. A model whose optimum is "unbounded" must be told unbounded by
 GLOBAL 1 and called neither "Global optimal" nor infeasible by GLOBAL 0. Known faults
@@ -59,10 +60,10 @@ def read_model(path):
     return model, opt, sense
 
 
-def run(zolma, model, glob, limit, folder):
+def run(zolma, model, glob, limit, folder, terse=1):
     """Solve once; returns (status, objective, bound, output). status is one of
     'global', 'local', 'feasible', 'infeasible', 'unbounded', 'none' or 'crash'."""
-    script = model + f"SET TERSEO 1\nSET GLOBAL {glob}\nSET TIMLIM {limit}\nGO\nQUIT\n"
+    script = model + f"SET TERSEO {terse}\nSET GLOBAL {glob}\nSET TIMLIM {limit}\nGO\nQUIT\n"
     try:
         done = subprocess.run([zolma], input=script, capture_output=True, text=True,
                               cwd=folder, timeout=limit + 60)
@@ -154,7 +155,14 @@ def main():
                 wrong0 = judge(status0, obj0, bound0, opt, sense)
             if status0 in ("local", "feasible") and "beats" in judge(status0, obj0, None, opt, sense):
                 wrong0 = judge(status0, obj0, None, opt, sense)
-            if status0 == "global" and "Model is convex" not in out0:
+            # A model GLOBAL 0 made linear (absolute values of linear terms and the like, exact
+            # with integer switches) is a mixed-integer program its solver proves: its claim
+            # is judged as the convex ones are.
+            proven0 = "Model is convex" in out0
+            if status0 == "global" and not proven0:   # the full report tells of a linearization
+                full = run(zolma, model, 0, limit, temp, terse=0)[3]
+                proven0 = "Linearization components added" in full
+            if status0 == "global" and not proven0:
                 wrong += f"; GLOBAL 0 prints 'Global optimal' ({obj0}) for a nonconvex model"
                 wrong += f": {wrong0}" if wrong0 else ""
             elif wrong0:
