@@ -48,6 +48,66 @@ def glpsol(sense, objective, rows, bounds):
     return float(re.search(r"Objective:\s*obj = (\S+)", text).group(1))
 
 
+def simplex(sense, objective, rows, bounds):
+    """The same LP as glpsol() takes, solved in-process by a dense two-phase
+    tableau simplex with Bland's rule (every lower bound must be 0): for the
+    grids below, where starting glpsol thousands of times would take minutes.
+    Each grid's best point is solved again by glpsol."""
+    cols = sorted(bounds)
+    index = {k: j for j, k in enumerate(cols)}
+    cons = list(rows) + [({k: 1}, "<=", up) for k, (lo, up) in bounds.items() if up < math.inf]
+    assert all(lo == 0 for lo, _ in bounds.values())
+    n, m = len(cols), len(cons)
+    # columns: structural, one slack or surplus per inequality, one artificial per row
+    tab, basis, width = [], [], n + 2 * m
+    for r, (terms, op, rhs) in enumerate(cons):
+        row = [0.0] * (width + 1)
+        for k, v in terms.items():
+            row[index[k]] = float(v)
+        if op != "=":
+            row[n + r] = 1.0 if op == "<=" else -1.0
+        row[width] = float(rhs)
+        if row[width] < 0:
+            row = [-v for v in row]
+        row[n + m + r] = 1.0
+        tab.append(row)
+        basis.append(n + m + r)
+
+    def pivot(r, c):
+        p = tab[r][c]
+        tab[r] = [v / p for v in tab[r]]
+        for i in range(m):
+            if i != r and tab[i][c] != 0:
+                f = tab[i][c]
+                tab[i] = [a - f * b for a, b in zip(tab[i], tab[r])]
+        basis[r] = c
+
+    def run(cost, allowed):
+        while True:
+            red = [cost[j] - sum(cost[basis[i]] * tab[i][j] for i in range(m)) for j in range(width)]
+            enter = next((j for j in range(width) if allowed(j) and red[j] > 1e-9), None)
+            if enter is None:
+                return True
+            ratios = [(tab[i][width] / tab[i][enter], basis[i], i) for i in range(m) if tab[i][enter] > 1e-9]
+            if not ratios:
+                return False
+            pivot(min(ratios)[2], enter)
+
+    run([0.0] * (n + m) + [-1.0] * m, lambda j: True)
+    if any(basis[i] >= n + m and tab[i][width] > 1e-7 for i in range(m)):
+        return None
+    for i in range(m):  # drive what is left of the artificials out of the basis
+        if basis[i] >= n + m:
+            c = next((j for j in range(n + m) if abs(tab[i][j]) > 1e-9), None)
+            if c is not None:
+                pivot(i, c)
+    sign = 1.0 if sense == "MAX" else -1.0
+    cost = [sign * float(objective.get(k, 0)) for k in cols] + [0.0] * (2 * m)
+    if not run(cost, lambda j: j < n + m):
+        return math.inf * sign
+    return sign * sum(cost[basis[i]] * tab[i][width] for i in range(m) if basis[i] < n + m)
+
+
 # ------------------------------------------------------- equality-constrained QPs
 
 def solve(matrix, rhs):
@@ -116,7 +176,7 @@ def qp_faces(h, g, low, up, rows_eq, rows_ge, keep=lambda x: True):
 
 # ------------------------------------------------------------------------ pooling
 
-def pooling(crudes, pools, products, pipe, line, route, qual):
+def pooling(crudes, pools, products, pipe, line, route, qual, lp=simplex):
     """Profit of the pooling model with the pool qualities fixed (an LP)."""
     obj, rows, bounds = {}, [], {}
     cost, sulfur = crudes
@@ -146,22 +206,26 @@ def pooling(crudes, pools, products, pipe, line, route, qual):
         spec = {f"w_{p}_{j}": qual[p] - limit[j] for p in pools}
         spec.update({f"d_{i}_{j}": sulfur[i] - limit[j] for i in cost})
         rows.append((spec, "<=", 0))
-    return glpsol("MAX", obj, rows, bounds)
+    return lp("MAX", obj, rows, bounds)
 
 
 def grid_max(f, ranges, steps=(0.05, 0.005, 0.0005)):
-    """Maximum of f over a box by grids refined around the best point: the
-    first grid covers the box, each later one the cell around the best."""
+    """Maximum of f( x, lp) over a box by grids refined around the best point
+    (the first grid covers the box, each later one the cells around the
+    best), with the in-process simplex; the best point is solved again by
+    glpsol, whose value is returned."""
     best_x, best = None, -math.inf
     box = ranges
     for step in steps:
-        axes = [[lo + k * step for k in range(int(round((hi - lo) / step)) + 1)] for lo, hi in box]
+        axes = [[round(lo + k * step, 9) for k in range(int(round((hi - lo) / step)) + 1)] for lo, hi in box]
         for x in itertools.product(*axes):
-            v = f(x)
+            v = f(x, simplex)
             if v is not None and v > best:
                 best, best_x = v, x
-        box = [(max(lo, x - 2 * step), min(hi, x + 2 * step)) for (lo, hi), x in zip(ranges, best_x)]
-    return best
+        box = [(max(lo, x - step), min(hi, x + step)) for (lo, hi), x in zip(ranges, best_x)]
+    again = f(best_x, glpsol)
+    assert abs(again - best) <= 1e-6 * max(1.0, abs(best)), (best_x, best, again)
+    return again
 
 
 def haverly(demand_x, cost_b):
@@ -170,7 +234,7 @@ def haverly(demand_x, cost_b):
     pipe = {"A": {"P1": 1}, "B": {"P1": 1}, "C": {"P1": 0}}
     route = {"A": {"X": 0, "Y": 0}, "B": {"X": 0, "Y": 0}, "C": {"X": 1, "Y": 1}}
     line = {"P1": {"X": 1, "Y": 1}}
-    return grid_max(lambda q: pooling(crudes, ["P1"], products, pipe, line, route, {"P1": q[0]}),
+    return grid_max(lambda q, lp: pooling(crudes, ["P1"], products, pipe, line, route, {"P1": q[0]}, lp),
                     [(1, 3)])
 
 
@@ -181,9 +245,9 @@ def pooling_two_pools():
     line = {"P1": {"X": 1, "Y": 1, "Z": 1}, "P2": {"X": 0, "Y": 1, "Z": 1}}
     route = {"A": {"X": 0, "Y": 0, "Z": 0}, "B": {"X": 0, "Y": 0, "Z": 0},
              "C": {"X": 1, "Y": 1, "Z": 0}, "D": {"X": 0, "Y": 0, "Z": 0}}
-    return grid_max(lambda q: pooling(crudes, ["P1", "P2"], products, pipe, line, route,
-                                      {"P1": q[0], "P2": q[1]}),
-                    [(1, 3), (0.5, 1)], steps=(0.05, 0.01, 0.002, 0.0005))
+    return grid_max(lambda q, lp: pooling(crudes, ["P1", "P2"], products, pipe, line, route,
+                                          {"P1": q[0], "P2": q[1]}, lp),
+                    [(1, 3), (0.5, 1)], steps=(0.05, 0.005, 0.0005))
 
 
 # ---------------------------------------------------------------- the other models
@@ -519,16 +583,190 @@ def quadratic_knapsack():
     return best
 
 
+def concave_vertices(f, n, eqs, ineqs):
+    """The least value of a concave f over the polytope {eqs (a, b): a x = b,
+    ineqs (a, b): a x >= b}: it is reached at a vertex, where n - len(eqs) of the
+    inequalities hold as equalities; every such choice is solved."""
+    best = math.inf
+    for active in itertools.combinations(ineqs, n - len(eqs)):
+        rows = eqs + list(active)
+        x = solve([list(a) for a, _ in rows], [b for _, b in rows])
+        if x is None or any(sum(c * v for c, v in zip(a, x)) < b - 1e-9 for a, b in ineqs):
+            continue
+        best = min(best, f(x))
+    return best
+
+
+def facility_semic():
+    """Every set of open depots; on it the cost is concave over a polytope
+    (the shipments, with each open depot's load between its minimum and
+    capacity): every vertex."""
+    rate, lo, cap = [30, 22, 40], [20, 30, 10], [50, 60, 45]
+    need = [35, 40, 25]
+    unit = [[1, 4, 6], [5, 2, 3], [0, 5, 2]]
+    best = math.inf
+    for on in itertools.product((0, 1), repeat=3):
+        cols = [(d, r) for d in range(3) if on[d] for r in range(3)]
+        n = len(cols)
+        if n == 0:
+            continue
+        eqs = [([1.0 if c[1] == r else 0.0 for c in cols], need[r]) for r in range(3)]
+        ineqs = [([1.0 if k == j else 0.0 for k in range(n)], 0.0) for j in range(n)]
+        for d in range(3):
+            if on[d]:
+                row = [1.0 if c[0] == d else 0.0 for c in cols]
+                ineqs += [(row, lo[d]), ([-v for v in row], -cap[d])]
+
+        def cost(x):
+            load = [sum(v for v, c in zip(x, cols) if c[0] == d) for d in range(3)]
+            return sum(rate[d] * max(load[d], 0) ** 0.75 for d in range(3)) + \
+                sum(unit[c[0]][c[1]] * v for v, c in zip(x, cols))
+        best = min(best, concave_vertices(cost, n, eqs, ineqs))
+    return best
+
+
+def tank_design():
+    """Every steel and number of rings; the cost grows with the radius, so
+    the radius is the least that holds the volume, if the hoop load allows it."""
+    price, limit = [60, 85, 140], [40, 75, 200]
+    best = math.inf
+    for s in range(3):
+        for rings in range(1, 13):
+            height = 1.5 * rings
+            radius = max(1.0, math.sqrt(500 / (math.pi * height)))
+            if radius <= 12 and radius * height <= limit[s] + 1e-9:
+                best = min(best, 2 * math.pi * radius * height * price[s]
+                           + 2 * math.pi * radius ** 2 * 45 + 30 * rings)
+    return best
+
+
+def dispatch_semic():
+    """Every set of at most two running units (an idle one pays its ripple at
+    0); on it, as for dispatch_valve."""
+    b, c = [7.92, 7.85, 7.97, 8.5], [0.001562, 0.00194, 0.00482, 0.003]
+    e, f = [300, 200, 150, 100], [0.0315, 0.042, 0.063, 0.08]
+    lo, hi, load = [100, 100, 50, 30], [600, 400, 200, 150], 520
+
+    def cost(i, p):
+        return b[i] * p + c[i] * p * p + abs(e[i] * math.sin(f[i] * (lo[i] - p)))
+
+    def corners(i):
+        points, k = {lo[i], hi[i]}, 1
+        while lo[i] + k * math.pi / f[i] < hi[i]:
+            points.add(lo[i] + k * math.pi / f[i])
+            k += 1
+        return sorted(points)
+
+    best = math.inf
+    for on in itertools.product((0, 1), repeat=4):
+        if sum(on) > 2:
+            continue
+        units = [i for i in range(4) if on[i]]
+        idle = sum(cost(i, 0) for i in range(4) if not on[i])
+        for free in units:
+            others = [i for i in units if i != free]
+            for p in itertools.product(*(corners(i) for i in others)):
+                rest = load - sum(p)
+                if lo[free] - 1e-9 <= rest <= hi[free] + 1e-9:
+                    best = min(best, idle + cost(free, rest) + sum(cost(i, v) for i, v in zip(others, p)))
+    return best
+
+
+def water_network():
+    """All 729 sizings. The flows of a network under Hazen-Williams losses
+    minimize the content sum R |q|^2.852 / 2.852 over the balances (convex, so
+    unique): Newton's method on the flows of the two closing pipes P23 and
+    P45, with the tree flows from the balances; then the heads from N1."""
+    length, diam, price = [800, 900, 500, 700, 600, 500], [0.15, 0.20, 0.25], [40, 60, 90]
+    hmin = [88, 88, 85, 85]
+    loop_a, loop_b = [1, -1, 1, 0, 0, 0], [1, -1, 0, 1, -1, 1]
+
+    def flows(a, b):  # P12 P13 P23 P24 P35 P45 from the balances of N2..N5
+        return [0.08 + a + b, 0.08 - a - b, a, 0.03 + b, 0.04 - b, b]
+
+    def hydraulics(size):
+        r = [10.67 * length[k] / 130 ** 1.852 / diam[size[k]] ** 4.87 for k in range(6)]
+        loss = lambda k, q: r[k] * q * abs(q) ** 0.852
+        slope = lambda k, q: 1.852 * r[k] * max(abs(q), 1e-12) ** 0.852
+        content = lambda a, b: sum(r[k] * abs(q) ** 2.852 / 2.852 for k, q in enumerate(flows(a, b)))
+        a = b = 0.0
+        for _ in range(200):
+            q = flows(a, b)
+            ga = sum(loop_a[k] * loss(k, q[k]) for k in range(6))
+            gb = sum(loop_b[k] * loss(k, q[k]) for k in range(6))
+            if abs(ga) + abs(gb) < 1e-13:
+                break
+            haa = sum(loop_a[k] ** 2 * slope(k, q[k]) for k in range(6))
+            hbb = sum(loop_b[k] ** 2 * slope(k, q[k]) for k in range(6))
+            hab = sum(loop_a[k] * loop_b[k] * slope(k, q[k]) for k in range(6))
+            det = haa * hbb - hab * hab
+            sa, sb = (hbb * ga - hab * gb) / det, (haa * gb - hab * ga) / det
+            t, now = 1.0, content(a, b)
+            while content(a - t * sa, b - t * sb) > now and t > 1e-12:
+                t /= 2
+            a, b = a - t * sa, b - t * sb
+        q = flows(a, b)
+        h2, h3 = 100 - loss(0, q[0]), 100 - loss(1, q[1])
+        heads = [h2, h3, h2 - loss(3, q[3]), h3 - loss(4, q[4])]
+        assert abs(h2 - h3 - loss(2, q[2])) < 1e-6 and abs(heads[2] - heads[3] - loss(5, q[5])) < 1e-6
+        return q, heads
+
+    best = math.inf
+    for size in itertools.product(range(3), repeat=6):
+        q, heads = hydraulics(size)
+        if all(h >= m for h, m in zip(heads, hmin)) and all(abs(v) <= 0.3 for v in q):
+            best = min(best, sum(length[k] * price[size[k]] for k in range(6)))
+    return best
+
+
+def pooling_two_specs():
+    """The pool's two qualities on refined grids (over the box of the crudes'
+    qualities: a pool in use holds a mixture of them), an LP at each."""
+    cost = {"A": 6, "B": 13, "C": 10, "D": 15}
+    value = {"A": (3, 1), "B": (1, 3), "C": (2, 2), "D": (0, 4)}
+    price, demand = {"X": 9, "Y": 15, "Z": 14}, {"X": 100, "Y": 200, "Z": 60}
+    limit = {"X": (10, 2.5), "Y": (1.5, 3), "Z": (1.2, 10)}
+    route = {"X": 0, "Y": 1, "Z": 0}
+
+    def profit(mix, lp):
+        obj, rows, bounds = {}, [], {}
+        for i in cost:
+            bounds[f"f_{i}"] = (0, 0 if i == "C" else 1e4)
+            obj[f"f_{i}"] = -cost[i]
+        for j in price:
+            bounds[f"w_{j}"], bounds[f"d_{j}"] = (0, 1e4), (0, 1000 * route[j])
+            obj[f"w_{j}"], obj[f"d_{j}"] = price[j], price[j] - cost["C"]
+        bal = {f"f_{i}": 1 for i in cost}
+        bal.update({f"w_{j}": -1 for j in price})
+        rows.append((bal, "=", 0))
+        for q in range(2):
+            mixing = {f"f_{i}": value[i][q] for i in cost}
+            mixing.update({f"w_{j}": -mix[q] for j in price})
+            rows.append((mixing, "=", 0))
+        for j in price:
+            rows.append(({f"w_{j}": 1, f"d_{j}": 1}, "<=", demand[j]))
+            for q in range(2):
+                rows.append(({f"w_{j}": mix[q] - limit[j][q], f"d_{j}": value["C"][q] - limit[j][q]}, "<=", 0))
+        return lp("MAX", obj, rows, bounds)
+
+    return grid_max(profit, [(0, 3), (1, 4)], steps=(0.1, 0.01, 0.001))
+
+
 OPTIMA = {
     "haverly1": lambda: haverly(100, 16),
     "haverly2": lambda: haverly(600, 16),
     "haverly3": lambda: haverly(100, 13),
     "pooling_two_pools": pooling_two_pools,
+    "pooling_two_specs": pooling_two_specs,
     "facility_concave": facility_concave,
+    "facility_semic": facility_semic,
+    "tank_design": tank_design,
     "dispatch_valve": dispatch_valve,
     "dispatch_commit": dispatch_commit,
+    "dispatch_semic": dispatch_semic,
     "quadratic_knapsack": quadratic_knapsack,
     "water_loop": water_loop,
+    "water_network": water_network,
     "gibbs_water": gibbs_water,
     "portfolio_card": portfolio_card,
     "unit_commitment": unit_commitment,
