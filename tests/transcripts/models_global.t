@@ -289,3 +289,193 @@ QUIT
   QUALITY_P2 <=  1;
  
 : 
+=== DEBUG: more to store than any one warehouse holds
+--- input
+MODEL:
+SETS:
+  SIZES: SPACE, RENT, SHARE;
+  SHOPS: NEED, STORED, COURIER;
+ENDSETS
+DATA:
+  SIZES = SMALL MEDIUM LARGE HUGE;
+  SPACE = 40 70 110 200;
+  RENT = 150 220 300 520;
+  SHOPS = N1 N2 N3;
+  NEED = 90 85 75;
+ENDDATA
+MIN = @SUM( SIZES( K): RENT( K) * SHARE( K))
+    + 2 * @SUM( SHOPS( S): STORED( S)) + 9 * @SUM( SHOPS( S): COURIER( S));
+@FOR( SHOPS( S): [SERVE] STORED( S) + COURIER( S) = NEED( S); @BND( 0, COURIER( S), 10));
+[ROOM] @SUM( SHOPS( S): STORED( S)) <= @SUM( SIZES( K): SPACE( K) * SHARE( K));
+@FOR( SIZES( K): @BND( 0, SHARE( K), 1); @SOS1( 'ONE', SHARE( K)));
+END
+DEBUG
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+  Debugging ...
+ 
+ !Constraints and bounds that cause an infeasibility:;
+ 
+ 
+ !Sufficient Rows:
+ (Dropping any sufficient row will make the model feasible.);
+  [SERVE_N1] STORED_N1 + COURIER_N1 = 90;
+  [SERVE_N2] STORED_N2 + COURIER_N2 = 85;
+  [SERVE_N3] STORED_N3 + COURIER_N3 = 75;
+  [ROOM] -40 * SHARE_SMALL - 70 * SHARE_MEDIUM - 110 * SHARE_LARGE
+    - 200 * SHARE_HUGE + STORED_N1 + STORED_N2 + STORED_N3 <= 0;
+ 
+ !Sufficient Variable Bounds:
+ (Dropping any sufficient bound will make the model feasible.);
+  COURIER_N1 <=  10;
+  COURIER_N2 <=  10;
+  COURIER_N3 <=  10;
+  SHARE_SMALL <=  1;
+  SHARE_MEDIUM <=  1;
+  SHARE_LARGE <=  1;
+  SHARE_HUGE <=  1;
+ 
+ !Domains of the variables above:;
+  @FREE( STORED_N1);
+  @FREE( COURIER_N1);
+  @FREE( STORED_N2);
+  @FREE( COURIER_N2);
+  @FREE( STORED_N3);
+  @FREE( COURIER_N3);
+  @FREE( SHARE_SMALL);
+  @FREE( SHARE_MEDIUM);
+  @FREE( SHARE_LARGE);
+  @FREE( SHARE_HUGE);
+  @SOS1( 'ONE', SHARE_SMALL);
+  @SOS1( 'ONE', SHARE_MEDIUM);
+  @SOS1( 'ONE', SHARE_LARGE);
+  @SOS1( 'ONE', SHARE_HUGE);
+ 
+: 
+=== DEBUG: a tank no steel can hold
+--- input
+MODEL:
+SETS:
+  STEELS: PRICE, LIMIT, PICK;
+ENDSETS
+DATA:
+  STEELS = MILD FINE ALLOY;
+  PRICE = 60 85 140;
+  LIMIT = 40 75 200;
+  ROOF = 45;
+  NEED = 9000;
+ENDDATA
+MIN = 2 * @PI() * RADIUS * HEIGHT * @SUM( STEELS( S): PRICE( S) * PICK( S))
+    + 2 * @PI() * RADIUS ^ 2 * ROOF + 30 * RINGS;
+[TALL] HEIGHT = 1.5 * RINGS;
+[VOLUME] @PI() * RADIUS ^ 2 * HEIGHT >= NEED;
+[HOOP] RADIUS * HEIGHT <= @SUM( STEELS( S): LIMIT( S) * PICK( S));
+[ONE] @SUM( STEELS( S): PICK( S)) = 1;
+@FOR( STEELS( S): @BIN( PICK( S)));
+@GIN( RINGS); @BND( 1, RINGS, 12);
+@BND( 1, RADIUS, 12);
+END
+DEBUG
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+  Debugging ...
+ 
+ !Constraints and bounds that cause an infeasibility:;
+ 
+ 
+ !Sufficient Rows:
+ (Dropping any sufficient row will make the model feasible.);
+ [VOLUME] @PI() * RADIUS ^ 2 * HEIGHT >= 9000;
+ 
+ !Necessary Rows:
+ (If none of the necessary and sufficient rows, or integrality
+  requirements are dropped, then the model remains infeasible.);
+ [HOOP] RADIUS * HEIGHT <= ( 40 * PICK_MILD + 75 * PICK_FINE + 200 * PICK_ALLOY);
+  [ONE] PICK_MILD + PICK_FINE + PICK_ALLOY = 1;
+ 
+ !Sufficient Variable Bounds:
+ (Dropping any sufficient bound will make the model feasible.);
+  RADIUS <=  12;
+ 
+ !Necessary Variable Bounds:
+ (If none of the necessary and sufficient bounds are dropped,
+  then the model remains infeasible.);
+  RADIUS >=  1;
+  PICK_FINE >=  0;
+  PICK_FINE <=  1;
+  PICK_ALLOY >=  0;
+  PICK_ALLOY <=  1;
+ 
+ !Domains of the variables above:;
+  @FREE( HEIGHT);
+  @FREE( PICK_MILD);
+  @GIN( PICK_MILD);
+  @GIN( PICK_FINE);
+  @GIN( PICK_ALLOY);
+ 
+: 
+=== DEBUG: a demand two units cannot meet
+--- input
+MODEL:
+SETS:
+  UNITS: B, C, E, F, PMIN, PMAX, P;
+ENDSETS
+DATA:
+  UNITS = U1 U2 U3 U4;
+  B = 7.92 7.85 7.97 8.5;
+  C = 0.001562 0.00194 0.00482 0.003;
+  E = 300 200 150 100;
+  F = 0.0315 0.042 0.063 0.08;
+  PMIN = 100 100 50 30;
+  PMAX = 600 400 200 150;
+  DEMAND = 1100;
+ENDDATA
+MIN = @SUM( UNITS( I): B( I) * P( I) + C( I) * P( I) ^ 2
+                     + @ABS( E( I) * @SIN( F( I) * (PMIN( I) - P( I)))));
+[LOAD] @SUM( UNITS( I): P( I)) = DEMAND;
+@FOR( UNITS( I): @SEMIC( PMIN( I), P( I), PMAX( I)); @CARD( 'RUN', P( I)));
+@CARD( 'RUN', 2);
+END
+DEBUG
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+  Debugging ...
+ 
+ !Constraints and bounds that cause an infeasibility:;
+ 
+ 
+ !Sufficient Rows:
+ (Dropping any sufficient row will make the model feasible.);
+  [LOAD] P_U1 + P_U2 + P_U3 + P_U4 = 1100;
+ 
+ !Domains of the variables above:;
+  @FREE( P_U1);
+  @FREE( P_U2);
+  @FREE( P_U3);
+  @FREE( P_U4);
+  @SEMIC( 100, P_U1, 600);
+  @SEMIC( 100, P_U2, 400);
+  @SEMIC( 50, P_U3, 200);
+  @SEMIC( 30, P_U4, 150);
+  @CARD( 'RUN', P_U1);
+  @CARD( 'RUN', P_U2);
+  @CARD( 'RUN', P_U3);
+  @CARD( 'RUN', P_U4);
+  @CARD( 'RUN', 2);
+ 
+: 
