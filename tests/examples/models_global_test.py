@@ -111,12 +111,13 @@ def reported_point(zolma, model, limit, folder):
 
 
 def point_faults(zolma, name, model, limit, folder):
-    """What the reported point breaks: rows (a negative slack beyond the
-    tolerances) and the domains of DOMAINS."""
+    """What the reported point breaks: rows (a slack below -1e-5, beyond what
+    the solvers' feasibility tolerances leave on these rows' scales) and the
+    domains of DOMAINS."""
     values, slacks = reported_point(zolma, model, limit, folder)
     if not values:
         return ["no solution report"]
-    out = [f"row {k} slack {x:g}" for k, x in slacks.items() if k != "1" and x < -1e-5 * max(1, abs(x))]
+    out = [f"row {k} slack {x:g}" for k, x in slacks.items() if k != "1" and x < -1e-5]
     for check in DOMAINS.get(name, []):
         out += check(values)
     return out
