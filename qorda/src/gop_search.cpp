@@ -1107,7 +1107,11 @@ bool objectiveBoundedOverBounds(Model& m) {
 }
 
 bool solveGlobal(Model& m, int& status, int& rc) {
-  if (!m.sets.empty() || !m.semiIndex.empty()) return false;
+  if (!m.sets.empty() || !m.semiIndex.empty()) {
+    logLine(m, "Global search not possible: the model has special ordered, cardinality or semicontinuous "
+               "sets; the best local optimum found is reported.");
+    return false;
+  }
   Problem p(m);
   if (buildProblem(p) != QORDA_OK) return false;
   Box box;

@@ -219,6 +219,32 @@ TEST_F(GopTest, UnboundedColumnGivesALocalOptimumAndSaysWhy) {
   EXPECT_NE(KXgetInfo(model, QORDA_INFO_GOP_BOUND, &bound), 0);
 }
 
+// min sin(x) + 0.1 x with x semicontinuous in {0} or [1, 10]: the search does not take
+// such sets; the set search's local answer comes with the reason.
+TEST_F(GopTest, SemicontinuousColumnGivesALocalOptimumAndSaysWhy) {
+  Nlp p;
+  p.objective = "x0 sin 0.1 x0 * +";
+  p.nVars = 1;
+  p.lower = {0};
+  p.upper = {10};
+  ASSERT_EQ(p.load(model), 0);
+  const int index = 0;
+  const double low = 1.0, up = 10.0;
+  ASSERT_EQ(KXloadSemiContData(model, 1, &index, &low, &up), 0);
+  std::string log;
+  ASSERT_EQ(KXsetModelLogfunc(
+                model,
+                [](KXmodel, char* line, void* data) { *static_cast<std::string*>(data) += line; },
+                &log),
+            0);
+  const int status = solve(true);
+  EXPECT_NE(status, QORDA_STATUS_OPTIMAL);
+  EXPECT_NE(log.find("Global search not possible: the model has special ordered, cardinality or "
+                     "semicontinuous sets"),
+            std::string::npos)
+      << log;
+}
+
 // min x sin(x) + y cos(y), x in 0..20, y in 0..10 integer: by enumeration 17 sin 17 +
 // 10 cos 10 = -16.3439 - 8.3907 = -24.7345. The relaxation is stationary at (0, 0).
 TEST_F(GopTest, IntegerColumnsAreBranchedAsInAMipSearch) {
