@@ -494,6 +494,8 @@ constexpr double kWiderBigM = 100.0;
 // Past this M the linear model is not trusted to stand for the model: the switches'
 // integrality tolerance times M would move its answers.
 constexpr double kExactBigMLimit = 1e8;
+// Arguments reaching this far count as without end.
+constexpr double kEndlessReach = 1e10;
 
 // The linear model copied from m's, with m's solver settings and callbacks.
 Model prepared(const Model& m, const Model& linear, const Callbacks& cb) {
@@ -512,11 +514,12 @@ int solveLinear(Model& lin, int& status) {
 // The model linearized again with M wide enough that no argument is cut, where the
 // arguments' reach over their columns' bounds allows, else a hundred times wider;
 // solved quietly. True when that linear model is exact (cuts nothing).
-bool solveWider(const Model& m, Model& lin, int& status, double& bigM) {
+bool solveWider(const Model& m, Model& lin, int& status, double& bigM, double& reach) {
   Model wide = m;
   status = QORDA_STATUS_UNKNOWN2;
   bigM = kWiderBigM * m.linearBigM;
   // What the linear rows imply holds at every point: an argument they bound needs no M.
+  reach = kInf;
   if (!tightenByLinearRows(m, wide.lower, wide.upper)) {
     lin = prepared(m, *m.linearized, Callbacks{});
     status = QORDA_STATUS_INFEASIBLE;
@@ -524,6 +527,7 @@ bool solveWider(const Model& m, Model& lin, int& status, double& bigM) {
   }
   setParam(wide.params, kParBigM, false, 0, bigM);
   linearizeOnLoad(wide);
+  if (wide.linearized) reach = wide.linearClampReach;
   if (wide.linearized && !wide.linearClamps.empty() && wide.linearClampReach <= kExactBigMLimit) {
     bigM = std::max(bigM, wide.linearClampReach * (1.0 + 1e-9) + 1.0);
     setParam(wide.params, kParBigM, false, 0, bigM);
@@ -591,8 +595,8 @@ bool settleWithinBigM(Model& m, Model& lin, int& status) {
   if (inside && convexInEpigraphForm(m)) return true;
   Model wide;
   int wideStatus = QORDA_STATUS_UNKNOWN2;
-  double wideM = 0.0;
-  const bool exact = solveWider(m, wide, wideStatus, wideM);
+  double wideM = 0.0, reach = kInf;
+  const bool exact = solveWider(m, wide, wideStatus, wideM, reach);
   const double found = objectiveOf(lin), least = objectiveOf(wide);
   bool settled = true;
   const int checked = checkedOnModel(m, wide, wideStatus, settled);
@@ -601,10 +605,12 @@ bool settleWithinBigM(Model& m, Model& lin, int& status) {
   const bool beaten = settled && wideStatus == QORDA_STATUS_OPTIMAL && lin.objSense * (found - objectiveOf(wide)) > near;
   if (inside && !beaten) {
     // Proven when the wider model cuts nothing and its bound (loosened only by the
-    // switches' tolerance times its M) meets lin's optimum; else it stands as found.
+    // switches' tolerance times its M) meets lin's optimum. Where a column has no end it
+    // stands as found (a better point only past the wider M is not ruled out); where
+    // the columns end past what an M may hold, it is only a feasible point.
     const bool proven = exact && wideStatus == QORDA_STATUS_OPTIMAL &&
                         lin.objSense * (found - least) <= std::max(near, 2e-9 * wideM);
-    if (!proven && exact) status = QORDA_STATUS_FEASIBLE;
+    if (!proven && (exact || reach < kEndlessReach)) status = QORDA_STATUS_FEASIBLE;
     return true;
   }
   if (settled && (exact || beaten)) {
