@@ -148,14 +148,12 @@ def lines(m):
     for r in m["rows"]:
         if r[0] == "lin":
             out.append((r[1][0], r[1][1], -r[1][2]))
-        else:
-            # |a| = c, max(a, b) = c, min(a, b) = c: each argument at c
-            for a in r[1][2]:
-                for s in (1, -1):
-                    k = r[1][1]
-                    if k:
-                        out.append((a[0], a[1], s * r[3] / k - a[2]))
-                        out.append((a[0], a[1], r[3] / k - a[2]))
+        elif r[1][1]:
+            # k |a| = c, k max(a, b) = c, k min(a, b) = c: an argument at c / k (or -c / k)
+            kind, k, args = r[1]
+            for a in args:
+                for level in ((r[3] / k, -r[3] / k) if kind == "abs" else (r[3] / k,)):
+                    out.append((a[0], a[1], level - a[2]))
     return out
 
 
@@ -207,8 +205,7 @@ def judge(m, output):
     x, y = xs["X"], xs["Y"]
     if violation(m, x, y) > 1e-6:
         return "%s %r at a point breaking the rows (%r)" % (status, obj, violation(m, x, y))
-    printed = 7 - 1  # seven digits printed: the value is known to a few units in the last
-    slack = max(tol, abs(opt) * 10 ** -printed)
+    slack = max(tol, abs(opt) * 1e-6)  # seven digits printed: a few units in the last
     if obj < opt - slack:
         return "%s %r better than the optimum %r" % (status, obj, opt)
     if status == "global" and obj > opt + slack:

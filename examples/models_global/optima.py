@@ -203,9 +203,9 @@ def pooling(crudes, pools, products, pipe, line, route, qual, lp=simplex):
         sold = {f"w_{p}_{j}": 1 for p in pools}
         sold.update({f"d_{i}_{j}": 1 for i in cost})
         rows.append((sold, "<=", demand[j]))
-        spec = {f"w_{p}_{j}": qual[p] - limit[j] for p in pools}
-        spec.update({f"d_{i}_{j}": sulfur[i] - limit[j] for i in cost})
-        rows.append((spec, "<=", 0))
+        excess = {f"w_{p}_{j}": qual[p] - limit[j] for p in pools}
+        excess.update({f"d_{i}_{j}": sulfur[i] - limit[j] for i in cost})
+        rows.append((excess, "<=", 0))
     return lp("MAX", obj, rows, bounds)
 
 
@@ -719,7 +719,7 @@ def water_network():
     return best
 
 
-def pooling_two_specs():
+def pooling_two_qualities():
     """The pool's two qualities on refined grids (over the box of the crudes'
     qualities: a pool in use holds a mixture of them), an LP at each."""
     cost = {"A": 6, "B": 13, "C": 10, "D": 15}
@@ -757,7 +757,7 @@ OPTIMA = {
     "haverly2": lambda: haverly(600, 16),
     "haverly3": lambda: haverly(100, 13),
     "pooling_two_pools": pooling_two_pools,
-    "pooling_two_specs": pooling_two_specs,
+    "pooling_two_qualities": pooling_two_qualities,
     "facility_concave": facility_concave,
     "facility_semic": facility_semic,
     "tank_design": tank_design,

@@ -512,34 +512,44 @@ int solveLinear(Model& lin, int& status) {
 }
 
 // The model linearized again with M wide enough that no argument is cut, where the
-// arguments' reach over their columns' bounds allows, else a hundred times wider;
-// solved quietly. True when that linear model is exact (cuts nothing).
-bool solveWider(const Model& m, Model& lin, int& status, double& bigM, double& reach) {
+// arguments' reach over their columns' bounds (narrowed by the linear rows) allows, else
+// a hundred times wider; solved quietly.
+struct Wider {
+  Model lin;
+  int status = QORDA_STATUS_UNKNOWN2;
+  double bigM = 0.0;
+  double reach = kInf;  // of the arguments M cut (kInf: without end, or not known)
+  bool exact = false;   // the linear model cuts nothing
+};
+
+Wider solveWider(const Model& m) {
+  Wider w;
   Model wide = m;
-  status = QORDA_STATUS_UNKNOWN2;
-  bigM = kWiderBigM * m.linearBigM;
   // What the linear rows imply holds at every point: an argument they bound needs no M.
-  reach = kInf;
   if (!tightenByLinearRows(m, wide.lower, wide.upper)) {
-    lin = prepared(m, *m.linearized, Callbacks{});
-    status = QORDA_STATUS_INFEASIBLE;
-    return true;
+    w.lin = prepared(m, *m.linearized, Callbacks{});
+    w.status = QORDA_STATUS_INFEASIBLE;
+    w.exact = true;
+    return w;
   }
-  setParam(wide.params, kParBigM, false, 0, bigM);
+  w.bigM = kWiderBigM * m.linearBigM;
+  setParam(wide.params, kParBigM, false, 0, w.bigM);
   linearizeOnLoad(wide);
-  if (wide.linearized) reach = wide.linearClampReach;
-  if (wide.linearized && !wide.linearClamps.empty() && wide.linearClampReach <= kExactBigMLimit) {
-    bigM = std::max(bigM, wide.linearClampReach * (1.0 + 1e-9) + 1.0);
-    setParam(wide.params, kParBigM, false, 0, bigM);
+  if (!wide.linearized) return w;
+  w.reach = wide.linearClampReach;
+  if (!wide.linearClamps.empty() && w.reach <= kExactBigMLimit) {
+    w.bigM = std::max(w.bigM, w.reach * (1.0 + 1e-9) + 1.0);
+    setParam(wide.params, kParBigM, false, 0, w.bigM);
     linearizeOnLoad(wide);
+    if (!wide.linearized) return w;
   }
-  if (!wide.linearized) return false;
-  lin = prepared(wide, *wide.linearized, Callbacks{});
+  w.lin = prepared(wide, *wide.linearized, Callbacks{});
   // Switches tested more tightly: M times the tolerance is what an answer may move.
-  setParam(lin.params, QORDA_PAR_MIP_INTTOL, false, 0, 1e-9);
-  if (checkSolverNumbers(lin) != QORDA_OK) return false;
-  solveLinear(lin, status);
-  return wide.linearClamps.empty();
+  setParam(w.lin.params, QORDA_PAR_MIP_INTTOL, false, 0, 1e-9);
+  if (checkSolverNumbers(w.lin) != QORDA_OK) return w;
+  solveLinear(w.lin, w.status);
+  w.exact = wide.linearClamps.empty();
+  return w;
 }
 
 // The objective of a solved linear model.
@@ -551,9 +561,9 @@ bool infeasibleStatus(int status) {
   return status == QORDA_STATUS_INFEASIBLE || status == QORDA_STATUS_INFORUNB;
 }
 
-// An optimum of an exact linear model, checked on the model itself: a point that breaks
-// its rows settles nothing; one whose objective differs from the linear model's (the
-// switches' tolerance used) is only a feasible point.
+// An optimum of a linear model, checked on the model itself: a point that breaks its
+// rows settles nothing; one whose objective differs from the linear model's (the
+// switches' tolerance used) is only a feasible point, its objective the model's own.
 int checkedOnModel(const Model& m, Model& lin, int status, bool& settled) {
   if (status != QORDA_STATUS_OPTIMAL) return status;
   Solution& t = lin.sol;
@@ -593,29 +603,28 @@ bool settleWithinBigM(Model& m, Model& lin, int& status) {
   if (!optimal && !infeasibleStatus(status)) return true;
   const bool inside = optimal && !atM;
   if (inside && convexInEpigraphForm(m)) return true;
-  Model wide;
-  int wideStatus = QORDA_STATUS_UNKNOWN2;
-  double wideM = 0.0, reach = kInf;
-  const bool exact = solveWider(m, wide, wideStatus, wideM, reach);
-  const double found = objectiveOf(lin), least = objectiveOf(wide);
+  Wider w = solveWider(m);
+  const double found = objectiveOf(lin), least = objectiveOf(w.lin);
   bool settled = true;
-  const int checked = checkedOnModel(m, wide, wideStatus, settled);
-  // The wider model's point beats lin's on the model itself: a better point M had cut.
+  const int checked = checkedOnModel(m, w.lin, w.status, settled);
+  // The wider model's point beats lin's on the model itself (its objective is now the
+  // model's own): a better point M had cut.
   const double near = 1e-6 * std::max(1.0, std::fabs(found));
-  const bool beaten = settled && wideStatus == QORDA_STATUS_OPTIMAL && lin.objSense * (found - objectiveOf(wide)) > near;
+  const bool beaten =
+      settled && w.status == QORDA_STATUS_OPTIMAL && lin.objSense * (found - objectiveOf(w.lin)) > near;
   if (inside && !beaten) {
     // Proven when the wider model cuts nothing and its bound (loosened only by the
     // switches' tolerance times its M) meets lin's optimum. Where a column has no end it
     // stands as found (a better point only past the wider M is not ruled out); where
     // the columns end past what an M may hold, it is only a feasible point.
-    const bool proven = exact && wideStatus == QORDA_STATUS_OPTIMAL &&
-                        lin.objSense * (found - least) <= std::max(near, 2e-9 * wideM);
-    if (!proven && (exact || reach < kEndlessReach)) status = QORDA_STATUS_FEASIBLE;
+    const bool proven = w.exact && w.status == QORDA_STATUS_OPTIMAL &&
+                        lin.objSense * (found - least) <= std::max(near, 2e-9 * w.bigM);
+    if (!proven && (w.exact || w.reach < kEndlessReach)) status = QORDA_STATUS_FEASIBLE;
     return true;
   }
-  if (settled && (exact || beaten)) {
-    lin = std::move(wide);
-    status = exact ? checked : QORDA_STATUS_FEASIBLE;
+  if (settled && (w.exact || beaten)) {
+    lin = std::move(w.lin);
+    status = w.exact ? checked : QORDA_STATUS_FEASIBLE;
     return true;
   }
   if (optimal) status = QORDA_STATUS_FEASIBLE;

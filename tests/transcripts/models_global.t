@@ -243,7 +243,7 @@ MAX = @SUM( PRODUCTS( J): PRICE( J) * (@SUM( POOLS( P): DRAW( P, J)) + @SUM( CRU
 @FOR( PRODUCTS( J):
   [SOLD] @SUM( POOLS( P): DRAW( P, J)) + @SUM( CRUDES( I): DIRECT( I, J)) <= DEMAND( J);
   [FLOOR] @SUM( POOLS( P): DRAW( P, J)) + @SUM( CRUDES( I): DIRECT( I, J)) >= 10;
-  [SPEC] @SUM( POOLS( P): QUALITY( P) * DRAW( P, J)) + @SUM( CRUDES( I): SULFUR( I) * DIRECT( I, J))
+  [QCAP] @SUM( POOLS( P): QUALITY( P) * DRAW( P, J)) + @SUM( CRUDES( I): SULFUR( I) * DIRECT( I, J))
        <= LIMIT( J) * (@SUM( POOLS( P): DRAW( P, J)) + @SUM( CRUDES( I): DIRECT( I, J))));
 @FOR( FEEDS( I, P): @BND( 0, FEED( I, P), 1000 * PIPE( I, P)));
 @FOR( DRAWS( P, J): @BND( 0, DRAW( P, J), 1000 * LINE( P, J)));
@@ -266,7 +266,7 @@ QUIT
  (Dropping any sufficient row will make the model feasible.);
   [FLOOR_Z] DIRECT_A_Z + DIRECT_B_Z + DIRECT_C_Z + DIRECT_D_Z + DRAW_P1_Z
     + DRAW_P2_Z >= 10;
- [SPEC_Z] ( QUALITY_P1 * DRAW_P1_Z + QUALITY_P2 * DRAW_P2_Z) + ( 3 * DIRECT_A_Z +
+ [QCAP_Z] ( QUALITY_P1 * DRAW_P1_Z + QUALITY_P2 * DRAW_P2_Z) + ( 3 * DIRECT_A_Z +
   DIRECT_B_Z + 2 * DIRECT_C_Z + 0.5 * DIRECT_D_Z) <= 0.4 * ( ( DRAW_P1_Z +
   DRAW_P2_Z) + ( DIRECT_A_Z + DIRECT_B_Z + DIRECT_C_Z + DIRECT_D_Z));
  
