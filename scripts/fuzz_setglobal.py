@@ -103,6 +103,10 @@ class Scalar:
         self.sos = []          # (type 1/2, [columns])
         self.card = []         # ([columns], N)
         self.pole = False      # a function with a pole or an unbounded end inside the box
+        # Whether a term with a zero coefficient is evaluated (and undefined where its
+        # function is): so for points found here, not for the point zolma reports,
+        # since zolma's solvers may take such a term for 0 or not.
+        self.strict = [True]
 
     def add_col(self, name):
         self.names.append(name)
@@ -288,6 +292,7 @@ class Gen:
         return name
 
     def term_fn(self):
+        st = self.sc.strict
         g = self.rng
         fn = g.choice(["EXP", "LOG", "SIN", "COS", "ABS"])
         c = self.rand_data(self.S)
@@ -301,7 +306,7 @@ class Gen:
             f = lambda v: sum(cs[k] * math.log(ds[k] * ds[k] + 1 + v[j] * v[j]) for k, j in enumerate(cols))
         elif fn == "EXP":
             text = "@SUM( %s( I): %s( I) * @EXP( %s( I) * %s( I)))" % (self.S, c, d, self.X)
-            f = lambda v: sum(cs[k] * math.exp(ds[k] * v[j]) for k, j in enumerate(cols) if cs[k] != 0)
+            f = lambda v: sum(cs[k] * math.exp(ds[k] * v[j]) for k, j in enumerate(cols) if cs[k] != 0 or st[0])
         elif fn == "ABS":
             text = "@SUM( %s( I): %s( I) * @ABS( %s( I) - %s( I)))" % (self.S, c, self.X, d)
             f = lambda v: sum(cs[k] * abs(v[j] - ds[k]) for k, j in enumerate(cols))
@@ -320,18 +325,20 @@ class Gen:
                 lambda v: sum(a * v[i] * v[j] for a, i, j in trip))
 
     def term_pow(self):
+        st = self.sc.strict
         p = self.rng.choice([2, 3, 4, 0.5, 1.5])
         c = self.rand_data(self.T)
         cs = self.data[c]
         cols = [self.vars[self.Y][1][m] for m in self.sets[self.T]]
         if p == int(p):
-            f = lambda v: sum(cs[k] * v[j] ** int(p) for k, j in enumerate(cols) if cs[k] != 0)
+            f = lambda v: sum(cs[k] * v[j] ** int(p) for k, j in enumerate(cols) if cs[k] != 0 or st[0])
         else:
             # A fractional power of a column that may not be negative.
-            f = lambda v: sum(cs[k] * _fpow(v[j], p) for k, j in enumerate(cols) if cs[k] != 0)
+            f = lambda v: sum(cs[k] * _fpow(v[j], p) for k, j in enumerate(cols) if cs[k] != 0 or st[0])
         return ("@SUM( %s( J): %s( J) * %s( J) ^ %s)" % (self.T, c, self.Y, num(p)), f)
 
     def term_quot(self):
+        st = self.sc.strict
         c = self.rand_data(self.T)
         d = self.add_data(self.T, [self.rng.choice([0.5, 1.0, 2.0, 1e-3]) for _ in self.sets[self.T]])
         cs, ds = self.data[c], self.data[d]
@@ -339,7 +346,7 @@ class Gen:
         for j in cols:
             self.quot_cols.add(j)
         return ("@SUM( %s( J): %s( J) / (%s( J) + %s( J)))" % (self.T, c, self.Y, d),
-                lambda v: sum(cs[k] / (v[j] + ds[k]) for k, j in enumerate(cols) if cs[k] != 0))
+                lambda v: sum(cs[k] / (v[j] + ds[k]) for k, j in enumerate(cols) if cs[k] != 0 or st[0]))
 
     # -- a witness: a point that biased rows are made to hold
 
@@ -471,8 +478,8 @@ class Gen:
             j = self.vars[self.X][1][m]
             av, bv, cv = self.data[a][k], self.data[b][k], self.data[c][k]
 
-            def row(v, j=j, av=av, bv=bv, cv=cv):
-                lhs = math.sin(v[j]) + av * math.exp(bv * v[j])
+            def row(v, j=j, av=av, bv=bv, cv=cv, st=self.sc.strict):
+                lhs = math.sin(v[j]) + (av * math.exp(bv * v[j]) if av != 0 or st[0] else 0.0)
                 return lhs, cv, abs(lhs) + abs(cv)
             self.add_row("%s(%d)" % (name, k), row, "<=")
 
@@ -1147,6 +1154,7 @@ def judge(args, case, glob, workdir):
     sign = -1.0 if sc.sense == "MAX" else 1.0
     if status in ("global", "local", "feasible"):
         x = point_from(gen, values)
+        sc.strict[0] = False
         if x is None:
             return "finding", tag + ": no point written by the output operations", text, out
         worst, where = report_violation(sc, x)
@@ -1156,6 +1164,8 @@ def judge(args, case, glob, workdir):
             fx = sc.obj(x)
         except (ValueError, ZeroDivisionError, OverflowError):
             return "finding", tag + ": the objective is undefined at the point", text, out
+        finally:
+            sc.strict[0] = True
         if zobj is not None and abs(sign * zobj - fx) > 1e-5 * max(1.0, abs(fx)) + 1e-6:
             return "finding", "%s: objective printed %.10g, at the point %.10g" % (tag, zobj, sign * fx), text, out
         if status == "global" and best is not None:
@@ -1211,8 +1221,8 @@ def main():
     counts = {}
     findings = []
     cases = range(args.first, args.first + args.count)
-    with concurrent.futures.ThreadPoolExecutor(jobs) as ex:
-        for verdicts in ex.map(lambda c: run_case(args, c), cases):
+    with concurrent.futures.ProcessPoolExecutor(jobs) as ex:
+        for verdicts in ex.map(run_case, [args] * len(cases), cases):
             for case, glob, verdict, why, text, out in verdicts:
                 key = verdict if verdict != "ok" else why
                 counts[key] = counts.get(key, 0) + 1
