@@ -42,6 +42,7 @@ import threading
 INF = float("inf")
 HUGE_BOUND = 1e20          # a bound at least this large counts as no bound here
 FEAS_TOL = 1e-12           # how well a point found here must hold equality rows (relative)
+ROUND_MARGIN = 1e-14       # an inequality must hold by this much of its terms' size
 REPORT_TOL = 1e-6          # how well zolma's reported point must hold them (relative)
 
 
@@ -144,6 +145,9 @@ class Scalar:
                     v = abs(d) / max(1.0, mag)
                     v = 0.0 if v <= FEAS_TOL else v
                 else:
+                    # Held with a margin above the rounding of the row's terms, so that a
+                    # point does not win by cancellation in a row of large terms.
+                    d = d + ROUND_MARGIN * mag if sense == "<=" else d - ROUND_MARGIN * mag
                     v = max(0.0, d) if sense == "<=" else max(0.0, -d)
                     v = v / max(1.0, mag) + (2 * FEAS_TOL if v > 0 else 0.0)
                 viol = max(viol, v)
@@ -169,7 +173,10 @@ class Scalar:
             if kind == 1 and len(nz) > 1:
                 viol = max(viol, sorted(abs(x[cols[k]]) for k in nz)[-2])
             if kind == 2 and (len(nz) > 2 or (len(nz) == 2 and nz[1] - nz[0] != 1)):
-                viol = max(viol, min(abs(x[cols[k]]) for k in nz))
+                # What must go to zero for the best adjacent pair to be the only nonzeros.
+                rest = [max([abs(x[cols[i]]) for i in range(len(cols)) if i not in (k, k + 1)], default=0.0)
+                        for k in range(max(1, len(cols) - 1))]
+                viol = max(viol, min(rest))
         for cols, n in self.card:
             mags = sorted((abs(x[j]) for j in cols), reverse=True)
             if len(mags) > n and mags[n] > 0:
@@ -306,6 +313,7 @@ class Gen:
             f = lambda v: sum(cs[k] * math.log(ds[k] * ds[k] + 1 + v[j] * v[j]) for k, j in enumerate(cols))
         elif fn == "EXP":
             text = "@SUM( %s( I): %s( I) * @EXP( %s( I) * %s( I)))" % (self.S, c, d, self.X)
+            self.exp_args.extend((ds[k], j) for k, j in enumerate(cols))
             f = lambda v: sum(cs[k] * math.exp(ds[k] * v[j]) for k, j in enumerate(cols) if cs[k] != 0 or st[0])
         elif fn == "ABS":
             text = "@SUM( %s( I): %s( I) * @ABS( %s( I) - %s( I)))" % (self.S, c, self.X, d)
@@ -477,6 +485,7 @@ class Gen:
         for k, m in enumerate(self.sets[self.S]):
             j = self.vars[self.X][1][m]
             av, bv, cv = self.data[a][k], self.data[b][k], self.data[c][k]
+            self.exp_args.append((bv, j))
 
             def row(v, j=j, av=av, bv=bv, cv=cv, st=self.sc.strict):
                 lhs = math.sin(v[j]) + (av * math.exp(bv * v[j]) if av != 0 or st[0] else 0.0)
@@ -705,6 +714,7 @@ class Gen:
         self.set_cols = set()
         self.quot_cols = set()
         self.need_cells = []
+        self.exp_args = []
         self.row_lo, self.row_up = {}, {}
         self.S = self.primitive_set("S", "A", g.choice([1, 2, 2, 3, 3, 4, 5, 6]))
         self.T = self.primitive_set("T", "B", g.choice([1, 2, 3, 4]))
@@ -757,6 +767,10 @@ class Gen:
         self.sc.defs = [(j, f) for _, j, f in sorted(self.sc.defs, key=lambda d: d[0])]
         self.sc.pole = bool(self.quot_cols) and any(
             self.sc.lo[j] <= -0.5e-3 or self.sc.lo[j] == -INF for j in self.quot_cols)
+        # An exponential whose argument can pass 700 leaves the range of doubles: its
+        # values are finite in exact arithmetic, but a solver may rightly call it unbounded.
+        self.sc.pole = self.sc.pole or any(
+            abs(d) * max(abs(self.sc.lo[j]), abs(self.sc.up[j])) > 700 for d, j in self.exp_args)
         return obj
 
     def apply_decls(self):
