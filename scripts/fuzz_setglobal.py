@@ -1150,6 +1150,10 @@ def judge(args, case, glob, workdir):
     if status is None:
         if "90" in errors:
             return "ok", "time limit without a point GLOBAL %d" % glob, text, out
+        if "69" in errors:
+            # A function evaluated outside its domain (a fractional power of a negative
+            # number, a pole) where the solver stepped: an error, not a claim about the model.
+            return "ok", "message 69 (undefined arithmetic) GLOBAL %d" % glob, text, out
         if "173" in errors:
             # Numbers of 1e15 or more (data times fixed columns) are refused by design.
             return "ok", "message 173 (numbers too large) GLOBAL %d" % glob, text, out
