@@ -1132,6 +1132,9 @@ def finite_box(sc, search):
     return all(sc.lo[j] > -HUGE_BOUND and sc.up[j] < HUGE_BOUND for j in search.free)
 
 
+CPU_SEEN = [0.0]            # the most CPU seconds one run took (in this process)
+
+
 def judge(args, case, glob, workdir):
     gen = Gen(args.seed, case)
     obj = gen.build()
@@ -1143,6 +1146,7 @@ def judge(args, case, glob, workdir):
         rc, out, cpu = run_zolma(args.zolma, text, args.timeout * 4, workdir)
         if rc in (-signal.SIGXCPU, -signal.SIGKILL) or cpu > args.timeout * 4:
             return "finding", "no answer within %d CPU seconds (TIMLIM %d)" % (args.timeout * 4, args.timlim), text, out
+    CPU_SEEN[0] = max(CPU_SEEN[0], cpu)
     if rc != 0:
         return "finding", "zolma ended with code %d" % rc, text, out
     status, zobj, values, errors = parse(out)
@@ -1215,7 +1219,7 @@ def run_case(args, case):
                 verdict, why, text, out = judge(args, case, glob, workdir)
             except Exception as exc:  # a fault of this script is reported, not hidden
                 verdict, why, text, out = "script", "%s: %s" % (type(exc).__name__, exc), "", ""
-            verdicts.append((case, glob, verdict, why, text, out))
+            verdicts.append((case, glob, verdict, why, text, out, CPU_SEEN[0]))
     finally:
         shutil.rmtree(workdir, ignore_errors=True)
     return verdicts
@@ -1238,10 +1242,12 @@ def main():
     jobs = max(1, min(3, args.jobs))
     counts = {}
     findings = []
+    most_cpu = 0.0
     cases = range(args.first, args.first + args.count)
     with concurrent.futures.ProcessPoolExecutor(jobs) as ex:
         for verdicts in ex.map(run_case, [args] * len(cases), cases):
-            for case, glob, verdict, why, text, out in verdicts:
+            for case, glob, verdict, why, text, out, cpu in verdicts:
+                most_cpu = max(most_cpu, cpu)
                 key = verdict if verdict != "ok" else why
                 counts[key] = counts.get(key, 0) + 1
                 if args.verbose or verdict != "ok":
@@ -1258,7 +1264,8 @@ def main():
     for key in sorted(counts):
         print("%6d  %s" % (counts[key], key))
     bad = [f for f in findings if f[2] != "error"]
-    print("%d cases, %d findings" % (args.count, len(bad)))
+    print("%d cases, %d findings; the longest run took %.1f CPU seconds (TIMLIM %d)" % (
+        args.count, len(bad), most_cpu, args.timlim))
     return 1 if bad else 0
 
 
