@@ -9,11 +9,17 @@ negatives, huge and tiny values, data computed in a CALC section, a nonconvex ob
 from data (boxes, huge, zero-width, one-sided, free), integer and binary columns and now
 and then semicontinuous columns, SOS1/SOS2 and cardinality sets.
 
+Four cases in five get data that a witness point (drawn in the boxes first) holds, so
+that most models are feasible; the rest take raw random data.  Every case is solved with
+GLOBAL 1, every third also with GLOBAL 0, each with TIMLIM (--timlim) seconds.
+
 The same model is rebuilt here as scalar rows and columns from the generator's own data
 (the values are never read back from zolma).  Feasible points are searched by
 enumeration of integer columns, random points in the box, and a compass search from the
 best of them; columns that equality rows define are computed from the others, so that
-points found hold every equality exactly.  The answer zolma prints is judged:
+points found hold every equality to rounding, and every inequality, bound, integrality
+and set condition exactly, with a margin of 1e-14 of the row's terms against
+cancellation.  The answer zolma prints is judged:
   - the process must end normally, within its CPU limit (a slow run is run again with
     four times the time before it counts);
   - a reported point (values written with 17 digits by an output operation) must hold
@@ -21,8 +27,13 @@ points found hold every equality exactly.  The answer zolma prints is judged:
   - "Global optimal" must not be beaten by a feasible point found here beyond the gaps;
   - "No feasible solution found." must not meet a feasible point found here;
   - "Unbounded solution." must not be said of a model whose columns all lie in finite
-    boxes with no pole in its functions.
-A case's verdict is ok, or a finding with the model kept under --keep.
+    boxes with no pole in its functions (nor an exponential past the range of doubles);
+  - a run must end with a status: message 193 alone is a finding; messages 72, 86 and the
+    like that refuse the model are findings when a feasible point is found here; 69
+    (undefined arithmetic), 90 (time limit without a point) and 173 (numbers of 1e15 or
+    more) are accepted.
+A case's verdict is ok, or a finding with the model kept under --keep; the exit status
+is 1 when there is a finding.
 """
 
 import argparse
