@@ -3208,7 +3208,7 @@ def p_reactor_network():
         x2 = x1 / (1 + k2 * x6)
         x3 = (1 - x1) / (1 + k3 * x5)
         return -(x1 - x2 + x3) / (1 + k4 * x6)
-    # X4 grows with both volumes, so the budget holds at the minimum: X6 from X5 there.
+    # The grid, and a search along the budget row (X6 from X5), where the minimum lies.
     on_budget = lambda p: f((p[0], (4 - math.sqrt(p[0])) ** 2))
     return None, min(zoom(f, [(1e-5, 16), (1e-5, 16)], points=400, rounds=9)[0],
                      one_d(on_budget, 1e-5, 16))
@@ -3252,6 +3252,95 @@ def p_biggs_exp6():
                     - math.exp(-t) + 5 * math.exp(-10 * t) - 3 * math.exp(-4 * t)) ** 2
                    for t in (0.1 * i for i in range(1, 14)))
     return f((1, 10, 1, 5, 4, 3)), 0.0
+
+
+def p_reactor_network_moved():
+    # The moved model's value at the original's best volumes, computed with the moved
+    # columns (1e6 added and taken off again), and the original's search.
+    k1 = 0.09755988
+    k2, k3 = 0.99 * k1, 0.0391908
+    k4 = 0.9 * k3
+    m = 1e6
+    def f(p):
+        x5, x6 = (m + p[0]) - m, (m + (4 - math.sqrt(p[0])) ** 2) - m
+        x1 = 1 / (1 + k1 * x5)
+        x2 = x1 / (1 + k2 * x6)
+        x3 = (1 - x1) / (1 + k3 * x5)
+        return -(x1 - x2 + x3) / (1 + k4 * x6)
+    return one_d(f, 1e-5, 16), p_reactor_network()[1]
+
+
+def p_stephanopoulos_int():
+    # X1 fixed at each whole number in [0, 3]; the rest concave over a polytope: vertices.
+    f = lambda x: max(x[0], 0) ** 0.6 + max(x[1], 0) ** 0.6 - 6 * x[0] - 4 * x[2] + 3 * x[3]
+    best = math.inf
+    for i1 in range(4):
+        rows = [([-3, 1, -3, 0], 0), ([3, -1, 3, 0], 0), ([1, 0, 2, 0], 4), ([0, 1, 0, 2], 4),
+                ([1, 0, 0, 0], i1), ([-1, 0, 0, 0], -i1), ([0, 0, 0, 1], 1)]
+        rows += [([-1.0 if i == j else 0.0 for i in range(4)], 0.0) for j in range(1, 4)]
+        best = min([best] + [f(v) for v in vertices(rows)])
+    return f((1, 4, 1 / 3, 0)), best
+
+
+def p_hs084_huge():
+    # The third row's coefficient of X1 is at least 31736 on the box of X2 .. X5, so X1
+    # stays below 8.8 and the bound 1e9 is never reached.
+    a = HS084_A
+    least = a[16] + a[17] * 1.2 + a[18] * 60 + a[19] * 9 + a[20] * 6.5
+    assert least > 31736 and 277200 / least < 1000
+    return p_hs084()
+
+
+def p_thomson5_fixed():
+    return p_thomson5()
+
+
+def p_hs117_box():
+    return p_hs117()
+
+
+def p_brown_dennis_huge():
+    return p_brown_dennis()
+
+
+def p_circles6_fixed():
+    return p_circles6()
+
+
+def p_hs084_int():
+    # For each whole X1 the objective and the rows are linear in X2 .. X5: a linear
+    # program, least at a vertex of its polytope. X1 <= 8 (see hs084_huge).
+    a = HS084_A
+    caps = (294000, 294000, 277200)
+    box = [(1.2, 2.4), (20, 60), (9, 9.3), (6.5, 7)]
+    best = -a[0]
+    for x1 in range(1, 9):
+        rows = box_rows(box)
+        for k, cap in enumerate(caps):
+            coef = [x1 * a[7 + 5 * k + i] for i in range(4)]
+            rows += [(coef, cap - x1 * a[6 + 5 * k]), ([-c for c in coef], x1 * a[6 + 5 * k])]
+        for y in vertices(rows):
+            best = min(best, -a[0] - x1 * (a[1] + sum(a[2 + i] * y[i] for i in range(4))))
+    return None, best
+
+
+def p_reactor_network_int():
+    # X5 a whole number in 1 .. 16; for each, X6 on a fine grid up to the budget.
+    k1 = 0.09755988
+    k2, k3 = 0.99 * k1, 0.0391908
+    k4 = 0.9 * k3
+    def f(x5, x6):
+        x1 = 1 / (1 + k1 * x5)
+        x2 = x1 / (1 + k2 * x6)
+        x3 = (1 - x1) / (1 + k3 * x5)
+        return -(x1 - x2 + x3) / (1 + k4 * x6)
+    return f(3, (4 - math.sqrt(3)) ** 2), min(
+        one_d(lambda p, x5=x5: f(x5, p[0]), 1e-5, (4 - math.sqrt(x5)) ** 2) for x5 in range(1, 17))
+
+
+def p_molecule10_huge():
+    # Each term has the period 2 pi, and [0, 5] holds each term's least value.
+    return p_molecule10()
 
 
 # Unbounded models: the value at a feasible point far along a ray (the check wants it
