@@ -3343,6 +3343,46 @@ def p_molecule10_huge():
     return p_molecule10()
 
 
+def p_g21_int():
+    # X2 = 0 at the minimum of G21; a whole X2 of 1 or more adds at least 35.
+    return p_g21_log()
+
+
+def p_ex2_1_9_moved():
+    # The original's value, evaluated at the moved clique point with the moved columns.
+    edges = ([(i, i + 1) for i in range(1, 10)] + [(i, i + 2) for i in range(1, 9)]
+             + [(1, 9), (1, 10), (2, 10), (1, 5), (4, 7)])
+    x = [1e6 + (0.25 if i in (4, 5, 6, 7) else 0.0) for i in range(1, 11)]
+    return (-sum((x[i - 1] - 1e6) * (x[j - 1] - 1e6) for i, j in edges), p_ex2_1_9()[1])
+
+
+def p_hs114_fixed():
+    return p_hs114()
+
+
+def p_stephanopoulos_moved():
+    m = 1e6
+    x = [m + 4 / 3, m + 4, m, m]
+    return ((x[0] - m) ** 0.6 + (x[1] - m) ** 0.6 - 6 * (x[0] - m) - 4 * (x[2] - m) + 3 * (x[3] - m),
+            p_stephanopoulos()[1])
+
+
+def p_thomson5_huge():
+    return p_thomson5()
+
+
+def p_reactor_network_fixed():
+    k1 = 0.09755988
+    k2, k3 = 0.99 * k1, 0.0391908
+    k4 = 0.9 * k3
+    def f(p):
+        x1 = 1 / (1 + k1 * 3)
+        x2 = x1 / (1 + k2 * p[0])
+        x3 = (1 - x1) / (1 + k3 * 3)
+        return -(x1 - x2 + x3) / (1 + k4 * p[0])
+    return f(((4 - math.sqrt(3)) ** 2,)), one_d(f, 1e-5, (4 - math.sqrt(3)) ** 2)
+
+
 # Unbounded models: the value at a feasible point far along a ray (the check wants it
 # past 1e12 in the model's sense).
 
