@@ -3383,6 +3383,28 @@ def p_reactor_network_fixed():
     return f(((4 - math.sqrt(3)) ** 2,)), one_d(f, 1e-5, (4 - math.sqrt(3)) ** 2)
 
 
+def p_brown_dennis_int():
+    # Whole X1, X2 enumerated; the first squares alone bound a pair from below, and for a
+    # pair the function is convex in X3, X4 (a local search finds its minimum).
+    ts = [0.2 * i for i in range(1, 21)]
+    def f(x1, x2, x3, x4):
+        return sum(((x1 + t * x2 - math.exp(t)) ** 2 + (x3 + x4 * math.sin(t) - math.cos(t)) ** 2) ** 2
+                   for t in ts)
+    best = math.inf
+    for x1 in range(-25, 26):
+        for x2 in range(-25, 26):
+            if sum((x1 + t * x2 - math.exp(t)) ** 4 for t in ts) >= best:
+                continue
+            best = min(best, nelder_mead(lambda p: f(x1, x2, *p), [-0.4, 0.24], [(-5, 5), (-5, 5)],
+                                         scale=0.05)[0])
+    return None, best
+
+
+def p_hs054_int():
+    # X1 = 17600 - 4000 X2 in [0, 2e4]: X2 in 0 .. 4; the other columns at their centres.
+    return None, min(-math.exp(-0.5 * hs054_h(17600 - 4000 * k, k)) for k in range(5))
+
+
 # Unbounded models: the value at a feasible point far along a ray (the check wants it
 # past 1e12 in the model's sense).
 
