@@ -3405,6 +3405,85 @@ def p_hs054_int():
     return None, min(-math.exp(-0.5 * hs054_h(17600 - 4000 * k, k)) for k in range(5))
 
 
+MEYER_Y = [34780, 28610, 23650, 19630, 16370, 13720, 11540, 9744, 8261, 7030, 6005, 5147,
+           4427, 3820, 3307, 2872]
+
+
+def p_meyer():
+    # X1 e^(X2/(T + X3)): columns of scales 1e-2, 1e4 and 1e2, searched in units of their
+    # ranges (Nelder-Mead's steps are a share of each column's range).
+    f = lambda x: sum((x[0] * math.exp(x[1] / (45 + 5 * i + x[2])) - y) ** 2
+                      for i, y in enumerate(MEYER_Y, 1))
+    box = [(0, 1), (0, 1e4), (0, 1e3)]
+    x0 = [0.0056096, 6181.35, 345.224]
+    return None, min(nelder_mead(f, x0, box, scale=1e-4)[0], multistart(f, box, starts=6)[0])
+
+
+BARD_Y = [0.14, 0.18, 0.22, 0.25, 0.29, 0.32, 0.35, 0.39, 0.37, 0.58, 0.73, 0.96, 1.34, 2.10, 4.39]
+
+
+def p_bard():
+    def f(x):
+        return sum((y - (x[0] + i / ((16 - i) * x[1] + min(i, 16 - i) * x[2]))) ** 2
+                   for i, y in enumerate(BARD_Y, 1))
+    box = [(-10, 10), (0.01, 10), (0.01, 10)]
+    return f((0.0824106, 1.13304, 2.3437)), multistart(f, box, starts=10)[0]
+
+
+GAUSS_Y = [0.0009, 0.0044, 0.0175, 0.0540, 0.1295, 0.2420, 0.3521, 0.3989, 0.3521, 0.2420,
+           0.1295, 0.0540, 0.0175, 0.0044, 0.0009]
+
+
+def p_gaussian_fit():
+    f = lambda x: sum((x[0] * math.exp(-x[1] * ((8 - i) / 2 - x[2]) ** 2 / 2) - y) ** 2
+                      for i, y in enumerate(GAUSS_Y, 1))
+    box = [(0, 1), (0, 5), (-5, 5)]
+    # At X3 = 0 (the data are symmetric about T = 0) X1 is a linear least-squares fit for
+    # each X2: the value there, and a search over the whole box.
+    def centred(p):
+        e = [math.exp(-p[0] * ((8 - i) / 2) ** 2 / 2) for i in range(1, 16)]
+        x1 = sum(a * y for a, y in zip(e, GAUSS_Y)) / sum(a * a for a in e)
+        return f((x1, p[0], 0))
+    return one_d(centred, 0.5, 2), min(nelder_mead(f, [0.4, 1, 0], box, scale=0.01)[0],
+                                       multistart(f, box, starts=10)[0])
+
+
+def p_penalty1():
+    # For a given sum of squares R the first term is least where the sum of X(J) is
+    # largest: on the diagonal X(J) = S >= 0 (the sphere's point nearest (1, .., 1)).
+    f = lambda p: 1e-5 * 10 * (p[0] - 1) ** 2 + (10 * p[0] ** 2 - 0.25) ** 2
+    return None, one_d(f, 0, 10)
+
+
+def p_powell_badly_scaled():
+    # A sum of squares, 0 where both residuals vanish: X2 = 1e-4/X1 in the second,
+    # solved for X1 by bisection on [1e-6, 1e-4] (the residual changes sign there).
+    g = lambda x1: math.exp(-x1) + math.exp(-1e-4 / x1) - 1.0001
+    lo, hi = 1e-6, 1e-4
+    assert g(lo) * g(hi) < 0
+    for _ in range(200):
+        mid = (lo + hi) / 2
+        lo, hi = (mid, hi) if g(lo) * g(mid) > 0 else (lo, mid)
+    f = lambda x: (1e4 * x[0] * x[1] - 1) ** 2 + (math.exp(-x[0]) + math.exp(-x[1]) - 1.0001) ** 2
+    return f((lo, 1e-4 / lo)), 0.0
+
+
+def p_chebyquad8():
+    def f(x):
+        total = 0.0
+        for i in range(1, 9):
+            s = 0.0
+            for xj in x:
+                y = 2 * xj - 1
+                t0, t1 = 1.0, y
+                for _ in range(i - 1):
+                    t0, t1 = t1, 2 * y * t1 - t0
+                s += t1
+            total += (s / 8 - (0 if i % 2 else -1 / (i * i - 1))) ** 2
+        return total
+    return None, multistart(f, [(0, 1)] * 8, starts=6)[0]
+
+
 # Unbounded models: the value at a feasible point far along a ray (the check wants it
 # past 1e12 in the model's sense).
 
