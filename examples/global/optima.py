@@ -3484,6 +3484,10 @@ def p_chebyquad8():
     return None, multistart(f, [(0, 1)] * 8, starts=6)[0]
 
 
+def p_g21_moved():
+    return p_g21_log()
+
+
 # Unbounded models: the value at a feasible point far along a ray (the check wants it
 # past 1e12 in the model's sense).
 
