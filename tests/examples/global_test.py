@@ -42,7 +42,8 @@ KNOWN = {
     "kuhn_tucker_cusp": "GLOBAL 0: 'Local optimal' -1.002714 at a point 2e-8 outside the cusp row; the minimum is -1 "
                         "(GLOBAL 1 proves -1)",
     "g21_moved": "GLOBAL 0: the local solve stops with 'Undefined arithmetic operation' (message 69) and no "
-                 "answer; the columns near 1e6 are all inside their bounds' domains (GLOBAL 1 answers)",
+                 "answer: it takes (X2 - 1e6)^0.6 below X2's lower bound 1e6 (with the bounds raised by 0.001 "
+                 "it answers; GLOBAL 1 answers)",
 }
 
 GLBOPT, GLBDLT = 1e-5, 1e-7
