@@ -3491,6 +3491,28 @@ def p_g21_moved():
 # Unbounded models: the value at a feasible point far along a ray (the check wants it
 # past 1e12 in the model's sense).
 
+def p_hs114_free():
+    # X1 = t with X6 = 91, X7 = 95, X8 = 10, X9 = 2, X10 = 152; X4 from G5 held at 0,
+    # X5, X2 and X3 from the equality rows: every row holds for each t, and the
+    # objective is about -0.9177 t.
+    t = 1e13
+    x6, x7, x8, x9, x10 = 91.0, 95.0, 10.0, 2.0, 152.0
+    x1 = t
+    x4 = x1 * (1.12 + 0.13167 * x8 - 0.00667 * x8 ** 2) / 0.99
+    x5 = 1.22 * x4 - x1
+    x2 = x8 * x1 - x5
+    x3 = x6 * x4 * x9 / (98000 - 1000 * x6)
+    a, b = 0.99, 0.9
+    g1 = 35.82 - 0.222 * x10 - b * x9
+    g2 = -133 + 3 * x7 - a * x10
+    g5 = 1.12 * x1 + 0.13167 * x1 * x8 - 0.00667 * x1 * x8 ** 2 - a * x4
+    g6 = 57.425 + 1.098 * x8 - 0.038 * x8 ** 2 + 0.325 * x6 - a * x7
+    rows = [g1, g2, -g1 + x9 * (1 / b - b), -g2 + (1 / a - a) * x10, g6, -g6 + (1 / a - a) * x7]
+    assert all(r >= 0 for r in rows) and abs(g5) <= 1e-9 * t and -g5 + (1 / a - a) * x4 >= 0
+    assert abs(98000 * x3 / (x4 * x9 + 1000 * x3) - x6) <= 1e-9 and abs((x2 + x5) / x1 - x8) <= 1e-9
+    return None, 5.04 * x1 + 0.035 * x2 + 10 * x3 + 3.36 * x5 - 0.063 * x4 * x7
+
+
 def p_haverly1_unbounded():
     # B through the pool to Y with as much C: Q = 1 holds the quality row, Y's sulfur is
     # 1.5 %, and each unit of Y earns 2.
