@@ -27,7 +27,7 @@ import time
 
 # Seconds of TIMLIM: one for most models (those the search proves take well under
 # it), more where a few seconds turn a local answer into a proof. The whole test stays
-# within about 70 seconds of one core.
+# within a few minutes of one core.
 DEFAULT_LIMIT = 1
 LIMITS = {"hartmann3": 5, "haverly2": 3, "hs056_box": 3, "welded_beam": 3}
 # The unbounded models are told unbounded in a tenth of a second; their limit leaves a
