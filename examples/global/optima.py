@@ -9,7 +9,7 @@ short, and many-start Nelder-Mead searches (rows as growing penalties) for the r
 For each model it prints the optimum its opening comment gives ("Global optimum: V"),
 the value of the published minimiser, the best value the search found, and OK when the
 search finds nothing better than V beyond its tolerance and reaches V. Exit status 1
-when a model disagrees. Plain Python, no packages; about three minutes.
+when a model disagrees. Plain Python, no packages; about five minutes.
 
 usage: optima.py [NAME ...]"""
 import functools
@@ -2934,8 +2934,584 @@ def p_schaffer1():
     return f((0, 0)), max(0.0, zoom(f, [(-100, 100), (-100, 100)], points=400)[0])
 
 
+# Larger problems: GLOBALLib, Hock and Schittkowski, CEC 2006, More-Garbow-Hillstrom and
+# packing problems of five to thirty-six columns.
+
+def hs054_h(x1, x2):
+    return ((x1 - 1e4) ** 2 / 6.4e7 + (x1 - 1e4) * (x2 - 1) / 2e4 + (x2 - 1) ** 2) / 0.96
+
+
+def p_hs054():
+    # X3 .. X6 enter by squares of their own, each 0 at its centre (inside the box);
+    # -e^(-H/2) falls as H falls, so the minimum is that of the quadratic in X1, X2 on
+    # the row X1 = 17600 - 4000 X2 (X2 in [-0.6, 4.4] keeps X1 in [0, 2e4]).
+    f = lambda p: -math.exp(-0.5 * hs054_h(17600 - 4000 * p[0], p[0]))
+    return f((79 / 70,)), one_d(f, -0.6, 4.4)
+
+
+def p_hs054_moved():
+    m = 1e6
+    def f(p):
+        x = [m + 17600 - 4000 * p[0], m + p[0], m + 2e6, m + 10, m + 1e-3, m + 1e8]
+        h = ((((x[0] - m) - 1e4) ** 2 / 6.4e7 + ((x[0] - m) - 1e4) * ((x[1] - m) - 1) / 2e4
+              + ((x[1] - m) - 1) ** 2) / 0.96 + ((x[2] - m) - 2e6) ** 2 / 4.9e13
+             + ((x[3] - m) - 10) ** 2 / 2.5e3 + ((x[4] - m) - 1e-3) ** 2 / 2.5e-3
+             + ((x[5] - m) - 1e8) ** 2 / 2.5e17)
+        return -math.exp(-0.5 * h)
+    return f((79 / 70,)), one_d(f, -0.6, 4.4)
+
+
+HS057_A = [8, 8, 10, 10, 10, 10, 12, 12, 12, 12, 14, 14, 14, 16, 16, 16, 18, 18, 20, 20, 20, 22,
+           22, 22, 24, 24, 24, 26, 26, 26, 28, 28, 30, 30, 30, 32, 32, 34, 36, 36, 38, 38, 40, 42]
+HS057_B = [.49, .49, .48, .47, .48, .47, .46, .46, .45, .43, .45, .43, .43, .44, .43, .43,
+           .46, .45, .42, .42, .43, .41, .41, .40, .42, .40, .40, .41, .40, .41, .41, .40,
+           .40, .40, .38, .41, .40, .40, .41, .38, .40, .40, .39, .39]
+
+
+def p_hs057():
+    # The row X2 (0.49 - X1) >= 0.09 leaves two branches. With X1 > 0.49 (so X2 < 0) the
+    # fit at A = 42 is at most X1 + (0.49 - X1)(1 + 34 |X2|) <= 0.49 - 34 * 0.09, a
+    # residual of at least 2.96: a value above 8. With X1 < 0.49, X2 >= 1; past X2 = 20
+    # every exponential but the first two is below e^-40, the value that of X2 = 20 to
+    # within 1e-15. The grid covers X1 in [0.4, 0.49], X2 in [0, 20].
+    def f(p):
+        x1, x2 = p
+        if x2 * (0.49 - x1) < 0.09:
+            return None
+        return sum((b - x1 - (0.49 - x1) * math.exp(-x2 * (a - 8))) ** 2
+                   for a, b in zip(HS057_A, HS057_B))
+    # The minimum lies on the row: X2 = 0.09/(0.49 - X1) there.
+    on_row = lambda p: f((p[0], 0.09 / (0.49 - p[0])))
+    return (on_row((0.419952675,)),
+            min(zoom(f, [(0.4, 0.49), (0, 20)], points=300)[0], one_d(on_row, 0.4, 0.4899)))
+
+
+HS084_A = [-24345, -8720288.849, 150512.5253, -156.6950325, 476470.3222, 729482.8271,
+           -145421.402, 2931.1506, -40.427932, 5106.192, 15711.36, -155011.1084, 4360.53352,
+           12.9492344, 10236.884, 13176.786, -326669.5104, 7390.68412, -27.8986976, 16643.076,
+           30988.146]
+
+
+def p_hs084():
+    # Every term holds X1 once: for fixed X2 .. X5 the objective is linear in X1 and each
+    # row bounds X1 * L(J) between 0 and its cap, so X1 goes to its largest allowed value
+    # (or 0). A grid over the other four columns then finds the minimum.
+    a = HS084_A
+    caps = (294000, 294000, 277200)
+    def f(p):
+        y = (1,) + tuple(p)
+        slope = -sum(a[1 + i] * y[i] for i in range(5))
+        rows = [sum(a[6 + 5 * k + i] * y[i] for i in range(5)) for k in range(3)]
+        if any(r < 0 for r in rows) or slope >= 0:
+            return -a[0]
+        x1 = min([1000] + [c / r for c, r in zip(caps, rows) if r > 0])
+        return -a[0] + slope * x1
+    return f((2.4, 60, 9.3, 7)), zoom(f, [(1.2, 2.4), (20, 60), (9, 9.3), (6.5, 7)], points=16)[0]
+
+
+def hs099_parts(x):
+    a = [50, 50, 75, 75, 75, 100, 100]
+    dt = [25, 25, 50, 50, 50, 90, 90]
+    r = s = q = 0.0
+    for j in range(7):
+        g = a[j] * math.sin(x[j]) - 32
+        q += 0.5 * dt[j] ** 2 * g + dt[j] * s
+        s += dt[j] * g
+        r += a[j] * dt[j] * math.cos(x[j])
+    return r, s, q
+
+
+def p_hs099():
+    # The objective in units of 1e8 and the rows relative to their targets, so that the
+    # penalties weigh alike.
+    f = lambda x: -hs099_parts(x)[0] ** 2 / 1e8
+    rows = [("=", lambda x: (hs099_parts(x)[2] - 1e5) / 1e5),
+            ("=", lambda x: (hs099_parts(x)[1] - 1e3) / 1e3)]
+    return None, 1e8 * multistart(f, [(0, 1.58)] * 7, rows, starts=8)[0]
+
+
+def p_hs114():
+    # X5, X6 and X8 from the equality rows; their bounds become rows.
+    def split(p):
+        x1, x2, x3, x4, x7, x9, x10 = p
+        x5 = 1.22 * x4 - x1
+        x6 = 98000 * x3 / (x4 * x9 + 1000 * x3)
+        x8 = (x2 + x5) / x1
+        return x1, x2, x3, x4, x5, x6, x7, x8, x9, x10
+    def f(p):
+        x1, x2, x3, x4, x5, x6, x7, x8, x9, x10 = split(p)
+        return 5.04 * x1 + 0.035 * x2 + 10 * x3 + 3.36 * x5 - 0.063 * x4 * x7
+    def g(p):
+        x1, x2, x3, x4, x5, x6, x7, x8, x9, x10 = split(p)
+        a, b = 0.99, 0.9
+        g1 = 35.82 - 0.222 * x10 - b * x9
+        g2 = -133 + 3 * x7 - a * x10
+        g5 = 1.12 * x1 + 0.13167 * x1 * x8 - 0.00667 * x1 * x8 ** 2 - a * x4
+        g6 = 57.425 + 1.098 * x8 - 0.038 * x8 ** 2 + 0.325 * x6 - a * x7
+        return [g1, g2, -g1 + x9 * (1 / b - b), -g2 + (1 / a - a) * x10, g5 / 100, g6,
+                (-g5 + (1 / a - a) * x4) / 100, -g6 + (1 / a - a) * x7,
+                (x5 - 1e-5) / 100, (2000 - x5) / 100, x6 - 85, 93 - x6, x8 - 3, 12 - x8]
+    rows = [("<", lambda p, k=k: -g(p)[k]) for k in range(14)]
+    box = [(1e-5, 2000), (1e-5, 16000), (1e-5, 120), (1e-5, 5000), (90, 95), (1.2, 4), (145, 162)]
+    return None, multistart(f, box, rows, starts=12)[0]
+
+
+def p_hs117():
+    # For fixed X the multipliers U solve a linear program: the least -B'U with A'U <= W,
+    # U >= 0, where W = 2 C X + 3 D X^2 + E. By linear duality that is -(the least W'V over
+    # V >= 0 with A V >= B), a polytope (its seventh row keeps the sum of V below 40)
+    # whose vertices are enumerated once. What remains is a search over five columns.
+    e = [-15, -27, -36, -18, -12]
+    d = [4, 8, 10, 6, 2]
+    c = [[30, -20, -10, 32, -10], [-20, 39, -6, -31, 32], [-10, -6, 10, -6, -10],
+         [32, -31, -6, 39, -20], [-10, 32, -10, -20, 30]]
+    a = [[-16, 2, 0, 1, 0], [0, -2, 0, 0.4, 2], [-3.5, 0, 2, 0, 0], [0, -2, 0, -4, -1],
+         [0, -9, -2, 1, -2.8], [2, 0, -4, 0, 0], [-1, -1, -1, -1, -1], [-1, -2, -3, -2, -1],
+         [1, 2, 3, 4, 5], [1, 1, 1, 1, 1]]
+    b = [-40, -2, -0.25, -4, -4, -1, -40, -60, 5, 1]
+    rows = [([-v for v in r], -bv) for r, bv in zip(a, b)]
+    rows += [([-1.0 if i == j else 0.0 for i in range(5)], 0.0) for j in range(5)]
+    verts = vertices(rows)
+    def f(x):
+        w = [2 * sum(c[k][j] * x[k] for k in range(5)) + 3 * d[j] * x[j] ** 2 + e[j]
+             for j in range(5)]
+        quad = sum(c[k][j] * x[k] * x[j] for k in range(5) for j in range(5))
+        return quad + 2 * sum(dj * xj ** 3 for dj, xj in zip(d, x)) \
+            - min(sum(wj * vj for wj, vj in zip(w, v)) for v in verts)
+    x0 = [0.3, 0.3334709, 0.4, 0.4283145, 0.2239607]
+    return f(x0), min(nelder_mead(f, x0, [(0, 3)] * 5, scale=0.01)[0],
+                      multistart(f, [(0, 3)] * 5, starts=12)[0])
+
+
+def g21_point(x4, x2=None, x3=None):
+    """X1 of G21 with X4 given (X2, X3 given where their rows leave them free), None
+    outside the bounds."""
+    x5, x6, x7 = math.log(900 - x4), math.log(x4 + 300), math.log(700 - 2 * x4)
+    if not (6.3 <= x5 <= 6.7 and 5.9 <= x6 <= 6.4 and 4.5 <= x7 <= 6.25):
+        return None
+    x2 = 155.365 - 25 * x7 if x2 is None else x2
+    x3 = 25 * (x5 - x6) if x3 is None else x3
+    if not (0 <= x2 <= 40 and 0 <= x3 <= 40):
+        return None
+    return 35 * x2 ** 0.6 + 35 * x3 ** 0.6
+
+
+def p_g21_log():
+    # X4 = 100 leaves X2 free (take 0, the least); X4 = 300 leaves X3 free but puts X2
+    # at 155.365 - 25 ln 100 > 40. Between, X2 >= 0 needs X4 >= X4S below.
+    x4s = (700 - math.exp(155.365 / 25)) / 2
+    inside = one_d(lambda p: g21_point(p[0]), x4s, 300)
+    return g21_point(x4s * (1 + 1e-15)), min(inside, g21_point(100, x2=0.0))
+
+
+def p_g21_fixed():
+    return g21_point(100, x2=0.0), one_d(lambda p: g21_point(100, x2=p[0]), 0, 40)
+
+
+def p_g03_sphere10():
+    # By the means inequality the product of the ten squares is at most (1/10)^10 on the
+    # sphere, so 1e5 times the product is at most 1, taken at X(J) = 1/sqrt(10).
+    x = [1 / math.sqrt(10)] * 10
+    return 1e5 * math.prod(x), 1.0
+
+
+def p_ex2_1_9():
+    # Motzkin and Straus: the maximum of the sum over the edges of X(I) X(J) on the
+    # simplex is (1 - 1/W)/2 for the largest clique size W, found here by enumeration.
+    edges = ([(i, i + 1) for i in range(1, 10)] + [(i, i + 2) for i in range(1, 9)]
+             + [(1, 9), (1, 10), (2, 10), (1, 5), (4, 7)])
+    eset = set(edges)
+    w = max(len(s) for k in range(1, 11) for s in itertools.combinations(range(1, 11), k)
+            if all(p in eset for p in itertools.combinations(s, 2)))
+    x = [0.25 if i in (4, 5, 6, 7) else 0.0 for i in range(1, 11)]
+    return -sum(x[i - 1] * x[j - 1] for i, j in edges), -(1 - 1 / w) / 2
+
+
+def michalewicz(n):
+    return sum(one_d(lambda p, j=j: -math.sin(p[0]) * math.sin(j * p[0] ** 2 / PI) ** 20, 0, PI)
+               for j in range(1, n + 1))
+
+
+def p_michalewicz5():
+    return None, michalewicz(5)
+
+
+def p_michalewicz10():
+    return None, michalewicz(10)
+
+
+def p_molecule10():
+    # Separable: four odd terms and three even ones.
+    term = lambda s: (lambda p: 1 + math.cos(3 * p[0]) + s / math.sqrt(10.60099896 - 4.141720682 * math.cos(p[0])))
+    return None, 4 * one_d(term(-1), 0, 5) + 3 * one_d(term(1), 0, 5)
+
+
+def spread(pts):
+    return min((a[0] - b[0]) ** 2 + (a[1] - b[1]) ** 2 for a, b in itertools.combinations(pts, 2))
+
+
+def spread_search(n, starts):
+    f = lambda p: -spread(list(zip(p[0::2], p[1::2])))
+    return -multistart(f, [(0, 1)] * (2 * n), starts=starts)[0]
+
+
+def p_circles6():
+    pts = [(0, 0), (2 / 3, 0), (0, 1), (2 / 3, 1), (1 / 3, 1 / 2), (1, 1 / 2)]
+    return spread(pts), spread_search(6, 4)
+
+
+def p_circles8():
+    h = 1 - math.sqrt(3) / 2
+    pts = [(0, 0), (1, 0), (0, 1), (1, 1), (0.5, h), (h, 0.5), (0.5, 1 - h), (1 - h, 0.5)]
+    return spread(pts), spread_search(8, 3)
+
+
+def p_thomson5():
+    return math.sqrt(3) + 6 / math.sqrt(2) + 0.5, thomson(5)
+
+
+def p_thomson6():
+    return 12 / math.sqrt(2) + 1.5, thomson(6)
+
+
+def p_golomb6():
+    return None, golomb(6, 20)
+
+
+def p_queens6():
+    # One queen a row and a column: a permutation; count the pairs on a diagonal.
+    def pairs(perm):
+        return sum(abs(perm[i] - perm[k]) == k - i for i in range(6) for k in range(i + 1, 6))
+    return pairs((1, 3, 5, 0, 2, 4)), min(pairs(p) for p in itertools.permutations(range(6)))
+
+
+def p_hs025():
+    # A sum of squares: at least 0, and 0 at (50, 25, 1.5) up to rounding.
+    u = [25 + (-50 * math.log(0.01 * i)) ** (2 / 3) for i in range(1, 100)]
+    def f(p):
+        return sum((-0.01 * i + math.exp(-(ui - p[1]) ** p[2] / p[0])) ** 2
+                   for i, ui in zip(range(1, 100), u))
+    return f((50, 25, 1.5)), max(0.0, multistart(f, [(0.1, 100), (0, 25.6), (0, 5)], starts=4)[0])
+
+
+def p_reactor_network():
+    # X1 .. X4 follow from the volumes: X1 = 1/(1 + K1 X5), X2 = X1/(1 + K2 X6),
+    # X3 = (1 - X1)/(1 + K3 X5), X4 = (X1 - X2 + X3)/(1 + K4 X6).
+    k1 = 0.09755988
+    k2, k3 = 0.99 * k1, 0.0391908
+    k4 = 0.9 * k3
+    def f(p):
+        x5, x6 = p
+        if math.sqrt(x5) + math.sqrt(x6) > 4:
+            return None
+        x1 = 1 / (1 + k1 * x5)
+        x2 = x1 / (1 + k2 * x6)
+        x3 = (1 - x1) / (1 + k3 * x5)
+        return -(x1 - x2 + x3) / (1 + k4 * x6)
+    # The grid, and a search along the budget row (X6 from X5), where the minimum lies.
+    on_budget = lambda p: f((p[0], (4 - math.sqrt(p[0])) ** 2))
+    return None, min(zoom(f, [(1e-5, 16), (1e-5, 16)], points=400, rounds=9)[0],
+                     one_d(on_budget, 1e-5, 16))
+
+
+def p_stephanopoulos():
+    # A concave objective over a polytope: its minimum is at a vertex.
+    f = lambda x: max(x[0], 0) ** 0.6 + max(x[1], 0) ** 0.6 - 6 * x[0] - 4 * x[2] + 3 * x[3]
+    rows = [([-3, 1, -3, 0], 0), ([3, -1, 3, 0], 0), ([1, 0, 2, 0], 4), ([0, 1, 0, 2], 4),
+            ([1, 0, 0, 0], 3), ([0, 0, 0, 1], 1)]
+    rows += [([-1.0 if i == j else 0.0 for i in range(4)], 0.0) for j in range(4)]
+    return f((4 / 3, 4, 0, 0)), min(f(v) for v in vertices(rows))
+
+
+OSBORNE1_Y = [0.844, 0.908, 0.932, 0.936, 0.925, 0.908, 0.881, 0.850, 0.818, 0.784, 0.751,
+              0.718, 0.685, 0.658, 0.628, 0.603, 0.580, 0.558, 0.538, 0.522, 0.506, 0.490,
+              0.478, 0.467, 0.457, 0.448, 0.438, 0.431, 0.424, 0.420, 0.414, 0.411, 0.406]
+
+
+def p_osborne1():
+    def f(x):
+        return sum((y - (x[0] + x[1] * math.exp(-10 * i * x[3]) + x[2] * math.exp(-10 * i * x[4]))) ** 2
+                   for i, y in enumerate(OSBORNE1_Y))
+    box = [(0, 1), (0, 5), (-5, 0), (0, 0.1), (0, 0.1)]
+    x0 = [0.3754101, 1.935847, -1.464687, 0.01286753, 0.02212270]
+    return f(x0), min(nelder_mead(f, x0, box, scale=0.001)[0], multistart(f, box, starts=6)[0])
+
+
+def p_brown_dennis():
+    def f(x):
+        return sum(((x[0] + t * x[1] - math.exp(t)) ** 2 + (x[2] + x[3] * math.sin(t) - math.cos(t)) ** 2) ** 2
+                   for t in (0.2 * i for i in range(1, 21)))
+    box = [(-25, 25), (-25, 25), (-5, 5), (-5, 5)]
+    return f((-11.5944, 13.2036, -0.403439, 0.236779)), multistart(f, box, starts=8)[0]
+
+
+def p_biggs_exp6():
+    # A sum of squares, 0 where the fit is exact.
+    def f(x):
+        return sum((x[2] * math.exp(-t * x[0]) - x[3] * math.exp(-t * x[1]) + x[5] * math.exp(-t * x[4])
+                    - math.exp(-t) + 5 * math.exp(-10 * t) - 3 * math.exp(-4 * t)) ** 2
+                   for t in (0.1 * i for i in range(1, 14)))
+    return f((1, 10, 1, 5, 4, 3)), 0.0
+
+
+def p_reactor_network_moved():
+    # The moved model's value at the original's best volumes, computed with the moved
+    # columns (1e6 added and taken off again), and the original's search.
+    k1 = 0.09755988
+    k2, k3 = 0.99 * k1, 0.0391908
+    k4 = 0.9 * k3
+    m = 1e6
+    def f(p):
+        x5, x6 = (m + p[0]) - m, (m + (4 - math.sqrt(p[0])) ** 2) - m
+        x1 = 1 / (1 + k1 * x5)
+        x2 = x1 / (1 + k2 * x6)
+        x3 = (1 - x1) / (1 + k3 * x5)
+        return -(x1 - x2 + x3) / (1 + k4 * x6)
+    return one_d(f, 1e-5, 16), p_reactor_network()[1]
+
+
+def p_stephanopoulos_int():
+    # X1 fixed at each whole number in [0, 3]; the rest concave over a polytope: vertices.
+    f = lambda x: max(x[0], 0) ** 0.6 + max(x[1], 0) ** 0.6 - 6 * x[0] - 4 * x[2] + 3 * x[3]
+    best = math.inf
+    for i1 in range(4):
+        rows = [([-3, 1, -3, 0], 0), ([3, -1, 3, 0], 0), ([1, 0, 2, 0], 4), ([0, 1, 0, 2], 4),
+                ([1, 0, 0, 0], i1), ([-1, 0, 0, 0], -i1), ([0, 0, 0, 1], 1)]
+        rows += [([-1.0 if i == j else 0.0 for i in range(4)], 0.0) for j in range(1, 4)]
+        best = min([best] + [f(v) for v in vertices(rows)])
+    return f((1, 4, 1 / 3, 0)), best
+
+
+def p_hs084_huge():
+    # The third row's coefficient of X1 is at least 31736 on the box of X2 .. X5, so X1
+    # stays below 8.8 and the bound 1e9 is never reached.
+    a = HS084_A
+    least = a[16] + a[17] * 1.2 + a[18] * 60 + a[19] * 9 + a[20] * 6.5
+    assert least > 31736 and 277200 / least < 1000
+    return p_hs084()
+
+
+def p_thomson5_fixed():
+    return p_thomson5()
+
+
+def p_hs117_box():
+    return p_hs117()
+
+
+def p_brown_dennis_huge():
+    return p_brown_dennis()
+
+
+def p_circles6_fixed():
+    return p_circles6()
+
+
+def p_hs084_int():
+    # For each whole X1 the objective and the rows are linear in X2 .. X5: a linear
+    # program, least at a vertex of its polytope. X1 <= 8 (see hs084_huge).
+    a = HS084_A
+    caps = (294000, 294000, 277200)
+    box = [(1.2, 2.4), (20, 60), (9, 9.3), (6.5, 7)]
+    best = -a[0]
+    for x1 in range(1, 9):
+        rows = box_rows(box)
+        for k, cap in enumerate(caps):
+            coef = [x1 * a[7 + 5 * k + i] for i in range(4)]
+            rows += [(coef, cap - x1 * a[6 + 5 * k]), ([-c for c in coef], x1 * a[6 + 5 * k])]
+        for y in vertices(rows):
+            best = min(best, -a[0] - x1 * (a[1] + sum(a[2 + i] * y[i] for i in range(4))))
+    return None, best
+
+
+def p_reactor_network_int():
+    # X5 a whole number in 1 .. 16; for each, X6 on a fine grid up to the budget.
+    k1 = 0.09755988
+    k2, k3 = 0.99 * k1, 0.0391908
+    k4 = 0.9 * k3
+    def f(x5, x6):
+        x1 = 1 / (1 + k1 * x5)
+        x2 = x1 / (1 + k2 * x6)
+        x3 = (1 - x1) / (1 + k3 * x5)
+        return -(x1 - x2 + x3) / (1 + k4 * x6)
+    return f(3, (4 - math.sqrt(3)) ** 2), min(
+        one_d(lambda p, x5=x5: f(x5, p[0]), 1e-5, (4 - math.sqrt(x5)) ** 2) for x5 in range(1, 17))
+
+
+def p_molecule10_huge():
+    # Each term has the period 2 pi, and [0, 5] holds each term's least value.
+    return p_molecule10()
+
+
+def p_g21_int():
+    # X2 = 0 at the minimum of G21; a whole X2 of 1 or more adds at least 35.
+    return p_g21_log()
+
+
+def p_ex2_1_9_moved():
+    # The original's value, evaluated at the moved clique point with the moved columns.
+    edges = ([(i, i + 1) for i in range(1, 10)] + [(i, i + 2) for i in range(1, 9)]
+             + [(1, 9), (1, 10), (2, 10), (1, 5), (4, 7)])
+    x = [1e6 + (0.25 if i in (4, 5, 6, 7) else 0.0) for i in range(1, 11)]
+    return (-sum((x[i - 1] - 1e6) * (x[j - 1] - 1e6) for i, j in edges), p_ex2_1_9()[1])
+
+
+def p_hs114_fixed():
+    return p_hs114()
+
+
+def p_stephanopoulos_moved():
+    m = 1e6
+    x = [m + 4 / 3, m + 4, m, m]
+    return ((x[0] - m) ** 0.6 + (x[1] - m) ** 0.6 - 6 * (x[0] - m) - 4 * (x[2] - m) + 3 * (x[3] - m),
+            p_stephanopoulos()[1])
+
+
+def p_thomson5_huge():
+    return p_thomson5()
+
+
+def p_reactor_network_fixed():
+    k1 = 0.09755988
+    k2, k3 = 0.99 * k1, 0.0391908
+    k4 = 0.9 * k3
+    def f(p):
+        x1 = 1 / (1 + k1 * 3)
+        x2 = x1 / (1 + k2 * p[0])
+        x3 = (1 - x1) / (1 + k3 * 3)
+        return -(x1 - x2 + x3) / (1 + k4 * p[0])
+    return f(((4 - math.sqrt(3)) ** 2,)), one_d(f, 1e-5, (4 - math.sqrt(3)) ** 2)
+
+
+def p_brown_dennis_int():
+    # Whole X1, X2 enumerated; the first squares alone bound a pair from below, and for a
+    # pair the function is convex in X3, X4 (a local search finds its minimum).
+    ts = [0.2 * i for i in range(1, 21)]
+    def f(x1, x2, x3, x4):
+        return sum(((x1 + t * x2 - math.exp(t)) ** 2 + (x3 + x4 * math.sin(t) - math.cos(t)) ** 2) ** 2
+                   for t in ts)
+    best = math.inf
+    for x1 in range(-25, 26):
+        for x2 in range(-25, 26):
+            if sum((x1 + t * x2 - math.exp(t)) ** 4 for t in ts) >= best:
+                continue
+            best = min(best, nelder_mead(lambda p: f(x1, x2, *p), [-0.4, 0.24], [(-5, 5), (-5, 5)],
+                                         scale=0.05)[0])
+    return None, best
+
+
+def p_hs054_int():
+    # X1 = 17600 - 4000 X2 in [0, 2e4]: X2 in 0 .. 4; the other columns at their centres.
+    return None, min(-math.exp(-0.5 * hs054_h(17600 - 4000 * k, k)) for k in range(5))
+
+
+MEYER_Y = [34780, 28610, 23650, 19630, 16370, 13720, 11540, 9744, 8261, 7030, 6005, 5147,
+           4427, 3820, 3307, 2872]
+
+
+def p_meyer():
+    # X1 e^(X2/(T + X3)): columns of scales 1e-2, 1e4 and 1e2, searched in units of their
+    # ranges (Nelder-Mead's steps are a share of each column's range).
+    f = lambda x: sum((x[0] * math.exp(x[1] / (45 + 5 * i + x[2])) - y) ** 2
+                      for i, y in enumerate(MEYER_Y, 1))
+    box = [(0, 1), (0, 1e4), (0, 1e3)]
+    x0 = [0.0056096, 6181.35, 345.224]
+    return None, min(nelder_mead(f, x0, box, scale=1e-4)[0], multistart(f, box, starts=6)[0])
+
+
+BARD_Y = [0.14, 0.18, 0.22, 0.25, 0.29, 0.32, 0.35, 0.39, 0.37, 0.58, 0.73, 0.96, 1.34, 2.10, 4.39]
+
+
+def p_bard():
+    def f(x):
+        return sum((y - (x[0] + i / ((16 - i) * x[1] + min(i, 16 - i) * x[2]))) ** 2
+                   for i, y in enumerate(BARD_Y, 1))
+    box = [(-10, 10), (0.01, 10), (0.01, 10)]
+    return f((0.0824106, 1.13304, 2.3437)), multistart(f, box, starts=10)[0]
+
+
+GAUSS_Y = [0.0009, 0.0044, 0.0175, 0.0540, 0.1295, 0.2420, 0.3521, 0.3989, 0.3521, 0.2420,
+           0.1295, 0.0540, 0.0175, 0.0044, 0.0009]
+
+
+def p_gaussian_fit():
+    f = lambda x: sum((x[0] * math.exp(-x[1] * ((8 - i) / 2 - x[2]) ** 2 / 2) - y) ** 2
+                      for i, y in enumerate(GAUSS_Y, 1))
+    box = [(0, 1), (0, 5), (-5, 5)]
+    # At X3 = 0 (the data are symmetric about T = 0) X1 is a linear least-squares fit for
+    # each X2: the value there, and a search over the whole box.
+    def centred(p):
+        e = [math.exp(-p[0] * ((8 - i) / 2) ** 2 / 2) for i in range(1, 16)]
+        x1 = sum(a * y for a, y in zip(e, GAUSS_Y)) / sum(a * a for a in e)
+        return f((x1, p[0], 0))
+    return one_d(centred, 0.5, 2), min(nelder_mead(f, [0.4, 1, 0], box, scale=0.01)[0],
+                                       multistart(f, box, starts=10)[0])
+
+
+def p_penalty1():
+    # For a given sum of squares R the first term is least where the sum of X(J) is
+    # largest: on the diagonal X(J) = S >= 0 (the sphere's point nearest (1, .., 1)).
+    f = lambda p: 1e-5 * 10 * (p[0] - 1) ** 2 + (10 * p[0] ** 2 - 0.25) ** 2
+    return None, one_d(f, 0, 10)
+
+
+def p_powell_badly_scaled():
+    # A sum of squares, 0 where both residuals vanish: X2 = 1e-4/X1 in the second,
+    # solved for X1 by bisection on [1e-6, 1e-4] (the residual changes sign there).
+    g = lambda x1: math.exp(-x1) + math.exp(-1e-4 / x1) - 1.0001
+    lo, hi = 1e-6, 1e-4
+    assert g(lo) * g(hi) < 0
+    for _ in range(200):
+        mid = (lo + hi) / 2
+        lo, hi = (mid, hi) if g(lo) * g(mid) > 0 else (lo, mid)
+    f = lambda x: (1e4 * x[0] * x[1] - 1) ** 2 + (math.exp(-x[0]) + math.exp(-x[1]) - 1.0001) ** 2
+    return f((lo, 1e-4 / lo)), 0.0
+
+
+def p_chebyquad8():
+    def f(x):
+        total = 0.0
+        for i in range(1, 9):
+            s = 0.0
+            for xj in x:
+                y = 2 * xj - 1
+                t0, t1 = 1.0, y
+                for _ in range(i - 1):
+                    t0, t1 = t1, 2 * y * t1 - t0
+                s += t1
+            total += (s / 8 - (0 if i % 2 else -1 / (i * i - 1))) ** 2
+        return total
+    return None, multistart(f, [(0, 1)] * 8, starts=6)[0]
+
+
+def p_g21_moved():
+    return p_g21_log()
+
+
 # Unbounded models: the value at a feasible point far along a ray (the check wants it
 # past 1e12 in the model's sense).
+
+def p_hs114_free():
+    # X1 = t with X6 = 91, X7 = 95, X8 = 10, X9 = 2, X10 = 152; X4 from G5 held at 0,
+    # X5, X2 and X3 from the equality rows: every row holds for each t, and the
+    # objective is about -0.9177 t.
+    t = 1e13
+    x6, x7, x8, x9, x10 = 91.0, 95.0, 10.0, 2.0, 152.0
+    x1 = t
+    x4 = x1 * (1.12 + 0.13167 * x8 - 0.00667 * x8 ** 2) / 0.99
+    x5 = 1.22 * x4 - x1
+    x2 = x8 * x1 - x5
+    x3 = x6 * x4 * x9 / (98000 - 1000 * x6)
+    a, b = 0.99, 0.9
+    g1 = 35.82 - 0.222 * x10 - b * x9
+    g2 = -133 + 3 * x7 - a * x10
+    g5 = 1.12 * x1 + 0.13167 * x1 * x8 - 0.00667 * x1 * x8 ** 2 - a * x4
+    g6 = 57.425 + 1.098 * x8 - 0.038 * x8 ** 2 + 0.325 * x6 - a * x7
+    rows = [g1, g2, -g1 + x9 * (1 / b - b), -g2 + (1 / a - a) * x10, g6, -g6 + (1 / a - a) * x7]
+    assert all(r >= 0 for r in rows) and abs(g5) <= 1e-9 * t and -g5 + (1 / a - a) * x4 >= 0
+    assert abs(98000 * x3 / (x4 * x9 + 1000 * x3) - x6) <= 1e-9 and abs((x2 + x5) / x1 - x8) <= 1e-9
+    return None, 5.04 * x1 + 0.035 * x2 + 10 * x3 + 3.36 * x5 - 0.063 * x4 * x7
+
 
 def p_haverly1_unbounded():
     # B through the pool to Y with as much C: Q = 1 holds the quality row, Y's sulfur is

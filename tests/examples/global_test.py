@@ -27,7 +27,7 @@ import time
 
 # Seconds of TIMLIM: one for most models (those the search proves take well under
 # it), more where a few seconds turn a local answer into a proof. The whole test stays
-# within about 70 seconds of one core.
+# within a few minutes of one core.
 DEFAULT_LIMIT = 1
 LIMITS = {"hartmann3": 5, "haverly2": 3, "hs056_box": 3, "welded_beam": 3}
 # The unbounded models are told unbounded in a tenth of a second; their limit leaves a
@@ -41,6 +41,12 @@ KNOWN = {
              "(GLOBAL 1 proves 1)",
     "kuhn_tucker_cusp": "GLOBAL 0: 'Local optimal' -1.002714 at a point 2e-8 outside the cusp row; the minimum is -1 "
                         "(GLOBAL 1 proves -1)",
+    "hs114_free": "GLOBAL 1: no answer (message 193): the search refuses the free columns, no ray of one "
+                  "column or of all proves the rows, and the local solves that follow run off to -4e34 "
+                  "(the ray scales X1 .. X5 together); GLOBAL 0: 'locally infeasible'",
+    "g21_moved": "GLOBAL 0: the local solve stops with 'Undefined arithmetic operation' (message 69) and no "
+                 "answer: it takes (X2 - 1e6)^0.6 below X2's lower bound 1e6 (with the bounds raised by 0.001 "
+                 "it answers; GLOBAL 1 answers)",
 }
 
 GLBOPT, GLBDLT = 1e-5, 1e-7
