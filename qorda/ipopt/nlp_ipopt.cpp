@@ -574,9 +574,15 @@ void mapReturn(Ipopt::SolverReturn r, bool stopped, bool proven, NlpOutcome& o) 
     case Ipopt::STOP_AT_ACCEPTABLE_POINT:
       o.status = proven ? QORDA_STATUS_NEAR_OPT : QORDA_STATUS_LOCAL_OPT;
       break;
+    // The restoration phase may give up at a point that holds every row (a thin sliver
+    // of a badly scaled model that its steps cannot follow): that point stands, and
+    // nothing about infeasibility is proven.
     case Ipopt::LOCAL_INFEASIBILITY:
+      if (o.feasible) {
+        o.status = QORDA_STATUS_FEASIBLE;
+        break;
+      }
       o.status = proven ? QORDA_STATUS_INFEASIBLE : QORDA_STATUS_LOCAL_INFEAS;
-      o.feasible = false;
       break;
     case Ipopt::DIVERGING_ITERATES:
       o.status = divergesUnbounded(o) ? QORDA_STATUS_UNBOUNDED : partial;

@@ -347,6 +347,25 @@ double belowZero(double v, bool low, double logBase) {
   return std::log(std::numeric_limits<double>::denorm_min()) / logBase;
 }
 
+// Operands past which the evaluator's tanh and atan round to their limits (+-1, and the
+// double nearest pi/2) exactly, taken a little nearer 0 so that the ranges below widen:
+// tanh(x) == -1 holds for x <= -19.06154746540, atan(x) == pi/2 for x >= 5.80535877554e15.
+constexpr double kTanhSaturates = 19.06154746;
+constexpr double kAtanSaturates = 5.805358775e15;
+
+// Inverse at a value end v of an odd increasing function bounded by +-limit, which the
+// evaluator reaches exactly from the operand +-saturates on: a row such as
+// tanh(x) <= -1 holds there, so the ends map to those operands, not to infinities; past
+// the limit no operand gives the value.
+template <typename Inverse>
+double saturatedInverse(double v, bool low, double limit, double saturates, Inverse inverse) {
+  if (v > limit || (v == limit && !low)) return kInfinity;
+  if (v < -limit || (v == -limit && low)) return -kInfinity;
+  if (v == limit) return saturates;
+  if (v == -limit) return -saturates;
+  return inverse(v);
+}
+
 // Preimage of the monotone increasing functions through their inverse, rounded
 // outwards; an inverse that overflows gives the infinity on its side.
 Interval increasingPreimage(const Univariate& f, const Interval& r) {
@@ -356,13 +375,9 @@ Interval increasingPreimage(const Univariate& f, const Interval& r) {
       case OP_LN: return std::exp(v);
       case OP_LOG10: return std::pow(10.0, v);
       case OP_SQRT: return v <= 0.0 ? 0.0 : v * v;
-      case OP_ATAN:
-        if (v >= kPi / 2.0) return kInfinity;
-        return v <= -kPi / 2.0 ? -kInfinity : std::tan(v);
+      case OP_ATAN: return saturatedInverse(v, low, kPi / 2.0, kAtanSaturates, [](double w) { return std::tan(w); });
       case OP_SINH: return std::asinh(v);
-      case OP_TANH:
-        if (v >= 1.0) return kInfinity;
-        return v <= -1.0 ? -kInfinity : std::atanh(v);
+      case OP_TANH: return saturatedInverse(v, low, 1.0, kTanhSaturates, [](double w) { return std::atanh(w); });
       case kUniPow: return v < 0.0 ? -std::pow(-v, 1.0 / f.p) : std::pow(v, 1.0 / f.p);
       case kUniBasePow: return v <= 0.0 ? belowZero(v, low, std::log(f.p)) : std::log(v) / std::log(f.p);
       default: return low ? -kInfinity : kInfinity;

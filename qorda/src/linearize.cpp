@@ -6,6 +6,7 @@
 // by truncation. A model is linearized only when every row and the objective become
 // linear; otherwise it is left as it was.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -522,6 +523,21 @@ struct Wider {
   bool exact = false;   // the linear model cuts nothing
 };
 
+// The wider solve gets what is left of the time limits that the first solve began
+// under; false when nothing is left.
+bool timeLeft(const Model& m, ParamMap& params) {
+  const double spent =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - m.progress.started).count();
+  for (const int id : {QORDA_PAR_LP_TIMLIM, QORDA_PAR_MIP_TIMLIM}) {
+    const int limit = paramInt(m, id, -1);
+    if (limit <= 0) continue;
+    const double left = limit - spent;
+    if (left < 1.0) return false;
+    setParam(params, id, true, static_cast<int>(left), 0.0);
+  }
+  return true;
+}
+
 Wider solveWider(const Model& m) {
   Wider w;
   Model wide = m;
@@ -546,8 +562,8 @@ Wider solveWider(const Model& m) {
   w.lin = prepared(wide, *wide.linearized, Callbacks{});
   // Switches tested more tightly: M times the tolerance is what an answer may move.
   setParam(w.lin.params, QORDA_PAR_MIP_INTTOL, false, 0, 1e-9);
-  if (checkSolverNumbers(w.lin) != QORDA_OK) return w;
-  solveLinear(w.lin, w.status);
+  if (checkSolverNumbers(w.lin) != QORDA_OK || !timeLeft(m, w.lin.params)) return w;
+  if (solveLinear(w.lin, w.status) != QORDA_OK) w.status = QORDA_STATUS_UNKNOWN2;
   w.exact = wide.linearClamps.empty();
   return w;
 }

@@ -222,4 +222,20 @@ void snapSetMembers(const Model& m, std::vector<double>& x) {
     if (!nonzero(x[j])) x[j] = 0.0;
 }
 
+bool setsKept(const Model& m, const std::vector<double>& x) {
+  for (const SosSet& set : m.sets) {
+    const std::vector<size_t> at = nonzeroAt(set, x);
+    const bool kept = set.type == 1   ? at.size() <= 1
+                      : set.type == 2 ? at.size() <= 1 || (at.size() == 2 && at[1] == at[0] + 1)
+                      : set.type == 3 ? at.size() == 1 && std::fabs(x[set.members[at[0]]] - 1.0) <= kZero
+                                      : at.size() <= static_cast<size_t>(std::max(set.card, 0));
+    if (!kept) return false;
+  }
+  for (size_t k = 0; k < m.semiIndex.size(); ++k) {
+    const double v = x[m.semiIndex[k]];
+    if (nonzero(v) && (v < m.semiLower[k] - kZero || v > m.semiUpper[k] + kZero)) return false;
+  }
+  return true;
+}
+
 }  // namespace qorda

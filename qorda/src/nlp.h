@@ -102,6 +102,9 @@ bool settleSets(const Model& m, SearchBox& b);
 bool branchOnSets(const SearchBox& b, const std::vector<double>& x, SearchBox& first,
                   SearchBox& second);
 void snapSetMembers(const Model& m, std::vector<double>& x);
+// True when x keeps every set and semicontinuous range (members within the zero
+// tolerance count as 0).
+bool setsKept(const Model& m, const std::vector<double>& x);
 
 // KXfindIIS for models with nonlinear rows, sets or semicontinuous columns: deletion
 // filters whose tests solve the parts (minlp_iis.cpp).

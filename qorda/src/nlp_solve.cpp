@@ -393,6 +393,9 @@ struct Search {
       scale = std::max(scale, std::fabs(x[j]));
     }
     snapSetMembers(m, x);
+    // A point of a relaxation that the sets do not settle (a first node's point, a run
+    // stopped short) may hold more nonzero members than its sets allow: no answer.
+    if (!setsKept(m, x)) return false;
     std::vector<double> slack;
     double violation = 0.0;
     rowSlacks(m, x, slack, violation);
@@ -599,7 +602,8 @@ int searchMinlp(Model& m, bool proven, int& status, const NodeSolve& relax) {
   const bool found = !s.best.empty();
   if (!s.unbounded && !s.interrupted &&
       rayFrom(m, found ? s.best : startPoint(m, m.lower, m.upper), found,
-              open.empty() && !s.incomplete, found ? m.objSense * s.incumbent : 0.0, rayPoint, rayValue)) {
+              open.empty() && !s.incomplete, found ? m.objSense * s.incumbent : 0.0, rayPoint, rayValue) &&
+      setsKept(m, rayPoint)) {
     s.unbounded = true;
     s.best = std::move(rayPoint);
     s.incumbent = m.objSense * rayValue;

@@ -147,6 +147,10 @@ std::vector<Case> cases() {
       // e^x e^y - e^(x+y) and (x+y)^3 less its expansion are 0 everywhere, but not
       // as written: each box's bound lies below 0 by an amount that only halves as the
       // boxes do, and the search must end by itself (with 0, not proven).
+      // tanh(xy) rounds to -1 from xy = -19.0615 down, where tanh(xy) <= -1 holds: least
+      // x = 19.0615 / 4 = 4.7654 at y = -4. The model has points; its claim may be local.
+      {"tanh that reaches -1 by rounding",
+       qtest::makeNlp(1, "x0", {{"x0 x1 * tanh 1 +", 'L'}}, {3, -4}, {15, 8}), kEnds, 0.0},
       within({"e^x e^y - e^(x+y)", qtest::makeNlp(1, "x0 exp x1 exp * x0 x1 + exp -", {}, {-3, -2}, {4, 5}),
               kEnds, 0.0}, 20000),
       within({"(x+y)^3 less its expansion",

@@ -73,6 +73,14 @@ TEST(GopFunctions, IntervalsKeepTheEvaluatorsValues) {
        {-inf, std::log10(tiny)}},
       {"e^x <= 0 where it underflows", preimage({OP_EXP, 0}, {-inf, 0}, kEntire),
        {-inf, std::log(tiny)}},
+      // tanh and atan round to their limits: tanh(x) is -1 from x = -19.0615474654 down,
+      // atan(x) the double nearest pi/2 (atan of infinity) from 5.80535877554e15 up (bisection over the
+      // doubles), so tanh(x) <= -1 and atan(x) >= pi/2 hold there.
+      {"tanh(x) <= -1 where it rounds to -1", preimage({OP_TANH, 0}, {-inf, -1}, kEntire),
+       {-inf, -19.061547465398498}},
+      {"tanh(x) >= 1 likewise", preimage({OP_TANH, 0}, {1, inf}, kEntire), {19.061547465398498, inf}},
+      {"atan(x) >= pi/2 where it rounds to pi/2", preimage({OP_ATAN, 0}, {std::atan(inf), inf}, kEntire),
+       {5805358775541310.0, inf}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -688,15 +688,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        249       8       0  LOCAL_OPT      1641.680   -1.000e+307
+        263       8       0  LOCAL_OPT      1641.680   -1.000e+307
  
  Running dual solver...
   Local optimal solution found.
   Objective value:                              1641.680
   Infeasibilities:                             0.0000000
   Extended solver steps:                               7
-  Total solver iterations:                           249
-  Elapsed runtime seconds:                          0.61
+  Total solver iterations:                           263
+  Elapsed runtime seconds:                          0.39
  
 :  
    Parameter        Old Value     New Value

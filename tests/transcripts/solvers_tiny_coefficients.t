@@ -1,0 +1,369 @@
+# Rows whose tiny coefficients meet large constants (V - 1e-5 X = -1e6): the bounds the
+# rows give a column are widened by the sums' rounding, so a column such as V, whose
+# range is 3e-5 wide at 1e6, keeps that range instead of being fixed at one end (which
+# once made the global solver prove a wrong optimum or call feasible models
+# infeasible). Also a convex QP that the local solver's restoration gave up on at a
+# feasible point, and a semicontinuous column whose range a stopped search broke.
+=== a free column defined by a tiny multiple of another does not fix it
+--- input
+MODEL:
+! V is free, so row D does not restrict X4: X4 = 0 and X2 = sqrt(11) = 3.316625
+  give 0 - 2 (8 X2 + 3)^2 = -1744.3961 (by hand);
+MIN = 0 - 2 * (8 * X2 + 3)^2;
+[R] X2 * X2 + X4 * X4 <= 11;
+@BND( 0, X2, 5); @BND( 0, X4, 3);
+[D] V - 0.00001 * X4 = 0 - 1000000;
+@FREE( V);
+END
+SET TERSEO 1
+SET GLOBAL 1
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:  
+   Parameter        Old Value     New Value
+    GLOBAL             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+         61       1       1    OPTIMAL     -1744.396     -1744.396
+ 
+  Global optimal solution found.
+  Objective value:                             -1744.396
+  Objective bound:                             -1744.396
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
+  Total solver iterations:                            61
+  Elapsed runtime seconds:                          0.10
+ 
+: 
+=== an integer column behind a coefficient of 1e-9
+--- input
+MODEL:
+! X = -6 is the only whole value: V = 2 - 6e-9 and Y = 1 give X Y = -6 (by hand);
+MIN = X * Y;
+[DEF] V - 1e-09 * X = 2;
+@GIN( X); @BND( -6, X, -5.5); @FREE( V); @BND( -1, Y, 1);
+END
+SET TERSEO 1
+SET GLOBAL 1
+GO
+SET GLOBAL 0
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:  
+   Parameter        Old Value     New Value
+    GLOBAL             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+          4       1       1    OPTIMAL        -6.000        -6.000
+ 
+ Running dual solver...
+  Global optimal solution found.
+  Objective value:                             -6.000000
+  Objective bound:                             -6.000000
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               1
+  Total solver iterations:                            10
+  Elapsed runtime seconds:                          0.09
+ 
+:  
+   Parameter        Old Value     New Value
+    GLOBAL             1             0
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       2       0    UNKNOWN     1.000e+30    -1.000e+30
+          5       2       0  LOCAL_OPT        -6.000   -1.000e+307
+ 
+ Running dual solver...
+  Local optimal solution found.
+  Objective value:                             -6.000000
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               1
+  Total solver iterations:                            11
+  Elapsed runtime seconds:                          0.02
+ 
+: 
+=== a column whose bounds hold a range of 1e-9 at 1e6
+--- input
+MODEL:
+! X = 1, Y = 2 and V = 999999.999999999 hold every row and bound: the maximum is 2;
+MAX = X * Y;
+[D] V = 0 - 0.000000001 * X + 1000000;
+@GIN( X); @BND( 1, X, 1); @BND( 0, Y, 2); @BND( 999997, V, 1000003);
+END
+SET TERSEO 1
+GO
+SET GLOBAL 1
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ 
+ [Error Code:  205]
+ 
+  The model is poorly scaled and may yield erratic results. The
+  units of the rows and variables should be rescaled so the
+  model's coefficients cover a much smaller range.
+ 
+   Largest coef: 1000000
+    On variable: <right-hand side>
+         In row: D
+  Smallest coef: 1e-09
+    On variable: X
+         In row: D
+ 
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       2       0    UNKNOWN     1.000e+30    -1.000e+30
+          8       2       0  LOCAL_OPT         2.000   -1.000e+307
+ 
+ Running dual solver...
+  Local optimal solution found.
+  Objective value:                              2.000000
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               1
+  Total solver iterations:                            14
+  Elapsed runtime seconds:                          0.09
+ 
+:  
+   Parameter        Old Value     New Value
+    GLOBAL             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ 
+ [Error Code:  205]
+ 
+  The model is poorly scaled and may yield erratic results. The
+  units of the rows and variables should be rescaled so the
+  model's coefficients cover a much smaller range.
+ 
+   Largest coef: 1000000
+    On variable: <right-hand side>
+         In row: D
+  Smallest coef: 1e-09
+    On variable: X
+         In row: D
+ 
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+          6       1       1    OPTIMAL         2.000         2.000
+ 
+ Running dual solver...
+  Global optimal solution found.
+  Objective value:                              2.000000
+  Objective bound:                              2.000000
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               1
+  Total solver iterations:                            12
+  Elapsed runtime seconds:                          0.02
+ 
+: 
+=== rows of 1e8 that leave one point
+--- input
+MODEL:
+! The rows leave one point, X1 = -2, X2 = 0, X3 = -2, X4 = -2, X5 = -6, where
+  B1 has -600000016 and B3 -200000002.8395 on both sides: X1 Y is least at Y = 1, -2;
+MIN = X1 * Y;
+[B1] 5 * X2 - X3 + 9 * X4 + 100000000 * X5 <= 0 - 600000016;
+[B3] 6.419 * X1 + 1000000000 * X2 + 100000000 * X3 - 5 * X4 + 0.00025 * X5 <= 0 - 200000002.8395;
+@BND( 0, Y, 1);
+@BND( -2, X1, -1.5); @BND( 0, X2, 0.5); @BND( -5, X3, -2); @BND( -2, X4, 1); @BND( -6, X5, -5.5);
+END
+SET TERSEO 1
+GO
+SET GLOBAL 1
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ 
+ [Error Code:  205]
+ 
+  The model is poorly scaled and may yield erratic results. The
+  units of the rows and variables should be rescaled so the
+  model's coefficients cover a much smaller range.
+ 
+   Largest coef: 1000000000
+    On variable: X2
+         In row: B3
+  Smallest coef: 0.00025
+    On variable: X5
+         In row: B3
+ 
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+          1    UNKNOWN        -1.460         0.596
+        278  LOCAL_OPT        -2.000         0.000
+ 
+  Local optimal solution found.
+  Objective value:                             -2.000000
+  Infeasibilities:                             0.3576279E-06
+  Total solver iterations:                           278
+  Elapsed runtime seconds:                          0.28
+ 
+:  
+   Parameter        Old Value     New Value
+    GLOBAL             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ 
+ [Error Code:  205]
+ 
+  The model is poorly scaled and may yield erratic results. The
+  units of the rows and variables should be rescaled so the
+  model's coefficients cover a much smaller range.
+ 
+   Largest coef: 1000000000
+    On variable: X2
+         In row: B3
+  Smallest coef: 0.00025
+    On variable: X5
+         In row: B3
+ 
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+         61       1       1    OPTIMAL        -2.000        -2.000
+ 
+  Global optimal solution found.
+  Objective value:                             -2.000000
+  Objective bound:                             -2.000000
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
+  Total solver iterations:                            61
+  Elapsed runtime seconds:                          0.05
+ 
+: 
+=== a convex QP whose rows of 1e8 leave a thin sliver
+--- input
+MODEL:
+! glpsol finds the rows feasible with the inner sum at 0.2445: A2 = -2.47578314948182,
+  A3 = 0, A4 = -4.99999964818539, A5 = 2.05166411104227, A6 = 5.82034762126669, so the
+  least square is 0;
+MIN = (A2 + 0 * A4 - 1.511 * A5 + A6 - 0.2445)^2;
+[C1] 9 * A2 + 7.249 * A3 + 100000000 * A4 + 3 * A5 >= 0 - 499999980.945595;
+[C2] 6 * A3 + 8.468 * A4 + 4.115 * A5 - 3 * A6 >= 0 - 58.46724479133533;
+[C3] 6.089 * A2 - 2 * A3 - 25000000 * A4 + 5.701 * A5 + 2.225 * A6 >= 125000000.77640171;
+[C4] 3 * A4 - 5 * A5 + 8.118 * A6 >= 21.991262489675446;
+@FREE( A2); @FREE( A3); @FREE( A4); @FREE( A5); @FREE( A6);
+END
+SET TERSEO 1
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+          1    UNKNOWN         0.000         0.000
+         65    OPTIMAL         0.000         0.000
+ 
+  Global optimal solution found.
+  Objective value:                             0.0000000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                            65
+  Elapsed runtime seconds:                          0.10
+  Model is convex quadratic
+ 
+: 
+=== a search that ends without an answer reports no point breaking a set
+--- input
+MODEL:
+! U may be 0 or 2 only. X has no upper bound and 0 - 5 X^2 falls without end: the
+  search finds no answer, and it reports none rather than U = 1.16;
+MIN = 0 - 5 * X * X;
+[DEF] V = X * Y;
+@GIN( X);
+@SEMIC( 2, U, 2); @BND( 0, Y, 1);
+END
+SET TERSEO 1
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       2       0    UNKNOWN     1.000e+30    -1.000e+30
+         95       2       0    UNKNOWN   -1.000e+307   -1.000e+307
+ 
+ 
+ [Error Code:  193]
+ 
+  A solution is not available for this model.
+ 
+: 
