@@ -24,6 +24,15 @@ void withoutSignalHandler(OsiClpSolverInterface& s) {
   s.setSolveOptions(options);
 }
 
+// Strong branching's hot starts end the process on an assertion of the solver interface
+// (markHotStart) in a block as small as A binary, B integer in [0, 7], A <= 2 and
+// 9 A + 6 B <= 33, priced at the costs -6 and -9. Blocks are small, so their searches,
+// and the master's search for an incumbent, branch without it.
+void withoutStrongBranching(CbcModel& cbc) {
+  cbc.setNumberStrong(0);
+  cbc.setNumberBeforeTrust(0);
+}
+
 BlockProblem::BlockProblem(const Model& m, const LpArrays& a, const Decomposition& d, int block) {
   std::vector<int> localRow(static_cast<size_t>(m.nCons), -1);
   std::vector<double> rowLower, rowUpper;
@@ -104,6 +113,7 @@ Priced BlockProblem::search(const std::vector<double>& cost, double seconds,
   cbc.setAllowableGap(1e-9);
   cbc.setAllowableFractionGap(0.0);
   cbc.setAllowablePercentageGap(0.0);
+  withoutStrongBranching(cbc);
   cbc.branchAndBound();
   iterations_ += cbc.getIterationCount();
   const double* best = cbc.bestSolution();

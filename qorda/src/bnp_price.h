@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include <coin/CbcModel.hpp>
 #include <coin/OsiClpSolverInterface.hpp>
 
 #include "bnp.h"
@@ -43,6 +44,9 @@ class BlockProblem {
 
 // Solver options that keep Clp's solves from installing a SIGINT handler of their own.
 void withoutSignalHandler(OsiClpSolverInterface& s);
+
+// A search of Cbc without strong branching, whose hot starts trip Clp's assertions.
+void withoutStrongBranching(CbcModel& cbc);
 
 }  // namespace qorda
 

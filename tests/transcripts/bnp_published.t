@@ -30,17 +30,17 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-        382       2       2    UNKNOWN         7.000         6.000
-        777      14       0    OPTIMAL         6.000         6.000
+        546       2       2    UNKNOWN         7.000         6.000
+       1006      12       0    OPTIMAL         6.000         6.000
  
  Running dual solver...
   Global optimal solution found.
   Objective value:                              6.000000
   Objective bound:                              6.000000
   Infeasibilities:                             0.0000000
-  Extended solver steps:                              13
-  Total solver iterations:                           777
-  Elapsed runtime seconds:                          0.08
+  Extended solver steps:                              11
+  Total solver iterations:                          1006
+  Elapsed runtime seconds:                          0.18
   Number of branch-and-price blocks:                   7
  
 : 
@@ -70,17 +70,17 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-       5980       2       2    UNKNOWN         7.000         6.000
-      11370      11       0    OPTIMAL         6.000         6.000
+       5725       2       2    UNKNOWN         7.000         6.000
+      13384      12       0    OPTIMAL         6.000         6.000
  
  Running dual solver...
   Global optimal solution found.
   Objective value:                              6.000000
   Objective bound:                              6.000000
   Infeasibilities:                             0.0000000
-  Extended solver steps:                              10
-  Total solver iterations:                         11370
-  Elapsed runtime seconds:                          0.31
+  Extended solver steps:                              11
+  Total solver iterations:                         13384
+  Elapsed runtime seconds:                          0.38
   Number of branch-and-price blocks:                   3
  
 : 
@@ -110,8 +110,8 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-       1064       2       0    UNKNOWN       265.000       265.000
-       1064       2       0    OPTIMAL       265.000       265.000
+       1323       2       0    UNKNOWN       265.000       265.000
+       1323       2       0    OPTIMAL       265.000       265.000
  
  Running dual solver...
   Global optimal solution found.
@@ -119,8 +119,8 @@ QUIT
   Objective bound:                              265.0000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
-  Total solver iterations:                          1064
-  Elapsed runtime seconds:                          0.06
+  Total solver iterations:                          1323
+  Elapsed runtime seconds:                          0.10
   Number of branch-and-price blocks:                   4
  
 : 
@@ -150,8 +150,8 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-       1064       2       0    UNKNOWN       265.000       265.000
-       1064       2       0    OPTIMAL       265.000       265.000
+       1323       2       0    UNKNOWN       265.000       265.000
+       1323       2       0    OPTIMAL       265.000       265.000
  
  Running dual solver...
   Global optimal solution found.
@@ -159,8 +159,8 @@ QUIT
   Objective bound:                              265.0000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
-  Total solver iterations:                          1064
-  Elapsed runtime seconds:                          0.05
+  Total solver iterations:                          1323
+  Elapsed runtime seconds:                          0.14
   Number of branch-and-price blocks:                   4
  
 : 
@@ -231,7 +231,7 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-        117       2       2    UNKNOWN     25400.000     20694.167
+        117       2       2    UNKNOWN     27620.000     20694.167
         431      22       0    OPTIMAL     21140.000     21140.000
  
  Running dual solver...
@@ -241,7 +241,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                              21
   Total solver iterations:                           431
-  Elapsed runtime seconds:                          0.11
+  Elapsed runtime seconds:                          0.10
   Number of branch-and-price blocks:                   3
  
 :   Global optimal solution found.
@@ -250,7 +250,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                              21
   Total solver iterations:                           431
-  Elapsed runtime seconds:                          0.11
+  Elapsed runtime seconds:                          0.10
   Number of branch-and-price blocks:                   3
  
                                 Variable           Value        Reduced Cost
@@ -301,8 +301,8 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-        266       2       0    UNKNOWN       514.000       514.000
-        266       2       0    OPTIMAL       514.000       514.000
+        603       2       0    UNKNOWN       514.000       514.000
+        603       2       0    OPTIMAL       514.000       514.000
  
  Running dual solver...
   Global optimal solution found.
@@ -310,8 +310,8 @@ QUIT
   Objective bound:                              514.0000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
-  Total solver iterations:                           266
-  Elapsed runtime seconds:                          0.07
+  Total solver iterations:                           603
+  Elapsed runtime seconds:                          0.06
   Number of branch-and-price blocks:                  10
  
 :   Global optimal solution found.
@@ -319,8 +319,8 @@ QUIT
   Objective bound:                              514.0000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
-  Total solver iterations:                           266
-  Elapsed runtime seconds:                          0.07
+  Total solver iterations:                           603
+  Elapsed runtime seconds:                          0.06
   Number of branch-and-price blocks:                  10
  
                                 Variable           Value        Reduced Cost
@@ -402,8 +402,8 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-        609       2       0    UNKNOWN       176.000       176.000
-        609       2       0    OPTIMAL       176.000       176.000
+        757       2       0    UNKNOWN       176.000       176.000
+        757       2       0    OPTIMAL       176.000       176.000
  
  Running dual solver...
   Global optimal solution found.
@@ -411,8 +411,8 @@ QUIT
   Objective bound:                              176.0000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
-  Total solver iterations:                           609
-  Elapsed runtime seconds:                          0.06
+  Total solver iterations:                           757
+  Elapsed runtime seconds:                          0.04
   Number of branch-and-price blocks:                   3
  
 : 
@@ -442,8 +442,8 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-        428       2       2    UNKNOWN      1365.000      1254.199
-       1744      20       0    OPTIMAL      1290.000      1290.000
+        863       2       2    UNKNOWN      1365.000      1254.199
+       3224      20       0    OPTIMAL      1290.000      1290.000
  
  Running dual solver...
   Global optimal solution found.
@@ -451,8 +451,8 @@ QUIT
   Objective bound:                              1290.000
   Infeasibilities:                             0.0000000
   Extended solver steps:                              19
-  Total solver iterations:                          1744
-  Elapsed runtime seconds:                          0.20
+  Total solver iterations:                          3224
+  Elapsed runtime seconds:                          0.44
   Number of branch-and-price blocks:                   4
  
 : 
@@ -522,8 +522,8 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-         51       2       0    UNKNOWN       123.000       123.000
-         51       2       0    OPTIMAL       123.000       123.000
+         87       2       0    UNKNOWN       123.000       123.000
+         87       2       0    OPTIMAL       123.000       123.000
  
  Running dual solver...
   Global optimal solution found.
@@ -531,8 +531,8 @@ QUIT
   Objective bound:                              123.0000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
-  Total solver iterations:                            51
-  Elapsed runtime seconds:                          0.03
+  Total solver iterations:                            87
+  Elapsed runtime seconds:                          0.06
   Number of branch-and-price blocks:                   1
  
 : 
@@ -604,8 +604,8 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-         10       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         10       2       0 INFEASIBLE   -1.000e+307   -1.000e+307
+         11       2       0    UNKNOWN     1.000e+30    -1.000e+30
+         11       2       0 INFEASIBLE   -1.000e+307   -1.000e+307
  
  
  [Error Code:   81]
@@ -614,8 +614,8 @@ QUIT
  
   No feasible solution found.
   Extended solver steps:                               1
-  Total solver iterations:                            10
-  Elapsed runtime seconds:                          0.03
+  Total solver iterations:                            11
+  Elapsed runtime seconds:                          0.11
   Number of branch-and-price blocks:                   2
  
 : 
@@ -758,8 +758,8 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-         74       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         74       2       0 INFEASIBLE   -1.000e+307   -1.000e+307
+         18       2       0    UNKNOWN     1.000e+30    -1.000e+30
+         18       2       0 INFEASIBLE   -1.000e+307   -1.000e+307
  
  
  [Error Code:   81]
@@ -768,8 +768,8 @@ QUIT
  
   No feasible solution found.
   Extended solver steps:                               1
-  Total solver iterations:                            74
-  Elapsed runtime seconds:                          0.03
+  Total solver iterations:                            18
+  Elapsed runtime seconds:                          0.05
   Number of branch-and-price blocks:                   2
  
 : 
@@ -928,5 +928,54 @@ QUIT
   The error occurred on or near the following line:
      18]@BLOCKROW( -0.5, UPTO( 2));
  
+ 
+: 
+=== a small block whose integer search once ended the process
+# The block (A binary, B integer up to 7, A <= 2, 9 A + 6 B <= 33) priced at the costs
+# -6 and -9 took Cbc's strong branching into an assertion of the solver interface, and
+# the process ended. By hand: A = 0 leaves 6 B <= 33, B = 5, -45; A = 1 leaves
+# 6 B <= 24, B = 4, -42. The least is -45.
+--- input
+SET TERSEO 1
+MODEL:
+MIN = -6 * A - 9 * B;
+[LINK] A + B <= 100;
+[R0] A <= 2;
+[R1] 9 * A + 6 * B <= 33;
+@BIN( A); @GIN( B); @BND( 0, B, 7);
+@BLOCKROW( 1, R0); @BLOCKROW( 1, R1);
+END
+SET BNPBLK 1
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+: ? ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    BNPBLK             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          5       2       0    UNKNOWN       -45.000       -45.000
+          5       2       0    OPTIMAL       -45.000       -45.000
+ 
+ Running dual solver...
+  Global optimal solution found.
+  Objective value:                             -45.00000
+  Objective bound:                             -45.00000
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               1
+  Total solver iterations:                             5
+  Elapsed runtime seconds:                          0.05
+  Number of branch-and-price blocks:                   1
  
 : 

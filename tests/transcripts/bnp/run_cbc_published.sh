@@ -24,9 +24,10 @@ cbc_answer() {
          /[Uu]nbounded/ {print "unbounded"; exit}'
 }
 
-# FILE.mps with its objective's entries dropped: a feasibility model.
+# FILE.mps with its objective's coefficients made 0: a feasibility model (a column only
+# the objective has keeps its line, so that its bounds still name it).
 drop_objective() {
-  awk '/^COLUMNS/ {c = 1} /^RHS/ {c = 0} /^ N / {obj = $2} !(c && $2 == obj)' "$1" > "$2"
+  awk '/^COLUMNS/ {c = 1} /^RHS/ {c = 0} /^ N / {obj = $2} c && $2 == obj {sub(/[^ ]+$/, "0")} 1' "$1" > "$2"
   sed -i '/^OBJSENSE/,/^ROWS/{/^OBJSENSE/d;/^ROWS/!d}' "$2"
 }
 
