@@ -979,3 +979,94 @@ QUIT
   Number of branch-and-price blocks:                   1
  
 : 
+=== costs of hundreds of millions: the node bounds come from settled prices
+# IPTOLR 0 asks for the optimum itself. Cbc's program: 39 (the ordinary search: 39).
+# The search once proved 42.
+--- file dearagents.zm from tests/transcripts/bnp/dearagents.zm
+--- input
+SET TERSEO 1
+SET IPTOLR 0
+TAKE dearagents.zm
+SET BNPBLK 1
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:  
+   Parameter        Old Value     New Value
+    IPTOLR         0.100000E-04   0.00000
+ 
+: :  
+   Parameter        Old Value     New Value
+    BNPBLK             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+        111       2       2    UNKNOWN     2.000e+08    -5.000e+07
+        323       8       0    OPTIMAL        39.000        39.000
+ 
+ Running dual solver...
+  Global optimal solution found.
+  Objective value:                              39.00000
+  Objective bound:                              39.00000
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               7
+  Total solver iterations:                           323
+  Elapsed runtime seconds:                          0.06
+  Number of branch-and-price blocks:                   4
+ 
+: 
+=== costs of hundreds of millions: a point better by a few units replaces the incumbent
+# Cbc's program: 64.
+--- file dearjobs.zm from tests/transcripts/bnp/dearjobs.zm
+--- input
+SET TERSEO 1
+SET IPTOLR 0
+TAKE dearjobs.zm
+SET BNPBLK 1
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:  
+   Parameter        Old Value     New Value
+    IPTOLR         0.100000E-04   0.00000
+ 
+: :  
+   Parameter        Old Value     New Value
+    BNPBLK             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+        130       2       2    UNKNOWN        73.000    -5.000e+07
+        231       5       0    OPTIMAL        64.000        64.000
+ 
+ Running dual solver...
+  Global optimal solution found.
+  Objective value:                              64.00000
+  Objective bound:                              64.00000
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               4
+  Total solver iterations:                           231
+  Elapsed runtime seconds:                          0.06
+  Number of branch-and-price blocks:                   4
+ 
+: 
