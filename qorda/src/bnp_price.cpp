@@ -16,6 +16,18 @@ namespace {
 // densely, instead of allocating the sparse factorization's large work areas each time.
 constexpr int kDenseRows = 40;
 
+// Rows whose columns were all fixed and taken out keep what is left of their constants
+// as bounds, 4.4e-16 for 2.836 - 8.508 / 3: they hold 0 within the primal tolerance, as
+// they do for the ordinary search (a search of Cbc over no columns found none of them
+// feasible, and the model infeasible).
+constexpr double kZeroRowTol = 1e-7;
+
+bool holdZero(const std::vector<double>& lower, const std::vector<double>& upper) {
+  for (size_t i = 0; i < lower.size(); ++i)
+    if (lower[i] > kZeroRowTol || upper[i] < -kZeroRowTol) return false;
+  return true;
+}
+
 }  // namespace
 
 void withoutSignalHandler(OsiClpSolverInterface& s) {
@@ -62,6 +74,7 @@ BlockProblem::BlockProblem(const Model& m, const LpArrays& a, const Decompositio
     start.push_back(static_cast<CoinBigIndex>(index.size()));
   }
   const int n = static_cast<int>(cols_.size());
+  emptyFeasible_ = n == 0 && holdZero(rowLower, rowUpper);
   const std::vector<double> zero(static_cast<size_t>(n), 0.0);
   solver_.messageHandler()->setLogLevel(0);
   solver_.loadProblem(n, static_cast<int>(rowLower.size()), start.data(), index.data(),
@@ -94,6 +107,11 @@ void BlockProblem::setBounds(const std::vector<double>& lower, const std::vector
 
 Priced BlockProblem::solve(const std::vector<double>& cost, double seconds,
                            std::vector<double>& x, double& value) {
+  if (cols_.empty()) {
+    x.clear();
+    value = 0.0;
+    return emptyFeasible_ ? Priced::Optimal : Priced::Infeasible;
+  }
   if (knapsack_) {
     const int r = knapsack_->solve(cost, lower_, upper_, x, value);
     if (r >= 0) return r == 1 ? Priced::Optimal : Priced::Infeasible;

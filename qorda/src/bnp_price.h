@@ -36,6 +36,7 @@ class BlockProblem {
   std::vector<char> integer_;
   std::vector<double> lower_, upper_;    // the node's bounds of cols_
   std::optional<KnapsackRow> knapsack_;  // a block priced without Cbc
+  bool emptyFeasible_ = false;           // a block without columns: its rows hold 0
 
   Priced search(const std::vector<double>& cost, double seconds, std::vector<double>& x,
                 double& value);

@@ -1070,3 +1070,69 @@ QUIT
   Number of branch-and-price blocks:                   4
  
 : 
+=== a block whose columns are all fixed keeps what is left of its constants
+# V = 0 and W = -2.836 are fixed by their own rows and taken out, leaving the block row
+# B over no columns, its bound the rounding left of 2.836 - 8.508 / 3. It holds (0 is
+# within the tolerance), as for the ordinary search: X = 3, Y = 2 or the like, 5 by hand
+# (X + Y <= 5). Branch-and-price once called the model infeasible.
+--- input
+SET TERSEO 1
+MODEL:
+MAX = X + Y;
+[LINK] X + Y <= 5;
+[B] -W + V = 2.836;
+[FV] 3 * V = 0;
+[FW] -3 * W = 8.508;
+@GIN( X); @BND( 0, X, 3); @GIN( Y); @BND( 0, Y, 3); @BND( -3, W, -1);
+@BLOCKROW( 1, B);
+END
+SET BNPBLK 1
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+: ? ? ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    BNPBLK             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ 
+ [Error Code:  205]
+ 
+  The model is poorly scaled and may yield erratic results. The
+  units of the rows and variables should be rescaled so the
+  model's coefficients cover a much smaller range.
+ 
+   Largest coef: 5
+    On variable: <right-hand side>
+         In row: LINK
+  Smallest coef: 4.440892098500626e-16
+    On variable: <right-hand side>
+         In row: B
+ 
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          4       2       0    UNKNOWN         5.000         5.000
+          4       2       0    OPTIMAL         5.000         5.000
+ 
+ Running dual solver...
+  Computing duals, step 1...
+  Computing duals, step 2...
+  Global optimal solution found.
+  Objective value:                              5.000000
+  Objective bound:                              5.000000
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               1
+  Total solver iterations:                             4
+  Elapsed runtime seconds:                          0.05
+  Number of branch-and-price blocks:                   1
+ 
+: 
