@@ -3,7 +3,9 @@
 # unit commitment, p-median, two-stage scheduling, lot sizing with setup times,
 # network loading, one block only, unbalanced blocks, and models without a point or
 # without a bound. Their answers were found again by Cbc's program on the MPS files
-# zolma writes of them (bnp/run_cbc_published.sh reruns it).
+# zolma writes of them (bnp/run_cbc_published.sh reruns it). Then block labels near
+# whole numbers, and small models on which the search once died or answered wrongly
+# (each case says what the answer is and how it was found).
 === cutting stock, each roll's pattern a block
 # Cbc's program: 6 rolls (the pieces need 3*45 + 4*36 + 5*31 + 6*14 = 518 of width, so 6 rolls of 100 at least).
 --- file cutstock.zm from examples/blocks/cutstock.zm
