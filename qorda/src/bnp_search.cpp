@@ -210,7 +210,10 @@ Outcome Search::generate(const std::vector<double>& lower, const std::vector<dou
       if (rc < -kPriceTol * std::max(1.0, std::fabs(dual)) && master_.addColumn(b, x)) ++added;
     }
     if (phase == 1) {
-      if (z + reduced > kFeasTol || added == 0) return Outcome::Infeasible;
+      if (z + reduced > kFeasTol) return Outcome::Infeasible;
+      // A block prices below zero with a point the master has already: the master's
+      // solve and the prices disagree, and the node is not proved infeasible.
+      if (added == 0) return Outcome::Failed;
       continue;
     }
     bound = std::max(bound, rounded(z + reduced));

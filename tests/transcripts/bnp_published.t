@@ -1138,3 +1138,45 @@ QUIT
   Number of branch-and-price blocks:                   1
  
 : 
+=== the first phase stops when the prices and the master disagree
+# A block priced below zero with a point the master had already: the node was called
+# infeasible, and the model with it. Now such a search gives way to the ordinary one.
+# Cbc's program (with -max): 147.56066667.
+--- file pricesdisagree.zm from tests/transcripts/bnp/pricesdisagree.zm
+--- input
+SET TERSEO 1
+TAKE pricesdisagree.zm
+SET BNPBLK 1
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+: :  
+   Parameter        Old Value     New Value
+    BNPBLK             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          3       1       0    OPTIMAL       147.561       147.561
+          3       1       0    OPTIMAL       147.561       147.561
+ 
+ Running dual solver...
+  Global optimal solution found.
+  Objective value:                              147.5607
+  Objective bound:                              147.5607
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
+  Total solver iterations:                             3
+  Elapsed runtime seconds:                          0.05
+  Number of branch-and-price blocks:                   2
+ 
+: 

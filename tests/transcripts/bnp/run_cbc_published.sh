@@ -34,7 +34,8 @@ drop_objective() {
 for pair in cutstock:6 vessels:265 mknap:219 unitcommit:21140 pmedian:514 twostage:176 \
             clsetup:1290 netdesign:380 oneblock:123 unbalanced:483 \
             bnp/overfull:infeasible bnp/tight:infeasible bnp/openline:unbounded \
-            bnp/resale:unbounded bnp/halfbatch:infeasible bnp/dearagents:39 bnp/dearjobs:64; do
+            bnp/resale:unbounded bnp/halfbatch:infeasible bnp/dearagents:39 bnp/dearjobs:64 \
+            bnp/pricesdisagree:147.56066667; do
   name="${pair%%:*}"
   want="${pair#*:}"
   model="$examples/$name.zm"
