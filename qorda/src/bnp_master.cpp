@@ -213,6 +213,7 @@ bool Master::integerPoint(double seconds, int nodes, std::vector<double>& x) con
   cbc.setUseElapsedTime(true);  // the search's clock: wall seconds, not CPU
   cbc.setMaximumSeconds(std::max(seconds, 0.0));
   cbc.setMaximumNodes(nodes);
+  withoutStrongBranching(cbc);
   cbc.branchAndBound();
   const double* sol = cbc.bestSolution();
   if (!sol) return false;

@@ -16,12 +16,33 @@ namespace {
 // densely, instead of allocating the sparse factorization's large work areas each time.
 constexpr int kDenseRows = 40;
 
+// Rows whose columns were all fixed and taken out keep what is left of their constants
+// as bounds, 4.4e-16 for 2.836 - 8.508 / 3: they hold 0 within the primal tolerance, as
+// they do for the ordinary search (a search of Cbc over no columns found none of them
+// feasible, and the model infeasible).
+constexpr double kZeroRowTol = 1e-7;
+
+bool holdZero(const std::vector<double>& lower, const std::vector<double>& upper) {
+  for (size_t i = 0; i < lower.size(); ++i)
+    if (lower[i] > kZeroRowTol || upper[i] < -kZeroRowTol) return false;
+  return true;
+}
+
 }  // namespace
 
 void withoutSignalHandler(OsiClpSolverInterface& s) {
   ClpSolve options;
   options.setSpecialOption(2, 1);  // no interrupt handling: no SIGINT handler
   s.setSolveOptions(options);
+}
+
+// Strong branching's hot starts end the process on an assertion of the solver interface
+// (markHotStart) in a block as small as A binary, B integer in [0, 7], A <= 2 and
+// 9 A + 6 B <= 33, priced at the costs -6 and -9. Blocks are small, so their searches,
+// and the master's search for an incumbent, branch without it.
+void withoutStrongBranching(CbcModel& cbc) {
+  cbc.setNumberStrong(0);
+  cbc.setNumberBeforeTrust(0);
 }
 
 BlockProblem::BlockProblem(const Model& m, const LpArrays& a, const Decomposition& d, int block) {
@@ -53,6 +74,7 @@ BlockProblem::BlockProblem(const Model& m, const LpArrays& a, const Decompositio
     start.push_back(static_cast<CoinBigIndex>(index.size()));
   }
   const int n = static_cast<int>(cols_.size());
+  emptyFeasible_ = n == 0 && holdZero(rowLower, rowUpper);
   const std::vector<double> zero(static_cast<size_t>(n), 0.0);
   solver_.messageHandler()->setLogLevel(0);
   solver_.loadProblem(n, static_cast<int>(rowLower.size()), start.data(), index.data(),
@@ -85,6 +107,11 @@ void BlockProblem::setBounds(const std::vector<double>& lower, const std::vector
 
 Priced BlockProblem::solve(const std::vector<double>& cost, double seconds,
                            std::vector<double>& x, double& value) {
+  if (cols_.empty()) {
+    x.clear();
+    value = 0.0;
+    return emptyFeasible_ ? Priced::Optimal : Priced::Infeasible;
+  }
   if (knapsack_) {
     const int r = knapsack_->solve(cost, lower_, upper_, x, value);
     if (r >= 0) return r == 1 ? Priced::Optimal : Priced::Infeasible;
@@ -104,6 +131,7 @@ Priced BlockProblem::search(const std::vector<double>& cost, double seconds,
   cbc.setAllowableGap(1e-9);
   cbc.setAllowableFractionGap(0.0);
   cbc.setAllowablePercentageGap(0.0);
+  withoutStrongBranching(cbc);
   cbc.branchAndBound();
   iterations_ += cbc.getIterationCount();
   const double* best = cbc.bestSolution();

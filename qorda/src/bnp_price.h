@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include <coin/CbcModel.hpp>
 #include <coin/OsiClpSolverInterface.hpp>
 
 #include "bnp.h"
@@ -35,6 +36,7 @@ class BlockProblem {
   std::vector<char> integer_;
   std::vector<double> lower_, upper_;    // the node's bounds of cols_
   std::optional<KnapsackRow> knapsack_;  // a block priced without Cbc
+  bool emptyFeasible_ = false;           // a block without columns: its rows hold 0
 
   Priced search(const std::vector<double>& cost, double seconds, std::vector<double>& x,
                 double& value);
@@ -43,6 +45,9 @@ class BlockProblem {
 
 // Solver options that keep Clp's solves from installing a SIGINT handler of their own.
 void withoutSignalHandler(OsiClpSolverInterface& s);
+
+// A search of Cbc without strong branching, whose hot starts trip Clp's assertions.
+void withoutStrongBranching(CbcModel& cbc);
 
 }  // namespace qorda
 

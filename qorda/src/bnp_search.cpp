@@ -21,6 +21,14 @@ namespace {
 
 constexpr double kFeasTol = 1e-6;     // phase-1 objective above it: no point
 constexpr double kRowTol = 1e-6;      // row violation accepted in an incumbent (relative)
+// A reduced cost below minus this (relative to the convexity dual) improves the master.
+// Relative to duals of 1e8 and more, 1e-7 let points that improve by tens go unpriced,
+// and the master's value, taken for the node's bound, proved a point optimal that was not.
+constexpr double kPriceTol = 1e-9;
+// A point better than the incumbent by more than this (relative) replaces it. At 1e-9,
+// a point of 2600000064 did not replace one of 2600000066, and the search closed with
+// the worse one as its optimum.
+constexpr double kImproveTol = 1e-13;
 constexpr int kHeuristicNodes = 100;  // node limit of a master search for an incumbent
 constexpr int kHeuristicEvery = 100;  // nodes between master searches after the root
 constexpr double kHeuristicShare = 0.1;  // of the time left, for one master search
@@ -78,6 +86,7 @@ class Search {
   long long iterations() const;
   bool limitsLeft();
   bool pruned(double bound) const;
+  bool proven() const;
   double rounded(double bound) const;
   Outcome generate(const std::vector<double>& lower, const std::vector<double>& upper,
                    double& bound);
@@ -152,6 +161,14 @@ bool Search::pruned(double bound) const {
   return bestValue_ - bound <= gap;
 }
 
+// The closed nodes' least bound reaches the incumbent within the gaps (within rounding
+// for integral objective values, else 1e-9 relative).
+bool Search::proven() const {
+  const double gap = std::max(absGap_, relGap_ * std::fabs(bestValue_));
+  const double slack = integralObjective_ ? 1e-6 : 1e-9 * std::max(1.0, std::fabs(bestValue_));
+  return bestValue_ - closedBound_ <= std::max(gap, slack);
+}
+
 // Column generation over the node's bounds. The Lagrangian bound (the master's value
 // plus every block's least reduced cost) prunes before the prices settle.
 Outcome Search::generate(const std::vector<double>& lower, const std::vector<double>& upper,
@@ -190,16 +207,21 @@ Outcome Search::generate(const std::vector<double>& lower, const std::vector<dou
       }
       const double rc = value - dual;
       reduced += std::min(rc, 0.0);
-      if (rc < -1e-7 * std::max(1.0, std::fabs(dual)) && master_.addColumn(b, x)) ++added;
+      if (rc < -kPriceTol * std::max(1.0, std::fabs(dual)) && master_.addColumn(b, x)) ++added;
     }
     if (phase == 1) {
-      if (z + reduced > kFeasTol || added == 0) return Outcome::Infeasible;
+      if (z + reduced > kFeasTol) return Outcome::Infeasible;
+      // A block prices below zero with a point the master has already: the master's
+      // solve and the prices disagree, and the node is not proved infeasible.
+      if (added == 0) return Outcome::Failed;
       continue;
     }
     bound = std::max(bound, rounded(z + reduced));
     if (pruned(bound)) return Outcome::Pruned;
     if (added == 0) {
-      bound = std::max(bound, rounded(z));
+      // The master's value bounds the node only when no block prices below zero;
+      // otherwise the Lagrangian bound stands.
+      if (reduced >= -kPriceTol * std::max(1.0, std::fabs(z))) bound = std::max(bound, rounded(z));
       return Outcome::Solved;
     }
   }
@@ -235,7 +257,7 @@ bool Search::offer(std::vector<double> x) {
     const double tol = kRowTol * std::max(1.0, std::fabs(rhsOf(m_, i)));
     if (act[i] < a_.rowlb[i] - tol || act[i] > a_.rowub[i] + tol) return false;
   }
-  if (value >= cutoff_ || (haveBest_ && value >= bestValue_ - 1e-9 * std::max(1.0, std::fabs(value))))
+  if (value >= cutoff_ || (haveBest_ && value >= bestValue_ - kImproveTol * std::max(1.0, std::fabs(value))))
     return false;
   haveBest_ = true;
   best_ = x;
@@ -339,8 +361,12 @@ int Search::run(int& status, bool& usable) {
   // The final counts reach the caller through one more call of the progress callback; a
   // stop asked for now comes too late to change anything.
   if (stopCode_ == QORDA_OK) run_.tick();
-  if (complete)
-    status = haveBest_ ? QORDA_STATUS_OPTIMAL : hurdle_ ? QORDA_STATUS_CUTOFF : QORDA_STATUS_INFEASIBLE;
+  // Every node closed, yet a closed node's bound may fall short of the incumbent (its
+  // prices did not settle): the incumbent is then only feasible.
+  if (complete && haveBest_)
+    status = proven() ? QORDA_STATUS_OPTIMAL : QORDA_STATUS_FEASIBLE;
+  else if (complete)
+    status = hurdle_ ? QORDA_STATUS_CUTOFF : QORDA_STATUS_INFEASIBLE;
   else
     status = haveBest_ ? QORDA_STATUS_FEASIBLE : QORDA_STATUS_UNKNOWN2;
   store(status);

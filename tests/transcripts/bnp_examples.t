@@ -148,8 +148,8 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-        555       2       2    UNKNOWN     1.000e+30      1138.521
-       2488      24       0    OPTIMAL      1215.000      1215.000
+       1300       2       2    UNKNOWN     1.000e+30      1138.521
+       5994      24       0    OPTIMAL      1215.000      1215.000
  
  Running dual solver...
   Global optimal solution found.
@@ -157,8 +157,8 @@ QUIT
   Objective bound:                              1215.000
   Infeasibilities:                             0.0000000
   Extended solver steps:                              23
-  Total solver iterations:                          2488
-  Elapsed runtime seconds:                          2.89
+  Total solver iterations:                          5994
+  Elapsed runtime seconds:                          0.45
   Number of branch-and-price blocks:                   3
  
 : 
