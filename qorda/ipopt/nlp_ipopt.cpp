@@ -722,6 +722,29 @@ std::vector<double> startOffSingularPoints(const std::vector<int>& bases,
   return x;
 }
 
+// The start with every column at a bound moved into its box as Ipopt pushes a start
+// off a bound (1e-2 of the bound's size, at most 1e-2 of the box's width): a function
+// whose derivative is infinite at the bound ((X - 1e6)^0.6 at X = 1e6) then has one.
+std::vector<double> startInsideBox(const std::vector<double>& lo, const std::vector<double>& up,
+                                   std::vector<double> x) {
+  for (size_t j = 0; j < x.size(); ++j) {
+    if (!(lo[j] < up[j])) continue;
+    const bool below = lo[j] > -kInf, above = up[j] < kInf;  // finite bounds
+    const double width = below && above ? up[j] - lo[j] : kInf;
+    auto push = [&](double bound) {
+      return std::min(kSingularPush * std::max(1.0, std::fabs(bound)), kSingularPush * width);
+    };
+    if (below && x[j] <= lo[j]) x[j] = lo[j] + push(lo[j]);
+    else if (above && x[j] >= up[j]) x[j] = up[j] - push(up[j]);
+  }
+  return x;
+}
+
+// A run that met a value or derivative it could not take at its start, before a step.
+bool failedAtStart(const NlpOutcome& o) {
+  return o.rc == QORDA_OK && o.iterations == 0 && o.status == QORDA_STATUS_NUMERIC;
+}
+
 bool everyColumnFixed(const std::vector<double>& lo, const std::vector<double>& up) {
   for (size_t j = 0; j < lo.size(); ++j)
     if (lo[j] != up[j]) return false;
@@ -828,6 +851,11 @@ void solveLocalIpopt(Model& m, const std::vector<double>& lo, const std::vector<
     if (lo[j] <= up[j]) inBox[j] = std::clamp(inBox[j], lo[j], up[j]);
   const std::vector<double> start = startOffSingularPoints(bases, lo, up, inBox);
   runIpopt(m, lo, up, start, proven, false, out);
+  if (failedAtStart(out)) {
+    NlpOutcome inside;
+    runIpopt(m, lo, up, startInsideBox(lo, up, start), proven, true, inside);
+    if (!failedAtStart(inside)) out = std::move(inside);
+  }
   // Ipopt relaxes every bound by a little; a singular base at its bound 0 (or any
   // root, logarithm or fractional power whose argument is 0 at a bound, as (X - 1)^0.75
   // with X >= 1) then goes below 0, where the function has no value, and the run ends

@@ -44,9 +44,6 @@ KNOWN = {
     "hs114_free": "GLOBAL 1: no answer (message 193): the search refuses the free columns, no ray of one "
                   "column or of all proves the rows, and the local solves that follow run off to -4e34 "
                   "(the ray scales X1 .. X5 together); GLOBAL 0: 'locally infeasible'",
-    "g21_moved": "GLOBAL 0: the local solve stops with 'Undefined arithmetic operation' (message 69) and no "
-                 "answer: it takes (X2 - 1e6)^0.6 below X2's lower bound 1e6 (with the bounds raised by 0.001 "
-                 "it answers; GLOBAL 1 answers)",
 }
 
 GLBOPT, GLBDLT = 1e-5, 1e-7
