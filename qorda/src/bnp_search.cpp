@@ -87,6 +87,7 @@ class Search {
   bool limitsLeft();
   bool pruned(double bound) const;
   bool proven() const;
+  double gap() const;
   double rounded(double bound) const;
   Outcome generate(const std::vector<double>& lower, const std::vector<double>& upper,
                    double& bound);
@@ -156,17 +157,17 @@ double Search::rounded(double bound) const {
 // the gaps, none better than the hurdle.
 bool Search::pruned(double bound) const {
   if (bound >= cutoff_ - 1e-9 * std::max(1.0, std::fabs(cutoff_))) return true;
-  if (!haveBest_) return false;
-  const double gap = std::max(absGap_, relGap_ * std::fabs(bestValue_));
-  return bestValue_ - bound <= gap;
+  return haveBest_ && bestValue_ - bound <= gap();
 }
+
+// The gap that closes a search at the incumbent: absolute or relative, the larger.
+double Search::gap() const { return std::max(absGap_, relGap_ * std::fabs(bestValue_)); }
 
 // The closed nodes' least bound reaches the incumbent within the gaps (within rounding
 // for integral objective values, else 1e-9 relative).
 bool Search::proven() const {
-  const double gap = std::max(absGap_, relGap_ * std::fabs(bestValue_));
   const double slack = integralObjective_ ? 1e-6 : 1e-9 * std::max(1.0, std::fabs(bestValue_));
-  return bestValue_ - closedBound_ <= std::max(gap, slack);
+  return bestValue_ - closedBound_ <= std::max(gap(), slack);
 }
 
 // Column generation over the node's bounds. The Lagrangian bound (the master's value

@@ -222,20 +222,36 @@ void snapSetMembers(const Model& m, std::vector<double>& x) {
     if (!nonzero(x[j])) x[j] = 0.0;
 }
 
-bool setsKept(const Model& m, const std::vector<double>& x) {
+bool setsHold(const Model& m, const double* x, double zero, double tolerance) {
+  const auto on = [&](int j) { return std::fabs(x[j]) > zero; };
   for (const SosSet& set : m.sets) {
-    const std::vector<size_t> at = nonzeroAt(set, x);
-    const bool kept = set.type == 1   ? at.size() <= 1
-                      : set.type == 2 ? at.size() <= 1 || (at.size() == 2 && at[1] == at[0] + 1)
-                      : set.type == 3 ? at.size() == 1 && std::fabs(x[set.members[at[0]]] - 1.0) <= kZero
-                                      : at.size() <= static_cast<size_t>(std::max(set.card, 0));
+    long long count = 0;
+    size_t first = 0, last = 0;
+    int ones = 0;
+    bool stray = false;  // an SOS3 member neither 0 nor 1
+    for (size_t k = 0; k < set.members.size(); ++k) {
+      const int j = set.members[k];
+      if (on(j)) {
+        if (count++ == 0) first = k;
+        last = k;
+      }
+      if (std::fabs(x[j] - 1.0) <= tolerance) ++ones;
+      else if (std::fabs(x[j]) > tolerance) stray = true;
+    }
+    const bool kept = set.type == 1   ? count <= 1
+                      : set.type == 2 ? count <= 1 || last - first <= 1
+                      : set.type == 3 ? !stray && ones == 1
+                                      : count <= set.card;
     if (!kept) return false;
   }
   for (size_t k = 0; k < m.semiIndex.size(); ++k) {
     const double v = x[m.semiIndex[k]];
-    if (nonzero(v) && (v < m.semiLower[k] - kZero || v > m.semiUpper[k] + kZero)) return false;
+    if (std::fabs(v) <= tolerance) continue;
+    if (v < m.semiLower[k] - tolerance || v > m.semiUpper[k] + tolerance) return false;
   }
   return true;
 }
+
+bool setsKept(const Model& m, const std::vector<double>& x) { return setsHold(m, x.data(), kZero, kZero); }
 
 }  // namespace qorda

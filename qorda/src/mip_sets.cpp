@@ -9,6 +9,7 @@
 // heuristic or another object's rounding) is restricted to the pattern it uses most
 // instead of being refused by an assertion.
 #include "mip_sets.h"
+#include "nlp.h"
 
 #include <algorithm>
 #include <cmath>
@@ -350,34 +351,6 @@ class SemiObject : public CbcObject {
   }
 };
 
-bool sos1Holds(const SosSet& set, const double* x) {
-  return std::count_if(set.members.begin(), set.members.end(), [&](int j) { return nonzero(x[j]); }) <= 1;
-}
-
-bool sos2Holds(const SosSet& set, const double* x) {
-  size_t first = set.members.size(), last = 0;
-  for (size_t k = 0; k < set.members.size(); ++k)
-    if (nonzero(x[set.members[k]])) {
-      first = std::min(first, k);
-      last = k;
-    }
-  return first == set.members.size() || last - first <= 1;
-}
-
-bool sos3Holds(const SosSet& set, const double* x, double tolerance) {
-  int ones = 0;
-  for (int j : set.members) {
-    if (std::fabs(x[j] - 1.0) <= tolerance) ++ones;
-    else if (std::fabs(x[j]) > tolerance) return false;
-  }
-  return ones == 1;
-}
-
-bool cardinalityHolds(const SosSet& set, const double* x) {
-  return std::count_if(set.members.begin(), set.members.end(), [&](int j) { return nonzero(x[j]); }) <=
-         set.card;
-}
-
 }  // namespace
 
 SemiRange onRange(const Model& m, size_t k) {
@@ -419,19 +392,7 @@ void addSetObjects(const Model& m, const SetSwitches& switches, CbcModel& cbc) {
 }
 
 bool setsHold(const Model& m, const double* x, double tolerance) {
-  for (const SosSet& set : m.sets) {
-    const bool holds = set.type == 1   ? sos1Holds(set, x)
-                       : set.type == 2 ? sos2Holds(set, x)
-                       : set.type == 3 ? sos3Holds(set, x, tolerance)
-                                       : cardinalityHolds(set, x);
-    if (!holds) return false;
-  }
-  for (size_t k = 0; k < m.semiIndex.size(); ++k) {
-    const double v = x[m.semiIndex[k]];
-    if (std::fabs(v) <= tolerance) continue;
-    if (v < m.semiLower[k] - tolerance || v > m.semiUpper[k] + tolerance) return false;
-  }
-  return true;
+  return setsHold(m, x, kSetNonzero, tolerance);
 }
 
 void snapSetZeros(const Model& m, std::vector<double>& x) {

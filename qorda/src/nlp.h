@@ -102,8 +102,12 @@ bool settleSets(const Model& m, SearchBox& b);
 bool branchOnSets(const SearchBox& b, const std::vector<double>& x, SearchBox& first,
                   SearchBox& second);
 void snapSetMembers(const Model& m, std::vector<double>& x);
-// True when x keeps every set and semicontinuous range (members within the zero
-// tolerance count as 0).
+// Whether x keeps every set and semicontinuous column: at most one member nonzero (above
+// zero) in an SOS1, at most two adjacent ones in an SOS2, exactly one member 1 and the
+// others 0 in an SOS3, at most `card` nonzero in a cardinality set, a semicontinuous
+// column 0 or within its range; tolerance is the slack on a value that must be 0, 1 or
+// in a range. setsKept takes the search's zero tolerance for both.
+QORDA_INTERNAL bool setsHold(const Model& m, const double* x, double zero, double tolerance);
 bool setsKept(const Model& m, const std::vector<double>& x);
 
 // KXfindIIS for models with nonlinear rows, sets or semicontinuous columns: deletion
