@@ -193,10 +193,20 @@ bool pastLocalReach(const std::vector<double>& x) {
 
 bool unboundedFrom(Model& m, const std::vector<double>& x0, double tol, std::vector<double>& x,
                    double& value) {
-  if (x0.size() != static_cast<size_t>(m.nVars)) return false;
+  return unboundedWithin(m, m.lower, m.upper, x0, tol, x, value);
+}
+
+bool unboundedWithin(Model& m, const std::vector<double>& lower, const std::vector<double>& upper,
+                     const std::vector<double>& x0, double tol, std::vector<double>& x, double& value) {
+  const size_t n = static_cast<size_t>(m.nVars);
+  if (x0.size() != n || lower.size() != n || upper.size() != n) return false;
   Problem p(m);
   if (buildProblem(p) != 0) return false;
-  const Box box = modelBox(p);
+  Box box(n);
+  for (size_t j = 0; j < n; ++j) {
+    box[j].lo = isInf(lower[j]) ? -kInfinity : lower[j];
+    box[j].hi = isInf(upper[j]) ? kInfinity : upper[j];
+  }
   auto holds = [&] {
     for (int j = 0; j < m.nVars; ++j) {
       if (!(x0[j] >= box[j].lo && x0[j] <= box[j].hi)) return false;

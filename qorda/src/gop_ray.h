@@ -66,6 +66,11 @@ QORDA_INTERNAL bool objectiveValueAt(const Expr& e, const std::vector<double>& x
 // proves the model unbounded.
 QORDA_INTERNAL bool unboundedFrom(Model& m, const std::vector<double>& x0, double tol,
                                   std::vector<double>& x, double& value);
+// The same with the ray kept within the bounds lower and upper instead of the model's
+// (a search holds the members of its sets that are 0 at x0 there).
+QORDA_INTERNAL bool unboundedWithin(Model& m, const std::vector<double>& lower,
+                                    const std::vector<double>& upper, const std::vector<double>& x0,
+                                    double tol, std::vector<double>& x, double& value);
 
 // Whether some column of x lies at 1e19 or farther out, where the local solver takes its
 // bounds for none and its iterates for diverging: a point there is where a run stopped.

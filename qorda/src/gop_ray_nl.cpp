@@ -43,7 +43,8 @@ struct Term {
   Rational factor;
 };
 
-// The subtree of e under node root, as a tree of its own (children before parents).
+// The subtree of e under node root, as a tree of its own (children before parents),
+// each product of a tree with itself as that tree's square.
 Expr subtree(const Expr& e, int root) {
   std::vector<char> in(e.nodes.size(), 0);
   std::vector<int> stack{root};
@@ -61,6 +62,15 @@ Expr subtree(const Expr& e, int root) {
     if (!in[k]) continue;
     Node n = e.nodes[k];
     const int* c = e.children(k);
+    if (n.form == kProduct && n.count == 2 && sameTree(e, c[0], c[1])) {
+      // T * T read as the square of T: its interval over a ray is the square's (never
+      // below 0) and it reads T's columns once, as the tests of a term's fall ask.
+      n.op = OP_SQR;
+      n.count = 1;
+      n.form = kUni;
+      n.uni = {OP_SQR, 0.0};
+      n.operand = c[0];
+    }
     n.first = static_cast<int>(out.args.size());
     for (int i = 0; i < n.count; ++i) out.args.push_back(at[c[i]]);
     if (n.operand >= 0) n.operand = at[n.operand];

@@ -254,4 +254,23 @@ bool setsHold(const Model& m, const double* x, double zero, double tolerance) {
 
 bool setsKept(const Model& m, const std::vector<double>& x) { return setsHold(m, x.data(), kZero, kZero); }
 
+bool raySetBox(const Model& m, const std::vector<double>& x, std::vector<double>& lo,
+               std::vector<double>& up) {
+  if (!setsKept(m, x)) return false;
+  const auto hold = [&](int j) { lo[j] = up[j] = nonzero(x[j]) ? x[j] : 0.0; };
+  for (size_t k = 0; k < m.semiIndex.size(); ++k) {
+    const int j = m.semiIndex[k];
+    if (!nonzero(x[j])) {
+      hold(j);
+    } else {
+      lo[j] = m.semiLower[k];
+      up[j] = m.semiUpper[k];
+    }
+  }
+  for (const SosSet& set : m.sets)
+    for (int j : set.members)
+      if (set.type == 3 || !nonzero(x[j])) hold(j);
+  return true;
+}
+
 }  // namespace qorda

@@ -109,6 +109,12 @@ void snapSetMembers(const Model& m, std::vector<double>& x);
 // in a range. setsKept takes the search's zero tolerance for both.
 QORDA_INTERNAL bool setsHold(const Model& m, const double* x, double zero, double tolerance);
 bool setsKept(const Model& m, const std::vector<double>& x);
+// The bounds within which a ray from x (a point keeping its sets) keeps every set: the
+// members of a set that are 0 at x held there, an SOS3's members held at x, a
+// semicontinuous column held at 0 or kept within its range. Along such a ray no set
+// gains a nonzero member. False when x breaks a set.
+bool raySetBox(const Model& m, const std::vector<double>& x, std::vector<double>& lo,
+               std::vector<double>& up);
 
 // KXfindIIS for models with nonlinear rows, sets or semicontinuous columns: deletion
 // filters whose tests solve the parts (minlp_iis.cpp).

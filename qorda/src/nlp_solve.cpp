@@ -149,16 +149,58 @@ constexpr double kRayBaseTol = 1e-6;
 // A run that did not end settled (at an optimum, or a search complete) is tried too:
 // stopped by its iteration cap while running off (min sin x - x y, 1 <= y <= 2, was
 // at x = 1.8e5 after 15,000 iterations).
-bool rayFrom(Model& m, const std::vector<double>& base, bool feasible, bool settled, double objective,
+// A model with sets or semicontinuous columns runs off only along a ray that keeps
+// them: its members at 0 stay there (raySetBox), and the ray's point is checked against
+// the sets again.
+bool rayFrom(Model& m, std::vector<double> base, bool feasible, bool settled, double objective,
              std::vector<double>& x, double& value) {
-  if (base.size() != static_cast<size_t>(m.nVars) || hasSetsOrSemicontinuous(m)) return false;
+  if (base.size() != static_cast<size_t>(m.nVars)) return false;
   bool far = !feasible || !settled || !(std::fabs(objective) < kFarObjective);
   for (int j = 0; j < m.nVars; ++j) {
     const double v = base[j];
     far = far || !(std::fabs(v) < kFarColumn) ||
           (v >= kFarUnboundedColumn && isInf(m.upper[j])) || (v <= -kFarUnboundedColumn && isInf(m.lower[j]));
   }
-  return far && gop::unboundedFrom(m, base, kRayBaseTol, x, value);
+  if (!far) return false;
+  if (!hasSetsOrSemicontinuous(m)) return gop::unboundedFrom(m, base, kRayBaseTol, x, value);
+  std::vector<double> lo = m.lower, up = m.upper;
+  snapSetMembers(m, base);
+  return raySetBox(m, base, lo, up) && gop::unboundedWithin(m, lo, up, base, kRayBaseTol, x, value) &&
+         setsKept(m, x);
+}
+
+// The model's objective set aside while it lives (taken as 0, no incumbents reported):
+// a local solve or search then looks for a point holding every row and set, which a
+// run after an objective that falls without end may never reach.
+class ObjectiveAside {
+ public:
+  explicit ObjectiveAside(Model& m) : m_(m), length_(m.objLength), parts_(std::move(m.objective)), mip_(m.cb.mip) {
+    m.objLength = 0;
+    m.objective = RowParts{};
+    m.cb.mip = nullptr;
+  }
+  ~ObjectiveAside() {
+    m_.objLength = length_;
+    m_.objective = std::move(parts_);
+    m_.cb.mip = mip_;
+  }
+  ObjectiveAside(const ObjectiveAside&) = delete;
+  ObjectiveAside& operator=(const ObjectiveAside&) = delete;
+
+ private:
+  Model& m_;
+  int length_;
+  RowParts parts_;
+  LibraryMipCallback mip_;
+};
+
+// The objective (the model's sense) at x; false where it has no value.
+bool objectiveAt(const Model& m, const std::vector<double>& x, double& value) {
+  Tape tape;
+  if (tape.record(m.code.data() + m.objBegin, m.objLength, m.numbers, x.data(), userOf(m), false) != 0)
+    return false;
+  value = tape.value();
+  return std::isfinite(value);
 }
 
 void proveRay(Model& m, NlpOutcome& o) {
@@ -242,6 +284,33 @@ void storeLp(Model& m, const NlpOutcome& o) {
   m.progress.infeas = o.infeas;
 }
 
+namespace {
+
+// A run that ended at no point of the model (diverging with its rows broken, given up as
+// locally infeasible) is followed by a run with the objective set aside from the start.
+// A point it finds may start a ray along which the model runs off; else it is the
+// outcome, a feasible point and no more.
+void pointOfRows(Model& m, const std::vector<double>& lo, const std::vector<double>& up, NlpOutcome& best) {
+  if (best.status == QORDA_STATUS_INFEASIBLE) return;  // proven: no point to find
+  NlpOutcome found;
+  {
+    ObjectiveAside aside(m);
+    solveLocal(m, lo, up, startPoint(m, lo, up), false, found);
+  }
+  double value = 0.0;
+  if (!found.feasible || !objectiveAt(m, found.x, value)) return;
+  found.iterations += best.iterations;
+  found.status = QORDA_STATUS_FEASIBLE;
+  found.rc = QORDA_OK;
+  found.objective = value;
+  found.y.assign(m.nCons, 0.0);
+  found.d.assign(m.nVars, 0.0);
+  best = std::move(found);
+  proveRay(m, best);
+}
+
+}  // namespace
+
 int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
   status = QORDA_STATUS_UNKNOWN2;
   if (!m.loaded) return QORDA_ERR_NO_MODEL;
@@ -279,6 +348,8 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
     if (incumbents) reportIncumbent(m, best);
   }
   proveRay(m, best);
+  if (!best.feasible && best.rc != QORDA_ERR_INTERRUPTED && !limitReached(m, best.rc))
+    pointOfRows(m, lo, up, best);
   // A local solve stops once a feasible iterate passes -1e30; when intervals bound the
   // objective over the column bounds that only shows a point (-X^3 over [0, 1e11] has
   // its minimum -1e33 there), not that the model runs off.
@@ -582,19 +653,59 @@ int solveMinlp(Model& m, bool proven, int& status) {
   return searchMinlp(m, proven, status, solveLocal);
 }
 
-int searchMinlp(Model& m, bool proven, int& status, const NodeSolve& relax) {
-  Search s(m, proven, relax);
-  std::vector<Node> open;
+namespace {
+
+// The search's first node: the model's bounds, opened or narrowed for its sets. None
+// when they leave no point, or when rows leave the integer columns no whole values
+// (3.5 = a sum of multiples of 3): the model is then infeasible, a proof that no search
+// over local solves would give.
+std::vector<Node> rootNodes(Model& m) {
   Node root;
   root.box.model = &m;
   columnBounds(m, root.box.lo, root.box.up);
   openSetBox(m, root.box);
   root.x0 = startPoint(m, root.box.lo, root.box.up);
   root.bound = -kInf;
-  // Rows that leave the integer columns no whole values (3.5 = a sum of multiples of 3)
-  // make the model infeasible, a proof that no search over local solves would give.
+  std::vector<Node> open;
   if (settleSets(m, root.box) && !wholeValuesExcluded(m)) open.push_back(std::move(root));
+  return open;
+}
+
+// A search that ended with no point of the model and no proof that it has none (its
+// runs went off, diverging, or gave up as locally infeasible) searches again with the
+// objective set aside, within the same node limit and deadline. A point found is the
+// search's incumbent, unproven: it may start a ray along which the model runs off.
+void searchPointOfRows(Model& m, Search& s) {
+  std::vector<double> point;
+  {
+    ObjectiveAside aside(m);
+    Search f(m, false, s.relax);
+    f.deadline = s.deadline;
+    f.nodeLimit = s.nodeLimit;
+    std::vector<Node> open = rootNodes(m);
+    f.run(open);
+    s.iterations += f.iterations;
+    s.interrupted = f.interrupted;
+    if (!f.interrupted) point = std::move(f.best);
+  }
+  double value = 0.0;
+  if (point.empty() || !objectiveAt(m, point, value)) return;
+  s.best = std::move(point);
+  s.incumbent = m.objSense * value;
+  s.incomplete = true;
+  m.progress.best = value;
+}
+
+}  // namespace
+
+int searchMinlp(Model& m, bool proven, int& status, const NodeSolve& relax) {
+  Search s(m, proven, relax);
+  std::vector<Node> open = rootNodes(m);
   s.run(open);
+  const bool searched = open.empty() && !s.incomplete && !s.interrupted;
+  if (s.best.empty() && !s.unbounded && !s.interrupted && !s.outOfIterations &&
+      !(searched && (proven || !s.unprovenInfeasible)) && paramInt(m, QORDA_PAR_MIP_USE_HURDLE, 0) == 0)
+    searchPointOfRows(m, s);
   // An incumbent far out, or the start point when none was found, may start a ray along
   // which the model runs off (its integer columns moving by whole steps).
   std::vector<double> rayPoint;
@@ -602,8 +713,7 @@ int searchMinlp(Model& m, bool proven, int& status, const NodeSolve& relax) {
   const bool found = !s.best.empty();
   if (!s.unbounded && !s.interrupted &&
       rayFrom(m, found ? s.best : startPoint(m, m.lower, m.upper), found,
-              open.empty() && !s.incomplete, found ? m.objSense * s.incumbent : 0.0, rayPoint, rayValue) &&
-      setsKept(m, rayPoint)) {
+              open.empty() && !s.incomplete, found ? m.objSense * s.incumbent : 0.0, rayPoint, rayValue)) {
     s.unbounded = true;
     s.best = std::move(rayPoint);
     s.incumbent = m.objSense * rayValue;

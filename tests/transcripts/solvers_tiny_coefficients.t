@@ -332,11 +332,12 @@ QUIT
   Model is convex quadratic
  
 : 
-=== a search that ends without an answer reports no point breaking a set
+=== a search that finds no optimum reports no point breaking a set
 --- input
 MODEL:
 ! U may be 0 or 2 only. X has no upper bound and 0 - 5 X^2 falls without end: the
-  search finds no answer, and it reports none rather than U = 1.16;
+  search finds no optimum. The point it reports keeps the set, U = 2, where it once
+  reported U = 1.16;
 MIN = 0 - 5 * X * X;
 [DEF] V = X * Y;
 @GIN( X);
@@ -347,7 +348,7 @@ GO
 QUIT
 --- output
 @banner
-: ? ? ? ? ? ? ? :  
+: ? ? ? ? ? ? ? ? :  
    Parameter        Old Value     New Value
     TERSEO             0             1
  
@@ -359,11 +360,14 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         95       2       0    UNKNOWN   -1.000e+307   -1.000e+307
+        304      22      20   FEASIBLE    -8.371e+10   -1.000e+307
  
- 
- [Error Code:  193]
- 
-  A solution is not available for this model.
+ Running dual solver...
+  Feasible solution found.
+  Objective value:                            -0.8371404E+11
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                              21
+  Total solver iterations:                           312
+  Elapsed runtime seconds:                          0.38
  
 : 
