@@ -45,12 +45,19 @@ std::vector<char> usedColumns(const Model& m) {
   return used;
 }
 
-// The whole numbers within [lo, up] (empty when none), or false when there are too many.
+// Beyond 2^53 doubles skip whole numbers: a range there cannot be counted out one by one
+// (v + 1 == v).
+constexpr double kWholeReach = 9007199254740992.0;
+
+// The whole numbers within [lo, up] (empty when none), or false when there are too many
+// or they lie beyond kWholeReach.
 bool wholeValues(double lo, double up, std::vector<double>& values) {
   lo = std::ceil(lo - 1e-9);
   up = std::floor(up + 1e-9);
+  if (!(std::fabs(lo) < kWholeReach && std::fabs(up) < kWholeReach)) return false;
   if (!(up - lo + 1 <= kMaxValues)) return false;
-  for (double v = lo; v <= up; v += 1.0) values.push_back(v);
+  const auto count = static_cast<long long>(up - lo) + 1;
+  for (long long k = 0; k < count; ++k) values.push_back(lo + static_cast<double>(k));
   return true;
 }
 

@@ -213,3 +213,53 @@ QUIT
   Y
  
 : 
+=== a square lets a dropped bound run past 2^53: the whole values are not counted out one by one
+--- input
+MODEL:
+! By hand: R3 gives X1 >= 2 + 2 X2 + 2 X4 + X2^2, so with X2, X4 >= 0 whole and
+  X1 <= 3 only X2 = X4 = 0 and X1 = 2 or 3 are left, and R2 asks 2 X1 = 8. Dropping
+  X1 <= 3 leaves X1 = 4, dropping R2 leaves X1 = 2, dropping R3 leaves X1 = 2 with
+  X4 = 1. The search once counted whole values from 7.2E24 up by steps of 1 that did
+  not move, and never ended;
+MIN = 0;
+[R2] 2 * X1 + 3 * X2 + 4 * X4 = 8;
+[R3] -1 * X1 + 2 * X2 + 2 * X4 + 1 * X2 ^ 2 <= -2;
+@BND( -2, X1, 3);
+@GIN( X1);
+@GIN( X2);
+@GIN( X4);
+END
+SET TERSEO 1
+DEBUG
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+  Debugging ...
+ 
+ Constraints and bounds that cause an infeasibility:
+ 
+ 
+ Sufficient Rows:
+ (Dropping any sufficient row will make the model feasible.)
+  R2
+  R3
+ 
+ Sufficient Variable Bounds:
+ (Dropping any sufficient bound will make the model feasible.)
+  X1
+ 
+ Necessary Variable Bounds:
+ (If none of the necessary and sufficient bounds are dropped,
+  then the model remains infeasible.)
+  X2
+  X4
+ 
+: 
