@@ -63,6 +63,10 @@ bool decidedByLinearPrograms(Model& m, bool proven, int& status);
 // they force to one value gets lo == up); false when some linear row has no point in
 // the box (nlp_bounds.cpp).
 bool tightenByLinearRows(const Model& m, std::vector<double>& lo, std::vector<double>& up);
+// Raises to 0 the lower bound of each column that a square root, a logarithm or a
+// fractional power reads directly (outside any @IF), where every point of the model lies
+// (nlp_domains.cpp); bounds that would then cross are left as they were.
+void narrowToDomains(Model& m, std::vector<double>& lo, std::vector<double>& up);
 // Integer columns, special ordered, cardinality and semicontinuous sets by depth-first
 // branch and bound over local solves.
 int solveMinlp(Model& m, bool proven, int& status);

@@ -321,6 +321,7 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
   if (decidedByLinearPrograms(m, proven, status)) return QORDA_OK;
   clearSolution(m);
   std::vector<double> lo = m.lower, up = m.upper;
+  narrowToDomains(m, lo, up);
   NlpOutcome best;
   solveLocal(m, lo, up, startPoint(m, lo, up), proven, best);
   if (incumbents && best.rc != QORDA_ERR_INTERRUPTED) reportIncumbent(m, best);
@@ -663,6 +664,7 @@ std::vector<Node> rootNodes(Model& m) {
   Node root;
   root.box.model = &m;
   columnBounds(m, root.box.lo, root.box.up);
+  narrowToDomains(m, root.box.lo, root.box.up);
   openSetBox(m, root.box);
   root.x0 = startPoint(m, root.box.lo, root.box.up);
   root.bound = -kInf;
@@ -674,18 +676,25 @@ std::vector<Node> rootNodes(Model& m) {
 // A search that ended with no point of the model and no proof that it has none (its
 // runs went off, diverging, or gave up as locally infeasible) searches again with the
 // objective set aside, within the same node limit and deadline. A point found is the
-// search's incumbent, unproven: it may start a ray along which the model runs off.
-void searchPointOfRows(Model& m, Search& s) {
+// search's incumbent, unproven: it may start a ray along which the model runs off. A
+// search for a point that ends with every node proven empty (by its linear rows, its
+// sets or a single point) proves the model infeasible: the open nodes are dropped.
+void searchPointOfRows(Model& m, Search& s, std::vector<Node>& open) {
   std::vector<double> point;
   {
     ObjectiveAside aside(m);
     Search f(m, false, s.relax);
     f.deadline = s.deadline;
     f.nodeLimit = s.nodeLimit;
-    std::vector<Node> open = rootNodes(m);
-    f.run(open);
+    std::vector<Node> nodes = rootNodes(m);
+    f.run(nodes);
     s.iterations += f.iterations;
     s.interrupted = f.interrupted;
+    if (f.best.empty() && nodes.empty() && !f.incomplete && !f.interrupted && !f.unprovenInfeasible) {
+      open.clear();
+      s.incomplete = s.unprovenInfeasible = false;
+      return;
+    }
     if (!f.interrupted) point = std::move(f.best);
   }
   double value = 0.0;
@@ -705,7 +714,7 @@ int searchMinlp(Model& m, bool proven, int& status, const NodeSolve& relax) {
   const bool searched = open.empty() && !s.incomplete && !s.interrupted;
   if (s.best.empty() && !s.unbounded && !s.interrupted && !s.outOfIterations &&
       !(searched && (proven || !s.unprovenInfeasible)) && paramInt(m, QORDA_PAR_MIP_USE_HURDLE, 0) == 0)
-    searchPointOfRows(m, s);
+    searchPointOfRows(m, s, open);
   // An incumbent far out, or the start point when none was found, may start a ray along
   // which the model runs off (its integer columns moving by whole steps).
   std::vector<double> rayPoint;

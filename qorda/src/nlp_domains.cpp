@@ -1,0 +1,68 @@
+// Column bounds from the domains of the functions that read a column directly: every
+// point of the model has a value in each row and in the objective, so a column under a
+// square root, a logarithm or a fractional power lies where that function is defined.
+// The local solver then starts and stays where the model has values (a box [-2, 0]
+// under a square root is the point 0).
+#include <vector>
+
+#include "gop.h"
+#include "gop_expr.h"
+#include "gop_interval.h"
+#include "nlp.h"
+#include "opcodes.h"
+
+namespace qorda {
+namespace {
+
+// The nodes of e whose values every evaluation of e takes: those reached from the root
+// without passing beneath an @IF, whose branches may be left untaken.
+std::vector<char> alwaysTaken(const gop::Expr& e) {
+  std::vector<char> taken(e.nodes.size(), 0);
+  if (e.nodes.empty()) return taken;
+  std::vector<int> stack{e.root()};
+  taken[e.root()] = 1;
+  while (!stack.empty()) {
+    const int k = stack.back();
+    stack.pop_back();
+    if (e.nodes[k].op == OP_IF) continue;
+    const int* c = e.children(k);
+    for (int i = 0; i < e.nodes[k].count; ++i)
+      if (!taken[c[i]]) taken[c[i]] = 1, stack.push_back(c[i]);
+  }
+  return taken;
+}
+
+// Raises to 0 the lower bound of each column that a function of e defined only from 0
+// on reads directly.
+void narrowBy(const gop::Expr& e, std::vector<double>& lo, std::vector<double>& up) {
+  const std::vector<char> taken = alwaysTaken(e);
+  for (size_t k = 0; k < e.nodes.size(); ++k) {
+    const gop::Node& n = e.nodes[k];
+    if (!taken[k] || n.form != gop::kUni || n.operand < 0) continue;
+    const gop::Node& a = e.nodes[n.operand];
+    if (a.form != gop::kVar || a.col < 0 || a.col >= static_cast<int>(lo.size())) continue;
+    // The domains are [0, inf) or start a hair above 0 (a logarithm's 1e-30): the bound
+    // is 0, which the local solver never touches.
+    const size_t j = static_cast<size_t>(a.col);
+    if (gop::domainOf(n.uni).lo >= 0.0 && lo[j] < 0.0) lo[j] = 0.0;
+  }
+}
+
+}  // namespace
+
+void narrowToDomains(Model& m, std::vector<double>& lo, std::vector<double>& up) {
+  if (lo.size() != static_cast<size_t>(m.nVars) || up.size() != lo.size() || modelLinear(m)) return;
+  gop::Problem p(m);
+  if (gop::buildProblem(p) != 0) return;
+  std::vector<double> nlo = lo, nup = up;
+  narrowBy(p.objective, nlo, nup);
+  for (const gop::Expr& row : p.rows) narrowBy(row, nlo, nup);
+  // Bounds the domains leave no room between are left as they were: that proof is the
+  // search's to make, not the start's.
+  for (size_t j = 0; j < lo.size(); ++j)
+    if (!(nlo[j] <= nup[j])) return;
+  lo = std::move(nlo);
+  up = std::move(nup);
+}
+
+}  // namespace qorda
