@@ -392,8 +392,15 @@ TEST_F(BnpTest, UnusableStructuresFallBackToTheOrdinarySearch) {
     SCOPED_TRACE(c.name);
     ASSERT_EQ(lp.load(model), 0);
     ASSERT_EQ(KXloadBlockStructure(model, c.blocks, c.rowBlocks.data(), nullptr, 0), 0);
+    // The ordinary search runs within what is left of the time limit, the model keeps
+    // the limit it was given.
+    ASSERT_EQ(KXsetModelIntParameter(model, QORDA_PAR_MIP_TIMLIM, 20), 0);
     EXPECT_NEAR(bnpOptimum(c.blocks), 2.0, 1e-9);
     EXPECT_FALSE(ranBranchAndPrice());
+    int limit = 0;
+    EXPECT_EQ(KXgetModelIntParameter(model, QORDA_PAR_MIP_TIMLIM, &limit), 0);
+    EXPECT_EQ(limit, 20);
+    ASSERT_EQ(KXsetModelIntParameter(model, QORDA_PAR_MIP_TIMLIM, -1), 0);
   }
   // Two rows sharing y: no partition into two blocks exists.
   lp.upper = {1, 1, 1};
