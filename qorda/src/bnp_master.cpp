@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <coin/CbcModel.hpp>
 #include <coin/ClpFactorization.hpp>
@@ -22,11 +23,14 @@ constexpr double kPointTol = 1e-9;  // a point lies within a node's bounds up to
 // master's many short solves (most of the time of a 35-row master went there).
 constexpr int kDenseRows = 40;
 // A point's coefficient in a linking row sums the row's elements times the point's
-// values; a sum below this share of its terms' magnitude is what rounding leaves of a
-// zero (9 * 7/3 - 3 * 7 gives -3.6e-15) and is dropped. Kept, such an element ruins
-// Clp's scaling of the master: its solves end "optimal" for the scaled master only, with
-// duals under which the master's own columns and new points still price below zero.
-constexpr double kResidueTol = 1e-12;
+// values. A sum within the rounding error of its n terms (n machine epsilons times their
+// magnitudes) is what rounding leaves of a zero (9 * 7/3 - 3 * 7 gives -3.6e-15) and is
+// dropped. Kept, such an element ruins Clp's scaling of the master: its solves end
+// "optimal" for the scaled master only, with duals under which the master's own columns
+// and new points still price below zero.
+bool roundingResidue(double sum, double magnitude, int terms) {
+  return std::fabs(sum) <= terms * std::numeric_limits<double>::epsilon() * magnitude;
+}
 
 // Clp's secondary statuses of an optimal solve whose unscaled solution breaks the
 // primal or dual tolerances (2, 3, 4): not an optimum of the master.
@@ -105,6 +109,7 @@ bool Master::inBounds(const Point& p) const {
 bool Master::addColumn(int b, const std::vector<double>& x) {
   if (!seen_[b].insert(x).second) return false;
   std::vector<double> coef(static_cast<size_t>(linkRows_), 0.0), size(coef);
+  std::vector<int> terms(coef.size(), 0);
   const CoinPackedMatrix& mat = a_.matrix;
   for (size_t k = 0; k < x.size(); ++k) {
     if (x[k] == 0.0) continue;
@@ -116,12 +121,13 @@ bool Master::addColumn(int b, const std::vector<double>& x) {
       const double term = mat.getElements()[e] * x[k];
       coef[r] += term;
       size[r] += std::fabs(term);
+      ++terms[r];
     }
   }
   std::vector<int> index;
   std::vector<double> value;
   for (int r = 0; r < linkRows_; ++r)
-    if (std::fabs(coef[r]) > kResidueTol * size[r]) {
+    if (!roundingResidue(coef[r], size[r], terms[r])) {
       index.push_back(r);
       value.push_back(coef[r]);
     }
