@@ -1,6 +1,7 @@
 // The solving calls, callback registration and callback information, and the solution
 // fetches with their availability rules.
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 #include "bnp.h"
@@ -66,10 +67,28 @@ int solveMipModel(Model& m, int& status) {
 }
 
 // KXsolveMipBnp: branch-and-price where the model and its block structure allow it,
-// else the ordinary integer search.
+// else the ordinary integer search. The time limit holds for both together: a search
+// after a branch-and-price that gave up gets the seconds left (wall seconds, as both
+// count them), fractions included, and none when nothing is left.
 int solveMipBnpModel(Model& m, int blocks, int& status) {
   int rc = QORDA_OK;
-  return tryBranchAndPrice(m, blocks, status, rc) ? rc : solveMipModel(m, status);
+  const auto start = std::chrono::steady_clock::now();
+  if (tryBranchAndPrice(m, blocks, status, rc)) return rc;
+  const double limit = paramDouble(m, QORDA_PAR_MIP_TIMLIM, -1.0);
+  if (limit < 0.0) return solveMipModel(m, status);
+  const double left =
+      limit - std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (left <= 0.0) {
+    status = m.sol.mipStatus = m.progress.status = QORDA_STATUS_UNKNOWN2;
+    return QORDA_ERR_TIME_LIMIT;
+  }
+  struct Restore {
+    Model& m;
+    ParamMap saved;
+    ~Restore() { m.params = std::move(saved); }
+  } restore{m, m.params};
+  setParam(m.params, QORDA_PAR_MIP_TIMLIM, false, 0, left);
+  return solveMipModel(m, status);
 }
 
 // Convex for the solves that prove optima: proven convex, or a continuous cone program

@@ -5,6 +5,8 @@
 #include "bnp_master.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include <coin/CbcModel.hpp>
 #include <coin/ClpFactorization.hpp>
@@ -20,6 +22,22 @@ constexpr double kPointTol = 1e-9;  // a point lies within a node's bounds up to
 // allocates and frees work areas of half a megabyte and more at every one of the
 // master's many short solves (most of the time of a 35-row master went there).
 constexpr int kDenseRows = 40;
+// A point's coefficient in a linking row sums the row's elements times the point's
+// values. A sum within the rounding error of its n terms (n machine epsilons times their
+// magnitudes) is what rounding leaves of a zero (9 * 7/3 - 3 * 7 gives -3.6e-15) and is
+// dropped. Kept, such an element ruins Clp's scaling of the master: its solves end
+// "optimal" for the scaled master only, with duals under which the master's own columns
+// and new points still price below zero.
+bool roundingResidue(double sum, double magnitude, int terms) {
+  return std::fabs(sum) <= terms * std::numeric_limits<double>::epsilon() * magnitude;
+}
+
+// Clp's secondary statuses of an optimal solve whose unscaled solution breaks the
+// primal or dual tolerances (2, 3, 4): not an optimum of the master.
+bool unscaledOptimal(const ClpSimplex& lp) {
+  const int s = lp.secondaryStatus();
+  return s < 2 || s > 4;
+}
 
 }  // namespace
 
@@ -90,7 +108,8 @@ bool Master::inBounds(const Point& p) const {
 
 bool Master::addColumn(int b, const std::vector<double>& x) {
   if (!seen_[b].insert(x).second) return false;
-  std::vector<double> coef(static_cast<size_t>(linkRows_), 0.0);
+  std::vector<double> coef(static_cast<size_t>(linkRows_), 0.0), size(coef);
+  std::vector<int> terms(coef.size(), 0);
   const CoinPackedMatrix& mat = a_.matrix;
   for (size_t k = 0; k < x.size(); ++k) {
     if (x[k] == 0.0) continue;
@@ -98,13 +117,17 @@ bool Master::addColumn(int b, const std::vector<double>& x) {
     const CoinBigIndex first = mat.getVectorStarts()[j];
     for (CoinBigIndex e = first; e < first + mat.getVectorLengths()[j]; ++e) {
       const int r = linkRow_[mat.getIndices()[e]];
-      if (r >= 0) coef[r] += mat.getElements()[e] * x[k];
+      if (r < 0) continue;
+      const double term = mat.getElements()[e] * x[k];
+      coef[r] += term;
+      size[r] += std::fabs(term);
+      ++terms[r];
     }
   }
   std::vector<int> index;
   std::vector<double> value;
   for (int r = 0; r < linkRows_; ++r)
-    if (coef[r] != 0.0) {
+    if (!roundingResidue(coef[r], size[r], terms[r])) {
       index.push_back(r);
       value.push_back(coef[r]);
     }
@@ -144,16 +167,27 @@ void Master::setPhase(int phase) {
     lp_.setColumnUpper(c, phase == 1 ? COIN_DBL_MAX : 0.0);
 }
 
-// Primal simplex from the last basis; after a failure the dual simplex, then the primal
-// from a slack basis.
+// Primal simplex from the last basis; after a failure, or an optimum of the scaled master
+// only, the dual simplex, then the primal without scaling from the basis reached, then the
+// primal from a slack basis.
 MasterLp Master::solve() {
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    if (attempt == 2) lp_.allSlackBasis(true);
-    if (attempt == 1) lp_.dual();
-    else lp_.primal();
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    if (attempt == 3) lp_.allSlackBasis(true);
+    if (attempt == 1) {
+      lp_.dual();
+    } else if (attempt == 2) {
+      const int scaling = lp_.scalingFlag();
+      lp_.scaling(0);
+      lp_.primal();
+      lp_.scaling(scaling);
+    } else {
+      lp_.primal();
+    }
     iterations_ += lp_.numberIterations();
     switch (lp_.problemStatus()) {
-      case 0: return MasterLp::Optimal;
+      case 0:
+        if (unscaledOptimal(lp_)) return MasterLp::Optimal;
+        break;
       case 1: return MasterLp::Infeasible;
       case 2: return MasterLp::Unbounded;
       default: break;

@@ -143,7 +143,8 @@ ClpSolve solveOptions(const Plan& plan) {
 void configure(const Model& m, ClpSimplex& lp) {
   int iters = paramInt(m, QORDA_PAR_LP_ITERLIM, -1);
   lp.setMaximumIterations(iters < 0 ? 2147483647 : iters);
-  lp.setMaximumSeconds(secondsLimit(paramInt(m, QORDA_PAR_LP_TIMLIM, -1)));
+  // Wall seconds, as the solve's own clock counts them (Clp's plain limit is CPU time).
+  lp.setMaximumWallSeconds(secondsLimit(paramInt(m, QORDA_PAR_LP_TIMLIM, -1)));
   lp.setPrimalTolerance(paramDouble(m, QORDA_PAR_PRIMAL_FEASTOL, 1e-7));
   lp.setDualTolerance(paramDouble(m, QORDA_PAR_DUAL_FEASTOL, 1e-7));
   lp.setPerturbation(50);
@@ -294,6 +295,8 @@ int solveLp(Model& m, int method, int& status) {
   lp->passInEventHandler(&plain);
   lp->setDefaultMessageHandler();
   lp->setLogLevel(0);
+  // The kept LP serves later requests (ranges): the solve's deadline is not theirs.
+  lp->setMaximumWallSeconds(-1.0);
   m.lp = std::move(lp);
   return rc;
 }

@@ -27,6 +27,7 @@
 #include <coin/ClpEventHandler.hpp>
 #include <coin/ClpFactorization.hpp>
 #include <coin/ClpSimplex.hpp>
+#include <coin/CoinTime.hpp>
 #include <coin/OsiClpSolverInterface.hpp>
 
 #include "coin_glue.h"
@@ -47,6 +48,19 @@ constexpr int kParSwitchCap = 5355;  // the cap of a cardinality switch's bound
 // from the others): a member bounded no closer is cut to the cap, or with no cap kept by
 // the set's branching alone.
 constexpr double kLargestSwitch = 1e10;
+
+// The integer time limit in wall seconds (fractions kept: a search after branch-and-price
+// gets what was left of it), or a very large value without one. Cbc counts CPU seconds
+// unless told otherwise: on a loaded machine a limit of 10 then ended after 17 seconds.
+double searchSeconds(const Model& m) {
+  const double seconds = paramDouble(m, QORDA_PAR_MIP_TIMLIM, -1.0);
+  return seconds < 0.0 ? secondsLimit(-1) : seconds;
+}
+
+void limitWallSeconds(const Model& m, CbcModel& cbc) {
+  cbc.setUseElapsedTime(true);
+  cbc.setMaximumSeconds(searchSeconds(m));
+}
 
 // Cbc reports objective values in its solver's current sense, which is flipped to a
 // minimisation while the search runs; this gives them in the model's own sense.
@@ -495,7 +509,7 @@ bool fastNodeSearch(const Model& m, const OsiSolverInterface& s, bool unboundedI
 }
 
 void configure(const Model& m, CbcModel& cbc, bool& hurdle) {
-  cbc.setMaximumSeconds(secondsLimit(paramInt(m, QORDA_PAR_MIP_TIMLIM, -1)));
+  limitWallSeconds(m, cbc);
   double iters = paramDouble(m, QORDA_PAR_MIP_ITERLIM, -1.0);
   if (iters >= 0) cbc.setMaximumNumberIterations(static_cast<int>(std::min(iters, 2147483647.0)));
   cbc.setIntegerTolerance(std::max(1e-9, paramDouble(m, QORDA_PAR_MIP_INTTOL, 1e-6)));
@@ -701,7 +715,7 @@ int statusOfUnboundedRelaxation(const Model& m, const LpArrays& a, double cap) {
   // 4 X1 + 2 X2 = 6, ended the process).
   search.setNumberStrong(0);
   search.setNumberBeforeTrust(0);
-  search.setMaximumSeconds(secondsLimit(paramInt(m, QORDA_PAR_MIP_TIMLIM, -1)));
+  limitWallSeconds(m, search);
   if (integerColumnUnbounded(m, a)) search.setMaximumNodes(kNoPointFeasibilityNodes);
   search.branchAndBound();
   if (search.bestSolution()) return QORDA_STATUS_UNBOUNDED;
@@ -959,7 +973,12 @@ int searchMip(Model& m, double cap, int& status, bool& loose, bool allowProgram 
   } else {
     if (program) {
       RootWork root(cbc);
-      if (!runProgramSearch(m, cbc, [&run, &root, &end](CbcModel& search) {
+      // The program's driver counts its limit in CPU seconds from its own start; its
+      // search counts wall seconds from the driver's start instead.
+      const double begun = CoinGetTimeOfDay();
+      if (!runProgramSearch(m, cbc, [&m, &run, &root, &end, begun](CbcModel& search) {
+            limitWallSeconds(m, search);
+            search.setDblParam(CbcModel::CbcStartSeconds, begun);
             MipEvents events(run, &search, end, root.stop());
             search.passInEventHandler(&events);
           }))
@@ -1212,8 +1231,7 @@ int solveFixedLp(Model& m) {
   if (rc != QORDA_OK) return rc;
   fixDiscreteParts(m, a);
   // The time limit covers the whole solve: the fixed LP gets what the search left.
-  const int limit = paramInt(m, QORDA_PAR_MIP_TIMLIM, -1);
-  const double left = limit < 0 ? secondsLimit(-1) : limit - m.sol.mipSeconds;
+  const double left = searchSeconds(m) - m.sol.mipSeconds;
   if (left <= 0.0) return QORDA_ERR_TIME_LIMIT;
   ClpSimplex lp;
   LogHandler log(m);
@@ -1221,7 +1239,7 @@ int solveFixedLp(Model& m) {
   lp.loadProblem(a.matrix, a.collb.data(), a.colub.data(), a.obj.data(), a.rowlb.data(),
                  a.rowub.data());
   lp.setOptimizationDirection(m.objSense == -1 ? -1.0 : 1.0);
-  lp.setMaximumSeconds(left);
+  lp.setMaximumWallSeconds(left);
   lp.dual();
   lp.setDefaultMessageHandler();
   if (lp.problemStatus() != 0) return QORDA_ERR_NO_SOLUTION;

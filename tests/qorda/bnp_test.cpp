@@ -392,8 +392,15 @@ TEST_F(BnpTest, UnusableStructuresFallBackToTheOrdinarySearch) {
     SCOPED_TRACE(c.name);
     ASSERT_EQ(lp.load(model), 0);
     ASSERT_EQ(KXloadBlockStructure(model, c.blocks, c.rowBlocks.data(), nullptr, 0), 0);
+    // The ordinary search runs within what is left of the time limit, the model keeps
+    // the limit it was given.
+    ASSERT_EQ(KXsetModelIntParameter(model, QORDA_PAR_MIP_TIMLIM, 20), 0);
     EXPECT_NEAR(bnpOptimum(c.blocks), 2.0, 1e-9);
     EXPECT_FALSE(ranBranchAndPrice());
+    int limit = 0;
+    EXPECT_EQ(KXgetModelIntParameter(model, QORDA_PAR_MIP_TIMLIM, &limit), 0);
+    EXPECT_EQ(limit, 20);
+    ASSERT_EQ(KXsetModelIntParameter(model, QORDA_PAR_MIP_TIMLIM, -1), 0);
   }
   // Two rows sharing y: no partition into two blocks exists.
   lp.upper = {1, 1, 1};
@@ -455,6 +462,46 @@ TEST_F(BnpTest, KnapsackBlocksOfLargeCoefficients) {
     EXPECT_NEAR(bnpOptimum(3), c.want, 1e-9);
     EXPECT_TRUE(ranBranchAndPrice());
   }
+}
+
+// A block of continuous columns whose vertex (7/3, 7, 0) meets a linking row 9 a - 3 b + 3 c
+// at a rounding residue (-3.6e-15 instead of 0): kept in the master, the element spoiled
+// Clp's scaling, its solves ended optimal for the scaled master only, the block kept
+// pricing a point below zero that the master never took, and the search gave way to the
+// ordinary one. Cbc's program (-max) on the model's MPS file: 147.56066667.
+TEST_F(BnpTest, PointsOfContinuousBlocksPriceInTheMaster) {
+  // Columns: a0..a3 (block 1 and a3 in no row), b0..b4 (master), c0..c4 (block 2: c0..c3
+  // binary), m0, m1 (master).
+  enum { a0, a1, a2, a3, b0, b1, b2, b3, b4, c0, c1, c2, c3, c4, m0, m1, n };
+  qtest::Lp lp;
+  lp.sense = -1;
+  lp.nVars = n;
+  const double cost[n] = {6, 4, 9, 4, 6, 3, -8, 0, -1, -1, 5, 0, 0, 0, 3, 4};
+  for (int j = 0; j < n; ++j) lp.objective.push_back({j, cost[j]});
+  lp.varTypes.assign(n, 'C');
+  for (int j : {c0, c1, c2, c3}) lp.varTypes[j] = 'B';
+  lp.lower.assign(n, 0.0);
+  lp.upper.assign(n, 1e30);
+  lp.lower[a0] = 1, lp.upper[a0] = 5, lp.upper[a1] = 7, lp.upper[a2] = 7;
+  lp.lower[a3] = 1, lp.upper[a3] = 3, lp.lower[b1] = 1, lp.upper[b1] = 5;
+  for (int j : {c0, c1, c2, c3, c4}) lp.upper[j] = 1;
+  lp.upper[m0] = 3;
+  lp.row({{a0, 6}}, 'L', 14);
+  lp.row({{a0, 3}, {a1, -5}, {a2, 1}}, 'L', 0);
+  lp.row({{a2, -1}, {a0, 1}, {a1, -3}}, 'L', -8);
+  lp.row({{b2, 3}, {b3, -1}, {b0, 6}, {b4, 1}}, 'L', -1);
+  lp.row({{c4, 2}, {c0, -3}, {c1, 1}, {c2, 4}, {c3, 4}}, 'E', -0.255);
+  lp.row({{c4, -1}, {a1, 9}, {m0, 6}, {m1, -1}, {c1, -2}, {c2, 3}, {b0, 1}, {a0, 1}, {c0, 9},
+          {b1, -1}},
+         'E', 28.474);
+  lp.row({{m1, 9}, {a1, -3}, {b3, 9}, {b2, 6}, {a0, 9}, {b0, 1}, {c4, 1}, {c0, 9}, {a2, 3},
+          {c1, 9}},
+         'L', 117);
+  const std::vector<int> rowBlocks{1, 1, 1, 0, 2, 0, 0};
+  ASSERT_EQ(lp.load(model), 0);
+  ASSERT_EQ(KXloadBlockStructure(model, 3, rowBlocks.data(), nullptr, 0), 0);
+  EXPECT_NEAR(bnpOptimum(3), 147.56066667, 1e-7);
+  EXPECT_TRUE(ranBranchAndPrice());
 }
 
 // A master column in no row whose objective improves without end: the relaxation is

@@ -1140,7 +1140,10 @@ QUIT
 : 
 === the first phase stops when the prices and the master disagree
 # A block priced below zero with a point the master had already: the node was called
-# infeasible, and the model with it. Now such a search gives way to the ordinary one.
+# infeasible, and the model with it. The master's solve had stopped at an optimum of its
+# scaled problem only (a rounding residue of a point of continuous columns in a linking
+# row spoiled the scaling): with the residue dropped, and such solves taken again,
+# branch-and-price solves the model itself, in two nodes.
 # Cbc's program (with -max): 147.56066667.
 --- file pricesdisagree.zm from tests/transcripts/bnp/pricesdisagree.zm
 --- input
@@ -1166,17 +1169,17 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          3       1       0    OPTIMAL       147.561       147.561
-          3       1       0    OPTIMAL       147.561       147.561
+         28       2       0    UNKNOWN       147.561       147.561
+         28       2       0    OPTIMAL       147.561       147.561
  
  Running dual solver...
   Global optimal solution found.
   Objective value:                              147.5607
   Objective bound:                              147.5607
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               0
-  Total solver iterations:                             3
-  Elapsed runtime seconds:                          0.05
+  Extended solver steps:                               1
+  Total solver iterations:                            28
+  Elapsed runtime seconds:                          0.03
   Number of branch-and-price blocks:                   2
  
 : 
