@@ -20,7 +20,8 @@ an example model exactly as it is shipped.
 A line "@banner" in an expected output stands for the start-up banner that
 every session prints (BANNER below); session.t spells it out once. The figure
 of the solution summary's elapsed-time line is not compared, nor its width,
-since it depends on the machine (and on the build: a sanitized one is slow).
+since it depends on the machine (and on the build: a sanitized one is slow); nor are
+the middle lines of a solve's progress table, printed every ten seconds of the run.
 A file name may hold folders; they are made in the case's folder.
 "--- result NAME" (any number) gives the exact text that file must hold after the
 session, and "--- folder" the names of the files the case's folder must hold after it
@@ -56,8 +57,30 @@ ELAPSED = re.compile(r"^(  Elapsed runtime seconds:)\s+\S+$", re.M)
 TRACE_TIME = re.compile(r"^( SCALARIZATION LOOP \d+ TIME:| TIME TO SCALARIZE:)\s+\S+$", re.M)
 
 
+# A solve's progress table prints its first and last lines, and between them a line at
+# most every ten seconds of the run: those middle lines depend on the machine's speed
+# and load, and only the first and the last are compared.
+PROGRESS_HEAD = re.compile(r"^ +Iters +")
+PROGRESS_ROW = re.compile(r"^ +\d+ +\S")
+
+
+def thinned(text):
+    lines, out, i = text.split("\n"), [], 0
+    while i < len(lines):
+        out.append(lines[i])
+        i += 1
+        if not PROGRESS_HEAD.match(out[-1]):
+            continue
+        rows = []
+        while i < len(lines) and PROGRESS_ROW.match(lines[i]):
+            rows.append(lines[i])
+            i += 1
+        out.extend(rows[:1] + rows[-1:] if len(rows) > 1 else rows)
+    return "\n".join(out)
+
+
 def masked(text):
-    return TRACE_TIME.sub(r"\1 #", ELAPSED.sub(r"\1 #", text))
+    return thinned(TRACE_TIME.sub(r"\1 #", ELAPSED.sub(r"\1 #", text)))
 
 
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
