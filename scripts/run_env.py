@@ -67,14 +67,30 @@ def cpu_limit(seconds):
     return limit
 
 
-def run(command, timeout, **kwargs):
+def run(command, timeout, input=None, capture_output=False, **kwargs):
     """subprocess.run of one case under its CPU time limit; a run that meets the limit
-    raises subprocess.TimeoutExpired as one that outlives the wall clock does."""
-    p = subprocess.run(command, preexec_fn=cpu_limit(timeout), timeout=WALL_FACTOR * timeout,
-                       **kwargs)
+    raises subprocess.TimeoutExpired as one that outlives the wall clock does. The limit
+    is set on the started process (prlimit), not by a preexec_fn: that would make Python
+    copy itself and run Python code before every run, some 100 ms of CPU each."""
+    if capture_output:
+        kwargs["stdout"] = kwargs["stderr"] = subprocess.PIPE
+    if input is not None:
+        kwargs["stdin"] = subprocess.PIPE
+    whole = max(1, int(timeout + 0.5))
+    with subprocess.Popen(command, **kwargs) as p:
+        try:
+            resource.prlimit(p.pid, resource.RLIMIT_CPU, (whole, whole + 5))
+        except ProcessLookupError:  # already ended
+            pass
+        try:
+            out, err = p.communicate(input, timeout=WALL_FACTOR * timeout)
+        except subprocess.TimeoutExpired:
+            p.kill()
+            out, err = p.communicate()
+            raise subprocess.TimeoutExpired(command, timeout, output=out, stderr=err)
     if p.returncode == -HANG_SIGNAL:
-        raise subprocess.TimeoutExpired(command, timeout, output=p.stdout, stderr=p.stderr)
-    return p
+        raise subprocess.TimeoutExpired(command, timeout, output=out, stderr=err)
+    return subprocess.CompletedProcess(command, p.returncode, out, err)
 
 
 def add_option(parser):
