@@ -444,6 +444,16 @@ struct Search {
     incumbent = m.objSense * value;
   }
 
+  // Whether a run that stopped at a point breaking its rows (Ipopt's tolerance is of its
+  // scaled rows) breaks them by no more than their rounding at the point's size, as
+  // accept() allows: a row V = -1e8 X at X = -2, V = 2e8 + 4e-6 holds.
+  bool withinRounding(const NlpOutcome& o) const {
+    if (o.x.size() != static_cast<size_t>(m.nVars) || !std::isfinite(o.objective)) return false;
+    double scale = 1.0;
+    for (double v : o.x) scale = std::max(scale, std::fabs(v));
+    return o.infeas <= kRoundingShare * scale;
+  }
+
   // The integer column farthest from a whole value, however near; -1 when all are whole.
   int roughest(const std::vector<double>& x) const {
     int pick = -1;
@@ -577,7 +587,7 @@ struct Search {
       unprovenInfeasible = true;
       return;
     }
-    if (!o.feasible) {  // the node was not solved: the search cannot be complete
+    if (!o.feasible && !withinRounding(o)) {  // not solved: the search cannot be complete
       incomplete = true;
       if (nodes == 1 && best.empty()) pointNearStart(node);
       return;

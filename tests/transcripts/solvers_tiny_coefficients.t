@@ -360,14 +360,56 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        304      22      20   FEASIBLE    -8.371e+10   -1.000e+307
+        298      22      20   FEASIBLE    -8.371e+10   -1.000e+307
  
  Running dual solver...
   Feasible solution found.
   Objective value:                            -0.8371404E+11
   Infeasibilities:                             0.0000000
   Extended solver steps:                              21
-  Total solver iterations:                           312
-  Elapsed runtime seconds:                          0.38
+  Total solver iterations:                           306
+  Elapsed runtime seconds:                          0.30
+ 
+: 
+=== a row read at 1e8 times a column holds within its rounding: the search keeps the point
+--- input
+MODEL:
+! X3 = 3, so the objective is 3E6 X1 over X1 in [-2, 3]: least -6E6 at X1 = -2 with
+  V1 = 2E8 (by hand). The local solve ends at V1 = 2E8 + 4E-6, which breaks D1 by
+  2E-14 of its size. The search once gave that point up, and with it the answer. Y, a
+  binary read by no row, makes the model one for the search;
+MIN = 1000000 * X1 * X3;
+[D1] V1 = -100000000 * X1;
+@BND( -2, X1, 3);
+@BND( 3, X3, 3);
+@BIN( Y);
+@FREE( V1);
+END
+SET TERSEO 1
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       2       0    UNKNOWN     1.000e+30    -1.000e+30
+         62       3       1   FEASIBLE  -6000000.000   -1.000e+307
+ 
+ Running dual solver...
+  Feasible solution found.
+  Objective value:                             -6000000.
+  Infeasibilities:                             0.4261732E-05
+  Extended solver steps:                               2
+  Total solver iterations:                            62
+  Elapsed runtime seconds:                          0.11
  
 : 
