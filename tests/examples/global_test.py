@@ -41,9 +41,9 @@ KNOWN = {
              "(GLOBAL 1 proves 1)",
     "kuhn_tucker_cusp": "GLOBAL 0: 'Local optimal' -1.002714 at a point 2e-8 outside the cusp row; the minimum is -1 "
                         "(GLOBAL 1 proves -1)",
-    "hs114_free": "GLOBAL 1: no answer (message 193): the search refuses the free columns, no ray of one "
-                  "column or of all proves the rows, and the local solves that follow run off to -4e34 "
-                  "(the ray scales X1 .. X5 together); GLOBAL 0: 'locally infeasible'",
+    "hs114_free": "GLOBAL 1: 'Feasible' at a point found with the objective set aside, not 'unbounded': "
+                  "the search refuses the free columns, and no ray of one column or of all proves the "
+                  "rows (the ray scales X1 .. X5 together, read nonlinearly)",
 }
 
 GLBOPT, GLBDLT = 1e-5, 1e-7
