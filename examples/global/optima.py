@@ -122,8 +122,10 @@ def multistart(f, box, rows=(), starts=60, seed=1, scale=0.1):
     for _ in range(starts):
         x = [rng.uniform(lo, hi) for lo, hi in box]
         for mu in (1e2, 1e4, 1e6, 1e8, 1e10):
-            pen = lambda y, mu=mu: f(y) + mu * sum(((v if (v := g(y)) > 0.0 else 0.0) if le else g(y)) ** 2
-                                                   for le, g in sides)
+            # Without rows the penalty adds 0.0, which changes no comparison of the search.
+            pen = f if not sides else \
+                lambda y, mu=mu: f(y) + mu * sum(((v if (v := g(y)) > 0.0 else 0.0) if le else g(y)) ** 2
+                                                 for le, g in sides)
             x = nelder_mead(pen, x, box, scale=scale)[1]
             scale = min(scale, 0.02)
         if violation(x, rows) <= 1e-6:
@@ -218,8 +220,9 @@ def p_goldstein_price():
 
 
 def hartmann(alpha, a, p):
-    return lambda x: -sum(al * math.exp(-sum(aj * (xj - pj) ** 2 for aj, xj, pj in zip(ar, x, pr)))
-                          for al, ar, pr in zip(alpha, a, p))
+    terms = list(zip(alpha, a, p))
+    return lambda x: -sum([al * math.exp(-sum([aj * (xj - pj) ** 2 for aj, xj, pj in zip(ar, x, pr)]))
+                           for al, ar, pr in terms])
 
 
 def p_hartmann3():
@@ -2172,9 +2175,7 @@ def p_lennard_jones5():
 def p_circles5():
     # A maximum; the corners and the centre give 1/2. A many-start search of the least
     # squared distance (as a minimum of its negative) finds nothing larger.
-    def f(p):
-        pts = list(zip(p[0::2], p[1::2]))
-        return -min((a[0] - b[0]) ** 2 + (a[1] - b[1]) ** 2 for a, b in itertools.combinations(pts, 2))
+    f = lambda p: -spread(zip(p[0::2], p[1::2]))
     return -f((0, 0, 1, 0, 0, 1, 1, 1, 0.5, 0.5)), -multistart(f, [(0, 1)] * 10, starts=30)[0]
 
 
@@ -2199,8 +2200,8 @@ def p_hansen():
 
 def p_foxholes():
     a = [(16 * (k % 5) - 32, 16 * (k // 5) - 32) for k in range(25)]
-    f = lambda p: 1 / (0.002 + sum(1 / (j + 1 + (p[0] - u) ** 6 + (p[1] - v) ** 6)
-                                   for j, (u, v) in enumerate(a)))
+    holes = [(j + 1, u, v) for j, (u, v) in enumerate(a)]
+    f = lambda p: 1 / (0.002 + sum(1 / (k + (p[0] - u) ** 6 + (p[1] - v) ** 6) for k, u, v in holes))
     return None, zoom(f, [(-65.536, 65.536)] * 2, points=600, rounds=9)[0]
 
 
@@ -3193,11 +3194,11 @@ def p_molecule10():
 
 
 def spread(pts):
-    return min((a[0] - b[0]) ** 2 + (a[1] - b[1]) ** 2 for a, b in itertools.combinations(pts, 2))
+    return min([(ax - bx) ** 2 + (ay - by) ** 2 for (ax, ay), (bx, by) in itertools.combinations(pts, 2)])
 
 
 def spread_search(n, starts):
-    f = lambda p: -spread(list(zip(p[0::2], p[1::2])))
+    f = lambda p: -spread(zip(p[0::2], p[1::2]))
     return -multistart(f, [(0, 1)] * (2 * n), starts=starts)[0]
 
 
@@ -3463,8 +3464,8 @@ MEYER_Y = [34780, 28610, 23650, 19630, 16370, 13720, 11540, 9744, 8261, 7030, 60
 def p_meyer():
     # X1 e^(X2/(T + X3)): columns of scales 1e-2, 1e4 and 1e2, searched in units of their
     # ranges (Nelder-Mead's steps are a share of each column's range).
-    f = lambda x: sum((x[0] * math.exp(x[1] / (45 + 5 * i + x[2])) - y) ** 2
-                      for i, y in enumerate(MEYER_Y, 1))
+    data = [(45 + 5 * i, y) for i, y in enumerate(MEYER_Y, 1)]
+    f = lambda x: sum((x[0] * math.exp(x[1] / (t + x[2])) - y) ** 2 for t, y in data)
     box = [(0, 1), (0, 1e4), (0, 1e3)]
     x0 = [0.0056096, 6181.35, 345.224]
     return None, min(nelder_mead(f, x0, box, scale=1e-4)[0], multistart(f, box, starts=6)[0])
