@@ -75,11 +75,15 @@ def simplex(sense, objective, rows, bounds):
 
     def pivot(r, c):
         p = tab[r][c]
-        tab[r] = [v / p for v in tab[r]]
+        prow = tab[r] = [v / p for v in tab[r]]
+        # Only the pivot row's nonzero columns change the other rows (a - f * 0 is a).
+        nonzero = [j for j, v in enumerate(prow) if v != 0]
         for i in range(m):
-            if i != r and tab[i][c] != 0:
-                f = tab[i][c]
-                tab[i] = [a - f * b for a, b in zip(tab[i], tab[r])]
+            row = tab[i]
+            if i != r and row[c] != 0:
+                f = row[c]
+                for j in nonzero:
+                    row[j] -= f * prow[j]
         basis[r] = c
 
     def entering(cost, allowed):
