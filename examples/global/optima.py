@@ -2090,10 +2090,11 @@ HS086_B = [-40, -2, -0.25, -4, -4, -1, -40, -60, 5, 1]
 
 
 def p_hs086():
+    pairs = [(HS086_C[i][j], i, j) for i in range(5) for j in range(5)]
     def f(x):
-        return (sum(e * v + d * v ** 3 for e, d, v in zip(HS086_E, HS086_D, x))
-                + sum(HS086_C[i][j] * x[i] * x[j] for i in range(5) for j in range(5)))
-    rows = [("<", lambda x, a=a, b=b: b - sum(u * v for u, v in zip(a, x))) for a, b in zip(HS086_A, HS086_B)]
+        return (sum([e * v + d * v ** 3 for e, d, v in zip(HS086_E, HS086_D, x)])
+                + sum([c * x[i] * x[j] for c, i, j in pairs]))
+    rows = [("<", lambda x, a=a, b=b: b - sum(map(operator.mul, a, x))) for a, b in zip(HS086_A, HS086_B)]
     # Each cubic term D X^3 outgrows the quadratic part beyond 3, where the cost is positive.
     return (f((0.3, 0.33346761, 0.4, 0.42831010, 0.22396487)),
             multistart(f, [(0, 3)] * 5, rows, starts=20)[0])
