@@ -9,7 +9,7 @@ short, and many-start Nelder-Mead searches (rows as growing penalties) for the r
 For each model it prints the optimum its opening comment gives ("Global optimum: V"),
 the value of the published minimiser, the best value the search found, and OK when the
 search finds nothing better than V beyond its tolerance and reaches V. Exit status 1
-when a model disagrees. Plain Python, no packages; about five minutes.
+when a model disagrees. Plain Python, no packages; under two minutes.
 
 usage: optima.py [NAME ...]"""
 import bisect
