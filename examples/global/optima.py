@@ -9,12 +9,14 @@ short, and many-start Nelder-Mead searches (rows as growing penalties) for the r
 For each model it prints the optimum its opening comment gives ("Global optimum: V"),
 the value of the published minimiser, the best value the search found, and OK when the
 search finds nothing better than V beyond its tolerance and reaches V. Exit status 1
-when a model disagrees. Plain Python, no packages; about five minutes.
+when a model disagrees. Plain Python, no packages; under two minutes.
 
 usage: optima.py [NAME ...]"""
+import bisect
 import functools
 import itertools
 import math
+import operator
 import os
 import random
 import re
@@ -25,27 +27,40 @@ PI = math.pi
 
 # ---------------------------------------------------------------- search tools
 
+def least(items, keep):
+    """The keep least distinct items, in order: sorted(set(items))[:keep] (where items are
+    equal the first is kept, as a set keeps it), without holding all the items."""
+    top = []
+    for item in items:
+        if (len(top) < keep or item < top[-1]) and item not in top:
+            bisect.insort(top, item)
+            del top[keep:]
+    return top
+
+
 def zoom(f, box, points=200, rounds=7, keep=6):
     """Least value of f over a box (f gives None outside the feasible set): a grid,
     then grids of 21 points a side around the best few points, each a fifth as wide."""
     steps = [(hi - lo) / (points - 1) for lo, hi in box]
     axes = [[lo + k * s for k in range(points)] for (lo, hi), s in zip(box, steps)]
-    best = sorted((v, x) for x in itertools.product(*axes) if (v := f(x)) is not None)[:keep]
+    best = least(((v, x) for x in itertools.product(*axes) if (v := f(x)) is not None), keep)
     for _ in range(rounds):
         steps = [s / 5 for s in steps]
-        found = list(best)
-        for _, x0 in best:
-            axes = [sorted({min(hi, max(lo, c + (k - 10) * s)) for k in range(21)})
-                    for c, s, (lo, hi) in zip(x0, steps, box)]
-            found += [(v, x) for x in itertools.product(*axes) if (v := f(x)) is not None]
-        best = sorted(set(found))[:keep]
+        grids = [itertools.product(*[sorted({min(hi, max(lo, c + (k - 10) * s)) for k in range(21)})
+                                     for c, s, (lo, hi) in zip(x0, steps, box)])
+                 for _, x0 in best]
+        # The best points are often neighbours whose grids share points: each point once.
+        seen = set()
+        fresh = (x for x in itertools.chain.from_iterable(grids) if x not in seen and not seen.add(x))
+        best = least(itertools.chain(best, ((v, x) for x in fresh if (v := f(x)) is not None)), keep)
     return best[0]
 
 
 def nelder_mead(f, x0, box, scale=0.1, tol=1e-12, iters=4000):
     """Nelder-Mead from x0 with points clipped to the box, restarted from its best
     point until a restart gains nothing."""
-    clip = lambda x: [min(hi, max(lo, c)) for c, (lo, hi) in zip(x, box)]
+    # min(hi, max(lo, c)) written out: the same value (and type) without two calls a column.
+    clip = lambda x: [m if (m := c if c > lo else lo) < hi else hi for c, (lo, hi) in zip(x, box)]
     n = len(x0)
     best = (f(clip(x0)), clip(x0))
     for _ in range(20):
@@ -60,8 +75,9 @@ def nelder_mead(f, x0, box, scale=0.1, tol=1e-12, iters=4000):
             vals = [vals[i] for i in order]
             if abs(vals[-1] - vals[0]) <= tol * (1 + abs(vals[0])):
                 break
-            mid = [sum(p[j] for p in simplex[:-1]) / n for j in range(n)]
-            move = lambda t: clip([m + t * (m - w) for m, w in zip(mid, simplex[-1])])
+            mid = [sum(c) / n for c in zip(*simplex[:-1])]
+            worst = simplex[-1]
+            move = lambda t: clip([m + t * (m - w) for m, w in zip(mid, worst)])
             r = move(1)
             fr = f(r)
             if fr < vals[0]:
@@ -101,11 +117,15 @@ def multistart(f, box, rows=(), starts=60, seed=1, scale=0.1):
     random starts, rows as quadratic penalties raised from 1e2 to 1e10."""
     rng = random.Random(seed)
     best = (math.inf, None)
+    # Each row's share of the penalty: max(0, g)^2 for g <= 0 (max written out), h^2 for h = 0.
+    sides = [(k == "<", g) for k, g in rows]
     for _ in range(starts):
         x = [rng.uniform(lo, hi) for lo, hi in box]
         for mu in (1e2, 1e4, 1e6, 1e8, 1e10):
-            pen = lambda y, mu=mu: f(y) + mu * sum((max(0.0, g(y)) if k == "<" else g(y)) ** 2
-                                                   for k, g in rows)
+            # Without rows the penalty adds 0.0, which changes no comparison of the search.
+            pen = f if not sides else \
+                lambda y, mu=mu: f(y) + mu * sum(((v if (v := g(y)) > 0.0 else 0.0) if le else g(y)) ** 2
+                                                 for le, g in sides)
             x = nelder_mead(pen, x, box, scale=scale)[1]
             scale = min(scale, 0.02)
         if violation(x, rows) <= 1e-6:
@@ -200,8 +220,9 @@ def p_goldstein_price():
 
 
 def hartmann(alpha, a, p):
-    return lambda x: -sum(al * math.exp(-sum(aj * (xj - pj) ** 2 for aj, xj, pj in zip(ar, x, pr)))
-                          for al, ar, pr in zip(alpha, a, p))
+    terms = list(zip(alpha, a, p))
+    return lambda x: -sum([al * math.exp(-sum([aj * (xj - pj) ** 2 for aj, xj, pj in zip(ar, x, pr)]))
+                           for al, ar, pr in terms])
 
 
 def p_hartmann3():
@@ -340,6 +361,7 @@ def p_three_bar_truss():
     return None, zoom(f, [(0, 1), (0, 1)], points=400, rounds=9)[0]
 
 
+@functools.cache   # also the answer of hs056_box
 def p_hs056():
     # X1..X3 = 4.2 sin^2 of an angle lie in [0, 4.2] and X1 + 2 X2 + 2 X3 = 7.2 sin^2 X7
     # <= 7.2: the product X1 (2 X2) (2 X3) / 4 is largest with the three equal, 2.4 each.
@@ -958,6 +980,7 @@ def p_hs018():
     return f((math.sqrt(250), math.sqrt(2.5))), grid2(f, rows, [(2, 50), (0, 50)], points=500, rounds=9)
 
 
+@functools.cache   # also the answer of hs020_moved
 def p_hs020():
     rows = [("<", lambda p: -p[0] - p[1] ** 2), ("<", lambda p: -p[0] ** 2 - p[1]),
             ("<", lambda p: 1 - p[0] ** 2 - p[1] ** 2)]
@@ -1162,6 +1185,7 @@ def p_hs078():
     return math.prod(x), hs078_points(lambda v: v, -5, 5, -5, 5, -5)
 
 
+@functools.cache   # also the answer of hs081
 def p_hs080():
     x = (-1.717143, 1.595709, 1.827247, -0.7636413, -0.7636450)
     return math.exp(math.prod(x)), hs078_points(math.exp, -2.3, 2.3, -3.2, 3.2, -2.3)
@@ -2027,6 +2051,7 @@ def p_hs065():
     return None, zoom(f, [(-4.5, 4.5), (-4.5, 4.5), (-5, 5)], points=60, rounds=9)[0]
 
 
+@functools.cache   # also the answer of hs072_moved
 def p_hs072():
     # In U = 1/X the rows are linear and the cost 1 + sum 1/U(J) convex: the minimum is
     # the largest value of the dual, 1 + sum 2 sqrt(L1 A(J) + L2 C(J)) - L1 B1 - L2 B2
@@ -2065,10 +2090,11 @@ HS086_B = [-40, -2, -0.25, -4, -4, -1, -40, -60, 5, 1]
 
 
 def p_hs086():
+    pairs = [(HS086_C[i][j], i, j) for i in range(5) for j in range(5)]
     def f(x):
-        return (sum(e * v + d * v ** 3 for e, d, v in zip(HS086_E, HS086_D, x))
-                + sum(HS086_C[i][j] * x[i] * x[j] for i in range(5) for j in range(5)))
-    rows = [("<", lambda x, a=a, b=b: b - sum(u * v for u, v in zip(a, x))) for a, b in zip(HS086_A, HS086_B)]
+        return (sum([e * v + d * v ** 3 for e, d, v in zip(HS086_E, HS086_D, x)])
+                + sum([c * x[i] * x[j] for c, i, j in pairs]))
+    rows = [("<", lambda x, a=a, b=b: b - sum(map(operator.mul, a, x))) for a, b in zip(HS086_A, HS086_B)]
     # Each cubic term D X^3 outgrows the quadratic part beyond 3, where the cost is positive.
     return (f((0.3, 0.33346761, 0.4, 0.42831010, 0.22396487)),
             multistart(f, [(0, 3)] * 5, rows, starts=20)[0])
@@ -2103,6 +2129,7 @@ def p_g23_pooling():
     return cost, -haverly(100, 16)[1]
 
 
+@functools.cache   # also the answer of ex14_1_1_smax
 def p_ex14_1_1():
     # X3 bounds both residuals' sizes from above, so it is at least 0; at the root
     # (3, 2) both residuals are 0.
@@ -2115,16 +2142,17 @@ def p_ex14_1_1():
 def lj_energy(n):
     # Atom 1 at the origin, atom 2 on the X axis, atom 3 in the XY plane: the columns
     # as the model has them.
+    pairs = list(itertools.combinations(range(n), 2))
     def f(p):
         atoms = [(0, 0, 0), (p[0], 0, 0), (p[1], p[2], 0)]
         atoms += [tuple(p[3 + 3 * k: 6 + 3 * k]) for k in range(n - 3)]
         e = 0.0
-        for i in range(n):
-            for j in range(i + 1, n):
-                s = sum((u - v) ** 2 for u, v in zip(atoms[i], atoms[j]))
-                if s < 1e-6:
-                    return 1e30
-                e += 1 / s ** 6 - 2 / s ** 3
+        for i, j in pairs:
+            (a, b, c), (u, v, w) = atoms[i], atoms[j]
+            s = (a - u) ** 2 + (b - v) ** 2 + (c - w) ** 2
+            if s < 1e-6:
+                return 1e30
+            e += 1 / s ** 6 - 2 / s ** 3
         return e
     return f
 
@@ -2148,9 +2176,7 @@ def p_lennard_jones5():
 def p_circles5():
     # A maximum; the corners and the centre give 1/2. A many-start search of the least
     # squared distance (as a minimum of its negative) finds nothing larger.
-    def f(p):
-        pts = list(zip(p[0::2], p[1::2]))
-        return -min((a[0] - b[0]) ** 2 + (a[1] - b[1]) ** 2 for a, b in itertools.combinations(pts, 2))
+    f = lambda p: -spread(zip(p[0::2], p[1::2]))
     return -f((0, 0, 1, 0, 0, 1, 1, 1, 0.5, 0.5)), -multistart(f, [(0, 1)] * 10, starts=30)[0]
 
 
@@ -2175,8 +2201,8 @@ def p_hansen():
 
 def p_foxholes():
     a = [(16 * (k % 5) - 32, 16 * (k // 5) - 32) for k in range(25)]
-    f = lambda p: 1 / (0.002 + sum(1 / (j + 1 + (p[0] - u) ** 6 + (p[1] - v) ** 6)
-                                   for j, (u, v) in enumerate(a)))
+    holes = [(j + 1, u, v) for j, (u, v) in enumerate(a)]
+    f = lambda p: 1 / (0.002 + sum(1 / (k + (p[0] - u) ** 6 + (p[1] - v) ** 6) for k, u, v in holes))
     return None, zoom(f, [(-65.536, 65.536)] * 2, points=600, rounds=9)[0]
 
 
@@ -2603,6 +2629,16 @@ def speed_reducer_shaft(x1, x2, x3, c_stress, denom, lead, x4lo, dlo, dhi):
     1.508 x1) d^2 then grows with d (0.7854 * 7.3 > 1.508 * 3.6), and every row eases as
     d grows: the least feasible diameter, by bisection, is the best. None when even the
     largest fails."""
+    d = speed_reducer_diameter(x2, x3, c_stress, denom, lead, x4lo, dlo, dhi)
+    if d is None:
+        return None
+    length = max(x4lo, lead * d + 1.9)
+    return 7.4777 * d ** 3 + (0.7854 * length - 1.508 * x1) * d * d
+
+
+@functools.cache   # the rows read the module and the teeth, not the face width
+def speed_reducer_diameter(x2, x3, c_stress, denom, lead, x4lo, dlo, dhi):
+    """The shaft's least feasible diameter (bisection), None when even the largest fails."""
     def ok(d):
         length = max(x4lo, lead * d + 1.9)
         return (length <= 8.3 and 1.93 * length ** 3 / (x2 * x3 * d ** 4) <= 1
@@ -2615,9 +2651,7 @@ def speed_reducer_shaft(x1, x2, x3, c_stress, denom, lead, x4lo, dlo, dhi):
     for _ in range(80):
         mid = (lo + hi) / 2
         lo, hi = (lo, mid) if ok(mid) else (mid, hi)
-    d = hi
-    length = max(x4lo, lead * d + 1.9)
-    return 7.4777 * d ** 3 + (0.7854 * length - 1.508 * x1) * d * d
+    return hi
 
 
 def p_speed_reducer():
@@ -2992,17 +3026,19 @@ HS084_A = [-24345, -8720288.849, 150512.5253, -156.6950325, 476470.3222, 729482.
            30988.146]
 
 
+@functools.cache   # also the answer of hs084_huge
 def p_hs084():
     # Every term holds X1 once: for fixed X2 .. X5 the objective is linear in X1 and each
     # row bounds X1 * L(J) between 0 and its cap, so X1 goes to its largest allowed value
     # (or 0). A grid over the other four columns then finds the minimum.
     a = HS084_A
     caps = (294000, 294000, 277200)
+    gain, coefs = a[1:6], [a[6 + 5 * k:11 + 5 * k] for k in range(3)]
     def f(p):
         y = (1,) + tuple(p)
-        slope = -sum(a[1 + i] * y[i] for i in range(5))
-        rows = [sum(a[6 + 5 * k + i] * y[i] for i in range(5)) for k in range(3)]
-        if any(r < 0 for r in rows) or slope >= 0:
+        slope = -sum(map(operator.mul, gain, y))
+        rows = [sum(map(operator.mul, r, y)) for r in coefs]
+        if rows[0] < 0 or rows[1] < 0 or rows[2] < 0 or slope >= 0:
             return -a[0]
         x1 = min([1000] + [c / r for c, r in zip(caps, rows) if r > 0])
         return -a[0] + slope * x1
@@ -3030,6 +3066,7 @@ def p_hs099():
     return None, 1e8 * multistart(f, [(0, 1.58)] * 7, rows, starts=8)[0]
 
 
+@functools.cache   # also the answer of hs114_fixed
 def p_hs114():
     # X5, X6 and X8 from the equality rows; their bounds become rows.
     def split(p):
@@ -3051,11 +3088,19 @@ def p_hs114():
         return [g1, g2, -g1 + x9 * (1 / b - b), -g2 + (1 / a - a) * x10, g5 / 100, g6,
                 (-g5 + (1 / a - a) * x4) / 100, -g6 + (1 / a - a) * x7,
                 (x5 - 1e-5) / 100, (2000 - x5) / 100, x6 - 85, 93 - x6, x8 - 3, 12 - x8]
-    rows = [("<", lambda p, k=k: -g(p)[k]) for k in range(14)]
+    # The fourteen rows are read from one list, computed once a point (the penalty and
+    # the violation ask for every row at the same point).
+    last = [None, None]
+    def g_at(p):
+        if last[0] is not p:
+            last[:] = [p, g(p)]
+        return last[1]
+    rows = [("<", lambda p, k=k: -g_at(p)[k]) for k in range(14)]
     box = [(1e-5, 2000), (1e-5, 16000), (1e-5, 120), (1e-5, 5000), (90, 95), (1.2, 4), (145, 162)]
     return None, multistart(f, box, rows, starts=12)[0]
 
 
+@functools.cache   # also the answer of hs117_box
 def p_hs117():
     # For fixed X the multipliers U solve a linear program: the least -B'U with A'U <= W,
     # U >= 0, where W = 2 C X + 3 D X^2 + E. By linear duality that is -(the least W'V over
@@ -3077,7 +3122,7 @@ def p_hs117():
              for j in range(5)]
         quad = sum(c[k][j] * x[k] * x[j] for k in range(5) for j in range(5))
         return quad + 2 * sum(dj * xj ** 3 for dj, xj in zip(d, x)) \
-            - min(sum(wj * vj for wj, vj in zip(w, v)) for v in verts)
+            - min(sum(map(operator.mul, w, v)) for v in verts)
     x0 = [0.3, 0.3334709, 0.4, 0.4283145, 0.2239607]
     return f(x0), min(nelder_mead(f, x0, [(0, 3)] * 5, scale=0.01)[0],
                       multistart(f, [(0, 3)] * 5, starts=12)[0])
@@ -3096,6 +3141,7 @@ def g21_point(x4, x2=None, x3=None):
     return 35 * x2 ** 0.6 + 35 * x3 ** 0.6
 
 
+@functools.cache   # also the answer of g21_int and g21_moved
 def p_g21_log():
     # X4 = 100 leaves X2 free (take 0, the least); X4 = 300 leaves X3 free but puts X2
     # at 155.365 - 25 ln 100 > 40. Between, X2 >= 0 needs X4 >= X4S below.
@@ -3115,6 +3161,7 @@ def p_g03_sphere10():
     return 1e5 * math.prod(x), 1.0
 
 
+@functools.cache   # also the answer of ex2_1_9_moved
 def p_ex2_1_9():
     # Motzkin and Straus: the maximum of the sum over the edges of X(I) X(J) on the
     # simplex is (1 - 1/W)/2 for the largest clique size W, found here by enumeration.
@@ -3140,6 +3187,7 @@ def p_michalewicz10():
     return None, michalewicz(10)
 
 
+@functools.cache   # also the answer of molecule10_huge
 def p_molecule10():
     # Separable: four odd terms and three even ones.
     term = lambda s: (lambda p: 1 + math.cos(3 * p[0]) + s / math.sqrt(10.60099896 - 4.141720682 * math.cos(p[0])))
@@ -3147,14 +3195,15 @@ def p_molecule10():
 
 
 def spread(pts):
-    return min((a[0] - b[0]) ** 2 + (a[1] - b[1]) ** 2 for a, b in itertools.combinations(pts, 2))
+    return min([(ax - bx) ** 2 + (ay - by) ** 2 for (ax, ay), (bx, by) in itertools.combinations(pts, 2)])
 
 
 def spread_search(n, starts):
-    f = lambda p: -spread(list(zip(p[0::2], p[1::2])))
+    f = lambda p: -spread(zip(p[0::2], p[1::2]))
     return -multistart(f, [(0, 1)] * (2 * n), starts=starts)[0]
 
 
+@functools.cache   # also the answer of circles6_fixed
 def p_circles6():
     pts = [(0, 0), (2 / 3, 0), (0, 1), (2 / 3, 1), (1 / 3, 1 / 2), (1, 1 / 2)]
     return spread(pts), spread_search(6, 4)
@@ -3166,6 +3215,7 @@ def p_circles8():
     return spread(pts), spread_search(8, 3)
 
 
+@functools.cache   # also the answer of thomson5_fixed and thomson5_huge
 def p_thomson5():
     return math.sqrt(3) + 6 / math.sqrt(2) + 0.5, thomson(5)
 
@@ -3194,6 +3244,7 @@ def p_hs025():
     return f((50, 25, 1.5)), max(0.0, multistart(f, [(0.1, 100), (0, 25.6), (0, 5)], starts=4)[0])
 
 
+@functools.cache   # also the answer of reactor_network_moved
 def p_reactor_network():
     # X1 .. X4 follow from the volumes: X1 = 1/(1 + K1 X5), X2 = X1/(1 + K2 X6),
     # X3 = (1 - X1)/(1 + K3 X5), X4 = (X1 - X2 + X3)/(1 + K4 X6).
@@ -3214,6 +3265,7 @@ def p_reactor_network():
                      one_d(on_budget, 1e-5, 16))
 
 
+@functools.cache   # also the answer of stephanopoulos_moved
 def p_stephanopoulos():
     # A concave objective over a polytope: its minimum is at a vertex.
     f = lambda x: max(x[0], 0) ** 0.6 + max(x[1], 0) ** 0.6 - 6 * x[0] - 4 * x[2] + 3 * x[3]
@@ -3237,6 +3289,7 @@ def p_osborne1():
     return f(x0), min(nelder_mead(f, x0, box, scale=0.001)[0], multistart(f, box, starts=6)[0])
 
 
+@functools.cache   # also the answer of brown_dennis_huge
 def p_brown_dennis():
     def f(x):
         return sum(((x[0] + t * x[1] - math.exp(t)) ** 2 + (x[2] + x[3] * math.sin(t) - math.cos(t)) ** 2) ** 2
@@ -3412,8 +3465,8 @@ MEYER_Y = [34780, 28610, 23650, 19630, 16370, 13720, 11540, 9744, 8261, 7030, 60
 def p_meyer():
     # X1 e^(X2/(T + X3)): columns of scales 1e-2, 1e4 and 1e2, searched in units of their
     # ranges (Nelder-Mead's steps are a share of each column's range).
-    f = lambda x: sum((x[0] * math.exp(x[1] / (45 + 5 * i + x[2])) - y) ** 2
-                      for i, y in enumerate(MEYER_Y, 1))
+    data = [(45 + 5 * i, y) for i, y in enumerate(MEYER_Y, 1)]
+    f = lambda x: sum((x[0] * math.exp(x[1] / (t + x[2])) - y) ** 2 for t, y in data)
     box = [(0, 1), (0, 1e4), (0, 1e3)]
     x0 = [0.0056096, 6181.35, 345.224]
     return None, min(nelder_mead(f, x0, box, scale=1e-4)[0], multistart(f, box, starts=6)[0])

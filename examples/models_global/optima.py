@@ -75,17 +75,30 @@ def simplex(sense, objective, rows, bounds):
 
     def pivot(r, c):
         p = tab[r][c]
-        tab[r] = [v / p for v in tab[r]]
+        prow = tab[r] = [v / p for v in tab[r]]
+        # Only the pivot row's nonzero columns change the other rows (a - f * 0 is a).
+        nonzero = [j for j, v in enumerate(prow) if v != 0]
         for i in range(m):
-            if i != r and tab[i][c] != 0:
-                f = tab[i][c]
-                tab[i] = [a - f * b for a, b in zip(tab[i], tab[r])]
+            row = tab[i]
+            if i != r and row[c] != 0:
+                f = row[c]
+                for j in nonzero:
+                    row[j] -= f * prow[j]
         basis[r] = c
+
+    def entering(cost, allowed):
+        # Bland's rule: the first allowed column whose reduced cost is positive. The
+        # reduced costs are taken in column order and only up to that column, over the
+        # rows whose basic column has a cost (the others add nothing to the sums).
+        priced = [(cost[basis[i]], tab[i]) for i in range(m) if cost[basis[i]] != 0]
+        for j in range(width):
+            if allowed(j) and cost[j] - sum(c * row[j] for c, row in priced) > 1e-9:
+                return j
+        return None
 
     def run(cost, allowed):
         while True:
-            red = [cost[j] - sum(cost[basis[i]] * tab[i][j] for i in range(m)) for j in range(width)]
-            enter = next((j for j in range(width) if allowed(j) and red[j] > 1e-9), None)
+            enter = entering(cost, allowed)
             if enter is None:
                 return True
             ratios = [(tab[i][width] / tab[i][enter], basis[i], i) for i in range(m) if tab[i][enter] > 1e-9]

@@ -18,7 +18,6 @@ lists the data beside the columns).
 usage: models_global_test.py ZOLMA EXAMPLES_DIR [NAME ...]"""
 import os
 import re
-import subprocess
 import sys
 import tempfile
 
@@ -92,11 +91,8 @@ DOMAINS = {
 }
 
 
-def reported_point(zolma, model, limit, folder):
-    """The columns' values and the rows' slacks of the GLOBAL 1 solution report."""
-    script = model + f"SET GLOBAL 1\nSET TIMLIM {limit}\nGO\nQUIT\n"
-    out = subprocess.run([zolma], input=script, capture_output=True, text=True,
-                         cwd=folder, timeout=limit + 60).stdout
+def reported_point(out):
+    """The columns' values and the rows' slacks of a solution report."""
     values, slacks, part = {}, {}, None
     for line in out.splitlines():
         if re.match(r"\s+Variable\s+Value", line):
@@ -110,11 +106,11 @@ def reported_point(zolma, model, limit, folder):
     return values, slacks
 
 
-def point_faults(zolma, name, model, limit, folder):
-    """What the reported point breaks: rows (a slack below -1e-5, beyond what
-    the solvers' feasibility tolerances leave on these rows' scales) and the
-    domains of DOMAINS."""
-    values, slacks = reported_point(zolma, model, limit, folder)
+def point_faults(name, report):
+    """What the point of a solution report breaks: rows (a slack below -1e-5,
+    beyond what the solvers' feasibility tolerances leave on these rows' scales)
+    and the domains of DOMAINS."""
+    values, slacks = reported_point(report)
     if not values:
         return ["no solution report"]
     out = [f"row {k} slack {x:g}" for k, x in slacks.items() if k != "1" and x < -1e-5]
@@ -128,7 +124,8 @@ def check(zolma, folder, name, temp):
     line describing them."""
     model, opt, sense = global_test.read_model(os.path.join(folder, name + ".zm"))
     limit = LIMITS.get(name, DEFAULT_LIMIT)
-    status, obj, bound, _ = global_test.run(zolma, model, 1, limit, temp)
+    # GLOBAL 1 with the full report: the answer judged and the point checked are one run's.
+    status, obj, bound, out = global_test.run(zolma, model, 1, limit, temp, terse=0)
     wrong = [global_test.judge(status, obj, bound, opt, sense)]
     status0, obj0, bound0, out0 = global_test.run(zolma, model, 0, limit, temp)
     if status0 == "global" and name not in LINEAR and "Model is convex" not in out0:
@@ -140,7 +137,7 @@ def check(zolma, folder, name, temp):
         wrong.append(global_test.judge(status0, obj0, None, opt, sense) if obj0 is not None else "")
     wrong = [f"GLOBAL {g}: {w}" for g, w in zip((1, 0), wrong) if w]
     if status in ("global", "local", "feasible"):
-        wrong += point_faults(zolma, name, model, limit, temp)
+        wrong += point_faults(name, out)
     shown = f"{name:20} {status:9} {obj if obj is not None else '-':>14}  GLOBAL 0 {status0:9} " \
             f"{obj0 if obj0 is not None else '-':>14}  opt {opt:.10g}"
     return "; ".join(wrong), shown
