@@ -441,6 +441,26 @@ bool rowsHold(const Problem& p, const std::vector<double>& x, double tol) {
 // sizes: an inequality row only), then rounded.
 enum class Integers { kAtBase, kNearZero, kRounded };
 
+// Clp stops the whole process on numbers it cannot scale (an assertion once a bound
+// passes 1e100 after scaling): an LP's bounds and sides are held to what the linear
+// solves take, a lower one at -1e30 or below (an upper one at 1e30 or above) being
+// none, and its coefficients below kNumberLimit. False when a number is out of reach:
+// that LP is not solved.
+bool withinClpReach(std::vector<double>& lower, std::vector<double>& upper,
+                    const std::vector<double>& elements) {
+  for (double& v : lower) {
+    if (v <= -1e30) v = -COIN_DBL_MAX;
+    else if (!(std::fabs(v) < kNumberLimit)) return false;
+  }
+  for (double& v : upper) {
+    if (v >= 1e30) v = COIN_DBL_MAX;
+    else if (!(std::fabs(v) < kNumberLimit)) return false;
+  }
+  for (double c : elements)
+    if (!(std::fabs(c) < kNumberLimit)) return false;
+  return true;
+}
+
 // Moves the moving columns of base so that every row holds: an LP over them from the
 // rows' values at base (the trees') and their affine rates, every other column kept
 // where it is. The point counts only when the trees then hold every row within tol.
@@ -489,6 +509,7 @@ bool feasibleBase(const Problem& p, const Box& box, const AffineModel& a, double
     rlo.push_back(type == 'L' ? -COIN_DBL_MAX : shift + (type == 'G' ? margin : 0.0));
     rup.push_back(type == 'G' ? COIN_DBL_MAX : shift - (type == 'L' ? margin : 0.0));
   }
+  if (!withinClpReach(lo, up, elem) || !withinClpReach(rlo, rup, {})) return false;
   CoinPackedMatrix matrix(false, rowIdx.data(), colIdx.data(), elem.data(),
                           static_cast<CoinBigIndex>(elem.size()));
   matrix.setDimensions(static_cast<int>(rlo.size()), n);

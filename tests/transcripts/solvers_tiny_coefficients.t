@@ -413,3 +413,61 @@ QUIT
   Elapsed runtime seconds:                          0.11
  
 : 
+=== numbers Clp cannot scale never reach it from the search for a ray
+--- input
+MODEL:
+! X1 = -1 with X2 = 1E-300 holds both rows (by hand), but numbers of 1E300 leave the
+  local solver lost. The ray that is tried after it once handed them to Clp, whose
+  assertion ended the process;
+MIN = -1e30*@EXP(X1/10) + @ABS(X1-1) + 123456789012345*@EXP(X2/10) + @ABS(X2-1);
+[R1] -9*X1 - 1e15*X2 <= 7;
+[R2] 3*X1 + 1e300*X2 = -2;
+@BND(-1e30, X1, -1); @BND(-1e30, X2, 1e15);
+END
+SET TERSEO 1
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ 
+ [Error Code:  205]
+ 
+  The model is poorly scaled and may yield erratic results. The
+  units of the rows and variables should be rescaled so the
+  model's coefficients cover a much smaller range.
+ 
+   Largest coef: 1e+300
+    On variable: X2
+         In row: R2
+  Smallest coef: 2
+    On variable: <right-hand side>
+         In row: R2
+ 
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+         42       1       0 LCL_INFEAS    -9.048e+29   -1.000e+307
+ 
+ 
+ [Error Code:  201]
+ 
+  The model is locally infeasible.  However, feasible solutions
+  may or may not exist in other regions.  Consider invoking the
+  global solver or the multistart feature.
+ 
+  Solution is locally infeasible
+  Infeasibilities:                            0.6067910E+301
+  Extended solver steps:                               0
+  Total solver iterations:                            42
+  Elapsed runtime seconds:                          0.04
+ 
+: 
