@@ -55,6 +55,11 @@ Families (case n takes family n mod the number given):
            searches one by one, so its search cuts free members to a cap and must tell
            an unbounded model from the point it finds there; GO only (DEBUG over that
            many choices outlives the time limit)
+  debugmix (only when named) every kind of set in one model over general integers in wide
+           boxes, members without a finite bound, members fixed by a zero-width box (at 0
+           or away from it, so a set may be broken by its bounds alone) and semicontinuous
+           ranges of width 0; rows that often clash (two rows pulling apart, a row that
+           needs two members of an SOS1 on): mostly infeasible, for DEBUG
 
     scripts/fuzz_sets.py [--zolma build/src/zolma] [--count 400] [--seed 1]
                          [--family F ...] [--jobs N] [--timeout 30] [--minutes M]
@@ -83,7 +88,7 @@ FAMILIES = ["int", "mixed", "unbmem", "genint", "sos12", "semibig", "allsets", "
             "nlint", "edges", "nlcont"]
 # Families run only when named: the default list stays as it was, so that a case number
 # of a run without --family names the same model as before.
-NAMED_FAMILIES = ["wideunb"]
+NAMED_FAMILIES = ["wideunb", "debugmix"]
 # Library codes a case may meet: numbers beyond what the solvers separate (2056).
 EXPECTED_CODES = {"2056"}
 SETS_ALONE = "2080"  # DEBUG: the sets have no point by themselves
@@ -312,9 +317,64 @@ def wide_case(rng):
             "sense": rng.choice(["MIN", "MAX"]), "go_only": True}
 
 
+def mix_semic(rng):
+    """Semicontinuous ranges, some of width 0 (the column is 0 or that one value)."""
+    lo = rng.choice([1, 2, 0.5, 3])
+    return lo, lo + rng.choice([0, 0, 1, 4])
+
+
+def debugmix_case(rng):
+    """Every kind of set in one model (family debugmix): general integer columns in wide
+    boxes, members without a finite bound, members fixed by a zero-width box, and rows
+    that often leave no point."""
+    n = rng.randint(3, 6)
+    cols = new_cols(n)
+    for c in cols:
+        # Set members need 0 within their bounds (an SOS3 member 1 as well), else the
+        # model is refused (message 277): bounds away from 0 come now and then only.
+        shape = rng.choice(["free", "above", "wideint", "zero", "box", "box"] + ["fixed"] * (rng.random() < 0.2))
+        if shape == "free":
+            c["free"], c["lo"] = True, None
+        elif shape == "above":
+            c["lo"] = rng.choice([-2, 0, 0])  # no upper bound
+        elif shape == "wideint":
+            c["lo"], c["up"], c["int"] = rng.randint(-30, 0), rng.randint(5, 60), True
+        elif shape in ("zero", "fixed"):
+            c["lo"] = c["up"] = 0 if shape == "zero" else rng.choice([-2, 1, 1, 3])
+        else:
+            c["lo"], c["up"] = rng.randint(-3, 0), rng.randint(1, 6)
+        if shape != "wideint" and rng.random() < 0.4:
+            c["int"] = True
+    sets, semic = random_sets(rng, n, ["SOS1", "SOS2", "SOS3", "CARD", "SEMIC"], rng.randint(3, 5),
+                              mix_semic)
+    for kind, members, _ in sets:
+        for j in members:
+            up = cols[j]["up"]
+            if kind == "SOS3" and up is not None and up < 1 and rng.random() < 0.75:
+                cols[j]["up"] = 1  # most SOS3 members may take 1
+    rows = random_rows(rng, n, rng.randint(1, 3), rhs=(-4, 10))
+    pull = rng.random()
+    if pull < 0.4:  # two rows that pull apart
+        a = rows[0][0]
+        rows[0] = (a, ">=", rows[0][2])
+        rows.append(([-v for v in a], ">=", -rows[0][2] + rng.randint(1, 3)))
+    elif pull < 0.7:
+        sos1 = [m for k, m, _ in sets if k in ("SOS1", "SOS3")]
+        if sos1:  # two members of one SOS1 (or SOS3) held away from 0
+            i, j = rng.sample(sos1[0], 2)
+            for k in (i, j):
+                a = [0] * n
+                a[k] = rng.choice([1, -1])
+                rows.append((a, ">=" if a[k] > 0 else "<=", a[k] * rng.choice([0.5, 1, 2])))
+    return {"cols": cols, "sets": sets, "semic": semic, "rows": rows,
+            "obj": [rng.randint(-5, 5) for _ in range(n)], "sense": rng.choice(["MIN", "MAX"])}
+
+
 def make_case(rng, family):
     if family == "wideunb":
         return wide_case(rng)
+    if family == "debugmix":
+        return debugmix_case(rng)
     if family == "semiint":
         return semiint_case(rng)
     if family == "nlint":
@@ -404,6 +464,8 @@ def model_text(case):
             lines.append(f"@FREE( {c['name']});")
         elif c["up"] is not None:
             lines.append(f"@BND( {c['lo']}, {c['name']}, {c['up']});")
+        elif c["lo"] != 0:  # a lower bound only (1e30 is no bound)
+            lines.append(f"@BND( {c['lo']}, {c['name']}, 1e30);")
         if c["int"]:
             lines.append(f"@GIN( {c['name']});")
     for k, (kind, members, card) in enumerate(case["sets"]):
