@@ -115,8 +115,7 @@ Search::Search(Model& m, const LpArrays& a, const Decomposition& d, double secon
     : m_(m), a_(a), d_(d), master_(m, a, d), run_{&m, QORDA_LOC_MIP},
       start_(std::chrono::steady_clock::now()) {
   for (int b = 1; b <= d.count; ++b) blocks_.push_back(std::make_unique<BlockProblem>(m, a, d, b));
-  const double limit = paramDouble(m, QORDA_PAR_MIP_TIMLIM, -1.0);
-  seconds_ = (limit < 0.0 ? secondsLimit(-1) : limit) - secondsUsed;
+  seconds_ = integerSeconds(m) - secondsUsed;
   iterLimit_ = paramDouble(m, QORDA_PAR_MIP_ITERLIM, -1.0);
   absGap_ = std::max(0.0, paramDouble(m, QORDA_PAR_MIP_ABSGAP, 1e-8));
   relGap_ = std::max(0.0, paramDouble(m, QORDA_PAR_MIP_RELGAP, 1e-6));

@@ -79,4 +79,9 @@ bool SolveRun::tick() {
 
 double secondsLimit(int seconds) { return seconds < 0 ? 1e100 : static_cast<double>(seconds); }
 
+double integerSeconds(const Model& m) {
+  const double seconds = paramDouble(m, QORDA_PAR_MIP_TIMLIM, -1.0);
+  return seconds < 0.0 ? secondsLimit(-1) : seconds;
+}
+
 }  // namespace qorda

@@ -48,6 +48,10 @@ struct SolveRun {
 };
 
 QORDA_INTERNAL double secondsLimit(int seconds);  // -1 (none) becomes a very large value
+// The integer searches' time limit in wall seconds, fractions kept (a search after a
+// branch-and-price that gave up gets what was left of it), or a very large value
+// without one.
+QORDA_INTERNAL double integerSeconds(const Model& m);
 
 }  // namespace qorda
 

@@ -52,6 +52,8 @@ Interval rowRange(char type);
 
 // Column bounds of the model as a box (integer bounds rounded inwards).
 Box modelBox(const Problem& p);
+// Bounds as a box, those at the library's infinity (1e30) or beyond as infinite.
+Box boxOf(const std::vector<double>& lower, const std::vector<double>& upper);
 
 // The box the search starts from: the model's bounds narrowed by the linear rows (a
 // column they force to one value is fixed there) and by tightening; every fixed column

@@ -202,11 +202,7 @@ bool unboundedWithin(Model& m, const std::vector<double>& lower, const std::vect
   if (x0.size() != n || lower.size() != n || upper.size() != n) return false;
   Problem p(m);
   if (buildProblem(p) != 0) return false;
-  Box box(n);
-  for (size_t j = 0; j < n; ++j) {
-    box[j].lo = isInf(lower[j]) ? -kInfinity : lower[j];
-    box[j].hi = isInf(upper[j]) ? kInfinity : upper[j];
-  }
+  const Box box = boxOf(lower, upper);
   auto holds = [&] {
     for (int j = 0; j < m.nVars; ++j) {
       if (!(x0[j] >= box[j].lo && x0[j] <= box[j].hi)) return false;

@@ -236,15 +236,16 @@ void substituteFixed(Problem& p, const Box& box) {
   }
 }
 
-Box modelBox(const Problem& p) {
-  const Model& m = p.m;
-  Box box(m.nVars);
-  for (int j = 0; j < m.nVars; ++j) {
-    box[j].lo = isInf(m.lower[j]) ? -kInfinity : m.lower[j];
-    box[j].hi = isInf(m.upper[j]) ? kInfinity : m.upper[j];
+Box boxOf(const std::vector<double>& lower, const std::vector<double>& upper) {
+  Box box(std::min(lower.size(), upper.size()));
+  for (size_t j = 0; j < box.size(); ++j) {
+    box[j].lo = isInf(lower[j]) ? -kInfinity : lower[j];
+    box[j].hi = isInf(upper[j]) ? kInfinity : upper[j];
   }
   return box;
 }
+
+Box modelBox(const Problem& p) { return boxOf(p.m.lower, p.m.upper); }
 
 bool tighten(const Problem& p, Box& box, double cutoff) {
   if (!roundIntegers(p, box)) return false;

@@ -49,17 +49,11 @@ constexpr int kParSwitchCap = 5355;  // the cap of a cardinality switch's bound
 // the set's branching alone.
 constexpr double kLargestSwitch = 1e10;
 
-// The integer time limit in wall seconds (fractions kept: a search after branch-and-price
-// gets what was left of it), or a very large value without one. Cbc counts CPU seconds
-// unless told otherwise: on a loaded machine a limit of 10 then ended after 17 seconds.
-double searchSeconds(const Model& m) {
-  const double seconds = paramDouble(m, QORDA_PAR_MIP_TIMLIM, -1.0);
-  return seconds < 0.0 ? secondsLimit(-1) : seconds;
-}
-
+// The integer time limit in wall seconds. Cbc counts CPU seconds unless told otherwise:
+// on a loaded machine a limit of 10 then ended after 17 seconds.
 void limitWallSeconds(const Model& m, CbcModel& cbc) {
   cbc.setUseElapsedTime(true);
-  cbc.setMaximumSeconds(searchSeconds(m));
+  cbc.setMaximumSeconds(integerSeconds(m));
 }
 
 // Cbc reports objective values in its solver's current sense, which is flipped to a
@@ -1231,7 +1225,7 @@ int solveFixedLp(Model& m) {
   if (rc != QORDA_OK) return rc;
   fixDiscreteParts(m, a);
   // The time limit covers the whole solve: the fixed LP gets what the search left.
-  const double left = searchSeconds(m) - m.sol.mipSeconds;
+  const double left = integerSeconds(m) - m.sol.mipSeconds;
   if (left <= 0.0) return QORDA_ERR_TIME_LIMIT;
   ClpSimplex lp;
   LogHandler log(m);

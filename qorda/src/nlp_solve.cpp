@@ -226,13 +226,11 @@ constexpr double kFarOutSteps[] = {1e-3, 1.0, 9.0};
 
 // Value of the objective (minimisation sense) and the rows' worst violation at x.
 bool valueAt(const Model& m, const std::vector<double>& x, double& f, double& violation) {
-  Tape tape;
-  if (tape.record(m.code.data() + m.objBegin, m.objLength, m.numbers, x.data(), userOf(m), false) != 0)
-    return false;
-  f = m.objSense * tape.value();
+  if (!objectiveAt(m, x, f)) return false;
+  f *= m.objSense;
   std::vector<double> slack;
   rowSlacks(m, x, slack, violation);
-  return std::isfinite(f);
+  return true;
 }
 
 // Whether the objective still falls as some column far out (past kFarOutColumn, with no
@@ -372,6 +370,13 @@ namespace {
 // rounded to whole numbers is checked against the rows again).
 constexpr double kRoundingShare = 1e-12;
 
+// The size a point's rounding is measured against: its largest column, at least 1.
+double pointSize(const std::vector<double>& x) {
+  double size = 1.0;
+  for (double v : x) size = std::max(size, std::fabs(v));
+  return size;
+}
+
 // Nodes a search over local solves takes when an integer column has no bound on a side:
 // its tree has no end (min 1/x over the whole numbers x >= 1 branches on for ever, each
 // node a local solve), and the search then ends with what it found, unproven.
@@ -449,9 +454,7 @@ struct Search {
   // accept() allows: a row V = -1e8 X at X = -2, V = 2e8 + 4e-6 holds.
   bool withinRounding(const NlpOutcome& o) const {
     if (o.x.size() != static_cast<size_t>(m.nVars) || !std::isfinite(o.objective)) return false;
-    double scale = 1.0;
-    for (double v : o.x) scale = std::max(scale, std::fabs(v));
-    return o.infeas <= kRoundingShare * scale;
+    return o.infeas <= kRoundingShare * pointSize(o.x);
   }
 
   // The integer column farthest from a whole value, however near; -1 when all are whole.
@@ -469,11 +472,8 @@ struct Search {
   // taken there. A point whose rows the rounding breaks (Z = 1e6 I with I = 0.9999995
   // by 0.5) is not taken: false.
   bool accept(std::vector<double> x, double value, double infeas) {
-    double scale = 1.0;
-    for (int j = 0; j < m.nVars; ++j) {
+    for (int j = 0; j < m.nVars; ++j)
       if (isIntegerType(m.varType[j])) x[j] = std::round(x[j]);
-      scale = std::max(scale, std::fabs(x[j]));
-    }
     snapSetMembers(m, x);
     // A point of a relaxation that the sets do not settle (a first node's point, a run
     // stopped short) may hold more nonzero members than its sets allow: no answer.
@@ -481,11 +481,8 @@ struct Search {
     std::vector<double> slack;
     double violation = 0.0;
     rowSlacks(m, x, slack, violation);
-    if (!(violation <= std::max({kRayBaseTol, infeas, kRoundingShare * scale}))) return false;
-    Tape tape;
-    if (tape.record(m.code.data() + m.objBegin, m.objLength, m.numbers, x.data(), userOf(m),
-                    false) == 0)
-      value = m.objSense * tape.value();
+    if (!(violation <= std::max({kRayBaseTol, infeas, kRoundingShare * pointSize(x)}))) return false;
+    if (double v = 0.0; objectiveAt(m, x, v)) value = m.objSense * v;
     incumbent = value;
     best = x;
     m.progress.best = m.objSense * value;
