@@ -610,15 +610,18 @@ int checkedOnModel(const Model& m, Model& lin, int status, bool& settled) {
 // convex (a convex model's optimum inside M is a local one, so global). Then the model
 // is linearized again with an M that cuts nothing, where its columns' bounds allow, and
 // that answer is the model's; else an optimum is only a feasible point, and no point
-// within M settles nothing.
-bool settleWithinBigM(Model& m, Model& lin, int& status) {
+// within M settles nothing. boundHolds tells whether lin's bound (after the call) is
+// one of the model's: lin cuts nothing, or its optimum is the model's.
+bool settleWithinBigM(Model& m, Model& lin, int& status, bool& boundHolds) {
+  boundHolds = true;
   if (m.linearClamps.empty()) return true;
+  boundHolds = false;
   const bool integer = integerCount(lin) > 0;
   const bool optimal = status == QORDA_STATUS_OPTIMAL;
   const bool atM = optimal && clampReached(m, integer ? lin.sol.mx : lin.sol.x);
   if (!optimal && !infeasibleStatus(status)) return true;
   const bool inside = optimal && !atM;
-  if (inside && convexInEpigraphForm(m)) return true;
+  if (inside && convexInEpigraphForm(m)) return boundHolds = true;
   Wider w = solveWider(m);
   const double found = objectiveOf(lin), least = objectiveOf(w.lin);
   bool settled = true;
@@ -636,11 +639,13 @@ bool settleWithinBigM(Model& m, Model& lin, int& status) {
     const bool proven = w.exact && w.status == QORDA_STATUS_OPTIMAL &&
                         lin.objSense * (found - least) <= std::max(near, 2e-9 * w.bigM);
     if (!proven && (w.exact || w.reach < kEndlessReach)) status = QORDA_STATUS_FEASIBLE;
+    boundHolds = proven;
     return true;
   }
   if (settled && (w.exact || beaten)) {
     lin = std::move(w.lin);
     status = w.exact ? checked : QORDA_STATUS_FEASIBLE;
+    boundHolds = w.exact;
     return true;
   }
   if (optimal) status = QORDA_STATUS_FEASIBLE;
@@ -657,7 +662,8 @@ bool solveLinearized(Model& m, int& status, int& rc) {
     return true;
   }
   rc = solveLinear(lin, status);
-  if (rc == QORDA_OK && !settleWithinBigM(m, lin, status)) {
+  bool boundHolds = true;
+  if (rc == QORDA_OK && !settleWithinBigM(m, lin, status, boundHolds)) {
     m.sol = Solution{};
     status = QORDA_STATUS_UNKNOWN2;
     return false;
@@ -681,7 +687,8 @@ bool solveLinearized(Model& m, int& status, int& rc) {
     s.md = s.d;
     s.haveMipDuals = t.haveMipDuals;
     s.mipObjective = t.mipObjective;
-    s.mipBound = t.mipBound;
+    // A bound of the linear model within M bounds nothing beyond it.
+    s.mipBound = boundHolds ? t.mipBound : std::nan("");
     s.mipNodes = t.mipNodes;
     s.mipIters = t.mipIters;
     s.mipStatus = status;

@@ -213,3 +213,56 @@ QUIT
   Elapsed runtime seconds:                          0.02
  
 : 
+=== A whole column whose box is wider than M: a feasible point and no bound
+# The linear model holds |X| within M (1e5, ten million when solved again wider), so
+# its optimum bounds nothing beyond: X = 1e9 gives |X| = 1e9, a hundred times the
+# point found. Only a box that M can hold (1e4) is solved to a proven optimum.
+--- input
+SET TERSEO 1
+MODEL:
+MAX = @ABS( X);
+@GIN( X);
+@BND( -1E9, X, 1E9);
+END
+GO
+MODEL:
+MAX = @ABS( X);
+@GIN( X);
+@BND( -1E4, X, 1E4);
+END
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+: ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ Running dual solver...
+  Feasible solution found.
+  Objective value:                             0.1000000E+08
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.05
+ 
+: ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ Running dual solver...
+  Global optimal solution found.
+  Objective value:                              10000.00
+  Objective bound:                              10000.00
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.00
+ 
+: 
