@@ -20,6 +20,7 @@ Each case is drawn from a template of a well-known kind of model (--family):
   edges      @SEMIC with ends 0, equal or 1e8, semicontinuous integers, SOS1 members
              that go negative, a cardinality of 0
   redund     redundancy allocation: @PROD of 1 - q^N with N a general integer
+  kinks      funcs' expressions over fractional, 1e6, 1e9, one-sided and free boxes
 Models are written with SETS, DATA (zeros, negatives, 1e6, 1e-7), CALC sections, @FOR
 rows and @SUM terms; the same model is rebuilt here as scalar rows from the generator's
 own data, never from zolma's output. Everything follows --seed: case N is the same on
@@ -1051,10 +1052,70 @@ def fam_redund(rng):
     return c
 
 
+def fam_kinks(rng):
+    """funcs' expressions over columns with fractional, huge (1e6, 1e9), one-sided and
+    free boxes, where a linearization needs a finite box, and rows of them."""
+    c = Case('kinks')
+    n = rng.randint(2, 4)
+    cols = names('X', n)
+    boxes = []
+    for _ in cols:
+        k = rng.choice(['frac', 'frac', 'e6', 'e9', 'free', 'low'])
+        if k == 'frac':
+            lo = round(rng.uniform(-5, 2), 2)
+            boxes.append((lo, lo + round(rng.uniform(0, 6), 2)))
+        elif k == 'e6':
+            boxes.append((-1e6, 1e6))
+        elif k == 'e9':
+            boxes.append((-1e9, 1e9))
+        elif k == 'free':
+            boxes.append((-INF, INF))
+        else:
+            boxes.append((round(rng.uniform(-3, 0), 1), INF))
+    kinds = [rng.choice(['C', 'C', 'C', 'I']) for _ in cols]
+    t = ['MODEL:', 'SETS:', '  V: X;', 'ENDSETS', 'DATA:', '  V = %s;' % ' '.join(cols), 'ENDDATA']
+    leaves = [('X( %d)' % (k + 1), "v['%s']" % norm('X( %s)' % cols[k])) for k in range(n)]
+    obj = rand_expr(rng, leaves, rng.randint(2, 5))
+    # a pull toward a point keeps most models bounded
+    w = rng.choice([0.0, 0.01, 1.0])
+    sense = rng.choice(['MIN', 'MIN', 'MAX'])
+    sgn = '+' if sense == 'MIN' else '-'
+    ztxt = obj[0] + ' %s %s * @SUM( V( I): @ABS( X( I) - %s))' % (sgn, fnum(w), '0') if w else obj[0]
+    t.append('%s = %s;' % (sense, ztxt))
+    rows = []
+    for r in range(rng.randint(1, 3)):
+        e = rand_expr(rng, leaves, rng.randint(1, 4))
+        rhs = round(rng.uniform(-3, 5), 2)
+        rel = rng.choice(['<=', '>=', '<=', '='])
+        t.append('[K%d] %s %s %s;' % (r + 1, e[0], rel, fnum(rhs)))
+        rows.append((e[1], rel, pnum(rhs)))
+    for k in range(n):
+        lo, hi = boxes[k]
+        if lo == -INF:
+            t.append('@FREE( X( %d));' % (k + 1))
+        elif hi == INF:
+            if lo != 0:
+                t.append('@BND( %s, X( %d), 1E30);' % (fnum(lo), k + 1))
+        else:
+            t.append('@BND( %s, X( %d), %s);' % (fnum(lo), k + 1, fnum(hi)))
+        if kinds[k] == 'I':
+            t.append('@GIN( X( %d));' % (k + 1))
+    t.append('END')
+    c.text = '\n'.join(t)
+    X = [c.col('X( %s)' % cols[k], boxes[k][0], boxes[k][1], kinds[k]) for k in range(n)]
+    pen = '+'.join('abs(%s)' % x for x in X)
+    c.obj = obj[1] + ('%s%s*(%s)' % (sgn, pnum(w), pen) if w else '')
+    c.sense = sense
+    for i, (e, rel, r) in enumerate(rows):
+        c.row(e, rel, r, 'K%d' % (i + 1))
+    return c
+
+
 FAMILIES = dict(pool=fam_pool, gibbs=fam_gibbs, facloc=fam_facloc, portfolio=fam_portfolio,
                 trig=fam_trig, ratio=fam_ratio, funcs=fam_funcs, bounds=fam_bounds, sets=fam_sets,
                 circles=fam_circles, intpow=fam_intpow, dispatch=fam_dispatch,
-                setmix=fam_setmix, edges=fam_edges, redund=fam_redund)
+                setmix=fam_setmix, edges=fam_edges, redund=fam_redund,
+                kinks=fam_kinks)
 
 
 # ---- evaluation of a point ---------------------------------------------------------------
@@ -1338,7 +1399,7 @@ def grid_points(m, rng, budget):
     nint = 1
     for a in axes.values():
         nint *= len(a)
-    if nint > budget // 5:
+    if nint == 0 or nint > budget // 5:
         return []
     per = int((budget / nint) ** (1.0 / max(1, len(cont))))
     per = max(3, min(per, 801))
@@ -1594,7 +1655,8 @@ def parse(out):
 
 # ---- one case ----------------------------------------------------------------------------
 
-ACCEPTED_CODES = {81, 82, 92, 193, 201, 69, 90, 109, 205}
+ACCEPTED_CODES = {66, 81, 82, 92, 193, 201, 69, 90, 109, 205}
+REFUSALS = {72, 75, 135}
 
 
 def judge_case(args, seed, idx):
@@ -1630,13 +1692,20 @@ def judge_case(args, seed, idx):
         if any(c in (172,) for c in codes):
             verdicts.append('%s: internal failure message %s' % (tag, codes))
         elif codes and res['status'] is None:
-            if 'Compiling model' in out and 'Solving' not in out:
+            if 'Compiling model' in out and 'Solving' not in out and not set(codes) <= REFUSALS:
                 gen = True
             doubts.append('%s: messages %s without a status' % (tag, codes))
         elif codes:
             doubts.append('%s: messages %s' % (tag, codes))
+    for g, (res, out, err, rc, el) in runs.items():
+        # a model refused for a row that no value of its column meets (72), bounds that
+        # conflict (75) or a fixed value outside its bounds (135) is a claim of no point
+        if res['status'] is None and res['codes'] and set(res['codes']) <= REFUSALS | ACCEPTED_CODES \
+                and set(res['codes']) & REFUSALS:
+            res['status'] = 'infeasible'
+            res['refused'] = True
+            doubts = [d for d in doubts if not d.startswith('GLOBAL %d: messages' % g)]
     if gen:
-        shutil.rmtree(wd, ignore_errors=True) if not args.keep else None
         return fam, idx, 'generr', ['model refused: ' + '; '.join(doubts)], wd, case
     # values of CALC sections as the report prints them
     for g, (res, out, err, rc, el) in runs.items():
@@ -1669,8 +1738,10 @@ def judge_case(args, seed, idx):
     need = any(c['status'] in ('global', 'infeasible', 'unbounded') or
                (c['bound'] is not None and abs(c['bound']) < 1e30) for c in claims.values())
     if not need:
-        shutil.rmtree(wd, ignore_errors=True)
-        return fam, idx, ('finding' if verdicts else ('doubt' if doubts else 'ok')), verdicts + doubts + [info], wd, case
+        verdict = 'finding' if verdicts else ('doubt' if doubts else 'ok')
+        if verdict == 'ok':
+            shutil.rmtree(wd, ignore_errors=True)
+        return fam, idx, verdict, verdicts + doubts + [info], wd, case
     best = search(m, rng, starts, deadline=args.budget)
     info += ', best here %s' % best[0]
     for g, c in claims.items():
@@ -1690,8 +1761,9 @@ def judge_case(args, seed, idx):
             if gap > max(1e-6, 2e-5 * abs(case.known)):
                 verdicts.append('%s: "Global optimal" %.12g, the known optimum is %.12g' % (tag, c['obj'], case.known))
         if c['status'] == 'infeasible' and best[0] is not None:
-            verdicts.append('%s: "No feasible solution found." but %s is feasible (objective %.10g)' % (tag, short(best[1]), best[0]))
-        elif c['status'] == 'infeasible' and not args.no_debug and (g == 1 or claims[1]['status'] != 'infeasible'):
+            what = 'refused with messages %s' % c['codes'] if c.get('refused') else '"No feasible solution found."'
+            verdicts.append('%s: %s but %s is feasible (objective %.10g)' % (tag, what, short(best[1]), best[0]))
+        elif c['status'] == 'infeasible' and not c.get('refused') and not args.no_debug and (g == 1 or claims[1]['status'] != 'infeasible'):
             v2, d2 = debug_check(args, case, g, timlim, wd, rng)
             verdicts += v2
             doubts += d2
@@ -1782,6 +1854,12 @@ def main():
             try:
                 fam, idx, verdict, notes, wd, case = fu.result()
             except cf.CancelledError:
+                continue
+            except Exception as e:  # a fault of this script: counted, shown, the run goes on
+                bad += 1
+                print('case %d: the judge failed: %r' % (futs.index(fu) + args.first, e), flush=True)
+                tally.setdefault('judge', {}).setdefault('generr', 0)
+                tally['judge']['generr'] += 1
                 continue
             done += 1
             if done % 200 == 0:
