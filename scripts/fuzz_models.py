@@ -1136,8 +1136,10 @@ class Model:
             return None
         return f if math.isfinite(f) else None
 
-    def violation(self, v):
-        """Largest row violation relative to 1 + the row's size; None when undefined."""
+    def violation(self, v, exact=False):
+        """Largest row violation relative to 1 + the row's size; None when undefined.
+        With exact, an inequality that does not hold exactly counts as broken (1.0): near
+        a pole any slack buys an arbitrary value."""
         worst = 0.0
         try:
             for _, l, s, r in self.rows:
@@ -1145,6 +1147,8 @@ class Model:
                 if not (math.isfinite(a) and math.isfinite(b)):
                     return None
                 d = a - b if s == '<=' else (b - a if s == '>=' else abs(a - b))
+                if exact and s != '=' and d > 0:
+                    return 1.0
                 worst = max(worst, d / (1 + abs(a) + abs(b)))
         except (Undef, OverflowError, ZeroDivisionError, ValueError, TypeError):
             return None
@@ -1168,10 +1172,10 @@ class Model:
                 return False
         return True
 
-    def feasible(self, v, tol):
+    def feasible(self, v, tol, exact=False):
         if not self.structure_ok(v, max(tol, 1e-9)):
             return False
-        w = self.violation(v)
+        w = self.violation(v, exact)
         return w is not None and w <= tol
 
 
@@ -1335,15 +1339,22 @@ def project(m, v, steps=25):
         res = []
         try:
             for _, l, s, r in m.rows:
-                d = float(l(v)) - float(r(v))
-                if s == '=' or (s == '<=' and d > 0) or (s == '>=' and d < 0):
-                    res.append((l, r, d))
+                a, b = float(l(v)), float(r(v))
+                d = a - b
+                # inequalities are aimed a little inside, so that they hold exactly
+                nudge = 1e-13 * (1 + abs(a) + abs(b))
+                if s == '=':
+                    res.append((l, r, d, 0.0))
+                elif s == '<=' and d > 0:
+                    res.append((l, r, d, -nudge))
+                elif s == '>=' and d < 0:
+                    res.append((l, r, d, nudge))
         except (Undef, OverflowError, ZeroDivisionError, ValueError, TypeError):
             return v
-        if not res or max(abs(d) for _, _, d in res) < 1e-13:
+        if not res:
             return v
         jac = []
-        for l, r, d in res:
+        for l, r, d, _ in res:
             g = []
             for nm in nms:
                 h = 1e-7 * max(1.0, abs(v[nm]))
@@ -1361,7 +1372,7 @@ def project(m, v, steps=25):
             # columns that the step would push through a bound stay where they are
             jjt = [[sum(jac[i][q] * jac[j][q] for q in act) + (1e-12 if i == j else 0.0)
                     for j in range(k)] for i in range(k)]
-            y = solve_lin(jjt, [-d for _, _, d in res])
+            y = solve_lin(jjt, [t - d for _, _, d, t in res])
             if y is None:
                 return v
             w = dict(v)
@@ -1437,9 +1448,9 @@ def search(m, rng, starts, want_unb=False, deadline=20.0):
     best = [None, None]
 
     def consider(v):
-        # rows held to 1e-12 of their size: a quotient near its pole must not gain from
-        # the slack that the solvers' tolerances allow
-        if m.feasible(v, 1e-12):
+        # equality rows held to 1e-12 of their size, inequalities exactly: a quotient near
+        # its pole must not gain from the slack that the solvers' tolerances allow
+        if m.feasible(v, 1e-12, exact=True):
             f = m.objective(v)
             if f is not None and (best[0] is None or m.sign * f < m.sign * best[0]):
                 best[0], best[1] = f, dict(v)
@@ -1590,7 +1601,7 @@ def debug_check(args, case, glob, timlim, wd, rng):
     best = search(dm, rng, [], deadline=args.budget)
     if best[1] is not None:
         return ['DEBUG (GLOBAL %d): the listed set holds at %s' % (glob, short(best[1]))], []
-    return [], []
+    return [], ['debug set of %d rows checked' % len(dc.rows)]
 
 
 # ---- running zolma -----------------------------------------------------------------------
@@ -1766,7 +1777,10 @@ def judge_case(args, seed, idx):
         elif c['status'] == 'infeasible' and not c.get('refused') and not args.no_debug and (g == 1 or claims[1]['status'] != 'infeasible'):
             v2, d2 = debug_check(args, case, g, timlim, wd, rng)
             verdicts += v2
-            doubts += d2
+            if d2 and d2[0].startswith('debug set'):
+                info += ', ' + d2[0]
+            else:
+                doubts += d2
         if c['status'] == 'unbounded':
             ok = best[0] is not None and m.sign * best[0] < -1e10
             if not ok:
@@ -1804,7 +1818,7 @@ def unb_search(m, rng, tries=600):
         v = clip_point(m, v)
         if i % 3 == 0:
             v = project(m, v)
-        if m.feasible(v, 1e-12):
+        if m.feasible(v, 1e-12, exact=True):
             f = m.objective(v)
             if f is not None and m.sign * f < -1e10:
                 return v
@@ -1870,6 +1884,8 @@ def main():
             if mo:
                 for key in ('g1:' + mo.group(1), 'g0:' + mo.group(2)):
                     tally[fam][key] = tally[fam].get(key, 0) + 1
+            if notes and 'debug set of' in notes[-1]:
+                tally[fam]['debugsets'] = tally[fam].get('debugsets', 0) + 1
             if args.verbose and verdict == 'ok':
                 print('seed %d case %d %s: ok: %s' % (args.seed, idx, fam, notes[-1]), flush=True)
             if verdict != 'ok':
