@@ -30,7 +30,8 @@ Every case is solved twice, with GLOBAL 1 and GLOBAL 0 (TIMLIM 5 to 10 s, or --t
 values printed with 16 digits. The judge:
   - the process must end by itself (no signal, no exit status other than 0), within
     TIMLIM plus 30 s (5 s makes a doubt), without an internal-failure message;
-  - values that a CALC section computes must print as computed here;
+  - values that DATA gives (read from the model text here) and that a CALC section
+    computes (computed here) must print as such;
   - a point printed under "Global optimal" must hold the rows, bounds, integrality and
     sets (1e-5 of the row's size);
   - "Global optimal", and any printed objective bound, must not be beaten beyond 2e-5
@@ -1118,6 +1119,70 @@ FAMILIES = dict(pool=fam_pool, gibbs=fam_gibbs, facloc=fam_facloc, portfolio=fam
                 kinks=fam_kinks)
 
 
+def text_data(text):
+    """The values the DATA section of a generated model gives, read from its text here:
+    attribute members named as the report names them."""
+    sets, attr_of = {}, {}
+    sec = re.search(r'\nSETS:\n(.*?)\nENDSETS', text, re.S)
+    dat = re.search(r'\nDATA:\n(.*?)\nENDDATA', text, re.S)
+    if not dat:
+        return {}
+    for line in (sec.group(1).splitlines() if sec else []):
+        mo = re.match(r'\s*(\w+)(?:\s*/([^/]*)/)?(?:\(\s*([\w, ]+)\))?(?:\s*\|[^:]*)?\s*:\s*([\w, ]*);', line)
+        if not mo:
+            continue
+        name, members, parents, attrs = mo.groups()
+        if '|' in line:
+            continue  # a filtered set: its members are left to zolma
+        if members:
+            if '..' in members:
+                a, b = members.split('..')
+                sets[name] = [str(i) for i in range(int(a), int(b) + 1)]
+            else:
+                sets[name] = members.split()
+        elif parents:
+            sets[name] = ('product', [x.strip() for x in parents.split(',')])
+        else:
+            sets[name] = None
+        for a in attrs.split(','):
+            if a.strip():
+                attr_of[a.strip()] = name
+    stmts = [st.strip() for st in dat.group(1).split(';') if st.strip()]
+    for st in stmts:
+        mo = re.match(r'(\w+)\s*=\s*(.*)$', st, re.S)
+        if mo and mo.group(1) in sets and sets[mo.group(1)] is None:
+            sets[mo.group(1)] = mo.group(2).split()
+
+    def members(name):
+        m = sets.get(name)
+        if isinstance(m, tuple):
+            out = [[]]
+            for p in m[1]:
+                out = [o + [x] for o in out for x in (members(p) or [])]
+            return [', '.join(o) for o in out]
+        return m
+
+    vals = {}
+    for st in stmts:
+        mo = re.match(r'(\w+)\s*=\s*(.*)$', st, re.S)
+        if not mo or mo.group(1) in sets:
+            continue
+        name, toks = mo.group(1), mo.group(2).split()
+        try:
+            nums = [float(x) for x in toks]
+        except ValueError:
+            continue
+        if name not in attr_of:
+            if len(nums) == 1:
+                vals[norm(name)] = nums[0]
+            continue
+        mem = members(attr_of[name])
+        if mem and len(mem) == len(nums):
+            for m, x in zip(mem, nums):
+                vals[norm('%s( %s)' % (name, m))] = x
+    return vals
+
+
 # ---- evaluation of a point ---------------------------------------------------------------
 
 class Model:
@@ -1718,9 +1783,11 @@ def judge_case(args, seed, idx):
             doubts = [d for d in doubts if not d.startswith('GLOBAL %d: messages' % g)]
     if gen:
         return fam, idx, 'generr', ['model refused: ' + '; '.join(doubts)], wd, case
-    # values of CALC sections as the report prints them
+    # values of DATA and CALC sections as the report prints them
+    given = text_data(case.text)
+    given.update(case.data)
     for g, (res, out, err, rc, el) in runs.items():
-        for nm, x in case.data.items():
+        for nm, x in given.items():
             if nm in res['vals'] and abs(res['vals'][nm] - x) > 1e-9 * (1 + abs(x)):
                 verdicts.append('GLOBAL %d: %s printed as %.16g, computed here %.16g' % (g, nm, res['vals'][nm], x))
     # points zolma printed, checked here
