@@ -1922,7 +1922,7 @@ def main():
     tally = {}
     bad = 0
     done = 0
-    ex = cf.ProcessPoolExecutor(args.jobs)
+    ex = cf.ProcessPoolExecutor(args.jobs, initializer=signal.signal, initargs=(signal.SIGTERM, signal.SIG_DFL))
     signal.signal(signal.SIGTERM, stop_run)
     try:
         futs = []
@@ -1976,14 +1976,21 @@ def main():
                 shutil.rmtree(wd, ignore_errors=True)
     except KeyboardInterrupt:
         print('stopped after %d cases' % done, flush=True)
+        stopped = True
+        for proc in list((ex._processes or {}).values()):
+            proc.terminate()
         ex.shutdown(wait=False, cancel_futures=True)
     else:
+        stopped = False
         ex.shutdown()
     verdicts = ('ok', 'doubt', 'finding', 'generr')
     print('seed %d, %d cases in %.0f s' % (args.seed, sum(n for v in tally.values() for k, n in v.items() if k in verdicts),
                                           time.time() - t0))
     for fam in sorted(tally):
         print('  %-10s %s' % (fam, ' '.join('%s %d' % kv for kv in sorted(tally[fam].items()))))
+    if stopped:
+        sys.stdout.flush()
+        os._exit(1 if bad else 0)
     return 1 if bad else 0
 
 
