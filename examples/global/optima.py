@@ -3755,9 +3755,28 @@ def power_sum(x):
     return sum((sum(v ** k for v in x) - b) ** 2 for k, b in zip((1, 2, 3, 4), (8, 18, 44, 114)))
 
 
+def p_tubular_column_int():
+    # For each whole D the cost rises with T: the least T both rows allow, the
+    # buckling row's (increasing in T) found by halving.
+    pi = 3.141592654
+    k = 2500 * 250 ** 2 * 8 / (pi ** 3 * 850000)
+    best = math.inf
+    for d in range(2, 15):
+        if d * 0.8 * (d * d + 0.64) < k:
+            continue
+        t = max(0.2, 5 / (pi * d), halve(lambda t: d * t * (d * d + t * t) - k, 0.0, 0.8))
+        if t <= 0.8:
+            best = min(best, 9.82 * d * t + 2 * d)
+    return 9.82 * 5 / pi + 12, best
+
+
 def p_power_sum():
     # A sum of squares, 0 at (1, 2, 2, 3).
     return power_sum((1, 2, 2, 3)), 0.0
+
+
+def p_power_sum_huge():
+    return p_power_sum()
 
 
 def p_power_sum_int():
