@@ -3729,6 +3729,46 @@ def p_lennard_jones6():
     return octa, multistart(f, box, starts=6)[0]
 
 
+def p_lennard_jones7():
+    # The pentagonal bipyramid: its energy least over the ring's radius R and the poles'
+    # height H (the structure's symmetry kept), and a many-start search of the columns.
+    def bipyramid(p):
+        r, h = p
+        atoms = [(r * math.cos(2 * PI * k / 5), r * math.sin(2 * PI * k / 5), 0.0) for k in range(5)]
+        atoms += [(0.0, 0.0, h), (0.0, 0.0, -h)]
+        e = 0.0
+        for a, b in itertools.combinations(atoms, 2):
+            q = math.dist(a, b) ** 2
+            e += 1 / q ** 6 - 2 / q ** 3
+        return e
+    f = lj_energy(7)
+    box = [(0, 2), (-2, 2), (0, 2)] + [(-2, 2)] * 12
+    return (zoom(bipyramid, [(0.7, 1.3), (0.3, 1.3)], points=200, rounds=9)[0],
+            multistart(f, box, starts=2)[0])
+
+
+def p_rosenbrock10():
+    # A sum of squares, 0 at (1, .., 1).
+    f = lambda x: sum(100 * (b - a * a) ** 2 + (1 - a) ** 2 for a, b in zip(x, x[1:]))
+    return f([1.0] * 10), 0.0
+
+
+def p_griewank10():
+    # 1 - the product of cosines >= 0 and the squares >= 0: 0 at the origin only.
+    f = lambda x: 1 + sum(v * v for v in x) / 4000 - math.prod(math.cos(v / math.sqrt(i))
+                                                            for i, v in enumerate(x, 1))
+    return f([0.0] * 10), 0.0
+
+
+def p_ackley10():
+    # The mean of the cosines is at most 1 and the square root at least 0: both
+    # exponential terms are least at the origin, where the sum is 0 (up to rounding).
+    def f(x):
+        return (-20 * math.exp(-0.2 * math.sqrt(sum(v * v for v in x) / 10))
+                - math.exp(sum(math.cos(2 * PI * v) for v in x) / 10) + 20 + math.e)
+    return f([0.0] * 10), 0.0
+
+
 def tubular(pi):
     def f(p):
         d, t = p
