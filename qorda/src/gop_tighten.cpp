@@ -206,9 +206,11 @@ void tightenByRowPairs(const Problem& p, Box& box) {
 // twice the second is 3 X1 <= 9. Each pair is added with the multipliers that cancel a
 // column of opposite signs in them (|b| a + |a| b, whose products cancel exactly), and
 // the row left bounds the others. Taken only while a column read nonlinearly lacks a
-// finite bound, over at most kMaxLinearPairRows rows of at most kMaxPairTerms columns.
+// finite bound, over at most kMaxLinearPairRows rows of at most kMaxPairTerms columns,
+// and within kLinearPairWork steps (a row left of n columns takes n^2 to read).
 constexpr size_t kMaxLinearPairRows = 64;
 constexpr int kLinearPairPasses = 3;
+constexpr size_t kLinearPairWork = 4000000;
 
 bool openNonlinear(const Problem& p, const Box& box) {
   for (size_t j = 0; j < box.size(); ++j)
@@ -237,19 +239,31 @@ bool linearRows(const Problem& p, std::vector<RowSum>& rows) {
 }
 
 // a times |b_j| plus b times |a_j|, column j left out (its coefficients cancel exactly).
-RowSum eliminate(const RowSum& a, const RowSum& b, int j) {
+// False when another column's coefficients nearly cancel too: what is left of them is
+// rounding, of either sign, and would bound that column where nothing does.
+bool eliminate(const RowSum& a, const RowSum& b, int j, RowSum& out) {
   const double wa = std::fabs(b.cols.at(j)), wb = std::fabs(a.cols.at(j));
-  RowSum out;
+  out = RowSum{};
   out.constant = wa * a.constant + wb * b.constant;
-  for (const auto& [k, c] : a.cols) out.cols[k] += wa * c;
-  for (const auto& [k, c] : b.cols) out.cols[k] += wb * c;
+  std::map<int, double> size;
+  for (const auto& [k, c] : a.cols) {
+    out.cols[k] += wa * c;
+    size[k] += std::fabs(wa * c);
+  }
+  for (const auto& [k, c] : b.cols) {
+    out.cols[k] += wb * c;
+    size[k] += std::fabs(wb * c);
+  }
   out.cols.erase(j);
-  return out;
+  for (const auto& [k, c] : out.cols)
+    if (c != 0.0 && std::fabs(c) < 1e-12 * size[k]) return false;
+  return std::isfinite(out.constant);
 }
 
 void tightenByLinearPairs(const Problem& p, Box& box) {
   std::vector<RowSum> rows;
   if (!linearRows(p, rows)) return;
+  size_t work = 0;
   for (int pass = 0; pass < kLinearPairPasses && openNonlinear(p, box); ++pass) {
     const Box before = box;
     for (size_t x = 0; x < rows.size(); ++x)
@@ -257,8 +271,11 @@ void tightenByLinearPairs(const Problem& p, Box& box) {
         for (const auto& [j, c] : rows[x].cols) {
           const auto other = rows[y].cols.find(j);
           if (other == rows[y].cols.end() || (c > 0.0) == (other->second > 0.0)) continue;
-          const RowSum sum = eliminate(rows[x], rows[y], j);
-          if (std::isfinite(sum.constant)) boundByLinear(sum, box);
+          RowSum sum;
+          if (!eliminate(rows[x], rows[y], j, sum)) continue;
+          work += sum.cols.size() * sum.cols.size();
+          if (work > kLinearPairWork) return;
+          boundByLinear(sum, box);
         }
     bool again = false;
     for (size_t j = 0; j < box.size() && !again; ++j) again = moved(before[j], box[j]);
