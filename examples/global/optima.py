@@ -3541,6 +3541,320 @@ def p_g21_moved():
     return p_g21_log()
 
 
+# ---------------------------------------------------------------- the eighth set
+
+def halve(g, lo, hi):
+    """The root of g in [lo, hi], where g changes sign, by halving."""
+    assert g(lo) * g(hi) < 0
+    for _ in range(200):
+        mid = (lo + hi) / 2
+        lo, hi = (lo, mid) if (g(lo) < 0) != (g(mid) < 0) else (mid, hi)
+    return lo
+
+
+def floudas_oa(ys):
+    # X2 = ln(2/X1) >= 0 from the equality; the row X2 <= X1 - Y then bounds X1 below.
+    def f(p, y):
+        x1 = p[0]
+        x2 = math.log(2 / x1)
+        return None if x2 > x1 - y else -y + 2 * x1 + x2
+    return min(one_d(lambda p: f(p, y), 0.5, 1.4) for y in ys)
+
+
+def p_floudas_oa():
+    x1 = halve(lambda x: x - 1 + math.log(x / 2), 1.0, 1.4)
+    return 3 * x1 - 2, floudas_oa((0, 1))
+
+
+def p_floudas_oa_fixed():
+    x1 = halve(lambda x: x + math.log(x / 2), 0.5, 1.4)
+    return 3 * x1, floudas_oa((0,))
+
+
+def follower_curve(leader, y_of, lo, hi):
+    """The least leader's cost along the follower's answers Y(X) (None: no Y), X on a grid.
+    The Kuhn-Tucker rows of a convex follower hold exactly at its answers; the
+    multipliers they need stay inside the models' boxes (worked out in each comment)."""
+    def f(p):
+        y = y_of(p[0])
+        return None if y is None else leader(p[0], y)
+    return one_d(f, lo, hi)
+
+
+@functools.cache   # also the answer of bard_bilevel_moved
+def p_bard_bilevel():
+    # The follower's least Y over its rows: the largest of its lower limits, if it is
+    # below the upper ones; the multipliers of such a linear program are at most 1.5.
+    def y_of(x):
+        y = max(3 - x, (3 * x - 4) / 2, 0.0)
+        return y if y <= min(2 * x, 12 - 2 * x) + 1e-12 else None
+    return 4 - 4 * 4, follower_curve(lambda x, y: x - 4 * y, y_of, 0, 10)
+
+
+def p_bard_bilevel_moved():
+    return p_bard_bilevel()
+
+
+def p_shimizu_aiyoshi():
+    # The follower's square is least at Y = (30 - X)/2, clipped to [0, min(20, 20 - X)]
+    # (multiplier 4 (X - 10) <= 20 where X + Y <= 20 binds); the leader asks Y <= X.
+    def y_of(x):
+        y = min(max((30 - x) / 2, 0.0), 20 - x, 20.0)
+        return y if y <= x else None
+    return 10 ** 2 + 0.0, follower_curve(lambda x, y: x * x + (y - 10) ** 2, y_of, 0, 15)
+
+
+@functools.cache   # also the answer of clark_westerberg_zero
+def p_clark_westerberg():
+    # The follower's Y nearest 5 in [(X + 2)/2, min(1 + 2 X, (14 - X)/2)]; its
+    # multipliers are at most 2 |Y - 5| <= 10.
+    def y_of(x):
+        lo, hi = (x + 2) / 2, min(1 + 2 * x, (14 - x) / 2)
+        return None if lo > hi else min(hi, max(lo, 5.0))
+    return (1 - 3) ** 2 + (3 - 2) ** 2, follower_curve(lambda x, y: (x - 3) ** 2 + (y - 2) ** 2, y_of, 0, 8)
+
+
+def p_clark_westerberg_zero():
+    return p_clark_westerberg()
+
+
+def qpk1(x):
+    return 2 * x[0] - 2 * x[0] ** 2 + 2 * x[0] * x[1] + 3 * x[1] - 2 * x[1] ** 2
+
+
+QPK1_ROWS = [([-1, 1], 1), ([1, -1], 1), ([-1, 2], 3), ([2, -1], 3)]
+
+
+def p_st_qpk1():
+    # The quadratic form has the matrix [[-2, 1], [1, -2]], negative definite: concave.
+    return qpk1((3, 3)), concave_vertices(qpk1, QPK1_ROWS + [([-1, 0], 0), ([0, -1], 0)])
+
+
+def p_st_qpk1_free():
+    t = 1e7
+    x = (-t, -t)
+    assert all(sum(a * v for a, v in zip(row, x)) <= b for row, b in QPK1_ROWS)
+    return None, qpk1(x)
+
+
+def p_hs058():
+    # R2 gives X2 <= X1^2 <= 4; a cost below 3.2 needs |X2 - X1^2| < 0.18, so X2 > -0.18.
+    # The witness: R2 and R3 bind, X2 = X1^2 = (sqrt 5 - 1)/2, and the first term is 0.
+    def f(p):
+        x1, x2 = p
+        if x2 * x2 < x1 or x1 * x1 < x2 or x1 * x1 + x2 * x2 < 1:
+            return None
+        return 100 * (x2 - x1 * x1) ** 2 + (1 - x1) ** 2
+    return ((1 + math.sqrt((math.sqrt(5) - 1) / 2)) ** 2,
+            zoom(f, [(-2, 0.5), (-0.2, 4)], points=400, rounds=9)[0])
+
+
+def motzkin_straus_paley(p):
+    """Motzkin and Straus: the least of minus the sum over the edges of X(I) X(J) on the
+    simplex is -(1 - 1/W)/2, W the largest clique, found by growing cliques in order;
+    the witness is the uniform point on one."""
+    squares = {k * k % p for k in range(1, p)}
+    near = [{j for j in range(p) if j != i and (j - i) % p in squares} for i in range(p)]
+    def grow(clique, rest):
+        return max([len(clique)] + [grow(clique + [v], {u for u in rest & near[v] if u > v})
+                                    for v in sorted(rest)])
+    w = grow([], set(range(p)))
+    return -(1 - 1 / w) / 2
+
+
+def p_paley17():
+    # 1, 2, 3 form a triangle (differences 1, 1, 2 are squares modulo 17).
+    x = [1 / 3 if i < 3 else 0.0 for i in range(17)]
+    sq = {k * k % 17 for k in range(1, 17)}
+    value = -sum(x[i] * x[j] for i in range(17) for j in range(i + 1, 17) if (j - i) % 17 in sq)
+    return value, motzkin_straus_paley(17)
+
+
+def p_paley29():
+    return None, motzkin_straus_paley(29)
+
+
+def watson(x):
+    total = x[0] ** 2 + (x[1] - x[0] ** 2 - 1) ** 2
+    for i in range(1, 30):
+        t = i / 29
+        s1 = sum((j - 1) * x[j - 1] * t ** (j - 2) for j in range(2, 7))
+        s2 = sum(x[j - 1] * t ** (j - 1) for j in range(1, 7))
+        total += (s1 - s2 * s2 - 1) ** 2
+    return total
+
+
+def p_watson6():
+    x0 = [-0.0157251, 1.012435, -0.232992, 1.260430, -1.513729, 0.992996]
+    box = [(-5, 5)] * 6
+    return (nelder_mead(watson, x0, box, scale=1e-4)[0],
+            multistart(watson, box, starts=4, scale=0.02)[0])
+
+
+def p_brown_almost_linear():
+    # A sum of squares, 0 at (1, .., 1).
+    f = lambda x: (sum((xi + sum(x) - 11) ** 2 for xi in x[:9]) + (math.prod(x) - 1) ** 2)
+    return f([1.0] * 10), 0.0
+
+
+def p_broyden_tridiagonal():
+    # A sum of squares, 0 at a root of the ten residuals, found by Newton's method from
+    # -1 (the Jacobian is tridiagonal: 3 - 4 X(I) on the diagonal, -1 and -2 beside it).
+    def residuals(x):
+        z = [0.0] + list(x) + [0.0]
+        return [(3 - 2 * z[i]) * z[i] - z[i - 1] - 2 * z[i + 1] + 1 for i in range(1, 11)]
+    x = [-1.0] * 10
+    for _ in range(50):
+        jac = [[(3 - 4 * x[i]) if j == i else -1.0 if j == i - 1 else -2.0 if j == i + 1 else 0.0
+                for j in range(10)] for i in range(10)]
+        step = solve(jac, [-r for r in residuals(x)])
+        x = [a + b for a, b in zip(x, step)]
+    assert all(-5 <= v <= 5 for v in x)
+    return sum(r * r for r in residuals(x)), 0.0
+
+
+def p_circles9():
+    pts = [(i / 2, j / 2) for i in range(3) for j in range(3)]
+    return spread(pts), spread_search(9, 1)
+
+
+def p_lennard_jones6():
+    # The regular octahedron, its edge A the least of 12 v(A) + 3 v(A sqrt 2), as
+    # columns: atoms at (0,0,0), (A,0,0), (A/2,A/2,0) .. rotated so that three share a
+    # plane; its value, and a many-start search of the twelve columns.
+    v = lambda r: r ** -12 - 2 * r ** -6
+    octa = one_d(lambda p: 12 * v(p[0]) + 3 * v(p[0] * math.sqrt(2)), 0.8, 1.5)
+    f = lj_energy(6)
+    box = [(0, 2), (-2, 2), (0, 2)] + [(-2, 2), (-2, 2), (0, 2)] + [(-2, 2)] * 6
+    return octa, multistart(f, box, starts=6)[0]
+
+
+def p_lennard_jones7():
+    # The pentagonal bipyramid: its energy least over the ring's radius R and the poles'
+    # height H (the structure's symmetry kept), and a many-start search of the columns.
+    def bipyramid(p):
+        r, h = p
+        atoms = [(r * math.cos(2 * PI * k / 5), r * math.sin(2 * PI * k / 5), 0.0) for k in range(5)]
+        atoms += [(0.0, 0.0, h), (0.0, 0.0, -h)]
+        e = 0.0
+        for a, b in itertools.combinations(atoms, 2):
+            q = math.dist(a, b) ** 2
+            e += 1 / q ** 6 - 2 / q ** 3
+        return e
+    f = lj_energy(7)
+    box = [(0, 2), (-2, 2), (0, 2)] + [(-2, 2)] * 12
+    return (zoom(bipyramid, [(0.7, 1.3), (0.3, 1.3)], points=200, rounds=9)[0],
+            multistart(f, box, starts=2)[0])
+
+
+def p_rosenbrock10():
+    # A sum of squares, 0 at (1, .., 1).
+    f = lambda x: sum(100 * (b - a * a) ** 2 + (1 - a) ** 2 for a, b in zip(x, x[1:]))
+    return f([1.0] * 10), 0.0
+
+
+def p_griewank10():
+    # 1 - the product of cosines >= 0 and the squares >= 0: 0 at the origin only.
+    f = lambda x: 1 + sum(v * v for v in x) / 4000 - math.prod(math.cos(v / math.sqrt(i))
+                                                            for i, v in enumerate(x, 1))
+    return f([0.0] * 10), 0.0
+
+
+def p_ackley10():
+    # The mean of the cosines is at most 1 and the square root at least 0: both
+    # exponential terms are least at the origin, where the sum is 0 (up to rounding).
+    def f(x):
+        return (-20 * math.exp(-0.2 * math.sqrt(sum(v * v for v in x) / 10))
+                - math.exp(sum(math.cos(2 * PI * v) for v in x) / 10) + 20 + math.e)
+    return f([0.0] * 10), 0.0
+
+
+def tubular(pi):
+    def f(p):
+        d, t = p
+        if 2500 / (pi * d * t) > 500 or pi ** 2 * 850000 * (pi / 8) * d * t * (d * d + t * t) / 250 ** 2 < 2500:
+            return None
+        return 9.82 * d * t + 2 * d
+    return f
+
+
+@functools.cache   # also the answer of tubular_column_moved
+def p_tubular_column():
+    # Both rows bind: D T = 5/pi and D^2 + T^2 = K/(D T), solved for D by halving.
+    pi = 3.141592654
+    c, k = 5 / pi, 2500 * 250 ** 2 * 8 / (pi ** 3 * 850000)
+    d = halve(lambda d: d * d + (c / d) ** 2 - k / c, 2, 14)
+    return 9.82 * c + 2 * d, zoom(tubular(pi), [(2, 14), (0.2, 0.8)], points=400, rounds=9)[0]
+
+
+def p_tubular_column_moved():
+    return p_tubular_column()
+
+
+def power_sum(x):
+    return sum((sum(v ** k for v in x) - b) ** 2 for k, b in zip((1, 2, 3, 4), (8, 18, 44, 114)))
+
+
+def p_tubular_column_int():
+    # For each whole D the cost rises with T: the least T both rows allow, the
+    # buckling row's (increasing in T) found by halving.
+    pi = 3.141592654
+    k = 2500 * 250 ** 2 * 8 / (pi ** 3 * 850000)
+    best = math.inf
+    for d in range(2, 15):
+        if d * 0.8 * (d * d + 0.64) < k:
+            continue
+        t = max(0.2, 5 / (pi * d), halve(lambda t: d * t * (d * d + t * t) - k, 0.0, 0.8))
+        if t <= 0.8:
+            best = min(best, 9.82 * d * t + 2 * d)
+    return 9.82 * 5 / pi + 12, best
+
+
+def p_power_sum():
+    # A sum of squares, 0 at (1, 2, 2, 3).
+    return power_sum((1, 2, 2, 3)), 0.0
+
+
+def p_power_sum_huge():
+    return p_power_sum()
+
+
+def p_power_sum_int():
+    return power_sum((1, 2, 2, 3)), min(power_sum(x) for x in itertools.product(range(5), repeat=4))
+
+
+def p_levy10():
+    # Every term is a square or a square times a factor of at least 1: 0 at X = 1 only
+    # where sin(pi W1) = 0 and every W(I) = 1.
+    def f(x):
+        w = [1 + (v - 1) / 4 for v in x]
+        return (math.sin(PI * w[0]) ** 2
+                + sum((wi - 1) ** 2 * (1 + 10 * math.sin(PI * wi + 1) ** 2) for wi in w[:9])
+                + (w[9] - 1) ** 2 * (1 + math.sin(2 * PI * w[9]) ** 2))
+    return f([1.0] * 10), 0.0
+
+
+def p_rastrigin10():
+    # Separable: ten times the least of X^2 - 10 cos(2 pi X) + 10 over [-5.12, 5.12].
+    g = lambda p: p[0] ** 2 - 10 * math.cos(2 * PI * p[0]) + 10
+    return g((0,)) * 10, 10 * one_d(g, -5.12, 5.12)
+
+
+def p_styblinski_tang10():
+    g = lambda x: 0.5 * (x[0] ** 4 - 16 * x[0] ** 2 + 5 * x[0])
+    return None, 10 * one_d(g, -5, 5)
+
+
+def p_dixon_price10():
+    # A sum of squares, 0 at X(I) = 2^(-(2^I - 2)/2^I).
+    x = [2 ** (-(2 ** i - 2) / 2 ** i) for i in range(1, 11)]
+    return ((x[0] - 1) ** 2 + sum(i * (2 * x[i - 1] ** 2 - x[i - 2]) ** 2 for i in range(2, 11))), 0.0
+
+
+def p_hs025_held():
+    return p_hs025()
+
+
 # Unbounded models: the value at a feasible point far along a ray (the check wants it
 # past 1e12 in the model's sense).
 

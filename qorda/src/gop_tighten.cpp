@@ -201,6 +201,88 @@ void tightenByRowPairs(const Problem& p, Box& box) {
       }
 }
 
+// Pairs of linear rows that close a column's box only together: -X1 + 2 X2 <= 3 and
+// 2 X1 - X2 <= 3 bound neither column over X >= 0 by themselves, but the first plus
+// twice the second is 3 X1 <= 9. Each pair is added with the multipliers that cancel a
+// column of opposite signs in them (|b| a + |a| b, whose products cancel exactly), and
+// the row left bounds the others. Taken only while a column read nonlinearly lacks a
+// finite bound, over at most kMaxLinearPairRows rows of at most kMaxPairTerms columns,
+// and within kLinearPairWork steps (a row left of n columns takes n^2 to read).
+constexpr size_t kMaxLinearPairRows = 64;
+constexpr int kLinearPairPasses = 3;
+constexpr size_t kLinearPairWork = 4000000;
+
+bool openNonlinear(const Problem& p, const Box& box) {
+  for (size_t j = 0; j < box.size(); ++j)
+    if (p.nonlinear[j] && !box[j].bounded()) return true;
+  return false;
+}
+
+// The linear rows as sum c x + constant <= 0 (an equality twice); false when there are
+// too many to pair.
+bool linearRows(const Problem& p, std::vector<RowSum>& rows) {
+  const Model& m = p.m;
+  for (int i = 0; i < m.nCons; ++i) {
+    const char type = m.rowType[i];
+    if (type != 'L' && type != 'G' && type != 'E') continue;
+    for (const double sign : {1.0, -1.0}) {
+      if ((type == 'L' && sign < 0) || (type == 'G' && sign > 0)) continue;
+      RowSum r;
+      if (!splitRow(p.rows[i], sign, r) || !r.terms.empty() || r.cols.size() > kMaxPairTerms) continue;
+      std::erase_if(r.cols, [](const auto& c) { return c.second == 0.0; });
+      if (r.cols.size() < 2) continue;
+      if (rows.size() == kMaxLinearPairRows) return false;
+      rows.push_back(std::move(r));
+    }
+  }
+  return true;
+}
+
+// a times |b_j| plus b times |a_j|, column j left out (its coefficients cancel exactly).
+// False when another column's coefficients nearly cancel too: what is left of them is
+// rounding, of either sign, and would bound that column where nothing does.
+bool eliminate(const RowSum& a, const RowSum& b, int j, RowSum& out) {
+  const double wa = std::fabs(b.cols.at(j)), wb = std::fabs(a.cols.at(j));
+  out = RowSum{};
+  out.constant = wa * a.constant + wb * b.constant;
+  std::map<int, double> size;
+  for (const auto& [k, c] : a.cols) {
+    out.cols[k] += wa * c;
+    size[k] += std::fabs(wa * c);
+  }
+  for (const auto& [k, c] : b.cols) {
+    out.cols[k] += wb * c;
+    size[k] += std::fabs(wb * c);
+  }
+  out.cols.erase(j);
+  for (const auto& [k, c] : out.cols)
+    if (c != 0.0 && std::fabs(c) < 1e-12 * size[k]) return false;
+  return std::isfinite(out.constant);
+}
+
+void tightenByLinearPairs(const Problem& p, Box& box) {
+  std::vector<RowSum> rows;
+  if (!linearRows(p, rows)) return;
+  size_t work = 0;
+  for (int pass = 0; pass < kLinearPairPasses && openNonlinear(p, box); ++pass) {
+    const Box before = box;
+    for (size_t x = 0; x < rows.size(); ++x)
+      for (size_t y = x + 1; y < rows.size(); ++y)
+        for (const auto& [j, c] : rows[x].cols) {
+          const auto other = rows[y].cols.find(j);
+          if (other == rows[y].cols.end() || (c > 0.0) == (other->second > 0.0)) continue;
+          RowSum sum;
+          if (!eliminate(rows[x], rows[y], j, sum)) continue;
+          work += sum.cols.size() * sum.cols.size();
+          if (work > kLinearPairWork) return;
+          boundByLinear(sum, box);
+        }
+    bool again = false;
+    for (size_t j = 0; j < box.size() && !again; ++j) again = moved(before[j], box[j]);
+    if (!again) break;
+  }
+}
+
 }  // namespace
 
 bool rootBox(Problem& p, Box& box) {
@@ -215,6 +297,10 @@ bool rootBox(Problem& p, Box& box) {
   }
   if (feasible) tightenByRowPairs(p, box);
   if (feasible) feasible = tighten(p, box, kInfinity);
+  if (feasible && openNonlinear(p, box)) {
+    tightenByLinearPairs(p, box);
+    feasible = tighten(p, box, kInfinity);
+  }
   if (feasible) substituteFixed(p, box);
   return feasible && tighten(p, box, kInfinity);
 }

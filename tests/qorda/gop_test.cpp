@@ -181,6 +181,25 @@ TEST_F(GopTest, BilinearRowProvesTheBetterCorner) {
   EXPECT_NEAR(info(QORDA_INFO_GOP_OBJECTIVE), -20.0 / 3.0, 1e-6);
 }
 
+// st_qpk1: the concave 2 x - 2 x^2 + 2 x y + 3 y - 2 y^2 over x, y >= 0 and four rows,
+// none of which bounds a column by itself; -x + 2 y <= 3 plus twice 2 x - y <= 3 is
+// 3 x <= 9 (and the other way round 3 y <= 9), so the search has a box and proves the
+// vertex (3, 3), -3 (the other vertices give 0, 0, 1, 1 and 2).
+TEST_F(GopTest, LinearRowsTogetherBoundTheColumns) {
+  Nlp p;
+  p.objective = "2 x0 * 2 x0 sqr * - 2 x0 x1 * * + 3 x1 * + 2 x1 sqr * -";
+  p.row("x0 neg x1 + 1 -", 'L');
+  p.row("x0 x1 - 1 -", 'L');
+  p.row("x0 neg 2 x1 * + 3 -", 'L');
+  p.row("2 x0 * x1 - 3 -", 'L');
+  p.nVars = 2;
+  p.lower = {0, 0};
+  p.upper = {1e30, 1e30};
+  ASSERT_EQ(p.load(model), 0);
+  EXPECT_EQ(solveGlobal(p), QORDA_STATUS_OPTIMAL);
+  EXPECT_NEAR(info(QORDA_INFO_GOP_OBJECTIVE), -3.0, 1e-6);
+}
+
 // No point: x y >= 5 with x, y in [0, 2] (at most 4). The search proves it; a local
 // solve can only call it locally infeasible.
 TEST_F(GopTest, InfeasibleNonconvexModelIsProven) {
