@@ -158,9 +158,11 @@ bool Search::limitsLeft() {
   return stopCode_ == QORDA_OK;
 }
 
-// A bound of objective values that are whole multiples of a step rounds up to one.
+// A bound of objective values that are whole multiples of a step rounds up to one (within
+// a millionth of the step, so that a bound a little above a multiple through rounding in
+// the LP stays at that multiple).
 double Search::rounded(double bound) const {
-  return objStep_ > 0.0 ? objStep_ * std::ceil((bound - 1e-6) / objStep_) : bound;
+  return objStep_ > 0.0 ? objStep_ * std::ceil(bound / objStep_ - 1e-6) : bound;
 }
 
 // No better solution below this bound: none better than the incumbent by more than
