@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <numeric>
 #include <queue>
 #include <tuple>
 
@@ -73,7 +74,8 @@ class Search {
   SolveRun run_;
   std::chrono::steady_clock::time_point start_;
   double seconds_, iterLimit_, absGap_, relGap_, intTol_, cutoff_;
-  bool hurdle_, integralObjective_;
+  bool hurdle_;
+  double objStep_;  // step of the objective's values, 0 when they are not whole numbers
   int stopCode_ = QORDA_OK;
   bool unbounded_ = false;
   bool haveBest_ = false;
@@ -102,12 +104,20 @@ class Search {
   double inModelSense(double v) const;
 };
 
-bool integralCosts(const Model& m, const LpArrays& a) {
+// The step of the objective's values when only integer columns have costs and these are
+// whole numbers: their greatest common divisor (1 when none is nonzero or one is too
+// large to be exact in a double), 0 when the values are not whole numbers. With costs
+// that are all multiples of 5, a bound of 87.5 is a bound of 90.
+double objectiveStep(const Model& m, const LpArrays& a) {
+  constexpr double kExact = 9007199254740992.0;  // 2^53
+  long long step = 0;
   for (int j = 0; j < m.nVars; ++j) {
     if (a.obj[j] == 0.0) continue;
-    if (!isIntegerType(m.varType[j]) || a.obj[j] != std::round(a.obj[j])) return false;
+    if (!isIntegerType(m.varType[j]) || a.obj[j] != std::round(a.obj[j])) return 0.0;
+    if (std::fabs(a.obj[j]) >= kExact) return 1.0;
+    step = std::gcd(step, static_cast<long long>(std::fabs(a.obj[j])));
   }
-  return true;
+  return step > 0 ? static_cast<double>(step) : 1.0;
 }
 
 Search::Search(Model& m, const LpArrays& a, const Decomposition& d, double secondsUsed,
@@ -123,7 +133,7 @@ Search::Search(Model& m, const LpArrays& a, const Decomposition& d, double secon
   hurdle_ = !feasibility && paramInt(m, QORDA_PAR_MIP_USE_HURDLE, 0) != 0;
   const double sense = m.objSense == -1 ? -1.0 : 1.0;
   cutoff_ = hurdle_ ? sense * (paramDouble(m, QORDA_PAR_MIP_HURDLE, 0.0) - a.offset) : COIN_DBL_MAX;
-  integralObjective_ = integralCosts(m, a);
+  objStep_ = objectiveStep(m, a);
 }
 
 double Search::inModelSense(double v) const { return (m_.objSense == -1 ? -v : v) + a_.offset; }
@@ -148,9 +158,11 @@ bool Search::limitsLeft() {
   return stopCode_ == QORDA_OK;
 }
 
-// A bound of integral objective values (integer columns with integral costs) rounds up.
+// A bound of objective values that are whole multiples of a step rounds up to one (within
+// a millionth of the step, so that a bound a little above a multiple through rounding in
+// the LP stays at that multiple).
 double Search::rounded(double bound) const {
-  return integralObjective_ ? std::ceil(bound - 1e-6) : bound;
+  return objStep_ > 0.0 ? objStep_ * std::ceil(bound / objStep_ - 1e-6) : bound;
 }
 
 // No better solution below this bound: none better than the incumbent by more than
@@ -166,7 +178,7 @@ double Search::gap() const { return std::max(absGap_, relGap_ * std::fabs(bestVa
 // The closed nodes' least bound reaches the incumbent within the gaps (within rounding
 // for integral objective values, else 1e-9 relative).
 bool Search::proven() const {
-  const double slack = integralObjective_ ? 1e-6 : 1e-9 * std::max(1.0, std::fabs(bestValue_));
+  const double slack = objStep_ > 0.0 ? 1e-6 : 1e-9 * std::max(1.0, std::fabs(bestValue_));
   return bestValue_ - closedBound_ <= std::max(gap(), slack);
 }
 
@@ -401,12 +413,15 @@ void Search::store(int status) {
   m_.progress.best = m_.progress.objective = s.mipObjective;
 }
 
-// Models the search takes: linear, with integer columns, without sets or semicontinuous
-// columns, and not solved through a linearization.
-bool searchable(const Model& m) {
-  return m.loaded && !linearizedUsable(m) && modelLinear(m) && m.sets.empty() &&
-         m.semiIndex.empty() && integerCount(m) > 0;
+// Models whose blocks are looked for: linear, with integer columns, not solved through a
+// linearization.
+bool structured(const Model& m) {
+  return m.loaded && !linearizedUsable(m) && modelLinear(m) && integerCount(m) > 0;
 }
+
+// Models the search takes: structured ones without sets or semicontinuous columns (the
+// others go to the ordinary search with their blocks found all the same).
+bool searchable(const Model& m) { return structured(m) && m.sets.empty() && m.semiIndex.empty(); }
 
 // The model's relaxation is unbounded along a ray of the master's own columns (rational
 // data): the model is unbounded when it has an integer point at all, which a search of
@@ -443,18 +458,16 @@ bool tryBranchAndPrice(Model& m, int blocks, int& status, int& rc) {
   if (blocks == 0 || blocks < -1) return false;
   const BlockSource source = blockSource(m, blocks);
   if (source == BlockSource::Loaded) numberLoadedBlocks(m);
-  if (!searchable(m)) return false;
-  rc = checkSolverNumbers(m);
-  if (rc != QORDA_OK) return true;
+  else keepDecomposition(m, Decomposition{0, std::vector<int>(static_cast<size_t>(m.nCons), 0), {}});
+  if (!structured(m)) return false;
   LpArrays a;
   if (buildLpArrays(m, a) != QORDA_OK) return false;
   Decomposition d;
   const bool found = findDecomposition(m, a, source, blocks, d);
-  if (source != BlockSource::Loaded) {
-    if (!found) d = Decomposition{0, std::vector<int>(static_cast<size_t>(m.nCons), 0), {}};
-    keepDecomposition(m, d);
-  }
-  if (!found) return false;
+  if (found && source != BlockSource::Loaded) keepDecomposition(m, d);
+  if (!found || !searchable(m)) return false;
+  rc = checkSolverNumbers(m);
+  if (rc != QORDA_OK) return true;
   m.excluded.clear();
   clearSolution(m);
   bool usable = true;

@@ -412,6 +412,50 @@ TEST_F(BnpTest, UnusableStructuresFallBackToTheOrdinarySearch) {
   EXPECT_LE(blocks, 1);
 }
 
+// Costs that are all multiples of a step round the bound up to a multiple of it. The
+// bin packing above with bins costing 5 (or 5 and 10): 5 bins by hand, 25 when all cost
+// 5, and the root bound of 4.5 bins (22.5) is a bound of 25, where rounding to whole
+// numbers gave 23 and a search that could never close the last 2. With the sixth bin at
+// 10 the optimum stays 25 (five bins of 5 suffice) and the step is still 5.
+TEST_F(BnpTest, CostsOfACommonStepRoundTheBoundToIt) {
+  const std::vector<int> sizes{6, 6, 6, 5, 5, 5, 2, 2};
+  const int bins = 6;
+  for (const double last : {5.0, 10.0}) {
+    SCOPED_TRACE(last);
+    qtest::Lp lp = binPacking(sizes, bins, 10);
+    for (auto& [col, cost] : lp.objective) cost = col == bins - 1 ? last : 5.0;
+    ASSERT_EQ(lp.load(model), 0);
+    std::vector<int> rowBlocks(sizes.size(), 0);
+    for (int b = 1; b <= bins; ++b) rowBlocks.push_back(b);
+    ASSERT_EQ(KXloadBlockStructure(model, bins + 1, rowBlocks.data(), nullptr, 0), 0);
+    double root = -1e30;
+    EXPECT_NEAR(bnpOptimum(bins + 1, &root), 25.0, 1e-9);
+    EXPECT_NEAR(root, 25.0, 1e-9);
+  }
+}
+
+// A model the search does not take (a semicontinuous column) still has its blocks found
+// and kept: a generalized assignment of 3 agents, its first column semicontinuous in
+// [1, 1] (the same as binary), solved by the ordinary search with the blocks of the
+// rows' shapes reported (3 agents and the linking rows), not none.
+TEST_F(BnpTest, BlocksOfModelsTheSearchDoesNotTakeAreReported) {
+  const Gap g = generalizedAssignment(3, 8, 1);
+  const double want = plainOptimum(g.lp);
+  for (const int asked : {3, -1}) {
+    SCOPED_TRACE(asked);
+    ASSERT_EQ(g.lp.load(model), 0);
+    if (asked == -1) loadNames(g.rowNames);
+    const int index = 0;
+    const double one = 1.0;
+    ASSERT_EQ(KXloadSemiContData(model, 1, &index, &one, &one), 0);
+    EXPECT_NEAR(bnpOptimum(asked), want, 1e-6);
+    EXPECT_FALSE(ranBranchAndPrice());
+    int blocks = 0;
+    ASSERT_EQ(KXgetBlockStructure(model, &blocks, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(blocks, 4);
+  }
+}
+
 // Knapsack blocks whose coefficients are large: the pricing table follows the items that
 // can fit, over their weights' common divisor, not the row's magnitudes (a capacity of
 // 999999999 once took minutes and 7.8 GB at the first pricing, when no item was worth
