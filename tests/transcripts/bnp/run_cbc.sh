@@ -18,7 +18,8 @@ for pair in gap:263 binpack:5 linked:5.5 examples/gap:261 examples/binpack:8 \
   [[ "$name" == examples/* ]] && name="${name#examples/}" && model="$examples/$name.zm"
   (cd "$work" && printf 'TAKE %s\nSMPS %s.mps\nQUIT\n' "$model" "$name" | "$zolma" >/dev/null)
   got="$(cd "$work" && cbc "$name.mps" -solve 2>&1 |
-         awk '/^Objective value:/ {print $3} /^Optimal - objective value/ {print $5}' | head -1)"
+         awk '!found && /^Objective value:/ {print $3; found = 1}
+              !found && /^Optimal - objective value/ {print $5; found = 1}')"
   mark=ok
   awk -v a="$got" -v b="$want" 'BEGIN {exit !(a != "" && (a - b) ^ 2 < 1e-12)}' || { mark=DIFFERS; bad=1; }
   printf '%-10s %-14s %s\n' "$name" "$got" "$mark"

@@ -18,10 +18,14 @@ bad=0
 cbc_answer() {
   local file="$1" sense=""
   grep -q '^ *MAX' "$file" && sense=-max
-  cbc "$file" $sense -preprocess off -sec 60 -solve 2>&1 |
-    awk '/^Objective value:/ {print $3; exit}
-         /[Ii]nfeasible/ {print "infeasible"; exit}
-         /[Uu]nbounded/ {print "unbounded"; exit}'
+  # The whole output is read first (an awk that stopped at its first match would end
+  # cbc with a broken pipe), and only cbc's closing lines say infeasible or unbounded
+  # (its heuristics print "LP relaxation is infeasible or too expensive" on the way).
+  local out
+  out="$(cbc "$file" $sense -preprocess off -sec 60 -solve 2>&1 || true)"
+  awk '/^Objective value:/ {print $3; exit}
+       /^Result - .*[Ii]nfeasible|^Problem is infeasible/ {print "infeasible"; exit}
+       /^Result - .*[Uu]nbounded|^Problem is unbounded/ {print "unbounded"; exit}' <<< "$out"
 }
 
 # FILE.mps with its objective's coefficients made 0: a feasibility model (a column only
