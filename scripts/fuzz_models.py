@@ -133,7 +133,9 @@ def zfloor(x):
 def zmod(a, b):
     if abs(b) < 1e-30:
         raise Undef()
-    return a - b * math.trunc(a / b)
+    # fmod is exact; a - b trunc(a/b) loses every digit once a/b passes 2^53 and may
+    # then reach any value (a "point" holding @MOD(...) >= 2.1 with a divisor of 0.7).
+    return math.fmod(a, b)
 
 
 def zsign(x):
