@@ -157,6 +157,32 @@ bool rowsHold(const Model& m, const std::vector<double>& x, const UserFn& user, 
 
 }  // namespace
 
+bool oneEqualityBroken(const Model& m, const std::vector<double>& x, const UserFn& user, Tape& tape,
+                       int& row, double& value) {
+  if (!std::all_of(m.sets.begin(), m.sets.end(), [&](const SosSet& s) { return setHolds(s, x); }))
+    return false;
+  row = -1;
+  for (size_t i = 0; i < m.rows.size(); ++i) {
+    const char t = m.rowType[i];
+    if (t != 'E' && t != 'L' && t != 'G') continue;
+    if (tape.record(m.code.data() + m.rowBegin[i], m.rowLength[i], m.numbers, x.data(), user,
+                    false) != 0)
+      return false;
+    const double v = tape.value();
+    const double tol = kRowTolerance * std::max(1.0, std::fabs(rhsOf(m, static_cast<int>(i))));
+    if ((t == 'E' || t == 'G') && v < -tol) {
+      if (t != 'E' || row >= 0) return false;
+    } else if ((t == 'E' || t == 'L') && v > tol) {
+      if (t != 'E' || row >= 0) return false;
+    } else {
+      continue;
+    }
+    row = static_cast<int>(i);
+    value = v;
+  }
+  return row >= 0 && std::isfinite(value);
+}
+
 // Whether the model's arrays have the sizes its counts give and its sets and
 // semicontinuous columns name columns of it.
 bool readable(const Model& m) {

@@ -1,11 +1,14 @@
 // The last check of the infeasible-set search for a nonlinear set about to be listed:
 // a point looked for among random points of growing boxes, where a dropped bound leaves
-// too many points to try them all (see minlp_random.h).
+// too many points to try them all, and between two of them on the two sides of an
+// equality row (see minlp_random.h).
 #include "minlp_random.h"
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <random>
+#include <utility>
 
 #include "minlp_box.h"
 #include "minlp_enumerate.h"
@@ -109,6 +112,70 @@ class RandomPoints {
   }
 };
 
+// Points that break one equality row only, kept by the row and the side they break it
+// on: a point on the other side, with the same whole values and the same members at 0,
+// is joined to one by halving the segment between them, which finds where the row holds
+// if it changes sign there without a jump (@FLOOR( X) + @SMIN( X, 0) = -0.55 over a free
+// X: no random point keeps an equality, and a local solve from most starts stalls where
+// @FLOOR is flat).
+class Brackets {
+ public:
+  explicit Brackets(const Model& m) : m_(m), held_(static_cast<size_t>(m.nVars), 0) {
+    for (int j : m.semiIndex) held_[static_cast<size_t>(j)] = 2;
+    for (const SosSet& set : m.sets)
+      for (int j : set.members) held_[static_cast<size_t>(j)] = 2;
+    for (size_t j = 0; j < held_.size(); ++j)
+      if (isIntegerType(m.varType[j])) held_[j] = 1;
+  }
+
+  // x breaks only `row`, by `value`: joined to a kept point on the other side, true with a
+  // point of the model in x; else x is kept for its side.
+  bool join(int row, double value, std::vector<double>& x, const UserFn& user, Tape& tape) {
+    auto& sides = points_[row];
+    std::vector<double>& other = value < 0.0 ? sides.second : sides.first;
+    if (bisections_ < kBisections && !other.empty() && pairable(x, other)) {
+      ++bisections_;
+      std::vector<double> below = value < 0.0 ? x : other, above = value < 0.0 ? other : x;
+      if (halve(row, below, above, user, tape, x)) return true;
+    }
+    (value < 0.0 ? sides.first : sides.second) = x;
+    return false;
+  }
+
+ private:
+  static constexpr int kBisections = 256;
+  static constexpr int kHalvings = 80;
+  const Model& m_;
+  std::vector<char> held_;  // 1 integer, 2 set member or semicontinuous: not moved across
+  std::map<int, std::pair<std::vector<double>, std::vector<double>>> points_;  // below, above
+  int bisections_ = 0;
+
+  bool pairable(const std::vector<double>& a, const std::vector<double>& b) const {
+    for (size_t j = 0; j < a.size(); ++j) {
+      if (held_[j] == 1 && a[j] != b[j]) return false;
+      if (held_[j] == 2 && (a[j] == 0.0) != (b[j] == 0.0)) return false;
+    }
+    return true;
+  }
+
+  bool halve(int row, std::vector<double> below, std::vector<double> above, const UserFn& user, Tape& tape,
+             std::vector<double>& x) const {
+    for (int step = 0; step < kHalvings; ++step) {
+      bool moved = false;
+      for (size_t j = 0; j < x.size(); ++j) {
+        x[j] = held_[j] == 1 ? below[j] : 0.5 * (below[j] + above[j]);
+        moved = moved || (x[j] != below[j] && x[j] != above[j]);
+      }
+      if (keepsRowsAndSets(m_, x, user, tape)) return true;
+      int broken = -1;
+      double value = 0.0;
+      if (!moved || !oneEqualityBroken(m_, x, user, tape, broken, value) || broken != row) return false;
+      (value < 0.0 ? below : above) = x;
+    }
+    return false;
+  }
+};
+
 }  // namespace
 
 bool randomPoint(const Model& m, double limit, std::vector<double>& x) {
@@ -119,11 +186,16 @@ bool randomPoint(const Model& m, double limit, std::vector<double>& x) {
   const double perScale = limit / static_cast<double>(std::max<size_t>(1, m.rows.size())) / kScaleSteps;
   const UserFn user = userOf(m);
   Tape tape;
+  Brackets brackets(m);
   for (int step = 1; step <= kScaleSteps; ++step) {
     const double scale = std::ldexp(1.0, step);
     for (double k = 0; k < perScale; k += 1.0) {
       if (!points.draw(scale, x)) continue;
       if (keepsRowsAndSets(m, x, user, tape)) return true;
+      int row = -1;
+      double value = 0.0;
+      if (oneEqualityBroken(m, x, user, tape, row, value) && brackets.join(row, value, x, user, tape))
+        return true;
     }
   }
   return false;

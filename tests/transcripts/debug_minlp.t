@@ -263,3 +263,55 @@ QUIT
   X4
  
 : 
+=== an equality with a step function: its point lies between random points, not at one
+--- input
+MODEL:
+! By hand: @ACOS is never below 0, so K1 alone has no point. K3 holds at X = -0.55,
+  where @FLOOR (the integer part, toward 0) is 0 and @SMIN( X, 0) is X. A local solve
+  from most starts stalls where @FLOOR is flat, and K3 was once listed alone: the
+  last check now halves the segment between a point below and a point above it;
+MIN = Y;
+[K1] @ACOS( X) <= -1.56;
+[K3] @FLOOR( X) + @SMIN( X, 0) = -0.55;
+@FREE( X);
+END
+SET TERSEO 1
+SET GLOBAL 1
+DEBUG
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:  
+   Parameter        Old Value     New Value
+    GLOBAL             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+  Debugging ...
+ 
+ Constraints and bounds that cause an infeasibility:
+ 
+ 
+ [Error Code:  109]
+ 
+  The solver iteration limit was exceeded.
+ 
+ 
+ [Error Code:  233]
+ 
+  The debugging process was interrupted. Results are incomplete.
+ 
+ 
+ Necessary Rows:
+ (If none of the necessary and sufficient rows are dropped,
+  then the model remains infeasible.)
+  K1
+  K3
+ 
+: 
