@@ -184,6 +184,10 @@ class PartSolver {
       const Answer again = feasibleFrom(p, &start, nodes, open);
       if (again != Answer::Infeasible) return again;
     }
+    // The search again after a set found had a point: a part is also searched for a
+    // point without local solves (pointOf), which found the point the set had.
+    std::vector<double> x;
+    if (thorough_ && pointOf(p, x)) return Answer::Feasible;
     return Answer::Infeasible;
   }
 

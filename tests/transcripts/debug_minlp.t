@@ -269,7 +269,8 @@ MODEL:
 ! By hand: @ACOS is never below 0, so K1 alone has no point. K3 holds at X = -0.55,
   where @FLOOR (the integer part, toward 0) is 0 and @SMIN( X, 0) is X. A local solve
   from most starts stalls where @FLOOR is flat, and K3 was once listed alone: the
-  last check now halves the segment between a point below and a point above it;
+  last check, and the search again after it, halve the segment between a point below
+  and a point above it, so K1 alone is listed;
 MIN = Y;
 [K1] @ACOS( X) <= -1.56;
 [K3] @FLOOR( X) + @SMIN( X, 0) = -0.55;
@@ -281,7 +282,7 @@ DEBUG
 QUIT
 --- output
 @banner
-: ? ? ? ? ? ? ? ? ? :  
+: ? ? ? ? ? ? ? ? ? ? :  
    Parameter        Old Value     New Value
     TERSEO             0             1
  
@@ -298,20 +299,8 @@ QUIT
  Constraints and bounds that cause an infeasibility:
  
  
- [Error Code:  109]
- 
-  The solver iteration limit was exceeded.
- 
- 
- [Error Code:  233]
- 
-  The debugging process was interrupted. Results are incomplete.
- 
- 
- Necessary Rows:
- (If none of the necessary and sufficient rows are dropped,
-  then the model remains infeasible.)
+ Sufficient Rows:
+ (Dropping any sufficient row will make the model feasible.)
   K1
-  K3
  
 : 
