@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -76,6 +77,11 @@ class ModelNlp : public Ipopt::TNLP {
            const std::vector<double>& x0, NlpOutcome& out)
       : m_(m), lo_(lo), up_(up), x0_(x0), out_(out), iterationBase_(m.progress.iterations) {
     user_ = userOf(m);
+    // The time limit counts wall seconds from the start of the solve; Ipopt's own limit
+    // counts its process's user seconds only (its timers' calls into the kernel, a third
+    // of some runs, are not in them), so the run also stops itself at the wall deadline.
+    if (const int seconds = paramInt(m, QORDA_PAR_LP_TIMLIM, -1); seconds > 0)
+      deadline_ = m.progress.started + std::chrono::seconds(seconds);
     fixed_.resize(m.nVars);
     for (int j = 0; j < m.nVars; ++j) fixed_[j] = lo[j] == up[j];
     for (int i = 0; i <= m.nCons; ++i) {
@@ -240,6 +246,10 @@ class ModelNlp : public Ipopt::TNLP {
       stopped_ = true;
       return false;
     }
+    if (deadline_ && std::chrono::steady_clock::now() >= *deadline_) {
+      timedOut_ = true;
+      return false;
+    }
     // A feasible iterate whose objective has passed the infinity shows that the model
     // has no finite optimum: no need to run on until the iteration cap.
     if (mode == Ipopt::RegularMode && infPr <= kUnboundedFeasTol && obj <= -kInf) {
@@ -320,6 +330,7 @@ class ModelNlp : public Ipopt::TNLP {
 
   Ipopt::SolverReturn result() const { return ret_; }
   bool stopped() const { return stopped_; }
+  bool timedOut() const { return timedOut_; }
   bool beyondInfinity() const { return beyondInfinity_; }
   bool stalled() const { return stalled_; }
   bool stalledOptimal() const { return stalledOptimal_; }
@@ -340,6 +351,8 @@ class ModelNlp : public Ipopt::TNLP {
   Tape tape_;
   Ipopt::SolverReturn ret_ = Ipopt::INTERNAL_ERROR;
   bool stopped_ = false;
+  std::optional<std::chrono::steady_clock::time_point> deadline_;
+  bool timedOut_ = false;  // stopped at the wall deadline
   bool beyondInfinity_ = false;
   bool stalled_ = false, stalledOptimal_ = false;
   double lastDualInfeasibility_ = 0.0;
@@ -793,9 +806,10 @@ void runIpopt(Model& m, const std::vector<double>& lo, const std::vector<double>
     out.status = numeric ? QORDA_STATUS_NUMERIC : QORDA_STATUS_UNKNOWN2;
     if (st == Ipopt::Insufficient_Memory) out.rc = QORDA_ERR_NO_MEMORY;
     if (st == Ipopt::User_Requested_Stop && raw->stopped()) out.rc = QORDA_ERR_INTERRUPTED;
+    if (raw->timedOut()) out.rc = QORDA_ERR_TIME_LIMIT;
     return;
   }
-  mapReturn(raw->result(), raw->stopped(), proven, out);
+  mapReturn(raw->timedOut() ? Ipopt::CPUTIME_EXCEEDED : raw->result(), raw->stopped(), proven, out);
   // Diverging iterates prove nothing by themselves: the fall must go on past them.
   if (raw->result() == Ipopt::DIVERGING_ITERATES && out.status == QORDA_STATUS_UNBOUNDED &&
       !raw->fallsOnAlong(out.x))
