@@ -328,6 +328,17 @@ class Search {
   void branch(const OpenBox& b, const Box& box, const Relaxed& r, int column = -1);
   void narrow(const OpenBox& b, const Box& box);
   int pickColumn(const Box& box, const Relaxed& r) const;
+  // Whether the best point found lies in the box (within rounding of its ends).
+  bool holdsBest(const Box& box) const {
+    if (best_.empty()) return false;
+    const Box model = toModelBox(p_, box);
+    for (size_t j = 0; j < model.size() && j < best_.size(); ++j) {
+      const double tol = 1e-9 * std::max(1.0, std::fabs(best_[j]));
+      if (best_[j] < model[j].lo - tol || best_[j] > model[j].hi + tol) return false;
+    }
+    return true;
+  }
+
   void unresolved(double bound, const char* why) {
     close(bound);
     incomplete_ = true;
@@ -688,6 +699,11 @@ void Search::node(OpenBox b) {
   relax(p_, box, r);
   toModelPoint(p_, r.x);
   m_.progress.iterations += r.iterations;
+  // A relaxation holds every point of the box that keeps the rows: one that finds none
+  // in a box holding the best point found was cut by its rounding (a concave row's
+  // secant over a box 2e-7 wide), and proves nothing there.
+  if (r.state == Relaxed::kInfeasible && holdsBest(box))
+    return unresolved(b.bound, "the relaxation of a box holding the best point found had no point");
   if (r.state == Relaxed::kInfeasible) return;
   if (r.state == Relaxed::kBound) b.bound = std::max(b.bound, r.bound);
   if (b.bound >= cutoff()) return close(b.bound);

@@ -818,3 +818,47 @@ QUIT
   A solution is not available for this model.
  
 : 
+=== A concave row pins a column within 2e-7: no claim where the relaxation loses the box
+# QROW holds for X1 <= 1, so X1 = 1, and the objective is then a linear quotient whose
+# divisor stays below 0: its minimum is at a corner, (X2, X3) = (-0.6, 0.4), where it is
+# -5.3 / -5.072 = 1.0449526814 (by hand; the other corners give 1.0834, 1.1694, 1.2609).
+# The relaxation of the box left by the row (X1 within 2e-7 of 1) once found no point in
+# it, though the local solve's point lay there, and 1.04506 was called global.
+--- input
+SET TERSEO 1
+MODEL:
+MIN = (-1.3 * X1 - X2 - 4.6) / (-3 * X1 - 1.08 * X2 - 0.3 * X3 - 2.6);
+@BND( 1, X1, 4.6); @BND( -3, X2, -0.6); @BND( -0.2, X3, 0.4);
+[QROW] X1 / (X1 + 1) <= 0.5;
+END
+SET GLOBAL 1
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+: ? ? ? ? :  
+   Parameter        Old Value     New Value
+    GLOBAL             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+        172       1       1  LOCAL_OPT         1.045   -1.000e+307
+ 
+  Local optimal solution found.
+  Objective value:                              1.045062
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
+  Total solver iterations:                           172
+  Elapsed runtime seconds:                          0.12
+ 
+: 
