@@ -21,6 +21,13 @@ Each case is drawn from a template of a well-known kind of model (--family):
              that go negative, a cardinality of 0
   redund     redundancy allocation: @PROD of 1 - q^N with N a general integer
   kinks      funcs' expressions over fractional, 1e6, 1e9, one-sided and free boxes
+  linnc      linear rows, a concave, convex-maximized, bilinear or trilinear objective
+             over 1e6 to 1e9 boxes; every vertex enumerated here (the optimum when the
+             objective is concave and the box bounded)
+  nlsets     @SEMIC, @CARD or @SOS1 columns in logarithmic, square or exponential rows,
+             a general integer buying capacity, a requirement now and then out of reach
+  periods    production over periods, @FOR over two sets with conditions on the period,
+             binary setups, a shared nonlinear capacity, demand now and then beyond reach
 Models are written with SETS, DATA (zeros, negatives, 1e6, 1e-7), CALC sections, @FOR
 rows and @SUM terms; the same model is rebuilt here as scalar rows from the generator's
 own data, never from zolma's output. Everything follows --seed: case N is the same on
@@ -50,6 +57,7 @@ status is 1 when there is a finding or a generr.
 """
 import argparse
 import concurrent.futures as cf
+import itertools
 import math
 import os
 import random
@@ -60,6 +68,7 @@ import subprocess
 import sys
 import tempfile
 import time
+from fractions import Fraction
 
 INF = float('inf')
 LEXP = 706.893623549172
@@ -181,6 +190,8 @@ class Case:
         self.note = ''
         self.known = None         # an optimum known in closed form
         self.data = {}            # values a CALC section computes, as computed here
+        self.points = []          # points the generator knows (vertices), searched from
+        self.infeasible = False   # the generator proved that no point exists
 
     def col(self, name, lo=0.0, hi=INF, kind='C', semic=None):
         self.cols[norm(name)] = [lo, hi, kind, semic]
@@ -1114,11 +1125,289 @@ def fam_kinks(rng):
     return c
 
 
+def exact_solve(a, b):
+    """Gaussian elimination over fractions; None when singular."""
+    n = len(a)
+    a = [[Fraction(x) for x in row] + [Fraction(b[i])] for i, row in enumerate(a)]
+    for c in range(n):
+        p = next((r for r in range(c, n) if a[r][c] != 0), None)
+        if p is None:
+            return None
+        a[c], a[p] = a[p], a[c]
+        for r in range(n):
+            if r != c and a[r][c] != 0:
+                f = a[r][c] / a[c][c]
+                for k in range(c, n + 1):
+                    a[r][k] -= f * a[c][k]
+    return [a[r][n] / a[r][r] for r in range(n)]
+
+
+def polytope_vertices(boxes, rows, fixed):
+    """Vertices of {lo <= x <= hi, linear rows} with the columns in fixed held at their
+    values, exactly: every choice of as many active rows and box ends as free columns.
+    boxes: [(lo, hi)], rows: [(coefficients, sense, rhs)], fixed: {column: value}."""
+    free = [j for j in range(len(boxes)) if j not in fixed]
+    cands = []
+    for coef, sense, rhs in rows:
+        r = Fraction(rhs) - sum(Fraction(coef[j]) * Fraction(x) for j, x in fixed.items())
+        cands.append(([coef[j] for j in free], r, sense == '='))
+    for k, j in enumerate(free):
+        for end in boxes[j]:
+            if math.isfinite(end):
+                cands.append(([1.0 if i == k else 0.0 for i in range(len(free))], Fraction(end), False))
+    must = [c for c in cands if c[2]]
+    opt = [c for c in cands if not c[2]]
+    if len(must) > len(free):
+        return []
+    out = []
+    for pick in itertools.combinations(opt, len(free) - len(must)):
+        act = must + list(pick)
+        x = exact_solve([c[0] for c in act], [c[1] for c in act]) if free else []
+        if x is None:
+            continue
+        pt = dict(fixed)
+        pt.update({j: x[k] for k, j in enumerate(free)})
+        pt = [Fraction(pt[j]) for j in range(len(boxes))]
+        if any(pt[j] < boxes[j][0] or pt[j] > boxes[j][1] for j in range(len(boxes))):
+            continue
+        ok = True
+        for coef, sense, rhs in rows:
+            s = sum(Fraction(coef[j]) * pt[j] for j in range(len(boxes)))
+            if (sense == '<=' and s > Fraction(rhs)) or (sense == '>=' and s < Fraction(rhs)) or \
+                    (sense == '=' and s != Fraction(rhs)):
+                ok = False
+                break
+        if ok:
+            out.append(pt)
+    return out
+
+
+def fam_linnc(rng):
+    """Linear rows and a nonconvex objective over huge boxes (1e6, 1e8, 1e9, one-sided,
+    free): a concave quadratic or -@ABS to minimize, a convex quadratic to maximize, or a
+    bilinear or trilinear product; now and then a general integer column with a small box.
+    Every vertex of the rows is enumerated here (for each integer value) and handed to
+    the search; with a concave objective over a bounded box the best vertex is the
+    optimum, so a "Global optimal" worse than it is caught."""
+    c = Case('linnc')
+    n = rng.randint(2, 3)
+    cols = names('X', n)
+    boxes = []
+    for _ in cols:
+        k = rng.choice(['e6', 'e8', 'e9pos', 'frac', 'frac', 'low', 'free'])
+        if k == 'e6':
+            boxes.append((-1e6, 1e6))
+        elif k == 'e8':
+            boxes.append((-1e8, 1e8))
+        elif k == 'e9pos':
+            boxes.append((0.0, 1e9))
+        elif k == 'frac':
+            lo = round(rng.uniform(-5, 2), 1)
+            boxes.append((lo, lo + round(rng.uniform(0.5, 8), 1)))
+        elif k == 'low':
+            boxes.append((round(rng.uniform(-3, 0), 1), INF))
+        else:
+            boxes.append((-INF, INF))
+    kinds = ['C'] * n
+    if rng.random() < 0.3:
+        j = rng.randrange(n)
+        lo = float(rng.randint(-3, 1))
+        boxes[j], kinds[j] = (lo, lo + rng.randint(0, 6)), 'I'
+    nr = rng.randint(1, 3)
+    a = [[rng.choice([0.0, 1.0, -1.0, round(rng.uniform(-3, 3), 1), 1e-3, 1e3]) for _ in cols] for _ in range(nr)]
+    for r in a:
+        if all(x == 0 for x in r):
+            r[rng.randrange(n)] = 1.0
+    b = [round(rng.uniform(-5, 5), 1) * rng.choice([1.0, 1e3, 1e6, 1e8]) for _ in range(nr)]
+    sense = [rng.choice(['<=', '<=', '>=', '=']) for _ in range(nr)]
+    q = [rng.choice([1.0, 0.5, 1e-3, 0.0]) for _ in cols]
+    cc = [pick_data(rng, -4, 4, 0.2) for _ in cols]
+    tg = [round(rng.uniform(-3, 3), 1) for _ in cols]
+    form = rng.choice(['concq', 'convmax', 'negabs', 'bilin', 'tri'] if n == 3 else ['concq', 'convmax', 'negabs', 'bilin'])
+    t = ['MODEL:', 'SETS:', '  V: Q, C, T, X;', '  R: B;', '  RV( R, V): A;', 'ENDSETS', 'DATA:',
+         '  V = %s;' % ' '.join(cols), '  R = %s;' % ' '.join(names('R', nr)),
+         '  Q = %s;' % data_list(q), '  C = %s;' % data_list(cc), '  T = %s;' % data_list(tg),
+         '  B = %s;' % data_list(b), '  A = %s;' % data_list(sum(a, [])), 'ENDDATA']
+    X = [c.col('X( %s)' % cols[k], boxes[k][0], boxes[k][1], kinds[k]) for k in range(n)]
+    lin = '@SUM( V( J): C( J) * X( J))'
+    plin = '+'.join('%s*%s' % (pnum(cc[k]), X[k]) for k in range(n))
+    if form == 'concq':
+        t.append('MIN = @SUM( V( J): C( J) * X( J) - Q( J) * X( J)^2);')
+        c.obj = plin + '-(' + '+'.join('%s*%s**2' % (pnum(q[k]), X[k]) for k in range(n)) + ')'
+    elif form == 'convmax':
+        t.append('MAX = @SUM( V( J): Q( J) * (X( J) - T( J))^2) + %s;' % lin)
+        c.obj = '+'.join('%s*(%s-%s)**2' % (pnum(q[k]), X[k], pnum(tg[k])) for k in range(n)) + '+' + plin
+        c.sense = 'MAX'
+    elif form == 'negabs':
+        t.append('MIN = %s - @ABS( X( 1) - X( 2));' % lin)
+        c.obj = plin + '-abs(%s-%s)' % (X[0], X[1])
+    elif form == 'bilin':
+        t.append('MIN = X( 1) * X( 2) + %s;' % lin)
+        c.obj = '%s*%s+%s' % (X[0], X[1], plin)
+    else:
+        t.append('MAX = X( 1) * X( 2) * X( 3) - %s;' % lin)
+        c.obj = '%s*%s*%s-(%s)' % (X[0], X[1], X[2], plin)
+        c.sense = 'MAX'
+    for i in range(nr):
+        t.append('[ROW%d] @SUM( V( J): A( %d, J) * X( J)) %s B( %d);' % (i + 1, i + 1, sense[i], i + 1))
+        c.row('+'.join('%s*%s' % (pnum(a[i][k]), X[k]) for k in range(n)), sense[i], pnum(b[i]), 'ROW%d' % (i + 1))
+    for k in range(n):
+        lo, hi = boxes[k]
+        if lo == -INF:
+            t.append('@FREE( X( %d));' % (k + 1))
+        elif hi == INF:
+            if lo != 0:
+                t.append('@BND( %s, X( %d), 1E30);' % (fnum(lo), k + 1))
+        else:
+            t.append('@BND( %s, X( %d), %s);' % (fnum(lo), k + 1, fnum(hi)))
+        if kinds[k] == 'I':
+            t.append('@GIN( X( %d));' % (k + 1))
+    t.append('END')
+    c.text = '\n'.join(t)
+    # the vertices, for every value of the integer column
+    ints = [k for k in range(n) if kinds[k] == 'I']
+    choices = [{}] if not ints else [{ints[0]: float(v)} for v in
+                                     range(int(boxes[ints[0]][0]), int(boxes[ints[0]][1]) + 1)]
+    rows = [(a[i], sense[i], b[i]) for i in range(nr)]
+    m = Model(c)
+    best = None
+    for fx in choices:
+        for pt in polytope_vertices(boxes, rows, fx):
+            v = {norm('X( %s)' % cols[k]): float(pt[k]) for k in range(n)}
+            c.points.append(v)
+            f = m.objective(v)
+            if f is not None and (best is None or m.sign * f < m.sign * best):
+                best = f
+    bounded = all(math.isfinite(lo) and math.isfinite(hi) for lo, hi in boxes)
+    concave = form in ('concq', 'negabs', 'convmax')
+    if bounded and concave:
+        c.known = best
+        c.note = 'vertex optimum' if best is not None else 'no vertex: infeasible'
+        c.infeasible = best is None
+    return c
+
+
+def fam_nlsets(rng):
+    """Sets with nonlinear rows: semicontinuous, cardinality or SOS1 columns, a general
+    integer column that buys capacity, a requirement row of logarithms, squares or
+    exponentials, and a concave cost; the requirement is now and then out of reach, so
+    that DEBUG runs on nonlinear models with integer columns and sets together."""
+    c = Case('nlsets')
+    n = rng.randint(3, 4)
+    it = names('M', n)
+    mode = rng.choice(['semic', 'card', 'sos1', 'semiccard'])
+    form = rng.choice(['log', 'sq', 'exp'])
+    lo = [rng.choice([0.5, 1.0, 2.0]) for _ in it]
+    hi = [l + rng.choice([1.0, 3.0, 5.0]) for l in lo]
+    w = [rng.choice([1.0, 2.0, 0.5, round(rng.uniform(0.1, 3), 1)]) for _ in it]
+    cost = [pick_data(rng, 0, 4, 0.15) for _ in it]
+    fix = [rng.choice([0.0, 1.0, 2.5]) for _ in it]
+    cap = float(rng.randint(1, 4))
+    nmax = rng.randint(1, 4)
+    g = round(rng.uniform(0, 3), 1)
+    k = rng.randint(1, n - 1)
+    semic = mode in ('semic', 'semiccard')
+    top = sorted((w[i] * {'log': math.log(1 + hi[i]), 'sq': hi[i] ** 2, 'exp': hi[i]}[form] for i in range(n)),
+                 reverse=True)
+    reach = sum(top[:1 if mode == 'sos1' else (k if 'card' in mode else n)])
+    need = round(reach * rng.choice([0.2, 0.5, 0.9, 1.05, 1.5]), 2)
+    t = ['MODEL:', 'SETS:', '  ITEMS: LO, HI, W, COST, FIX, X;', 'ENDSETS', 'DATA:',
+         '  ITEMS = %s;' % ' '.join(it), '  LO = %s;' % data_list(lo), '  HI = %s;' % data_list(hi),
+         '  W = %s;' % data_list(w), '  COST = %s;' % data_list(cost), '  FIX = %s;' % data_list(fix),
+         '  CAP = %s; NMAX = %d; G = %s; K = %d; NEED = %s;' % (fnum(cap), nmax, fnum(g), k, fnum(need)),
+         'ENDDATA',
+         'MIN = @SUM( ITEMS( I): COST( I) * X( I) + FIX( I) * @SQRT( X( I))) + G * N;']
+    if form == 'log':
+        t.append('[REQ] @SUM( ITEMS( I): W( I) * @LOG( 1 + X( I))) >= NEED;')
+    elif form == 'sq':
+        t.append('[REQ] @SUM( ITEMS( I): W( I) * X( I)^2) >= NEED;')
+    else:
+        # the exponential form asks for an amount (linear) under a convex budget
+        t.append('[REQ] @SUM( ITEMS( I): W( I) * X( I)) >= NEED;')
+        t.append('[BUDGET] @SUM( ITEMS( I): @EXP( X( I) / 4)) <= %d + 2 * N;' % n)
+    t.append('[CAPN] @SUM( ITEMS( I): X( I)) <= CAP * N;')
+    t.append('@GIN( N); @BND( 0, N, NMAX);')
+    if semic:
+        t.append('@FOR( ITEMS( I): @SEMIC( LO( I), X( I), HI( I)));')
+    else:
+        t.append('@FOR( ITEMS( I): @BND( 0, X( I), HI( I)));')
+    if mode == 'sos1':
+        t.append("@FOR( ITEMS( I): @SOS1( 'ONE', X( I)));")
+    if 'card' in mode:
+        t += ["@FOR( ITEMS( I): @CARD( 'PICK', X( I)));", "@CARD( 'PICK', K);"]
+    t.append('END')
+    c.text = '\n'.join(t)
+    X = [c.col('X( %s)' % it[i], 0.0, hi[i], 'C', (lo[i], hi[i]) if semic else None) for i in range(n)]
+    N = c.col('N', 0.0, float(nmax), 'I')
+    c.obj = '+'.join('%s*%s+%s*zsqrt(%s)' % (pnum(cost[i]), X[i], pnum(fix[i]), X[i]) for i in range(n)) + \
+        '+%s*%s' % (pnum(g), N)
+    if form == 'log':
+        c.row('+'.join('%s*zlog(1+%s)' % (pnum(w[i]), X[i]) for i in range(n)), '>=', pnum(need), 'REQ')
+    elif form == 'sq':
+        c.row('+'.join('%s*%s**2' % (pnum(w[i]), X[i]) for i in range(n)), '>=', pnum(need), 'REQ')
+    else:
+        c.row('+'.join('%s*%s' % (pnum(w[i]), X[i]) for i in range(n)), '>=', pnum(need), 'REQ')
+        c.row('+'.join('zexp(%s/4)' % x for x in X), '<=', '%d+2*%s' % (n, N), 'BUDGET')
+    c.row('+'.join(X), '<=', '%s*%s' % (pnum(cap), N), 'CAPN')
+    grp = [norm('X( %s)' % m) for m in it]
+    if mode == 'sos1':
+        c.sos1.append(grp)
+    if 'card' in mode:
+        c.card.append((grp, k))
+    return c
+
+
+def fam_periods(rng):
+    """Production over periods: @FOR over a product of two sets with conditions on the
+    period (the first balance reads the opening stock, later ones the stock before),
+    binary setups, a concave or convex making cost, a shared nonlinear capacity per
+    period; demand now and then beyond reach, so that DEBUG runs."""
+    c = Case('periods')
+    pr = names('P', 2)
+    tm = names('T', rng.randint(2, 3))
+    npr, nt = len(pr), len(tm)
+    dem = [[rng.choice([0.0, 1.0, 2.0, 3.5, round(rng.uniform(0, 5), 1)]) for _ in tm] for _ in pr]
+    inv0 = [rng.choice([0.0, 0.0, 1.0, 2.5]) for _ in pr]
+    capp = [rng.choice([2.0, 4.0, 6.0, 1e6]) for _ in pr]
+    setup = [round(rng.uniform(0, 5), 1) for _ in pr]
+    hold = round(rng.uniform(0, 1), 2)
+    capt = round(rng.uniform(1, 8), 1)
+    curve = rng.choice(['sqrt', 'sq', 'pow'])
+    t = ['MODEL:', 'SETS:', '  PROD: INV0, CAPP, SETUP;', '  TIME;',
+         '  PT( PROD, TIME): DEM, MAKE, INV, Y;', 'ENDSETS', 'DATA:',
+         '  PROD = %s;' % ' '.join(pr), '  TIME = %s;' % ' '.join(tm),
+         '  DEM = %s;' % data_list(sum(dem, [])), '  INV0 = %s;' % data_list(inv0),
+         '  CAPP = %s;' % data_list(capp), '  SETUP = %s;' % data_list(setup),
+         '  HOLD = %s; CAPT = %s;' % (fnum(hold), fnum(capt)), 'ENDDATA']
+    cz = {'sqrt': '@SQRT( MAKE( P, T))', 'sq': 'MAKE( P, T)^2 / 4', 'pow': 'MAKE( P, T)^1.5'}[curve]
+    t.append('MIN = @SUM( PT( P, T): SETUP( P) * Y( P, T) + %s + HOLD * INV( P, T));' % cz)
+    t.append('@FOR( PT( P, T) | T #EQ# 1: [OPEN] INV( P, T) = INV0( P) + MAKE( P, T) - DEM( P, T));')
+    t.append('@FOR( PT( P, T) | T #GT# 1: [BAL] INV( P, T) = INV( P, T - 1) + MAKE( P, T) - DEM( P, T));')
+    t.append('@FOR( PT( P, T): [SETON] MAKE( P, T) <= CAPP( P) * Y( P, T); @BIN( Y( P, T)));')
+    t.append('@FOR( TIME( T): [SHARED] @SUM( PROD( P): MAKE( P, T)^2) <= CAPT^2);')
+    t.append('END')
+    c.text = '\n'.join(t)
+    mk = [[c.col('MAKE( %s, %s)' % (p, s)) for s in tm] for p in pr]
+    iv = [[c.col('INV( %s, %s)' % (p, s)) for s in tm] for p in pr]
+    yy = [[c.col('Y( %s, %s)' % (p, s), 0.0, 1.0, 'B') for s in tm] for p in pr]
+    pz = {'sqrt': 'zsqrt(%s)', 'sq': '%s**2/4', 'pow': 'zpow(%s,1.5)'}[curve]
+    c.obj = '+'.join('%s*%s+%s+%s*%s' % (pnum(setup[i]), yy[i][j], pz % mk[i][j], pnum(hold), iv[i][j])
+                     for i in range(npr) for j in range(nt))
+    for i in range(npr):
+        for j in range(nt):
+            prev = pnum(inv0[i]) if j == 0 else iv[i][j - 1]
+            c.row(iv[i][j], '=', '%s+%s-%s' % (prev, mk[i][j], pnum(dem[i][j])), 'OPEN' if j == 0 else 'BAL')
+            c.row(mk[i][j], '<=', '%s*%s' % (pnum(capp[i]), yy[i][j]), 'SETON')
+    for j in range(nt):
+        c.row('+'.join('%s**2' % mk[i][j] for i in range(npr)), '<=', pnum(capt ** 2), 'SHARED')
+    return c
+
+
 FAMILIES = dict(pool=fam_pool, gibbs=fam_gibbs, facloc=fam_facloc, portfolio=fam_portfolio,
                 trig=fam_trig, ratio=fam_ratio, funcs=fam_funcs, bounds=fam_bounds, sets=fam_sets,
                 circles=fam_circles, intpow=fam_intpow, dispatch=fam_dispatch,
                 setmix=fam_setmix, edges=fam_edges, redund=fam_redund,
-                kinks=fam_kinks)
+                kinks=fam_kinks, linnc=fam_linnc, nlsets=fam_nlsets, periods=fam_periods)
 
 
 def text_data(text):
@@ -1792,8 +2081,8 @@ def judge_case(args, seed, idx):
         for nm, x in given.items():
             if nm in res['vals'] and abs(res['vals'][nm] - x) > 1e-9 * (1 + abs(x)):
                 verdicts.append('GLOBAL %d: %s printed as %.16g, computed here %.16g' % (g, nm, res['vals'][nm], x))
-    # points zolma printed, checked here
-    starts = []
+    # points zolma printed, checked here, and those the generator knows
+    starts = list(case.points)
     for g, (res, out, err, rc, el) in runs.items():
         if not res['vals']:
             continue
@@ -1850,7 +2139,9 @@ def judge_case(args, seed, idx):
                 info += ', ' + d2[0]
             else:
                 doubts += d2
-        if c['status'] == 'unbounded':
+        if c['status'] == 'unbounded' and case.infeasible:
+            verdicts.append('%s: "unbounded" but no vertex holds the rows' % tag)
+        elif c['status'] == 'unbounded':
             ok = best[0] is not None and m.sign * best[0] < -1e10
             if not ok:
                 ub = unb_search(m, rng)
