@@ -36,7 +36,9 @@ every run.
 Every case is solved twice, with GLOBAL 1 and GLOBAL 0 (TIMLIM 5 to 10 s, or --timlim),
 values printed with 16 digits. The judge:
   - the process must end by itself (no signal, no exit status other than 0), within
-    TIMLIM plus 30 s (5 s makes a doubt), without an internal-failure message;
+    TIMLIM plus 30 s (5 s makes a doubt when it also used more than TIMLIM plus 2 s of
+    CPU; a late end on a loaded machine is only counted), without an internal-failure
+    message;
   - values that DATA gives (read from the model text here) and that a CALC section
     computes (computed here) must print as such;
   - a point printed under "Global optimal" must hold the rows, bounds, integrality and
@@ -62,6 +64,7 @@ import math
 import os
 import random
 import re
+import resource
 import shutil
 import signal
 import subprocess
@@ -1968,6 +1971,7 @@ def run_zolma(zolma, text, glob, timlim, wd, tag, extra=''):
     with open(path, 'w') as f:
         f.write(script)
     t0 = time.time()
+    cpu0 = resource.getrusage(resource.RUSAGE_CHILDREN)
     try:
         with open(path) as inp:
             p = subprocess.run([zolma], stdin=inp, capture_output=True, cwd=wd,
@@ -1976,7 +1980,10 @@ def run_zolma(zolma, text, glob, timlim, wd, tag, extra=''):
     except subprocess.TimeoutExpired as e:
         out = (e.stdout or b'').decode('latin-1')
         err, rc = 'TIMEOUT', None
-    el = time.time() - t0
+    cpu1 = resource.getrusage(resource.RUSAGE_CHILDREN)
+    # wall and CPU seconds: a worker runs one zolma at a time, so the children's CPU time
+    # gained meanwhile is this run's
+    el = (time.time() - t0, cpu1.ru_utime + cpu1.ru_stime - cpu0.ru_utime - cpu0.ru_stime)
     with open(os.path.join(wd, tag + '.out'), 'w') as f:
         f.write(out + ('\n--- stderr\n' + err if err else ''))
     return out, err, rc, el
@@ -2040,6 +2047,7 @@ def judge_case(args, seed, idx):
         runs[g] = (parse(out), out, err, rc, el)
     verdicts = []
     doubts = []
+    slow = []
     gen = False
     for g, (res, out, err, rc, el) in runs.items():
         tag = 'GLOBAL %d' % g
@@ -2049,10 +2057,16 @@ def judge_case(args, seed, idx):
         if rc != 0:
             verdicts.append('%s: exit status %d %s' % (tag, rc, err.strip()[-200:]))
             continue
-        if el > timlim + 30:
-            verdicts.append('%s: took %.0f s with TIMLIM %d' % (tag, el, timlim))
-        elif el > timlim + 5:
-            doubts.append('%s: took %.0f s with TIMLIM %d' % (tag, el, timlim))
+        wall, cpu = el
+        if wall > timlim + 30:
+            verdicts.append('%s: took %.0f s (CPU %.1f s) with TIMLIM %d' % (tag, wall, cpu, timlim))
+        elif wall > timlim + 5 and cpu > timlim + 2:
+            doubts.append('%s: took %.0f s (CPU %.1f s) with TIMLIM %d' % (tag, wall, cpu, timlim))
+        elif wall > timlim + 5:
+            # TIMLIM counts wall seconds, but the solvers look at the clock between steps of
+            # work: on a loaded machine a step takes longer than its CPU time, so a late end
+            # that used no more CPU than TIMLIM is the machine's, counted and not kept
+            slow.append(g)
         if re.search(r'\n [A-Z][A-Z0-9 ]{3,}\n', out) and 'Error Code' not in out:
             pass
         codes = [c for c in res['codes'] if c not in ACCEPTED_CODES]
@@ -2104,6 +2118,8 @@ def judge_case(args, seed, idx):
                 doubts.append('GLOBAL %d: printed objective %.12g, here %.12g at its point' % (g, res['obj'], f))
     claims = {g: r[0] for g, r in runs.items()}
     info = 'g1 %s %s, g0 %s %s' % (claims[1]['status'], claims[1]['obj'], claims[0]['status'], claims[0]['obj'])
+    if slow:
+        info += ', late under load (GLOBAL %s)' % ' '.join(map(str, slow))
     need = any(c['status'] in ('global', 'infeasible', 'unbounded') or
                (c['bound'] is not None and abs(c['bound']) < 1e30) for c in claims.values())
     if not need:
@@ -2244,6 +2260,8 @@ def main():
             if mo:
                 for key in ('g1:' + mo.group(1), 'g0:' + mo.group(2)):
                     tally[fam][key] = tally[fam].get(key, 0) + 1
+            if notes and 'late under load' in notes[-1]:
+                tally[fam]['lateload'] = tally[fam].get('lateload', 0) + 1
             if notes and 'debug set of' in notes[-1]:
                 tally[fam]['debugsets'] = tally[fam].get('debugsets', 0) + 1
             if args.verbose and verdict == 'ok':
