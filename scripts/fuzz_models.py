@@ -2160,7 +2160,7 @@ def judge_case(args, seed, idx):
         elif c['status'] == 'unbounded':
             ok = best[0] is not None and m.sign * best[0] < -1e10
             if not ok:
-                ub = unb_search(m, rng)
+                ub = unb_search(m, rng, best[1])
                 ok = ub is not None
             if not ok:
                 bounded = all(math.isfinite(x[0]) and math.isfinite(x[1]) for x in case.cols.values())
@@ -2174,12 +2174,14 @@ def judge_case(args, seed, idx):
     return fam, idx, verdict, verdicts + doubts + [info], wd, case
 
 
-def unb_search(m, rng, tries=600):
+def unb_search(m, rng, base=None, tries=600):
     """A feasible point past 1e10 in the objective's direction: columns with an open side
-    sent far along it, the others moved onto the rows."""
+    sent far along it, the others moved onto the rows. Every other try starts from base
+    (the best feasible point found), whose boxed columns then keep their values: random
+    values in a box of 1e8 would swamp a ray that only an open column follows."""
     t0 = time.time()
     for i in range(tries):
-        v = random_point(m, rng)
+        v = dict(base) if base is not None and i % 2 == 0 else random_point(m, rng)
         far = []
         for nm, (lo, hi, kind, semic) in m.case.cols.items():
             if semic or (math.isfinite(lo) and math.isfinite(hi)):
