@@ -1479,6 +1479,24 @@ def text_data(text):
 
 # ---- evaluation of a point ---------------------------------------------------------------
 
+NUMBER = re.compile(r"(?<![\w.'])(\d+\.\d*(?:e[-+]?\d+)?|\d+e[-+]?\d+|\d+)(?![\w.'])")
+
+
+def exact_row(l, s, r):
+    """A row of sums, products and whole powers as functions of fractions: its two sides
+    and the sum of its terms' sizes (every sign made +, every value its size); None when
+    the row holds any other function."""
+    if re.search(r'\b(?!v\b)[a-z_]\w*\s*\(', l + r) or '/' in l + r or re.search(r'\*\*\s*\(?-', l + r):
+        return None
+
+    def fn(e):
+        return eval('lambda v: ' + NUMBER.sub(lambda mo: "F('%s')" % mo.group(1), e), {'F': Fraction})
+    try:
+        return fn(l), s, fn(r), fn(re.sub(r'(?<![eE])-', '+', '(%s)+(%s)' % (l, r)))
+    except SyntaxError:
+        return None
+
+
 class Model:
     def __init__(self, case):
         self.case = case
@@ -1487,6 +1505,7 @@ class Model:
         self.rows = [(lab, eval('lambda v: ' + l, dict(ENV)), s, eval('lambda v: ' + r, dict(ENV)))
                      for lab, l, s, r in case.rows]
         self.sign = 1.0 if case.sense == 'MIN' else -1.0
+        self.exact_rows = [exact_row(l, s, r) for _, l, s, r in case.rows]
 
     def objective(self, v):
         try:
@@ -1512,6 +1531,22 @@ class Model:
         except (Undef, OverflowError, ZeroDivisionError, ValueError, TypeError):
             return None
         return worst
+
+    def violation_exact(self, v):
+        """violation() in exact arithmetic relative to 1 + the sum of the terms' sizes,
+        for rows of sums and products only: a row whose terms reach 1e12 and cancel to 2.5
+        loses 1e-4 to rounding, in floating point and in the 16 digits printed. None when
+        some row has another function."""
+        if any(r is None for r in self.exact_rows):
+            return None
+        q = {nm: Fraction(x) for nm, x in v.items()}
+        qa = {nm: abs(x) for nm, x in q.items()}
+        worst = Fraction(0)
+        for l, s, r, size in self.exact_rows:
+            a, b = l(q), r(q)
+            d = a - b if s == '<=' else (b - a if s == '>=' else abs(a - b))
+            worst = max(worst, d / (1 + size(qa)))
+        return float(worst)
 
     def structure_ok(self, v, tol=1e-9):
         for nm, (lo, hi, kind, semic) in self.case.cols.items():
@@ -2109,6 +2144,8 @@ def judge_case(args, seed, idx):
         if res['status'] == 'global':
             ok_struct = m.structure_ok(v, 1e-6)
             w = m.violation(v)
+            if w is not None and w > 1e-5:
+                w = m.violation_exact(v) if m.violation_exact(v) is not None else w
             f = m.objective(v)
             if not ok_struct or w is None or w > 1e-5:
                 verdicts.append('GLOBAL %d: the "Global optimal" point breaks a row or set (violation %s, sets %s)'
