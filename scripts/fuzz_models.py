@@ -195,6 +195,7 @@ class Case:
         self.data = {}            # values a CALC section computes, as computed here
         self.points = []          # points the generator knows (vertices), searched from
         self.infeasible = False   # the generator proved that no point exists
+        self.undefined = False    # the objective has no value anywhere (a divisor of 0)
 
     def col(self, name, lo=0.0, hi=INF, kind='C', semic=None):
         self.cols[norm(name)] = [lo, hi, kind, semic]
@@ -549,6 +550,8 @@ def fam_ratio(rng):
     if rowq:
         c.row('zdiv(%s,%s+1)' % (X[0], X[0]), '<=', '0.5', 'QROW')
     c.pole = guard == 'none' or geps == 0.0
+    # a divisor whose data are all 0: zolma refuses the model (message 86), rightly
+    c.undefined = db == 0 and all(x == 0 for x in da)
     return c
 
 
@@ -2104,7 +2107,7 @@ def judge_case(args, seed, idx):
             slow.append(g)
         if re.search(r'\n [A-Z][A-Z0-9 ]{3,}\n', out) and 'Error Code' not in out:
             pass
-        codes = [c for c in res['codes'] if c not in ACCEPTED_CODES]
+        codes = [c for c in res['codes'] if c not in ACCEPTED_CODES and not (case.undefined and c == 86)]
         if any(c in (172,) for c in codes):
             verdicts.append('%s: internal failure message %s' % (tag, codes))
         elif codes and res['status'] is None:
