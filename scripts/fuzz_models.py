@@ -196,6 +196,8 @@ class Case:
         self.points = []          # points the generator knows (vertices), searched from
         self.infeasible = False   # the generator proved that no point exists
         self.undefined = False    # the objective has no value anywhere (a divisor of 0)
+        self.feasible = False     # the generator holds a point that meets the rows exactly
+        self.unbounded = False    # the generator proved the model unbounded
 
     def col(self, name, lo=0.0, hi=INF, kind='C', semic=None):
         self.cols[norm(name)] = [lo, hi, kind, semic]
@@ -1188,6 +1190,38 @@ def polytope_vertices(boxes, rows, fixed):
     return out
 
 
+def recession_rays(boxes, rows):
+    """Directions d, exact, along which every point of {lo <= x <= hi, linear rows} may
+    move without end: n - 1 independent rows or box ends held at 0, their null space.
+    Columns of 2 or 3 only."""
+    n = len(boxes)
+    cons = []
+    for coef, sense, _ in rows:
+        cons.append(([Fraction(x) for x in coef], sense))
+    for j, (lo, hi) in enumerate(boxes):
+        e = [Fraction(int(i == j)) for i in range(n)]
+        if math.isfinite(lo):
+            cons.append((e, '>='))
+        if math.isfinite(hi):
+            cons.append((e, '<='))
+    out = []
+    for pick in itertools.combinations([c[0] for c in cons], n - 1):
+        if n == 2:
+            d = [-pick[0][1], pick[0][0]]
+        else:
+            a, b = pick
+            d = [a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]]
+        if all(x == 0 for x in d):
+            continue
+        for sg in (1, -1):
+            dd = [sg * x for x in d]
+            if all((sum(c * x for c, x in zip(coef, dd)) <= 0 if sense == '<=' else
+                    sum(c * x for c, x in zip(coef, dd)) >= 0 if sense == '>=' else
+                    sum(c * x for c, x in zip(coef, dd)) == 0) for coef, sense in cons):
+                out.append(dd)
+    return out
+
+
 def fam_linnc(rng):
     """Linear rows and a nonconvex objective over huge boxes (1e6, 1e8, 1e9, one-sided,
     free): a concave quadratic or -@ABS to minimize, a convex quadratic to maximize, or a
@@ -1286,6 +1320,23 @@ def fam_linnc(rng):
                 best = f
     bounded = all(math.isfinite(lo) and math.isfinite(hi) for lo, hi in boxes)
     concave = form in ('concq', 'negabs', 'convmax')
+    c.feasible = bool(c.points)
+    # a vertex and a ray of the rows along which the objective falls past -1e10 (in the
+    # model's sense) and keeps falling: the model is unbounded, proved here
+    base = [v for v in c.points][:8]
+    for d in (recession_rays(boxes, rows) if base and not bounded else []):
+        for v in base:
+            vals = []
+            for t in (1e12, 1e15):
+                w = {norm('X( %s)' % cols[k]): v[norm('X( %s)' % cols[k])] + t * float(d[k]) for k in range(n)}
+                f = m.objective(w)
+                vals.append(None if f is None else m.sign * f)
+            if None not in vals and vals[0] < -1e10 and vals[1] < vals[0]:
+                c.unbounded = True
+                c.note = 'unbounded along %s' % [float(x) for x in d]
+                break
+        if c.unbounded:
+            break
     if bounded and concave:
         c.known = best
         c.note = 'vertex optimum' if best is not None else 'no vertex: infeasible'
@@ -2195,7 +2246,13 @@ def judge_case(args, seed, idx):
                 info += ', ' + d2[0]
             else:
                 doubts += d2
-        if c['status'] == 'unbounded' and case.infeasible:
+        if case.unbounded and c['status'] in ('global', 'infeasible'):
+            verdicts.append('%s: status %s, but the model is unbounded (%s)' % (tag, c['status'], case.note))
+        elif case.feasible and c['status'] == 'infeasible' and best[0] is None:
+            verdicts.append('%s: "No feasible solution found." but a vertex of the rows holds' % tag)
+        if c['status'] == 'unbounded' and case.unbounded:
+            pass
+        elif c['status'] == 'unbounded' and case.infeasible:
             verdicts.append('%s: "unbounded" but no vertex holds the rows' % tag)
         elif c['status'] == 'unbounded':
             ok = best[0] is not None and m.sign * best[0] < -1e10
