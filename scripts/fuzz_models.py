@@ -1320,6 +1320,14 @@ def fam_linnc(rng):
                 best = f
     bounded = all(math.isfinite(lo) and math.isfinite(hi) for lo, hi in boxes)
     concave = form in ('concq', 'negabs', 'convmax')
+    if not c.points and not bounded:
+        # no vertex (a column free of every row, say): vertices of the rows with the open
+        # ends closed at 0 are points of the model all the same
+        shut = [(lo if math.isfinite(lo) else min(0.0, hi), hi if math.isfinite(hi) else max(0.0, lo))
+                for lo, hi in boxes]
+        for fx in choices:
+            for pt in polytope_vertices(shut, rows, fx):
+                c.points.append({norm('X( %s)' % cols[k]): float(pt[k]) for k in range(n)})
     c.feasible = bool(c.points)
     # a vertex and a ray of the rows along which the objective falls past -1e10 (in the
     # model's sense) and keeps falling: the model is unbounded, proved here
