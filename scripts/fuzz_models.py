@@ -21,6 +21,13 @@ Each case is drawn from a template of a well-known kind of model (--family):
              that go negative, a cardinality of 0
   redund     redundancy allocation: @PROD of 1 - q^N with N a general integer
   kinks      funcs' expressions over fractional, 1e6, 1e9, one-sided and free boxes
+  linnc      linear rows, a concave, convex-maximized, bilinear or trilinear objective
+             over 1e6 to 1e9 boxes; every vertex enumerated here (the optimum when the
+             objective is concave and the box bounded)
+  nlsets     @SEMIC, @CARD or @SOS1 columns in logarithmic, square or exponential rows,
+             a general integer buying capacity, a requirement now and then out of reach
+  periods    production over periods, @FOR over two sets with conditions on the period,
+             binary setups, a shared nonlinear capacity, demand now and then beyond reach
 Models are written with SETS, DATA (zeros, negatives, 1e6, 1e-7), CALC sections, @FOR
 rows and @SUM terms; the same model is rebuilt here as scalar rows from the generator's
 own data, never from zolma's output. Everything follows --seed: case N is the same on
@@ -29,7 +36,9 @@ every run.
 Every case is solved twice, with GLOBAL 1 and GLOBAL 0 (TIMLIM 5 to 10 s, or --timlim),
 values printed with 16 digits. The judge:
   - the process must end by itself (no signal, no exit status other than 0), within
-    TIMLIM plus 30 s (5 s makes a doubt), without an internal-failure message;
+    TIMLIM plus 30 s (5 s makes a doubt when it also used more than TIMLIM plus 2 s of
+    CPU; a late end on a loaded machine is only counted), without an internal-failure
+    message;
   - values that DATA gives (read from the model text here) and that a CALC section
     computes (computed here) must print as such;
   - a point printed under "Global optimal" must hold the rows, bounds, integrality and
@@ -50,16 +59,19 @@ status is 1 when there is a finding or a generr.
 """
 import argparse
 import concurrent.futures as cf
+import itertools
 import math
 import os
 import random
 import re
+import resource
 import shutil
 import signal
 import subprocess
 import sys
 import tempfile
 import time
+from fractions import Fraction
 
 INF = float('inf')
 LEXP = 706.893623549172
@@ -181,6 +193,11 @@ class Case:
         self.note = ''
         self.known = None         # an optimum known in closed form
         self.data = {}            # values a CALC section computes, as computed here
+        self.points = []          # points the generator knows (vertices), searched from
+        self.infeasible = False   # the generator proved that no point exists
+        self.undefined = False    # the objective has no value anywhere (a divisor of 0)
+        self.feasible = False     # the generator holds a point that meets the rows exactly
+        self.unbounded = False    # the generator proved the model unbounded
 
     def col(self, name, lo=0.0, hi=INF, kind='C', semic=None):
         self.cols[norm(name)] = [lo, hi, kind, semic]
@@ -535,6 +552,8 @@ def fam_ratio(rng):
     if rowq:
         c.row('zdiv(%s,%s+1)' % (X[0], X[0]), '<=', '0.5', 'QROW')
     c.pole = guard == 'none' or geps == 0.0
+    # a divisor whose data are all 0: zolma refuses the model (message 86), rightly
+    c.undefined = db == 0 and all(x == 0 for x in da)
     return c
 
 
@@ -1114,11 +1133,346 @@ def fam_kinks(rng):
     return c
 
 
+def exact_solve(a, b):
+    """Gaussian elimination over fractions; None when singular."""
+    n = len(a)
+    a = [[Fraction(x) for x in row] + [Fraction(b[i])] for i, row in enumerate(a)]
+    for c in range(n):
+        p = next((r for r in range(c, n) if a[r][c] != 0), None)
+        if p is None:
+            return None
+        a[c], a[p] = a[p], a[c]
+        for r in range(n):
+            if r != c and a[r][c] != 0:
+                f = a[r][c] / a[c][c]
+                for k in range(c, n + 1):
+                    a[r][k] -= f * a[c][k]
+    return [a[r][n] / a[r][r] for r in range(n)]
+
+
+def polytope_vertices(boxes, rows, fixed):
+    """Vertices of {lo <= x <= hi, linear rows} with the columns in fixed held at their
+    values, exactly: every choice of as many active rows and box ends as free columns.
+    boxes: [(lo, hi)], rows: [(coefficients, sense, rhs)], fixed: {column: value}."""
+    free = [j for j in range(len(boxes)) if j not in fixed]
+    cands = []
+    for coef, sense, rhs in rows:
+        r = Fraction(rhs) - sum(Fraction(coef[j]) * Fraction(x) for j, x in fixed.items())
+        cands.append(([coef[j] for j in free], r, sense == '='))
+    for k, j in enumerate(free):
+        for end in boxes[j]:
+            if math.isfinite(end):
+                cands.append(([1.0 if i == k else 0.0 for i in range(len(free))], Fraction(end), False))
+    must = [c for c in cands if c[2]]
+    opt = [c for c in cands if not c[2]]
+    if len(must) > len(free):
+        return []
+    out = []
+    for pick in itertools.combinations(opt, len(free) - len(must)):
+        act = must + list(pick)
+        x = exact_solve([c[0] for c in act], [c[1] for c in act]) if free else []
+        if x is None:
+            continue
+        pt = dict(fixed)
+        pt.update({j: x[k] for k, j in enumerate(free)})
+        pt = [Fraction(pt[j]) for j in range(len(boxes))]
+        if any(pt[j] < boxes[j][0] or pt[j] > boxes[j][1] for j in range(len(boxes))):
+            continue
+        ok = True
+        for coef, sense, rhs in rows:
+            s = sum(Fraction(coef[j]) * pt[j] for j in range(len(boxes)))
+            if (sense == '<=' and s > Fraction(rhs)) or (sense == '>=' and s < Fraction(rhs)) or \
+                    (sense == '=' and s != Fraction(rhs)):
+                ok = False
+                break
+        if ok:
+            out.append(pt)
+    return out
+
+
+def recession_rays(boxes, rows):
+    """Directions d, exact, along which every point of {lo <= x <= hi, linear rows} may
+    move without end: n - 1 independent rows or box ends held at 0, their null space.
+    Columns of 2 or 3 only."""
+    n = len(boxes)
+    cons = []
+    for coef, sense, _ in rows:
+        cons.append(([Fraction(x) for x in coef], sense))
+    for j, (lo, hi) in enumerate(boxes):
+        e = [Fraction(int(i == j)) for i in range(n)]
+        if math.isfinite(lo):
+            cons.append((e, '>='))
+        if math.isfinite(hi):
+            cons.append((e, '<='))
+    out = []
+    for pick in itertools.combinations([c[0] for c in cons], n - 1):
+        if n == 2:
+            d = [-pick[0][1], pick[0][0]]
+        else:
+            a, b = pick
+            d = [a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]]
+        if all(x == 0 for x in d):
+            continue
+        for sg in (1, -1):
+            dd = [sg * x for x in d]
+            if all((sum(c * x for c, x in zip(coef, dd)) <= 0 if sense == '<=' else
+                    sum(c * x for c, x in zip(coef, dd)) >= 0 if sense == '>=' else
+                    sum(c * x for c, x in zip(coef, dd)) == 0) for coef, sense in cons):
+                out.append(dd)
+    return out
+
+
+def fam_linnc(rng):
+    """Linear rows and a nonconvex objective over huge boxes (1e6, 1e8, 1e9, one-sided,
+    free): a concave quadratic or -@ABS to minimize, a convex quadratic to maximize, or a
+    bilinear or trilinear product; now and then a general integer column with a small box.
+    Every vertex of the rows is enumerated here (for each integer value) and handed to
+    the search; with a concave objective over a bounded box the best vertex is the
+    optimum, so a "Global optimal" worse than it is caught."""
+    c = Case('linnc')
+    n = rng.randint(2, 3)
+    cols = names('X', n)
+    boxes = []
+    for _ in cols:
+        k = rng.choice(['e6', 'e8', 'e9pos', 'frac', 'frac', 'low', 'free'])
+        if k == 'e6':
+            boxes.append((-1e6, 1e6))
+        elif k == 'e8':
+            boxes.append((-1e8, 1e8))
+        elif k == 'e9pos':
+            boxes.append((0.0, 1e9))
+        elif k == 'frac':
+            lo = round(rng.uniform(-5, 2), 1)
+            boxes.append((lo, lo + round(rng.uniform(0.5, 8), 1)))
+        elif k == 'low':
+            boxes.append((round(rng.uniform(-3, 0), 1), INF))
+        else:
+            boxes.append((-INF, INF))
+    kinds = ['C'] * n
+    if rng.random() < 0.3:
+        j = rng.randrange(n)
+        lo = float(rng.randint(-3, 1))
+        boxes[j], kinds[j] = (lo, lo + rng.randint(0, 6)), 'I'
+    nr = rng.randint(1, 3)
+    a = [[rng.choice([0.0, 1.0, -1.0, round(rng.uniform(-3, 3), 1), 1e-3, 1e3]) for _ in cols] for _ in range(nr)]
+    for r in a:
+        if all(x == 0 for x in r):
+            r[rng.randrange(n)] = 1.0
+    b = [round(rng.uniform(-5, 5), 1) * rng.choice([1.0, 1e3, 1e6, 1e8]) for _ in range(nr)]
+    sense = [rng.choice(['<=', '<=', '>=', '=']) for _ in range(nr)]
+    q = [rng.choice([1.0, 0.5, 1e-3, 0.0]) for _ in cols]
+    cc = [pick_data(rng, -4, 4, 0.2) for _ in cols]
+    tg = [round(rng.uniform(-3, 3), 1) for _ in cols]
+    form = rng.choice(['concq', 'convmax', 'negabs', 'bilin', 'tri'] if n == 3 else ['concq', 'convmax', 'negabs', 'bilin'])
+    t = ['MODEL:', 'SETS:', '  V: Q, C, T, X;', '  R: B;', '  RV( R, V): A;', 'ENDSETS', 'DATA:',
+         '  V = %s;' % ' '.join(cols), '  R = %s;' % ' '.join(names('R', nr)),
+         '  Q = %s;' % data_list(q), '  C = %s;' % data_list(cc), '  T = %s;' % data_list(tg),
+         '  B = %s;' % data_list(b), '  A = %s;' % data_list(sum(a, [])), 'ENDDATA']
+    X = [c.col('X( %s)' % cols[k], boxes[k][0], boxes[k][1], kinds[k]) for k in range(n)]
+    lin = '@SUM( V( J): C( J) * X( J))'
+    plin = '+'.join('%s*%s' % (pnum(cc[k]), X[k]) for k in range(n))
+    if form == 'concq':
+        t.append('MIN = @SUM( V( J): C( J) * X( J) - Q( J) * X( J)^2);')
+        c.obj = plin + '-(' + '+'.join('%s*%s**2' % (pnum(q[k]), X[k]) for k in range(n)) + ')'
+    elif form == 'convmax':
+        t.append('MAX = @SUM( V( J): Q( J) * (X( J) - T( J))^2) + %s;' % lin)
+        c.obj = '+'.join('%s*(%s-%s)**2' % (pnum(q[k]), X[k], pnum(tg[k])) for k in range(n)) + '+' + plin
+        c.sense = 'MAX'
+    elif form == 'negabs':
+        t.append('MIN = %s - @ABS( X( 1) - X( 2));' % lin)
+        c.obj = plin + '-abs(%s-%s)' % (X[0], X[1])
+    elif form == 'bilin':
+        t.append('MIN = X( 1) * X( 2) + %s;' % lin)
+        c.obj = '%s*%s+%s' % (X[0], X[1], plin)
+    else:
+        t.append('MAX = X( 1) * X( 2) * X( 3) - %s;' % lin)
+        c.obj = '%s*%s*%s-(%s)' % (X[0], X[1], X[2], plin)
+        c.sense = 'MAX'
+    for i in range(nr):
+        t.append('[ROW%d] @SUM( V( J): A( %d, J) * X( J)) %s B( %d);' % (i + 1, i + 1, sense[i], i + 1))
+        c.row('+'.join('%s*%s' % (pnum(a[i][k]), X[k]) for k in range(n)), sense[i], pnum(b[i]), 'ROW%d' % (i + 1))
+    for k in range(n):
+        lo, hi = boxes[k]
+        if lo == -INF:
+            t.append('@FREE( X( %d));' % (k + 1))
+        elif hi == INF:
+            if lo != 0:
+                t.append('@BND( %s, X( %d), 1E30);' % (fnum(lo), k + 1))
+        else:
+            t.append('@BND( %s, X( %d), %s);' % (fnum(lo), k + 1, fnum(hi)))
+        if kinds[k] == 'I':
+            t.append('@GIN( X( %d));' % (k + 1))
+    t.append('END')
+    c.text = '\n'.join(t)
+    # the vertices, for every value of the integer column
+    ints = [k for k in range(n) if kinds[k] == 'I']
+    choices = [{}] if not ints else [{ints[0]: float(v)} for v in
+                                     range(int(boxes[ints[0]][0]), int(boxes[ints[0]][1]) + 1)]
+    rows = [(a[i], sense[i], b[i]) for i in range(nr)]
+    m = Model(c)
+    best = None
+    for fx in choices:
+        for pt in polytope_vertices(boxes, rows, fx):
+            v = {norm('X( %s)' % cols[k]): float(pt[k]) for k in range(n)}
+            c.points.append(v)
+            f = m.objective(v)
+            if f is not None and (best is None or m.sign * f < m.sign * best):
+                best = f
+    bounded = all(math.isfinite(lo) and math.isfinite(hi) for lo, hi in boxes)
+    concave = form in ('concq', 'negabs', 'convmax')
+    if not c.points and not bounded:
+        # no vertex (a column free of every row, say): vertices of the rows with the open
+        # ends closed at 0 are points of the model all the same
+        shut = [(lo if math.isfinite(lo) else min(0.0, hi), hi if math.isfinite(hi) else max(0.0, lo))
+                for lo, hi in boxes]
+        for fx in choices:
+            for pt in polytope_vertices(shut, rows, fx):
+                c.points.append({norm('X( %s)' % cols[k]): float(pt[k]) for k in range(n)})
+    c.feasible = bool(c.points)
+    # a vertex and a ray of the rows along which the objective falls past -1e10 (in the
+    # model's sense) and keeps falling: the model is unbounded, proved here
+    base = [v for v in c.points][:8]
+    for d in (recession_rays(boxes, rows) if base and not bounded else []):
+        for v in base:
+            vals = []
+            for t in (1e12, 1e15):
+                w = {norm('X( %s)' % cols[k]): v[norm('X( %s)' % cols[k])] + t * float(d[k]) for k in range(n)}
+                f = m.objective(w)
+                vals.append(None if f is None else m.sign * f)
+            if None not in vals and vals[0] < -1e10 and vals[1] < vals[0]:
+                c.unbounded = True
+                c.note = 'unbounded along %s' % [float(x) for x in d]
+                break
+        if c.unbounded:
+            break
+    if bounded and concave:
+        c.known = best
+        c.note = 'vertex optimum' if best is not None else 'no vertex: infeasible'
+        c.infeasible = best is None
+    return c
+
+
+def fam_nlsets(rng):
+    """Sets with nonlinear rows: semicontinuous, cardinality or SOS1 columns, a general
+    integer column that buys capacity, a requirement row of logarithms, squares or
+    exponentials, and a concave cost; the requirement is now and then out of reach, so
+    that DEBUG runs on nonlinear models with integer columns and sets together."""
+    c = Case('nlsets')
+    n = rng.randint(3, 4)
+    it = names('M', n)
+    mode = rng.choice(['semic', 'card', 'sos1', 'semiccard'])
+    form = rng.choice(['log', 'sq', 'exp'])
+    lo = [rng.choice([0.5, 1.0, 2.0]) for _ in it]
+    hi = [l + rng.choice([1.0, 3.0, 5.0]) for l in lo]
+    w = [rng.choice([1.0, 2.0, 0.5, round(rng.uniform(0.1, 3), 1)]) for _ in it]
+    cost = [pick_data(rng, 0, 4, 0.15) for _ in it]
+    fix = [rng.choice([0.0, 1.0, 2.5]) for _ in it]
+    cap = float(rng.randint(1, 4))
+    nmax = rng.randint(1, 4)
+    g = round(rng.uniform(0, 3), 1)
+    k = rng.randint(1, n - 1)
+    semic = mode in ('semic', 'semiccard')
+    top = sorted((w[i] * {'log': math.log(1 + hi[i]), 'sq': hi[i] ** 2, 'exp': hi[i]}[form] for i in range(n)),
+                 reverse=True)
+    reach = sum(top[:1 if mode == 'sos1' else (k if 'card' in mode else n)])
+    need = round(reach * rng.choice([0.2, 0.5, 0.9, 1.05, 1.5]), 2)
+    t = ['MODEL:', 'SETS:', '  ITEMS: LO, HI, W, COST, FIX, X;', 'ENDSETS', 'DATA:',
+         '  ITEMS = %s;' % ' '.join(it), '  LO = %s;' % data_list(lo), '  HI = %s;' % data_list(hi),
+         '  W = %s;' % data_list(w), '  COST = %s;' % data_list(cost), '  FIX = %s;' % data_list(fix),
+         '  CAP = %s; NMAX = %d; G = %s; K = %d; NEED = %s;' % (fnum(cap), nmax, fnum(g), k, fnum(need)),
+         'ENDDATA',
+         'MIN = @SUM( ITEMS( I): COST( I) * X( I) + FIX( I) * @SQRT( X( I))) + G * N;']
+    if form == 'log':
+        t.append('[REQ] @SUM( ITEMS( I): W( I) * @LOG( 1 + X( I))) >= NEED;')
+    elif form == 'sq':
+        t.append('[REQ] @SUM( ITEMS( I): W( I) * X( I)^2) >= NEED;')
+    else:
+        # the exponential form asks for an amount (linear) under a convex budget
+        t.append('[REQ] @SUM( ITEMS( I): W( I) * X( I)) >= NEED;')
+        t.append('[BUDGET] @SUM( ITEMS( I): @EXP( X( I) / 4)) <= %d + 2 * N;' % n)
+    t.append('[CAPN] @SUM( ITEMS( I): X( I)) <= CAP * N;')
+    t.append('@GIN( N); @BND( 0, N, NMAX);')
+    if semic:
+        t.append('@FOR( ITEMS( I): @SEMIC( LO( I), X( I), HI( I)));')
+    else:
+        t.append('@FOR( ITEMS( I): @BND( 0, X( I), HI( I)));')
+    if mode == 'sos1':
+        t.append("@FOR( ITEMS( I): @SOS1( 'ONE', X( I)));")
+    if 'card' in mode:
+        t += ["@FOR( ITEMS( I): @CARD( 'PICK', X( I)));", "@CARD( 'PICK', K);"]
+    t.append('END')
+    c.text = '\n'.join(t)
+    X = [c.col('X( %s)' % it[i], 0.0, hi[i], 'C', (lo[i], hi[i]) if semic else None) for i in range(n)]
+    N = c.col('N', 0.0, float(nmax), 'I')
+    c.obj = '+'.join('%s*%s+%s*zsqrt(%s)' % (pnum(cost[i]), X[i], pnum(fix[i]), X[i]) for i in range(n)) + \
+        '+%s*%s' % (pnum(g), N)
+    if form == 'log':
+        c.row('+'.join('%s*zlog(1+%s)' % (pnum(w[i]), X[i]) for i in range(n)), '>=', pnum(need), 'REQ')
+    elif form == 'sq':
+        c.row('+'.join('%s*%s**2' % (pnum(w[i]), X[i]) for i in range(n)), '>=', pnum(need), 'REQ')
+    else:
+        c.row('+'.join('%s*%s' % (pnum(w[i]), X[i]) for i in range(n)), '>=', pnum(need), 'REQ')
+        c.row('+'.join('zexp(%s/4)' % x for x in X), '<=', '%d+2*%s' % (n, N), 'BUDGET')
+    c.row('+'.join(X), '<=', '%s*%s' % (pnum(cap), N), 'CAPN')
+    grp = [norm('X( %s)' % m) for m in it]
+    if mode == 'sos1':
+        c.sos1.append(grp)
+    if 'card' in mode:
+        c.card.append((grp, k))
+    return c
+
+
+def fam_periods(rng):
+    """Production over periods: @FOR over a product of two sets with conditions on the
+    period (the first balance reads the opening stock, later ones the stock before),
+    binary setups, a concave or convex making cost, a shared nonlinear capacity per
+    period; demand now and then beyond reach, so that DEBUG runs."""
+    c = Case('periods')
+    pr = names('P', 2)
+    tm = names('T', rng.randint(2, 3))
+    npr, nt = len(pr), len(tm)
+    dem = [[rng.choice([0.0, 1.0, 2.0, 3.5, round(rng.uniform(0, 5), 1)]) for _ in tm] for _ in pr]
+    inv0 = [rng.choice([0.0, 0.0, 1.0, 2.5]) for _ in pr]
+    capp = [rng.choice([2.0, 4.0, 6.0, 1e6]) for _ in pr]
+    setup = [round(rng.uniform(0, 5), 1) for _ in pr]
+    hold = round(rng.uniform(0, 1), 2)
+    capt = round(rng.uniform(1, 8), 1)
+    curve = rng.choice(['sqrt', 'sq', 'pow'])
+    t = ['MODEL:', 'SETS:', '  PROD: INV0, CAPP, SETUP;', '  TIME;',
+         '  PT( PROD, TIME): DEM, MAKE, INV, Y;', 'ENDSETS', 'DATA:',
+         '  PROD = %s;' % ' '.join(pr), '  TIME = %s;' % ' '.join(tm),
+         '  DEM = %s;' % data_list(sum(dem, [])), '  INV0 = %s;' % data_list(inv0),
+         '  CAPP = %s;' % data_list(capp), '  SETUP = %s;' % data_list(setup),
+         '  HOLD = %s; CAPT = %s;' % (fnum(hold), fnum(capt)), 'ENDDATA']
+    cz = {'sqrt': '@SQRT( MAKE( P, T))', 'sq': 'MAKE( P, T)^2 / 4', 'pow': 'MAKE( P, T)^1.5'}[curve]
+    t.append('MIN = @SUM( PT( P, T): SETUP( P) * Y( P, T) + %s + HOLD * INV( P, T));' % cz)
+    t.append('@FOR( PT( P, T) | T #EQ# 1: [OPEN] INV( P, T) = INV0( P) + MAKE( P, T) - DEM( P, T));')
+    t.append('@FOR( PT( P, T) | T #GT# 1: [BAL] INV( P, T) = INV( P, T - 1) + MAKE( P, T) - DEM( P, T));')
+    t.append('@FOR( PT( P, T): [SETON] MAKE( P, T) <= CAPP( P) * Y( P, T); @BIN( Y( P, T)));')
+    t.append('@FOR( TIME( T): [SHARED] @SUM( PROD( P): MAKE( P, T)^2) <= CAPT^2);')
+    t.append('END')
+    c.text = '\n'.join(t)
+    mk = [[c.col('MAKE( %s, %s)' % (p, s)) for s in tm] for p in pr]
+    iv = [[c.col('INV( %s, %s)' % (p, s)) for s in tm] for p in pr]
+    yy = [[c.col('Y( %s, %s)' % (p, s), 0.0, 1.0, 'B') for s in tm] for p in pr]
+    pz = {'sqrt': 'zsqrt(%s)', 'sq': '%s**2/4', 'pow': 'zpow(%s,1.5)'}[curve]
+    c.obj = '+'.join('%s*%s+%s+%s*%s' % (pnum(setup[i]), yy[i][j], pz % mk[i][j], pnum(hold), iv[i][j])
+                     for i in range(npr) for j in range(nt))
+    for i in range(npr):
+        for j in range(nt):
+            prev = pnum(inv0[i]) if j == 0 else iv[i][j - 1]
+            c.row(iv[i][j], '=', '%s+%s-%s' % (prev, mk[i][j], pnum(dem[i][j])), 'OPEN' if j == 0 else 'BAL')
+            c.row(mk[i][j], '<=', '%s*%s' % (pnum(capp[i]), yy[i][j]), 'SETON')
+    for j in range(nt):
+        c.row('+'.join('%s**2' % mk[i][j] for i in range(npr)), '<=', pnum(capt ** 2), 'SHARED')
+    return c
+
+
 FAMILIES = dict(pool=fam_pool, gibbs=fam_gibbs, facloc=fam_facloc, portfolio=fam_portfolio,
                 trig=fam_trig, ratio=fam_ratio, funcs=fam_funcs, bounds=fam_bounds, sets=fam_sets,
                 circles=fam_circles, intpow=fam_intpow, dispatch=fam_dispatch,
                 setmix=fam_setmix, edges=fam_edges, redund=fam_redund,
-                kinks=fam_kinks)
+                kinks=fam_kinks, linnc=fam_linnc, nlsets=fam_nlsets, periods=fam_periods)
 
 
 def text_data(text):
@@ -1187,6 +1541,24 @@ def text_data(text):
 
 # ---- evaluation of a point ---------------------------------------------------------------
 
+NUMBER = re.compile(r"(?<![\w.'])(\d+\.\d*(?:e[-+]?\d+)?|\d+e[-+]?\d+|\d+)(?![\w.'])")
+
+
+def exact_row(l, s, r):
+    """A row of sums, products and whole powers as functions of fractions: its two sides
+    and the sum of its terms' sizes (every sign made +, every value its size); None when
+    the row holds any other function."""
+    if re.search(r'\b(?!v\b)[a-z_]\w*\s*\(', l + r) or '/' in l + r or re.search(r'\*\*\s*\(?-', l + r):
+        return None
+
+    def fn(e):
+        return eval('lambda v: ' + NUMBER.sub(lambda mo: "F('%s')" % mo.group(1), e), {'F': Fraction})
+    try:
+        return fn(l), s, fn(r), fn(re.sub(r'(?<![eE])-', '+', '(%s)+(%s)' % (l, r)))
+    except SyntaxError:
+        return None
+
+
 class Model:
     def __init__(self, case):
         self.case = case
@@ -1195,6 +1567,7 @@ class Model:
         self.rows = [(lab, eval('lambda v: ' + l, dict(ENV)), s, eval('lambda v: ' + r, dict(ENV)))
                      for lab, l, s, r in case.rows]
         self.sign = 1.0 if case.sense == 'MIN' else -1.0
+        self.exact_rows = [exact_row(l, s, r) for _, l, s, r in case.rows]
 
     def objective(self, v):
         try:
@@ -1220,6 +1593,22 @@ class Model:
         except (Undef, OverflowError, ZeroDivisionError, ValueError, TypeError):
             return None
         return worst
+
+    def violation_exact(self, v):
+        """violation() in exact arithmetic relative to 1 + the sum of the terms' sizes,
+        for rows of sums and products only: a row whose terms reach 1e12 and cancel to 2.5
+        loses 1e-4 to rounding, in floating point and in the 16 digits printed. None when
+        some row has another function."""
+        if any(r is None for r in self.exact_rows):
+            return None
+        q = {nm: Fraction(x) for nm, x in v.items()}
+        qa = {nm: abs(x) for nm, x in q.items()}
+        worst = Fraction(0)
+        for l, s, r, size in self.exact_rows:
+            a, b = l(q), r(q)
+            d = a - b if s == '<=' else (b - a if s == '>=' else abs(a - b))
+            worst = max(worst, d / (1 + size(qa)))
+        return float(worst)
 
     def structure_ok(self, v, tol=1e-9):
         for nm, (lo, hi, kind, semic) in self.case.cols.items():
@@ -1679,6 +2068,7 @@ def run_zolma(zolma, text, glob, timlim, wd, tag, extra=''):
     with open(path, 'w') as f:
         f.write(script)
     t0 = time.time()
+    cpu0 = resource.getrusage(resource.RUSAGE_CHILDREN)
     try:
         with open(path) as inp:
             p = subprocess.run([zolma], stdin=inp, capture_output=True, cwd=wd,
@@ -1687,7 +2077,10 @@ def run_zolma(zolma, text, glob, timlim, wd, tag, extra=''):
     except subprocess.TimeoutExpired as e:
         out = (e.stdout or b'').decode('latin-1')
         err, rc = 'TIMEOUT', None
-    el = time.time() - t0
+    cpu1 = resource.getrusage(resource.RUSAGE_CHILDREN)
+    # wall and CPU seconds: a worker runs one zolma at a time, so the children's CPU time
+    # gained meanwhile is this run's
+    el = (time.time() - t0, cpu1.ru_utime + cpu1.ru_stime - cpu0.ru_utime - cpu0.ru_stime)
     with open(os.path.join(wd, tag + '.out'), 'w') as f:
         f.write(out + ('\n--- stderr\n' + err if err else ''))
     return out, err, rc, el
@@ -1751,6 +2144,7 @@ def judge_case(args, seed, idx):
         runs[g] = (parse(out), out, err, rc, el)
     verdicts = []
     doubts = []
+    slow = []
     gen = False
     for g, (res, out, err, rc, el) in runs.items():
         tag = 'GLOBAL %d' % g
@@ -1760,13 +2154,19 @@ def judge_case(args, seed, idx):
         if rc != 0:
             verdicts.append('%s: exit status %d %s' % (tag, rc, err.strip()[-200:]))
             continue
-        if el > timlim + 30:
-            verdicts.append('%s: took %.0f s with TIMLIM %d' % (tag, el, timlim))
-        elif el > timlim + 5:
-            doubts.append('%s: took %.0f s with TIMLIM %d' % (tag, el, timlim))
+        wall, cpu = el
+        if wall > timlim + 30:
+            verdicts.append('%s: took %.0f s (CPU %.1f s) with TIMLIM %d' % (tag, wall, cpu, timlim))
+        elif wall > timlim + 5 and cpu > timlim + 2:
+            doubts.append('%s: took %.0f s (CPU %.1f s) with TIMLIM %d' % (tag, wall, cpu, timlim))
+        elif wall > timlim + 5:
+            # TIMLIM counts wall seconds, but the solvers look at the clock between steps of
+            # work: on a loaded machine a step takes longer than its CPU time, so a late end
+            # that used no more CPU than TIMLIM is the machine's, counted and not kept
+            slow.append(g)
         if re.search(r'\n [A-Z][A-Z0-9 ]{3,}\n', out) and 'Error Code' not in out:
             pass
-        codes = [c for c in res['codes'] if c not in ACCEPTED_CODES]
+        codes = [c for c in res['codes'] if c not in ACCEPTED_CODES and not (case.undefined and c == 86)]
         if any(c in (172,) for c in codes):
             verdicts.append('%s: internal failure message %s' % (tag, codes))
         elif codes and res['status'] is None:
@@ -1792,8 +2192,8 @@ def judge_case(args, seed, idx):
         for nm, x in given.items():
             if nm in res['vals'] and abs(res['vals'][nm] - x) > 1e-9 * (1 + abs(x)):
                 verdicts.append('GLOBAL %d: %s printed as %.16g, computed here %.16g' % (g, nm, res['vals'][nm], x))
-    # points zolma printed, checked here
-    starts = []
+    # points zolma printed, checked here, and those the generator knows
+    starts = list(case.points)
     for g, (res, out, err, rc, el) in runs.items():
         if not res['vals']:
             continue
@@ -1806,6 +2206,8 @@ def judge_case(args, seed, idx):
         if res['status'] == 'global':
             ok_struct = m.structure_ok(v, 1e-6)
             w = m.violation(v)
+            if w is not None and w > 1e-5:
+                w = m.violation_exact(v) if m.violation_exact(v) is not None else w
             f = m.objective(v)
             if not ok_struct or w is None or w > 1e-5:
                 verdicts.append('GLOBAL %d: the "Global optimal" point breaks a row or set (violation %s, sets %s)'
@@ -1815,6 +2217,8 @@ def judge_case(args, seed, idx):
                 doubts.append('GLOBAL %d: printed objective %.12g, here %.12g at its point' % (g, res['obj'], f))
     claims = {g: r[0] for g, r in runs.items()}
     info = 'g1 %s %s, g0 %s %s' % (claims[1]['status'], claims[1]['obj'], claims[0]['status'], claims[0]['obj'])
+    if slow:
+        info += ', late under load (GLOBAL %s)' % ' '.join(map(str, slow))
     need = any(c['status'] in ('global', 'infeasible', 'unbounded') or
                (c['bound'] is not None and abs(c['bound']) < 1e30) for c in claims.values())
     if not need:
@@ -1850,10 +2254,18 @@ def judge_case(args, seed, idx):
                 info += ', ' + d2[0]
             else:
                 doubts += d2
-        if c['status'] == 'unbounded':
+        if case.unbounded and c['status'] in ('global', 'infeasible'):
+            verdicts.append('%s: status %s, but the model is unbounded (%s)' % (tag, c['status'], case.note))
+        elif case.feasible and c['status'] == 'infeasible' and best[0] is None:
+            verdicts.append('%s: "No feasible solution found." but a vertex of the rows holds' % tag)
+        if c['status'] == 'unbounded' and case.unbounded:
+            pass
+        elif c['status'] == 'unbounded' and case.infeasible:
+            verdicts.append('%s: "unbounded" but no vertex holds the rows' % tag)
+        elif c['status'] == 'unbounded':
             ok = best[0] is not None and m.sign * best[0] < -1e10
             if not ok:
-                ub = unb_search(m, rng)
+                ub = unb_search(m, rng, best[1])
                 ok = ub is not None
             if not ok:
                 bounded = all(math.isfinite(x[0]) and math.isfinite(x[1]) for x in case.cols.values())
@@ -1867,12 +2279,14 @@ def judge_case(args, seed, idx):
     return fam, idx, verdict, verdicts + doubts + [info], wd, case
 
 
-def unb_search(m, rng, tries=600):
+def unb_search(m, rng, base=None, tries=600):
     """A feasible point past 1e10 in the objective's direction: columns with an open side
-    sent far along it, the others moved onto the rows."""
+    sent far along it, the others moved onto the rows. Every other try starts from base
+    (the best feasible point found), whose boxed columns then keep their values: random
+    values in a box of 1e8 would swamp a ray that only an open column follows."""
     t0 = time.time()
     for i in range(tries):
-        v = random_point(m, rng)
+        v = dict(base) if base is not None and i % 2 == 0 else random_point(m, rng)
         far = []
         for nm, (lo, hi, kind, semic) in m.case.cols.items():
             if semic or (math.isfinite(lo) and math.isfinite(hi)):
@@ -1953,6 +2367,8 @@ def main():
             if mo:
                 for key in ('g1:' + mo.group(1), 'g0:' + mo.group(2)):
                     tally[fam][key] = tally[fam].get(key, 0) + 1
+            if notes and 'late under load' in notes[-1]:
+                tally[fam]['lateload'] = tally[fam].get('lateload', 0) + 1
             if notes and 'debug set of' in notes[-1]:
                 tally[fam]['debugsets'] = tally[fam].get('debugsets', 0) + 1
             if args.verbose and verdict == 'ok':
