@@ -222,6 +222,23 @@ def pnum(x):
     return '(%r)' % float(x)
 
 
+def box_lines(boxes, kinds):
+    """The model lines giving columns X( 1..n) their boxes (lo, hi), INF for none, and
+    @GIN for kind 'I' (a column with only a lower bound of 0 needs no line)."""
+    lines = []
+    for k, (lo, hi) in enumerate(boxes):
+        if lo == -INF:
+            lines.append('@FREE( X( %d));' % (k + 1))
+        elif hi == INF:
+            if lo != 0:
+                lines.append('@BND( %s, X( %d), 1E30);' % (fnum(lo), k + 1))
+        else:
+            lines.append('@BND( %s, X( %d), %s);' % (fnum(lo), k + 1, fnum(hi)))
+        if kinds[k] == 'I':
+            lines.append('@GIN( X( %d));' % (k + 1))
+    return lines
+
+
 def pick_data(rng, lo, hi, special=0.25):
     """A data value; now and then 0, a negative, 1e6 or 1e-7."""
     if rng.random() < special:
@@ -1111,17 +1128,7 @@ def fam_kinks(rng):
         rel = rng.choice(['<=', '>=', '<=', '='])
         t.append('[K%d] %s %s %s;' % (r + 1, e[0], rel, fnum(rhs)))
         rows.append((e[1], rel, pnum(rhs)))
-    for k in range(n):
-        lo, hi = boxes[k]
-        if lo == -INF:
-            t.append('@FREE( X( %d));' % (k + 1))
-        elif hi == INF:
-            if lo != 0:
-                t.append('@BND( %s, X( %d), 1E30);' % (fnum(lo), k + 1))
-        else:
-            t.append('@BND( %s, X( %d), %s);' % (fnum(lo), k + 1, fnum(hi)))
-        if kinds[k] == 'I':
-            t.append('@GIN( X( %d));' % (k + 1))
+    t.extend(box_lines(boxes, kinds))
     t.append('END')
     c.text = '\n'.join(t)
     X = [c.col('X( %s)' % cols[k], boxes[k][0], boxes[k][1], kinds[k]) for k in range(n)]
@@ -1291,17 +1298,7 @@ def fam_linnc(rng):
     for i in range(nr):
         t.append('[ROW%d] @SUM( V( J): A( %d, J) * X( J)) %s B( %d);' % (i + 1, i + 1, sense[i], i + 1))
         c.row('+'.join('%s*%s' % (pnum(a[i][k]), X[k]) for k in range(n)), sense[i], pnum(b[i]), 'ROW%d' % (i + 1))
-    for k in range(n):
-        lo, hi = boxes[k]
-        if lo == -INF:
-            t.append('@FREE( X( %d));' % (k + 1))
-        elif hi == INF:
-            if lo != 0:
-                t.append('@BND( %s, X( %d), 1E30);' % (fnum(lo), k + 1))
-        else:
-            t.append('@BND( %s, X( %d), %s);' % (fnum(lo), k + 1, fnum(hi)))
-        if kinds[k] == 'I':
-            t.append('@GIN( X( %d));' % (k + 1))
+    t.extend(box_lines(boxes, kinds))
     t.append('END')
     c.text = '\n'.join(t)
     # the vertices, for every value of the integer column

@@ -71,6 +71,14 @@ struct RowView {
   std::vector<int> hcols; // Hessian directions (empty for linear rows)
 };
 
+// The time limit's deadline: wall seconds from the start of the solve, none without a
+// limit.
+std::optional<std::chrono::steady_clock::time_point> solveDeadline(const Model& m) {
+  const int seconds = paramInt(m, QORDA_PAR_LP_TIMLIM, -1);
+  if (seconds <= 0) return std::nullopt;
+  return m.progress.started + std::chrono::seconds(seconds);
+}
+
 class ModelNlp : public Ipopt::TNLP {
  public:
   ModelNlp(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
@@ -80,8 +88,7 @@ class ModelNlp : public Ipopt::TNLP {
     // The time limit counts wall seconds from the start of the solve; Ipopt's own limit
     // counts its process's user seconds only (its timers' calls into the kernel, a third
     // of some runs, are not in them), so the run also stops itself at the wall deadline.
-    if (const int seconds = paramInt(m, QORDA_PAR_LP_TIMLIM, -1); seconds > 0)
-      deadline_ = m.progress.started + std::chrono::seconds(seconds);
+    deadline_ = solveDeadline(m);
     fixed_.resize(m.nVars);
     for (int j = 0; j < m.nVars; ++j) fixed_[j] = lo[j] == up[j];
     for (int i = 0; i <= m.nCons; ++i) {
@@ -651,10 +658,9 @@ void configure(Ipopt::IpoptApplication& app, Model& m) {
   if (iters >= 0) opt->SetIntegerValue("max_iter", std::max(0, iters - m.progress.iterations));
   // So does the time limit, measured from the start of the solve (at least a moment is
   // left, so that a run begun after the limit stops at once).
-  const int seconds = paramInt(m, QORDA_PAR_LP_TIMLIM, -1);
-  if (seconds > 0) {
-    const std::chrono::duration<double> used = std::chrono::steady_clock::now() - m.progress.started;
-    opt->SetNumericValue("max_cpu_time", std::max(1e-3, seconds - used.count()));
+  if (const auto deadline = solveDeadline(m)) {
+    const std::chrono::duration<double> left = *deadline - std::chrono::steady_clock::now();
+    opt->SetNumericValue("max_cpu_time", std::max(1e-3, left.count()));
   }
 }
 

@@ -141,46 +141,45 @@ bool setHolds(const SosSet& set, const std::vector<double>& x) {
   }
 }
 
+// Row i at x: its value (the difference of its two sides) in v; kNoValue where it cannot
+// be evaluated, kHolds within the row tolerance (relative to the right-hand side).
+enum class RowAt { kNoValue, kHolds, kBroken };
+RowAt rowAt(const Model& m, size_t i, const std::vector<double>& x, const UserFn& user, Tape& tape,
+            double& v) {
+  if (tape.record(m.code.data() + m.rowBegin[i], m.rowLength[i], m.numbers, x.data(), user, false) != 0)
+    return RowAt::kNoValue;
+  v = tape.value();
+  const char t = m.rowType[i];
+  const double tol = kRowTolerance * std::max(1.0, std::fabs(rhsOf(m, static_cast<int>(i))));
+  return (t != 'L' && v < -tol) || (t != 'G' && v > tol) ? RowAt::kBroken : RowAt::kHolds;
+}
+
+bool isRow(char type) { return type == 'E' || type == 'L' || type == 'G'; }
+
 bool rowsHold(const Model& m, const std::vector<double>& x, const UserFn& user, Tape& tape) {
-  for (size_t i = 0; i < m.rows.size(); ++i) {
-    const char t = m.rowType[i];
-    if (t != 'E' && t != 'L' && t != 'G') continue;
-    if (tape.record(m.code.data() + m.rowBegin[i], m.rowLength[i], m.numbers, x.data(), user,
-                    false) != 0)
-      return false;
-    const double v = tape.value();
-    const double tol = kRowTolerance * std::max(1.0, std::fabs(rhsOf(m, static_cast<int>(i))));
-    if ((t != 'L' && v < -tol) || (t != 'G' && v > tol)) return false;
-  }
+  double v = 0.0;
+  for (size_t i = 0; i < m.rows.size(); ++i)
+    if (isRow(m.rowType[i]) && rowAt(m, i, x, user, tape, v) != RowAt::kHolds) return false;
   return true;
 }
 
 }  // namespace
 
-bool oneEqualityBroken(const Model& m, const std::vector<double>& x, const UserFn& user, Tape& tape,
-                       int& row, double& value) {
+bool keepsAllButOneEquality(const Model& m, const std::vector<double>& x, const UserFn& user, Tape& tape,
+                            int& row, double& value) {
   if (!std::all_of(m.sets.begin(), m.sets.end(), [&](const SosSet& s) { return setHolds(s, x); }))
     return false;
   row = -1;
+  double v = 0.0;
   for (size_t i = 0; i < m.rows.size(); ++i) {
-    const char t = m.rowType[i];
-    if (t != 'E' && t != 'L' && t != 'G') continue;
-    if (tape.record(m.code.data() + m.rowBegin[i], m.rowLength[i], m.numbers, x.data(), user,
-                    false) != 0)
-      return false;
-    const double v = tape.value();
-    const double tol = kRowTolerance * std::max(1.0, std::fabs(rhsOf(m, static_cast<int>(i))));
-    if ((t == 'E' || t == 'G') && v < -tol) {
-      if (t != 'E' || row >= 0) return false;
-    } else if ((t == 'E' || t == 'L') && v > tol) {
-      if (t != 'E' || row >= 0) return false;
-    } else {
-      continue;
-    }
+    if (!isRow(m.rowType[i])) continue;
+    const RowAt at = rowAt(m, i, x, user, tape, v);
+    if (at == RowAt::kHolds) continue;
+    if (at == RowAt::kNoValue || m.rowType[i] != 'E' || row >= 0 || !std::isfinite(v)) return false;
     row = static_cast<int>(i);
     value = v;
   }
-  return row >= 0 && std::isfinite(value);
+  return true;
 }
 
 // Whether the model's arrays have the sizes its counts give and its sets and

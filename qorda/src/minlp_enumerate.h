@@ -43,10 +43,10 @@ QORDA_INTERNAL bool readable(const Model& m);
 // a row that cannot be evaluated there is broken) and every set.
 QORDA_INTERNAL bool keepsRowsAndSets(const Model& m, const std::vector<double>& x, const UserFn& user,
                                      Tape& tape);
-// Whether x keeps every set and every row but one equality row: that row's index and
-// value (its two sides' difference, of the sign of the break) in row and value.
-QORDA_INTERNAL bool oneEqualityBroken(const Model& m, const std::vector<double>& x, const UserFn& user,
-                                      Tape& tape, int& row, double& value);
+// Whether x keeps every set and every row but at most one equality row: that row's index
+// (-1 when every row holds) and value (its two sides' difference) in row and value.
+QORDA_INTERNAL bool keepsAllButOneEquality(const Model& m, const std::vector<double>& x, const UserFn& user,
+                                           Tape& tape, int& row, double& value);
 
 }  // namespace qorda
 

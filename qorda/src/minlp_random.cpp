@@ -166,10 +166,11 @@ class Brackets {
         x[j] = held_[j] == 1 ? below[j] : 0.5 * (below[j] + above[j]);
         moved = moved || (x[j] != below[j] && x[j] != above[j]);
       }
-      if (keepsRowsAndSets(m_, x, user, tape)) return true;
       int broken = -1;
       double value = 0.0;
-      if (!moved || !oneEqualityBroken(m_, x, user, tape, broken, value) || broken != row) return false;
+      if (!keepsAllButOneEquality(m_, x, user, tape, broken, value)) return false;
+      if (broken < 0) return true;
+      if (!moved || broken != row) return false;
       (value < 0.0 ? below : above) = x;
     }
     return false;
@@ -190,12 +191,10 @@ bool randomPoint(const Model& m, double limit, std::vector<double>& x) {
   for (int step = 1; step <= kScaleSteps; ++step) {
     const double scale = std::ldexp(1.0, step);
     for (double k = 0; k < perScale; k += 1.0) {
-      if (!points.draw(scale, x)) continue;
-      if (keepsRowsAndSets(m, x, user, tape)) return true;
       int row = -1;
       double value = 0.0;
-      if (oneEqualityBroken(m, x, user, tape, row, value) && brackets.join(row, value, x, user, tape))
-        return true;
+      if (!points.draw(scale, x) || !keepsAllButOneEquality(m, x, user, tape, row, value)) continue;
+      if (row < 0 || brackets.join(row, value, x, user, tape)) return true;
     }
   }
   return false;

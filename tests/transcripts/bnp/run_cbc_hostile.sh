@@ -1,60 +1,7 @@
 #!/bin/bash
-# The optima of the shipped block models of bnp_hostile.t found again by Cbc's program:
-# zolma writes each model as an MPS file (SMPS) and cbc solves it. An optimum must equal
-# the one the transcript holds (cbc minimises, so a maximising model is solved with
-# -max: cbc ignores the file's OBJSENSE section). "infeasible" would mean cbc finds no
-# point of the model with its objective dropped, "unbounded" that cbc finds the
-# relaxation unbounded and a point of the model with the objective dropped. Exit status
-# 1 when any answer differs.
-set -euo pipefail
-here="$(cd "$(dirname "$0")" && pwd)"
-zolma="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-examples="$here/../../../examples/blocks"
-bad=0
-
-# The optimum cbc finds for FILE.mps, or what it says of the model (its last lines: a
-# heuristic's "relaxation is infeasible" on the way says nothing of the model).
-cbc_answer() {
-  local file="$1" sense=""
-  grep -q '^ *MAX' "$file" && sense=-max
-  local out
-  out="$(cbc "$file" $sense -preprocess off -sec 60 -solve 2>&1 || true)"
-  awk '/^Objective value:/ {print $3; exit}
-       /^Result - .*[Ii]nfeasible|^Problem is infeasible/ {print "infeasible"; exit}
-       /^Result - .*[Uu]nbounded|^Problem is unbounded/ {print "unbounded"; exit}' <<< "$out"
-}
-
-# FILE.mps with its objective's coefficients made 0: a feasibility model (a column only
-# the objective has keeps its line, so that its bounds still name it).
-drop_objective() {
-  awk '/^COLUMNS/ {c = 1} /^RHS/ {c = 0} /^ N / {obj = $2} c && $2 == obj {sub(/[^ ]+$/, "0")} 1' "$1" > "$2"
-  sed -i '/^OBJSENSE/,/^ROWS/{/^OBJSENSE/d;/^ROWS/!d}' "$2"
-}
-
-for pair in gapextra:212 conflicts:3 fixedcharge:209 crewpair:32 linkcol:194 eqneg:-89 \
-            equalcost:90 identical:326 semicblock:580 sizes:84.93333333 freeint:-40 \
-            plantmax:260; do
-  name="${pair%%:*}"
-  want="${pair#*:}"
-  model="$examples/$name.zm"
-  [[ "$name" == bnp/* ]] && name="${name#bnp/}" && model="$here/$name.zm"
-  (cd "$work" && printf 'TAKE %s\nSMPS %s.mps\nQUIT\n' "$model" "$name" | "$zolma" >/dev/null)
-  drop_objective "$work/$name.mps" "$work/$name.feasibility.mps"
-  got="$(cbc_answer "$work/$name.mps")"
-  point="$(cbc_answer "$work/$name.feasibility.mps")"
-  case "$want" in
-    infeasible) [[ "$point" == infeasible ]] && got=infeasible ;;
-    unbounded) [[ "$got" == unbounded && "$point" != infeasible ]] || got="$got/$point" ;;
-  esac
-  mark=ok
-  if [[ "$want" == infeasible || "$want" == unbounded ]]; then
-    [[ "$got" == "$want" ]] || { mark=DIFFERS; bad=1; }
-  else
-    awk -v a="$got" -v b="$want" 'BEGIN {exit !(a != "" && (a - b) ^ 2 < 1e-12)}' ||
-      { mark=DIFFERS; bad=1; }
-  fi
-  printf '%-11s %-14s %s\n' "$name" "$got" "$mark"
-done
-exit "$bad"
+# The optima of the shipped block models of bnp_hostile.t found again by Cbc's program,
+# as run_cbc_published.sh finds those of bnp_published.t. Exit status 1 when any answer
+# differs.
+exec "$(dirname "$0")/run_cbc_published.sh" "$1" \
+  gapextra:212 conflicts:3 fixedcharge:209 crewpair:32 linkcol:194 eqneg:-89 \
+  equalcost:90 identical:326 semicblock:580 sizes:84.93333333 freeint:-40 plantmax:260

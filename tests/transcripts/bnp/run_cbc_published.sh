@@ -6,9 +6,12 @@
 # objective dropped, "unbounded" that cbc finds the relaxation unbounded and a point of
 # the model with the objective dropped (a relaxation without bound only makes an integer
 # model unbounded when the model has a point). Exit status 1 when any answer differs.
+# Arguments: the zolma program, then optionally NAME:ANSWER pairs to check in place of
+# bnp_published.t's (NAME a model of examples/blocks, or bnp/NAME one of this folder).
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 zolma="$1"
+shift
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 examples="$here/../../../examples/blocks"
@@ -35,11 +38,16 @@ drop_objective() {
   sed -i '/^OBJSENSE/,/^ROWS/{/^OBJSENSE/d;/^ROWS/!d}' "$2"
 }
 
-for pair in cutstock:6 vessels:265 mknap:219 unitcommit:21140 pmedian:514 twostage:176 \
-            clsetup:1290 netdesign:380 oneblock:123 unbalanced:483 \
-            bnp/overfull:infeasible bnp/tight:infeasible bnp/openline:unbounded \
-            bnp/resale:unbounded bnp/halfbatch:infeasible bnp/dearagents:39 bnp/dearjobs:64 \
-            bnp/pricesdisagree:147.56066667; do
+pairs=("$@")
+if ((${#pairs[@]} == 0)); then
+  pairs=(cutstock:6 vessels:265 mknap:219 unitcommit:21140 pmedian:514 twostage:176
+         clsetup:1290 netdesign:380 oneblock:123 unbalanced:483
+         bnp/overfull:infeasible bnp/tight:infeasible bnp/openline:unbounded
+         bnp/resale:unbounded bnp/halfbatch:infeasible bnp/dearagents:39 bnp/dearjobs:64
+         bnp/pricesdisagree:147.56066667)
+fi
+
+for pair in "${pairs[@]}"; do
   name="${pair%%:*}"
   want="${pair#*:}"
   model="$examples/$name.zm"
