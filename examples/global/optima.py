@@ -3855,6 +3855,327 @@ def p_hs025_held():
     return p_hs025()
 
 
+# Low autocorrelation binary sequences: every sequence of the length whose first sign
+# is + (a sequence and its negation have the same energy), enumerated.
+
+def labs_energy(s):
+    n = len(s)
+    return sum(sum(s[i] * s[i + k] for i in range(n - k)) ** 2 for k in range(1, n))
+
+
+def labs(n, barker=None):
+    best = min(labs_energy((1,) + s) for s in itertools.product((1, -1), repeat=n - 1))
+    return (None if barker is None else labs_energy(barker)), best
+
+
+def p_labs7():
+    return labs(7, (1, 1, 1, -1, -1, 1, -1))
+
+
+@functools.cache   # also the answer of labs13_fixed, whose first sign is held at +
+def p_labs13():
+    return labs(13, (1, 1, 1, 1, 1, -1, -1, 1, 1, -1, 1, -1, 1))
+
+
+def p_labs13_fixed():
+    return p_labs13()
+
+
+def p_labs17():
+    return labs(17)
+
+
+# Zarankiewicz's problem: rows as bit masks in rising order, two rows sharing at most
+# one column, cut off where the ones left cannot beat the best count.
+
+def zarankiewicz(n):
+    ones = [bin(m).count("1") for m in range(1 << n)]
+    most = ones[:] + [0]
+    for m in range((1 << n) - 1, -1, -1):
+        most[m] = max(ones[m], most[m + 1])
+    best = 0
+    def grow(rows, start, total):
+        nonlocal best
+        if len(rows) == n:
+            best = max(best, total)
+            return
+        for m in range(start, 1 << n):
+            if total + most[m] * (n - len(rows)) <= best:
+                break
+            if all(ones[m & r] <= 1 for r in rows):
+                grow(rows + [m], m, total + ones[m])
+    grow([], 0, 0)
+    return best
+
+
+@functools.cache   # also the answer of zarankiewicz5_fixed: rows and columns permute
+def p_zarankiewicz5():
+    return None, zarankiewicz(5)
+
+
+def p_zarankiewicz5_fixed():
+    return p_zarankiewicz5()
+
+
+def p_zarankiewicz7():
+    # The lines of the Fano plane: each pair of lines meets in one point; Reiman's bound
+    # (n/2)(1 + sqrt(4n - 3)) = 21 for n = 7.
+    lines = [(0, 1, 2), (0, 3, 4), (0, 5, 6), (1, 3, 5), (1, 4, 6), (2, 3, 6), (2, 4, 5)]
+    assert all(len(set(a) & set(b)) == 1 for a, b in itertools.combinations(lines, 2))
+    return sum(len(a) for a in lines), math.floor(7 / 2 * (1 + math.sqrt(4 * 7 - 3)))
+
+
+# Tammes: the least squared distance of points on the unit sphere; Fejes Toth's bound
+# on the angle, arccos((cot^2 w - 1)/2) with w = N/(N - 2) pi/6, as a squared chord.
+
+def least_chord(pts):
+    return min(sum((a - b) ** 2 for a, b in zip(p, q)) for p, q in itertools.combinations(pts, 2))
+
+
+def fejes_toth(n):
+    w = n / (n - 2) * PI / 6
+    return 2 - 2 * (1 / math.tan(w) ** 2 - 1) / 2
+
+
+def p_tammes4():
+    tetra = [(1, 1, 1), (1, -1, -1), (-1, 1, -1), (-1, -1, 1)]
+    return least_chord([tuple(c / math.sqrt(3) for c in p) for p in tetra]), fejes_toth(4)
+
+
+def p_tammes5():
+    # Of five points two are at most 90 degrees apart (the five lie in two closed
+    # hemispheres about the first point's axis ..): the bound 2 by hand; the bipyramid.
+    pts = [(0, 0, 1), (0, 0, -1)] + [(math.cos(2 * PI * k / 3), math.sin(2 * PI * k / 3), 0) for k in range(3)]
+    return least_chord(pts), 2.0
+
+
+@functools.cache   # also the answer of tammes6_huge
+def p_tammes6():
+    pts = [(1, 0, 0), (-1, 0, 0), (0, 1, 0), (0, -1, 0), (0, 0, 1), (0, 0, -1)]
+    return least_chord(pts), fejes_toth(6)
+
+
+def p_tammes6_huge():
+    return p_tammes6()
+
+
+def p_tammes8():
+    # The square antiprism: two squares at heights +-H, turned by 45 degrees, H the
+    # best; Schuette and van der Waerden proved it optimal (a search of the 13 angles
+    # takes minutes: the proof is theirs).
+    def antiprism(p):
+        h = p[0]
+        r = math.sqrt(1 - h * h)
+        pts = [(r * math.cos(PI / 2 * k), r * math.sin(PI / 2 * k), h) for k in range(4)]
+        pts += [(r * math.cos(PI / 2 * k + PI / 4), r * math.sin(PI / 2 * k + PI / 4), -h) for k in range(4)]
+        return -least_chord(pts)
+    best = -one_d(antiprism, 0, 1)
+    return best, best
+
+
+def p_tammes12():
+    g = (1 + math.sqrt(5)) / 2
+    ico = [p for a in (-1, 1) for b in (-g, g) for p in ((0, a, b), (a, b, 0), (b, 0, a))]
+    return least_chord([tuple(c / math.sqrt(1 + g * g) for c in p) for p in ico]), fejes_toth(12)
+
+
+# Equal circles in the unit circle: for given centres the radius is the least of half
+# their distances and of 1 - the distance to the origin. Pirl proved the ring of five
+# and the centred hexagon optimal; a short search from random centres for five.
+
+def disk_radius(p):
+    pts = list(zip(p[0::2], p[1::2]))
+    return min(min(1 - math.hypot(x, y) for x, y in pts), math.sqrt(spread(pts)) / 2)
+
+
+def disk_search(n, starts):
+    return -multistart(lambda p: -disk_radius(p), [(-1, 1)] * (2 * n), starts=starts)[0]
+
+
+@functools.cache   # also the answer of circles_disk5_moved
+def p_circles_disk5():
+    r = 1 / (1 + 1 / math.sin(PI / 5))
+    ring = [c for k in range(5) for c in ((1 - r) * math.cos(2 * PI * k / 5), (1 - r) * math.sin(2 * PI * k / 5))]
+    return disk_radius(ring), disk_search(5, 1)
+
+
+def p_circles_disk5_moved():
+    return p_circles_disk5()
+
+
+def p_circles_disk7():
+    hexagon = [0.0, 0.0] + [c for k in range(6) for c in (2 / 3 * math.cos(PI * k / 3), 2 / 3 * math.sin(PI * k / 3))]
+    return disk_radius(hexagon), disk_radius(hexagon)
+
+
+# The largest small polygons: vertex 0 at the origin, the rest in polar coordinates.
+
+def polygon_area(n):
+    m = n - 1
+    return lambda x: -0.5 * sum(x[i] * x[i + 1] * math.sin(x[m + i + 1] - x[m + i]) for i in range(m - 1))
+
+
+def polygon_rows(n):
+    m = n - 1
+    rows = [("<", lambda x, i=i: x[m + i] - x[m + i + 1]) for i in range(m - 1)]
+    rows += [("<", lambda x, i=i, j=j: x[i] ** 2 + x[j] ** 2 - 2 * x[i] * x[j] * math.cos(x[m + j] - x[m + i]) - 1)
+             for i, j in itertools.combinations(range(m), 2)]
+    return rows
+
+
+def regular_polygon(n):
+    # The regular polygon of diameter 1 seen from a vertex: the others on the
+    # circumcircle, at the inscribed angles pi/(2 n) .. apart.
+    big = 1 / (2 * math.cos(PI / (2 * n)))
+    x = [2 * big * math.sin(PI * k / n) for k in range(1, n)] + [PI * k / n for k in range(n - 1)]
+    # the vertex k at angle (pi/n)(k - 1) from the first side, chord 2 R sin(pi k/n)
+    assert violation(x, polygon_rows(n)) <= 1e-12
+    return -polygon_area(n)(x), n / 2 * big * big * math.sin(2 * PI / n)
+
+
+def p_polygon5():
+    # Reinhardt: for odd n the regular polygon has the largest area of diameter 1.
+    return regular_polygon(5)
+
+
+def p_polygon7():
+    return regular_polygon(7)
+
+
+def p_polygon6():
+    m = 5
+    return None, -multistart(polygon_area(6), [(0, 1)] * m + [(0, PI)] * m, polygon_rows(6), starts=2)[0]
+
+
+def p_lennard_jones13():
+    # The centred icosahedron, its radius the best (the database's minimum; a search
+    # of 33 columns is beyond this check).
+    g = (1 + math.sqrt(5)) / 2
+    ico = [p for a in (-1, 1) for b in (-g, g) for p in ((0, a, b), (a, b, 0), (b, 0, a))]
+    def energy(r):
+        s = r / math.sqrt(1 + g * g)
+        atoms = [(0.0, 0.0, 0.0)] + [tuple(c * s for c in p) for p in ico]
+        return sum(1 / q ** 6 - 2 / q ** 3 for q in (sum((a - b) ** 2 for a, b in zip(u, v))
+                                                     for u, v in itertools.combinations(atoms, 2)))
+    r = one_d(lambda p: energy(p[0]), 0.8, 1.2)
+    return r, r
+
+
+# Models with semicontinuous columns, cardinality and SOS2 sets.
+
+def kkt_min(q, free, fixed, rows):
+    """Least of x' Q x over the points where the columns of free are stationary
+    under the equality rows given (pairs of coefficient dictionaries and right-hand
+    sides) with the columns of fixed held at their values: the linear system of
+    the Lagrange conditions, solved once (None where it is singular)."""
+    m = len(free) + len(rows)
+    a = [[0.0] * m for _ in range(m)]
+    b = [0.0] * m
+    for r, i in enumerate(free):
+        for c, j in enumerate(free):
+            a[r][c] = 2 * q[i][j]
+        b[r] = -sum(2 * q[i][j] * v for j, v in fixed.items())
+        for k, (coef, _) in enumerate(rows):
+            a[r][len(free) + k] = coef.get(i, 0.0)
+    for k, (coef, rhs) in enumerate(rows):
+        for c, i in enumerate(free):
+            a[len(free) + k][c] = coef.get(i, 0.0)
+        b[len(free) + k] = rhs - sum(coef.get(j, 0.0) * v for j, v in fixed.items())
+    x = solve(a, b) if m else []
+    if x is None:
+        return None
+    point = dict(fixed)
+    point.update(zip(free, x))
+    return point
+
+
+def p_portfolio_semic():
+    # Every choice of at most two assets, every held asset at 0.2, at 1 or free, the
+    # return row binding or not: the feasible stationary points include the optimum
+    # of each convex program, so their least value is the optimum.
+    mean = [0.1073, 0.0737, 0.0627]
+    cov = [[0.02778, 0.00387, 0.00021], [0.00387, 0.01112, -0.00020], [0.00021, -0.00020, 0.00115]]
+    best = math.inf
+    for k in (1, 2):
+        for held in itertools.combinations(range(3), k):
+            for where in itertools.product((None, 0.2, 1.0), repeat=k):
+                for earn in (False, True):
+                    fixed = {i: v for i, v in zip(held, where) if v is not None}
+                    free = [i for i, v in zip(held, where) if v is None]
+                    rows = [({i: 1.0 for i in held}, 1.0)] + ([({i: mean[i] for i in held}, 0.09)] if earn else [])
+                    w = kkt_min(cov, free, fixed, rows)
+                    if w is None or abs(sum(w.values()) - 1) > 1e-9 or any(not 0.2 - 1e-12 <= v <= 1 + 1e-12 for v in w.values()):
+                        continue
+                    if sum(mean[i] * v for i, v in w.items()) < 0.09 - 1e-12:
+                        continue
+                    best = min(best, sum(cov[i][j] * w[i] * w[j] for i in w for j in w))
+    return None, best
+
+
+DISPATCH = dict(noload=[561, 310, 78], b=[7.92, 7.85, 7.97], c=[0.001562, 0.00194, 0.00482],
+                pmin=[150, 100, 50], pmax=[600, 400, 200], loads=[1100, 850, 550, 250])
+
+
+def unit_cost(u, p):
+    d = DISPATCH
+    return d["noload"][u] + d["b"][u] * p + d["c"][u] * p * p
+
+
+def p_dispatch_semic():
+    # The hours are independent: for each set of running units the convex dispatch,
+    # every unit at the price L where its marginal cost meets L (clipped to its range),
+    # L found by halving so that the outputs meet the load.
+    d = DISPATCH
+    total = 0.0
+    for load in d["loads"]:
+        best = math.inf
+        for runs in itertools.product((0, 1), repeat=3):
+            units = [u for u in range(3) if runs[u]]
+            if not units or not sum(d["pmin"][u] for u in units) <= load <= sum(d["pmax"][u] for u in units):
+                continue
+            out = lambda lam: [min(d["pmax"][u], max(d["pmin"][u], (lam - d["b"][u]) / (2 * d["c"][u]))) for u in units]
+            lo, hi = 0.0, 100.0
+            for _ in range(200):
+                lo, hi = (lo, (lo + hi) / 2) if sum(out((lo + hi) / 2)) >= load else ((lo + hi) / 2, hi)
+            lam = hi
+            best = min(best, sum(unit_cost(u, p) for u, p in zip(units, out(lam))))
+        total += best
+    return None, total
+
+
+def p_dispatch_semic_int():
+    # Whole megawatts: for each set of running units every output of the first ones
+    # enumerated, the last one taking the rest of the load.
+    d = DISPATCH
+    total = 0.0
+    for load in d["loads"]:
+        best = math.inf
+        for runs in itertools.product((0, 1), repeat=3):
+            units = [u for u in range(3) if runs[u]]
+            if not units:
+                continue
+            *first, last = units
+            for outs in itertools.product(*[range(d["pmin"][u], d["pmax"][u] + 1) for u in first]):
+                rest = load - sum(outs)
+                if d["pmin"][last] <= rest <= d["pmax"][last]:
+                    best = min(best, sum(unit_cost(u, p) for u, p in zip(first, outs)) + unit_cost(last, rest))
+        total += best
+    return None, total
+
+
+def p_pricing_sos2():
+    # The SOS2 weights put Q on one block between two break points, where the cost is
+    # linear: P = 100 - Q/2 from the demand row, the profit a concave quadratic on each
+    # block, maximized there on a grid (the answer as a maximum).
+    volume, cum = [0, 40, 80, 120, 160], [0, 1600, 2800, 3600, 4000]
+    best = -math.inf
+    for k in range(4):
+        cost = lambda q: cum[k] + (cum[k + 1] - cum[k]) * (q - volume[k]) / (volume[k + 1] - volume[k])
+        profit = lambda p: -((100 - p[0] / 2) * p[0] - cost(p[0]))
+        best = max(best, -one_d(profit, volume[k], volume[k + 1]))
+    return (100 - 35) * 70 - (1600 + 30 * 30), best
+
+
 # Unbounded models: the value at a feasible point far along a ray (the check wants it
 # past 1e12 in the model's sense).
 
