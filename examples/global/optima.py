@@ -3868,8 +3868,13 @@ def labs(n, barker=None):
     return (None if barker is None else labs_energy(barker)), best
 
 
+@functools.cache   # also the answer of labs7_square
 def p_labs7():
     return labs(7, (1, 1, 1, -1, -1, 1, -1))
+
+
+def p_labs7_square():
+    return p_labs7()
 
 
 @functools.cache   # also the answer of labs13_fixed, whose first sign is held at +
