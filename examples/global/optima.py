@@ -4062,7 +4062,7 @@ def p_lennard_jones13():
         atoms = [(0.0, 0.0, 0.0)] + [tuple(c * s for c in p) for p in ico]
         return sum(1 / q ** 6 - 2 / q ** 3 for q in (sum((a - b) ** 2 for a, b in zip(u, v))
                                                      for u, v in itertools.combinations(atoms, 2)))
-    r = one_d(lambda p: energy(p[0]), 0.8, 1.2)
+    r = zoom(lambda p: energy(p[0]), [(0.8, 1.2)], points=401, rounds=9)[0]
     return r, r
 
 
