@@ -772,8 +772,13 @@ def haverly(dx, cb):
     return None, -best[0]
 
 
+@functools.cache   # also the answer of haverly1_sets
 def p_haverly1():
     return haverly(100, 16)
+
+
+def p_haverly1_sets():
+    return p_haverly1()
 
 
 def p_haverly1_free():
