@@ -677,6 +677,12 @@ struct Search {
         if (!first.box.dead) open.push_back(std::move(first));
         return;
       }
+      // A point that is no optimum and no better than the incumbent leaves the node
+      // unsettled.
+      if (!solved && prunes(value)) {
+        incomplete = true;
+        return;
+      }
       if (accept(o.x, value, o.infeas)) {
         if (!solved) incomplete = true;
         // Whole-numbered columns and an objective that grows without end: the model
