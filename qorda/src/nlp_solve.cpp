@@ -538,12 +538,13 @@ struct Search {
     }
   }
 
-  // A run that ended with neither a point of the rows (within rounding) nor a verdict
-  // (locally infeasible, unbounded): Ipopt's restoration gave up, its own iteration cap,
-  // no value at its point. A run stopped by the caller's limit or the user is not one.
+  // A run that stopped by itself with neither a point of the rows (within rounding) nor
+  // a verdict (locally infeasible, unbounded): Ipopt's restoration gave up, or no value
+  // at its point. A run stopped by an iteration cap is not one: it was running off (the
+  // search then ends with a point near the start), and a run from elsewhere would run
+  // off again; nor is a run the caller's limit or the user stopped.
   bool unsettled(const NlpOutcome& o) const {
-    if (o.rc != QORDA_OK && o.rc != QORDA_ERR_ITERATION_LIMIT && o.rc != QORDA_ERR_TIME_LIMIT) return false;
-    if (limitReached(m, o.rc)) return false;
+    if (o.rc != QORDA_OK) return false;
     if (o.status == QORDA_STATUS_INFEASIBLE || o.status == QORDA_STATUS_LOCAL_INFEAS ||
         o.status == QORDA_STATUS_UNBOUNDED)
       return false;

@@ -156,16 +156,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-       9297       4       0    UNKNOWN     5.909e+16    -1.000e+30
-      10699       6       0  LOCAL_OPT     1.000e+24   -1.000e+307
+       3011       2       0   FEASIBLE         1.000   -1.000e+307
  
  Running dual solver...
-  Local optimal solution found.
-  Objective value:                             0.1000000E+25
+  Feasible solution found.
+  Objective value:                              1.000000
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               5
-  Total solver iterations:                         10699
-  Elapsed runtime seconds:                         11.13
+  Extended solver steps:                               1
+  Total solver iterations:                          3021
+  Elapsed runtime seconds:                          6.48
  
 : 
 === an infimum that is not attained is no local optimum
