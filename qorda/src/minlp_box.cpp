@@ -3,7 +3,8 @@
 // (-2 x1 + 3 x4 - 2 x3 x4 = 2 bounds x1 while x3 and x4 are bounded), and the part can
 // then be decided exactly over the box that remains. Interval tightening is the global
 // solver's (outward rounded), over rows widened by the search's row tolerance so that no
-// point the exact tests would accept is cut off.
+// point the exact tests would accept is cut off. The integer search over local solves
+// reads its rows once here too, and drops a node whose box the intervals empty.
 #include "minlp_box.h"
 
 #include <algorithm>
@@ -117,28 +118,40 @@ bool tightenQuadraticRow(const Model& m, size_t i, std::vector<Interval>& box) {
   return true;
 }
 
-// Interval tightening over the rows that can be read; false when the box empties.
-bool tightenByIntervals(const Model& m, std::vector<Interval>& box) {
-  std::vector<gop::Expr> rows(m.rows.size());
-  std::vector<char> read(m.rows.size(), 0);
-  for (size_t i = 0; i < m.rows.size(); ++i) {
+std::vector<Interval> intervalBox(const std::vector<double>& lo, const std::vector<double>& up) {
+  std::vector<Interval> box(lo.size());
+  for (size_t j = 0; j < box.size() && j < up.size(); ++j) {
+    if (!isInf(lo[j])) box[j].lo = lo[j];
+    if (!isInf(up[j])) box[j].hi = up[j];
+  }
+  return box;
+}
+
+}  // namespace
+
+RowIntervals::RowIntervals(const Model& m) : m_(m), rows_(m.rows.size()), read_(m.rows.size(), 0) {
+  const size_t n = std::min({m.rows.size(), m.rowType.size(), m.rowBegin.size(), m.rowLength.size()});
+  for (size_t i = 0; i < n; ++i) {
     const char t = m.rowType[i];
     if (t != 'E' && t != 'L' && t != 'G') continue;
-    read[i] = gop::buildExpr(m.code.data() + m.rowBegin[i], m.rowLength[i], m.numbers, rows[i]) == 0;
+    read_[i] = gop::buildExpr(m.code.data() + m.rowBegin[i], m.rowLength[i], m.numbers, rows_[i]) == 0;
   }
-  if (!roundWhole(m, box)) return false;
+}
+
+bool RowIntervals::tighten(std::vector<Interval>& box) const {
+  if (!roundWhole(m_, box)) return false;
   std::vector<Interval> iv;
   for (int pass = 0; pass < kPasses; ++pass) {
     const std::vector<Interval> before = box;
-    for (size_t i = 0; i < rows.size(); ++i) {
-      if (!read[i]) continue;
-      if (!gop::forwardIntervals(rows[i], box, iv)) return false;
-      Interval& root = iv[static_cast<size_t>(rows[i].root())];
-      root = gop::meetNear(rowRange(m, i), root);
-      if (root.empty() || !gop::backwardIntervals(rows[i], iv, box)) return false;
-      if (!tightenQuadraticRow(m, i, box)) return false;
+    for (size_t i = 0; i < rows_.size(); ++i) {
+      if (!read_[i]) continue;
+      if (!gop::forwardIntervals(rows_[i], box, iv)) return false;
+      Interval& root = iv[static_cast<size_t>(rows_[i].root())];
+      root = gop::meetNear(rowRange(m_, i), root);
+      if (root.empty() || !gop::backwardIntervals(rows_[i], iv, box)) return false;
+      if (!tightenQuadraticRow(m_, i, box)) return false;
     }
-    if (!roundWhole(m, box)) return false;
+    if (!roundWhole(m_, box)) return false;
     bool again = false;
     for (size_t j = 0; j < box.size() && !again; ++j) again = movedMuch(before[j], box[j]);
     if (!again) break;
@@ -146,7 +159,11 @@ bool tightenByIntervals(const Model& m, std::vector<Interval>& box) {
   return true;
 }
 
-}  // namespace
+bool RowIntervals::emptyBox(const std::vector<double>& lo, const std::vector<double>& up) const {
+  if (lo.size() != static_cast<size_t>(std::max(0, m_.nVars)) || up.size() != lo.size()) return false;
+  std::vector<Interval> box = intervalBox(lo, up);
+  return !tighten(box);
+}
 
 bool partBox(const Model& m, std::vector<double>& lo, std::vector<double>& up) {
   const auto n = static_cast<size_t>(std::max(0, m.nVars));
@@ -167,12 +184,8 @@ bool partBox(const Model& m, std::vector<double>& lo, std::vector<double>& up) {
     up[j] = std::max(0.0, m.semiUpper[k]);
   }
   if (!tightenByLinearRows(m, lo, up)) return false;
-  std::vector<Interval> box(n);
-  for (size_t j = 0; j < n; ++j) {
-    if (!isInf(lo[j])) box[j].lo = lo[j];
-    if (!isInf(up[j])) box[j].hi = up[j];
-  }
-  if (!tightenByIntervals(m, box)) return false;
+  std::vector<Interval> box = intervalBox(lo, up);
+  if (!RowIntervals(m).tighten(box)) return false;
   for (size_t j = 0; j < n; ++j) {
     lo[j] = std::isfinite(box[j].lo) && box[j].lo > -kInf ? box[j].lo : -kInf;
     up[j] = std::isfinite(box[j].hi) && box[j].hi < kInf ? box[j].hi : kInf;

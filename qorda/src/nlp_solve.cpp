@@ -11,6 +11,7 @@
 #include "eval.h"
 #include "gop.h"
 #include "gop_ray.h"
+#include "minlp_box.h"
 #include "mip_lattice.h"
 #include "nlp.h"
 
@@ -404,8 +405,9 @@ struct Search {
   std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
 
   const NodeSolve& relax;
+  const RowIntervals rowIntervals;
 
-  Search(Model& model, bool p, const NodeSolve& r) : m(model), proven(p), relax(r) {
+  Search(Model& model, bool p, const NodeSolve& r) : m(model), proven(p), relax(r), rowIntervals(model) {
     tol = std::max(1e-9, paramDouble(m, QORDA_PAR_MIP_INTTOL, 1e-6));
     absGap = paramDouble(m, QORDA_PAR_MIP_ABSGAP, 1e-8);
     relGap = paramDouble(m, QORDA_PAR_MIP_RELGAP, 1e-6);
@@ -514,9 +516,14 @@ struct Search {
       // The node's linear rows narrow its box: a node they leave no point is infeasible
       // (a proof, convex or not), and a column they force to one value is fixed, so that
       // the local solve never works at a point its rows allow only as a limit.
-      if (!tightenByLinearRows(m, node.box.lo, node.box.up) || !settleSets(m, node.box)) continue;
+      // Intervals over every row prove a node empty in the same way (the requirement
+      // 2 LOG(1 + X) >= 5.38 has no point with X <= 5).
+      if (!tightenByLinearRows(m, node.box.lo, node.box.up) || !settleSets(m, node.box) ||
+          rowIntervals.emptyBox(node.box.lo, node.box.up))
+        continue;
       NlpOutcome o;
       relax(m, node.box.lo, node.box.up, node.x0, proven, o);
+      if (unsettled(o)) retry(node, o);
       iterations += o.iterations;
       if (o.rc == QORDA_ERR_INTERRUPTED) {
         interrupted = true;
@@ -528,6 +535,72 @@ struct Search {
         return;
       }
       branch(node, o, open);
+    }
+  }
+
+  // A run that stopped by itself with neither a point of the rows (within rounding) nor
+  // a verdict (locally infeasible, unbounded): Ipopt's restoration gave up, or no value
+  // at its point. A run stopped by an iteration cap is not one: it was running off (the
+  // search then ends with a point near the start), and a run from elsewhere would run
+  // off again; nor is a run the caller's limit or the user stopped.
+  bool unsettled(const NlpOutcome& o) const {
+    if (o.rc != QORDA_OK) return false;
+    if (o.status == QORDA_STATUS_INFEASIBLE || o.status == QORDA_STATUS_LOCAL_INFEAS ||
+        o.status == QORDA_STATUS_UNBOUNDED)
+      return false;
+    return !o.feasible && !withinRounding(o);
+  }
+
+  // The middle of a box; a column open on a side keeps the start's value, within its
+  // bounds.
+  static std::vector<double> middleOf(const SearchBox& box, const std::vector<double>& x0) {
+    std::vector<double> x(box.lo.size());
+    for (size_t j = 0; j < x.size(); ++j) {
+      const bool bounded = !isInf(box.lo[j]) && !isInf(box.up[j]);
+      const double start = j < x0.size() ? x0[j] : 0.0;
+      x[j] = bounded ? 0.5 * (box.lo[j] + box.up[j]) : std::clamp(start, box.lo[j], box.up[j]);
+    }
+    return x;
+  }
+
+  // A node's run that ended unsettled is tried again before the search gives up on it,
+  // from the node's start and then from the middle of its box: first for a point of the
+  // rows alone (the objective set aside; a sum of square roots has no slope at the bound
+  // 0 where its minimum lies, and Ipopt's restoration gives up there), which settles the
+  // node as locally infeasible or gives a point of the rows, from which the objective's
+  // run starts again. A point of the rows whose objective run ends unsettled stands as a
+  // point (not an optimum). The first outcome that settles the node replaces o. In a
+  // search whose objective is set aside already, the run from the node's start was the
+  // one that failed.
+  void retry(const Node& node, NlpOutcome& o) {
+    std::vector<std::vector<double>> starts{middleOf(node.box, node.x0)};
+    if (m.objLength > 0) starts.insert(starts.begin(), node.x0);
+    for (const std::vector<double>& start : starts) {
+      if (std::chrono::steady_clock::now() > deadline) return;
+      NlpOutcome rows;
+      {
+        ObjectiveAside aside(m);
+        relax(m, node.box.lo, node.box.up, start, proven, rows);
+      }
+      iterations += rows.iterations;
+      if (rows.rc == QORDA_ERR_INTERRUPTED || rows.status == QORDA_STATUS_INFEASIBLE ||
+          rows.status == QORDA_STATUS_LOCAL_INFEAS) {
+        o = std::move(rows);
+        return;
+      }
+      double value = 0.0;
+      if (!(rows.feasible || withinRounding(rows)) || !objectiveAt(m, rows.x, value)) continue;
+      NlpOutcome again;
+      relax(m, node.box.lo, node.box.up, rows.x, proven, again);
+      iterations += again.iterations;
+      if (again.rc == QORDA_ERR_INTERRUPTED || again.feasible || withinRounding(again)) {
+        o = std::move(again);
+        return;
+      }
+      rows.status = QORDA_STATUS_FEASIBLE;
+      rows.objective = value;
+      o = std::move(rows);
+      return;
     }
   }
 
@@ -589,19 +662,30 @@ struct Search {
       if (nodes == 1 && best.empty()) pointNearStart(node);
       return;
     }
-    if (!solvedStatus(o.status)) incomplete = true;
+    // A run that ended at a point of the rows but at no optimum bounds nothing: the
+    // node's children keep its own bound, and its point serves to branch on (an answer
+    // taken from it is only a point). Its children still cover the node.
+    const bool solved = solvedStatus(o.status);
     const double value = m.objSense * o.objective;
-    if (prunes(value)) return;
+    const double bound = solved ? value : node.bound;
+    if (prunes(bound)) return;
     const int j = fractional(o.x);
     if (j < 0) {
-      Node first{{}, o.x, value}, second{{}, o.x, value};
+      Node first{{}, o.x, bound}, second{{}, o.x, bound};
       if (branchOnSets(node.box, o.x, first.box, second.box)) {
         // The child to search first goes on top of the stack.
         if (!second.box.dead) open.push_back(std::move(second));
         if (!first.box.dead) open.push_back(std::move(first));
         return;
       }
+      // A point that is no optimum and no better than the incumbent leaves the node
+      // unsettled.
+      if (!solved && prunes(value)) {
+        incomplete = true;
+        return;
+      }
       if (accept(o.x, value, o.infeas)) {
+        if (!solved) incomplete = true;
         // Whole-numbered columns and an objective that grows without end: the model
         // has no optimum, and no other node can change that (unless intervals bound the
         // objective: the point is then only a point).
@@ -610,10 +694,10 @@ struct Search {
           rayAtIncumbent(solvedStatus(o.status));
         return;
       }
-      splitRounded(node, o.x, value, open);
+      splitRounded(node, o.x, bound, open);
       return;
     }
-    Node down{node.box, o.x, value}, upper{node.box, o.x, value};
+    Node down{node.box, o.x, bound}, upper{node.box, o.x, bound};
     down.box.up[j] = std::floor(o.x[j]);
     upper.box.lo[j] = std::ceil(o.x[j]);
     down.box.dead = !settleSets(m, down.box);
@@ -685,7 +769,9 @@ std::vector<Node> rootNodes(Model& m) {
 // objective set aside, within the same node limit and deadline. A point found is the
 // search's incumbent, unproven: it may start a ray along which the model runs off. A
 // search for a point that ends with every node proven empty (by its linear rows, its
-// sets or a single point) proves the model infeasible: the open nodes are dropped.
+// sets, intervals over its rows or a single point) proves the model infeasible, and one
+// whose nodes all settled, some only by a local solve, leaves it locally infeasible:
+// the open nodes are dropped either way.
 void searchPointOfRows(Model& m, Search& s, std::vector<Node>& open) {
   std::vector<double> point;
   {
@@ -697,9 +783,13 @@ void searchPointOfRows(Model& m, Search& s, std::vector<Node>& open) {
     f.run(nodes);
     s.iterations += f.iterations;
     s.interrupted = f.interrupted;
-    if (f.best.empty() && nodes.empty() && !f.incomplete && !f.interrupted && !f.unprovenInfeasible) {
+    // Every node of the search for a point settled, none with a point: the model has
+    // none, proven when every node was proven empty, else as far as the local solves
+    // tell (whatever the first search left open or unsettled).
+    if (f.best.empty() && nodes.empty() && !f.incomplete && !f.interrupted) {
       open.clear();
-      s.incomplete = s.unprovenInfeasible = false;
+      s.incomplete = false;
+      s.unprovenInfeasible = f.unprovenInfeasible;
       return;
     }
     if (!f.interrupted) point = std::move(f.best);

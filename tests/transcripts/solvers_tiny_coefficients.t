@@ -402,15 +402,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         62       3       1   FEASIBLE  -6000000.000   -1.000e+307
+         92       4       0   FEASIBLE  -6000000.000   -1.000e+307
  
  Running dual solver...
   Feasible solution found.
   Objective value:                             -6000000.
   Infeasibilities:                             0.4261732E-05
-  Extended solver steps:                               2
-  Total solver iterations:                            62
-  Elapsed runtime seconds:                          0.11
+  Extended solver steps:                               3
+  Total solver iterations:                            92
+  Elapsed runtime seconds:                          0.12
  
 : 
 === numbers Clp cannot scale never reach it from the search for a ray
