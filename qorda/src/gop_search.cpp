@@ -1001,11 +1001,6 @@ int Search::finish(int& status) {
   return rc_;
 }
 
-void logLine(Model& m, const std::string& text) {
-  std::string line = text;
-  if (m.cb.log) m.cb.log(m.self, line.data(), m.cb.logData);
-}
-
 // Objective value past which a ray's fall counts as without end, while each step's fall
 // stays above this share of the step before (steps of half a decade).
 constexpr double kUnboundedValue = 1e15;
@@ -1117,17 +1112,18 @@ bool unboundedRay(const Problem& p, const Box& box, std::vector<double>& x, doub
 
 }  // namespace
 
+void logLine(Model& m, const std::string& text) {
+  std::string line = text;
+  if (m.cb.log) m.cb.log(m.self, line.data(), m.cb.logData);
+}
+
 bool objectiveBoundedOverBounds(Model& m) {
   Problem p(m);
   return buildProblem(p) == QORDA_OK && objectiveBoundedBelow(p, modelBox(p));
 }
 
 bool solveGlobal(Model& m, int& status, int& rc) {
-  if (!m.sets.empty() || !m.semiIndex.empty()) {
-    logLine(m, "Global search not possible: the model has special ordered, cardinality or semicontinuous "
-               "sets; the best local optimum found is reported.");
-    return false;
-  }
+  if (!m.sets.empty() || !m.semiIndex.empty()) return solveGlobalWithSets(m, status, rc);
   Problem p(m);
   if (buildProblem(p) != QORDA_OK) return false;
   Box box;
