@@ -1007,13 +1007,16 @@ constexpr double kUnboundedValue = 1e15;
 constexpr double kSlowingFall = 0.5;
 constexpr int kSteadySteps = 6;
 
-// True when every row holds over the whole box: each row's interval lies in its range
-// (within a rounding's width of it).
+// True when every row holds over the whole box: each row has a value at every point of
+// it, and its interval lies in its range (within a rounding's width of it).
 bool rowsHoldOver(const Problem& p, const Box& box) {
   std::vector<Interval> iv;
   for (int i = 0; i < p.m.nCons; ++i) {
     if (p.m.rowType[i] == 'N') continue;
-    if (!forwardIntervals(p.rows[i], box, iv)) return false;
+    // Every point of the box must be a point of the row: one without a value there (a
+    // root of a negative number) holds nothing, though the intervals, clipped to the
+    // functions' domains, may lie within the row's range.
+    if (!forwardIntervals(p.rows[i], box, iv) || !definedOver(p.rows[i], iv)) return false;
     const Interval& v = iv[p.rows[i].root()];
     const Interval range = rowRange(p.m.rowType[i]);
     if (v.lo < range.lo - 1e-9 || v.hi > range.hi + 1e-9) return false;

@@ -30,9 +30,13 @@ void rowSlacks(const Model& m, const std::vector<double>& x, std::vector<double>
   slack.assign(m.nCons, 0.0);
   violation = 0.0;
   for (int i = 0; i < m.nCons; ++i) {
+    // A row without a value at x (a root of a negative number) holds at no side of it.
     if (tape.record(m.code.data() + m.rowBegin[i], m.rowLength[i], m.numbers, x.data(), user,
-                    false) != 0)
+                    false) != 0 ||
+        !std::isfinite(tape.value())) {
+      if (m.rowType[i] != 'N') violation = kInf;
       continue;
+    }
     const double v = tape.value();
     slack[i] = -v;
     const char t = m.rowType[i];
