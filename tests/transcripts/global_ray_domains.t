@@ -31,25 +31,20 @@ QUIT
    Parameter        Old Value     New Value
     TERSEO             2             1
  
-:   Feasible solution found.
+:   Global optimal solution found.
   Objective value:                              2.000000
+  Objective bound:                              2.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                           232
-  Elapsed runtime seconds:                          0.26
- 
- 
- [Error Code:   92]
- 
-  Warning: The current solution may be nonoptimal/infeasible
-  for the current model.
+  Total solver iterations:                           162
+  Elapsed runtime seconds:                          0.09
  
                                 Variable           Value        Reduced Cost
                                        X        2.000000           0.0000000
  
                                      Row    Slack or Surplus      Dual Price
                                        1        2.000000            1.000000
-                                       R       0.2801547E-05       0.0000000
+                                       R       0.2801547E-05      -0.3233421E-04
  
 : 
 === a root of a negative power of a free column: not unbounded

@@ -150,8 +150,8 @@ QUIT
   Objective bound:                              12.00000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
-  Total solver iterations:                            36
-  Elapsed runtime seconds:                          0.48
+  Total solver iterations:                            26
+  Elapsed runtime seconds:                          0.05
  
                                 Variable           Value        Reduced Cost
                                       X1       0.0000000            12.00000
