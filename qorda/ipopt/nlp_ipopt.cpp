@@ -216,10 +216,14 @@ class ModelNlp : public Ipopt::TNLP {
     // the end, but g is of the point before the move: at columns near 1e9 the move is
     // 10, and a row U = X - 1e9 broken by 0.5 had a g of 0. The rows are evaluated
     // again at the x reported.
+    // A row without a value at x (a root of a negative number) holds at no side of it.
     double viol = 0.0;
     for (Index i = 0; i < m; ++i) {
       double gi = g[i];
-      if (!rowValue(i, x, gi)) gi = kInf;
+      if (!rowValue(i, x, gi) || !std::isfinite(gi)) {
+        gi = kInf;
+        if (m_.rowType[i] != 'N') viol = kInf;
+      }
       out_.y[i] = -m_.objSense * lambda[i];
       out_.slack[i] = -gi;
       const char t = m_.rowType[i];

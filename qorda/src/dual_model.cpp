@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "coin_glue.h"
+#include "linear_lists.h"
 #include "nlp.h"
 #include "opcodes.h"
 
@@ -38,29 +39,6 @@ std::string nameOf(const std::vector<std::string>& names, int k, char letter) {
   if (k < static_cast<int>(names.size()) && !names[static_cast<size_t>(k)].empty())
     return names[static_cast<size_t>(k)];
   return std::string(1, letter) + std::to_string(k + 1);
-}
-
-// Code of sum_k coef_k * x[col_k] + constant (the constant left out when 0 and terms exist).
-void emitLinear(const std::vector<std::pair<int, double>>& terms, double constant,
-                std::vector<int>& code, std::vector<double>& numbers) {
-  auto number = [&](double v) {
-    code.push_back(OP_PUSHNUM);
-    code.push_back(static_cast<int>(numbers.size()));
-    numbers.push_back(v);
-  };
-  bool first = true;
-  for (auto [col, coef] : terms) {
-    number(coef);
-    code.push_back(OP_PUSHVAR);
-    code.push_back(col);
-    code.push_back(OP_MULTIPLY);
-    if (!first) code.push_back(OP_PLUS);
-    first = false;
-  }
-  if (first || constant != 0.0) {
-    number(constant);
-    if (!first) code.push_back(OP_PLUS);
-  }
 }
 
 }  // namespace

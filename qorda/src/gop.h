@@ -94,11 +94,19 @@ struct Relaxed {
 // where a curved term is cut off worst).
 void relax(const Problem& p, const Box& box, Relaxed& out);
 
-// KXsolveGOP's search. False when the model cannot be searched (sets, an operation
+// KXsolveGOP's search. False when the model cannot be searched (sets without bounds, an operation
 // without bounds, a column read nonlinearly without finite bounds): the log function
 // is told why and the caller solves locally. True when it ran: rc and status are the
 // solve's, the result stored as a solve's.
 bool solveGlobal(Model& m, int& status, int& rc);
+
+// A line for the log callback (the search's reasons for what it could not prove).
+void logLine(Model& m, const std::string& text);
+
+// KXsolveGOP's search of a model with special ordered, cardinality or semicontinuous
+// sets, written with binary switches (gop_sets.cpp); false as for solveGlobal, also when
+// a restricted column has no finite bounds.
+bool solveGlobalWithSets(Model& m, int& status, int& rc);
 
 // Whether intervals bound the model's objective (minimisation sense) below over its
 // column bounds: a local solve's "unbounded" is then no proof, however far past -1e30

@@ -393,6 +393,27 @@ Interval increasingPreimage(const Univariate& f, const Interval& r) {
   return {spreadDown(lo, relLo), spreadUp(hi, relHi)};
 }
 
+// Preimage of a^x with 0 < a < 1, which falls as x grows: x = ln v / ln a, the value's
+// high end giving the operand's low end. A value end of 0 is reached by the operands
+// whose value underflows to 0 (from ln(4.9e-324) / ln a on), one below 0 by none; the
+// ends are rounded outwards by the error of the logarithms.
+Interval decreasingBasePreimage(const Univariate& f, const Interval& r) {
+  const double logBase = std::log(f.p);
+  auto inv = [&](double v) { return std::log(v) / logBase; };
+  if (r.hi < 0.0) return kEmpty;
+  const double lo = r.hi == kInfinity ? -kInfinity
+                    : r.hi == 0.0     ? std::log(std::numeric_limits<double>::denorm_min()) / logBase
+                                      : inv(r.hi);
+  const double hi = r.lo <= 0.0 ? kInfinity : inv(r.lo);
+  const double relLo = std::isfinite(lo) ? powError(r.hi, 1.0) : 0.0;
+  const double relHi = std::isfinite(hi) ? powError(r.lo, 1.0) : 0.0;
+  // The evaluator's a^x is off by a unit in its last place, which moves the operand that
+  // gives a value by that unit over ln a: a base near 1 spreads even an operand near 0.
+  const double moved = 4e-16 / std::fabs(logBase);
+  return {std::isfinite(lo) ? fnDown(spreadDown(lo, relLo) - moved) : lo,
+          std::isfinite(hi) ? fnUp(spreadUp(hi, relHi) + moved) : hi};
+}
+
 }  // namespace
 
 Interval preimage(const Univariate& f, const Interval& r, const Interval& x) {
@@ -403,6 +424,7 @@ Interval preimage(const Univariate& f, const Interval& r, const Interval& x) {
       return increasingPreimage(f, r);
     case kUniBasePow:
       if (f.p > 1.0) return increasingPreimage(f, r);
+      if (f.p > 0.0 && f.p < 1.0) return decreasingBasePreimage(f, r);
       return kEntire;
     case OP_SQR: return evenPreimage(r, x, [](double v) { return std::sqrt(std::max(v, 0.0)); });
     case OP_ABS: return evenPreimage(r, x, [](double v) { return std::max(v, 0.0); });

@@ -57,6 +57,11 @@ QORDA_INTERNAL bool nonlinearRay(const Problem& p, const Box& box, const std::ve
 QORDA_INTERNAL bool repairedRay(const Problem& p, const Box& box, std::vector<double> start,
                                 double tol, std::vector<double>& x, double& value);
 
+// Whether every function of e has its operand within its domain, and every quotient its
+// divisor off 0, over the nodes' intervals iv (forwardIntervals over a box): e then has
+// a value at every point of the box.
+QORDA_INTERNAL bool definedOver(const Expr& e, const std::vector<Interval>& iv);
+
 // Value of e at x; false when the evaluator refuses it or it is not finite.
 QORDA_INTERNAL bool objectiveValueAt(const Expr& e, const std::vector<double>& x, double& out);
 

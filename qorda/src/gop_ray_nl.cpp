@@ -120,35 +120,6 @@ bool splitTerms(const Expr& e, std::vector<Term>& out) {
   return true;
 }
 
-// Whether every function of e has its operand within its domain, and every quotient
-// its divisor off 0, over the nodes' intervals iv: e then has a value at every point
-// of the box.
-bool definedOver(const Expr& e, const std::vector<Interval>& iv) {
-  const std::vector<char> reached = reachable(e);
-  for (size_t k = 0; k < e.nodes.size(); ++k) {
-    if (!reached[k]) continue;
-    const Node& n = e.nodes[k];
-    const int* c = e.children(static_cast<int>(k));
-    switch (n.form) {
-      case kUni: {
-        const Interval& x = iv[n.operand];
-        const Interval domain = domainOf(n.uni);
-        if (!(x.lo >= domain.lo && x.hi <= domain.hi)) return false;
-        if (n.uni.kind == kUniPow && n.uni.p < 0.0 && x.contains(0.0)) return false;
-        break;
-      }
-      case kQuotient:
-        if (iv[c[1]].contains(0.0)) return false;
-        break;
-      case kUnsupported:
-        for (int i = 0; i < n.count; ++i)
-          if (!iv[c[i]].point()) return false;
-        break;
-      default: break;
-    }
-  }
-  return true;
-}
 
 // Whether a term of sign s in the minimisation's sum is bounded, over the box of iv, on
 // the side where it would stop a fall (above for s > 0): as real numbers, an end that
@@ -385,6 +356,36 @@ bool tryDirection(const Problem& p, const Box& box, const std::vector<double>& b
 }
 
 }  // namespace
+
+// Whether every function of e has its operand within its domain, and every quotient
+// its divisor off 0, over the nodes' intervals iv: e then has a value at every point
+// of the box.
+bool definedOver(const Expr& e, const std::vector<Interval>& iv) {
+  const std::vector<char> reached = reachable(e);
+  for (size_t k = 0; k < e.nodes.size(); ++k) {
+    if (!reached[k]) continue;
+    const Node& n = e.nodes[k];
+    const int* c = e.children(static_cast<int>(k));
+    switch (n.form) {
+      case kUni: {
+        const Interval& x = iv[n.operand];
+        const Interval domain = domainOf(n.uni);
+        if (!(x.lo >= domain.lo && x.hi <= domain.hi)) return false;
+        if (n.uni.kind == kUniPow && n.uni.p < 0.0 && x.contains(0.0)) return false;
+        break;
+      }
+      case kQuotient:
+        if (iv[c[1]].contains(0.0)) return false;
+        break;
+      case kUnsupported:
+        for (int i = 0; i < n.count; ++i)
+          if (!iv[c[i]].point()) return false;
+        break;
+      default: break;
+    }
+  }
+  return true;
+}
 
 bool nonlinearRay(const Problem& p, const Box& box, const std::vector<double>& base,
                   std::vector<double>& x, double& value) {

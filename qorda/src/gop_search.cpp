@@ -350,6 +350,7 @@ class Search {
   void unbounded(const OpenBox& b, const Box& box, const Relaxed& r);
   void rescue();
   void spreadStarts(bool untilFound);
+  void integerSearch(double share, double floor, double cap);
   void closeByObjectiveRange();
   double globalBound() const;
   void progress();
@@ -738,10 +739,16 @@ void Search::run(const Box& root) {
   std::vector<double> start(m_.nVars, 0.0);
   for (int j = 0; j < m_.nVars; ++j)
     if (j < static_cast<int>(m_.startSet.size()) && m_.startSet[j]) start[j] = m_.start[j];
+  // Two points for nothing, kept when they hold every row: the start, and the point of
+  // the box nearest 0 (every binary off), which a local solve from a fractional point
+  // of a model of binary products may never reach.
+  offer(start);
+  offer(std::vector<double>(m_.nVars, 0.0));
   {
     IterationCap cap(m_, kFirstLocalIterations);
     localSolve(root, start, false);
   }
+  integerSearch(0.25, 1.0, 2.0);
   push({root, -kInfinity, 0, ++serial_});
   while (!open_.empty() && !stopped()) {
     progress();
@@ -789,7 +796,33 @@ void Search::run(const Box& root) {
   // local solve's stationary point).
   if (best_.empty() || rescued || rc_ != QORDA_OK) return;
   spreadStarts(false);
+  if (!stopped()) integerSearch(1.0, 2.0, 60.0);
   if (!stopped()) closeByObjectiveRange();
+}
+
+// The local integer search (branching on the integers with a local solve at each node,
+// as without the global solver) run on a model with integer columns, its point offered:
+// the relaxation's points, rounded, may never hold a model of binary products whose
+// local search finds good points at once. It runs before the search, with a share of
+// the time limit, and again when the search ends without a proof, with the time left.
+// Without a time limit it gets as long as the search took so far, within [floor, cap]
+// seconds.
+void Search::integerSearch(double share, double floor, double cap) {
+  if (std::find(p_.integer.begin(), p_.integer.end(), 1) == p_.integer.end()) return;
+  const auto now = std::chrono::steady_clock::now();
+  double seconds = std::clamp(std::chrono::duration<double>(now - m_.progress.started).count(), floor, cap);
+  if (deadline_ != std::chrono::steady_clock::time_point::max())
+    seconds = share * std::chrono::duration<double>(deadline_ - now).count();
+  if (seconds < 1.0) return;
+  Model local = m_;
+  local.cb = Callbacks{};
+  local.linearized.reset();
+  local.rangeSource.reset();
+  local.lp.reset();
+  setParam(local.params, QORDA_PAR_MIP_TIMLIM, true, static_cast<int>(seconds), 0.0);
+  int status = QORDA_STATUS_UNKNOWN2;
+  solveMinlp(local, false, status);
+  if (local.sol.haveMip && local.sol.mx.size() == static_cast<size_t>(m_.nVars)) offer(local.sol.mx);
 }
 
 // The objective's interval over the root box (rows left out, rounded outward) bounds
@@ -1001,24 +1034,22 @@ int Search::finish(int& status) {
   return rc_;
 }
 
-void logLine(Model& m, const std::string& text) {
-  std::string line = text;
-  if (m.cb.log) m.cb.log(m.self, line.data(), m.cb.logData);
-}
-
 // Objective value past which a ray's fall counts as without end, while each step's fall
 // stays above this share of the step before (steps of half a decade).
 constexpr double kUnboundedValue = 1e15;
 constexpr double kSlowingFall = 0.5;
 constexpr int kSteadySteps = 6;
 
-// True when every row holds over the whole box: each row's interval lies in its range
-// (within a rounding's width of it).
+// True when every row holds over the whole box: each row has a value at every point of
+// it, and its interval lies in its range (within a rounding's width of it).
 bool rowsHoldOver(const Problem& p, const Box& box) {
   std::vector<Interval> iv;
   for (int i = 0; i < p.m.nCons; ++i) {
     if (p.m.rowType[i] == 'N') continue;
-    if (!forwardIntervals(p.rows[i], box, iv)) return false;
+    // Every point of the box must be a point of the row: one without a value there (a
+    // root of a negative number) holds nothing, though the intervals, clipped to the
+    // functions' domains, may lie within the row's range.
+    if (!forwardIntervals(p.rows[i], box, iv) || !definedOver(p.rows[i], iv)) return false;
     const Interval& v = iv[p.rows[i].root()];
     const Interval range = rowRange(p.m.rowType[i]);
     if (v.lo < range.lo - 1e-9 || v.hi > range.hi + 1e-9) return false;
@@ -1117,17 +1148,18 @@ bool unboundedRay(const Problem& p, const Box& box, std::vector<double>& x, doub
 
 }  // namespace
 
+void logLine(Model& m, const std::string& text) {
+  std::string line = text;
+  if (m.cb.log) m.cb.log(m.self, line.data(), m.cb.logData);
+}
+
 bool objectiveBoundedOverBounds(Model& m) {
   Problem p(m);
   return buildProblem(p) == QORDA_OK && objectiveBoundedBelow(p, modelBox(p));
 }
 
 bool solveGlobal(Model& m, int& status, int& rc) {
-  if (!m.sets.empty() || !m.semiIndex.empty()) {
-    logLine(m, "Global search not possible: the model has special ordered, cardinality or semicontinuous "
-               "sets; the best local optimum found is reported.");
-    return false;
-  }
+  if (!m.sets.empty() || !m.semiIndex.empty()) return solveGlobalWithSets(m, status, rc);
   Problem p(m);
   if (buildProblem(p) != QORDA_OK) return false;
   Box box;

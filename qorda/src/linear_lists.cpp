@@ -1,5 +1,6 @@
-// The quick road through the analysis of instruction lists: linear lists taken term by
-// term, with the constant, coefficients and term order of the general analysis.
+// Linear instruction lists: the quick road through their analysis (linear lists taken
+// term by term, with the constant, coefficients and term order of the general analysis),
+// and the writing of one.
 #include "linear_lists.h"
 
 #include <algorithm>
@@ -247,6 +248,28 @@ bool linearForm(const int* code, int length, const std::vector<double>& numbers,
   if (!stack.run(code, length)) return false;
   stack.result(out);
   return true;
+}
+
+void emitLinear(const std::vector<std::pair<int, double>>& terms, double constant,
+                std::vector<int>& code, std::vector<double>& numbers) {
+  auto number = [&](double v) {
+    code.push_back(OP_PUSHNUM);
+    code.push_back(static_cast<int>(numbers.size()));
+    numbers.push_back(v);
+  };
+  bool first = true;
+  for (auto [col, coef] : terms) {
+    number(coef);
+    code.push_back(OP_PUSHVAR);
+    code.push_back(col);
+    code.push_back(OP_MULTIPLY);
+    if (!first) code.push_back(OP_PLUS);
+    first = false;
+  }
+  if (first || constant != 0.0) {
+    number(constant);
+    if (!first) code.push_back(OP_PLUS);
+  }
 }
 
 }  // namespace qorda

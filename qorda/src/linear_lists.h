@@ -1,5 +1,6 @@
-// The quick road through the analysis of instruction lists: a list that is linear is
-// taken term by term into the form the general analysis (analyze.cpp) would give it.
+// Linear instruction lists: the quick road through their analysis (a list that is linear
+// is taken term by term into the form the general analysis, analyze.cpp, would give it),
+// and the writing of one.
 #ifndef QORDA_LINEAR_LISTS_H
 #define QORDA_LINEAR_LISTS_H
 
@@ -30,6 +31,11 @@ struct LinearForm {
 // generator writes; the tests use it to compare both roads).
 bool linearForm(const int* code, int length, const std::vector<double>& numbers, int nVars,
                 LinearForm& out);
+
+// Appends the list of sum_k coef_k * x[col_k] + constant to code, its numbers to numbers
+// (the constant left out when 0 and terms exist).
+void emitLinear(const std::vector<std::pair<int, double>>& terms, double constant,
+                std::vector<int>& code, std::vector<double>& numbers);
 
 }  // namespace qorda
 

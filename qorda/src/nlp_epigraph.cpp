@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "eval.h"
+#include "model_relay.h"
 #include "nlp.h"
 #include "opcodes.h"
 
@@ -251,38 +252,12 @@ class Rewriter {
   }
 };
 
-template <class T>
-void cut(std::vector<T>& v, int n) {
-  if (v.size() > static_cast<size_t>(n)) v.resize(static_cast<size_t>(n));
-}
-
-// Keeps the caller's progress current while the rewritten model is solved: callbacks
-// are given the caller's handle and read its progress.
-struct Relay {
-  Model* outer;
-  const Model* inner;
-  Callbacks cb;
-};
-
-int relayProgress(KXmodel h, int location, void* data) {
-  auto* r = static_cast<Relay*>(data);
-  r->outer->progress = r->inner->progress;
-  return r->cb.progress ? r->cb.progress(h, location, r->cb.progressData) : 0;
-}
-
-int relayMip(KXmodel h, void* data, double objective, double* x) {
-  auto* r = static_cast<Relay*>(data);
-  r->outer->progress = r->inner->progress;
-  return r->cb.mip ? r->cb.mip(h, r->cb.mipData, objective, x) : 0;
-}
-
 // The rewritten model's solution as the model's own: the first columns and rows, with
 // the objective, slacks and infeasibility taken from the model's own lists.
 void mapBack(Model& m, const Model& e, const Rewriter& w) {
   Solution& s = m.sol;
   s = e.sol;
-  for (auto* v : {&s.x, &s.d, &s.mx, &s.md, &s.costUp, &s.costDown}) cut(*v, m.nVars);
-  for (auto* v : {&s.y, &s.slack, &s.my, &s.mslack, &s.rhsUp, &s.rhsDown}) cut(*v, m.nCons);
+  truncateSolution(s, m.nVars, m.nCons);
   s.haveRanges = false;
   m.progress = e.progress;
   m.errorRow = e.errorRow >= m.nCons ? w.origin(e.errorRow) : e.errorRow;
@@ -324,15 +299,7 @@ bool solveEpigraph(Model& m, const std::vector<double>& x0, bool proven, int& rc
   Model e;
   w.build(e);
   if (analyzeModel(e, {}) != QORDA_OK) return false;
-  Relay relay{&m, &e, m.cb};
-  if (m.cb.progress) {
-    e.cb.progress = relayProgress;
-    e.cb.progressData = &relay;
-  }
-  if (m.cb.mip) {
-    e.cb.mip = relayMip;
-    e.cb.mipData = &relay;
-  }
+  Relay relay(m, e);
   // The rewritten rows may be provably convex where the kinks were not.
   const bool convex = proven || checkConvexity(e) == QORDA_OK;
   rc = solve(e, convex);

@@ -31,10 +31,17 @@ void rowSlacks(const Model& m, const std::vector<double>& x, std::vector<double>
   slack.assign(m.nCons, 0.0);
   violation = 0.0;
   for (int i = 0; i < m.nCons; ++i) {
+    // A list the evaluator does not read (a matrix row, which its own solver checks) is
+    // left out; a row without a value at x (a root of a negative number) holds at no
+    // side of it.
     if (tape.record(m.code.data() + m.rowBegin[i], m.rowLength[i], m.numbers, x.data(), user,
                     false) != 0)
       continue;
     const double v = tape.value();
+    if (!std::isfinite(v)) {
+      if (m.rowType[i] != 'N') violation = kInf;
+      continue;
+    }
     slack[i] = -v;
     const char t = m.rowType[i];
     if (t == 'G' || t == 'E') violation = std::max(violation, -v);

@@ -161,8 +161,14 @@ bool writeRow(Listing& l, int row, std::vector<int>& columns) {
   }
   if (first) text += " 0";
   const char* relation = type == 'L' ? " <= " : type == 'G' ? " >= " : " = ";
-  text += relation + number(l.st, rhs) + ";";
-  l.line(text);
+  // The relation and right-hand side break onto a line of their own as a term does: a
+  // line past the width would lose its end, the closing ";" of the statement first.
+  const std::string end = relation + number(l.st, rhs) + ";";
+  if (text.size() + end.size() > kRowLine) {
+    l.line(text);
+    text = "  ";
+  }
+  l.line(text + end);
   return true;
 }
 

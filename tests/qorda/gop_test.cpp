@@ -1,6 +1,7 @@
 // The global solver: its interval arithmetic, and KXsolveGOP on models whose local
 // solve stops short of the global optimum (optima by grid enumeration, see the comments).
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -238,9 +239,10 @@ TEST_F(GopTest, UnboundedColumnGivesALocalOptimumAndSaysWhy) {
   EXPECT_NE(KXgetInfo(model, QORDA_INFO_GOP_BOUND, &bound), 0);
 }
 
-// min sin(x) + 0.1 x with x semicontinuous in {0} or [1, 10]: the search does not take
-// such sets; the set search's local answer comes with the reason.
-TEST_F(GopTest, SemicontinuousColumnGivesALocalOptimumAndSaysWhy) {
+// min sin(x) + 0.1 x with x semicontinuous in {0} or [1, 10]: the column is switched
+// and searched. By hand: 0 at x = 0; on [1, 10] cos x = -0.1 at x = 2 pi - acos(-0.1) =
+// 4.612221, where sin x + 0.1 x = -sqrt(0.99) + 0.4612221 = -0.533765.
+TEST_F(GopTest, SemicontinuousColumnIsSwitchedAndSearched) {
   Nlp p;
   p.objective = "x0 sin 0.1 x0 * +";
   p.nVars = 1;
@@ -250,17 +252,35 @@ TEST_F(GopTest, SemicontinuousColumnGivesALocalOptimumAndSaysWhy) {
   const int index = 0;
   const double low = 1.0, up = 10.0;
   ASSERT_EQ(KXloadSemiContData(model, 1, &index, &low, &up), 0);
+  EXPECT_EQ(solve(true), QORDA_STATUS_OPTIMAL);
+  double objective = 0.0;
+  std::vector<double> x(1);
+  ASSERT_EQ(KXgetMIPSolution(model, &objective, x.data()), 0);
+  const double at = 2 * std::numbers::pi - std::acos(-0.1);
+  EXPECT_NEAR(objective, std::sin(at) + 0.1 * at, 1e-6);
+  EXPECT_NEAR(x[0], at, 1e-4);
+}
+
+// Members of an SOS1 set that are free: their switches have no finite range, and the
+// set search's local answer comes with the reason.
+TEST_F(GopTest, SetMembersWithoutBoundsGiveALocalAnswerAndSayWhy) {
+  Nlp p;
+  p.objective = "x0 2 - sqr x1 3 - sqr + x0 sin +";
+  p.nVars = 2;
+  p.lower = {-1e30, -1e30};
+  p.upper = {1e30, 1e30};
+  ASSERT_EQ(p.load(model), 0);
+  const char types[] = {1};
+  const int card[] = {1}, begin[] = {0, 2}, members[] = {0, 1};
+  ASSERT_EQ(KXloadSETSData(model, 1, types, card, begin, members), 0);
   std::string log;
   ASSERT_EQ(KXsetModelLogfunc(
                 model,
                 [](KXmodel, char* line, void* data) { *static_cast<std::string*>(data) += line; },
                 &log),
             0);
-  const int status = solve(true);
-  EXPECT_NE(status, QORDA_STATUS_OPTIMAL);
-  EXPECT_NE(log.find("Global search not possible: the model has special ordered, cardinality or "
-                     "semicontinuous sets"),
-            std::string::npos)
+  EXPECT_NE(solve(true), QORDA_STATUS_OPTIMAL);
+  EXPECT_NE(log.find("Global search not possible: a set member has no finite bounds"), std::string::npos)
       << log;
 }
 

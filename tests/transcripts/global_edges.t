@@ -140,8 +140,8 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         15     514       6  UNBOUNDED     4.200e+16   -1.000e+307
+          1       1       0   FEASIBLE         3.000    -1.000e+30
+        534     514       6  UNBOUNDED     2.086e+59   -1.000e+307
  
  Running dual solver...
  
@@ -165,12 +165,12 @@ QUIT
   for the current model.
  
                                 Variable           Value        Reduced Cost
-                                       Y       0.4200000E+17       -1.000000
-                                       X        1000000.          -0.2000001E-01
-                                       Z        1.160000           0.0000000
+                                       Y       0.2086372E+60       0.0000000
+                                       X        1000000.           0.0000000
+                                       Z        1.571712           0.0000000
  
                                      Row    Slack or Surplus      Dual Price
-                                       1       0.4200000E+17        1.000000
-                                      R1       0.3456000           0.0000000
+                                       1       0.2086372E+60        1.000000
+                                      R1        1.470280           0.0000000
  
 : 

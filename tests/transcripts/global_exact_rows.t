@@ -35,7 +35,7 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+          1       1       0   FEASIBLE         4.000    -1.000e+30
          68       1       1    OPTIMAL         1.000         1.000
  
   Global optimal solution found.
@@ -44,7 +44,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                            68
-  Elapsed runtime seconds:                          0.11
+  Elapsed runtime seconds:                          0.04
  
 :   Global optimal solution found.
   Objective value:                              1.000000
@@ -52,7 +52,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                            68
-  Elapsed runtime seconds:                          0.11
+  Elapsed runtime seconds:                          0.05
  
                                 Variable           Value        Reduced Cost
                                       X1        1.000000           0.0000000
@@ -97,7 +97,7 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+          1       1       0   FEASIBLE         0.000    -1.000e+30
         107       3       1    OPTIMAL         1.000         1.000
  
   Global optimal solution found.
@@ -106,6 +106,6 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               2
   Total solver iterations:                           107
-  Elapsed runtime seconds:                          0.22
+  Elapsed runtime seconds:                          0.07
  
 : 

@@ -33,8 +33,8 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          2       6       4   FEASIBLE         0.046        -1.000
-         15      21       1    OPTIMAL        -0.192        -0.192
+          2       6       4   FEASIBLE        -0.192        -1.000
+         21      21       1    OPTIMAL        -0.192        -0.192
  
  Running dual solver...
   Global optimal solution found.
@@ -42,8 +42,8 @@ QUIT
   Objective bound:                            -0.1917849
   Infeasibilities:                             0.0000000
   Extended solver steps:                              21
-  Total solver iterations:                            20
-  Elapsed runtime seconds:                          0.06
+  Total solver iterations:                            26
+  Elapsed runtime seconds:                          0.05
  
 : 
 === a divisor that vanishes at 3

@@ -82,15 +82,16 @@ QUIT
                                       R1      -0.4273971E-08      -0.2514620
  
 : 
-=== HS 72 moved by 1e6 with its first column integer: a bound the rounding leaves too low
+=== HS 72 moved by 1e6 with its first column integer: a bound the rounding leaves low
 --- input
 MODEL:
 ! With x = X - 1e6, the rows hold reciprocals of x. For x1 = 193 (194 is worse) the
   three other columns are x_j = sqrt(l1 a1j + l2 a2j) at the multipliers where both
   rows hold exactly (a dual of two variables, maximised by a compass search in plain
   Python): the least cost is 727.68299, and 727.72330 at 192, 727.68693 at 194. The
-  relaxation, rounding terms near 1e6, leaves its bound 0.018 below the best point the
-  search finds: wider than GLBOPT's 1e-5 of 727.7, so no optimum is claimed;
+  relaxation, rounding terms near 1e6, leaves its bound well below the points the
+  search finds: an optimum is claimed only once the local integer search has found
+  727.68299 and the bound lies within GLBOPT's 1e-5 of it;
 MIN = 1 + (X1 - 1000000) + (X2 - 1000000) + (X3 - 1000000) + (X4 - 1000000);
 [R1] 0.0401 - 4/(X1 - 1000000) - 2.25/(X2 - 1000000) - 1/(X3 - 1000000)
    - 0.25/(X4 - 1000000) >= 0;
@@ -106,7 +107,7 @@ GO
 QUIT
 --- output
 @banner
-: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :  
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :  
    Parameter        Old Value     New Value
     TERSEO             0             1
  
@@ -122,14 +123,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-      15570     808       1  LOCAL_OPT       727.698   -1.000e+307
+       7370     353       1    OPTIMAL       727.683       727.677
  
  Running dual solver...
-  Local optimal solution found.
-  Objective value:                              727.6980
+  Global optimal solution found.
+  Objective value:                              727.6830
+  Objective bound:                              727.6766
   Infeasibilities:                             0.0000000
-  Extended solver steps:                             807
-  Total solver iterations:                         15585
-  Elapsed runtime seconds:                          0.41
+  Extended solver steps:                             353
+  Total solver iterations:                          7405
+  Elapsed runtime seconds:                          0.29
  
 : 

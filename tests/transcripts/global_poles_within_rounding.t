@@ -140,7 +140,7 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+          1       1       0   FEASIBLE         3.000    -1.000e+30
         164       1       1  UNBOUNDED     5.879e+30   -1.000e+307
  
  

@@ -35,7 +35,7 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+          1       1       0   FEASIBLE         0.000    -1.000e+30
          91       7       1    OPTIMAL        -3.000        -3.000
  
   Global optimal solution found.
@@ -44,7 +44,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               6
   Total solver iterations:                            91
-  Elapsed runtime seconds:                          0.07
+  Elapsed runtime seconds:                          0.08
  
 : 
 === an equality row and an inequality close the box together: -X1 X2 least at (5, 4), -20
@@ -77,7 +77,7 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+          1       1       0   FEASIBLE        -0.000    -1.000e+30
          16       1       1    OPTIMAL       -20.000       -20.000
  
   Global optimal solution found.
@@ -86,7 +86,7 @@ QUIT
   Infeasibilities:                             0.2000000E-08
   Extended solver steps:                               0
   Total solver iterations:                            16
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.02
  
 : 
 === st_qpk1 with free columns: the pairs bound X1 and X2 above only, the ray X1 = X2 = -T stays

@@ -80,7 +80,7 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+          1       1       0   FEASIBLE         0.000    -1.000e+30
          27       1       1    OPTIMAL        -4.000        -4.000
  
   Global optimal solution found.
@@ -89,7 +89,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                            27
-  Elapsed runtime seconds:                          0.05
+  Elapsed runtime seconds:                          0.03
  
 :   Global optimal solution found.
   Objective value:                             -4.000000
@@ -97,7 +97,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                            27
-  Elapsed runtime seconds:                          0.06
+  Elapsed runtime seconds:                          0.03
  
                                 Variable           Value        Reduced Cost
                                        T       -4.000000           0.0000000
@@ -142,7 +142,7 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+          1       1       0   FEASIBLE         0.000    -1.000e+30
          27       1       1    OPTIMAL        -4.200        -4.200
  
   Global optimal solution found.
@@ -151,7 +151,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                            27
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.03
  
 :   Global optimal solution found.
   Objective value:                             -4.200000
@@ -159,7 +159,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                            27
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.03
  
                                 Variable           Value        Reduced Cost
                                        T       -4.200000           0.0000000

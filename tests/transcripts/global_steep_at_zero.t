@@ -32,16 +32,16 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-        142      16       1    OPTIMAL         0.000        -0.000
+          1       1       0   FEASIBLE         0.000    -1.000e+30
+         10       1       1    OPTIMAL         0.000        -0.000
  
  Running dual solver...
   Global optimal solution found.
   Objective value:                             0.0000000
   Objective bound:                             0.0000000
   Infeasibilities:                             0.0000000
-  Extended solver steps:                              15
-  Total solver iterations:                           142
-  Elapsed runtime seconds:                          0.08
+  Extended solver steps:                               1
+  Total solver iterations:                            10
+  Elapsed runtime seconds:                          1.56
  
 : 

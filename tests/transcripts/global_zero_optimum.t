@@ -34,7 +34,7 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+          1       1       0   FEASIBLE         0.893    -1.000e+30
        6907    2765       1    OPTIMAL         0.000        -0.000
  
   Global optimal solution found.
@@ -43,7 +43,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                            2764
   Total solver iterations:                          6907
-  Elapsed runtime seconds:                          1.05
+  Elapsed runtime seconds:                          0.28
  
 :   Global optimal solution found.
   Objective value:                             0.0000000
@@ -51,7 +51,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                            2764
   Total solver iterations:                          6907
-  Elapsed runtime seconds:                          1.05
+  Elapsed runtime seconds:                          0.28
  
                                 Variable           Value        Reduced Cost
                                        X        2.000000           0.0000000

@@ -1,0 +1,55 @@
+// A model solved in place of another (a rewritten copy with more columns and rows): its
+// callbacks reach the caller's callbacks with the caller's handle and keep the caller's
+// progress current, and its solution comes back as the caller's own.
+#ifndef QORDA_MODEL_RELAY_H
+#define QORDA_MODEL_RELAY_H
+
+#include "store.h"
+
+namespace qorda {
+
+// Lives while `inner` is solved for `outer`; attach() points inner's callbacks here.
+class Relay {
+ public:
+  Relay(Model& outer, Model& inner) : outer_(&outer), inner_(&inner), cb_(outer.cb) {
+    if (cb_.progress) {
+      inner.cb.progress = progress;
+      inner.cb.progressData = this;
+    }
+    if (cb_.mip) {
+      inner.cb.mip = mip;
+      inner.cb.mipData = this;
+    }
+  }
+  Relay(const Relay&) = delete;
+  Relay& operator=(const Relay&) = delete;
+
+ private:
+  static int progress(KXmodel h, int location, void* data) {
+    auto* r = static_cast<Relay*>(data);
+    r->outer_->progress = r->inner_->progress;
+    return r->cb_.progress(h, location, r->cb_.progressData);
+  }
+  // The point handed on is the inner model's: the caller's columns come first.
+  static int mip(KXmodel h, void* data, double objective, double* x) {
+    auto* r = static_cast<Relay*>(data);
+    r->outer_->progress = r->inner_->progress;
+    return r->cb_.mip(h, r->cb_.mipData, objective, x);
+  }
+  Model* outer_;
+  const Model* inner_;
+  Callbacks cb_;
+};
+
+// The inner model's solution as the outer's: its first columns and rows.
+inline void truncateSolution(Solution& s, int nVars, int nCons) {
+  const auto cut = [](std::vector<double>& v, int n) {
+    if (v.size() > static_cast<size_t>(n)) v.resize(static_cast<size_t>(n));
+  };
+  for (auto* v : {&s.x, &s.d, &s.mx, &s.md, &s.costUp, &s.costDown}) cut(*v, nVars);
+  for (auto* v : {&s.y, &s.slack, &s.my, &s.mslack, &s.rhsUp, &s.rhsDown}) cut(*v, nCons);
+}
+
+}  // namespace qorda
+
+#endif
