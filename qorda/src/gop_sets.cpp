@@ -46,7 +46,16 @@ class Switches {
     e.semiLower.clear();
     e.semiUpper.clear();
     e_ = &e;
-    switchOf_.assign(static_cast<size_t>(m_.nVars), -1);
+    // The new columns go after the model's: every per-column list is the model's length.
+    const auto n = static_cast<size_t>(m_.nVars);
+    e.start.resize(n, 0.0);
+    e.startSet.resize(n, 0);
+    if (!e.varNames.empty()) e.varNames.resize(n);
+    if (!e.priorities.empty()) e.priorities.resize(n, 0);
+    if (!e.colBlocks.empty()) e.colBlocks.resize(n, 0);
+    if (!e.mipStart.empty()) e.mipStart.resize(n, 0.0);
+    if (!e.mipStartSet.empty()) e.mipStartSet.resize(n, 0);
+    switchOf_.assign(n, -1);
     for (size_t k = 0; k < m_.semiIndex.size(); ++k)
       if (!switchColumn(m_.semiIndex[k], m_.semiLower[k], m_.semiUpper[k], true, why)) return false;
     for (const SosSet& set : m_.sets) {
@@ -125,7 +134,8 @@ class Switches {
       e.lower[c] = std::max(e.lower[c], lo_[c]);
       e.upper[c] = std::min(e.upper[c], up_[c]);
     }
-    const double at = c < m_.start.size() ? m_.start[c] : 0.0;
+    const bool given = c < m_.start.size() && c < m_.startSet.size() && m_.startSet[c];
+    const double at = given ? m_.start[c] : 0.0;
     const int s = column('B', 0.0, 1.0, at != 0.0 ? 1.0 : 0.0);
     switchOf_[c] = s;
     row({{j, 1.0}, {s, -hi}}, 0.0, 'L');

@@ -407,7 +407,7 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+          1       1       0   FEASIBLE         0.000    -1.000e+30
          30       3       1    OPTIMAL        -1.790        -1.790
  
   Global optimal solution found.
@@ -416,7 +416,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               2
   Total solver iterations:                            30
-  Elapsed runtime seconds:                          0.22
+  Elapsed runtime seconds:                          0.03
  
 : ? ? ? :   Compiling model ...
  Structural analysis, pass 1 ...
@@ -434,7 +434,7 @@ QUIT
   Infeasibilities:                             0.9909091E-08
   Extended solver steps:                               0
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.01
   Model is convex quadratic
  
 : ? ? ? :   Compiling model ...
@@ -454,7 +454,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
   Total solver iterations:                            26
-  Elapsed runtime seconds:                          0.11
+  Elapsed runtime seconds:                          0.03
   Model is convex quadratic
  
 : 

@@ -124,7 +124,7 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+          1       1       0   FEASIBLE         1.000    -1.000e+30
           7       1       1  UNBOUNDED    -1.000e+31   -1.000e+307
  
  
@@ -295,7 +295,7 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+          1       1       0   FEASIBLE    -1.000e+63    -1.000e+30
        1200       1       1    OPTIMAL    -4.724e+62    -4.724e+62
  
   Global optimal solution found.
@@ -304,6 +304,6 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                          1200
-  Elapsed runtime seconds:                          0.40
+  Elapsed runtime seconds:                          0.49
  
 : 

@@ -37,7 +37,7 @@ QUIT
   Objective value:                             -25.09584
   Infeasibilities:                             0.0000000
   Total solver iterations:                            38
-  Elapsed runtime seconds:                          0.07
+  Elapsed runtime seconds:                          0.09
  
  
  [Error Code:   92]
@@ -62,7 +62,7 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+          1       1       0   FEASIBLE         0.000    -1.000e+30
          94       1       1    OPTIMAL       -69.078       -69.078
  
   Global optimal solution found.
@@ -71,6 +71,6 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                            94
-  Elapsed runtime seconds:                          0.06
+  Elapsed runtime seconds:                          0.09
  
 : 

@@ -50,7 +50,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.02
   Model is convex quadratic
  
 :  
@@ -85,7 +85,7 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+          1       1       0   FEASIBLE         1.235    -1.000e+30
          16       1       1    OPTIMAL         2.000         2.000
  
   Global optimal solution found.
@@ -94,6 +94,6 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                            16
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.01
  
 : 

@@ -79,7 +79,7 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+          1       1       0   FEASIBLE        -6.000    -1.000e+30
           4       1       1    OPTIMAL        -6.000        -6.000
  
  Running dual solver...
@@ -89,7 +89,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
   Total solver iterations:                            10
-  Elapsed runtime seconds:                          0.09
+  Elapsed runtime seconds:                          0.08
  
 :  
    Parameter        Old Value     New Value
@@ -111,7 +111,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
   Total solver iterations:                            11
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.01
  
 : 
 === a column whose bounds hold a range of 1e-9 at 1e6
@@ -163,7 +163,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
   Total solver iterations:                            14
-  Elapsed runtime seconds:                          0.09
+  Elapsed runtime seconds:                          0.08
  
 :  
    Parameter        Old Value     New Value
@@ -190,7 +190,7 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+          1       1       0   FEASIBLE         1.235    -1.000e+30
           6       1       1    OPTIMAL         2.000         2.000
  
  Running dual solver...
@@ -253,7 +253,7 @@ QUIT
   Objective value:                             -2.000000
   Infeasibilities:                             0.3576279E-06
   Total solver iterations:                           278
-  Elapsed runtime seconds:                          0.28
+  Elapsed runtime seconds:                          0.15
  
 :  
    Parameter        Old Value     New Value
@@ -280,7 +280,7 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+          1       1       0   FEASIBLE        -2.000    -1.000e+30
          61       1       1    OPTIMAL        -2.000        -2.000
  
   Global optimal solution found.
@@ -289,7 +289,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                            61
-  Elapsed runtime seconds:                          0.05
+  Elapsed runtime seconds:                          0.03
  
 : 
 === a convex QP whose rows of 1e8 leave a thin sliver

@@ -2668,7 +2668,7 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+          1       1       0   FEASIBLE         1.524    -1.000e+30
          18       1       1    OPTIMAL       168.000       168.000
  
   Global optimal solution found.
@@ -2677,7 +2677,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                            18
-  Elapsed runtime seconds:                          0.08
+  Elapsed runtime seconds:                          0.04
  
   Model Class:                                        QP
  
@@ -2719,7 +2719,7 @@ QUIT
   Objective value:                              168.0000
   Infeasibilities:                             0.9988636E-08
   Total solver iterations:                            43
-  Elapsed runtime seconds:                          0.05
+  Elapsed runtime seconds:                          0.02
  
   Model Class:                                        QP
  
