@@ -188,6 +188,8 @@ class Case:
         self.obj = '0'
         self.sense = 'MIN'
         self.sos1 = []            # lists of column names
+        self.sos2 = []            # lists of column names, in their order: two neighbours nonzero at most
+        self.sos3 = []            # lists of column names: exactly one member 1, the others 0
         self.card = []            # (names, k)
         self.pole = False         # some function has a pole or grows without bound in a box
         self.note = ''
@@ -198,6 +200,7 @@ class Case:
         self.undefined = False    # the objective has no value anywhere (a divisor of 0)
         self.feasible = False     # the generator holds a point that meets the rows exactly
         self.unbounded = False    # the generator proved the model unbounded
+        self.hair = None          # no point: a row misses its reach by this much of it
 
     def col(self, name, lo=0.0, hi=INF, kind='C', semic=None):
         self.cols[norm(name)] = [lo, hi, kind, semic]
@@ -1464,12 +1467,228 @@ def fam_periods(rng):
         c.row('+'.join('%s**2' % mk[i][j] for i in range(npr)), '<=', pnum(capt ** 2), 'SHARED')
     return c
 
+def best_points(c, cands, keep=6):
+    """The best of the candidate points that the case's own rows hold exactly (the
+    generator's enumeration), kept as starts of the judge's search."""
+    m = Model(c)
+    scored = []
+    for v in cands:
+        if m.feasible(v, 1e-12, exact=True):
+            f = m.objective(v)
+            if f is not None:
+                scored.append((m.sign * f, len(scored), v))
+    scored.sort(key=lambda t: (t[0], t[1]))
+    return [v for _, _, v in scored[:keep]]
+
+
+def fam_pwlsos(rng):
+    """A piecewise cost by SOS2 weights (or a size picked by SOS3) over breakpoints, the
+    cost at each breakpoint computed in CALC from a power of it; the weights have no
+    bounds but the convexity row. The amount they make meets a requirement with a
+    semicontinuous column inside a product (X * Y) or a quotient (X / (1 + Y)), and a
+    general integer N read by @LOG, @EXP or a power, whose box is open or 1e9 wide."""
+    c = Case('pwlsos')
+    nb = rng.randint(3, 6)
+    br = names('K', nb)
+    step = [rng.choice([0.5, 1.0, 2.0, 3.0, round(rng.uniform(0.2, 4), 1)]) for _ in range(nb - 1)]
+    b = [rng.choice([0.0, 0.0, 0.5, 1.0])]
+    for d in step:
+        b.append(round(b[-1] + d, 2))
+    a = round(rng.uniform(0.2, 3), 2)
+    pw = rng.choice([0.5, 1.5, 2.0, 0.7, 3.0])
+    fc = rng.choice([0.0, 0.0, 1.0, 4.0])
+    kind = rng.choice(['sos2', 'sos2', 'sos2', 'sos3'])
+    link = rng.choice(['prod', 'quot'])
+    nform = rng.choice(['log', 'exp', 'pow'])
+    nbox = rng.choice(['open', 'open', 'huge', 'inf'])
+    ylo = rng.choice([0.0, 0.5, 1.0, 2.0])
+    yhi = ylo + rng.choice([0.0, 1.0, 3.0, 8.0])
+    py = pick_data(rng, 0.1, 3, 0.15)
+    e = rng.choice([0.0, 1.0, 2.5, round(rng.uniform(0.1, 5), 1)])
+    h = round(rng.uniform(0.05, 3), 2)
+    q = round(rng.uniform(0, 4), 1)
+    ncoef = {'log': lambda n: math.log(1 + n), 'exp': lambda n: 1 - math.exp(-n / 2),
+             'pow': lambda n: 1 - 0.5 ** n}[nform]
+    bmax = b[-1]
+    if link == 'prod':
+        reach = bmax * max(yhi, 0.0) + e * ncoef(40)
+    else:
+        reach = bmax + 2 * yhi + e * ncoef(40)
+    need = round(reach * rng.choice([0.1, 0.3, 0.6, 0.9, 1.2]), 2)
+    cost = [a * zpow(x, pw) + fc * (1.0 if x > 0 else 0.0) for x in b]
+    t = ['MODEL:', 'SETS:', '  BRK: B, C, L;', 'ENDSETS', 'DATA:', '  BRK = %s;' % ' '.join(br),
+         '  B = %s;' % data_list(b),
+         '  A = %s; PW = %s; FC = %s;' % (fnum(a), fnum(pw), fnum(fc)),
+         '  YLO = %s; YHI = %s; PY = %s; E = %s; H = %s; Q = %s; NEED = %s;'
+         % (fnum(ylo), fnum(yhi), fnum(py), fnum(e), fnum(h), fnum(q), fnum(need)),
+         'ENDDATA', 'CALC:',
+         '  @FOR( BRK( K): C( K) = A * B( K)^PW + FC * @IF( B( K) #GT# 0, 1, 0));', 'ENDCALC']
+    c.data.update({norm('C( %s)' % br[i]): cost[i] for i in range(nb)})
+    nz = {'log': '@LOG( 1 + N)', 'exp': '(1 - @EXP( -N / 2))', 'pow': '(1 - 0.5^N)'}[nform]
+    pz = {'log': 'zlog(1+%s)', 'exp': '(1-zexp(-%s/2))', 'pow': '(1-zpow(0.5,%s))'}[nform]
+    if link == 'prod':
+        t.append('MIN = @SUM( BRK( K): C( K) * L( K)) + PY * Y + H * N;')
+        t.append('[MEET] X * Y + E * %s >= NEED;' % nz)
+    else:
+        t.append('MIN = @SUM( BRK( K): C( K) * L( K)) + PY * Y + Q * X / (1 + Y) + H * N;')
+        t.append('[MEET] X + 2 * Y + E * %s >= NEED;' % nz)
+    t.append('[CONV] @SUM( BRK( K): L( K)) = 1;')
+    t.append('[AMT] X = @SUM( BRK( K): B( K) * L( K));')
+    t.append("@FOR( BRK( K): @%s( 'SEG', L( K)));" % kind.upper())
+    t.append('@SEMIC( YLO, Y, YHI);')
+    t.append('@GIN( N);')
+    if nbox == 'huge':
+        t.append('@BND( 0, N, 1E9);')
+    elif nbox == 'inf':
+        t.append('@BND( 0, N, 1E30);')
+    t.append('END')
+    c.text = '\n'.join(t)
+    L = [c.col('L( %s)' % k) for k in br]
+    X = c.col('X')
+    Y = c.col('Y', 0.0, yhi, 'C', (ylo, yhi))
+    N = c.col('N', 0.0, 1e9 if nbox == 'huge' else INF, 'I')
+    lin = '+'.join('%s*%s' % (pnum(cost[i]), L[i]) for i in range(nb))
+    if link == 'prod':
+        c.obj = '%s+%s*%s+%s*%s' % (lin, pnum(py), Y, pnum(h), N)
+        c.row('%s*%s+%s*%s' % (X, Y, pnum(e), pz % N), '>=', pnum(need), 'MEET')
+    else:
+        c.obj = '%s+%s*%s+%s*zdiv(%s,1+%s)+%s*%s' % (lin, pnum(py), Y, pnum(q), X, Y, pnum(h), N)
+        c.row('%s+2*%s+%s*%s' % (X, Y, pnum(e), pz % N), '>=', pnum(need), 'MEET')
+    c.row('+'.join(L), '=', '1', 'CONV')
+    c.row(X, '=', '+'.join('%s*%s' % (pnum(b[i]), L[i]) for i in range(nb)), 'AMT')
+    grp = [norm('L( %s)' % k) for k in br]
+    (c.sos2 if kind == 'sos2' else c.sos3).append(grp)
+    # the generator's enumeration: each segment (or size), its share on a grid, N up to
+    # 40, Y off or on a grid of its range with the least value that meets the row
+    cands = []
+    segs = [(i, i + 1) for i in range(nb - 1)] if kind == 'sos2' else [(i, i) for i in range(nb)]
+    ts = [j / 50 for j in range(51)] if kind == 'sos2' else [0.0]
+    for i, i2 in segs:
+        for tt in ts:
+            lam = [0.0] * nb
+            lam[i] += 1 - tt
+            lam[i2] += tt
+            if kind == 'sos3':
+                lam = [1.0 if j == i else 0.0 for j in range(nb)]
+            x = sum(b[j] * lam[j] for j in range(nb))
+            for n in range(0, 41):
+                rest = need - e * ncoef(n)
+                ys = {0.0, ylo, yhi, (ylo + yhi) / 2}
+                if link == 'prod' and x > 0:
+                    ys.add(min(max(rest / x, ylo), yhi))
+                if link == 'quot':
+                    ys.add(min(max(rest / 2 - x / 2, ylo), yhi))
+                    if py > 0 and q * x > 0:
+                        ys.add(min(max(math.sqrt(q * x / py) - 1, ylo), yhi))
+                for y in ys:
+                    v = {norm('L( %s)' % br[j]): lam[j] for j in range(nb)}
+                    v.update({'X': x, 'Y': y, 'N': float(n)})
+                    cands.append(v)
+    c.points = best_points(c, cands)
+    if not c.points and kind == 'sos2' and link == 'prod' and reach < need and e * 1.0 < need:
+        pass
+    return c
+
+def fam_hair(rng):
+    """A requirement of logarithms, squares, square roots or a product that the columns'
+    ranges, their set (semicontinuous, cardinality, SOS1) and a general integer reach
+    exactly up to a known amount; NEED is put beyond that amount by a hair (1e-5 to 1e-3
+    of it: no point at all) or within it by a hair (1e-7 to 1e-4: the best points are
+    packed against the ends of the ranges)."""
+    c = Case('hair')
+    n = rng.randint(2, 4)
+    it = names('M', n)
+    mode = rng.choice(['semic', 'card', 'sos1', 'semiccard', 'box'])
+    form = rng.choice(['log', 'sq', 'sqrt', 'prod'])
+    side = rng.choice(['out', 'in'])
+    rel = rng.choice([1e-5, 3e-5, 1e-4, 1e-3] if side == 'out' else [1e-7, 1e-6, 1e-5, 1e-4])
+    lo = [rng.choice([0.5, 1.0, 2.0]) for _ in it]
+    hi = [round(l + rng.choice([0.5, 1.5, 3.0, rng.uniform(0.1, 4)]), 2) for l in lo]
+    w = [rng.choice([1.0, 0.5, 2.0, round(rng.uniform(0.1, 3), 2)]) for _ in it]
+    cost = [pick_data(rng, 0.1, 4, 0.15) for _ in it]
+    fix = [rng.choice([0.0, 1.0, 2.5]) for _ in it]
+    g = rng.choice([0.0, 0.5, 1.0, round(rng.uniform(0.1, 2), 2)])
+    nmax = rng.randint(0, 5)
+    hn = round(rng.uniform(0, 2), 2)
+    k = rng.randint(1, n - 1)
+    semic = mode in ('semic', 'semiccard')
+    if form == 'prod':
+        mode = rng.choice(['semic', 'box'])
+        semic = mode == 'semic'
+    f = {'log': lambda x: math.log(1 + x), 'sq': lambda x: x * x, 'sqrt': math.sqrt, 'prod': None}[form]
+    if form == 'prod':
+        reach = w[0] * hi[0] * hi[1]
+    else:
+        top = sorted((w[i] * f(hi[i]) for i in range(n)), reverse=True)
+        reach = sum(top[:1 if mode == 'sos1' else (k if 'card' in mode else n)])
+    reach += g * math.log(1 + nmax)
+    gap = rel * (1 + reach)
+    need = reach + gap if side == 'out' else reach - gap
+    rowsense = '>=' if side == 'out' or rng.random() < 0.7 else '='
+    t = ['MODEL:', 'SETS:', '  ITEMS: LO, HI, W, COST, FIX, X;', 'ENDSETS', 'DATA:',
+         '  ITEMS = %s;' % ' '.join(it), '  LO = %s;' % data_list(lo), '  HI = %s;' % data_list(hi),
+         '  W = %s;' % data_list(w), '  COST = %s;' % data_list(cost), '  FIX = %s;' % data_list(fix),
+         '  G = %s; NMAX = %d; HN = %s; K = %d;' % (fnum(g), nmax, fnum(hn), k),
+         '  NEED = %s;' % repr(need).upper().replace('E+', 'E'), 'ENDDATA',
+         'MIN = @SUM( ITEMS( I): COST( I) * X( I) + FIX( I) * @SQRT( X( I))) + HN * N;']
+    nterm = ' + G * @LOG( 1 + N)'
+    if form == 'log':
+        t.append('[REQ] @SUM( ITEMS( I): W( I) * @LOG( 1 + X( I)))%s %s NEED;' % (nterm, rowsense))
+    elif form == 'sq':
+        t.append('[REQ] @SUM( ITEMS( I): W( I) * X( I)^2)%s %s NEED;' % (nterm, rowsense))
+    elif form == 'sqrt':
+        t.append('[REQ] @SUM( ITEMS( I): W( I) * @SQRT( X( I)))%s %s NEED;' % (nterm, rowsense))
+    else:
+        t.append('[REQ] W( 1) * X( 1) * X( 2)%s %s NEED;' % (nterm, rowsense))
+    t.append('@GIN( N); @BND( 0, N, NMAX);')
+    if semic:
+        t.append('@FOR( ITEMS( I): @SEMIC( LO( I), X( I), HI( I)));')
+    else:
+        t.append('@FOR( ITEMS( I): @BND( 0, X( I), HI( I)));')
+    if mode == 'sos1':
+        t.append("@FOR( ITEMS( I): @SOS1( 'ONE', X( I)));")
+    if 'card' in mode:
+        t += ["@FOR( ITEMS( I): @CARD( 'PICK', X( I)));", "@CARD( 'PICK', K);"]
+    t.append('END')
+    c.text = '\n'.join(t)
+    X = [c.col('X( %s)' % it[i], 0.0, hi[i], 'C', (lo[i], hi[i]) if semic else None) for i in range(n)]
+    N = c.col('N', 0.0, float(nmax), 'I')
+    c.obj = '+'.join('%s*%s+%s*zsqrt(%s)' % (pnum(cost[i]), X[i], pnum(fix[i]), X[i]) for i in range(n)) + \
+        '+%s*%s' % (pnum(hn), N)
+    nz = '+%s*zlog(1+%s)' % (pnum(g), N)
+    pz = {'log': 'zlog(1+%s)', 'sq': '%s**2', 'sqrt': 'zsqrt(%s)'}.get(form)
+    if form == 'prod':
+        c.row('%s*%s*%s%s' % (pnum(w[0]), X[0], X[1], nz), rowsense, pnum(need), 'REQ')
+    else:
+        c.row('+'.join('%s*%s' % (pnum(w[i]), pz % X[i]) for i in range(n)) + nz, rowsense, pnum(need), 'REQ')
+    grp = [norm('X( %s)' % m) for m in it]
+    if mode == 'sos1':
+        c.sos1.append(grp)
+    if 'card' in mode:
+        c.card.append((grp, k))
+    c.note = 'REQ %s by %.0e of its reach %.10g' % ('out of reach' if side == 'out' else 'within reach', rel, reach)
+    if side == 'out':
+        c.infeasible = True
+        c.hair = rel
+    elif rowsense == '>=':
+        # the ends of the ranges of the members that reach most, N at its top
+        order = sorted(range(n), key=lambda i: -w[i] * f(hi[i])) if form != 'prod' else [0, 1]
+        on = order[:1 if mode == 'sos1' else (k if 'card' in mode else n)] if form != 'prod' else order
+        v = {norm('X( %s)' % it[i]): (hi[i] if i in on else 0.0) for i in range(n)}
+        v['N'] = float(nmax)
+        m = Model(c)
+        if m.feasible(v, 1e-12, exact=True):
+            c.points = [v]
+            c.feasible = True
+    return c
+
 
 FAMILIES = dict(pool=fam_pool, gibbs=fam_gibbs, facloc=fam_facloc, portfolio=fam_portfolio,
                 trig=fam_trig, ratio=fam_ratio, funcs=fam_funcs, bounds=fam_bounds, sets=fam_sets,
                 circles=fam_circles, intpow=fam_intpow, dispatch=fam_dispatch,
                 setmix=fam_setmix, edges=fam_edges, redund=fam_redund,
-                kinks=fam_kinks, linnc=fam_linnc, nlsets=fam_nlsets, periods=fam_periods)
+                kinks=fam_kinks, linnc=fam_linnc, nlsets=fam_nlsets, periods=fam_periods,
+                pwlsos=fam_pwlsos, hair=fam_hair)
 
 
 def text_data(text):
@@ -1620,6 +1839,14 @@ class Model:
         for grp in self.case.sos1:
             if sum(1 for nm in grp if abs(v[nm]) > tol) > 1:
                 return False
+        for grp in self.case.sos2:
+            on = [i for i, nm in enumerate(grp) if abs(v[nm]) > tol]
+            if len(on) > 2 or (len(on) == 2 and on[1] - on[0] != 1):
+                return False
+        for grp in self.case.sos3:
+            if any(abs(v[nm]) > tol and abs(v[nm] - 1) > tol for nm in grp) or \
+                    sum(1 for nm in grp if abs(v[nm] - 1) <= tol) != 1:
+                return False
         for grp, k in self.case.card:
             if sum(1 for nm in grp if abs(v[nm]) > tol) > k:
                 return False
@@ -1667,6 +1894,16 @@ def clip_point(m, v):
         for nm in grp:
             if nm != keep:
                 v[nm] = 0.0
+    for grp in m.case.sos2:
+        # the two neighbours that carry the most stay
+        i = max(range(max(1, len(grp) - 1)), key=lambda i: abs(v[grp[i]]) + abs(v[grp[min(i + 1, len(grp) - 1)]]))
+        for j, nm in enumerate(grp):
+            if j not in (i, i + 1):
+                v[nm] = 0.0
+    for grp in m.case.sos3:
+        keep = max(grp, key=lambda nm: v[nm])
+        for nm in grp:
+            v[nm] = 1.0 if nm == keep else 0.0
     for grp, k in m.case.card:
         for nm in sorted(grp, key=lambda nm: -abs(v[nm]))[k:]:
             v[nm] = 0.0
@@ -1685,6 +1922,15 @@ def random_point(m, rng):
         for nm in grp:
             if nm != keep and rng.random() < 0.8:
                 v[nm] = 0.0
+    for grp in m.case.sos2:
+        i = rng.randrange(len(grp))
+        for j, nm in enumerate(grp):
+            if j not in (i, i + 1):
+                v[nm] = 0.0
+    for grp in m.case.sos3:
+        keep = rng.choice(grp)
+        for nm in grp:
+            v[nm] = 1.0 if nm == keep else 0.0
     for grp, k in m.case.card:
         on = set(rng.sample(grp, rng.randint(0, k)))
         for nm in grp:
@@ -1709,7 +1955,8 @@ def free_names(m, v):
             continue
         if semic and v[nm] == 0.0:
             continue
-        if any(nm in g and v[nm] == 0.0 for g in m.case.sos1) or \
+        if any(nm in g and v[nm] == 0.0 for g in m.case.sos1 + m.case.sos2) or \
+           any(nm in g for g in m.case.sos3) or \
            any(nm in g and v[nm] == 0.0 for g, _ in m.case.card):
             continue
         out.append(nm)
@@ -1972,7 +2219,8 @@ def parse_debug(out):
     body = re.sub(r'!.*?;', ' ', body, flags=re.S)
     c = Case('debug')
     seen = set()
-    bounds, free, kinds, semic, cards, sos1 = {}, set(), {}, {}, {}, {}
+    bounds, free, kinds, semic, cards = {}, set(), {}, {}, {}
+    sos = {'SOS1': {}, 'SOS2': {}, 'SOS3': {}}
     rows = []
     for st in body.split(';'):
         st = ' '.join(st.split())
@@ -1996,9 +2244,9 @@ def parse_debug(out):
             bounds.setdefault(mo.group(2), []).extend([('>=', float(mo.group(1))), ('<=', float(mo.group(3)))])
             seen.add(mo.group(2))
             continue
-        mo = re.match(r"@(CARD|SOS1)\( '(\w+)', (\S+)\)$", st)
+        mo = re.match(r"@(CARD|SOS1|SOS2|SOS3)\( '(\w+)', (\S+)\)$", st)
         if mo:
-            grp = (cards if mo.group(1) == 'CARD' else sos1).setdefault(mo.group(2), [[], None])
+            grp = (cards if mo.group(1) == 'CARD' else sos[mo.group(1)]).setdefault(mo.group(2), [[], None])
             try:
                 grp[1] = int(float(mo.group(3)))
             except ValueError:
@@ -2029,7 +2277,9 @@ def parse_debug(out):
     for lab, l, sense, r in rows:
         c.row(l, sense, r, lab)
     c.card = [(g, k) for g, k in cards.values() if k is not None]
-    c.sos1 = [g for g, _ in sos1.values()]
+    c.sos1 = [g for g, _ in sos['SOS1'].values()]
+    c.sos2 = [g for g, _ in sos['SOS2'].values()]
+    c.sos3 = [g for g, _ in sos['SOS3'].values()]
     return c
 
 
@@ -2213,6 +2463,14 @@ def judge_case(args, seed, idx):
                     abs(f - res['obj']) > 1e-5 * (1 + abs(f)):
                 doubts.append('GLOBAL %d: printed objective %.12g, here %.12g at its point' % (g, res['obj'], f))
     claims = {g: r[0] for g, r in runs.items()}
+    if case.hair is not None and case.hair >= 1e-5:
+        # no point holds the requirement within 1e-5 of its reach: a point reported as a
+        # solution fails it by more than ten times any tolerance of the solvers
+        for g, c in claims.items():
+            if c['status'] == 'global':
+                verdicts.append('GLOBAL %d: "Global optimal" %s, but no point exists (%s)' % (g, c['obj'], case.note))
+            elif c['status'] in ('local', 'feasible'):
+                doubts.append('GLOBAL %d: status %s, but no point exists (%s)' % (g, c['status'], case.note))
     info = 'g1 %s %s, g0 %s %s' % (claims[1]['status'], claims[1]['obj'], claims[0]['status'], claims[0]['obj'])
     if slow:
         info += ', late under load (GLOBAL %s)' % ' '.join(map(str, slow))

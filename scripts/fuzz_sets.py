@@ -79,6 +79,7 @@ import re
 import subprocess
 import sys
 import tempfile
+from fractions import Fraction
 import time
 
 import run_env
@@ -709,7 +710,9 @@ def glpsol_run(text, folder, options):
 def keeps_pattern(case, dom, rows, x):
     """Whether glpsol's point x keeps the pattern: its domains (integer columns whole),
     its rows within 1e-7 of their size (so a row that needs 0.1 more is broken however
-    large its terms)."""
+    large its terms). The sum is taken exactly, and only the continuous columns' terms
+    earn a margin for rounding: integer columns at whole values are exact, and X2 = 1e15,
+    X3 = -999999999999992 make 8, not 7.95, however close a rounded sum comes."""
     if len(x) != len(case["cols"]) or None in x:
         return False
     for j, (lo, up) in enumerate(dom):
@@ -721,8 +724,9 @@ def keeps_pattern(case, dom, rows, x):
             return False
     for i in rows:
         coefs, rel, rhs = case["rows"][i]
-        terms = sum(abs(a * v) for a, v in zip(coefs, x))
-        if not holds(rel, sum(a * v for a, v in zip(coefs, x)), rhs, 1e-7 * (1 + abs(rhs)) + 1e-14 * terms):
+        terms = sum(abs(a * v) for j, (a, v) in enumerate(zip(coefs, x)) if not case["cols"][j]["int"])
+        act = sum(Fraction(a) * Fraction(v) for a, v in zip(coefs, x))
+        if not holds(rel, act, Fraction(rhs), Fraction(1e-7 * (1 + abs(rhs)) + 1e-14 * terms)):
             return False
     return True
 
