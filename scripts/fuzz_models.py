@@ -1392,8 +1392,13 @@ def fam_nlsets(rng):
         t.append('[BUDGET] @SUM( ITEMS( I): @EXP( X( I) / 4)) <= %d + 2 * N;' % n)
     t.append('[CAPN] @SUM( ITEMS( I): X( I)) <= CAP * N;')
     t.append('@GIN( N); @BND( 0, N, NMAX);')
+    # the members' upper ends as bounds, or as rows only (the set's members then have
+    # no finite bound of their own)
+    rowbox = not semic and rng.random() < 0.4
     if semic:
         t.append('@FOR( ITEMS( I): @SEMIC( LO( I), X( I), HI( I)));')
+    elif rowbox:
+        t.append('@FOR( ITEMS( I): [UPTO] X( I) <= HI( I));')
     else:
         t.append('@FOR( ITEMS( I): @BND( 0, X( I), HI( I)));')
     if mode == 'sos1':
@@ -1402,7 +1407,11 @@ def fam_nlsets(rng):
         t += ["@FOR( ITEMS( I): @CARD( 'PICK', X( I)));", "@CARD( 'PICK', K);"]
     t.append('END')
     c.text = '\n'.join(t)
-    X = [c.col('X( %s)' % it[i], 0.0, hi[i], 'C', (lo[i], hi[i]) if semic else None) for i in range(n)]
+    X = [c.col('X( %s)' % it[i], 0.0, INF if rowbox else hi[i], 'C', (lo[i], hi[i]) if semic else None)
+         for i in range(n)]
+    if rowbox:
+        for i in range(n):
+            c.row(X[i], '<=', pnum(hi[i]), 'UPTO')
     N = c.col('N', 0.0, float(nmax), 'I')
     c.obj = '+'.join('%s*%s+%s*zsqrt(%s)' % (pnum(cost[i]), X[i], pnum(fix[i]), X[i]) for i in range(n)) + \
         '+%s*%s' % (pnum(g), N)
@@ -1641,8 +1650,13 @@ def fam_hair(rng):
     else:
         t.append('[REQ] W( 1) * X( 1) * X( 2)%s %s NEED;' % (nterm, rowsense))
     t.append('@GIN( N); @BND( 0, N, NMAX);')
+    # the members' upper ends as bounds, or as rows only (the set's members then have
+    # no finite bound of their own)
+    rowbox = not semic and rng.random() < 0.4
     if semic:
         t.append('@FOR( ITEMS( I): @SEMIC( LO( I), X( I), HI( I)));')
+    elif rowbox:
+        t.append('@FOR( ITEMS( I): [UPTO] X( I) <= HI( I));')
     else:
         t.append('@FOR( ITEMS( I): @BND( 0, X( I), HI( I)));')
     if mode == 'sos1':
@@ -1651,7 +1665,11 @@ def fam_hair(rng):
         t += ["@FOR( ITEMS( I): @CARD( 'PICK', X( I)));", "@CARD( 'PICK', K);"]
     t.append('END')
     c.text = '\n'.join(t)
-    X = [c.col('X( %s)' % it[i], 0.0, hi[i], 'C', (lo[i], hi[i]) if semic else None) for i in range(n)]
+    X = [c.col('X( %s)' % it[i], 0.0, INF if rowbox else hi[i], 'C', (lo[i], hi[i]) if semic else None)
+         for i in range(n)]
+    if rowbox:
+        for i in range(n):
+            c.row(X[i], '<=', pnum(hi[i]), 'UPTO')
     N = c.col('N', 0.0, float(nmax), 'I')
     c.obj = '+'.join('%s*%s+%s*zsqrt(%s)' % (pnum(cost[i]), X[i], pnum(fix[i]), X[i]) for i in range(n)) + \
         '+%s*%s' % (pnum(hn), N)
@@ -1670,13 +1688,29 @@ def fam_hair(rng):
     if side == 'out':
         c.infeasible = True
         c.hair = rel
-    elif rowsense == '>=':
-        # the ends of the ranges of the members that reach most, N at its top
+    else:
+        # the ends of the ranges of the members that reach most, N at its top; for an
+        # equality the first of them moved down onto the row by bisection
         order = sorted(range(n), key=lambda i: -w[i] * f(hi[i])) if form != 'prod' else [0, 1]
         on = order[:1 if mode == 'sos1' else (k if 'card' in mode else n)] if form != 'prod' else order
         v = {norm('X( %s)' % it[i]): (hi[i] if i in on else 0.0) for i in range(n)}
         v['N'] = float(nmax)
         m = Model(c)
+        if rowsense == '=':
+            lhs = [r[1] for r in m.rows if r[0] == 'REQ'][0]
+            key = norm('X( %s)' % it[on[0]])
+            a, b = (lo[on[0]] if semic else 0.0), hi[on[0]]
+            v[key] = a
+            if lhs(v) < need:
+                for _ in range(200):
+                    v[key] = (a + b) / 2
+                    if v[key] in (a, b):
+                        break
+                    if lhs(v) < need:
+                        a = v[key]
+                    else:
+                        b = v[key]
+                v[key] = min((a, b), key=lambda x: abs(lhs(dict(v, **{key: x})) - need))
         if m.feasible(v, 1e-12, exact=True):
             c.points = [v]
             c.feasible = True
