@@ -2127,15 +2127,19 @@ def project(m, v, steps=25):
     return v
 
 
-def grid_points(m, rng, budget):
-    """Grid over up to three continuous columns (integers enumerated when few)."""
-    cont = [nm for nm, c in m.case.cols.items() if c[2] == 'C' and c[0] != c[1]]
-    ints = [nm for nm, c in m.case.cols.items() if c[2] in 'IB' and c[0] != c[1]]
+def grid_points(m, rng, budget, forced=None):
+    """Grid over up to three continuous columns (integers enumerated when few). forced:
+    columns held at a value, or 'on' for a semicontinuous column held within its range."""
+    forced = forced or {}
+    cont = [nm for nm, c in m.case.cols.items() if c[2] == 'C' and c[0] != c[1] and forced.get(nm, 'on') == 'on']
+    ints = [nm for nm, c in m.case.cols.items() if c[2] in 'IB' and c[0] != c[1] and forced.get(nm, 'on') == 'on']
     if len(cont) > 3:
         return []
     axes = {}
     for nm in ints:
-        lo, hi = m.case.cols[nm][:2]
+        lo, hi, kind, semic = m.case.cols[nm]
+        if semic and forced.get(nm) == 'on':
+            lo, hi = semic
         lo = math.ceil(lo) if math.isfinite(lo) else -20
         hi = math.floor(hi) if math.isfinite(hi) else lo + 40
         if hi - lo > 40:
@@ -2156,10 +2160,11 @@ def grid_points(m, rng, budget):
             lo = lo if math.isfinite(lo) else -50.0
             hi = hi if math.isfinite(hi) else lo + 100.0
         pts = [lo + (hi - lo) * i / (per - 1) for i in range(per)]
-        if semic:
+        if semic and forced.get(nm) != 'on':
             pts.append(0.0)
         axes[nm] = pts
     fixed = {nm: c[0] for nm, c in m.case.cols.items() if nm not in axes}
+    fixed.update({nm: x for nm, x in forced.items() if x != 'on'})
     keys = list(axes)
     out = []
 
@@ -2173,6 +2178,55 @@ def grid_points(m, rng, budget):
             cur[keys[i]] = x
             rec(i + 1, cur)
     rec(0, {})
+    return out
+
+
+def pattern_points(m, rng, budget):
+    """The set conditions' patterns (which members may be nonzero: one SOS1 member, two
+    SOS2 neighbours, the SOS3 member at 1, K members of a cardinality set, each
+    semicontinuous column off or on), each with a grid over the columns left free when
+    they are three or fewer: the optimum of a set model lies in one pattern, often in a
+    corner of it that random points miss."""
+    c = m.case
+    semics = [nm for nm, col in c.cols.items() if col[3]]
+    choices = []
+    for grp in c.sos1:
+        choices.append([{nm: 0.0 for nm in grp if nm != on} for on in grp])
+    for grp in c.sos2:
+        choices.append([{nm: 0.0 for j, nm in enumerate(grp) if j not in (i, i + 1)}
+                        for i in range(max(1, len(grp) - 1))])
+    for grp in c.sos3:
+        choices.append([{nm: (1.0 if nm == on else 0.0) for nm in grp} for on in grp])
+    for grp, k in c.card:
+        choices.append([{nm: 0.0 for nm in grp if nm not in ons}
+                        for ons in itertools.combinations(grp, min(k, len(grp)))])
+    for nm in semics:
+        choices.append([{nm: 0.0}, {nm: 'on'}])
+    if not choices:
+        return []
+    total = 1
+    for ch in choices:
+        total *= len(ch)
+    picks = itertools.product(*choices) if total <= 200 else \
+        (tuple(rng.choice(ch) for ch in choices) for _ in range(200))
+    out = []
+    per = max(50, budget // min(total, 200))
+    for pick in picks:
+        forced = {}
+        clash = False
+        for part in pick:
+            for nm, x in part.items():
+                if nm in forced and forced[nm] != x:
+                    # two sets disagree: 0 wins over 'on' (the member is then off)
+                    if 0.0 in (forced[nm], x) and 'on' in (forced[nm], x):
+                        forced[nm] = 0.0
+                        continue
+                    clash = True
+                forced[nm] = x
+        if not clash:
+            out += grid_points(m, rng, per, forced)
+        if len(out) > budget:
+            break
     return out
 
 
@@ -2194,7 +2248,8 @@ def search(m, rng, starts, want_unb=False, deadline=20.0):
         v = clip_point(m, dict(v))
         consider(v)
         cands.append(v)
-    for v in grid_points(m, rng, int(min(60000, 4000 * deadline))):
+    for v in grid_points(m, rng, int(min(60000, 4000 * deadline))) + \
+            pattern_points(m, rng, int(min(60000, 4000 * deadline))):
         v = clip_point(m, v)
         consider(v)
         cands.append(v)
