@@ -28,6 +28,14 @@ Each case is drawn from a template of a well-known kind of model (--family):
              a general integer buying capacity, a requirement now and then out of reach
   periods    production over periods, @FOR over two sets with conditions on the period,
              binary setups, a shared nonlinear capacity, demand now and then beyond reach
+  pwlsos     a piecewise cost by @SOS2 weights (or a size picked by @SOS3) bounded only by
+             their convexity row, breakpoint costs from CALC powers, a @SEMIC column in a
+             product or a quotient, a general integer under @LOG, @EXP or ^ in an open box
+  hair       a requirement of logs, squares, roots or a product that the ranges, a set and
+             a general integer reach up to a known amount: NEED beyond it by 1e-5 to 1e-3
+             (no point: "Global optimal" is a finding) or within it by 1e-7 to 1e-4 (a
+             point known here: "No feasible solution found." is a finding); members bounded
+             by @BND, @SEMIC or by rows only
 Models are written with SETS, DATA (zeros, negatives, 1e6, 1e-7), CALC sections, @FOR
 rows and @SUM terms; the same model is rebuilt here as scalar rows from the generator's
 own data, never from zolma's output. Everything follows --seed: case N is the same on
@@ -46,7 +54,8 @@ values printed with 16 digits. The judge:
   - "Global optimal", and any printed objective bound, must not be beaten beyond 2e-5
     relative (1e-6 absolute) by a point feasible here to 1e-12 of the row's size: the
     other run's point, grid points (up to three continuous columns), every integer
-    choice when they are few, random points and a Nelder-Mead and Gauss-Newton polish
+    choice when they are few, each pattern of the set conditions with a grid over the
+    columns it leaves free, random points and a Nelder-Mead and Gauss-Newton polish
     from the best of them; nor may it miss a known optimum;
   - "No feasible solution found." must not meet such a point, and the set DEBUG then
     lists (read back from zolma's listing) must have no point either;
