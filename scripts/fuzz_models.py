@@ -31,6 +31,9 @@ Each case is drawn from a template of a well-known kind of model (--family):
   pwlsos     a piecewise cost by @SOS2 weights (or a size picked by @SOS3) bounded only by
              their convexity row, breakpoint costs from CALC powers, a @SEMIC column in a
              product or a quotient, a general integer under @LOG, @EXP or ^ in an open box
+  domain     columns without an upper bound that the objective wants large, bounded only
+             by the domains of roots and logarithms of falling powers (@SQRT( A^X - B),
+             @SQRT( X^(-P) - B), @LOG( A^X - B)); the optimum is known, "unbounded" is wrong
   hair       a requirement of logs, squares, roots or a product that the ranges, a set and
              a general integer reach up to a known amount: NEED beyond it by 1e-5 to 1e-3
              (no point: "Global optimal" is a finding) or within it by 1e-7 to 1e-4 (a
@@ -210,6 +213,7 @@ class Case:
         self.feasible = False     # the generator holds a point that meets the rows exactly
         self.unbounded = False    # the generator proved the model unbounded
         self.hair = None          # no point: a row misses its reach by this much of it
+        self.bounded = False      # the generator proved the objective bounded
 
     def col(self, name, lo=0.0, hi=INF, kind='C', semic=None):
         self.cols[norm(name)] = [lo, hi, kind, semic]
@@ -1725,13 +1729,102 @@ def fam_hair(rng):
             c.feasible = True
     return c
 
+def fam_domain(rng):
+    """Columns with no upper bound, an objective that wants them large, and rows that
+    hold wherever they are defined: a root or a logarithm of a power that falls as the
+    column grows (@SQRT( A^X - B) >= 0, (X + S)^(-P) under a root, @LOG( A^X - B) >= -L,
+    @SQRT( D - X^2)), so that the functions' domains alone bound the columns; now and
+    then a shared capacity row. The optimum is known here (each column at the end of its
+    domain, a capacity shared greedily), and "unbounded" is a finding."""
+    c = Case('domain')
+    n = rng.randint(1, 3)
+    t = ['MODEL:']
+    kinds, ends, objc, cols, los = [], [], [], [], []
+    rows_txt = []
+    for i in range(n):
+        x = 'X%d' % (i + 1)
+        kind = rng.choice(['sqrtpow', 'negpow', 'logpow', 'rootpow', 'circle', 'negpow'])
+        a = rng.choice([0.5, 0.8, 0.25, 0.9])
+        b = rng.choice([0.25, 0.5, 0.1, 0.05])
+        sh = rng.choice([0.0, 1.0, 2.0])
+        p = rng.choice([0.5, 1.0, 2.0, 1.5])
+        lv = rng.choice([5.0, 30.0])
+        d = rng.choice([4.0, 9.0, 2.0])
+        lo = rng.choice([0.0, 0.0, -1.0, -INF]) if kind not in ('negpow',) else \
+            rng.choice([0.0, 0.5]) - sh + 0.5
+        if kind == 'sqrtpow':
+            txt, py, end = '@SQRT( %s^%s - %s) >= 0' % (fnum(a), x, fnum(b)), \
+                'zsqrt(zpow(%r,%%s)-%r)' % (a, b), math.log(b) / math.log(a)
+            rhs = '0'
+        elif kind == 'negpow':
+            base = '(%s + %s)' % (x, fnum(sh)) if sh else x
+            txt = '@SQRT( %s^(-%s) - %s) >= 0' % (base, fnum(p), fnum(b))
+            py, end, rhs = 'zsqrt(zpow(%%s+%r,-%r)-%r)' % (sh, p, b), b ** (-1 / p) - sh, '0'
+        elif kind == 'logpow':
+            txt = '@LOG( %s^%s - %s) >= -%s' % (fnum(a), x, fnum(b), fnum(lv))
+            py, end, rhs = 'zlog(zpow(%r,%%s)-%r)' % (a, b), math.log(b + math.exp(-lv)) / math.log(a), '-%r' % lv
+        elif kind == 'rootpow':
+            txt = '(%s^%s - %s)^0.5 >= 0' % (fnum(a), x, fnum(b))
+            py, end, rhs = 'zpow(zpow(%r,%%s)-%r,0.5)' % (a, b), math.log(b) / math.log(a), '0'
+        else:
+            txt = '@SQRT( %s - %s^2) >= 0' % (fnum(d), x)
+            py, end, rhs = 'zsqrt(%r-zpow(%%s,2))' % d, math.sqrt(d), '0'
+            if lo == -INF:
+                lo = -10.0
+        if lo > end:
+            lo = math.floor(end) - 1.0
+        kinds.append(kind)
+        ends.append(end)
+        los.append(lo)
+        cc = rng.choice([1.0, 2.0, 0.5, 3.0])
+        objc.append(cc)
+        rows_txt.append('[D%d] %s;' % (i + 1, txt))
+        v = c.col(x, lo, INF)
+        cols.append(v)
+        c.row(py % v, '>=', rhs, 'D%d' % (i + 1))
+    cap = None
+    if rng.random() < 0.4:
+        cap = round(sum(min(e, 3.0) for e in ends) * rng.choice([0.5, 0.8, 2.0]), 1)
+    t.append('MAX = %s;' % ' + '.join('%s * X%d' % (fnum(objc[i]), i + 1) for i in range(n)))
+    t += rows_txt
+    if cap is not None:
+        t.append('[CAP] %s <= %s;' % (' + '.join('X%d' % (i + 1) for i in range(n)), fnum(cap)))
+        c.row('+'.join(cols), '<=', pnum(cap), 'CAP')
+    for i in range(n):
+        if los[i] == -INF:
+            t.append('@FREE( X%d);' % (i + 1))
+        elif los[i] != 0:
+            t.append('@BND( %s, X%d, 1E30);' % (fnum(los[i]), i + 1))
+    t.append('END')
+    c.text = '\n'.join(t)
+    c.sense = 'MAX'
+    c.obj = '+'.join('%s*%s' % (pnum(objc[i]), cols[i]) for i in range(n))
+    # the optimum: each column at its domain's end; a capacity they overrun is made up by
+    # lowering the cheapest columns first, each down to its lower end (a free one as far
+    # as it takes)
+    x = list(ends)
+    excess = sum(x) - cap if cap is not None else 0.0
+    for i in sorted(range(n), key=lambda i: objc[i]):
+        if excess <= 0:
+            break
+        cut = min(excess, x[i] - los[i])
+        x[i] -= cut
+        excess -= cut
+    if excess > 1e-12:
+        c.note = 'capacity below the lower ends'
+        return c
+    c.known = sum(objc[i] * x[i] for i in range(n))
+    c.bounded = True
+    c.note = 'domain ends %s' % ', '.join('%.6g' % e for e in ends)
+    return c
+
 
 FAMILIES = dict(pool=fam_pool, gibbs=fam_gibbs, facloc=fam_facloc, portfolio=fam_portfolio,
                 trig=fam_trig, ratio=fam_ratio, funcs=fam_funcs, bounds=fam_bounds, sets=fam_sets,
                 circles=fam_circles, intpow=fam_intpow, dispatch=fam_dispatch,
                 setmix=fam_setmix, edges=fam_edges, redund=fam_redund,
                 kinks=fam_kinks, linnc=fam_linnc, nlsets=fam_nlsets, periods=fam_periods,
-                pwlsos=fam_pwlsos, hair=fam_hair)
+                pwlsos=fam_pwlsos, hair=fam_hair, domain=fam_domain)
 
 
 def text_data(text):
@@ -2613,6 +2706,8 @@ def judge_case(args, seed, idx):
             verdicts.append('%s: "No feasible solution found." but a vertex of the rows holds' % tag)
         if c['status'] == 'unbounded' and case.unbounded:
             pass
+        elif c['status'] == 'unbounded' and case.bounded:
+            verdicts.append('%s: "unbounded", but the model is bounded (%s, optimum %.12g)' % (tag, case.note, case.known))
         elif c['status'] == 'unbounded' and case.infeasible:
             verdicts.append('%s: "unbounded" but no vertex holds the rows' % tag)
         elif c['status'] == 'unbounded':
