@@ -2641,6 +2641,14 @@ def judge_case(args, seed, idx):
             continue
         v = {nm: res['vals'][nm] for nm in m.names}
         starts.append(v)
+        if res['status'] == 'local' and 92 not in res['codes']:
+            # "Local optimal solution found." says the point holds the model
+            w = m.violation(v)
+            if w is not None and w > 2e-5:
+                w = m.violation_exact(v) if m.violation_exact(v) is not None else w
+            if not m.structure_ok(v, 1e-6) or w is None or w > 2e-5:
+                doubts.append('GLOBAL %d: the "Local optimal" point breaks a row or set (violation %s, sets %s)'
+                              % (g, w, 'ok' if m.structure_ok(v, 1e-6) else 'broken'))
         if res['status'] == 'global':
             ok_struct = m.structure_ok(v, 1e-6)
             w = m.violation(v)
