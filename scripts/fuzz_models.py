@@ -53,7 +53,8 @@ values printed with 16 digits. The judge:
   - values that DATA gives (read from the model text here) and that a CALC section
     computes (computed here) must print as such;
   - a point printed under "Global optimal" must hold the rows, bounds, integrality and
-    sets (1e-5 of the row's size);
+    sets (1e-5 of the row's size); one under "Local optimal" (without warning 92) that
+    breaks them by 2e-5 is a doubt;
   - "Global optimal", and any printed objective bound, must not be beaten beyond 2e-5
     relative (1e-6 absolute) by a point feasible here to 1e-12 of the row's size: the
     other run's point, grid points (up to three continuous columns), every integer
