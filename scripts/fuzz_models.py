@@ -28,6 +28,17 @@ Each case is drawn from a template of a well-known kind of model (--family):
              a general integer buying capacity, a requirement now and then out of reach
   periods    production over periods, @FOR over two sets with conditions on the period,
              binary setups, a shared nonlinear capacity, demand now and then beyond reach
+  pwlsos     a piecewise cost by @SOS2 weights (or a size picked by @SOS3) bounded only by
+             their convexity row, breakpoint costs from CALC powers, a @SEMIC column in a
+             product or a quotient, a general integer under @LOG, @EXP or ^ in an open box
+  domain     columns without an upper bound that the objective wants large, bounded only
+             by the domains of roots and logarithms of falling powers (@SQRT( A^X - B),
+             @SQRT( X^(-P) - B), @LOG( A^X - B)); the optimum is known, "unbounded" is wrong
+  hair       a requirement of logs, squares, roots or a product that the ranges, a set and
+             a general integer reach up to a known amount: NEED beyond it by 1e-5 to 1e-3
+             (no point: "Global optimal" is a finding) or within it by 1e-7 to 1e-4 (a
+             point known here: "No feasible solution found." is a finding); members bounded
+             by @BND, @SEMIC or by rows only
 Models are written with SETS, DATA (zeros, negatives, 1e6, 1e-7), CALC sections, @FOR
 rows and @SUM terms; the same model is rebuilt here as scalar rows from the generator's
 own data, never from zolma's output. Everything follows --seed: case N is the same on
@@ -42,11 +53,13 @@ values printed with 16 digits. The judge:
   - values that DATA gives (read from the model text here) and that a CALC section
     computes (computed here) must print as such;
   - a point printed under "Global optimal" must hold the rows, bounds, integrality and
-    sets (1e-5 of the row's size);
+    sets (1e-5 of the row's size); one under "Local optimal" (without warning 92) that
+    breaks them by 2e-5 is a doubt;
   - "Global optimal", and any printed objective bound, must not be beaten beyond 2e-5
     relative (1e-6 absolute) by a point feasible here to 1e-12 of the row's size: the
     other run's point, grid points (up to three continuous columns), every integer
-    choice when they are few, random points and a Nelder-Mead and Gauss-Newton polish
+    choice when they are few, each pattern of the set conditions with a grid over the
+    columns it leaves free, random points and a Nelder-Mead and Gauss-Newton polish
     from the best of them; nor may it miss a known optimum;
   - "No feasible solution found." must not meet such a point, and the set DEBUG then
     lists (read back from zolma's listing) must have no point either;
@@ -188,6 +201,8 @@ class Case:
         self.obj = '0'
         self.sense = 'MIN'
         self.sos1 = []            # lists of column names
+        self.sos2 = []            # lists of column names, in their order: two neighbours nonzero at most
+        self.sos3 = []            # lists of column names: exactly one member 1, the others 0
         self.card = []            # (names, k)
         self.pole = False         # some function has a pole or grows without bound in a box
         self.note = ''
@@ -198,6 +213,8 @@ class Case:
         self.undefined = False    # the objective has no value anywhere (a divisor of 0)
         self.feasible = False     # the generator holds a point that meets the rows exactly
         self.unbounded = False    # the generator proved the model unbounded
+        self.hair = None          # no point: a row misses its reach by this much of it
+        self.bounded = False      # the generator proved the objective bounded
 
     def col(self, name, lo=0.0, hi=INF, kind='C', semic=None):
         self.cols[norm(name)] = [lo, hi, kind, semic]
@@ -1389,8 +1406,13 @@ def fam_nlsets(rng):
         t.append('[BUDGET] @SUM( ITEMS( I): @EXP( X( I) / 4)) <= %d + 2 * N;' % n)
     t.append('[CAPN] @SUM( ITEMS( I): X( I)) <= CAP * N;')
     t.append('@GIN( N); @BND( 0, N, NMAX);')
+    # the members' upper ends as bounds, or as rows only (the set's members then have
+    # no finite bound of their own)
+    rowbox = not semic and rng.random() < 0.4
     if semic:
         t.append('@FOR( ITEMS( I): @SEMIC( LO( I), X( I), HI( I)));')
+    elif rowbox:
+        t.append('@FOR( ITEMS( I): [UPTO] X( I) <= HI( I));')
     else:
         t.append('@FOR( ITEMS( I): @BND( 0, X( I), HI( I)));')
     if mode == 'sos1':
@@ -1399,7 +1421,11 @@ def fam_nlsets(rng):
         t += ["@FOR( ITEMS( I): @CARD( 'PICK', X( I)));", "@CARD( 'PICK', K);"]
     t.append('END')
     c.text = '\n'.join(t)
-    X = [c.col('X( %s)' % it[i], 0.0, hi[i], 'C', (lo[i], hi[i]) if semic else None) for i in range(n)]
+    X = [c.col('X( %s)' % it[i], 0.0, INF if rowbox else hi[i], 'C', (lo[i], hi[i]) if semic else None)
+         for i in range(n)]
+    if rowbox:
+        for i in range(n):
+            c.row(X[i], '<=', pnum(hi[i]), 'UPTO')
     N = c.col('N', 0.0, float(nmax), 'I')
     c.obj = '+'.join('%s*%s+%s*zsqrt(%s)' % (pnum(cost[i]), X[i], pnum(fix[i]), X[i]) for i in range(n)) + \
         '+%s*%s' % (pnum(g), N)
@@ -1464,12 +1490,342 @@ def fam_periods(rng):
         c.row('+'.join('%s**2' % mk[i][j] for i in range(npr)), '<=', pnum(capt ** 2), 'SHARED')
     return c
 
+def best_points(c, cands, keep=6):
+    """The best of the candidate points that the case's own rows hold exactly (the
+    generator's enumeration), kept as starts of the judge's search."""
+    m = Model(c)
+    scored = []
+    for v in cands:
+        if m.feasible(v, 1e-12, exact=True):
+            f = m.objective(v)
+            if f is not None:
+                scored.append((m.sign * f, len(scored), v))
+    scored.sort(key=lambda t: (t[0], t[1]))
+    return [v for _, _, v in scored[:keep]]
+
+
+def fam_pwlsos(rng):
+    """A piecewise cost by SOS2 weights (or a size picked by SOS3) over breakpoints, the
+    cost at each breakpoint computed in CALC from a power of it; the weights have no
+    bounds but the convexity row. The amount they make meets a requirement with a
+    semicontinuous column inside a product (X * Y) or a quotient (X / (1 + Y)), and a
+    general integer N read by @LOG, @EXP or a power, whose box is open or 1e9 wide."""
+    c = Case('pwlsos')
+    nb = rng.randint(3, 6)
+    br = names('K', nb)
+    step = [rng.choice([0.5, 1.0, 2.0, 3.0, round(rng.uniform(0.2, 4), 1)]) for _ in range(nb - 1)]
+    b = [rng.choice([0.0, 0.0, 0.5, 1.0])]
+    for d in step:
+        b.append(round(b[-1] + d, 2))
+    a = round(rng.uniform(0.2, 3), 2)
+    pw = rng.choice([0.5, 1.5, 2.0, 0.7, 3.0])
+    fc = rng.choice([0.0, 0.0, 1.0, 4.0])
+    kind = rng.choice(['sos2', 'sos2', 'sos2', 'sos3'])
+    link = rng.choice(['prod', 'quot'])
+    nform = rng.choice(['log', 'exp', 'pow'])
+    nbox = rng.choice(['open', 'open', 'huge', 'inf'])
+    ylo = rng.choice([0.0, 0.5, 1.0, 2.0])
+    yhi = ylo + rng.choice([0.0, 1.0, 3.0, 8.0])
+    py = pick_data(rng, 0.1, 3, 0.15)
+    e = rng.choice([0.0, 1.0, 2.5, round(rng.uniform(0.1, 5), 1)])
+    h = round(rng.uniform(0.05, 3), 2)
+    q = round(rng.uniform(0, 4), 1)
+    ncoef = {'log': lambda n: math.log(1 + n), 'exp': lambda n: 1 - math.exp(-n / 2),
+             'pow': lambda n: 1 - 0.5 ** n}[nform]
+    bmax = b[-1]
+    if link == 'prod':
+        reach = bmax * max(yhi, 0.0) + e * ncoef(40)
+    else:
+        reach = bmax + 2 * yhi + e * ncoef(40)
+    need = round(reach * rng.choice([0.1, 0.3, 0.6, 0.9, 1.2]), 2)
+    cost = [a * zpow(x, pw) + fc * (1.0 if x > 0 else 0.0) for x in b]
+    t = ['MODEL:', 'SETS:', '  BRK: B, C, L;', 'ENDSETS', 'DATA:', '  BRK = %s;' % ' '.join(br),
+         '  B = %s;' % data_list(b),
+         '  A = %s; PW = %s; FC = %s;' % (fnum(a), fnum(pw), fnum(fc)),
+         '  YLO = %s; YHI = %s; PY = %s; E = %s; H = %s; Q = %s; NEED = %s;'
+         % (fnum(ylo), fnum(yhi), fnum(py), fnum(e), fnum(h), fnum(q), fnum(need)),
+         'ENDDATA', 'CALC:',
+         '  @FOR( BRK( K): C( K) = A * B( K)^PW + FC * @IF( B( K) #GT# 0, 1, 0));', 'ENDCALC']
+    c.data.update({norm('C( %s)' % br[i]): cost[i] for i in range(nb)})
+    nz = {'log': '@LOG( 1 + N)', 'exp': '(1 - @EXP( -N / 2))', 'pow': '(1 - 0.5^N)'}[nform]
+    pz = {'log': 'zlog(1+%s)', 'exp': '(1-zexp(-%s/2))', 'pow': '(1-zpow(0.5,%s))'}[nform]
+    if link == 'prod':
+        t.append('MIN = @SUM( BRK( K): C( K) * L( K)) + PY * Y + H * N;')
+        t.append('[MEET] X * Y + E * %s >= NEED;' % nz)
+    else:
+        t.append('MIN = @SUM( BRK( K): C( K) * L( K)) + PY * Y + Q * X / (1 + Y) + H * N;')
+        t.append('[MEET] X + 2 * Y + E * %s >= NEED;' % nz)
+    t.append('[CONV] @SUM( BRK( K): L( K)) = 1;')
+    t.append('[AMT] X = @SUM( BRK( K): B( K) * L( K));')
+    t.append("@FOR( BRK( K): @%s( 'SEG', L( K)));" % kind.upper())
+    t.append('@SEMIC( YLO, Y, YHI);')
+    t.append('@GIN( N);')
+    if nbox == 'huge':
+        t.append('@BND( 0, N, 1E9);')
+    elif nbox == 'inf':
+        t.append('@BND( 0, N, 1E30);')
+    t.append('END')
+    c.text = '\n'.join(t)
+    L = [c.col('L( %s)' % k) for k in br]
+    X = c.col('X')
+    Y = c.col('Y', 0.0, yhi, 'C', (ylo, yhi))
+    N = c.col('N', 0.0, 1e9 if nbox == 'huge' else INF, 'I')
+    lin = '+'.join('%s*%s' % (pnum(cost[i]), L[i]) for i in range(nb))
+    if link == 'prod':
+        c.obj = '%s+%s*%s+%s*%s' % (lin, pnum(py), Y, pnum(h), N)
+        c.row('%s*%s+%s*%s' % (X, Y, pnum(e), pz % N), '>=', pnum(need), 'MEET')
+    else:
+        c.obj = '%s+%s*%s+%s*zdiv(%s,1+%s)+%s*%s' % (lin, pnum(py), Y, pnum(q), X, Y, pnum(h), N)
+        c.row('%s+2*%s+%s*%s' % (X, Y, pnum(e), pz % N), '>=', pnum(need), 'MEET')
+    c.row('+'.join(L), '=', '1', 'CONV')
+    c.row(X, '=', '+'.join('%s*%s' % (pnum(b[i]), L[i]) for i in range(nb)), 'AMT')
+    grp = [norm('L( %s)' % k) for k in br]
+    (c.sos2 if kind == 'sos2' else c.sos3).append(grp)
+    # the generator's enumeration: each segment (or size), its share on a grid, N up to
+    # 40, Y off or on a grid of its range with the least value that meets the row
+    cands = []
+    segs = [(i, i + 1) for i in range(nb - 1)] if kind == 'sos2' else [(i, i) for i in range(nb)]
+    ts = [j / 50 for j in range(51)] if kind == 'sos2' else [0.0]
+    for i, i2 in segs:
+        for tt in ts:
+            lam = [0.0] * nb
+            lam[i] += 1 - tt
+            lam[i2] += tt
+            if kind == 'sos3':
+                lam = [1.0 if j == i else 0.0 for j in range(nb)]
+            x = sum(b[j] * lam[j] for j in range(nb))
+            for n in range(0, 41):
+                rest = need - e * ncoef(n)
+                ys = {0.0, ylo, yhi, (ylo + yhi) / 2}
+                if link == 'prod' and x > 0:
+                    ys.add(min(max(rest / x, ylo), yhi))
+                if link == 'quot':
+                    ys.add(min(max(rest / 2 - x / 2, ylo), yhi))
+                    if py > 0 and q * x > 0:
+                        ys.add(min(max(math.sqrt(q * x / py) - 1, ylo), yhi))
+                for y in ys:
+                    v = {norm('L( %s)' % br[j]): lam[j] for j in range(nb)}
+                    v.update({'X': x, 'Y': y, 'N': float(n)})
+                    cands.append(v)
+    c.points = best_points(c, cands)
+    if not c.points and kind == 'sos2' and link == 'prod' and reach < need and e * 1.0 < need:
+        pass
+    return c
+
+def fam_hair(rng):
+    """A requirement of logarithms, squares, square roots or a product that the columns'
+    ranges, their set (semicontinuous, cardinality, SOS1) and a general integer reach
+    exactly up to a known amount; NEED is put beyond that amount by a hair (1e-5 to 1e-3
+    of it: no point at all) or within it by a hair (1e-7 to 1e-4: the best points are
+    packed against the ends of the ranges)."""
+    c = Case('hair')
+    n = rng.randint(2, 4)
+    it = names('M', n)
+    mode = rng.choice(['semic', 'card', 'sos1', 'semiccard', 'box'])
+    form = rng.choice(['log', 'sq', 'sqrt', 'prod'])
+    side = rng.choice(['out', 'in'])
+    rel = rng.choice([1e-5, 3e-5, 1e-4, 1e-3] if side == 'out' else [1e-7, 1e-6, 1e-5, 1e-4])
+    lo = [rng.choice([0.5, 1.0, 2.0]) for _ in it]
+    hi = [round(l + rng.choice([0.5, 1.5, 3.0, rng.uniform(0.1, 4)]), 2) for l in lo]
+    w = [rng.choice([1.0, 0.5, 2.0, round(rng.uniform(0.1, 3), 2)]) for _ in it]
+    cost = [pick_data(rng, 0.1, 4, 0.15) for _ in it]
+    fix = [rng.choice([0.0, 1.0, 2.5]) for _ in it]
+    g = rng.choice([0.0, 0.5, 1.0, round(rng.uniform(0.1, 2), 2)])
+    nmax = rng.randint(0, 5)
+    hn = round(rng.uniform(0, 2), 2)
+    k = rng.randint(1, n - 1)
+    semic = mode in ('semic', 'semiccard')
+    if form == 'prod':
+        mode = rng.choice(['semic', 'box'])
+        semic = mode == 'semic'
+    f = {'log': lambda x: math.log(1 + x), 'sq': lambda x: x * x, 'sqrt': math.sqrt, 'prod': None}[form]
+    if form == 'prod':
+        reach = w[0] * hi[0] * hi[1]
+    else:
+        top = sorted((w[i] * f(hi[i]) for i in range(n)), reverse=True)
+        reach = sum(top[:1 if mode == 'sos1' else (k if 'card' in mode else n)])
+    reach += g * math.log(1 + nmax)
+    gap = rel * (1 + reach)
+    need = reach + gap if side == 'out' else reach - gap
+    rowsense = '>=' if side == 'out' or rng.random() < 0.7 else '='
+    t = ['MODEL:', 'SETS:', '  ITEMS: LO, HI, W, COST, FIX, X;', 'ENDSETS', 'DATA:',
+         '  ITEMS = %s;' % ' '.join(it), '  LO = %s;' % data_list(lo), '  HI = %s;' % data_list(hi),
+         '  W = %s;' % data_list(w), '  COST = %s;' % data_list(cost), '  FIX = %s;' % data_list(fix),
+         '  G = %s; NMAX = %d; HN = %s; K = %d;' % (fnum(g), nmax, fnum(hn), k),
+         '  NEED = %s;' % repr(need).upper().replace('E+', 'E'), 'ENDDATA',
+         'MIN = @SUM( ITEMS( I): COST( I) * X( I) + FIX( I) * @SQRT( X( I))) + HN * N;']
+    nterm = ' + G * @LOG( 1 + N)'
+    if form == 'log':
+        t.append('[REQ] @SUM( ITEMS( I): W( I) * @LOG( 1 + X( I)))%s %s NEED;' % (nterm, rowsense))
+    elif form == 'sq':
+        t.append('[REQ] @SUM( ITEMS( I): W( I) * X( I)^2)%s %s NEED;' % (nterm, rowsense))
+    elif form == 'sqrt':
+        t.append('[REQ] @SUM( ITEMS( I): W( I) * @SQRT( X( I)))%s %s NEED;' % (nterm, rowsense))
+    else:
+        t.append('[REQ] W( 1) * X( 1) * X( 2)%s %s NEED;' % (nterm, rowsense))
+    t.append('@GIN( N); @BND( 0, N, NMAX);')
+    # the members' upper ends as bounds, or as rows only (the set's members then have
+    # no finite bound of their own)
+    rowbox = not semic and rng.random() < 0.4
+    if semic:
+        t.append('@FOR( ITEMS( I): @SEMIC( LO( I), X( I), HI( I)));')
+    elif rowbox:
+        t.append('@FOR( ITEMS( I): [UPTO] X( I) <= HI( I));')
+    else:
+        t.append('@FOR( ITEMS( I): @BND( 0, X( I), HI( I)));')
+    if mode == 'sos1':
+        t.append("@FOR( ITEMS( I): @SOS1( 'ONE', X( I)));")
+    if 'card' in mode:
+        t += ["@FOR( ITEMS( I): @CARD( 'PICK', X( I)));", "@CARD( 'PICK', K);"]
+    t.append('END')
+    c.text = '\n'.join(t)
+    X = [c.col('X( %s)' % it[i], 0.0, INF if rowbox else hi[i], 'C', (lo[i], hi[i]) if semic else None)
+         for i in range(n)]
+    if rowbox:
+        for i in range(n):
+            c.row(X[i], '<=', pnum(hi[i]), 'UPTO')
+    N = c.col('N', 0.0, float(nmax), 'I')
+    c.obj = '+'.join('%s*%s+%s*zsqrt(%s)' % (pnum(cost[i]), X[i], pnum(fix[i]), X[i]) for i in range(n)) + \
+        '+%s*%s' % (pnum(hn), N)
+    nz = '+%s*zlog(1+%s)' % (pnum(g), N)
+    pz = {'log': 'zlog(1+%s)', 'sq': '%s**2', 'sqrt': 'zsqrt(%s)'}.get(form)
+    if form == 'prod':
+        c.row('%s*%s*%s%s' % (pnum(w[0]), X[0], X[1], nz), rowsense, pnum(need), 'REQ')
+    else:
+        c.row('+'.join('%s*%s' % (pnum(w[i]), pz % X[i]) for i in range(n)) + nz, rowsense, pnum(need), 'REQ')
+    grp = [norm('X( %s)' % m) for m in it]
+    if mode == 'sos1':
+        c.sos1.append(grp)
+    if 'card' in mode:
+        c.card.append((grp, k))
+    c.note = 'REQ %s by %.0e of its reach %.10g' % ('out of reach' if side == 'out' else 'within reach', rel, reach)
+    if side == 'out':
+        c.infeasible = True
+        c.hair = rel
+    else:
+        # the ends of the ranges of the members that reach most, N at its top; for an
+        # equality the first of them moved down onto the row by bisection
+        order = sorted(range(n), key=lambda i: -w[i] * f(hi[i])) if form != 'prod' else [0, 1]
+        on = order[:1 if mode == 'sos1' else (k if 'card' in mode else n)] if form != 'prod' else order
+        v = {norm('X( %s)' % it[i]): (hi[i] if i in on else 0.0) for i in range(n)}
+        v['N'] = float(nmax)
+        m = Model(c)
+        if rowsense == '=':
+            lhs = [r[1] for r in m.rows if r[0] == 'REQ'][0]
+            key = norm('X( %s)' % it[on[0]])
+            a, b = (lo[on[0]] if semic else 0.0), hi[on[0]]
+            v[key] = a
+            if lhs(v) < need:
+                for _ in range(200):
+                    v[key] = (a + b) / 2
+                    if v[key] in (a, b):
+                        break
+                    if lhs(v) < need:
+                        a = v[key]
+                    else:
+                        b = v[key]
+                v[key] = min((a, b), key=lambda x: abs(lhs(dict(v, **{key: x})) - need))
+        if m.feasible(v, 1e-12, exact=True):
+            c.points = [v]
+            c.feasible = True
+    return c
+
+def fam_domain(rng):
+    """Columns with no upper bound, an objective that wants them large, and rows that
+    hold wherever they are defined: a root or a logarithm of a power that falls as the
+    column grows (@SQRT( A^X - B) >= 0, (X + S)^(-P) under a root, @LOG( A^X - B) >= -L,
+    @SQRT( D - X^2)), so that the functions' domains alone bound the columns; now and
+    then a shared capacity row. The optimum is known here (each column at the end of its
+    domain, a capacity shared greedily), and "unbounded" is a finding."""
+    c = Case('domain')
+    n = rng.randint(1, 3)
+    t = ['MODEL:']
+    kinds, ends, objc, cols, los = [], [], [], [], []
+    rows_txt = []
+    for i in range(n):
+        x = 'X%d' % (i + 1)
+        kind = rng.choice(['sqrtpow', 'negpow', 'logpow', 'rootpow', 'circle', 'negpow'])
+        a = rng.choice([0.5, 0.8, 0.25, 0.9])
+        b = rng.choice([0.25, 0.5, 0.1, 0.05])
+        sh = rng.choice([0.0, 1.0, 2.0])
+        p = rng.choice([0.5, 1.0, 2.0, 1.5])
+        lv = rng.choice([5.0, 30.0])
+        d = rng.choice([4.0, 9.0, 2.0])
+        lo = rng.choice([0.0, 0.0, -1.0, -INF]) if kind not in ('negpow',) else \
+            rng.choice([0.0, 0.5]) - sh + 0.5
+        if kind == 'sqrtpow':
+            txt, py, end = '@SQRT( %s^%s - %s) >= 0' % (fnum(a), x, fnum(b)), \
+                'zsqrt(zpow(%r,%%s)-%r)' % (a, b), math.log(b) / math.log(a)
+            rhs = '0'
+        elif kind == 'negpow':
+            base = '(%s + %s)' % (x, fnum(sh)) if sh else x
+            txt = '@SQRT( %s^(-%s) - %s) >= 0' % (base, fnum(p), fnum(b))
+            py, end, rhs = 'zsqrt(zpow(%%s+%r,-%r)-%r)' % (sh, p, b), b ** (-1 / p) - sh, '0'
+        elif kind == 'logpow':
+            txt = '@LOG( %s^%s - %s) >= -%s' % (fnum(a), x, fnum(b), fnum(lv))
+            py, end, rhs = 'zlog(zpow(%r,%%s)-%r)' % (a, b), math.log(b + math.exp(-lv)) / math.log(a), '-%r' % lv
+        elif kind == 'rootpow':
+            txt = '(%s^%s - %s)^0.5 >= 0' % (fnum(a), x, fnum(b))
+            py, end, rhs = 'zpow(zpow(%r,%%s)-%r,0.5)' % (a, b), math.log(b) / math.log(a), '0'
+        else:
+            txt = '@SQRT( %s - %s^2) >= 0' % (fnum(d), x)
+            py, end, rhs = 'zsqrt(%r-zpow(%%s,2))' % d, math.sqrt(d), '0'
+            if lo == -INF:
+                lo = -10.0
+        if lo > end:
+            lo = math.floor(end) - 1.0
+        kinds.append(kind)
+        ends.append(end)
+        los.append(lo)
+        cc = rng.choice([1.0, 2.0, 0.5, 3.0])
+        objc.append(cc)
+        rows_txt.append('[D%d] %s;' % (i + 1, txt))
+        v = c.col(x, lo, INF)
+        cols.append(v)
+        c.row(py % v, '>=', rhs, 'D%d' % (i + 1))
+    cap = None
+    if rng.random() < 0.4:
+        cap = round(sum(min(e, 3.0) for e in ends) * rng.choice([0.5, 0.8, 2.0]), 1)
+    t.append('MAX = %s;' % ' + '.join('%s * X%d' % (fnum(objc[i]), i + 1) for i in range(n)))
+    t += rows_txt
+    if cap is not None:
+        t.append('[CAP] %s <= %s;' % (' + '.join('X%d' % (i + 1) for i in range(n)), fnum(cap)))
+        c.row('+'.join(cols), '<=', pnum(cap), 'CAP')
+    for i in range(n):
+        if los[i] == -INF:
+            t.append('@FREE( X%d);' % (i + 1))
+        elif los[i] != 0:
+            t.append('@BND( %s, X%d, 1E30);' % (fnum(los[i]), i + 1))
+    t.append('END')
+    c.text = '\n'.join(t)
+    c.sense = 'MAX'
+    c.obj = '+'.join('%s*%s' % (pnum(objc[i]), cols[i]) for i in range(n))
+    # the optimum: each column at its domain's end; a capacity they overrun is made up by
+    # lowering the cheapest columns first, each down to its lower end (a free one as far
+    # as it takes)
+    x = list(ends)
+    excess = sum(x) - cap if cap is not None else 0.0
+    for i in sorted(range(n), key=lambda i: objc[i]):
+        if excess <= 0:
+            break
+        cut = min(excess, x[i] - los[i])
+        x[i] -= cut
+        excess -= cut
+    if excess > 1e-12:
+        c.note = 'capacity below the lower ends'
+        return c
+    c.known = sum(objc[i] * x[i] for i in range(n))
+    c.bounded = True
+    c.note = 'domain ends %s' % ', '.join('%.6g' % e for e in ends)
+    return c
+
 
 FAMILIES = dict(pool=fam_pool, gibbs=fam_gibbs, facloc=fam_facloc, portfolio=fam_portfolio,
                 trig=fam_trig, ratio=fam_ratio, funcs=fam_funcs, bounds=fam_bounds, sets=fam_sets,
                 circles=fam_circles, intpow=fam_intpow, dispatch=fam_dispatch,
                 setmix=fam_setmix, edges=fam_edges, redund=fam_redund,
-                kinks=fam_kinks, linnc=fam_linnc, nlsets=fam_nlsets, periods=fam_periods)
+                kinks=fam_kinks, linnc=fam_linnc, nlsets=fam_nlsets, periods=fam_periods,
+                pwlsos=fam_pwlsos, hair=fam_hair, domain=fam_domain)
 
 
 def text_data(text):
@@ -1620,6 +1976,14 @@ class Model:
         for grp in self.case.sos1:
             if sum(1 for nm in grp if abs(v[nm]) > tol) > 1:
                 return False
+        for grp in self.case.sos2:
+            on = [i for i, nm in enumerate(grp) if abs(v[nm]) > tol]
+            if len(on) > 2 or (len(on) == 2 and on[1] - on[0] != 1):
+                return False
+        for grp in self.case.sos3:
+            if any(abs(v[nm]) > tol and abs(v[nm] - 1) > tol for nm in grp) or \
+                    sum(1 for nm in grp if abs(v[nm] - 1) <= tol) != 1:
+                return False
         for grp, k in self.case.card:
             if sum(1 for nm in grp if abs(v[nm]) > tol) > k:
                 return False
@@ -1667,6 +2031,16 @@ def clip_point(m, v):
         for nm in grp:
             if nm != keep:
                 v[nm] = 0.0
+    for grp in m.case.sos2:
+        # the two neighbours that carry the most stay
+        i = max(range(max(1, len(grp) - 1)), key=lambda i: abs(v[grp[i]]) + abs(v[grp[min(i + 1, len(grp) - 1)]]))
+        for j, nm in enumerate(grp):
+            if j not in (i, i + 1):
+                v[nm] = 0.0
+    for grp in m.case.sos3:
+        keep = max(grp, key=lambda nm: v[nm])
+        for nm in grp:
+            v[nm] = 1.0 if nm == keep else 0.0
     for grp, k in m.case.card:
         for nm in sorted(grp, key=lambda nm: -abs(v[nm]))[k:]:
             v[nm] = 0.0
@@ -1685,6 +2059,15 @@ def random_point(m, rng):
         for nm in grp:
             if nm != keep and rng.random() < 0.8:
                 v[nm] = 0.0
+    for grp in m.case.sos2:
+        i = rng.randrange(len(grp))
+        for j, nm in enumerate(grp):
+            if j not in (i, i + 1):
+                v[nm] = 0.0
+    for grp in m.case.sos3:
+        keep = rng.choice(grp)
+        for nm in grp:
+            v[nm] = 1.0 if nm == keep else 0.0
     for grp, k in m.case.card:
         on = set(rng.sample(grp, rng.randint(0, k)))
         for nm in grp:
@@ -1709,7 +2092,8 @@ def free_names(m, v):
             continue
         if semic and v[nm] == 0.0:
             continue
-        if any(nm in g and v[nm] == 0.0 for g in m.case.sos1) or \
+        if any(nm in g and v[nm] == 0.0 for g in m.case.sos1 + m.case.sos2) or \
+           any(nm in g for g in m.case.sos3) or \
            any(nm in g and v[nm] == 0.0 for g, _ in m.case.card):
             continue
         out.append(nm)
@@ -1846,15 +2230,19 @@ def project(m, v, steps=25):
     return v
 
 
-def grid_points(m, rng, budget):
-    """Grid over up to three continuous columns (integers enumerated when few)."""
-    cont = [nm for nm, c in m.case.cols.items() if c[2] == 'C' and c[0] != c[1]]
-    ints = [nm for nm, c in m.case.cols.items() if c[2] in 'IB' and c[0] != c[1]]
+def grid_points(m, rng, budget, forced=None):
+    """Grid over up to three continuous columns (integers enumerated when few). forced:
+    columns held at a value, or 'on' for a semicontinuous column held within its range."""
+    forced = forced or {}
+    cont = [nm for nm, c in m.case.cols.items() if c[2] == 'C' and c[0] != c[1] and forced.get(nm, 'on') == 'on']
+    ints = [nm for nm, c in m.case.cols.items() if c[2] in 'IB' and c[0] != c[1] and forced.get(nm, 'on') == 'on']
     if len(cont) > 3:
         return []
     axes = {}
     for nm in ints:
-        lo, hi = m.case.cols[nm][:2]
+        lo, hi, kind, semic = m.case.cols[nm]
+        if semic and forced.get(nm) == 'on':
+            lo, hi = semic
         lo = math.ceil(lo) if math.isfinite(lo) else -20
         hi = math.floor(hi) if math.isfinite(hi) else lo + 40
         if hi - lo > 40:
@@ -1875,10 +2263,11 @@ def grid_points(m, rng, budget):
             lo = lo if math.isfinite(lo) else -50.0
             hi = hi if math.isfinite(hi) else lo + 100.0
         pts = [lo + (hi - lo) * i / (per - 1) for i in range(per)]
-        if semic:
+        if semic and forced.get(nm) != 'on':
             pts.append(0.0)
         axes[nm] = pts
     fixed = {nm: c[0] for nm, c in m.case.cols.items() if nm not in axes}
+    fixed.update({nm: x for nm, x in forced.items() if x != 'on'})
     keys = list(axes)
     out = []
 
@@ -1892,6 +2281,55 @@ def grid_points(m, rng, budget):
             cur[keys[i]] = x
             rec(i + 1, cur)
     rec(0, {})
+    return out
+
+
+def pattern_points(m, rng, budget):
+    """The set conditions' patterns (which members may be nonzero: one SOS1 member, two
+    SOS2 neighbours, the SOS3 member at 1, K members of a cardinality set, each
+    semicontinuous column off or on), each with a grid over the columns left free when
+    they are three or fewer: the optimum of a set model lies in one pattern, often in a
+    corner of it that random points miss."""
+    c = m.case
+    semics = [nm for nm, col in c.cols.items() if col[3]]
+    choices = []
+    for grp in c.sos1:
+        choices.append([{nm: 0.0 for nm in grp if nm != on} for on in grp])
+    for grp in c.sos2:
+        choices.append([{nm: 0.0 for j, nm in enumerate(grp) if j not in (i, i + 1)}
+                        for i in range(max(1, len(grp) - 1))])
+    for grp in c.sos3:
+        choices.append([{nm: (1.0 if nm == on else 0.0) for nm in grp} for on in grp])
+    for grp, k in c.card:
+        choices.append([{nm: 0.0 for nm in grp if nm not in ons}
+                        for ons in itertools.combinations(grp, min(k, len(grp)))])
+    for nm in semics:
+        choices.append([{nm: 0.0}, {nm: 'on'}])
+    if not choices:
+        return []
+    total = 1
+    for ch in choices:
+        total *= len(ch)
+    picks = itertools.product(*choices) if total <= 200 else \
+        (tuple(rng.choice(ch) for ch in choices) for _ in range(200))
+    out = []
+    per = max(50, budget // min(total, 200))
+    for pick in picks:
+        forced = {}
+        clash = False
+        for part in pick:
+            for nm, x in part.items():
+                if nm in forced and forced[nm] != x:
+                    # two sets disagree: 0 wins over 'on' (the member is then off)
+                    if 0.0 in (forced[nm], x) and 'on' in (forced[nm], x):
+                        forced[nm] = 0.0
+                        continue
+                    clash = True
+                forced[nm] = x
+        if not clash:
+            out += grid_points(m, rng, per, forced)
+        if len(out) > budget:
+            break
     return out
 
 
@@ -1913,7 +2351,8 @@ def search(m, rng, starts, want_unb=False, deadline=20.0):
         v = clip_point(m, dict(v))
         consider(v)
         cands.append(v)
-    for v in grid_points(m, rng, int(min(60000, 4000 * deadline))):
+    for v in grid_points(m, rng, int(min(60000, 4000 * deadline))) + \
+            pattern_points(m, rng, int(min(60000, 4000 * deadline))):
         v = clip_point(m, v)
         consider(v)
         cands.append(v)
@@ -1972,7 +2411,8 @@ def parse_debug(out):
     body = re.sub(r'!.*?;', ' ', body, flags=re.S)
     c = Case('debug')
     seen = set()
-    bounds, free, kinds, semic, cards, sos1 = {}, set(), {}, {}, {}, {}
+    bounds, free, kinds, semic, cards = {}, set(), {}, {}, {}
+    sos = {'SOS1': {}, 'SOS2': {}, 'SOS3': {}}
     rows = []
     for st in body.split(';'):
         st = ' '.join(st.split())
@@ -1996,9 +2436,9 @@ def parse_debug(out):
             bounds.setdefault(mo.group(2), []).extend([('>=', float(mo.group(1))), ('<=', float(mo.group(3)))])
             seen.add(mo.group(2))
             continue
-        mo = re.match(r"@(CARD|SOS1)\( '(\w+)', (\S+)\)$", st)
+        mo = re.match(r"@(CARD|SOS1|SOS2|SOS3)\( '(\w+)', (\S+)\)$", st)
         if mo:
-            grp = (cards if mo.group(1) == 'CARD' else sos1).setdefault(mo.group(2), [[], None])
+            grp = (cards if mo.group(1) == 'CARD' else sos[mo.group(1)]).setdefault(mo.group(2), [[], None])
             try:
                 grp[1] = int(float(mo.group(3)))
             except ValueError:
@@ -2029,7 +2469,9 @@ def parse_debug(out):
     for lab, l, sense, r in rows:
         c.row(l, sense, r, lab)
     c.card = [(g, k) for g, k in cards.values() if k is not None]
-    c.sos1 = [g for g, _ in sos1.values()]
+    c.sos1 = [g for g, _ in sos['SOS1'].values()]
+    c.sos2 = [g for g, _ in sos['SOS2'].values()]
+    c.sos3 = [g for g, _ in sos['SOS3'].values()]
     return c
 
 
@@ -2200,6 +2642,14 @@ def judge_case(args, seed, idx):
             continue
         v = {nm: res['vals'][nm] for nm in m.names}
         starts.append(v)
+        if res['status'] == 'local' and 92 not in res['codes']:
+            # "Local optimal solution found." says the point holds the model
+            w = m.violation(v)
+            if w is not None and w > 2e-5:
+                w = m.violation_exact(v) if m.violation_exact(v) is not None else w
+            if not m.structure_ok(v, 1e-6) or w is None or w > 2e-5:
+                doubts.append('GLOBAL %d: the "Local optimal" point breaks a row or set (violation %s, sets %s)'
+                              % (g, w, 'ok' if m.structure_ok(v, 1e-6) else 'broken'))
         if res['status'] == 'global':
             ok_struct = m.structure_ok(v, 1e-6)
             w = m.violation(v)
@@ -2213,6 +2663,14 @@ def judge_case(args, seed, idx):
                     abs(f - res['obj']) > 1e-5 * (1 + abs(f)):
                 doubts.append('GLOBAL %d: printed objective %.12g, here %.12g at its point' % (g, res['obj'], f))
     claims = {g: r[0] for g, r in runs.items()}
+    if case.hair is not None and case.hair >= 1e-5:
+        # no point holds the requirement within 1e-5 of its reach: a point reported as a
+        # solution fails it by more than ten times any tolerance of the solvers
+        for g, c in claims.items():
+            if c['status'] == 'global':
+                verdicts.append('GLOBAL %d: "Global optimal" %s, but no point exists (%s)' % (g, c['obj'], case.note))
+            elif c['status'] in ('local', 'feasible'):
+                doubts.append('GLOBAL %d: status %s, but no point exists (%s)' % (g, c['status'], case.note))
     info = 'g1 %s %s, g0 %s %s' % (claims[1]['status'], claims[1]['obj'], claims[0]['status'], claims[0]['obj'])
     if slow:
         info += ', late under load (GLOBAL %s)' % ' '.join(map(str, slow))
@@ -2257,6 +2715,8 @@ def judge_case(args, seed, idx):
             verdicts.append('%s: "No feasible solution found." but a vertex of the rows holds' % tag)
         if c['status'] == 'unbounded' and case.unbounded:
             pass
+        elif c['status'] == 'unbounded' and case.bounded:
+            verdicts.append('%s: "unbounded", but the model is bounded (%s, optimum %.12g)' % (tag, case.note, case.known))
         elif c['status'] == 'unbounded' and case.infeasible:
             verdicts.append('%s: "unbounded" but no vertex holds the rows' % tag)
         elif c['status'] == 'unbounded':

@@ -28,8 +28,9 @@ cancellation.  The answer zolma prints is judged:
   - "No feasible solution found." must not meet a feasible point found here;
   - "Unbounded solution." must not be said of a model whose columns all lie in finite
     boxes with no pole in its functions (nor an exponential past the range of doubles);
-  - a run must end with a status: message 193 alone is a finding; messages 72, 86 and the
-    like that refuse the model are findings when a feasible point is found here; 69
+  - a run must end with a status: message 193 alone, messages 72, 86 and the like that
+    refuse the model are findings when a feasible point with a finite objective is found
+    here (a model whose every point overflows an exponential gets 193 alone); 69
     (undefined arithmetic), 90 (time limit without a point) and 173 (numbers of 1e15 or
     more) are accepted.
 A case's verdict is ok, or a finding with the model kept under --keep; the exit status
@@ -1175,7 +1176,15 @@ def judge(args, case, glob, workdir):
         if not errors:
             return "finding", "no solver status in the output", text, out
         if set(errors) - {"205"} == {"193"}:
-            return "finding", "no solver status, only message 193 GLOBAL %d" % glob, text, out
+            # No status at all is a finding when the model has a point whose objective is
+            # a number; when every point found overflows an exponential it is the answer
+            # such models get (no claim is made).
+            best = search.run()
+            if best is not None:
+                pt = " ".join("%s%s=%.17g" % (n[0], n[1], v) for n, v in zip(sc.names, best[1]))
+                return "finding", "no solver status, only message 193 GLOBAL %d, a feasible point (objective %.10g): %s" % (
+                    glob, best[0] * (-1 if sc.sense == "MAX" else 1), pt), text, out
+            return "ok", "message 193 alone GLOBAL %d, no feasible point with a finite objective seen" % glob, text, out
         best = search.run()
         if best is not None:
             pt = " ".join("%s%s=%.17g" % (n[0], n[1], v) for n, v in zip(sc.names, best[1]))

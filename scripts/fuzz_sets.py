@@ -79,6 +79,7 @@ import re
 import subprocess
 import sys
 import tempfile
+from fractions import Fraction
 import time
 
 import run_env
@@ -624,7 +625,7 @@ def lp_file(case, dom, rows, objective, box):
     return "\n".join(out) + "\n"
 
 
-def glpsol(text, folder, check, wide=False):
+def glpsol(text, folder, check, wide=False, value_of=None):
     """glpsol's word on an LP file: inf, unb, ("opt", value) or unknown. Integer
     programs take its cuts (Gomory's settle 2 X + 2 Y = 3); linear ones its simplex
     without presolving, whose "no dual feasible solution" leaves the question open.
@@ -635,19 +636,23 @@ def glpsol(text, folder, check, wide=False):
     of 2 X2 - X5 = 5 with X2 in +-1e11); a checked point of either run stands against
     the other's "inf" or worse value."""
     if "\nGeneral\n" not in text:
-        return checked(glpsol_run(text, folder, ["--nopresol"]), check)
-    cut = checked(glpsol_run(text, folder, ["--cuts"]), check)
+        return checked(glpsol_run(text, folder, ["--nopresol"]), check, value_of)
+    cut = checked(glpsol_run(text, folder, ["--cuts"]), check, value_of)
     if not wide and cut[0] != "unknown":
         return cut
-    plain = checked(glpsol_run(text, folder, ["--nointopt"]), check)
+    plain = checked(glpsol_run(text, folder, ["--nointopt"]), check, value_of)
     return best_of(case_sense(text), cut, plain)
 
 
-def checked(answer, check):
-    """glpsol's answer, with a point that fails check made unknown."""
+def checked(answer, check, value_of=None):
+    """glpsol's answer, with a point that fails check made unknown. With value_of the
+    objective is taken at the point, exactly: glpsol prints it rounded, and at X3 = 2e10,
+    X5 = -20000000002 its -18.5 is the rounding of -18."""
     status, value, x = answer
     if status == "opt" and (x is None or not check(x)):
         return "unknown", None
+    if status == "opt" and value_of is not None:
+        value = value_of(x)
     return status, value
 
 
@@ -709,7 +714,9 @@ def glpsol_run(text, folder, options):
 def keeps_pattern(case, dom, rows, x):
     """Whether glpsol's point x keeps the pattern: its domains (integer columns whole),
     its rows within 1e-7 of their size (so a row that needs 0.1 more is broken however
-    large its terms)."""
+    large its terms). The sum is taken exactly, and only the continuous columns' terms
+    earn a margin for rounding: integer columns at whole values are exact, and X2 = 1e15,
+    X3 = -999999999999992 make 8, not 7.95, however close a rounded sum comes."""
     if len(x) != len(case["cols"]) or None in x:
         return False
     for j, (lo, up) in enumerate(dom):
@@ -721,8 +728,9 @@ def keeps_pattern(case, dom, rows, x):
             return False
     for i in rows:
         coefs, rel, rhs = case["rows"][i]
-        terms = sum(abs(a * v) for a, v in zip(coefs, x))
-        if not holds(rel, sum(a * v for a, v in zip(coefs, x)), rhs, 1e-7 * (1 + abs(rhs)) + 1e-14 * terms):
+        terms = sum(abs(a * v) for j, (a, v) in enumerate(zip(coefs, x)) if not case["cols"][j]["int"])
+        act = sum(Fraction(a) * Fraction(v) for a, v in zip(coefs, x))
+        if not holds(rel, act, Fraction(rhs), Fraction(1e-7 * (1 + abs(rhs)) + 1e-14 * terms)):
             return False
     return True
 
@@ -773,14 +781,21 @@ def pattern_answer(case, dom, rows, objective, folder):
     def check(x):
         return keeps_pattern(case, dom, rows, x)
 
-    relaxed = glpsol(lp_file(case, dom, rows, objective, False), folder, relaxed_point(case, dom, rows))
+    value_of = objective_at(case) if objective else None
+    relaxed = glpsol(lp_file(case, dom, rows, objective, False), folder, relaxed_point(case, dom, rows), False,
+                     value_of)
     if relaxed[0] in ("inf", "unknown") or not integer:
         return relaxed
     box = box_of(case)
     if relaxed[0] == "unb":
         point = glpsol(lp_file(case, dom, rows, False, box), folder, check, box > BOX)
         return ("unb", None) if point[0] == "opt" else point
-    return glpsol(lp_file(case, dom, rows, objective, box), folder, check, box > BOX)
+    return glpsol(lp_file(case, dom, rows, objective, box), folder, check, box > BOX, value_of)
+
+
+def objective_at(case):
+    """The objective at a point, summed exactly."""
+    return lambda x: float(sum(Fraction(a) * Fraction(v) for a, v in zip(case["obj"], x)))
 
 
 def relaxed_point(case, dom, rows):

@@ -1176,6 +1176,19 @@ def held_equalities(m, x, moved):
     return x
 
 
+def slow_growth(vals):
+    """True when the objective's gains, taken at every fifth decade of a column out to
+    1e300, rose at least as much between the last points as between the first ones, 40
+    points in a row: a logarithm of the column (about 11.5 more every five decades) grows
+    without end though no double takes it to 1e12; a gain that levels off (1 - 1 / x) or
+    stalls does not pass."""
+    tail = vals[-40:]
+    if len(tail) < 40 or any(v is None for v in tail):
+        return False
+    steps = [b - a for a, b in zip(tail, tail[1:])]
+    return all(d > 0 for d in steps) and min(steps[-5:]) >= 0.5 * max(steps[:5])
+
+
 def unbounded_probe(m, rng):
     """True when a point holding every row gives an objective past 1e12 in the optimizing
     direction, or one growing without limit as a probe nears a pole: points near each
@@ -1231,13 +1244,19 @@ def unbounded_probe(m, rng):
         for j in range(m.n):  # out along free and huge columns, to 1e300 (a row may
             for direction in (-1, 1):  # hold only past 1e100: log10(x - 2) >= 100)
                 x = list(base)
+                far = []  # the objective's gain at 1e35, 1e40, .. 1e300
                 for k in range(0, 61 + 54):
                     step = 0.5 * k if k <= 60 else 30.0 + 5 * (k - 60)
                     v = x[j] if k == 0 else base[j] + direction * 10.0 ** step
                     if not m.lo[j] <= v <= m.hi[j]:
                         break
                     x[j] = v if m.kind[j] == "C" else float(round(v))
-                    if falls(x)[0]:
+                    hit, val = falls(x)
+                    if hit:
+                        return True
+                    if k > 60:
+                        far.append(None if val is None else -sign * val)
+                    if slow_growth(far):
                         return True
                     held = held_equalities(m, x, j)
                     if held is not None and held != x and falls(held)[0]:
