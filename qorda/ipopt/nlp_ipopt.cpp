@@ -236,6 +236,7 @@ class ModelNlp : public Ipopt::TNLP {
       viol = std::max({viol, lo_[j] - x[j], x[j] - up_[j]});
     }
     fixedReducedCosts(x, m, lambda);
+    kktHolds_ = stationaryBy(x, m, lambda, zL, zU);
     out_.infeas = viol;
     // A point where the objective has no value (a pole) has no objective: NaN, which no
     // caller takes for a feasible point's.
@@ -339,6 +340,37 @@ class ModelNlp : public Ipopt::TNLP {
     return lastDualInfeasibility_ <= kStationaryShare * largest;
   }
 
+  // Whether the point reported is stationary by the multipliers Ipopt returned, as the
+  // model is written: the Lagrangian's gradient within kStationaryShare of the
+  // objective's largest entry (at least 1), and each inequality's multiplier times its
+  // row's value within that share of the objective (at least 1). Ipopt tests both in a
+  // scale its start sets: for MIN = -X with X^2 <= 1e18 it passed X = 6.25e8, where the
+  // objective falls at 1 a unit and the row is far from tight.
+  bool stationaryBy(const double* x, Index m, const Number* lambda, const Number* zL, const Number* zU) {
+    const auto n = static_cast<size_t>(m_.nVars);
+    std::vector<double> f(n, 0.0);
+    if (!rowGradient(m_.nCons, x, m_.objSense, f.data())) return true;
+    std::vector<double> r = f;
+    for (Index i = 0; i < m; ++i)
+      if (lambda[i] != 0.0 && !rowGradient(i, x, lambda[i], r.data())) return true;
+    double largest = 1.0, residual = 0.0;
+    // A fixed column has no multipliers of Ipopt's (it is no variable of the run).
+    for (size_t j = 0; j < n; ++j) {
+      largest = std::max(largest, std::fabs(f[j]));
+      if (!fixed_[j]) residual = std::max(residual, std::fabs(r[j] - zL[j] + zU[j]));
+    }
+    double objective = 0.0, gap = 0.0;
+    if (!objectiveAt(x, objective)) return true;
+    for (Index i = 0; i < m; ++i) {
+      const char t = m_.rowType[i];
+      double v = 0.0;
+      if ((t == 'L' || t == 'G') && rowValue(i, x, v)) gap = std::max(gap, std::fabs(lambda[i] * v));
+    }
+    return residual <= kStationaryShare * largest &&
+           gap <= kStationaryShare * std::max(1.0, std::fabs(objective));
+  }
+  bool kktHolds() const { return kktHolds_; }
+
   Ipopt::SolverReturn result() const { return ret_; }
   bool stopped() const { return stopped_; }
   bool timedOut() const { return timedOut_; }
@@ -367,6 +399,7 @@ class ModelNlp : public Ipopt::TNLP {
   bool beyondInfinity_ = false;
   bool stalled_ = false, stalledOptimal_ = false;
   double lastDualInfeasibility_ = 0.0;
+  bool kktHolds_ = true;  // of the point reported (see stationaryBy)
   int stillIterations_ = 0;
   double lastObjective_ = 0.0, lastMu_ = 0.0;
 
@@ -831,6 +864,8 @@ void runIpopt(Model& m, const std::vector<double>& lo, const std::vector<double>
     mapReturn(Ipopt::STOP_AT_ACCEPTABLE_POINT, false, proven, out);
   if (raw->result() == Ipopt::STOP_AT_ACCEPTABLE_POINT && solvedStatus(out.status) && !raw->stationaryAt(out.x))
     out.status = QORDA_STATUS_FEASIBLE;
+  // A proven model's optimum must be one by the multipliers, as the model is written.
+  if (proven && solvedStatus(out.status) && !raw->kktHolds()) out.status = QORDA_STATUS_FEASIBLE;
   if (raw->beyondInfinity() && out.feasible) {
     out.status = QORDA_STATUS_UNBOUNDED;
     out.rc = QORDA_OK;

@@ -396,6 +396,12 @@ bool Search::offer(std::vector<double> x) {
     if (p_.integer[j]) x[j] = std::round(x[j]);
     x[j] = std::clamp(x[j], modelRoot_[j].lo, modelRoot_[j].hi);
   }
+  // A column whose switch is off is 0 exactly: the row tolerance would let it stay a
+  // little off 0, where a steep term (a square root) lends a row what it lacks.
+  for (size_t j = 0; j < m_.switchOf.size(); ++j) {
+    const int s = m_.switchOf[j];
+    if (s >= 0 && x[static_cast<size_t>(s)] == 0.0) x[j] = std::clamp(0.0, modelRoot_[j].lo, modelRoot_[j].hi);
+  }
   double value = 0.0;
   auto improves = [&] { return value < incumbent_ - 1e-12 * (1.0 + std::fabs(value)); };
   if (!evaluate(x, value) || !improves()) return false;

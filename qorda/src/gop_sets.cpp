@@ -25,6 +25,8 @@ namespace qorda::gop {
 namespace {
 
 constexpr int kParBoundLimit = 6405;
+// Row violation allowed at the answer mapped back: ten times the search's own.
+constexpr double kSettledTolerance = 1e-5;
 
 using Terms = std::vector<std::pair<int, double>>;
 
@@ -68,6 +70,7 @@ class Switches {
       if (set.type == 2) neighbours(set);
       else row(countOf(set, 1.0), -(set.type == 1 ? 1.0 : set.card), 'L');
     }
+    e.switchOf = switchOf_;
     e.nCons = static_cast<int>(e.rowType.size());
     if (!e.rowNames.empty()) e.rowNames.resize(static_cast<size_t>(e.nCons));
     if (!e.rowBlocks.empty()) e.rowBlocks.resize(static_cast<size_t>(e.nCons), 0);
@@ -201,6 +204,15 @@ void settleMembers(const std::vector<int>& switchOf, std::vector<double>& x) {
   }
 }
 
+// Whether the model's rows hold at x within the search's row tolerance (with room for
+// the members set to 0): the point the search found, settled, is a point of the model.
+bool rowsHoldAt(const Model& m, const std::vector<double>& x) {
+  std::vector<double> slack;
+  double violation = 0.0;
+  rowSlacks(m, x, slack, violation);
+  return violation <= kSettledTolerance;
+}
+
 }  // namespace
 
 bool solveGlobalWithSets(Model& m, int& status, int& rc) {
@@ -229,7 +241,7 @@ bool solveGlobalWithSets(Model& m, int& status, int& rc) {
   const bool point = innerStatus == QORDA_STATUS_OPTIMAL || innerStatus == QORDA_STATUS_LOCAL_OPT ||
                      innerStatus == QORDA_STATUS_FEASIBLE || innerStatus == QORDA_STATUS_UNBOUNDED;
   const std::vector<double>& x = s.haveMip ? s.mx : s.x;
-  if (point && (x.size() != static_cast<size_t>(m.nVars) || !setsKept(m, x))) {
+  if (point && (x.size() != static_cast<size_t>(m.nVars) || !setsKept(m, x) || !rowsHoldAt(m, x))) {
     clearSolution(m);
     return false;
   }

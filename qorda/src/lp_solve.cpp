@@ -211,6 +211,45 @@ void settleInteriorReducedCosts(ClpSimplex& lp, int method) {
   if (interior) primalAfter(lp, false);
 }
 
+// Whether the answer Clp calls optimal keeps every reduced cost and dual of the model as
+// written on its side (minimisation sense: at least -tol at a lower bound, at most tol at
+// an upper one, within tol of 0 between them), tol being Clp's dual tolerance. Presolve
+// and scaling may hand back an optimum of the scaled, reduced model that is none of the
+// model's: a row with coefficients of 1e8 and 1e-9 was left with a dual 1.2e-6 off its
+// side, and the objective 40 times above the optimum.
+bool dualSidesHold(const ClpSimplex& lp) {
+  const double dir = lp.optimizationDirection() < 0 ? -1.0 : 1.0;
+  const double tol = lp.dualTolerance();
+  const auto holds = [&](double v, double lo, double up, double d) {
+    const double near = 1e-9 * std::max(1.0, std::fabs(v));
+    const bool atLower = v <= lo + near, atUpper = v >= up - near;
+    d *= dir;
+    if (atLower && atUpper) return true;
+    if (atLower) return d >= -tol;
+    if (atUpper) return d <= tol;
+    return std::fabs(d) <= tol;
+  };
+  const double* x = lp.primalColumnSolution();
+  const double* d = lp.dualColumnSolution();
+  for (int j = 0; j < lp.numberColumns(); ++j)
+    if (!holds(x[j], lp.columnLower()[j], lp.columnUpper()[j], d[j])) return false;
+  const double* r = lp.primalRowSolution();
+  const double* y = lp.dualRowSolution();
+  for (int i = 0; i < lp.numberRows(); ++i)
+    if (!holds(r[i], lp.rowLower()[i], lp.rowUpper()[i], y[i])) return false;
+  return true;
+}
+
+// An optimum whose duals break their sides is no optimum of the model: the primal simplex
+// goes on from its basis, unscaled, on the model as written.
+void settleDualSides(ClpSimplex& lp) {
+  if (lp.problemStatus() != 0 || dualSidesHold(lp)) return;
+  const int scaling = lp.scalingFlag();
+  lp.scaling(0);
+  primalAfter(lp, false);
+  lp.scaling(scaling);
+}
+
 // Library status and result code from Clp's outcome.
 int mapStatus(const ClpSimplex& lp, const SolveRun& run, int& status) {
   const bool feasible = lp.primalFeasible();
@@ -277,6 +316,7 @@ int solveLp(Model& m, int method, int& status) {
   if (plan.method == QORDA_METHOD_BARRIER) settleBarrierRay(*lp);
   settleDualInfeasibility(*lp, plan.method);
   settleInteriorReducedCosts(*lp, plan.method);
+  settleDualSides(*lp);
   rc = mapStatus(*lp, run, status);
   storeSolution(m, *lp, a.offset);
   m.sol.simplexIters = plan.method == QORDA_METHOD_BARRIER ? 0 : lp->numberIterations();

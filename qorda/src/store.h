@@ -201,6 +201,9 @@ struct Model {
   std::vector<int> semiIndex;
   std::vector<double> semiLower, semiUpper;
   std::vector<SosSet> sets;
+  // Per column, the binary whose 0 holds it at 0, in a model whose sets the global search
+  // wrote as switches (gop_sets.cpp); -1 none, empty in every other model.
+  std::vector<int> switchOf;
   int nBlocks = 0, blockType = 0;
   std::vector<int> rowBlocks, colBlocks;
   std::vector<int> rowProperty;  // empty: none given

@@ -395,3 +395,39 @@ QUIT
   and doesn't contain any variables and constraints.
  
 : 
+=== a square root's steep start must not lend a row what an off member lacks
+--- input
+MODEL:
+! With one member on, @SQRT( X1) + @SQRT( X2) reaches @SQRT( 4) = 2 at most, short of
+  2.0003: the model has no point. A member left 1e-7 off 0 while its switch is off
+  would lend the row 3.2e-4;
+MIN = X1 + X2;
+[REQ] @SQRT( X1) + @SQRT( X2) >= 2.0003;
+@BND( 0, X1, 4); @BND( 0, X2, 4);
+@SOS1( 'ONE', X1); @SOS1( 'ONE', X2);
+END
+SET TERSEO 2
+SET MULTIS 1
+SET GLOBAL 1
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             2
+ 
+:  
+   Parameter        Old Value     New Value
+    MULTIS             0             1
+ 
+:  
+   Parameter        Old Value     New Value
+    GLOBAL             0             1
+ 
+:  
+ [Error Code:   81]
+ 
+  No feasible solution found.
+ 
+: 
