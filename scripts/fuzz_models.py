@@ -1366,6 +1366,32 @@ def fam_linnc(rng):
     return c
 
 
+def set_members(c, t, rng, it, lo, hi, semic, mode):
+    """The members X( I) of the set families (nlsets, hair): their boxes, as @SEMIC
+    ranges, @BND or now and then rows only (the set's members then have no finite bound
+    of their own), and their @SOS1 or @CARD set; the model's text ends here (c.text).
+    Returns the members' column names."""
+    rowbox = not semic and rng.random() < 0.4
+    if semic:
+        t.append('@FOR( ITEMS( I): @SEMIC( LO( I), X( I), HI( I)));')
+    elif rowbox:
+        t.append('@FOR( ITEMS( I): [UPTO] X( I) <= HI( I));')
+    else:
+        t.append('@FOR( ITEMS( I): @BND( 0, X( I), HI( I)));')
+    if mode == 'sos1':
+        t.append("@FOR( ITEMS( I): @SOS1( 'ONE', X( I)));")
+    if 'card' in mode:
+        t += ["@FOR( ITEMS( I): @CARD( 'PICK', X( I)));", "@CARD( 'PICK', K);"]
+    t.append('END')
+    c.text = '\n'.join(t)
+    X = [c.col('X( %s)' % it[i], 0.0, INF if rowbox else hi[i], 'C', (lo[i], hi[i]) if semic else None)
+         for i in range(len(it))]
+    if rowbox:
+        for x, h in zip(X, hi):
+            c.row(x, '<=', pnum(h), 'UPTO')
+    return X
+
+
 def fam_nlsets(rng):
     """Sets with nonlinear rows: semicontinuous, cardinality or SOS1 columns, a general
     integer column that buys capacity, a requirement row of logarithms, squares or
@@ -1406,26 +1432,7 @@ def fam_nlsets(rng):
         t.append('[BUDGET] @SUM( ITEMS( I): @EXP( X( I) / 4)) <= %d + 2 * N;' % n)
     t.append('[CAPN] @SUM( ITEMS( I): X( I)) <= CAP * N;')
     t.append('@GIN( N); @BND( 0, N, NMAX);')
-    # the members' upper ends as bounds, or as rows only (the set's members then have
-    # no finite bound of their own)
-    rowbox = not semic and rng.random() < 0.4
-    if semic:
-        t.append('@FOR( ITEMS( I): @SEMIC( LO( I), X( I), HI( I)));')
-    elif rowbox:
-        t.append('@FOR( ITEMS( I): [UPTO] X( I) <= HI( I));')
-    else:
-        t.append('@FOR( ITEMS( I): @BND( 0, X( I), HI( I)));')
-    if mode == 'sos1':
-        t.append("@FOR( ITEMS( I): @SOS1( 'ONE', X( I)));")
-    if 'card' in mode:
-        t += ["@FOR( ITEMS( I): @CARD( 'PICK', X( I)));", "@CARD( 'PICK', K);"]
-    t.append('END')
-    c.text = '\n'.join(t)
-    X = [c.col('X( %s)' % it[i], 0.0, INF if rowbox else hi[i], 'C', (lo[i], hi[i]) if semic else None)
-         for i in range(n)]
-    if rowbox:
-        for i in range(n):
-            c.row(X[i], '<=', pnum(hi[i]), 'UPTO')
+    X = set_members(c, t, rng, it, lo, hi, semic, mode)
     N = c.col('N', 0.0, float(nmax), 'I')
     c.obj = '+'.join('%s*%s+%s*zsqrt(%s)' % (pnum(cost[i]), X[i], pnum(fix[i]), X[i]) for i in range(n)) + \
         '+%s*%s' % (pnum(g), N)
@@ -1664,26 +1671,7 @@ def fam_hair(rng):
     else:
         t.append('[REQ] W( 1) * X( 1) * X( 2)%s %s NEED;' % (nterm, rowsense))
     t.append('@GIN( N); @BND( 0, N, NMAX);')
-    # the members' upper ends as bounds, or as rows only (the set's members then have
-    # no finite bound of their own)
-    rowbox = not semic and rng.random() < 0.4
-    if semic:
-        t.append('@FOR( ITEMS( I): @SEMIC( LO( I), X( I), HI( I)));')
-    elif rowbox:
-        t.append('@FOR( ITEMS( I): [UPTO] X( I) <= HI( I));')
-    else:
-        t.append('@FOR( ITEMS( I): @BND( 0, X( I), HI( I)));')
-    if mode == 'sos1':
-        t.append("@FOR( ITEMS( I): @SOS1( 'ONE', X( I)));")
-    if 'card' in mode:
-        t += ["@FOR( ITEMS( I): @CARD( 'PICK', X( I)));", "@CARD( 'PICK', K);"]
-    t.append('END')
-    c.text = '\n'.join(t)
-    X = [c.col('X( %s)' % it[i], 0.0, INF if rowbox else hi[i], 'C', (lo[i], hi[i]) if semic else None)
-         for i in range(n)]
-    if rowbox:
-        for i in range(n):
-            c.row(X[i], '<=', pnum(hi[i]), 'UPTO')
+    X = set_members(c, t, rng, it, lo, hi, semic, mode)
     N = c.col('N', 0.0, float(nmax), 'I')
     c.obj = '+'.join('%s*%s+%s*zsqrt(%s)' % (pnum(cost[i]), X[i], pnum(fix[i]), X[i]) for i in range(n)) + \
         '+%s*%s' % (pnum(hn), N)

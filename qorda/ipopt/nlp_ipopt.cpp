@@ -236,12 +236,12 @@ class ModelNlp : public Ipopt::TNLP {
       viol = std::max({viol, lo_[j] - x[j], x[j] - up_[j]});
     }
     fixedReducedCosts(x, m, lambda);
-    kktHolds_ = stationaryBy(x, m, lambda, zL, zU);
     out_.infeas = viol;
     // A point where the objective has no value (a pole) has no objective: NaN, which no
     // caller takes for a feasible point's.
     double v = 0.0;
     out_.objective = rowValue(m_.nCons, x, v) && std::isfinite(v) ? v : std::nan("");
+    kktHolds_ = stationaryBy(x, m, lambda, zL, zU);
   }
 
   bool intermediate_callback(Ipopt::AlgorithmMode mode, Index iter, Number obj, Number infPr,
@@ -345,7 +345,8 @@ class ModelNlp : public Ipopt::TNLP {
   // objective's largest entry (at least 1), and each inequality's multiplier times its
   // row's value within that share of the objective (at least 1). Ipopt tests both in a
   // scale its start sets: for MIN = -X with X^2 <= 1e18 it passed X = 6.25e8, where the
-  // objective falls at 1 a unit and the row is far from tight.
+  // objective falls at 1 a unit and the row is far from tight. The rows' values and the
+  // objective are those just reported (out_.slack, out_.objective).
   bool stationaryBy(const double* x, Index m, const Number* lambda, const Number* zL, const Number* zU) {
     const auto n = static_cast<size_t>(m_.nVars);
     std::vector<double> f(n, 0.0);
@@ -359,15 +360,15 @@ class ModelNlp : public Ipopt::TNLP {
       largest = std::max(largest, std::fabs(f[j]));
       if (!fixed_[j]) residual = std::max(residual, std::fabs(r[j] - zL[j] + zU[j]));
     }
-    double objective = 0.0, gap = 0.0;
-    if (!objectiveAt(x, objective)) return true;
+    if (!std::isfinite(out_.objective)) return true;
+    double gap = 0.0;
     for (Index i = 0; i < m; ++i) {
       const char t = m_.rowType[i];
-      double v = 0.0;
-      if ((t == 'L' || t == 'G') && rowValue(i, x, v)) gap = std::max(gap, std::fabs(lambda[i] * v));
+      const double v = out_.slack[i];  // minus the row's value, -kInf where it has none
+      if ((t == 'L' || t == 'G') && std::fabs(v) < kInf) gap = std::max(gap, std::fabs(lambda[i] * v));
     }
     return residual <= kStationaryShare * largest &&
-           gap <= kStationaryShare * std::max(1.0, std::fabs(objective));
+           gap <= kStationaryShare * std::max(1.0, std::fabs(out_.objective));
   }
   bool kktHolds() const { return kktHolds_; }
 

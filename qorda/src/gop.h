@@ -103,6 +103,11 @@ bool solveGlobal(Model& m, int& status, int& rc);
 // A line for the log callback (the search's reasons for what it could not prove).
 void logLine(Model& m, const std::string& text);
 
+// Sets to 0 each column of x whose switch (Model::switchOf) is off in x: the row
+// tolerance would let it stay a little off 0, where a steep term (a square root) lends
+// a row what it lacks (gop_sets.cpp).
+void zeroSwitchedOff(const std::vector<int>& switchOf, std::vector<double>& x);
+
 // KXsolveGOP's search of a model with special ordered, cardinality or semicontinuous
 // sets, written with binary switches (gop_sets.cpp); false as for solveGlobal, also when
 // a restricted column has no finite bounds.

@@ -15,6 +15,7 @@
 #include "gop.h"
 #include "gop_ray.h"
 #include "gop_tolerance.h"
+#include "model_relay.h"
 #include "nlp.h"
 
 namespace qorda::gop {
@@ -392,16 +393,10 @@ bool Search::evaluate(const std::vector<double>& x, double& objective) const {
 // off the optimum); one the polish cannot move is kept aside as the loose point.
 bool Search::offer(std::vector<double> x) {
   if (x.size() != static_cast<size_t>(m_.nVars)) return false;
-  for (int j = 0; j < m_.nVars; ++j) {
+  for (int j = 0; j < m_.nVars; ++j)
     if (p_.integer[j]) x[j] = std::round(x[j]);
-    x[j] = std::clamp(x[j], modelRoot_[j].lo, modelRoot_[j].hi);
-  }
-  // A column whose switch is off is 0 exactly: the row tolerance would let it stay a
-  // little off 0, where a steep term (a square root) lends a row what it lacks.
-  for (size_t j = 0; j < m_.switchOf.size(); ++j) {
-    const int s = m_.switchOf[j];
-    if (s >= 0 && x[static_cast<size_t>(s)] == 0.0) x[j] = std::clamp(0.0, modelRoot_[j].lo, modelRoot_[j].hi);
-  }
+  zeroSwitchedOff(m_.switchOf, x);
+  for (int j = 0; j < m_.nVars; ++j) x[j] = std::clamp(x[j], modelRoot_[j].lo, modelRoot_[j].hi);
   double value = 0.0;
   auto improves = [&] { return value < incumbent_ - 1e-12 * (1.0 + std::fabs(value)); };
   if (!evaluate(x, value) || !improves()) return false;
@@ -820,11 +815,8 @@ void Search::integerSearch(double share, double floor, double cap) {
   if (deadline_ != std::chrono::steady_clock::time_point::max())
     seconds = share * std::chrono::duration<double>(deadline_ - now).count();
   if (seconds < 1.0) return;
-  Model local = m_;
+  Model local = solvableCopy(m_);
   local.cb = Callbacks{};
-  local.linearized.reset();
-  local.rangeSource.reset();
-  local.lp.reset();
   setParam(local.params, QORDA_PAR_MIP_TIMLIM, true, static_cast<int>(seconds), 0.0);
   int status = QORDA_STATUS_UNKNOWN2;
   solveMinlp(local, false, status);

@@ -38,10 +38,7 @@ class Switches {
   // False, with the reason, when some restricted column has no finite range.
   bool build(Model& e, std::string& why) {
     if (!partBox(m_, lo_, up_)) emptyBox();
-    e = m_;
-    e.linearized.reset();
-    e.rangeSource.reset();
-    e.lp.reset();
+    e = solvableCopy(m_);
     e.convexity = 0;
     e.sets.clear();
     e.semiIndex.clear();
@@ -77,8 +74,6 @@ class Switches {
     if (!e.rowProperty.empty()) e.rowProperty.resize(static_cast<size_t>(e.nCons), 0);
     return analyzeModel(e, {}) == QORDA_OK;
   }
-
-  const std::vector<int>& switchOf() const { return switchOf_; }
 
  private:
   // The rows hold no point in the box of every point of the model: the model has none,
@@ -195,14 +190,6 @@ class Switches {
   std::vector<int> switchOf_;    // per column, its switch (-1 none)
 };
 
-// A member whose switch is off is 0: the search's point holds that within its row
-// tolerance; it is made exact before the sets are checked.
-void settleMembers(const std::vector<int>& switchOf, std::vector<double>& x) {
-  for (size_t j = 0; j < switchOf.size() && j < x.size(); ++j) {
-    const int s = switchOf[j];
-    if (s >= 0 && static_cast<size_t>(s) < x.size() && x[static_cast<size_t>(s)] < 0.5) x[j] = 0.0;
-  }
-}
 
 // Whether the model's rows hold at x within the search's row tolerance (with room for
 // the members set to 0): the point the search found, settled, is a point of the model.
@@ -214,6 +201,13 @@ bool rowsHoldAt(const Model& m, const std::vector<double>& x) {
 }
 
 }  // namespace
+
+void zeroSwitchedOff(const std::vector<int>& switchOf, std::vector<double>& x) {
+  for (size_t j = 0; j < switchOf.size() && j < x.size(); ++j) {
+    const int s = switchOf[j];
+    if (s >= 0 && static_cast<size_t>(s) < x.size() && x[static_cast<size_t>(s)] < 0.5) x[j] = 0.0;
+  }
+}
 
 bool solveGlobalWithSets(Model& m, int& status, int& rc) {
   Model e;
@@ -233,8 +227,8 @@ bool solveGlobalWithSets(Model& m, int& status, int& rc) {
   if (!searched) return false;
   Solution& s = m.sol;
   s = e.sol;
-  settleMembers(switches.switchOf(), s.mx);
-  settleMembers(switches.switchOf(), s.x);
+  zeroSwitchedOff(e.switchOf, s.mx);
+  zeroSwitchedOff(e.switchOf, s.x);
   truncateSolution(s, m.nVars, m.nCons);
   // The point reported must keep the sets; one that does not leaves the model to the
   // local search.

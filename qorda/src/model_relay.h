@@ -8,7 +8,18 @@
 
 namespace qorda {
 
-// Lives while `inner` is solved for `outer`; attach() points inner's callbacks here.
+// A copy of m to solve in its place: its data, parameters and start, without what was
+// derived from m's last solves (its linear model, range source and LP basis). A copy
+// that is then rewritten also drops its convexity verdict.
+inline Model solvableCopy(const Model& m) {
+  Model copy = m;
+  copy.linearized.reset();
+  copy.rangeSource.reset();
+  copy.lp.reset();
+  return copy;
+}
+
+// Lives while `inner` is solved for `outer`: points inner's callbacks here.
 class Relay {
  public:
   Relay(Model& outer, Model& inner) : outer_(&outer), inner_(&inner), cb_(outer.cb) {

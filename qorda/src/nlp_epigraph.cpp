@@ -139,10 +139,7 @@ class Rewriter {
   }
 
   void build(Model& e) const {
-    e = m_;
-    e.linearized.reset();
-    e.rangeSource.reset();
-    e.lp.reset();
+    e = solvableCopy(m_);
     e.convexity = 0;
     const int added = static_cast<int>(lower_.size());
     e.nVars = m_.nVars + added;

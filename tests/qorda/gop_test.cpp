@@ -120,6 +120,15 @@ class GopTest : public qtest::ModelFixture {
     EXPECT_EQ(KXgetInfo(model, id, &v), 0);
     return v;
   }
+  // The model's log lines from now on, gathered in log.
+  void captureLog() {
+    ASSERT_EQ(KXsetModelLogfunc(
+                  model,
+                  [](KXmodel, char* line, void* data) { *static_cast<std::string*>(data) += line; },
+                  &log),
+              0);
+  }
+  std::string log;
   // KXsolveGOP, with its claim checked against points sampled in the box.
   int solveGlobal(const Nlp& p) {
     const int status = solve(true);
@@ -224,12 +233,7 @@ TEST_F(GopTest, UnboundedColumnGivesALocalOptimumAndSaysWhy) {
   p.upper = {1e30};
   p.start = {2};
   ASSERT_EQ(p.load(model), 0);
-  std::string log;
-  ASSERT_EQ(KXsetModelLogfunc(
-                model,
-                [](KXmodel, char* line, void* data) { *static_cast<std::string*>(data) += line; },
-                &log),
-            0);
+  captureLog();
   EXPECT_EQ(solve(true), QORDA_STATUS_LOCAL_OPT);
   EXPECT_NE(log.find("Global search not possible: column C1 appears nonlinearly and has no "
                      "finite bound after tightening"),
@@ -273,12 +277,7 @@ TEST_F(GopTest, SetMembersWithoutBoundsGiveALocalAnswerAndSayWhy) {
   const char types[] = {1};
   const int card[] = {1}, begin[] = {0, 2}, members[] = {0, 1};
   ASSERT_EQ(KXloadSETSData(model, 1, types, card, begin, members), 0);
-  std::string log;
-  ASSERT_EQ(KXsetModelLogfunc(
-                model,
-                [](KXmodel, char* line, void* data) { *static_cast<std::string*>(data) += line; },
-                &log),
-            0);
+  captureLog();
   EXPECT_NE(solve(true), QORDA_STATUS_OPTIMAL);
   EXPECT_NE(log.find("Global search not possible: a set member has no finite bounds"), std::string::npos)
       << log;
