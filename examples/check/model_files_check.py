@@ -143,6 +143,22 @@ MIN = -X - 2 * Y + 0.5 * Z;
 @BIN( X); @BND( -1.5, Y, 2.25); @BND( -4, Z, 1E6);
 END
 """, 0, -6.875),
+    # Under NONNEG 0 every variable is free unless bounded: W a free integer <= 2.5 gives
+    # -W = -2; V >= -2 - 2Z makes Z + V = -2 - Z, least at Z = 4; X + 2Y is least where
+    # X + Y = -5 meets X - Y = 3 (X = -1, Y = -4): -9; U >= 0 by its bound (R5 alone
+    # allows -2) and B = 0 add nothing: -2 - 6 - 9 = -17.
+    ("MIP of free variables by default (NONNEG 0)", """SET NONNEG 0
+MODEL:
+MIN = X + 2 * Y + Z + V - W + U + 0.5 * B;
+[R1] X + Y >= -5;
+[R2] X - Y <= 3;
+[R3] Y >= -10;
+[R4] B + X >= -20;
+[R5] U - Y >= 2;
+[R6] V + 2 * Z >= -2;
+@BND( 0, Z, 4); @GIN( W); W <= 2.5; @BIN( B); @BND( 0, U, 1E30);
+END
+""", 0, -17),
 ]
 
 

@@ -116,7 +116,8 @@ bool keepVariableArrays(Workspace& ws, EnvState& st) {
 }
 
 // Every variable at its own position, not fixed by the analyzer, continuous,
-// with bounds 0 and infinity; the generation passes set them anew.
+// with the default bounds of a new variable: 0 and infinity under NONNEG 1,
+// the free pair under NONNEG 0. The generation passes set them anew.
 bool resetVariables(Workspace& ws, EnvState& st) {
   compressvars_(ws, st);
   if (!keepVariableArrays(ws, st)) return false;
@@ -131,13 +132,14 @@ bool resetVariables(Workspace& ws, EnvState& st) {
   const BlockRef order(ws, st, g.variableOrder, 2), position(ws, st, g.variablePosition, 2);
   const BlockRef status(ws, st, v.status, 2), flag(ws, st, v.integerFlag, 2);
   const BlockRef lower(ws, st, v.lower, 6), upper(ws, st, v.upper, 6);
+  const double defaultUpper = defaultUpperBound(st);
   for (std::int32_t k = 1; k <= st.model.variableCount; ++k) {
     order.putInt(k, k);
     position.putInt(k, k);
     if (status.getInt(k) == 4) status.putInt(k, 0);
     flag.putInt(k, 0);
     lower.putDouble(k, 0.0);
-    upper.putDouble(k, st.core.infinity);
+    upper.putDouble(k, defaultUpper);
   }
   windoz_(st);
   return true;

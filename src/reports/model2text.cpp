@@ -227,7 +227,7 @@ int writeText(Workspace& ws, EnvState& st, const Dimensions& dim, LibraryModelDa
   }
   if (rc != 0) return reportWriter(ws, st, rc);
   wrtintr_(d, t);
-  wrtbnds_(d, t);
+  wrtbnds_(d, t, st.params.nonneg != 0);
   rc = wrtsemic_(st, d, t);
   if (rc == 0) rc = wrtsos_(st, d, t);
   if (rc != 0) return reportWriter(ws, st, rc);

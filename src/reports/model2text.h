@@ -74,9 +74,11 @@ int writeamatrix_(const LibraryModelData& d, std::int32_t row, std::int32_t k, c
                   TranslatedText& t);
 
 // The variables' restrictions. Status 0, or 2 for a library error (code in I1,
-// the call's name in T2).
+// the call's name in T2). wrtbnds_ writes the bounds 0 and infinity too when
+// variables are free by default (nonnegDefault false, NONNEG 0), so that the
+// text compiles to the same model.
 void wrtintr_(const LibraryModelData& d, TranslatedText& t);
-void wrtbnds_(const LibraryModelData& d, TranslatedText& t);
+void wrtbnds_(const LibraryModelData& d, TranslatedText& t, bool nonnegDefault);
 int wrtsemic_(EnvState& st, const LibraryModelData& d, TranslatedText& t);
 int wrtsos_(EnvState& st, const LibraryModelData& d, TranslatedText& t);
 

@@ -262,11 +262,11 @@ void wrtintr_(const LibraryModelData& d, TranslatedText& t) {
   if (!t.pending.empty()) t.store(false);
 }
 
-void wrtbnds_(const LibraryModelData& d, TranslatedText& t) {
+void wrtbnds_(const LibraryModelData& d, TranslatedText& t, bool nonnegDefault) {
   t.pending.clear();
   for (std::int32_t j = 1; j <= d.n; ++j) {
     const double lo = d.lower[static_cast<std::size_t>(j - 1)], up = d.upper[static_cast<std::size_t>(j - 1)];
-    if (lo == 0.0 && up >= kInfiniteBound) continue;
+    if (nonnegDefault && lo == 0.0 && up >= kInfiniteBound) continue;
     const std::string& name = nameOf(d.variables, j);
     const auto len = static_cast<std::int64_t>(name.size());
     if (lo <= -kInfiniteBound && up >= kInfiniteBound) {

@@ -137,6 +137,8 @@ QUIT
  [_3] - ( X ^ 2) + Z <= 5;
 : 
 === with NONNEG 0 a variable is free unless bounded, so its bounds [0, inf) are listed
+# V, bounded by no declaration, is free: its row V >= -2 stays a row and nothing
+# is listed for it.
 --- input
 SET NONNEG 0
 MODEL:
@@ -161,7 +163,7 @@ QUIT
  [_1] MIN= X + 2 * Y - W;
  [_2] X + Y >= 3;
  [_3] V >= - 2;
- @BND( 0, X, 1e+30); @BND( 0, Y, 1e+30); @BND( -1, W, 2); @BND( 0, V, 1e+30);
+ @BND( 0, X, 1e+30); @BND( 0, Y, 1e+30); @BND( -1, W, 2);
  END
  
 : 
