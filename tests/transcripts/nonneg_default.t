@@ -565,3 +565,31 @@ QUIT
   Y
  
 : 
+=== @SET of NONNEG in a CALC section takes effect at the next @SOLVE
+# By hand: ( X + 3)^2 is least at X = 0 for X >= 0 and at X = -3 for free X.
+--- input
+MODEL:
+SUBMODEL M:
+MIN = ( X + 3) ^ 2;
+ENDSUBMODEL
+CALC:
+@SET( 'TERSEO', 2);
+@SOLVE( M);
+@WRITE( X, @NEWLINE( 1));
+@SET( 'NONNEG', 0);
+@SOLVE( M);
+@WRITE( X, @NEWLINE( 1));
+@SET( 'NONNEG', 1);
+@SOLVE( M);
+@WRITE( X, @NEWLINE( 1));
+ENDCALC
+END
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+0
+-3
+0
+: 
