@@ -166,8 +166,9 @@ COMMAND_NOTES = {
     "TAKE": "A QUIT in the file ends the whole session, not just the file.",
     "PAGE": "The page prompt takes the next input line as its Enter, so in a command "
             "file every page eats a command: use PAGE at the terminal only.",
-    "DEL": "A line number outside the model asks \"Row?\" again, taking the next input "
-           "lines as answers, up to six times (then message 61).",
+    "DEL": "A line number outside the model (or no number) asks \"Row?\" again (message "
+           "4), taking every next input line as the answer until one is a valid line "
+           "number or the input ends (then message 61); ALT asks the same way.",
     "GO": "GO, GEN and STATS without a model print nothing.",
     "HIDE": "HIDE hides a model of any length, but SAVE writes a hidden model only when "
             "it holds at least 64 characters (line ends not counted): a shorter one is "
@@ -344,7 +345,8 @@ def commands_md():
 
 # Meanings of the parameters that the SET listing does not describe.
 PARAM_NOTES = {
-    "CLRAPI": "New solver environment at each generation, dropping APISET values (1:yes,0:no)",
+    "CLRAPI": "New solver environment at each generation (1:yes,0:no); the APISET values "
+              "are sent to it again (APISET DEFAULT drops them)",
     "SPERRC": "Check the stochastic declarations when generating (1:yes,0:no)",
     "BASEYR": "Base year of the date and time functions",
     "IPSTRT": "How start points go to the solver for integer and nonlinear models "
@@ -462,9 +464,11 @@ DIST_NAMES = {
 REFUSED_DISTRIBUTIONS = {"STPA", "WLCX"}
 
 # How the rows compute the cumulative probabilities with degrees of freedom.
-ROW_DF = ("; in rows a DF below 1 is an error (message 86) and a fractional DF is "
-          "interpolated between the whole DFs around it, so rows and CALC may differ "
-          "slightly")
+ROW_DF = ("; in a row whose value depends on a variable a DF below 1 is a domain error, as "
+          "the logarithm of a negative number: the solve ends with message 69 naming the "
+          "row; with constant arguments (and in CALC) any DF above 0 is computed and a DF "
+          "of 0 or less is message 293. In rows a fractional DF is interpolated between the "
+          "whole DFs around it, so rows and CALC may differ slightly")
 
 # The result of each function (signatures the MODEL help topic lacks come first,
 # after "=").
