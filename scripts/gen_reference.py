@@ -170,6 +170,17 @@ COMMAND_NOTES = {
            "4), taking every next input line as the answer until one is a valid line "
            "number or the input ends (then message 61); ALT asks the same way.",
     "GO": "GO, GEN and STATS without a model print nothing.",
+    "SLPF": "A stochastic model has no LP form: SLPF prints message 152 (\"Command not "
+            "supported on this platform.\") and writes nothing; SMPS and SMPI write it.",
+    "APISET": "A wrong id, type word or value (messages 228, 229, 230) drops the rest of "
+              "the line and asks again, taking every next input line as the answer until "
+              "one is valid or the input ends. An id the library does not know is told "
+              "each time the values are sent, after the generation and before the solve: "
+              "messages 231 and 191 (code 2006) twice per GO.",
+    "XDETEQ": "A coefficient of a stage-0 variable is the sum of its scenarios' "
+              "probability-weighted coefficients, written with the digits that read back "
+              "exactly: a cost of 230 over three scenarios of probability 1/3 shows as "
+              "229.99999999999997.",
     "HIDE": "HIDE hides a model of any length, but SAVE writes a hidden model only when "
             "it holds at least 64 characters (line ends not counted): a shorter one is "
             "message 115 at SAVE, and no file is written. Lengthen such a model (a "
@@ -510,7 +521,9 @@ FUNCTIONS = {
               "kept, and every later evaluation, whatever its arguments, in any model or "
               "solve of the session, returns it without asking (libzolma has no call to "
               "register a user function, so a host's script answers the same way, once per "
-              "environment)",
+              "environment). A row that holds @USER is a nonlinear row, whatever its "
+              "arguments, since its value comes from outside the model: a linear model "
+              "with one is solved by the nonlinear solver and reported as \"Local optimal\"",
     "@IN": "1 when the member is in the set, else 0",
     "@IF": "TRUE_RESULT when the condition holds, else FALSE_RESULT",
     "@SQRT": "square root", "@POW": "X raised to Y", "@SQR": "X squared",
