@@ -166,9 +166,21 @@ COMMAND_NOTES = {
     "TAKE": "A QUIT in the file ends the whole session, not just the file.",
     "PAGE": "The page prompt takes the next input line as its Enter, so in a command "
             "file every page eats a command: use PAGE at the terminal only.",
-    "DEL": "A line number outside the model asks \"Row?\" again, taking the next input "
-           "lines as answers, up to six times (then message 61).",
+    "DEL": "A line number outside the model (or no number) asks \"Row?\" again (message "
+           "4), taking every next input line as the answer until one is a valid line "
+           "number or the input ends (then message 61); ALT asks the same way.",
     "GO": "GO, GEN and STATS without a model print nothing.",
+    "SLPF": "A stochastic model has no LP form: SLPF prints message 152 (\"Command not "
+            "supported on this platform.\") and writes nothing; SMPS and SMPI write it.",
+    "APISET": "A wrong id, type word or value (messages 228, 229, 230) drops the rest of "
+              "the line and asks again, taking every next input line as the answer until "
+              "one is valid or the input ends. An id the library does not know is told "
+              "each time the values are sent, after the generation and before the solve: "
+              "messages 231 and 191 (code 2006) twice per GO.",
+    "XDETEQ": "A coefficient of a stage-0 variable is the sum of its scenarios' "
+              "probability-weighted coefficients, written with the digits that read back "
+              "exactly: a cost of 230 over three scenarios of probability 1/3 shows as "
+              "229.99999999999997.",
     "HIDE": "HIDE hides a model of any length, but SAVE writes a hidden model only when "
             "it holds at least 64 characters (line ends not counted): a shorter one is "
             "message 115 at SAVE, and no file is written. Lengthen such a model (a "
@@ -344,7 +356,8 @@ def commands_md():
 
 # Meanings of the parameters that the SET listing does not describe.
 PARAM_NOTES = {
-    "CLRAPI": "New solver environment at each generation, dropping APISET values (1:yes,0:no)",
+    "CLRAPI": "New solver environment at each generation (1:yes,0:no); the APISET values "
+              "are sent to it again (APISET DEFAULT drops them)",
     "SPERRC": "Check the stochastic declarations when generating (1:yes,0:no)",
     "BASEYR": "Base year of the date and time functions",
     "IPSTRT": "How start points go to the solver for integer and nonlinear models "
@@ -462,9 +475,11 @@ DIST_NAMES = {
 REFUSED_DISTRIBUTIONS = {"STPA", "WLCX"}
 
 # How the rows compute the cumulative probabilities with degrees of freedom.
-ROW_DF = ("; in rows a DF below 1 is an error (message 86) and a fractional DF is "
-          "interpolated between the whole DFs around it, so rows and CALC may differ "
-          "slightly")
+ROW_DF = ("; in a row whose value depends on a variable a DF below 1 is a domain error, as "
+          "the logarithm of a negative number: the solve ends with message 69 naming the "
+          "row; with constant arguments (and in CALC) any DF above 0 is computed and a DF "
+          "of 0 or less is message 293. In rows a fractional DF is interpolated between the "
+          "whole DFs around it, so rows and CALC may differ slightly")
 
 # The result of each function (signatures the MODEL help topic lacks come first,
 # after "=").
@@ -506,7 +521,9 @@ FUNCTIONS = {
               "kept, and every later evaluation, whatever its arguments, in any model or "
               "solve of the session, returns it without asking (libzolma has no call to "
               "register a user function, so a host's script answers the same way, once per "
-              "environment)",
+              "environment). A row that holds @USER is a nonlinear row, whatever its "
+              "arguments, since its value comes from outside the model: a linear model "
+              "with one is solved by the nonlinear solver and reported as \"Local optimal\"",
     "@IN": "1 when the member is in the set, else 0",
     "@IF": "TRUE_RESULT when the condition holds, else FALSE_RESULT",
     "@SQRT": "square root", "@POW": "X raised to Y", "@SQR": "X squared",

@@ -106,13 +106,15 @@ int readRaw(EnvState& st, StreamUnit stream, int keep, RawLine& line) {
 void writePrompt(EnvState& st, std::string_view prompt, int units) {
   if (units < 1) return;
   // A host reads no console: the library shows only prompts of two units or more (the
-  // questions of interactive commands), on standard output and never in its log.
+  // questions of interactive commands), where its output goes: in the host's log
+  // when one is open, else on standard output.
   const bool library = thisistheapi_(st) != 0;
   if (library && units < 2) return;
   prompt =
       prompt.substr(0, std::min<std::size_t>(prompt.size(), 2 * static_cast<std::size_t>(units)));
   prompt = prompt.substr(0, std::min(prompt.size(), prompt.find('\0')));
-  const StreamUnit out = library ? stdout : st.con.terminalOutput;
+  const StreamUnit out =
+      library && !st.con.terminalOutput ? stdout : st.con.terminalOutput;
   if (out) {
     std::fwrite(prompt.data(), 1, prompt.size(), out);
     if (units > 1) std::fputc('\n', out);

@@ -103,6 +103,9 @@ std::vector<std::string> splitText(const char* text, std::int64_t length) {
       lines.push_back(cur);
       cur.clear();
       if (i < length && text[i] == '\n') ++i;
+      // The enciphered text ends its last line too: that line end starts no
+      // further line, so each round trip gives back the lines it was given.
+      if (i >= length || text[i] == '\0') return lines;
     } else {
       cur += c == '\t' ? ' ' : c;
     }

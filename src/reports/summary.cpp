@@ -11,7 +11,7 @@
 #include "core/messages.h"
 #include "reports/summary_lines.h"
 #include "reports/summary_table.h"
-#include "solve/debug.h"
+#include "solverapi/index_maps.h"
 #include "solverapi/qapicov.h"
 #include "solverapi/solve_view.h"
 

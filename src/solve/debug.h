@@ -1,19 +1,14 @@
-// DEBUG of infeasible and unbounded models: the maps from the solver library's row and
-// column indexes to the model's rows and variables, and the listing of a found set.
+// DEBUG of infeasible and unbounded models: the listing of a found set (the maps from
+// the solver library's indexes to the model's rows and variables are solverapi's).
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "base/types.h"
+#include "solverapi/index_maps.h"
 
 namespace zolma {
-
-// Model row of library row r (0-based), or -1 when there is no row map (nothing was
-// generated) or r lies outside it.
-std::int32_t apirndx2zlmndx_(const Workspace& ws, const EnvState& st, std::int32_t r);
-// Model variable of library column c (0-based), or 0 outside the variable order.
-std::int32_t apivndx2zlmndx_(const Workspace& ws, const EnvState& st, std::int32_t c);
 
 // A set found by the library: rows (IIS only) and columns with their bound kinds
 // (-1 lower, 1 upper; 0 for an IUS), sufficient members first in each list.

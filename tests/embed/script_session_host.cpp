@@ -1,10 +1,12 @@
 // What a host's scripts see of the lines they hold and of the start-up files:
-// empty lines are skipped while a line holding a blank is an empty answer, and
-// every script is a whole session that reads ZOLMA.CNF and runs AUTOZM.DAT again.
+// empty lines are skipped while a line holding a blank is an empty answer, a
+// question goes to the log, and every script is a whole session that reads
+// ZOLMA.CNF and runs AUTOZM.DAT again.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -74,6 +76,19 @@ TEST_F(ScriptSessionTest, ALineHoldingABlankIsAnEmptyAnswer) {
   const std::string log = run("SET TERSEO 2\nSET TERSEO\n \nQUIT\n");
   EXPECT_NE(log.find(current("TERSEO", 2)), std::string::npos) << log;
   EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(ScriptSessionTest, AQuestionGoesToTheLogWithTheOutput) {
+  // With a log open, SET's question stands in the log before the value it asks for,
+  // and nothing reaches the host's standard output.
+  ::testing::internal::CaptureStdout();
+  const std::string log = run("SET PRECIS\n \nQUIT\n");
+  std::fflush(stdout);
+  const std::string out = ::testing::internal::GetCapturedStdout();
+  const std::size_t asked = log.find("New value?");
+  ASSERT_NE(asked, std::string::npos) << log;
+  EXPECT_LT(asked, log.find("  Current value for parameter PRECIS")) << log;
+  EXPECT_EQ(out, "");
 }
 
 TEST_F(ScriptSessionTest, EmptyLinesAreSkipped) {

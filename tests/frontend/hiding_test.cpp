@@ -196,8 +196,7 @@ TEST_F(HidingStoreTest, SavedBlockReadsBackWithPasswordAndRewrapping) {
   ASSERT_EQ(status, 0);
   std::vector<std::string> expect = {"kept line"};
   expect.insert(expect.end(), text.begin(), text.end());
-  expect.push_back("");
-  EXPECT_EQ(lines(), expect);
+  EXPECT_EQ(lines(), expect);  // the lines given, no more: a round trip adds nothing
   EXPECT_EQ(std::string(password, 56), "Open Sesame" + std::string(45, ' '));
   EXPECT_EQ(passwordLength, 11);
 }

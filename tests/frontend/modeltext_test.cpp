@@ -74,7 +74,11 @@ TEST_F(ModelTextTest, LoadSplitsAtCarriageReturns) {
   model({"old"});
   const char text[] = "x = 1;\r\r\ny\t= 2;\rz\nw\r";
   loadmodel_(ws_, *st_, text, sizeof text - 1);
-  EXPECT_EQ(lines(), (Lines{"x = 1;", "", "y = 2;", "z\nw", ""}));
+  // The last carriage return ends the last line and starts none (a hidden model's
+  // text ends so); an empty line before it stays.
+  EXPECT_EQ(lines(), (Lines{"x = 1;", "", "y = 2;", "z\nw"}));
+  loadmodel_(ws_, *st_, "a\r\r", 3);
+  EXPECT_EQ(lines(), (Lines{"a", ""}));
   loadmodel_(ws_, *st_, "", 0);
   EXPECT_EQ(st_->text.lineCount, 0);
 }

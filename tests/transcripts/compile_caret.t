@@ -243,3 +243,63 @@ QUIT
                     ^
  
 : 
+=== An undeclared name with subscripts: the caret under its "("
+--- input
+MODEL:
+SETS: P /1..3/: X; ENDSETS
+MAX = @SUM( P( I): XX( I));
+@FOR( P( I): X( I) <= 1);
+END
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? :   Compiling model ...
+ 
+ [Error Code:   11]
+ 
+  Invalid input.  A syntax error has occurred.
+ 
+      2]  MAX = @SUM( P( I): XX( I));
+                               ^
+ 
+: 
+=== An undeclared name without subscripts in a set loop is one scalar variable
+# MAX = 3 XX with XX >= 0 and no row bounding it: unbounded. GEN shows the sum of
+# the three members as one variable.
+--- input
+MODEL:
+SETS: P /1..3/: X; ENDSETS
+MAX = @SUM( P: XX);
+@FOR( P( I): X( I) <= 1);
+END
+TERSE
+GEN
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? : :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ MODEL:
+ [_1] MAX= 3 * XX;
+ [_2] X_1 <= 1;
+ [_3] X_2 <= 1;
+ [_4] X_3 <= 1;
+ END
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+ [Error Code:   82]
+ 
+  Unbounded solution.
+ 
+  Model is unbounded
+ 
+: 

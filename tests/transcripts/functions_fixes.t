@@ -201,3 +201,63 @@ QUIT
                                        3       0.0000000           0.5000000
  
 : 
+=== degrees of freedom below 1: a value with constants, a domain error in a row
+# In CALC the t distribution with 0.5 degrees of freedom is computed: at t = 1 its
+# cumulative probability is 1 - I_x(nu/2, 1/2) / 2 with x = nu / (nu + t^2) = 1/3,
+# 0.698878389158678 by mpmath's betainc; a DF of 0 is message 293. In a
+# row whose DF or X is a variable a DF below 1 is undefined, as a logarithm of a
+# negative number: the solve ends with message 69 naming the row.
+--- input
+MODEL:
+CALC:
+@WRITE( @FORMAT( @PTD( 0.5, 1), '.10f'), @NEWLINE( 1));
+ENDCALC
+END
+TERSE
+GO
+MODEL:
+MAX = X;
+[TAIL] Y = @PTD( 0.5, X);
+@BND( 0, X, 1);
+@FREE( Y);
+END
+GO
+MODEL:
+CALC:
+@WRITE( @PTD( 0, 1), @NEWLINE( 1));
+ENDCALC
+END
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? : :   Compiling model ...
+0.6988783892
+  Feasible solution found.
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.00
+ 
+: ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+ [Error Code:   69]
+ 
+  Undefined arithmetic operation.
+  The error occurred in row: TAIL
+ 
+ 
+ 
+: ? ? ? ? :   Compiling model ...
+ 
+ [Error Code:  293]
+ 
+  Invalid distribution parameter:  0.000000000000000E+000
+ 
+  The error occurred on or near the following line:
+     2]@WRITE( @PTD( 0, 1), @NEWLINE( 1));
+ 
+ 
+: 

@@ -49,7 +49,6 @@ Please reenter password to verify:
 :  
 1]max = 2*x + 3*y;
 2]subject to x + y <= 4, with x and y at least zero;
-3]
  
 : 
 === verification mismatch, empty and too long passwords, short model
@@ -99,5 +98,42 @@ Please reenter password to verify:
  
   Model must be at least 64 characters long for encryption.
   Model will not be saved.
+ 
+: 
+=== two round trips through SAVE and TAKE give back the lines typed, the empty one too
+--- input
+MODEL:
+MAX = 20 * X + 30 * Y;
+
+[MACHINE] X + 2 * Y <= 120;
+[LABOR] X + Y <= 90;
+END
+HIDE
+pw
+pw
+SAVE h1.zm
+TAKE h1.zm
+SAVE h2.zm
+TAKE h2.zm
+HIDE
+pw
+LOOK ALL
+QUIT
+--- output
+@banner
+: ? ? ? ? ? : Password? 
+Please reenter password to verify:
+ 
+ Model is now hidden.
+ 
+: : : : : Password? 
+ 
+ Model is no longer hidden.
+ 
+:  
+1]MAX = 20 * X + 30 * Y;
+2]
+3][MACHINE] X + 2 * Y <= 120;
+4][LABOR] X + Y <= 90;
  
 : 

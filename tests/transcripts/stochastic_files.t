@@ -727,3 +727,85 @@ corrs.TIME
   SMPS and SMPI files cannot hold chance-constrained sets: the model is not written.
  
 : 
+=== SMPS and then SMPI of one base name: the index files differ, the data files are one set, the last written
+# two.SMPS still names two.CORE, which now holds the MPI core of SMPI.
+--- input
+MODEL:
+MAX = PROFIT;
+PROFIT = 9 * S + 1 * L - 5 * Q;
+S <= D;
+S + L = Q;
+@FREE( PROFIT);
+@SPSTGVAR( 0, Q);
+@SPSTGRNDV( 1, D);
+@SPSTGVAR( 1, S);
+@SPSTGVAR( 1, L);
+@SPSTGVAR( 1, PROFIT);
+@SPTABLESHAPE( 'DEMAND', 3, 1);
+@SPTABLEOUTC( 'DEMAND', 0.3, 60, 0.5, 100, 0.2, 140);
+@SPTABLEINST( 'DEMAND', 'DEMAND_1');
+@SPTABLERNDV( 'DEMAND_1', D);
+END
+SMPS two
+SMPI two
+QUIT
+--- result two.SMPS
+    two.CORE
+    two.TIME
+    two.STOC
+--- result two.CORE
+QORDA-MPI 1
+SENSE -1
+DIMENSIONS 4 3 3 43
+CONSTANT 9
+CONSTANT 1
+CONSTANT 5
+COLUMN C -1e+30 1e+30
+COLUMN C 0 1e+30
+COLUMN C 0 1e+30
+COLUMN C 0 1e+30
+OBJECTIVE 0 4
+ROW E 4 22
+ROW L 26 7
+ROW E 33 10
+CODE 1070 -101 1063 0 1070 -101 1063 0 1062 0 1063 1 1003 1062 1 1063
+CODE 2 1003 1001 1062 2 1063 3 1003 1002 1002 1070 -101 1063 1 1092 0
+CODE 1002 1070 -101 1063 1 1063 2 1001 1063 3 1002
+OBJNAME 1
+COLNAME 0 PROFIT
+COLNAME 1 S
+COLNAME 2 L
+COLNAME 3 Q
+ROWNAME 0 2
+ROWNAME 1 3
+ROWNAME 2 4
+END
+--- folder
+two.CORE
+two.SMPI
+two.SMPS
+two.STOC
+two.TIME
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ SP model written to the following files:
+    two.SMPS
+    two.CORE
+    two.TIME
+    two.STOC
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ SP model written to the following files:
+    two.SMPI
+    two.CORE
+    two.TIME
+    two.STOC
+ 
+: 

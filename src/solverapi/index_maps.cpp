@@ -1,6 +1,6 @@
 // The maps from the solver library's 0-based row and column indexes to the model's
 // row and variable numbers, through the row and variable order of the generation.
-#include "solve/debug.h"
+#include "solverapi/index_maps.h"
 
 #include "base/envstate.h"
 #include "solverapi/solve_view.h"
