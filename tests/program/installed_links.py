@@ -2,11 +2,15 @@
 """The installed documents hold no dead link: the build is installed under a fresh
 prefix, and every relative link of every Markdown page under share/doc (the guides,
 the references, the example pages and the solver library's manual) must lead to an
-installed file, and a link with a #fragment to a heading of that page.
+installed file, and a link with a #fragment to a heading of that page. Every example
+file the installed guide names (`examples/NAME`) is installed beside it, and the diet
+example, run as the guide says from a copy of that folder, reads its data files and
+prints its optimum.
 
 installed_links.py CMAKE BUILD_DIR"""
 import pathlib
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -79,6 +83,34 @@ def count_links(root):
                if not SCHEME.match(link) and not link.startswith("#"))
 
 
+# Paths of the example files the guide names in code spans.
+EXAMPLE_PATH = re.compile(r"`(?:[^`]*\s)?(examples/[\w./-]*\w)")
+# The diet example's optimum, 4.078313253, found by glpsol (examples/diet.md).
+DIET_OBJECTIVE = 4.078313253
+
+
+def missing_examples(docs):
+    guide = (docs / "guide.md").read_text(encoding="utf-8")
+    # examples/NAME.md stands for any page.
+    named = sorted(set(n for n in EXAMPLE_PATH.findall(guide) if "NAME" not in n))
+    if len(named) < 5:
+        sys.exit(f"FAIL: only {len(named)} example paths found in the guide")
+    return [name for name in named if not (docs / name).exists()]
+
+
+def run_installed_diet(prefix, folder):
+    """The guide's way: copy the installed examples and run diet.zm beside them."""
+    work = folder / "work"
+    shutil.copytree(prefix / "share" / "doc" / "zolma" / "examples", work / "examples")
+    with open(work / "examples" / "diet.zm") as script:
+        out = subprocess.run([str(prefix / "bin" / "zolma")], stdin=script, cwd=work,
+                             capture_output=True, text=True, timeout=120).stdout
+    found = re.search(r"Objective value:\s+(\S+)", out)
+    if not found or abs(float(found.group(1)) - DIET_OBJECTIVE) > 1e-6:
+        sys.stdout.write(out[-3000:])
+        sys.exit("FAIL: the installed diet example did not print its optimum")
+
+
 def main():
     cmake, build = sys.argv[1], sys.argv[2]
     with tempfile.TemporaryDirectory() as temp:
@@ -98,8 +130,12 @@ def main():
         dead = dead_links(docs)
         for page, link, reason in dead:
             print(f"FAIL: {page.relative_to(prefix)}: ({link}) {reason}")
-        if dead:
+        absent = missing_examples(docs / "zolma")
+        for name in absent:
+            print(f"FAIL: the guide names {name}, which is not installed")
+        if dead or absent:
             sys.exit(1)
+        run_installed_diet(prefix, pathlib.Path(temp))
         print(f"{checked} relative links of the installed documents resolve")
 
 
