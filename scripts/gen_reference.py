@@ -629,9 +629,10 @@ FUNCTIONS = {
                "convex quadratic optimum the optimum itself; -1e+307 when the solve proved "
                "none (a local optimum, no solution)",
     "@SOLU": "prints the solution summary and the SOLUTION report (CALC), whatever "
-             "TERSEO: 1 (the default) lists every variable and row, the objective row "
-             "first; 0 the short form of NONZEROES, the variables whose value is not 0 "
-             "and the rows whose slack is 0; OBJECT (an attribute, a row name or a "
+             "TERSEO: 1 (the default) lists every variable and every row, the objective "
+             "row too; 0 the short form of NONZEROES, the variables whose value is not 0 "
+             "and the rows whose slack is 0 (the objective row, whose slack is its "
+             "value, only when that is 0); OBJECT (an attribute, a row name or a "
              "variable) limits the report to it; with 'TEXT' the report is that text "
              "followed by the values alone, without names or headings",
     "@SPLOADSCENE": "loads scenario N's solution into the model's attributes",
