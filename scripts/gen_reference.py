@@ -471,6 +471,43 @@ DIST_NAMES = {
     "SMST": "symmetric stable", "STPA": "stable Paretian", "WLCX": "Wilcoxon signed rank",
 }
 
+# What each family's parameters are, in the order of the signature, as the program
+# computes them (each convention checked against the closed form or Python's math).
+DIST_PARAMS = {
+    "BETA": "A and B are the two shape parameters (density proportional to "
+            "X^(A-1) (1-X)^(B-1))",
+    "CACY": "L is the location (the median), S the scale",
+    "EXPO": "L is the rate, the mean being 1/L: @PEXPOCDF( L, X) is 1 - e^(-L X) "
+            "(@EXPOINV( P, MU) takes the mean instead)",
+    "GAMM": "SC is the scale (the mean is SC x SH), SH the shape",
+    "GMBL": "L is the location, S the scale: the cumulative probability is "
+            "e^(-e^(-(X-L)/S)) (the distribution of a largest value)",
+    "LAPL": "L is the location (the median), S the scale",
+    "LGST": "L is the location (the median), S the scale: the cumulative probability is "
+            "1 / (1 + e^(-(X-L)/S))",
+    "LOGN": "M and S are the mean and standard deviation of ln X, not of X",
+    "NORM": "M is the mean, S the standard deviation",
+    "PRTO": "SC is the scale, the smallest value, SH the shape: the cumulative "
+            "probability is 1 - (SC/X)^SH",
+    "TRIA": "L and U are the lower and upper limits and M the mode, in the order L, U, M "
+            "(@TRIAINV( P, L, M, U) puts the mode second)",
+    "UNIF": "L and U are the lower and upper limits",
+    "WEIB": "SC is the scale, SH the shape: the cumulative probability is "
+            "1 - e^(-(X/SC)^SH)",
+    "BINO": "N trials, P the probability of success, X the number of successes",
+    "GEOM": "P is the probability of success and X counts the failures before the first "
+            "success (X = 0, 1, 2, ...): the probability of X is P (1-P)^X",
+    "HYPG": "a population of N holding D marked items, a sample of K drawn without "
+            "replacement, X the marked items in the sample",
+    "LOGR": "the probability of X = 1, 2, ... is -P^X / (X ln(1-P))",
+    "NEGB": "X counts the failures before the R-th success, P the probability of success",
+    "POIS": "L is the mean",
+    "BTBN": "N trials whose probability of success has the beta distribution of shapes "
+            "A and B",
+    "STUT": "DF degrees of freedom", "CHIS": "DF degrees of freedom",
+    "FDST": "DF1 and DF2 the degrees of freedom of the numerator and denominator",
+}
+
 # Stochastic distributions the solver library cannot sample.
 REFUSED_DISTRIBUTIONS = {"STPA", "WLCX"}
 
@@ -480,6 +517,17 @@ ROW_DF = ("; in a row whose value depends on a variable a DF below 1 is a domain
           "row; with constant arguments (and in CALC) any DF above 0 is computed and a DF "
           "of 0 or less is message 293. In rows a fractional DF is interpolated between the "
           "whole DFs around it, so rows and CALC may differ slightly")
+
+# The standard normal shorthands compute by fixed approximations; the @PNORM...
+# family is exact to double precision.
+PSN_ACCURACY = ("; computed by the approximation 26.2.17 of Abramowitz and Stegun, "
+                "whose error is below 7.5e-8 (absolute, so relatively larger far in the "
+                "tails: @PSN( -4) is 3.1686e-5 against 3.1671e-5) and which takes an X "
+                "beyond -8 or 8 as -8 or 8; @PNORMCDF( 0, 1, X) gives the exact value")
+NORMINV_ACCURACY = ("; computed by a rational approximation whose result is within "
+                    "about 1.5e-8 standard deviations of the exact one (@NORMSINV( 0.5) "
+                    "is 1.49e-8, not 0); P of 0 or 1, or outside 0..1, gives the mean "
+                    "minus or plus 8 standard deviations; @PNORMINV gives the exact value")
 
 # The result of each function (signatures the MODEL help topic lacks come first,
 # after "=").
@@ -495,8 +543,9 @@ FUNCTIONS = {
     "@LOG": "natural logarithm", "@EXP": "e raised to X",
     "@FPA": "present value of an annuity of 1 per period for N periods at rate I",
     "@FPL": "present value of a lump sum of 1 paid after N periods at rate I",
-    "@PSN": "X=standard normal cumulative distribution at X",
-    "@PSL": "standard normal linear loss: expected amount by which a normal variable exceeds X",
+    "@PSN": "X=standard normal cumulative distribution at X" + PSN_ACCURACY,
+    "@PSL": "standard normal linear loss: expected amount by which a normal variable "
+            "exceeds X, formed from @PSN's value (so of the same accuracy)",
     "@PBN": "P, N, X=binomial cumulative probability",
     "@PEL": "Erlang loss probability: the share of arrivals lost with X servers and load A",
     "@PEB": "Erlang busy probability: the chance an arrival waits with X servers and load A",
@@ -527,7 +576,8 @@ FUNCTIONS = {
     "@IN": "1 when the member is in the set, else 0",
     "@IF": "TRUE_RESULT when the condition holds, else FALSE_RESULT",
     "@SQRT": "square root", "@POW": "X raised to Y", "@SQR": "X squared",
-    "@MOD": "remainder of X divided by Y",
+    "@MOD": "remainder of X divided by Y, with the sign of X: X - Y x trunc(X/Y), so "
+            "@MOD( -7, 3) is -1, @MOD( 7, -3) is 1 and @MOD( 7.5, 2) is 1.5",
     "@DUAL": "dual price of a row, or reduced cost of a variable",
     "@STATUS": "the status of the last solve: 0 optimal, 1 infeasible, 2 unbounded, "
                "3 undetermined (also before any solve), 4 feasible (stopped by a limit), "
@@ -561,14 +611,19 @@ FUNCTIONS = {
                "@DIVERT() ends the diversion",
     "@RELEASE": "frees a variable that the analyzer had fixed, for the next solve",
     "@APISET": "sets a solver library parameter by its id (CALC)",
-    "@NORMSINV": "P=inverse of the standard normal distribution",
+    "@NORMSINV": "P=inverse of the standard normal distribution" + NORMINV_ACCURACY,
     "@LOG10": "base-10 logarithm", "@PI": "3.14159...",
     "@ATAN2": "angle of the point (X, Y) in radians", "@ATAN": "arc tangent",
     "@ASIN": "arc sine", "@ACOS": "arc cosine",
-    "@NORMSDENS": "X=standard normal density",
-    "@NORMINV": "P, MU, SIGMA=inverse of the normal distribution",
-    "@TRIAINV": "P, L, M, U=inverse of the triangular distribution",
-    "@EXPOINV": "P, MU=inverse of the exponential distribution",
+    "@NORMSDENS": "X=standard normal density, with 1/sqrt(2 pi) taken as 0.3989422803 "
+                  "(relative error about 2.5e-10) and an X beyond -8 or 8 taken as "
+                  "-8 or 8",
+    "@NORMINV": "P, MU, SIGMA=inverse of the normal distribution of mean MU and standard "
+                "deviation SIGMA" + NORMINV_ACCURACY,
+    "@TRIAINV": "P, L, M, U=inverse of the triangular distribution of lower limit L, mode M "
+                "and upper limit U (the @PTRIA... functions take L, U, M)",
+    "@EXPOINV": "P, MU=inverse of the exponential distribution of mean MU: -MU ln(1-P) "
+                "(the @PEXPO... functions take the rate 1/MU instead)",
     "@UNIFINV": "P, L, U=inverse of the uniform distribution",
     "@MULTINV": "P, PROB1, ..., PROBN, X1, ..., XN=inverse of the discrete distribution "
                 "that takes value Xk with probability PROBk",
@@ -579,7 +634,8 @@ FUNCTIONS = {
     "@STM2YR": "year of a time in seconds", "@STM2MON": "month of a time in seconds",
     "@STM2DAY": "day of a time in seconds", "@STM2HR": "hour of a time in seconds",
     "@STM2MIN": "minute of a time in seconds", "@STM2SEC": "second of a time in seconds",
-    "@STM2DWK": "day of the week of a time in seconds",
+    "@STM2DWK": "day of the week of a time in seconds: 1 Monday to 7 Sunday "
+                "(@STM2DWK( 0) is 6 when BASEYR is 2000, 1 January 2000 being a Saturday)",
     "@STMNOW": "=the present time in seconds since the base year",
     "@INT": "X rounded down to an integer, the floor: @INT( -2.5) is -3 (@FLOOR( -2.5) is "
             "-2)", "@ROUND": "X rounded to N decimals",
@@ -589,7 +645,13 @@ FUNCTIONS = {
     "@OBJBND": "bound on the objective proved by the last solve; after a proven linear or "
                "convex quadratic optimum the optimum itself; -1e+307 when the solve proved "
                "none (a local optimum, no solution)",
-    "@SOLU": "prints the solution report (CALC)",
+    "@SOLU": "prints the solution summary and the SOLUTION report (CALC), whatever "
+             "TERSEO: 1 (the default) lists every variable and every row, the objective "
+             "row too; 0 the short form of NONZEROES, the variables whose value is not 0 "
+             "and the rows whose slack is 0 (the objective row, whose slack is its "
+             "value, only when that is 0); OBJECT (an attribute, a row name or a "
+             "variable) limits the report to it; with 'TEXT' the report is that text "
+             "followed by the values alone, without names or headings",
     "@SPLOADSCENE": "loads scenario N's solution into the model's attributes",
     "@SPNUMSCENE": "the number of scenarios",
     "@SPPRBSCENE": "the probability of scenario N",
@@ -765,7 +827,9 @@ def functions_md():
              "sections, DATA and INIT sections, SETS or output). Arguments in capitals "
              "are: X a number or expression, P a probability, N a count, L, U lower and "
              "upper limits, M a mode or mean, S a scale, SC, SH scale and shape, DF "
-             "degrees of freedom.", ""]
+             "degrees of freedom; each distribution's functions say what its "
+             "parameters are (the exponential's L is a rate, the Cauchy's a location).",
+             ""]
     missing, wrong, seen, groups = [], [], set(), {}
     for tok in tokens:
         name = tok.rstrip("(")
@@ -787,8 +851,11 @@ def functions_md():
         if dm and dm.group(1) in DIST_NAMES:
             kind = {"PDF": "density (probability for discrete distributions) at X",
                     "CDF": "cumulative probability at X",
-                    "INV": "inverse: the X whose cumulative probability is P"}[dm.group(2)]
+                    "INV": "inverse: the X whose cumulative probability is the last "
+                            "argument"}[dm.group(2)]
             note = f"{DIST_NAMES[dm.group(1)]} distribution: {kind}"
+            if dm.group(1) in DIST_PARAMS:
+                note += f"; {DIST_PARAMS[dm.group(1)]}"
         elif sm and sm.group(1) in DIST_NAMES:
             note = f"gives RANDOM_VAR the {DIST_NAMES[sm.group(1)]} distribution"
             if sm.group(1) in REFUSED_DISTRIBUTIONS:
