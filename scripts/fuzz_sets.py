@@ -675,20 +675,23 @@ def small_box(case):
 
 
 def judge_listing(out, folder):
-    """The listing read back as a model must have no point."""
+    """The listing read back as a model must have no point: a finding or None, and
+    whether the listing went unjudged (glpsol gave no answer)."""
     rebuilt = listing_model(out)
     if rebuilt is None or not rebuilt["cols"]:
-        return None
+        return None, False
     if any(isinstance(a, float) for coefs, _, _ in rebuilt["rows"] for a in coefs):
-        return None  # the cases' coefficients are whole: a fraction is no listing of theirs
+        return "a listed row has a fractional coefficient, which no case has", False
     box = small_box(rebuilt)
     if box is not None:
-        found = enumerate_best(rebuilt, bounds=box, first=True) is not None
+        answer = "inf" if enumerate_best(rebuilt, bounds=box, first=True) is None else "opt"
         how = "enumeration"
     else:
-        found = reference(rebuilt, own_bounds(rebuilt), range(len(rebuilt["rows"])), False, folder)[0] == "opt"
+        answer = reference(rebuilt, own_bounds(rebuilt), range(len(rebuilt["rows"])), False, folder)[0]
         how = "glpsol"
-    return f"the listing read back as a model has a point ({how})" if found else None
+    if answer in ("opt", "unb"):
+        return f"the listing read back as a model has a point ({how})", False
+    return None, answer == "unknown"
 
 
 # ---------------------------------------------------------------- enumeration
@@ -815,7 +818,9 @@ def lp_file(case, dom, rows, objective, box):
         return s or "0 %s" % names[0]
 
     out = ["Minimize" if case["sense"] == "MIN" else "Maximize"]
-    out.append(" obj: " + (terms(case["obj"]) if objective else "0 %s" % names[0]))
+    # Every column in the objective, in order (zero terms too), so that glpsol numbers
+    # the columns as the case does, whatever order the rows first name them in.
+    out.append(" obj: " + " ".join("%+d %s" % (a if objective else 0, x) for a, x in zip(case["obj"], names)))
     out.append("Subject To")
     for i in rows:
         coefs, rel, rhs = case["rows"][i]
@@ -1246,9 +1251,10 @@ def one_case(job):
     """Runs case n through GO and DEBUG: its lines of report and its findings."""
     zolma, seed, n, families, timeout, deadline = job
     if deadline is not None and time.time() > deadline:
-        return n, None, [], [], 0, False  # past --minutes: the pool had taken it early
+        return n, None, [], [], 0, False, 0  # past --minutes: the pool had taken it early
     family, case = case_of(seed, n, families)
     lines, findings, slow = [], [], 0
+    unjudged = False
     with tempfile.TemporaryDirectory(prefix="fuzz-sets-") as folder:
         debug_only = case.get("debug_only")
         want = ("unknown", None) if debug_only else reference_go(case, family, folder)
@@ -1275,7 +1281,8 @@ def one_case(job):
                 if case.get("grid"):
                     problem = problem or judge_grid(out, case)
             elif debug_only:
-                problem = judge_listing(out, folder) or judge_debug(case, out, want, folder)
+                problem, unjudged = judge_listing(out, folder)
+                problem = problem or judge_debug(case, out, want, folder)
                 if not problem and listed_set(case, out) is None and "infeasible or unbounded" in out \
                         and reference(case, own_bounds(case), range(len(case["rows"])), False, folder)[0] == "inf":
                     problem = "called feasible, reference has no point"
@@ -1283,7 +1290,7 @@ def one_case(job):
                 problem = judge_debug(case, out, want, folder)
             if problem:
                 findings.append((text, f"case {n} ({family}, {word(command)}): {problem}"))
-    return n, family, lines, findings, slow, want[0] == "unknown"
+    return n, family, lines, findings, slow, unjudged if debug_only else want[0] == "unknown", len(commands)
 
 
 def main():
@@ -1311,12 +1318,13 @@ def main():
                 return
             yield args.zolma, args.seed, n, args.family, args.timeout, deadline
 
-    findings, slow, cases, per_family = 0, 0, 0, {}
+    findings, slow, cases, runs, per_family = 0, 0, 0, 0, {}
     with multiprocessing.Pool(max(1, args.jobs)) as pool:
-        for n, family, lines, found, s, unknown in pool.imap(one_case, jobs()):
+        for n, family, lines, found, s, unknown, ran in pool.imap(one_case, jobs()):
             if family is None:
                 continue
             cases += 1
+            runs += ran
             slow += s
             counts = per_family.setdefault(family, [0, 0, 0])
             counts[0] += 1
@@ -1333,7 +1341,7 @@ def main():
         if family in per_family:
             count, found, unknown = per_family[family]
             print(f"  {family}: {count} cases, {found} findings, {unknown} without a reference")
-    print(f"{2 * cases} runs of {cases} cases, {findings} findings, {slow} slow runs")
+    print(f"{runs} runs of {cases} cases, {findings} findings, {slow} slow runs")
     return 1 if findings else 0
 
 
