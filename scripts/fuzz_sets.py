@@ -68,8 +68,9 @@ Families (case n takes family n mod the number given):
            model of its own (its rows, bound statements, @FREE, @GIN, @SEMIC and set
            statements; a listed column is 0 or more unless @FREE) and must have no point:
            glpsol on it written as an LP file (per pattern of its sets), or enumeration
-           when its columns are integers in a small box. It must also be irreducible as
-           the other families' DEBUG sets are.
+           when its columns are integers in a small box. When its rows are the model's
+           as written (generation substitutes a column that a row fixes out of the
+           others), it must also be irreducible as the other families' DEBUG sets are.
 
     scripts/fuzz_sets.py [--zolma build/src/zolma] [--count 400] [--seed 1]
                          [--family F ...] [--jobs N] [--timeout 30] [--minutes M]
@@ -593,6 +594,8 @@ def listing_model(out):
     statements, current = [], ""
     for line in text.split("\n"):
         body = line.strip()
+        if body.startswith("[Error Code"):
+            continue
         if current or body.startswith("[") or body.startswith("@") or re.match(r"^[A-Z_][A-Z0-9_]* [<>]=", body):
             current += " " + body
             if current.rstrip().endswith(";"):
@@ -606,7 +609,7 @@ def listing_model(out):
             cols.append({"name": name, "lo": 0, "up": None, "int": False, "free": False})
         return names[name]
 
-    rows, bounds, sets, semic, cards = [], [], {}, {}, {}
+    rows, bounds, sets, semic, cards, row_names = [], [], {}, {}, {}, []
     for st in statements:
         if st.startswith("["):
             body = st[st.index("]") + 1:]
@@ -617,6 +620,7 @@ def listing_model(out):
                 j = col(name)
                 terms[j] = terms.get(j, 0.0) + (-v if sign == "-" else v)
             rows.append((terms, rel, float(rhs)))
+            row_names.append(st[1:st.index("]")])
         elif st.startswith("@FREE("):
             j = col(st[6:-1])
             cols[j]["free"] = True
@@ -653,7 +657,25 @@ def listing_model(out):
              for coefs, rel, rhs in dense]
     set_list = [(kind, members, cards.get(label, len(members))) for label, (kind, members) in sets.items()]
     return {"cols": cols, "rows": dense, "sets": set_list, "semic": semic, "obj": [0] * len(cols),
-            "sense": "MIN"}
+            "sense": "MIN", "row_names": row_names}
+
+
+def rows_as_written(case, out):
+    """Whether every listed row is the case's row of its name, term for term (a row
+    that generation changed, a fixed column substituted out of it, is not)."""
+    rebuilt = listing_model(out)
+    if rebuilt is None:
+        return True
+    names = [c["name"] for c in case["cols"]]
+    for name, (coefs, rel, rhs) in zip(rebuilt["row_names"], rebuilt["rows"]):
+        k = int(name[1:]) - 1 if re.fullmatch(r"R\d+", name) else -1
+        if not 0 <= k < len(case["rows"]):
+            return False
+        own, own_rel, own_rhs = case["rows"][k]
+        listed = {c["name"]: a for c, a in zip(rebuilt["cols"], coefs) if a}
+        if listed != {x: a for x, a in zip(names, own) if a} or rel != own_rel or rhs != own_rhs:
+            return False
+    return True
 
 
 def small_box(case):
@@ -1281,8 +1303,11 @@ def one_case(job):
                 if case.get("grid"):
                     problem = problem or judge_grid(out, case)
             elif debug_only:
+                # The listing read back has no point; when its rows are the model's as
+                # written, it is also irreducible within the model.
                 problem, unjudged = judge_listing(out, folder)
-                problem = problem or judge_debug(case, out, want, folder)
+                if not problem and rows_as_written(case, out):
+                    problem = judge_debug(case, out, want, folder)
                 if not problem and listed_set(case, out) is None and "infeasible or unbounded" in out \
                         and reference(case, own_bounds(case), range(len(case["rows"])), False, folder)[0] == "inf":
                     problem = "called feasible, reference has no point"
