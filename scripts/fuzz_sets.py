@@ -60,6 +60,17 @@ Families (case n takes family n mod the number given):
            or away from it, so a set may be broken by its bounds alone) and semicontinuous
            ranges of width 0; rows that often clash (two rows pulling apart, a row that
            needs two members of an SOS1 on): mostly infeasible, for DEBUG
+  debuglp  (only when named) DEBUG alone of linear and integer models, half of them with
+           sets: free, boxed, binary and general integer columns, rows that clash (two
+           rows pulling apart, a row against one-column rows that hold its columns), the
+           terms of each row in a random order and the objective often 0, so that the
+           search meets its columns in every order. The listing printed is read back as a
+           model of its own (its rows, bound statements, @FREE, @GIN, @SEMIC and set
+           statements; a listed column is 0 or more unless @FREE) and must have no point:
+           glpsol on it written as an LP file (per pattern of its sets), or enumeration
+           when its columns are integers in a small box. When its rows are the model's
+           as written (generation substitutes a column that a row fixes out of the
+           others), it must also be irreducible as the other families' DEBUG sets are.
 
     scripts/fuzz_sets.py [--zolma build/src/zolma] [--count 400] [--seed 1]
                          [--family F ...] [--jobs N] [--timeout 30] [--minutes M]
@@ -89,7 +100,7 @@ FAMILIES = ["int", "mixed", "unbmem", "genint", "sos12", "semibig", "allsets", "
             "nlint", "edges", "nlcont"]
 # Families run only when named: the default list stays as it was, so that a case number
 # of a run without --family names the same model as before.
-NAMED_FAMILIES = ["wideunb", "debugmix"]
+NAMED_FAMILIES = ["wideunb", "debugmix", "debuglp"]
 # Library codes a case may meet: numbers beyond what the solvers separate (2056).
 EXPECTED_CODES = {"2056"}
 SETS_ALONE = "2080"  # DEBUG: the sets have no point by themselves
@@ -371,7 +382,65 @@ def debugmix_case(rng):
             "obj": [rng.randint(-5, 5) for _ in range(n)], "sense": rng.choice(["MIN", "MAX"])}
 
 
+def debuglp_col(rng, c):
+    shape = rng.choice(["plain", "plain", "free", "free", "box", "lower", "bin", "gin"])
+    if shape == "free":
+        c["free"], c["lo"] = True, None
+    elif shape == "box":
+        c["lo"], c["up"] = rng.randint(-4, 2), rng.randint(2, 8)
+    elif shape == "lower":
+        c["lo"] = rng.randint(-5, 3)
+    elif shape == "bin":
+        c["lo"], c["up"], c["int"], c["bin"] = 0, 1, True, True
+    elif shape == "gin":
+        c["lo"], c["up"], c["int"] = rng.randint(-6, 0), rng.randint(3, 12), True
+    if shape in ("plain", "free", "lower") and rng.random() < 0.3:
+        c["int"] = True
+
+
+def debuglp_case(rng):
+    """Family debuglp: a linear or integer model, half of them with sets, whose rows
+    often clash, with the terms of each row in a random order."""
+    n = rng.randint(3, 6)
+    cols = new_cols(n)
+    for c in cols:
+        debuglp_col(rng, c)
+    sets, semic = [], {}
+    if rng.random() < 0.5:
+        sets, semic = random_sets(rng, n, ["SOS1", "SOS2", "SOS3", "CARD", "SEMIC"], rng.randint(1, 3),
+                                  small_semic)
+        for kind, members, _ in sets:  # members must allow 0 (an SOS3 member 1 too)
+            for j in members:
+                c = cols[j]
+                if c["lo"] is not None and c["lo"] > 0:
+                    c["lo"] = 0
+                if kind == "SOS3" and c["up"] is not None and c["up"] < 1:
+                    c["up"] = 1
+    rows = random_rows(rng, n, rng.randint(1, 3), rhs=(-6, 10))
+    rows = [(a if any(a) else [1] + a[1:], rel, rhs) for a, rel, rhs in rows]
+    pull = rng.random()
+    if pull < 0.4:  # two rows that pull apart
+        a = rows[0][0]
+        rows[0] = (a, ">=", rows[0][2])
+        rows.append(([-v for v in a], ">=", -rows[0][2] + rng.randint(1, 3)))
+    elif pull < 0.8:  # a row against one-column rows that hold its columns
+        some = rng.sample(range(n), rng.randint(1, n))
+        a = [rng.choice([1, 1, 2, -3]) if j in some else 0 for j in range(n)]
+        rows.append((a, "<=", rng.randint(-3, 2)))
+        for j in some:
+            b = [0] * n
+            b[j] = 1
+            rows.append((b, ">=", rng.randint(1, 14)) if a[j] > 0 else (b, "<=", rng.randint(0, 3)))
+    rng.shuffle(rows)
+    order = [rng.sample(range(n), n) for _ in range(len(rows) + 1)]
+    obj = [rng.randint(-5, 5) for _ in range(n)] if rng.random() < 0.6 else [0] * n
+    return {"cols": cols, "sets": sets, "semic": semic, "rows": rows, "obj": obj, "order": order,
+            "sense": rng.choice(["MIN", "MAX"]), "debug_only": True}
+
+
 def make_case(rng, family):
+    if family == "debuglp":
+        return debuglp_case(rng)
     if family == "wideunb":
         return wide_case(rng)
     if family == "debugmix":
@@ -476,6 +545,175 @@ def model_text(case):
         if kind == "CARD":
             lines.append(f"@CARD( '{tag}', {card});")
     return "MODEL:\n" + "\n".join(lines) + "\nEND\n"
+
+
+def debuglp_text(case):
+    """Family debuglp's model: terms in each row's own order, zero terms left out."""
+    names = [c["name"] for c in case["cols"]]
+
+    def terms(coefs, order):
+        parts = [f"{a} * {names[j]}" for j in order for a in [coefs[j]] if a]
+        return " + ".join(parts) if parts else "0"
+
+    lines = [f"{case['sense']} = {terms(case['obj'], case['order'][-1])};"]
+    for i, (coefs, rel, rhs) in enumerate(case["rows"]):
+        lines.append(f"[R{i + 1}] {terms(coefs, case['order'][i])} {rel} {num(rhs)};")
+    for j, c in enumerate(case["cols"]):
+        if j in case["semic"]:
+            lo, up = case["semic"][j]
+            lines.append(f"@SEMIC( {num(lo)}, {c['name']}, {num(up)});")
+        elif c.get("bin"):
+            lines.append(f"@BIN( {c['name']});")
+            continue
+        elif c["free"]:
+            lines.append(f"@FREE( {c['name']});")
+        elif c["up"] is not None:
+            lines.append(f"@BND( {c['lo']}, {c['name']}, {c['up']});")
+        elif c["lo"] != 0:
+            lines.append(f"@BND( {c['lo']}, {c['name']}, 1e30);")
+        if c["int"]:
+            lines.append(f"@GIN( {c['name']});")
+    for k, (kind, members, card) in enumerate(case["sets"]):
+        lines += [f"@{kind}( 'S{k}', {names[j]});" for j in members]
+        if kind == "CARD":
+            lines.append(f"@CARD( 'S{k}', {card});")
+    return "MODEL:\n" + "\n".join(lines) + "\nEND\n"
+
+
+NUMBER = r"-?\d+(?:\.\d*)?(?:[eE][+-]?\d+)?"
+
+
+def listing_model(out):
+    """The DEBUG listing read back as a model of its own (a case), or None when nothing
+    was listed. Each listed column is 0 or more unless @FREE; a bound statement narrows
+    it; @GIN, @SEMIC and the set statements as in a model."""
+    at = out.find("Constraints and bounds that cause an infeasibility")
+    if at < 0:
+        return None
+    text = out[at:].split("\n: ", 1)[0]
+    statements, current = [], ""
+    for line in text.split("\n"):
+        body = line.strip()
+        if body.startswith("[Error Code"):
+            continue
+        if current or body.startswith("[") or body.startswith("@") or re.match(r"^[A-Z_][A-Z0-9_]* [<>]=", body):
+            current += " " + body
+            if current.rstrip().endswith(";"):
+                statements.append(current.replace(" ", "").rstrip(";"))
+                current = ""
+    names, cols = {}, []
+
+    def col(name):
+        if name not in names:
+            names[name] = len(cols)
+            cols.append({"name": name, "lo": 0, "up": None, "int": False, "free": False})
+        return names[name]
+
+    rows, bounds, sets, semic, cards, row_names = [], [], {}, {}, {}, []
+    for st in statements:
+        if st.startswith("["):
+            body = st[st.index("]") + 1:]
+            lhs, rel, rhs = re.match(r"^(.*?)(<=|>=|=)(%s)$" % NUMBER, body).groups()
+            terms = {}
+            for sign, coef, name in re.findall(r"([+-]?)(?:(\d+(?:\.\d*)?(?:[eE][+-]?\d+)?)\*)?([A-Z_][A-Z0-9_]*)", lhs):
+                v = float(coef) if coef else 1.0
+                j = col(name)
+                terms[j] = terms.get(j, 0.0) + (-v if sign == "-" else v)
+            rows.append((terms, rel, float(rhs)))
+            row_names.append(st[1:st.index("]")])
+        elif st.startswith("@FREE("):
+            j = col(st[6:-1])
+            cols[j]["free"] = True
+        elif st.startswith("@GIN("):
+            cols[col(st[5:-1])]["int"] = True
+        elif st.startswith("@SEMIC("):
+            lo, name, up = st[7:-1].split(",")
+            semic[col(name)] = (float(lo), float(up))
+        elif re.match(r"^@(SOS[123]|CARD)\(", st):
+            kind, label, member = re.match(r"^@(\w+)\('([^']*)',(.*)\)$", st).groups()
+            if re.fullmatch(NUMBER, member):
+                cards[label] = int(float(member))
+            else:
+                sets.setdefault(label, (kind, []))[1].append(col(member))
+        else:
+            name, op, v = re.match(r"^([A-Z_][A-Z0-9_]*)(>=|<=)(%s)$" % NUMBER, st).groups()
+            bounds.append((col(name), op, float(v)))
+    for c in cols:
+        if c["free"]:
+            c["lo"] = None
+    for j, op, v in bounds:
+        c = cols[j]
+        if op == ">=":
+            c["lo"] = v if c["lo"] is None else max(c["lo"], v)
+        else:
+            c["up"] = v if c["up"] is None else min(c["up"], v)
+    for c in cols:
+        c["free"] = c["lo"] is None
+        for key in ("lo", "up"):
+            if c[key] is not None and c[key] == int(c[key]):
+                c[key] = int(c[key])
+    dense = [([terms.get(j, 0) for j in range(len(cols))], rel, rhs) for terms, rel, rhs in rows]
+    dense = [([int(a) if a == int(a) else a for a in coefs], rel, int(rhs) if rhs == int(rhs) else rhs)
+             for coefs, rel, rhs in dense]
+    set_list = [(kind, members, cards.get(label, len(members))) for label, (kind, members) in sets.items()]
+    return {"cols": cols, "rows": dense, "sets": set_list, "semic": semic, "obj": [0] * len(cols),
+            "sense": "MIN", "row_names": row_names}
+
+
+def rows_as_written(case, out):
+    """Whether every listed row is the case's row of its name, term for term (a row
+    that generation changed, a fixed column substituted out of it, is not)."""
+    rebuilt = listing_model(out)
+    if rebuilt is None:
+        return True
+    names = [c["name"] for c in case["cols"]]
+    for name, (coefs, rel, rhs) in zip(rebuilt["row_names"], rebuilt["rows"]):
+        k = int(name[1:]) - 1 if re.fullmatch(r"R\d+", name) else -1
+        if not 0 <= k < len(case["rows"]):
+            return False
+        own, own_rel, own_rhs = case["rows"][k]
+        listed = {c["name"]: a for c, a in zip(rebuilt["cols"], coefs) if a}
+        if listed != {x: a for x, a in zip(names, own) if a} or rel != own_rel or rhs != own_rhs:
+            return False
+    return True
+
+
+def small_box(case):
+    """The columns' whole-number ranges when all are integers in a box of at most 2e5
+    points (an SOS3 member within 0 and 1), else None."""
+    sos3 = {j for kind, members, _ in case["sets"] if kind == "SOS3" for j in members}
+    bounds = []
+    for j, c in enumerate(case["cols"]):
+        lo, up = c["lo"], c["up"]
+        if j in sos3:
+            lo, up = max(0, lo if lo is not None else 0), min(1, up if up is not None else 1)
+        if j in case["semic"]:
+            lo, up = case["semic"][j]
+        if not c["int"] or lo is None or up is None:
+            return None
+        bounds.append((math.ceil(lo - 1e-9), math.floor(up + 1e-9)))
+    size = math.prod(max(0, up - lo + 1) for lo, up in bounds)
+    return bounds if size <= 2e5 else None
+
+
+def judge_listing(out, folder):
+    """The listing read back as a model must have no point: a finding or None, and
+    whether the listing went unjudged (glpsol gave no answer)."""
+    rebuilt = listing_model(out)
+    if rebuilt is None or not rebuilt["cols"]:
+        return None, False
+    if any(isinstance(a, float) for coefs, _, _ in rebuilt["rows"] for a in coefs):
+        return "a listed row has a fractional coefficient, which no case has", False
+    box = small_box(rebuilt)
+    if box is not None:
+        answer = "inf" if enumerate_best(rebuilt, bounds=box, first=True) is None else "opt"
+        how = "enumeration"
+    else:
+        answer = reference(rebuilt, own_bounds(rebuilt), range(len(rebuilt["rows"])), False, folder)[0]
+        how = "glpsol"
+    if answer in ("opt", "unb"):
+        return f"the listing read back as a model has a point ({how})", False
+    return None, answer == "unknown"
 
 
 # ---------------------------------------------------------------- enumeration
@@ -602,7 +840,9 @@ def lp_file(case, dom, rows, objective, box):
         return s or "0 %s" % names[0]
 
     out = ["Minimize" if case["sense"] == "MIN" else "Maximize"]
-    out.append(" obj: " + (terms(case["obj"]) if objective else "0 %s" % names[0]))
+    # Every column in the objective, in order (zero terms too), so that glpsol numbers
+    # the columns as the case does, whatever order the rows first name them in.
+    out.append(" obj: " + " ".join("%+d %s" % (a if objective else 0, x) for a, x in zip(case["obj"], names)))
     out.append("Subject To")
     for i in rows:
         coefs, rel, rhs = case["rows"][i]
@@ -1033,14 +1273,17 @@ def one_case(job):
     """Runs case n through GO and DEBUG: its lines of report and its findings."""
     zolma, seed, n, families, timeout, deadline = job
     if deadline is not None and time.time() > deadline:
-        return n, None, [], [], 0, False  # past --minutes: the pool had taken it early
+        return n, None, [], [], 0, False, 0  # past --minutes: the pool had taken it early
     family, case = case_of(seed, n, families)
     lines, findings, slow = [], [], 0
+    unjudged = False
     with tempfile.TemporaryDirectory(prefix="fuzz-sets-") as folder:
-        want = reference_go(case, family, folder)
+        debug_only = case.get("debug_only")
+        want = ("unknown", None) if debug_only else reference_go(case, family, folder)
         go = ("SET GLOBAL 1\n" if case.get("global") else "") + "TERSE\nGO\nSOLUTION\n"
-        for command in (go,) if case.get("go_only") else (go, "DEBUG\n"):
-            text = model_text(case) + command + "QUIT\n"
+        commands = ("DEBUG\n",) if debug_only else (go,) if case.get("go_only") else (go, "DEBUG\n")
+        for command in commands:
+            text = (debuglp_text(case) if debug_only else model_text(case)) + command + "QUIT\n"
             rc, out = run(zolma, text, timeout)
             if rc == "timeout":
                 rc, out = run(zolma, text, 4 * timeout)
@@ -1059,11 +1302,20 @@ def one_case(job):
                 problem = judge_go(out, want, case["sense"]) or point_fault(case, out)
                 if case.get("grid"):
                     problem = problem or judge_grid(out, case)
+            elif debug_only:
+                # The listing read back has no point; when its rows are the model's as
+                # written, it is also irreducible within the model.
+                problem, unjudged = judge_listing(out, folder)
+                if not problem and rows_as_written(case, out):
+                    problem = judge_debug(case, out, want, folder)
+                if not problem and listed_set(case, out) is None and "infeasible or unbounded" in out \
+                        and reference(case, own_bounds(case), range(len(case["rows"])), False, folder)[0] == "inf":
+                    problem = "called feasible, reference has no point"
             else:
                 problem = judge_debug(case, out, want, folder)
             if problem:
                 findings.append((text, f"case {n} ({family}, {word(command)}): {problem}"))
-    return n, family, lines, findings, slow, want[0] == "unknown"
+    return n, family, lines, findings, slow, unjudged if debug_only else want[0] == "unknown", len(commands)
 
 
 def main():
@@ -1091,12 +1343,13 @@ def main():
                 return
             yield args.zolma, args.seed, n, args.family, args.timeout, deadline
 
-    findings, slow, cases, per_family = 0, 0, 0, {}
+    findings, slow, cases, runs, per_family = 0, 0, 0, 0, {}
     with multiprocessing.Pool(max(1, args.jobs)) as pool:
-        for n, family, lines, found, s, unknown in pool.imap(one_case, jobs()):
+        for n, family, lines, found, s, unknown, ran in pool.imap(one_case, jobs()):
             if family is None:
                 continue
             cases += 1
+            runs += ran
             slow += s
             counts = per_family.setdefault(family, [0, 0, 0])
             counts[0] += 1
@@ -1113,7 +1366,7 @@ def main():
         if family in per_family:
             count, found, unknown = per_family[family]
             print(f"  {family}: {count} cases, {found} findings, {unknown} without a reference")
-    print(f"{2 * cases} runs of {cases} cases, {findings} findings, {slow} slow runs")
+    print(f"{runs} runs of {cases} cases, {findings} findings, {slow} slow runs")
     return 1 if findings else 0
 
 

@@ -49,6 +49,10 @@ class Directions {
     if (answer != Answer::Feasible || lp.problemStatus() != 0) return answer;
     if (lp.objectiveValue() > -kImproves) return Answer::Feasible;
     const double* d = lp.primalColumnSolution();
+    // A direction is claimed only when it keeps the rows' and bounds' signs and improves
+    // the objective as computed here; else no direction counts as found (a member
+    // tested stays, which errs towards a larger set).
+    if (!direction(d, lo, up, obj, rlo, rup)) return Answer::Feasible;
     for (int j = 0; j < m_.nVars; ++j)
       if (std::fabs(d[j]) > kMoves) support.push_back(j);
     return Answer::Feasible;
@@ -57,6 +61,25 @@ class Directions {
  private:
   const Model& m_;
   const LpArrays& a_;
+
+  // Whether d keeps the box and the rows' signs within Clp's tolerance and improves the
+  // objective by at least kImproves.
+  bool direction(const double* d, const std::vector<double>& lo, const std::vector<double>& up,
+                 const std::vector<double>& obj, const std::vector<double>& rlo,
+                 const std::vector<double>& rup) const {
+    constexpr double kKeeps = 1e-7;
+    double change = 0.0;
+    for (size_t j = 0; j < lo.size(); ++j) {
+      if (d[j] < lo[j] - kKeeps || d[j] > up[j] + kKeeps) return false;
+      change += obj[j] * d[j];
+    }
+    if (change > -kImproves) return false;
+    std::vector<double> ad(rlo.size(), 0.0);
+    a_.matrix.times(d, ad.data());
+    for (size_t i = 0; i < ad.size(); ++i)
+      if (ad[i] < rlo[i] - kKeeps || ad[i] > rup[i] + kKeeps) return false;
+    return true;
+  }
 };
 
 std::vector<char> allFixedBut(int n, const std::vector<int>& free) {

@@ -304,6 +304,9 @@ class PartSolver {
     for (size_t j = 0; j < static_cast<size_t>(m_.nVars); ++j) {
       if (!p.lowerOn[j]) work.lower[j] = -kInf;
       if (!p.upperOn[j]) work.upper[j] = kInf;
+      // A binary column without one of its bounds is a general integer, as the set
+      // is listed (@GIN and the bounds it keeps).
+      if (work.varType[j] == 'B' && (!p.lowerOn[j] || !p.upperOn[j])) work.varType[j] = 'I';
     }
     return work;
   }

@@ -180,7 +180,11 @@ Answer solveWithin(ClpSimplex& lp, Budget& budget_) {
   lp.setMaximumSeconds(budget_.secondsLeft());
   lp.dual();
   budget_.spend(lp.numberIterations());
-  if (lp.problemStatus() != 0 && lp.problemStatus() != 1 && budget_.left()) {
+  // The primal simplex goes on where the dual one ended without an optimum, and checks
+  // each infeasibility that the dual one claims: over free columns Clp's dual simplex
+  // calls some parts infeasible that have points (Y + X - 3 Z <= -1, X >= 13, Z <= 2
+  // with Y first), and a part wrongly called infeasible lets a needed bound go.
+  if (lp.problemStatus() != 0 && budget_.left()) {
     lp.primal();
     budget_.spend(lp.numberIterations());
   }

@@ -2,8 +2,9 @@
 // as the same infeasible core: headings are comments, each row a constraint over
 // legalized scalar names, each bound a statement, and the variables' domains follow
 // (@FREE where the set has no lower bound of its own, @GIN for integer variables, then
-// @SEMIC and the SOS and cardinality sets they belong to), so that the pasted text
-// keeps exactly the set's rows, bounds, integrality and sets.
+// @SEMIC and the SOS and cardinality sets they belong to, and the sets those reach
+// through their members), so that the pasted text keeps the set's rows, bounds,
+// integrality and sets.
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -295,10 +296,13 @@ bool semicontinuousLines(Listing& l, const std::vector<int>& columns, std::vecto
   return true;
 }
 
-// The SOS and cardinality sets that hold a column of `columns` (sorted), each whole
-// (members beyond the listing too, so that its order and count stay the model's), in
-// the statements of the generated model.
-bool setLines(Listing& l, const std::vector<int>& columns, std::vector<std::string>& lines) {
+// The model's SOS and cardinality sets: per set its type, cardinality and members.
+struct ModelSet {
+  int type = 0, card = 0;
+  std::vector<int> members;
+};
+
+bool modelSets(Listing& l, std::vector<ModelSet>& out) {
   void* model = l.st.solver.handles.model;
   int sets = 0, members = 0;
   int rc = _FKXGETSETSDATACOUNTS(model, sets, members);
@@ -315,28 +319,65 @@ bool setLines(Listing& l, const std::vector<int>& columns, std::vector<std::stri
   sets = std::clamp(sets, 0, static_cast<int>(types.size()) - 1);
   members = std::clamp(members, 0, static_cast<int>(list.size()));
   for (std::size_t s = 0; s < static_cast<std::size_t>(sets); ++s) {
-    std::vector<int> own;
+    ModelSet set{types[s], card[s], {}};
     for (int k = 0; k < size[s]; ++k)
-      if (const int at = begin[s] + k; at >= 0 && at < members) own.push_back(list[static_cast<std::size_t>(at)]);
-    const bool listed = std::any_of(own.begin(), own.end(), [&](int c) {
-      return std::binary_search(columns.begin(), columns.end(), c);
-    });
-    if (!listed) continue;
-    const std::string set = sosSetName(l.ws, l.st, static_cast<int>(s) + 1);
-    const int type = types[s];
-    const std::string head = type >= 1 && type <= 3 ? "  @SOS" + std::to_string(type) : std::string("  @CARD");
-    for (int c : own) lines.push_back(head + "( '" + set + "', " + legal(variableName(l.ws, l.st, c)) + ");");
-    if (type == 4) lines.push_back("  @CARD( '" + set + "', " + std::to_string(std::abs(card[s])) + ");");
+      if (const int at = begin[s] + k; at >= 0 && at < members) set.members.push_back(list[static_cast<std::size_t>(at)]);
+    out.push_back(std::move(set));
   }
   return true;
 }
 
-// The domains that make the pasted text the same core: a variable of the set is free
-// unless the set gives it a lower bound of 0 or more, and integer when it is one; its
-// semicontinuous range and the SOS and cardinality sets it belongs to follow.
-bool listDomains(Listing& l, std::vector<int> columns, const std::vector<char>& ownLower) {
+// The columns of the set found, with the members of every SOS and cardinality set that
+// shares a column with them, until no set adds one: the library's set keeps all of the
+// model's sets, and a set reached only through another (an SOS3 over the members of an
+// SOS1 of a listed row's column) is part of the conflict. Sets that share no column with
+// these are left out; their points do not meet the listed rows. Sorted.
+std::vector<int> closedUnderSets(std::vector<int> columns, const std::vector<ModelSet>& sets,
+                                 std::vector<char>& listed) {
   std::sort(columns.begin(), columns.end());
   columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+  listed.assign(sets.size(), 0);
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (std::size_t s = 0; s < sets.size(); ++s) {
+      if (listed[s]) continue;
+      const std::vector<int>& own = sets[s].members;
+      if (std::none_of(own.begin(), own.end(), [&](int c) { return std::binary_search(columns.begin(), columns.end(), c); }))
+        continue;
+      listed[s] = 1;
+      grew = true;
+      columns.insert(columns.end(), own.begin(), own.end());
+      std::sort(columns.begin(), columns.end());
+      columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+    }
+  }
+  return columns;
+}
+
+// The listed SOS and cardinality sets, each whole (so that its order and count stay the
+// model's), as the statements of the generated model.
+void setLines(Listing& l, const std::vector<ModelSet>& sets, const std::vector<char>& listed,
+              std::vector<std::string>& lines) {
+  for (std::size_t s = 0; s < sets.size(); ++s) {
+    if (!listed[s]) continue;
+    const std::string set = sosSetName(l.ws, l.st, static_cast<int>(s) + 1);
+    const int type = sets[s].type;
+    const std::string head = type >= 1 && type <= 3 ? "  @SOS" + std::to_string(type) : std::string("  @CARD");
+    for (int c : sets[s].members) lines.push_back(head + "( '" + set + "', " + legal(variableName(l.ws, l.st, c)) + ");");
+    if (type == 4) lines.push_back("  @CARD( '" + set + "', " + std::to_string(std::abs(sets[s].card)) + ");");
+  }
+}
+
+// The domains that make the pasted text the same core: a variable of the set is free
+// unless the set gives it a lower bound of 0 or more, and integer when it is one (a
+// binary one too: its bounds 0 and 1 are members of the set like any other, listed
+// when needed); its semicontinuous range and the SOS and cardinality sets it belongs
+// to follow.
+bool listDomains(Listing& l, const std::vector<int>& found, const std::vector<char>& ownLower) {
+  std::vector<ModelSet> sets;
+  if (!modelSets(l, sets)) return false;
+  std::vector<char> listed;
+  const std::vector<int> columns = closedUnderSets(found, sets, listed);
   std::vector<char> types(ownLower.size() + 1, 'C');
   if (const int rc = _FKXGETVARTYPE(l.st.solver.handles.model, types.data()); rc != 0) {
     libraryError(l.ws, l.st, rc, "KXgetVarType");
@@ -350,7 +391,8 @@ bool listDomains(Listing& l, std::vector<int> columns, const std::vector<char>& 
     const char t = types[static_cast<std::size_t>(c)];
     if (t == 'I' || t == 'B') lines.push_back("  @GIN( " + name + ");");
   }
-  if (!semicontinuousLines(l, columns, lines) || !setLines(l, columns, lines)) return false;
+  if (!semicontinuousLines(l, columns, lines)) return false;
+  setLines(l, sets, listed, lines);
   if (lines.empty()) return true;
   blankl_(l.st, l.out, 1);
   l.line(" !Domains of the variables above:;");

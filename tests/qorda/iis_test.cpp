@@ -165,6 +165,16 @@ std::vector<Case> cases() {
     lp.row({{0, 1}, {1, 1}}, 'L', 4);
     out.push_back({"empty integer column", lp, 0, 2});
   }
+  // x + y - 3z <= -1, x >= 13, z <= 2 as rows, y >= 0 as a bound: x + y - 3z >= 7. The
+  // rows hold together over free columns (x = 13, y = -100, z = 0), which Clp's dual
+  // simplex denied when y came first in the row, so y >= 0 went. Both orders of x, y.
+  for (bool yFirst : {true, false}) {
+    Lp lp = make(3, {kFree, 0, kFree}, {1e30, 1e30, 1e30});
+    lp.row(yFirst ? qtest::Terms{{1, 1}, {0, 1}, {2, -3}} : qtest::Terms{{0, 1}, {1, 1}, {2, -3}}, 'L', -1);
+    lp.row({{0, 1}}, 'G', 13);
+    lp.row({{2, 1}}, 'L', 2);
+    out.push_back({yFirst ? "free columns, y met first" : "free columns, x met first", lp, 3, 1});
+  }
   return out;
 }
 

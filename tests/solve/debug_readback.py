@@ -38,6 +38,15 @@ ENDSETS
 [ONE] X1 + X2 <= 1.2;
 [OTHER] X1 - X3 <= 4;
 @BIN( X1); @BIN( X2); @BIN( X3);""",
+    # Y met first: the search once called R, K, U infeasible alone and dropped Y >= 0.
+    "bound of the column met first": """MIN = X + Y;
+[R] Y + X - 3 * Z <= -1;
+[K] X >= 13;
+[U] Z <= 2;""",
+    "binary upper bound and @BND": """MIN = 0;
+[R] Y + B + 2 * W - V <= -1;
+[K] B + W >= 4;
+@BIN( B); @BND( -5, Y, 3); @BND( 0, V, 2); @FREE( W);""",
 }
 
 
@@ -95,6 +104,11 @@ def main():
                 problems.append("the pasted listing is feasible")
             for first, last in parts:
                 rest = lines[:first] + lines[last + 1:]
+                # A lower bound of 0 or more comes without @FREE: dropping it frees the
+                # variable, else the default lower bound 0 stands in for it.
+                lower = re.match(r"^  ([A-Z_][A-Z0-9_]*) >= ", lines[first])
+                if lower:
+                    rest.append(f"  @FREE( {lower.group(1)});")
                 if infeasible(zolma, rest, work):
                     problems.append("still infeasible without: " + " ".join(lines[first:last + 1]).strip())
             status = "ok" if not problems else "FAILED"

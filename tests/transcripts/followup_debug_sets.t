@@ -5,6 +5,7 @@
 # At most one of X, Y, W nonzero: X + Y >= 3 needs X >= 3 or Y >= 3, against X <= 2 and
 # Y <= 2. Without the set, X = Y = 1.5 is a point. The pasted text is infeasible: the root
 # LP has X = Y = 2 (bound 4), one branch on the set, and both arms (X = 0 or Y = 0) fail.
+# W's lower bound plays no part (the set's conflict is X's and Y's), so W is listed free.
 --- input
 MODEL:
 MAX = X + Y;
@@ -49,6 +50,7 @@ QUIT
  !Domains of the variables above:;
   @FREE( X);
   @FREE( Y);
+  @FREE( W);
   @SOS1( 'S', X);
   @SOS1( 'S', Y);
   @SOS1( 'S', W);
