@@ -167,6 +167,9 @@ struct SolverState {
   BlockHandle modelCodeStream = 0;    // the model's CodeStream during a request
   std::int32_t calcModelOpCount = 0;  // model operations run by CALC statements
   std::int32_t calcOutputMark = 0;    // output operations after the last CALC generation
+  // The CALC data changes counted when a CALC operation last generated the
+  // model; -1 while that generation runs or after it failed.
+  std::int32_t calcDataMark = -1;
   std::int32_t mpiExportFlag = 0;
   std::int32_t kbestCount = 0;
   KBestStore kbest;

@@ -1,0 +1,87 @@
+// The note a command prints when the model that a CALC section generated last is
+// no longer the model as it stands: what was not done, why, and the CALC
+// statement that does it inside the section.
+#include "solve/calc_model.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "base/envstate.h"
+#include "reports/model_files.h"
+#include "services/console.h"
+#include "solve/solve_entry.h"
+
+namespace zolma {
+
+namespace {
+
+struct CommandWords {
+  std::string_view command;
+  std::string_view done;       // "listed" or "written"
+  std::string_view statement;  // the same operation in a CALC section; empty when none
+};
+
+CommandWords wordsFor(int op, int intArg) {
+  switch (op) {
+    case kOpGen: return {"GEN", "listed", "@GEN()"};
+    case kOpShowNl: return {"SHOWNL", "listed", ""};
+    case kOpSmps: return {"SMPS", "written", "@SMPS( 'file')"};
+    case kOpSmpi:
+      if (intArg == kModelFileLp) return {"SLPF", "written", ""};
+      return {"SMPI", "written", "@SMPI( 'file')"};
+    case kOpStats: return {"STATS", "listed", "@STATS()"};
+    case kOpPicture: case kOpPictureL: case kOpPictureB: return {"PICTURE", "listed", "@PIC()"};
+    case kOpDual: return {"DUAL", "listed", "@GENDUAL()"};
+    case kOpDeteq: return {"XDETEQ", "listed", "@GENXDET()"};
+    case kOpScene: return {"SCENE", "listed", "@GENSCENE( n)"};
+    case kOpVector: return {"VECTOR", "listed", ""};
+    case kOpListFix: return {"LISTFIX", "listed", ""};
+    default: return {"The command", "listed", ""};
+  }
+}
+
+// Prints the words of text on lines of at most kWidth characters, each line
+// opening with one blank.
+void printWrapped(EnvState& st, StreamUnit out, std::string_view text) {
+  constexpr std::size_t kWidth = 72;
+  std::string line;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t end = std::min(text.find(' ', at), text.size());
+    const std::string_view word = text.substr(at, end - at);
+    if (!line.empty() && line.size() + 1 + word.size() > kWidth) {
+      lprint_(st, out, line);
+      line.clear();
+    }
+    line += ' ';
+    line += word;
+    at = end + 1;
+  }
+  if (!line.empty()) lprint_(st, out, line);
+}
+
+}  // namespace
+
+void reportStaleCalcModel(EnvState& st, int op, int intArg) {
+  if (st.params.terseo >= 3) return;
+  const CommandWords w = wordsFor(op, intArg);
+  const std::string command(w.command);
+  std::string text = command + ": the model was not " + std::string(w.done) +
+                     ". The CALC section changed data after its last model operation, so "
+                     "the model it generated then is not the model as it now stands. ";
+  if (!w.statement.empty()) {
+    text += "Give " + std::string(w.statement) +
+            " in the CALC section after the change, or solve again there after the "
+            "change (@SOLVE()): ";
+  } else {
+    text += "Solve again in the CALC section after the change (@SOLVE()): ";
+  }
+  text += command + " then acts on the model that solve generates.";
+  const StreamUnit out = st.con.currentOutput;
+  blankl_(st, out, 1);
+  printWrapped(st, out, text);
+  blankl_(st, out, 1);
+}
+
+}  // namespace zolma
