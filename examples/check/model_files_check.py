@@ -143,6 +143,18 @@ MIN = -X - 2 * Y + 0.5 * Z;
 @BIN( X); @BND( -1.5, Y, 2.25); @BND( -4, Z, 1E6);
 END
 """, 0, -6.875),
+    # max 20x + 30y with x + 2y <= 120 and x + y <= 90, solved in its own CALC section
+    # (SMPS, SLPF and SMPI then write the model the section generated): both rows bind
+    # at x = 60, y = 30: 1200 + 900 = 2100.
+    ("LP solved in its CALC section", """MODEL:
+MAX = 20 * X + 30 * Y;
+[MACHINE] X + 2 * Y <= 120;
+[LABOR] X + Y <= 90;
+CALC:
+ @SOLVE();
+ENDCALC
+END
+""", 0, 2100),
 ]
 
 

@@ -4,6 +4,7 @@
 #include "solve/calc_model.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -17,28 +18,37 @@ namespace zolma {
 namespace {
 
 struct CommandWords {
+  int op;
   std::string_view command;
   std::string_view done;       // "listed" or "written"
   std::string_view statement;  // the same operation in a CALC section; empty when none
 };
 
+// SLPF is SMPI's code with the LP file asked for, and has no CALC statement.
+constexpr CommandWords kSlpf{kOpSmpi, "SLPF", "written", ""};
+
+constexpr std::array kCommands{
+    CommandWords{kOpGen, "GEN", "listed", "@GEN()"},
+    CommandWords{kOpShowNl, "SHOWNL", "listed", ""},
+    CommandWords{kOpSmps, "SMPS", "written", "@SMPS( 'file')"},
+    CommandWords{kOpSmpi, "SMPI", "written", "@SMPI( 'file')"},
+    CommandWords{kOpStats, "STATS", "listed", "@STATS()"},
+    CommandWords{kOpPicture, "PICTURE", "listed", "@PIC()"},
+    CommandWords{kOpPictureL, "PICTURE", "listed", "@PIC()"},
+    CommandWords{kOpPictureB, "PICTURE", "listed", "@PIC()"},
+    CommandWords{kOpDual, "DUAL", "listed", "@GENDUAL()"},
+    CommandWords{kOpDeteq, "XDETEQ", "listed", "@GENXDET()"},
+    CommandWords{kOpScene, "SCENE", "listed", "@GENSCENE( n)"},
+    CommandWords{kOpVector, "VECTOR", "listed", ""},
+    CommandWords{kOpListFix, "LISTFIX", "listed", ""},
+};
+
 CommandWords wordsFor(int op, int intArg) {
-  switch (op) {
-    case kOpGen: return {"GEN", "listed", "@GEN()"};
-    case kOpShowNl: return {"SHOWNL", "listed", ""};
-    case kOpSmps: return {"SMPS", "written", "@SMPS( 'file')"};
-    case kOpSmpi:
-      if (intArg == kModelFileLp) return {"SLPF", "written", ""};
-      return {"SMPI", "written", "@SMPI( 'file')"};
-    case kOpStats: return {"STATS", "listed", "@STATS()"};
-    case kOpPicture: case kOpPictureL: case kOpPictureB: return {"PICTURE", "listed", "@PIC()"};
-    case kOpDual: return {"DUAL", "listed", "@GENDUAL()"};
-    case kOpDeteq: return {"XDETEQ", "listed", "@GENXDET()"};
-    case kOpScene: return {"SCENE", "listed", "@GENSCENE( n)"};
-    case kOpVector: return {"VECTOR", "listed", ""};
-    case kOpListFix: return {"LISTFIX", "listed", ""};
-    default: return {"The command", "listed", ""};
+  if (op == kOpSmpi && intArg == kModelFileLp) return kSlpf;
+  for (const CommandWords& w : kCommands) {
+    if (w.op == op) return w;
   }
+  return {op, "The command", "listed", ""};
 }
 
 // Prints the words of text on lines of at most kWidth characters, each line

@@ -1,0 +1,451 @@
+# Commands that look at or write the generated model, given after a model whose CALC
+# section solves it: the driver does not generate the model again (GO does not solve
+# it again), and each command acts on the model the CALC section generated last, as
+# it does for the same model without the CALC section. When CALC statements changed
+# data after that generation, the command writes or lists nothing and says why. Looking
+# at a model does not change its solution: the summary keeps its objective, and a CALC
+# @GEN, @STATS, @PIC or @SMPS after @SOLVE() on unchanged data raises no message 92.
+#
+# The model by hand: max 20x + 30y with x + 2y <= 120 and x + y <= 90; both rows bind
+# at x = 60, y = 30: 1200 + 900 = 2100, the dual prices 10 and 10 (20 = u + v,
+# 30 = 2u + v). glpsol solves the written MPS and LP files to 2100
+# (examples/check/model_files_check.py, "LP solved in its CALC section").
+=== the commands after a CALC @SOLVE(): files written, listings printed
+--- input
+MODEL:
+MAX = 20 * X + 30 * Y;
+[MACHINE] X + 2 * Y <= 120;
+[LABOR] X + Y <= 90;
+CALC:
+  @SOLVE();
+ENDCALC
+END
+SET TERSEO 2
+SMPS calc.mps
+SMPI calc.mpi
+SLPF calc.lp
+GEN
+STATS
+PICTURE
+DUAL
+VECTOR
+QUIT
+--- result calc.mps
+NAME QORDA FREE
+OBJSENSE
+    MAX
+ROWS
+ N 1
+ L MACHINE
+ L LABOR
+COLUMNS
+ X 1 20
+ X MACHINE 1
+ X LABOR 1
+ Y 1 30
+ Y MACHINE 2
+ Y LABOR 1
+RHS
+ RHS MACHINE 120
+ RHS LABOR 90
+BOUNDS
+ENDATA
+--- result calc.lp
+\Problem name: 
+
+Maximize
+ _1: 20 X + 30 Y
+Subject To
+ MACHINE: 1 X + 2 Y <= 120
+ LABOR: 1 X + 1 Y <= 90
+Bounds
+End
+--- folder
+calc.lp
+calc.mpi
+calc.mps
+--- output
+@banner
+: ? ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             2
+ 
+: : : :  MODEL:
+ [_1] MAX= 20 * X + 30 * Y;
+ [MACHINE] X + 2 * Y <= 120;
+ [LABOR] X + Y <= 90;
+ END
+ 
+:  
+  Rows=       3 Vars=       2  ( all are linear)
+  Integer vars=       0 Binary vars=       0
+  Nonzeros=        8 Const nonz=        4(        3 are +- 1) Density= 0.889
+  Smallest and largest elements in abs value=   0.100000E+01   0.120000E+03
+  No. < :       2 No. =:       0 No. > :       0 No. posd :       0, Obj= MAX, GUBs <
+  Single cols=       0
+ 
+:  
+           X Y
+ 
+        1:-B-B MAX
+  MACHINE: 1 2 < C
+    LABOR: 1 1 < B
+ 
+:  
+ MODEL:
+  MIN= 120 * MACHINE + 90 * LABOR;
+ [X] MACHINE + LABOR >= 20;
+ [Y] 2 * MACHINE + LABOR >= 30;
+ END
+ 
+:  
+ MODEL:
+ 
+  SETS:
+     COL: OBJ, SLB, SUB, TYPEC, X;
+     ROW: RHS, TYPER;
+     NONZ( ROW, COL): COEF;
+  ENDSETS
+ 
+  DATA:
+     COL, OBJ, SLB, SUB, TYPEC =
+        X, 20, 0, 1e+30, 3
+        Y, 30, 0, 1e+30, 3
+     ;
+ 
+     ROW, RHS, TYPER =
+        MACHINE, 120, 1
+        LABOR, 90, 1
+     ;
+ 
+     NONZ, COEF =
+        MACHINE, X, 1
+        LABOR, X, 1
+        MACHINE, Y, 2
+        LABOR, Y, 1
+     ;
+  ENDDATA
+ 
+  MAX = @SUM( COL( J): OBJ( J) * X( J));
+ 
+  @FOR( ROW( I) | TYPER( I) #GT# 0:
+     @SUM( NONZ( I, J): COEF( I, J) * X( J)) <= RHS( I)
+  );
+ 
+  @FOR( ROW( I) | TYPER( I) #EQ# 0:
+     @SUM( NONZ( I, J): COEF( I, J) * X( J)) = RHS( I)
+  );
+ 
+  @FOR( ROW( I) | TYPER( I) #LT# 0:
+     @SUM( NONZ( I, J): COEF( I, J) * X( J)) >= RHS( I)
+  );
+ 
+  @FOR( COL( J) | TYPEC( J) #LT# 3:
+     @GIN( X( J))
+  );
+ 
+  @FOR( COL( J):
+     @BND( SLB( J), X( J), SUB( J))
+  );
+ 
+ END
+: 
+=== LISTFIX and SHOWNL after a CALC @SOLVE(): the fixed variable and the nonlinear row
+--- input
+MODEL:
+MAX = 20 * X + 30 * Y + Z;
+[MACHINE] X + 2 * Y <= 120;
+[LABOR] X + Y <= 90;
+[FIX] Z = 5;
+[AREA] X * Y <= 2000;
+CALC:
+  @SOLVE();
+ENDCALC
+END
+SET TERSEO 2
+LISTFIX
+SHOWNL
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             2
+ 
+:  
+                                Fixed Variable Report
+                                ---------------------
+ 
+                         Variable                         Key Row           Value
+                                Z                             FIX        5.000000
+ 
+:  [AREA] X * Y <= 2000;
+: 
+=== the CALC report comes first: the section runs again at each command, then GEN lists
+--- input
+MODEL:
+MAX = 20 * X + 30 * Y;
+[MACHINE] X + 2 * Y <= 120;
+[LABOR] X + Y <= 90;
+CALC:
+  @SOLVE();
+ENDCALC
+END
+GEN
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+          1    UNKNOWN      1800.000         0.000
+          2    OPTIMAL      2100.000         0.000
+ 
+  Global optimal solution found.
+  Objective value:                              2100.000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             2
+  Elapsed runtime seconds:                          0.00
+ 
+  Model Class:                                        LP
+ 
+  Total variables:                      2
+  Nonlinear variables:                  0
+  Integer variables:                    0
+ 
+  Total constraints:                    3
+  Nonlinear constraints:                0
+ 
+  Total nonzeros:                       6
+  Nonlinear nonzeros:                   0
+ 
+ 
+                                Variable           Value        Reduced Cost
+                                       X        60.00000           0.0000000
+                                       Y        30.00000           0.0000000
+ 
+                                     Row    Slack or Surplus      Dual Price
+                                       1        2100.000            1.000000
+                                 MACHINE       0.0000000            10.00000
+                                   LABOR       0.0000000            10.00000
+ 
+ MODEL:
+ [_1] MAX= 20 * X + 30 * Y;
+ [MACHINE] X + 2 * Y <= 120;
+ [LABOR] X + Y <= 90;
+ END
+ 
+: 
+=== data changed after the CALC section's last solve: nothing written, and why
+--- input
+MODEL:
+DATA:
+  HOURS = 90;
+ENDDATA
+MAX = 20 * X + 30 * Y;
+[MACHINE] X + 2 * Y <= 120;
+[LABOR] X + Y <= HOURS;
+CALC:
+  @SOLVE();
+  HOURS = 100;
+ENDCALC
+END
+SET TERSEO 2
+SMPS stale.mps
+SLPF stale.lp
+GEN
+QUIT
+--- folder
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             2
+ 
+:  
+ SMPS: the model was not written. The CALC section changed data after
+ its last model operation, so the model it generated then is not the
+ model as it now stands. Give @SMPS( 'file') in the CALC section after
+ the change, or solve again there after the change (@SOLVE()): SMPS then
+ acts on the model that solve generates.
+ 
+:  
+ SLPF: the model was not written. The CALC section changed data after
+ its last model operation, so the model it generated then is not the
+ model as it now stands. Solve again in the CALC section after the
+ change (@SOLVE()): SLPF then acts on the model that solve generates.
+ 
+:  
+ GEN: the model was not listed. The CALC section changed data after its
+ last model operation, so the model it generated then is not the model
+ as it now stands. Give @GEN() in the CALC section after the change, or
+ solve again there after the change (@SOLVE()): GEN then acts on the
+ model that solve generates.
+ 
+: 
+=== @SOLVE() then @GEN, @STATS, @PIC and @SMPS: @SOLU keeps the objective, no message 92
+--- input
+MODEL:
+MAX = 20 * X + 30 * Y;
+[MACHINE] X + 2 * Y <= 120;
+[LABOR] X + Y <= 90;
+CALC:
+  @SET( 'TERSEO', 2);
+  @SOLVE();
+  @GEN();
+  @STATS();
+  @PIC();
+  @SMPS( 'inside.mps');
+  @SOLU( 0, X);
+ENDCALC
+END
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ MODEL:
+ [_1] MAX= 20 * X + 30 * Y;
+ [MACHINE] X + 2 * Y <= 120;
+ [LABOR] X + Y <= 90;
+ END
+ 
+ 
+  Rows=       3 Vars=       2  ( all are linear)
+  Integer vars=       0 Binary vars=       0
+  Nonzeros=        8 Const nonz=        4(        3 are +- 1) Density= 0.889
+  Smallest and largest elements in abs value=   0.100000E+01   0.120000E+03
+  No. < :       2 No. =:       0 No. > :       0 No. posd :       0, Obj= MAX, GUBs <
+  Single cols=       0
+ 
+ 
+           X Y
+ 
+        1:-B-B MAX
+  MACHINE: 1 2 < C
+    LABOR: 1 1 < B
+ 
+  Global optimal solution found.
+  Objective value:                              2100.000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             2
+  Elapsed runtime seconds:                          0.00
+ 
+                                Variable           Value        Reduced Cost
+                                       X        60.00000           0.0000000
+ 
+: 
+=== data changed before a CALC @GEN: @SOLU still warns with message 92
+--- input
+MODEL:
+DATA:
+  HOURS = 90;
+ENDDATA
+MAX = 20 * X + 30 * Y;
+[MACHINE] X + 2 * Y <= 120;
+[LABOR] X + Y <= HOURS;
+CALC:
+  @SET( 'TERSEO', 2);
+  @SOLVE();
+  HOURS = 100;
+  @GEN();
+  @SOLU( 0, X);
+ENDCALC
+END
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ MODEL:
+ [_1] MAX= 20 * X + 30 * Y;
+ [MACHINE] X + 2 * Y <= 120;
+ [LABOR] X + Y <= 100;
+ END
+ 
+  Global optimal solution found.
+  Objective value:                              2100.000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             2
+  Elapsed runtime seconds:                          0.00
+ 
+ 
+ [Error Code:   92]
+ 
+  Warning: The current solution may be nonoptimal/infeasible
+  for the current model.
+ 
+                                Variable           Value        Reduced Cost
+                                       X        60.00000           0.0000000
+ 
+: 
+=== MREGEN 0: SOLU after STATS and GEN keeps the objective and infeasibilities lines
+--- input
+MODEL:
+MAX = 20 * X + 30 * Y;
+[MACHINE] X + 2 * Y <= 120;
+[LABOR] X + Y <= 90;
+END
+SET MREGEN 0
+TERSE
+GO
+STATS
+GEN
+SOLU
+QUIT
+--- output
+@banner
+: ? ? ? ? :  
+   Parameter        Old Value     New Value
+    MREGEN             2             0
+ 
+: :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+          1    UNKNOWN      1800.000         0.000
+          2    OPTIMAL      2100.000         0.000
+ 
+  Global optimal solution found.
+  Objective value:                              2100.000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             2
+  Elapsed runtime seconds:                          0.00
+ 
+:  
+  Rows=       3 Vars=       2  ( all are linear)
+  Integer vars=       0 Binary vars=       0
+  Nonzeros=        8 Const nonz=        4(        3 are +- 1) Density= 0.889
+  Smallest and largest elements in abs value=   0.100000E+01   0.120000E+03
+  No. < :       2 No. =:       0 No. > :       0 No. posd :       0, Obj= MAX, GUBs <
+  Single cols=       0
+ 
+:  MODEL:
+ [_1] MAX= 20 * X + 30 * Y;
+ [MACHINE] X + 2 * Y <= 120;
+ [LABOR] X + Y <= 90;
+ END
+ 
+:   Global optimal solution found.
+  Objective value:                              2100.000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             2
+  Elapsed runtime seconds:                          0.00
+ 
+                                Variable           Value        Reduced Cost
+                                       X        60.00000           0.0000000
+                                       Y        30.00000           0.0000000
+ 
+                                     Row    Slack or Surplus      Dual Price
+                                       1        2100.000            1.000000
+                                 MACHINE       0.0000000            10.00000
+                                   LABOR       0.0000000            10.00000
+ 
+: 
