@@ -57,9 +57,7 @@ struct ExecutorState {
   SosSets sos;
   SemicontinuousList semicontinuous;
   PriorityList priorities;
-  // Changes to the model's data made by CALC statements in the session
-  // (assignments and members inserted into sets).
-  std::int32_t calcAssignments = 0;
+  std::int32_t calcAssignments = 0;  // CALC assignments made in the session
   std::int32_t procedureDepth = 0;   // nesting of procedure calls (limit 100)
   // Models generated or solved by the current model operation; the solve driver
   // sets it to 0 when an operation begins and raises it.

@@ -178,7 +178,6 @@ Step xecuteInsert(Workspace& ws, EnvState& st, ExecutorFrame& f) {
   f.stack.depth = first - 1;
   const std::int32_t variable = takeVariables(ws, st, a);
   t.setsGrew = 1;
-  ++st.exec.calcAssignments;
   const bool recorded = variable > 0 && recordAddedMember(ws, st, s, variable);
   refreshCodeBase(st, f);
   if (!recorded) return stopWith(f, kErrNoMemory);

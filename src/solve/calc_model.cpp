@@ -1,97 +1,100 @@
-// The note a command prints when the model that a CALC section generated last is
-// no longer the model as it stands: what was not done, why, and the CALC
-// statement that does it inside the section.
-#include "solve/calc_model.h"
+// Whether the model that a CALC section generated last still stands: the values and
+// statuses of the variables as the section's last model operation left them, and
+// the comparison a command after the section makes with them.
+#include <cstring>
 
-#include <algorithm>
-#include <array>
-#include <string>
-#include <string_view>
-
+#include "base/element.h"
 #include "base/envstate.h"
-#include "reports/model_files.h"
-#include "services/console.h"
-#include "solve/solve_entry.h"
+#include "core/sets_access.h"
+#include "solve/calc_model.h"
 
 namespace zolma {
 
 namespace {
 
-struct CommandWords {
-  int op;
-  std::string_view command;
-  std::string_view done;       // "listed" or "written"
-  std::string_view statement;  // the same operation in a CALC section; empty when none
-};
+constexpr int kInts = 2, kDoubles = 6;
 
-// SLPF is SMPI's code with the LP file asked for, and has no CALC statement.
-constexpr CommandWords kSlpf{kOpSmpi, "SLPF", "written", ""};
-
-constexpr std::array kCommands{
-    CommandWords{kOpGen, "GEN", "listed", "@GEN()"},
-    CommandWords{kOpShowNl, "SHOWNL", "listed", ""},
-    CommandWords{kOpSmps, "SMPS", "written", "@SMPS( 'file')"},
-    CommandWords{kOpSmpi, "SMPI", "written", "@SMPI( 'file')"},
-    CommandWords{kOpStats, "STATS", "listed", "@STATS()"},
-    CommandWords{kOpPicture, "PICTURE", "listed", "@PIC()"},
-    CommandWords{kOpPictureL, "PICTURE", "listed", "@PIC()"},
-    CommandWords{kOpPictureB, "PICTURE", "listed", "@PIC()"},
-    CommandWords{kOpDual, "DUAL", "listed", "@GENDUAL()"},
-    CommandWords{kOpDeteq, "XDETEQ", "listed", "@GENXDET()"},
-    CommandWords{kOpScene, "SCENE", "listed", "@GENSCENE( n)"},
-    CommandWords{kOpVector, "VECTOR", "listed", ""},
-    CommandWords{kOpListFix, "LISTFIX", "listed", ""},
-};
-
-CommandWords wordsFor(int op, int intArg) {
-  if (op == kOpSmpi && intArg == kModelFileLp) return kSlpf;
-  for (const CommandWords& w : kCommands) {
-    if (w.op == op) return w;
+// The attribute whose element variable v is; 0 when v lies in no set's block of
+// attribute variables (members a CALC statement added live elsewhere).
+std::int32_t attributeOf(const Workspace& ws, const EnvState& st, std::int32_t v) {
+  const SetTables& t = st.model.sets;
+  if (t.inantr < 1 || t.ihsmnmems < 1 || t.lastub < 1) return 0;
+  for (std::int32_t s = 1; s <= st.model.setCount; ++s) {
+    const std::int64_t start = intAt(ws, st, t.inantr, s);
+    const std::int32_t a = attributesOf(ws, st, s);
+    const std::int64_t members = intAt(ws, st, t.ihsmnmems, s);
+    if (start < 1 || a < 1 || v < start || v >= start + members * a) continue;
+    return intAt(ws, st, t.lastub, s) + static_cast<std::int32_t>((v - start) % a);
   }
-  return {op, "The command", "listed", ""};
+  return 0;
 }
 
-// Prints the words of text on lines of at most kWidth characters, each line
-// opening with one blank.
-void printWrapped(EnvState& st, StreamUnit out, std::string_view text) {
-  constexpr std::size_t kWidth = 72;
-  std::string line;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    const std::size_t end = std::min(text.find(' ', at), text.size());
-    const std::string_view word = text.substr(at, end - at);
-    if (!line.empty() && line.size() + 1 + word.size() > kWidth) {
-      lprint_(st, out, line);
-      line.clear();
-    }
-    line += ' ';
-    line += word;
-    at = end + 1;
+bool referred(const Workspace& ws, const EnvState& st, const ModelReferences& refs,
+              std::int32_t v) {
+  if (!refs.complete) return true;
+  if (v <= st.model.scalarVariableCount) {
+    return static_cast<std::size_t>(v) >= refs.scalars.size() || refs.scalars[static_cast<std::size_t>(v)];
   }
-  if (!line.empty()) lprint_(st, out, line);
+  const std::int32_t a = attributeOf(ws, st, v);
+  return a < 1 || static_cast<std::size_t>(a) >= refs.attributes.size() ||
+         refs.attributes[static_cast<std::size_t>(a)];
 }
 
 }  // namespace
 
-void reportStaleCalcModel(EnvState& st, int op, int intArg) {
-  if (st.params.terseo >= 3) return;
-  const CommandWords w = wordsFor(op, intArg);
-  const std::string command(w.command);
-  std::string text = command + ": the model was not " + std::string(w.done) +
-                     ". The CALC section changed data after its last model operation, so "
-                     "the model it generated then is not the model as it now stands. ";
-  if (!w.statement.empty()) {
-    text += "Give " + std::string(w.statement) +
-            " in the CALC section after the change, or solve again there after the "
-            "change (@SOLVE()): ";
-  } else {
-    text += "Solve again in the CALC section after the change (@SOLVE()): ";
+void keepcalcdata_(Workspace& ws, EnvState& st) {
+  SolverState& sv = st.solver;
+  const VariableArrays& vars = st.model.vars;
+  const std::int32_t n = st.model.variableCount;
+  if (n < 0 || (n > 0 && (vars.value < 1 || vars.status < 1))) {
+    dropcalcdata_(st);
+    return;
   }
-  text += command + " then acts on the model that solve generates.";
-  const StreamUnit out = st.con.currentOutput;
-  blankl_(st, out, 1);
-  printWrapped(st, out, text);
-  blankl_(st, out, 1);
+  sv.calcDataValues.resize(static_cast<std::size_t>(n));
+  sv.calcDataStatus.resize(static_cast<std::size_t>(n));
+  if (n > 0) {
+    const BlockRef value(ws, st, vars.value, kDoubles), status(ws, st, vars.status, kInts);
+    for (std::int32_t v = 1; v <= n; ++v) {
+      sv.calcDataValues[static_cast<std::size_t>(v - 1)] = value.getDouble(v);
+      sv.calcDataStatus[static_cast<std::size_t>(v - 1)] = status.getInt(v);
+    }
+  }
+  sv.calcDataVariables = n;
+  sv.calcDataScalars = st.model.scalarVariableCount;
+}
+
+void dropcalcdata_(EnvState& st) {
+  SolverState& sv = st.solver;
+  sv.calcDataVariables = -1;
+  sv.calcDataValues.clear();
+  sv.calcDataStatus.clear();
+}
+
+bool calcdataunchanged_(Workspace& ws, EnvState& st) {
+  const SolverState& sv = st.solver;
+  const std::int32_t n = sv.calcDataVariables;
+  if (n < 0 || n != st.model.variableCount || sv.calcDataScalars != st.model.scalarVariableCount) {
+    return false;
+  }
+  if (n == 0) return true;
+  const VariableArrays& vars = st.model.vars;
+  if (vars.value < 1 || vars.status < 1) return false;
+  const BlockRef value(ws, st, vars.value, kDoubles), status(ws, st, vars.status, kInts);
+  ModelReferences refs;
+  bool scanned = false;
+  for (std::int32_t v = 1; v <= n; ++v) {
+    const double x = value.getDouble(v), kept = sv.calcDataValues[static_cast<std::size_t>(v - 1)];
+    if (std::memcmp(&x, &kept, sizeof x) == 0 &&
+        status.getInt(v) == sv.calcDataStatus[static_cast<std::size_t>(v - 1)]) {
+      continue;
+    }
+    if (!scanned) {
+      refs = modelreferences_(ws, st);
+      scanned = true;
+    }
+    if (referred(ws, st, refs, v)) return false;
+  }
+  return true;
 }
 
 }  // namespace zolma

@@ -257,9 +257,8 @@ void performAction(Request& r) {
 // generation, the model in place is not the model as it now stands: the command
 // says so and does nothing. A failed CALC generation has said why already.
 bool actsOnCalcModel(Request& r) {
-  const EnvState& st = r.st;
-  if (r.op == kOpGo || r.op == kOpGenerateOnly || st.solver.calcDataMark < 0) return false;
-  if (st.exec.calcAssignments == st.solver.calcDataMark) return true;
+  if (r.op == kOpGo || r.op == kOpGenerateOnly || r.st.solver.calcDataVariables < 0) return false;
+  if (calcdataunchanged_(r.ws, r.st)) return true;
   reportStaleCalcModel(r.st, r.op, r.intArg);
   return false;
 }
@@ -269,7 +268,7 @@ bool actsOnCalcModel(Request& r) {
 bool driverModel(Request& r) {
   EnvState& st = r.st;
   setCalcOps(st, 0);
-  st.solver.calcDataMark = -1;
+  dropcalcdata_(st);
   std::int32_t none = 0;
   int unchanged = 0;
   if (r.op == kOpSmpi) st.solver.mpiExportFlag = 1;
@@ -312,11 +311,10 @@ bool calcModel(Request& r) {
   const std::int32_t mpiExport = st.solver.mpiExportFlag;
   if (r.op == kOpCalcSmpi) st.solver.mpiExportFlag = 1;
   std::int32_t count = r.listCount;
-  st.solver.calcDataMark = -1;
+  dropcalcdata_(st);
   r.result = generate_(r.ws, st, count, r.list);
   st.solver.mpiExportFlag = mpiExport;
   if (r.result == kFalse) return false;
-  st.solver.calcDataMark = st.exec.calcAssignments;
   // The generate step forgets the last solve's snapshot of the model text.
   if (r.keepSolveCopy) savmod_(r.ws, st, st.text.solveCopy);
   st.solver.calcOutputMark = st.comp.outopCount;
@@ -339,7 +337,7 @@ void forcedResolve(Request& r) {
 void body(Request& r) {
   EnvState& st = r.st;
   r.keepSolveCopy = lookingCalcCode(r.op) && st.text.solveCopy.block > 0 &&
-                    st.exec.calcAssignments == st.solver.calcDataMark;
+                    calcdataunchanged_(r.ws, st);
   if (r.op == kOpCalcSmpi || r.op == kOpSmpi) rlsgenerated_(r.ws, st);
   st.solver.iterLine = {1073741820, -1073741820, 0};
   if (r.op == kOpResolve) {
@@ -410,6 +408,8 @@ int solver_(Workspace& ws, EnvState& st, int operation, int listCount, const std
     throw;
   }
   compressvars_(ws, st);
+  // What a CALC model operation left, for the commands after the section.
+  if (isCalcCode(operation) && r.result != kFalse) keepcalcdata_(ws, st);
   // The K-best searches changed the solver model: the next operation generates again.
   if (sv.kbestCount >= 1) {
     rlsgenerated_(ws, st);

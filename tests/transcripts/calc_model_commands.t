@@ -1,15 +1,18 @@
 # Commands that look at or write the generated model, given after a model whose CALC
 # section solves it: the driver does not generate the model again (GO does not solve
 # it again), and each command acts on the model the CALC section generated last, as
-# it does for the same model without the CALC section. When CALC statements changed
-# data after that generation, the command writes or lists nothing and says why. Looking
-# at a model does not change its solution: the summary keeps its objective, and a CALC
-# @GEN, @STATS, @PIC or @SMPS after @SOLVE() on unchanged data raises no message 92.
+# it does for the same model without the CALC section. When CALC statements changed a
+# value the model refers to after that generation (values it does not use may change),
+# or model text after the section added to the model, the command writes or lists
+# nothing and says why. Looking at a model does not change its solution: the summary
+# keeps its objective, and a CALC @GEN, @STATS, @PIC or @SMPS after @SOLVE() on
+# unchanged data raises no message 92.
 #
 # The model by hand: max 20x + 30y with x + 2y <= 120 and x + y <= 90; both rows bind
 # at x = 60, y = 30: 1200 + 900 = 2100, the dual prices 10 and 10 (20 = u + v,
-# 30 = 2u + v). glpsol solves the written MPS and LP files to 2100
-# (examples/check/model_files_check.py, "LP solved in its CALC section").
+# 30 = 2u + v). The integral of 2t over 0..3 is 9. glpsol solves the written MPS and
+# LP files to 2100 (examples/check/model_files_check.py, "LP solved in its CALC
+# section").
 === the commands after a CALC @SOLVE(): files written, listings printed
 --- input
 MODEL:
@@ -267,24 +270,108 @@ QUIT
     TERSEO             0             2
  
 :  
- SMPS: the model was not written. The CALC section changed data after
- its last model operation, so the model it generated then is not the
- model as it now stands. Give @SMPS( 'file') in the CALC section after
- the change, or solve again there after the change (@SOLVE()): SMPS then
+ SMPS: the model was not written. The model changed after the CALC
+ section last generated it (CALC statements after that, or model text
+ after the section, changed its data or added to it), so what the
+ section generated then is not the model as it now stands. Give
+ @SMPS( 'file') at the end of the CALC section, or end the section with
+ @SOLVE(): SMPS then acts on the model that solve generates.
+ 
+:  
+ SLPF: the model was not written. The model changed after the CALC
+ section last generated it (CALC statements after that, or model text
+ after the section, changed its data or added to it), so what the
+ section generated then is not the model as it now stands. End the CALC
+ section with @SOLVE(): SLPF then acts on the model that solve
+ generates.
+ 
+:  
+ GEN: the model was not listed. The model changed after the CALC section
+ last generated it (CALC statements after that, or model text after the
+ section, changed its data or added to it), so what the section
+ generated then is not the model as it now stands. Give @GEN() at the
+ end of the CALC section, or end the section with @SOLVE(): GEN then
  acts on the model that solve generates.
  
-:  
- SLPF: the model was not written. The CALC section changed data after
- its last model operation, so the model it generated then is not the
- model as it now stands. Solve again in the CALC section after the
- change (@SOLVE()): SLPF then acts on the model that solve generates.
+: 
+=== values the model does not use, set after the solve (a total, @INTEGRAL's variables): GEN lists
+--- input
+MODEL:
+MAX = 20 * X + 30 * Y;
+[MACHINE] X + 2 * Y <= 120;
+[LABOR] X + Y <= 90;
+PROCEDURE RATE:
+  R = 2 * T;
+ENDPROCEDURE
+CALC:
+  @SET( 'TERSEO', 2);
+  @SOLVE();
+  TOTAL = 20 * X + 30 * Y;
+  AREA = @INTEGRAL( RATE, T, 0, 3, R);
+  @WRITE( TOTAL, ' ', AREA, @NEWLINE( 1));
+ENDCALC
+END
+SET TERSEO 2
+GEN
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             2
+ 
+: 2100 9
+ MODEL:
+ [_1] MAX= 20 * X + 30 * Y;
+ [MACHINE] X + 2 * Y <= 120;
+ [LABOR] X + Y <= 90;
+ END
+ 
+: 
+=== a variable of the model fixed after the solve, and model text after the section: notes
+--- input
+MODEL:
+MAX = 20 * X + 30 * Y;
+[MACHINE] X + 2 * Y <= 120;
+[LABOR] X + Y <= 90;
+CALC:
+  @SOLVE();
+  X = 10;
+ENDCALC
+END
+SET TERSEO 2
+STATS
+MODEL:
+CALC:
+  @SOLVE();
+ENDCALC
+MAX = 20 * X + 30 * Y;
+[MACHINE] X + 2 * Y <= 120;
+[LABOR] X + Y <= 90;
+END
+PICTURE
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             2
  
 :  
- GEN: the model was not listed. The CALC section changed data after its
- last model operation, so the model it generated then is not the model
- as it now stands. Give @GEN() in the CALC section after the change, or
- solve again there after the change (@SOLVE()): GEN then acts on the
- model that solve generates.
+ STATS: the model was not listed. The model changed after the CALC
+ section last generated it (CALC statements after that, or model text
+ after the section, changed its data or added to it), so what the
+ section generated then is not the model as it now stands. Give @STATS()
+ at the end of the CALC section, or end the section with @SOLVE(): STATS
+ then acts on the model that solve generates.
+ 
+: ? ? ? ? ? ? ? :  
+ PICTURE: the model was not listed. The model changed after the CALC
+ section last generated it (CALC statements after that, or model text
+ after the section, changed its data or added to it), so what the
+ section generated then is not the model as it now stands. Give @PIC()
+ at the end of the CALC section, or end the section with @SOLVE():
+ PICTURE then acts on the model that solve generates.
  
 : 
 === @SOLVE() then @GEN, @STATS, @PIC and @SMPS: @SOLU keeps the objective, no message 92
