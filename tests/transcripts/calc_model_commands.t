@@ -328,6 +328,62 @@ QUIT
  END
  
 : 
+=== attributes of one set: values set after the solve in one the rows do not use, then in one they use
+--- input
+MODEL:
+SETS:
+  PRODUCT /A B/: PROFIT, MAKE, EARNED;
+ENDSETS
+DATA:
+  PROFIT = 20 30;
+ENDDATA
+MAX = @SUM( PRODUCT: PROFIT * MAKE);
+[MACHINE] MAKE( 1) + 2 * MAKE( 2) <= 120;
+[LABOR] @SUM( PRODUCT: MAKE) <= 90;
+CALC:
+  @SOLVE();
+  @FOR( PRODUCT( P): EARNED( P) = PROFIT( P) * MAKE( P));
+  @WRITEFOR( PRODUCT( P): EARNED( P), ' ');
+  @WRITE( @NEWLINE( 1));
+ENDCALC
+END
+SET TERSEO 2
+SMPS earned.mps
+MODEL:
+SETS:
+  PRODUCT /A B/: PROFIT, MAKE;
+ENDSETS
+DATA:
+  PROFIT = 20 30;
+ENDDATA
+MAX = @SUM( PRODUCT: PROFIT * MAKE);
+[MACHINE] MAKE( 1) + 2 * MAKE( 2) <= 120;
+[LABOR] @SUM( PRODUCT: MAKE) <= 90;
+CALC:
+  @SOLVE();
+  PROFIT( 2) = 35;
+ENDCALC
+END
+SMPS profit.mps
+QUIT
+--- folder
+earned.mps
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             2
+ 
+: 1200 900 
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? :  
+ SMPS: the model was not written. The model changed after the CALC
+ section last generated it (CALC statements after that, or model text
+ after the section, changed its data or added to it), so what the
+ section generated then is not the model as it now stands. Give
+ @SMPS( 'file') at the end of the CALC section, or end the section with
+ @SOLVE(): SMPS then acts on the model that solve generates.
+ 
+: 
 === a variable of the model fixed after the solve, and model text after the section: notes
 --- input
 MODEL:
