@@ -18,11 +18,10 @@
 #include "generator/generate_step.h"
 #include "generator/genmod.h"
 #include "generator/scalar_lists.h"
-#include "core/modeltext.h"
 #include "reports/model_files.h"
-#include "solve/calc_model.h"
 #include "reports/stats.h"
 #include "reports/stubs.h"
+#include "solve/calc_model.h"
 #include "solve/kbest.h"
 #include "solve/solve_ext.h"
 #include "solve/solve_internal.h"
@@ -253,9 +252,9 @@ void performAction(Request& r) {
 // A CALC section that performed model operations while the model was compiled
 // leaves in place the model it generated last, and the driver does not generate
 // it again: GO does not solve it again, and a command that looks at the model or
-// writes it acts on that model. When CALC statements changed data after that
-// generation, the model in place is not the model as it now stands: the command
-// says so and does nothing. A failed CALC generation has said why already.
+// writes it acts on that model. When a value the model refers to changed after
+// that generation, the model in place is not the model as it now stands: the
+// command says so and does nothing. A failed CALC generation has said why already.
 bool actsOnCalcModel(Request& r) {
   if (r.op == kOpGo || r.op == kOpGenerateOnly || r.st.solver.calcDataVariables < 0) return false;
   if (calcdataunchanged_(r.ws, r.st)) return true;
