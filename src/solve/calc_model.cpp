@@ -13,6 +13,9 @@ namespace zolma {
 namespace {
 
 constexpr int kInts = 2, kDoubles = 6;
+// Statuses 5 and 6: a value given by DATA or by a CALC statement, which the
+// generated model holds as a number.
+constexpr std::int32_t kFirstDataStatus = 5, kLastDataStatus = 6;
 
 // The attribute whose element variable v is; 0 when v lies in no set's block of
 // attribute variables (members a CALC statement added live elsewhere).
@@ -38,6 +41,25 @@ bool referred(const Workspace& ws, const EnvState& st, const ModelReferences& re
   const std::int32_t a = attributeOf(ws, st, v);
   return a < 1 || static_cast<std::size_t>(a) >= refs.attributes.size() ||
          refs.attributes[static_cast<std::size_t>(a)];
+}
+
+// Whether variable v changed in a way the generated model holds: a new status (a
+// CALC statement fixed a variable, say), or a new value of a variable fixed by
+// data. A new value of a column or of a variable the structural analysis solved
+// for is only a point (a solve's or a loaded scenario's), and a random variable's
+// value is the outcome of the scenario loaded: neither is part of the model.
+bool modelDataChanged(const Workspace& ws, const EnvState& st, const BlockRef& value,
+                      const BlockRef& status, std::int32_t v) {
+  const SolverState& sv = st.solver;
+  const auto k = static_cast<std::size_t>(v - 1);
+  const std::int32_t now = status.getInt(v);
+  if (now != sv.calcDataStatus[k]) return true;
+  if (now < kFirstDataStatus || now > kLastDataStatus) return false;
+  const double x = value.getDouble(v), kept = sv.calcDataValues[k];
+  if (std::memcmp(&x, &kept, sizeof x) == 0) return false;
+  const bool random = sv.highestStage >= 0 && st.model.vars.stage > 0 &&
+                      BlockRef(ws, st, st.model.vars.stage, kInts).getInt(v) < 0;
+  return !random;
 }
 
 }  // namespace
@@ -83,11 +105,7 @@ bool calcdataunchanged_(Workspace& ws, EnvState& st) {
   ModelReferences refs;
   bool scanned = false;
   for (std::int32_t v = 1; v <= n; ++v) {
-    const double x = value.getDouble(v), kept = sv.calcDataValues[static_cast<std::size_t>(v - 1)];
-    if (std::memcmp(&x, &kept, sizeof x) == 0 &&
-        status.getInt(v) == sv.calcDataStatus[static_cast<std::size_t>(v - 1)]) {
-      continue;
-    }
+    if (!modelDataChanged(ws, st, value, status, v)) continue;
     if (!scanned) {
       refs = modelreferences_(ws, st);
       scanned = true;

@@ -384,6 +384,44 @@ earned.mps
  @SOLVE(): SMPS then acts on the model that solve generates.
  
 : 
+=== a stochastic model with a scenario loaded after the solve: SMPS writes its files
+--- input
+MODEL:
+SETS:
+  PROD /A B C/: PRICE, Q, S, L, D;
+ENDSETS
+DATA:
+  PRICE = 9 7 3;
+ENDDATA
+MAX = PROFIT;
+[OBJ] PROFIT = @SUM( PROD( P): PRICE( P) * S( P) + L( P) - 5 * Q( P));
+@FOR( PROD( P): [SELL] S( P) <= D( P); [BAL] S( P) + L( P) = Q( P));
+@FREE( PROFIT);
+@FOR( PROD( P): @SPSTGVAR( 0, Q( P)); @SPSTGRNDV( 1, D( P)));
+@SPTABLESHAPE( 'T', 3, 3);
+@SPTABLEOUTC( 'T', 0.3, 60, 10, 1, 0.5, 100, 20, 2, 0.2, 140, 30, 3);
+@SPTABLEINST( 'T', 'TI');
+@SPTABLERNDV( 'TI', D( 1), D( 2), D( 3));
+CALC:
+  @SOLVE();
+  @SPLOADSCENE( 3);
+ENDCALC
+END
+SET TERSEO 2
+SMPS farm.mps
+QUIT
+--- folder
+farm.CORE
+farm.SMPS
+farm.STOC
+farm.TIME
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             2
+ 
+: : 
 === a variable of the model fixed after the solve, and model text after the section: notes
 --- input
 MODEL:
