@@ -159,6 +159,18 @@ MIN = X + 2 * Y + Z + V - W + U + 0.5 * B;
 @BND( 0, Z, 4); @GIN( W); W <= 2.5; @BIN( B); @BND( 0, U, 1E30);
 END
 """, 0, -17),
+    # max 20x + 30y with x + 2y <= 120 and x + y <= 90, solved in its own CALC section
+    # (SMPS, SLPF and SMPI then write the model the section generated): both rows bind
+    # at x = 60, y = 30: 1200 + 900 = 2100.
+    ("LP solved in its CALC section", """MODEL:
+MAX = 20 * X + 30 * Y;
+[MACHINE] X + 2 * Y <= 120;
+[LABOR] X + Y <= 90;
+CALC:
+ @SOLVE();
+ENDCALC
+END
+""", 0, 2100),
 ]
 
 

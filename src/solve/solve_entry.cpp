@@ -21,6 +21,7 @@
 #include "reports/model_files.h"
 #include "reports/stats.h"
 #include "reports/stubs.h"
+#include "solve/calc_model.h"
 #include "solve/kbest.h"
 #include "solve/solve_ext.h"
 #include "solve/solve_internal.h"
@@ -43,6 +44,20 @@ bool isCalcCode(int op) {
 
 bool usesDriver(int op) { return op != kOpResolve && !isCalcCode(op); }
 
+// Operations that solve, or generate for a solve: their summary figures start
+// unset. The others only look at the model or write it, and the figures of the
+// last solve stay with its solution.
+bool solvingCode(int op) {
+  return op == kOpResolve || op == kOpGo || op == kOpGenerateOnly || op == kOpCalcSolve;
+}
+
+// CALC operations that only look at the model or write it: generating the model
+// again from unchanged data leaves its solution as current as it was.
+bool lookingCalcCode(int op) {
+  return op == kOpCalcGen || op == kOpCalcPic || op == kOpCalcSmpi || op == kOpCalcSmps ||
+         op == kOpCalcStats;
+}
+
 // Operations that display or export rather than solve: linearization is off for
 // them unless tracing.
 bool listingCode(int op) {
@@ -63,6 +78,7 @@ struct Request {
   BlockHandle savedInts = 0;
   BlockHandle savedReals = 0;
   bool outermost = false;
+  bool keepSolveCopy = false;  // the solution stays current across this generation
   int result = kFalse;
 };
 
@@ -233,11 +249,25 @@ void performAction(Request& r) {
   if (isCalcCode(r.op)) setCalcOps(st, st.solver.calcModelOpCount + 1);
 }
 
+// A CALC section that performed model operations while the model was compiled
+// leaves in place the model it generated last, and the driver does not generate
+// it again: GO does not solve it again, and a command that looks at the model or
+// writes it acts on that model. When a value the model refers to changed after
+// that generation, the model in place is not the model as it now stands: the
+// command says so and does nothing. A failed CALC generation has said why already.
+bool actsOnCalcModel(Request& r) {
+  if (r.op == kOpGo || r.op == kOpGenerateOnly || r.st.solver.calcDataVariables < 0) return false;
+  if (calcdataunchanged_(r.ws, r.st)) return true;
+  reportStaleCalcModel(r.st, r.op, r.intArg);
+  return false;
+}
+
 // The generated model for a command: through the generation driver. false ends
 // the operation.
 bool driverModel(Request& r) {
   EnvState& st = r.st;
   setCalcOps(st, 0);
+  dropcalcdata_(st);
   std::int32_t none = 0;
   int unchanged = 0;
   if (r.op == kOpSmpi) st.solver.mpiExportFlag = 1;
@@ -260,7 +290,7 @@ bool driverModel(Request& r) {
   }
   if (st.solver.calcModelOpCount >= 1) {
     if (st.comp.outopCount != st.solver.calcOutputMark) runOutputOps(r);
-    return false;
+    return actsOnCalcModel(r);
   }
   if (r.op == kOpListFix) {
     std::int32_t none2 = 0;
@@ -275,11 +305,17 @@ bool driverModel(Request& r) {
 bool calcModel(Request& r) {
   EnvState& st = r.st;
   if (r.op == kOpCalcSolve) setCalcOps(st, st.solver.calcModelOpCount + 1);
+  // SMPI and SLPF generate for the export while the CALC section runs: the flag
+  // stays as the request set it.
+  const std::int32_t mpiExport = st.solver.mpiExportFlag;
   if (r.op == kOpCalcSmpi) st.solver.mpiExportFlag = 1;
   std::int32_t count = r.listCount;
+  dropcalcdata_(st);
   r.result = generate_(r.ws, st, count, r.list);
-  st.solver.mpiExportFlag = 0;
+  st.solver.mpiExportFlag = mpiExport;
   if (r.result == kFalse) return false;
+  // The generate step forgets the last solve's snapshot of the model text.
+  if (r.keepSolveCopy) savmod_(r.ws, st, st.text.solveCopy);
   st.solver.calcOutputMark = st.comp.outopCount;
   return true;
 }
@@ -299,6 +335,8 @@ void forcedResolve(Request& r) {
 
 void body(Request& r) {
   EnvState& st = r.st;
+  r.keepSolveCopy = lookingCalcCode(r.op) && st.text.solveCopy.block > 0 &&
+                    calcdataunchanged_(r.ws, st);
   if (r.op == kOpCalcSmpi || r.op == kOpSmpi) rlsgenerated_(r.ws, st);
   st.solver.iterLine = {1073741820, -1073741820, 0};
   if (r.op == kOpResolve) {
@@ -338,7 +376,7 @@ int solver_(Workspace& ws, EnvState& st, int operation, int listCount, const std
   sv.convexProvenFlag = 0;
   sv.extraIterationInfo = 0;
   if (!submodelsValid(r)) return kFalse;
-  sv.finalObjective = sv.finalInfeasibility = sv.finalBound = -kInfinity;
+  if (solvingCode(operation)) sv.finalObjective = sv.finalInfeasibility = sv.finalBound = -kInfinity;
   sv.solveNesting += 1;
   sv.kbestCount = 0;
   r.outermost = sv.solveNesting == 1;
@@ -369,6 +407,8 @@ int solver_(Workspace& ws, EnvState& st, int operation, int listCount, const std
     throw;
   }
   compressvars_(ws, st);
+  // What a CALC model operation left, for the commands after the section.
+  if (isCalcCode(operation) && r.result != kFalse) keepcalcdata_(ws, st);
   // The K-best searches changed the solver model: the next operation generates again.
   if (sv.kbestCount >= 1) {
     rlsgenerated_(ws, st);

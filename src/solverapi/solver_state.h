@@ -167,6 +167,14 @@ struct SolverState {
   BlockHandle modelCodeStream = 0;    // the model's CodeStream during a request
   std::int32_t calcModelOpCount = 0;  // model operations run by CALC statements
   std::int32_t calcOutputMark = 0;    // output operations after the last CALC generation
+  // The model's variables as the last CALC model operation left them, which a
+  // command after the CALC section compares to see whether the model that
+  // operation generated still stands. calcDataVariables is -1 while that
+  // operation generates the model, after it failed, and before any ran.
+  std::int32_t calcDataVariables = -1;
+  std::int32_t calcDataScalars = 0;
+  std::vector<double> calcDataValues;
+  std::vector<std::int32_t> calcDataStatus;
   std::int32_t mpiExportFlag = 0;
   std::int32_t kbestCount = 0;
   KBestStore kbest;

@@ -1,0 +1,36 @@
+// Whether the model that a CALC section generated last still stands when a command
+// after the section acts on it: the section's variables as its last model
+// operation left them, the variables the model's expressions refer to, and the
+// note a command prints when the model does not stand.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "base/types.h"
+
+namespace zolma {
+
+// Keeps the variables' values and statuses as a CALC model operation left them.
+void keepcalcdata_(Workspace& ws, EnvState& st);
+// Forgets them: no CALC model operation stands (one is generating, or failed).
+void dropcalcdata_(EnvState& st);
+// True when a CALC model operation stands and no variable that the model's
+// expressions or set conditions refer to changed since it ended, nor the layout
+// of the variables.
+bool calcdataunchanged_(Workspace& ws, EnvState& st);
+
+// The scalar variables and attribute elements that the compiled model's
+// expressions and set conditions refer to. complete is false when the code could
+// not be read through: every variable then counts as referred to.
+struct ModelReferences {
+  bool complete = true;
+  std::vector<bool> scalars;     // by scalar variable number
+  std::vector<bool> attributes;  // by attribute number
+};
+ModelReferences modelreferences_(const Workspace& ws, const EnvState& st);
+
+// op and intArg as solver_ received them.
+void reportStaleCalcModel(EnvState& st, int op, int intArg);
+
+}  // namespace zolma
