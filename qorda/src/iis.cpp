@@ -35,8 +35,8 @@ bool emptyColumn(const Model& m, const LpArrays& a, int& col) {
   for (int j = 0; j < m.nVars; ++j) {
     double lo = a.collb[static_cast<size_t>(j)], up = a.colub[static_cast<size_t>(j)];
     if (isIntegerType(m.varType[static_cast<size_t>(j)])) {
-      lo = std::ceil(lo - 1e-9);
-      up = std::floor(up + 1e-9);
+      lo = wholeLower(lo);
+      up = wholeUpper(up);
     }
     if (lo > up + kBoundGap) {
       col = j;
