@@ -5,7 +5,9 @@
 # INFEASIBLE". Besides them the cases that keep a point: a semicontinuous integer
 # column over 0.2 .. 0.7 is 0 (MAX X + Y, Y <= 2: 2), over 1.2 .. 3.7 it reaches 3 (5);
 # bounds a hair (1e-10) off a whole number hold that number, in the solver's search
-# (MAX X + Y: X = 1, 3) and in the structural analyzer solving X = 1 for X alike.
+# (MAX X + Y: X = 1, 3) and in the structural analyzer solving X = 1 for X alike. The
+# stochastic program's first-stage quantity Q within 0.2 .. 0.7 is no whole number in
+# any scenario: its deterministic equivalent has no point.
 === the issue's model: an integer column within 0.2 and 0.7
 --- input
 MODEL:
@@ -336,6 +338,57 @@ QUIT
   No feasible solution found.
   Total solver iterations:                             0
   Elapsed runtime seconds:                          0.00
+ 
+: 
+=== a stochastic program whose first-stage integer column holds no whole number
+--- input
+SET TERSEO 1
+MODEL:
+MAX = PROFIT;
+PROFIT = 9 * S + L - 5 * Q;
+S <= D;
+S + L = Q;
+@FREE( PROFIT);
+@GIN( Q);
+@BND( 0.2, Q, 0.7);
+@SPSTGVAR( 0, Q);
+@SPSTGRNDV( 1, D);
+@SPTABLESHAPE( 'DEMAND', 2, 1);
+@SPTABLEOUTC( 'DEMAND', 0.5, 60, 0.5, 100);
+@SPTABLEINST( 'DEMAND', 'D1');
+@SPTABLERNDV( 'D1', D);
+END
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+ [Error Code:   81]
+ 
+  No feasible solution found.
+ 
+  No feasible solution found.
+  Infeasible scenario index:                           1
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.00
+ 
+  Expected value of:
+     Objective (EV):                                        0.0000000
+     Wait-and-see model's objective (WS):                             N/A
+     Perfect information (EVPI = |EV - WS|):                          N/A
+     Policy based on mean outcome (EM):                               N/A
+     Modeling uncertainty (EVMU = |EM - EV|):                         N/A
  
 : 
 === an MPS file whose integer column is fixed at -1.5, read by RMPS
