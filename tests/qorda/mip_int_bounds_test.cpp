@@ -59,6 +59,28 @@ void load(KXmodel model, const Case& c) {
   }
 }
 
+// max x + y, y * y <= 4 (y <= 2 as a nonlinear row), x of the given type and bounds.
+void loadNonlinear(KXmodel model, char type, double xLower, double xUpper) {
+  qtest::Lists l;
+  int objBegin = l.linear({{0, 1}, {1, 1}}, 0.0);
+  int objLength = static_cast<int>(l.code.size()) - objBegin;
+  int rowBegin = static_cast<int>(l.code.size());
+  l.code.insert(l.code.end(), {1070, -101});
+  l.var(1);
+  l.var(1);
+  l.op(1003);
+  l.num(4.0);
+  l.op(1002);
+  int rowLength = static_cast<int>(l.code.size()) - rowBegin;
+  const int sense = -1;
+  const char rowType = 'L', types[] = {type, 'C'};
+  const double lower[] = {xLower, 0.0}, upper[] = {xUpper, 1e30};
+  ASSERT_EQ(KXloadNLPCode(model, 1, 1, 2, static_cast<int>(l.numbers.size()), &sense, &rowType, types,
+                          l.code.data(), static_cast<int>(l.code.size()), nullptr, l.numbers.data(),
+                          nullptr, &objBegin, &objLength, &rowBegin, &rowLength, lower, upper),
+            0);
+}
+
 void expectAnswer(KXmodel model, const Case& c, int rc, int status) {
   ASSERT_EQ(rc, 0);
   if (!c.feasible) {
@@ -93,45 +115,26 @@ TEST_F(IntegerBoundsTest, EverySearchAgreesOnTheWholeNumbersOfTheBounds) {
   }
 }
 
-// The same model with y^2 <= 4 for y <= 2 goes to the nonlinear searches: the local
-// branch and bound (KXsolveMIP) and the global one (KXsolveGOP).
-TEST_F(IntegerBoundsTest, NonlinearSearchesFindNoPointWithoutWholeNumbers) {
+// The same model with y * y <= 4 for y <= 2 (loadNonlinear) goes to the nonlinear
+// searches: the local branch and bound (KXsolveMIP) and the global one (KXsolveGOP).
+TEST_F(IntegerBoundsTest, NonlinearSearchesAgreeOnTheWholeNumbersOfTheBounds) {
   for (const Case& c : kCases) {
-    if (c.feasible) continue;
+    if (c.semi) continue;
     for (const bool global : {false, true}) {
       SCOPED_TRACE(std::string(c.name) + (global ? ", KXsolveGOP" : ", KXsolveMIP"));
-      qtest::Lists l;
-      int objBegin = l.linear({{0, 1}, {1, 1}}, 0.0);
-      int objLength = static_cast<int>(l.code.size()) - objBegin;
-      // y * y - 4 <= 0
-      const int rowBegin = static_cast<int>(l.code.size());
-      l.code.insert(l.code.end(), {1070, -101});
-      l.var(1);
-      l.var(1);
-      l.op(1003);
-      l.num(4.0);
-      l.op(1002);
-      const int rowLength = static_cast<int>(l.code.size()) - rowBegin;
-      const int sense = -1;
-      const char rowType = 'L';
-      const char types[] = {c.type, 'C'};
-      const double lower[] = {c.lower, 0.0}, upper[] = {c.upper, 1e30};
-      ASSERT_EQ(KXloadNLPCode(model, 1, 1, 2, static_cast<int>(l.numbers.size()), &sense, &rowType,
-                              types, l.code.data(), static_cast<int>(l.code.size()), nullptr,
-                              l.numbers.data(), nullptr, &objBegin, &objLength, &rowBegin,
-                              &rowLength, lower, upper),
-                0);
+      loadNonlinear(model, c.type, c.lower, c.upper);
       int status = -1;
-      ASSERT_EQ(global ? KXsolveGOP(model, &status) : KXsolveMIP(model, &status), 0);
-      EXPECT_EQ(status, QORDA_STATUS_INFEASIBLE);
+      const int rc = global ? KXsolveGOP(model, &status) : KXsolveMIP(model, &status);
+      expectAnswer(model, c, rc, status);
     }
   }
 }
 
 // The infeasible set of a model whose integer column holds no whole number is that
-// column's two bounds, and no row.
-TEST_F(IntegerBoundsTest, InfeasibleSetIsTheColumnsBounds) {
-  load(model, kCases[0]);
+// column's two bounds and no row: in a linear model, and in one with a nonlinear row or a
+// semicontinuous column beside it (searched by solves, which once called it the sets'
+// own conflict).
+void expectColumnBounds(KXmodel model) {
   ASSERT_EQ(KXfindIIS(model, 1), 0);
   int sufRows = -1, rows = -1, sufBounds = -1, bounds = -1;
   int rowList[4] = {}, cols[4] = {}, kinds[4] = {};
@@ -141,6 +144,33 @@ TEST_F(IntegerBoundsTest, InfeasibleSetIsTheColumnsBounds) {
   EXPECT_EQ(cols[0], 0);
   EXPECT_EQ(cols[1], 0);
   EXPECT_EQ(kinds[0] + kinds[1], 0);  // one lower (-1) and one upper (1)
+}
+
+TEST_F(IntegerBoundsTest, InfeasibleSetIsTheColumnsBounds) {
+  load(model, kCases[0]);
+  expectColumnBounds(model);
+}
+
+TEST_F(IntegerBoundsTest, InfeasibleSetBesideASemicontinuousColumn) {
+  // max x + y + z, y <= 2, z semicontinuous within 1 .. 3, x integer within 0.2 .. 0.7.
+  qtest::Lp lp;
+  lp.sense = -1;
+  lp.nVars = 3;
+  lp.objective = {{0, 1}, {1, 1}, {2, 1}};
+  lp.row({{1, 1}}, 'L', 2);
+  lp.varTypes = {'I', 'C', 'C'};
+  lp.lower = {0.2, 0.0, 0.0};
+  lp.upper = {0.7, 1e30, 1e30};
+  ASSERT_EQ(lp.load(model), 0);
+  const int column = 2;
+  const double lower = 1.0, upper = 3.0;
+  ASSERT_EQ(KXloadSemiContData(model, 1, &column, &lower, &upper), 0);
+  expectColumnBounds(model);
+}
+
+TEST_F(IntegerBoundsTest, InfeasibleSetOfANonlinearModel) {
+  loadNonlinear(model, 'I', -1.5, -1.5);  // x integer fixed at -1.5
+  expectColumnBounds(model);
 }
 
 }  // namespace mip_int_bounds_test

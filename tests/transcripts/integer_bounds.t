@@ -467,7 +467,7 @@ QUIT
   Elapsed runtime seconds:                          0.00
  
 : 
-=== DEBUG names the column's two bounds
+=== DEBUG names the column's two bounds, in a linear model and in a nonlinear one
 --- input
 TERSE
 MODEL:
@@ -477,10 +477,29 @@ MAX = X + Y;
 Y <= 2;
 END
 DEBUG
+MODEL:
+MAX = X + Y ^ 0.5;
+@GIN( X);
+@BND( 0.2, X, 0.7);
+Y <= 2;
+END
+DEBUG
 QUIT
 --- output
 @banner
 : : ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+  Debugging ...
+ 
+ 
+ Sufficient Variable Bounds:
+ (Dropping any sufficient bound will make the model feasible.)
+  X
+  X
+ 
+: ? ? ? ? ? :   Compiling model ...
  Structural analysis, pass 1 ...
   Scalarizing model ...
   Generating nonzero matrix ...
