@@ -619,8 +619,10 @@ struct Search {
     std::vector<double> x0 = node.x0;
     for (int j = 0; j < m.nVars; ++j) {
       if (!isIntegerType(m.varType[j])) continue;
-      const double v = std::clamp(std::round(x0[j]), wholeLower(box.lo[j]), wholeUpper(box.up[j]));
-      if (!(v >= box.lo[j] && v <= box.up[j])) return;
+      const double first = wholeLower(box.lo[j]), last = wholeUpper(box.up[j]);
+      if (!(first <= last)) return;
+      const double v = std::clamp(std::round(x0[j]), first, last);
+      if (!(v >= first && v <= last)) return;  // a start that is no number
       box.lo[j] = box.up[j] = x0[j] = v;
     }
     if (!settleSets(m, box)) return;
