@@ -208,7 +208,8 @@ def whole_range(lo, hi):
 def fractional_bounds(rng):
     """Bounds of an integer column of the intbounds family."""
     a = rng.randint(-6, 6)
-    choice = rng.choice(("frac", "frac", "fixed", "unit", "hair", "whole", "half"))
+    choice = rng.choice(("frac", "frac", "frac", "fixed", "unit", "hair", "hair", "whole",
+                         "whole", "half"))
     if choice == "frac":
         lo = a + rng.choice((0.2, 0.5, 0.7))
         return lo, lo + rng.choice((0.1, 0.5, 0.8, 1.3, 2.6))
@@ -238,19 +239,24 @@ def intbounds_model(rng):
         elif k == "B":
             # @BIN, then @BND: the generator keeps the common part with 0 .. 1.
             lo, hi = rng.choice(((0.2, 0.7), (0.5, 1.0), (0.0, 0.5), (-0.5, 0.5), (0.3, 0.3),
-                                 (0.0, 1.0)))
+                                 (0.0, 1.0), (0.0, 1.0), (0.5, 1.5), (-0.5, 1.0)))
             lo, hi = max(lo, 0.0), min(hi, 1.0)
         elif k == "S":
             lo = rng.choice((0.2, 0.5, 1.2, 2.0, -1.7, -0.7))
             hi = lo + rng.choice((0.0, 0.5, 1.3, 2.0))
         else:
             lo, hi = fractional_bounds(rng)
+            # Most models keep a point: after the first, most columns that hold no whole
+            # number are widened to hold one.
+            first, last = whole_range(lo, hi)
+            if j > 0 and first > last and rng.random() < 0.7:
+                hi += 1.0
         m.kind.append(k)
         m.lo.append(lo)
         m.hi.append(hi)
     for _ in range(rng.randint(0, 3)):
         coefs = [rng.choice((0, 1, -1, 2, 3)) for _ in range(m.n)]
-        m.rows.append((coefs, rng.choice(("<=", ">=", "=")), float(rng.randint(-6, 12))))
+        m.rows.append((coefs, rng.choice(("<=", ">=", "<=", ">=", "=")), float(rng.randint(-6, 12))))
     m.obj = [rng.choice((1, -1, 2, -2, 3)) for _ in range(m.n)]
     m.sense = rng.choice(("MIN", "MAX"))
     return m
