@@ -47,6 +47,8 @@ bool emptyIntegerRange(Model& m, int& status) {
   if (!m.loaded || !integerRangeEmpty(m)) return false;
   clearSolution(m);
   status = m.sol.mipStatus = m.progress.status = QORDA_STATUS_INFEASIBLE;
+  // The caller hears of the answer (no node searched) as at the end of a search.
+  if (m.cb.progress) m.cb.progress(m.self, QORDA_LOC_MIP, m.cb.progressData);
   return true;
 }
 

@@ -33,6 +33,7 @@ QUIT
   No feasible solution found.
  
   No feasible solution found.
+  Extended solver steps:                               0
   Total solver iterations:                             0
   Elapsed runtime seconds:                          0.00
  
@@ -42,6 +43,7 @@ QUIT
   No feasible solution found.
  
   No feasible solution found.
+  Extended solver steps:                               0
   Total solver iterations:                             0
   Elapsed runtime seconds:                          0.00
  
@@ -89,6 +91,7 @@ QUIT
   No feasible solution found.
  
   No feasible solution found.
+  Extended solver steps:                               0
   Total solver iterations:                             0
   Elapsed runtime seconds:                          0.00
  
@@ -103,6 +106,7 @@ QUIT
   No feasible solution found.
  
   No feasible solution found.
+  Extended solver steps:                               0
   Total solver iterations:                             0
   Elapsed runtime seconds:                          0.00
  
@@ -117,6 +121,7 @@ QUIT
   No feasible solution found.
  
   No feasible solution found.
+  Extended solver steps:                               0
   Total solver iterations:                             0
   Elapsed runtime seconds:                          0.00
  
@@ -318,6 +323,7 @@ QUIT
   No feasible solution found.
  
   No feasible solution found.
+  Extended solver steps:                               0
   Total solver iterations:                             0
   Elapsed runtime seconds:                          0.00
  
@@ -336,6 +342,7 @@ QUIT
   No feasible solution found.
  
   No feasible solution found.
+  Extended solver steps:                               0
   Total solver iterations:                             0
   Elapsed runtime seconds:                          0.00
  
@@ -428,6 +435,7 @@ QUIT
   No feasible solution found.
  
   No feasible solution found.
+  Extended solver steps:                               0
   Total solver iterations:                             0
   Elapsed runtime seconds:                          0.00
  
@@ -463,6 +471,7 @@ QUIT
   No feasible solution found.
  
   No feasible solution found.
+  Extended solver steps:                               0
   Total solver iterations:                             0
   Elapsed runtime seconds:                          0.00
  
