@@ -24,7 +24,8 @@ struct Case {
 // By hand: 0.2 .. 0.7, -1.5 fixed, 0.5 fixed and 2.5 .. 2.9 hold no whole number; a
 // binary within 0.2 .. 0.7 neither. 0.5 .. 1.5 holds 1 (3); -2.7 .. -1.2 holds -2 (0);
 // ends a hair off a whole number hold it (1e-10 off 1: 1 + 2 = 3; 1e-9 off 1e6, where
-// the slack is 1e-6: 1e6 + 2); 1.0001 is no whole number (1.0001 .. 1.9:
+// the slack is 1e-6: 1e6 + 2), but 1.9999995 is 5e-7 short of 2, beyond the slack of
+// 2e-9 there: 0 .. 1.9999995 holds 0 and 1 (3); 1.0001 is no whole number (1.0001 .. 1.9:
 // none). A semicontinuous x within 0.2 .. 0.7 can only be 0 (2), within 1.2 .. 3.7 it
 // reaches 3 (5), within -0.7 .. -0.2 again only 0 (2).
 const Case kCases[] = {
@@ -38,6 +39,7 @@ const Case kCases[] = {
     {"-2.7 to -1.2", 'I', -2.7, -1.2, false, true, 0},
     {"a hair around 1", 'I', 0.9999999999, 1.0000000001, false, true, 3},
     {"a hair above 1e6", 'I', 1e6 + 1e-9, 1e6 + 1e-9, false, true, 1e6 + 2},
+    {"0 to 1.9999995", 'I', 0.0, 1.9999995, false, true, 3},
     {"semicontinuous 0.2 to 0.7", 'I', 0.2, 0.7, true, true, 2},
     {"semicontinuous 1.2 to 3.7", 'I', 1.2, 3.7, true, true, 5},
     {"semicontinuous -0.7 to -0.2", 'I', -0.7, -0.2, true, true, 2},
@@ -59,22 +61,29 @@ void load(KXmodel model, const Case& c) {
   }
 }
 
-// max x + y, y * y <= 4 (y <= 2 as a nonlinear row), x of the given type and bounds.
-void loadNonlinear(KXmodel model, char type, double xLower, double xUpper) {
+// max x + y with y within 0 .. 2, x of the given type and bounds, and one nonlinear row
+// on y that keeps y = 2 at the optimum: y * y <= 4 (convex: the local branch and bound
+// proves it) or 1 - y * y <= 0 (not convex: the global search's).
+void loadNonlinear(KXmodel model, char type, double xLower, double xUpper, bool convex = true) {
   qtest::Lists l;
   int objBegin = l.linear({{0, 1}, {1, 1}}, 0.0);
   int objLength = static_cast<int>(l.code.size()) - objBegin;
   int rowBegin = static_cast<int>(l.code.size());
   l.code.insert(l.code.end(), {1070, -101});
+  if (!convex) l.num(1.0);
   l.var(1);
   l.var(1);
   l.op(1003);
-  l.num(4.0);
-  l.op(1002);
+  if (convex) {
+    l.num(4.0);
+    l.op(1002);
+  } else {
+    l.op(1002);
+  }
   int rowLength = static_cast<int>(l.code.size()) - rowBegin;
   const int sense = -1;
   const char rowType = 'L', types[] = {type, 'C'};
-  const double lower[] = {xLower, 0.0}, upper[] = {xUpper, 1e30};
+  const double lower[] = {xLower, 0.0}, upper[] = {xUpper, 2.0};
   ASSERT_EQ(KXloadNLPCode(model, 1, 1, 2, static_cast<int>(l.numbers.size()), &sense, &rowType, types,
                           l.code.data(), static_cast<int>(l.code.size()), nullptr, l.numbers.data(),
                           nullptr, &objBegin, &objLength, &rowBegin, &rowLength, lower, upper),
@@ -115,14 +124,15 @@ TEST_F(IntegerBoundsTest, EverySearchAgreesOnTheWholeNumbersOfTheBounds) {
   }
 }
 
-// The same model with y * y <= 4 for y <= 2 (loadNonlinear) goes to the nonlinear
-// searches: the local branch and bound (KXsolveMIP) and the global one (KXsolveGOP).
+// The same answers from the nonlinear searches (loadNonlinear): the local branch and
+// bound over the convex row (KXsolveMIP) and the global search over the other
+// (KXsolveGOP).
 TEST_F(IntegerBoundsTest, NonlinearSearchesAgreeOnTheWholeNumbersOfTheBounds) {
   for (const Case& c : kCases) {
     if (c.semi) continue;
     for (const bool global : {false, true}) {
       SCOPED_TRACE(std::string(c.name) + (global ? ", KXsolveGOP" : ", KXsolveMIP"));
-      loadNonlinear(model, c.type, c.lower, c.upper);
+      loadNonlinear(model, c.type, c.lower, c.upper, !global);
       int status = -1;
       const int rc = global ? KXsolveGOP(model, &status) : KXsolveMIP(model, &status);
       expectAnswer(model, c, rc, status);
