@@ -45,6 +45,13 @@ Families, all from one seed so that case N is the same on every run:
         evaluator's rules, so a point outside its domain is no point of the model; the
         sampler draws by magnitude, at and near the ends, 0 and the overflow points, and
         improves its best points by a compass search
+  intbounds  integer columns (general, binary under @BND, semicontinuous integers) with
+        fractional bounds, bounds fixed at a fraction, ranges within one unit and ends a
+        hair (1e-12) off a whole number, beside a few continuous columns. The whole
+        numbers of a column's bounds run from ceil(lo - t) to floor(hi + t), t = 1e-9 of
+        the end (at least 1e-9, at most 1e-6); a column (not semicontinuous) whose range
+        holds none makes the model infeasible. The reference is that rule, else the
+        enumeration of the integer points, else glpsol on the rounded bounds
   gopray  linear columns (some integer) unbounded along a random direction of several of
         them, bounded columns read in bounded terms added to the rows and the objective;
         some models get a row blocking the direction (bounded look-alikes). The direction
@@ -64,7 +71,7 @@ grid point is not infeasible.
 
     scripts/fuzz_solvers.py [--zolma build/src/zolma] [--count 2000] [--seed 1]
                             [--jobs 4] [--timeout 20] [--keep DIR] [--only N ...]
-                            [--family int|lp|mip|qp|nlp|big|minlp ...] [--mxmemb MB] [--minutes M]
+                            [--family int|lp|mip|qp|nlp|big|minlp|intbounds ...] [--mxmemb MB] [--minutes M]
 
 The global families are checked by the claim checker: a "Global optimal" claim that a
 point sampled in the box (a grid for small boxes, random points otherwise, the integer
@@ -98,7 +105,7 @@ TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 INF = math.inf
 GOP_FAMILIES = ("gop", "gopfix", "gopunb", "goppole", "gopmany", "goppool", "gopint", "gopwide",
                 "gopzero", "gopfn", "gopray")
-FAMILIES = ("int", "lp", "mip", "qp", "nlp", "big", "minlp") + GOP_FAMILIES
+FAMILIES = ("int", "lp", "mip", "qp", "nlp", "big", "minlp", "intbounds") + GOP_FAMILIES
 # The families of a run without --family (minlp came later: asked for by name, it
 # leaves the case numbers of earlier runs as they were).
 DEFAULT_FAMILIES = ("int", "lp", "mip", "qp", "nlp", "big")
@@ -113,7 +120,7 @@ STATUS_LINES = (("  Global optimal solution found.", "opt"),
 ENUMERATION_LIMIT = 40000
 GLPSOL_SECONDS = 20
 # Messages of the structural analysis that prove a model infeasible before any solver.
-INFEASIBLE_ERRORS = {72}
+INFEASIBLE_ERRORS = {72, 135}
 ZOLMA_INFINITY = 1e30
 
 
@@ -185,6 +192,106 @@ def linear_model(rng, family, huge):
     m.obj = [rng.choice((0, 1, -1, 2, -2, 3, 5)) for _ in range(m.n)]
     m.sense = rng.choice(("MIN", "MAX"))
     return m
+
+
+def whole_range(lo, hi):
+    """The whole numbers an integer column's bounds hold, as (first, last): an end within
+    a slack of 1e-9 of its size (at least 1e-9, at most 1e-6) of a whole number is that
+    number, any other end is rounded inwards."""
+    def slack(v):
+        return min(1e-6, 1e-9 * max(1.0, abs(v)))
+    first = lo if math.isinf(lo) else float(math.ceil(lo - slack(lo)))
+    last = hi if math.isinf(hi) else float(math.floor(hi + slack(hi)))
+    return first, last
+
+
+def fractional_bounds(rng):
+    """Bounds of an integer column of the intbounds family."""
+    a = rng.randint(-6, 6)
+    choice = rng.choice(("frac", "frac", "frac", "fixed", "unit", "hair", "hair", "whole",
+                         "whole", "half"))
+    if choice == "frac":
+        lo = a + rng.choice((0.2, 0.5, 0.7))
+        return lo, lo + rng.choice((0.1, 0.5, 0.8, 1.3, 2.6))
+    if choice == "fixed":
+        v = a + rng.choice((0.5, 0.25, -0.5))
+        return v, v
+    if choice == "unit":
+        return a + 0.2, a + 0.7
+    if choice == "hair":
+        lo = a + rng.choice((1e-12, -1e-12))
+        return lo, max(lo, a + rng.randint(0, 3) + rng.choice((1e-12, -1e-12)))
+    if choice == "half":
+        return a + 0.5, INF
+    return float(a), float(a + rng.randint(0, 4))
+
+
+def intbounds_model(rng):
+    m = Model()
+    m.n = rng.randint(1, 5)
+    continuous = rng.random() < 0.3
+    for j in range(m.n):
+        k = rng.choices("IBSC", weights=(5, 2, 2, 2 if continuous else 0))[0]
+        if k == "S" and continuous:
+            k = "I"
+        if k == "C":
+            lo, hi = float(rng.randint(-5, 0)), float(rng.randint(1, 9))
+        elif k == "B":
+            # @BIN, then @BND: the generator keeps the common part with 0 .. 1.
+            lo, hi = rng.choice(((0.2, 0.7), (0.5, 1.0), (0.0, 0.5), (-0.5, 0.5), (0.3, 0.3),
+                                 (0.0, 1.0), (0.0, 1.0), (0.5, 1.5), (-0.5, 1.0)))
+            lo, hi = max(lo, 0.0), min(hi, 1.0)
+        elif k == "S":
+            lo = rng.choice((0.2, 0.5, 1.2, 2.0, -1.7, -0.7))
+            hi = lo + rng.choice((0.0, 0.5, 1.3, 2.0))
+        else:
+            lo, hi = fractional_bounds(rng)
+            # Most models keep a point: after the first, most columns that hold no whole
+            # number are widened to hold one.
+            first, last = whole_range(lo, hi)
+            if j > 0 and first > last and rng.random() < 0.7:
+                hi += 1.0
+        m.kind.append(k)
+        m.lo.append(lo)
+        m.hi.append(hi)
+    for _ in range(rng.randint(0, 3)):
+        coefs = [rng.choice((0, 1, -1, 2, 3)) for _ in range(m.n)]
+        m.rows.append((coefs, rng.choice(("<=", ">=", "<=", ">=", "=")), float(rng.randint(-6, 12))))
+    m.obj = [rng.choice((1, -1, 2, -2, 3)) for _ in range(m.n)]
+    m.sense = rng.choice(("MIN", "MAX"))
+    return m
+
+
+def values_of(lo, hi, kind):
+    """The values a column of a pure integer model may take, or None when unbounded."""
+    first, last = whole_range(lo, hi)
+    if math.isinf(first) or math.isinf(last):
+        return None
+    whole = [float(v) for v in range(int(first), int(last) + 1)]
+    return sorted(set(whole) | {0.0}) if kind == "S" else whole
+
+
+def intbounds_reference(m, folder):
+    """The intbounds family's answer: infeasible when a column holds no whole number,
+    else the enumeration of its integer points, else glpsol over the rounded bounds (None
+    for a model of semicontinuous columns too wide to enumerate)."""
+    for lo, hi, k in zip(m.lo, m.hi, m.kind):
+        if k in "IB" and whole_range(lo, hi)[0] > whole_range(lo, hi)[1]:
+            return ("inf", None)
+    if all(k != "C" for k in m.kind):
+        ranges = [values_of(lo, hi, k) for lo, hi, k in zip(m.lo, m.hi, m.kind)]
+        if all(r is not None for r in ranges) and math.prod(len(r) for r in ranges) <= ENUMERATION_LIMIT:
+            return enumerated_optimum(m, ranges)
+    if "S" in m.kind:
+        return None  # glpsol has no semicontinuous columns: the answer's point is checked
+    rounded = Model()
+    rounded.__dict__.update(m.__dict__)
+    rounded.lo, rounded.hi = [], []
+    for lo, hi, k in zip(m.lo, m.hi, m.kind):
+        lo, hi = (lo, hi) if k == "C" else whole_range(lo, hi)
+        rounded.lo.append(lo)
+        rounded.hi.append(hi)
+    return glpsol(rounded, folder)
 
 
 def big_model(rng, huge):
@@ -1516,6 +1623,11 @@ def zolma_text(m):
         lo, hi, k = m.lo[j], m.hi[j], m.kind[j]
         if k == "B":
             out.append("@BIN( %s);" % x)
+            if (lo, hi) != (0.0, 1.0):
+                out.append("@BND( %s, %s, %s);" % (number(lo), x, number(hi)))
+            continue
+        if k == "S":
+            out.append("@GIN( %s); @SEMIC( %s, %s, %s);" % (x, number(lo), x, number(hi)))
             continue
         if lo == -INF and hi == INF:
             out.append("@FREE( %s);" % x)
@@ -1589,6 +1701,11 @@ def enumerate_integers(m):
     ranges = [range(math.ceil(lo), math.floor(hi) + 1) for lo, hi in zip(m.lo, m.hi)]
     if math.prod(len(r) for r in ranges) > ENUMERATION_LIMIT:
         return None
+    return enumerated_optimum(m, ranges)
+
+
+def enumerated_optimum(m, ranges):
+    """The optimum over every point of the ranges' product that keeps the rows."""
     best = None
     for x in itertools.product(*ranges):
         if all(row_holds(coefs, sense, rhs, x, 0.0) for coefs, sense, rhs in m.rows):
@@ -1635,8 +1752,12 @@ def judge(m, output, reference):
         x = [values.get("X%d" % (j + 1), 0.0) for j in range(m.n)]
         for j, v in enumerate(x):
             tol = 1e-5 * max(1.0, abs(v))
+            if m.kind[j] == "S" and v == 0.0:
+                continue
             if v < m.lo[j] - tol or v > m.hi[j] + tol:
                 return "wrong", "X%d = %g outside [%g, %g]" % (j + 1, v, m.lo[j], m.hi[j])
+            if m.kind[j] != "C" and abs(v - round(v)) > tol:
+                return "wrong", "integer X%d = %g" % (j + 1, v)
         for i, (coefs, sense, rhs) in enumerate(m.rows):
             if not row_holds(coefs, sense, rhs, x, 1e-6):
                 return "wrong", "row R%d violated at %s" % (i + 1, x)
@@ -1671,6 +1792,8 @@ def make_case(seed, index, families, huge):
         m = big_model(rng, huge)
     elif family == "minlp":
         m = minlp_model(rng)
+    elif family == "intbounds":
+        m = intbounds_model(rng)
     elif family == "gopfn":
         m = gopfn_model(rng)
     elif family == "gopray":
@@ -1724,7 +1847,9 @@ def run_case(args, index, timeout=None):
             finding = "wrong answer: " + detail
     elif finding is None and rc is not None:
         reference = None
-        if m.linear:
+        if family == "intbounds":
+            reference = intbounds_reference(m, folder)
+        elif m.linear:
             reference = enumerate_integers(m) or glpsol(m, folder)
         verdict, detail = judge(m, output, reference)
         if verdict == "ok" and family in ("nlp", "minlp"):

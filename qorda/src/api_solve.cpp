@@ -40,6 +40,18 @@ bool semidefinitePath(Model& m, int& status, int& rc) {
   return true;
 }
 
+// A model with an integer column whose bounds hold no whole number has no point: it is
+// infeasible before any search (the searches would round the bounds past each other and
+// some then report a point outside them).
+bool emptyIntegerRange(Model& m, int& status) {
+  if (!m.loaded || !integerRangeEmpty(m)) return false;
+  clearSolution(m);
+  status = m.sol.mipStatus = m.progress.status = QORDA_STATUS_INFEASIBLE;
+  // The caller hears of the answer (no node searched) as at the end of a search.
+  if (m.cb.progress) m.cb.progress(m.self, QORDA_LOC_MIP, m.cb.progressData);
+  return true;
+}
+
 // KXoptimize: simplex or barrier for linear models, the interior-point method otherwise;
 // a quadratic model must first be proven convex.
 int optimizeModel(Model& m, int method, int& status) {
@@ -57,6 +69,7 @@ int optimizeModel(Model& m, int method, int& status) {
 }
 
 int solveMipModel(Model& m, int& status) {
+  if (emptyIntegerRange(m, status)) return QORDA_OK;
   if (int rc = 0; semidefinitePath(m, status, rc)) return rc;
   if (int rc = 0; linearizedUsable(m) && solveLinearized(m, status, rc)) return rc;
   if (int rc = 0; linearPath(m, rc))
@@ -72,6 +85,7 @@ int solveMipModel(Model& m, int& status) {
 // count them), fractions included, and none when nothing is left.
 int solveMipBnpModel(Model& m, int blocks, int& status) {
   int rc = QORDA_OK;
+  if (emptyIntegerRange(m, status)) return QORDA_OK;
   const auto start = std::chrono::steady_clock::now();
   if (tryBranchAndPrice(m, blocks, status, rc)) return rc;
   const double limit = paramDouble(m, QORDA_PAR_MIP_TIMLIM, -1.0);
@@ -100,6 +114,7 @@ bool provenConvex(Model& m) {
 
 // KXoptimizeQP: solves whatever the model is, reporting local statuses without a proof.
 int optimizeQp(Model& m, int& status) {
+  if (needsBranching(m) && emptyIntegerRange(m, status)) return QORDA_OK;
   if (int rc = 0; semidefinitePath(m, status, rc)) return rc;
   if (int rc = 0; linearizedUsable(m) && solveLinearized(m, status, rc)) return rc;
   if (int rc = 0; linearPath(m, rc)) {
@@ -114,6 +129,7 @@ int optimizeQp(Model& m, int& status) {
 // KXsolveGOP: a model not proven convex goes to the global search; one it cannot
 // search is solved locally, with at least five starts.
 int solveGop(Model& m, int& status) {
+  if (emptyIntegerRange(m, status)) return QORDA_OK;
   if (int rc = 0; semidefinitePath(m, status, rc)) return rc;
   if (int rc = 0; linearizedUsable(m) && solveLinearized(m, status, rc)) return rc;
   if (!m.loaded || modelLinear(m)) return optimizeQp(m, status);

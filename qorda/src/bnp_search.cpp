@@ -452,6 +452,16 @@ bool settleUnbounded(Model& m, const LpArrays& a, const Decomposition& d, double
   return true;
 }
 
+// Integer columns get whole-numbered bounds, as in every other search: the branches of a
+// column at 0.5 within [0.5, 1.5] would otherwise be [0.5, 0] and [1, 1.5].
+void roundIntegerColumns(const Model& m, LpArrays& a) {
+  for (int j = 0; j < m.nVars; ++j) {
+    if (!isIntegerType(m.varType[j])) continue;
+    a.collb[j] = wholeLower(a.collb[j]);
+    a.colub[j] = wholeUpper(a.colub[j]);
+  }
+}
+
 }  // namespace
 
 bool tryBranchAndPrice(Model& m, int blocks, int& status, int& rc) {
@@ -462,6 +472,7 @@ bool tryBranchAndPrice(Model& m, int blocks, int& status, int& rc) {
   if (!structured(m)) return false;
   LpArrays a;
   if (buildLpArrays(m, a) != QORDA_OK) return false;
+  roundIntegerColumns(m, a);
   Decomposition d;
   const bool found = findDecomposition(m, a, source, blocks, d);
   if (found && source != BlockSource::Loaded) keepDecomposition(m, d);

@@ -471,7 +471,7 @@ bool feasibleBase(const Problem& p, const Box& box, const AffineModel& a, double
   for (int j = 0; j < m.nVars; ++j) {
     if (!a.moving[j]) continue;
     if (p.integer[j] && ints == Integers::kAtBase) continue;
-    if (p.integer[j]) base[j] = std::clamp(0.0, std::ceil(box[j].lo), std::floor(box[j].hi));
+    if (p.integer[j]) base[j] = std::clamp(0.0, wholeLower(box[j].lo), wholeUpper(box[j].hi));
     if (p.integer[j] && ints == Integers::kNearZero) continue;
     col[j] = static_cast<int>(of.size());
     of.push_back(j);
@@ -483,8 +483,8 @@ bool feasibleBase(const Problem& p, const Box& box, const AffineModel& a, double
   for (int k = 0; k < n; ++k) {
     const int j = of[k];
     const bool whole = p.integer[j];
-    lo[k] = std::isfinite(box[j].lo) ? (whole ? std::ceil(box[j].lo) : box[j].lo) : -COIN_DBL_MAX;
-    up[k] = std::isfinite(box[j].hi) ? (whole ? std::floor(box[j].hi) : box[j].hi) : COIN_DBL_MAX;
+    lo[k] = std::isfinite(box[j].lo) ? (whole ? wholeLower(box[j].lo) : box[j].lo) : -COIN_DBL_MAX;
+    up[k] = std::isfinite(box[j].hi) ? (whole ? wholeUpper(box[j].hi) : box[j].hi) : COIN_DBL_MAX;
     // The rows are read where these columns are small: far out (where a local solve
     // ran off) their values have lost the digits the LP needs.
     if (!whole) base[j] = std::clamp(0.0, box[j].lo, box[j].hi);

@@ -181,7 +181,7 @@ bool poleFall(const Problem& p, const Box& problemBox, std::vector<double> base,
   for (int j = 0; j < m.nVars; ++j) {
     if (!std::isfinite(base[j])) base[j] = 0.0;
     base[j] = std::clamp(base[j], box[j].lo, box[j].hi);
-    if (p.integer[j]) base[j] = std::clamp(std::round(base[j]), std::ceil(box[j].lo), std::floor(box[j].hi));
+    if (p.integer[j]) base[j] = std::clamp(std::round(base[j]), wholeLower(box[j].lo), wholeUpper(box[j].hi));
   }
   const UserFn user = userOf(m);
   const std::vector<double> atBase = rowValues(m, user, base);

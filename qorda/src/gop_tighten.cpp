@@ -290,6 +290,16 @@ bool rootBox(Problem& p, Box& box) {
   std::vector<double> lo = m.lower, up = m.upper;
   bool feasible = tightenByLinearRows(m, lo, up);
   box = modelBox(p);
+  // The model's own bounds of its integer columns hold the whole numbers every search
+  // takes (the narrowed ends below are rounded with a wider slack).
+  std::vector<char> semi(static_cast<size_t>(m.nVars), 0);
+  for (int j : m.semiIndex) semi[static_cast<size_t>(j)] = 1;
+  for (int j = 0; j < m.nVars; ++j) {
+    if (!p.integer[j] || semi[static_cast<size_t>(j)]) continue;
+    box[j].lo = wholeLower(box[j].lo);
+    box[j].hi = wholeUpper(box[j].hi);
+    feasible = feasible && box[j].lo <= box[j].hi;
+  }
   for (int j = 0; j < m.nVars && feasible; ++j) {
     if (!isInf(lo[j]) && lo[j] != m.lower[j]) box[j].lo = std::max(box[j].lo, widenedBelow(lo[j]));
     if (!isInf(up[j]) && up[j] != m.upper[j]) box[j].hi = std::min(box[j].hi, widenedAbove(up[j]));

@@ -35,8 +35,8 @@ bool emptyColumn(const Model& m, const LpArrays& a, int& col) {
   for (int j = 0; j < m.nVars; ++j) {
     double lo = a.collb[static_cast<size_t>(j)], up = a.colub[static_cast<size_t>(j)];
     if (isIntegerType(m.varType[static_cast<size_t>(j)])) {
-      lo = std::ceil(lo - 1e-9);
-      up = std::floor(up + 1e-9);
+      lo = wholeLower(lo);
+      up = wholeUpper(up);
     }
     if (lo > up + kBoundGap) {
       col = j;
@@ -156,6 +156,22 @@ int findIis(Model& m, int level) {
   return s.budget.unsettled() > 0 ? QORDA_ERR_ITERATION_LIMIT : QORDA_OK;
 }
 
+// An integer column (not semicontinuous) whose bounds hold no whole number is an
+// infeasible set by itself, whatever the rows, sets and functions of the model.
+bool wholelessColumn(Model& m) {
+  std::vector<char> semi(static_cast<size_t>(m.nVars), 0);
+  for (int j : m.semiIndex) semi[static_cast<size_t>(j)] = 1;
+  for (int j = 0; j < m.nVars; ++j) {
+    const auto k = static_cast<size_t>(j);
+    if (!isIntegerType(m.varType[k]) || semi[k] || wholeLower(m.lower[k]) <= wholeUpper(m.upper[k]))
+      continue;
+    m.iis = IrreducibleSet{};
+    storeIis(m, Found{{}, {{j, -1}, {j, 1}}}, 0, 2);
+    return true;
+  }
+  return false;
+}
+
 bool searchable(const Model& m) {
   return m.sets.empty() && m.semiIndex.empty() && modelLinear(m);
 }
@@ -164,6 +180,7 @@ bool searchable(const Model& m) {
 
 int runIisSearch(Model& m, int level) {
   if (!m.loaded) return QORDA_ERR_NO_MODEL;
+  if (wholelessColumn(m)) return QORDA_OK;
   if (!searchable(m)) return findIisBySolves(m, level);
   if (int rc = checkSolverNumbers(m); rc != QORDA_OK) return rc;
   return findIis(m, level);

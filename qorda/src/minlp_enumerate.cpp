@@ -52,8 +52,8 @@ constexpr double kWholeReach = 9007199254740992.0;
 // The whole numbers within [lo, up] (empty when none), or false when there are too many
 // or they lie beyond kWholeReach.
 bool wholeValues(double lo, double up, std::vector<double>& values) {
-  lo = std::ceil(lo - 1e-9);
-  up = std::floor(up + 1e-9);
+  lo = wholeLower(lo);
+  up = wholeUpper(up);
   if (!(std::fabs(lo) < kWholeReach && std::fabs(up) < kWholeReach)) return false;
   if (!(up - lo + 1 <= kMaxValues)) return false;
   const auto count = static_cast<long long>(up - lo) + 1;

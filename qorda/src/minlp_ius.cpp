@@ -34,8 +34,8 @@ class HeldSolver {
       start_[j] = std::clamp(start_[j], m.lower[j], m.upper[j]);
       // An integer column is held at an integer: held at 2.5 it would end the search
       // on Cbc's assertion that its solutions are integral.
-      if (isIntegerType(m.varType[j]) && std::ceil(m.lower[j]) <= std::floor(m.upper[j]))
-        start_[j] = std::clamp(std::round(start_[j]), std::ceil(m.lower[j]), std::floor(m.upper[j]));
+      if (isIntegerType(m.varType[j]) && wholeLower(m.lower[j]) <= wholeUpper(m.upper[j]))
+        start_[j] = std::clamp(std::round(start_[j]), wholeLower(m.lower[j]), wholeUpper(m.upper[j]));
     }
   }
 

@@ -100,8 +100,8 @@ class RandomPoints {
     const double c = std::clamp(0.0, lo, up);
     double a = std::max(lo, c - scale), b = std::min(up, c + scale);
     if (isIntegerType(m_.varType[j])) {
-      a = std::ceil(a - 1e-9);
-      b = std::floor(b + 1e-9);
+      a = wholeLower(a);
+      b = wholeUpper(b);
       if (a > b) return false;
       const double u = std::uniform_real_distribution<double>(0.0, 1.0)(gen_);
       v = std::min(b, a + std::floor(u * (b - a + 1.0)));

@@ -25,10 +25,6 @@ namespace {
 
 bool nonzero(double v) { return std::fabs(v) > kSetNonzero; }
 
-// Rounding slack of a bound taken for a whole number: relative, but never above 1e-6
-// (1e-9 of an end of 1e10 is 10, and the range of a column up to 1e10 reached 1e10 + 10).
-double wholeSlack(double v) { return std::min(1e-6, 1e-9 * std::max(1.0, std::fabs(v))); }
-
 // A column kept within [lower, upper] (met with its bounds).
 struct Range {
   int column;
@@ -357,9 +353,8 @@ SemiRange onRange(const Model& m, size_t k) {
   const double lower = m.semiLower[k], upper = m.semiUpper[k];
   if (!isIntegerType(m.varType[static_cast<size_t>(m.semiIndex[k])])) return {lower, upper};
   // An integer column at an end of 2.5 is no integer point: Gomory's cuts take a column
-  // at a bound for a whole number. Ends within wholeSlack of a whole number are taken
-  // for it.
-  return {std::ceil(lower - wholeSlack(lower)), std::floor(upper + wholeSlack(upper))};
+  // at a bound for a whole number.
+  return {wholeLower(lower), wholeUpper(upper)};
 }
 
 void addSetObjects(const Model& m, const SetSwitches& switches, CbcModel& cbc) {
@@ -435,8 +430,8 @@ void roundIntegerBounds(OsiSolverInterface& s) {
   for (int j = 0; j < s.getNumCols(); ++j) {
     if (!s.isInteger(j)) continue;
     const double lo = s.getColLower()[j], up = s.getColUpper()[j];
-    if (lo > -COIN_DBL_MAX) s.setColLower(j, std::ceil(lo - wholeSlack(lo)));
-    if (up < COIN_DBL_MAX) s.setColUpper(j, std::floor(up + wholeSlack(up)));
+    if (lo > -COIN_DBL_MAX) s.setColLower(j, wholeLower(lo));
+    if (up < COIN_DBL_MAX) s.setColUpper(j, wholeUpper(up));
   }
 }
 

@@ -823,6 +823,16 @@ bool integerPointsUnreachable(const Model& m, const LpArrays& a) {
   return integerPointsExcluded(rows, columns);
 }
 
+// Whether some column's bounds cross as loaded (loadSolver rounds those of the integer
+// columns): an integer column within 0.2 and 0.7, or a choice of the sets that holds a
+// semicontinuous integer column within a range that holds no whole number. Cbc searches
+// such a model as if the bounds held and reports a point outside them.
+bool boundsCrossed(const OsiSolverInterface& s) {
+  for (int j = 0; j < s.getNumCols(); ++j)
+    if (s.getColLower()[j] > s.getColUpper()[j]) return true;
+  return false;
+}
+
 // Whether the LP of the solution's choices (fixDiscreteParts), without the cap on the
 // cardinality members, is unbounded: every point of it keeps the sets, so the model is.
 bool choicesUnbounded(const Model& m, const LpArrays& a) {
@@ -960,7 +970,7 @@ int searchMip(Model& m, double cap, int& status, bool& loose, bool allowProgram 
   bool hurdle = false;
   int rootIterations = 0;
   const auto start = std::chrono::steady_clock::now();
-  if (integerPointsUnreachable(m, a)) {
+  if (boundsCrossed(solver) || integerPointsUnreachable(m, a)) {
     status = QORDA_STATUS_INFEASIBLE;
   } else if (mayBeUnbounded(m, a) && relaxationUnbounded(m, a, cap)) {
     status = statusOfUnboundedRelaxation(m, a, cap);

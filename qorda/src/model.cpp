@@ -1,4 +1,5 @@
 // Small helpers over the model store shared by loading, queries and solvers.
+#include <algorithm>
 #include <cmath>
 
 #include "store.h"
@@ -65,6 +66,26 @@ int integerCount(const Model& m) {
   int n = 0;
   for (char t : m.varType) n += isIntegerType(t) ? 1 : 0;
   return n;
+}
+
+// Relative, but never above 1e-6: 1e-9 of an end of 1e10 is 10, and the range of a
+// column up to 1e10 reached 1e10 + 10.
+double wholeSlack(double v) { return std::min(1e-6, 1e-9 * std::max(1.0, std::fabs(v))); }
+
+double wholeLower(double lower) { return std::ceil(lower - wholeSlack(lower)); }
+
+double wholeUpper(double upper) { return std::floor(upper + wholeSlack(upper)); }
+
+bool integerRangeEmpty(const Model& m) {
+  const auto n = static_cast<size_t>(std::max(0, m.nVars));
+  if (m.varType.size() < n || m.lower.size() < n || m.upper.size() < n) return false;
+  std::vector<char> semi(n, 0);
+  for (int j : m.semiIndex)
+    if (j >= 0 && static_cast<size_t>(j) < n) semi[static_cast<size_t>(j)] = 1;
+  for (size_t j = 0; j < n; ++j)
+    if (isIntegerType(m.varType[j]) && !semi[j] && wholeLower(m.lower[j]) > wholeUpper(m.upper[j]))
+      return true;
+  return false;
 }
 
 }  // namespace qorda

@@ -125,8 +125,8 @@ void columnBounds(const Model& m, std::vector<double>& lo, std::vector<double>& 
   up = m.upper;
   for (int j = 0; j < m.nVars; ++j) {
     if (!isIntegerType(m.varType[j])) continue;
-    if (!isInf(lo[j])) lo[j] = std::ceil(lo[j] - 1e-9);
-    if (!isInf(up[j])) up[j] = std::floor(up[j] + 1e-9);
+    if (!isInf(lo[j])) lo[j] = wholeLower(lo[j]);
+    if (!isInf(up[j])) up[j] = wholeUpper(up[j]);
   }
 }
 
@@ -619,8 +619,10 @@ struct Search {
     std::vector<double> x0 = node.x0;
     for (int j = 0; j < m.nVars; ++j) {
       if (!isIntegerType(m.varType[j])) continue;
-      const double v = std::clamp(std::round(x0[j]), std::ceil(box.lo[j]), std::floor(box.up[j]));
-      if (!(v >= box.lo[j] && v <= box.up[j])) return;
+      const double first = wholeLower(box.lo[j]), last = wholeUpper(box.up[j]);
+      if (!(first <= last)) return;
+      const double v = std::clamp(std::round(x0[j]), first, last);
+      if (!(v >= first && v <= last)) return;  // a start that is no number
       box.lo[j] = box.up[j] = x0[j] = v;
     }
     if (!settleSets(m, box)) return;

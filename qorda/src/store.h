@@ -309,6 +309,16 @@ bool isInf(double v);
 QORDA_INTERNAL double rhsOf(const Model& m, int row);
 QORDA_INTERNAL bool isIntegerType(char t);
 QORDA_INTERNAL int integerCount(const Model& m);
+// The whole numbers an integer column's bounds hold run from wholeLower(lower) to
+// wholeUpper(upper): an end within wholeSlack of a whole number is taken for it (bounds
+// computed in floating point land a hair off), any other end is rounded inwards.
+// Infinite ends stay as they are.
+QORDA_INTERNAL double wholeSlack(double v);
+QORDA_INTERNAL double wholeLower(double lower);
+QORDA_INTERNAL double wholeUpper(double upper);
+// Whether some integer column that is not semicontinuous has bounds that hold no whole
+// number (0.2 to 0.7, or -1.5 fixed): such a model has no point.
+QORDA_INTERNAL bool integerRangeEmpty(const Model& m);
 
 }  // namespace qorda
 

@@ -32,6 +32,12 @@ constexpr std::int32_t kToRowEnd = 2147483640;
 constexpr int kIterations = 120;
 constexpr int kTraceSolve = 3;
 
+// Rounding slack of an integer variable's bound taken for a whole number: relative, never
+// above 1e-6. The solver library rounds the bounds of integer columns with the same
+// slack, so a bound a hair off a whole number (1.0000000001) counts as that number in
+// both, and bounds that hold no whole number (0.2 to 0.7) hold none in either.
+double wholeSlack(double v) { return std::min(1e-6, 1e-9 * std::max(1.0, std::fabs(v))); }
+
 double variableValue(Workspace& ws, EnvState& st, std::int32_t v) {
   return BlockRef(ws, st, st.model.vars.value, 6).getDouble(v);
 }
@@ -272,8 +278,8 @@ void secslv_(Workspace& ws, EnvState& st, const std::int32_t& row, const std::in
   }
   s.integer = integerVariable(ws, st, variable);
   if (s.integer) {
-    s.lo = roundup_(s.lo);
-    s.up = rounddown_(s.up);
+    s.lo = roundup_(s.lo - wholeSlack(s.lo));
+    s.up = rounddown_(s.up + wholeSlack(s.up));
   }
   if (!(s.lo <= s.up)) {
     status = 1;
