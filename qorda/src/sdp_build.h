@@ -74,6 +74,11 @@ void answerOf(const Model& m, const SdpLayout& layout, const SdpResult& r, NlpOu
 void heldAnswer(const Model& m, const SdpLayout& layout, NlpOutcome& out);
 // The smallest eigenvalue of each @POSD matrix at x (n x n dense, from the row).
 double smallestPosdEigenvalue(const Model& m, const std::vector<double>& x);
+// How far x misses the model's rows, relative to the size of each: a row's violation
+// against the sum of its terms' sizes at x, a matrix's negative eigenvalue against its
+// largest entry, each size at least 1e-3 of x's largest column; the largest of these,
+// 0 when every row holds.
+double relativeViolation(const Model& m, const std::vector<double>& x);
 // The smallest eigenvalue of a symmetric n x n matrix (-inf when LAPACK fails).
 double smallestEigenvalue(int n, std::vector<double> a);
 

@@ -11,6 +11,7 @@
 #include "sdp.h"
 #include "sdp_build.h"
 #include "sdp_compact.h"
+#include "sdp_scale.h"
 
 namespace qorda {
 namespace {
@@ -24,8 +25,10 @@ bool progressStops(Model& m) {
   return m.cb.progress && m.cb.progress(m.self, kLocNlp, m.cb.progressData) != 0;
 }
 
-// Both objectives within the tolerance of each other and both sides feasible: the
-// solver's figures prove the optimum even when its own test asked for more digits.
+// Both objectives within the tolerance of each other (relative to their size, at least
+// that of the scaled data, 1) and both sides feasible: the solver's figures prove the
+// optimum even when its own test asked for more digits, and they are asked of it
+// whatever it says.
 bool closedGap(const SdpResult& r) {
   const double scale = std::max(1.0, 0.5 * (std::fabs(r.primalObjective) + std::fabs(r.dualObjective)));
   return std::fabs(r.primalObjective - r.dualObjective) <= kProofTolerance * scale &&
@@ -50,30 +53,71 @@ Claim claimOf(SdpPhase phase, bool modelIsDual) {
   }
 }
 
+// The search for a certificate that the x problem has no point, normalised so that
+// the run has an answer: min trace Y subject to F_k.Y = 0, F_0.Y = 1, Y psd, whose x
+// problem (min x' subject to sum F_k x_k + F_0 x' + I psd) has the interior point 0.
+SdpProblem emptinessProblem(const SdpProblem& p) {
+  SdpProblem q = p;
+  const int normal = p.nVars + 1;
+  q.nVars = normal;
+  q.c.assign(normal, 0.0);
+  q.c.back() = 1.0;
+  for (SdpBlock& b : q.blocks) {
+    for (SdpEntry& e : b.entries)
+      if (e.var == 0) e.var = normal;
+    for (int i = 1; i <= b.size; ++i) b.entries.push_back({0, i, i, -1.0});
+    mergeEntries(b);
+  }
+  return q;
+}
+
 // The x problem has no point: Y psd, F_k.Y = 0, F_0.Y > 0.
 bool xEmpty(const SdpModule& t, const SdpProblem& p, const SdpResult& r) {
   if (provesInfeasible(p, r)) return true;
-  SdpProblem q = p;
-  std::fill(q.c.begin(), q.c.end(), 0.0);
   SdpResult again;
-  t.solve(q, again);
-  return again.error.empty() && provesInfeasible(q, again);
+  t.solve(emptinessProblem(p), again);
+  if (!again.error.empty()) return false;
+  again.x.resize(p.nVars);
+  return provesInfeasible(p, again);
+}
+
+// The search for a ray of the x problem, bounded so that the run has an answer:
+// min c'd subject to sum F_k d_k psd and -1 <= d_k <= 1 (a diagonal block more).
+SdpProblem rayProblem(const SdpProblem& p) {
+  SdpProblem q = p;
+  for (SdpBlock& b : q.blocks)
+    std::erase_if(b.entries, [](const SdpEntry& e) { return e.var == 0; });
+  SdpBlock box;
+  box.diagonal = true;
+  box.size = 2 * p.nVars;
+  for (int k = 1; k <= p.nVars; ++k) {
+    box.entries.push_back({k, 2 * k - 1, 2 * k - 1, 1.0});
+    box.entries.push_back({0, 2 * k - 1, 2 * k - 1, -1.0});
+    box.entries.push_back({k, 2 * k, 2 * k, -1.0});
+    box.entries.push_back({0, 2 * k, 2 * k, -1.0});
+  }
+  mergeEntries(box);
+  q.blocks.push_back(std::move(box));
+  return q;
 }
 
 // The x problem has a ray: sum F_k d_k psd, c'd < 0.
 bool xRay(const SdpModule& t, const SdpProblem& p, const SdpResult& r) {
   if (provesRay(p, r)) return true;
-  SdpProblem q = p;
-  for (SdpBlock& b : q.blocks)
-    std::erase_if(b.entries, [](const SdpEntry& e) { return e.var == 0; });
   SdpResult again;
-  t.solve(q, again);
-  return again.error.empty() && provesRay(q, again);
+  t.solve(rayProblem(p), again);
+  if (!again.error.empty() || again.y.size() != p.blocks.size() + 1) return false;
+  again.y.pop_back();
+  again.xMat.pop_back();
+  return provesRay(p, again);
 }
 
-void settle(const SdpModule& t, const SdpProblem& p, const SdpResult& r, bool ray,
-            bool modelIsDual, NlpOutcome& out) {
-  out.feasible = out.infeas <= kProofTolerance * 10 &&
+// p and r are the problem as scaled and its answer; out is the answer in the model's
+// units. A point holds when it holds every row and matrix to the tolerance relative to
+// their sizes (sdp_answer.cpp).
+void settle(const Model& m, const SdpModule& t, const SdpProblem& p, const SdpResult& r,
+            bool ray, bool modelIsDual, NlpOutcome& out) {
+  out.feasible = !out.x.empty() && relativeViolation(m, out.x) <= kProofTolerance &&
                  (modelIsDual ? r.dualError : r.primalError) <= kProofTolerance;
   const Claim claim = claimOf(r.phase, modelIsDual);
   const bool noPoint = claim == Claim::NoPoint || claim == Claim::Either;
@@ -89,8 +133,8 @@ void settle(const SdpModule& t, const SdpProblem& p, const SdpResult& r, bool ra
     out.feasible = false;  // its point is far out on the ray: no answer to keep
     return;
   }
-  if (claim == Claim::None &&
-      (r.phase == SdpPhase::Optimal || (r.phase == SdpPhase::BothFeasible && closedGap(r)))) {
+  if (claim == Claim::None && out.feasible && closedGap(r) &&
+      (r.phase == SdpPhase::Optimal || r.phase == SdpPhase::BothFeasible)) {
     out.status = ray ? QORDA_STATUS_UNBOUNDED : QORDA_STATUS_OPTIMAL;
     out.feasible = true;
     return;
@@ -129,15 +173,18 @@ void storeOutcome(Model& m, NlpOutcome o) {
 }
 
 // The compact form when it holds the model and leaves SDPA no more constraints than
-// the other form has variables (the size of SDPA's Schur complement).
+// the other form has variables (the size of SDPA's Schur complement); built, when it
+// holds the model at all.
 bool chooseCompact(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
-                   int otherSize, SdpProblem& q, CompactLayout& compact, bool& infeasible) {
+                   int otherSize, SdpProblem& q, CompactLayout& compact, bool& infeasible,
+                   bool& built) {
   if (!compactFits(m)) return false;
   if (!buildCompact(m, lo, up, q, compact)) {
     infeasible = true;
     return false;
   }
-  return q.nVars > 0 && q.nVars <= otherSize;
+  built = q.nVars > 0;
+  return built && q.nVars <= otherSize;
 }
 
 // One run of the module over p, read back into out in the model's terms.
@@ -149,8 +196,10 @@ void runForm(Model& m, const SdpModule& t, SdpProblem& p, const SdpLayout* layou
     out.rc = QORDA_ERR_INTERRUPTED;
     return;
   }
+  SdpProblem scaled = p;
+  const SdpScaling scaling = scaleProblem(scaled);
   SdpResult r;
-  t.solve(p, r);
+  t.solve(scaled, r);
   if (!r.error.empty()) {  // the problem built was refused: a fault of ours, not the model's
     logLine(m, "The semidefinite solver refused its input: " + r.error);
     out.rc = QORDA_ERR_NUMERIC;
@@ -158,11 +207,13 @@ void runForm(Model& m, const SdpModule& t, SdpProblem& p, const SdpLayout* layou
   }
   out.iterations = r.iterations;
   m.progress.iterations += r.iterations;
+  SdpResult inUnits = r;
+  unscaleResult(scaling, inUnits);
   if (compact)
-    compactAnswer(m, *compact, r, out);
+    compactAnswer(m, *compact, inUnits, out);
   else
-    answerOf(m, *layout, r, out);
-  settle(t, p, r, !compact && layout->ray, compact != nullptr, out);
+    answerOf(m, *layout, inUnits, out);
+  settle(m, t, scaled, r, !compact && layout->ray, compact != nullptr, out);
   if (progressStops(m)) out.rc = QORDA_ERR_INTERRUPTED;
 }
 
@@ -198,8 +249,8 @@ void solveSdpRelaxation(Model& m, const std::vector<double>& lo, const std::vect
   }
   CompactLayout compact;
   SdpProblem q;
-  bool infeasible = false;
-  const bool useCompact = chooseCompact(m, lo, up, p.nVars, q, compact, infeasible);
+  bool infeasible = false, compactBuilt = false;
+  const bool useCompact = chooseCompact(m, lo, up, p.nVars, q, compact, infeasible, compactBuilt);
   if (infeasible) {
     out.status = QORDA_STATUS_INFEASIBLE;
     return;
@@ -217,6 +268,12 @@ void solveSdpRelaxation(Model& m, const std::vector<double>& lo, const std::vect
   }
   int spent = out.iterations;
   runForm(m, *lm.table, p, &layout, nullptr, out);
+  // Equality rows are two opposed entries of the first form, which then has no interior
+  // point; the compact form takes them as they are.
+  if (!settled(out) && compactBuilt && !useCompact) {
+    spent += out.iterations;
+    runForm(m, *lm.table, q, nullptr, &compact, out);
+  }
   if (!settled(out)) {
     spent += out.iterations;
     p.stable = true;
@@ -239,6 +296,46 @@ int solveSdp(Model& m, int& status) {
   return o.rc;
 }
 
+namespace {
+
+// A node whose relaxation is proven unbounded bounds nothing; its point, feasible within
+// the tolerance, is kept for the search to branch on. Where its integer columns are
+// whole, the model is unbounded only when the relaxation with them held at those
+// values is proven unbounded too: the held run's point is then a point of the model
+// and its ray moves no integer column. Otherwise the node is left unsettled, with no
+// claim.
+void settleUnbounded(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                     NlpOutcome& out) {
+  if (out.status != QORDA_STATUS_UNBOUNDED || out.x.size() != static_cast<size_t>(m.nVars)) return;
+  const double tol = std::max(1e-9, paramDouble(m, QORDA_PAR_MIP_INTTOL, 1e-6));
+  std::vector<double> heldLo = lo, heldUp = up;
+  bool held = true;
+  for (int j = 0; j < m.nVars; ++j) {
+    if (!isIntegerType(m.varType[j])) continue;
+    const double v = std::round(out.x[j]);
+    if (std::fabs(out.x[j] - v) > tol) {  // fractional: branched on
+      out.feasible = true;
+      return;
+    }
+    held = held && lo[j] == up[j];
+    heldLo[j] = heldUp[j] = v;
+  }
+  if (!held) {
+    const int spent = out.iterations;
+    solveSdpRelaxation(m, heldLo, heldUp, out);
+    out.iterations += spent;
+  }
+  if (out.status == QORDA_STATUS_UNBOUNDED && out.rc == QORDA_OK) {
+    out.feasible = true;
+    return;
+  }
+  if (out.rc == QORDA_OK) out.rc = QORDA_ERR_NUMERIC;
+  out.status = QORDA_STATUS_UNKNOWN2;
+  out.feasible = false;
+}
+
+}  // namespace
+
 int solveSdpMip(Model& m, int& status) {
   status = QORDA_STATUS_UNKNOWN2;
   if (!m.loaded) return QORDA_ERR_NO_MODEL;
@@ -249,6 +346,7 @@ int solveSdpMip(Model& m, int& status) {
                      [](Model& model, const std::vector<double>& lo, const std::vector<double>& up,
                         const std::vector<double>&, bool, NlpOutcome& out) {
                        solveSdpRelaxation(model, lo, up, out);
+                       if (out.rc == QORDA_OK) settleUnbounded(model, lo, up, out);
                      });
 }
 
