@@ -71,9 +71,10 @@ SdpProblem emptinessProblem(const SdpProblem& p) {
   return q;
 }
 
-// The x problem has no point: Y psd, F_k.Y = 0, F_0.Y > 0.
-bool xEmpty(const SdpModule& t, const SdpProblem& p, const SdpResult& r) {
-  if (provesInfeasible(p, r)) return true;
+// The x problem has no point: Y psd, F_k.Y = 0, F_0.Y > 0. The run's own answer r is
+// tried first, when there is one.
+bool xEmpty(const SdpModule& t, const SdpProblem& p, const SdpResult* r) {
+  if (r && provesInfeasible(p, *r)) return true;
   SdpResult again;
   t.solve(emptinessProblem(p), again);
   if (!again.error.empty()) return false;
@@ -102,8 +103,8 @@ SdpProblem rayProblem(const SdpProblem& p) {
 }
 
 // The x problem has a ray: sum F_k d_k psd, c'd < 0.
-bool xRay(const SdpModule& t, const SdpProblem& p, const SdpResult& r) {
-  if (provesRay(p, r)) return true;
+bool xRay(const SdpModule& t, const SdpProblem& p, const SdpResult* r) {
+  if (r && provesRay(p, *r)) return true;
   SdpResult again;
   t.solve(rayProblem(p), again);
   if (!again.error.empty() || again.y.size() != p.blocks.size() + 1) return false;
@@ -121,14 +122,14 @@ void settle(const Model& m, const SdpModule& t, const SdpProblem& p, const SdpRe
                  (modelIsDual ? r.dualError : r.primalError) <= kProofTolerance;
   const Claim claim = claimOf(r.phase, modelIsDual);
   const bool noPoint = claim == Claim::NoPoint || claim == Claim::Either;
-  if (noPoint && (modelIsDual ? xRay(t, p, r) : xEmpty(t, p, r))) {
+  if (noPoint && (modelIsDual ? xRay(t, p, &r) : xEmpty(t, p, &r))) {
     out.status = QORDA_STATUS_INFEASIBLE;
     out.feasible = false;
     return;
   }
   // Unbounded: a point of the model, and a ray of it.
   const bool noBound = claim == Claim::NoBound || claim == Claim::Either;
-  if (noBound && out.feasible && (modelIsDual ? xEmpty(t, p, r) : xRay(t, p, r))) {
+  if (noBound && out.feasible && (modelIsDual ? xEmpty(t, p, &r) : xRay(t, p, &r))) {
     out.status = QORDA_STATUS_UNBOUNDED;
     out.feasible = false;  // its point is far out on the ray: no answer to keep
     return;
@@ -187,6 +188,46 @@ bool chooseCompact(const Model& m, const std::vector<double>& lo, const std::vec
   return built && q.nVars <= otherSize;
 }
 
+// The answer of a run of the scaled problem in the model's terms.
+void readAnswer(const Model& m, const SdpScaling& scaling, const SdpLayout* layout,
+                const CompactLayout* compact, SdpResult r, NlpOutcome& out) {
+  unscaleResult(scaling, r);
+  if (compact)
+    compactAnswer(m, *compact, r, out);
+  else
+    answerOf(m, *layout, r, out);
+}
+
+// A run that ended without a proof may have been running off along a ray, its point
+// too far out to hold the rows to the tolerance: when the certificate run finds a ray
+// (for the compact form: a ray of Y, which empties the x problem), one run with the
+// objective set aside looks for a point, and the two prove the model unbounded.
+void rayAfterAll(const Model& m, const SdpModule& t, const SdpProblem& scaled,
+                 const SdpScaling& scaling, const SdpLayout* layout,
+                 const CompactLayout* compact, NlpOutcome& out) {
+  const bool dual = compact != nullptr;
+  if (!(dual ? xEmpty(t, scaled, nullptr) : xRay(t, scaled, nullptr))) return;
+  SdpProblem q = scaled;
+  if (dual) {
+    for (SdpBlock& b : q.blocks)
+      std::erase_if(b.entries, [](const SdpEntry& e) { return e.var == 0; });
+  } else {
+    std::fill(q.c.begin(), q.c.end(), 0.0);
+  }
+  SdpResult r;
+  t.solve(q, r);
+  if (!r.error.empty()) return;
+  NlpOutcome point;
+  readAnswer(m, scaling, layout, compact, r, point);
+  if (point.x.empty() || relativeViolation(m, point.x) > kProofTolerance ||
+      (dual ? r.dualError : r.primalError) > kProofTolerance)
+    return;
+  point.iterations = out.iterations + r.iterations;
+  point.status = QORDA_STATUS_UNBOUNDED;
+  point.rc = QORDA_OK;
+  out = std::move(point);
+}
+
 // One run of the module over p, read back into out in the model's terms.
 void runForm(Model& m, const SdpModule& t, SdpProblem& p, const SdpLayout* layout,
              const CompactLayout* compact, NlpOutcome& out) {
@@ -207,13 +248,9 @@ void runForm(Model& m, const SdpModule& t, SdpProblem& p, const SdpLayout* layou
   }
   out.iterations = r.iterations;
   m.progress.iterations += r.iterations;
-  SdpResult inUnits = r;
-  unscaleResult(scaling, inUnits);
-  if (compact)
-    compactAnswer(m, *compact, inUnits, out);
-  else
-    answerOf(m, *layout, inUnits, out);
+  readAnswer(m, scaling, layout, compact, r, out);
   settle(m, t, scaled, r, !compact && layout->ray, compact != nullptr, out);
+  if (out.rc == QORDA_ERR_NUMERIC) rayAfterAll(m, t, scaled, scaling, layout, compact, out);
   if (progressStops(m)) out.rc = QORDA_ERR_INTERRUPTED;
 }
 
