@@ -17,6 +17,7 @@ namespace {
 // test, and its certificates, which lie on the cone's boundary, are no closer.
 constexpr double kCertificate = 1e-6;
 constexpr double kRay = 1e-6;
+constexpr double kBend = 1e-3;
 
 // F_k.Y for k = 0 .. nVars (entries hold the upper triangle: off the diagonal twice).
 std::vector<double> tracesWith(const SdpProblem& p, const SdpResult& r) {
@@ -104,10 +105,16 @@ bool provesRay(const SdpProblem& p, const SdpResult& r) {
     costSize = std::max(costSize, std::fabs(p.c[k]));
   }
   if (!(cost < -kRay * costSize)) return false;
-  const double tolerance = kRay * std::max(1.0, largestEntry(p));
+  // A cone missed by e lets a direction bend round a curved boundary by about sqrt(e)
+  // (X21 = -sqrt(e) with X11 = e, X22 = 1 in a 2 x 2 matrix): the miss must also lie
+  // well below the square of the fall, as it does for a straight ray computed to the
+  // solver's precision.
+  const double entries = std::max(1.0, largestEntry(p));
+  const double fall = -cost / costSize;
+  const double tolerance = std::min(kRay, kBend * fall * fall);
   const auto m = directionBlocks(p, d);
   for (size_t l = 0; l < p.blocks.size(); ++l)
-    if (!(smallestOfBlock(p.blocks[l], m[l]) >= -tolerance)) return false;
+    if (!(smallestOfBlock(p.blocks[l], m[l]) >= -tolerance * entries)) return false;
   return true;
 }
 

@@ -72,7 +72,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           4       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         16       3       1  UNBOUNDED   -844553.995   -1.000e+307
+          8       3       1  UNBOUNDED  -1098204.564   -1.000e+307
  
  Running dual solver...
  

@@ -195,7 +195,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           3    UNKNOWN         0.000         0.000
-          7  UNBOUNDED     1.501e+09         0.000
+          3  UNBOUNDED         0.000         0.000
  
  
  [Error Code:   82]
