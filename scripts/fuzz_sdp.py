@@ -24,7 +24,8 @@ Two families, every case from one seed (case N is the same on every run):
 A finding is a claim that the reference contradicts: "Global optimal" off the
 reference by more than 1e-5 of the data's size (s sc max(1, |optimum at size 1|)),
 "Unbounded" or "No feasible solution" of a model with an optimum, an optimum of an
-unbounded model, or a bound past the optimum. A run that makes no claim (the
+unbounded model, or a bound past the optimum (printed with any claim, or none; any
+bound of an unbounded model). A run that makes no claim (the
 solver's numerical trouble, a feasible point only) is counted, not a finding. The
 counts are printed at the end; exit status 1 when there is a finding. Findings are
 kept in DIR (model and reference) when asked.
@@ -308,6 +309,9 @@ def one(args, index):
         verdict = "unsure"
     elif claim == "none":
         verdict = "no claim"
+        # A point without a proof may still print a bound: it must hold.
+        if bound is not None and (want != "optimal" or bound > ref + TOL * max(size, abs(ref))):
+            finding = "bound %s with no claim, reference %s %s" % (num(bound), want, ref)
     elif want == "optimal":
         tol = TOL * size * max(1.0, abs(ref) / size)
         if value == 0.0 and len(xv) == len(case["c"]) and not case.get("ints"):

@@ -87,6 +87,12 @@ double smallestEigenvalue(int n, std::vector<double> a);
 // falls without end.
 bool provesInfeasible(const SdpProblem& p, const SdpResult& r);
 bool provesRay(const SdpProblem& p, const SdpResult& r);
+// The problems whose answers are those certificates, normalised so that a run of them
+// ends with an answer: min trace Y subject to F_k.Y = 0, F_0.Y = 1, Y psd (its x
+// problem, min x' subject to sum F_k x_k + F_0 x' + I psd, has the interior point 0),
+// and min c'd subject to sum F_k d_k psd, -1 <= d_k <= 1 (a diagonal block more).
+SdpProblem emptinessProblem(const SdpProblem& p);
+SdpProblem rayProblem(const SdpProblem& p);
 
 }  // namespace qorda
 

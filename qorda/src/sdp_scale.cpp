@@ -71,9 +71,7 @@ SdpScaling scaleProblem(SdpProblem& p) {
   }
   double most = 0.0;
   for (double& c : p.c) most = std::max(most, std::fabs(c *= s.var));
-  // Costs are raised to a largest of 1, never lowered: the solver's gap test is
-  // relative above 1 already, and lowering would loosen it below.
-  s.cost = most > 0.0 ? std::max(1.0, powerOf2(1.0 / most)) : 1.0;
+  s.cost = most > 0.0 ? powerOf2(1.0 / most) : 1.0;
   for (double& c : p.c) c *= s.cost;
   return s;
 }

@@ -18,6 +18,9 @@ namespace {
 
 constexpr double kProofTolerance = 1e-6;
 constexpr int kDefaultIterations = 200;
+// What the solver is asked for, gap and feasibility, on the scaled problem: a digit
+// more than the proof asks, so that a run that stops a little short still proves.
+constexpr double kSolverTolerance = 1e-8;
 
 bool complete(const SdpModule& t) { return t.solve != nullptr; }
 
@@ -39,9 +42,9 @@ bool closedGap(const SdpResult& r) {
 // form of sdp_build.cpp the model's columns are x, so the model is the primal; in the
 // compact form they are Y, so it is the dual. A claim that the model has no point or
 // no bound counts only with its certificate: the run's own, else that of one run more
-// on the homogeneous problem, whose certificate holds no trace of the costs (c = 0:
-// the x problem has no point) or of the constant (F_0 = 0: the x problem has a ray).
-// pdINF (both sides infeasible) is taken as either claim, each with its proof.
+// of a normalised problem whose answer is the certificate (emptinessProblem,
+// rayProblem). pdINF (both sides infeasible) is taken as either claim, each with its
+// proof.
 enum class Claim { None, NoPoint, NoBound, Either };
 
 Claim claimOf(SdpPhase phase, bool modelIsDual) {
@@ -53,24 +56,6 @@ Claim claimOf(SdpPhase phase, bool modelIsDual) {
   }
 }
 
-// The search for a certificate that the x problem has no point, normalised so that
-// the run has an answer: min trace Y subject to F_k.Y = 0, F_0.Y = 1, Y psd, whose x
-// problem (min x' subject to sum F_k x_k + F_0 x' + I psd) has the interior point 0.
-SdpProblem emptinessProblem(const SdpProblem& p) {
-  SdpProblem q = p;
-  const int normal = p.nVars + 1;
-  q.nVars = normal;
-  q.c.assign(normal, 0.0);
-  q.c.back() = 1.0;
-  for (SdpBlock& b : q.blocks) {
-    for (SdpEntry& e : b.entries)
-      if (e.var == 0) e.var = normal;
-    for (int i = 1; i <= b.size; ++i) b.entries.push_back({0, i, i, -1.0});
-    mergeEntries(b);
-  }
-  return q;
-}
-
 // The x problem has no point: Y psd, F_k.Y = 0, F_0.Y > 0. The run's own answer r is
 // tried first, when there is one.
 bool xEmpty(const SdpModule& t, const SdpProblem& p, const SdpResult* r) {
@@ -80,26 +65,6 @@ bool xEmpty(const SdpModule& t, const SdpProblem& p, const SdpResult* r) {
   if (!again.error.empty()) return false;
   again.x.resize(p.nVars);
   return provesInfeasible(p, again);
-}
-
-// The search for a ray of the x problem, bounded so that the run has an answer:
-// min c'd subject to sum F_k d_k psd and -1 <= d_k <= 1 (a diagonal block more).
-SdpProblem rayProblem(const SdpProblem& p) {
-  SdpProblem q = p;
-  for (SdpBlock& b : q.blocks)
-    std::erase_if(b.entries, [](const SdpEntry& e) { return e.var == 0; });
-  SdpBlock box;
-  box.diagonal = true;
-  box.size = 2 * p.nVars;
-  for (int k = 1; k <= p.nVars; ++k) {
-    box.entries.push_back({k, 2 * k - 1, 2 * k - 1, 1.0});
-    box.entries.push_back({0, 2 * k - 1, 2 * k - 1, -1.0});
-    box.entries.push_back({k, 2 * k, 2 * k, -1.0});
-    box.entries.push_back({0, 2 * k, 2 * k, -1.0});
-  }
-  mergeEntries(box);
-  q.blocks.push_back(std::move(box));
-  return q;
 }
 
 // The x problem has a ray: sum F_k d_k psd, c'd < 0.
@@ -152,6 +117,7 @@ void logLine(const Model& m, std::string text) {
 void parameters(const Model& m, SdpProblem& p) {
   int iterations = paramInt(m, QORDA_PAR_NLP_ITERLIM, -1);
   p.maxIterations = iterations > 0 ? iterations : kDefaultIterations;
+  p.epsilon = kSolverTolerance;
   p.threads = 1;
 }
 

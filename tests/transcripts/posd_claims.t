@@ -30,17 +30,17 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-         11       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         77       4       0    OPTIMAL         0.000         0.000
+          9       2       0    UNKNOWN     1.000e+30    -1.000e+30
+         79       4       0    OPTIMAL         0.000         0.000
  
  Running dual solver...
   Global optimal solution found.
-  Objective value:                             0.2038121E-07
-  Objective bound:                             0.2038121E-07
+  Objective value:                             0.3533622E-08
+  Objective bound:                             0.3533622E-08
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                            77
-  Elapsed runtime seconds:                          0.17
+  Total solver iterations:                            79
+  Elapsed runtime seconds:                          0.03
   Model is convex SDP.
  
 : 
@@ -72,7 +72,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           4       2       0    UNKNOWN     1.000e+30    -1.000e+30
-          8       3       1  UNBOUNDED  -1098204.564   -1.000e+307
+          8       3       1  UNBOUNDED  -2071812.242   -1.000e+307
  
  Running dual solver...
  
@@ -159,14 +159,14 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-         15    UNKNOWN         0.000         0.000
-         15    OPTIMAL         0.000         0.000
+         16    UNKNOWN         0.000         0.000
+         16    OPTIMAL         0.000         0.000
  
   Global optimal solution found.
   Objective value:                             0.3414214E-03
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            15
-  Elapsed runtime seconds:                          0.00
+  Total solver iterations:                            16
+  Elapsed runtime seconds:                          0.03
   Model is convex SDP.
  
 : 
@@ -211,8 +211,8 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-         18       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        166      10       0    OPTIMAL         0.000         0.000
+         19       2       0    UNKNOWN     1.000e+30    -1.000e+30
+        169      10       0    OPTIMAL         0.000         0.000
  
  Running dual solver...
   Global optimal solution found.
@@ -220,8 +220,8 @@ QUIT
   Objective bound:                             0.3400000E-03
   Infeasibilities:                             0.0000000
   Extended solver steps:                               9
-  Total solver iterations:                           166
-  Elapsed runtime seconds:                          0.02
+  Total solver iterations:                           169
+  Elapsed runtime seconds:                          0.23
   Model is convex SDP.
  
 :   Global optimal solution found.
@@ -229,8 +229,8 @@ QUIT
   Objective bound:                             0.3400000E-03
   Infeasibilities:                             0.0000000
   Extended solver steps:                               9
-  Total solver iterations:                           166
-  Elapsed runtime seconds:                          0.02
+  Total solver iterations:                           169
+  Elapsed runtime seconds:                          0.23
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
