@@ -13,6 +13,7 @@ namespace qorda {
 namespace {
 
 constexpr double kLeast = 0x1p-40, kMost = 0x1p40;  // about 1e-12 and 1e12
+constexpr double kCostWindow = 0x1p10;
 
 // The power of 2 nearest to v (within the range above).
 double powerOf2(double v) {
@@ -71,7 +72,11 @@ SdpScaling scaleProblem(SdpProblem& p) {
   }
   double most = 0.0;
   for (double& c : p.c) most = std::max(most, std::fabs(c *= s.var));
-  s.cost = most > 0.0 ? powerOf2(1.0 / most) : 1.0;
+  // Costs below 1 are raised to a largest of 1 (the solver's gap test is absolute
+  // below 1), costs past 2^10 lowered to 1 (the solver's start is far from their
+  // scale and it stops at once); between, they stay: a lowered objective is solved to
+  // fewer of its digits where the solver stalls short of its own test.
+  if (most > 0.0 && (most < 1.0 || most > kCostWindow)) s.cost = powerOf2(1.0 / most);
   for (double& c : p.c) c *= s.cost;
   return s;
 }

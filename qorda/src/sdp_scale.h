@@ -19,7 +19,8 @@ struct SdpScaling {
 
 // Scales p in place: one size for all the variables (the geometric mean of the sizes
 // the blocks' constants and coefficients ask of them), then each block or diagonal
-// entry to a largest entry of 1, then the costs to a largest of 1.
+// entry to a largest entry of 1, then the costs to a largest of 1 when it lies
+// outside [1, 2^10].
 SdpScaling scaleProblem(SdpProblem& p);
 
 // The answer of the scaled problem in the units of the problem before scaling.

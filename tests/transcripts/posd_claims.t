@@ -30,16 +30,16 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          9       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         79       4       0    OPTIMAL         0.000         0.000
+         10       2       0    UNKNOWN     1.000e+30    -1.000e+30
+         80       4       0    OPTIMAL         0.000         0.000
  
  Running dual solver...
   Global optimal solution found.
-  Objective value:                             0.3533622E-08
-  Objective bound:                             0.3533622E-08
+  Objective value:                             0.2033394E-08
+  Objective bound:                             0.2033394E-08
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                            79
+  Total solver iterations:                            80
   Elapsed runtime seconds:                          0.03
   Model is convex SDP.
  

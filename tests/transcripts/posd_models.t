@@ -73,15 +73,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          12       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         39       4       0    OPTIMAL         3.125         3.125
+         40       4       0    OPTIMAL         3.125         3.125
  
  Running dual solver...
   Global optimal solution found.
-  Objective value:                              3.125001
-  Objective bound:                              3.125001
+  Objective value:                              3.125000
+  Objective bound:                              3.125000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                            39
+  Total solver iterations:                            40
   Elapsed runtime seconds:                          0.03
   Model is convex SDP.
  
@@ -320,7 +320,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           3    UNKNOWN         0.000         0.000
-          3   FEASIBLE       263.548         0.000
+          3   FEASIBLE       132.685         0.000
  
  
  [Error Code:  109]
@@ -328,10 +328,10 @@ QUIT
   The solver iteration limit was exceeded.
  
   Feasible solution found.
-  Objective value:                              263.5478
+  Objective value:                              132.6854
   Infeasibilities:                             0.0000000
   Total solver iterations:                             3
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.00
   Model is convex SDP.
  
 : 
