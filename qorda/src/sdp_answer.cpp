@@ -140,7 +140,10 @@ constexpr double kPointShare = 1e-3;
 
 double relativeViolation(const Model& m, const std::vector<double>& x) {
   double least = 0.0;
-  for (double v : x) least = std::max(least, kPointShare * std::fabs(v));
+  for (double v : x) {
+    if (!std::isfinite(v)) return INFINITY;  // a point with no value holds nothing
+    least = std::max(least, kPointShare * std::fabs(v));
+  }
   double worst = 0.0;
   PosdRow row;
   for (int i = 0; i < m.nCons; ++i) {
@@ -153,8 +156,8 @@ double relativeViolation(const Model& m, const std::vector<double>& x) {
         a[row.r[e] * n + row.c[e]] = a[row.c[e] * n + row.r[e]] = v;
         size = std::max(size, std::fabs(v));
       }
-      const double least = smallestEigenvalue(row.n, std::move(a));
-      if (least < 0.0) worst = std::max(worst, size > 0.0 ? -least / size : INFINITY);
+      const double lowest = smallestEigenvalue(row.n, std::move(a));
+      if (!(lowest >= 0.0)) worst = std::max(worst, size > 0.0 ? -lowest / size : INFINITY);
       continue;
     }
     const char t = m.rowType[i];
