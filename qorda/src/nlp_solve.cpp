@@ -406,6 +406,9 @@ struct Search {
   // proves nothing. Nodes whose linear rows, sets or one point leave nothing are proofs.
   bool unprovenInfeasible = false;
   int nodes = 0, iterations = 0, accepted = 0;
+  // The least bound of the nodes given up unsettled: they stay open, with the bound
+  // their parent gave them, and the search's bound is no better than theirs.
+  double lostBound = kInf;
   int nodeLimit = std::numeric_limits<int>::max();
   bool nodeStopped = false;  // ended at nodeLimit
   double tol, absGap, relGap;
@@ -534,6 +537,7 @@ struct Search {
       iterations += o.iterations;
       if (o.rc == QORDA_ERR_INTERRUPTED) {
         interrupted = true;
+        lostBound = std::min(lostBound, node.bound);
         return;
       }
       if (o.rc == QORDA_ERR_ITERATION_LIMIT && limitReached(m, o.rc)) {  // budget spent
@@ -642,6 +646,7 @@ struct Search {
     const int j = roughest(x);
     if (j < 0 || node.box.lo[j] == node.box.up[j]) {
       incomplete = true;
+      lostBound = std::min(lostBound, value);
       return;
     }
     const double v = std::round(x[j]);
@@ -668,6 +673,7 @@ struct Search {
     }
     if (!o.feasible && !withinRounding(o)) {  // not solved: the search cannot be complete
       incomplete = true;
+      lostBound = std::min(lostBound, node.bound);
       if (nodes == 1 && best.empty()) pointNearStart(node);
       return;
     }
@@ -691,10 +697,14 @@ struct Search {
       // unsettled.
       if (!solved && prunes(value)) {
         incomplete = true;
+        lostBound = std::min(lostBound, bound);
         return;
       }
       if (accept(o.x, value, o.infeas)) {
-        if (!solved) incomplete = true;
+        if (!solved) {
+          incomplete = true;
+          lostBound = std::min(lostBound, bound);
+        }
         // Whole-numbered columns and an objective that grows without end: the model
         // has no optimum, and no other node can change that (unless intervals bound the
         // objective: the point is then only a point).
@@ -725,10 +735,12 @@ void storeMip(Model& m, const Search& s, int status, const std::vector<Node>& op
   sol.mipNodes = s.nodes;
   sol.mipIters = s.iterations;
   sol.haveMip = !s.best.empty();
-  double bound = s.best.empty() ? kInf : s.incumbent;
+  double bound = std::min(s.best.empty() ? kInf : s.incumbent, s.lostBound);
   for (const Node& n : open) bound = std::min(bound, n.bound);
-  // Local solves of a model not proven convex bound nothing: no bound is reported.
-  sol.mipBound = s.proven ? m.objSense * bound : std::nan("");
+  // Local solves of a model not proven convex bound nothing, nor does a node open
+  // without a bound of its own (its relaxation never ended with one): no bound is
+  // reported then.
+  sol.mipBound = s.proven && bound > -kInf ? m.objSense * bound : std::nan("");
   if (sol.haveMip) {
     sol.mx = s.best;
     sol.mipObjective = m.objSense * s.incumbent;
@@ -737,7 +749,7 @@ void storeMip(Model& m, const Search& s, int status, const std::vector<Node>& op
   m.progress.status = status;
   m.progress.nodes = s.nodes;
   m.progress.iterations = s.iterations;
-  if (s.proven) m.progress.bound = sol.mipBound;
+  if (s.proven) m.progress.bound = std::isnan(sol.mipBound) ? -m.objSense * kInf : sol.mipBound;
   if (sol.haveMip) m.progress.objective = sol.mipObjective;
 }
 

@@ -134,6 +134,45 @@ double smallestPosdEigenvalue(const Model& m, const std::vector<double>& x) {
   return std::isinf(least) && least > 0 ? 0.0 : least;
 }
 
+// A row or matrix whose terms all lie near 0 (a column tied to 0) is measured against
+// this share of the point's largest column instead.
+constexpr double kPointShare = 1e-3;
+
+double relativeViolation(const Model& m, const std::vector<double>& x) {
+  double least = 0.0;
+  for (double v : x) {
+    if (!std::isfinite(v)) return INFINITY;  // a point with no value holds nothing
+    least = std::max(least, kPointShare * std::fabs(v));
+  }
+  double worst = 0.0;
+  PosdRow row;
+  for (int i = 0; i < m.nCons; ++i) {
+    if (posdRowOf(m, i, &row)) {
+      const size_t n = row.n;
+      std::vector<double> a(n * n, 0.0);
+      double size = least;
+      for (size_t e = 0; e < row.cols.size(); ++e) {
+        const double v = x[row.cols[e]];
+        a[row.r[e] * n + row.c[e]] = a[row.c[e] * n + row.r[e]] = v;
+        size = std::max(size, std::fabs(v));
+      }
+      const double lowest = smallestEigenvalue(row.n, std::move(a));
+      if (!(lowest >= 0.0)) worst = std::max(worst, size > 0.0 ? -lowest / size : INFINITY);
+      continue;
+    }
+    const char t = m.rowType[i];
+    if (t == 'N') continue;
+    const RowParts& r = m.rows[i];
+    double size = std::max(least, std::fabs(r.constant));
+    for (size_t k = 0; k < r.cols.size(); ++k) size += std::fabs(r.coefs[k] * x[r.cols[k]]);
+    for (const QTerm& q : r.quad) size += std::fabs(q.coef * x[q.a] * x[q.b]);
+    const double v = valueAt(r, x);
+    const double miss = std::max(t == 'G' ? 0.0 : v, t == 'L' ? 0.0 : -v);
+    if (miss > 0.0) worst = std::max(worst, size > 0.0 ? miss / size : INFINITY);
+  }
+  return worst;
+}
+
 void finishAnswer(const Model& m, const SdpMultipliers& mu, NlpOutcome& out) {
   out.objective = valueAt(m.objective, out.x);
   slacksAndViolation(m, out);

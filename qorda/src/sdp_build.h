@@ -74,6 +74,11 @@ void answerOf(const Model& m, const SdpLayout& layout, const SdpResult& r, NlpOu
 void heldAnswer(const Model& m, const SdpLayout& layout, NlpOutcome& out);
 // The smallest eigenvalue of each @POSD matrix at x (n x n dense, from the row).
 double smallestPosdEigenvalue(const Model& m, const std::vector<double>& x);
+// How far x misses the model's rows, relative to the size of each: a row's violation
+// against the sum of its terms' sizes at x, a matrix's negative eigenvalue against its
+// largest entry, each size at least 1e-3 of x's largest column; the largest of these,
+// 0 when every row holds.
+double relativeViolation(const Model& m, const std::vector<double>& x);
 // The smallest eigenvalue of a symmetric n x n matrix (-inf when LAPACK fails).
 double smallestEigenvalue(int n, std::vector<double> a);
 
@@ -82,6 +87,12 @@ double smallestEigenvalue(int n, std::vector<double> a);
 // falls without end.
 bool provesInfeasible(const SdpProblem& p, const SdpResult& r);
 bool provesRay(const SdpProblem& p, const SdpResult& r);
+// The problems whose answers are those certificates, normalised so that a run of them
+// ends with an answer: min trace Y subject to F_k.Y = 0, F_0.Y = 1, Y psd (its x
+// problem, min x' subject to sum F_k x_k + F_0 x' + I psd, has the interior point 0),
+// and min c'd subject to sum F_k d_k psd, -1 <= d_k <= 1 (a diagonal block more).
+SdpProblem emptinessProblem(const SdpProblem& p);
+SdpProblem rayProblem(const SdpProblem& p);
 
 }  // namespace qorda
 

@@ -3,6 +3,7 @@
 // says so: a dual matrix Y psd with F_k.Y = 0 and F_0.Y > 0 proves that no x exists; a
 // feasible x together with a direction d, c'd < 0 and sum F_k d_k psd, proves that c'x
 // has no lower bound. Each holds up to a tolerance relative to the certificate's size.
+// Also the normalised problems whose answers are such certificates.
 #include <algorithm>
 #include <cmath>
 
@@ -17,6 +18,7 @@ namespace {
 // test, and its certificates, which lie on the cone's boundary, are no closer.
 constexpr double kCertificate = 1e-6;
 constexpr double kRay = 1e-6;
+constexpr double kBend = 1e-3;
 
 // F_k.Y for k = 0 .. nVars (entries hold the upper triangle: off the diagonal twice).
 std::vector<double> tracesWith(const SdpProblem& p, const SdpResult& r) {
@@ -79,6 +81,44 @@ double largestEntry(const SdpProblem& p) {
 
 }  // namespace
 
+// The search for a certificate that the x problem has no point, normalised so that
+// the run has an answer: min trace Y subject to F_k.Y = 0, F_0.Y = 1, Y psd, whose x
+// problem (min x' subject to sum F_k x_k + F_0 x' + I psd) has the interior point 0.
+SdpProblem emptinessProblem(const SdpProblem& p) {
+  SdpProblem q = p;
+  const int normal = p.nVars + 1;
+  q.nVars = normal;
+  q.c.assign(normal, 0.0);
+  q.c.back() = 1.0;
+  for (SdpBlock& b : q.blocks) {
+    for (SdpEntry& e : b.entries)
+      if (e.var == 0) e.var = normal;
+    for (int i = 1; i <= b.size; ++i) b.entries.push_back({0, i, i, -1.0});
+    mergeEntries(b);
+  }
+  return q;
+}
+
+// The search for a ray of the x problem, bounded so that the run has an answer:
+// min c'd subject to sum F_k d_k psd and -1 <= d_k <= 1 (a diagonal block more).
+SdpProblem rayProblem(const SdpProblem& p) {
+  SdpProblem q = p;
+  for (SdpBlock& b : q.blocks)
+    std::erase_if(b.entries, [](const SdpEntry& e) { return e.var == 0; });
+  SdpBlock box;
+  box.diagonal = true;
+  box.size = 2 * p.nVars;
+  for (int k = 1; k <= p.nVars; ++k) {
+    box.entries.push_back({k, 2 * k - 1, 2 * k - 1, 1.0});
+    box.entries.push_back({0, 2 * k - 1, 2 * k - 1, -1.0});
+    box.entries.push_back({k, 2 * k, 2 * k, -1.0});
+    box.entries.push_back({0, 2 * k, 2 * k, -1.0});
+  }
+  mergeEntries(box);
+  q.blocks.push_back(std::move(box));
+  return q;
+}
+
 bool provesInfeasible(const SdpProblem& p, const SdpResult& r) {
   if (!shapesMatch(p, r)) return false;
   const std::vector<double> t = tracesWith(p, r);
@@ -104,10 +144,16 @@ bool provesRay(const SdpProblem& p, const SdpResult& r) {
     costSize = std::max(costSize, std::fabs(p.c[k]));
   }
   if (!(cost < -kRay * costSize)) return false;
-  const double tolerance = kRay * std::max(1.0, largestEntry(p));
+  // A cone missed by e lets a direction bend round a curved boundary by about sqrt(e)
+  // (X21 = -sqrt(e) with X11 = e, X22 = 1 in a 2 x 2 matrix): the miss must also lie
+  // well below the square of the fall, as it does for a straight ray computed to the
+  // solver's precision.
+  const double entries = std::max(1.0, largestEntry(p));
+  const double fall = -cost / costSize;
+  const double tolerance = std::min(kRay, kBend * fall * fall);
   const auto m = directionBlocks(p, d);
   for (size_t l = 0; l < p.blocks.size(); ++l)
-    if (!(smallestOfBlock(p.blocks[l], m[l]) >= -tolerance)) return false;
+    if (!(smallestOfBlock(p.blocks[l], m[l]) >= -tolerance * entries)) return false;
   return true;
 }
 

@@ -11,12 +11,16 @@
 #include "sdp.h"
 #include "sdp_build.h"
 #include "sdp_compact.h"
+#include "sdp_scale.h"
 
 namespace qorda {
 namespace {
 
 constexpr double kProofTolerance = 1e-6;
 constexpr int kDefaultIterations = 200;
+// What the solver is asked for, gap and feasibility, on the scaled problem: a digit
+// more than the proof asks, so that a run that stops a little short still proves.
+constexpr double kSolverTolerance = 1e-8;
 
 bool complete(const SdpModule& t) { return t.solve != nullptr; }
 
@@ -24,8 +28,10 @@ bool progressStops(Model& m) {
   return m.cb.progress && m.cb.progress(m.self, kLocNlp, m.cb.progressData) != 0;
 }
 
-// Both objectives within the tolerance of each other and both sides feasible: the
-// solver's figures prove the optimum even when its own test asked for more digits.
+// Both objectives within the tolerance of each other (relative to their size, at least
+// that of the scaled data, 1) and both sides feasible: the solver's figures prove the
+// optimum even when its own test asked for more digits, and they are asked of it
+// whatever it says.
 bool closedGap(const SdpResult& r) {
   const double scale = std::max(1.0, 0.5 * (std::fabs(r.primalObjective) + std::fabs(r.dualObjective)));
   return std::fabs(r.primalObjective - r.dualObjective) <= kProofTolerance * scale &&
@@ -36,9 +42,9 @@ bool closedGap(const SdpResult& r) {
 // form of sdp_build.cpp the model's columns are x, so the model is the primal; in the
 // compact form they are Y, so it is the dual. A claim that the model has no point or
 // no bound counts only with its certificate: the run's own, else that of one run more
-// on the homogeneous problem, whose certificate holds no trace of the costs (c = 0:
-// the x problem has no point) or of the constant (F_0 = 0: the x problem has a ray).
-// pdINF (both sides infeasible) is taken as either claim, each with its proof.
+// of a normalised problem whose answer is the certificate (emptinessProblem,
+// rayProblem). pdINF (both sides infeasible) is taken as either claim, each with its
+// proof.
 enum class Claim { None, NoPoint, NoBound, Either };
 
 Claim claimOf(SdpPhase phase, bool modelIsDual) {
@@ -50,47 +56,51 @@ Claim claimOf(SdpPhase phase, bool modelIsDual) {
   }
 }
 
-// The x problem has no point: Y psd, F_k.Y = 0, F_0.Y > 0.
-bool xEmpty(const SdpModule& t, const SdpProblem& p, const SdpResult& r) {
-  if (provesInfeasible(p, r)) return true;
-  SdpProblem q = p;
-  std::fill(q.c.begin(), q.c.end(), 0.0);
+// The x problem has no point: Y psd, F_k.Y = 0, F_0.Y > 0. The run's own answer r is
+// tried first, when there is one.
+bool xEmpty(const SdpModule& t, const SdpProblem& p, const SdpResult* r) {
+  if (r && provesInfeasible(p, *r)) return true;
   SdpResult again;
-  t.solve(q, again);
-  return again.error.empty() && provesInfeasible(q, again);
+  t.solve(emptinessProblem(p), again);
+  if (!again.error.empty()) return false;
+  again.x.resize(p.nVars);
+  return provesInfeasible(p, again);
 }
 
 // The x problem has a ray: sum F_k d_k psd, c'd < 0.
-bool xRay(const SdpModule& t, const SdpProblem& p, const SdpResult& r) {
-  if (provesRay(p, r)) return true;
-  SdpProblem q = p;
-  for (SdpBlock& b : q.blocks)
-    std::erase_if(b.entries, [](const SdpEntry& e) { return e.var == 0; });
+bool xRay(const SdpModule& t, const SdpProblem& p, const SdpResult* r) {
+  if (r && provesRay(p, *r)) return true;
   SdpResult again;
-  t.solve(q, again);
-  return again.error.empty() && provesRay(q, again);
+  t.solve(rayProblem(p), again);
+  if (!again.error.empty() || again.y.size() != p.blocks.size() + 1) return false;
+  again.y.pop_back();
+  again.xMat.pop_back();
+  return provesRay(p, again);
 }
 
-void settle(const SdpModule& t, const SdpProblem& p, const SdpResult& r, bool ray,
-            bool modelIsDual, NlpOutcome& out) {
-  out.feasible = out.infeas <= kProofTolerance * 10 &&
+// p and r are the problem as scaled and its answer; out is the answer in the model's
+// units. A point holds when it holds every row and matrix to the tolerance relative to
+// their sizes (sdp_answer.cpp).
+void settle(const Model& m, const SdpModule& t, const SdpProblem& p, const SdpResult& r,
+            bool ray, bool modelIsDual, NlpOutcome& out) {
+  out.feasible = !out.x.empty() && relativeViolation(m, out.x) <= kProofTolerance &&
                  (modelIsDual ? r.dualError : r.primalError) <= kProofTolerance;
   const Claim claim = claimOf(r.phase, modelIsDual);
   const bool noPoint = claim == Claim::NoPoint || claim == Claim::Either;
-  if (noPoint && (modelIsDual ? xRay(t, p, r) : xEmpty(t, p, r))) {
+  if (noPoint && (modelIsDual ? xRay(t, p, &r) : xEmpty(t, p, &r))) {
     out.status = QORDA_STATUS_INFEASIBLE;
     out.feasible = false;
     return;
   }
   // Unbounded: a point of the model, and a ray of it.
   const bool noBound = claim == Claim::NoBound || claim == Claim::Either;
-  if (noBound && out.feasible && (modelIsDual ? xEmpty(t, p, r) : xRay(t, p, r))) {
+  if (noBound && out.feasible && (modelIsDual ? xEmpty(t, p, &r) : xRay(t, p, &r))) {
     out.status = QORDA_STATUS_UNBOUNDED;
     out.feasible = false;  // its point is far out on the ray: no answer to keep
     return;
   }
-  if (claim == Claim::None &&
-      (r.phase == SdpPhase::Optimal || (r.phase == SdpPhase::BothFeasible && closedGap(r)))) {
+  if (claim == Claim::None && out.feasible && closedGap(r) &&
+      (r.phase == SdpPhase::Optimal || r.phase == SdpPhase::BothFeasible)) {
     out.status = ray ? QORDA_STATUS_UNBOUNDED : QORDA_STATUS_OPTIMAL;
     out.feasible = true;
     return;
@@ -107,6 +117,7 @@ void logLine(const Model& m, std::string text) {
 void parameters(const Model& m, SdpProblem& p) {
   int iterations = paramInt(m, QORDA_PAR_NLP_ITERLIM, -1);
   p.maxIterations = iterations > 0 ? iterations : kDefaultIterations;
+  p.epsilon = kSolverTolerance;
   p.threads = 1;
 }
 
@@ -129,15 +140,58 @@ void storeOutcome(Model& m, NlpOutcome o) {
 }
 
 // The compact form when it holds the model and leaves SDPA no more constraints than
-// the other form has variables (the size of SDPA's Schur complement).
+// the other form has variables (the size of SDPA's Schur complement); built, when it
+// holds the model at all.
 bool chooseCompact(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
-                   int otherSize, SdpProblem& q, CompactLayout& compact, bool& infeasible) {
+                   int otherSize, SdpProblem& q, CompactLayout& compact, bool& infeasible,
+                   bool& built) {
   if (!compactFits(m)) return false;
   if (!buildCompact(m, lo, up, q, compact)) {
     infeasible = true;
     return false;
   }
-  return q.nVars > 0 && q.nVars <= otherSize;
+  built = q.nVars > 0;
+  return built && q.nVars <= otherSize;
+}
+
+// The answer of a run of the scaled problem in the model's terms.
+void readAnswer(const Model& m, const SdpScaling& scaling, const SdpLayout* layout,
+                const CompactLayout* compact, SdpResult r, NlpOutcome& out) {
+  unscaleResult(scaling, r);
+  if (compact)
+    compactAnswer(m, *compact, r, out);
+  else
+    answerOf(m, *layout, r, out);
+}
+
+// A run that ended without a proof may have been running off along a ray, its point
+// too far out to hold the rows to the tolerance: when the certificate run finds a ray
+// (for the compact form: a ray of Y, which empties the x problem), one run with the
+// objective set aside looks for a point, and the two prove the model unbounded.
+void rayAfterAll(const Model& m, const SdpModule& t, const SdpProblem& scaled,
+                 const SdpScaling& scaling, const SdpLayout* layout,
+                 const CompactLayout* compact, NlpOutcome& out) {
+  const bool dual = compact != nullptr;
+  if (!(dual ? xEmpty(t, scaled, nullptr) : xRay(t, scaled, nullptr))) return;
+  SdpProblem q = scaled;
+  if (dual) {
+    for (SdpBlock& b : q.blocks)
+      std::erase_if(b.entries, [](const SdpEntry& e) { return e.var == 0; });
+  } else {
+    std::fill(q.c.begin(), q.c.end(), 0.0);
+  }
+  SdpResult r;
+  t.solve(q, r);
+  if (!r.error.empty()) return;
+  NlpOutcome point;
+  readAnswer(m, scaling, layout, compact, r, point);
+  if (point.x.empty() || relativeViolation(m, point.x) > kProofTolerance ||
+      (dual ? r.dualError : r.primalError) > kProofTolerance)
+    return;
+  point.iterations = out.iterations + r.iterations;
+  point.status = QORDA_STATUS_UNBOUNDED;
+  point.rc = QORDA_OK;
+  out = std::move(point);
 }
 
 // One run of the module over p, read back into out in the model's terms.
@@ -149,8 +203,10 @@ void runForm(Model& m, const SdpModule& t, SdpProblem& p, const SdpLayout* layou
     out.rc = QORDA_ERR_INTERRUPTED;
     return;
   }
+  SdpProblem scaled = p;
+  const SdpScaling scaling = scaleProblem(scaled);
   SdpResult r;
-  t.solve(p, r);
+  t.solve(scaled, r);
   if (!r.error.empty()) {  // the problem built was refused: a fault of ours, not the model's
     logLine(m, "The semidefinite solver refused its input: " + r.error);
     out.rc = QORDA_ERR_NUMERIC;
@@ -158,11 +214,9 @@ void runForm(Model& m, const SdpModule& t, SdpProblem& p, const SdpLayout* layou
   }
   out.iterations = r.iterations;
   m.progress.iterations += r.iterations;
-  if (compact)
-    compactAnswer(m, *compact, r, out);
-  else
-    answerOf(m, *layout, r, out);
-  settle(t, p, r, !compact && layout->ray, compact != nullptr, out);
+  readAnswer(m, scaling, layout, compact, r, out);
+  settle(m, t, scaled, r, !compact && layout->ray, compact != nullptr, out);
+  if (out.rc == QORDA_ERR_NUMERIC) rayAfterAll(m, t, scaled, scaling, layout, compact, out);
   if (progressStops(m)) out.rc = QORDA_ERR_INTERRUPTED;
 }
 
@@ -198,8 +252,8 @@ void solveSdpRelaxation(Model& m, const std::vector<double>& lo, const std::vect
   }
   CompactLayout compact;
   SdpProblem q;
-  bool infeasible = false;
-  const bool useCompact = chooseCompact(m, lo, up, p.nVars, q, compact, infeasible);
+  bool infeasible = false, compactBuilt = false;
+  const bool useCompact = chooseCompact(m, lo, up, p.nVars, q, compact, infeasible, compactBuilt);
   if (infeasible) {
     out.status = QORDA_STATUS_INFEASIBLE;
     return;
@@ -217,6 +271,12 @@ void solveSdpRelaxation(Model& m, const std::vector<double>& lo, const std::vect
   }
   int spent = out.iterations;
   runForm(m, *lm.table, p, &layout, nullptr, out);
+  // Equality rows are two opposed entries of the first form, which then has no interior
+  // point; the compact form takes them as they are.
+  if (!settled(out) && compactBuilt && !useCompact) {
+    spent += out.iterations;
+    runForm(m, *lm.table, q, nullptr, &compact, out);
+  }
   if (!settled(out)) {
     spent += out.iterations;
     p.stable = true;
@@ -239,6 +299,46 @@ int solveSdp(Model& m, int& status) {
   return o.rc;
 }
 
+namespace {
+
+// A node whose relaxation is proven unbounded bounds nothing; its point, feasible within
+// the tolerance, is kept for the search to branch on. Where its integer columns are
+// whole, the model is unbounded only when the relaxation with them held at those
+// values is proven unbounded too: the held run's point is then a point of the model
+// and its ray moves no integer column. Otherwise the node is left unsettled, with no
+// claim.
+void settleUnbounded(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                     NlpOutcome& out) {
+  if (out.status != QORDA_STATUS_UNBOUNDED || out.x.size() != static_cast<size_t>(m.nVars)) return;
+  const double tol = std::max(1e-9, paramDouble(m, QORDA_PAR_MIP_INTTOL, 1e-6));
+  std::vector<double> heldLo = lo, heldUp = up;
+  bool held = true;
+  for (int j = 0; j < m.nVars; ++j) {
+    if (!isIntegerType(m.varType[j])) continue;
+    const double v = std::round(out.x[j]);
+    if (std::fabs(out.x[j] - v) > tol) {  // fractional: branched on
+      out.feasible = true;
+      return;
+    }
+    held = held && lo[j] == up[j];
+    heldLo[j] = heldUp[j] = v;
+  }
+  if (!held) {
+    const int spent = out.iterations;
+    solveSdpRelaxation(m, heldLo, heldUp, out);
+    out.iterations += spent;
+  }
+  if (out.status == QORDA_STATUS_UNBOUNDED && out.rc == QORDA_OK) {
+    out.feasible = true;
+    return;
+  }
+  if (out.rc == QORDA_OK) out.rc = QORDA_ERR_NUMERIC;
+  out.status = QORDA_STATUS_UNKNOWN2;
+  out.feasible = false;
+}
+
+}  // namespace
+
 int solveSdpMip(Model& m, int& status) {
   status = QORDA_STATUS_UNKNOWN2;
   if (!m.loaded) return QORDA_ERR_NO_MODEL;
@@ -249,6 +349,7 @@ int solveSdpMip(Model& m, int& status) {
                      [](Model& model, const std::vector<double>& lo, const std::vector<double>& up,
                         const std::vector<double>&, bool, NlpOutcome& out) {
                        solveSdpRelaxation(model, lo, up, out);
+                       if (out.rc == QORDA_OK) settleUnbounded(model, lo, up, out);
                      });
 }
 

@@ -314,6 +314,76 @@ TEST_F(SdpSolve, MaxCutRelaxationOfTheFiveCycle) {
   EXPECT_EQ(posd, 1);
 }
 
+// Whether the symmetric 3 x 3 matrix a (row-major) plus tol times its largest entry on
+// the diagonal has all its principal minors >= 0, that is, is positive semidefinite.
+bool semidefinite3(std::array<double, 9> a, double tol) {
+  double size = 0.0;
+  for (double v : a) size = std::max(size, std::fabs(v));
+  for (int i = 0; i < 3; ++i) a[4 * i] += tol * size;
+  auto at = [&](int i, int j) { return a[3 * i + j]; };
+  for (int i = 0; i < 3; ++i)
+    if (at(i, i) < 0.0) return false;
+  for (int i = 0; i < 3; ++i)
+    for (int j = i + 1; j < 3; ++j)
+      if (at(i, i) * at(j, j) - at(i, j) * at(i, j) < 0.0) return false;
+  const double det = at(0, 0) * (at(1, 1) * at(2, 2) - at(1, 2) * at(2, 1)) -
+                     at(0, 1) * (at(1, 0) * at(2, 2) - at(1, 2) * at(2, 0)) +
+                     at(0, 2) * (at(1, 0) * at(2, 1) - at(1, 1) * at(2, 0));
+  return det >= 0.0;
+}
+
+std::array<double, 9> matrixAt(const Matrix& x, const std::vector<double>& v) {
+  std::array<double, 9> a{};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) a[3 * i + j] = v[x.at(i, j)];
+  return a;
+}
+
+// The same models with all their data times 1e-6 .. 1e6 are solved to 1e-6 of their
+// own size, and the matrix reported lies in the cone to 1e-6 of its entries (with
+// data of 1e-4 the optimum was 0.1% off and the matrix outside by 4e-4 before the
+// problem was scaled for the solver).
+TEST_F(SdpSolve, DataOfAnySizeAreSolvedToTheirOwnSize) {
+  for (double size : {1e-6, 1e-4, 1e-2, 1.0, 1e2, 1e4, 1e6}) {
+    SCOPED_TRACE(size);
+    {  // the largest eigenvalue of size times [[2, 1, 0], [1, 2, 1], [0, 1, 2]]:
+       // size (2 + sqrt(2)), from its eigenvalues 2 - sqrt(2), 2, 2 + sqrt(2)
+      SdpModel s;
+      Matrix x(s, 3);
+      const int t = s.column();
+      s.objective = {{t, 1.0}};
+      const double a[3][3] = {{2, 1, 0}, {1, 2, 1}, {0, 1, 2}};
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j <= i; ++j) {
+          Terms row{{x.at(i, j), 1.0}};
+          if (i == j) row.emplace_back(t, -1.0);
+          s.row(row, 'E', -size * a[i][j]);
+        }
+      const Solved r = solve(model, s);
+      ASSERT_EQ(r.rc, QORDA_OK);
+      EXPECT_EQ(r.status, QORDA_STATUS_OPTIMAL);
+      expectRelative(r.objective / size, 2.0 + std::sqrt(2.0));
+      EXPECT_TRUE(semidefinite3(matrixAt(x, r.x), 1e-6));
+    }
+    {  // the least covariance of 1 and 3 with variances 4, 1, 9 and correlations
+       // 0.5 (1, 2) and 0.6 (2, 3): correlation 0.3 - sqrt(0.48), times sqrt(4 * 9)
+      SdpModel s;
+      Matrix x(s, 3);
+      s.objective = {{x.at(2, 0), 1.0}};
+      s.row({{x.at(0, 0), 1.0}}, 'E', 4.0 * size);
+      s.row({{x.at(1, 1), 1.0}}, 'E', 1.0 * size);
+      s.row({{x.at(2, 2), 1.0}}, 'E', 9.0 * size);
+      s.row({{x.at(1, 0), 1.0}}, 'E', 0.5 * 2.0 * size);
+      s.row({{x.at(2, 1), 1.0}}, 'E', 0.6 * 3.0 * size);
+      const Solved r = solve(model, s);
+      ASSERT_EQ(r.rc, QORDA_OK);
+      EXPECT_EQ(r.status, QORDA_STATUS_OPTIMAL);
+      expectRelative(r.objective / size, 6.0 * (0.3 - std::sqrt(0.48)));
+      EXPECT_TRUE(semidefinite3(matrixAt(x, r.x), 1e-6));
+    }
+  }
+}
+
 // Higham's alternating projections with Dykstra's correction onto the unit-diagonal
 // matrices and the positive semidefinite cone (by Jacobi eigenvalues).
 std::vector<double> jacobiProject(std::vector<double> a, int n) {

@@ -143,10 +143,10 @@ QUIT
          14    OPTIMAL         2.000         0.000
  
   Global optimal solution found.
-  Objective value:                              2.000000
+  Objective value:                              2.000001
   Infeasibilities:                             0.0000000
   Total solver iterations:                            14
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.00
   Model is convex SDP.
  
 : 
@@ -209,10 +209,10 @@ QUIT
          14    OPTIMAL         1.000         0.000
  
   Global optimal solution found.
-  Objective value:                              1.000000
+  Objective value:                              1.000001
   Infeasibilities:                             0.0000000
   Total solver iterations:                            14
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.01
   Model is convex SDP.
  
 : 

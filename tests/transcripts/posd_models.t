@@ -82,7 +82,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
   Total solver iterations:                            40
-  Elapsed runtime seconds:                          0.36
+  Elapsed runtime seconds:                          0.03
   Model is convex SDP.
  
 : 
@@ -113,7 +113,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           7    UNKNOWN         0.000         0.000
-         25 INFEASIBLE   6112370.007         0.586
+          7 INFEASIBLE     11055.695         1.162
  
  
  [Error Code:   81]
@@ -121,9 +121,9 @@ QUIT
   No feasible solution found.
  
   No feasible solution found.
-  Infeasibilities:                             0.5862308
-  Total solver iterations:                            25
-  Elapsed runtime seconds:                          0.26
+  Infeasibilities:                              1.161780
+  Total solver iterations:                             7
+  Elapsed runtime seconds:                          0.07
   Model is convex SDP.
  
 : 
@@ -155,7 +155,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           4    UNKNOWN         0.000         0.000
-         16 INFEASIBLE  51398313.438         0.551
+          4 INFEASIBLE       179.989         0.558
  
  
  [Error Code:   81]
@@ -163,9 +163,9 @@ QUIT
   No feasible solution found.
  
   No feasible solution found.
-  Infeasibilities:                             0.5513935
-  Total solver iterations:                            16
-  Elapsed runtime seconds:                          0.15
+  Infeasibilities:                             0.5576125
+  Total solver iterations:                             4
+  Elapsed runtime seconds:                          0.10
   Model is convex SDP.
  
 : 
@@ -194,8 +194,8 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          4    UNKNOWN         0.000         0.000
-          8  UNBOUNDED     1.501e+09         0.000
+          3    UNKNOWN         0.000         0.000
+          3  UNBOUNDED         0.000         0.000
  
  
  [Error Code:   82]
@@ -231,8 +231,8 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          3    UNKNOWN         0.000         0.000
-          3  UNBOUNDED   1468727.372         0.000
+          2    UNKNOWN         0.000         0.000
+          2  UNBOUNDED    159608.572         0.000
  
  
  [Error Code:   82]
@@ -274,7 +274,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          14       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         26       4       0 INFEASIBLE   -1.000e+307     1.000e+30
+         28       4       0 INFEASIBLE   -1.000e+307     1.000e+30
  
  
  [Error Code:   81]
@@ -283,8 +283,8 @@ QUIT
  
   No feasible solution found.
   Extended solver steps:                               3
-  Total solver iterations:                            26
-  Elapsed runtime seconds:                          0.22
+  Total solver iterations:                            28
+  Elapsed runtime seconds:                          0.08
   Model is convex SDP.
  
 : 
@@ -320,7 +320,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           3    UNKNOWN         0.000         0.000
-          3   FEASIBLE       220.630         0.000
+          3   FEASIBLE       132.685         0.000
  
  
  [Error Code:  109]
@@ -328,10 +328,10 @@ QUIT
   The solver iteration limit was exceeded.
  
   Feasible solution found.
-  Objective value:                              220.6298
+  Objective value:                              132.6854
   Infeasibilities:                             0.0000000
   Total solver iterations:                             3
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.00
   Model is convex SDP.
  
 : 

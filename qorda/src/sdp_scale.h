@@ -1,0 +1,31 @@
+// The semidefinite problem scaled to the size of its data before the solver sees it
+// (sdp_scale.cpp), and the solver's answer scaled back. Internal to libqorda.
+#ifndef QORDA_SDP_SCALE_H
+#define QORDA_SDP_SCALE_H
+
+#include <vector>
+
+#include "sdp_module.h"
+
+namespace qorda {
+
+// x_k = var * x~_k; each block's matrix X times its factor (per entry for a diagonal
+// block); the costs times cost. All factors are powers of 2, so scaling rounds nothing.
+struct SdpScaling {
+  double var = 1.0;
+  std::vector<std::vector<double>> block;  // per block: one factor, or one per entry
+  double cost = 1.0;
+};
+
+// Scales p in place: one size for all the variables (the geometric mean of the sizes
+// the blocks' constants and coefficients ask of them), then each block or diagonal
+// entry to a largest entry of 1, then the costs to a largest of 1 when it lies
+// outside [1, 2^10].
+SdpScaling scaleProblem(SdpProblem& p);
+
+// The answer of the scaled problem in the units of the problem before scaling.
+void unscaleResult(const SdpScaling& s, SdpResult& r);
+
+}  // namespace qorda
+
+#endif

@@ -1,0 +1,241 @@
+# Semidefinite models whose answers were once claimed wrongly: integer models with
+# columns that run off without cost (a bound printed that no node had), and models
+# whose data are small (an optimum 0.1% off, a matrix outside the cone).
+=== an integer semidefinite model with costless columns that run off
+# By hand: every column has the lower bound 0 unless freed, so X21 >= 0 and the least
+# X21 is 0, met at X = [[0, 0], [0, 8]] (X11 <= 2 and X22 in {8, 9} hold, X psd). The
+# costless Y1, Y2, Y3 only need R1: Y1 = Y3 = 0, Y2 = 1. (With X21 free the least would
+# be -sqrt(2 * 9) = -4.243, from X11 X22 >= X21^2.)
+--- input
+TERSE
+MODEL:
+SETS:
+ V /1..2/;
+ L( V, V) | &2 #LE# &1: X;
+ENDSETS
+MIN = X( 2, 1);
+[R1] Y3 - 3 * Y2 + Y1 = -3;
+[R3] X( 1, 1) <= 2;
+@GIN( X( 2, 2)); @BND( 8, X( 2, 2), 9);
+@POSD( X);
+END
+GO
+QUIT
+--- output
+@banner
+: : ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+         10       2       0    UNKNOWN     1.000e+30    -1.000e+30
+         80       4       0    OPTIMAL         0.000         0.000
+ 
+ Running dual solver...
+  Global optimal solution found.
+  Objective value:                             0.2033394E-08
+  Objective bound:                             0.2033394E-08
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               3
+  Total solver iterations:                            80
+  Elapsed runtime seconds:                          0.03
+  Model is convex SDP.
+ 
+: 
+=== an integer semidefinite model that is unbounded
+# By hand: Y2 is free, costs 1 and is held only by Y2 <= 1, so at X = 0, Y1 = 3 (X22 = 0
+# binary, X psd, R1 holds) Y2 falls without end: unbounded, no point or bound to print.
+--- input
+TERSE
+MODEL:
+SETS:
+ V /1..2/;
+ L( V, V) | &2 #LE# &1: X;
+ENDSETS
+MIN = Y2 - X( 2, 1);
+[R1] X( 2, 1) + Y1 = 3;
+[R3] Y2 <= 1;
+@BIN( X( 2, 2)); @FREE( Y2);
+@POSD( X);
+END
+GO
+QUIT
+--- output
+@banner
+: : ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          4       2       0    UNKNOWN     1.000e+30    -1.000e+30
+          8       3       1  UNBOUNDED  -2071812.242   -1.000e+307
+ 
+ Running dual solver...
+ 
+ [Error Code:   82]
+ 
+  Unbounded solution.
+ 
+  Model is unbounded
+  Model is convex SDP.
+ 
+: 
+=== a covariance completion with data of 1e-4
+# Variances 4, 1, 9 (x 1e-4), correlations r12 = 0.5 and r23 = 0.6 fixed; the least
+# covariance of 1 and 3 keeping the matrix semidefinite has the correlation
+# r13 = r12 r23 - sqrt((1 - r12^2)(1 - r23^2)) = 0.3 - sqrt(0.48) = -0.3928203230, so
+# X31 = r13 sqrt(4e-4 * 9e-4) = -0.3928203230 * 6e-4 = -2.356921938e-4.
+--- input
+TERSE
+MODEL:
+SETS:
+ V /1..3/;
+ L( V, V) | &2 #LE# &1: X;
+ENDSETS
+MIN = X( 3, 1);
+X( 1, 1) = 4E-4;
+X( 2, 2) = 1E-4;
+X( 3, 3) = 9E-4;
+X( 2, 1) = 1E-4;
+X( 3, 2) = 1.8E-4;
+@FOR( L: @FREE( X));
+@POSD( X);
+END
+GO
+QUIT
+--- output
+@banner
+: : ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+         12    UNKNOWN         0.000         0.000
+         12    OPTIMAL        -0.000         0.000
+ 
+  Global optimal solution found.
+  Objective value:                            -0.2356922E-03
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                            12
+  Elapsed runtime seconds:                          0.02
+  Model is convex SDP.
+ 
+: 
+=== the largest eigenvalue of a matrix with data of 1e-4
+# The least T with T I - A semidefinite is A's largest eigenvalue; A = 1e-4 times the
+# tridiagonal [2, 1] matrix of order 3, whose eigenvalues are 2 - sqrt(2), 2 and
+# 2 + sqrt(2): T = 3.414213562e-4.
+--- input
+TERSE
+MODEL:
+SETS:
+ V /1..3/;
+ L( V, V) | &2 #LE# &1: X, A;
+ENDSETS
+DATA:
+ A = 2E-4
+     1E-4 2E-4
+     0    1E-4 2E-4;
+ENDDATA
+MIN = T;
+@FOR( L( I, J): X( I, J) = @IF( I #EQ# J, T, 0) - A( I, J));
+@FOR( L: @FREE( X));
+@POSD( X);
+END
+GO
+QUIT
+--- output
+@banner
+: : ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+         16    UNKNOWN         0.000         0.000
+         16    OPTIMAL         0.000         0.000
+ 
+  Global optimal solution found.
+  Objective value:                             0.3414214E-03
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                            16
+  Elapsed runtime seconds:                          0.03
+  Model is convex SDP.
+ 
+: 
+=== an integer truss with data of 1e-4
+# Bars of areas A1..A3 (whole numbers 0..5) hold the load f = (1, 1) at one node; the
+# stiffness K = A1 e1 e1' + A2 e2 e2' + A3 b b', b = (0.6, 0.8), and the compliance
+# f' K^-1 f must stay at most 1: [[K, f], [f', 1]] semidefinite, all of it times 1e-4.
+# Enumerating the 216 areas (a script, by the 2 x 2 inverse) gives the least weight
+# 1e-4 (A1 + 1.5 A2 + 1.2 A3) = 3.4e-4 at A = (1, 0, 2), compliance 27/32; the next is
+# 4.4e-4 at (2, 0, 2).
+--- input
+TERSE
+MODEL:
+SETS:
+ BAR /1..3/: A, W;
+ V /1..3/;
+ L( V, V) | &2 #LE# &1: M;
+ENDSETS
+DATA:
+ W = 1E-4 1.5E-4 1.2E-4;
+ENDDATA
+MIN = @SUM( BAR: W * A);
+M( 1, 1) = 1E-4 * ( A( 1) + 0.36 * A( 3));
+M( 2, 1) = 1E-4 * 0.48 * A( 3);
+M( 2, 2) = 1E-4 * ( A( 2) + 0.64 * A( 3));
+M( 3, 1) = 1E-4;
+M( 3, 2) = 1E-4;
+M( 3, 3) = 1E-4;
+@FOR( BAR: @GIN( A); @BND( 0, A, 5));
+@FOR( L: @FREE( M));
+@POSD( M);
+END
+GO
+SOLUTION A
+QUIT
+--- output
+@banner
+: : ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+         19       2       0    UNKNOWN     1.000e+30    -1.000e+30
+        169      10       0    OPTIMAL         0.000         0.000
+ 
+ Running dual solver...
+  Global optimal solution found.
+  Objective value:                             0.3400000E-03
+  Objective bound:                             0.3400000E-03
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               9
+  Total solver iterations:                           169
+  Elapsed runtime seconds:                          0.23
+  Model is convex SDP.
+ 
+:   Global optimal solution found.
+  Objective value:                             0.3400000E-03
+  Objective bound:                             0.3400000E-03
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               9
+  Total solver iterations:                           169
+  Elapsed runtime seconds:                          0.23
+  Model is convex SDP.
+ 
+                                Variable           Value        Reduced Cost
+                                   A( 1)        1.000000           0.0000000
+                                   A( 2)       0.0000000           0.0000000
+                                   A( 3)        2.000000           0.0000000
+ 
+: 
