@@ -2,6 +2,8 @@
 # (coefficients of 1e8 beside 1e-9) with one column in no row: Clp's presolve and
 # scaling handed back an "optimum" of -13.15381 whose row duals broke their sides;
 # glpsol on the same LP file (and Clp without presolve or scaling) gives -536.3681801.
+# The same LP with every row multiplied by -1 (>= rows, the same optimum): the duals
+# that break their sides are then at the rows' lower ends; glpsol gives -536.3681801.
 # A convex quadratic row X^2 <= 1e18 with MIN = -X: the optimum is X = 1e9 (by hand),
 # and a point of Ipopt's that its own scaled test passed (X = 6.3e8, where the
 # objective still falls at 1 a unit and the row is far from tight) is no optimum.
@@ -13,6 +15,56 @@ MIN = 7 * X1 + 9 * X2 + 3 * X3 - 6.232 * X4 + 7.29 * X5 - 0.00025 * X6;
 [C2] -1E-5 * X1 - 1E8 * X3 + 1E-9 * X4 + 2.949 * X5 <= -407695870.0787582;
 [C3] 9 * X1 - 1E6 * X2 - 2 * X3 + 4.355 * X4 - 0.00025 * X5 + 1.944 * X6 <= -641762.9467353604;
 [C4] -2 * X2 + 7 * X3 + 1E6 * X4 - 0.905 * X5 + 2.097 * X6 <= 5000035.44253428;
+@BND( 0, Y, 1);
+END
+SET TERSEO 1
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ 
+ [Error Code:  205]
+ 
+  The model is poorly scaled and may yield erratic results. The
+  units of the rows and variables should be rescaled so the
+  model's coefficients cover a much smaller range.
+ 
+   Largest coef: 407695870.0787582
+    On variable: <right-hand side>
+         In row: C2
+  Smallest coef: 1e-09
+    On variable: X4
+         In row: C2
+ 
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+          1    UNKNOWN    -7.263e+09     2.167e+12
+          5    OPTIMAL      -536.368         0.000
+ 
+  Global optimal solution found.
+  Objective value:                             -536.3682
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             5
+  Elapsed runtime seconds:                          0.00
+ 
+: 
+=== the same LP with its rows turned into >= rows
+--- input
+MODEL:
+MIN = 7 * X1 + 9 * X2 + 3 * X3 - 6.232 * X4 + 7.29 * X5 - 0.00025 * X6;
+[C1] -8.712 * X1 + 1E8 * X2 + X3 - 5 * X4 - 1E-9 * X5 - 6 * X6 >= 64178173.655738086;
+[C2] 1E-5 * X1 + 1E8 * X3 - 1E-9 * X4 - 2.949 * X5 >= 407695870.0787582;
+[C3] -9 * X1 + 1E6 * X2 + 2 * X3 - 4.355 * X4 + 0.00025 * X5 - 1.944 * X6 >= 641762.9467353604;
+[C4] 2 * X2 - 7 * X3 - 1E6 * X4 + 0.905 * X5 - 2.097 * X6 >= -5000035.44253428;
 @BND( 0, Y, 1);
 END
 SET TERSEO 1
