@@ -7,6 +7,11 @@
 # A convex quadratic row X^2 <= 1e18 with MIN = -X: the optimum is X = 1e9 (by hand),
 # and a point of Ipopt's that its own scaled test passed (X = 6.3e8, where the
 # objective still falls at 1 a unit and the row is far from tight) is no optimum.
+# A convex quadratic objective 70.5257 (a.x + 1.04188)^2 + c.x with a = (-0.0204346,
+# 47.706) and c = (0.000337559, -0.000293554) has no minimum: along d = (47.706,
+# 0.0204346), a.d = 0 and c.d = 0.016103589 - 0.000005999 = 0.0160976 > 0, so it falls
+# by 0.0161 a unit towards -d without end. Started far out, Ipopt ended at a point
+# where that slope is left in the objective's gradient: no optimum is claimed there.
 === a badly scaled LP with a column in no row
 --- input
 MODEL:
@@ -152,6 +157,42 @@ QUIT
   Infeasibilities:                             0.0000000
   Total solver iterations:                          6154
   Elapsed runtime seconds:                          6.07
+  Model is convex quadratic
+ 
+: 
+=== a convex quadratic that falls along a valley without end: no optimum claimed
+--- input
+MODEL:
+MIN = 70.5257 * (-0.0204346 * X + 47.706 * Y + 1.04188)^2 + 0.000337559 * X - 0.000293554 * Y;
+@FREE(X); @FREE(Y);
+INIT:
+X = -7.69882E10; Y = 5.81803E10;
+ENDINIT
+END
+SET TERSEO 1
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+          1    UNKNOWN     8.662e+23         0.000
+         77   FEASIBLE    -2.052e+08         0.000
+ 
+  Feasible solution found.
+  Objective value:                            -0.2051686E+09
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                            77
+  Elapsed runtime seconds:                          0.04
   Model is convex quadratic
  
 : 
