@@ -12,6 +12,10 @@
 # 0.0204346), a.d = 0 and c.d = 0.016103589 - 0.000005999 = 0.0160976 > 0, so it falls
 # by 0.0161 a unit towards -d without end. Started far out, Ipopt ended at a point
 # where that slope is left in the objective's gradient: no optimum is claimed there.
+# So with 70 (-0.02 X + 48 Y + 1)^2 + 0.0003 X - 0.0003 Y: on the line 48 Y = 0.02 X - 1
+# it is 0.0003 X (1 - 1/2400) + 0.00000625, without end as X falls. The first start
+# runs off to -1.888e13; a second stopped at -20.58923, its slope of 3e-4 under the
+# solver's tolerance, which is no optimum beside the point the first start reached.
 === a badly scaled LP with a column in no row
 --- input
 MODEL:
@@ -193,6 +197,44 @@ QUIT
   Infeasibilities:                             0.0000000
   Total solver iterations:                            77
   Elapsed runtime seconds:                          0.04
+  Model is convex quadratic
+ 
+: 
+=== a convex quadratic falling without end, one start running off and one stopping
+--- input
+MODEL:
+MIN = 70 * (-0.02 * X + 48 * Y + 1)^2 + 0.0003 * X - 0.0003 * Y;
+@FREE(X); @FREE(Y);
+END
+SET TERSEO 1
+GO
+QUIT
+--- output
+@banner
+: ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+          1    UNKNOWN     1.297e+09         0.000
+       3019   FEASIBLE    -1.888e+13         0.000
+ 
+ 
+ [Error Code:  109]
+ 
+  The solver iteration limit was exceeded.
+ 
+  Feasible solution found.
+  Objective value:                            -0.1888164E+14
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                          3019
+  Elapsed runtime seconds:                          0.92
   Model is convex quadratic
  
 : 
