@@ -14,8 +14,13 @@
 # where that slope is left in the objective's gradient: no optimum is claimed there.
 # So with 70 (-0.02 X + 48 Y + 1)^2 + 0.0003 X - 0.0003 Y: on the line 48 Y = 0.02 X - 1
 # it is 0.0003 X (1 - 1/2400) + 0.00000625, without end as X falls. The first start
-# runs off to -1.888e13; a second stopped at -20.58923, its slope of 3e-4 under the
+# runs off past -1e13; a second stopped at -20.58923, its slope of 3e-4 under the
 # solver's tolerance, which is no optimum beside the point the first start reached.
+# 290.57 (-0.394398 X - 51.8197 Y - 0.0904701)^2 + 0.000182226 Y with Y >= 0 is at least
+# 0, and 0 at Y = 0, X = -0.0904701 / 0.394398 = -0.229388: its optimum. Started at
+# X = -2.5e7, Y = 4e7, where the gradient is 1e12, Ipopt scaled the objective down by
+# as much and stopped at 7073.463 in the valley, its slope of 1.8e-4 under the scaled
+# tolerance; a run from there, at the optimum's own scale, goes on to 0.
 === a badly scaled LP with a column in no row
 --- input
 MODEL:
@@ -223,7 +228,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN     1.297e+09         0.000
-       3019   FEASIBLE    -1.888e+13         0.000
+      15075   FEASIBLE    -3.795e+13         0.000
  
  
  [Error Code:  109]
@@ -231,10 +236,46 @@ QUIT
   The solver iteration limit was exceeded.
  
   Feasible solution found.
-  Objective value:                            -0.1888164E+14
+  Objective value:                            -0.3794692E+14
   Infeasibilities:                             0.0000000
-  Total solver iterations:                          3019
-  Elapsed runtime seconds:                          0.92
+  Total solver iterations:                         15075
+  Elapsed runtime seconds:                          4.11
+  Model is convex quadratic
+ 
+: 
+=== a valley left far out by a run whose objective was scaled down at its start
+--- input
+MODEL:
+MIN = 290.57 * (-0.394398 * X - 51.8197 * Y - 0.0904701)^2 + 0.000182226 * Y;
+@FREE(X);
+INIT:
+X = -2.50437E7; Y = 4.03794E7;
+ENDINIT
+END
+SET TERSEO 1
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+          1    UNKNOWN     1.260e+17         0.000
+         75    OPTIMAL         0.000         0.000
+ 
+  Global optimal solution found.
+  Objective value:                             0.0000000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                            75
+  Elapsed runtime seconds:                          0.03
   Model is convex quadratic
  
 : 
