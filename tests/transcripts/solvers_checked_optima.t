@@ -21,6 +21,12 @@
 # X = -2.5e7, Y = 4e7, where the gradient is 1e12, Ipopt scaled the objective down by
 # as much and stopped at 7073.463 in the valley, its slope of 1.8e-4 under the scaled
 # tolerance; a run from there, at the optimum's own scale, goes on to 0.
+# Two squares of linear forms a.x and b.x in three free columns, a = (0.0368536,
+# 0.125891, -0.0441132), b = (-45.4653, 1.48786, -0.176018), less 0.000220678 X and
+# 0.000423828 Y: along d = a x b = (0.0434752, 2.0121068, 5.7785051) both forms stay
+# put and the objective changes by -0.000220678 * 0.0434752 - 0.000423828 * 2.0121068
+# = -0.000862 a unit: no minimum. One start ran off past -1e10; another stopped at
+# -23705.48, which is no optimum beside it.
 === a badly scaled LP with a column in no row
 --- input
 MODEL:
@@ -276,6 +282,44 @@ QUIT
   Infeasibilities:                             0.0000000
   Total solver iterations:                            75
   Elapsed runtime seconds:                          0.03
+  Model is convex quadratic
+ 
+: 
+=== two squares in three free columns, falling along the line both keep
+--- input
+MODEL:
+MIN = 0.00227 * (0.0368536 * X + 0.125891 * Y - 0.0441132 * Z + 80.9446)^2
+    + 0.472411 * (-45.4653 * X + 1.48786 * Y - 0.176018 * Z + 391.581)^2
+    - 0.000220678 * X - 0.000423828 * Y;
+@FREE(X); @FREE(Y); @FREE(Z);
+INIT:
+X = 44251.4; Y = 43455.3; Z = 98229.5;
+ENDINIT
+END
+SET TERSEO 1
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+          1    UNKNOWN    -7.047e+08         0.000
+        178   FEASIBLE    -1.993e+10         0.000
+ 
+  Feasible solution found.
+  Objective value:                            -0.1992985E+11
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                           178
+  Elapsed runtime seconds:                          0.07
   Model is convex quadratic
  
 : 
