@@ -37,6 +37,7 @@ constexpr int kParNlpIterations = 2513;
 constexpr int kParFeasTol = 2506;
 constexpr double kUnboundedFeasTol = 1e-6;  // row violation of an iterate taken as feasible
 constexpr double kTol = 1e-9;               // Ipopt's scaled optimality tolerance
+constexpr double kIpoptMaxGradient = 100.0;  // Ipopt's nlp_scaling_max_gradient
 // Largest unscaled dual infeasibility of an acceptable point, as a share of the
 // objective's gradient (at least 1).
 constexpr double kStationaryShare = 1e-3;
@@ -154,7 +155,13 @@ class ModelNlp : public Ipopt::TNLP {
 
   bool eval_grad_f(Index n, const Number* x, bool, Number* g) override {
     std::fill(g, g + n, 0.0);
-    return rowGradient(m_.nCons, modelPoint(n, x), m_.objSense, g);
+    const bool ok = rowGradient(m_.nCons, modelPoint(n, x), m_.objSense, g);
+    // The first gradient is the start's, from which Ipopt scales the objective.
+    if (ok && startGradient_ < 0.0) {
+      startGradient_ = 0.0;
+      for (Index j = 0; j < n; ++j) startGradient_ = std::max(startGradient_, std::fabs(g[j]));
+    }
+    return ok;
   }
 
   bool eval_g(Index n, const Number* x, bool, Index m, Number* g) override {
@@ -371,6 +378,9 @@ class ModelNlp : public Ipopt::TNLP {
            gap <= kStationaryShare * std::max(1.0, std::fabs(out_.objective));
   }
   bool kktHolds() const { return kktHolds_; }
+  // Whether Ipopt scaled the objective down, its gradient at the start above the
+  // largest it keeps: its tolerances in the model's units then grow by as much.
+  bool objectiveScaledDown() const { return startGradient_ > kIpoptMaxGradient; }
 
   Ipopt::SolverReturn result() const { return ret_; }
   bool stopped() const { return stopped_; }
@@ -401,6 +411,7 @@ class ModelNlp : public Ipopt::TNLP {
   bool stalled_ = false, stalledOptimal_ = false;
   double lastDualInfeasibility_ = 0.0;
   bool kktHolds_ = true;  // of the point reported (see stationaryBy)
+  double startGradient_ = -1.0;  // largest entry of the objective's first gradient
   int stillIterations_ = 0;
   double lastObjective_ = 0.0, lastMu_ = 0.0;
 
@@ -826,8 +837,10 @@ std::mutex ipoptMutex;
 
 // One Ipopt run; exactBounds turns off Ipopt's relaxation of the bounds.
 void runIpopt(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
-              const std::vector<double>& x0, bool proven, bool exactBounds, NlpOutcome& out) {
+              const std::vector<double>& x0, bool proven, bool exactBounds, NlpOutcome& out,
+              bool* scaledDown = nullptr) {
   out = NlpOutcome{};
+  if (scaledDown) *scaledDown = false;
   Ipopt::SmartPtr<Ipopt::IpoptApplication> app = new Ipopt::IpoptApplication(false, false);
   configure(*app, m);
   if (paramDouble(m, kParRowMargin, 0.0) > 0.0) exactBounds = true;
@@ -867,6 +880,7 @@ void runIpopt(Model& m, const std::vector<double>& lo, const std::vector<double>
     out.status = QORDA_STATUS_FEASIBLE;
   // A proven model's optimum must be one by the multipliers, as the model is written.
   if (proven && solvedStatus(out.status) && !raw->kktHolds()) out.status = QORDA_STATUS_FEASIBLE;
+  if (scaledDown) *scaledDown = raw->objectiveScaledDown();
   if (raw->beyondInfinity() && out.feasible) {
     out.status = QORDA_STATUS_UNBOUNDED;
     out.rc = QORDA_OK;
@@ -901,6 +915,21 @@ void settleWithExactBounds(Model& m, const std::vector<double>& lo, const std::v
   out.status = QORDA_STATUS_UNKNOWN2;
 }
 
+// A proven optimum reached by a run that scaled its objective down (the gradient at the
+// start past 100) met Ipopt's tolerance scaled up by as much: from Y = 4e7 a valley
+// whose slope of 1.8e-4 lay under it was left at 7073, its optimum 0. A run from the
+// point reached, where the scale is the optimum's own, stays there or goes on: a lower
+// point it reaches replaces the first, which was no optimum.
+void confirmScaledOptimum(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                          bool proven, NlpOutcome& out) {
+  NlpOutcome again;
+  runIpopt(m, lo, up, out.x, proven, false, again);
+  const double margin = kStationaryShare * std::max(1.0, std::fabs(out.objective));
+  const bool lower = again.feasible && m.objSense * again.objective < m.objSense * out.objective - margin;
+  if (again.rc == QORDA_ERR_INTERRUPTED || lower || (solvedStatus(again.status) && again.feasible))
+    out = std::move(again);
+}
+
 void solveLocalIpopt(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
                      const std::vector<double>& x0, bool proven, NlpOutcome& out) {
   std::lock_guard<std::mutex> lock(ipoptMutex);
@@ -910,7 +939,9 @@ void solveLocalIpopt(Model& m, const std::vector<double>& lo, const std::vector<
   for (int j = 0; j < m.nVars && j < static_cast<int>(inBox.size()); ++j)
     if (lo[j] <= up[j]) inBox[j] = std::clamp(inBox[j], lo[j], up[j]);
   const std::vector<double> start = startOffSingularPoints(bases, lo, up, inBox);
-  runIpopt(m, lo, up, start, proven, false, out);
+  bool scaledDown = false;
+  runIpopt(m, lo, up, start, proven, false, out, &scaledDown);
+  if (proven && scaledDown && solvedStatus(out.status) && out.feasible) confirmScaledOptimum(m, lo, up, proven, out);
   if (failedAtStart(out)) {
     NlpOutcome inside;
     runIpopt(m, lo, up, startInsideBox(lo, up, start), proven, true, inside);

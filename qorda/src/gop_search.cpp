@@ -133,18 +133,20 @@ bool holdsExactly(const Model& m, const UserFn& user, const std::vector<double>&
   return true;
 }
 
-// The objective (minimisation sense) at a point of a pole's fall, when its rows hold
-// there: the inequalities exactly, the equalities within tol and at the values they
-// had at the base (the column moved does not change them). A tolerance would let the
-// fall cross a bound at the pole itself: sin x >= 0 holds within 1e-6 at x = -1e-13,
-// where (x1 + 2) / x is -2e13, yet no point of the model comes near that.
+// The objective (minimisation sense) at a point of a pole's fall, when every row has a
+// value there and the equalities hold within tol at the values they had at the base
+// (the column moved does not change them). The inequalities are left to
+// rowsHoldInReals, which the fall asks too: their intervals at the point, rounded
+// outwards over the same trees, hold the values computed here, so a test of those
+// values would refuse nothing more. Without a tolerance: sin x >= 0 holds within 1e-6
+// at x = -1e-13, where (x1 + 2) / x is -2e13, yet no point of the model comes near that.
 bool poleObjective(const Model& m, const UserFn& user, const std::vector<double>& x,
                    const std::vector<double>& atBase, double tol, double& objective) {
   const std::vector<double> v = rowValues(m, user, x);
   for (int i = 0; i < m.nCons; ++i) {
     const char t = m.rowType[i];
     if (t == 'N') continue;
-    if (std::isnan(v[i]) || (t == 'L' && v[i] > 0.0) || (t == 'G' && v[i] < 0.0)) return false;
+    if (std::isnan(v[i])) return false;
     if (t == 'E' && !(std::fabs(v[i]) <= tol && v[i] == atBase[i])) return false;
   }
   Tape tape;
@@ -169,9 +171,10 @@ bool objectiveBoundedBelow(const Problem& p, const Box& box) {
 // A pole's fall: from base (a model's point, put inside the box), each continuous column
 // read nonlinearly is moved towards 0 and towards the finite ends of its interval, from
 // either side, to 10^-k of the way (k up to 40), the other columns held. A point that holds every row
-// (as poleObjective asks, the inequalities as real numbers too: x^6 <= 0 at x = -1e-60
-// holds only by underflow) with the objective past -1e30 (minimisation sense) proves
-// the model unbounded: x and value (the model's sense) are that point and its objective.
+// (the equalities as poleObjective asks, the inequalities as real numbers: x^6 <= 0 at
+// x = -1e-60 holds only by underflow) with the objective past -1e30 (minimisation sense)
+// proves the model unbounded: x and value (the model's sense) are that point and its
+// objective.
 bool poleFall(const Problem& p, const Box& problemBox, std::vector<double> base, double tol,
               std::vector<double>& x, double& value) {
   const Model& m = p.m;

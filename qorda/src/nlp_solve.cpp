@@ -90,6 +90,21 @@ std::vector<double> randomPoint(std::mt19937& gen, const std::vector<double>& ba
 // Better of two outcomes: unbounded (a proof) beats solved beats feasible beats the
 // rest; then the objective, by more than rounding: a later start that meets the same
 // optimum again does not replace the first that found it.
+// A point lying this share of a proven optimum's size (at least 1) below it contradicts it.
+constexpr double kBeneathShare = 1e-3;
+
+// Keeps in lowest the feasible outcome of least objective seen.
+void noteLowest(const Model& m, const NlpOutcome& o, NlpOutcome& lowest) {
+  if (o.feasible && (!lowest.feasible || m.objSense * o.objective < m.objSense * lowest.objective)) lowest = o;
+}
+
+// Whether a point of the model lies below a proven optimum by more than the rows'
+// tolerance accounts for: then the optimum is none.
+bool beneath(const Model& m, const NlpOutcome& point, const NlpOutcome& optimum) {
+  const double margin = kBeneathShare * std::max(1.0, std::fabs(optimum.objective));
+  return point.feasible && m.objSense * point.objective < m.objSense * optimum.objective - margin;
+}
+
 bool better(const Model& m, const NlpOutcome& a, const NlpOutcome& b) {
   auto rank = [](const NlpOutcome& o) {
     if (o.status == QORDA_STATUS_UNBOUNDED) return 3;
@@ -328,8 +343,9 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
   clearSolution(m);
   std::vector<double> lo = m.lower, up = m.upper;
   narrowToDomains(m, lo, up);
-  NlpOutcome best;
+  NlpOutcome best, lowest;
   solveLocal(m, lo, up, startPoint(m, lo, up), proven, best);
+  noteLowest(m, best, lowest);
   if (incumbents && best.rc != QORDA_ERR_INTERRUPTED) reportIncumbent(m, best);
   const int starts = std::max(1, paramInt(m, kParMultistart, 1));
   std::mt19937 gen(12345);
@@ -342,6 +358,7 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
     if (best.status == QORDA_STATUS_UNBOUNDED) break;
     NlpOutcome o;
     solveLocal(m, lo, up, randomPoint(gen, startPoint(m, lo, up), lo, up), proven, o);
+    noteLowest(m, o, lowest);
     if (limitReached(m, o.rc)) {  // the solve's budget is spent: no further starts
       if (better(m, o, best)) best = std::move(o);
       else best.rc = o.rc;
@@ -354,6 +371,10 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
     bestStart = k + 1;
     if (incumbents) reportIncumbent(m, best);
   }
+  // A proven optimum lies at or below every point of the model: a start that ended
+  // solved above a point an earlier start ran off to (a convex quadratic falling along
+  // a valley, its slope 3e-4 under Ipopt's tolerance at the later point) is none.
+  if (proven && solvedStatus(best.status) && beneath(m, lowest, best)) best = std::move(lowest);
   proveRay(m, best);
   if (!best.feasible && best.rc != QORDA_ERR_INTERRUPTED && !limitReached(m, best.rc))
     pointOfRows(m, lo, up, best);

@@ -1,11 +1,14 @@
 // The exact test of whether rows leave integer columns any whole values, on a table of
-// systems each worked out by hand; and a search over free integers that no exact test
-// settles, which must end without claiming anything.
+// systems each worked out by hand; a model whose row of even coefficients a continuous
+// column meets; and a search over free integers that no exact test settles, which must
+// end without claiming anything.
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "glpk_check.h"
 #include "qorda_fixture.h"
 #include "../../qorda/src/mip_lattice.h"
 
@@ -54,6 +57,13 @@ std::vector<Case> cases() {
       {"inequality with a multiple of the gcd", {{{0, 1}, {2, 4}, 1, 2}}, {integer(), integer()}, false},
       // x0 + x1 = 5 + 1e-12 is kept by the search's tolerance: never called empty.
       {"row within the search's tolerance", {equal({0, 1}, {1, 1}, 5 + 1e-12)}, {integer(), integer()}, false},
+      // The divisor test is for rows over integer columns alone: a continuous column
+      // takes up what the integers leave. 2 x0 + 2 x1 = 5 at x0 = 2, x1 = 0.5; and
+      // 2 x0 + 4 x1 + 2 x2 within [1, 1.5] at x0 = x1 = 0, x2 = 0.5.
+      {"continuous column in an equality of even coefficients", {equal({0, 1}, {2, 2}, 5)},
+       {integer(), continuous()}, false},
+      {"continuous column in an inequality of even coefficients", {{{0, 1, 2}, {2, 4, 2}, 1, 1.5}},
+       {integer(), integer(), continuous()}, false},
       // 0.1 is no short binary fraction: the row is left out, nothing concluded.
       {"decimal coefficients are left out", {equal({0, 1}, {0.1, 0.1}, 0.05)}, {integer(), integer()}, false},
       // x2 fixed at 0.5: x0 + x2 = 2 needs x0 = 1.5.
@@ -85,6 +95,36 @@ TEST_P(Lattice, ExcludedOnlyWhenNoWholePoint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Lattice, ::testing::Range<size_t>(0, cases().size()));
+
+// MIN = 5 y with 2 x + 2 y = 5, x integer, x, y >= 0: y = 2.5 - x is least at the
+// largest whole x <= 2.5, x = 2, y = 0.5: 2.5 (glpsol agrees). The row's coefficients
+// are even and its right-hand side odd, which no integer columns alone could meet.
+class ContinuousColumnInAnEvenRow : public qtest::ModelFixture {};
+
+TEST_F(ContinuousColumnInAnEvenRow, TakesUpTheOddHalf) {
+  qtest::Lp lp;
+  lp.nVars = 2;
+  lp.objective = {{1, 5}};
+  lp.lower = {0, 0};
+  lp.upper = {kInf, kInf};
+  lp.varTypes = {'I', 'C'};
+  lp.row({{0, 2}, {1, 2}}, 'E', 5);
+  if (qtest::haveGlpsol()) {
+    const qtest::GlpAnswer a = qtest::glpsolve(lp, qtest::Keep::all(lp), true);
+    EXPECT_NE(a.status.find("INTEGER OPTIMAL"), std::string::npos) << a.status;
+    EXPECT_NEAR(a.objective, 2.5, 1e-9);
+  }
+  ASSERT_EQ(lp.load(model), 0);
+  int status = -1;
+  ASSERT_EQ(KXsolveMIP(model, &status), 0);
+  EXPECT_EQ(status, QORDA_STATUS_OPTIMAL);
+  double objective = 0;
+  std::vector<double> x(2);
+  ASSERT_EQ(KXgetMIPSolution(model, &objective, x.data()), 0);
+  EXPECT_NEAR(objective, 2.5, 1e-9);
+  EXPECT_NEAR(x[0], 2.0, 1e-9);
+  EXPECT_NEAR(x[1], 0.5, 1e-9);
+}
 
 // 10 R2 - R1 is 2 x0 + 2 x1 + 5 x3 = 4.5 for the decimal data, but 0.1, 0.2 and 0.3
 // are no short binary fractions: the exact test concludes nothing, and the search

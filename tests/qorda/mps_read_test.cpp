@@ -261,17 +261,23 @@ TEST_F(MpsReadTest, NamesWithBlanksInFixedFields) {
 
   // Split at blanks, the first name with a blank is a fault (shown up to the word too
   // many); a card that neither its words nor its fields make (a row MIX B that does not
-  // exist) is shown as its words gave it.
+  // exist) is shown as its words gave it. So is a card with a word that runs past its
+  // field: a cost of 14 characters (-1E12) from column 25 to 38, which its field (25-36)
+  // would cut to -1E10 (glpsol: "positions 37-39 must be blank").
   const std::string freeName = "NAME          BLANKS  FREE\n" + kBlankNames.substr(21);
   std::string unknownRow = kBlankNames;
   unknownRow.replace(unknownRow.find("MIX A                1\n    Y"), 5, "MIX B");
+  std::string longCost = kBlankNames;
+  longCost.replace(longCost.find("COST                 1   LIM 1"), 30,
+                   "COST      -1000000000000\n    X 1       LIM 1");
   const struct {
     std::string text;
     int format, line;
     std::string shown;
   } faults[] = {{kBlankNames, 0, 4, " L  LIM"},
                 {freeName, 1, 4, " L  LIM"},
-                {unknownRow, 1, 12, "    X 2       MIX"}};
+                {unknownRow, 1, 12, "    X 2       MIX"},
+                {longCost, 1, 9, "    X 1       COST"}};
   for (const auto& f : faults) {
     SCOPED_TRACE(f.line);
     EXPECT_EQ(read(f.text, f.format), QORDA_ERR_FILE_FORMAT);

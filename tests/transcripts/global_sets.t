@@ -111,6 +111,68 @@ QUIT
                                        1        1.000000           -1.000000
  
 : 
+=== a cardinality set of 2 under a sum of squares maximised
+--- input
+MODEL:
+! A convex function maximised, so the global search branches the set's switches. At
+  most two of X(1..4) <= 4, 3, 2, 1 nonzero, their sum at most 8: the best pair is
+  X(1) = 4, X(2) = 3, 16 + 9 = 25. One member alone gives at most 16, three give 26
+  (4, 3 and 1);
+SETS: S /1..4/: U, X; ENDSETS
+DATA: U = 4 3 2 1; ENDDATA
+MAX = @SUM(S(I): X(I)^2);
+[BUDGET] @SUM(S(I): X(I)) <= 8;
+@FOR(S(I): @BND(0, X(I), U(I)); @CARD('K', X(I)));
+@CARD('K', 2);
+END
+SET TERSEO 2
+SET MULTIS 1
+SET GLOBAL 1
+GO
+SET TERSEO 1
+SOLUTION
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             2
+ 
+:  
+   Parameter        Old Value     New Value
+    MULTIS             0             1
+ 
+:  
+   Parameter        Old Value     New Value
+    GLOBAL             0             1
+ 
+: :  
+   Parameter        Old Value     New Value
+    TERSEO             2             1
+ 
+:   Global optimal solution found.
+  Objective value:                              25.00000
+  Objective bound:                              25.00000
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               1
+  Total solver iterations:                            32
+  Elapsed runtime seconds:                          0.03
+ 
+                                Variable           Value        Reduced Cost
+                                   U( 1)        4.000000           0.0000000
+                                   U( 2)        3.000000           0.0000000
+                                   U( 3)        2.000000           0.0000000
+                                   U( 4)        1.000000           0.0000000
+                                   X( 1)        4.000000           -6.000000
+                                   X( 2)        3.000000           -4.000000
+                                   X( 3)       0.0000000           0.0000000
+                                   X( 4)       0.0000000            2.000000
+ 
+                                     Row    Slack or Surplus      Dual Price
+                                       1        25.00000            1.000000
+                                  BUDGET        1.000000            2.000000
+ 
+: 
 === an SOS1 set under a convex objective maximised
 --- input
 MODEL:
@@ -232,6 +294,83 @@ QUIT
                                       AT      -0.1981550E-07       -1.000000
                                      VAL      -0.4954403E-07        1.000000
                                      ONE       0.0000000            2.000000
+ 
+: 
+=== an SOS2 whose optimum lies between two break points, under a product
+--- input
+MODEL:
+! F is the piecewise linear function through (0, 3), (1, 5), (4, 20), (5, 10) at X,
+  and X * Y with Y = X is X^2 written so that it is not seen as convex, so that the
+  global search branches the set's switches. F - X^2 is 3 + 2X - X^2 on [0, 1] (up
+  to 4 at X = 1), 5X - X^2 on [1, 4] (6.25 at X = 2.5, L(2) = L(3) = 0.5) and
+  60 - 10X - X^2 on [4, 5] (falling from 4): the maximum is 6.25. A break point alone
+  gives at most 4 (X = 1 or 4), and weights on break points that are not neighbours would
+  give 7.515625 (L(1) = 15/32, L(3) = 17/32);
+SETS: K /1..4/: B, G, L; ENDSETS
+DATA: B = 0 1 4 5; G = 3 5 20 10; ENDDATA
+MAX = F - X * Y;
+[TWIN] Y = X;
+[AT] X = @SUM(K(I): B(I) * L(I));
+[VAL] F = @SUM(K(I): G(I) * L(I));
+[ONE] @SUM(K(I): L(I)) = 1;
+@FOR(K(I): @SOS2('PW', L(I)));
+END
+SET TERSEO 2
+SET MULTIS 1
+SET GLOBAL 1
+GO
+SET TERSEO 1
+SOLUTION
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             2
+ 
+:  
+   Parameter        Old Value     New Value
+    MULTIS             0             1
+ 
+:  
+   Parameter        Old Value     New Value
+    GLOBAL             0             1
+ 
+: :  
+   Parameter        Old Value     New Value
+    TERSEO             2             1
+ 
+:   Global optimal solution found.
+  Objective value:                              6.250000
+  Objective bound:                              6.250000
+  Infeasibilities:                             0.6996890E-07
+  Extended solver steps:                              13
+  Total solver iterations:                           264
+  Elapsed runtime seconds:                          0.08
+ 
+                                Variable           Value        Reduced Cost
+                                       F        12.50000           0.0000000
+                                       X        2.500000           0.0000000
+                                       Y        2.500000           0.0000000
+                                   B( 1)       0.0000000           0.0000000
+                                   B( 2)        1.000000           0.0000000
+                                   B( 3)        4.000000           0.0000000
+                                   B( 4)        5.000000           0.0000000
+                                   G( 1)        3.000000           0.0000000
+                                   G( 2)        5.000000           0.0000000
+                                   G( 3)        20.00000           0.0000000
+                                   G( 4)        10.00000           0.0000000
+                                   L( 1)       0.0000000           0.0000000
+                                   L( 2)       0.5000000            2.250000
+                                   L( 3)       0.5000000           0.0000000
+                                   L( 4)       0.0000000            14.25000
+ 
+                                     Row    Slack or Surplus      Dual Price
+                                       1        6.250000            1.000000
+                                    TWIN       0.0000000           -2.125000
+                                      AT      -0.4993941E-07       -4.250000
+                                     VAL      -0.6996890E-07        1.000000
+                                     ONE       0.0000000            3.000000
  
 : 
 === a cardinality switch whose member is bounded at 1e7

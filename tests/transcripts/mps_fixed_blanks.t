@@ -8,6 +8,9 @@
 # By hand: Y = 3.5 leaves X 1 <= 0.5 by LIM 1, and X 1 + 2 X 2 = 6 - X 1 is least at
 # X 1 = 0.5, X 2 = 2.5: 0.5 + 5 - 10.5 = -5. Clp's program (clp FILE -solve) and glpsol
 # (glpsol --mps FILE) read the same file to the optimum -5.
+# A card whose cost of 14 characters (-1E12) runs from column 25 past its field to
+# column 38 is no card of fixed fields: read by them, the cost would be cut to -1E10.
+# It is refused with its line; glpsol refuses it too ("positions 37-39 must be blank").
 === names with blanks in every section are read by the fixed columns
 --- file blanks.mps
 NAME          BLANKS
@@ -121,5 +124,32 @@ QUIT
  
   Text of invalid line:
       L  LIM
+ 
+: 
+=== a cost that runs past its field is refused, not cut to its field
+--- file long.mps
+NAME          BLANKS
+ROWS
+ N  COST
+ L  LIM 1
+COLUMNS
+    X 1       COST      -1000000000000
+    X 1       LIM 1                1
+RHS
+    RHS 1     LIM 1                4
+ENDATA
+--- input
+RMPS long.mps
+QUIT
+--- output
+@banner
+:  Loading MPS file ...
+ 
+ [Error Code:  182]
+ 
+  Error in MPS, MPI or LP file on line number:            6
+ 
+  Text of invalid line:
+         X 1       COST
  
 : 

@@ -322,13 +322,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN         0.000         0.000
-         65    OPTIMAL         0.000         0.000
+         71    OPTIMAL         0.000         0.000
  
   Global optimal solution found.
   Objective value:                             0.0000000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            65
-  Elapsed runtime seconds:                          0.10
+  Total solver iterations:                            71
+  Elapsed runtime seconds:                          0.04
   Model is convex quadratic
  
 : 
