@@ -6,6 +6,7 @@
 // code (2016 at the iteration limit, else 2019) with status 5 or 12.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "module_load.h"
 #include "sdp.h"
@@ -23,6 +24,41 @@ constexpr int kDefaultIterations = 200;
 constexpr double kSolverTolerance = 1e-8;
 
 bool complete(const SdpModule& t) { return t.solve != nullptr; }
+
+// The module's OpenBLAS picks its kernels by the processor, and each kernel family sums
+// in its own order, so an interior-point path (its iterations, its last digits) would
+// differ from machine to machine. Every processor with AVX2 and FMA runs the Haswell
+// kernels: the same answers on all of them, at nearly the speed of the newest kernels.
+// The choice is read once, when the module is opened; a kernel the user names in
+// OPENBLAS_CORETYPE is kept.
+class BlasKernelPin {
+ public:
+  BlasKernelPin() {
+#if defined(__x86_64__)
+    __builtin_cpu_init();
+    if (std::getenv(kVariable) || !__builtin_cpu_supports("avx2") || !__builtin_cpu_supports("fma"))
+      return;
+    set_ = setenv(kVariable, "Haswell", 0) == 0;
+#endif
+  }
+  ~BlasKernelPin() {
+    if (set_) unsetenv(kVariable);
+  }
+  BlasKernelPin(const BlasKernelPin&) = delete;
+  BlasKernelPin& operator=(const BlasKernelPin&) = delete;
+
+ private:
+  static constexpr const char* kVariable = "OPENBLAS_CORETYPE";
+  bool set_ = false;
+};
+
+const LoadedModule<SdpModule>& sdpModule() {
+  static const LoadedModule<SdpModule>* const module = [] {
+    const BlasKernelPin pin;
+    return &loadedModule<SdpModule>(kSdpModuleFile, kSdpModuleEntry, kSdpModuleVersion, complete);
+  }();
+  return *module;
+}
 
 bool progressStops(Model& m) {
   return m.cb.progress && m.cb.progress(m.self, kLocNlp, m.cb.progressData) != 0;
@@ -258,8 +294,7 @@ void solveSdpRelaxation(Model& m, const std::vector<double>& lo, const std::vect
     out.status = QORDA_STATUS_INFEASIBLE;
     return;
   }
-  const LoadedModule<SdpModule>& lm =
-      loadedModule<SdpModule>(kSdpModuleFile, kSdpModuleEntry, kSdpModuleVersion, complete);
+  const LoadedModule<SdpModule>& lm = sdpModule();
   if (!lm.table) {
     out.rc = QORDA_ERR_NOT_SUPPORTED;
     logUnloaded(m, "semidefinite solver", kSdpModuleFile, lm.error);

@@ -30,8 +30,8 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-         10       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         80       4       0    OPTIMAL         0.000         0.000
+         11       2       0    UNKNOWN     1.000e+30    -1.000e+30
+         83       4       0    OPTIMAL         0.000         0.000
  
  Running dual solver...
   Global optimal solution found.
@@ -39,8 +39,8 @@ QUIT
   Objective bound:                             0.2033394E-08
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                            80
-  Elapsed runtime seconds:                          0.03
+  Total solver iterations:                            83
+  Elapsed runtime seconds:                          0.10
   Model is convex SDP.
  
 : 
@@ -72,7 +72,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           4       2       0    UNKNOWN     1.000e+30    -1.000e+30
-          8       3       1  UNBOUNDED  -2071812.242   -1.000e+307
+          8       3       1  UNBOUNDED  -2071812.236   -1.000e+307
  
  Running dual solver...
  
@@ -212,7 +212,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          19       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        169      10       0    OPTIMAL         0.000         0.000
+        170      10       0    OPTIMAL         0.000         0.000
  
  Running dual solver...
   Global optimal solution found.
@@ -220,8 +220,8 @@ QUIT
   Objective bound:                             0.3400000E-03
   Infeasibilities:                             0.0000000
   Extended solver steps:                               9
-  Total solver iterations:                           169
-  Elapsed runtime seconds:                          0.23
+  Total solver iterations:                           170
+  Elapsed runtime seconds:                          0.30
   Model is convex SDP.
  
 :   Global optimal solution found.
@@ -229,8 +229,8 @@ QUIT
   Objective bound:                             0.3400000E-03
   Infeasibilities:                             0.0000000
   Extended solver steps:                               9
-  Total solver iterations:                           169
-  Elapsed runtime seconds:                          0.23
+  Total solver iterations:                           170
+  Elapsed runtime seconds:                          0.30
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
