@@ -83,6 +83,7 @@ void keepcalcdata_(Workspace& ws, EnvState& st) {
   }
   sv.calcDataVariables = n;
   sv.calcDataScalars = st.model.scalarVariableCount;
+  sv.calcDataExpressions = st.comp.numexp;
 }
 
 void dropcalcdata_(EnvState& st) {
@@ -95,7 +96,10 @@ void dropcalcdata_(EnvState& st) {
 bool calcdataunchanged_(Workspace& ws, EnvState& st) {
   const SolverState& sv = st.solver;
   const std::int32_t n = sv.calcDataVariables;
-  if (n < 0 || n != st.model.variableCount || sv.calcDataScalars != st.model.scalarVariableCount) {
+  // Rows compiled after the generation (model text after the section) are not in
+  // the model it generated, even when they add no variable.
+  if (n < 0 || n != st.model.variableCount || sv.calcDataScalars != st.model.scalarVariableCount ||
+      sv.calcDataExpressions != st.comp.numexp) {
     return false;
   }
   if (n == 0) return true;

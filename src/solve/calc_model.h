@@ -17,7 +17,7 @@ void keepcalcdata_(Workspace& ws, EnvState& st);
 void dropcalcdata_(EnvState& st);
 // True when a CALC model operation stands and no variable that the model's
 // expressions or set conditions refer to changed since it ended, nor the layout
-// of the variables.
+// of the variables, nor the number of the compiled model's expressions.
 bool calcdataunchanged_(Workspace& ws, EnvState& st);
 
 // The scalar variables and attribute elements that the compiled model's

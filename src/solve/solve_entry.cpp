@@ -266,6 +266,10 @@ bool actsOnCalcModel(Request& r) {
 // the operation.
 bool driverModel(Request& r) {
   EnvState& st = r.st;
+  // The model a CALC section generated stays in place while it stands; once the
+  // section's statements or the text after it changed the model, it goes, so that
+  // the driver compiles and generates again whatever MREGEN says.
+  if (st.solver.calcDataVariables >= 0 && !calcdataunchanged_(r.ws, st)) rlsgenerated_(r.ws, st);
   setCalcOps(st, 0);
   dropcalcdata_(st);
   std::int32_t none = 0;
