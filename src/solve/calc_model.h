@@ -30,7 +30,10 @@ struct ModelReferences {
 };
 ModelReferences modelreferences_(const Workspace& ws, const EnvState& st);
 
-// op and intArg as solver_ received them.
+// The notes of a command that does not act on the model a CALC section generated:
+// the model changed after that generation, or the section's last model operation
+// failed to generate it. op and intArg as solver_ received them.
 void reportStaleCalcModel(EnvState& st, int op, int intArg);
+void reportFailedCalcModel(EnvState& st, int op, int intArg);
 
 }  // namespace zolma

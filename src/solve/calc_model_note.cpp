@@ -74,6 +74,14 @@ void printWrapped(EnvState& st, StreamUnit out, std::string_view text) {
   if (!line.empty()) lprint_(st, out, line);
 }
 
+// Prints text after a blank line, wrapped, and a blank line after it.
+void printNote(EnvState& st, std::string_view text) {
+  const StreamUnit out = st.con.currentOutput;
+  blankl_(st, out, 1);
+  printWrapped(st, out, text);
+  blankl_(st, out, 1);
+}
+
 }  // namespace
 
 void reportStaleCalcModel(EnvState& st, int op, int intArg) {
@@ -99,10 +107,18 @@ void reportStaleCalcModel(EnvState& st, int op, int intArg) {
     }
     text += command + " then acts on the model that solve generates.";
   }
-  const StreamUnit out = st.con.currentOutput;
-  blankl_(st, out, 1);
-  printWrapped(st, out, text);
-  blankl_(st, out, 1);
+  printNote(st, text);
+}
+
+void reportFailedCalcModel(EnvState& st, int op, int intArg) {
+  if (st.params.terseo >= 3) return;
+  const CommandWords w = wordsFor(op, intArg);
+  const std::string command(w.command);
+  printNote(st, command + ": the model was not " + std::string(w.done) +
+                    ". The CALC section's last model operation could not generate the model "
+                    "(the message above says why), so there is no model to act on. Mend what "
+                    "that message names: " +
+                    command + " then acts on the model the section generates last.");
 }
 
 }  // namespace zolma

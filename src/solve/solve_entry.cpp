@@ -254,9 +254,14 @@ void performAction(Request& r) {
 // it again: GO does not solve it again, and a command that looks at the model or
 // writes it acts on that model. When a value the model refers to changed after
 // that generation, the model in place is not the model as it now stands: the
-// command says so and does nothing. A failed CALC generation has said why already.
+// command says so and does nothing. After a failed CALC generation, whose message
+// said why, there is no model: the command says that it did nothing.
 bool actsOnCalcModel(Request& r) {
-  if (r.op == kOpGo || r.op == kOpGenerateOnly || r.st.solver.calcDataVariables < 0) return false;
+  if (r.op == kOpGo || r.op == kOpGenerateOnly) return false;
+  if (r.st.solver.calcDataVariables < 0) {
+    reportFailedCalcModel(r.st, r.op, r.intArg);
+    return false;
+  }
   if (calcdataunchanged_(r.ws, r.st)) return true;
   reportStaleCalcModel(r.st, r.op, r.intArg);
   return false;

@@ -190,3 +190,43 @@ ENDATA
  END
  
 : 
+=== the CALC section's last solve could not generate the model: the command says it did nothing
+# The first solve has MACHINE's limit 120 / 2 = 60 and binds it alone: x = 60 (1200).
+# The second divides by 0: message 86, no generated model; SMPS writes no file.
+--- input
+MODEL:
+DATA:
+  D = 2;
+ENDDATA
+MAX = 20 * X + 30 * Y;
+[MACHINE] X + 2 * Y <= 120 / D;
+[LABOR] X + Y <= 90;
+CALC:
+  @SET( 'TERSEO', 2);
+  @SOLVE();
+  @WRITE( 'first ', 20 * X + 30 * Y, @NEWLINE( 1));
+  D = 0;
+  @SOLVE();
+ENDCALC
+END
+SMPS none.mps
+QUIT
+--- folder
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+first 1200
+ 
+ [Error Code:   86]
+ 
+  Arithmetic error in constraint:
+    MACHINE
+ 
+ 
+ 
+ SMPS: the model was not written. The CALC section's last model
+ operation could not generate the model (the message above says why), so
+ there is no model to act on. Mend what that message names: SMPS then
+ acts on the model the section generates last.
+ 
+: 
