@@ -5,6 +5,7 @@
 
 #include "base/element.h"
 #include "base/envstate.h"
+#include "core/mem.h"
 #include "core/sets_access.h"
 #include "solve/calc_model.h"
 
@@ -93,15 +94,18 @@ void dropcalcdata_(EnvState& st) {
   sv.calcDataStatus.clear();
 }
 
+bool calclayoutunchanged_(const EnvState& st) {
+  const SolverState& sv = st.solver;
+  return sv.calcDataVariables >= 0 && sv.calcDataVariables == st.model.variableCount &&
+         sv.calcDataScalars == st.model.scalarVariableCount;
+}
+
 bool calcdataunchanged_(Workspace& ws, EnvState& st) {
   const SolverState& sv = st.solver;
   const std::int32_t n = sv.calcDataVariables;
   // Rows compiled after the generation (model text after the section) are not in
   // the model it generated, even when they add no variable.
-  if (n < 0 || n != st.model.variableCount || sv.calcDataScalars != st.model.scalarVariableCount ||
-      sv.calcDataExpressions != st.comp.numexp) {
-    return false;
-  }
+  if (!calclayoutunchanged_(st) || sv.calcDataExpressions != st.comp.numexp) return false;
   if (n == 0) return true;
   const VariableArrays& vars = st.model.vars;
   if (vars.value < 1 || vars.status < 1) return false;
@@ -117,6 +121,13 @@ bool calcdataunchanged_(Workspace& ws, EnvState& st) {
     if (referred(ws, st, refs, v)) return false;
   }
   return true;
+}
+
+void dropcalcsolution_(EnvState& st) {
+  ModelTextCopy& copy = st.text.solveCopy;
+  rlsblk_(st, copy.block);
+  copy.length = 0;
+  copy.lines = 0;
 }
 
 }  // namespace zolma

@@ -19,6 +19,14 @@ void dropcalcdata_(EnvState& st);
 // expressions or set conditions refer to changed since it ended, nor the layout
 // of the variables, nor the number of the compiled model's expressions.
 bool calcdataunchanged_(Workspace& ws, EnvState& st);
+// True when a CALC model operation stands and the variables are laid out as it left
+// them: no set gained members since (attribute variables would have been added).
+bool calclayoutunchanged_(const EnvState& st);
+
+// Forgets the snapshot of the model text that the last solve left: the SOLUTION
+// report then warns (message 92) that the solution may not fit the model, as it
+// does after the model text changed. For a CALC solve whose model no longer stands.
+void dropcalcsolution_(EnvState& st);
 
 // The scalar variables and attribute elements that the compiled model's
 // expressions and set conditions refer to. complete is false when the code could

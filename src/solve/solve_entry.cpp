@@ -257,12 +257,19 @@ void performAction(Request& r) {
 // command says so and does nothing. After a failed CALC generation, whose message
 // said why, there is no model: the command says that it did nothing.
 bool actsOnCalcModel(Request& r) {
-  if (r.op == kOpGo || r.op == kOpGenerateOnly) return false;
-  if (r.st.solver.calcDataVariables < 0) {
+  if (r.op == kOpGenerateOnly) return false;
+  const bool failed = r.st.solver.calcDataVariables < 0;
+  const bool stands = !failed && calcdataunchanged_(r.ws, r.st);
+  // The solution a CALC solve left is not of the model as it stands: SOLUTION
+  // warns. Members added to sets after the solve may lie in sets the model does not
+  // use, so they alone do not raise the warning.
+  if (!stands && calclayoutunchanged_(r.st)) dropcalcsolution_(r.st);
+  if (r.op == kOpGo) return false;
+  if (failed) {
     reportFailedCalcModel(r.st, r.op, r.intArg);
     return false;
   }
-  if (calcdataunchanged_(r.ws, r.st)) return true;
+  if (stands) return true;
   reportStaleCalcModel(r.st, r.op, r.intArg);
   return false;
 }

@@ -230,3 +230,74 @@ first 1200
  acts on the model the section generates last.
  
 : 
+=== data the rows use changed after the last CALC solve: SOLU warns that the solution may not fit
+# The solve had 90 hours: x = 60, y = 30 (2100). The section then sets HOURS to 70,
+# which x + y = 90 exceeds by 20: the report warns (message 92). A total written
+# after the solve (NOTE) changes nothing the rows use: no warning.
+--- input
+MODEL:
+DATA:
+  HOURS = 90;
+ENDDATA
+MAX = 20 * X + 30 * Y;
+[MACHINE] X + 2 * Y <= 120;
+[LABOR] X + Y <= HOURS;
+CALC:
+  @SET( 'TERSEO', 2);
+  @SOLVE();
+  HOURS = 70;
+ENDCALC
+END
+SET TERSEO 2
+GO
+SOLU
+MODEL:
+DATA:
+  HOURS = 90;
+  NOTE = 0;
+ENDDATA
+MAX = 20 * X + 30 * Y;
+[MACHINE] X + 2 * Y <= 120;
+[LABOR] X + Y <= HOURS;
+CALC:
+  @SOLVE();
+  NOTE = 20 * X + 30 * Y;
+ENDCALC
+END
+GO
+SOLU
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             2
+ 
+: :  
+ [Error Code:   92]
+ 
+  Warning: The current solution may be nonoptimal/infeasible
+  for the current model.
+ 
+                                Variable           Value        Reduced Cost
+                                   HOURS        70.00000           0.0000000
+                                       X        60.00000           0.0000000
+                                       Y        30.00000           0.0000000
+ 
+                                     Row    Slack or Surplus      Dual Price
+                                       1        2100.000            1.000000
+                                 MACHINE       0.0000000            10.00000
+                                   LABOR       0.0000000            10.00000
+ 
+: ? ? ? ? ? ? ? ? ? ? ? ? : :                                 Variable           Value        Reduced Cost
+                                   HOURS        90.00000           0.0000000
+                                    NOTE        2100.000           0.0000000
+                                       X        60.00000           0.0000000
+                                       Y        30.00000           0.0000000
+ 
+                                     Row    Slack or Surplus      Dual Price
+                                       1        2100.000            1.000000
+                                 MACHINE       0.0000000            10.00000
+                                   LABOR       0.0000000            10.00000
+ 
+: 
