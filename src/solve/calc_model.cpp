@@ -1,6 +1,7 @@
 // Whether the model that a CALC section generated last still stands: the values and
 // statuses of the variables as the section's last model operation left them, and
 // the comparison a command after the section makes with them.
+#include <algorithm>
 #include <cstring>
 
 #include "base/element.h"
@@ -65,8 +66,9 @@ bool modelDataChanged(const Workspace& ws, const EnvState& st, const BlockRef& v
 
 }  // namespace
 
-void keepcalcdata_(Workspace& ws, EnvState& st) {
+void keepcalcdata_(Workspace& ws, EnvState& st, std::int32_t listCount, const std::int32_t* list) {
   SolverState& sv = st.solver;
+  sv.calcDataSubmodels.assign(list, list + (list != nullptr ? std::max(listCount, 0) : 0));
   const VariableArrays& vars = st.model.vars;
   const std::int32_t n = st.model.variableCount;
   if (n < 0 || (n > 0 && (vars.value < 1 || vars.status < 1))) {

@@ -11,8 +11,9 @@
 
 namespace zolma {
 
-// Keeps the variables' values and statuses as a CALC model operation left them.
-void keepcalcdata_(Workspace& ws, EnvState& st);
+// Keeps the variables' values and statuses as a CALC model operation on the listed
+// submodels (none: the whole model) left them.
+void keepcalcdata_(Workspace& ws, EnvState& st, std::int32_t listCount, const std::int32_t* list);
 // Forgets them: no CALC model operation stands (one is generating, or failed).
 void dropcalcdata_(EnvState& st);
 // True when a CALC model operation stands and no variable that the model's
@@ -28,8 +29,9 @@ bool calclayoutunchanged_(const EnvState& st);
 // does after the model text changed. For a CALC solve whose model no longer stands.
 void dropcalcsolution_(EnvState& st);
 
-// The scalar variables and attribute elements that the compiled model's
-// expressions and set conditions refer to. complete is false when the code could
+// The scalar variables and attribute elements that the expressions of the model
+// the last CALC model operation generated (its submodels, or the whole model
+// without the submodels) and the set conditions refer to. complete is false when the code could
 // not be read through: every variable then counts as referred to.
 struct ModelReferences {
   bool complete = true;

@@ -424,7 +424,7 @@ int solver_(Workspace& ws, EnvState& st, int operation, int listCount, const std
   }
   compressvars_(ws, st);
   // What a CALC model operation left, for the commands after the section.
-  if (isCalcCode(operation) && r.result != kFalse) keepcalcdata_(ws, st);
+  if (isCalcCode(operation) && r.result != kFalse) keepcalcdata_(ws, st, listCount, list);
   // The K-best searches changed the solver model: the next operation generates again.
   if (sv.kbestCount >= 1) {
     rlsgenerated_(ws, st);

@@ -174,6 +174,7 @@ struct SolverState {
   std::int32_t calcDataVariables = -1;
   std::int32_t calcDataScalars = 0;
   std::int32_t calcDataExpressions = 0;  // the compiled model's expressions then
+  std::vector<std::int32_t> calcDataSubmodels;  // its submodels; none: the whole model
   std::vector<double> calcDataValues;
   std::vector<std::int32_t> calcDataStatus;
   std::int32_t mpiExportFlag = 0;

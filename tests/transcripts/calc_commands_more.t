@@ -301,3 +301,75 @@ QUIT
                                    LABOR       0.0000000            10.00000
  
 : 
+=== submodels: data of another submodel changed after the last solve, the file written; data of the solved one, a note
+# PLANB: min 2c + 5d with c + d >= CAPB; at CAPB = 5, c = 5 costs 10 (d costs more).
+# The file holds PLANB with 5 on its row (glpsol: 10); CAPA, set after the solve, is
+# PLANA's only. In the second model the section sets CAPB after solving PLANB: a note.
+--- input
+MODEL:
+DATA:
+  CAPA = 4;
+  CAPB = 3;
+ENDDATA
+SUBMODEL PLANA:
+  MAX = 3 * A + 2 * B;
+  [CA] A + B <= CAPA;
+ENDSUBMODEL
+SUBMODEL PLANB:
+  MIN = 2 * C + 5 * D;
+  [DC] C + D >= CAPB;
+ENDSUBMODEL
+CALC:
+  @SET( 'TERSEO', 2);
+  @SOLVE( PLANA);
+  CAPB = 5;
+  @SOLVE( PLANB);
+  @WRITE( 'PLANB ', 2 * C + 5 * D, @NEWLINE( 1));
+  CAPA = 9;
+ENDCALC
+END
+SLPF planb.lp
+MODEL:
+DATA:
+  CAPA = 4;
+  CAPB = 3;
+ENDDATA
+SUBMODEL PLANA:
+  MAX = 3 * A + 2 * B;
+  [CA] A + B <= CAPA;
+ENDSUBMODEL
+SUBMODEL PLANB:
+  MIN = 2 * C + 5 * D;
+  [DC] C + D >= CAPB;
+ENDSUBMODEL
+CALC:
+  @SET( 'TERSEO', 2);
+  @SOLVE( PLANB);
+  CAPB = 5;
+ENDCALC
+END
+STATS
+QUIT
+--- result planb.lp
+\Problem name: 
+
+Minimize
+ _1: 0 A + 0 B + 2 C + 5 D
+Subject To
+ DC: 1 C + 1 D >= 5
+Bounds
+End
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+PLANB 10
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ 
+ STATS: the model was not listed. The model changed after the CALC
+ section last generated it (CALC statements after that, or model text
+ after the section, changed its data or added to it), so what the
+ section generated then is not the model as it now stands. Give @STATS()
+ at the end of the CALC section, or end the section with @SOLVE(): STATS
+ then acts on the model that solve generates.
+ 
+: 
