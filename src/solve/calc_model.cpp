@@ -1,10 +1,12 @@
 // Whether the model that a CALC section generated last still stands: the values and
 // statuses of the variables as the section's last model operation left them, and
 // the comparison a command after the section makes with them.
+#include <algorithm>
 #include <cstring>
 
 #include "base/element.h"
 #include "base/envstate.h"
+#include "core/mem.h"
 #include "core/sets_access.h"
 #include "solve/calc_model.h"
 
@@ -64,8 +66,9 @@ bool modelDataChanged(const Workspace& ws, const EnvState& st, const BlockRef& v
 
 }  // namespace
 
-void keepcalcdata_(Workspace& ws, EnvState& st) {
+void keepcalcdata_(Workspace& ws, EnvState& st, std::int32_t listCount, const std::int32_t* list) {
   SolverState& sv = st.solver;
+  sv.calcDataSubmodels.assign(list, list + (list != nullptr ? std::max(listCount, 0) : 0));
   const VariableArrays& vars = st.model.vars;
   const std::int32_t n = st.model.variableCount;
   if (n < 0 || (n > 0 && (vars.value < 1 || vars.status < 1))) {
@@ -83,6 +86,7 @@ void keepcalcdata_(Workspace& ws, EnvState& st) {
   }
   sv.calcDataVariables = n;
   sv.calcDataScalars = st.model.scalarVariableCount;
+  sv.calcDataExpressions = st.comp.numexp;
 }
 
 void dropcalcdata_(EnvState& st) {
@@ -92,12 +96,18 @@ void dropcalcdata_(EnvState& st) {
   sv.calcDataStatus.clear();
 }
 
+bool calclayoutunchanged_(const EnvState& st) {
+  const SolverState& sv = st.solver;
+  return sv.calcDataVariables >= 0 && sv.calcDataVariables == st.model.variableCount &&
+         sv.calcDataScalars == st.model.scalarVariableCount;
+}
+
 bool calcdataunchanged_(Workspace& ws, EnvState& st) {
   const SolverState& sv = st.solver;
   const std::int32_t n = sv.calcDataVariables;
-  if (n < 0 || n != st.model.variableCount || sv.calcDataScalars != st.model.scalarVariableCount) {
-    return false;
-  }
+  // Rows compiled after the generation (model text after the section) are not in
+  // the model it generated, even when they add no variable.
+  if (!calclayoutunchanged_(st) || sv.calcDataExpressions != st.comp.numexp) return false;
   if (n == 0) return true;
   const VariableArrays& vars = st.model.vars;
   if (vars.value < 1 || vars.status < 1) return false;
@@ -113,6 +123,13 @@ bool calcdataunchanged_(Workspace& ws, EnvState& st) {
     if (referred(ws, st, refs, v)) return false;
   }
   return true;
+}
+
+void dropcalcsolution_(EnvState& st) {
+  ModelTextCopy& copy = st.text.solveCopy;
+  rlsblk_(st, copy.block);
+  copy.length = 0;
+  copy.lines = 0;
 }
 
 }  // namespace zolma

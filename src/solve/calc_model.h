@@ -11,17 +11,27 @@
 
 namespace zolma {
 
-// Keeps the variables' values and statuses as a CALC model operation left them.
-void keepcalcdata_(Workspace& ws, EnvState& st);
+// Keeps the variables' values and statuses as a CALC model operation on the listed
+// submodels (none: the whole model) left them.
+void keepcalcdata_(Workspace& ws, EnvState& st, std::int32_t listCount, const std::int32_t* list);
 // Forgets them: no CALC model operation stands (one is generating, or failed).
 void dropcalcdata_(EnvState& st);
 // True when a CALC model operation stands and no variable that the model's
 // expressions or set conditions refer to changed since it ended, nor the layout
-// of the variables.
+// of the variables, nor the number of the compiled model's expressions.
 bool calcdataunchanged_(Workspace& ws, EnvState& st);
+// True when a CALC model operation stands and the variables are laid out as it left
+// them: no set gained members since (attribute variables would have been added).
+bool calclayoutunchanged_(const EnvState& st);
 
-// The scalar variables and attribute elements that the compiled model's
-// expressions and set conditions refer to. complete is false when the code could
+// Forgets the snapshot of the model text that the last solve left: the SOLUTION
+// report then warns (message 92) that the solution may not fit the model, as it
+// does after the model text changed. For a CALC solve whose model no longer stands.
+void dropcalcsolution_(EnvState& st);
+
+// The scalar variables and attribute elements that the expressions of the model
+// the last CALC model operation generated (its submodels, or the whole model
+// without the submodels) and the set conditions refer to. complete is false when the code could
 // not be read through: every variable then counts as referred to.
 struct ModelReferences {
   bool complete = true;
@@ -30,7 +40,10 @@ struct ModelReferences {
 };
 ModelReferences modelreferences_(const Workspace& ws, const EnvState& st);
 
-// op and intArg as solver_ received them.
+// The notes of a command that does not act on the model a CALC section generated:
+// the model changed after that generation, or the section's last model operation
+// failed to generate it. op and intArg as solver_ received them.
 void reportStaleCalcModel(EnvState& st, int op, int intArg);
+void reportFailedCalcModel(EnvState& st, int op, int intArg);
 
 }  // namespace zolma

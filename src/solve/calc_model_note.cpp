@@ -74,28 +74,51 @@ void printWrapped(EnvState& st, StreamUnit out, std::string_view text) {
   if (!line.empty()) lprint_(st, out, line);
 }
 
+// Prints text after a blank line, wrapped, and a blank line after it.
+void printNote(EnvState& st, std::string_view text) {
+  const StreamUnit out = st.con.currentOutput;
+  blankl_(st, out, 1);
+  printWrapped(st, out, text);
+  blankl_(st, out, 1);
+}
+
 }  // namespace
 
 void reportStaleCalcModel(EnvState& st, int op, int intArg) {
   if (st.params.terseo >= 3) return;
   const CommandWords w = wordsFor(op, intArg);
   const std::string command(w.command);
-  std::string text = command + ": the model was not " + std::string(w.done) +
-                     ". The model changed after the CALC section last generated it (CALC "
-                     "statements after that, or model text after the section, changed its data "
-                     "or added to it), so what the section generated then is not the model as "
-                     "it now stands. ";
-  if (!w.statement.empty()) {
-    text += "Give " + std::string(w.statement) +
-            " at the end of the CALC section, or end the section with @SOLVE(): ";
+  std::string text = command + ": the model was not " + std::string(w.done) + ". ";
+  if (st.solver.calcDataExpressions != st.comp.numexp) {
+    // Rows compiled after the section: no statement inside it can see them.
+    text += "Model text after the CALC section added to the model after the section last "
+            "generated it, so what the section generated then is not the model as it now "
+            "stands. Put the CALC section after the rest of the model: " +
+            command + " then acts on the model the section generates last.";
   } else {
-    text += "End the CALC section with @SOLVE(): ";
+    text += "The model changed after the CALC section last generated it (CALC statements "
+            "after that, or model text after the section, changed its data or added to it), "
+            "so what the section generated then is not the model as it now stands. ";
+    if (!w.statement.empty()) {
+      text += "Give " + std::string(w.statement) +
+              " at the end of the CALC section, or end the section with @SOLVE(): ";
+    } else {
+      text += "End the CALC section with @SOLVE(): ";
+    }
+    text += command + " then acts on the model that solve generates.";
   }
-  text += command + " then acts on the model that solve generates.";
-  const StreamUnit out = st.con.currentOutput;
-  blankl_(st, out, 1);
-  printWrapped(st, out, text);
-  blankl_(st, out, 1);
+  printNote(st, text);
+}
+
+void reportFailedCalcModel(EnvState& st, int op, int intArg) {
+  if (st.params.terseo >= 3) return;
+  const CommandWords w = wordsFor(op, intArg);
+  const std::string command(w.command);
+  printNote(st, command + ": the model was not " + std::string(w.done) +
+                    ". The CALC section's last model operation could not generate the model "
+                    "(the message above says why), so there is no model to act on. Mend what "
+                    "that message names: " +
+                    command + " then acts on the model the section generates last.");
 }
 
 }  // namespace zolma

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "base/element.h"
 #include "base/envstate.h"
@@ -79,13 +80,39 @@ bool walk(CodeWalk& w, std::int64_t first, std::int64_t last) {
   return true;
 }
 
+// By expression number, whether the model the last CALC operation generated holds
+// it: the expressions of its submodels, or for the whole model every expression
+// outside the submodels.
+std::vector<bool> generatedExpressions(const Workspace& ws, const EnvState& st) {
+  const CompilerState& c = st.comp;
+  const std::vector<std::int32_t>& listed = st.solver.calcDataSubmodels;
+  const bool whole = listed.empty();
+  std::vector<bool> in(static_cast<std::size_t>(c.numexp) + 1, whole);
+  if (c.submodelExpressions < 1) return in;
+  const BlockRef ranges(ws, st, c.submodelExpressions, kInts);
+  const auto mark = [&](std::int32_t r, bool value) {
+    if (r < 1 || r > c.submodelCount || 2 * static_cast<std::int64_t>(r) > ranges.size()) return;
+    const std::int32_t first = std::max(ranges.getInt(2 * r - 1), 1);
+    const std::int32_t last = std::min(ranges.getInt(2 * r), c.numexp);
+    for (std::int32_t k = first; k <= last; ++k) in[static_cast<std::size_t>(k)] = value;
+  };
+  if (whole) {
+    for (std::int32_t r = 1; r <= c.submodelCount; ++r) mark(r, false);
+  } else {
+    for (const std::int32_t r : listed) mark(r, true);
+  }
+  return in;
+}
+
 bool walkExpressions(const Workspace& ws, const EnvState& st, ModelReferences& refs) {
   const CompilerState& c = st.comp;
   if (c.numexp < 1) return true;
   if (c.codeBlock < 1 || c.expressionStarts < 1) return false;
   CodeWalk w{ws, st, BlockRef(ws, st, c.codeBlock, kInts), refs};
   const BlockRef starts(ws, st, c.expressionStarts, kInts);
+  const std::vector<bool> generated = generatedExpressions(ws, st);
   for (std::int32_t k = 1; k <= c.numexp; ++k) {
+    if (!generated[static_cast<std::size_t>(k)]) continue;
     const std::int64_t from = std::abs(starts.getInt(k)), to = std::abs(starts.getInt(k + 1));
     if (!walk(w, from, to - 1)) return false;
   }

@@ -254,10 +254,22 @@ void performAction(Request& r) {
 // it again: GO does not solve it again, and a command that looks at the model or
 // writes it acts on that model. When a value the model refers to changed after
 // that generation, the model in place is not the model as it now stands: the
-// command says so and does nothing. A failed CALC generation has said why already.
+// command says so and does nothing. After a failed CALC generation, whose message
+// said why, there is no model: the command says that it did nothing.
 bool actsOnCalcModel(Request& r) {
-  if (r.op == kOpGo || r.op == kOpGenerateOnly || r.st.solver.calcDataVariables < 0) return false;
-  if (calcdataunchanged_(r.ws, r.st)) return true;
+  if (r.op == kOpGenerateOnly) return false;
+  const bool failed = r.st.solver.calcDataVariables < 0;
+  const bool stands = !failed && calcdataunchanged_(r.ws, r.st);
+  // The solution a CALC solve left is not of the model as it stands: SOLUTION
+  // warns. Members added to sets after the solve may lie in sets the model does not
+  // use, so they alone do not raise the warning.
+  if (!stands && calclayoutunchanged_(r.st)) dropcalcsolution_(r.st);
+  if (r.op == kOpGo) return false;
+  if (failed) {
+    reportFailedCalcModel(r.st, r.op, r.intArg);
+    return false;
+  }
+  if (stands) return true;
   reportStaleCalcModel(r.st, r.op, r.intArg);
   return false;
 }
@@ -266,6 +278,10 @@ bool actsOnCalcModel(Request& r) {
 // the operation.
 bool driverModel(Request& r) {
   EnvState& st = r.st;
+  // The model a CALC section generated stays in place while it stands; once the
+  // section's statements or the text after it changed the model, it goes, so that
+  // the driver compiles and generates again whatever MREGEN says.
+  if (st.solver.calcDataVariables >= 0 && !calcdataunchanged_(r.ws, st)) rlsgenerated_(r.ws, st);
   setCalcOps(st, 0);
   dropcalcdata_(st);
   std::int32_t none = 0;
@@ -408,7 +424,7 @@ int solver_(Workspace& ws, EnvState& st, int operation, int listCount, const std
   }
   compressvars_(ws, st);
   // What a CALC model operation left, for the commands after the section.
-  if (isCalcCode(operation) && r.result != kFalse) keepcalcdata_(ws, st);
+  if (isCalcCode(operation) && r.result != kFalse) keepcalcdata_(ws, st, listCount, list);
   // The K-best searches changed the solver model: the next operation generates again.
   if (sv.kbestCount >= 1) {
     rlsgenerated_(ws, st);

@@ -173,6 +173,8 @@ struct SolverState {
   // operation generates the model, after it failed, and before any ran.
   std::int32_t calcDataVariables = -1;
   std::int32_t calcDataScalars = 0;
+  std::int32_t calcDataExpressions = 0;  // the compiled model's expressions then
+  std::vector<std::int32_t> calcDataSubmodels;  // its submodels; none: the whole model
   std::vector<double> calcDataValues;
   std::vector<std::int32_t> calcDataStatus;
   std::int32_t mpiExportFlag = 0;

@@ -460,12 +460,11 @@ QUIT
  then acts on the model that solve generates.
  
 : ? ? ? ? ? ? ? :  
- PICTURE: the model was not listed. The model changed after the CALC
- section last generated it (CALC statements after that, or model text
- after the section, changed its data or added to it), so what the
- section generated then is not the model as it now stands. Give @PIC()
- at the end of the CALC section, or end the section with @SOLVE():
- PICTURE then acts on the model that solve generates.
+ PICTURE: the model was not listed. Model text after the CALC section
+ added to the model after the section last generated it, so what the
+ section generated then is not the model as it now stands. Put the CALC
+ section after the rest of the model: PICTURE then acts on the model the
+ section generates last.
  
 : 
 === @SOLVE() then @GEN, @STATS, @PIC and @SMPS: @SOLU keeps the objective, no message 92
