@@ -379,6 +379,9 @@ PARAM_REMARKS = {
               "@SPSAMPSIZE gets this many outcomes, so raise it or give the sample size",
     "DUALCO": "the first run of the row-syntax compiler in a session sets it to 2",
     "TERSEO": "the first run of the row-syntax compiler in a session sets it to 0",
+    "USEQPR": "this build recognizes quadratic parts whatever its value: with 0 too a "
+              "model with squares or products of variables is classed QP, and a convex "
+              "one is solved to a proven optimum",
 }
 
 
@@ -426,7 +429,8 @@ def parameters_md():
              "following line is taken as the answer until one is valid (`SET LENPAG -5` "
              "prints message 129 and asks \"New value?\" again); when the input ends the "
              "asking stops, an unanswered \"New value?\" printing the current and the "
-             "default value. In a command file, always give the name and a valid value "
+             "default value and an unanswered \"Parameter?\" message 61 (an empty line "
+             "leaves either unanswered too). In a command file, always give the name and a valid value "
              "on one line: `SET TERSEO` followed by `GO` takes GO as its value (message "
              "129), and a refused value takes the next command as its new answer, so "
              "the commands after it are lost and nothing is solved.", "",
