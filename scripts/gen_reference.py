@@ -944,8 +944,11 @@ MESSAGE_ACTIONS = {
     152: "Also printed by SLPF for a stochastic model, which an LP file cannot hold: write "
          "it with SMPS or SMPI, or list its deterministic equivalent with XDETEQ.",
     192: "@OLE is refused too (message 148): read the data with @TEXT or @ODBC.",
-    198: "There is no Options menu: SET USEQPR 0 turns quadratic recognition off, or "
-         "make the quadratic part convex.",
+    198: "There is no Options menu, and SET USEQPR 0 does not help: it comes from a "
+         "semidefinite model (@POSD), whose other rows and objective must be linear or "
+         "convex quadratic. Make the quadratic part convex (a sum of squares in a MIN "
+         "objective or a <= row), or take @POSD out to have the model solved as a "
+         "nonconvex quadratic one, to a local optimum.",
     274: "SET GLOBAL 0 turns the global solver off.",
     347: "A fault of zolma or its solver library: report it with the command file.",
     354: "XDETEQ lists the deterministic equivalent; take it in as a model of its own "
