@@ -555,7 +555,11 @@ FUNCTIONS = {
     "@PEB": "Erlang busy probability: the chance an arrival waits with X servers and load A",
     "@PPS": "A, X=Poisson cumulative probability of X or fewer with mean A",
     "@PPL": "Poisson linear loss: expected amount by which a Poisson variable of mean A exceeds X",
-    "@PFS": "expected number in the system of a finite-source queue",
+    "@PFS": "expected number in the system (waiting or in service) of a finite-source "
+            "queue of C customers and X servers; A is the load of the whole population "
+            "(arrival rate times mean service time, each customer offering A / C): "
+            "@PFS( 2, 3, 10) is 1.8043. Like @PEL it interpolates linearly "
+            "between the whole numbers of servers around a fractional X",
     "@PTD": "DF, X=Student t cumulative probability" + ROW_DF,
     "@PCX": "DF, X=chi-square cumulative probability" + ROW_DF,
     "@PFD": "DF1, DF2, X=F cumulative probability" + ROW_DF,
