@@ -683,8 +683,12 @@ FUNCTIONS = {
     "@SPCORRKENDALL": "correlates two sampled random variables (Kendall)",
     "@SPCORRSPEARMAN": "correlates two sampled random variables (Spearman)",
     "@SPDISTTABLE": "gives a random variable a discrete distribution from a table of values",
-    "@SPMEAN": "ATTRIBUTE=the mean of a variable over the scenarios",
-    "@SPSTDDEV": "ATTRIBUTE=the standard deviation of a variable over the scenarios",
+    "@SPMEAN": "ATTRIBUTE=the mean of a variable over the scenarios, each weighted by "
+               "its probability",
+    "@SPSTDDEV": "ATTRIBUTE=the standard deviation of a variable over the scenarios, each "
+                 "weighted by its probability: the square root of the weighted mean of the "
+                 "squared deviations from @SPMEAN (no n - 1 correction); values 0, 20, 40 "
+                 "of probabilities 0.5, 0.3, 0.2 give 15.6205",
     "@SPMIN": "ATTRIBUTE=the smallest value of a variable over the scenarios",
     "@SPMAX": "ATTRIBUTE=the largest value of a variable over the scenarios",
     "@WARN": "'TEXT', COND=prints the text when the condition on data holds, checked as "
