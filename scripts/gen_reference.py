@@ -92,7 +92,7 @@ COMMANDS = {
     'DIV': ('DIV [FILE]', None),
     'RVRT': ('RVRT', None),
     'REV': ('REV', None),
-    'TRACE': ('TRACE [LEVEL]', 'Sets the trace level (0 to 5): the compiler, generator and solver print progress lines such as " BEGIN MODEL GENERATION...".'),
+    'TRACE': ('TRACE [LEVEL]', 'Sets the trace level (0 to 5): the compiler, generator and solver print progress lines such as " BEGIN MODEL GENERATION...". A level above 5 is taken as 5 and a fraction is cut to its whole part (TRACE 2.7 sets 2); a negative level is kept as typed and traces nothing, as 0 does.'),
     'EDIT': ('EDIT', None),
     'SOLU': ('SOLU ["TEXT"] [NAME]', None),
     'NONZ': ('NONZ ["TEXT"] [NAME]', None),
