@@ -92,7 +92,7 @@ COMMANDS = {
     'DIV': ('DIV [FILE]', None),
     'RVRT': ('RVRT', None),
     'REV': ('REV', None),
-    'TRACE': ('TRACE [LEVEL]', 'Sets the trace level (0 to 5): the compiler, generator and solver print progress lines such as " BEGIN MODEL GENERATION...".'),
+    'TRACE': ('TRACE [LEVEL]', 'Sets the trace level (0 to 5): the compiler, generator and solver print progress lines such as " BEGIN MODEL GENERATION...". A level above 5 is taken as 5 and a fraction is cut to its whole part (TRACE 2.7 sets 2); a negative level is kept as typed and traces nothing, as 0 does.'),
     'EDIT': ('EDIT', None),
     'SOLU': ('SOLU ["TEXT"] [NAME]', None),
     'NONZ': ('NONZ ["TEXT"] [NAME]', None),
@@ -193,7 +193,7 @@ COMMAND_NOTES = {
 
 # Commands that generate the model again (with MREGEN at its default 2) and so
 # discard the solution of the last GO; and what each other command note adds.
-REGENERATING = ("STATS", "GEN", "PICTURE", "LISTFIX", "SMPS")
+REGENERATING = ("STATS", "GEN", "PICTURE", "LISTFIX", "SMPS", "SHOWNL", "VECTOR")
 REGENERATES = ("With MREGEN at its default 2 this command compiles and generates the "
                "model again, and the solution of the last GO is gone: SOLU then prints "
                "message 193 instead of the report. SET MREGEN 0 first to keep the "
@@ -205,6 +205,10 @@ MORE_NOTES = {
             "and no lines, without a message: check the spelling against the full report.",
     "DUAL": "DUAL discards the solution of the last GO, whatever MREGEN is: SOLU then "
             "prints message 104 until the next GO. Give DUAL before GO.",
+    "XDETEQ": "XDETEQ discards the solution of the last GO, whatever MREGEN is: SOLU "
+              "then prints message 104 until the next GO. Give XDETEQ before GO.",
+    "SCENE": "SCENE discards the solution of the last GO, whatever MREGEN is: SOLU then "
+             "prints message 104 until the next GO. Give SCENE before GO.",
     "SLPF": "SLPF always generates the model again, whatever MREGEN is, and the "
             "solution of the last GO is gone: SOLU then prints message 193. Give SLPF "
             "before GO.",
@@ -379,6 +383,9 @@ PARAM_REMARKS = {
               "@SPSAMPSIZE gets this many outcomes, so raise it or give the sample size",
     "DUALCO": "the first run of the row-syntax compiler in a session sets it to 2",
     "TERSEO": "the first run of the row-syntax compiler in a session sets it to 0",
+    "USEQPR": "this build recognizes quadratic parts whatever its value: with 0 too a "
+              "model with squares or products of variables is classed QP, and a convex "
+              "one is solved to a proven optimum",
 }
 
 
@@ -426,7 +433,8 @@ def parameters_md():
              "following line is taken as the answer until one is valid (`SET LENPAG -5` "
              "prints message 129 and asks \"New value?\" again); when the input ends the "
              "asking stops, an unanswered \"New value?\" printing the current and the "
-             "default value. In a command file, always give the name and a valid value "
+             "default value and an unanswered \"Parameter?\" message 61 (an empty line "
+             "leaves either unanswered too). In a command file, always give the name and a valid value "
              "on one line: `SET TERSEO` followed by `GO` takes GO as its value (message "
              "129), and a refused value takes the next command as its new answer, so "
              "the commands after it are lost and nothing is solved.", "",
@@ -551,7 +559,11 @@ FUNCTIONS = {
     "@PEB": "Erlang busy probability: the chance an arrival waits with X servers and load A",
     "@PPS": "A, X=Poisson cumulative probability of X or fewer with mean A",
     "@PPL": "Poisson linear loss: expected amount by which a Poisson variable of mean A exceeds X",
-    "@PFS": "expected number in the system of a finite-source queue",
+    "@PFS": "expected number in the system (waiting or in service) of a finite-source "
+            "queue of C customers and X servers; A is the load of the whole population "
+            "(arrival rate times mean service time, each customer offering A / C): "
+            "@PFS( 2, 3, 10) is 1.8043. Like @PEL it interpolates linearly "
+            "between the whole numbers of servers around a fractional X",
     "@PTD": "DF, X=Student t cumulative probability" + ROW_DF,
     "@PCX": "DF, X=chi-square cumulative probability" + ROW_DF,
     "@PFD": "DF1, DF2, X=F cumulative probability" + ROW_DF,
@@ -675,8 +687,12 @@ FUNCTIONS = {
     "@SPCORRKENDALL": "correlates two sampled random variables (Kendall)",
     "@SPCORRSPEARMAN": "correlates two sampled random variables (Spearman)",
     "@SPDISTTABLE": "gives a random variable a discrete distribution from a table of values",
-    "@SPMEAN": "ATTRIBUTE=the mean of a variable over the scenarios",
-    "@SPSTDDEV": "ATTRIBUTE=the standard deviation of a variable over the scenarios",
+    "@SPMEAN": "ATTRIBUTE=the mean of a variable over the scenarios, each weighted by "
+               "its probability",
+    "@SPSTDDEV": "ATTRIBUTE=the standard deviation of a variable over the scenarios, each "
+                 "weighted by its probability: the square root of the weighted mean of the "
+                 "squared deviations from @SPMEAN (no n - 1 correction); values 0, 20, 40 "
+                 "of probabilities 0.5, 0.3, 0.2 give 15.6205",
     "@SPMIN": "ATTRIBUTE=the smallest value of a variable over the scenarios",
     "@SPMAX": "ATTRIBUTE=the largest value of a variable over the scenarios",
     "@WARN": "'TEXT', COND=prints the text when the condition on data holds, checked as "
@@ -940,8 +956,11 @@ MESSAGE_ACTIONS = {
     152: "Also printed by SLPF for a stochastic model, which an LP file cannot hold: write "
          "it with SMPS or SMPI, or list its deterministic equivalent with XDETEQ.",
     192: "@OLE is refused too (message 148): read the data with @TEXT or @ODBC.",
-    198: "There is no Options menu: SET USEQPR 0 turns quadratic recognition off, or "
-         "make the quadratic part convex.",
+    198: "There is no Options menu, and SET USEQPR 0 does not help: it comes from a "
+         "semidefinite model (@POSD), whose other rows and objective must be linear or "
+         "convex quadratic. Make the quadratic part convex (a sum of squares in a MIN "
+         "objective or a <= row), or take @POSD out to have the model solved as a "
+         "nonconvex quadratic one, to a local optimum.",
     274: "SET GLOBAL 0 turns the global solver off.",
     347: "A fault of zolma or its solver library: report it with the command file.",
     354: "XDETEQ lists the deterministic equivalent; take it in as a model of its own "

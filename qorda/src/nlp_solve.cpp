@@ -135,6 +135,29 @@ int evaluable(const Model& m) {
   return QORDA_OK;
 }
 
+// A column that no row, the objective or a set reads may take any value; the local
+// solver's barrier would push one with an open bound far out (to 1e5 and beyond). It is
+// held at the point of its bounds nearest 0, the value the linear solvers give it.
+void holdUnreadColumns(const Model& m, std::vector<double>& lo, std::vector<double>& up) {
+  std::vector<char> read(static_cast<size_t>(m.nVars), 0);
+  auto mark = [&](int j) {
+    if (j >= 0 && j < m.nVars) read[static_cast<size_t>(j)] = 1;
+  };
+  for (int i = -1; i < m.nCons; ++i) {
+    const RowParts& r = i < 0 ? m.objective : m.rows[static_cast<size_t>(i)];
+    for (int j : r.cols) mark(j);
+    for (const QTerm& q : r.quad) mark(q.a), mark(q.b);
+    for (int j : r.nlCols) mark(j);
+  }
+  for (const SosSet& s : m.sets)
+    for (int j : s.members) mark(j);
+  for (int j : m.semiIndex) mark(j);
+  for (size_t j = 0; j < read.size(); ++j) {
+    if (read[j] || !(lo[j] <= up[j])) continue;
+    lo[j] = up[j] = std::clamp(0.0, lo[j], up[j]);
+  }
+}
+
 void columnBounds(const Model& m, std::vector<double>& lo, std::vector<double>& up) {
   lo = m.lower;
   up = m.upper;
@@ -343,6 +366,7 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
   clearSolution(m);
   std::vector<double> lo = m.lower, up = m.upper;
   narrowToDomains(m, lo, up);
+  holdUnreadColumns(m, lo, up);
   NlpOutcome best, lowest;
   solveLocal(m, lo, up, startPoint(m, lo, up), proven, best);
   noteLowest(m, best, lowest);

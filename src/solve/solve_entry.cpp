@@ -308,7 +308,10 @@ bool driverModel(Request& r) {
     if (st.comp.outopCount != st.solver.calcOutputMark) runOutputOps(r);
     return actsOnCalcModel(r);
   }
-  if (r.op == kOpListFix) {
+  // LISTFIX generates the model once more, unless the model the last generation
+  // left is the current one: generating it again would drop the solution that is
+  // reported from it (a stochastic model's scenarios and distributions with it).
+  if (r.op == kOpListFix && unchanged == kFalse) {
     std::int32_t none2 = 0;
     r.result = generate_(r.ws, st, none2, nullptr);
     if (r.result == kFalse) return false;
