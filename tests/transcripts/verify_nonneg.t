@@ -1,0 +1,94 @@
+# Models written for checking SET NONNEG 0 and DEBUG as a user meets them; each answer
+# is worked by hand in the case's comment (and by glpsol or Cbc where a file is written).
+=== a cardinality set read back from an MPI file keeps its count
+# By hand: the SOS3 T makes one of A, B, C equal 1 and the others 0: least 2 (B). D, E,
+# F are free, at most two of them nonzero (K), each above its row's limit: the pair
+# E = -3, D = -2 gives -5 (-5.5 allows it): 2 - 5 = -3. Without the count all three
+# would go down to -5.5, -3.5 in all. The
+# text translated from the file once left out "@CARD( 'SET2', 2)" and did not compile
+# (message 271).
+--- input
+SET NONNEG 0
+MODEL:
+MIN = 3 * A + 2 * B + 5 * C + D + E + F;
+@SOS3( 'T', A); @SOS3( 'T', B); @SOS3( 'T', C);
+D >= -2; E >= -3; F >= -1; D + E + F >= -5.5;
+@CARD( 'K', D); @CARD( 'K', E); @CARD( 'K', F); @CARD( 'K', 2);
+END
+TERSE
+GO
+SMPI card.mpi
+RMPI card.mpi
+GO
+LOOK ALL
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    NONNEG             1             0
+ 
+: ? ? ? ? ? : :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          4       1       0    OPTIMAL        -3.000        -3.000
+          4       1       0    OPTIMAL        -3.000        -3.000
+ 
+ Running dual solver...
+  Global optimal solution found.
+  Objective value:                             -3.000000
+  Objective bound:                             -3.000000
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
+  Total solver iterations:                             4
+  Elapsed runtime seconds:                          0.00
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+:  Loading MPI file ...
+  Generating ZOLMA equivalent ...
+ 
+ [Error Code:  179]
+ 
+  The model translator had to patch names to make them compatible:
+     var names patched:            0
+     row names patched:            5
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          4       1       0    OPTIMAL        -3.000        -3.000
+          4       1       0    OPTIMAL        -3.000        -3.000
+ 
+ Running dual solver...
+  Global optimal solution found.
+  Objective value:                             -3.000000
+  Objective bound:                             -3.000000
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
+  Total solver iterations:                             4
+  Elapsed runtime seconds:                          0.00
+ 
+:  
+ 1] MODEL:
+ 2] [_1] MIN= 3 * A + 2 * B + 5 * C + D + E + F;
+ 3] [_2] D >= - 2;
+ 4] [_3] E >= - 3;
+ 5] [_4] F >= - 1;
+ 6] [_5] D + E + F >= - 5.5;
+ 7] @FREE( A); @FREE( B); @FREE( C); @FREE( D); @FREE( E); @FREE( F);
+ 8] @SOS3( 'SET1',  A); @SOS3( 'SET1',  B); @SOS3( 'SET1',  C); @CARD( 'SET2',  D);
+ 9] @CARD( 'SET2',  E); @CARD( 'SET2',  F); @CARD( 'SET2', 2);
+10] END
+ 
+: 
