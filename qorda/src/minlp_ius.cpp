@@ -37,15 +37,36 @@ class HeldSolver {
       if (isIntegerType(m.varType[j]) && std::ceil(m.lower[j]) <= std::floor(m.upper[j]))
         start_[j] = std::clamp(std::round(start_[j]), std::ceil(m.lower[j]), std::floor(m.upper[j]));
     }
+    // The point where the model's own last solve ran off: a local solve started at 0
+    // may stop there (X^3 and -Y^2 have no slope at 0, which is where free columns
+    // start), so a test that finds no run from the start tries again from that point.
+    if (m.sol.haveLp && m.sol.lpStatus == QORDA_STATUS_UNBOUNDED &&
+        m.sol.x.size() == static_cast<size_t>(m.nVars))
+      runaway_ = m.sol.x;
   }
 
   // Whether the objective runs off with the columns of `held` at their start values.
   Answer unbounded(const std::vector<char>& held, bool& runsOff) {
+    const Answer a = unboundedFrom(held, nullptr, runsOff);
+    if (a == Answer::Stopped || runsOff || runaway_.empty()) return a;
+    return unboundedFrom(held, &runaway_, runsOff);
+  }
+
+  // The test from the start values, or with the columns not held started at `from`.
+  Answer unboundedFrom(const std::vector<char>& held, const std::vector<double>* from, bool& runsOff) {
     runsOff = false;
     if (!budget_.left()) return Answer::Stopped;
     Model work = base_;
-    for (size_t j = 0; j < held.size(); ++j)
-      if (held[j]) work.lower[j] = work.upper[j] = start_[j];
+    for (size_t j = 0; j < held.size(); ++j) {
+      if (held[j]) {
+        work.lower[j] = work.upper[j] = start_[j];
+      } else if (from) {
+        work.start.resize(held.size(), 0.0);
+        work.startSet.resize(held.size(), 0);
+        work.start[j] = (*from)[j];
+        work.startSet[j] = 1;
+      }
+    }
     work.cb.progress = tickBudget;
     work.cb.progressData = &budget_;
     int status = QORDA_STATUS_UNKNOWN2;
@@ -117,7 +138,7 @@ class HeldSolver {
  private:
   Budget& budget_;
   Model base_;
-  std::vector<double> start_;
+  std::vector<double> start_, runaway_;
 };
 
 std::vector<char> heldBut(int n, const std::vector<int>& free) {

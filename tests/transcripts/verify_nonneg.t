@@ -92,3 +92,37 @@ QUIT
 10] END
  
 : 
+=== DEBUG of a nonlinear model that runs off from a point without slope
+# By hand: X is free under NONNEG 0 and R bounds it only above, so X^3 falls without end
+# as X does; Y^2 is never below 0, so with X held the objective is bounded: X alone is the
+# unbounded set. Both terms have no slope at 0, where the free columns start: the search
+# once stopped there and called the model feasible (message 263).
+--- input
+SET NONNEG 0
+MODEL:
+MIN = X^3 + Y^2;
+[R] X <= 3;
+END
+TERSE
+DEBUG
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    NONNEG             1             0
+ 
+: ? ? ? : :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+  Debugging ...
+ 
+ Variables that cause unboundedness:
+ 
+ 
+ Sufficient Variables:
+  (Dropping any sufficient variable will make the model bounded.)
+  X
+ 
+: 
