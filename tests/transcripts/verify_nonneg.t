@@ -126,3 +126,98 @@ QUIT
   X
  
 : 
+=== DEBUG under NONNEG 0 lists the SOS2 of free integer members with their bounds
+# By hand: the SOS2 Q lets at most two neighbouring members be nonzero, each a whole
+# number at most 3, so their sum is at most 6 < 6.5. Each listed member is needed: without
+# SUM, 0 is a point; without X(k) <= 3, X(k) = 7 alone is; without the SOS2, 3 each (15)
+# is. The lower bounds -3 and the free columns' signs play no part. The listing pasted
+# back has no point.
+--- input
+SET NONNEG 0
+MODEL:
+SETS:
+P /1..5/: X;
+ENDSETS
+MIN = @SUM( P( I): X( I));
+@FOR( P( I): @GIN( X( I)); @BND( -3, X( I), 3); @SOS2( 'Q', X( I)));
+[SUM] @SUM( P( I): X( I)) >= 6.5;
+END
+DEBUG
+MODEL:
+  [SUM] X_1 + X_2 + X_3 + X_4 + X_5 >= 6.5;
+  X_1 <=  3;
+  X_2 <=  3;
+  X_3 <=  3;
+  X_4 <=  3;
+  X_5 <=  3;
+  @GIN( X_1); @GIN( X_2); @GIN( X_3); @GIN( X_4); @GIN( X_5);
+  @SOS2( 'Q', X_1); @SOS2( 'Q', X_2); @SOS2( 'Q', X_3); @SOS2( 'Q', X_4); @SOS2( 'Q', X_5);
+END
+TERSE
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    NONNEG             1             0
+ 
+: ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+  Debugging ...
+ 
+ !Constraints and bounds that cause an infeasibility:;
+ 
+ 
+ !Sufficient Rows:
+ (Dropping any sufficient row will make the model feasible.);
+  [SUM] X_1 + X_2 + X_3 + X_4 + X_5 >= 6.5;
+ 
+ !Sufficient Variable Bounds:
+ (Dropping any sufficient bound will make the model feasible.);
+  X_1 <=  3;
+  X_2 <=  3;
+  X_3 <=  3;
+  X_4 <=  3;
+  X_5 <=  3;
+ 
+ !Domains of the variables above:;
+  @FREE( X_1);
+  @GIN( X_1);
+  @FREE( X_2);
+  @GIN( X_2);
+  @FREE( X_3);
+  @GIN( X_3);
+  @FREE( X_4);
+  @GIN( X_4);
+  @FREE( X_5);
+  @GIN( X_5);
+  @SOS2( 'Q', X_1);
+  @SOS2( 'Q', X_2);
+  @SOS2( 'Q', X_3);
+  @SOS2( 'Q', X_4);
+  @SOS2( 'Q', X_5);
+ 
+: ? ? ? ? ? ? ? ? ? : :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          2       1       1    UNKNOWN     1.000e+30         0.000
+          8       7       0 INFEASIBLE   -1.000e+307     1.000e+50
+ 
+ 
+ [Error Code:   81]
+ 
+  No feasible solution found.
+ 
+  No feasible solution found.
+  Extended solver steps:                               6
+  Total solver iterations:                             8
+  Elapsed runtime seconds:                          0.00
+ 
+: 
