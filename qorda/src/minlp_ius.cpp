@@ -16,6 +16,8 @@ namespace {
 
 // The most choices of a linear model's sets searched one by one.
 constexpr size_t kChoiceLimit = 256;
+// Local solves of a test's last try, as many as a model's own solve makes.
+constexpr int kRetryStarts = 5;
 
 int tickBudget(KXmodel, int, void* data) { return static_cast<Budget*>(data)->tick() ? 0 : 1; }
 
@@ -37,26 +39,35 @@ class HeldSolver {
       if (isIntegerType(m.varType[j]) && std::ceil(m.lower[j]) <= std::floor(m.upper[j]))
         start_[j] = std::clamp(std::round(start_[j]), std::ceil(m.lower[j]), std::floor(m.upper[j]));
     }
-    // The point where the model's own last solve ran off: a local solve started at 0
-    // may stop there (X^3 and -Y^2 have no slope at 0, which is where free columns
-    // start), so a test that finds no run from the start tries again from that point.
+    // A local solve may stop where the objective has no slope (-Y^2 at 0, where free
+    // columns start; X^3 at 0, which a descent from X > 0 meets), so a test that finds
+    // no run from the start tries again from the point where the model's own last solve
+    // ran off, and then from further random starts, as the model's own solve does.
     if (m.sol.haveLp && m.sol.lpStatus == QORDA_STATUS_UNBOUNDED &&
         m.sol.x.size() == static_cast<size_t>(m.nVars))
       runaway_ = m.sol.x;
+    linear_ = modelLinear(m);
   }
 
   // Whether the objective runs off with the columns of `held` at their start values.
   Answer unbounded(const std::vector<char>& held, bool& runsOff) {
-    const Answer a = unboundedFrom(held, nullptr, runsOff);
-    if (a == Answer::Stopped || runsOff || runaway_.empty()) return a;
-    return unboundedFrom(held, &runaway_, runsOff);
+    Answer a = unboundedFrom(held, nullptr, 1, runsOff);
+    if (a == Answer::Stopped || runsOff || linear_) return a;  // a linear test is not local
+    if (!runaway_.empty()) {
+      a = unboundedFrom(held, &runaway_, 1, runsOff);
+      if (a == Answer::Stopped || runsOff) return a;
+    }
+    return unboundedFrom(held, nullptr, kRetryStarts, runsOff);
   }
 
-  // The test from the start values, or with the columns not held started at `from`.
-  Answer unboundedFrom(const std::vector<char>& held, const std::vector<double>* from, bool& runsOff) {
+  // The test from the start values, or with the columns not held started at `from`,
+  // with `starts` local solves (the first from there, the others random).
+  Answer unboundedFrom(const std::vector<char>& held, const std::vector<double>* from, int starts,
+                       bool& runsOff) {
     runsOff = false;
     if (!budget_.left()) return Answer::Stopped;
     Model work = base_;
+    setParam(work.params, QORDA_PAR_NLP_MULTISTART, true, starts, static_cast<double>(starts));
     for (size_t j = 0; j < held.size(); ++j) {
       if (held[j]) {
         work.lower[j] = work.upper[j] = start_[j];
@@ -139,6 +150,7 @@ class HeldSolver {
   Budget& budget_;
   Model base_;
   std::vector<double> start_, runaway_;
+  bool linear_ = false;
 };
 
 std::vector<char> heldBut(int n, const std::vector<int>& free) {

@@ -221,3 +221,38 @@ QUIT
   Elapsed runtime seconds:                          0.00
  
 : 
+=== DEBUG calls no column of X^3 + Y^3 sufficient
+# By hand: each of the free X and Y makes its cube fall without end, so holding one of
+# them leaves the other running off: the set found (one of the two) is necessary, not
+# sufficient. A descent from X > 0 stops at the flat point X = 0, and the test of X alone
+# once called the model bounded there, so the set was listed as sufficient.
+--- input
+SET NONNEG 0
+MODEL:
+MIN = X^3 + Y^3;
+END
+TERSE
+DEBUG
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    NONNEG             1             0
+ 
+: ? ? : :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+  Debugging ...
+ 
+ Variables that cause unboundedness:
+ 
+ 
+ 
+ Necessary Variables:
+ (If none of the necessary and sufficient variables are dropped,
+  then the model remains unbounded.)
+  Y
+ 
+: 
