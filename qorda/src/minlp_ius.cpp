@@ -16,6 +16,8 @@ namespace {
 
 // The most choices of a linear model's sets searched one by one.
 constexpr size_t kChoiceLimit = 256;
+// Local solves of a test's last try, as many as a model's own solve makes.
+constexpr int kRetryStarts = 5;
 
 int tickBudget(KXmodel, int, void* data) { return static_cast<Budget*>(data)->tick() ? 0 : 1; }
 
@@ -37,15 +39,45 @@ class HeldSolver {
       if (isIntegerType(m.varType[j]) && wholeLower(m.lower[j]) <= wholeUpper(m.upper[j]))
         start_[j] = std::clamp(std::round(start_[j]), wholeLower(m.lower[j]), wholeUpper(m.upper[j]));
     }
+    // A local solve may stop where the objective has no slope (-Y^2 at 0, where free
+    // columns start; X^3 at 0, which a descent from X > 0 meets), so a test that finds
+    // no run from the start tries again from the point where the model's own last solve
+    // ran off, and then from further random starts, as the model's own solve does.
+    if (m.sol.haveLp && m.sol.lpStatus == QORDA_STATUS_UNBOUNDED &&
+        m.sol.x.size() == static_cast<size_t>(m.nVars))
+      runaway_ = m.sol.x;
+    linear_ = modelLinear(m);
   }
 
   // Whether the objective runs off with the columns of `held` at their start values.
   Answer unbounded(const std::vector<char>& held, bool& runsOff) {
+    Answer a = unboundedFrom(held, nullptr, 1, runsOff);
+    if (a == Answer::Stopped || runsOff || linear_) return a;  // a linear test is not local
+    if (!runaway_.empty()) {
+      a = unboundedFrom(held, &runaway_, 1, runsOff);
+      if (a == Answer::Stopped || runsOff) return a;
+    }
+    return unboundedFrom(held, nullptr, kRetryStarts, runsOff);
+  }
+
+  // The test from the start values, or with the columns not held started at `from`,
+  // with `starts` local solves (the first from there, the others random).
+  Answer unboundedFrom(const std::vector<char>& held, const std::vector<double>* from, int starts,
+                       bool& runsOff) {
     runsOff = false;
     if (!budget_.left()) return Answer::Stopped;
     Model work = base_;
-    for (size_t j = 0; j < held.size(); ++j)
-      if (held[j]) work.lower[j] = work.upper[j] = start_[j];
+    setParam(work.params, QORDA_PAR_NLP_MULTISTART, true, starts, static_cast<double>(starts));
+    for (size_t j = 0; j < held.size(); ++j) {
+      if (held[j]) {
+        work.lower[j] = work.upper[j] = start_[j];
+      } else if (from) {
+        work.start.resize(held.size(), 0.0);
+        work.startSet.resize(held.size(), 0);
+        work.start[j] = (*from)[j];
+        work.startSet[j] = 1;
+      }
+    }
     work.cb.progress = tickBudget;
     work.cb.progressData = &budget_;
     int status = QORDA_STATUS_UNKNOWN2;
@@ -117,7 +149,8 @@ class HeldSolver {
  private:
   Budget& budget_;
   Model base_;
-  std::vector<double> start_;
+  std::vector<double> start_, runaway_;
+  bool linear_ = false;
 };
 
 std::vector<char> heldBut(int n, const std::vector<int>& free) {

@@ -351,6 +351,14 @@ int wrtsos_(EnvState& st, const LibraryModelData& d, TranslatedText& t) {
       loadvname_(t, name);
       t.pending += ");";
     }
+    // A cardinality set's count is a statement of its own; without it the text
+    // would not compile (message 271) and the model would lose its limit.
+    const int limit = card[static_cast<std::size_t>(s)];
+    if (type == 4 && limit >= 0) {
+      const std::string n = std::to_string(limit);
+      prtbuf_(t, static_cast<std::int64_t>(n.size() + set.size()) + 20, false);
+      t.pending += " @CARD( 'SET" + set + "', " + n + ");";
+    }
   }
   if (!t.pending.empty()) t.store(false);
   return 0;
