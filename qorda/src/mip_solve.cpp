@@ -896,10 +896,23 @@ int settleCappedMembers(Model& m, const LpArrays& a, int status) {
 // search started from an already solved root can take another of several optima).
 // For Max 5x + 4y + 3z over three rows (integral at the root) Cbc's program says "took
 // 0 iterations" and Clp's program solves the relaxation in 2: the solve took 2.
-int rootLpIterations(const OsiSolverInterface& solver) {
+// The root LP's point is also told: whether it is a solution of the model already (whole
+// in every integer column within `tolerance`, and keeping the sets).
+struct RootLp {
+  int iterations = 0;
+  bool solution = false;
+};
+
+RootLp solveRootLp(const Model& m, const OsiSolverInterface& solver, double tolerance) {
   const std::unique_ptr<OsiSolverInterface> root(solver.clone());
   root->initialSolve();
-  return root->getIterationCount();
+  RootLp r{root->getIterationCount(), false};
+  if (!root->isProvenOptimal() || root->getNumCols() < m.nVars) return r;
+  const double* x = root->getColSolution();
+  for (int j = 0; j < root->getNumCols(); ++j)
+    if (root->isInteger(j) && std::fabs(x[j] - std::round(x[j])) > tolerance) return r;
+  r.solution = setsHold(m, x, 1e-9);
+  return r;
 }
 
 int searchTuned(const Model& m, const SetSwitches& switches, bool capped, CbcModel& cbc, SolveRun& run,
@@ -912,8 +925,11 @@ int searchTuned(const Model& m, const SetSwitches& switches, bool capped, CbcMod
   addSetObjects(m, switches, cbc);
   addCutsAndHeuristics(m, cbc, capped);
   configure(m, cbc, hurdle);
-  passStart(m, cbc);
-  const int rootIterations = rootLpIterations(*cbc.solver());
+  const RootLp root = solveRootLp(m, *cbc.solver(), std::max(1e-9, cbc.getIntegerTolerance()));
+  // A root LP whose point is a solution is the optimum, and given a start Cbc kept the
+  // start's point instead (the root's objective with it, or even the start's as optimal).
+  if (!root.solution) passStart(m, cbc);
+  const int rootIterations = root.iterations;
   MipEvents events(run, &cbc, end, rootIterations);
   cbc.passInEventHandler(&events);
   guardPrimalPricing(cbc);

@@ -295,6 +295,112 @@ QUIT
                                        4       0.5000000           0.0000000
  
 : 
+=== a MIP start worse than a root LP that is already the optimum
+# MAX = -X1 - 2 X3 with X1 within 0 and 2 and X3 binary: the root LP's point 0, 0 is the
+# optimum, 0 (X3 = 1 from the start was reported with it). With X1 0 or within -0.7 and
+# -0.7 (so 0), X2 within 0.2 and 1.7 (so 1) and X3 binary, MAX = -X1 - X2 - 2 X3 is -1
+# at 0, 1, 0 (the start's -3 was called optimal). Found by fuzz_solvers.py intbounds.
+--- input
+TERSE
+SET IPSTRT 2
+MODEL:
+MAX = -X1 - 2 * X3;
+@GIN( X1);
+@BND( 0, X1, 2);
+@BIN( X3);
+X1 + X3 <= 5;
+INIT:
+X1 = 0;
+X3 = 1;
+ENDINIT
+END
+GO
+SOLUTION
+MODEL:
+MAX = -X1 - X2 - 2 * X3;
+X1 - X2 + 2 * X3 >= -5;
+@GIN( X1);
+@SEMIC( -0.7, X1, -0.7);
+@GIN( X2);
+@BND( 0.2, X2, 1.7);
+@BIN( X3);
+INIT:
+X1 = -0.7;
+X2 = 0.95;
+X3 = 2;
+ENDINIT
+END
+GO
+SOLUTION
+QUIT
+--- output
+@banner
+: :  
+   Parameter        Old Value     New Value
+    IPSTRT             1             2
+ 
+: ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ Running dual solver...
+  Global optimal solution found.
+  Objective value:                             0.0000000
+  Objective bound:                             0.0000000
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.00
+ 
+:   Global optimal solution found.
+  Objective value:                             0.0000000
+  Objective bound:                             0.0000000
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.00
+ 
+                                Variable           Value        Reduced Cost
+                                      X1       0.0000000            1.000000
+                                      X3       0.0000000            2.000000
+ 
+                                     Row    Slack or Surplus      Dual Price
+                                       1       0.0000000            1.000000
+                                       2        5.000000           0.0000000
+ 
+: ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ Running dual solver...
+  Global optimal solution found.
+  Objective value:                             -1.000000
+  Objective bound:                             -1.000000
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.00
+ 
+:   Global optimal solution found.
+  Objective value:                             -1.000000
+  Objective bound:                             -1.000000
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.00
+ 
+                                Variable           Value        Reduced Cost
+                                      X1       0.0000000            1.000000
+                                      X2        1.000000            1.000000
+                                      X3       0.0000000            2.000000
+ 
+                                     Row    Slack or Surplus      Dual Price
+                                       1       -1.000000            1.000000
+                                       2        4.000000           0.0000000
+ 
+: 
 === MPS files with fractional bounds of integer columns, read by RMPS
 # Cbc's program on the same files: -4 (LI 0.5 and UI 2.5: X = 2), -4 (the SOS1 set: X2
 # within 0 and 2.5 at 2), -2 (X semicontinuous within 0.2 and 0.7: 0).
