@@ -557,6 +557,12 @@ void passStart(const Model& m, CbcModel& cbc) {
   double obj = 0.0;
   for (int j = 0; j < m.nVars; ++j) obj += cbc.getObjCoefficients()[j] * x[j];
   cbc.setBestSolution(x.data(), cbc.getNumCols(), obj * cbc.getObjSense(), true);
+  // The start's cutoff reaches the LP as a dual objective limit of the wrong sign when the
+  // model is a maximization: the root LP then stopped as infeasible at once, and the
+  // start was reported as optimal (-3 for max -x, 3x >= 1, x <= 3 started at 3). The root
+  // is solved without a limit; the search's cutoff still holds.
+  if (cbc.solver()->getObjSense() < 0.0)
+    cbc.solver()->setDblParam(OsiDualObjectiveLimit, -COIN_DBL_MAX);
 }
 
 int mapMipStatus(const CbcModel& cbc, const SolveRun& run, const SearchEnd& end, bool hurdle, int& status) {
@@ -896,23 +902,10 @@ int settleCappedMembers(Model& m, const LpArrays& a, int status) {
 // search started from an already solved root can take another of several optima).
 // For Max 5x + 4y + 3z over three rows (integral at the root) Cbc's program says "took
 // 0 iterations" and Clp's program solves the relaxation in 2: the solve took 2.
-// The root LP's point is also told: whether it is a solution of the model already (whole
-// in every integer column within `tolerance`, and keeping the sets).
-struct RootLp {
-  int iterations = 0;
-  bool solution = false;
-};
-
-RootLp solveRootLp(const Model& m, const OsiSolverInterface& solver, double tolerance) {
+int rootLpIterations(const OsiSolverInterface& solver) {
   const std::unique_ptr<OsiSolverInterface> root(solver.clone());
   root->initialSolve();
-  RootLp r{root->getIterationCount(), false};
-  if (!root->isProvenOptimal() || root->getNumCols() < m.nVars) return r;
-  const double* x = root->getColSolution();
-  for (int j = 0; j < root->getNumCols(); ++j)
-    if (root->isInteger(j) && std::fabs(x[j] - std::round(x[j])) > tolerance) return r;
-  r.solution = setsHold(m, x, 1e-9);
-  return r;
+  return root->getIterationCount();
 }
 
 int searchTuned(const Model& m, const SetSwitches& switches, bool capped, CbcModel& cbc, SolveRun& run,
@@ -925,11 +918,8 @@ int searchTuned(const Model& m, const SetSwitches& switches, bool capped, CbcMod
   addSetObjects(m, switches, cbc);
   addCutsAndHeuristics(m, cbc, capped);
   configure(m, cbc, hurdle);
-  const RootLp root = solveRootLp(m, *cbc.solver(), std::max(1e-9, cbc.getIntegerTolerance()));
-  // A root LP whose point is a solution is the optimum, and given a start Cbc kept the
-  // start's point instead (the root's objective with it, or even the start's as optimal).
-  if (!root.solution) passStart(m, cbc);
-  const int rootIterations = root.iterations;
+  passStart(m, cbc);
+  const int rootIterations = rootLpIterations(*cbc.solver());
   MipEvents events(run, &cbc, end, rootIterations);
   cbc.passInEventHandler(&events);
   guardPrimalPricing(cbc);

@@ -295,11 +295,12 @@ QUIT
                                        4       0.5000000           0.0000000
  
 : 
-=== a MIP start worse than a root LP that is already the optimum
-# MAX = -X1 - 2 X3 with X1 within 0 and 2 and X3 binary: the root LP's point 0, 0 is the
-# optimum, 0 (X3 = 1 from the start was reported with it). With X1 0 or within -0.7 and
-# -0.7 (so 0), X2 within 0.2 and 1.7 (so 1) and X3 binary, MAX = -X1 - X2 - 2 X3 is -1
-# at 0, 1, 0 (the start's -3 was called optimal). Found by fuzz_solvers.py intbounds.
+=== a MIP start of a maximization, worse than its optimum
+# MAX = -X1 - 2 X3 with X1 within 0 and 2 and X3 binary: 0 at 0, 0 (X3 = 1 from the start
+# was reported with it). With X1 0 or within -0.7 and -0.7 (so 0), X2 within 0.2 and 1.7
+# (so 1) and X3 binary, MAX = -X1 - X2 - 2 X3 is -1 at 0, 1, 0 (the start's -3 was called
+# optimal). MAX = -X, 3 X >= 1, X within 0 and 3 started at 3: -1 at X = 1 (was -3).
+# Found by fuzz_solvers.py intbounds.
 --- input
 TERSE
 SET IPSTRT 2
@@ -332,6 +333,16 @@ ENDINIT
 END
 GO
 SOLUTION
+MODEL:
+MAX = -X;
+3 * X >= 1;
+@GIN( X);
+@BND( 0, X, 3);
+INIT:
+X = 3;
+ENDINIT
+END
+GO
 QUIT
 --- output
 @banner
@@ -399,6 +410,20 @@ QUIT
                                      Row    Slack or Surplus      Dual Price
                                        1       -1.000000            1.000000
                                        2        4.000000           0.0000000
+ 
+: ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ Running dual solver...
+  Global optimal solution found.
+  Objective value:                             -1.000000
+  Objective bound:                             -1.000000
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.00
  
 : 
 === MPS files with fractional bounds of integer columns, read by RMPS
