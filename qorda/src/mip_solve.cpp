@@ -542,8 +542,11 @@ void setPriorities(const Model& m, CbcModel& cbc) {
 // was kept at 1. So the start is first held within the bounds as loaded (an integer
 // column's rounded to whole numbers), and one that breaks a set or a semicontinuous
 // column is not passed (Cbc checks the rows only, and the search would end on it).
+// A maximization takes no start: the cutoff Cbc sets from it reached the LP as a dual
+// objective limit of the wrong sign, the root LP stopped as infeasible at once and the
+// start was reported as optimal (-3 for max -x, 3x >= 1, x <= 3 started at 3).
 void passStart(const Model& m, CbcModel& cbc) {
-  if (m.mipStart.size() != static_cast<size_t>(m.nVars)) return;
+  if (m.mipStart.size() != static_cast<size_t>(m.nVars) || cbc.solver()->getObjSense() < 0.0) return;
   const OsiSolverInterface& s = *cbc.solver();
   if (s.getNumCols() < m.nVars) return;
   std::vector<double> x(cbc.getNumCols(), 0.0);
@@ -557,12 +560,6 @@ void passStart(const Model& m, CbcModel& cbc) {
   double obj = 0.0;
   for (int j = 0; j < m.nVars; ++j) obj += cbc.getObjCoefficients()[j] * x[j];
   cbc.setBestSolution(x.data(), cbc.getNumCols(), obj * cbc.getObjSense(), true);
-  // The start's cutoff reaches the LP as a dual objective limit of the wrong sign when the
-  // model is a maximization: the root LP then stopped as infeasible at once, and the
-  // start was reported as optimal (-3 for max -x, 3x >= 1, x <= 3 started at 3). The root
-  // is solved without a limit; the search's cutoff still holds.
-  if (cbc.solver()->getObjSense() < 0.0)
-    cbc.solver()->setDblParam(OsiDualObjectiveLimit, -COIN_DBL_MAX);
 }
 
 int mapMipStatus(const CbcModel& cbc, const SolveRun& run, const SearchEnd& end, bool hurdle, int& status) {

@@ -300,7 +300,7 @@ QUIT
 # was reported with it). With X1 0 or within -0.7 and -0.7 (so 0), X2 within 0.2 and 1.7
 # (so 1) and X3 binary, MAX = -X1 - X2 - 2 X3 is -1 at 0, 1, 0 (the start's -3 was called
 # optimal). MAX = -X, 3 X >= 1, X within 0 and 3 started at 3: -1 at X = 1 (was -3).
-# Found by fuzz_solvers.py intbounds.
+# Found by fuzz_solvers.py intbounds. (A maximization now takes no MIP start.)
 --- input
 TERSE
 SET IPSTRT 2
