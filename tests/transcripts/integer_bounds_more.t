@@ -426,6 +426,65 @@ QUIT
   Elapsed runtime seconds:                          0.00
  
 : 
+=== a MIP start beside a hurdle
+# MAX = -X, 3 X >= 1, X within 0 and 3 started at 3 has its optimum -1: a hurdle of -2.5
+# lets it through, one of -0.5 leaves no solution better than the hurdle (by hand).
+--- input
+TERSE
+SET IPSTRT 2
+MODEL:
+MAX = -X;
+3 * X >= 1;
+@GIN( X);
+@BND( 0, X, 3);
+INIT:
+X = 3;
+ENDINIT
+END
+SET HURDLE -2.5
+GO
+SET HURDLE -0.5
+GO
+QUIT
+--- output
+@banner
+: :  
+   Parameter        Old Value     New Value
+    IPSTRT             1             2
+ 
+: ? ? ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    HURDLE              NONE      -2.50000
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ Running dual solver...
+  Global optimal solution found.
+  Objective value:                             -1.000000
+  Objective bound:                             -1.000000
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.00
+ 
+:  
+   Parameter        Old Value     New Value
+    HURDLE          -2.50000     -0.500000
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+  No solution better than the hurdle found.
+  Extended solver steps:                               0
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.00
+ 
+: 
 === MPS files with fractional bounds of integer columns, read by RMPS
 # Cbc's program on the same files: -4 (LI 0.5 and UI 2.5: X = 2), -4 (the SOS1 set: X2
 # within 0 and 2.5 at 2), -2 (X semicontinuous within 0.2 and 0.7: 0).
