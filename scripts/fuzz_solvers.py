@@ -50,8 +50,10 @@ Families, all from one seed so that case N is the same on every run:
         hair (1e-12) off a whole number, beside a few continuous columns. The whole
         numbers of a column's bounds run from ceil(lo - t) to floor(hi + t), t = 1e-9 of
         the end (at least 1e-9, at most 1e-6); a column (not semicontinuous) whose range
-        holds none makes the model infeasible. The reference is that rule, else the
-        enumeration of the integer points, else glpsol on the rounded bounds
+        holds none makes the model infeasible. Some models get a start point (INIT, with
+        IPSTRT 1 to 6), often at or beyond a column's fractional ends. The reference is
+        that rule, else the enumeration of the integer points, else glpsol on the
+        rounded bounds
   gopray  linear columns (some integer) unbounded along a random direction of several of
         them, bounded columns read in bounded terms added to the rows and the objective;
         some models get a row blocking the direction (bounded look-alikes). The direction
@@ -139,6 +141,8 @@ class Model:
         self.text_rows = []  # nonlinear rows as zolma text, with a Python checker
         self.text_obj = None
         self.linear = True
+        self.start = None   # INIT values of the columns, given with SET IPSTRT ipstrt
+        self.ipstrt = 0
 
 
 def pick_bounds(rng, kind, huge):
@@ -259,6 +263,16 @@ def intbounds_model(rng):
         m.rows.append((coefs, rng.choice(("<=", ">=", "<=", ">=", "=")), float(rng.randint(-6, 12))))
     m.obj = [rng.choice((1, -1, 2, -2, 3)) for _ in range(m.n)]
     m.sense = rng.choice(("MIN", "MAX"))
+    # Now and then a start point (IPSTRT 1 to 6: whole or partial, for the search or as
+    # its MIP start), often at a column's fractional ends or beyond them: the answer is
+    # the same whatever the start.
+    if rng.random() < 0.4:
+        m.ipstrt = rng.randint(1, 6)
+        m.start = []
+        for lo, hi in zip(m.lo, m.hi):
+            ends = [v for v in (lo, hi) if not math.isinf(v)] or [0.0]
+            m.start.append(rng.choice(ends + [ends[0] - 1.0, ends[-1] + 1.0, 0.5,
+                                              (ends[0] + ends[-1]) / 2.0]))
     return m
 
 
@@ -1635,7 +1649,13 @@ def zolma_text(m):
             out.append("@BND( %s, %s, %s);" % (number(lo), x, number(hi)))
         if k == "I":
             out.append("@GIN( %s);" % x)
+    if m.start is not None:
+        out.append("INIT:")
+        out += ["%s = %s;" % (x, number(v)) for x, v in zip(names, m.start)]
+        out.append("ENDINIT")
     out += ["END", "GO", ""]
+    if m.ipstrt:
+        out.insert(0, "SET IPSTRT %d" % m.ipstrt)
     return "\n".join(out)
 
 

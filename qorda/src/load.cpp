@@ -386,7 +386,8 @@ int loadPoint(Model& m, bool mip, int count, const int* index, const double* val
   std::vector<double>& v = mip ? m.mipStart : m.start;
   std::vector<char>& set = mip ? m.mipStartSet : m.startSet;
   if (v.size() != static_cast<size_t>(m.nVars)) v.assign(static_cast<size_t>(m.nVars), 0.0);
-  if (!index) set.assign(static_cast<size_t>(m.nVars), 0);
+  // A full point replaces the marks; a partial one adds to them (the first one to none).
+  if (!index || set.size() != static_cast<size_t>(m.nVars)) set.assign(static_cast<size_t>(m.nVars), 0);
   for (int k = 0; k < count; ++k) {
     int j = index ? index[k] : k;
     if (j < 0 || j >= m.nVars) return QORDA_ERR_BAD_INDEX;

@@ -536,11 +536,27 @@ void setPriorities(const Model& m, CbcModel& cbc) {
   }
 }
 
-// A MIP start is taken when it satisfies the model; Cbc checks it.
+// A MIP start is taken when it satisfies the model; Cbc checks it. Cbc fixes each
+// integer column at the start's nearest whole number whatever the column's bounds, and
+// keeps the point when the rows then hold: an integer column in [0, 0.5] started at 0.5
+// was kept at 1. So the start is first held within the bounds as loaded (an integer
+// column's rounded to whole numbers), and one that breaks a set or a semicontinuous
+// column is not passed (Cbc checks the rows only, and the search would end on it).
+// A maximization takes no start: the cutoff Cbc sets from it reached the LP as a dual
+// objective limit of the wrong sign, the root LP stopped as infeasible at once and the
+// start was reported as optimal (-3 for max -x, 3x >= 1, x <= 3 started at 3).
 void passStart(const Model& m, CbcModel& cbc) {
-  if (m.mipStart.size() != static_cast<size_t>(m.nVars)) return;
+  if (m.mipStart.size() != static_cast<size_t>(m.nVars) || cbc.solver()->getObjSense() < 0.0) return;
+  const OsiSolverInterface& s = *cbc.solver();
+  if (s.getNumCols() < m.nVars) return;
   std::vector<double> x(cbc.getNumCols(), 0.0);
-  std::copy(m.mipStart.begin(), m.mipStart.end(), x.begin());
+  for (int j = 0; j < m.nVars; ++j) {
+    const double lo = s.getColLower()[j], up = s.getColUpper()[j];
+    if (!(lo <= up)) return;
+    const double v = std::isfinite(m.mipStart[j]) ? m.mipStart[j] : 0.0;
+    x[j] = std::clamp(s.isInteger(j) ? std::round(v) : v, lo, up);
+  }
+  if (!setsHold(m, x.data(), 1e-9)) return;
   double obj = 0.0;
   for (int j = 0; j < m.nVars; ++j) obj += cbc.getObjCoefficients()[j] * x[j];
   cbc.setBestSolution(x.data(), cbc.getNumCols(), obj * cbc.getObjSense(), true);
