@@ -1,19 +1,23 @@
-// The flat rays of a convex quadratic objective over linear rows. Such a model, feasible,
-// is unbounded exactly when some direction d has H d = 0 (H the objective's Hessian,
-// positive semidefinite), keeps every row and bound (A d within the rows' recession
-// cone, d of the sign the finite bounds allow) and lowers the linear part (c d < 0);
-// else its infimum is attained (Frank and Wolfe). The directions with H d = 0 are
-// spanned by the eigenvectors of H whose eigenvalues are 0 but for rounding (LAPACK);
-// the direction LP over their coordinates (Clp) proposes d, and d counts only when the
-// model's own numbers confirm it: the quadratic form, each row's rate and the bounds
-// within rounding, and the objective's own list falling at the rate c d along it.
-// Rounded products leave a square of a sum, (a x - b)^2, no exact null direction and a
-// linear part whose large terms cancel along it: a test of H d = 0 and of c d against
-// those terms' size, in the LP itself, missed a fall of 0.0078 per unit.
+// The flat rays of a convex quadratic model: objective and rows linear or convex
+// quadratic in their sense. Such a model, feasible, is unbounded exactly when some
+// direction d has H d = 0 (H the objective's Hessian, positive semidefinite), leaves
+// every quadratic row's form flat too (Q d = 0), keeps every row and bound (the rows'
+// linear parts' rates within their recession cones, d of the sign the finite bounds
+// allow) and lowers the objective's linear part (c d < 0); else its infimum is attained
+// (Frank and Wolfe; with convex quadratic rows too, as for convex polynomials). The
+// directions flat for every part are spanned by the eigenvectors of the sum of the
+// parts' Hessians whose eigenvalues are 0 but for rounding (LAPACK); the direction LP
+// over their coordinates (Clp) proposes d, and d counts only when the model's own
+// numbers confirm it: each quadratic form, each row's rate and the bounds within
+// rounding, and the objective's own list falling at the rate c d along it. Rounded
+// products leave a square of a sum, (a x - b)^2, no exact null direction and a linear
+// part whose large terms cancel along it: a test of H d = 0 and of c d against those
+// terms' size, in the LP itself, missed a fall of 0.0078 per unit.
 #include "nlp_flat.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 
 #include "gop_ray_exact.h"
@@ -43,35 +47,67 @@ constexpr double kRateShare = 1e-9;
 // The objective's rate along d must be below minus this share of its terms' sizes
 // (products rounded once each).
 constexpr double kFallShare = 1e-13;
+// Units of rounding the LP's fall must pass to count (see fallsPastRounding).
+constexpr double kRoundingUnits = 8.0;
 // Falls of the objective's list checked along d, times max(1, |f(base)|): each within a
 // tenth of the rate's prediction.
 constexpr double kFalls[] = {1.0, 1e3, 1e6};
 
-// The columns the objective's quadratic part reads, in order, and H over them (dense,
-// minimisation sense).
+// The sign that makes a quadratic part convex: the objective's sense, +1 for a '<='
+// row, -1 for a '>=' row; 0 for a row with no requirement, 2 for an equality row (its
+// quadratic part has no convex side).
+int convexSign(const Model& m, int i) {
+  if (i < 0) return m.objSense;
+  switch (m.rowType[static_cast<size_t>(i)]) {
+    case 'L': return 1;
+    case 'G': return -1;
+    case 'N': return 0;
+    default: return 2;
+  }
+}
+
+const RowParts& partOf(const Model& m, int i) {
+  return i < 0 ? m.objective : m.rows[static_cast<size_t>(i)];
+}
+
+// The columns the quadratic parts of the objective and the rows read, in order, and the
+// sum of their Hessians over them (dense), each turned convex by its sign and scaled to
+// a largest entry of 1: a direction is flat for every part exactly when it is flat for
+// the sum, since each is positive semidefinite. False for a quadratic equality row.
 struct Hessian {
   std::vector<int> cols;
   std::vector<double> h;  // column-major n x n
 };
 
-Hessian hessianOf(const Model& m) {
-  Hessian out;
+bool hessianOf(const Model& m, Hessian& out) {
   std::map<int, int> index;
-  for (const QTerm& t : m.objective.quad) index.emplace(t.a, 0), index.emplace(t.b, 0);
+  for (int i = -1; i < m.nCons; ++i) {
+    if (convexSign(m, i) == 0) continue;
+    if (convexSign(m, i) == 2 && !partOf(m, i).quad.empty()) return false;
+    for (const QTerm& t : partOf(m, i).quad) index.emplace(t.a, 0), index.emplace(t.b, 0);
+  }
   for (auto& [col, k] : index) k = static_cast<int>(out.cols.size()), out.cols.push_back(col);
   const size_t n = out.cols.size();
+  if (n > static_cast<size_t>(kMaxQuadColumns)) return false;
   out.h.assign(n * n, 0.0);
-  for (const QTerm& t : m.objective.quad) {
-    const size_t a = static_cast<size_t>(index[t.a]), b = static_cast<size_t>(index[t.b]);
-    const double v = m.objSense * t.coef;
-    if (a == b) {
-      out.h[a * n + a] += 2.0 * v;
-    } else {
-      out.h[a * n + b] += v;
-      out.h[b * n + a] += v;
+  for (int i = -1; i < m.nCons; ++i) {
+    const int sign = convexSign(m, i);
+    if (sign == 0) continue;
+    double most = 0.0;
+    for (const QTerm& t : partOf(m, i).quad) most = std::max(most, std::fabs(t.coef));
+    if (!(most > 0.0) || !std::isfinite(most)) continue;
+    for (const QTerm& t : partOf(m, i).quad) {
+      const size_t a = static_cast<size_t>(index[t.a]), b = static_cast<size_t>(index[t.b]);
+      const double v = sign * t.coef / most;
+      if (a == b) {
+        out.h[a * n + a] += 2.0 * v;
+      } else {
+        out.h[a * n + b] += v;
+        out.h[b * n + a] += v;
+      }
     }
   }
-  return out;
+  return true;
 }
 
 // The null directions of H as the columns of basis (n x k, column-major). False when
@@ -192,12 +228,16 @@ bool keepsModel(const Model& m, const std::vector<double>& d, double& rate) {
     moves = moves || v != 0.0;
   }
   if (!moves) return false;
-  double form = 0.0, formSize = 0.0;
-  for (const QTerm& t : m.objective.quad) {
-    const double v = m.objSense * t.coef * d[static_cast<size_t>(t.a)] * d[static_cast<size_t>(t.b)];
-    form += v, formSize += std::fabs(v);
+  for (int i = -1; i < m.nCons; ++i) {
+    const int sign = convexSign(m, i);
+    if (sign == 0) continue;
+    double form = 0.0, formSize = 0.0;
+    for (const QTerm& t : partOf(m, i).quad) {
+      const double v = sign * t.coef * d[static_cast<size_t>(t.a)] * d[static_cast<size_t>(t.b)];
+      form += v, formSize += std::fabs(v);
+    }
+    if (form > kRateShare * formSize) return false;
   }
-  if (form > kRateShare * formSize) return false;
   for (int i = 0; i < m.nCons; ++i) {
     const char type = m.rowType[static_cast<size_t>(i)];
     const RowParts& r = m.rows[static_cast<size_t>(i)];
@@ -237,12 +277,35 @@ bool fallsAlong(const Model& m, const std::vector<double>& base, const std::vect
   return true;
 }
 
+// Whether the LP's fall along z passes what rounding alone makes of it. The linear
+// part's rate along a null direction is formed from its coefficients times the null
+// vector's entries, each in error by a unit of rounding of the vector's largest entry:
+// the expanded square of a sum has large linear terms whose sum along the null
+// directions is 0 but for that error (108180 (a x - 0.28)^2 leaves 4e-10 a unit of z,
+// where the fall of -0.0078 X2 along them is 1e-6 and more).
+bool fallsPastRounding(const Model& m, const Coordinates& c, const DirectionLp& lp, const std::vector<double>& z) {
+  double linear = 0.0;
+  for (double v : m.objective.coefs) linear += std::fabs(v);
+  double reach = 0.0;  // the largest step of a model column per LP variable, summed
+  for (int v = 0; v < c.k; ++v) {
+    double most = 0.0;
+    for (size_t q = 0; q < c.n; ++q) most = std::max(most, std::fabs((*c.basis)[static_cast<size_t>(v) * c.n + q]));
+    reach += most * std::fabs(z[static_cast<size_t>(v)]);
+  }
+  for (size_t v = static_cast<size_t>(c.k); v < z.size(); ++v) reach += std::fabs(z[v]);
+  double fall = 0.0;
+  for (const auto& [v, coef] : lp.objective) fall += coef.convert_to<double>() * z[static_cast<size_t>(v)];
+  return fall < -kRoundingUnits * std::numeric_limits<double>::epsilon() * linear * reach;
+}
+
 }  // namespace
 
 FlatRay flatRay(const Model& m, const std::vector<double>& base) {
   if (base.size() != static_cast<size_t>(m.nVars) || m.objective.nonlinear) return FlatRay::kUnknown;
-  Hessian hs = hessianOf(m);
-  if (hs.cols.size() > static_cast<size_t>(kMaxQuadColumns)) return FlatRay::kUnknown;
+  for (const RowParts& r : m.rows)
+    if (r.nonlinear) return FlatRay::kUnknown;
+  Hessian hs;
+  if (!hessianOf(m, hs)) return FlatRay::kUnknown;
   Coordinates c;
   c.n = hs.cols.size();
   std::vector<double> basis;
@@ -261,7 +324,7 @@ FlatRay flatRay(const Model& m, const std::vector<double>& base) {
   bool solved = false;
   const std::vector<double> z = gop::rays::solveDirectionLp(lp, solved);
   if (!solved) return FlatRay::kUnknown;
-  if (z.empty()) return FlatRay::kNone;
+  if (z.empty() || !fallsPastRounding(m, c, lp, z)) return FlatRay::kNone;
   const std::vector<double> d = stepsOf(m, c, z);
   double rate = 0.0;
   if (!keepsModel(m, d, rate) || !fallsAlong(m, base, d, rate)) return FlatRay::kUnknown;

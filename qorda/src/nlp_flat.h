@@ -1,6 +1,6 @@
-// The flat rays of a proven convex quadratic objective over linear rows: directions
-// along which the objective's quadratic part stays constant, every row and bound keeps
-// and the linear part falls. Internal to libqorda.
+// The flat rays of a proven convex quadratic model: directions along which every
+// quadratic part stays flat, every row and bound keeps and the objective's linear part
+// falls. Internal to libqorda.
 #ifndef QORDA_NLP_FLAT_H
 #define QORDA_NLP_FLAT_H
 
@@ -17,8 +17,8 @@ enum class FlatRay {
   kUnknown,  // neither could be shown (a direction failed its check, or a solve failed)
 };
 
-// The flat rays of m (objective convex quadratic in the model's sense, rows linear)
-// from base, a point holding every row and bound.
+// The flat rays of m (objective and rows linear or convex quadratic in their sense, as
+// the convexity proof shows them) from base, a point holding every row and bound.
 FlatRay flatRay(const Model& m, const std::vector<double>& base);
 
 }  // namespace qorda

@@ -126,3 +126,65 @@ QUIT
   Model is convex quadratic
  
 : 
+=== a quadratic row flat along the objective's flat direction: unbounded
+--- input
+MODEL:
+! Along (1, 1, 0) both squares of X - Y stay put, the row keeps Z^2 + 1 <= 4 and the
+  objective falls by 1E-4 a unit: unbounded;
+MIN = 1E6 * ( X - Y - 1) ^ 2 - 1E-4 * X;
+Z ^ 2 + ( X - Y) ^ 2 <= 4;
+@FREE( X); @FREE( Y); @FREE( Z);
+END
+SET TERSEO 2
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             2
+ 
+:  
+ [Error Code:   82]
+ 
+  Unbounded solution.
+ 
+: 
+=== the same held by X + Z <= 7: the global optimum -8.7320508E-4
+--- input
+MODEL:
+! The flat directions +-(1, 1, 0) are blocked one way by X + Z <= 7 and rise the other
+  way. X - Y = 1 holds the square at 0 and leaves Z^2 <= 3, so X <= 7 + 3^0.5 =
+  8.7320508 and the optimum is -1E-4 * 8.7320508;
+MIN = 1E6 * ( X - Y - 1) ^ 2 - 1E-4 * X;
+Z ^ 2 + ( X - Y) ^ 2 <= 4;
+X + Z <= 7;
+@FREE( X); @FREE( Y); @FREE( Z);
+END
+SET TERSEO 1
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+          1    UNKNOWN     60913.683         0.568
+         27    OPTIMAL        -0.001         0.000
+ 
+  Global optimal solution found.
+  Objective value:                            -0.8732049E-03
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                            27
+  Elapsed runtime seconds:                          0.01
+  Model is convex quadratic
+ 
+: 
