@@ -25,6 +25,7 @@
 
 extern "C" void dsyev_(const char* jobz, const char* uplo, const int* n, double* a,
                        const int* lda, double* w, double* work, const int* lwork, int* info);
+extern "C" void dpotrf_(const char* uplo, const int* n, double* a, const int* lda, int* info);
 
 namespace qorda {
 
@@ -110,9 +111,29 @@ bool hessianOf(const Model& m, Hessian& out) {
   return true;
 }
 
+// Whether H less kFlatShare times a bound on its largest eigenvalue (the largest
+// absolute row sum) has a Cholesky factor: H then has no flat direction, shown far
+// more cheaply than by its eigenvectors.
+bool definite(const Hessian& hs) {
+  int n = static_cast<int>(hs.cols.size()), info = 0;
+  const size_t ns = hs.cols.size();
+  double bound = 0.0;
+  for (size_t c = 0; c < ns; ++c) {
+    double sum = 0.0;
+    for (size_t r = 0; r < ns; ++r) sum += std::fabs(hs.h[c * ns + r]);
+    bound = std::max(bound, sum);
+  }
+  std::vector<double> a = hs.h;
+  for (size_t c = 0; c < ns; ++c) a[c * ns + c] -= kFlatShare * bound;
+  dpotrf_("L", &n, a.data(), &n, &info);
+  return info == 0;
+}
+
 // The null directions of H as the columns of basis (n x k, column-major). False when
 // LAPACK fails.
 bool nullBasis(Hessian& hs, std::vector<double>& basis, int& k) {
+  k = 0;
+  if (definite(hs)) return true;
   int n = static_cast<int>(hs.cols.size()), info = 0;
   std::vector<double> w(static_cast<size_t>(n));
   int lwork = -1;
@@ -135,17 +156,21 @@ bool nullBasis(Hessian& hs, std::vector<double>& basis, int& k) {
 // of them.
 struct Coordinates {
   int k = 0;
-  size_t n = 0;                    // quadratic columns
-  std::vector<int> quadAt;         // per model column, its place in the quadratic part or -1
-  std::vector<int> freeVar;        // per model column outside it, its LP variable or -1
+  size_t n = 0;              // quadratic columns
+  std::vector<int> quadAt;   // per model column, its place in the quadratic part or -1
+  std::vector<int> freeVar;  // per model column outside it, its LP variable or -1
   const std::vector<double>* basis = nullptr;
-  int count() const { return k + static_cast<int>(std::count_if(freeVar.begin(), freeVar.end(), [](int v) { return v >= 0; })); }
+  int count() const {
+    return k + static_cast<int>(std::count_if(freeVar.begin(), freeVar.end(), [](int v) { return v >= 0; }));
+  }
+  // Null vector v's entry in quadratic column q.
+  double entry(int v, size_t q) const { return (*basis)[static_cast<size_t>(v) * n + q]; }
 };
 
 // Adds coef times model column j's step, in LP variables, to dense.
 void addColumn(const Coordinates& c, int j, double coef, std::vector<double>& dense) {
   if (const int q = c.quadAt[static_cast<size_t>(j)]; q >= 0) {
-    for (int v = 0; v < c.k; ++v) dense[static_cast<size_t>(v)] += coef * (*c.basis)[static_cast<size_t>(v) * c.n + static_cast<size_t>(q)];
+    for (int v = 0; v < c.k; ++v) dense[static_cast<size_t>(v)] += coef * c.entry(v, static_cast<size_t>(q));
   } else if (const int v = c.freeVar[static_cast<size_t>(j)]; v >= 0) {
     dense[static_cast<size_t>(v)] += coef;
   }
@@ -172,7 +197,8 @@ DirectionLp lpOf(const Model& m, const Coordinates& c) {
     if (m.rowType[static_cast<size_t>(i)] == 'N') continue;
     std::vector<double> dense(static_cast<size_t>(nv), 0.0);
     for (size_t t = 0; t < r.cols.size(); ++t) addColumn(c, r.cols[t], r.coefs[t], dense);
-    if (Terms t = termsOf(dense); !t.empty()) lp.rows.push_back({std::move(t), m.rowType[static_cast<size_t>(i)]});
+    if (Terms t = termsOf(dense); !t.empty())
+      lp.rows.push_back({std::move(t), m.rowType[static_cast<size_t>(i)]});
   }
   // A quadratic column's bounds are rows of the LP: its step of their sign.
   for (int j = 0; j < m.nVars; ++j) {
@@ -195,7 +221,7 @@ std::vector<double> stepsOf(const Model& m, const Coordinates& c, const std::vec
   for (int j = 0; j < m.nVars; ++j) {
     const size_t js = static_cast<size_t>(j);
     if (const int q = c.quadAt[js]; q >= 0) {
-      for (int v = 0; v < c.k; ++v) d[js] += z[static_cast<size_t>(v)] * (*c.basis)[static_cast<size_t>(v) * c.n + static_cast<size_t>(q)];
+      for (int v = 0; v < c.k; ++v) d[js] += z[static_cast<size_t>(v)] * c.entry(v, static_cast<size_t>(q));
     } else if (c.freeVar[js] >= 0) {
       d[js] = z[static_cast<size_t>(c.freeVar[js])];
     }
@@ -283,13 +309,14 @@ bool fallsAlong(const Model& m, const std::vector<double>& base, const std::vect
 // the expanded square of a sum has large linear terms whose sum along the null
 // directions is 0 but for that error (108180 (a x - 0.28)^2 leaves 4e-10 a unit of z,
 // where the fall of -0.0078 X2 along them is 1e-6 and more).
-bool fallsPastRounding(const Model& m, const Coordinates& c, const DirectionLp& lp, const std::vector<double>& z) {
+bool fallsPastRounding(const Model& m, const Coordinates& c, const DirectionLp& lp,
+                       const std::vector<double>& z) {
   double linear = 0.0;
   for (double v : m.objective.coefs) linear += std::fabs(v);
   double reach = 0.0;  // the largest step of a model column per LP variable, summed
   for (int v = 0; v < c.k; ++v) {
     double most = 0.0;
-    for (size_t q = 0; q < c.n; ++q) most = std::max(most, std::fabs((*c.basis)[static_cast<size_t>(v) * c.n + q]));
+    for (size_t q = 0; q < c.n; ++q) most = std::max(most, std::fabs(c.entry(v, q)));
     reach += most * std::fabs(z[static_cast<size_t>(v)]);
   }
   for (size_t v = static_cast<size_t>(c.k); v < z.size(); ++v) reach += std::fabs(z[v]);

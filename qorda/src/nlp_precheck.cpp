@@ -2,8 +2,9 @@
 // interior-point method sees it. The LP over the same rows and bounds proves
 // infeasibility; for a convex quadratic objective, the flat rays (nlp_flat.cpp) prove
 // unboundedness: such a model is unbounded exactly when a direction of the feasible set
-// with H d = 0 lowers the linear part. Left to itself, the interior-point method wanders on such models for thousands
-// of iterations and may end at a "local infeasibility" of a model that is unbounded.
+// with H d = 0 lowers the linear part. Left to itself, the interior-point method
+// wanders on such models for thousands of iterations and may end at a "local
+// infeasibility" of a model that is unbounded.
 // A proven convex model with nonlinear rows is proven infeasible by the LP of its linear
 // rows and tangent cuts of the others, when that LP has no point.
 #include <algorithm>
