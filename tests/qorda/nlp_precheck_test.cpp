@@ -3,6 +3,8 @@
 // direction; models with an optimum go on to the local solve.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "nlp_fixture.h"
@@ -86,6 +88,9 @@ TEST_F(PrecheckTest, StatusesDecidedByLinearPrograms) {
 //  max -1e6 (x + 2 y - 3)^2 + 1e-3 y, x >= 0, y free: flat d has d_x = -2 d_y, so
 //    d_y <= 0 and nothing rises; x + 2 y = 3 with x = 0: y = 1.5, optimum 1.5e-3.
 //  the same with x <= 0 instead (free below): d = (-2, 1) raises it: unbounded.
+//  min x^2 + 1e-12 y^2 - y: y's eigenvalue is flat beside x's (1e-12 of it), but along
+//    (0, 1) the form is 1e-12 y^2, not flat by its own terms: no ray is shown and none
+//    ruled out, so the optimum y = 5e11, -2.5e11, is only a local one.
 TEST_F(PrecheckTest, FlatRaysOfWeightedSquares) {
   struct Case {
     const char* name;
@@ -106,6 +111,8 @@ TEST_F(PrecheckTest, FlatRaysOfWeightedSquares) {
        QORDA_STATUS_OPTIMAL, 1.5e-3},
       {"maximum along x <= 0", -1, "x0 2 x1 * + 3 - sqr 1e6 * neg x1 0.001 * +", nullptr, -kFree, 0,
        QORDA_STATUS_UNBOUNDED, 0},
+      {"nearly flat: no proof", 1, "x0 sqr x1 sqr 1e-12 * + x1 -", nullptr, -kFree, kFree,
+       QORDA_STATUS_LOCAL_OPT, -2.5e11},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -120,10 +127,10 @@ TEST_F(PrecheckTest, FlatRaysOfWeightedSquares) {
     int status = 0;
     ASSERT_EQ(KXoptimizeQP(model, &status), 0);
     EXPECT_EQ(status, c.status);
-    if (c.status != QORDA_STATUS_OPTIMAL) continue;
+    if (c.status == QORDA_STATUS_UNBOUNDED) continue;
     double v = 0.0;
     ASSERT_EQ(KXgetInfo(model, QORDA_INFO_LP_OBJECTIVE, &v), 0);
-    EXPECT_NEAR(v, c.value, 1e-7);
+    EXPECT_NEAR(v, c.value, 1e-7 * std::max(1.0, std::fabs(c.value)));
   }
 }
 
