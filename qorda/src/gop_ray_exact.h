@@ -50,8 +50,13 @@ struct DirectionLp {
 };
 
 // The LP's direction (per model column, as doubles); empty when it finds none along
-// which the objective falls.
-std::vector<double> solveDirectionLp(const DirectionLp& lp);
+// which the objective falls. solved: whether Clp settled the LP (an empty answer then
+// shows that no direction falls by more than its tolerance).
+std::vector<double> solveDirectionLp(const DirectionLp& lp, bool& solved);
+inline std::vector<double> solveDirectionLp(const DirectionLp& lp) {
+  bool solved = false;
+  return solveDirectionLp(lp, solved);
+}
 
 // The LP's direction read exactly, in the order to try: as simple fractions (an equality
 // row's rate is then exactly 0 where the LP's was 0 within its tolerance), as it is, and

@@ -245,7 +245,8 @@ Rational rate(const Terms& t, const std::vector<Rational>& d) {
   return s;
 }
 
-std::vector<double> solveDirectionLp(const DirectionLp& lp) {
+std::vector<double> solveDirectionLp(const DirectionLp& lp, bool& solved) {
+  solved = false;
   const int nVars = static_cast<int>(lp.moving.size());
   std::vector<int> col(nVars, -1), of;
   for (int j = 0; j < nVars; ++j)
@@ -265,6 +266,7 @@ std::vector<double> solveDirectionLp(const DirectionLp& lp) {
     return most;
   };
   const double objScale = largest(lp.objective);
+  if (objScale == 0.0) solved = true;  // nothing falls along any direction
   if (!(objScale > 0.0) || !std::isfinite(objScale)) return {};
   for (const auto& [j, v] : lp.objective) {
     if (col[j] < 0) return {};
@@ -291,7 +293,8 @@ std::vector<double> solveDirectionLp(const DirectionLp& lp) {
   simplex.loadProblem(matrix, lo.data(), up.data(), obj.data(), rlo.data(), rup.data());
   simplex.dual();
   if (simplex.problemStatus() != 0) simplex.primal();
-  if (simplex.problemStatus() != 0 || !(simplex.objectiveValue() < -1e-9)) return {};
+  solved = simplex.problemStatus() == 0;
+  if (!solved || !(simplex.objectiveValue() < -1e-9)) return {};
   std::vector<double> d(nVars, 0.0);
   const double* x = simplex.primalColumnSolution();
   for (int k = 0; k < n; ++k) d[of[k]] = x[k];

@@ -56,9 +56,11 @@ bool solveEpigraph(Model& m, const std::vector<double>& x0, bool proven, int& rc
 bool convexInEpigraphForm(const Model& m);
 // A continuous model with linear rows decided by LPs before any local solve
 // (nlp_precheck.cpp): infeasible rows and bounds, or, for an objective proven convex, a
-// feasible direction along which it falls without end. True, with the status and a
-// point of the rows stored, when decided.
-bool decidedByLinearPrograms(Model& m, bool proven, int& status);
+// feasible direction along which it falls without end (nlp_flat.cpp). True, with the
+// status and a point of the rows stored, when decided. proven is cleared when such an
+// objective's flat directions could be neither ruled out nor shown to fall: a local
+// optimum then proves nothing.
+bool decidedByLinearPrograms(Model& m, bool& proven, int& status);
 // Column bounds of the box [lo, up] narrowed by what the linear rows imply (a column
 // they force to one value gets lo == up); false when some linear row has no point in
 // the box (nlp_bounds.cpp).

@@ -1,10 +1,10 @@
 // Linear programs that decide a continuous model with linear rows before the
 // interior-point method sees it. The LP over the same rows and bounds proves
-// infeasibility; for a convex quadratic objective, the LP over the directions along
-// which the objective stays flat (H d = 0) proves unboundedness: such a model is
-// unbounded exactly when a direction of the feasible set with H d = 0 lowers the linear
-// part. Left to itself, the interior-point method wanders on such models for thousands
-// of iterations and may end at a "local infeasibility" of a model that is unbounded.
+// infeasibility; for a convex quadratic objective, the flat rays (nlp_flat.cpp) prove
+// unboundedness: such a model is unbounded exactly when a direction of the feasible set
+// with H d = 0 lowers the linear part. Left to itself, the interior-point method
+// wanders on such models for thousands of iterations and may end at a "local
+// infeasibility" of a model that is unbounded.
 // A proven convex model with nonlinear rows is proven infeasible by the LP of its linear
 // rows and tangent cuts of the others, when that LP has no point.
 #include <algorithm>
@@ -12,13 +12,11 @@
 #include <map>
 
 #include "nlp.h"
+#include "nlp_flat.h"
 
 namespace qorda {
 
 namespace {
-
-// Relative size below which the flat directions' linear rate counts as zero.
-constexpr double kRateTol = 1e-7;
 
 // A linear model over m's columns and rows: solved quietly with Clp.
 Model linearShell(const Model& m) {
@@ -42,42 +40,6 @@ int solveQuietly(Model& lp) {
   int status = QORDA_STATUS_UNKNOWN2;
   if (solveLp(lp, QORDA_METHOD_AUTO, status) != QORDA_OK) return QORDA_STATUS_UNKNOWN2;
   return status;
-}
-
-// The linear part of the objective lowered along a feasible direction d with H d = 0,
-// |d| <= 1: the rate of the best such direction (0 when none lowers it).
-double flatDescent(const Model& m) {
-  Model lp = linearShell(m);
-  for (int j = 0; j < m.nVars; ++j) {
-    lp.lower[j] = isInf(m.lower[j]) ? -1.0 : 0.0;
-    lp.upper[j] = isInf(m.upper[j]) ? 1.0 : 0.0;
-  }
-  lp.rows = m.rows;
-  lp.rowType = m.rowType;
-  for (RowParts& r : lp.rows) r.constant = 0.0;
-  std::map<int, RowParts> hessian;  // row k of H d
-  auto add = [&hessian](int k, int j, double v) {
-    RowParts& r = hessian[k];
-    r.cols.push_back(j);
-    r.coefs.push_back(v);
-  };
-  for (const QTerm& t : m.objective.quad) {
-    if (t.a == t.b) {
-      add(t.a, t.a, 2.0 * t.coef);
-    } else {
-      add(t.a, t.b, t.coef);
-      add(t.b, t.a, t.coef);
-    }
-  }
-  for (auto& [k, r] : hessian) {
-    lp.rows.push_back(std::move(r));
-    lp.rowType.push_back('E');
-  }
-  lp.objective.cols = m.objective.cols;
-  lp.objective.coefs = m.objective.coefs;
-  lp.objSense = m.objSense;
-  if (solveQuietly(lp) != QORDA_STATUS_OPTIMAL) return 0.0;
-  return m.objSense * lp.sol.lpObjective;
 }
 
 // The feasibility LP's point as the solve's result, with the model's own objective.
@@ -168,7 +130,7 @@ bool infeasibleByTangentCuts(const Model& m, Model& lp) {
 
 }  // namespace
 
-bool decidedByLinearPrograms(Model& m, bool proven, int& status) {
+bool decidedByLinearPrograms(Model& m, bool& proven, int& status) {
   if (m.nCons == 0 && m.objective.quad.empty()) return false;
   if (!std::all_of(m.rows.begin(), m.rows.end(), [](const RowParts& r) { return r.linear(); })) {
     Model cuts;
@@ -185,10 +147,12 @@ bool decidedByLinearPrograms(Model& m, bool proven, int& status) {
     storePoint(m, lp, status = QORDA_STATUS_INFEASIBLE);
     return true;
   }
-  if (feasibility != QORDA_STATUS_OPTIMAL || !proven || m.objective.nonlinear) return false;
-  double scale = 1.0;
-  for (double c : m.objective.coefs) scale = std::max(scale, std::fabs(c));
-  if (flatDescent(m) >= -kRateTol * scale) return false;
+  if (!proven || m.objective.nonlinear) return false;
+  // Without a point of the rows no flat ray decides anything, nor does the optimum the
+  // local solve finds stand as proven.
+  const FlatRay ray = feasibility == QORDA_STATUS_OPTIMAL ? flatRay(m, lp.sol.x) : FlatRay::kUnknown;
+  if (ray == FlatRay::kUnknown) proven = false;
+  if (ray != FlatRay::kFound) return false;
   storePoint(m, lp, status = QORDA_STATUS_UNBOUNDED);
   return true;
 }

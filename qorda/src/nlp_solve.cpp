@@ -14,6 +14,7 @@
 #include "minlp_box.h"
 #include "mip_lattice.h"
 #include "nlp.h"
+#include "nlp_flat.h"
 
 namespace qorda {
 
@@ -353,6 +354,53 @@ void pointOfRows(Model& m, const std::vector<double>& lo, const std::vector<doub
   proveRay(m, best);
 }
 
+// A proven convex model with quadratic rows (one with linear rows only had its flat
+// rays settled before the local solve): an optimum stands only when no flat ray falls
+// from it (far along a valley the slope passes the local solver's stationarity test),
+// and a point that a flat ray leaves without end shows the model unbounded. When
+// neither can be shown the optimum is a local one.
+void settleFlatRays(const Model& m, NlpOutcome& o) {
+  if (!o.feasible || o.status == QORDA_STATUS_UNBOUNDED || m.convexity != 1 ||
+      o.rc == QORDA_ERR_INTERRUPTED)
+    return;
+  if (std::all_of(m.rows.begin(), m.rows.end(), [](const RowParts& r) { return r.linear(); })) return;
+  const FlatRay ray = flatRay(m, o.x);
+  if (ray == FlatRay::kFound) {
+    o.status = QORDA_STATUS_UNBOUNDED;
+    o.rc = QORDA_OK;
+    o.y.assign(m.nCons, 0.0);
+    o.d.assign(m.nVars, 0.0);
+  } else if (ray == FlatRay::kUnknown && solvedStatus(o.status)) {
+    o.status = QORDA_STATUS_LOCAL_OPT;
+  }
+}
+
+// A proven convex model with quadratic rows that a flat ray leaves without end is
+// unbounded as soon as it has a point: one is sought with the objective set aside (a
+// convex feasibility problem), before a local solve after the objective runs off along
+// the ray until its iteration limit. False when no flat ray falls or no point is found.
+bool unboundedAlongFlatRay(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                           NlpOutcome& out) {
+  if (m.convexity != 1 ||
+      std::all_of(m.rows.begin(), m.rows.end(), [](const RowParts& r) { return r.linear(); }))
+    return false;
+  const std::vector<double> start = startPoint(m, lo, up);
+  if (flatRay(m, start) != FlatRay::kFound) return false;
+  NlpOutcome found;
+  {
+    ObjectiveAside aside(m);
+    solveLocal(m, lo, up, start, false, found);
+  }
+  double value = 0.0;
+  if (!found.feasible || found.rc != QORDA_OK || !objectiveAt(m, found.x, value)) return false;
+  found.status = QORDA_STATUS_UNBOUNDED;
+  found.objective = value;
+  found.y.assign(m.nCons, 0.0);
+  found.d.assign(m.nVars, 0.0);
+  out = std::move(found);
+  return true;
+}
+
 }  // namespace
 
 int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
@@ -368,6 +416,12 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
   narrowToDomains(m, lo, up);
   holdUnreadColumns(m, lo, up);
   NlpOutcome best, lowest;
+  if (proven && unboundedAlongFlatRay(m, lo, up, best)) {
+    storeLp(m, best);
+    m.sol.barrierIters = m.progress.iterations;
+    status = best.status;
+    return best.rc;
+  }
   solveLocal(m, lo, up, startPoint(m, lo, up), proven, best);
   noteLowest(m, best, lowest);
   if (incumbents && best.rc != QORDA_ERR_INTERRUPTED) reportIncumbent(m, best);
@@ -410,6 +464,7 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
   // An optimum the objective still falls away from is only a point.
   if (solvedStatus(best.status) && best.feasible && fallsFartherOut(m, best.x))
     best.status = QORDA_STATUS_FEASIBLE;
+  if (proven) settleFlatRays(m, best);
   storeLp(m, best);
   m.sol.barrierIters = m.progress.iterations;  // every start's iterations
   m.sol.bestStart = starts > 1 && best.feasible ? bestStart : 0;

@@ -3,6 +3,8 @@
 // direction; models with an optimum go on to the local solve.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "nlp_fixture.h"
@@ -71,6 +73,64 @@ TEST_F(PrecheckTest, StatusesDecidedByLinearPrograms) {
     double v = 0.0;
     ASSERT_EQ(KXgetInfo(model, QORDA_INFO_LP_OBJECTIVE, &v), 0);
     EXPECT_NEAR(v, c.value, 1e-6);
+  }
+}
+
+// Squares of sums with large weights: their expansion has large linear terms that cancel
+// along the flat direction, where a small linear term falls or rises. By hand:
+//  min 1e6 (x - y - 1)^2 - 1e-4 x, free: along (1, 1) the square stays 0 and the
+//    objective falls by 1e-4 a unit: unbounded.
+//  the same with x <= 5: the flat directions are +-(1, 1), the rising one is blocked;
+//    x - y = 1 at x = 5: optimum -5e-4.
+//  min (x - y)^2 - 0.001 x with x + y <= 10: along -(1, 1) the objective rises; with
+//    x = y + s, y = (10 - s) / 2: s^2 - 0.0005 s - 0.005, least at s = 0.00025:
+//    -0.0050000625.
+//  max -1e6 (x + 2 y - 3)^2 + 1e-3 y, x >= 0, y free: flat d has d_x = -2 d_y, so
+//    d_y <= 0 and nothing rises; x + 2 y = 3 with x = 0: y = 1.5, optimum 1.5e-3.
+//  the same with x <= 0 instead (free below): d = (-2, 1) raises it: unbounded.
+//  min x^2 + 1e-12 y^2 - y: y's eigenvalue is flat beside x's (1e-12 of it), but along
+//    (0, 1) the form is 1e-12 y^2, not flat by its own terms: no ray is shown and none
+//    ruled out, so the optimum y = 5e11, -2.5e11, is only a local one.
+TEST_F(PrecheckTest, FlatRaysOfWeightedSquares) {
+  struct Case {
+    const char* name;
+    int sense;
+    const char* objective;
+    const char* row;
+    double lower0, upper0;
+    int status;
+    double value;
+  } cases[] = {
+      {"square of a difference, free", 1, "x0 x1 - 1 - sqr 1e6 * x0 0.0001 * -", nullptr, -kFree, kFree,
+       QORDA_STATUS_UNBOUNDED, 0},
+      {"the same held by x <= 5", 1, "x0 x1 - 1 - sqr 1e6 * x0 0.0001 * -", nullptr, -kFree, 5,
+       QORDA_STATUS_OPTIMAL, -5e-4},
+      {"rising along the row's ray", 1, "x0 x1 - sqr x0 0.001 * -", "x0 x1 + 10 -", -kFree, kFree,
+       QORDA_STATUS_OPTIMAL, -0.0050000625},
+      {"maximum held by x >= 0", -1, "x0 2 x1 * + 3 - sqr 1e6 * neg x1 0.001 * +", nullptr, 0, kFree,
+       QORDA_STATUS_OPTIMAL, 1.5e-3},
+      {"maximum along x <= 0", -1, "x0 2 x1 * + 3 - sqr 1e6 * neg x1 0.001 * +", nullptr, -kFree, 0,
+       QORDA_STATUS_UNBOUNDED, 0},
+      {"nearly flat: no proof", 1, "x0 sqr x1 sqr 1e-12 * + x1 -", nullptr, -kFree, kFree,
+       QORDA_STATUS_LOCAL_OPT, -2.5e11},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Nlp p;
+    p.sense = c.sense;
+    p.objective = c.objective;
+    if (c.row) p.row(c.row, 'L');
+    p.nVars = 2;
+    p.lower = {c.lower0, -kFree};
+    p.upper = {c.upper0, kFree};
+    ASSERT_EQ(p.load(model), 0);
+    int status = 0;
+    ASSERT_EQ(KXoptimizeQP(model, &status), 0);
+    EXPECT_EQ(status, c.status);
+    if (c.status == QORDA_STATUS_UNBOUNDED) continue;
+    double v = 0.0;
+    ASSERT_EQ(KXgetInfo(model, QORDA_INFO_LP_OBJECTIVE, &v), 0);
+    EXPECT_NEAR(v, c.value, 1e-7 * std::max(1.0, std::fabs(c.value)));
   }
 }
 

@@ -11,7 +11,8 @@
 # 47.706) and c = (0.000337559, -0.000293554) has no minimum: along d = (47.706,
 # 0.0204346), a.d = 0 and c.d = 0.016103589 - 0.000005999 = 0.0160976 > 0, so it falls
 # by 0.0161 a unit towards -d without end. Started far out, Ipopt ended at a point
-# where that slope is left in the objective's gradient: no optimum is claimed there.
+# where that slope is left in the objective's gradient: no optimum is claimed there,
+# and the LP over the directions that leave the square flat finds -d: unbounded.
 # So with 70 (-0.02 X + 48 Y + 1)^2 + 0.0003 X - 0.0003 Y: on the line 48 Y = 0.02 X - 1
 # it is 0.0003 X (1 - 1/2400) + 0.00000625, without end as X falls. The first start
 # runs off past -1e13; a second stopped at -20.58923, its slope of 3e-4 under the
@@ -26,7 +27,8 @@
 # 0.000423828 Y: along d = a x b = (0.0434752, 2.0121068, 5.7785051) both forms stay
 # put and the objective changes by -0.000220678 * 0.0434752 - 0.000423828 * 2.0121068
 # = -0.000862 a unit: no minimum. One start ran off past -1e10; another stopped at
-# -23705.48, which is no optimum beside it.
+# -23705.48, which is no optimum beside it. These three models are unbounded, and the
+# LP over their flat directions says so before any local solve.
 === a badly scaled LP with a column in no row
 --- input
 MODEL:
@@ -199,15 +201,11 @@ QUIT
   Generating nonzero matrix ...
  Solving...
  
-      Iters     Status     Objective        Suminf
-          1    UNKNOWN     8.662e+23         0.000
-         77   FEASIBLE    -2.052e+08         0.000
+ [Error Code:   82]
  
-  Feasible solution found.
-  Objective value:                            -0.2051686E+09
-  Infeasibilities:                             0.0000000
-  Total solver iterations:                            77
-  Elapsed runtime seconds:                          0.04
+  Unbounded solution.
+ 
+  Model is unbounded
   Model is convex quadratic
  
 : 
@@ -232,20 +230,11 @@ QUIT
   Generating nonzero matrix ...
  Solving...
  
-      Iters     Status     Objective        Suminf
-          1    UNKNOWN     1.297e+09         0.000
-      15075   FEASIBLE    -3.795e+13         0.000
+ [Error Code:   82]
  
+  Unbounded solution.
  
- [Error Code:  109]
- 
-  The solver iteration limit was exceeded.
- 
-  Feasible solution found.
-  Objective value:                            -0.3794692E+14
-  Infeasibilities:                             0.0000000
-  Total solver iterations:                         15075
-  Elapsed runtime seconds:                          4.11
+  Model is unbounded
   Model is convex quadratic
  
 : 
@@ -311,15 +300,11 @@ QUIT
   Generating nonzero matrix ...
  Solving...
  
-      Iters     Status     Objective        Suminf
-          1    UNKNOWN    -7.047e+08         0.000
-        178   FEASIBLE    -1.993e+10         0.000
+ [Error Code:   82]
  
-  Feasible solution found.
-  Objective value:                            -0.1992985E+11
-  Infeasibilities:                             0.0000000
-  Total solver iterations:                           178
-  Elapsed runtime seconds:                          0.07
+  Unbounded solution.
+ 
+  Model is unbounded
   Model is convex quadratic
  
 : 

@@ -1,0 +1,361 @@
+// The flat rays of a convex quadratic model: objective and rows linear or convex
+// quadratic in their sense. Such a model, feasible, is unbounded exactly when some
+// direction d has H d = 0 (H the objective's Hessian, positive semidefinite), leaves
+// every quadratic row's form flat too (Q d = 0), keeps every row and bound (the rows'
+// linear parts' rates within their recession cones, d of the sign the finite bounds
+// allow) and lowers the objective's linear part (c d < 0); else its infimum is attained
+// (Frank and Wolfe; with convex quadratic rows too, as for convex polynomials). The
+// directions flat for every part are spanned by the eigenvectors of the sum of the
+// parts' Hessians whose eigenvalues are 0 but for rounding (LAPACK); the direction LP
+// over their coordinates (Clp) proposes d, and d counts only when the model's own
+// numbers confirm it: each quadratic form, each row's rate and the bounds within
+// rounding, and the objective's own list falling at the rate c d along it. Rounded
+// products leave a square of a sum, (a x - b)^2, no exact null direction and a linear
+// part whose large terms cancel along it: a test of H d = 0 and of c d against those
+// terms' size, in the LP itself, missed a fall of 0.0078 per unit.
+#include "nlp_flat.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+
+#include "gop_ray_exact.h"
+#include "nlp.h"
+
+extern "C" void dsyev_(const char* jobz, const char* uplo, const int* n, double* a,
+                       const int* lda, double* w, double* work, const int* lwork, int* info);
+extern "C" void dpotrf_(const char* uplo, const int* n, double* a, const int* lda, int* info);
+
+namespace qorda {
+
+namespace {
+
+using gop::rays::DirectionLp;
+using gop::rays::Rational;
+using gop::rays::RateRow;
+using gop::rays::Terms;
+
+// Quadratic columns past this many are not decomposed (a dense eigenproblem).
+constexpr int kMaxQuadColumns = 3000;
+// An eigenvalue within this share of the largest counts as 0, as in the convexity proof.
+constexpr double kFlatShare = 1e-9;
+// A direction's entry below this share of its largest is rounding, taken as 0.
+constexpr double kZeroShare = 1e-12;
+// A row's rate, or the quadratic form along d, within this share of the sizes of the
+// terms it sums is 0.
+constexpr double kRateShare = 1e-9;
+// The objective's rate along d must be below minus this share of its terms' sizes
+// (products rounded once each).
+constexpr double kFallShare = 1e-13;
+// Units of rounding the LP's fall must pass to count (see fallsPastRounding).
+constexpr double kRoundingUnits = 8.0;
+// Falls of the objective's list checked along d, times max(1, |f(base)|): each within a
+// tenth of the rate's prediction.
+constexpr double kFalls[] = {1.0, 1e3, 1e6};
+
+// The sign that makes a quadratic part convex: the objective's sense, +1 for a '<='
+// row, -1 for a '>=' row; 0 for a row with no requirement, 2 for an equality row (its
+// quadratic part has no convex side).
+int convexSign(const Model& m, int i) {
+  if (i < 0) return m.objSense;
+  switch (m.rowType[static_cast<size_t>(i)]) {
+    case 'L': return 1;
+    case 'G': return -1;
+    case 'N': return 0;
+    default: return 2;
+  }
+}
+
+const RowParts& partOf(const Model& m, int i) {
+  return i < 0 ? m.objective : m.rows[static_cast<size_t>(i)];
+}
+
+// The columns the quadratic parts of the objective and the rows read, in order, and the
+// sum of their Hessians over them (dense), each turned convex by its sign and scaled to
+// a largest entry of 1: a direction is flat for every part exactly when it is flat for
+// the sum, since each is positive semidefinite. False for a quadratic equality row.
+struct Hessian {
+  std::vector<int> cols;
+  std::vector<double> h;  // column-major n x n
+};
+
+bool hessianOf(const Model& m, Hessian& out) {
+  std::map<int, int> index;
+  for (int i = -1; i < m.nCons; ++i) {
+    if (convexSign(m, i) == 0) continue;
+    if (convexSign(m, i) == 2 && !partOf(m, i).quad.empty()) return false;
+    for (const QTerm& t : partOf(m, i).quad) index.emplace(t.a, 0), index.emplace(t.b, 0);
+  }
+  for (auto& [col, k] : index) k = static_cast<int>(out.cols.size()), out.cols.push_back(col);
+  const size_t n = out.cols.size();
+  if (n > static_cast<size_t>(kMaxQuadColumns)) return false;
+  out.h.assign(n * n, 0.0);
+  for (int i = -1; i < m.nCons; ++i) {
+    const int sign = convexSign(m, i);
+    if (sign == 0) continue;
+    double most = 0.0;
+    for (const QTerm& t : partOf(m, i).quad) most = std::max(most, std::fabs(t.coef));
+    if (!(most > 0.0) || !std::isfinite(most)) continue;
+    for (const QTerm& t : partOf(m, i).quad) {
+      const size_t a = static_cast<size_t>(index[t.a]), b = static_cast<size_t>(index[t.b]);
+      const double v = sign * t.coef / most;
+      if (a == b) {
+        out.h[a * n + a] += 2.0 * v;
+      } else {
+        out.h[a * n + b] += v;
+        out.h[b * n + a] += v;
+      }
+    }
+  }
+  return true;
+}
+
+// Whether H less kFlatShare times a bound on its largest eigenvalue (the largest
+// absolute row sum) has a Cholesky factor: H then has no flat direction, shown far
+// more cheaply than by its eigenvectors.
+bool definite(const Hessian& hs) {
+  int n = static_cast<int>(hs.cols.size()), info = 0;
+  const size_t ns = hs.cols.size();
+  double bound = 0.0;
+  for (size_t c = 0; c < ns; ++c) {
+    double sum = 0.0;
+    for (size_t r = 0; r < ns; ++r) sum += std::fabs(hs.h[c * ns + r]);
+    bound = std::max(bound, sum);
+  }
+  std::vector<double> a = hs.h;
+  for (size_t c = 0; c < ns; ++c) a[c * ns + c] -= kFlatShare * bound;
+  dpotrf_("L", &n, a.data(), &n, &info);
+  return info == 0;
+}
+
+// The null directions of H as the columns of basis (n x k, column-major). False when
+// LAPACK fails.
+bool nullBasis(Hessian& hs, std::vector<double>& basis, int& k) {
+  k = 0;
+  if (definite(hs)) return true;
+  int n = static_cast<int>(hs.cols.size()), info = 0;
+  std::vector<double> w(static_cast<size_t>(n));
+  int lwork = -1;
+  double query = 0.0;
+  dsyev_("V", "U", &n, hs.h.data(), &n, w.data(), &query, &lwork, &info);
+  if (info != 0) return false;
+  lwork = std::max(3 * n, static_cast<int>(query));
+  std::vector<double> work(static_cast<size_t>(lwork));
+  dsyev_("V", "U", &n, hs.h.data(), &n, w.data(), work.data(), &lwork, &info);
+  if (info != 0) return false;
+  const double flat = kFlatShare * std::max(0.0, w.back());
+  k = 0;
+  while (k < n && w[static_cast<size_t>(k)] <= flat) ++k;  // ascending
+  basis.assign(hs.h.begin(), hs.h.begin() + static_cast<std::ptrdiff_t>(k) * n);
+  return true;
+}
+
+// The LP's variables: the k null coordinates first, then every column outside the
+// quadratic part that may move along a ray. A model column's step is a combination
+// of them.
+struct Coordinates {
+  int k = 0;
+  size_t n = 0;              // quadratic columns
+  std::vector<int> quadAt;   // per model column, its place in the quadratic part or -1
+  std::vector<int> freeVar;  // per model column outside it, its LP variable or -1
+  const std::vector<double>* basis = nullptr;
+  int count() const {
+    return k + static_cast<int>(std::count_if(freeVar.begin(), freeVar.end(), [](int v) { return v >= 0; }));
+  }
+  // Null vector v's entry in quadratic column q.
+  double entry(int v, size_t q) const { return (*basis)[static_cast<size_t>(v) * n + q]; }
+};
+
+// Adds coef times model column j's step, in LP variables, to dense.
+void addColumn(const Coordinates& c, int j, double coef, std::vector<double>& dense) {
+  if (const int q = c.quadAt[static_cast<size_t>(j)]; q >= 0) {
+    for (int v = 0; v < c.k; ++v) dense[static_cast<size_t>(v)] += coef * c.entry(v, static_cast<size_t>(q));
+  } else if (const int v = c.freeVar[static_cast<size_t>(j)]; v >= 0) {
+    dense[static_cast<size_t>(v)] += coef;
+  }
+}
+
+Terms termsOf(const std::vector<double>& dense) {
+  Terms t;
+  for (size_t v = 0; v < dense.size(); ++v)
+    if (dense[v] != 0.0 && std::isfinite(dense[v])) t.emplace_back(static_cast<int>(v), Rational(dense[v]));
+  return t;
+}
+
+DirectionLp lpOf(const Model& m, const Coordinates& c) {
+  const int nv = c.count();
+  DirectionLp lp;
+  lp.moving.assign(static_cast<size_t>(nv), 1);
+  lp.way.assign(static_cast<size_t>(nv), 0);
+  for (int j = 0; j < m.nVars; ++j) {
+    const int v = c.freeVar[static_cast<size_t>(j)];
+    if (v >= 0) lp.way[static_cast<size_t>(v)] = isInf(m.lower[j]) ? (isInf(m.upper[j]) ? 0 : -1) : 1;
+  }
+  for (int i = 0; i < m.nCons; ++i) {
+    const RowParts& r = m.rows[static_cast<size_t>(i)];
+    if (m.rowType[static_cast<size_t>(i)] == 'N') continue;
+    std::vector<double> dense(static_cast<size_t>(nv), 0.0);
+    for (size_t t = 0; t < r.cols.size(); ++t) addColumn(c, r.cols[t], r.coefs[t], dense);
+    if (Terms t = termsOf(dense); !t.empty())
+      lp.rows.push_back({std::move(t), m.rowType[static_cast<size_t>(i)]});
+  }
+  // A quadratic column's bounds are rows of the LP: its step of their sign.
+  for (int j = 0; j < m.nVars; ++j) {
+    if (c.quadAt[static_cast<size_t>(j)] < 0 || (isInf(m.lower[j]) && isInf(m.upper[j]))) continue;
+    std::vector<double> dense(static_cast<size_t>(nv), 0.0);
+    addColumn(c, j, 1.0, dense);
+    const char type = isInf(m.lower[j]) ? 'L' : (isInf(m.upper[j]) ? 'G' : 'E');
+    if (Terms t = termsOf(dense); !t.empty()) lp.rows.push_back({std::move(t), type});
+  }
+  std::vector<double> dense(static_cast<size_t>(nv), 0.0);
+  for (size_t t = 0; t < m.objective.cols.size(); ++t)
+    addColumn(c, m.objective.cols[t], m.objSense * m.objective.coefs[t], dense);
+  lp.objective = termsOf(dense);
+  return lp;
+}
+
+// The model column steps of the LP's answer z, entries of rounding size set to 0.
+std::vector<double> stepsOf(const Model& m, const Coordinates& c, const std::vector<double>& z) {
+  std::vector<double> d(static_cast<size_t>(m.nVars), 0.0);
+  for (int j = 0; j < m.nVars; ++j) {
+    const size_t js = static_cast<size_t>(j);
+    if (const int q = c.quadAt[js]; q >= 0) {
+      for (int v = 0; v < c.k; ++v) d[js] += z[static_cast<size_t>(v)] * c.entry(v, static_cast<size_t>(q));
+    } else if (c.freeVar[js] >= 0) {
+      d[js] = z[static_cast<size_t>(c.freeVar[js])];
+    }
+  }
+  double most = 0.0;
+  for (double v : d) most = std::max(most, std::fabs(v));
+  for (double& v : d)
+    if (std::fabs(v) <= kZeroShare * most) v = 0.0;
+  return d;
+}
+
+// Rate of the linear part (cols, coefs) along d, and the sum of its terms' sizes.
+void rateOf(const std::vector<int>& cols, const std::vector<double>& coefs, const std::vector<double>& d,
+            double& rate, double& size) {
+  rate = size = 0.0;
+  for (size_t t = 0; t < cols.size(); ++t) {
+    const double v = coefs[t] * d[static_cast<size_t>(cols[t])];
+    rate += v, size += std::fabs(v);
+  }
+}
+
+// Whether d keeps the bounds and rows and leaves the quadratic form flat, by the
+// model's own coefficients; rate is then the objective's fall along d (model sense
+// turned to minimisation), below 0 clear of rounding.
+bool keepsModel(const Model& m, const std::vector<double>& d, double& rate) {
+  bool moves = false;
+  for (int j = 0; j < m.nVars; ++j) {
+    const double v = d[static_cast<size_t>(j)];
+    if ((v > 0.0 && !isInf(m.upper[j])) || (v < 0.0 && !isInf(m.lower[j])) || !std::isfinite(v)) return false;
+    moves = moves || v != 0.0;
+  }
+  if (!moves) return false;
+  for (int i = -1; i < m.nCons; ++i) {
+    const int sign = convexSign(m, i);
+    if (sign == 0) continue;
+    double form = 0.0, formSize = 0.0;
+    for (const QTerm& t : partOf(m, i).quad) {
+      const double v = sign * t.coef * d[static_cast<size_t>(t.a)] * d[static_cast<size_t>(t.b)];
+      form += v, formSize += std::fabs(v);
+    }
+    if (form > kRateShare * formSize) return false;
+  }
+  for (int i = 0; i < m.nCons; ++i) {
+    const char type = m.rowType[static_cast<size_t>(i)];
+    const RowParts& r = m.rows[static_cast<size_t>(i)];
+    double rowRate = 0.0, size = 0.0;
+    rateOf(r.cols, r.coefs, d, rowRate, size);
+    const double tol = kRateShare * size;
+    if ((type == 'L' || type == 'E') && rowRate > tol) return false;
+    if ((type == 'G' || type == 'E') && rowRate < -tol) return false;
+  }
+  double size = 0.0;
+  rateOf(m.objective.cols, m.objective.coefs, d, rate, size);
+  rate *= m.objSense;
+  return rate < -kFallShare * size;
+}
+
+// The objective's own list (minimisation sense) at x.
+bool listValue(const Model& m, const std::vector<double>& x, double& f) {
+  Tape tape;
+  if (tape.record(m.code.data() + m.objBegin, m.objLength, m.numbers, x.data(), userOf(m), false) != 0)
+    return false;
+  f = m.objSense * tape.value();
+  return std::isfinite(f);
+}
+
+// Whether the objective's list falls along d from base as rate predicts.
+bool fallsAlong(const Model& m, const std::vector<double>& base, const std::vector<double>& d, double rate) {
+  double f0 = 0.0;
+  if (!listValue(m, base, f0)) return false;
+  for (const double fall : kFalls) {
+    const double want = fall * std::max(1.0, std::fabs(f0));
+    const double t = want / -rate;
+    std::vector<double> x = base;
+    for (size_t j = 0; j < x.size(); ++j) x[j] += t * d[j];
+    double f = 0.0;
+    if (!listValue(m, x, f) || std::fabs((f0 - f) - want) > 0.1 * want) return false;
+  }
+  return true;
+}
+
+// Whether the LP's fall along z passes what rounding alone makes of it. The linear
+// part's rate along a null direction is formed from its coefficients times the null
+// vector's entries, each in error by a unit of rounding of the vector's largest entry:
+// the expanded square of a sum has large linear terms whose sum along the null
+// directions is 0 but for that error (108180 (a x - 0.28)^2 leaves 4e-10 a unit of z,
+// where the fall of -0.0078 X2 along them is 1e-6 and more).
+bool fallsPastRounding(const Model& m, const Coordinates& c, const DirectionLp& lp,
+                       const std::vector<double>& z) {
+  double linear = 0.0;
+  for (double v : m.objective.coefs) linear += std::fabs(v);
+  double reach = 0.0;  // the largest step of a model column per LP variable, summed
+  for (int v = 0; v < c.k; ++v) {
+    double most = 0.0;
+    for (size_t q = 0; q < c.n; ++q) most = std::max(most, std::fabs(c.entry(v, q)));
+    reach += most * std::fabs(z[static_cast<size_t>(v)]);
+  }
+  for (size_t v = static_cast<size_t>(c.k); v < z.size(); ++v) reach += std::fabs(z[v]);
+  double fall = 0.0;
+  for (const auto& [v, coef] : lp.objective) fall += coef.convert_to<double>() * z[static_cast<size_t>(v)];
+  return fall < -kRoundingUnits * std::numeric_limits<double>::epsilon() * linear * reach;
+}
+
+}  // namespace
+
+FlatRay flatRay(const Model& m, const std::vector<double>& base) {
+  if (base.size() != static_cast<size_t>(m.nVars) || m.objective.nonlinear) return FlatRay::kUnknown;
+  for (const RowParts& r : m.rows)
+    if (r.nonlinear) return FlatRay::kUnknown;
+  Hessian hs;
+  if (!hessianOf(m, hs)) return FlatRay::kUnknown;
+  Coordinates c;
+  c.n = hs.cols.size();
+  std::vector<double> basis;
+  if (c.n > 0 && !nullBasis(hs, basis, c.k)) return FlatRay::kUnknown;
+  c.basis = &basis;
+  c.quadAt.assign(static_cast<size_t>(m.nVars), -1);
+  for (size_t q = 0; q < hs.cols.size(); ++q) c.quadAt[static_cast<size_t>(hs.cols[q])] = static_cast<int>(q);
+  c.freeVar.assign(static_cast<size_t>(m.nVars), -1);
+  int next = c.k;
+  for (int j = 0; j < m.nVars; ++j)
+    if (c.quadAt[static_cast<size_t>(j)] < 0 && (isInf(m.lower[j]) || isInf(m.upper[j])))
+      c.freeVar[static_cast<size_t>(j)] = next++;
+  if (next == 0) return FlatRay::kNone;  // no direction keeps the bounds and H d = 0
+  const DirectionLp lp = lpOf(m, c);
+  if (lp.objective.empty()) return FlatRay::kNone;  // the linear part is flat along them all
+  bool solved = false;
+  const std::vector<double> z = gop::rays::solveDirectionLp(lp, solved);
+  if (!solved) return FlatRay::kUnknown;
+  if (z.empty() || !fallsPastRounding(m, c, lp, z)) return FlatRay::kNone;
+  const std::vector<double> d = stepsOf(m, c, z);
+  double rate = 0.0;
+  if (!keepsModel(m, d, rate) || !fallsAlong(m, base, d, rate)) return FlatRay::kUnknown;
+  return FlatRay::kFound;
+}
+
+}  // namespace qorda

@@ -1,0 +1,26 @@
+// The flat rays of a proven convex quadratic model: directions along which every
+// quadratic part stays flat, every row and bound keeps and the objective's linear part
+// falls. Internal to libqorda.
+#ifndef QORDA_NLP_FLAT_H
+#define QORDA_NLP_FLAT_H
+
+#include <vector>
+
+#include "store.h"
+
+namespace qorda {
+
+// What the search for a flat ray decided.
+enum class FlatRay {
+  kNone,     // no direction lowers the objective: a feasible point proves an optimum
+  kFound,    // a direction lowers it without end: the model is unbounded
+  kUnknown,  // neither could be shown (a direction failed its check, or a solve failed)
+};
+
+// The flat rays of m (objective and rows linear or convex quadratic in their sense, as
+// the convexity proof shows them) from base, a point holding every row and bound.
+FlatRay flatRay(const Model& m, const std::vector<double>& base);
+
+}  // namespace qorda
+
+#endif
