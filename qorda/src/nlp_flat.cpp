@@ -36,7 +36,8 @@ using gop::rays::Rational;
 using gop::rays::RateRow;
 using gop::rays::Terms;
 
-// Quadratic columns past this many are not decomposed (a dense eigenproblem).
+// Quadratic columns past this many are not decomposed (a dense eigenproblem), unless
+// their Hessian's diagonal shows it definite.
 constexpr int kMaxQuadColumns = 3000;
 // An eigenvalue within this share of the largest counts as 0, as in the convexity proof.
 constexpr double kFlatShare = 1e-9;
@@ -77,8 +78,45 @@ const RowParts& partOf(const Model& m, int i) {
 // the sum, since each is positive semidefinite. False for a quadratic equality row.
 struct Hessian {
   std::vector<int> cols;
-  std::vector<double> h;  // column-major n x n
+  std::vector<double> h;  // column-major n x n; empty when dominant
+  bool dominant = false;  // shown positive definite by its diagonal, h not formed
 };
+
+// The largest |coefficient| of a part's quadratic terms (0 when it has none usable).
+double largestQuad(const RowParts& part) {
+  double most = 0.0;
+  for (const QTerm& t : part.quad) most = std::max(most, std::fabs(t.coef));
+  return std::isfinite(most) ? most : 0.0;
+}
+
+// Whether the summed Hessian's diagonal passes, in every row, the sum of that row's
+// other entries by more than kFlatShare of the largest row sum: by Gershgorin's circles
+// it is then positive definite (no flat direction), read from the terms without forming
+// the matrix. Each term counts with its own size, so terms that cancel make it fail,
+// never pass, wrongly.
+bool dominantDiagonal(const Model& m, const std::map<int, int>& index) {
+  std::vector<double> diag(index.size(), 0.0), off(index.size(), 0.0);
+  for (int i = -1; i < m.nCons; ++i) {
+    const int sign = convexSign(m, i);
+    const double most = sign == 0 ? 0.0 : largestQuad(partOf(m, i));
+    if (!(most > 0.0)) continue;
+    for (const QTerm& t : partOf(m, i).quad) {
+      const size_t a = static_cast<size_t>(index.at(t.a)), b = static_cast<size_t>(index.at(t.b));
+      const double v = sign * t.coef / most;
+      if (a == b) {
+        diag[a] += 2.0 * v;
+      } else {
+        off[a] += std::fabs(v);
+        off[b] += std::fabs(v);
+      }
+    }
+  }
+  double bound = 0.0;
+  for (size_t c = 0; c < diag.size(); ++c) bound = std::max(bound, std::fabs(diag[c]) + off[c]);
+  for (size_t c = 0; c < diag.size(); ++c)
+    if (!(diag[c] - off[c] > kFlatShare * bound)) return false;
+  return true;
+}
 
 bool hessianOf(const Model& m, Hessian& out) {
   std::map<int, int> index;
@@ -89,6 +127,8 @@ bool hessianOf(const Model& m, Hessian& out) {
   }
   for (auto& [col, k] : index) k = static_cast<int>(out.cols.size()), out.cols.push_back(col);
   const size_t n = out.cols.size();
+  out.dominant = dominantDiagonal(m, index);
+  if (out.dominant) return true;
   if (n > static_cast<size_t>(kMaxQuadColumns)) return false;
   out.h.assign(n * n, 0.0);
   for (int i = -1; i < m.nCons; ++i) {
@@ -133,7 +173,7 @@ bool definite(const Hessian& hs) {
 // LAPACK fails.
 bool nullBasis(Hessian& hs, std::vector<double>& basis, int& k) {
   k = 0;
-  if (definite(hs)) return true;
+  if (hs.dominant || definite(hs)) return true;
   int n = static_cast<int>(hs.cols.size()), info = 0;
   std::vector<double> w(static_cast<size_t>(n));
   int lwork = -1;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "nlp_fixture.h"
@@ -131,6 +132,54 @@ TEST_F(PrecheckTest, FlatRaysOfWeightedSquares) {
     double v = 0.0;
     ASSERT_EQ(KXgetInfo(model, QORDA_INFO_LP_OBJECTIVE, &v), 0);
     EXPECT_NEAR(v, c.value, 1e-7 * std::max(1.0, std::fabs(c.value)));
+  }
+}
+
+// More quadratic columns than are decomposed densely: a Hessian whose diagonal shows it
+// definite still proves the optimum (the sum of (x_i - 1)^2 + 0.1 x_i x_(i+1) is least
+// where each gradient vanishes; its value is checked against the tridiagonal solve
+// here), and a free linear column with a cost still makes it unbounded.
+TEST_F(PrecheckTest, ManyQuadraticColumnsWithADominantDiagonal) {
+  constexpr int n = 3001;
+  std::string squares;
+  for (int i = 0; i < n; ++i) {
+    squares += "x" + std::to_string(i) + " 1 - sqr" + (i ? " + " : " ");
+    if (i + 1 < n) squares += "x" + std::to_string(i) + " x" + std::to_string(i + 1) + " * 0.1 * + ";
+  }
+  // Gradient: 2 (x_i - 1) + 0.1 (x_(i-1) + x_(i+1)) = 0, solved by Thomas' method.
+  // Divided by 2: x_i + 0.05 (x_(i-1) + x_(i+1)) = 1.
+  std::vector<double> x(n), cp(n), dp(n);
+  cp[0] = 0.05;
+  dp[0] = 1.0;
+  for (int i = 1; i < n; ++i) {
+    const double m = 1.0 - 0.05 * cp[i - 1];
+    cp[i] = 0.05 / m;
+    dp[i] = (1.0 - 0.05 * dp[i - 1]) / m;
+  }
+  x[n - 1] = dp[n - 1];
+  for (int i = n - 2; i >= 0; --i) x[i] = dp[i] - cp[i] * x[i + 1];
+  double optimum = 0.0;
+  for (int i = 0; i < n; ++i) optimum += (x[i] - 1) * (x[i] - 1) + (i + 1 < n ? 0.1 * x[i] * x[i + 1] : 0.0);
+  for (const bool withRay : {false, true}) {
+    SCOPED_TRACE(withRay ? "a free column with a cost" : "squares alone");
+    int rc = 0;
+    KXmodel m = KXcreateModel(env, &rc);
+    ASSERT_EQ(rc, 0);
+    Nlp p;
+    p.objective = withRay ? squares + "x" + std::to_string(n) + " -" : squares;
+    p.nVars = withRay ? n + 1 : n;
+    p.lower.assign(static_cast<size_t>(p.nVars), -kFree);
+    p.upper.assign(static_cast<size_t>(p.nVars), kFree);
+    ASSERT_EQ(p.load(m), 0);
+    int status = 0;
+    ASSERT_EQ(KXoptimizeQP(m, &status), 0);
+    EXPECT_EQ(status, withRay ? QORDA_STATUS_UNBOUNDED : QORDA_STATUS_OPTIMAL);
+    if (!withRay) {
+      double v = 0.0;
+      ASSERT_EQ(KXgetInfo(m, QORDA_INFO_LP_OBJECTIVE, &v), 0);
+      EXPECT_NEAR(v, optimum, 1e-6 * std::max(1.0, std::fabs(optimum)));
+    }
+    KXdeleteModel(&m);
   }
 }
 
