@@ -232,3 +232,65 @@ QUIT
   Model is convex quadratic
  
 : 
+=== flat directions of columns of unlike sizes leaving the return flat: the global optimum 0.07
+--- input
+MODEL:
+! Returns 0.06 + 0.2 times the factor loading 0.2 A + 0.3 B + 0.1 C, with B in
+  thousandths and C in thousands: the flat directions of the loading that keep the
+  budget leave the return flat, so the optimum holds the loading at 0.1 (0.2 s - s^2
+  largest there): 0.06 + 0.02 - 0.01 = 0.07;
+MAX = 0.1 * A + 0.12E-3 * B + 0.08E3 * C - ( 0.2 * A + 0.3E-3 * B + 0.1E3 * C) ^ 2;
+A + 1E-3 * B + 1E3 * C = 1;
+@FREE( A); @FREE( B); @FREE( C);
+END
+SET TERSEO 1
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+          1    UNKNOWN         0.065         0.000
+          7    OPTIMAL         0.070         0.000
+ 
+  Global optimal solution found.
+  Objective value:                             0.7000000E-01
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             7
+  Elapsed runtime seconds:                          0.01
+  Model is convex quadratic
+ 
+: 
+=== a rise of 1E-11 a unit along a flat direction of unlike sizes: unbounded
+--- input
+MODEL:
+! Along (-1E-6, 1) the square's argument stays put and the objective rises by
+  -3E-6 + 3.00001E-6 = 1E-11 a unit: unbounded, however small beside the columns'
+  sizes;
+MAX = 3 * X + 3.00001E-6 * Y - ( X + 1E-6 * Y) ^ 2;
+@FREE( X); @FREE( Y);
+END
+SET TERSEO 2
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             2
+ 
+:  
+ [Error Code:   82]
+ 
+  Unbounded solution.
+ 
+: 
