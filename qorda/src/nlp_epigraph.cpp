@@ -82,35 +82,43 @@ int constantSign(const std::vector<int>& list, const Span& s, const std::vector<
 
 // Collects the kinks whose bound the sense makes tight: sign +1 where the list's value
 // is wanted small at node k, -1 where it is wanted large. Only sums, differences,
-// negations and products or quotients with constants carry the sign down.
-void tightKinks(const std::vector<int>& list, const std::vector<Span>& s, int k, int sign,
+// negations and products or quotients with constants carry the sign down. Walked with
+// a stack of its own, in the order of a left-first descent: a sum of 300,000 terms is
+// a chain as deep, past the call stack.
+void tightKinks(const std::vector<int>& list, const std::vector<Span>& s, int root, int rootSign,
                 const std::vector<double>& numbers, std::vector<int>& found) {
-  const Span& n = s[static_cast<size_t>(k)];
-  auto kid = [&](size_t i) { return n.kids[i]; };
-  auto down = [&](size_t i, int g) {
-    if (g != 0) tightKinks(list, s, kid(i), g, numbers, found);
-  };
-  auto constSign = [&](size_t i) {
-    const Span& c = s[static_cast<size_t>(kid(i))];
-    return c.constant ? constantSign(list, c, numbers) : 0;
-  };
-  switch (n.op) {
-    case OP_PLUS: down(0, sign); down(1, sign); return;
-    case OP_MINUS: down(0, sign); down(1, -sign); return;
-    case OP_NEGATE: down(0, -sign); return;
-    case OP_POSATE: down(0, sign); return;
-    case OP_MULTIPLY:
-      if (s[static_cast<size_t>(kid(0))].constant) down(1, sign * constSign(0));
-      else if (s[static_cast<size_t>(kid(1))].constant) down(0, sign * constSign(1));
-      return;
-    case OP_DIVIDE: down(0, sign * constSign(1)); return;
-    case OP_ABS: case OP_MAX:
-      if (sign > 0 && !n.constant) found.push_back(k);
-      return;
-    case OP_MIN:
-      if (sign < 0 && !n.constant) found.push_back(k);
-      return;
-    default: return;
+  std::vector<std::pair<int, int>> work{{root, rootSign}};
+  while (!work.empty()) {
+    const auto [k, sign] = work.back();
+    work.pop_back();
+    const Span& n = s[static_cast<size_t>(k)];
+    auto kid = [&](size_t i) { return n.kids[i]; };
+    size_t pushed = work.size();
+    auto down = [&](size_t i, int g) {
+      if (g != 0) work.insert(work.begin() + static_cast<std::ptrdiff_t>(pushed), {kid(i), g});
+    };
+    auto constSign = [&](size_t i) {
+      const Span& c = s[static_cast<size_t>(kid(i))];
+      return c.constant ? constantSign(list, c, numbers) : 0;
+    };
+    switch (n.op) {
+      case OP_PLUS: down(0, sign); down(1, sign); break;
+      case OP_MINUS: down(0, sign); down(1, -sign); break;
+      case OP_NEGATE: down(0, -sign); break;
+      case OP_POSATE: down(0, sign); break;
+      case OP_MULTIPLY:
+        if (s[static_cast<size_t>(kid(0))].constant) down(1, sign * constSign(0));
+        else if (s[static_cast<size_t>(kid(1))].constant) down(0, sign * constSign(1));
+        break;
+      case OP_DIVIDE: down(0, sign * constSign(1)); break;
+      case OP_ABS: case OP_MAX:
+        if (sign > 0 && !n.constant) found.push_back(k);
+        break;
+      case OP_MIN:
+        if (sign < 0 && !n.constant) found.push_back(k);
+        break;
+      default: break;
+    }
   }
 }
 

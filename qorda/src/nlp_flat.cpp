@@ -39,13 +39,19 @@ using gop::rays::Terms;
 // Quadratic columns past this many are not decomposed (a dense eigenproblem), unless
 // their Hessian's diagonal shows it definite.
 constexpr int kMaxQuadColumns = 3000;
-// An eigenvalue within this share of the largest counts as 0, as in the convexity proof.
-constexpr double kFlatShare = 1e-9;
+// An eigenvalue of the Hessian scaled to a unit diagonal within this share of the
+// largest counts as 0. Each scaled entry errs by a few units of rounding, so rounding
+// leaves a null direction an eigenvalue near 1e-15 (the square of a sum expanded); a
+// degree-7 polynomial fit on t = 0..20 has 2e-10 of the largest, and is definite.
+constexpr double kFlatShare = 1e-11;
 // A direction's entry below this share of its largest is rounding, taken as 0.
 constexpr double kZeroShare = 1e-12;
-// A row's rate, or the quadratic form along d, within this share of the sizes of the
-// terms it sums is 0.
+// A row's rate within this share of the sizes of the terms it sums is 0.
 constexpr double kRateShare = 1e-9;
+// Units of rounding of its terms' sizes the quadratic form along d may show and still
+// be flat: 1e-13 (x + y)^2 beside (x - y)^2 curves the ray (1, 1) back at 1.25e12, far
+// past the falls checked below, and so is no flat ray.
+constexpr double kFormUnits = 64.0;
 // The objective's rate along d must be below minus this share of its terms' sizes
 // (products rounded once each).
 constexpr double kFallShare = 1e-13;
@@ -78,7 +84,8 @@ const RowParts& partOf(const Model& m, int i) {
 // the sum, since each is positive semidefinite. False for a quadratic equality row.
 struct Hessian {
   std::vector<int> cols;
-  std::vector<double> h;  // column-major n x n; empty when dominant
+  std::vector<double> h;      // column-major n x n, scaled to a unit diagonal; empty when dominant
+  std::vector<double> scale;  // per column, 1 / sqrt of its diagonal entry (1 for a 0 entry)
   bool dominant = false;  // shown positive definite by its diagonal, h not formed
 };
 
@@ -118,6 +125,19 @@ bool dominantDiagonal(const Model& m, const std::map<int, int>& index) {
   return true;
 }
 
+// Scales H to a unit diagonal (D H D, D the columns' scales): its flat directions are D
+// times those of the scaled matrix, and columns of far different sizes (the powers t^k
+// of a polynomial fit, H's diagonal spanning 1e-18 to 1) no longer make a definite
+// Hessian's smallest eigenvalue look like rounding beside its largest.
+void equilibrate(Hessian& hs) {
+  const size_t n = hs.cols.size();
+  hs.scale.assign(n, 1.0);
+  for (size_t c = 0; c < n; ++c)
+    if (const double v = hs.h[c * n + c]; v > 0.0) hs.scale[c] = 1.0 / std::sqrt(v);
+  for (size_t c = 0; c < n; ++c)
+    for (size_t r = 0; r < n; ++r) hs.h[c * n + r] *= hs.scale[c] * hs.scale[r];
+}
+
 bool hessianOf(const Model& m, Hessian& out) {
   std::map<int, int> index;
   for (int i = -1; i < m.nCons; ++i) {
@@ -127,6 +147,7 @@ bool hessianOf(const Model& m, Hessian& out) {
   }
   for (auto& [col, k] : index) k = static_cast<int>(out.cols.size()), out.cols.push_back(col);
   const size_t n = out.cols.size();
+  out.scale.assign(n, 1.0);
   out.dominant = dominantDiagonal(m, index);
   if (out.dominant) return true;
   if (n > static_cast<size_t>(kMaxQuadColumns)) return false;
@@ -148,6 +169,7 @@ bool hessianOf(const Model& m, Hessian& out) {
       }
     }
   }
+  equilibrate(out);
   return true;
 }
 
@@ -188,6 +210,7 @@ bool nullBasis(Hessian& hs, std::vector<double>& basis, int& k) {
   k = 0;
   while (k < n && w[static_cast<size_t>(k)] <= flat) ++k;  // ascending
   basis.assign(hs.h.begin(), hs.h.begin() + static_cast<std::ptrdiff_t>(k) * n);
+  for (size_t e = 0; e < basis.size(); ++e) basis[e] *= hs.scale[e % hs.cols.size()];
   return true;
 }
 
@@ -200,6 +223,7 @@ struct Coordinates {
   std::vector<int> quadAt;   // per model column, its place in the quadratic part or -1
   std::vector<int> freeVar;  // per model column outside it, its LP variable or -1
   const std::vector<double>* basis = nullptr;
+  const std::vector<double>* scale = nullptr;  // per quadratic column (see equilibrate)
   int count() const {
     return k + static_cast<int>(std::count_if(freeVar.begin(), freeVar.end(), [](int v) { return v >= 0; }));
   }
@@ -302,7 +326,7 @@ bool keepsModel(const Model& m, const std::vector<double>& d, double& rate) {
       const double v = sign * t.coef * d[static_cast<size_t>(t.a)] * d[static_cast<size_t>(t.b)];
       form += v, formSize += std::fabs(v);
     }
-    if (form > kRateShare * formSize) return false;
+    if (form > kFormUnits * std::numeric_limits<double>::epsilon() * formSize) return false;
   }
   for (int i = 0; i < m.nCons; ++i) {
     const char type = m.rowType[static_cast<size_t>(i)];
@@ -345,24 +369,28 @@ bool fallsAlong(const Model& m, const std::vector<double>& base, const std::vect
 
 // Whether the LP's fall along z passes what rounding alone makes of it. The linear
 // part's rate along a null direction is formed from its coefficients times the null
-// vector's entries, each in error by a unit of rounding of the vector's largest entry:
-// the expanded square of a sum has large linear terms whose sum along the null
-// directions is 0 but for that error (108180 (a x - 0.28)^2 leaves 4e-10 a unit of z,
-// where the fall of -0.0078 X2 along them is 1e-6 and more).
+// vector's entries, each in error by a unit of rounding of the vector's largest entry
+// before its column's scale: the expanded square of a sum has large linear terms whose
+// sum along the null directions is 0 but for that error (108180 (a x - 0.28)^2 leaves
+// 4e-10 a unit of z, where the fall of -0.0078 X2 along them is 1e-6 and more).
 bool fallsPastRounding(const Model& m, const Coordinates& c, const DirectionLp& lp,
                        const std::vector<double>& z) {
-  double linear = 0.0;
-  for (double v : m.objective.coefs) linear += std::fabs(v);
-  double reach = 0.0;  // the largest step of a model column per LP variable, summed
+  double linear = 0.0, scaled = 0.0;  // the linear part's sizes, the second by column scale
+  for (size_t t = 0; t < m.objective.cols.size(); ++t) {
+    const int q = c.quadAt[static_cast<size_t>(m.objective.cols[t])];
+    linear += std::fabs(m.objective.coefs[t]);
+    scaled += std::fabs(m.objective.coefs[t]) * (q >= 0 ? (*c.scale)[static_cast<size_t>(q)] : 1.0);
+  }
+  double error = 0.0;  // the rate's rounding per unit of rounding
   for (int v = 0; v < c.k; ++v) {
     double most = 0.0;
-    for (size_t q = 0; q < c.n; ++q) most = std::max(most, std::fabs(c.entry(v, q)));
-    reach += most * std::fabs(z[static_cast<size_t>(v)]);
+    for (size_t q = 0; q < c.n; ++q) most = std::max(most, std::fabs(c.entry(v, q)) / (*c.scale)[q]);
+    error += most * std::fabs(z[static_cast<size_t>(v)]) * scaled;
   }
-  for (size_t v = static_cast<size_t>(c.k); v < z.size(); ++v) reach += std::fabs(z[v]);
+  for (size_t v = static_cast<size_t>(c.k); v < z.size(); ++v) error += std::fabs(z[v]) * linear;
   double fall = 0.0;
   for (const auto& [v, coef] : lp.objective) fall += coef.convert_to<double>() * z[static_cast<size_t>(v)];
-  return fall < -kRoundingUnits * std::numeric_limits<double>::epsilon() * linear * reach;
+  return fall < -kRoundingUnits * std::numeric_limits<double>::epsilon() * error;
 }
 
 }  // namespace
@@ -378,6 +406,7 @@ FlatRay flatRay(const Model& m, const std::vector<double>& base) {
   std::vector<double> basis;
   if (c.n > 0 && !nullBasis(hs, basis, c.k)) return FlatRay::kUnknown;
   c.basis = &basis;
+  c.scale = &hs.scale;
   c.quadAt.assign(static_cast<size_t>(m.nVars), -1);
   for (size_t q = 0; q < hs.cols.size(); ++q) c.quadAt[static_cast<size_t>(hs.cols[q])] = static_cast<int>(q);
   c.freeVar.assign(static_cast<size_t>(m.nVars), -1);

@@ -89,9 +89,13 @@ TEST_F(PrecheckTest, StatusesDecidedByLinearPrograms) {
 //  max -1e6 (x + 2 y - 3)^2 + 1e-3 y, x >= 0, y free: flat d has d_x = -2 d_y, so
 //    d_y <= 0 and nothing rises; x + 2 y = 3 with x = 0: y = 1.5, optimum 1.5e-3.
 //  the same with x <= 0 instead (free below): d = (-2, 1) raises it: unbounded.
-//  min x^2 + 1e-12 y^2 - y: y's eigenvalue is flat beside x's (1e-12 of it), but along
-//    (0, 1) the form is 1e-12 y^2, not flat by its own terms: no ray is shown and none
-//    ruled out, so the optimum y = 5e11, -2.5e11, is only a local one.
+//  min x^2 + 1e-12 y^2 - y: a diagonal Hessian with positive entries is definite
+//    however unlike their sizes (scaled to a unit diagonal, the identity): the optimum
+//    x = 0, y = 5e11, -2.5e11, is proven.
+//  min (x - y)^2 + 1e-13 (x + y)^2 - x: the eigenvalue along (1, 1) is 1e-13 of the
+//    other, flat to rounding, yet along s (1, 1) the objective 4e-13 s^2 - s turns back
+//    at s = 1.25e12 (minimum -6.25e11, reached at x - y = 0.25, x + y = 2.5e12, by hand):
+//    no ray, none ruled out, so the optimum is only a local one, never unbounded.
 TEST_F(PrecheckTest, FlatRaysOfWeightedSquares) {
   struct Case {
     const char* name;
@@ -112,8 +116,10 @@ TEST_F(PrecheckTest, FlatRaysOfWeightedSquares) {
        QORDA_STATUS_OPTIMAL, 1.5e-3},
       {"maximum along x <= 0", -1, "x0 2 x1 * + 3 - sqr 1e6 * neg x1 0.001 * +", nullptr, -kFree, 0,
        QORDA_STATUS_UNBOUNDED, 0},
-      {"nearly flat: no proof", 1, "x0 sqr x1 sqr 1e-12 * + x1 -", nullptr, -kFree, kFree,
-       QORDA_STATUS_LOCAL_OPT, -2.5e11},
+      {"unlike diagonal: proven", 1, "x0 sqr x1 sqr 1e-12 * + x1 -", nullptr, -kFree, kFree,
+       QORDA_STATUS_OPTIMAL, -2.5e11},
+      {"nearly flat: no ray, no proof", 1, "x0 x1 - sqr x0 x1 + sqr 1e-13 * + x0 -", nullptr, -kFree,
+       kFree, QORDA_STATUS_LOCAL_OPT, -6.25e11},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
