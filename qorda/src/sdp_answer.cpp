@@ -137,6 +137,10 @@ double smallestPosdEigenvalue(const Model& m, const std::vector<double>& x) {
 // A row or matrix whose terms all lie near 0 (a column tied to 0) is measured against
 // this share of the point's largest column instead.
 constexpr double kPointShare = 1e-3;
+// A matrix is held to its own entries: the point's share only guards one whose entries
+// all lie at rounding's size (entries of 1e-6 beside columns of 1 missed the cone by
+// 2e-5 of themselves and passed against the point's share).
+constexpr double kMatrixShare = 1e-6;
 
 double relativeViolation(const Model& m, const std::vector<double>& x) {
   double least = 0.0;
@@ -150,7 +154,7 @@ double relativeViolation(const Model& m, const std::vector<double>& x) {
     if (posdRowOf(m, i, &row)) {
       const size_t n = row.n;
       std::vector<double> a(n * n, 0.0);
-      double size = least;
+      double size = kMatrixShare * least;
       for (size_t e = 0; e < row.cols.size(); ++e) {
         const double v = x[row.cols[e]];
         a[row.r[e] * n + row.c[e]] = a[row.c[e] * n + row.r[e]] = v;

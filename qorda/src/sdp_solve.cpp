@@ -18,6 +18,7 @@ namespace qorda {
 namespace {
 
 constexpr double kProofTolerance = 1e-6;
+constexpr double kHeldTolerance = 1e-9;
 constexpr int kDefaultIterations = 200;
 // What the solver is asked for, gap and feasibility, on the scaled problem: a digit
 // more than the proof asks, so that a run that stops a little short still proves.
@@ -281,7 +282,10 @@ void solveSdpRelaxation(Model& m, const std::vector<double>& lo, const std::vect
   }
   if (p.nVars == 0) {  // every column held: the one point decides
     heldAnswer(m, layout, out);
-    out.feasible = out.infeas <= kProofTolerance;
+    // The point is the data's own, not a solver's: it holds only to rounding, relative
+    // to the sizes of its rows and matrices (an absolute test let a matrix of entries
+    // 1e-6, or one with entries of 1 beside 1e-6, hold when outside the cone).
+    out.feasible = relativeViolation(m, out.x) <= kHeldTolerance;
     out.status = !out.feasible ? QORDA_STATUS_INFEASIBLE
                                : (layout.ray ? QORDA_STATUS_UNBOUNDED : QORDA_STATUS_OPTIMAL);
     return;
