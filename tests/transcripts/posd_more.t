@@ -5,7 +5,11 @@
 === whole numbers times 1e-6 in a matrix
 # By hand: [[N1, 2], [2, N2]] 1e-6 is semidefinite when N1 N2 >= 4 (N1, N2 >= 0), and
 # the least N1 + N2 over the whole numbers 0..3 is 4 at N1 = N2 = 2 (1 + 3 misses:
-# 1 * 3 = 3 < 4). This model was once declared to have no feasible point.
+# 1 * 3 = 3 < 4). This model was once declared to have no feasible point: the
+# solver's certificate of none let the whole-number columns, bounded by 3, be 1e6 (a
+# certificate now counts bounded columns at their worst over their box). The first
+# relaxation's point misses its rows by some 2e-6 of their size, so the search keeps no
+# bound from it: a feasible point, 6 at (3, 3), is reported without a claim.
 --- input
 TERSE
 MODEL:
