@@ -117,12 +117,12 @@ QUIT
  
       Iters     Status     Objective        Suminf
          12    UNKNOWN         0.000         0.000
-         12    OPTIMAL        -0.000         0.000
+         24    OPTIMAL        -0.000         0.000
  
   Global optimal solution found.
-  Objective value:                            -0.2356921E-03
+  Objective value:                            -0.2356922E-03
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            12
+  Total solver iterations:                            24
   Elapsed runtime seconds:                          0.00
   Model is convex SDP.
  

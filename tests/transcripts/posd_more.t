@@ -9,7 +9,7 @@
 # solver's certificate of none let the whole-number columns, bounded by 3, be 1e6 (a
 # certificate now counts bounded columns at their worst over their box). The first
 # relaxation's point misses its rows by some 2e-6 of their size, so the search keeps no
-# bound from it: a feasible point, 6 at (3, 3), is reported without a claim.
+# bound from it: a feasible point, 5 at (2, 3), is reported without a claim.
 --- input
 TERSE
 MODEL:
@@ -39,23 +39,23 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          17       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         85       4       2   FEASIBLE         6.000   -1.000e+307
+        530      14       0   FEASIBLE         5.000   -1.000e+307
  
  Running dual solver...
   Feasible solution found.
-  Objective value:                              6.000000
+  Objective value:                              5.000000
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               3
-  Total solver iterations:                            85
-  Elapsed runtime seconds:                          0.04
+  Extended solver steps:                              13
+  Total solver iterations:                           530
+  Elapsed runtime seconds:                          0.13
   Model is convex SDP.
  
 :   Feasible solution found.
-  Objective value:                              6.000000
+  Objective value:                              5.000000
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               3
-  Total solver iterations:                            85
-  Elapsed runtime seconds:                          0.04
+  Extended solver steps:                              13
+  Total solver iterations:                           530
+  Elapsed runtime seconds:                          0.13
   Model is convex SDP.
  
  
@@ -65,14 +65,14 @@ QUIT
   for the current model.
  
                                 Variable           Value        Reduced Cost
-                                      N1        3.000000           0.0000000
+                                      N1        2.000000           0.0000000
  
 :   Feasible solution found.
-  Objective value:                              6.000000
+  Objective value:                              5.000000
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               3
-  Total solver iterations:                            85
-  Elapsed runtime seconds:                          0.04
+  Extended solver steps:                              13
+  Total solver iterations:                           530
+  Elapsed runtime seconds:                          0.13
   Model is convex SDP.
  
  
@@ -244,5 +244,69 @@ QUIT
   Total solver iterations:                            15
   Elapsed runtime seconds:                          0.00
   Model is convex SDP.
+ 
+: 
+=== a binary choice with costless free columns and a matrix of 1e-6
+# By hand: X21 <= sqrt(X11 X22) with X11 <= 1e-6 (1 + 3 B), X22 <= 2e-6, so 1e6 X21 is
+# at most sqrt(2) (B = 0) or sqrt(8) (B = 1): the least of -1e6 X21 - 0.5 B is
+# -sqrt(8) - 0.5 = -3.328427 at B = 1, X = [[4, 2.828427], [2.828427, 2]] 1e-6. The
+# costless Y1..Y6 only need R1..R3. It was once claimed optimal at -3.320631 with that
+# as its bound: the objectives of the compact form came to 1e-6, and their gap of 0.3%
+# was taken as closed against a size of 1.
+--- input
+TERSE
+MODEL:
+SETS:
+ V /1..2/;
+ L( V, V) | &2 #LE# &1: X;
+ENDSETS
+MIN = - 1E6 * X( 2, 1) - 0.5 * B;
+X( 1, 1) <= 1E-6 * ( 1 + 3 * B);
+X( 2, 2) <= 2E-6;
+[R1] Y1 - Y2 + B = 4;
+[R2] Y3 + X( 2, 1) = 1.5E-6;
+[R3] Y4 - 3 * Y5 + Y6 = -3;
+@BIN( B); @FREE( Y1); @FREE( Y2); @FREE( Y3); @FREE( Y4);
+@FOR( L: @FREE( X));
+@POSD( X);
+END
+GO
+SOLUTION X
+QUIT
+--- output
+@banner
+: : ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+         15       2       0    UNKNOWN     1.000e+30    -1.000e+30
+        113       4       0    OPTIMAL        -3.328        -3.328
+ 
+ Running dual solver...
+  Global optimal solution found.
+  Objective value:                             -3.328428
+  Objective bound:                             -3.328428
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               3
+  Total solver iterations:                           113
+  Elapsed runtime seconds:                          0.04
+  Model is convex SDP.
+ 
+:   Global optimal solution found.
+  Objective value:                             -3.328428
+  Objective bound:                             -3.328428
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               3
+  Total solver iterations:                           113
+  Elapsed runtime seconds:                          0.04
+  Model is convex SDP.
+ 
+                                Variable           Value        Reduced Cost
+                                X( 1, 1)       0.3999999E-05       0.0000000
+                                X( 2, 1)       0.2828428E-05       0.0000000
+                                X( 2, 2)       0.2000000E-05       0.0000000
  
 : 
