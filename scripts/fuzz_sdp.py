@@ -22,7 +22,9 @@ Two families, every case from one seed (case N is the same on every run):
                         [--family scaled|integer|both] [--jobs 3] [--keep DIR]
 
 A finding is a claim that the reference contradicts: "Global optimal" off the
-reference by more than 1e-5 of the data's size (s sc max(1, |optimum at size 1|)),
+reference by more than 1e-5 of the data's size (s sc max(1, |optimum at size 1|)) or
+with a printed matrix X whose least eigenvalue, scaled to a diagonal of 1, is below
+-1e-4 (the 7 printed digits move it by about 1e-6),
 "Unbounded" or "No feasible solution" of a model with an optimum, an optimum of an
 unbounded model, or a bound past the optimum (printed with any claim, or none; any
 bound of an unbounded model). A run that makes no claim (the
@@ -177,7 +179,7 @@ def run_zolma(zolma, text, work):
     path = os.path.join(work, "m.lng")
     with open(path, "w") as f:
         f.write(text)
-    script = "TERSE\nTAKE %s\nGO\nSOLUTION XV\nQUIT\n" % path
+    script = "TERSE\nTAKE %s\nGO\nSOLUTION XV\nSOLUTION X\nQUIT\n" % path
     r = subprocess.run([zolma], input=script, capture_output=True, text=True, timeout=300,
                        cwd=work)
     o = r.stdout
@@ -190,6 +192,8 @@ def run_zolma(zolma, text, work):
         bound = float(m.group(1))
     xv = {int(k): float(v) for k, v in
           re.findall(r"^\s+XV\( (\d+)\)\s+(-?[0-9.]+(?:E[-+]?\d+)?)\s", o, re.M)}
+    xm = {(int(i), int(j)): float(v) for i, j, v in
+          re.findall(r"^\s+X\( (\d+), (\d+)\)\s+(-?[0-9.]+(?:E[-+]?\d+)?)\s", o, re.M)}
     if "Global optimal solution found." in o:
         claim = "optimal"
     elif "Unbounded solution." in o:
@@ -198,7 +202,43 @@ def run_zolma(zolma, text, work):
         claim = "infeasible"
     else:
         claim = "none"
-    return claim, value, bound, xv, o
+    return claim, value, bound, xv, xm, o
+
+
+def jacobi(a):
+    """The eigenvalues of the symmetric matrix a (cyclic Jacobi rotations)."""
+    n = len(a)
+    a = [r[:] for r in a]
+    for _ in range(60):
+        off = sum(a[i][j] ** 2 for i in range(n) for j in range(n) if i != j)
+        if off <= 1e-30 * max(1e-300, sum(a[i][i] ** 2 for i in range(n))):
+            break
+        for p in range(n):
+            for q in range(p + 1, n):
+                if a[p][q] == 0.0:
+                    continue
+                th = (a[q][q] - a[p][p]) / (2 * a[p][q])
+                t = (1.0 if th >= 0 else -1.0) / (abs(th) + math.sqrt(th * th + 1))
+                c = 1 / math.sqrt(t * t + 1)
+                s = t * c
+                for k in range(n):
+                    a[k][p], a[k][q] = c * a[k][p] - s * a[k][q], s * a[k][p] + c * a[k][q]
+                for k in range(n):
+                    a[p][k], a[q][k] = c * a[p][k] - s * a[q][k], s * a[p][k] + c * a[q][k]
+    return [a[i][i] for i in range(n)]
+
+
+def matrix_miss(xm, n):
+    """The least eigenvalue of the printed X scaled to a diagonal of 1 (each diagonal
+    at least 1e-6 of the largest), or None when X was not printed whole."""
+    if len(xm) != n * (n + 1) // 2:
+        return None
+    a = [[xm[(max(i, j), min(i, j))] for j in range(1, n + 1)] for i in range(1, n + 1)]
+    most = max(abs(a[i][i]) for i in range(n))
+    if most == 0.0:
+        return 0.0
+    d = [1 / math.sqrt(max(abs(a[i][i]), 1e-6 * most)) for i in range(n)]
+    return min(jacobi([[a[i][j] * d[i] * d[j] for j in range(n)] for i in range(n)]))
 
 
 def scaled_case(rng):
@@ -302,7 +342,7 @@ def one(args, index):
         text = zolma_model(case["n"], case["mats"], case["a0"], case["c"], case["s"], case["sc"],
                            case.get("ints", ()), case.get("rows", ()), case.get("extra_obj", ""),
                            case.get("frees", ()))
-        claim, value, bound, xv, output = run_zolma(args.zolma, text, work)
+        claim, value, bound, xv, xm, output = run_zolma(args.zolma, text, work)
     size = case["s"] * case["sc"]
     finding = None
     if want == "unsure":
@@ -326,6 +366,12 @@ def one(args, index):
             finding = "optimum %s, sdpa %s" % (num(value), num(ref))
         elif bound is not None and bound > ref + tol:
             finding = "bound %s past sdpa's %s" % (num(bound), num(ref))
+        else:
+            # The matrix printed with 7 digits: its rounding moves the least eigenvalue
+            # of the unit-diagonal matrix by about 1e-6.
+            miss = matrix_miss(xm, case["n"])
+            if miss is not None and miss < -1e-4:
+                finding = "matrix outside the cone by %s of its diagonal" % num(-miss)
         verdict = "optimal"
     else:
         if claim != want:

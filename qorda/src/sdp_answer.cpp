@@ -137,6 +137,34 @@ double smallestPosdEigenvalue(const Model& m, const std::vector<double>& x) {
 // A row or matrix whose terms all lie near 0 (a column tied to 0) is measured against
 // this share of the point's largest column instead.
 constexpr double kPointShare = 1e-3;
+// A matrix is held to its own entries: the point's share only guards one whose entries
+// all lie at rounding's size (entries of 1e-6 beside columns of 1 missed the cone by
+// 2e-5 of themselves and passed against the point's share).
+constexpr double kMatrixShare = 1e-6;
+constexpr double kDiagonalShare = 1e-6;
+
+// How far the matrix of a @POSD row at x lies outside the cone, relative to its own
+// entries: the least eigenvalue of D^-1/2 X D^-1/2, D its diagonal (each at least
+// kDiagonalShare of the largest, and floor), so that an entry of 1 beside 1.3e6 is
+// measured against itself (a miss of 1e-3 in it passed against 1.3e6).
+double matrixMiss(const PosdRow& row, const std::vector<double>& x, double floor) {
+  const size_t n = row.n;
+  std::vector<double> a(n * n, 0.0);
+  for (size_t e = 0; e < row.cols.size(); ++e) {
+    const double v = x[row.cols[e]];
+    a[row.r[e] * n + row.c[e]] = a[row.c[e] * n + row.r[e]] = v;
+  }
+  double most = floor;
+  for (size_t i = 0; i < n; ++i) most = std::max(most, std::fabs(a[i * n + i]));
+  if (!(most > 0.0)) return 0.0;  // a matrix of zeros
+  std::vector<double> scale(n);
+  for (size_t i = 0; i < n; ++i)
+    scale[i] = 1.0 / std::sqrt(std::max({std::fabs(a[i * n + i]), kDiagonalShare * most, floor}));
+  for (size_t i = 0; i < n; ++i)
+    for (size_t j = 0; j < n; ++j) a[i * n + j] *= scale[i] * scale[j];
+  const double lowest = smallestEigenvalue(static_cast<int>(n), std::move(a));
+  return lowest >= 0.0 ? 0.0 : (std::isfinite(lowest) ? -lowest : INFINITY);
+}
 
 double relativeViolation(const Model& m, const std::vector<double>& x) {
   double least = 0.0;
@@ -148,16 +176,7 @@ double relativeViolation(const Model& m, const std::vector<double>& x) {
   PosdRow row;
   for (int i = 0; i < m.nCons; ++i) {
     if (posdRowOf(m, i, &row)) {
-      const size_t n = row.n;
-      std::vector<double> a(n * n, 0.0);
-      double size = least;
-      for (size_t e = 0; e < row.cols.size(); ++e) {
-        const double v = x[row.cols[e]];
-        a[row.r[e] * n + row.c[e]] = a[row.c[e] * n + row.r[e]] = v;
-        size = std::max(size, std::fabs(v));
-      }
-      const double lowest = smallestEigenvalue(row.n, std::move(a));
-      if (!(lowest >= 0.0)) worst = std::max(worst, size > 0.0 ? -lowest / size : INFINITY);
+      worst = std::max(worst, matrixMiss(row, x, kMatrixShare * least));
       continue;
     }
     const char t = m.rowType[i];

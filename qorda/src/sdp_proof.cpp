@@ -79,6 +79,40 @@ double largestEntry(const SdpProblem& p) {
   return most;
 }
 
+// The bounds of a variable that diagonal entries of it alone give (a x_k >= b).
+struct Interval {
+  double lo = -INFINITY, up = INFINITY;
+  bool bounded() const { return std::isfinite(lo) && std::isfinite(up); }
+};
+
+std::vector<Interval> boundsOf(const SdpProblem& p) {
+  std::vector<Interval> box(p.nVars + 1);
+  for (const SdpBlock& b : p.blocks) {
+    if (!b.diagonal) continue;
+    // Per diagonal place: its one variable (-1 when several), coefficient and constant.
+    std::vector<int> var(b.size + 1, 0);
+    std::vector<double> coef(b.size + 1, 0.0), constant(b.size + 1, 0.0);
+    for (const SdpEntry& e : b.entries) {
+      if (e.var == 0) {
+        constant[e.i] = e.value;
+      } else {
+        var[e.i] = var[e.i] == 0 ? e.var : -1;
+        coef[e.i] = e.value;
+      }
+    }
+    for (int i = 1; i <= b.size; ++i) {
+      if (var[i] <= 0 || coef[i] == 0.0) continue;
+      const double v = constant[i] / coef[i];
+      Interval& x = box[var[i]];
+      if (coef[i] > 0.0)
+        x.lo = std::max(x.lo, v);
+      else
+        x.up = std::min(x.up, v);
+    }
+  }
+  return box;
+}
+
 }  // namespace
 
 // The search for a certificate that the x problem has no point, normalised so that
@@ -122,10 +156,16 @@ SdpProblem rayProblem(const SdpProblem& p) {
 bool provesInfeasible(const SdpProblem& p, const SdpResult& r) {
   if (!shapesMatch(p, r)) return false;
   const std::vector<double> t = tracesWith(p, r);
-  const double scale = t[0];
+  // Every point has sum t_k x_k >= t_0. A variable with both bounds adds at most its
+  // worst t_k x_k in its box; what is left must still be positive, and a variable
+  // without both may then miss 0 only by the tolerance of it.
+  const std::vector<Interval> box = boundsOf(p);
+  double scale = t[0];
+  for (int k = 1; k <= p.nVars; ++k)
+    if (box[k].bounded()) scale -= std::max(t[k] * box[k].lo, t[k] * box[k].up);
   if (!(scale > 0.0) || !std::isfinite(scale)) return false;
   for (int k = 1; k <= p.nVars; ++k)
-    if (!(std::fabs(t[k]) <= kCertificate * scale)) return false;
+    if (!box[k].bounded() && !(std::fabs(t[k]) <= kCertificate * scale)) return false;
   for (size_t l = 0; l < p.blocks.size(); ++l)
     if (!(smallestOfBlock(p.blocks[l], r.y[l]) >= -kCertificate * scale)) return false;
   return true;

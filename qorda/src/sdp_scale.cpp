@@ -14,6 +14,7 @@ namespace {
 
 constexpr double kLeast = 0x1p-40, kMost = 0x1p40;  // about 1e-12 and 1e12
 constexpr double kCostWindow = 0x1p10;
+constexpr double kNoise = 0x1p-30;  // about 1e-9
 
 // The power of 2 nearest to v (within the range above).
 double powerOf2(double v) {
@@ -40,16 +41,50 @@ Sizes sizesOf(const SdpBlock& b) {
 
 // The variables' size: the geometric mean over the places with both a constant and a
 // coefficient of constant / coefficient.
+// Ratios below kNoise of the largest are rounding left by the presolve (a bound of
+// -1.4e-14 for 0) and are passed over: they would pull the size far below the data.
 double variableSize(const std::vector<Sizes>& sizes) {
+  double largest = 0.0;
+  for (const Sizes& s : sizes)
+    for (size_t i = 0; i < s.coef.size(); ++i)
+      if (s.coef[i] > 0.0) largest = std::max(largest, s.constant[i] / s.coef[i]);
   double logSum = 0.0;
   int count = 0;
   for (const Sizes& s : sizes)
     for (size_t i = 0; i < s.coef.size(); ++i)
-      if (s.coef[i] > 0.0 && s.constant[i] > 0.0) {
+      if (s.coef[i] > 0.0 && s.constant[i] > kNoise * largest * s.coef[i]) {
         logSum += std::log2(s.constant[i] / s.coef[i]);
         ++count;
       }
   return count ? std::clamp(powerOf2(std::exp2(logSum / count)), kLeast, kMost) : 1.0;
+}
+
+// A dense block's factors per entry, r_i r_j g: r_i balances the diagonal place i to
+// about 1 (D X D is psd when X is), so that the solver's absolute tests hold each
+// entry to its own size (a matrix with entries of 1 and 1e-6 had the small ones solved
+// to no digit); g then brings the largest entry to about 1. A diagonal place without
+// data takes its row's largest entry.
+void denseFactors(const SdpBlock& b, double var, std::vector<double>& factor) {
+  const size_t n = b.size;
+  std::vector<double> diag(n, 0.0), row(n, 0.0);
+  for (const SdpEntry& e : b.entries) {
+    const double v = std::fabs(e.value) * (e.var == 0 ? 1.0 : var);
+    if (e.i == e.j) diag[e.i - 1] = std::max(diag[e.i - 1], v);
+    row[e.i - 1] = std::max(row[e.i - 1], v);
+    row[e.j - 1] = std::max(row[e.j - 1], v);
+  }
+  std::vector<double> r(n, 1.0);
+  for (size_t i = 0; i < n; ++i) {
+    const double d = diag[i] > 0.0 ? diag[i] : row[i];
+    if (d > 0.0) r[i] = powerOf2(1.0 / std::sqrt(d));
+  }
+  double most = 0.0;
+  for (const SdpEntry& e : b.entries)
+    most = std::max(most, std::fabs(e.value) * (e.var == 0 ? 1.0 : var) * r[e.i - 1] * r[e.j - 1]);
+  const double g = most > 0.0 ? powerOf2(1.0 / most) : 1.0;
+  factor.assign(n * n, 1.0);
+  for (size_t i = 0; i < n; ++i)
+    for (size_t j = 0; j < n; ++j) factor[i * n + j] = g * r[i] * r[j];
 }
 
 }  // namespace
@@ -66,8 +101,14 @@ SdpScaling scaleProblem(SdpProblem& p) {
       factor[i] = most > 0.0 ? powerOf2(1.0 / most) : 1.0;
     }
     SdpBlock& b = p.blocks[l];
-    for (SdpEntry& e : b.entries)
-      e.value *= factor[b.diagonal ? e.i - 1 : 0] * (e.var == 0 ? 1.0 : s.var);
+    if (!b.diagonal) {
+      denseFactors(b, s.var, factor);
+      for (SdpEntry& e : b.entries)
+        e.value *= factor[static_cast<size_t>(e.i - 1) * b.size + (e.j - 1)] *
+                   (e.var == 0 ? 1.0 : s.var);
+    } else {
+      for (SdpEntry& e : b.entries) e.value *= factor[e.i - 1] * (e.var == 0 ? 1.0 : s.var);
+    }
     s.block.push_back(std::move(factor));
   }
   double most = 0.0;

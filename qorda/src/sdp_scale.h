@@ -9,8 +9,8 @@
 
 namespace qorda {
 
-// x_k = var * x~_k; each block's matrix X times its factor (per entry for a diagonal
-// block); the costs times cost. All factors are powers of 2, so scaling rounds nothing.
+// x_k = var * x~_k; each block's matrix X times its factor (per entry: r_i r_j g for a
+// dense block, one per place for a diagonal one); the costs times cost. All factors are powers of 2, so scaling rounds nothing.
 struct SdpScaling {
   double var = 1.0;
   std::vector<std::vector<double>> block;  // per block: one factor, or one per entry
@@ -18,8 +18,9 @@ struct SdpScaling {
 };
 
 // Scales p in place: one size for all the variables (the geometric mean of the sizes
-// the blocks' constants and coefficients ask of them), then each block or diagonal
-// entry to a largest entry of 1, then the costs to a largest of 1 when it lies
+// the blocks' constants and coefficients ask of them), then each dense block's
+// diagonal balanced and the block brought to a largest entry of about 1, each diagonal
+// entry to a largest of 1, then the costs to a largest of 1 when it lies
 // outside [1, 2^10].
 SdpScaling scaleProblem(SdpProblem& p);
 

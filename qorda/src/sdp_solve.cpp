@@ -18,6 +18,10 @@ namespace qorda {
 namespace {
 
 constexpr double kProofTolerance = 1e-6;
+constexpr double kHeldTolerance = 1e-9;
+// The least size a scaled objective's terms are taken to have (an optimum of 0 has
+// terms of 0): a thousandth of the scaled data's.
+constexpr double kGapFloor = 1e-3;
 constexpr int kDefaultIterations = 200;
 // What the solver is asked for, gap and feasibility, on the scaled problem: a digit
 // more than the proof asks, so that a run that stops a little short still proves.
@@ -114,11 +118,25 @@ bool xRay(const SdpModule& t, const SdpProblem& p, const SdpResult* r) {
   return provesRay(p, again);
 }
 
+// The gap of the scaled objectives against the size of the objective's terms at the
+// point in the same units (cost times the model's), at least kGapFloor: the scaled
+// objective need not be of the size 1 that closedGap assumes (a compact form whose
+// objective lies in its matrices came to 1e-6, and a gap of 0.3% passed as closed).
+bool gapWithinTerms(const Model& m, const SdpResult& r, double cost, const std::vector<double>& x) {
+  if (x.size() != static_cast<size_t>(m.nVars)) return false;
+  const RowParts& f = m.objective;
+  double size = 0.0;
+  for (size_t k = 0; k < f.cols.size(); ++k) size += std::fabs(f.coefs[k] * x[f.cols[k]]);
+  for (const QTerm& q : f.quad) size += std::fabs(q.coef * x[q.a] * x[q.b]);
+  return std::fabs(r.primalObjective - r.dualObjective) <=
+         kProofTolerance * std::max(cost * size, kGapFloor);
+}
+
 // p and r are the problem as scaled and its answer; out is the answer in the model's
-// units. A point holds when it holds every row and matrix to the tolerance relative to
-// their sizes (sdp_answer.cpp).
+// units; cost the objective's scale. A point holds when it holds every row and matrix
+// to the tolerance relative to their sizes (sdp_answer.cpp).
 void settle(const Model& m, const SdpModule& t, const SdpProblem& p, const SdpResult& r,
-            bool ray, bool modelIsDual, NlpOutcome& out) {
+            double cost, bool ray, bool modelIsDual, NlpOutcome& out) {
   out.feasible = !out.x.empty() && relativeViolation(m, out.x) <= kProofTolerance &&
                  (modelIsDual ? r.dualError : r.primalError) <= kProofTolerance;
   const Claim claim = claimOf(r.phase, modelIsDual);
@@ -136,6 +154,7 @@ void settle(const Model& m, const SdpModule& t, const SdpProblem& p, const SdpRe
     return;
   }
   if (claim == Claim::None && out.feasible && closedGap(r) &&
+      gapWithinTerms(m, r, cost, out.x) &&
       (r.phase == SdpPhase::Optimal || r.phase == SdpPhase::BothFeasible)) {
     out.status = ray ? QORDA_STATUS_UNBOUNDED : QORDA_STATUS_OPTIMAL;
     out.feasible = true;
@@ -251,7 +270,7 @@ void runForm(Model& m, const SdpModule& t, SdpProblem& p, const SdpLayout* layou
   out.iterations = r.iterations;
   m.progress.iterations += r.iterations;
   readAnswer(m, scaling, layout, compact, r, out);
-  settle(m, t, scaled, r, !compact && layout->ray, compact != nullptr, out);
+  settle(m, t, scaled, r, scaling.cost, !compact && layout->ray, compact != nullptr, out);
   if (out.rc == QORDA_ERR_NUMERIC) rayAfterAll(m, t, scaled, scaling, layout, compact, out);
   if (progressStops(m)) out.rc = QORDA_ERR_INTERRUPTED;
 }
@@ -281,7 +300,10 @@ void solveSdpRelaxation(Model& m, const std::vector<double>& lo, const std::vect
   }
   if (p.nVars == 0) {  // every column held: the one point decides
     heldAnswer(m, layout, out);
-    out.feasible = out.infeas <= kProofTolerance;
+    // The point is the data's own, not a solver's: it holds only to rounding, relative
+    // to the sizes of its rows and matrices (an absolute test let a matrix of entries
+    // 1e-6, or one with entries of 1 beside 1e-6, hold when outside the cone).
+    out.feasible = relativeViolation(m, out.x) <= kHeldTolerance;
     out.status = !out.feasible ? QORDA_STATUS_INFEASIBLE
                                : (layout.ray ? QORDA_STATUS_UNBOUNDED : QORDA_STATUS_OPTIMAL);
     return;

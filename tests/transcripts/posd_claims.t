@@ -31,7 +31,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          11       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         83       4       0    OPTIMAL         0.000         0.000
+         81       4       0    OPTIMAL         0.000         0.000
  
  Running dual solver...
   Global optimal solution found.
@@ -39,8 +39,8 @@ QUIT
   Objective bound:                             0.2033394E-08
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                            83
-  Elapsed runtime seconds:                          0.10
+  Total solver iterations:                            81
+  Elapsed runtime seconds:                          0.04
   Model is convex SDP.
  
 : 
@@ -72,7 +72,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           4       2       0    UNKNOWN     1.000e+30    -1.000e+30
-          8       3       1  UNBOUNDED  -2071812.236   -1.000e+307
+          8       3       1  UNBOUNDED  -1687282.109   -1.000e+307
  
  Running dual solver...
  
@@ -117,13 +117,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          12    UNKNOWN         0.000         0.000
-         12    OPTIMAL        -0.000         0.000
+         24    OPTIMAL        -0.000         0.000
  
   Global optimal solution found.
   Objective value:                            -0.2356922E-03
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            12
-  Elapsed runtime seconds:                          0.02
+  Total solver iterations:                            24
+  Elapsed runtime seconds:                          0.00
   Model is convex SDP.
  
 : 
@@ -211,26 +211,26 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-         19       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        170      10       0    OPTIMAL         0.000         0.000
+         16       2       0    UNKNOWN     1.000e+30    -1.000e+30
+        254      14       0    OPTIMAL         0.000         0.000
  
  Running dual solver...
   Global optimal solution found.
   Objective value:                             0.3400000E-03
   Objective bound:                             0.3400000E-03
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               9
-  Total solver iterations:                           170
-  Elapsed runtime seconds:                          0.30
+  Extended solver steps:                              13
+  Total solver iterations:                           254
+  Elapsed runtime seconds:                          0.03
   Model is convex SDP.
  
 :   Global optimal solution found.
   Objective value:                             0.3400000E-03
   Objective bound:                             0.3400000E-03
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               9
-  Total solver iterations:                           170
-  Elapsed runtime seconds:                          0.30
+  Extended solver steps:                              13
+  Total solver iterations:                           254
+  Elapsed runtime seconds:                          0.03
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
