@@ -44,7 +44,7 @@ bool semidefinitePath(Model& m, int& status, int& rc) {
 // infeasible before any search (the searches would round the bounds past each other and
 // some then report a point outside them).
 bool emptyIntegerRange(Model& m, int& status) {
-  if (!m.loaded || !integerRangeEmpty(m)) return false;
+  if (!m.loaded || emptyIntegerColumn(m) < 0) return false;
   clearSolution(m);
   status = m.sol.mipStatus = m.progress.status = QORDA_STATUS_INFEASIBLE;
   // The caller hears of the answer (no node searched) as at the end of a search.

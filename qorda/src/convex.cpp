@@ -98,10 +98,11 @@ int rowSense(char type) {
 
 }  // namespace
 
-bool modelLinear(const Model& m) {
-  if (!m.objective.linear()) return false;
+bool rowsLinear(const Model& m) {
   return std::all_of(m.rows.begin(), m.rows.end(), [](const RowParts& r) { return r.linear(); });
 }
+
+bool modelLinear(const Model& m) { return m.objective.linear() && rowsLinear(m); }
 
 bool modelQuadratic(const Model& m) {
   if (modelLinear(m) || m.objective.nonlinear) return false;

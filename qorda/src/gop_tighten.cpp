@@ -292,8 +292,7 @@ bool rootBox(Problem& p, Box& box) {
   box = modelBox(p);
   // The model's own bounds of its integer columns hold the whole numbers every search
   // takes (the narrowed ends below are rounded with a wider slack).
-  std::vector<char> semi(static_cast<size_t>(m.nVars), 0);
-  for (int j : m.semiIndex) semi[static_cast<size_t>(j)] = 1;
+  const std::vector<char> semi = semicontinuousMarks(m);
   for (int j = 0; j < m.nVars; ++j) {
     if (!p.integer[j] || semi[static_cast<size_t>(j)]) continue;
     box[j].lo = wholeLower(box[j].lo);

@@ -159,17 +159,11 @@ int findIis(Model& m, int level) {
 // An integer column (not semicontinuous) whose bounds hold no whole number is an
 // infeasible set by itself, whatever the rows, sets and functions of the model.
 bool wholelessColumn(Model& m) {
-  std::vector<char> semi(static_cast<size_t>(m.nVars), 0);
-  for (int j : m.semiIndex) semi[static_cast<size_t>(j)] = 1;
-  for (int j = 0; j < m.nVars; ++j) {
-    const auto k = static_cast<size_t>(j);
-    if (!isIntegerType(m.varType[k]) || semi[k] || wholeLower(m.lower[k]) <= wholeUpper(m.upper[k]))
-      continue;
-    m.iis = IrreducibleSet{};
-    storeIis(m, Found{{}, {{j, -1}, {j, 1}}}, 0, 2);
-    return true;
-  }
-  return false;
+  const int j = emptyIntegerColumn(m);
+  if (j < 0) return false;
+  m.iis = IrreducibleSet{};
+  storeIis(m, Found{{}, {{j, -1}, {j, 1}}}, 0, 2);
+  return true;
 }
 
 bool searchable(const Model& m) {

@@ -29,22 +29,6 @@ constexpr double kMaxValues = 1e6;
 constexpr double kSplitCombos = 300;
 constexpr double kSplitPoints = 1000;
 
-// The columns the rows and sets use.
-std::vector<char> usedColumns(const Model& m) {
-  std::vector<char> used(static_cast<size_t>(m.nVars), 0);
-  const auto mark = [&](int j) {
-    if (j >= 0 && j < m.nVars) used[static_cast<size_t>(j)] = 1;
-  };
-  for (const RowParts& r : m.rows) {
-    for (int j : r.cols) mark(j);
-    for (const QTerm& q : r.quad) mark(q.a), mark(q.b);
-    for (int j : r.nlCols) mark(j);
-  }
-  for (const SosSet& set : m.sets)
-    for (int j : set.members) mark(j);
-  return used;
-}
-
 // Beyond 2^53 doubles skip whole numbers: a range there cannot be counted out one by one
 // (v + 1 == v).
 constexpr double kWholeReach = 9007199254740992.0;
@@ -215,7 +199,7 @@ Enumerated enumeratePoints(const Model& m, double limit, double reach, std::vect
     if (!isInf(lo[j])) lo[j] -= kRowTolerance * std::max(1.0, std::fabs(lo[j]));
     if (!isInf(up[j])) up[j] += kRowTolerance * std::max(1.0, std::fabs(up[j]));
   }
-  const std::vector<char> used = usedColumns(m);
+  const std::vector<char> used = readColumns(m, false);
   bool narrowed = false;
   for (size_t j = 0; j < n; ++j) {
     if (!used[j]) continue;
@@ -259,9 +243,8 @@ Enumerated enumerateBySplitting(const Model& m, double limit) {
   if (!readable(m)) return Enumerated::Undecided;
   std::vector<double> lo, up;
   if (!partBox(m, lo, up)) return Enumerated::None;
-  const std::vector<char> used = usedColumns(m);
-  std::vector<char> semi(n, 0);
-  for (int j : m.semiIndex) semi[static_cast<size_t>(j)] = 1;
+  const std::vector<char> used = readColumns(m, false);
+  const std::vector<char> semi = semicontinuousMarks(m);
   std::vector<size_t> split;
   std::vector<std::vector<double>> values;
   double combos = 1.0;

@@ -823,8 +823,7 @@ void fixDiscreteParts(const Model& m, LpArrays& a) {
 // such a model has no point.
 bool integerPointsUnreachable(const Model& m, const LpArrays& a) {
   if (!integerColumnUnbounded(m, a)) return false;
-  std::vector<char> semi(static_cast<size_t>(m.nVars), 0);
-  for (int j : m.semiIndex) semi[static_cast<size_t>(j)] = 1;
+  const std::vector<char> semi = semicontinuousMarks(m);
   std::vector<LatticeColumn> columns;
   for (int j = 0; j < m.nVars; ++j)
     columns.push_back({isIntegerType(m.varType[j]), semi[static_cast<size_t>(j)] != 0, a.collb[j], a.colub[j]});

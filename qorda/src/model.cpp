@@ -76,16 +76,38 @@ double wholeLower(double lower) { return std::ceil(lower - wholeSlack(lower)); }
 
 double wholeUpper(double upper) { return std::floor(upper + wholeSlack(upper)); }
 
-bool integerRangeEmpty(const Model& m) {
-  const auto n = static_cast<size_t>(std::max(0, m.nVars));
-  if (m.varType.size() < n || m.lower.size() < n || m.upper.size() < n) return false;
-  std::vector<char> semi(n, 0);
+std::vector<char> readColumns(const Model& m, bool objectiveToo) {
+  std::vector<char> read(static_cast<size_t>(std::max(0, m.nVars)), 0);
+  const auto mark = [&](int j) {
+    if (j >= 0 && j < m.nVars) read[static_cast<size_t>(j)] = 1;
+  };
+  const auto markPart = [&](const RowParts& r) {
+    for (int j : r.cols) mark(j);
+    for (const QTerm& q : r.quad) mark(q.a), mark(q.b);
+    for (int j : r.nlCols) mark(j);
+  };
+  if (objectiveToo) markPart(m.objective);
+  for (const RowParts& r : m.rows) markPart(r);
+  for (const SosSet& set : m.sets)
+    for (int j : set.members) mark(j);
+  return read;
+}
+
+std::vector<char> semicontinuousMarks(const Model& m) {
+  std::vector<char> semi(static_cast<size_t>(std::max(0, m.nVars)), 0);
   for (int j : m.semiIndex)
-    if (j >= 0 && static_cast<size_t>(j) < n) semi[static_cast<size_t>(j)] = 1;
+    if (j >= 0 && static_cast<size_t>(j) < semi.size()) semi[static_cast<size_t>(j)] = 1;
+  return semi;
+}
+
+int emptyIntegerColumn(const Model& m) {
+  const auto n = static_cast<size_t>(std::max(0, m.nVars));
+  if (m.varType.size() < n || m.lower.size() < n || m.upper.size() < n) return -1;
+  const std::vector<char> semi = semicontinuousMarks(m);
   for (size_t j = 0; j < n; ++j)
     if (isIntegerType(m.varType[j]) && !semi[j] && wholeLower(m.lower[j]) > wholeUpper(m.upper[j]))
-      return true;
-  return false;
+      return static_cast<int>(j);
+  return -1;
 }
 
 }  // namespace qorda

@@ -142,6 +142,8 @@ void rowSlacks(const Model& m, const std::vector<double>& x, std::vector<double>
 bool coneProgram(const Model& m);
 int checkConvexity(Model& m);
 QORDA_INTERNAL bool modelLinear(const Model& m);
+// Whether every row is linear (the objective may not be).
+QORDA_INTERNAL bool rowsLinear(const Model& m);
 bool modelQuadratic(const Model& m);  // some quadratic term, nothing more general
 
 }  // namespace qorda

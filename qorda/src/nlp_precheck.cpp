@@ -132,7 +132,7 @@ bool infeasibleByTangentCuts(const Model& m, Model& lp) {
 
 bool decidedByLinearPrograms(Model& m, bool& proven, int& status) {
   if (m.nCons == 0 && m.objective.quad.empty()) return false;
-  if (!std::all_of(m.rows.begin(), m.rows.end(), [](const RowParts& r) { return r.linear(); })) {
+  if (!rowsLinear(m)) {
     Model cuts;
     // A cone row (x^2 + y^2 <= z^2) is no convex function: its tangents cut points off.
     if (!proven || m.convexity != 1 || !infeasibleByTangentCuts(m, cuts)) return false;

@@ -88,9 +88,6 @@ std::vector<double> randomPoint(std::mt19937& gen, const std::vector<double>& ba
   return x;
 }
 
-// Better of two outcomes: unbounded (a proof) beats solved beats feasible beats the
-// rest; then the objective, by more than rounding: a later start that meets the same
-// optimum again does not replace the first that found it.
 // A point lying this share of a proven optimum's size (at least 1) below it contradicts it.
 constexpr double kBeneathShare = 1e-3;
 
@@ -106,6 +103,9 @@ bool beneath(const Model& m, const NlpOutcome& point, const NlpOutcome& optimum)
   return point.feasible && m.objSense * point.objective < m.objSense * optimum.objective - margin;
 }
 
+// Better of two outcomes: unbounded (a proof) beats solved beats feasible beats the
+// rest; then the objective, by more than rounding: a later start that meets the same
+// optimum again does not replace the first that found it.
 bool better(const Model& m, const NlpOutcome& a, const NlpOutcome& b) {
   auto rank = [](const NlpOutcome& o) {
     if (o.status == QORDA_STATUS_UNBOUNDED) return 3;
@@ -140,19 +140,9 @@ int evaluable(const Model& m) {
 // solver's barrier would push one with an open bound far out (to 1e5 and beyond). It is
 // held at the point of its bounds nearest 0, the value the linear solvers give it.
 void holdUnreadColumns(const Model& m, std::vector<double>& lo, std::vector<double>& up) {
-  std::vector<char> read(static_cast<size_t>(m.nVars), 0);
-  auto mark = [&](int j) {
+  std::vector<char> read = readColumns(m, true);
+  for (int j : m.semiIndex)
     if (j >= 0 && j < m.nVars) read[static_cast<size_t>(j)] = 1;
-  };
-  for (int i = -1; i < m.nCons; ++i) {
-    const RowParts& r = i < 0 ? m.objective : m.rows[static_cast<size_t>(i)];
-    for (int j : r.cols) mark(j);
-    for (const QTerm& q : r.quad) mark(q.a), mark(q.b);
-    for (int j : r.nlCols) mark(j);
-  }
-  for (const SosSet& s : m.sets)
-    for (int j : s.members) mark(j);
-  for (int j : m.semiIndex) mark(j);
   for (size_t j = 0; j < read.size(); ++j) {
     if (read[j] || !(lo[j] <= up[j])) continue;
     lo[j] = up[j] = std::clamp(0.0, lo[j], up[j]);
@@ -363,7 +353,7 @@ void settleFlatRays(const Model& m, NlpOutcome& o) {
   if (!o.feasible || o.status == QORDA_STATUS_UNBOUNDED || m.convexity != 1 ||
       o.rc == QORDA_ERR_INTERRUPTED)
     return;
-  if (std::all_of(m.rows.begin(), m.rows.end(), [](const RowParts& r) { return r.linear(); })) return;
+  if (rowsLinear(m)) return;
   const FlatRay ray = flatRay(m, o.x);
   if (ray == FlatRay::kFound) {
     o.status = QORDA_STATUS_UNBOUNDED;
@@ -381,9 +371,7 @@ void settleFlatRays(const Model& m, NlpOutcome& o) {
 // the ray until its iteration limit. False when no flat ray falls or no point is found.
 bool unboundedAlongFlatRay(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
                            NlpOutcome& out) {
-  if (m.convexity != 1 ||
-      std::all_of(m.rows.begin(), m.rows.end(), [](const RowParts& r) { return r.linear(); }))
-    return false;
+  if (m.convexity != 1 || rowsLinear(m)) return false;
   const std::vector<double> start = startPoint(m, lo, up);
   if (flatRay(m, start) != FlatRay::kFound) return false;
   NlpOutcome found;

@@ -316,9 +316,14 @@ QORDA_INTERNAL int integerCount(const Model& m);
 QORDA_INTERNAL double wholeSlack(double v);
 QORDA_INTERNAL double wholeLower(double lower);
 QORDA_INTERNAL double wholeUpper(double upper);
-// Whether some integer column that is not semicontinuous has bounds that hold no whole
-// number (0.2 to 0.7, or -1.5 fixed): such a model has no point.
-QORDA_INTERNAL bool integerRangeEmpty(const Model& m);
+// Per column, 1 for one that a row (or the objective, when objectiveToo) reads or a set
+// holds.
+QORDA_INTERNAL std::vector<char> readColumns(const Model& m, bool objectiveToo);
+// Per column, 1 for a semicontinuous one.
+QORDA_INTERNAL std::vector<char> semicontinuousMarks(const Model& m);
+// The first integer column that is not semicontinuous whose bounds hold no whole number
+// (0.2 to 0.7, or -1.5 fixed), or -1: a model with one has no point.
+QORDA_INTERNAL int emptyIntegerColumn(const Model& m);
 
 }  // namespace qorda
 
