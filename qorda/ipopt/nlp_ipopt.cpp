@@ -1,8 +1,9 @@
 // One local solve of a nonlinear or quadratic model by Ipopt. Rows and objective are
 // evaluated from their instruction lists; linear rows from their analysed coefficients.
-// First derivatives come from reverse sweeps, the Hessian of the Lagrangian from
-// forward-over-reverse sweeps in the directions of each row's nonlinear columns, or
-// from Ipopt's limited-memory approximation when parameter 2520 is 0. Built as the
+// First derivatives come from reverse sweeps, the Hessian of the Lagrangian over the
+// pairs of columns that meet in each row's nonlinear operations from one second-order
+// reverse sweep per row (once for a row of constant Hessian), or from Ipopt's
+// limited-memory approximation when parameter 2520 is 0. Built as the
 // module libqorda_ipopt.so, which libqorda loads on the first local solve.
 #include <algorithm>
 #include <chrono>
@@ -21,6 +22,7 @@
 #include <coin/IpTNLP.hpp>
 
 #include "eval.h"
+#include "eval_hess.h"
 #include "nlp.h"
 #include "nlp_module.h"
 #include "opcodes.h"
@@ -70,6 +72,7 @@ struct RowView {
   const RowParts* parts;
   std::vector<int> cols;  // Jacobian columns
   std::vector<int> hcols; // Hessian directions (empty for linear rows)
+  bool constantHessian = false;
 };
 
 // The time limit's deadline: wall seconds from the start of the solve, none without a
@@ -100,9 +103,11 @@ class ModelNlp : public Ipopt::TNLP {
       if (v.parts->linear()) std::sort(v.cols.begin(), v.cols.end());
       // A fixed column is a parameter of Ipopt's: its second derivatives move
       // nothing, and where it sits at a point of infinite curvature they have no value.
-      if (!v.parts->linear())
+      if (!v.parts->linear()) {
         for (int c : v.cols)
           if (!fixed_[c]) v.hcols.push_back(c);
+        v.constantHessian = constantHessian(m.code.data() + v.begin, v.length, m.numbers);
+      }
       rows_.push_back(std::move(v));
     }
     buildHessianPattern();
@@ -398,9 +403,15 @@ class ModelNlp : public Ipopt::TNLP {
   int iterationBase_;  // iterations of the solve before this run
   UserFn user_;
   std::vector<RowView> rows_;
+  // The Hessian's pattern, lower triangle, sorted by row then column; hessStart_[r] is
+  // where row r's entries begin.
   std::vector<Index> hessRow_, hessCol_;
-  std::vector<std::vector<std::pair<int, int>>> hessSlots_;  // per row: (a, b) index pairs
-  std::vector<double> dense_, column_;
+  std::vector<size_t> hessStart_;
+  std::vector<HessEntry> entries_;
+  // Per row of constant Hessian, its entries (slot, value) once evaluated.
+  std::vector<std::vector<std::pair<size_t, double>>> constantEntries_;
+  std::vector<char> constantKnown_;
+  std::vector<double> dense_;
   std::vector<char> fixed_;  // lo == up
   Tape tape_;
   Ipopt::SolverReturn ret_ = Ipopt::INTERNAL_ERROR;
@@ -465,23 +476,35 @@ class ModelNlp : public Ipopt::TNLP {
     return true;
   }
 
-  // Lower triangle of every row's direction set, merged into one pattern.
+  // The pairs of columns that meet in each nonlinear row's operations, fixed columns
+  // left out, merged into one pattern.
   void buildHessianPattern() {
-    std::map<std::pair<int, int>, int> slot;
-    hessSlots_.resize(rows_.size());
-    for (size_t i = 0; i < rows_.size(); ++i) {
-      const std::vector<int>& c = rows_[i].hcols;
-      for (size_t b = 0; b < c.size(); ++b)
-        for (size_t a = b; a < c.size(); ++a) {
-          const int next = static_cast<int>(hessRow_.size());
-          auto [it, added] = slot.emplace(std::make_pair(c[a], c[b]), next);
-          if (added) {
-            hessRow_.push_back(c[a]);
-            hessCol_.push_back(c[b]);
-          }
-          hessSlots_[i].emplace_back(static_cast<int>(a), it->second);
-        }
+    std::vector<std::pair<int, int>> all, pairs;
+    for (const RowView& r : rows_) {
+      if (r.hcols.empty() || hessianPattern(m_.code.data() + r.begin, r.length, pairs) != 0) continue;
+      for (const auto& [a, b] : pairs)
+        if (a < m_.nVars && !fixed_[a] && !fixed_[b]) all.emplace_back(a, b);
     }
+    std::sort(all.begin(), all.end());
+    all.erase(std::unique(all.begin(), all.end()), all.end());
+    hessStart_.assign(static_cast<size_t>(m_.nVars) + 1, 0);
+    for (const auto& [a, b] : all) {
+      hessRow_.push_back(a);
+      hessCol_.push_back(b);
+      ++hessStart_[static_cast<size_t>(a) + 1];
+    }
+    for (size_t r = 0; r < static_cast<size_t>(m_.nVars); ++r) hessStart_[r + 1] += hessStart_[r];
+    constantEntries_.resize(rows_.size());
+    constantKnown_.assign(rows_.size(), 0);
+  }
+
+  // The slot of entry (row, col) of the pattern, or -1 when it holds none.
+  long hessSlot(int row, int col) const {
+    if (row < 0 || row >= m_.nVars) return -1;
+    const auto begin = hessCol_.begin() + static_cast<long>(hessStart_[row]);
+    const auto end = hessCol_.begin() + static_cast<long>(hessStart_[row + 1]);
+    const auto it = std::lower_bound(begin, end, col);
+    return it != end && *it == col ? it - hessCol_.begin() : -1;
   }
 
   // Ipopt takes a model with as many equality rows (fixed columns counted as such) as
@@ -560,27 +583,50 @@ class ModelNlp : public Ipopt::TNLP {
     return true;
   }
 
+  // Adds w times row i's Hessian at x into values. A row of constant Hessian is
+  // evaluated once. An entry in a fixed column is no variable's of Ipopt's (and may be
+  // infinite where the column sits at a point of infinite curvature): it is left out.
   bool addHessian(int i, const double* x, double w, double* values) {
     const RowView& r = rows_[i];
+    auto& known = constantEntries_[static_cast<size_t>(i)];
+    if (r.constantHessian && constantKnown_[static_cast<size_t>(i)]) {
+      for (const auto& [slot, v] : known) values[slot] += w * v;
+      return true;
+    }
     if (tape_.record(m_.code.data() + r.begin, r.length, m_.numbers, x, user_, true) != 0) {
       noteError(i);
       return false;
     }
-    column_.assign(m_.nVars, 0.0);
-    const std::vector<int>& c = r.hcols;
-    size_t s = 0;
-    for (size_t b = 0; b < c.size(); ++b) {
-      tape_.hessianColumn(c[b], w, column_.data());
-      for (size_t a = b; a < c.size(); ++a, ++s) {
-        if (!std::isfinite(column_[c[a]])) {
-          noteError(i);
-          return false;
-        }
-        values[hessSlots_[i][s].second] += column_[c[a]];
+    entries_.clear();
+    tape_.hessianEntries(r.constantHessian ? 1.0 : w, entries_);
+    for (const HessEntry& e : entries_) {
+      if (e.row >= m_.nVars || fixed_[e.row] || fixed_[e.col]) continue;
+      const long slot = hessSlot(e.row, e.col);
+      if (!std::isfinite(e.value)) {
+        noteError(i);
+        return false;
       }
-      for (int col : c) column_[col] = 0.0;
+      if (slot < 0) continue;  // a pair the pattern proves zero
+      if (r.constantHessian) known.emplace_back(static_cast<size_t>(slot), e.value);
+      else values[slot] += e.value;
+    }
+    if (r.constantHessian) {
+      constantKnown_[static_cast<size_t>(i)] = 1;
+      mergeSlots(known);
+      for (const auto& [slot, v] : known) values[slot] += w * v;
     }
     return true;
+  }
+
+  // Entries of one slot added into one.
+  static void mergeSlots(std::vector<std::pair<size_t, double>>& e) {
+    std::sort(e.begin(), e.end());
+    size_t k = 0;
+    for (size_t j = 0; j < e.size(); ++j) {
+      if (k > 0 && e[k - 1].first == e[j].first) e[k - 1].second += e[j].second;
+      else e[k++] = e[j];
+    }
+    e.resize(k);
   }
 };
 

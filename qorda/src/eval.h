@@ -1,6 +1,7 @@
 // Numeric evaluation of instruction lists: the value of each instruction code, the
 // local first and second partial derivatives of each, and a recorded evaluation (tape)
-// with reverse-mode gradients and forward-over-reverse Hessian columns.
+// with reverse-mode gradients, forward-over-reverse Hessian columns and the sparse
+// Hessian by edge pushing.
 #ifndef QORDA_EVAL_H
 #define QORDA_EVAL_H
 
@@ -40,6 +41,24 @@ QORDA_INTERNAL int opPartials(int code, const double* a, int n, double r, double
 int localPartials(int code, const double* a, int n, double r, double* g, double* h,
                   const UserFn& user);
 
+// Which second partials of code can be nonzero: none (linear or piecewise in its
+// values), only between a product's two factors, a quotient's pairs that hold its
+// divisor, or any.
+enum class Curvature { kNone, kProduct, kQuotient, kAny };
+Curvature curvatureOf(int code);
+// Whether code is piecewise constant: all its partials are zero.
+bool piecewiseConstant(int code);
+
+// A product in which a zero factor wins: an infinite partial reached by no adjoint or
+// direction adds nothing.
+inline double times(double a, double b) { return a == 0.0 || b == 0.0 ? 0.0 : a * b; }
+
+// One entry of a Hessian's lower triangle: row >= col.
+struct HessEntry {
+  int row, col;
+  double value;
+};
+
 // A recorded evaluation of one list at one point. A value whose derivative is infinite
 // there (a square root or a fractional power at 0) is recorded: its partials count only
 // where a nonzero adjoint or direction reaches them, so a column held fixed at such a
@@ -57,11 +76,22 @@ class QORDA_INTERNAL Tape {
   // Adds weight * (Hessian column j) into col (indexed by column); an entry may be
   // infinite.
   void hessianColumn(int j, double weight, double* col);
+  // Appends weight * the Hessian's lower triangle to out in one reverse sweep of second
+  // order (edge pushing): the pairs it reaches only, a pair possibly more than once (the
+  // entries add); an entry may be infinite. The list must have been recorded with
+  // second partials. Its cost follows the pairs that nonlinear nodes join, not the
+  // columns.
+  void hessianEntries(double weight, std::vector<HessEntry>& out);
 
  private:
   std::vector<double> val_, g_, h_, adj_, dot_, adjDot_;
   std::vector<int> var_, argBegin_, args_, hBegin_;
+  // Per node, the Hessian's pending entries with nodes or columns below it.
+  std::vector<std::vector<std::pair<int, double>>> edges_;
   void reverse();
+  int edgeKey(int node) const;
+  void addEdge(int p, int q, double w, double weight, std::vector<HessEntry>& out);
+  void pushNode(int v, double weight, std::vector<HessEntry>& out);
 };
 
 // Value, gradient (dense, nVars) and Hessian (dense row-major nVars x nVars) of one list

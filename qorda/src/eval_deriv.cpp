@@ -86,16 +86,6 @@ bool binary(int code, const double* a, double r, double* g, double* h) {
   }
 }
 
-bool piecewiseConstant(int code) {
-  switch (code) {
-    case 1006: case 1007: case 1008: case 1009: case 1010: case 1011: case 1012: case 1013:
-    case 1014: case 1022: case 1032: case 1033: case 1038: case 1039: case 1053: case 1089:
-    case 1163: case 1164: case 1165:
-      return true;
-    default: return false;
-  }
-}
-
 // Central differences of the values. The steps allow for the special functions being
 // approximations accurate to about 1e-8.
 int numeric(int code, const double* a, int n, double r, double* g, double* h,
@@ -138,6 +128,28 @@ int numeric(int code, const double* a, int n, double r, double* g, double* h,
 }
 
 }  // namespace
+
+bool piecewiseConstant(int code) {
+  switch (code) {
+    case 1006: case 1007: case 1008: case 1009: case 1010: case 1011: case 1012: case 1013:
+    case 1014: case 1022: case 1032: case 1033: case 1038: case 1039: case 1053: case 1089:
+    case 1163: case 1164: case 1165:
+      return true;
+    default: return false;
+  }
+}
+
+// The codes whose local second partials (below) are zero at every point.
+Curvature curvatureOf(int code) {
+  switch (code) {
+    case 1001: case 1002: case 1016: case 1017: case 1018: case 1031: case 1034: case 1057:
+    case 1058: case 1161: case 1162:
+      return Curvature::kNone;
+    case 1003: return Curvature::kProduct;
+    case 1004: return Curvature::kQuotient;
+    default: return piecewiseConstant(code) ? Curvature::kNone : Curvature::kAny;
+  }
+}
 
 int localPartials(int code, const double* a, int n, double r, double* g, double* h,
                   const UserFn& user) {

@@ -1,23 +1,19 @@
 // Recorded evaluation of one instruction list. The forward pass keeps every node's value
 // with its local partials; a reverse sweep gives the gradient (adjoints), and a forward
 // tangent in one column direction followed by a second-order reverse sweep gives one
-// column of the Hessian. A gradient therefore costs one pass over the record, a
-// Hessian column two.
+// column of the Hessian (the dense reference; the sparse Hessian is eval_hess.cpp's).
+// A gradient therefore costs one pass over the record, a Hessian column two.
 #include <algorithm>
 #include <cmath>
 
 #include "eval.h"
-#include "opcodes.h"
+#include "eval_walk.h"
 #include "qorda/qorda.h"
 
 namespace qorda {
 
 namespace {
 constexpr int kBad = QORDA_ERR_BAD_INSTRUCTION;
-
-// A product in which a zero factor wins: an infinite partial reached by no adjoint or
-// direction adds nothing.
-double times(double a, double b) { return a == 0.0 || b == 0.0 ? 0.0 : a * b; }
 }  // namespace
 
 int Tape::record(const int* code, int length, const std::vector<double>& numbers,
@@ -33,29 +29,12 @@ int Tape::record(const int* code, int length, const std::vector<double>& numbers
     argBegin_.push_back(static_cast<int>(args_.size()));
     hBegin_.push_back(static_cast<int>(h_.size()));
   };
-  for (int ip = 0; ip < length; ++ip) {
-    const int op = code[ip];
-    if (op == OP_NOOP) continue;
-    if (op == OP_MARK) { ++ip; continue; }
-    if (op == OP_PUSHNUM || op == OP_PUSHVAR) {
-      if (ip + 1 >= length) return kBad;
-      const int k = code[++ip];
-      if (op == OP_PUSHNUM) {
-        if (k < 0 || k >= static_cast<int>(numbers.size())) return kBad;
-        leaf(numbers[k], -1);
-      } else {
-        if (k < 0) return kBad;
-        leaf(x[k], k);
-      }
-      continue;
-    }
-    int n = arityOf(op);
-    if (n == kArityUnsupported) return kBad;
-    if (n == kArityOperand) {
-      if (ip + 1 >= length) return kBad;
-      n = code[++ip];
-    }
-    if (n < 0 || n > static_cast<int>(stack.size())) return kBad;
+  auto push = [&](int col, int k) {
+    if (col < 0 && k >= static_cast<int>(numbers.size())) return kBad;
+    leaf(col < 0 ? numbers[k] : x[col], col);
+    return 0;
+  };
+  auto apply = [&](int op, int n) {
     a.resize(n);
     const int first = static_cast<int>(stack.size()) - n;
     for (int k = 0; k < n; ++k) a[k] = val_[stack[first + k]];
@@ -76,8 +55,9 @@ int Tape::record(const int* code, int length, const std::vector<double>& numbers
     var_.push_back(-1);
     stack.resize(first);
     stack.push_back(node);
-  }
-  if (stack.size() > 1) return kBad;
+    return 0;
+  };
+  if (int rc = walkList(code, length, push, apply)) return rc;
   if (stack.empty()) leaf(0.0, -1);
   if (stack.back() != static_cast<int>(val_.size()) - 1) leaf(val_[stack.back()], -1);
   argBegin_.push_back(static_cast<int>(args_.size()));

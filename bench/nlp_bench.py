@@ -1,0 +1,264 @@
+#!/usr/bin/env python3
+"""Benchmark (not a test): quadratic and nonlinear models solved by zolma against
+cvxopt (Debian's python3-cvxopt) on the same data, each run a whole process on one
+core (start-up, reading and solve), timed with its peak memory.
+
+Models, each generated from a seed at several sizes:
+  portfolio  Markowitz variance x'Vx of n assets, V dense (five factors and a diagonal),
+             budget row, return row, caps of 0.2
+  entropy    sum x log x over n weights with two linear rows (sum 1, a mean)
+  smoothing  sum (x - y)^2 + 10 sum (x[i+1] - x[i])^2 over n samples (tridiagonal QP)
+  lsq        least squares with residual rows: p regressors, m observations,
+             R(i) = Y(i) - sum A(i, j) B(j), minimum sum R^2
+
+    bench/nlp_bench.py --zolma build/src/zolma [--only portfolio,entropy]
+                       [--python /usr/bin/python3] [--core 0] [--timeout 300] [--quick]
+
+Prints per model both objectives and their relative difference, the wall seconds and
+the peak resident megabytes of each process, and the time ratio zolma / cvxopt.
+"""
+import argparse
+import json
+import math
+import os
+import random
+import re
+import subprocess
+import tempfile
+import time
+
+SIZES = {
+    "portfolio": [100, 200, 400, 500],
+    "entropy": [1000, 5000, 20000],
+    "smoothing": [2000, 20000],
+    "lsq": [(40, 1000), (40, 1500)],
+}
+QUICK = {"portfolio": [50], "entropy": [500], "smoothing": [500], "lsq": [(10, 100)]}
+
+
+def num(v):
+    return f"{v:.8g}"
+
+
+def rows_of(values, per_line=10):
+    return "\n ".join(" ".join(num(v) for v in values[k:k + per_line])
+                      for k in range(0, len(values), per_line))
+
+
+def portfolio(n, seed):
+    rng = random.Random(seed)
+    f = [[rng.gauss(0, 0.1) for _ in range(5)] for _ in range(n)]
+    d = [rng.uniform(0.01, 0.05) ** 2 for _ in range(n)]
+    v = [[float(num(sum(f[i][k] * f[j][k] for k in range(5)) + (d[i] if i == j else 0.0)))
+          for j in range(n)] for i in range(n)]
+    r = [float(num(rng.uniform(0.02, 0.15))) for _ in range(n)]
+    target = float(num(sum(r) / n))
+    zm = f"""MODEL:
+SETS:
+ A /1..{n}/: X, R;
+ C( A, A): V;
+ENDSETS
+DATA:
+ R = {rows_of(r)};
+ V = {rows_of([x for row in v for x in row])};
+ENDDATA
+MIN = @SUM( C( I, J): V( I, J) * X( I) * X( J));
+@SUM( A( I): X( I)) = 1;
+@SUM( A( I): R( I) * X( I)) >= {num(target)};
+@FOR( A( I): @BND( 0, X( I), 0.2));
+END
+"""
+    return zm, {"kind": "portfolio", "V": v, "r": r, "target": target, "cap": 0.2}
+
+
+def entropy(n, seed):
+    rng = random.Random(seed)
+    a = [float(num(rng.uniform(0, 1))) for _ in range(n)]
+    zm = f"""MODEL:
+SETS:
+ A /1..{n}/: X, C;
+ENDSETS
+DATA:
+ C = {rows_of(a)};
+ENDDATA
+INIT:
+ X = {rows_of([1.0 / n] * n)};
+ENDINIT
+MIN = @SUM( A( J): X( J) * @LOG( X( J)));
+@SUM( A( J): X( J)) = 1;
+@SUM( A( J): C( J) * X( J)) = 0.4;
+END
+"""
+    return zm, {"kind": "entropy", "a": a, "mean": 0.4}
+
+
+def smoothing(n, seed):
+    rng = random.Random(seed)
+    y = [float(num(math.sin(i / 50.0) + rng.gauss(0, 0.3))) for i in range(n)]
+    zm = f"""MODEL:
+SETS:
+ S /1..{n}/: X, Y;
+ENDSETS
+DATA:
+ Y = {rows_of(y)};
+ENDDATA
+MIN = @SUM( S( I): ( X( I) - Y( I))^2) + 10 * @SUM( S( I) | I #LT# {n}: ( X( I + 1) - X( I))^2);
+@FOR( S( I): @FREE( X( I)));
+END
+"""
+    return zm, {"kind": "smoothing", "y": y, "lam": 10.0}
+
+
+def lsq(size, seed):
+    p, m = size
+    rng = random.Random(seed)
+    a = [[float(num(rng.gauss(0, 1))) for _ in range(p)] for _ in range(m)]
+    beta = [rng.gauss(0, 1) for _ in range(p)]
+    y = [float(num(sum(a[i][j] * beta[j] for j in range(p)) + rng.gauss(0, 0.5))) for i in range(m)]
+    zm = f"""MODEL:
+SETS:
+ OBS /1..{m}/: Y, R;
+ REG /1..{p}/: B;
+ D( OBS, REG): A;
+ENDSETS
+DATA:
+ Y = {rows_of(y)};
+ A = {rows_of([x for row in a for x in row])};
+ENDDATA
+MIN = @SUM( OBS( I): R( I)^2);
+@FOR( OBS( I): [FIT] R( I) = Y( I) - @SUM( REG( J): A( I, J) * B( J)); @FREE( R( I)));
+@FOR( REG( J): @FREE( B( J)));
+END
+"""
+    return zm, {"kind": "lsq", "A": a, "y": y}
+
+
+# The cvxopt side, run as its own process: reads the data, solves, prints the objective.
+CVXOPT_RUN = r'''
+import json, math, sys
+from cvxopt import matrix, spmatrix, solvers, log, div
+solvers.options.update({"show_progress": False, "abstol": 1e-10, "reltol": 1e-10,
+                        "feastol": 1e-10})
+d = json.load(open(sys.argv[1]))
+k = d["kind"]
+if k == "portfolio":
+    n = len(d["r"])
+    P = 2 * matrix([x for row in d["V"] for x in row], (n, n))
+    G = spmatrix([-1.0] * n + [1.0] * n, list(range(2 * n)), list(range(n)) * 2, (2 * n + 1, n))
+    for j in range(n):
+        G[2 * n, j] = -d["r"][j]
+    h = matrix([0.0] * n + [d["cap"]] * n + [-d["target"]])
+    s = solvers.qp(P, matrix(0.0, (n, 1)), G, h, matrix(1.0, (1, n)), matrix(1.0))
+    x = s["x"]
+    print("objective", (x.T * (0.5 * P) * x)[0])
+elif k == "entropy":
+    n = len(d["a"])
+    A = matrix([[1.0] * n, d["a"]]).T
+    def F(x=None, z=None):
+        if x is None:
+            return 0, matrix(1.0 / n, (n, 1))
+        if min(x) <= 0:
+            return None
+        f = sum(x[j] * math.log(x[j]) for j in range(n))
+        Df = (log(x) + 1).T
+        if z is None:
+            return f, Df
+        return f, Df, spmatrix(z[0] * div(1.0, x), range(n), range(n))
+    s = solvers.cp(F, A=A, b=matrix([1.0, d["mean"]]))
+    x = s["x"]
+    print("objective", sum(x[j] * math.log(x[j]) for j in range(n)))
+elif k == "smoothing":
+    y, lam = d["y"], d["lam"]
+    n = len(y)
+    diag = [2.0 + 2 * lam * (2 if 0 < i < n - 1 else 1) for i in range(n)]
+    P = spmatrix(diag + [-2 * lam] * (n - 1), list(range(n)) + list(range(1, n)),
+                 list(range(n)) + list(range(n - 1)), (n, n))
+    s = solvers.qp(P, matrix([-2.0 * v for v in y]), kktsolver="ldl")
+    x = s["x"]
+    print("objective", sum((x[i] - y[i]) ** 2 for i in range(n)) +
+          lam * sum((x[i + 1] - x[i]) ** 2 for i in range(n - 1)))
+else:
+    A, y = d["A"], d["y"]
+    m, p = len(A), len(A[0])
+    P = spmatrix([2.0] * m, range(p, p + m), range(p, p + m), (p + m, p + m))
+    E = spmatrix([A[i][j] for i in range(m) for j in range(p)] + [1.0] * m,
+                 [i for i in range(m) for j in range(p)] + list(range(m)),
+                 [j for i in range(m) for j in range(p)] + list(range(p, p + m)), (m, p + m))
+    s = solvers.qp(P, matrix(0.0, (p + m, 1)), A=E, b=matrix(y), kktsolver="ldl")
+    x = s["x"]
+    print("objective", sum(x[p + i] ** 2 for i in range(m)))
+'''
+
+
+def run(cmd, folder, stdin_text, core, timeout):
+    """Wall seconds, peak resident MB and output of one process pinned to a core."""
+    inp = os.path.join(folder, "stdin.txt")
+    with open(inp, "w") as f:
+        f.write(stdin_text)
+    env = dict(os.environ, OPENBLAS_NUM_THREADS="1", OMP_NUM_THREADS="1")
+    with open(inp) as fin, tempfile.TemporaryFile("w+") as fout:
+        start = time.perf_counter()
+        proc = subprocess.Popen(["taskset", "-c", str(core)] + cmd, stdin=fin, stdout=fout,
+                                stderr=subprocess.STDOUT, cwd=folder, env=env, text=True)
+        deadline = start + timeout
+        while True:
+            pid, status, usage = os.wait4(proc.pid, os.WNOHANG)
+            if pid:
+                break
+            if time.perf_counter() > deadline:
+                proc.kill()
+                os.wait4(proc.pid, 0)
+                return float("inf"), float("nan"), ""
+            time.sleep(0.01)
+        elapsed = time.perf_counter() - start
+        proc.returncode = 0
+        fout.seek(0)
+        return elapsed, usage.ru_maxrss / 1024.0, fout.read()
+
+
+def value(pattern, text):
+    m = re.search(pattern, text)
+    return float(m.group(1)) if m else float("nan")
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--zolma", default="build/src/zolma")
+    ap.add_argument("--python", default="/usr/bin/python3", help="an interpreter with cvxopt")
+    ap.add_argument("--only", default="portfolio,entropy,smoothing,lsq")
+    ap.add_argument("--core", type=int, default=0)
+    ap.add_argument("--timeout", type=float, default=300)
+    ap.add_argument("--quick", action="store_true", help="one small size of each model")
+    ap.add_argument("--skip-cvxopt", action="store_true")
+    args = ap.parse_args()
+    zolma = os.path.abspath(args.zolma)
+    makers = {"portfolio": portfolio, "entropy": entropy, "smoothing": smoothing, "lsq": lsq}
+    sizes = QUICK if args.quick else SIZES
+    print(f"{'model':<20}{'zolma obj':>16}{'cvxopt obj':>16}{'rel diff':>10}"
+          f"{'zolma s':>9}{'cvx s':>8}{'ratio':>7}{'zolma MB':>10}{'cvx MB':>8}")
+    for kind in args.only.split(","):
+        for size in sizes[kind]:
+            zm, data = makers[kind](size, 1)
+            with tempfile.TemporaryDirectory() as folder:
+                with open(os.path.join(folder, "model.zm"), "w") as f:
+                    f.write(zm)
+                with open(os.path.join(folder, "data.json"), "w") as f:
+                    json.dump(data, f)
+                with open(os.path.join(folder, "cvx.py"), "w") as f:
+                    f.write(CVXOPT_RUN)
+                zs, zmb, zout = run([zolma], folder, "TAKE model.zm\nTERSE\nGO\nQUIT\n",
+                                    args.core, args.timeout)
+                zobj = value(r"Objective value:\s+(\S+)", zout)
+                cs, cmb, cobj = float("nan"), float("nan"), float("nan")
+                if not args.skip_cvxopt:
+                    cs, cmb, cout = run([args.python, "cvx.py", "data.json"], folder, "",
+                                        args.core, args.timeout)
+                    cobj = value(r"objective\s+(\S+)", cout)
+            diff = abs(zobj - cobj) / max(1.0, abs(cobj))
+            name = f"{kind} {size if not isinstance(size, tuple) else '%dx%d' % size}"
+            print(f"{name:<20}{zobj:>16.9g}{cobj:>16.9g}{diff:>10.1e}{zs:>9.2f}{cs:>8.2f}"
+                  f"{zs / cs:>7.2f}{zmb:>10.0f}{cmb:>8.0f}", flush=True)
+
+
+if __name__ == "__main__":
+    main()

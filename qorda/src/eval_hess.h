@@ -1,0 +1,28 @@
+// Sparse second derivatives of instruction lists found from the list alone: the pairs
+// of columns its Hessian may hold, and whether that Hessian is the same at every point.
+#ifndef QORDA_EVAL_HESS_H
+#define QORDA_EVAL_HESS_H
+
+#include <utility>
+#include <vector>
+
+#include "eval.h"
+
+namespace qorda {
+
+// The lower triangle (first >= second) of the pairs of columns that meet in a nonlinear
+// operation of code[0, length): the factors of a product, a quotient's divisor with
+// itself and its dividend, any two values of another function. Every entry that
+// Tape::hessianEntries can give lies in it. Sorted, each pair once. 0, or 2008 for a
+// malformed list.
+QORDA_INTERNAL int hessianPattern(const int* code, int length,
+                                  std::vector<std::pair<int, int>>& pairs);
+
+// Whether code[0, length) is a polynomial of degree two at most in its columns (sums,
+// products, quotients by constants, whole powers), so that its Hessian is constant.
+QORDA_INTERNAL bool constantHessian(const int* code, int length,
+                                    const std::vector<double>& numbers);
+
+}  // namespace qorda
+
+#endif

@@ -1,0 +1,263 @@
+// Sparse Hessians of instruction lists: the pattern found from the list and the values
+// by edge pushing, against the dense forward-over-reverse columns on a table of
+// expressions, on random lists and where a partial is infinite.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../../qorda/src/eval.h"
+#include "../../qorda/src/eval_hess.h"
+#include "nlp_fixture.h"
+
+namespace hess_test {
+
+constexpr int kCols = 6;
+using Pairs = std::vector<std::pair<int, int>>;
+
+struct List {
+  std::vector<int> code;
+  std::vector<double> numbers;
+};
+
+List parse(const std::string& rpn) {
+  List l;
+  qtest::appendRpn(rpn, l.code, l.numbers);
+  return l;
+}
+
+// The dense Hessian (row-major kCols x kCols) by forward-over-reverse columns, infinite
+// entries kept.
+std::vector<double> denseHessian(qorda::Tape& t) {
+  std::vector<double> h(kCols * kCols, 0.0);
+  for (int j = 0; j < kCols; ++j) t.hessianColumn(j, 1.0, h.data() + j * kCols);
+  return h;
+}
+
+// The edge-pushing entries summed into a dense matrix (both triangles), weight w.
+std::vector<double> pushedHessian(qorda::Tape& t, double w) {
+  std::vector<qorda::HessEntry> e;
+  t.hessianEntries(w, e);
+  std::vector<double> h(kCols * kCols, 0.0);
+  for (const auto& x : e) {
+    EXPECT_GE(x.row, x.col);
+    h[x.row * kCols + x.col] += x.value;
+    if (x.row != x.col) h[x.col * kCols + x.row] += x.value;
+  }
+  return h;
+}
+
+// Records l at x; then the pushed Hessian (weight w) must equal w times the dense one,
+// infinite entries where it has them, and each nonzero must lie in the pattern.
+void compareAt(const List& l, const std::vector<double>& x, double w = 1.0) {
+  qorda::Tape t;
+  ASSERT_EQ(t.record(l.code.data(), static_cast<int>(l.code.size()), l.numbers, x.data(), {}, true), 0);
+  const std::vector<double> dense = denseHessian(t), pushed = pushedHessian(t, w);
+  Pairs pattern;
+  ASSERT_EQ(qorda::hessianPattern(l.code.data(), static_cast<int>(l.code.size()), pattern), 0);
+  const std::set<std::pair<int, int>> in(pattern.begin(), pattern.end());
+  for (int r = 0; r < kCols; ++r)
+    for (int c = 0; c <= r; ++c) {
+      const double d = w * dense[r * kCols + c], p = pushed[r * kCols + c];
+      SCOPED_TRACE("entry " + std::to_string(r) + "," + std::to_string(c));
+      if (std::isinf(d) || std::isinf(p)) {
+        EXPECT_EQ(d, p);
+      } else {
+        EXPECT_NEAR(p, d, 1e-11 * std::max(1.0, std::fabs(d)));
+      }
+      if (p != 0.0) {
+        EXPECT_TRUE(in.count({r, c}));
+      }
+    }
+}
+
+struct Case {
+  std::string rpn;
+  std::vector<double> x;
+  Pairs pattern;  // lower triangle, sorted
+};
+
+// Products, quotients, functions of several columns, powers, rows linear in some columns.
+const std::vector<Case> kCases = {
+    {"x0 x1 * x2 x3 * +", {0.7, -1.3, 2, 0.5, 0, 0}, {{1, 0}, {3, 2}}},
+    {"x0 x1 * x2 + x3 - 2 *", {0.7, -1.3, 2, 0.5, 0, 0}, {{1, 0}}},
+    {"x0 x1 /", {0.4, 2.5, 0, 0, 0, 0}, {{1, 0}, {1, 1}}},
+    {"x0 x1 + x2 /", {0.4, 2.5, 1.5, 0, 0, 0}, {{2, 0}, {2, 1}, {2, 2}}},
+    {"x0 3 / x1 x1 * +", {0.4, 2.5, 0, 0, 0, 0}, {{1, 1}}},
+    {"x0 x1 ^", {1.7, 2.3, 0, 0, 0, 0}, {{0, 0}, {1, 0}, {1, 1}}},
+    {"x0 2.5 ^ x1 3 ^ +", {1.7, -2.3, 0, 0, 0, 0}, {{0, 0}, {1, 1}}},
+    {"x0 x1 atan2 x2 *", {0.8, -0.6, 1.5, 0, 0, 0},
+     {{0, 0}, {1, 0}, {1, 1}, {2, 0}, {2, 1}}},
+    {"x0 x1 + x2 + sqr", {0.3, 0.9, -0.7, 0, 0, 0},
+     {{0, 0}, {1, 0}, {1, 1}, {2, 0}, {2, 1}, {2, 2}}},
+    {"x0 x0 * x0 *", {1.3, 0, 0, 0, 0, 0}, {{0, 0}}},
+    {"x0 x0 ln * x1 x1 ln * + x2 x2 ln * +", {0.3, 1.4, 2.2, 0, 0, 0},
+     {{0, 0}, {1, 1}, {2, 2}}},
+    {"x0 x1 - sqr x1 x2 - sqr + x2 x3 - sqr +", {0.3, 1.4, 2.2, -1, 0, 0},
+     {{0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 2}, {3, 2}, {3, 3}}},
+    {"x0 x1 * tanh x2 x2 * *", {0.3, 0.9, -0.7, 0, 0, 0},
+     {{0, 0}, {1, 0}, {1, 1}, {2, 0}, {2, 1}, {2, 2}}},
+    {"x0 1 > x0 3 ^ x1 sqr if", {1.5, 2.0, 0, 0, 0, 0}, {{0, 0}, {1, 1}}},
+    {"x0 x1 x2 #1058:3 x3 *", {0.5, 2.0, 1.0, 3, 0, 0}, {{3, 0}, {3, 1}, {3, 2}}},
+    {"x0 x1 - abs x2 *", {2.0, 0.5, 1.5, 0, 0, 0}, {{2, 0}, {2, 1}}},
+    {"x4 x1 * erf x0 neg exp *", {0.5, 0.7, 0, 0, 0.3, 0},
+     {{0, 0}, {1, 0}, {1, 1}, {4, 0}, {4, 1}, {4, 4}}},
+    {"x0 x1 / x2 / x5 x2 * cos -", {1.1, 0.9, 1.3, 0, 0, 0.4},
+     {{1, 0}, {1, 1}, {2, 0}, {2, 1}, {2, 2}, {5, 2}, {5, 5}}},
+    {"x0 x0 x1 * x2 * * sqr", {0.4, 1.2, -0.8, 0, 0, 0},
+     {{0, 0}, {1, 0}, {1, 1}, {2, 0}, {2, 1}, {2, 2}}},
+    {"x3 #1039 x0 * x1 +", {0.4, 1.2, -0.8, 2.5, 0, 0}, {}},
+    {"x0 x1 + x2 x3 + * x4 x5 + *", {0.4, 1.2, -0.8, 2.5, 1, 2},
+     {{2, 0}, {2, 1}, {3, 0}, {3, 1}, {4, 0}, {4, 1}, {4, 2}, {4, 3}, {5, 0}, {5, 1},
+      {5, 2}, {5, 3}}},
+};
+
+TEST(HessTest, PatternAndValuesOfATable) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.rpn);
+    const List l = parse(c.rpn);
+    Pairs pattern;
+    ASSERT_EQ(qorda::hessianPattern(l.code.data(), static_cast<int>(l.code.size()), pattern), 0);
+    EXPECT_EQ(pattern, c.pattern);
+    compareAt(l, c.x);
+    compareAt(l, c.x, -2.5);
+  }
+}
+
+// A square root or a fractional power at 0: the infinite entries are where the dense
+// evaluation has them, and a zero adjoint or factor keeps them out elsewhere.
+TEST(HessTest, InfinitePartials) {
+  const std::vector<std::pair<std::string, std::vector<double>>> cases = {
+      {"x0 sqrt x1 *", {0, 0, 0, 0, 0, 0}},
+      {"x0 sqrt x1 *", {0, 2, 0, 0, 0, 0}},
+      {"x0 sqrt x1 * x1 sqr +", {0, 0, 0, 0, 0, 0}},
+      {"x0 0.5 ^ x1 x2 * +", {0, 1, 2, 0, 0, 0}},
+      {"x0 1.5 ^ x1 *", {0, 1, 0, 0, 0, 0}},
+      {"x0 x1 - 0.75 ^ x2 sqr +", {1, 1, 3, 0, 0, 0}},
+      {"x0 sqrt 0 * x1 sqr +", {0, 3, 0, 0, 0, 0}},
+  };
+  for (const auto& [rpn, x] : cases) {
+    SCOPED_TRACE(rpn);
+    compareAt(parse(rpn), x);
+  }
+}
+
+// Random expression trees over the columns, at random points inside their domains.
+std::string randomTree(std::mt19937& rng, int depth) {
+  std::uniform_int_distribution<int> pick(0, 13), col(0, kCols - 1);
+  const int k = depth <= 0 ? 0 : pick(rng);
+  auto sub = [&] { return randomTree(rng, depth - 1); };
+  switch (k) {
+    case 0: case 1: return "x" + std::to_string(col(rng));
+    case 2: return "1.5";
+    case 3: return sub() + " " + sub() + " +";
+    case 4: return sub() + " " + sub() + " -";
+    case 5: case 6: return sub() + " " + sub() + " *";
+    case 7: return sub() + " " + sub() + " sqr 1 + /";
+    case 8: return sub() + " sin";
+    case 9: return sub() + " sqr 1 + ln";
+    case 10: return sub() + " tanh";
+    case 11: return sub() + " sqr 1 + 1.5 ^";
+    case 12: return sub() + " " + sub() + " atan2";
+    default: return sub() + " neg";
+  }
+}
+
+TEST(HessTest, RandomListsMatchTheDenseColumns) {
+  std::mt19937 rng(20261215);
+  std::uniform_real_distribution<double> at(-2.0, 2.0);
+  int compared = 0;
+  for (int trial = 0; trial < 400; ++trial) {
+    const std::string rpn = randomTree(rng, 5);
+    SCOPED_TRACE(rpn);
+    const List l = parse(rpn);
+    std::vector<double> x(kCols);
+    for (double& v : x) v = at(rng);
+    qorda::Tape t;
+    if (t.record(l.code.data(), static_cast<int>(l.code.size()), l.numbers, x.data(), {}, true) != 0)
+      continue;  // atan2 at the origin
+    compareAt(l, x, 0.75);
+    ++compared;
+  }
+  EXPECT_GT(compared, 350);
+}
+
+TEST(HessTest, ConstantHessianOfQuadratics) {
+  const std::vector<std::pair<std::string, bool>> cases = {
+      {"x0 x1 * x2 3 / +", true},      {"x0 2 ^ x1 -", true},
+      {"x0 x1 + sqr 0.5 *", true},     {"x0 x1 x2 * *", false},
+      {"x0 3 ^", false},               {"x0 x1 /", false},
+      {"x0 exp", false},               {"2 exp x0 *", true},
+      {"x0 1.5 ^", false},             {"x0 x1 - abs", false},
+      {"x0 0 ^ x1 1 ^ +", true},       {"x0 sqr x1 *", false},
+  };
+  for (const auto& [rpn, constant] : cases) {
+    const List l = parse(rpn);
+    EXPECT_EQ(qorda::constantHessian(l.code.data(), static_cast<int>(l.code.size()), l.numbers),
+              constant)
+        << rpn;
+  }
+}
+
+// Many columns: a separable sum gives one entry a column, a product of two sums the
+// whole block, a sum of squared differences a band; the pattern is the same.
+TEST(HessTest, EntriesFollowTheNonzeros) {
+  const int n = 20000;
+  List sep, band;
+  for (int j = 0; j < n; ++j) {
+    qtest::appendRpn("x" + std::to_string(j) + " x" + std::to_string(j) + " ln *", sep.code,
+                     sep.numbers);
+    if (j > 0) sep.code.push_back(1001);
+    if (j == 0) continue;
+    qtest::appendRpn("x" + std::to_string(j) + " x" + std::to_string(j - 1) + " - sqr", band.code,
+                     band.numbers);
+    if (j > 1) band.code.push_back(1001);
+  }
+  std::vector<double> x(n, 0.5);
+  for (int j = 0; j < n; ++j) x[j] += 1e-4 * j;
+  Pairs pattern;
+  std::vector<qorda::HessEntry> e;
+  qorda::Tape t;
+  ASSERT_EQ(qorda::hessianPattern(sep.code.data(), static_cast<int>(sep.code.size()), pattern), 0);
+  EXPECT_EQ(pattern.size(), static_cast<size_t>(n));
+  ASSERT_EQ(t.record(sep.code.data(), static_cast<int>(sep.code.size()), sep.numbers, x.data(), {}, true), 0);
+  t.hessianEntries(1.0, e);
+  EXPECT_LE(e.size(), static_cast<size_t>(2 * n));
+  std::vector<double> diag(n, 0.0);
+  for (const auto& v : e) {
+    EXPECT_EQ(v.row, v.col);
+    diag[v.row] += v.value;
+  }
+  for (int j = 0; j < n; j += 997) EXPECT_NEAR(diag[j], 1.0 / x[j], 1e-12);
+  ASSERT_EQ(qorda::hessianPattern(band.code.data(), static_cast<int>(band.code.size()), pattern), 0);
+  EXPECT_EQ(pattern.size(), static_cast<size_t>(2 * n - 1));
+  ASSERT_EQ(t.record(band.code.data(), static_cast<int>(band.code.size()), band.numbers, x.data(), {}, true), 0);
+  e.clear();
+  t.hessianEntries(1.0, e);
+  EXPECT_LE(e.size(), static_cast<size_t>(3 * n));
+  diag.assign(n, 0.0);
+  for (const auto& v : e) {
+    if (v.row == v.col) {
+      diag[v.row] += v.value;
+    } else {
+      EXPECT_EQ(v.value, -2.0);
+    }
+  }
+  EXPECT_EQ(diag[0], 2.0);
+  EXPECT_EQ(diag[n / 2], 4.0);
+}
+
+TEST(HessTest, MalformedListIsRefused) {
+  Pairs pattern;
+  const std::vector<int> shallow = {1063, 0, 1003};
+  EXPECT_EQ(qorda::hessianPattern(shallow.data(), 3, pattern), QORDA_ERR_BAD_INSTRUCTION);
+  const std::vector<int> cut = {1063};
+  EXPECT_EQ(qorda::hessianPattern(cut.data(), 1, pattern), QORDA_ERR_BAD_INSTRUCTION);
+}
+
+}  // namespace hess_test
