@@ -13,6 +13,7 @@ Models, each generated from a seed at several sizes:
 
     bench/nlp_bench.py --zolma build/src/zolma [--only portfolio,entropy]
                        [--python /usr/bin/python3] [--core 0] [--timeout 300] [--quick]
+                       [--size portfolio=200,400] [--size lsq=40x1000] [--skip-cvxopt]
 
 Prints per model both objectives and their relative difference, the wall seconds and
 the peak resident megabytes of each process, and the time ratio zolma / cvxopt.
@@ -230,10 +231,16 @@ def main():
     ap.add_argument("--timeout", type=float, default=300)
     ap.add_argument("--quick", action="store_true", help="one small size of each model")
     ap.add_argument("--skip-cvxopt", action="store_true")
+    ap.add_argument("--size", action="append", default=[],
+                    help="KIND=SIZE,... in place of the default sizes (lsq sizes as PxM)")
     args = ap.parse_args()
     zolma = os.path.abspath(args.zolma)
     makers = {"portfolio": portfolio, "entropy": entropy, "smoothing": smoothing, "lsq": lsq}
-    sizes = QUICK if args.quick else SIZES
+    sizes = dict(QUICK if args.quick else SIZES)
+    for spec in args.size:
+        kind, _, listed = spec.partition("=")
+        sizes[kind] = [tuple(int(v) for v in s.split("x")) if "x" in s else int(s)
+                       for s in listed.split(",")]
     print(f"{'model':<20}{'zolma obj':>16}{'cvxopt obj':>16}{'rel diff':>10}"
           f"{'zolma s':>9}{'cvx s':>8}{'ratio':>7}{'zolma MB':>10}{'cvx MB':>8}")
     for kind in args.only.split(","):
