@@ -15,8 +15,9 @@ Models, each generated from a seed at several sizes:
                        [--python /usr/bin/python3] [--core 0] [--timeout 300] [--quick]
                        [--size portfolio=200,400] [--size lsq=40x1000] [--skip-cvxopt]
 
-Prints per model both objectives and their relative difference, the wall seconds and
-the peak resident megabytes of each process, and the time ratio zolma / cvxopt.
+Prints per model both objectives and their relative difference (zolma prints seven
+digits), the wall seconds and the peak resident megabytes of each process, the time
+ratio zolma / cvxopt and the first word of zolma's verdict.
 """
 import argparse
 import json
@@ -174,7 +175,7 @@ elif k == "smoothing":
     diag = [2.0 + 2 * lam * (2 if 0 < i < n - 1 else 1) for i in range(n)]
     P = spmatrix(diag + [-2 * lam] * (n - 1), list(range(n)) + list(range(1, n)),
                  list(range(n)) + list(range(n - 1)), (n, n))
-    s = solvers.qp(P, matrix([-2.0 * v for v in y]), kktsolver="ldl")
+    s = solvers.qp(P, matrix([-2.0 * v for v in y]))
     x = s["x"]
     print("objective", sum((x[i] - y[i]) ** 2 for i in range(n)) +
           lam * sum((x[i + 1] - x[i]) ** 2 for i in range(n - 1)))
@@ -185,7 +186,7 @@ else:
     E = spmatrix([A[i][j] for i in range(m) for j in range(p)] + [1.0] * m,
                  [i for i in range(m) for j in range(p)] + list(range(m)),
                  [j for i in range(m) for j in range(p)] + list(range(p, p + m)), (m, p + m))
-    s = solvers.qp(P, matrix(0.0, (p + m, 1)), A=E, b=matrix(y), kktsolver="ldl")
+    s = solvers.qp(P, matrix(0.0, (p + m, 1)), A=E, b=matrix(y))
     x = s["x"]
     print("objective", sum(x[p + i] ** 2 for i in range(m)))
 '''
@@ -242,7 +243,7 @@ def main():
         sizes[kind] = [tuple(int(v) for v in s.split("x")) if "x" in s else int(s)
                        for s in listed.split(",")]
     print(f"{'model':<20}{'zolma obj':>16}{'cvxopt obj':>16}{'rel diff':>10}"
-          f"{'zolma s':>9}{'cvx s':>8}{'ratio':>7}{'zolma MB':>10}{'cvx MB':>8}")
+          f"{'zolma s':>9}{'cvx s':>8}{'ratio':>7}{'zolma MB':>10}{'cvx MB':>8}  zolma says")
     for kind in args.only.split(","):
         for size in sizes[kind]:
             zm, data = makers[kind](size, 1)
@@ -261,10 +262,13 @@ def main():
                     cs, cmb, cout = run([args.python, "cvx.py", "data.json"], folder, "",
                                         args.core, args.timeout)
                     cobj = value(r"objective\s+(\S+)", cout)
-            diff = abs(zobj - cobj) / max(1.0, abs(cobj))
+            diff = abs(zobj - cobj) / max(abs(cobj), 1e-300)
+            said = re.search(r"(Global optimal|Local optimal|Feasible|No feasible|Unbounded|"
+                             r"locally infeasible|not available)", zout)
+            status = said.group(1).split()[0] if said else "-"
             name = f"{kind} {size if not isinstance(size, tuple) else '%dx%d' % size}"
             print(f"{name:<20}{zobj:>16.9g}{cobj:>16.9g}{diff:>10.1e}{zs:>9.2f}{cs:>8.2f}"
-                  f"{zs / cs:>7.2f}{zmb:>10.0f}{cmb:>8.0f}", flush=True)
+                  f"{zs / cs:>7.2f}{zmb:>10.0f}{cmb:>8.0f}  {status}", flush=True)
 
 
 if __name__ == "__main__":

@@ -47,6 +47,8 @@ constexpr double kStationaryShare = 1e-3;
 // at an unchanged objective and barrier parameter, has stopped moving.
 constexpr double kStillStep = 1e-15;
 constexpr int kStillIterations = 20;
+// Nonlinear columns of a row up to which its Hessian block is declared whole.
+constexpr size_t kWholeBlock = 8;
 // A column whose box is this narrow beside its magnitude is moved to its lower end.
 constexpr double kNarrowShare = 1e-4;
 
@@ -477,11 +479,21 @@ class ModelNlp : public Ipopt::TNLP {
   }
 
   // The pairs of columns that meet in each nonlinear row's operations, fixed columns
-  // left out, merged into one pattern.
+  // left out, merged into one pattern. A row of a few columns keeps its whole block:
+  // its explicit zeros cost nothing and keep the order in which the linear solver
+  // pivots small models as it was; at a diverging point, where the system is nearly
+  // singular, another order took another path to the same verdict (MAX = LOG( X + 1)
+  // + Y with Y - X <= 3: 15,000 iterations in place of 7).
   void buildHessianPattern() {
     std::vector<std::pair<int, int>> all, pairs;
     for (const RowView& r : rows_) {
-      if (r.hcols.empty() || hessianPattern(m_.code.data() + r.begin, r.length, pairs) != 0) continue;
+      const std::vector<int>& c = r.hcols;
+      if (c.size() <= kWholeBlock) {
+        for (size_t b = 0; b < c.size(); ++b)
+          for (size_t a = b; a < c.size(); ++a) all.emplace_back(c[a], c[b]);
+        continue;
+      }
+      if (hessianPattern(m_.code.data() + r.begin, r.length, pairs) != 0) continue;
       for (const auto& [a, b] : pairs)
         if (a < m_.nVars && !fixed_[a] && !fixed_[b]) all.emplace_back(a, b);
     }

@@ -46,9 +46,12 @@ int Tape::record(const int* code, int length, const std::vector<double>& numbers
     hBegin_.push_back(static_cast<int>(h_.size()));
     for (int k = 0; k < n; ++k) args_.push_back(stack[first + k]);
     g_.resize(args_.size());
-    hl.assign(second ? n * n : 0, 0.0);
+    // Second partials are kept only for the codes that can have them: a long sum
+    // keeps none.
+    const bool curved = second && curvatureOf(op) != Curvature::kNone;
+    hl.assign(curved ? n * n : 0, 0.0);
     rc = localPartials(op, a.data(), n, r, g_.data() + argBegin_.back(),
-                       second ? hl.data() : nullptr, user);
+                       curved ? hl.data() : nullptr, user);
     if (rc) return rc;
     h_.insert(h_.end(), hl.begin(), hl.end());
     val_.push_back(r);

@@ -60,13 +60,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN      7041.273         0.000
-         89    OPTIMAL        -0.039         0.000
+        100    OPTIMAL        -0.039         0.000
  
   Global optimal solution found.
   Objective value:                            -0.3890450E-01
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            89
-  Elapsed runtime seconds:                          0.04
+  Total solver iterations:                           100
+  Elapsed runtime seconds:                          0.17
   Model is convex quadratic
  
 : 
@@ -222,13 +222,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN     5.259e+14         0.000
-       6020    OPTIMAL         0.202         0.000
+       3018    OPTIMAL         0.202         0.000
  
   Global optimal solution found.
   Objective value:                             0.2017972
   Infeasibilities:                             0.0000000
-  Total solver iterations:                          6020
-  Elapsed runtime seconds:                          4.98
+  Total solver iterations:                          3018
+  Elapsed runtime seconds:                          4.55
   Model is convex quadratic
  
 : 
