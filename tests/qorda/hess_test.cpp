@@ -14,6 +14,7 @@
 #include "../../qorda/src/eval.h"
 #include "../../qorda/src/eval_hess.h"
 #include "nlp_fixture.h"
+#include "qorda_fixture.h"
 
 namespace hess_test {
 
@@ -258,6 +259,81 @@ TEST(HessTest, MalformedListIsRefused) {
   EXPECT_EQ(qorda::hessianPattern(shallow.data(), 3, pattern), QORDA_ERR_BAD_INSTRUCTION);
   const std::vector<int> cut = {1063};
   EXPECT_EQ(qorda::hessianPattern(cut.data(), 1, pattern), QORDA_ERR_BAD_INSTRUCTION);
+}
+
+// Whole solves through the sparse pattern (rows of more than eight columns), against
+// answers found outside the solver.
+class HessSolveTest : public qtest::ModelFixture {
+ protected:
+  void solve(const qtest::Nlp& p, std::vector<double>& x, double& objective) {
+    ASSERT_EQ(p.load(model), 0);
+    int status = 0;
+    ASSERT_EQ(KXoptimize(model, 0, &status), 0);
+    EXPECT_TRUE(status == QORDA_STATUS_OPTIMAL || status == QORDA_STATUS_LOCAL_OPT) << status;
+    x.resize(static_cast<size_t>(p.nVars));
+    ASSERT_EQ(KXgetPrimalSolution(model, x.data()), 0);
+    ASSERT_EQ(KXgetInfo(model, QORDA_INFO_LP_OBJECTIVE, &objective), 0);
+  }
+};
+
+// Maximum entropy over 60 weights summing to 1: every weight 1/60, objective -ln 60.
+TEST_F(HessSolveTest, SeparableEntropy) {
+  const int n = 60;
+  qtest::Nlp p;
+  std::string obj, sum;
+  for (int j = 0; j < n; ++j) {
+    const std::string x = "x" + std::to_string(j);
+    obj += x + " " + x + " ln *" + (j > 0 ? " + " : " ");
+    sum += x + (j > 0 ? " + " : " ");
+  }
+  p.objective = obj;
+  p.row(sum + "1 -", 'E');
+  p.nVars = n;
+  p.lower.assign(n, 1e-12);
+  p.upper.assign(n, 1.0);
+  p.start.assign(n, 0.01);
+  std::vector<double> x;
+  double f = 0.0;
+  solve(p, x, f);
+  for (double v : x) EXPECT_NEAR(v, 1.0 / n, 1e-7);
+  EXPECT_NEAR(f, -std::log(60.0), 1e-8);
+}
+
+// Smoothing of 40 samples: min sum (x - y)^2 + sum (x[j+1] - x[j])^2, whose optimum
+// solves the tridiagonal system (I + L) x = y (L the path's Laplacian), solved here by
+// elimination.
+TEST_F(HessSolveTest, TridiagonalSmoothing) {
+  const int n = 40;
+  std::vector<double> y(n);
+  for (int j = 0; j < n; ++j) y[j] = (j % 3) + 0.25 * j;
+  qtest::Nlp p;
+  std::string obj;
+  for (int j = 0; j < n; ++j) {
+    obj += "x" + std::to_string(j) + " " + std::to_string(y[j]) + " - sqr" + (j > 0 ? " + " : " ");
+    if (j > 0) obj += "x" + std::to_string(j) + " x" + std::to_string(j - 1) + " - sqr + ";
+  }
+  p.objective = obj;
+  p.nVars = n;
+  p.lower.assign(n, -1e30);
+  p.upper.assign(n, 1e30);
+  std::vector<double> x;
+  double f = 0.0;
+  solve(p, x, f);
+  // Thomas elimination of the system: diagonal 1 + degree, off-diagonal -1.
+  std::vector<double> c(n), d(n), z(n);
+  for (int j = 0; j < n; ++j) {
+    const double diag = 1.0 + (j == 0 || j == n - 1 ? 1.0 : 2.0);
+    const double m = j == 0 ? diag : diag + c[j - 1];
+    c[j] = -1.0 / m;
+    d[j] = (y[j] + (j > 0 ? d[j - 1] : 0.0)) / m;
+  }
+  for (int j = n - 1; j >= 0; --j) z[j] = d[j] - (j < n - 1 ? c[j] * z[j + 1] : 0.0);
+  double expected = 0.0;
+  for (int j = 0; j < n; ++j) {
+    EXPECT_NEAR(x[j], z[j], 1e-7) << j;
+    expected += (z[j] - y[j]) * (z[j] - y[j]) + (j > 0 ? (z[j] - z[j - 1]) * (z[j] - z[j - 1]) : 0.0);
+  }
+  EXPECT_NEAR(f, expected, 1e-8 * std::max(1.0, expected));
 }
 
 }  // namespace hess_test
