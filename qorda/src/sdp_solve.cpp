@@ -132,6 +132,10 @@ bool gapWithinTerms(const Model& m, const SdpResult& r, double cost, const std::
          kProofTolerance * std::max(cost * size, kGapFloor);
 }
 
+// An iteration limit of the caller's (parameter 2513 above 0); without one each run has
+// the solver's own cap of kDefaultIterations.
+bool userLimit(const Model& m) { return paramInt(m, QORDA_PAR_NLP_ITERLIM, -1) > 0; }
+
 // p and r are the problem as scaled and its answer; out is the answer in the model's
 // units; cost the objective's scale. A point holds when it holds every row and matrix
 // to the tolerance relative to their sizes (sdp_answer.cpp).
@@ -160,8 +164,11 @@ void settle(const Model& m, const SdpModule& t, const SdpProblem& p, const SdpRe
     out.feasible = true;
     return;
   }
-  // No proof: the solver's trouble, with its code, whatever point it stopped at.
-  out.rc = r.iterations >= p.maxIterations ? QORDA_ERR_ITERATION_LIMIT : QORDA_ERR_NUMERIC;
+  // No proof: the solver's trouble, with its code, whatever point it stopped at. Only
+  // the caller's limit is the iteration limit; the solver's own cap, reached by a run
+  // going off along a curve or stalling without an interior point, is numerical trouble.
+  out.rc = userLimit(m) && r.iterations >= p.maxIterations ? QORDA_ERR_ITERATION_LIMIT
+                                                           : QORDA_ERR_NUMERIC;
   out.status = out.feasible ? QORDA_STATUS_FEASIBLE : QORDA_STATUS_UNKNOWN2;
 }
 
