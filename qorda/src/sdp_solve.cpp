@@ -1,9 +1,10 @@
 // Solving semidefinite models: one run of the semidefinite solver module (loaded on
 // first need, like the nonlinear module) over a column box, its phase read into a
-// status, and the continuous and integer solves built on it. Only the solver's proof
-// makes a status optimal, infeasible or unbounded (an infeasibility or unboundedness
-// claim is checked against its certificate); a run that stops without one returns its
-// code (2016 at the iteration limit, else 2019) with status 5 or 12.
+// status, and the continuous solve built on it (the integer search over it is in
+// sdp_search.cpp). Only the solver's proof makes a status optimal, infeasible or
+// unbounded (an infeasibility or unboundedness claim is checked against its
+// certificate); a run that stops without one returns its code (2016 at the caller's
+// iteration limit, else 2019) with status 5 or 12.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -164,11 +165,8 @@ void settle(const Model& m, const SdpModule& t, const SdpProblem& p, const SdpRe
     out.feasible = true;
     return;
   }
-  // No proof: the solver's trouble, with its code, whatever point it stopped at. Only
-  // the caller's limit is the iteration limit; the solver's own cap, reached by a run
-  // going off along a curve or stalling without an interior point, is numerical trouble.
-  out.rc = userLimit(m) && r.iterations >= p.maxIterations ? QORDA_ERR_ITERATION_LIMIT
-                                                           : QORDA_ERR_NUMERIC;
+  // No proof: the solver's trouble, with its code, whatever point it stopped at.
+  out.rc = r.iterations >= p.maxIterations ? QORDA_ERR_ITERATION_LIMIT : QORDA_ERR_NUMERIC;
   out.status = out.feasible ? QORDA_STATUS_FEASIBLE : QORDA_STATUS_UNKNOWN2;
 }
 
@@ -358,6 +356,10 @@ int solveSdp(Model& m, int& status) {
   m.progress.iterations = 0;
   NlpOutcome o;
   solveSdpRelaxation(m, m.lower, m.upper, o);
+  // Only the caller's limit is the iteration limit; the solver's own cap, reached by a
+  // run going off along a curve or stalled without an interior point, is numerical
+  // trouble (the run is not repeated in another form: it would go off again).
+  if (o.rc == QORDA_ERR_ITERATION_LIMIT && !userLimit(m)) o.rc = QORDA_ERR_NUMERIC;
   storeOutcome(m, o);
   status = o.status;
   return o.rc;
