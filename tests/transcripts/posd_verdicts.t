@@ -243,6 +243,88 @@ QUIT
   Model is convex SDP.
  
 : 
+=== an integer column along a curve: no claim, no bound
+# By hand: [[1, X], [X, M22]] is semidefinite when M22 >= X^2, so X falls without end
+# through the whole numbers, but along no straight line: no ray, no optimum and no
+# bound. The branch X <= -53053 was once "proven" empty (a certificate whose small
+# products were large at points of X22 = 2.7e13) and the search claimed "Global
+# optimal" -53052.
+--- input
+MODEL:
+SETS:
+ N /1..2/;
+ L( N, N) | &2 #LE# &1: M;
+ENDSETS
+MIN = X; M( 2, 1) = X; M( 1, 1) = 1; @GIN( X); @FREE( X);
+@FOR( L: @FREE( M));
+@POSD( M);
+END
+TERSE
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? : :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          5       2       0    UNKNOWN     1.000e+30    -1.000e+30
+        215       8       1   FEASIBLE    -53052.000   -1.000e+307
+ 
+ Running dual solver...
+  Feasible solution found.
+  Objective value:                             -53052.00
+  Infeasibilities:                             0.2529109E-03
+  Extended solver steps:                               7
+  Total solver iterations:                           215
+  Elapsed runtime seconds:                          1.97
+  Model is convex SDP.
+ 
+: 
+=== the curve's continuous branch is no infeasible model
+# By hand: X = -53053, M21 = X, M22 = X^2 is a point; X falls without end along the
+# curve, so no optimum and no verdict: 2019.
+--- input
+MODEL:
+SETS:
+ N /1..2/;
+ L( N, N) | &2 #LE# &1: M;
+ENDSETS
+MIN = X; M( 2, 1) = X; M( 1, 1) = 1; @BND( -1E30, X, -53053);
+@FOR( L: @FREE( M));
+@POSD( M);
+END
+TERSE
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? : :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+          8    UNKNOWN         0.000         0.000
+         18    UNKNOWN   -1.000e+307   -1.000e+307
+ 
+ 
+ [Error Code:  191]
+ 
+  The QORDA API returned the following error code:        2019
+  QORDA API routine: KXsolve
+  Numerical error.
+ 
+ 
+ [Error Code:  193]
+ 
+  A solution is not available for this model.
+ 
+: 
 === an integer model with a quadratic objective whose relaxation is whole
 # The relaxation without @GIN is "Global optimal" 7.805513 at X(1,1) = 4, a whole
 # number within X(1,1)'s bounds 4..7; so the integer maximum is 7.805513 (no integer
