@@ -32,8 +32,8 @@ int checkSdpModel(Model& m);
 
 // The model over the column box [lo, up] solved by the semidefinite solver: statuses 1
 // (optimal), 3 (infeasible) and 4 (unbounded) each on a proof, 5 or 12 with code 2019
-// when the solver stopped without one (numerical trouble) or 2016 at the iteration
-// limit. Values, duals, reduced costs and slacks in the model's sense as for the LP.
+// when the solver stopped without one (numerical trouble, or its own iteration cap) or
+// 2016 at the caller's iteration limit. Values, duals, reduced costs and slacks in the model's sense as for the LP.
 void solveSdpRelaxation(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
                         NlpOutcome& out);
 

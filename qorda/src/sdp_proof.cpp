@@ -166,6 +166,13 @@ bool provesInfeasible(const SdpProblem& p, const SdpResult& r) {
   if (!(scale > 0.0) || !std::isfinite(scale)) return false;
   for (int k = 1; k <= p.nVars; ++k)
     if (!box[k].bounded() && !(std::fabs(t[k]) <= kCertificate * scale)) return false;
+  // What those near-zero products add at the run's own point must stay below the
+  // margin too: points far out escape a small t_k (X21 <= -53053 with X11 = 1 and X22
+  // free was "proven" empty by t_k of 1e-8 against a point of X22 = 2.7e13).
+  double far = 0.0;
+  for (int k = 1; k <= p.nVars; ++k)
+    if (!box[k].bounded()) far += std::fabs(t[k] * r.x[k - 1]);
+  if (!(far <= 0.5 * scale)) return false;
   for (size_t l = 0; l < p.blocks.size(); ++l)
     if (!(smallestOfBlock(p.blocks[l], r.y[l]) >= -kCertificate * scale)) return false;
   return true;

@@ -1,9 +1,10 @@
 // Solving semidefinite models: one run of the semidefinite solver module (loaded on
 // first need, like the nonlinear module) over a column box, its phase read into a
-// status, and the continuous and integer solves built on it. Only the solver's proof
-// makes a status optimal, infeasible or unbounded (an infeasibility or unboundedness
-// claim is checked against its certificate); a run that stops without one returns its
-// code (2016 at the iteration limit, else 2019) with status 5 or 12.
+// status, and the continuous solve built on it (the integer search over it is in
+// sdp_search.cpp). Only the solver's proof makes a status optimal, infeasible or
+// unbounded (an infeasibility or unboundedness claim is checked against its
+// certificate); a run that stops without one returns its code (2016 at the caller's
+// iteration limit, else 2019) with status 5 or 12.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -131,6 +132,10 @@ bool gapWithinTerms(const Model& m, const SdpResult& r, double cost, const std::
   return std::fabs(r.primalObjective - r.dualObjective) <=
          kProofTolerance * std::max(cost * size, kGapFloor);
 }
+
+// An iteration limit of the caller's (parameter 2513 above 0); without one each run has
+// the solver's own cap of kDefaultIterations.
+bool userLimit(const Model& m) { return paramInt(m, QORDA_PAR_NLP_ITERLIM, -1) > 0; }
 
 // p and r are the problem as scaled and its answer; out is the answer in the model's
 // units; cost the objective's scale. A point holds when it holds every row and matrix
@@ -351,63 +356,13 @@ int solveSdp(Model& m, int& status) {
   m.progress.iterations = 0;
   NlpOutcome o;
   solveSdpRelaxation(m, m.lower, m.upper, o);
+  // Only the caller's limit is the iteration limit; the solver's own cap, reached by a
+  // run going off along a curve or stalled without an interior point, is numerical
+  // trouble (the run is not repeated in another form: it would go off again).
+  if (o.rc == QORDA_ERR_ITERATION_LIMIT && !userLimit(m)) o.rc = QORDA_ERR_NUMERIC;
   storeOutcome(m, o);
   status = o.status;
   return o.rc;
-}
-
-namespace {
-
-// A node whose relaxation is proven unbounded bounds nothing; its point, feasible within
-// the tolerance, is kept for the search to branch on. Where its integer columns are
-// whole, the model is unbounded only when the relaxation with them held at those
-// values is proven unbounded too: the held run's point is then a point of the model
-// and its ray moves no integer column. Otherwise the node is left unsettled, with no
-// claim.
-void settleUnbounded(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
-                     NlpOutcome& out) {
-  if (out.status != QORDA_STATUS_UNBOUNDED || out.x.size() != static_cast<size_t>(m.nVars)) return;
-  const double tol = std::max(1e-9, paramDouble(m, QORDA_PAR_MIP_INTTOL, 1e-6));
-  std::vector<double> heldLo = lo, heldUp = up;
-  bool held = true;
-  for (int j = 0; j < m.nVars; ++j) {
-    if (!isIntegerType(m.varType[j])) continue;
-    const double v = std::round(out.x[j]);
-    if (std::fabs(out.x[j] - v) > tol) {  // fractional: branched on
-      out.feasible = true;
-      return;
-    }
-    held = held && lo[j] == up[j];
-    heldLo[j] = heldUp[j] = v;
-  }
-  if (!held) {
-    const int spent = out.iterations;
-    solveSdpRelaxation(m, heldLo, heldUp, out);
-    out.iterations += spent;
-  }
-  if (out.status == QORDA_STATUS_UNBOUNDED && out.rc == QORDA_OK) {
-    out.feasible = true;
-    return;
-  }
-  if (out.rc == QORDA_OK) out.rc = QORDA_ERR_NUMERIC;
-  out.status = QORDA_STATUS_UNKNOWN2;
-  out.feasible = false;
-}
-
-}  // namespace
-
-int solveSdpMip(Model& m, int& status) {
-  status = QORDA_STATUS_UNKNOWN2;
-  if (!m.loaded) return QORDA_ERR_NO_MODEL;
-  if (int rc = checkSdpModel(m)) return rc;
-  m.convexity = 1;
-  clearSolution(m);
-  return searchMinlp(m, true, status,
-                     [](Model& model, const std::vector<double>& lo, const std::vector<double>& up,
-                        const std::vector<double>&, bool, NlpOutcome& out) {
-                       solveSdpRelaxation(model, lo, up, out);
-                       if (out.rc == QORDA_OK) settleUnbounded(model, lo, up, out);
-                     });
 }
 
 }  // namespace qorda

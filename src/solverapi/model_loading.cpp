@@ -332,7 +332,9 @@ void loadranges_(Workspace& ws, EnvState& st, int& status) {
   if (s[0] || s[1] || s[2] || s[3]) {
     releaseAll();
     status = 1;
-  } else if (f.nonlinearVariableCount <= 0 || f.quadraticCount <= 0) {
+  } else if (posdCount(st) < 1 && (f.nonlinearVariableCount <= 0 || f.quadraticCount <= 0)) {
+    // A model with @POSD rows has none, though its columns are read linearly: nothing
+    // is fetched, as for a nonlinear model with quadratic terms.
     // The library writes into scratch vectors; blocks need not be 8-byte aligned.
     const std::size_t cols = static_cast<std::size_t>(std::max(f.generatedColumnCount, 1));
     const std::size_t rows = static_cast<std::size_t>(std::max(f.generatedRowCount, 1));

@@ -72,7 +72,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           4       2       0    UNKNOWN     1.000e+30    -1.000e+30
-          8       3       1  UNBOUNDED  -1687282.109   -1.000e+307
+         76       3       1  UNBOUNDED  -1687282.109   -1.000e+307
  
  Running dual solver...
  
@@ -212,7 +212,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          16       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        254      14       0    OPTIMAL         0.000         0.000
+        293      14       0    OPTIMAL         0.000         0.000
  
  Running dual solver...
   Global optimal solution found.
@@ -220,8 +220,8 @@ QUIT
   Objective bound:                             0.3400000E-03
   Infeasibilities:                             0.0000000
   Extended solver steps:                              13
-  Total solver iterations:                           254
-  Elapsed runtime seconds:                          0.03
+  Total solver iterations:                           293
+  Elapsed runtime seconds:                          1.55
   Model is convex SDP.
  
 :   Global optimal solution found.
@@ -229,8 +229,8 @@ QUIT
   Objective bound:                             0.3400000E-03
   Infeasibilities:                             0.0000000
   Extended solver steps:                              13
-  Total solver iterations:                           254
-  Elapsed runtime seconds:                          0.03
+  Total solver iterations:                           293
+  Elapsed runtime seconds:                          1.55
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost

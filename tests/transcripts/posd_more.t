@@ -8,8 +8,9 @@
 # 1 * 3 = 3 < 4). This model was once declared to have no feasible point: the
 # solver's certificate of none let the whole-number columns, bounded by 3, be 1e6 (a
 # certificate now counts bounded columns at their worst over their box). The first
-# relaxation's point misses its rows by some 2e-6 of their size, so the search keeps no
-# bound from it: a feasible point, 5 at (2, 3), is reported without a claim.
+# relaxation, over the box the linear rows narrow (X11 and X22 within 0..3e-6), missed
+# its rows by some 2e-6 of their size and the search ended at 5 at (2, 3), unproven; run
+# again over the model's own bounds of the matrix it reaches the optimum 4 at (2, 2).
 --- input
 TERSE
 MODEL:
@@ -39,50 +40,41 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          17       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        530      14       0   FEASIBLE         5.000   -1.000e+307
+         87       2       0    OPTIMAL         4.000         4.000
  
  Running dual solver...
-  Feasible solution found.
-  Objective value:                              5.000000
+  Global optimal solution found.
+  Objective value:                              4.000000
+  Objective bound:                              4.000000
   Infeasibilities:                             0.0000000
-  Extended solver steps:                              13
-  Total solver iterations:                           530
-  Elapsed runtime seconds:                          0.13
+  Extended solver steps:                               1
+  Total solver iterations:                            87
+  Elapsed runtime seconds:                          0.52
   Model is convex SDP.
  
-:   Feasible solution found.
-  Objective value:                              5.000000
+:   Global optimal solution found.
+  Objective value:                              4.000000
+  Objective bound:                              4.000000
   Infeasibilities:                             0.0000000
-  Extended solver steps:                              13
-  Total solver iterations:                           530
-  Elapsed runtime seconds:                          0.13
+  Extended solver steps:                               1
+  Total solver iterations:                            87
+  Elapsed runtime seconds:                          0.52
   Model is convex SDP.
- 
- 
- [Error Code:   92]
- 
-  Warning: The current solution may be nonoptimal/infeasible
-  for the current model.
  
                                 Variable           Value        Reduced Cost
                                       N1        2.000000           0.0000000
  
-:   Feasible solution found.
-  Objective value:                              5.000000
+:   Global optimal solution found.
+  Objective value:                              4.000000
+  Objective bound:                              4.000000
   Infeasibilities:                             0.0000000
-  Extended solver steps:                              13
-  Total solver iterations:                           530
-  Elapsed runtime seconds:                          0.13
+  Extended solver steps:                               1
+  Total solver iterations:                            87
+  Elapsed runtime seconds:                          0.52
   Model is convex SDP.
  
- 
- [Error Code:   92]
- 
-  Warning: The current solution may be nonoptimal/infeasible
-  for the current model.
- 
                                 Variable           Value        Reduced Cost
-                                      N2        3.000000           0.0000000
+                                      N2        2.000000           0.0000000
  
 : 
 === the same model with N1 and N2 continuous
@@ -283,7 +275,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          15       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        113       4       0    OPTIMAL        -3.328        -3.328
+        161       4       0    OPTIMAL        -3.328        -3.328
  
  Running dual solver...
   Global optimal solution found.
@@ -291,8 +283,8 @@ QUIT
   Objective bound:                             -3.328428
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                           113
-  Elapsed runtime seconds:                          0.04
+  Total solver iterations:                           161
+  Elapsed runtime seconds:                          1.30
   Model is convex SDP.
  
 :   Global optimal solution found.
@@ -300,8 +292,8 @@ QUIT
   Objective bound:                             -3.328428
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                           113
-  Elapsed runtime seconds:                          0.04
+  Total solver iterations:                           161
+  Elapsed runtime seconds:                          1.30
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost

@@ -1,0 +1,488 @@
+# Semidefinite runs that end with a word of why: the solver's own iteration cap is
+# numerical trouble (191, code 2019) and only ITRLIM is message 109; integer models
+# that run off along a straight ray through whole points are unbounded; an integer
+# optimum the relaxation reaches at whole values is found; a failed solve in CALC; no
+# ranges asked for under DUALCO 2.
+=== an objective that falls only along a curve: the solver's cap is 2019, not 109
+# By hand: [[2, M21], [M21, M22]] is semidefinite when M22 >= M21^2 / 2, so M21 falls
+# without end, but along no straight line (M21 = -t needs M22 >= t^2 / 2): no
+# certificate, no optimum. ITRLIM is 0; the solver stops at its own cap of 200.
+--- input
+MODEL:
+SETS:
+ N /1..2/;
+ L( N, N) | &2 #LE# &1: M;
+ENDSETS
+MIN = M( 2, 1); M( 1, 1) = 2;
+@FOR( L: @FREE( M));
+@POSD( M);
+END
+TERSE
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? : :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+         13    UNKNOWN         0.000         0.000
+         40   FEASIBLE   -437906.297         0.000
+ 
+ 
+ [Error Code:  191]
+ 
+  The QORDA API returned the following error code:        2019
+  QORDA API routine: KXsolve
+  Numerical error.
+ 
+ 
+ [Error Code:  193]
+ 
+  A solution is not available for this model.
+ 
+: 
+=== the same curve with ITRLIM 5 set by the user: message 109
+--- input
+MODEL:
+SETS:
+ N /1..2/;
+ L( N, N) | &2 #LE# &1: M;
+ENDSETS
+MIN = M( 2, 1); M( 1, 1) = 2;
+@FOR( L: @FREE( M));
+@POSD( M);
+END
+TERSE
+SET ITRLIM 5
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? : :  
+   Parameter        Old Value     New Value
+    ITRLIM             0             5
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+          5    UNKNOWN         0.000         0.000
+          5   FEASIBLE      -122.027         0.000
+ 
+ 
+ [Error Code:  109]
+ 
+  The solver iteration limit was exceeded.
+ 
+  Feasible solution found.
+  Objective value:                             -122.0270
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             5
+  Elapsed runtime seconds:                          0.06
+  Model is convex SDP.
+ 
+: 
+=== an integer column along a straight ray is unbounded
+# By hand: X whole, M = diag(X, 1) is semidefinite for every X >= 0 and -X falls
+# without end along X = 0, 1, 2, ... (the linear analogue is unbounded at once).
+--- input
+MODEL:
+SETS:
+ N /1..2/;
+ L( N, N) | &2 #LE# &1: M;
+ENDSETS
+MIN = -X; M( 1, 1) = X; M( 2, 2) = 1; @GIN( X);
+@FOR( L: @FREE( M));
+@POSD( M);
+END
+TERSE
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? : :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          4       2       0    UNKNOWN     1.000e+30    -1.000e+30
+         47       2       0  UNBOUNDED     -1457.000   -1.000e+307
+ 
+ Running dual solver...
+ 
+ [Error Code:   82]
+ 
+  Unbounded solution.
+ 
+  Model is unbounded
+  Model is convex SDP.
+ 
+: 
+=== the integer ray with M22 free
+# By hand: as above with M22 = 0; X = 0, 1, 2, ... with M = diag(X, 0).
+--- input
+MODEL:
+SETS:
+ N /1..2/;
+ L( N, N) | &2 #LE# &1: M;
+ENDSETS
+MIN = -X; M( 1, 1) = X; @GIN( X);
+@FOR( L: @FREE( M));
+@POSD( M);
+END
+TERSE
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? : :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          2       2       0    UNKNOWN     1.000e+30    -1.000e+30
+         54       2       0  UNBOUNDED   -179857.000   -1.000e+307
+ 
+ Running dual solver...
+ 
+ [Error Code:   82]
+ 
+  Unbounded solution.
+ 
+  Model is unbounded
+  Model is convex SDP.
+ 
+: 
+=== a ray whose integer columns move by two and one
+# By hand: X = 2Y with X, Y whole: (X, Y) = (2k, k), M = diag(2k, 1), -X = -2k falls
+# without end; the ray (1, 1/2) of the relaxation is taken twice.
+--- input
+MODEL:
+SETS:
+ N /1..2/;
+ L( N, N) | &2 #LE# &1: M;
+ENDSETS
+MIN = -X; M( 1, 1) = X; 2 * Y = X; M( 2, 2) = 1; @GIN( X); @GIN( Y);
+@FOR( L: @FREE( M));
+@POSD( M);
+END
+TERSE
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? : :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          4       2       0    UNKNOWN     1.000e+30    -1.000e+30
+         48       3       1  UNBOUNDED  -2378282.000   -1.000e+307
+ 
+ Running dual solver...
+ 
+ [Error Code:   82]
+ 
+  Unbounded solution.
+ 
+  Model is unbounded
+  Model is convex SDP.
+ 
+: 
+=== a relaxation unbounded along a ray, but no whole point: no feasible solution
+# By hand: [[X, 0.5], [0.5, 1 - X]] is semidefinite only when X (1 - X) >= 0.25, that
+# is (X - 0.5)^2 <= 0, X = 0.5: no whole X, though Y rises without end in the
+# relaxation (a ray that moves no integer column needs a whole point too).
+--- input
+MODEL:
+SETS:
+ N /1..2/;
+ L( N, N) | &2 #LE# &1: M;
+ENDSETS
+MIN = -Y; M( 1, 1) = X; M( 2, 1) = 0.5; M( 2, 2) = 1 - X; Y >= X; @GIN( X);
+@FOR( L: @FREE( M));
+@POSD( M);
+END
+TERSE
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? : :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          4       2       0    UNKNOWN     1.000e+30    -1.000e+30
+         58       4       0 INFEASIBLE   -1.000e+307     1.000e+30
+ 
+ 
+ [Error Code:   81]
+ 
+  No feasible solution found.
+ 
+  No feasible solution found.
+  Extended solver steps:                               3
+  Total solver iterations:                            58
+  Elapsed runtime seconds:                          0.66
+  Model is convex SDP.
+ 
+: 
+=== an integer column along a curve: no claim, no bound
+# By hand: [[1, X], [X, M22]] is semidefinite when M22 >= X^2, so X falls without end
+# through the whole numbers, but along no straight line: no ray, no optimum and no
+# bound. The branch X <= -53053 was once "proven" empty (a certificate whose small
+# products were large at points of X22 = 2.7e13) and the search claimed "Global
+# optimal" -53052.
+--- input
+MODEL:
+SETS:
+ N /1..2/;
+ L( N, N) | &2 #LE# &1: M;
+ENDSETS
+MIN = X; M( 2, 1) = X; M( 1, 1) = 1; @GIN( X); @FREE( X);
+@FOR( L: @FREE( M));
+@POSD( M);
+END
+TERSE
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? : :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          5       2       0    UNKNOWN     1.000e+30    -1.000e+30
+        215       8       1   FEASIBLE    -53052.000   -1.000e+307
+ 
+ Running dual solver...
+  Feasible solution found.
+  Objective value:                             -53052.00
+  Infeasibilities:                             0.2529109E-03
+  Extended solver steps:                               7
+  Total solver iterations:                           215
+  Elapsed runtime seconds:                          1.97
+  Model is convex SDP.
+ 
+: 
+=== the curve's continuous branch is no infeasible model
+# By hand: X = -53053, M21 = X, M22 = X^2 is a point; X falls without end along the
+# curve, so no optimum and no verdict: 2019.
+--- input
+MODEL:
+SETS:
+ N /1..2/;
+ L( N, N) | &2 #LE# &1: M;
+ENDSETS
+MIN = X; M( 2, 1) = X; M( 1, 1) = 1; @BND( -1E30, X, -53053);
+@FOR( L: @FREE( M));
+@POSD( M);
+END
+TERSE
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? : :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+          8    UNKNOWN         0.000         0.000
+         18    UNKNOWN   -1.000e+307   -1.000e+307
+ 
+ 
+ [Error Code:  191]
+ 
+  The QORDA API returned the following error code:        2019
+  QORDA API routine: KXsolve
+  Numerical error.
+ 
+ 
+ [Error Code:  193]
+ 
+  A solution is not available for this model.
+ 
+: 
+=== an integer model with a quadratic objective whose relaxation is whole
+# The relaxation without @GIN is "Global optimal" 7.805513 at X(1,1) = 4, a whole
+# number within X(1,1)'s bounds 4..7; so the integer maximum is 7.805513 (no integer
+# point can beat the relaxation). It was once reported "Feasible" at -43.80260: the
+# first relaxation, in the box the linear rows narrow, missed its matrix by 2e-4.
+--- input
+MODEL:
+SETS:
+ V /1..6/;
+ L( V, V) | &2 #LE# &1: X;
+ENDSETS
+MAX = -2.0 * X( 6, 4) - 2.0 * X( 2, 1) - 5.0 * X( 1, 1) - 3.0 * X( 3, 1) - 2.0 * X( 5, 2) - 0.25 * X( 6, 4) ^ 2;
+[R1] 1.0 * X( 1, 1) + 1.0 * X( 2, 2) + 1.0 * X( 3, 3) + 1.0 * X( 4, 4) + 1.0 * X( 5, 5) + 1.0 * X( 6, 6) = 51.0;
+[R2] 1.0 * Y1 + 1.0 * X( 1, 1) <= 8.0;
+@GIN( X( 1, 1)); @BND( 4.0, X( 1, 1), 7.0);
+@FREE( X( 2, 1));
+@FREE( X( 3, 1));
+@FREE( X( 4, 1));
+@BND( -1.0, X( 4, 2), 9.0);
+@FREE( X( 5, 1));
+@FREE( X( 5, 3));
+@BND( -1.0, X( 6, 1), 9.0);
+@BND( -9.0, X( 6, 2), -3.0);
+@FREE( X( 6, 3));
+@BND( -13.0, X( 6, 4), -11.0);
+@FREE( X( 6, 5));
+@FREE( X( 6, 6));
+@POSD( X);
+END
+TERSE
+GO
+SOLUTION X( 1, 1)
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? : :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+         19       2       0    UNKNOWN     1.000e+30    -1.000e+30
+         70       2       0    OPTIMAL         7.806         7.806
+ 
+ Running dual solver...
+  Global optimal solution found.
+  Objective value:                              7.805513
+  Objective bound:                              7.805513
+  Infeasibilities:                             0.6805109E-08
+  Extended solver steps:                               1
+  Total solver iterations:                            70
+  Elapsed runtime seconds:                          1.01
+  Model is convex SDP.
+ 
+:   Global optimal solution found.
+  Objective value:                              7.805513
+  Objective bound:                              7.805513
+  Infeasibilities:                             0.6805109E-08
+  Extended solver steps:                               1
+  Total solver iterations:                            70
+  Elapsed runtime seconds:                          1.01
+  Model is convex SDP.
+ 
+                                Variable           Value        Reduced Cost
+                                X( 1, 1)        4.000000           0.0000000
+ 
+: 
+=== a failed solve in CALC: status 3 and no values
+# The curve model again, solved from CALC: message 191 with code 2019, then @STATUS()
+# reads 3 (undetermined) and the variables keep the not-set marker.
+--- input
+MODEL:
+SETS:
+ N /1..2/;
+ L( N, N) | &2 #LE# &1: M;
+ENDSETS
+MIN = M( 2, 1); M( 1, 1) = 2;
+@FOR( L: @FREE( M));
+@POSD( M);
+CALC:
+ @SET( 'TERSEO', 2);
+ @WRITE( 'before ', M( 2, 1), @NEWLINE( 1));
+ @SOLVE();
+ @WRITE( 'status ', @STATUS(), ' M21 ', M( 2, 1), @NEWLINE( 1));
+ENDCALC
+END
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+before 1.234567880630493
+ 
+ [Error Code:  191]
+ 
+  The QORDA API returned the following error code:        2019
+  QORDA API routine: KXsolve
+  Numerical error.
+ 
+ 
+ [Error Code:  193]
+ 
+  A solution is not available for this model.
+ 
+status 3 M21 1.234567880630493
+: 
+=== DUALCO 2 asks a semidefinite model for no ranges
+# By hand: the largest eigenvalue of [[2, -1, 0], [-1, 2, -1], [0, -1, 2]] is
+# 2 + sqrt(2) = 3.414214; no message 191 from a range call above the optimum, and
+# RANGE is refused as for quadratic models.
+--- input
+SET DUALCO 2
+MODEL:
+SETS:
+ N /1..3/;
+ NN( N, N): A;
+ L( N, N) | &2 #LE# &1: M;
+ENDSETS
+DATA:
+ A = 2 -1 0
+    -1 2 -1
+     0 -1 2;
+ENDDATA
+MIN = T;
+@FOR( L( I, J): M( I, J) = @IF( I #EQ# J, T, 0) - A( I, J); @FREE( M( I, J)));
+@POSD( M);
+END
+TERSE
+GO
+RANGE
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    DUALCO             1             2
+ 
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? : :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+         17    UNKNOWN         0.000         0.000
+         17    OPTIMAL         3.414         0.000
+ 
+  Global optimal solution found.
+  Objective value:                              3.414214
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                            17
+  Elapsed runtime seconds:                          0.06
+  Model is convex SDP.
+ 
+:  
+ [Error Code:  232]
+ 
+  Range analysis not available on quadratic programs.
+ 
+: 
