@@ -500,6 +500,110 @@ QUIT
   Elapsed runtime seconds:                          0.00
  
 : 
+=== a column named MAX, MIN, END or TITLE first in a row gets a "+" so that the row reads back as a row
+# Without it "[R1] MAX = 2;" reads as a second objective. glpsol --freemps on the
+# same file: 6.5 with MAX 2, MIN 3, END 1, TITLE 0.5 and R5's activity 2.5.
+--- file kw.mps
+NAME          KEYWORDS
+ROWS
+ N  OBJ
+ E  R1
+ E  R2
+ E  R3
+ G  R4
+ L  R5
+COLUMNS
+    MAX       OBJ       1.0          R1        1.0
+    MAX       R5        1.0
+    MIN       OBJ       1.0          R2        1.0
+    END       OBJ       1.0          R3        1.0
+    TITLE     OBJ       1.0          R4        1.0
+    TITLE     R5        1.0
+RHS
+    RHS       R1        2.0          R2        3.0
+    RHS       R3        1.0          R4        0.5
+    RHS       R5        10.0
+ENDATA
+--- input
+RMPS kw.mps
+LOOK ALL
+SET TERSEO 2
+GO
+SOLUTION
+SET SUBOUT 0
+DIVERT gen.zm
+GEN
+RVRT
+TAKE gen.zm
+LOOK ALL
+GO
+SOLUTION
+QUIT
+--- output
+@banner
+:  Loading MPS file ...
+  Generating ZOLMA equivalent ...
+:  
+1] MODEL:
+2] TITLE KEYWORDS;
+3] [OBJ] MIN= MAX + MIN + END + TITLE;
+4] [R1] + MAX = 2;
+5] [R2] + MIN = 3;
+6] [R3] + END = 1;
+7] [R4] + TITLE >= 0.5;
+8] [R5] + MAX + TITLE <= 10;
+9] END
+ 
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             2
+ 
+: :  
+ Model Title: KEYWORDS
+                                Variable           Value        Reduced Cost
+                                     MAX        2.000000           0.0000000
+                                     MIN        3.000000           0.0000000
+                                     END        1.000000           0.0000000
+                                   TITLE       0.5000000           0.0000000
+ 
+                                     Row    Slack or Surplus      Dual Price
+                                     OBJ        6.500000           -1.000000
+                                      R1       0.0000000           -1.000000
+                                      R2       0.0000000           -1.000000
+                                      R3       0.0000000           -1.000000
+                                      R4       0.0000000           -1.000000
+                                      R5        7.500000           0.0000000
+ 
+:  
+   Parameter        Old Value     New Value
+    SUBOUT             2             0
+ 
+: : : : :  
+1]TITLE KEYWORDS;
+2] [OBJ] MIN= MAX + MIN + END + TITLE;
+3] [R1] + MAX = 2;
+4] [R2] + MIN = 3;
+5] [R3] + END = 1;
+6] [R4] + TITLE >= 0.5;
+7] [R5] + MAX + TITLE <= 10;
+ 
+: :  
+ Model Title: KEYWORDS
+                                Variable           Value        Reduced Cost
+                                     MAX        2.000000           0.0000000
+                                     MIN        3.000000           0.0000000
+                                     END        1.000000           0.0000000
+                                   TITLE       0.5000000           0.0000000
+ 
+                                     Row    Slack or Surplus      Dual Price
+                                     OBJ        6.500000           -1.000000
+                                      R1       0.0000000           -1.000000
+                                      R2       0.0000000           -1.000000
+                                      R3       0.0000000           -1.000000
+                                      R4       0.0000000           -1.000000
+                                      R5        7.500000           0.0000000
+ 
+: 
 === RMPI reads instruction lists; x - (y + x * y) keeps its parentheses; a failed read keeps the model
 --- file nl.mpi
 QORDA-MPI 1
