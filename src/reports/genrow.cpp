@@ -222,7 +222,7 @@ void inslistitotext_(Workspace& ws, EnvState& st, GeneratedModelText& m, std::in
   }
   text += ";";
   // A row that starts with a name such as MAX would read back as another statement.
-  if (!objective && startsWithStatementWord(text)) text.insert(0, "+ ");
+  if (!objective && startsWithStatementWord(text)) text.insert(0, " +");
   if (objective) text.insert(0, sense == -1 ? " MAX=" : " MIN=");
   displayrow_(st, m.rowName(objective ? -1 : k), text);
 }

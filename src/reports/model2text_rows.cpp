@@ -133,7 +133,7 @@ int nonlinearPart(EnvState& st, const LibraryModelData& d, bool objective, std::
                                    static_cast<std::int64_t>(d.constants.size()), begin + 1, length,
                                    relation, names, text);
   if (rc != 0) return rc == 2 ? 4 : rc == 4 ? 2 : rc;
-  if (!objective && startsWithStatementWord(text)) text.insert(0, "+ ");
+  if (!objective && startsWithStatementWord(text)) text.insert(0, " +");
   std::int64_t position = 0;
   std::string token;
   for (pulltoken_(text, position, token); !token.empty(); pulltoken_(text, position, token)) {

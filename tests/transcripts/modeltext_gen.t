@@ -604,6 +604,81 @@ QUIT
                                       R5        7.500000           0.0000000
  
 : 
+=== a nonlinear row that starts with MAX, MIN or END gets the "+" too, in GEN and in a model read from an MPI file
+# The model read back compiles to the same rows (GEN lists them again).
+--- input
+MODEL:
+MIN = MAX + Y + MIN;
+[R1] MAX - Y ^ 2 = 0;
+[R2] MIN * Y = 1;
+[R3] 0 + END * Y >= 1;
+Y >= 1;
+END
+SET TERSEO 1
+SET SUBOUT 0
+GEN
+SMPI nl.mpi
+RMPI nl.mpi
+LOOK ALL
+GEN
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:  
+   Parameter        Old Value     New Value
+    SUBOUT             2             0
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ MODEL:
+ [_1] MIN= MAX + Y + MIN;
+ [R1] + MAX - Y ^ 2 = 0;
+ [R2] + MIN * Y = 1;
+ [R3] + END * Y >= 1;
+ [_5] Y >= 1;
+ END
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+:  Loading MPI file ...
+  Generating ZOLMA equivalent ...
+ 
+ [Error Code:  179]
+ 
+  The model translator had to patch names to make them compatible:
+     var names patched:            0
+     row names patched:            2
+ 
+:  
+1] MODEL:
+2] [_1] MIN= MAX + Y + MIN;
+3] [R1] + MAX - Y ^ 2 = 0;
+4] [R2] + MIN * Y = 1;
+5] [R3] + END * Y >= 1;
+6] [_5] Y >= 1;
+7] END
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ MODEL:
+ [_1] MIN= MAX + Y + MIN;
+ [R1] + MAX - Y ^ 2 = 0;
+ [R2] + MIN * Y = 1;
+ [R3] + END * Y >= 1;
+ [_5] Y >= 1;
+ END
+ 
+: 
 === RMPI reads instruction lists; x - (y + x * y) keeps its parentheses; a failed read keeps the model
 --- file nl.mpi
 QORDA-MPI 1
