@@ -534,8 +534,9 @@ PSN_ACCURACY = ("; computed by the approximation 26.2.17 of Abramowitz and Stegu
                 "beyond -8 or 8 as -8 or 8; @PNORMCDF( 0, 1, X) gives the exact value")
 NORMINV_ACCURACY = ("; computed by a rational approximation whose result is within "
                     "about 1.5e-8 standard deviations of the exact one (@NORMSINV( 0.5) "
-                    "is 1.49e-8, not 0); P of 0 or 1, or outside 0..1, gives the mean "
-                    "minus or plus 8 standard deviations; @PNORMINV gives the exact value")
+                    "is 1.49e-8, not 0); P of 0 or 1 gives the mean minus or plus 8 "
+                    "standard deviations, and a P outside 0..1 is message 69 (an undefined "
+                    "arithmetic operation); @PNORMINV gives the exact value")
 
 # The result of each function (signatures the MODEL help topic lacks come first,
 # after "=").

@@ -27,7 +27,9 @@ A file name may hold folders; they are made in the case's folder.
 session, and "--- folder" the names of the files the case's folder must hold after it
 (one a line, sorted, folders with "/"); both stand before "--- output".
 "--- env NAME=VALUE" (any number) sets an environment variable of the run; a
-"{dir}" in the value stands for the case's folder. "--- database NAME" is
+"{dir}" in the value stands for the case's folder. "--- fsize N" limits every regular
+file the run writes to N bytes (a write past it fails, as on a full disk), so that a
+case needs no system device to see writes fail. "--- database NAME" is
 followed by SQL that makes the SQLite database NAME in the case's folder.
 With ZOLMA_TRANSCRIPT_UPDATE=1 in the environment, a failing case's expected
 output is rewritten with what zolma printed (for writing new cases; review the
@@ -40,6 +42,8 @@ configuration file or start-up file of the user leaks in. Lines starting with
 import difflib
 import os
 import re
+import resource
+import signal
 import sqlite3
 import subprocess
 import sys
@@ -97,7 +101,8 @@ def parse(path):
         for line in f:
             if line.startswith("=== "):
                 case = {"name": line[4:].strip(), "files": {}, "input": [], "output": [],
-                        "status": 0, "results": {}, "folder": None, "env": {}, "databases": {}}
+                        "status": 0, "results": {}, "folder": None, "env": {}, "databases": {},
+                        "fsize": None}
                 cases.append(case)
                 section = None
             elif case is None:
@@ -112,6 +117,9 @@ def parse(path):
             elif line.startswith("--- env "):
                 name, value = line[8:].rstrip("\n").split("=", 1)
                 case["env"][name] = value
+                section = None
+            elif line.startswith("--- fsize "):
+                case["fsize"] = int(line.split()[2])
                 section = None
             elif line.startswith("--- database "):
                 section = ("databases", line[13:].strip())
@@ -139,6 +147,18 @@ def parse(path):
     return cases
 
 
+def limited(fsize):
+    """The set-up of a run whose regular files may hold at most fsize bytes: the limit,
+    and SIGXFSZ ignored so that a write past it fails instead of ending the run."""
+    if fsize is None:
+        return None
+
+    def setup():
+        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+        resource.setrlimit(resource.RLIMIT_FSIZE, (fsize, fsize))
+    return setup
+
+
 def run(zolma, case):
     with tempfile.TemporaryDirectory() as work:
         for name, lines in case["files"].items():
@@ -153,7 +173,8 @@ def run(zolma, case):
         env.update({k: v.replace("{dir}", work) for k, v in case["env"].items()})
         env.pop("ZOLMA_14_CNF_FILE", None)
         p = subprocess.run([zolma], input="".join(case["input"]).encode(), cwd=work, env=env,
-                           stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=120)
+                           stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=120,
+                           preexec_fn=limited(case["fsize"]))
         out = p.stdout.decode("utf-8", "replace")
         # The session usually ends on a prompt without a line end; the case
         # file's last line always has one.

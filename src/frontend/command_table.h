@@ -40,13 +40,13 @@ inline constexpr std::array<CommandSpec, kCommandCount> kCommandTable = {{
     {"HELP", 1, true, false},  // 21
     {"PAGE", 8, true, false},  // 22
     {"IPTOL", 0, true, false},  // 23
-    {"RANGE", 5, true, false},  // 24
+    {"RANGE", 5, true, true},  // 24
     {"TERS", 8, true, false},  // 25
     {"VERB", 8, true, false},  // 26
     {"BAT", 0, true, false},  // 27
     {"MEM", 1, true, false},  // 28
     {"CLRMEM", 0, false, false},  // 29
-    {"SMPS", 4, false, false},  // 30
+    {"SMPS", 4, false, true},  // 30
     {"x", 0, false, false},  // 31
     {"PAUS", 3, true, false},  // 32
     {"TIME", 9, true, false},  // 33
@@ -67,8 +67,8 @@ inline constexpr std::array<CommandSpec, kCommandCount> kCommandTable = {{
     {"FRMPS", 2, true, false},  // 48
     {"DBUID", 8, true, false},  // 49
     {"DBPWD", 8, true, false},  // 50
-    {"DEBUG", 5, true, false},  // 51
-    {"SMPI", 4, false, false},  // 52
+    {"DEBUG", 5, true, true},  // 51
+    {"SMPI", 4, false, true},  // 52
     {"INT", 0, true, false},  // 53
     {"GIN", 0, true, false},  // 54
     {"FREE", 0, true, false},  // 55
@@ -82,7 +82,7 @@ inline constexpr std::array<CommandSpec, kCommandCount> kCommandTable = {{
     {"RMPI", 2, true, false},  // 63
     {"SHOWNL", 3, false, false},  // 64
     {"HEXT", 0, true, false},  // 65
-    {"SLPF", 0, false, false},  // 66
+    {"SLPF", 0, false, true},  // 66
     {"RLPF", 2, false, false},  // 67
     {"SOLVERLOG", 0, true, false},  // 68
     {"SOLVERPAR", 0, true, false},  // 69

@@ -221,6 +221,8 @@ void inslistitotext_(Workspace& ws, EnvState& st, GeneratedModelText& m, std::in
     return;
   }
   text += ";";
+  // A row that starts with a name such as MAX would read back as another statement.
+  if (!objective && startsWithStatementWord(text)) text.insert(0, " +");
   if (objective) text.insert(0, sense == -1 ? " MAX=" : " MIN=");
   displayrow_(st, m.rowName(objective ? -1 : k), text);
 }
@@ -306,7 +308,7 @@ void displaylinearrow_(Workspace&, EnvState& st, GeneratedModelText& m, std::int
     const double c = coefs[t];
     if (c == 0.0) continue;
     if (c < 0.0) movetobuffer_(st, line, 1, "-");
-    else if (!first) movetobuffer_(st, line, 1, "+");
+    else if (!first || (r != 1 && opensStatement(m.columnName(cols[t])))) movetobuffer_(st, line, 1, "+");
     if (std::fabs(c) != 1.0) {
       movetobuffer_(st, line, 1, modelNumber(c));
       movetobuffer_(st, line, 1, "*");

@@ -78,7 +78,9 @@ void linearPart(const LibraryModelData& d, bool objective, std::int32_t row, Tra
   for (std::int64_t k = from; k < to; ++k) {
     const double c = d.coefficients[static_cast<std::size_t>(k)];
     if (c == 0.0) continue;
-    term(t, c, first, nameOf(d.variables, d.columns[static_cast<std::size_t>(k)]));
+    const std::string& name = nameOf(d.variables, d.columns[static_cast<std::size_t>(k)]);
+    // A row that starts with a name such as MAX would read back as another statement.
+    term(t, c, first && !opensStatement(name), name);
     first = false;
   }
 }
@@ -99,14 +101,15 @@ int quadraticPart(EnvState& st, const LibraryModelData& d, std::int32_t libraryR
     const double m = std::fabs(c);
     const std::string_view number = m == 1.0 ? std::string_view() : t.numbers(m);
     prtbuf_(t, static_cast<std::int64_t>(number.size()) + 3, true);
+    const std::string& left = nameOf(d.variables, a[static_cast<std::size_t>(k)] + 1);
     if (c < 0.0) t.pending += " -";
-    else if (!first) t.pending += " +";
+    else if (!first || (libraryRow >= 0 && opensStatement(left))) t.pending += " +";
     if (!number.empty()) {
       t.pending += ' ';
       t.pending.append(number);
       piece(t, 2, " *");
     }
-    loadvname_(t, nameOf(d.variables, a[static_cast<std::size_t>(k)] + 1));
+    loadvname_(t, left);
     piece(t, 2, " *");
     loadvname_(t, nameOf(d.variables, b[static_cast<std::size_t>(k)] + 1));
     first = false;
@@ -130,6 +133,7 @@ int nonlinearPart(EnvState& st, const LibraryModelData& d, bool objective, std::
                                    static_cast<std::int64_t>(d.constants.size()), begin + 1, length,
                                    relation, names, text);
   if (rc != 0) return rc == 2 ? 4 : rc == 4 ? 2 : rc;
+  if (!objective && startsWithStatementWord(text)) text.insert(0, " +");
   std::int64_t position = 0;
   std::string token;
   for (pulltoken_(text, position, token); !token.empty(); pulltoken_(text, position, token)) {

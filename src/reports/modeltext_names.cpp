@@ -135,6 +135,24 @@ void legalname_(std::string_view name, std::string& result) {
   }
 }
 
+bool opensStatement(std::string_view name) {
+  static constexpr std::string_view kWords[] = {
+      "MAX",     "MIN",         "END",       "TITLE",        "MODEL", "DATA",    "ENDDATA",
+      "INIT",    "ENDINIT",     "SETS",      "ENDSETS",      "CALC",  "ENDCALC", "SUBMODEL",
+      "ENDSUBMODEL", "PROCEDURE", "ENDPROCEDURE"};
+  std::string upper(name);
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return std::find(std::begin(kWords), std::end(kWords), upper) != std::end(kWords);
+}
+
+bool startsWithStatementWord(std::string_view text) {
+  const std::size_t from = text.find_first_not_of(' ');
+  if (from == std::string_view::npos) return false;
+  std::size_t to = from;
+  while (to < text.size() && (std::isalnum(static_cast<unsigned char>(text[to])) || text[to] == '_')) ++to;
+  return to > from && opensStatement(text.substr(from, to - from));
+}
+
 std::size_t uniqueNames(NameList& names, std::vector<char> changed, std::size_t width,
                         std::size_t rowsFrom) {
   changed.resize(names.size(), 0);

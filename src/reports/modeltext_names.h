@@ -28,6 +28,15 @@ char* writeModelNumber(double value, bool sign, char* out);
 // kept; blanks and ")" dropped; every other character "_".
 void legalname_(std::string_view name, std::string& result);
 
+// True when a name written first in a row, without a sign, would read back as a word
+// that opens a statement: MAX or MIN before "=" as an objective, END as the model's
+// end, TITLE, DATA, SETS, CALC and the other section words. Such a row is written
+// with a "+" before its first name.
+bool opensStatement(std::string_view name);
+// The same for the text of a row after its label: true when the text starts with
+// such a name.
+bool startsWithStatementWord(std::string_view text);
+
 // Makes the names distinct: a name whose entry in `changed` is false keeps its
 // form; a changed name that meets a name already taken gets "_2", "_3", ...
 // (its stem cut so that the result stays within `width` characters). Names

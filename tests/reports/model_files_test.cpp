@@ -1,7 +1,9 @@
 // The file-name helpers of the model-file writers and the temporary file that is
 // renamed onto its target only when complete.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -128,15 +130,30 @@ TEST(PendingFileTest, ALinkIsWrittenThroughAndStaysALink) {
   EXPECT_EQ(entries("link/real"), (std::vector<std::string>{"model.mps", "new.mps"}));
 }
 
-TEST(PendingFileTest, ADeviceIsWrittenInPlace) {
-  PendingFile file("/dev/null");
-  ASSERT_TRUE(file.created());
-  EXPECT_EQ(file.path(), "/dev/null");
-  std::ofstream(file.path()) << "text\n";
-  EXPECT_TRUE(file.commit());
+// A file that is not a regular one (a pipe of the test's own here, as a device would
+// be) is written in place: no temporary file beside it, nothing renamed over it. The
+// read end is opened first, without waiting, so that opening the write end does not
+// block; the text is small enough to sit in the pipe until it is read.
+TEST(PendingFileTest, APipeIsWrittenInPlace) {
+  fs::create_directories("fifo");
+  ASSERT_EQ(::mkfifo("fifo/pipe", 0600), 0);
+  const int reader = ::open("fifo/pipe", O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  {
+    PendingFile file("fifo/pipe");
+    ASSERT_TRUE(file.created());
+    EXPECT_EQ(file.path(), "fifo/pipe");
+    std::ofstream(file.path()) << "text\n";
+    EXPECT_TRUE(file.commit());
+  }
+  char buffer[16] = {};
+  const ssize_t got = ::read(reader, buffer, sizeof buffer);
+  ::close(reader);
+  EXPECT_EQ(std::string(buffer, got > 0 ? static_cast<std::size_t>(got) : 0), "text\n");
   struct stat s{};
-  ASSERT_EQ(::stat("/dev/null", &s), 0);
-  EXPECT_TRUE(S_ISCHR(s.st_mode));
+  ASSERT_EQ(::lstat("fifo/pipe", &s), 0);
+  EXPECT_TRUE(S_ISFIFO(s.st_mode));
+  EXPECT_EQ(entries("fifo"), std::vector<std::string>{"pipe"});
 }
 
 }  // namespace

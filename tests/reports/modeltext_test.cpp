@@ -3,6 +3,7 @@
 // the installation of a translated text as the current model.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +15,7 @@
 
 #include "../frontend/modeltext_fixture.h"
 #include "base/element.h"
+#include "compiler/token_table.h"
 #include "core/mem.h"
 #include "reports/infix.h"
 #include "reports/installmod.h"
@@ -113,6 +115,24 @@ TEST(LegalNames, TheRuleAndDistinctResults) {
   uniqueNames(many, {1, 1, 1, 1}, 64);
   const std::string stem(62, 'L');
   EXPECT_EQ(many, (NameList{longName, stem + "_2", stem + "_3", stem + "_4"}));
+}
+
+// Every word of the language that can open a statement (the tokens that are not
+// functions, operators or token classes) is one a row may not start with bare.
+TEST(StatementWords, EveryKeywordOfTheLanguageIsGuarded) {
+  for (int k = 1; k <= kTokenCount; ++k) {
+    std::string word(kTokenTexts[static_cast<std::size_t>(k)]);
+    if (word.empty() || !std::isalpha(static_cast<unsigned char>(word[0]))) continue;
+    while (!word.empty() && (word.back() == '=' || word.back() == ':' || word.back() == ' ')) word.pop_back();
+    EXPECT_TRUE(opensStatement(word)) << word;
+  }
+  for (const char* name : {"MAXIMUM", "X", "ENDX", "MAX_2", "_END", "M"}) EXPECT_FALSE(opensStatement(name)) << name;
+  const struct {
+    const char* text;
+    bool guarded;
+  } rows[] = {{" MAX = 2;", true},  {"min * Y = 1", true}, {"END", true},       {" MAXX + Y", false},
+              {" - MAX = 2", false}, {"( MAX) = 2", false}, {"2 * MAX", false}, {"", false}};
+  for (const auto& r : rows) EXPECT_EQ(startsWithStatementWord(r.text), r.guarded) << r.text;
 }
 
 TEST(PatchNames, NamesOfAFileStayDistinct) {

@@ -535,6 +535,7 @@ QUIT
  
 : 
 === commands that need a model say so
+# SMPS without a file name says so at once: the next line is a command, not the name.
 --- input
 LOOK
 DEL 1
@@ -542,6 +543,10 @@ ALT 1
 SAVE x.txt
 SOLU
 RANGE
+SMPS
+SMPI x.mpi
+SLPF x.lp
+DEBUG
 GO
 GEN
 DUAL
@@ -549,6 +554,26 @@ INT X
 QUIT
 --- output
 @banner
+:  
+ [Error Code:    5]
+ 
+  There is no current model.
+ 
+:  
+ [Error Code:    5]
+ 
+  There is no current model.
+ 
+:  
+ [Error Code:    5]
+ 
+  There is no current model.
+ 
+:  
+ [Error Code:    5]
+ 
+  There is no current model.
+ 
 :  
  [Error Code:    5]
  

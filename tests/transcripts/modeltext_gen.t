@@ -500,6 +500,185 @@ QUIT
   Elapsed runtime seconds:                          0.00
  
 : 
+=== a column named MAX, MIN, END or TITLE first in a row gets a "+" so that the row reads back as a row
+# Without it "[R1] MAX = 2;" reads as a second objective. glpsol --freemps on the
+# same file: 6.5 with MAX 2, MIN 3, END 1, TITLE 0.5 and R5's activity 2.5.
+--- file kw.mps
+NAME          KEYWORDS
+ROWS
+ N  OBJ
+ E  R1
+ E  R2
+ E  R3
+ G  R4
+ L  R5
+COLUMNS
+    MAX       OBJ       1.0          R1        1.0
+    MAX       R5        1.0
+    MIN       OBJ       1.0          R2        1.0
+    END       OBJ       1.0          R3        1.0
+    TITLE     OBJ       1.0          R4        1.0
+    TITLE     R5        1.0
+RHS
+    RHS       R1        2.0          R2        3.0
+    RHS       R3        1.0          R4        0.5
+    RHS       R5        10.0
+ENDATA
+--- input
+RMPS kw.mps
+LOOK ALL
+SET TERSEO 2
+GO
+SOLUTION
+SET SUBOUT 0
+DIVERT gen.zm
+GEN
+RVRT
+TAKE gen.zm
+LOOK ALL
+GO
+SOLUTION
+QUIT
+--- output
+@banner
+:  Loading MPS file ...
+  Generating ZOLMA equivalent ...
+:  
+1] MODEL:
+2] TITLE KEYWORDS;
+3] [OBJ] MIN= MAX + MIN + END + TITLE;
+4] [R1] + MAX = 2;
+5] [R2] + MIN = 3;
+6] [R3] + END = 1;
+7] [R4] + TITLE >= 0.5;
+8] [R5] + MAX + TITLE <= 10;
+9] END
+ 
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             2
+ 
+: :  
+ Model Title: KEYWORDS
+                                Variable           Value        Reduced Cost
+                                     MAX        2.000000           0.0000000
+                                     MIN        3.000000           0.0000000
+                                     END        1.000000           0.0000000
+                                   TITLE       0.5000000           0.0000000
+ 
+                                     Row    Slack or Surplus      Dual Price
+                                     OBJ        6.500000           -1.000000
+                                      R1       0.0000000           -1.000000
+                                      R2       0.0000000           -1.000000
+                                      R3       0.0000000           -1.000000
+                                      R4       0.0000000           -1.000000
+                                      R5        7.500000           0.0000000
+ 
+:  
+   Parameter        Old Value     New Value
+    SUBOUT             2             0
+ 
+: : : : :  
+1]TITLE KEYWORDS;
+2] [OBJ] MIN= MAX + MIN + END + TITLE;
+3] [R1] + MAX = 2;
+4] [R2] + MIN = 3;
+5] [R3] + END = 1;
+6] [R4] + TITLE >= 0.5;
+7] [R5] + MAX + TITLE <= 10;
+ 
+: :  
+ Model Title: KEYWORDS
+                                Variable           Value        Reduced Cost
+                                     MAX        2.000000           0.0000000
+                                     MIN        3.000000           0.0000000
+                                     END        1.000000           0.0000000
+                                   TITLE       0.5000000           0.0000000
+ 
+                                     Row    Slack or Surplus      Dual Price
+                                     OBJ        6.500000           -1.000000
+                                      R1       0.0000000           -1.000000
+                                      R2       0.0000000           -1.000000
+                                      R3       0.0000000           -1.000000
+                                      R4       0.0000000           -1.000000
+                                      R5        7.500000           0.0000000
+ 
+: 
+=== a nonlinear row that starts with MAX, MIN or END gets the "+" too, in GEN and in a model read from an MPI file
+# The model read back compiles to the same rows (GEN lists them again).
+--- input
+MODEL:
+MIN = MAX + Y + MIN;
+[R1] MAX - Y ^ 2 = 0;
+[R2] MIN * Y = 1;
+[R3] 0 + END * Y >= 1;
+Y >= 1;
+END
+SET TERSEO 1
+SET SUBOUT 0
+GEN
+SMPI nl.mpi
+RMPI nl.mpi
+LOOK ALL
+GEN
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:  
+   Parameter        Old Value     New Value
+    SUBOUT             2             0
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ MODEL:
+ [_1] MIN= MAX + Y + MIN;
+ [R1] + MAX - Y ^ 2 = 0;
+ [R2] + MIN * Y = 1;
+ [R3] + END * Y >= 1;
+ [_5] Y >= 1;
+ END
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+:  Loading MPI file ...
+  Generating ZOLMA equivalent ...
+ 
+ [Error Code:  179]
+ 
+  The model translator had to patch names to make them compatible:
+     var names patched:            0
+     row names patched:            2
+ 
+:  
+1] MODEL:
+2] [_1] MIN= MAX + Y + MIN;
+3] [R1] + MAX - Y ^ 2 = 0;
+4] [R2] + MIN * Y = 1;
+5] [R3] + END * Y >= 1;
+6] [_5] Y >= 1;
+7] END
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ MODEL:
+ [_1] MIN= MAX + Y + MIN;
+ [R1] + MAX - Y ^ 2 = 0;
+ [R2] + MIN * Y = 1;
+ [R3] + END * Y >= 1;
+ [_5] Y >= 1;
+ END
+ 
+: 
 === RMPI reads instruction lists; x - (y + x * y) keeps its parentheses; a failed read keeps the model
 --- file nl.mpi
 QORDA-MPI 1

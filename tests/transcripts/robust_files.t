@@ -292,19 +292,20 @@ QUIT
  
 : 
 === Writes that fail are told with the file's name, and the session goes on
+--- fsize 0
 --- input
 MODEL:
 SETS: S /1..300/: X; ENDSETS
 MAX = @SUM( S: X);
 @FOR( S: X <= 1);
 CALC:
-@TEXT( '/dev/full') = @WRITEFOR( S: X, @NEWLINE( 1));
-@TEXT( '/dev/full') = X;
+@TEXT( 'full.txt') = @WRITEFOR( S: X, @NEWLINE( 1));
+@TEXT( 'full.txt') = X;
 ENDCALC
 END
 SET TERSEO 2
-SLPF /dev/full
-SAVE /dev/full
+SLPF full.txt
+SAVE full.txt
 GO
 LOOK 3
 QUIT
@@ -318,37 +319,37 @@ QUIT
  [Error Code:  195]
  
   An error occurred while attempting to write to a file.
-     /dev/full
+     full.txt
  
  
  [Error Code:  195]
  
   An error occurred while attempting to write to a file.
-     /dev/full
+     full.txt
  
  
  [Error Code:  195]
  
   An error occurred while attempting to write to a file.
-     /dev/full
+     full.txt
  
 :  
  [Error Code:  195]
  
   An error occurred while attempting to write to a file.
-     /dev/full
+     full.txt
  
 :  
  [Error Code:  195]
  
   An error occurred while attempting to write to a file.
-     /dev/full
+     full.txt
  
  
  [Error Code:  195]
  
   An error occurred while attempting to write to a file.
-     /dev/full
+     full.txt
  
 :  
 3]@FOR( S: X <= 1);

@@ -1,24 +1,25 @@
 # Writes that fail part way or cannot start: each is told by message 195 with the
 # file's name and the session goes on. scripts/fuzz_writes.py runs every writer under
 # every way a write fails (file size limits, a folder without rights, links).
-=== Diversions, the solver log and the solver parameter file on a full device are told by name
+=== Diversions, the solver log and the solver parameter file on a full disk are told by name
+--- fsize 0
 --- input
 MODEL:
 SETS: S /1..300/: X; ENDSETS
 MAX = @SUM( S: X);
 @FOR( S: X <= 1);
 CALC:
-@DIVERT( '/dev/full');
+@DIVERT( 'full.txt');
 @WRITEFOR( S: X, @NEWLINE( 1));
 @DIVERT();
 ENDCALC
 END
 SET TERSEO 1
-DIVERT /dev/full
+DIVERT full.txt
 LOOK ALL
 RVRT
-SOLVERLOG /dev/full
-SOLVERPAR /dev/full
+SOLVERLOG full.txt
+SOLVERPAR full.txt
 GO
 QUIT
 --- output
@@ -31,20 +32,20 @@ QUIT
  [Error Code:  195]
  
   An error occurred while attempting to write to a file.
-     /dev/full
+     full.txt
  
 : : :   Compiling model ...
  
  [Error Code:  195]
  
   An error occurred while attempting to write to a file.
-     /dev/full
+     full.txt
  
  
  [Error Code:  195]
  
   An error occurred while attempting to write to a file.
-     /dev/full
+     full.txt
  
  Structural analysis, pass 1 ...
   Scalarizing model ...
@@ -54,13 +55,13 @@ QUIT
  [Error Code:  195]
  
   An error occurred while attempting to write to a file.
-     /dev/full
+     full.txt
  
  
  [Error Code:  195]
  
   An error occurred while attempting to write to a file.
-     /dev/full
+     full.txt
  
   Global optimal solution found.
   Objective value:                              300.0000

@@ -14,8 +14,10 @@ import zolma_run  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOP = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
-CASES = [("examples/newsvendor_sp.zm", "newsvendor_de.mod", "Q"),
-         ("examples/threestage_sp.zm", "threestage_de.mod", "P0"),
+# The shipped examples' equivalents are shipped beside them, in examples/check.
+SHIPPED = os.path.join(TOP, "examples", "check")
+CASES = [("examples/newsvendor_sp.zm", os.path.join(SHIPPED, "newsvendor_de.mod"), "Q"),
+         ("examples/threestage_sp.zm", os.path.join(SHIPPED, "threestage_de.mod"), "P0"),
          ("tests/solve/stochastic/capacity_sp.zm", "capacity_de.mod", "X"),
          # Models written as users would: stages from @FOR over periods, integer
          # first-stage modules, random coefficients, scenarios in a derived set.

@@ -123,20 +123,15 @@ def example(name):
         return f.read()
 
 
-def beside(name):
-    with open(os.path.join(HERE, name)) as f:
-        return f.read()
-
-
 INTEGER_SCENARIOS = [(0.3, [55]), (0.5, [100]), (0.2, [137])]
 CASES = [
     # (name, zolma input, scenario model, scenarios as (probability, values), the
     #  deterministic equivalent in MathProg, two-stage)
     ("newsvendor", example("newsvendor_sp.zm"), newsvendor(False),
-     [(0.3, [60]), (0.5, [100]), (0.2, [140])], beside("newsvendor_de.mod"), True),
+     [(0.3, [60]), (0.5, [100]), (0.2, [140])], example("check/newsvendor_de.mod"), True),
     ("threestage", example("threestage_sp.zm"), threestage,
      [(0.5 * q, [a, b]) for a in (50, 90) for q, b in ((0.4, 40), (0.6, 100))],
-     beside("threestage_de.mod"), False),
+     example("check/threestage_de.mod"), False),
     ("integer newsvendor", INTEGER_NEWSVENDOR, newsvendor(True), INTEGER_SCENARIOS,
      newsvendor_de(INTEGER_SCENARIOS), True),
 ]
