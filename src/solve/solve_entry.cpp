@@ -52,10 +52,11 @@ bool solvingCode(int op) {
 }
 
 // CALC operations that only look at the model or write it: generating the model
-// again from unchanged data leaves its solution as current as it was.
+// again from unchanged data leaves its solution as current as it was. The dual is
+// listed with the user's model and solution kept aside.
 bool lookingCalcCode(int op) {
   return op == kOpCalcGen || op == kOpCalcPic || op == kOpCalcSmpi || op == kOpCalcSmps ||
-         op == kOpCalcStats;
+         op == kOpCalcStats || op == kOpCalcDual;
 }
 
 // Operations that display or export rather than solve: linearization is off for
@@ -330,11 +331,16 @@ bool calcModel(Request& r) {
   if (r.op == kOpCalcSmpi) st.solver.mpiExportFlag = 1;
   std::int32_t count = r.listCount;
   dropcalcdata_(st);
+  const std::int32_t statusWord = st.solver.statusWord;
   r.result = generate_(r.ws, st, count, r.list);
   st.solver.mpiExportFlag = mpiExport;
   if (r.result == kFalse) return false;
-  // The generate step forgets the last solve's snapshot of the model text.
-  if (r.keepSolveCopy) savmod_(r.ws, st, st.text.solveCopy);
+  // The generate step forgets the last solve's snapshot of the model text and sets
+  // the status aside (@STATUS()).
+  if (r.keepSolveCopy) {
+    savmod_(r.ws, st, st.text.solveCopy);
+    st.solver.statusWord = statusWord;
+  }
   st.solver.calcOutputMark = st.comp.outopCount;
   return true;
 }
