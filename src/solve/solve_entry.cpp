@@ -257,8 +257,8 @@ void performAction(Request& r) {
 // that generation, the model in place is not the model as it now stands: the
 // command says so and does nothing. After a failed CALC generation, whose message
 // said why, there is no model: the command says that it did nothing.
+// DEBUG (the generation alone) hears the same: its request then fails.
 bool actsOnCalcModel(Request& r) {
-  if (r.op == kOpGenerateOnly) return false;
   const bool failed = r.st.solver.calcDataVariables < 0;
   const bool stands = !failed && calcdataunchanged_(r.ws, r.st);
   // The solution a CALC solve left is not of the model as it stands: SOLUTION
@@ -266,12 +266,13 @@ bool actsOnCalcModel(Request& r) {
   // use, so they alone do not raise the warning.
   if (!stands && calclayoutunchanged_(r.st)) dropcalcsolution_(r.st);
   if (r.op == kOpGo) return false;
+  if (!failed && stands) return r.op != kOpGenerateOnly;
   if (failed) {
     reportFailedCalcModel(r.st, r.op, r.intArg);
-    return false;
+  } else {
+    reportStaleCalcModel(r.st, r.op, r.intArg);
   }
-  if (stands) return true;
-  reportStaleCalcModel(r.st, r.op, r.intArg);
+  if (r.op == kOpGenerateOnly) r.result = kFalse;
   return false;
 }
 

@@ -365,7 +365,7 @@ TEST_F(IisTest, UnboundedSetsAreIrreducible) {
     table.push_back({lp, 2});
   }
   {  // Badly scaled (coefficients from 8e-9 to 8e8): X1 (cost 4000) and X2 (cost 1), free,
-     // lie only in the <= row r1 with positive coefficients, so each runs off alone; the
+     // lie only in the second row (<=) with positive coefficients, so each runs off alone; the
      // other columns' points lie near X3 = 970860.
     Lp lp = make(5, {kFree, kFree, kFree, 0, kFree}, {1e30, 1e30, 1e30, 1e30, 1e30});
     lp.objective = {{0, 4000}, {1, 1}, {2, 4}, {3, 1}, {4, 1}};
