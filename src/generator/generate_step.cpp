@@ -1,7 +1,8 @@
 // Generate step: the previous generated model released, a fresh solver model
 // created, the generation-time sets built, the variable arrays reset, the
 // structural analyzer run (again after non-unique roots), the solved-out and
-// DATA-fixed variables ordered out of the columns, and the translation and
+// DATA-fixed variables (and those of the submodels not generated) ordered out
+// of the columns, and the translation and
 // loading of generate_load.cpp called.
 #include "generator/generate_step.h"
 
@@ -34,6 +35,7 @@
 #include "generator/linload.h"
 #include "generator/scalar_lists.h"
 #include "generator/scalar_trace.h"
+#include "solve/calc_model.h"
 #include "solverapi/solver_objects.h"
 
 namespace zolma {
@@ -258,8 +260,27 @@ bool randomParameter(Workspace& ws, EnvState& st, std::int32_t v) {
   return BlockRef(ws, st, st.model.vars.stage, 2).getInt(v) < 0;
 }
 
-// The variables fixed by DATA go behind the columns, in reverse order.
-void permuteParameters(Workspace& ws, EnvState& st) {
+// Whether variable v lies outside the model generated for the listed submodels: no
+// expression of theirs (nor a set condition or an "@POSD(" matrix) names it. It is
+// no column: a submodel's solve, files and reports leave out the variables of the
+// others, and their values stay as the solves of those others left them.
+struct OtherSubmodels {
+  bool any = false;
+  ModelReferences refs;
+};
+
+OtherSubmodels otherSubmodels(const Workspace& ws, const EnvState& st, std::int32_t count,
+                              const std::int32_t* list) {
+  OtherSubmodels o;
+  if (count < 1 || list == nullptr) return o;
+  o.refs = submodelreferences_(ws, st, std::vector<std::int32_t>(list, list + count));
+  o.any = o.refs.complete;
+  return o;
+}
+
+// The variables fixed by DATA go behind the columns, in reverse order, and so do
+// the variables of the submodels not generated.
+void permuteParameters(Workspace& ws, EnvState& st, const OtherSubmodels& others) {
   trace(st, 2, " PERMUTING PARAMS TO END OF VAR LISTS...");
   GeneratorState& g = st.gen;
   ScalarModel& m = g.scalar;
@@ -273,7 +294,7 @@ void permuteParameters(Workspace& ws, EnvState& st) {
   for (std::int32_t p = s + 1; p <= n; ++p) {
     const std::int32_t v = order.getInt(p);
     const std::int32_t code = status.getInt(v);
-    if (code == 5 || code == 6) {
+    if (code == 5 || code == 6 || (others.any && !refersto_(ws, st, others.refs, v))) {
       ++m.figures.parameterCount;
       if (randomParameter(ws, st, v)) --g.randomVariableCount;
       scratch[static_cast<std::size_t>(n - s - m.figures.parameterCount)] = v;
@@ -324,7 +345,7 @@ Pass analyze(Workspace& ws, EnvState& st, std::int32_t& count, const std::int32_
   return Pass::kDone;
 }
 
-Pass arrange(Workspace& ws, EnvState& st) {
+Pass arrange(Workspace& ws, EnvState& st, std::int32_t count, const std::int32_t* list) {
   st.msg.errorSourceLine = 0;
   trace(st, 2, " FREEING UP UNUSED CONSTRAINT SPACE...");
   int status = 0;
@@ -332,7 +353,7 @@ Pass arrange(Workspace& ws, EnvState& st) {
   if (status != 0) return fail(ws, st, 0);
   st.model.rows.capacity = st.model.rowCount + 1;
   separateColumnLists(ws, st);
-  permuteParameters(ws, st);
+  permuteParameters(ws, st, otherSubmodels(ws, st, count, list));
   if (const int m = interruptMessage(st); m != 0) return fail(ws, st, m);
   if (st.core.traceLevel >= 2) {
     traceOut(st, withInt(" FINAL EXPLICIT VAR COUNT:", st.gen.scalar.columnCount));
@@ -346,7 +367,7 @@ Pass arrange(Workspace& ws, EnvState& st) {
 Pass onePass(Workspace& ws, EnvState& st, std::int32_t& count, const std::int32_t* list) {
   const Pass a = analyze(ws, st, count, list);
   if (a != Pass::kDone) return a;
-  if (arrange(ws, st) != Pass::kDone) return Pass::kFailed;
+  if (arrange(ws, st, count, list) != Pass::kDone) return Pass::kFailed;
   return loadgenerated_(ws, st) ? Pass::kDone : Pass::kFailed;
 }
 
