@@ -265,16 +265,27 @@ bool randomParameter(Workspace& ws, EnvState& st, std::int32_t v) {
 // no column: a submodel's solve, files and reports leave out the variables of the
 // others, and their values stay as the solves of those others left them.
 struct OtherSubmodels {
-  bool any = false;
+  bool select = false;  // refs select the columns
   ModelReferences refs;
 };
 
-OtherSubmodels otherSubmodels(const Workspace& ws, const EnvState& st, std::int32_t count,
+bool dataFixed(std::int32_t code) { return code == 5 || code == 6; }
+
+// A submodel that names no variable left unfixed (an empty one, or one whose rows fix
+// all they name) keeps every variable a column, as the whole model does: a model
+// without columns and rows is never loaded, and the commands after the section
+// would find no model to write.
+OtherSubmodels otherSubmodels(Workspace& ws, EnvState& st, std::int32_t count,
                               const std::int32_t* list) {
   OtherSubmodels o;
   if (count < 1 || list == nullptr) return o;
   o.refs = submodelreferences_(ws, st, std::vector<std::int32_t>(list, list + count));
-  o.any = o.refs.complete;
+  if (!o.refs.complete) return o;
+  const BlockRef order(ws, st, st.gen.variableOrder, 2), status(ws, st, st.model.vars.status, 2);
+  for (std::int32_t p = st.gen.solvedOutCount + 1; p <= st.model.variableCount && !o.select; ++p) {
+    const std::int32_t v = order.getInt(p);
+    o.select = !dataFixed(status.getInt(v)) && refersto_(ws, st, o.refs, v);
+  }
   return o;
 }
 
@@ -294,7 +305,7 @@ void permuteParameters(Workspace& ws, EnvState& st, const OtherSubmodels& others
   for (std::int32_t p = s + 1; p <= n; ++p) {
     const std::int32_t v = order.getInt(p);
     const std::int32_t code = status.getInt(v);
-    if (code == 5 || code == 6 || (others.any && !refersto_(ws, st, others.refs, v))) {
+    if (dataFixed(code) || (others.select && !refersto_(ws, st, others.refs, v))) {
       ++m.figures.parameterCount;
       if (randomParameter(ws, st, v)) --g.randomVariableCount;
       scratch[static_cast<std::size_t>(n - s - m.figures.parameterCount)] = v;
