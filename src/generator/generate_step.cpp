@@ -260,10 +260,10 @@ bool randomParameter(Workspace& ws, EnvState& st, std::int32_t v) {
   return BlockRef(ws, st, st.model.vars.stage, 2).getInt(v) < 0;
 }
 
-// Whether variable v lies outside the model generated for the listed submodels: no
-// expression of theirs (nor a set condition or an "@POSD(" matrix) names it. It is
-// no column: a submodel's solve, files and reports leave out the variables of the
-// others, and their values stay as the solves of those others left them.
+// What selects the columns of a model generated for listed submodels: a variable
+// that no expression of theirs (nor a set condition or an "@POSD(" matrix) names is
+// no column, so a submodel's solve, files and reports leave out the variables of the
+// others, whose values stay as the solves of those others left them.
 struct OtherSubmodels {
   bool select = false;  // refs select the columns
   ModelReferences refs;
