@@ -278,8 +278,10 @@ bool dataFixed(std::int32_t code) { return code == 5 || code == 6; }
 OtherSubmodels otherSubmodels(Workspace& ws, EnvState& st, std::int32_t count,
                               const std::int32_t* list) {
   OtherSubmodels o;
-  if (count < 1 || list == nullptr) return o;
-  o.refs = submodelreferences_(ws, st, std::vector<std::int32_t>(list, list + count));
+  const bool listed = count >= 1 && list != nullptr;
+  if (!listed && st.comp.submodelCount < 1) return o;
+  o.refs = submodelreferences_(ws, st, listed ? std::vector<std::int32_t>(list, list + count)
+                                              : std::vector<std::int32_t>());
   if (!o.refs.complete) return o;
   const BlockRef order(ws, st, st.gen.variableOrder, 2), status(ws, st, st.model.vars.status, 2);
   for (std::int32_t p = st.gen.solvedOutCount + 1; p <= st.model.variableCount && !o.select; ++p) {

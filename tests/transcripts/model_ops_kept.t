@@ -20,7 +20,8 @@
 # Submodels: MAIN is min 2A + 3B with A + B >= 10 (A = 10, cost 20); OTHER is
 # min Z + A with Z >= 1 (Z = 1, A = 0). A solve of MAIN neither holds nor changes Z:
 # its files, dual, statistics and picture show A and B only (glpsol on main.mps: 20),
-# and Z keeps the 1 of OTHER's solve. @GIN( A) outside the submodels is not part of
+# and Z keeps the 1 of OTHER's solve; so does a solve of the whole model (the rows
+# outside the submodels, the same as MAIN). @GIN( A) outside the submodels is not part of
 # what @SOLVE( MAIN) generates: A + B >= 9.5 then gives A = 9.5 (cost 19); inside
 # MAIN it makes A whole: A = 9, B = 0.5 (cost 19.5; A = 10 costs 20).
 === @GENDUAL() after @SOLVE(): @SOLU(), @STATUS() and SOLUTION keep the optimum
@@ -467,6 +468,37 @@ MAIN: Z 1 A 10 B 0 cost 20
                                      Row    Slack or Surplus      Dual Price
                                     COST        20.00000           -1.000000
                                     NEED       0.0000000           -2.000000
+ 
+: 
+=== the whole model's solve holds the variables outside the submodels; a submodel's keep their values
+--- input
+MODEL:
+[COST] MIN = 2 * A + 3 * B;
+[NEED] A + B >= 10;
+SUBMODEL OTHER:
+  [ZC] MIN = Z;
+  [ZMIN] Z >= 1;
+ENDSUBMODEL
+CALC:
+  @SET( 'TERSEO', 2);
+  @SOLVE( OTHER);
+  @SOLVE();
+  @WRITE( 'Z ', Z, ' A ', A, ' cost ', COST, @NEWLINE( 1));
+ENDCALC
+END
+STATS
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+Z 1 A 10 cost 20
+ 
+  Rows=       2 Vars=       2  ( all are linear)
+  Integer vars=       0 Binary vars=       0
+  Nonzeros=        5 Const nonz=        2(        2 are +- 1) Density= 0.833
+  Smallest and largest elements in abs value=   0.100000E+01   0.100000E+02
+  No. < :       0 No. =:       0 No. > :       1 No. posd :       0, Obj= MIN, GUBs <
+  Single cols=       0
  
 : 
 === declarations outside the submodels are not part of a submodel's solve; inside, they are
