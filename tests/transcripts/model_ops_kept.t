@@ -9,7 +9,8 @@
 # DEBUG after a CALC section: the rows X + Y <= CAP and X + Y >= 100 contradict at
 # CAP = 90 (the set LABOR, MIN) and not at 200; a statement that changes CAP after the
 # section's solve leaves a model DEBUG does not explain; @DEBUG() inside the section
-# explains the model as it stands there.
+# explains the model as it stands there. After a solve that could not generate the
+# model (1 / 0 in a row), DEBUG says there is no model to debug.
 #
 # DEBUG of a badly scaled LP (coefficients 8e-9 to 8e8): X2 is free, costs 1 and lies
 # only in the <= row R2 with coefficient 80, so it falls without end (glpsol --nopresol
@@ -281,6 +282,38 @@ status 0
  (Dropping any sufficient row will make the model feasible.)
   LABOR
   MIN
+ 
+: 
+=== DEBUG after a CALC section whose solve could not generate the model: a note
+--- input
+MODEL:
+DATA:
+ D = 0;
+ENDDATA
+MAX = X;
+[R] X <= 1 / D;
+CALC:
+ @SET( 'TERSEO', 2);
+ @SOLVE();
+ENDCALC
+END
+DEBUG
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ 
+ [Error Code:   86]
+ 
+  Arithmetic error in constraint:
+    R
+ 
+ 
+ 
+ DEBUG: the model was not debugged. The CALC section's last model
+ operation could not generate the model (the message above says why), so
+ there is no model to act on. Mend what that message names: DEBUG then
+ acts on the model the section generates last.
  
 : 
 === DEBUG of a badly scaled unbounded LP lists its unbounded set
