@@ -48,19 +48,34 @@ class Directions {
     const Answer answer = solveWithin(lp, budget);
     if (answer != Answer::Feasible || lp.problemStatus() != 0) return answer;
     if (lp.objectiveValue() > -kImproves) return Answer::Feasible;
-    const double* d = lp.primalColumnSolution();
+    std::vector<double> d(lp.primalColumnSolution(), lp.primalColumnSolution() + n);
     // A direction is claimed only when it keeps the rows' and bounds' signs and improves
     // the objective as computed here; else no direction counts as found (a member
-    // tested stays, which errs towards a larger set).
-    if (!direction(d, lo, up, obj, rlo, rup)) return Answer::Feasible;
+    // tested stays, which errs towards a larger set). Within Clp's tolerance on a badly
+    // scaled row a direction may take a sliver of a costly column that another row
+    // forbids (-2.6e-7 of a column in a >= row of its own); without its slivers it
+    // may hold.
+    if (!direction(d.data(), lo, up, obj, rlo, rup)) {
+      dropSlivers(d);
+      if (!direction(d.data(), lo, up, obj, rlo, rup)) return Answer::Feasible;
+    }
     for (int j = 0; j < m_.nVars; ++j)
-      if (std::fabs(d[j]) > kMoves) support.push_back(j);
+      if (std::fabs(d[static_cast<size_t>(j)]) > kMoves) support.push_back(j);
     return Answer::Feasible;
   }
 
  private:
   const Model& m_;
   const LpArrays& a_;
+
+  // Zeroes the entries of d below kSliver of its largest.
+  static void dropSlivers(std::vector<double>& d) {
+    constexpr double kSliver = 1e-6;
+    double largest = 0.0;
+    for (double v : d) largest = std::max(largest, std::fabs(v));
+    for (double& v : d)
+      if (std::fabs(v) < kSliver * largest) v = 0.0;
+  }
 
   // Whether d keeps the box and the rows' signs within Clp's tolerance and improves the
   // objective by at least kImproves.

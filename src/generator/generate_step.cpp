@@ -1,7 +1,8 @@
 // Generate step: the previous generated model released, a fresh solver model
 // created, the generation-time sets built, the variable arrays reset, the
 // structural analyzer run (again after non-unique roots), the solved-out and
-// DATA-fixed variables ordered out of the columns, and the translation and
+// DATA-fixed variables (and those of the submodels not generated) ordered out
+// of the columns, and the translation and
 // loading of generate_load.cpp called.
 #include "generator/generate_step.h"
 
@@ -34,6 +35,7 @@
 #include "generator/linload.h"
 #include "generator/scalar_lists.h"
 #include "generator/scalar_trace.h"
+#include "solve/calc_model.h"
 #include "solverapi/solver_objects.h"
 
 namespace zolma {
@@ -258,8 +260,40 @@ bool randomParameter(Workspace& ws, EnvState& st, std::int32_t v) {
   return BlockRef(ws, st, st.model.vars.stage, 2).getInt(v) < 0;
 }
 
-// The variables fixed by DATA go behind the columns, in reverse order.
-void permuteParameters(Workspace& ws, EnvState& st) {
+// What selects the columns of a model generated for listed submodels: a variable
+// that no expression of theirs (nor a set condition or an "@POSD(" matrix) names is
+// no column, so a submodel's solve, files and reports leave out the variables of the
+// others, whose values stay as the solves of those others left them.
+struct OtherSubmodels {
+  bool select = false;  // refs select the columns
+  ModelReferences refs;
+};
+
+bool dataFixed(std::int32_t code) { return code == 5 || code == 6; }
+
+// A submodel that names no variable left unfixed (an empty one, or one whose rows fix
+// all they name) keeps every variable a column, as the whole model does: a model
+// without columns and rows is never loaded, and the commands after the section
+// would find no model to write.
+OtherSubmodels otherSubmodels(Workspace& ws, EnvState& st, std::int32_t count,
+                              const std::int32_t* list) {
+  OtherSubmodels o;
+  const bool listed = count >= 1 && list != nullptr;
+  if (!listed && st.comp.submodelCount < 1) return o;
+  o.refs = submodelreferences_(ws, st, listed ? std::vector<std::int32_t>(list, list + count)
+                                              : std::vector<std::int32_t>());
+  if (!o.refs.complete) return o;
+  const BlockRef order(ws, st, st.gen.variableOrder, 2), status(ws, st, st.model.vars.status, 2);
+  for (std::int32_t p = st.gen.solvedOutCount + 1; p <= st.model.variableCount && !o.select; ++p) {
+    const std::int32_t v = order.getInt(p);
+    o.select = !dataFixed(status.getInt(v)) && refersto_(ws, st, o.refs, v);
+  }
+  return o;
+}
+
+// The variables fixed by DATA go behind the columns, in reverse order, and so do
+// the variables of the submodels not generated.
+void permuteParameters(Workspace& ws, EnvState& st, const OtherSubmodels& others) {
   trace(st, 2, " PERMUTING PARAMS TO END OF VAR LISTS...");
   GeneratorState& g = st.gen;
   ScalarModel& m = g.scalar;
@@ -273,7 +307,7 @@ void permuteParameters(Workspace& ws, EnvState& st) {
   for (std::int32_t p = s + 1; p <= n; ++p) {
     const std::int32_t v = order.getInt(p);
     const std::int32_t code = status.getInt(v);
-    if (code == 5 || code == 6) {
+    if (dataFixed(code) || (others.select && !refersto_(ws, st, others.refs, v))) {
       ++m.figures.parameterCount;
       if (randomParameter(ws, st, v)) --g.randomVariableCount;
       scratch[static_cast<std::size_t>(n - s - m.figures.parameterCount)] = v;
@@ -324,7 +358,7 @@ Pass analyze(Workspace& ws, EnvState& st, std::int32_t& count, const std::int32_
   return Pass::kDone;
 }
 
-Pass arrange(Workspace& ws, EnvState& st) {
+Pass arrange(Workspace& ws, EnvState& st, std::int32_t count, const std::int32_t* list) {
   st.msg.errorSourceLine = 0;
   trace(st, 2, " FREEING UP UNUSED CONSTRAINT SPACE...");
   int status = 0;
@@ -332,7 +366,7 @@ Pass arrange(Workspace& ws, EnvState& st) {
   if (status != 0) return fail(ws, st, 0);
   st.model.rows.capacity = st.model.rowCount + 1;
   separateColumnLists(ws, st);
-  permuteParameters(ws, st);
+  permuteParameters(ws, st, otherSubmodels(ws, st, count, list));
   if (const int m = interruptMessage(st); m != 0) return fail(ws, st, m);
   if (st.core.traceLevel >= 2) {
     traceOut(st, withInt(" FINAL EXPLICIT VAR COUNT:", st.gen.scalar.columnCount));
@@ -346,7 +380,7 @@ Pass arrange(Workspace& ws, EnvState& st) {
 Pass onePass(Workspace& ws, EnvState& st, std::int32_t& count, const std::int32_t* list) {
   const Pass a = analyze(ws, st, count, list);
   if (a != Pass::kDone) return a;
-  if (arrange(ws, st) != Pass::kDone) return Pass::kFailed;
+  if (arrange(ws, st, count, list) != Pass::kDone) return Pass::kFailed;
   return loadgenerated_(ws, st) ? Pass::kDone : Pass::kFailed;
 }
 

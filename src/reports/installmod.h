@@ -17,5 +17,9 @@ namespace zolma {
 // (the old model text is then left as it was). Prints no message.
 void installmod_(Workspace& ws, EnvState& st, std::int32_t lineCount, BlockHandle lineEnds,
                  BlockHandle& text, int& status);
+// The same text installed only to be listed, the old text to be put back after: the
+// model generated from the old text, its solution and the model status stay.
+void installlisting_(Workspace& ws, EnvState& st, std::int32_t lineCount, BlockHandle lineEnds,
+                     BlockHandle& text, int& status);
 
 }  // namespace zolma

@@ -154,8 +154,12 @@ void loadmpfile_(Workspace& ws, EnvState& st, const std::string& name, int kind,
   }
 }
 
-void installmod_(Workspace& ws, EnvState& st, std::int32_t lineCount, BlockHandle lineEnds,
-                 BlockHandle& text, int& status) {
+namespace {
+
+// The text made the ModelText; with a new model (not a listing) the model generated
+// from the old text goes.
+void install(Workspace& ws, EnvState& st, std::int32_t lineCount, BlockHandle lineEnds,
+             BlockHandle& text, int& status, bool newModel) {
   status = 0;
   const std::int64_t chars = lineCount > 0 ? BlockRef(ws, st, lineEnds, 2).getInt(lineCount) : 0;
   std::int64_t starts = static_cast<std::int64_t>(lineCount) + 1;
@@ -174,15 +178,17 @@ void installmod_(Workspace& ws, EnvState& st, std::int32_t lineCount, BlockHandl
     out.putInt(1, 1);
     for (std::int32_t k = 1; k <= lineCount; ++k) out.putInt(k + 1, ends.getInt(k) + 1);
   }
-  // Only the generated model goes: a derived model is installed just long enough to be
-  // listed, and the code compiled from the user's text (a CALC section may be running
-  // it) must survive until that text is put back.
-  rlsgenerated_(ws, st);
   ModelTextHeader& t = st.text;
+  // Only the generated model goes, with the title: the code compiled from the old
+  // text (a CALC section may be running it) stays until a reader of a new model
+  // releases it.
+  if (newModel) {
+    rlsgenerated_(ws, st);
+    rlsblk_(st, t.title);
+    t.titleLength = 0;
+  }
   rlsblk_(st, t.characters);
   rlsblk_(st, t.lineStarts);
-  rlsblk_(st, t.title);
-  t.titleLength = 0;
   t.characters = text;
   text = 0;
   t.charCapacity = size;
@@ -190,7 +196,19 @@ void installmod_(Workspace& ws, EnvState& st, std::int32_t lineCount, BlockHandl
   t.lineCapacity = starts;
   t.lineCount = lineCount;
   t.lostLine = 0;
-  solveview::setStatusWord(st, 12);
+  if (newModel) solveview::setStatusWord(st, 12);
+}
+
+}  // namespace
+
+void installmod_(Workspace& ws, EnvState& st, std::int32_t lineCount, BlockHandle lineEnds,
+                 BlockHandle& text, int& status) {
+  install(ws, st, lineCount, lineEnds, text, status, true);
+}
+
+void installlisting_(Workspace& ws, EnvState& st, std::int32_t lineCount, BlockHandle lineEnds,
+                     BlockHandle& text, int& status) {
+  install(ws, st, lineCount, lineEnds, text, status, false);
 }
 
 }  // namespace zolma

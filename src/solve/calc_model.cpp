@@ -34,17 +34,6 @@ std::int32_t attributeOf(const Workspace& ws, const EnvState& st, std::int32_t v
   return 0;
 }
 
-bool referred(const Workspace& ws, const EnvState& st, const ModelReferences& refs,
-              std::int32_t v) {
-  if (!refs.complete) return true;
-  if (v <= st.model.scalarVariableCount) {
-    return static_cast<std::size_t>(v) >= refs.scalars.size() || refs.scalars[static_cast<std::size_t>(v)];
-  }
-  const std::int32_t a = attributeOf(ws, st, v);
-  return a < 1 || static_cast<std::size_t>(a) >= refs.attributes.size() ||
-         refs.attributes[static_cast<std::size_t>(a)];
-}
-
 // Whether variable v changed in a way the generated model holds: a new status (a
 // CALC statement fixed a variable, say), or a new value of a variable fixed by
 // data. A new value of a column or of a variable the structural analysis solved
@@ -120,9 +109,19 @@ bool calcdataunchanged_(Workspace& ws, EnvState& st) {
       refs = modelreferences_(ws, st);
       scanned = true;
     }
-    if (referred(ws, st, refs, v)) return false;
+    if (refersto_(ws, st, refs, v)) return false;
   }
   return true;
+}
+
+bool refersto_(const Workspace& ws, const EnvState& st, const ModelReferences& refs, std::int32_t v) {
+  if (!refs.complete) return true;
+  if (v <= st.model.scalarVariableCount) {
+    return static_cast<std::size_t>(v) >= refs.scalars.size() || refs.scalars[static_cast<std::size_t>(v)];
+  }
+  const std::int32_t a = attributeOf(ws, st, v);
+  return a < 1 || static_cast<std::size_t>(a) >= refs.attributes.size() ||
+         refs.attributes[static_cast<std::size_t>(a)];
 }
 
 void dropcalcsolution_(EnvState& st) {

@@ -39,6 +39,13 @@ struct ModelReferences {
   std::vector<bool> attributes;  // by attribute number
 };
 ModelReferences modelreferences_(const Workspace& ws, const EnvState& st);
+// The same for the model generated for the listed submodels (none: the whole model
+// without its submodels).
+ModelReferences submodelreferences_(const Workspace& ws, const EnvState& st,
+                                    const std::vector<std::int32_t>& listed);
+// Whether refs holds variable v: a scalar variable itself, an attribute element by
+// its attribute (every variable when refs is not complete).
+bool refersto_(const Workspace& ws, const EnvState& st, const ModelReferences& refs, std::int32_t v);
 
 // The notes of a command that does not act on the model a CALC section generated:
 // the model changed after that generation, or the section's last model operation

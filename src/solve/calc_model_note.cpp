@@ -41,6 +41,7 @@ constexpr std::array kCommands{
     CommandWords{kOpScene, "SCENE", "listed", "@GENSCENE(\x1fn)"},
     CommandWords{kOpVector, "VECTOR", "listed", ""},
     CommandWords{kOpListFix, "LISTFIX", "listed", ""},
+    CommandWords{kOpGenerateOnly, "DEBUG", "debugged", "@DEBUG()"},
 };
 
 CommandWords wordsFor(int op, int intArg) {

@@ -80,12 +80,11 @@ bool walk(CodeWalk& w, std::int64_t first, std::int64_t last) {
   return true;
 }
 
-// By expression number, whether the model the last CALC operation generated holds
-// it: the expressions of its submodels, or for the whole model every expression
-// outside the submodels.
-std::vector<bool> generatedExpressions(const Workspace& ws, const EnvState& st) {
+// By expression number, whether the model generated for the listed submodels holds
+// it: their expressions, or with none listed every expression outside the submodels.
+std::vector<bool> generatedExpressions(const Workspace& ws, const EnvState& st,
+                                       const std::vector<std::int32_t>& listed) {
   const CompilerState& c = st.comp;
-  const std::vector<std::int32_t>& listed = st.solver.calcDataSubmodels;
   const bool whole = listed.empty();
   std::vector<bool> in(static_cast<std::size_t>(c.numexp) + 1, whole);
   if (c.submodelExpressions < 1) return in;
@@ -104,13 +103,14 @@ std::vector<bool> generatedExpressions(const Workspace& ws, const EnvState& st) 
   return in;
 }
 
-bool walkExpressions(const Workspace& ws, const EnvState& st, ModelReferences& refs) {
+bool walkExpressions(const Workspace& ws, const EnvState& st, const std::vector<std::int32_t>& listed,
+                     ModelReferences& refs) {
   const CompilerState& c = st.comp;
   if (c.numexp < 1) return true;
   if (c.codeBlock < 1 || c.expressionStarts < 1) return false;
   CodeWalk w{ws, st, BlockRef(ws, st, c.codeBlock, kInts), refs};
   const BlockRef starts(ws, st, c.expressionStarts, kInts);
-  const std::vector<bool> generated = generatedExpressions(ws, st);
+  const std::vector<bool> generated = generatedExpressions(ws, st, listed);
   for (std::int32_t k = 1; k <= c.numexp; ++k) {
     if (!generated[static_cast<std::size_t>(k)]) continue;
     const std::int64_t from = std::abs(starts.getInt(k)), to = std::abs(starts.getInt(k + 1));
@@ -131,14 +131,30 @@ bool walkSetConditions(const Workspace& ws, const EnvState& st, ModelReferences&
   return true;
 }
 
+// The matrices of "@POSD(" are declared outside the code, for every generation.
+void notePosdMatrices(const Workspace& ws, const EnvState& st, ModelReferences& refs) {
+  const CompilerState& c = st.comp;
+  if (c.posdCount < 1 || c.posdAttributes < 1) return;
+  const BlockRef matrices(ws, st, c.posdAttributes, kInts);
+  for (std::int32_t m = 1; m <= c.posdCount && m <= matrices.size(); ++m) {
+    note(refs.attributes, matrices.getInt(m));
+  }
+}
+
 }  // namespace
 
-ModelReferences modelreferences_(const Workspace& ws, const EnvState& st) {
+ModelReferences submodelreferences_(const Workspace& ws, const EnvState& st,
+                                    const std::vector<std::int32_t>& listed) {
   ModelReferences refs;
   refs.scalars.assign(static_cast<std::size_t>(std::max(st.model.scalarVariableCount, 0)) + 1, false);
   refs.attributes.assign(static_cast<std::size_t>(std::max(st.model.sets.attributeCount, 0)) + 1, false);
-  refs.complete = walkExpressions(ws, st, refs) && walkSetConditions(ws, st, refs);
+  refs.complete = walkExpressions(ws, st, listed, refs) && walkSetConditions(ws, st, refs);
+  notePosdMatrices(ws, st, refs);
   return refs;
+}
+
+ModelReferences modelreferences_(const Workspace& ws, const EnvState& st) {
+  return submodelreferences_(ws, st, st.solver.calcDataSubmodels);
 }
 
 }  // namespace zolma

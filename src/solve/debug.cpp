@@ -67,7 +67,9 @@ bool generate(Debug& d, int listCount, const std::int32_t* list) {
   }
   st.params.mregen = savedMregen;
   if (rc == 0) {
-    errmsh_(&d.ws, st, 88);
+    // After a CALC section's model operation the refusal has printed its note: the
+    // model it generated no longer stands, or it failed.
+    if (d.fromCalc || st.solver.calcModelOpCount < 1) errmsh_(&d.ws, st, 88);
     return false;
   }
   if (st.solver.loaded.generatedRows == 0 && st.solver.loaded.generatedColumns == 0) {

@@ -1,5 +1,6 @@
 // Showing a derived model: made the library's current model, turned into model text,
-// installed and listed, and then the user's model text and library model put back.
+// installed and listed, and then the user's model text, library model and status
+// record put back: the user's generated model and its solution stay meanwhile.
 #include "solve/derived_show.h"
 
 #include "core/mem.h"
@@ -15,6 +16,12 @@ namespace zolma {
 
 void makeDerivedCurrent(Derived& d, void* model) {
   EnvState& st = d.st;
+  const SolverState& sv = st.solver;
+  d.savedStatus = sv.status;
+  d.savedFigures[0] = sv.finalObjective;
+  d.savedFigures[1] = sv.finalInfeasibility;
+  d.savedFigures[2] = sv.finalBound;
+  d.statusSaved = true;
   d.savedModel = st.solver.handles.model;
   st.solver.handles.model = model;
   d.modelReplaced = true;
@@ -31,7 +38,7 @@ void listDerived(Derived& d, DerivedBlanks blanks, int scenario) {
   d.textSaved = true;
   st.text.lineStarts = st.text.characters = 0;
   st.text.charCapacity = st.text.lineCapacity = 0;
-  installmod_(d.ws, st, d.lines, d.lineEnds, d.characters, status);
+  installlisting_(d.ws, st, d.lines, d.lineEnds, d.characters, status);
   if (status > 0) {
     errmsh_(&d.ws, st, 0);
     return;
@@ -62,6 +69,13 @@ void finishDerived(Derived& d) {
     st.text.characters = d.savedText.characters;
     st.text.charCapacity = d.savedText.charCapacity;
     st.text.lineCapacity = d.savedText.lineCapacity;
+  }
+  if (d.statusSaved) {
+    SolverState& sv = st.solver;
+    sv.status = d.savedStatus;
+    sv.finalObjective = d.savedFigures[0];
+    sv.finalInfeasibility = d.savedFigures[1];
+    sv.finalBound = d.savedFigures[2];
   }
 }
 

@@ -18,6 +18,11 @@ struct Derived {
   bool modelReplaced = false;
   ModelTextHeader savedText{};
   bool textSaved = false;
+  // The status record and final figures of the user's model, which the listing
+  // replaces with the derived model's and finishDerived() puts back.
+  SolverStatus savedStatus{};
+  double savedFigures[3] = {};
+  bool statusSaved = false;
 };
 
 // Where blank lines go around the listing of a derived model.
@@ -30,7 +35,8 @@ void makeDerivedCurrent(Derived& d, void* model);
 void listDerived(Derived& d, DerivedBlanks blanks, int scenario = 0);
 // makeDerivedCurrent, then listDerived.
 void showDerived(Derived& d, void* model, DerivedBlanks blanks, int scenario = 0);
-// Releases the derived text and model, and puts the user's text and model back.
+// Releases the derived text and model, and puts the user's text, model and status
+// record back.
 void finishDerived(Derived& d);
 
 }  // namespace zolma

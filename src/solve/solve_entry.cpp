@@ -52,10 +52,11 @@ bool solvingCode(int op) {
 }
 
 // CALC operations that only look at the model or write it: generating the model
-// again from unchanged data leaves its solution as current as it was.
+// again from unchanged data leaves its solution as current as it was. The dual is
+// listed with the user's model and solution kept aside.
 bool lookingCalcCode(int op) {
   return op == kOpCalcGen || op == kOpCalcPic || op == kOpCalcSmpi || op == kOpCalcSmps ||
-         op == kOpCalcStats;
+         op == kOpCalcStats || op == kOpCalcDual;
 }
 
 // Operations that display or export rather than solve: linearization is off for
@@ -256,8 +257,8 @@ void performAction(Request& r) {
 // that generation, the model in place is not the model as it now stands: the
 // command says so and does nothing. After a failed CALC generation, whose message
 // said why, there is no model: the command says that it did nothing.
+// DEBUG (the generation alone) hears the same: its request then fails.
 bool actsOnCalcModel(Request& r) {
-  if (r.op == kOpGenerateOnly) return false;
   const bool failed = r.st.solver.calcDataVariables < 0;
   const bool stands = !failed && calcdataunchanged_(r.ws, r.st);
   // The solution a CALC solve left is not of the model as it stands: SOLUTION
@@ -265,12 +266,13 @@ bool actsOnCalcModel(Request& r) {
   // use, so they alone do not raise the warning.
   if (!stands && calclayoutunchanged_(r.st)) dropcalcsolution_(r.st);
   if (r.op == kOpGo) return false;
+  if (!failed && stands) return r.op != kOpGenerateOnly;
   if (failed) {
     reportFailedCalcModel(r.st, r.op, r.intArg);
-    return false;
+  } else {
+    reportStaleCalcModel(r.st, r.op, r.intArg);
   }
-  if (stands) return true;
-  reportStaleCalcModel(r.st, r.op, r.intArg);
+  if (r.op == kOpGenerateOnly) r.result = kFalse;
   return false;
 }
 
@@ -330,11 +332,16 @@ bool calcModel(Request& r) {
   if (r.op == kOpCalcSmpi) st.solver.mpiExportFlag = 1;
   std::int32_t count = r.listCount;
   dropcalcdata_(st);
+  const std::int32_t statusWord = st.solver.statusWord;
   r.result = generate_(r.ws, st, count, r.list);
   st.solver.mpiExportFlag = mpiExport;
   if (r.result == kFalse) return false;
-  // The generate step forgets the last solve's snapshot of the model text.
-  if (r.keepSolveCopy) savmod_(r.ws, st, st.text.solveCopy);
+  // The generate step forgets the last solve's snapshot of the model text and sets
+  // the status aside (@STATUS()).
+  if (r.keepSolveCopy) {
+    savmod_(r.ws, st, st.text.solveCopy);
+    st.solver.statusWord = statusWord;
+  }
   st.solver.calcOutputMark = st.comp.outopCount;
   return true;
 }

@@ -14,6 +14,7 @@
 #include "base/envstate.h"
 #include "core/mem.h"
 #include "core/release.h"
+#include "core/vararrays.h"
 #include "services/console.h"
 #include "services/hooks.h"
 #include "core/interrupt.h"
@@ -93,6 +94,23 @@ void storeColumns(Store& s) {
       continue;
     putDouble(s.ws, st, v.value, var, x);
     putDouble(s.ws, st, v.reducedCost, var, signedDual(sign, s.d[static_cast<std::size_t>(k - 1)]));
+  }
+}
+
+// The variables behind the columns that no DATA fixed belong to submodels the solve
+// left out: they keep the values their own solves gave them, and one that never had
+// a value reads 0, as an empty column does.
+void storeOthers(Store& s) {
+  EnvState& st = s.st;
+  const VariableArrays& v = st.model.vars;
+  const std::int32_t last = std::min(st.model.variableCount, st.gen.orderCapacity);
+  for (std::int32_t p = solvedOut(st) + columnCount(st) + 1; p <= last; ++p) {
+    const std::int32_t var = variableOrder(s.ws, st, p);
+    if (var < 1 || doubleAt(s.ws, st, v.value, var) != kNotSetMarker) continue;
+    const std::int32_t code = intAt(s.ws, st, v.status, var);
+    if (code == 5 || code == 6) continue;
+    putDouble(s.ws, st, v.value, var, 0.0);
+    putDouble(s.ws, st, v.reducedCost, var, 0.0);
   }
 }
 
@@ -238,6 +256,7 @@ bool storeresults_(Workspace& ws, EnvState& st) {
   clearinterrupts_(st);
   if (sv.dualsAvailable == kFalse) filloutd_(s.d.data(), s.n, 0.0);
   storeColumns(s);
+  storeOthers(s);
   const std::size_t rows = static_cast<std::size_t>(std::max<std::int64_t>(
       {rowCount(st) + 1 + posdCount(st), s.m + 1 + posdCount(st),
        figures(st).generatedRowCount + 1 + posdCount(st)}));

@@ -62,7 +62,9 @@ int checkvarvalues_(Workspace& ws, EnvState& st) {
   const std::int32_t last = std::min(st.model.variableCount, st.gen.orderCapacity);
   for (std::int32_t p = first; p <= last; ++p) {
     const std::int32_t var = variableOrder(ws, st, p);
-    if (var < 1) continue;
+    // Behind the columns lie the variables DATA fixed and those of the submodels
+    // not generated, which hold no value of DATA or CALC.
+    if (var < 1 || (intAt(ws, st, v.status, var) != 5 && intAt(ws, st, v.status, var) != 6)) continue;
     const double x = doubleAt(ws, st, v.value, var);
     const double lo = doubleAt(ws, st, v.lower, var);
     const double up = doubleAt(ws, st, v.upper, var);

@@ -324,26 +324,31 @@ std::vector<int> fetchIus(KXmodel model, int& sufficient) {
   return cols;
 }
 
-// The model with every column outside `free` boxed to [-1e4, 1e4] within its bounds.
-Lp boxedBut(Lp lp, const std::vector<int>& free) {
+// The model with every column outside `free` boxed to [-box, box] within its bounds.
+Lp boxedBut(Lp lp, const std::vector<int>& free, double box) {
   if (lp.lower.empty()) lp.lower.assign(static_cast<size_t>(lp.nVars), 0.0);
   if (lp.upper.empty()) lp.upper.assign(static_cast<size_t>(lp.nVars), 1e30);
   for (int j = 0; j < lp.nVars; ++j) {
     if (std::find(free.begin(), free.end(), j) != free.end()) continue;
-    lp.lower[static_cast<size_t>(j)] = std::max(lp.lower[static_cast<size_t>(j)], -1e4);
-    lp.upper[static_cast<size_t>(j)] = std::min(lp.upper[static_cast<size_t>(j)], 1e4);
+    lp.lower[static_cast<size_t>(j)] = std::max(lp.lower[static_cast<size_t>(j)], -box);
+    lp.upper[static_cast<size_t>(j)] = std::min(lp.upper[static_cast<size_t>(j)], box);
   }
   return lp;
 }
 
 TEST_F(IisTest, UnboundedSetsAreIrreducible) {
   if (!qtest::haveGlpsol()) GTEST_SKIP() << "glpsol is not installed";
-  std::vector<std::pair<Lp, size_t>> table;
+  struct UnboundedCase {
+    Lp lp;
+    size_t size;  // every irreducible set of the case has it
+    double box = 1e4;  // holds the points of the model's other columns
+  };
+  std::vector<UnboundedCase> table;
   {  // min -x - y, x - y <= 1: y alone runs off; x needs y.
     Lp lp = make(2, {0, 0}, {1e30, 1e30});
     lp.objective = {{0, -1}, {1, -1}};
     lp.row({{0, 1}, {1, -1}}, 'L', 1);
-    table.emplace_back(lp, 1);
+    table.push_back({lp, 1});
   }
   {  // max x + z, x - y <= 2, z - y <= 30, z <= 4: x and y run off together.
     Lp lp = make(3, {0, 0, 0}, {1e30, 1e30, 4});
@@ -351,15 +356,25 @@ TEST_F(IisTest, UnboundedSetsAreIrreducible) {
     lp.objective = {{0, 1}, {2, 1}};
     lp.row({{0, 1}, {1, -1}}, 'L', 2);
     lp.row({{2, 1}, {1, -1}}, 'L', 30);
-    table.emplace_back(lp, 2);
+    table.push_back({lp, 2});
   }
   {  // min -w with w free in w - u - v = 0, u, v >= 0 and u <= 1: w and v run off.
     Lp lp = make(3, {kFree, 0, 0}, {1e30, 1, 1e30}, {'C', 'I', 'C'});
     lp.objective = {{0, -1}};
     lp.row({{0, 1}, {1, -1}, {2, -1}}, 'E', 0);
-    table.emplace_back(lp, 2);
+    table.push_back({lp, 2});
   }
-  for (auto& [lp, size] : table) {
+  {  // Badly scaled (coefficients from 8e-9 to 8e8): X1 (cost 4000) and X2 (cost 1), free,
+     // lie only in the second row (<=) with positive coefficients, so each runs off alone; the
+     // other columns' points lie near X3 = 970860.
+    Lp lp = make(5, {kFree, kFree, kFree, 0, kFree}, {1e30, 1e30, 1e30, 1e30, 1e30});
+    lp.objective = {{0, 4000}, {1, 1}, {2, 4}, {3, 1}, {4, 1}};
+    lp.row({{2, 1}, {3, 0.01}, {4, -8000}}, 'G', 970860);
+    lp.row({{0, 50}, {1, 80}, {2, -5e8}, {4, -9}}, 'L', -20227);
+    lp.row({{2, -8e-9}, {3, 1000}, {4, -8e8}}, 'L', -1535.2);
+    table.push_back({lp, 1, 1e7});
+  }
+  for (auto& [lp, size, box] : table) {
     ASSERT_EQ(lp.load(model), 0);
     ASSERT_EQ(KXfindIUS(model, 15), 0);
     int sufficient = 0;
@@ -367,16 +382,16 @@ TEST_F(IisTest, UnboundedSetsAreIrreducible) {
     ASSERT_FALSE(cols.empty());
     EXPECT_EQ(cols.size(), size);
     // The model has a point, so no optimum means an unbounded objective.
-    EXPECT_FALSE(qtest::glpsolve(boxedBut(lp, cols), Keep::all(lp), true).feasible());
+    EXPECT_FALSE(qtest::glpsolve(boxedBut(lp, cols, box), Keep::all(lp), true).feasible());
     for (size_t k = 0; k < cols.size(); ++k) {
       std::vector<int> rest = cols;
       rest.erase(rest.begin() + static_cast<long>(k));
-      EXPECT_TRUE(qtest::glpsolve(boxedBut(lp, rest), Keep::all(lp), true).feasible())
+      EXPECT_TRUE(qtest::glpsolve(boxedBut(lp, rest, box), Keep::all(lp), true).feasible())
           << "dropping column " << cols[k] << " leaves it unbounded";
       std::vector<int> allBut;
       for (int j = 0; j < lp.nVars; ++j)
         if (j != cols[k]) allBut.push_back(j);
-      EXPECT_EQ(qtest::glpsolve(boxedBut(lp, allBut), Keep::all(lp), true).feasible(),
+      EXPECT_EQ(qtest::glpsolve(boxedBut(lp, allBut, box), Keep::all(lp), true).feasible(),
                 static_cast<int>(k) < sufficient);
     }
   }

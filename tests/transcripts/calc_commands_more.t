@@ -354,7 +354,7 @@ QUIT
 \Problem name: 
 
 Minimize
- _1: 0 A + 0 B + 2 C + 5 D
+ _1: 2 C + 5 D
 Subject To
  DC: 1 C + 1 D >= 5
 Bounds
