@@ -69,6 +69,11 @@ bool tightenByLinearRows(const Model& m, std::vector<double>& lo, std::vector<do
 // fractional power reads directly (outside any @IF), where every point of the model lies
 // (nlp_domains.cpp); bounds that would then cross are left as they were.
 void narrowToDomains(Model& m, std::vector<double>& lo, std::vector<double>& up);
+// The free continuous columns of a quadratic model (objective and rows linear or
+// quadratic) that can be held at any value without losing a point of it: each spans a
+// direction that changes no row, no quadratic form and not the objective, checked by
+// the model's own numbers (qp_lineality.cpp). Empty for other models, or one too large.
+std::vector<int> flatColumns(const Model& m, const std::vector<double>& lo, const std::vector<double>& up);
 // Integer columns, special ordered, cardinality and semicontinuous sets by depth-first
 // branch and bound over local solves.
 int solveMinlp(Model& m, bool proven, int& status);

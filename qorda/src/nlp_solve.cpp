@@ -933,6 +933,15 @@ int searchMinlp(Model& m, bool proven, int& status, const NodeSolve& relax) {
     s.best = std::move(rayPoint);
     s.incumbent = m.objSense * rayValue;
   }
+  // A proven convex quadratic model falls without end along a flat ray through whole
+  // points from its incumbent when one exists: MIN = (X - Y)^2 - 1e-6 X over integers
+  // has no optimum, whatever the search settled.
+  if (proven && m.convexity == 1 && found && !s.unbounded && !s.interrupted &&
+      wholeFlatRay(m, s.best, rayPoint, rayValue)) {
+    s.unbounded = true;
+    s.best = std::move(rayPoint);
+    s.incumbent = m.objSense * rayValue;
+  }
   const bool complete = open.empty() && !s.incomplete && !s.interrupted;
   if (s.unbounded)
     status = QORDA_STATUS_UNBOUNDED;
