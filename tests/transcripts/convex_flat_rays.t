@@ -259,14 +259,14 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN         0.065         0.000
-          7    OPTIMAL         0.070         0.000
+          1    UNKNOWN         0.070         0.000
+          1    OPTIMAL         0.070         0.000
  
   Global optimal solution found.
   Objective value:                             0.7000000E-01
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.01
+  Total solver iterations:                             1
+  Elapsed runtime seconds:                          0.05
   Model is convex quadratic
  
 : 

@@ -95,8 +95,8 @@ QUIT
   Objective bound:                              1.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               5
-  Total solver iterations:                            40
-  Elapsed runtime seconds:                          0.10
+  Total solver iterations:                            39
+  Elapsed runtime seconds:                          0.12
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
