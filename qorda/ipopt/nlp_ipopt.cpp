@@ -698,6 +698,8 @@ void configure(Ipopt::IpoptApplication& app, Model& m) {
   // column held at a point where a row's derivatives are infinite (a fractional power
   // at 0) is never stepped over into where the row has no value.
   opt->SetStringValue("fixed_variable_treatment", "make_parameter");
+  if (const double scale = paramDouble(m, kParObjectiveScale, 0.0); scale > 0.0 && std::isfinite(scale))
+    opt->SetNumericValue("obj_scaling_factor", scale);
   if (paramInt(m, kParDerivatives, 2) == 0)
     opt->SetStringValue("hessian_approximation", "limited-memory");
   // The iteration limit holds for the whole solve: a later start or node gets what the
@@ -843,7 +845,10 @@ void runIpopt(Model& m, const std::vector<double>& lo, const std::vector<double>
   if (scaledDown) *scaledDown = false;
   Ipopt::SmartPtr<Ipopt::IpoptApplication> app = new Ipopt::IpoptApplication(false, false);
   configure(*app, m);
-  if (paramDouble(m, kParRowMargin, 0.0) > 0.0) exactBounds = true;
+  // A polishing run (rows held inward, or the objective scaled to close a proven
+  // optimum's gap) ends at a point within the bounds as Ipopt took them: moved back
+  // within them at the end, the point of a relaxed run broke a budget row by 1.6e-7.
+  if (paramDouble(m, kParRowMargin, 0.0) > 0.0 || paramDouble(m, kParObjectiveScale, 0.0) > 0.0) exactBounds = true;
   if (exactBounds) app->Options()->SetNumericValue("bound_relax_factor", 0.0);
   if (m.cb.log) app->Jnlst()->AddJournal(new LogJournal(m));
   std::istringstream noOptionsFile;

@@ -38,10 +38,14 @@ void rowSlacks(const Model& m, const std::vector<double>& x, std::vector<double>
     if (tape.record(m.code.data() + m.rowBegin[i], m.rowLength[i], m.numbers, x.data(), user,
                     false) != 0)
       continue;
-    const double v = tape.value();
+    double v = tape.value();
     if (!std::isfinite(v)) {
       if (m.rowType[i] != 'N') violation = kInf;
       continue;
+    }
+    if (const RowParts& r = m.rows[static_cast<size_t>(i)]; !r.nonlinear && x.size() >= static_cast<size_t>(m.nVars)) {
+      const double exact = partsValue(r, x);
+      if (std::isfinite(exact)) v = exact;
     }
     slack[i] = -v;
     const char t = m.rowType[i];
@@ -365,6 +369,79 @@ void settleFlatRays(const Model& m, NlpOutcome& o) {
   }
 }
 
+// The rows at the outcome's point checked again by their own coefficients (rowSlacks),
+// not as the local solver summed them: a point whose rows that check breaks past the
+// solver's tolerance is no answer.
+void recheckRows(const Model& m, NlpOutcome& o) {
+  if (o.x.size() != static_cast<size_t>(m.nVars) || o.status == QORDA_STATUS_UNBOUNDED) return;
+  const double before = o.infeas;
+  rowSlacks(m, o.x, o.slack, o.infeas);
+  if (!(o.infeas > std::max(kRayBaseTol, 2.0 * before))) return;
+  o.feasible = false;
+  if (solvedStatus(o.status) || o.status == QORDA_STATUS_FEASIBLE) o.status = QORDA_STATUS_UNKNOWN2;
+}
+
+// A proven optimum stands within this share of the Lagrangian bound (of the larger of
+// the two), beside the rounding of the Lagrangian's terms.
+constexpr double kClaimShare = 1e-7;
+constexpr double kClaimRoundingUnits = 64.0;
+
+// The objective's scale held for a local solve while it lives (kParObjectiveScale).
+class ObjectiveScaled {
+ public:
+  ObjectiveScaled(Model& m, double scale) : m_(m) { m.params[kParObjectiveScale] = ParamValue{false, 0, scale}; }
+  ~ObjectiveScaled() { m_.params.erase(kParObjectiveScale); }
+  ObjectiveScaled(const ObjectiveScaled&) = delete;
+  ObjectiveScaled& operator=(const ObjectiveScaled&) = delete;
+
+ private:
+  Model& m_;
+};
+
+// Whether o's objective lies within the claim's share of the Lagrangian bound from its
+// duals; bound gets that bound (minimisation sense), found tells whether there is one.
+bool nearBound(const Model& m, const NlpOutcome& o, double& bound, bool& found) {
+  double size = 0.0;
+  found = lagrangianBound(m, o.x, o.y, bound, size);
+  if (!found) return false;
+  const double f = m.objSense * o.objective;
+  const double tol = kClaimShare * std::max(std::fabs(f), std::fabs(bound)) +
+                     kClaimRoundingUnits * std::numeric_limits<double>::epsilon() * size;
+  // A point below the bound by more than that breaks its rows by more than the claim
+  // allows.
+  return std::fabs(f - bound) <= tol;
+}
+
+// A proven convex quadratic model's optimum is claimed only within kClaimShare of a
+// bound its multipliers give (the local solver's absolute tolerances let a portfolio's
+// variance of 4e-6 end 1e-3 of itself high). One that is not is solved again from its
+// point with the objective scaled to a size of 1; when that does not close the gap
+// either, the point is reported as feasible. The bound is kept with the solution either
+// way (a bound, whatever the point). A model the bound cannot be formed for (general
+// nonlinear parts, free columns the multipliers leave a slope in) keeps its status.
+void settleBound(Model& m, const std::vector<double>& lo, const std::vector<double>& up, NlpOutcome& o,
+                 double& bound, bool& found) {
+  found = false;
+  if (m.convexity != 1 || !solvedStatus(o.status) || !o.feasible || !modelQuadratic(m)) return;
+  if (nearBound(m, o, bound, found) || !found) return;
+  const double size = std::fabs(o.objective);
+  NlpOutcome again;
+  {
+    ObjectiveScaled scaled(m, size > 0.0 ? 1.0 / size : 1.0);
+    solveLocal(m, lo, up, o.x, true, again);
+  }
+  again.iterations += o.iterations;
+  double second = 0.0;
+  bool foundAgain = false;
+  if (solvedStatus(again.status) && again.feasible && nearBound(m, again, second, foundAgain)) {
+    o = std::move(again);
+    bound = second;
+    return;
+  }
+  if (foundAgain) bound = std::max(bound, second);
+  o.status = QORDA_STATUS_FEASIBLE;
+}
+
 // A proven convex model with quadratic rows that a flat ray leaves without end is
 // unbounded as soon as it has a point: one is sought with the objective set aside (a
 // convex feasibility problem), before a local solve after the objective runs off along
@@ -453,7 +530,13 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
   if (solvedStatus(best.status) && best.feasible && fallsFartherOut(m, best.x))
     best.status = QORDA_STATUS_FEASIBLE;
   if (proven) settleFlatRays(m, best);
+  recheckRows(m, best);
+  double bound = 0.0;
+  bool bounded = false;
+  if (proven) settleBound(m, lo, up, best, bound, bounded);
   storeLp(m, best);
+  m.sol.haveGopBound = bounded;
+  m.sol.gopBound = bounded ? m.objSense * bound : 0.0;
   m.sol.barrierIters = m.progress.iterations;  // every start's iterations
   m.sol.bestStart = starts > 1 && best.feasible ? bestStart : 0;
   status = best.status;
