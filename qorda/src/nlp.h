@@ -78,15 +78,10 @@ void narrowToDomains(Model& m, std::vector<double>& lo, std::vector<double>& up)
 // direction that changes no row, no quadratic form and not the objective, checked by
 // the model's own numbers (qp_lineality.cpp). Empty for other models, or one too large.
 std::vector<int> flatColumns(const Model& m, const std::vector<double>& lo, const std::vector<double>& up);
-// A linear or quadratic row's value at x from its own coefficients, each product and
-// sum kept to twice the precision: at columns of 1e15 that a flat direction left
-// (B = 4.9e15, C = -4.9e15 with B + C = 2) the instruction list's sum A + B X + C X
-// rounds A away, and a row off by 0.56 read as held (qp_bound.cpp).
-double partsValue(const RowParts& r, const std::vector<double>& x);
 // A lower bound (minimisation sense) on the optimum of a proven convex quadratic model
 // from the point x and the rows' duals y (signs as for the LP), by Lagrangian duality in
-// the model's own units; size is the sum of the magnitudes of the Lagrangian's terms at
-// the point (its rounding). False when no finite bound follows from them.
+// the model's own units (its sums kept to twice the precision); size is the sum of the magnitudes
+// of the objective's terms at x. False when no finite bound follows from them.
 bool lagrangianBound(const Model& m, const std::vector<double>& x, const std::vector<double>& y, double& bound,
                      double& size);
 // Integer columns, special ordered, cardinality and semicontinuous sets by depth-first

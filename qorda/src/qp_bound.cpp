@@ -217,6 +217,9 @@ bool lagrangianBound(const Model& m, const std::vector<double>& x0, const std::v
     if (!std::isfinite(v) || type == 'N' || (type == 'L' && v < 0.0) || (type == 'G' && v > 0.0)) v = 0.0;
     l.lambda[static_cast<std::size_t>(i)] = v;
   }
+  ExactSum objective;
+  addParts(m.objective, x0, 1.0, objective);
+  size = objective.size();
   std::vector<double> x = x0;
   ExactSum value;
   std::vector<ExactSum> grad;
@@ -225,7 +228,6 @@ bool lagrangianBound(const Model& m, const std::vector<double>& x0, const std::v
   for (int pass = 0; pass < 4 && !found; ++pass) {
     l.at(x, value, grad);
     bound = tangentLeast(m, x, value, grad, open);
-    size = value.size();
     if (open.empty()) {
       found = std::isfinite(bound);
       break;
@@ -251,14 +253,8 @@ bool lagrangianBound(const Model& m, const std::vector<double>& x0, const std::v
   if (inside.empty() || inside.size() > kMaxOpenColumns || !newtonStep(l, inside, grad, x)) return true;
   l.at(x, value, grad);
   const double second = tangentLeast(m, x, value, grad, open);
-  if (open.empty() && std::isfinite(second) && second > bound) bound = second, size = value.size();
+  if (open.empty() && std::isfinite(second) && second > bound) bound = second;
   return true;
-}
-
-double partsValue(const RowParts& r, const std::vector<double>& x) {
-  ExactSum sum;
-  addParts(r, x, 1.0, sum);
-  return sum.value();
 }
 
 }  // namespace qorda

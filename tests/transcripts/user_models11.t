@@ -47,49 +47,49 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN         0.043         0.033
-          6    OPTIMAL         0.041         0.000
+         14    OPTIMAL         0.041         0.000
  
   Global optimal solution found.
-  Objective value:                             0.4129279E-01
-  Infeasibilities:                             0.9933803E-08
-  Total solver iterations:                             6
-  Elapsed runtime seconds:                          0.02
+  Objective value:                             0.4129280E-01
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                            14
+  Elapsed runtime seconds:                          0.08
   Model is convex quadratic
  
 :   Global optimal solution found.
-  Objective value:                             0.4129279E-01
-  Infeasibilities:                             0.9933803E-08
-  Total solver iterations:                             6
-  Elapsed runtime seconds:                          0.02
+  Objective value:                             0.4129280E-01
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                            14
+  Elapsed runtime seconds:                          0.08
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
                                 W( GOLD)       0.1747735           0.0000000
-                                W( BOND)      -0.1718168           0.0000000
-                                W( TECH)       0.5318644           0.0000000
+                                W( BOND)      -0.1718170           0.0000000
+                                W( TECH)       0.5318645           0.0000000
                                 W( UTIL)       0.4651789           0.0000000
  
 :   Global optimal solution found.
-  Objective value:                             0.4129279E-01
-  Infeasibilities:                             0.9933803E-08
-  Total solver iterations:                             6
-  Elapsed runtime seconds:                          0.02
+  Objective value:                             0.4129280E-01
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                            14
+  Elapsed runtime seconds:                          0.08
   Model is convex quadratic
  
  
                                      Row    Slack or Surplus      Dual Price
-                                  BUDGET       0.0000000           0.5474506E-01
+                                  BUDGET       0.0000000           0.5474507E-01
  
 :   Global optimal solution found.
-  Objective value:                             0.4129279E-01
-  Infeasibilities:                             0.9933803E-08
-  Total solver iterations:                             6
-  Elapsed runtime seconds:                          0.02
+  Objective value:                             0.4129280E-01
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                            14
+  Elapsed runtime seconds:                          0.08
   Model is convex quadratic
  
  
                                      Row    Slack or Surplus      Dual Price
-                                  RETURN      -0.9933803E-08       -1.373307
+                                  RETURN       0.0000000           -1.373307
  
 : 
 === economic dispatch with quadratic fuel costs: equal incremental costs, then U2 at its cap (lambda by hand: 9.148263 gives 393.1698 334.6038 122.2264, cost 8194.356; at 1150 MW U2 = 400, lambda 9.701786, cost 11012.06, U2 short of lambda by 0.299786)

@@ -221,20 +221,20 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN         0.036         0.000
-         10    OPTIMAL         0.022         0.000
+         17    OPTIMAL         0.022         0.000
  
   Global optimal solution found.
   Objective value:                             0.2241381E-01
-  Infeasibilities:                             0.9743112E-08
-  Total solver iterations:                            10
-  Elapsed runtime seconds:                          0.04
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                            17
+  Elapsed runtime seconds:                          0.05
   Model is convex quadratic
  
 :   Global optimal solution found.
   Objective value:                             0.2241381E-01
-  Infeasibilities:                             0.9743112E-08
-  Total solver iterations:                            10
-  Elapsed runtime seconds:                          0.04
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                            17
+  Elapsed runtime seconds:                          0.05
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
