@@ -84,6 +84,12 @@ std::vector<int> flatColumns(const Model& m, const std::vector<double>& lo, cons
 // of the objective's terms at x. False when no finite bound follows from them.
 bool lagrangianBound(const Model& m, const std::vector<double>& x, const std::vector<double>& y, double& bound,
                      double& size);
+// Whether every linear and quadratic row holds at x within tolerance (or a share of its
+// own constant) by its own coefficients, each product and sum kept to twice the
+// precision, never against the size the columns reached: at columns of 1e15 that a flat
+// direction left (B = 4.9e15, C = -4.9e15, B + C = 2) the instruction list's sum
+// A + B X + C X rounds A away, and a row off by 0.56 read as held (qp_bound.cpp).
+bool rowsHoldByParts(const Model& m, const std::vector<double>& x, double tolerance);
 // Integer columns, special ordered, cardinality and semicontinuous sets by depth-first
 // branch and bound over local solves.
 int solveMinlp(Model& m, bool proven, int& status);

@@ -325,7 +325,8 @@ namespace {
 // locally infeasible) is followed by a run with the objective set aside from the start.
 // A point it finds may start a ray along which the model runs off; else it is the
 // outcome, a feasible point and no more.
-void pointOfRows(Model& m, const std::vector<double>& lo, const std::vector<double>& up, NlpOutcome& best) {
+void pointOfRows(Model& m, const std::vector<double>& lo, const std::vector<double>& up, NlpOutcome& best,
+                 bool proven) {
   if (best.status == QORDA_STATUS_INFEASIBLE) return;  // proven: no point to find
   NlpOutcome found;
   {
@@ -335,6 +336,16 @@ void pointOfRows(Model& m, const std::vector<double>& lo, const std::vector<doub
   double value = 0.0;
   if (!found.feasible || !objectiveAt(m, found.x, value)) return;
   found.iterations += best.iterations;
+  // A proven model's objective run again from the point: its optimum is global.
+  if (proven) {
+    NlpOutcome again;
+    solveLocal(m, lo, up, found.x, true, again);
+    if (again.feasible && (solvedStatus(again.status) || again.status == QORDA_STATUS_UNBOUNDED)) {
+      again.iterations += found.iterations;
+      best = std::move(again);
+      return;
+    }
+  }
   found.status = QORDA_STATUS_FEASIBLE;
   found.rc = QORDA_OK;
   found.objective = value;
@@ -369,6 +380,9 @@ void settleFlatRays(const Model& m, NlpOutcome& o) {
 // the two, or of the size of the objective's terms at the point where that is larger (a
 // square of a sum whose least value is 0 expands to terms of 2.4 that cancel there).
 constexpr double kClaimShare = 1e-7;
+// Violation of a row, by its own coefficients, that a claimed optimum may show (the
+// local solver's feasibility tolerance).
+constexpr double kClaimRowTolerance = 1e-6;
 
 // The objective's scale held for a local solve while it lives (kParObjectiveScale).
 class ObjectiveScaled {
@@ -387,7 +401,7 @@ class ObjectiveScaled {
 bool nearBound(const Model& m, const NlpOutcome& o, double& bound, bool& found) {
   double size = 0.0;
   found = lagrangianBound(m, o.x, o.y, bound, size);
-  if (!found) return false;
+  if (!found || !rowsHoldByParts(m, o.x, kClaimRowTolerance)) return false;
   const double f = m.objSense * o.objective;
   const double tol = kClaimShare * std::max({std::fabs(f), std::fabs(bound), size});
   // A point below the bound by more than that breaks its rows by more than the claim
@@ -400,12 +414,18 @@ bool nearBound(const Model& m, const NlpOutcome& o, double& bound, bool& found) 
 // variance of 4e-6 end 1e-3 of itself high). One that is not is solved again from its
 // point with the objective scaled to a size of 1; when that does not close the gap
 // either, the point is reported as feasible. The bound is kept with the solution either
-// way (a bound, whatever the point). A model the bound cannot be formed for (general
-// nonlinear parts, free columns the multipliers leave a slope in) keeps its status.
+// way (a bound, whatever the point). A model the bound cannot be formed for (free
+// columns the multipliers leave a slope in) keeps its status; a point whose rows break
+// by their own coefficients is no answer.
 void settleBound(Model& m, const std::vector<double>& lo, const std::vector<double>& up, NlpOutcome& o,
                  double& bound, bool& found) {
   found = false;
   if (m.convexity != 1 || !solvedStatus(o.status) || !o.feasible || !modelQuadratic(m)) return;
+  if (!rowsHoldByParts(m, o.x, kClaimRowTolerance)) {
+    o.feasible = false;
+    o.status = QORDA_STATUS_UNKNOWN2;
+    return;
+  }
   if (nearBound(m, o, bound, found) || !found) return;
   const double size = std::fabs(o.objective);
   NlpOutcome again;
@@ -502,8 +522,12 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
   // a valley, its slope 3e-4 under Ipopt's tolerance at the later point) is none.
   if (proven && solvedStatus(best.status) && beneath(m, lowest, best)) best = std::move(lowest);
   proveRay(m, best);
+  // The LPs before the local solve found no proof that the rows have no point (for
+  // linear rows they found one): the local solver's verdict on a proven model is then
+  // its own, which columns of sizes 1e-4 to 1e6 and a quadratic row made wrong.
+  if (proven && best.status == QORDA_STATUS_INFEASIBLE) best.status = QORDA_STATUS_LOCAL_INFEAS;
   if (!best.feasible && best.rc != QORDA_ERR_INTERRUPTED && !limitReached(m, best.rc))
-    pointOfRows(m, lo, up, best);
+    pointOfRows(m, lo, up, best, proven);
   // A local solve stops once a feasible iterate passes -1e30; when intervals bound the
   // objective over the column bounds that only shows a point (-X^3 over [0, 1e11] has
   // its minimum -1e33 there), not that the model runs off.

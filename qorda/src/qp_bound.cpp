@@ -27,6 +27,9 @@ namespace {
 constexpr std::size_t kMaxOpenColumns = 2000;
 // A gradient entry within this share of the products it sums is rounding, taken as 0.
 constexpr double kRoundingShare = 1e-12;
+// A row's violation by its parts within this share of its constant is its own rounding
+// (a constant expanded from a square of columns moved by 1e6 is rounded at 1e12).
+constexpr double kPartsShare = 1e-9;
 
 // A sum kept with the rounding error of each addition and product (Ogita, Rump and
 // Oishi's Dot2): as accurate as if formed in twice the precision. size is the sum of
@@ -254,6 +257,21 @@ bool lagrangianBound(const Model& m, const std::vector<double>& x0, const std::v
   l.at(x, value, grad);
   const double second = tangentLeast(m, x, value, grad, open);
   if (open.empty() && std::isfinite(second) && second > bound) bound = second;
+  return true;
+}
+
+bool rowsHoldByParts(const Model& m, const std::vector<double>& x, double tolerance) {
+  if (x.size() != static_cast<std::size_t>(m.nVars)) return false;
+  for (int i = 0; i < m.nCons; ++i) {
+    const RowParts& r = m.rows[static_cast<std::size_t>(i)];
+    const char type = m.rowType[static_cast<std::size_t>(i)];
+    if (r.nonlinear || type == 'N') continue;
+    ExactSum sum;
+    addParts(r, x, 1.0, sum);
+    const double v = sum.value(), tol = std::max(tolerance, kPartsShare * std::fabs(r.constant));
+    if (!std::isfinite(v) || ((type == 'L' || type == 'E') && v > tol) || ((type == 'G' || type == 'E') && v < -tol))
+      return false;
+  }
   return true;
 }
 
