@@ -698,6 +698,12 @@ void configure(Ipopt::IpoptApplication& app, Model& m) {
   // column held at a point where a row's derivatives are infinite (a fractional power
   // at 0) is never stepped over into where the row has no value.
   opt->SetStringValue("fixed_variable_treatment", "make_parameter");
+  // A proven convex quadratic objective over linear rows: Mehrotra's predictor-corrector
+  // steps, made for convex QPs. The line search's steps drifted along flat directions
+  // through bounded columns (a variance over columns of sizes 1e-3 to 1e3 ended at
+  // 1e18, or 0.2 above its optimum), where these stay near the central path.
+  if (m.convexity == 1 && !m.objective.nonlinear && !m.objective.quad.empty() && rowsLinear(m))
+    opt->SetStringValue("mehrotra_algorithm", "yes");
   if (const double scale = paramDouble(m, kParObjectiveScale, 0.0); scale > 0.0 && std::isfinite(scale))
     opt->SetNumericValue("obj_scaling_factor", scale);
   if (paramInt(m, kParDerivatives, 2) == 0)

@@ -377,8 +377,10 @@ void settleFlatRays(const Model& m, NlpOutcome& o) {
 }
 
 // A proven optimum stands within this share of the Lagrangian bound: of the larger of
-// the two, or of the size of the objective's terms at the point where that is larger (a
-// square of a sum whose least value is 0 expands to terms of 2.4 that cancel there).
+// the two, or of the objective's constant where that is larger (a square of a sum whose
+// least value is 0 expands to a constant of 2.4 that cancels there). Never of the size
+// of the objective's terms at the point: at a point that drifted to 1e8 along a flat
+// direction they are 1e12, and would excuse anything.
 constexpr double kClaimShare = 1e-7;
 // Violation of a row, by its own coefficients, that a claimed optimum may show (the
 // local solver's feasibility tolerance).
@@ -403,7 +405,8 @@ bool nearBound(const Model& m, const NlpOutcome& o, double& bound, bool& found) 
   found = lagrangianBound(m, o.x, o.y, bound, size);
   if (!found || !rowsHoldByParts(m, o.x, kClaimRowTolerance)) return false;
   const double f = m.objSense * o.objective;
-  const double tol = kClaimShare * std::max({std::fabs(f), std::fabs(bound), size});
+  (void)size;
+  const double tol = kClaimShare * std::max({std::fabs(f), std::fabs(bound), std::fabs(m.objective.constant)});
   // A point below the bound by more than that breaks its rows by more than the claim
   // allows.
   return std::fabs(f - bound) <= tol;
@@ -426,7 +429,7 @@ void settleBound(Model& m, const std::vector<double>& lo, const std::vector<doub
     o.status = QORDA_STATUS_UNKNOWN2;
     return;
   }
-  if (nearBound(m, o, bound, found) || !found) return;
+  if (nearBound(m, o, bound, found)) return;
   const double size = std::fabs(o.objective);
   NlpOutcome again;
   {
