@@ -672,6 +672,14 @@ void mapReturn(Ipopt::SolverReturn r, bool stopped, bool proven, NlpOutcome& o) 
   }
 }
 
+// Set while a run repeats, with the line search, one whose predictor-corrector steps
+// ran into Ipopt's own iteration cap (runs are one at a time, under ipoptMutex).
+bool plainSteps = false;
+
+bool mehrotraSteps(const Model& m) {
+  return !plainSteps && m.convexity == 1 && !m.objective.nonlinear && !m.objective.quad.empty() && rowsLinear(m);
+}
+
 // Every option Ipopt acts on comes from here: its options file is turned off, so that
 // no "ipopt.opt" in the working directory (which a model can write itself) changes the
 // solve or names an output file.
@@ -702,8 +710,7 @@ void configure(Ipopt::IpoptApplication& app, Model& m) {
   // steps, made for convex QPs. The line search's steps drifted along flat directions
   // through bounded columns (a variance over columns of sizes 1e-3 to 1e3 ended at
   // 1e18, or 0.2 above its optimum), where these stay near the central path.
-  if (m.convexity == 1 && !m.objective.nonlinear && !m.objective.quad.empty() && rowsLinear(m))
-    opt->SetStringValue("mehrotra_algorithm", "yes");
+  if (mehrotraSteps(m)) opt->SetStringValue("mehrotra_algorithm", "yes");
   if (const double scale = paramDouble(m, kParObjectiveScale, 0.0); scale > 0.0 && std::isfinite(scale))
     opt->SetNumericValue("obj_scaling_factor", scale);
   if (paramInt(m, kParDerivatives, 2) == 0)
@@ -952,6 +959,18 @@ void solveLocalIpopt(Model& m, const std::vector<double>& lo, const std::vector<
   const std::vector<double> start = startOffSingularPoints(bases, lo, up, inBox);
   bool scaledDown = false;
   runIpopt(m, lo, up, start, proven, false, out, &scaledDown);
+  // Predictor-corrector steps without a line search may cycle (a weighted square held by
+  // a bound ran 3000 iterations where the line search took 89): such a run, stopped by
+  // Ipopt's own cap rather than the caller's limit, is repeated with the line search.
+  if (out.rc == QORDA_ERR_ITERATION_LIMIT && mehrotraSteps(m) && paramInt(m, kParNlpIterations, -1) < 0 &&
+      paramInt(m, QORDA_PAR_LP_ITERLIM, -1) < 0) {
+    plainSteps = true;
+    NlpOutcome again;
+    runIpopt(m, lo, up, start, proven, false, again, &scaledDown);
+    plainSteps = false;
+    again.iterations += out.iterations;
+    out = std::move(again);
+  }
   if (proven && scaledDown && solvedStatus(out.status) && out.feasible) confirmScaledOptimum(m, lo, up, proven, out);
   if (failedAtStart(out)) {
     NlpOutcome inside;

@@ -46,21 +46,21 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN         0.043         0.033
-         14    OPTIMAL         0.041         0.000
+          1    UNKNOWN         1.605         0.000
+         13    OPTIMAL         0.041         0.000
  
   Global optimal solution found.
   Objective value:                             0.4129280E-01
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            14
-  Elapsed runtime seconds:                          0.08
+  Total solver iterations:                            13
+  Elapsed runtime seconds:                          0.05
   Model is convex quadratic
  
 :   Global optimal solution found.
   Objective value:                             0.4129280E-01
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            14
-  Elapsed runtime seconds:                          0.08
+  Total solver iterations:                            13
+  Elapsed runtime seconds:                          0.05
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
@@ -72,8 +72,8 @@ QUIT
 :   Global optimal solution found.
   Objective value:                             0.4129280E-01
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            14
-  Elapsed runtime seconds:                          0.08
+  Total solver iterations:                            13
+  Elapsed runtime seconds:                          0.05
   Model is convex quadratic
  
  
@@ -83,8 +83,8 @@ QUIT
 :   Global optimal solution found.
   Objective value:                             0.4129280E-01
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            14
-  Elapsed runtime seconds:                          0.08
+  Total solver iterations:                            13
+  Elapsed runtime seconds:                          0.05
   Model is convex quadratic
  
  
@@ -132,20 +132,20 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN      8202.794         0.000
-         10    OPTIMAL      8194.356         0.000
+          1    UNKNOWN      8198.681         0.000
+          7    OPTIMAL      8194.356         0.000
  
   Global optimal solution found.
   Objective value:                              8194.356
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            10
+  Total solver iterations:                             7
   Elapsed runtime seconds:                          0.04
   Model is convex quadratic
  
 :   Global optimal solution found.
   Objective value:                              8194.356
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            10
+  Total solver iterations:                             7
   Elapsed runtime seconds:                          0.04
   Model is convex quadratic
  
@@ -164,21 +164,21 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN     11018.220         0.000
+          1    UNKNOWN     10422.520        63.932
          16    OPTIMAL     11012.061         0.000
  
   Global optimal solution found.
   Objective value:                              11012.06
   Infeasibilities:                             0.0000000
   Total solver iterations:                            16
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.01
   Model is convex quadratic
  
 :   Global optimal solution found.
   Objective value:                              11012.06
   Infeasibilities:                             0.0000000
   Total solver iterations:                            16
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.01
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
@@ -190,7 +190,7 @@ QUIT
   Objective value:                              11012.06
   Infeasibilities:                             0.0000000
   Total solver iterations:                            16
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.01
   Model is convex quadratic
  
  
@@ -888,21 +888,21 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN       341.475         0.000
-          9    OPTIMAL       335.986         0.000
+          1    UNKNOWN       343.992         0.100
+          8    OPTIMAL       335.986         0.000
  
   Global optimal solution found.
   Objective value:                              335.9863
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.04
+  Total solver iterations:                             8
+  Elapsed runtime seconds:                          0.03
   Model is convex quadratic
  
 :   Global optimal solution found.
   Objective value:                              335.9863
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.04
+  Total solver iterations:                             8
+  Elapsed runtime seconds:                          0.03
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
