@@ -423,13 +423,12 @@ bool nearBound(const Model& m, const NlpOutcome& o, double& bound, bool& found) 
 void settleBound(Model& m, const std::vector<double>& lo, const std::vector<double>& up, NlpOutcome& o,
                  double& bound, bool& found) {
   found = false;
-  if (m.convexity != 1 || !o.feasible || o.status == QORDA_STATUS_UNBOUNDED || !modelQuadratic(m)) return;
+  if (m.convexity != 1 || !solvedStatus(o.status) || !o.feasible || !modelQuadratic(m)) return;
   if (!rowsHoldByParts(m, o.x, kClaimRowTolerance)) {
     o.feasible = false;
     o.status = QORDA_STATUS_UNKNOWN2;
     return;
   }
-  if (!solvedStatus(o.status)) return;
   if (nearBound(m, o, bound, found)) return;
   const double size = std::fabs(o.objective);
   NlpOutcome again;
