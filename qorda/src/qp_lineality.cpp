@@ -22,6 +22,20 @@
 namespace qorda {
 namespace {
 
+// Calls add(a, b, v) for each entry of the row's quadratic form's Hessian: v = d^2/dx_a dx_b,
+// both triangles of an off-diagonal term.
+template <class Add>
+void forHessianEntries(const RowParts& r, Add&& add) {
+  for (const QTerm& q : r.quad) {
+    if (q.a == q.b) {
+      add(q.a, q.a, 2.0 * q.coef);
+    } else {
+      add(q.a, q.b, q.coef);
+      add(q.b, q.a, q.coef);
+    }
+  }
+}
+
 // Dense cells past which the elimination is not tried.
 constexpr std::size_t kMaxCells = 4000000;
 // An entry left by the elimination within this share of its row's largest original
@@ -58,14 +72,7 @@ std::vector<std::vector<double>> stackedRows(const Model& m, const std::vector<i
       if (fresh) it->second.assign(width, 0.0);
       it->second[static_cast<std::size_t>(at)] += v;
     };
-    for (const QTerm& q : r.quad) {
-      if (q.a == q.b) {
-        add(q.a, q.a, 2.0 * q.coef);
-      } else {
-        add(q.a, q.b, q.coef);
-        add(q.b, q.a, q.coef);
-      }
-    }
+    forHessianEntries(r, add);
     for (auto& [col, row] : hessian) out.push_back(std::move(row));
   }
   return out;
@@ -132,14 +139,7 @@ bool directionFlat(const Model& m, const std::vector<double>& d) {
       const double v = c * d[static_cast<std::size_t>(b)];
       sum += v, sz += std::fabs(v);
     };
-    for (const QTerm& q : r.quad) {
-      if (q.a == q.b) {
-        add(q.a, q.a, 2.0 * q.coef);
-      } else {
-        add(q.a, q.b, q.coef);
-        add(q.b, q.a, q.coef);
-      }
-    }
+    forHessianEntries(r, add);
     for (const auto& [col, v] : hd)
       if (std::fabs(v.first) > kFlatShare * v.second) return false;
   }
