@@ -4,6 +4,8 @@
 // result stays ZOLMA_OK.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <csignal>
 
@@ -122,8 +124,15 @@ TEST(ErrorsHost, AMistakeInACommandFileOfTheScript) {
   EXPECT_EQ(x, 1.0);
 }
 
-// A log that takes no writes is told to the host: /dev/full is refused when it is
-// opened, and a log cut part way (a file size limit, as a full disk would) gives
+// A node of the full device (the kernel's 1,7) in the test's own folder: it takes
+// no writes, like the system's, but a writer that replaced it would replace only
+// this node. Making one needs root; without it the case is skipped.
+bool makeFullDevice(const char* path) {
+  return ::mknod(path, S_IFCHR | 0600, makedev(1, 7)) == 0;
+}
+
+// A log that takes no writes is told to the host: a full device is refused when it
+// is opened, and a log cut part way (a file size limit, as a full disk would) gives
 // message 195 with the log's name once, on standard output and to the callback.
 TEST(ErrorsHost, ALogThatCannotBeWrittenIsTold) {
   pZolmaEnv env = KXcreateEnvZlm();
@@ -131,7 +140,9 @@ TEST(ErrorsHost, ALogThatCannotBeWrittenIsTold) {
   collecting = env;
   Messages got;
   ASSERT_EQ(KXsetCallbackErrorZlm(env, collect, &got), ZOLMA_OK);
-  EXPECT_EQ(KXopenLogFileZlm(env, "/dev/full"), ZOLMA_ERR_LOG_OPEN);
+  if (makeFullDevice("full")) {
+    EXPECT_EQ(KXopenLogFileZlm(env, "full"), ZOLMA_ERR_LOG_OPEN);
+  }
   ASSERT_EQ(KXopenLogFileZlm(env, "cut.log"), ZOLMA_OK);
   rlimit saved{};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);

@@ -14,6 +14,8 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include "zolma.h"
 
@@ -82,7 +84,7 @@ static const char* const kScripts[] = {
     "",
     "MODEL:\nMIN = @EXP( X) + (X - 2) ^ 2; X >= -3;\nEND\nGO\n",
     "MODEL:\nMIN = X; X >= 1; X <= 0;\nEND\nGO\nDEBUG\n",
-    "DIVERT /dev/full\nMODEL:\nMAX = X; X <= 1;\nEND\nGO\nRVRT\nTAKE /nonexistent/file\n",
+    "DIVERT full\nMODEL:\nMAX = X; X <= 1;\nEND\nGO\nRVRT\nTAKE /nonexistent/file\n",
     "MODEL:\nSETS: P /@POINTER( 3)/: C; ENDSETS\nDATA: C = @POINTER( 4); ENDDATA\n"
     "MAX = @SUM( P: C); END\nGO\n",
     "MODEL:\nCALC: @POINTER( 2) = @POINTER( 1); @POINTER( 9) = 1; ENDCALC\nMAX = X;\nX <= 2;\n"
@@ -131,6 +133,11 @@ static void remember(struct Walker* w, pZolmaEnv dead) {
   w->dead[w->deadCount < 8 ? w->deadCount++ : below(&w->rng, 8)] = dead;
 }
 
+/* A node of the full device (the kernel's 1,7) in the working folder, which is the
+   run's own temporary folder: it takes no writes, and a writer that replaced it would
+   replace only this node. Making one needs root; without it that path is left out. */
+static int haveFull = 0;
+
 static const char* logPath(struct Walker* w) {
   switch (below(&w->rng, 7)) {
     case 0: return NULL;
@@ -138,7 +145,7 @@ static const char* logPath(struct Walker* w) {
     case 2: return ".";
     case 3: return w->huge;
     case 4: return "/nonexistent/folder/log.txt";
-    case 5: return "/dev/full";
+    case 5: return haveFull ? "full" : "/nonexistent/full";
     default: return "session.log";
   }
 }
@@ -240,7 +247,7 @@ static void stepLog(struct Walker* w) {
   else if (w->inCallback) want = -1;
   else if (!path) want = ZOLMA_ERR_NULL;
   else if (path[0] == '\0' || path == w->huge || path[0] == '.' || path[1] == 'n' ||
-           strcmp(path, "/dev/full") == 0)  /* a log that takes no writes */
+           strcmp(path, "full") == 0)  /* a log that takes no writes */
     want = ZOLMA_ERR_LOG_OPEN;
   else want = ZOLMA_OK;
   expect(w, "open log", rc, want);
@@ -367,6 +374,7 @@ int main(int argc, char** argv) {
   const int threads = argc > 3 ? atoi(argv[3]) : 4;
   char* huge = malloc(kHugeName + 1);
   if (!huge) return 2;
+  haveFull = mknod("full", S_IFCHR | 0600, makedev(1, 7)) == 0;
   memset(huge, 'Q', kHugeName);
   huge[kHugeName] = '\0';
 
