@@ -75,10 +75,11 @@ void heldAnswer(const Model& m, const SdpLayout& layout, NlpOutcome& out);
 // The smallest eigenvalue of each @POSD matrix at x (n x n dense, from the row).
 double smallestPosdEigenvalue(const Model& m, const std::vector<double>& x);
 // How far x misses the model's rows, relative to the size of each: a row's violation
-// against the sum of its terms' sizes at x, a matrix's negative eigenvalue against its
-// largest entry, each size at least 1e-3 of x's largest column; the largest of these,
-// 0 when every row holds.
-double relativeViolation(const Model& m, const std::vector<double>& x);
+// against the size of its own terms (each column at least a share of its data size,
+// sizes from columnSizes), a matrix's by the least eigenvalue of D^-1/2 X D^-1/2, D its
+// diagonal held to the same sizes; the largest of these, 0 when every row holds.
+double relativeViolation(const Model& m, const std::vector<double>& x,
+                         const std::vector<double>& sizes);
 // The smallest eigenvalue of a symmetric n x n matrix (-inf when LAPACK fails).
 double smallestEigenvalue(int n, std::vector<double> a);
 

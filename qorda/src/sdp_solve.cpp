@@ -7,20 +7,22 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstdio>
 
 #include "module_load.h"
 #include "sdp.h"
 #include "sdp_build.h"
 #include "sdp_compact.h"
 #include "sdp_scale.h"
+#include "sdp_sizes.h"
 
 namespace qorda {
 namespace {
 
 constexpr double kProofTolerance = 1e-6;
 constexpr double kHeldTolerance = 1e-9;
-// The least size a scaled objective's terms are taken to have (an optimum of 0 has
-// terms of 0): a thousandth of the scaled data's.
+// The least size a scaled objective's terms are taken to have when its columns have
+// no size in the data either: a thousandth of the scaled data's.
 constexpr double kGapFloor = 1e-3;
 constexpr int kDefaultIterations = 200;
 // What the solver is asked for, gap and feasibility, on the scaled problem: a digit
@@ -118,26 +120,35 @@ bool xRay(const SdpModule& t, const SdpProblem& p, const SdpResult* r) {
   return provesRay(p, again);
 }
 
-// The gap of the scaled objectives against the size of the objective's terms at the
-// point in the same units (cost times the model's), at least kGapFloor: the scaled
-// objective need not be of the size 1 that closedGap assumes (a compact form whose
-// objective lies in its matrices came to 1e-6, and a gap of 0.3% passed as closed).
-bool gapWithinTerms(const Model& m, const SdpResult& r, double cost, const std::vector<double>& x) {
+// The gap of the scaled objectives against the size of the objective in the same
+// units (cost times the model's): the larger of its terms' sizes at the point and its
+// size in the data (each cost times its column's size), so that an optimum of 0 is
+// measured against the data and a scaled objective of 1e-6 against itself.
+bool gapWithinTerms(const Model& m, const SdpResult& r, double cost, const std::vector<double>& x,
+                    const std::vector<double>& sizes) {
   if (x.size() != static_cast<size_t>(m.nVars)) return false;
   const RowParts& f = m.objective;
-  double size = 0.0;
-  for (size_t k = 0; k < f.cols.size(); ++k) size += std::fabs(f.coefs[k] * x[f.cols[k]]);
-  for (const QTerm& q : f.quad) size += std::fabs(q.coef * x[q.a] * x[q.b]);
+  double size = 0.0, data = 0.0;
+  for (size_t k = 0; k < f.cols.size(); ++k) {
+    size += std::fabs(f.coefs[k] * x[f.cols[k]]);
+    data += std::fabs(f.coefs[k]) * sizes[f.cols[k]];
+  }
+  for (const QTerm& q : f.quad) {
+    size += std::fabs(q.coef * x[q.a] * x[q.b]);
+    data += std::fabs(q.coef) * sizes[q.a] * sizes[q.b];
+  }
+  const double floor = data > 0.0 ? cost * data : kGapFloor;
   return std::fabs(r.primalObjective - r.dualObjective) <=
-         kProofTolerance * std::max(cost * size, kGapFloor);
+         kProofTolerance * std::max(cost * size, floor);
 }
 
 // p and r are the problem as scaled and its answer; out is the answer in the model's
 // units; cost the objective's scale. A point holds when it holds every row and matrix
 // to the tolerance relative to their sizes (sdp_answer.cpp).
 void settle(const Model& m, const SdpModule& t, const SdpProblem& p, const SdpResult& r,
-            double cost, bool ray, bool modelIsDual, NlpOutcome& out) {
-  out.feasible = !out.x.empty() && relativeViolation(m, out.x) <= kProofTolerance &&
+            double cost, const std::vector<double>& sizes, bool ray, bool modelIsDual,
+            NlpOutcome& out) {
+  out.feasible = !out.x.empty() && relativeViolation(m, out.x, sizes) <= kProofTolerance &&
                  (modelIsDual ? r.dualError : r.primalError) <= kProofTolerance;
   const Claim claim = claimOf(r.phase, modelIsDual);
   const bool noPoint = claim == Claim::NoPoint || claim == Claim::Either;
@@ -154,7 +165,7 @@ void settle(const Model& m, const SdpModule& t, const SdpProblem& p, const SdpRe
     return;
   }
   if (claim == Claim::None && out.feasible && closedGap(r) &&
-      gapWithinTerms(m, r, cost, out.x) &&
+      gapWithinTerms(m, r, cost, out.x, sizes) &&
       (r.phase == SdpPhase::Optimal || r.phase == SdpPhase::BothFeasible)) {
     out.status = ray ? QORDA_STATUS_UNBOUNDED : QORDA_STATUS_OPTIMAL;
     out.feasible = true;
@@ -224,8 +235,8 @@ void readAnswer(const Model& m, const SdpScaling& scaling, const SdpLayout* layo
 // (for the compact form: a ray of Y, which empties the x problem), one run with the
 // objective set aside looks for a point, and the two prove the model unbounded.
 void rayAfterAll(const Model& m, const SdpModule& t, const SdpProblem& scaled,
-                 const SdpScaling& scaling, const SdpLayout* layout,
-                 const CompactLayout* compact, NlpOutcome& out) {
+                 const SdpScaling& scaling, const std::vector<double>& sizes,
+                 const SdpLayout* layout, const CompactLayout* compact, NlpOutcome& out) {
   const bool dual = compact != nullptr;
   if (!(dual ? xEmpty(t, scaled, nullptr) : xRay(t, scaled, nullptr))) return;
   SdpProblem q = scaled;
@@ -240,7 +251,7 @@ void rayAfterAll(const Model& m, const SdpModule& t, const SdpProblem& scaled,
   if (!r.error.empty()) return;
   NlpOutcome point;
   readAnswer(m, scaling, layout, compact, r, point);
-  if (point.x.empty() || relativeViolation(m, point.x) > kProofTolerance ||
+  if (point.x.empty() || relativeViolation(m, point.x, sizes) > kProofTolerance ||
       (dual ? r.dualError : r.primalError) > kProofTolerance)
     return;
   point.iterations = out.iterations + r.iterations;
@@ -249,9 +260,38 @@ void rayAfterAll(const Model& m, const SdpModule& t, const SdpProblem& scaled,
   out = std::move(point);
 }
 
+// How a form is run: the model's column sizes (for the scaling of the first form's
+// variables and the checks of the answer) and how much the objective is raised.
+struct RunPlan {
+  const std::vector<double>& sizes;
+  bool raise = false;
+};
+
+// The first form's variables' sizes in the data: each column's (0 for the others).
+std::vector<double> knownSizes(const SdpProblem& p, const SdpLayout* layout,
+                               const std::vector<double>& sizes) {
+  std::vector<double> known(p.nVars, 0.0);
+  if (!layout) return known;
+  for (size_t j = 0; j < layout->var.size(); ++j)
+    if (layout->var[j] > 0 && layout->var[j] <= p.nVars) known[layout->var[j] - 1] = sizes[j];
+  return known;
+}
+
+// The columns' sizes in the data, a column with none taking its variable's size in the
+// first form's scaling (the one size the blocks' data ask of the variables).
+std::vector<double> scaledSizes(std::vector<double> sizes, const SdpLayout& layout,
+                                const SdpScaling& scaling) {
+  for (size_t j = 0; j < sizes.size(); ++j) {
+    const int v = layout.var[j];
+    if (!(sizes[j] > 0.0) && v > 0 && static_cast<size_t>(v) <= scaling.var.size())
+      sizes[j] = scaling.var[v - 1];
+  }
+  return sizes;
+}
+
 // One run of the module over p, read back into out in the model's terms.
 void runForm(Model& m, const SdpModule& t, SdpProblem& p, const SdpLayout* layout,
-             const CompactLayout* compact, NlpOutcome& out) {
+             const CompactLayout* compact, const RunPlan& plan, NlpOutcome& out) {
   out = NlpOutcome{};
   parameters(m, p);
   if (progressStops(m)) {
@@ -259,7 +299,8 @@ void runForm(Model& m, const SdpModule& t, SdpProblem& p, const SdpLayout* layou
     return;
   }
   SdpProblem scaled = p;
-  const SdpScaling scaling = scaleProblem(scaled);
+  const SdpScaling scaling =
+      scaleProblem(scaled, knownSizes(p, compact ? nullptr : layout, plan.sizes), plan.raise);
   SdpResult r;
   t.solve(scaled, r);
   if (!r.error.empty()) {  // the problem built was refused: a fault of ours, not the model's
@@ -270,8 +311,14 @@ void runForm(Model& m, const SdpModule& t, SdpProblem& p, const SdpLayout* layou
   out.iterations = r.iterations;
   m.progress.iterations += r.iterations;
   readAnswer(m, scaling, layout, compact, r, out);
-  settle(m, t, scaled, r, scaling.cost, !compact && layout->ray, compact != nullptr, out);
-  if (out.rc == QORDA_ERR_NUMERIC) rayAfterAll(m, t, scaled, scaling, layout, compact, out);
+  const std::vector<double> sizes = compact ? plan.sizes : scaledSizes(plan.sizes, *layout, scaling);
+  settle(m, t, scaled, r, scaling.cost, sizes, !compact && layout->ray, compact != nullptr, out);
+  if (std::getenv("QORDA_SDP_TRACE"))
+    fprintf(stderr, "TRACE form=%s stable=%d raise=%g phase=%d it=%d pobj=%.10g dobj=%.10g perr=%.3g derr=%.3g viol=%.3g cost=%g status=%d rc=%d\n",
+            compact ? "compact" : "x", p.stable, (double)plan.raise, (int)r.phase, r.iterations, r.primalObjective, r.dualObjective,
+            r.primalError, r.dualError, out.x.empty() ? -1.0 : relativeViolation(m, out.x, sizes), scaling.cost, out.status, out.rc);
+  if (out.rc == QORDA_ERR_NUMERIC && !compact)
+    rayAfterAll(m, t, scaled, scaling, sizes, layout, compact, out);
   if (progressStops(m)) out.rc = QORDA_ERR_INTERRUPTED;
 }
 
@@ -284,11 +331,22 @@ bool settled(const NlpOutcome& o) {
           o.status == QORDA_STATUS_UNBOUNDED);
 }
 
+// A compact run's claim of no point or no bound, which the first form must make too.
+bool compactVerdict(const NlpOutcome& o) {
+  return o.rc == QORDA_OK &&
+         (o.status == QORDA_STATUS_INFEASIBLE || o.status == QORDA_STATUS_UNBOUNDED);
+}
+
 }  // namespace
 
-// The compact form first when it is chosen; a run of it that ends without a proof is
-// done again in the other form, which takes every model, and then once more with
-// SDPA's steadier parameters.
+// The compact form first when it is chosen; a run of it that ends without an optimum
+// is done again in the other form, which takes every model, then with the objective
+// raised (the solver's gap stalls at about the same absolute size whatever the
+// objective's), and then once more with SDPA's steadier parameters. "No point" and
+// "no bound" are taken from the first form only: its variables are the columns, scaled
+// to their sizes in the data, so that its certificates are checked in the model's own
+// proportions, while the compact form's multipliers have no such sizes (rows of 1e4
+// let a certificate of it pass that the model does not bear out).
 void solveSdpRelaxation(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
                         NlpOutcome& out) {
   out = NlpOutcome{};
@@ -298,12 +356,13 @@ void solveSdpRelaxation(Model& m, const std::vector<double>& lo, const std::vect
     out.status = QORDA_STATUS_INFEASIBLE;
     return;
   }
+  const std::vector<double> sizes = columnSizes(m, lo, up);
   if (p.nVars == 0) {  // every column held: the one point decides
     heldAnswer(m, layout, out);
     // The point is the data's own, not a solver's: it holds only to rounding, relative
     // to the sizes of its rows and matrices (an absolute test let a matrix of entries
     // 1e-6, or one with entries of 1 beside 1e-6, hold when outside the cone).
-    out.feasible = relativeViolation(m, out.x) <= kHeldTolerance;
+    out.feasible = relativeViolation(m, out.x, sizes) <= kHeldTolerance;
     out.status = !out.feasible ? QORDA_STATUS_INFEASIBLE
                                : (layout.ray ? QORDA_STATUS_UNBOUNDED : QORDA_STATUS_OPTIMAL);
     return;
@@ -322,22 +381,33 @@ void solveSdpRelaxation(Model& m, const std::vector<double>& lo, const std::vect
     logUnloaded(m, "semidefinite solver", kSdpModuleFile, lm.error);
     return;
   }
+  const RunPlan plain{sizes}, raised{sizes, true};
   if (useCompact) {
-    runForm(m, *lm.table, q, nullptr, &compact, out);
-    if (settled(out)) return;
+    runForm(m, *lm.table, q, nullptr, &compact, plain, out);
+    if (settled(out) && !compactVerdict(out)) return;
   }
   int spent = out.iterations;
-  runForm(m, *lm.table, p, &layout, nullptr, out);
+  runForm(m, *lm.table, p, &layout, nullptr, plain, out);
   // Equality rows are two opposed entries of the first form, which then has no interior
   // point; the compact form takes them as they are.
   if (!settled(out) && compactBuilt && !useCompact) {
+    NlpOutcome other;
+    runForm(m, *lm.table, q, nullptr, &compact, plain, other);
+    if (compactVerdict(other)) {
+      spent += other.iterations;
+    } else {
+      spent += out.iterations;
+      out = std::move(other);
+    }
+  }
+  if (!settled(out)) {
     spent += out.iterations;
-    runForm(m, *lm.table, q, nullptr, &compact, out);
+    runForm(m, *lm.table, p, &layout, nullptr, raised, out);
   }
   if (!settled(out)) {
     spent += out.iterations;
     p.stable = true;
-    runForm(m, *lm.table, p, &layout, nullptr, out);
+    runForm(m, *lm.table, p, &layout, nullptr, plain, out);
   }
   out.iterations += spent;
 }
