@@ -27,7 +27,7 @@ Two families, every case from one seed (case N is the same on every run):
 
     scripts/fuzz_sdp.py --zolma build/src/zolma [--count 300] [--seed 1]
                         [--family scaled|spread|integer|both|all] [--jobs 3]
-                        [--keep DIR]
+                        [--keep DIR [--keep-unanswered]]
 
 A finding is a claim that the reference contradicts: "Global optimal" off the
 reference by more than 1e-5 of the data's size (s sc max(1, |optimum at size 1|)) or
@@ -465,7 +465,7 @@ def one(args, index):
         if claim != want:
             finding = "claims %s (%s), reference %s" % (claim, value, want)
         verdict = want
-    if finding and args.keep:
+    if args.keep and (finding or (args.keep_unanswered and verdict == "no claim")):
         os.makedirs(args.keep, exist_ok=True)
         with open(os.path.join(args.keep, "case%d.lng" % index), "w") as f:
             f.write(text)
@@ -483,6 +483,8 @@ def main():
                     default="both")
     ap.add_argument("--jobs", type=int, default=3)
     ap.add_argument("--keep")
+    ap.add_argument("--keep-unanswered", action="store_true",
+                    help="keep the cases without a claim too")
     args = ap.parse_args()
     args.zolma = os.path.abspath(args.zolma)
     counts, findings = {}, []

@@ -155,11 +155,17 @@ double matrixMiss(const PosdRow& row, const std::vector<double>& x,
                   const std::vector<double>& sizes) {
   const size_t n = row.n;
   std::vector<double> a(n * n, 0.0), floor(n, 0.0);
+  double matrixSize = 0.0;  // the largest size in the data of its entries
   for (size_t e = 0; e < row.cols.size(); ++e) {
     const double v = x[row.cols[e]];
     a[row.r[e] * n + row.c[e]] = a[row.c[e] * n + row.r[e]] = v;
     if (row.r[e] == row.c[e]) floor[row.r[e]] = kDiagonalSizeShare * sizes[row.cols[e]];
+    matrixSize = std::max(matrixSize, sizes[row.cols[e]]);
   }
+  // A diagonal place with no size of its own (no column, or one without data) takes the
+  // matrix's: [[A, C], [C, 0]] at A = C = 0 is held to it, not to its rounding.
+  for (double& f : floor)
+    if (!(f > 0.0)) f = kDiagonalSizeShare * matrixSize;
   double most = 0.0;
   for (size_t i = 0; i < n; ++i) most = std::max({most, std::fabs(a[i * n + i]), floor[i]});
   if (!(most > 0.0)) {  // a matrix of zeros holds; one with entries off a zero diagonal not

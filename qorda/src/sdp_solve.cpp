@@ -260,11 +260,12 @@ void rayAfterAll(const Model& m, const SdpModule& t, const SdpProblem& scaled,
   out = std::move(point);
 }
 
-// How a form is run: the model's column sizes (for the scaling of the first form's
-// variables and the checks of the answer) and how much the objective is raised.
+// How a form is run: the model's column sizes (for the checks of the answer and, when
+// asked, the scaling of the first form's variables) and whether the objective is raised.
 struct RunPlan {
   const std::vector<double>& sizes;
   bool raise = false;
+  bool ownSizes = true;  // false: every variable at the one size of the blocks' data
 };
 
 // The first form's variables' sizes in the data: each column's (0 for the others).
@@ -300,7 +301,8 @@ void runForm(Model& m, const SdpModule& t, SdpProblem& p, const SdpLayout* layou
   }
   SdpProblem scaled = p;
   const SdpScaling scaling =
-      scaleProblem(scaled, knownSizes(p, compact ? nullptr : layout, plan.sizes), plan.raise);
+      scaleProblem(scaled, knownSizes(p, compact || !plan.ownSizes ? nullptr : layout, plan.sizes),
+                   plan.raise);
   SdpResult r;
   t.solve(scaled, r);
   if (!r.error.empty()) {  // the problem built was refused: a fault of ours, not the model's
@@ -342,7 +344,8 @@ bool compactVerdict(const NlpOutcome& o) {
 // The compact form first when it is chosen; a run of it that ends without an optimum
 // is done again in the other form, which takes every model, then with the objective
 // raised (the solver's gap stalls at about the same absolute size whatever the
-// objective's), and then once more with SDPA's steadier parameters. "No point" and
+// objective's), then with one size for all its variables, and then once more with
+// SDPA's steadier parameters. "No point" and
 // "no bound" are taken from the first form only: its variables are the columns, scaled
 // to their sizes in the data, so that its certificates are checked in the model's own
 // proportions, while the compact form's multipliers have no such sizes (rows of 1e4
@@ -381,7 +384,7 @@ void solveSdpRelaxation(Model& m, const std::vector<double>& lo, const std::vect
     logUnloaded(m, "semidefinite solver", kSdpModuleFile, lm.error);
     return;
   }
-  const RunPlan plain{sizes}, raised{sizes, true};
+  const RunPlan plain{sizes}, raised{sizes, true}, common{sizes, false, false};
   if (useCompact) {
     runForm(m, *lm.table, q, nullptr, &compact, plain, out);
     if (settled(out) && !compactVerdict(out)) return;
@@ -403,6 +406,12 @@ void solveSdpRelaxation(Model& m, const std::vector<double>& lo, const std::vect
   if (!settled(out)) {
     spent += out.iterations;
     runForm(m, *lm.table, p, &layout, nullptr, raised, out);
+  }
+  // Columns that run off together without cost (Y1 - Y2 in one row) can leave the run
+  // at the columns' own sizes without a conclusion where one size for all ends.
+  if (!settled(out)) {
+    spent += out.iterations;
+    runForm(m, *lm.table, p, &layout, nullptr, common, out);
   }
   if (!settled(out)) {
     spent += out.iterations;
