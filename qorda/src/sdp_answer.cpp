@@ -97,6 +97,33 @@ void reducedCosts(const Model& m, const SdpMultipliers& mu, const std::vector<do
   }
 }
 
+// Each column's reduced cost (minimising sense) against the size of the terms it sums:
+// the cost, each row's dual times its coefficient, the matrices' multipliers. A
+// column that no bound holds prices at 0 in an optimum; the solver's own tests are in
+// its scaled units, where a cost of 1e-8 beside coefficients of 1e11 is lost.
+SdpPricing pricingOf(const Model& m, const SdpMultipliers& mu, const std::vector<double>& x,
+                     const std::vector<double>& y, const std::vector<double>& d) {
+  std::vector<double> size(m.nVars, 0.0), one(m.nVars, 0.0);
+  auto addSize = [&](const RowParts& r, double scale) {
+    std::fill(one.begin(), one.end(), 0.0);
+    addGradient(r, x, scale, one);
+    for (int j = 0; j < m.nVars; ++j) size[j] += std::fabs(one[j]);
+  };
+  addSize(m.objective, 1.0);
+  for (int i = 0; i < m.nCons; ++i)
+    if (y[i] != 0.0) addSize(m.rows[i], y[i]);
+  for (size_t k = 0; k < mu.posdRows.size(); ++k) {
+    PosdRow row;
+    posdRowOf(m, mu.posdRows[k], &row);
+    const std::vector<double>& z = *mu.z[k];
+    for (size_t e = 0; e < row.cols.size(); ++e) {
+      const size_t a = row.r[e], b = row.c[e], n = row.n;
+      size[row.cols[e]] += std::fabs(a == b ? z[a * n + a] : 2.0 * z[a * n + b]);
+    }
+  }
+  return SdpPricing{d, size};
+}
+
 // The solver meets its optimality test to about 1e-7 relative: duals, reduced costs
 // and slacks smaller than that are its rounding, not the model's, and are shown as 0.
 void snapTiny(const Model& m, NlpOutcome& out) {
@@ -219,12 +246,14 @@ void finishAnswer(const Model& m, const SdpMultipliers& mu, NlpOutcome& out) {
   slacksAndViolation(m, out);
   out.y = mu.y;
   reducedCosts(m, mu, out.x, out.y, out.d);
+  if (mu.pricing) *mu.pricing = pricingOf(m, mu, out.x, out.y, out.d);
   for (double& v : out.y) v *= m.objSense;
   for (double& v : out.d) v *= m.objSense;
   snapTiny(m, out);
 }
 
-void answerOf(const Model& m, const SdpLayout& L, const SdpResult& r, NlpOutcome& out) {
+void answerOf(const Model& m, const SdpLayout& L, const SdpResult& r, NlpOutcome& out,
+              SdpPricing* pricing) {
   out.x = L.held;
   for (int j = 0; j < m.nVars; ++j)
     if (L.var[j] > 0) out.x[j] = r.x[L.var[j] - 1];
@@ -234,6 +263,7 @@ void answerOf(const Model& m, const SdpLayout& L, const SdpResult& r, NlpOutcome
   for (int b : L.posdBlocks) mu.z.push_back(&r.y[b]);
   mu.fixedRows = L.fixedRows;
   mu.fixedCols = L.fixedCols;
+  mu.pricing = pricing;
   finishAnswer(m, mu, out);
 }
 

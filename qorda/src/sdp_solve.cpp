@@ -142,12 +142,35 @@ bool gapWithinTerms(const Model& m, const SdpResult& r, double cost, const std::
          kProofTolerance * std::max(cost * size, floor);
 }
 
+// Every column's reduced cost is 0 to the tolerance unless a bound of its box can hold
+// it on that side: the optimum's multipliers, checked in the model's units. A reduced
+// cost is measured against the terms it sums and, where the column has a size in the
+// data, against what moving it that far does to the objective's size in the data (a
+// costless column priced by a dual of rounding's size is no miss).
+bool pricesHold(const Model& m, const SdpPricing& pricing, const std::vector<double>& lo,
+                const std::vector<double>& up, const std::vector<double>& sizes) {
+  const size_t n = lo.size();
+  if (pricing.reduced.size() != n || pricing.terms.size() != n || sizes.size() != n) return false;
+  double objective = 0.0;
+  const RowParts& f = m.objective;
+  for (size_t k = 0; k < f.cols.size(); ++k) objective += std::fabs(f.coefs[k]) * sizes[f.cols[k]];
+  for (size_t j = 0; j < n; ++j) {
+    if (lo[j] >= up[j]) continue;
+    double size = pricing.terms[j];
+    if (sizes[j] > 0.0) size = std::max(size, objective / sizes[j]);
+    const double d = pricing.reduced[j];
+    if (d > kProofTolerance * size && isInf(lo[j])) return false;
+    if (d < -kProofTolerance * size && isInf(up[j])) return false;
+  }
+  return true;
+}
+
 // p and r are the problem as scaled and its answer; out is the answer in the model's
 // units; cost the objective's scale. A point holds when it holds every row and matrix
 // to the tolerance relative to their sizes (sdp_answer.cpp).
 void settle(const Model& m, const SdpModule& t, const SdpProblem& p, const SdpResult& r,
-            double cost, const std::vector<double>& sizes, bool ray, bool modelIsDual,
-            NlpOutcome& out) {
+            double cost, const std::vector<double>& sizes, bool pricesOk, bool ray,
+            bool modelIsDual, NlpOutcome& out) {
   out.feasible = !out.x.empty() && relativeViolation(m, out.x, sizes) <= kProofTolerance &&
                  (modelIsDual ? r.dualError : r.primalError) <= kProofTolerance;
   const Claim claim = claimOf(r.phase, modelIsDual);
@@ -165,7 +188,7 @@ void settle(const Model& m, const SdpModule& t, const SdpProblem& p, const SdpRe
     return;
   }
   if (claim == Claim::None && out.feasible && closedGap(r) &&
-      gapWithinTerms(m, r, cost, out.x, sizes) &&
+      gapWithinTerms(m, r, cost, out.x, sizes) && pricesOk &&
       (r.phase == SdpPhase::Optimal || r.phase == SdpPhase::BothFeasible)) {
     out.status = ray ? QORDA_STATUS_UNBOUNDED : QORDA_STATUS_OPTIMAL;
     out.feasible = true;
@@ -222,12 +245,13 @@ bool chooseCompact(const Model& m, const std::vector<double>& lo, const std::vec
 
 // The answer of a run of the scaled problem in the model's terms.
 void readAnswer(const Model& m, const SdpScaling& scaling, const SdpLayout* layout,
-                const CompactLayout* compact, SdpResult r, NlpOutcome& out) {
+                const CompactLayout* compact, SdpResult r, NlpOutcome& out,
+                SdpPricing* pricing = nullptr) {
   unscaleResult(scaling, r);
   if (compact)
-    compactAnswer(m, *compact, r, out);
+    compactAnswer(m, *compact, r, out, pricing);
   else
-    answerOf(m, *layout, r, out);
+    answerOf(m, *layout, r, out, pricing);
 }
 
 // A run that ended without a proof may have been running off along a ray, its point
@@ -263,6 +287,8 @@ void rayAfterAll(const Model& m, const SdpModule& t, const SdpProblem& scaled,
 // How a form is run: the model's column sizes (for the checks of the answer and, when
 // asked, the scaling of the first form's variables) and whether the objective is raised.
 struct RunPlan {
+  const std::vector<double>& lo;
+  const std::vector<double>& up;
   const std::vector<double>& sizes;
   bool raise = false;
   bool ownSizes = true;  // false: every variable at the one size of the blocks' data
@@ -312,9 +338,11 @@ void runForm(Model& m, const SdpModule& t, SdpProblem& p, const SdpLayout* layou
   }
   out.iterations = r.iterations;
   m.progress.iterations += r.iterations;
-  readAnswer(m, scaling, layout, compact, r, out);
+  SdpPricing pricing;
+  readAnswer(m, scaling, layout, compact, r, out, &pricing);
   const std::vector<double> sizes = compact ? plan.sizes : scaledSizes(plan.sizes, *layout, scaling);
-  settle(m, t, scaled, r, scaling.cost, sizes, !compact && layout->ray, compact != nullptr, out);
+  settle(m, t, scaled, r, scaling.cost, sizes, pricesHold(m, pricing, plan.lo, plan.up, sizes),
+         !compact && layout->ray, compact != nullptr, out);
   if (std::getenv("QORDA_SDP_TRACE"))
     fprintf(stderr, "TRACE form=%s stable=%d raise=%g phase=%d it=%d pobj=%.10g dobj=%.10g perr=%.3g derr=%.3g viol=%.3g cost=%g status=%d rc=%d\n",
             compact ? "compact" : "x", p.stable, (double)plan.raise, (int)r.phase, r.iterations, r.primalObjective, r.dualObjective,
@@ -384,7 +412,8 @@ void solveSdpRelaxation(Model& m, const std::vector<double>& lo, const std::vect
     logUnloaded(m, "semidefinite solver", kSdpModuleFile, lm.error);
     return;
   }
-  const RunPlan plain{sizes}, raised{sizes, true}, common{sizes, false, false};
+  const RunPlan plain{lo, up, sizes}, raised{lo, up, sizes, true},
+      common{lo, up, sizes, false, false};
   if (useCompact) {
     runForm(m, *lm.table, q, nullptr, &compact, plain, out);
     if (settled(out) && !compactVerdict(out)) return;
