@@ -242,6 +242,8 @@ def matrix_miss(xm, n):
     if len(xm) != n * (n + 1) // 2:
         return None
     a = [[xm[(max(i, j), min(i, j))] for j in range(1, n + 1)] for i in range(1, n + 1)]
+    if any(a[i][i] == 0.0 and any(a[i][j] != 0.0 for j in range(n)) for i in range(n)):
+        return None  # the report prints values below its zero tolerance as 0: no judging
     most = max(abs(a[i][i]) for i in range(n))
     if most == 0.0:
         return 0.0

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <cstdio>
 
 #include "module_load.h"
 #include "sdp.h"
@@ -316,6 +315,29 @@ std::vector<double> scaledSizes(std::vector<double> sizes, const SdpLayout& layo
   return sizes;
 }
 
+// A verdict of a run with one size for all the variables stands only when its
+// certificate is found again with the variables at their own sizes: in the common
+// size's proportions a model with rows of 1e4 passed as having no point.
+// The run's own answer r (scaled by s) is tried first, carried over to those sizes.
+void recheckVerdict(const SdpModule& t, const SdpProblem& p, const SdpLayout& layout,
+                    const RunPlan& plan, const SdpScaling& s, SdpResult r, NlpOutcome& out) {
+  const bool noPoint = out.status == QORDA_STATUS_INFEASIBLE;
+  if (out.rc != QORDA_OK || !(noPoint || out.status == QORDA_STATUS_UNBOUNDED)) return;
+  SdpProblem own = p;
+  const SdpScaling ownScaling = scaleProblem(own, knownSizes(p, &layout, plan.sizes), plan.raise);
+  unscaleResult(s, r);
+  SdpScaling back = ownScaling;  // r in the own sizes' units: the inverse factors
+  for (double& v : back.var) v = 1.0 / v;
+  for (auto& block : back.block)
+    for (double& f : block) f = 1.0 / f;
+  back.cost = 1.0 / back.cost;
+  unscaleResult(back, r);
+  if (noPoint ? xEmpty(t, own, &r) : xRay(t, own, &r)) return;
+  out.rc = QORDA_ERR_NUMERIC;
+  out.status = QORDA_STATUS_UNKNOWN2;
+  out.feasible = false;
+}
+
 // One run of the module over p, read back into out in the model's terms.
 void runForm(Model& m, const SdpModule& t, SdpProblem& p, const SdpLayout* layout,
              const CompactLayout* compact, const RunPlan& plan, NlpOutcome& out) {
@@ -343,12 +365,9 @@ void runForm(Model& m, const SdpModule& t, SdpProblem& p, const SdpLayout* layou
   const std::vector<double> sizes = compact ? plan.sizes : scaledSizes(plan.sizes, *layout, scaling);
   settle(m, t, scaled, r, scaling.cost, sizes, pricesHold(m, pricing, plan.lo, plan.up, sizes),
          !compact && layout->ray, compact != nullptr, out);
-  if (std::getenv("QORDA_SDP_TRACE"))
-    fprintf(stderr, "TRACE form=%s stable=%d raise=%g phase=%d it=%d pobj=%.10g dobj=%.10g perr=%.3g derr=%.3g viol=%.3g cost=%g status=%d rc=%d\n",
-            compact ? "compact" : "x", p.stable, (double)plan.raise, (int)r.phase, r.iterations, r.primalObjective, r.dualObjective,
-            r.primalError, r.dualError, out.x.empty() ? -1.0 : relativeViolation(m, out.x, sizes), scaling.cost, out.status, out.rc);
   if (out.rc == QORDA_ERR_NUMERIC && !compact)
     rayAfterAll(m, t, scaled, scaling, sizes, layout, compact, out);
+  if (!compact && !plan.ownSizes) recheckVerdict(t, p, *layout, plan, scaling, r, out);
   if (progressStops(m)) out.rc = QORDA_ERR_INTERRUPTED;
 }
 
@@ -362,7 +381,7 @@ bool settled(const NlpOutcome& o) {
 }
 
 // A compact run's claim of no point or no bound, which the first form must make too.
-bool compactVerdict(const NlpOutcome& o) {
+bool onlyVerdict(const NlpOutcome& o) {
   return o.rc == QORDA_OK &&
          (o.status == QORDA_STATUS_INFEASIBLE || o.status == QORDA_STATUS_UNBOUNDED);
 }
@@ -416,7 +435,7 @@ void solveSdpRelaxation(Model& m, const std::vector<double>& lo, const std::vect
       common{lo, up, sizes, false, false};
   if (useCompact) {
     runForm(m, *lm.table, q, nullptr, &compact, plain, out);
-    if (settled(out) && !compactVerdict(out)) return;
+    if (settled(out) && !onlyVerdict(out)) return;
   }
   int spent = out.iterations;
   runForm(m, *lm.table, p, &layout, nullptr, plain, out);
@@ -425,7 +444,7 @@ void solveSdpRelaxation(Model& m, const std::vector<double>& lo, const std::vect
   if (!settled(out) && compactBuilt && !useCompact) {
     NlpOutcome other;
     runForm(m, *lm.table, q, nullptr, &compact, plain, other);
-    if (compactVerdict(other)) {
+    if (onlyVerdict(other)) {
       spent += other.iterations;
     } else {
       spent += out.iterations;
