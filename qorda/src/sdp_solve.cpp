@@ -365,7 +365,10 @@ void runForm(Model& m, const SdpModule& t, SdpProblem& p, const SdpLayout* layou
   const std::vector<double> sizes = compact ? plan.sizes : scaledSizes(plan.sizes, *layout, scaling);
   settle(m, t, scaled, r, scaling.cost, sizes, pricesHold(m, pricing, plan.lo, plan.up, sizes),
          !compact && layout->ray, compact != nullptr, out);
-  if (out.rc == QORDA_ERR_NUMERIC && !compact)
+  // Only the first run of the first form looks for a ray after all: with the stable
+  // parameters the normalised run passed a direction of a bounded model (min 1e4 XV,
+  // its matrix [[X11, -5150], [-5150, X22]] tied to XV by rows of 1e18) as a ray.
+  if (out.rc == QORDA_ERR_NUMERIC && !compact && !p.stable && !plan.raise && plan.ownSizes)
     rayAfterAll(m, t, scaled, scaling, sizes, layout, compact, out);
   if (!compact && !plan.ownSizes) recheckVerdict(t, p, *layout, plan, scaling, r, out);
   if (progressStops(m)) out.rc = QORDA_ERR_INTERRUPTED;
