@@ -103,11 +103,13 @@ void reducedCosts(const Model& m, const SdpMultipliers& mu, const std::vector<do
 // its scaled units, where a cost of 1e-8 beside coefficients of 1e11 is lost.
 SdpPricing pricingOf(const Model& m, const SdpMultipliers& mu, const std::vector<double>& x,
                      const std::vector<double>& y, const std::vector<double>& d) {
-  std::vector<double> size(m.nVars, 0.0), one(m.nVars, 0.0);
-  auto addSize = [&](const RowParts& r, double scale) {
-    std::fill(one.begin(), one.end(), 0.0);
-    addGradient(r, x, scale, one);
-    for (int j = 0; j < m.nVars; ++j) size[j] += std::fabs(one[j]);
+  std::vector<double> size(m.nVars, 0.0);
+  auto addSize = [&](const RowParts& r, double scale) {  // the gradient's terms, each apart
+    for (size_t k = 0; k < r.cols.size(); ++k) size[r.cols[k]] += std::fabs(scale * r.coefs[k]);
+    for (const QTerm& t : r.quad) {
+      size[t.a] += std::fabs(scale * t.coef * x[t.b]);
+      size[t.b] += std::fabs(scale * t.coef * x[t.a]);
+    }
   };
   addSize(m.objective, 1.0);
   for (int i = 0; i < m.nCons; ++i)
