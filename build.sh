@@ -10,7 +10,7 @@ packages=(build-essential cmake ninja-build ccache python3 pkg-config
           coinor-libclp-dev coinor-libcbc-dev coinor-libipopt-dev coinor-libcoinutils-dev
           glpk-utils coinor-clp coinor-cbc unixodbc unixodbc-dev libsqliteodbc sqlite3
           postgresql odbc-postgresql
-          libplplot-dev libsdpa-dev sdpa)
+          libplplot-dev libsdpa-dev sdpa python3-cvxopt python3-numpy)
 
 install_missing() {
   local missing=()

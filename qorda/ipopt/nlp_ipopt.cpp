@@ -730,6 +730,14 @@ void mapReturn(Ipopt::SolverReturn r, bool stopped, bool proven, NlpOutcome& o) 
   }
 }
 
+// Set while a run repeats, with the line search, one whose predictor-corrector steps
+// ran into Ipopt's own iteration cap (runs are one at a time, under ipoptMutex).
+bool plainSteps = false;
+
+bool mehrotraSteps(const Model& m) {
+  return !plainSteps && m.convexity == 1 && !m.objective.nonlinear && !m.objective.quad.empty() && rowsLinear(m);
+}
+
 // Every option Ipopt acts on comes from here: its options file is turned off, so that
 // no "ipopt.opt" in the working directory (which a model can write itself) changes the
 // solve or names an output file.
@@ -756,6 +764,13 @@ void configure(Ipopt::IpoptApplication& app, Model& m) {
   // column held at a point where a row's derivatives are infinite (a fractional power
   // at 0) is never stepped over into where the row has no value.
   opt->SetStringValue("fixed_variable_treatment", "make_parameter");
+  // A proven convex quadratic objective over linear rows: Mehrotra's predictor-corrector
+  // steps, made for convex QPs. The line search's steps drifted along flat directions
+  // through bounded columns (a variance over columns of sizes 1e-3 to 1e3 ended at
+  // 1e18, or 0.2 above its optimum), where these stay near the central path.
+  if (mehrotraSteps(m)) opt->SetStringValue("mehrotra_algorithm", "yes");
+  if (const double scale = paramDouble(m, kParObjectiveScale, 0.0); scale > 0.0 && std::isfinite(scale))
+    opt->SetNumericValue("obj_scaling_factor", scale);
   if (paramInt(m, kParDerivatives, 2) == 0)
     opt->SetStringValue("hessian_approximation", "limited-memory");
   // The iteration limit holds for the whole solve: a later start or node gets what the
@@ -901,7 +916,10 @@ void runIpopt(Model& m, const std::vector<double>& lo, const std::vector<double>
   if (scaledDown) *scaledDown = false;
   Ipopt::SmartPtr<Ipopt::IpoptApplication> app = new Ipopt::IpoptApplication(false, false);
   configure(*app, m);
-  if (paramDouble(m, kParRowMargin, 0.0) > 0.0) exactBounds = true;
+  // A polishing run (rows held inward, or the objective scaled to close a proven
+  // optimum's gap) ends at a point within the bounds as Ipopt took them: moved back
+  // within them at the end, the point of a relaxed run broke a budget row by 1.6e-7.
+  if (paramDouble(m, kParRowMargin, 0.0) > 0.0 || paramDouble(m, kParObjectiveScale, 0.0) > 0.0) exactBounds = true;
   if (exactBounds) app->Options()->SetNumericValue("bound_relax_factor", 0.0);
   if (m.cb.log) app->Jnlst()->AddJournal(new LogJournal(m));
   std::istringstream noOptionsFile;
@@ -999,6 +1017,18 @@ void solveLocalIpopt(Model& m, const std::vector<double>& lo, const std::vector<
   const std::vector<double> start = startOffSingularPoints(bases, lo, up, inBox);
   bool scaledDown = false;
   runIpopt(m, lo, up, start, proven, false, out, &scaledDown);
+  // Predictor-corrector steps without a line search may cycle (a weighted square held by
+  // a bound ran 3000 iterations where the line search took 89): such a run, stopped by
+  // Ipopt's own cap rather than the caller's limit, is repeated with the line search.
+  if (out.rc == QORDA_ERR_ITERATION_LIMIT && mehrotraSteps(m) && paramInt(m, kParNlpIterations, -1) < 0 &&
+      paramInt(m, QORDA_PAR_LP_ITERLIM, -1) < 0) {
+    plainSteps = true;
+    NlpOutcome again;
+    runIpopt(m, lo, up, start, proven, false, again, &scaledDown);
+    plainSteps = false;
+    again.iterations += out.iterations;
+    out = std::move(again);
+  }
   if (proven && scaledDown && solvedStatus(out.status) && out.feasible) confirmScaledOptimum(m, lo, up, proven, out);
   if (failedAtStart(out)) {
     NlpOutcome inside;

@@ -20,6 +20,10 @@ constexpr int kLocNlp = 5;
 // so that the point it ends at holds them with no tolerance spent (the global solver's
 // polish; the linear rows a converged run holds but for rounding).
 constexpr int kParRowMargin = 99001;
+// Internal parameter: while above 0, the local solver multiplies the objective by it
+// (its absolute tolerances then fall by as much in the model's units: a variance of
+// 4e-6 met them 1e-3 of itself away from its optimum).
+constexpr int kParObjectiveScale = 99002;
 
 // Result of one local solve.
 struct NlpOutcome {
@@ -69,6 +73,23 @@ bool tightenByLinearRows(const Model& m, std::vector<double>& lo, std::vector<do
 // fractional power reads directly (outside any @IF), where every point of the model lies
 // (nlp_domains.cpp); bounds that would then cross are left as they were.
 void narrowToDomains(Model& m, std::vector<double>& lo, std::vector<double>& up);
+// The free continuous columns of a quadratic model (objective and rows linear or
+// quadratic) that can be held at any value without losing a point of it: each spans a
+// direction that changes no row, no quadratic form and not the objective, checked by
+// the model's own numbers (qp_lineality.cpp). Empty for other models, or one too large.
+std::vector<int> flatColumns(const Model& m, const std::vector<double>& lo, const std::vector<double>& up);
+// A lower bound (minimisation sense) on the optimum of a proven convex quadratic model
+// from the point x and the rows' duals y (signs as for the LP), by Lagrangian duality in
+// the model's own units (its sums kept to twice the precision); size is the sum of the magnitudes
+// of the objective's terms at x. False when no finite bound follows from them.
+bool lagrangianBound(const Model& m, const std::vector<double>& x, const std::vector<double>& y, double& bound,
+                     double& size);
+// Whether every linear and quadratic row holds at x within tolerance (or a share of its
+// own constant) by its own coefficients, each product and sum kept to twice the
+// precision, never against the size the columns reached: at columns of 1e15 that a flat
+// direction left (B = 4.9e15, C = -4.9e15, B + C = 2) the instruction list's sum
+// A + B X + C X rounds A away, and a row off by 0.56 read as held (qp_bound.cpp).
+bool rowsHoldByParts(const Model& m, const std::vector<double>& x, double tolerance);
 // Integer columns, special ordered, cardinality and semicontinuous sets by depth-first
 // branch and bound over local solves.
 int solveMinlp(Model& m, bool proven, int& status);

@@ -69,7 +69,7 @@ bool reducesToNothing(Dense& d, const std::vector<Dense>& kept, double scale) {
 }  // namespace
 
 std::vector<int> impliedEqualities(const Model& m, const std::vector<double>& lo,
-                                   const std::vector<double>& up) {
+                                   const std::vector<double>& up, bool always) {
   std::vector<int> position(static_cast<std::size_t>(m.nVars), -1);
   std::size_t width = 0;
   for (int j = 0; j < m.nVars; ++j)
@@ -83,7 +83,7 @@ std::vector<int> impliedEqualities(const Model& m, const std::vector<double>& lo
     if (m.rows[i].linear()) linearRows.push_back(i);
   }
   std::vector<int> implied;
-  if (equalities <= width || linearRows.size() * std::max<std::size_t>(width, 1) > kMaxCells)
+  if ((equalities <= width && !always) || linearRows.size() * std::max<std::size_t>(width, 1) > kMaxCells)
     return implied;
   std::vector<Dense> kept;
   for (int i : linearRows) {

@@ -19,6 +19,10 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <numeric>
+#include <optional>
+
+#include "near_fraction.h"
 
 #include "gop_ray_exact.h"
 #include "nlp.h"
@@ -231,19 +235,33 @@ struct Coordinates {
   double entry(int v, size_t q) const { return (*basis)[static_cast<size_t>(v) * n + q]; }
 };
 
-// Adds coef times model column j's step, in LP variables, to dense.
-void addColumn(const Coordinates& c, int j, double coef, std::vector<double>& dense) {
+// Adds coef times model column j's step, in LP variables, to dense, and the sizes of
+// those products to size (when given).
+void addColumn(const Coordinates& c, int j, double coef, std::vector<double>& dense,
+               std::vector<double>* size = nullptr) {
   if (const int q = c.quadAt[static_cast<size_t>(j)]; q >= 0) {
-    for (int v = 0; v < c.k; ++v) dense[static_cast<size_t>(v)] += coef * c.entry(v, static_cast<size_t>(q));
+    for (int v = 0; v < c.k; ++v) {
+      const double p = coef * c.entry(v, static_cast<size_t>(q));
+      dense[static_cast<size_t>(v)] += p;
+      if (size) (*size)[static_cast<size_t>(v)] += std::fabs(p);
+    }
   } else if (const int v = c.freeVar[static_cast<size_t>(j)]; v >= 0) {
     dense[static_cast<size_t>(v)] += coef;
+    if (size) (*size)[static_cast<size_t>(v)] += std::fabs(coef);
   }
 }
 
-Terms termsOf(const std::vector<double>& dense) {
+// The nonzero entries of dense; with size, an entry within kRateShare of the products
+// it sums is rounding and left out: a row flat along a null direction ((1, 1, 1) / sqrt
+// 3 against X3 - X1) sums to 1e-17, which the LP's scaling of each row to a largest
+// entry of 1 would turn into a row that stops the ray.
+Terms termsOf(const std::vector<double>& dense, const std::vector<double>* size = nullptr) {
   Terms t;
-  for (size_t v = 0; v < dense.size(); ++v)
-    if (dense[v] != 0.0 && std::isfinite(dense[v])) t.emplace_back(static_cast<int>(v), Rational(dense[v]));
+  for (size_t v = 0; v < dense.size(); ++v) {
+    if (dense[v] == 0.0 || !std::isfinite(dense[v])) continue;
+    if (size && std::fabs(dense[v]) <= kRateShare * (*size)[v]) continue;
+    t.emplace_back(static_cast<int>(v), Rational(dense[v]));
+  }
   return t;
 }
 
@@ -259,9 +277,9 @@ DirectionLp lpOf(const Model& m, const Coordinates& c) {
   for (int i = 0; i < m.nCons; ++i) {
     const RowParts& r = m.rows[static_cast<size_t>(i)];
     if (m.rowType[static_cast<size_t>(i)] == 'N') continue;
-    std::vector<double> dense(static_cast<size_t>(nv), 0.0);
-    for (size_t t = 0; t < r.cols.size(); ++t) addColumn(c, r.cols[t], r.coefs[t], dense);
-    if (Terms t = termsOf(dense); !t.empty())
+    std::vector<double> dense(static_cast<size_t>(nv), 0.0), size(static_cast<size_t>(nv), 0.0);
+    for (size_t t = 0; t < r.cols.size(); ++t) addColumn(c, r.cols[t], r.coefs[t], dense, &size);
+    if (Terms t = termsOf(dense, &size); !t.empty())
       lp.rows.push_back({std::move(t), m.rowType[static_cast<size_t>(i)]});
   }
   // A quadratic column's bounds are rows of the LP: its step of their sign.
@@ -395,7 +413,10 @@ bool fallsPastRounding(const Model& m, const Coordinates& c, const DirectionLp& 
 
 }  // namespace
 
-FlatRay flatRay(const Model& m, const std::vector<double>& base) {
+namespace {
+
+// The flat ray's direction in d when one is found (see flatRay).
+FlatRay rayDirection(const Model& m, const std::vector<double>& base, std::vector<double>& d) {
   if (base.size() != static_cast<size_t>(m.nVars) || m.objective.nonlinear) return FlatRay::kUnknown;
   for (const RowParts& r : m.rows)
     if (r.nonlinear) return FlatRay::kUnknown;
@@ -421,10 +442,70 @@ FlatRay flatRay(const Model& m, const std::vector<double>& base) {
   const std::vector<double> z = gop::rays::solveDirectionLp(lp, solved);
   if (!solved) return FlatRay::kUnknown;
   if (z.empty() || !fallsPastRounding(m, c, lp, z)) return FlatRay::kNone;
-  const std::vector<double> d = stepsOf(m, c, z);
+  d = stepsOf(m, c, z);
   double rate = 0.0;
   if (!keepsModel(m, d, rate) || !fallsAlong(m, base, d, rate)) return FlatRay::kUnknown;
   return FlatRay::kFound;
+}
+
+
+// Largest denominator of an integer column's step, as a share of the largest such step,
+// and of their common multiple: a ray through whole points moves its integer columns by
+// simple ratios (X = Y, 2 X = 3 Y).
+constexpr std::int64_t kMaxStepDenominator = 1000;
+constexpr std::int64_t kMaxStepMultiple = 1000000;
+
+// d scaled so that every integer column's step is a whole number; false when the steps'
+// ratios are not simple fractions.
+bool wholeSteps(const Model& m, std::vector<double>& d) {
+  double most = 0.0;
+  for (int j = 0; j < m.nVars; ++j)
+    if (isIntegerType(m.varType[j])) most = std::max(most, std::fabs(d[static_cast<size_t>(j)]));
+  if (most == 0.0) return true;
+  std::int64_t multiple = 1;
+  std::vector<Fraction> step(d.size());
+  for (int j = 0; j < m.nVars; ++j) {
+    if (!isIntegerType(m.varType[j]) || d[static_cast<size_t>(j)] == 0.0) continue;
+    const double v = d[static_cast<size_t>(j)] / most;
+    const std::optional<Fraction> f = nearFraction(v, kMaxStepDenominator, 1e-9 * std::fabs(v));
+    if (!f) return false;
+    step[static_cast<size_t>(j)] = *f;
+    multiple = std::lcm(multiple, f->den);
+    if (multiple > kMaxStepMultiple) return false;
+  }
+  const double factor = static_cast<double>(multiple) / most;
+  for (int j = 0; j < m.nVars; ++j) {
+    double& v = d[static_cast<size_t>(j)];
+    if (!isIntegerType(m.varType[j]) || v == 0.0) {
+      v *= factor;
+      continue;
+    }
+    const Fraction& f = step[static_cast<size_t>(j)];
+    v = static_cast<double>(f.num * (multiple / f.den));
+  }
+  return true;
+}
+
+}  // namespace
+
+FlatRay flatRay(const Model& m, const std::vector<double>& base) {
+  std::vector<double> d;
+  return rayDirection(m, base, d);
+}
+
+bool wholeFlatRay(const Model& m, const std::vector<double>& base, std::vector<double>& x, double& value) {
+  std::vector<double> d;
+  if (rayDirection(m, base, d) != FlatRay::kFound || !wholeSteps(m, d)) return false;
+  double rate = 0.0, f0 = 0.0;
+  if (!keepsModel(m, d, rate) || !fallsAlong(m, base, d, rate) || !listValue(m, base, f0)) return false;
+  // Far enough along that the objective lies below the base's by its own size (at least
+  // 1), a whole number of steps.
+  const double t = std::ceil(std::max(1.0, std::fabs(f0)) / -rate);
+  x = base;
+  for (size_t j = 0; j < x.size(); ++j) x[j] += t * d[j];
+  if (!listValue(m, x, value)) return false;
+  value *= m.objSense;
+  return true;
 }
 
 }  // namespace qorda

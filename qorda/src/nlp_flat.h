@@ -20,6 +20,11 @@ enum class FlatRay {
 // The flat rays of m (objective and rows linear or convex quadratic in their sense, as
 // the convexity proof shows them) from base, a point holding every row and bound.
 FlatRay flatRay(const Model& m, const std::vector<double>& base);
+// A flat ray from base (a point holding every row and bound, its integer columns whole)
+// whose steps move the integer columns by whole numbers: a point x far along it, of
+// objective value (model sense), every point base + t d with t whole holding the model.
+// False when no such ray is found.
+bool wholeFlatRay(const Model& m, const std::vector<double>& base, std::vector<double>& x, double& value);
 
 }  // namespace qorda
 

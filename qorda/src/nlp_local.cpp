@@ -91,11 +91,12 @@ class ZeroProductsFolded {
 
 // The equality rows that the other linear equality rows imply (nlp_dependent.h) made
 // one-sided while it lives, so that the local solver, which refuses more equations than
-// free columns, runs; their type comes back after.
+// free columns, runs, and its multipliers have one value (a one-sided row has a slack
+// of its own); their type comes back after.
 class ImpliedRowsOneSided {
  public:
-  ImpliedRowsOneSided(Model& m, const std::vector<double>& lo, const std::vector<double>& up)
-      : m_(m), rows_(impliedEqualities(m, lo, up)) {
+  ImpliedRowsOneSided(Model& m, const std::vector<double>& lo, const std::vector<double>& up, bool always)
+      : m_(m), rows_(impliedEqualities(m, lo, up, always)) {
     for (int i : rows_) m_.rowType[i] = 'L';
   }
   ~ImpliedRowsOneSided() {
@@ -143,15 +144,33 @@ std::vector<double> movedStart(std::mt19937& gen, const std::vector<double>& x0,
   return x;
 }
 
+// The box with the free columns along which a proven convex quadratic model does not
+// change held at their start (flatColumns): the interior-point method's system is
+// singular along them, and its iterates drifted to 1e15 there.
+void holdFlatColumns(const Model& m, bool proven, const std::vector<double>& x0,
+                     std::vector<double>& lo, std::vector<double>& up) {
+  if (!proven || m.convexity != 1) return;
+  for (const int j : flatColumns(m, lo, up)) {
+    const std::size_t js = static_cast<std::size_t>(j);
+    const double v = js < x0.size() && std::isfinite(x0[js]) ? x0[js] : 0.0;
+    lo[js] = up[js] = v;
+  }
+}
+
 }  // namespace
 
-void solveLocal(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+void solveLocal(Model& m, const std::vector<double>& boxLo, const std::vector<double>& boxUp,
                 const std::vector<double>& x0, bool proven, NlpOutcome& out) {
   const LoadedModule<NlpModule>& lm =
       loadedModule<NlpModule>(kNlpModuleFile, kNlpModuleEntry, kNlpModuleVersion, complete);
   if (lm.table) {
+    std::vector<double> lo = boxLo, up = boxUp;
+    holdFlatColumns(m, proven, x0, lo, up);
     ZeroProductsFolded folded(m);
-    ImpliedRowsOneSided oneSided(m, lo, up);
+    // A proven model's optimum is one only by multipliers the run can settle: a
+    // budget row written twice leaves them no single value, and the run ended at a
+    // point no test passed.
+    ImpliedRowsOneSided oneSided(m, lo, up, proven && m.convexity == 1);
     lm.table->solveLocal(m, lo, up, x0, proven, out);
     // A start without a value gives no run at all: a few nearby starts are tried, and
     // the first that ends with a value (or is stopped by a limit) replaces it.

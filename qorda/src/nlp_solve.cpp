@@ -325,7 +325,8 @@ namespace {
 // locally infeasible) is followed by a run with the objective set aside from the start.
 // A point it finds may start a ray along which the model runs off; else it is the
 // outcome, a feasible point and no more.
-void pointOfRows(Model& m, const std::vector<double>& lo, const std::vector<double>& up, NlpOutcome& best) {
+void pointOfRows(Model& m, const std::vector<double>& lo, const std::vector<double>& up, NlpOutcome& best,
+                 bool proven) {
   if (best.status == QORDA_STATUS_INFEASIBLE) return;  // proven: no point to find
   NlpOutcome found;
   {
@@ -335,6 +336,16 @@ void pointOfRows(Model& m, const std::vector<double>& lo, const std::vector<doub
   double value = 0.0;
   if (!found.feasible || !objectiveAt(m, found.x, value)) return;
   found.iterations += best.iterations;
+  // A proven model's objective run again from the point: its optimum is global.
+  if (proven) {
+    NlpOutcome again;
+    solveLocal(m, lo, up, found.x, true, again);
+    if (again.feasible && (solvedStatus(again.status) || again.status == QORDA_STATUS_UNBOUNDED)) {
+      again.iterations += found.iterations;
+      best = std::move(again);
+      return;
+    }
+  }
   found.status = QORDA_STATUS_FEASIBLE;
   found.rc = QORDA_OK;
   found.objective = value;
@@ -363,6 +374,78 @@ void settleFlatRays(const Model& m, NlpOutcome& o) {
   } else if (ray == FlatRay::kUnknown && solvedStatus(o.status)) {
     o.status = QORDA_STATUS_LOCAL_OPT;
   }
+}
+
+// A proven optimum stands within this share of the Lagrangian bound: of the larger of
+// the two, or of the objective's constant where that is larger (a square of a sum whose
+// least value is 0 expands to a constant of 2.4 that cancels there). Never of the size
+// of the objective's terms at the point: at a point that drifted to 1e8 along a flat
+// direction they are 1e12, and would excuse anything.
+constexpr double kClaimShare = 1e-7;
+// Violation of a row, by its own coefficients, that a claimed optimum may show (the
+// local solver's feasibility tolerance).
+constexpr double kClaimRowTolerance = 1e-6;
+
+// The objective's scale held for a local solve while it lives (kParObjectiveScale).
+class ObjectiveScaled {
+ public:
+  ObjectiveScaled(Model& m, double scale) : m_(m) { m.params[kParObjectiveScale] = ParamValue{false, 0, scale}; }
+  ~ObjectiveScaled() { m_.params.erase(kParObjectiveScale); }
+  ObjectiveScaled(const ObjectiveScaled&) = delete;
+  ObjectiveScaled& operator=(const ObjectiveScaled&) = delete;
+
+ private:
+  Model& m_;
+};
+
+// Whether o's objective lies within the claim's share of the Lagrangian bound from its
+// duals; bound gets that bound (minimisation sense), found tells whether there is one.
+bool nearBound(const Model& m, const NlpOutcome& o, double& bound, bool& found) {
+  double size = 0.0;
+  found = lagrangianBound(m, o.x, o.y, bound, size);
+  if (!found || !rowsHoldByParts(m, o.x, kClaimRowTolerance)) return false;
+  const double f = m.objSense * o.objective;
+  (void)size;
+  const double tol = kClaimShare * std::max({std::fabs(f), std::fabs(bound), std::fabs(m.objective.constant)});
+  // A point below the bound by more than that breaks its rows by more than the claim
+  // allows.
+  return std::fabs(f - bound) <= tol;
+}
+
+// A proven convex quadratic model's optimum is claimed only within kClaimShare of a
+// bound its multipliers give (the local solver's absolute tolerances let a portfolio's
+// variance of 4e-6 end 1e-3 of itself high). One that is not is solved again from its
+// point with the objective scaled to a size of 1; when that does not close the gap
+// either, the point is reported as feasible. The bound is kept with the solution either
+// way (a bound, whatever the point). A model the bound cannot be formed for (free
+// columns the multipliers leave a slope in) keeps its status; a point whose rows break
+// by their own coefficients is no answer.
+void settleBound(Model& m, const std::vector<double>& lo, const std::vector<double>& up, NlpOutcome& o,
+                 double& bound, bool& found) {
+  found = false;
+  if (m.convexity != 1 || !solvedStatus(o.status) || !o.feasible || !modelQuadratic(m)) return;
+  if (!rowsHoldByParts(m, o.x, kClaimRowTolerance)) {
+    o.feasible = false;
+    o.status = QORDA_STATUS_UNKNOWN2;
+    return;
+  }
+  if (nearBound(m, o, bound, found)) return;
+  const double size = std::fabs(o.objective);
+  NlpOutcome again;
+  {
+    ObjectiveScaled scaled(m, size > 0.0 ? 1.0 / size : 1.0);
+    solveLocal(m, lo, up, o.x, true, again);
+  }
+  again.iterations += o.iterations;
+  double second = 0.0;
+  bool foundAgain = false;
+  if (solvedStatus(again.status) && again.feasible && nearBound(m, again, second, foundAgain)) {
+    o = std::move(again);
+    bound = second;
+    return;
+  }
+  if (foundAgain) bound = std::max(bound, second);
+  o.status = QORDA_STATUS_FEASIBLE;
 }
 
 // A proven convex model with quadratic rows that a flat ray leaves without end is
@@ -442,8 +525,12 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
   // a valley, its slope 3e-4 under Ipopt's tolerance at the later point) is none.
   if (proven && solvedStatus(best.status) && beneath(m, lowest, best)) best = std::move(lowest);
   proveRay(m, best);
+  // The LPs before the local solve found no proof that the rows have no point (for
+  // linear rows they found one): the local solver's verdict on a proven model is then
+  // its own, which columns of sizes 1e-4 to 1e6 and a quadratic row made wrong.
+  if (proven && best.status == QORDA_STATUS_INFEASIBLE) best.status = QORDA_STATUS_LOCAL_INFEAS;
   if (!best.feasible && best.rc != QORDA_ERR_INTERRUPTED && !limitReached(m, best.rc))
-    pointOfRows(m, lo, up, best);
+    pointOfRows(m, lo, up, best, proven);
   // A local solve stops once a feasible iterate passes -1e30; when intervals bound the
   // objective over the column bounds that only shows a point (-X^3 over [0, 1e11] has
   // its minimum -1e33 there), not that the model runs off.
@@ -453,7 +540,12 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
   if (solvedStatus(best.status) && best.feasible && fallsFartherOut(m, best.x))
     best.status = QORDA_STATUS_FEASIBLE;
   if (proven) settleFlatRays(m, best);
+  double bound = 0.0;
+  bool bounded = false;
+  if (proven) settleBound(m, lo, up, best, bound, bounded);
   storeLp(m, best);
+  m.sol.haveGopBound = bounded;
+  m.sol.gopBound = bounded ? m.objSense * bound : 0.0;
   m.sol.barrierIters = m.progress.iterations;  // every start's iterations
   m.sol.bestStart = starts > 1 && best.feasible ? bestStart : 0;
   status = best.status;
@@ -929,6 +1021,15 @@ int searchMinlp(Model& m, bool proven, int& status, const NodeSolve& relax) {
   if (!s.unbounded && !s.interrupted &&
       rayFrom(m, found ? s.best : startPoint(m, m.lower, m.upper), found,
               open.empty() && !s.incomplete, found ? m.objSense * s.incumbent : 0.0, rayPoint, rayValue)) {
+    s.unbounded = true;
+    s.best = std::move(rayPoint);
+    s.incumbent = m.objSense * rayValue;
+  }
+  // A proven convex quadratic model falls without end along a flat ray through whole
+  // points from its incumbent when one exists: MIN = (X - Y)^2 - 1e-6 X over integers
+  // has no optimum, whatever the search settled.
+  if (proven && m.convexity == 1 && found && !s.unbounded && !s.interrupted &&
+      wholeFlatRay(m, s.best, rayPoint, rayValue)) {
     s.unbounded = true;
     s.best = std::move(rayPoint);
     s.incumbent = m.objSense * rayValue;

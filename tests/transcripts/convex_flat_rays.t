@@ -59,14 +59,14 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN      7041.273         0.000
-        100    OPTIMAL        -0.039         0.000
+          1    UNKNOWN    451462.410         0.000
+       6017    OPTIMAL        -0.039         0.000
  
   Global optimal solution found.
   Objective value:                            -0.3890450E-01
-  Infeasibilities:                             0.0000000
-  Total solver iterations:                           100
-  Elapsed runtime seconds:                          0.17
+  Infeasibilities:                             0.7421034E-08
+  Total solver iterations:                          6017
+  Elapsed runtime seconds:                          4.63
   Model is convex quadratic
  
 : 
@@ -115,14 +115,14 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN         2.653         0.000
-          6    OPTIMAL         4.000         0.000
+          1    UNKNOWN       -16.635         0.000
+          7    OPTIMAL         4.000         0.000
  
   Global optimal solution found.
   Objective value:                              4.000000
-  Infeasibilities:                             0.1986364E-07
-  Total solver iterations:                             6
-  Elapsed runtime seconds:                          0.01
+  Infeasibilities:                             0.1998500E-07
+  Total solver iterations:                             7
+  Elapsed runtime seconds:                          0.04
   Model is convex quadratic
  
 : 
@@ -221,14 +221,14 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN     5.259e+14         0.000
-       3018    OPTIMAL         0.202         0.000
+          1    UNKNOWN         0.260         0.100
+       3006    OPTIMAL         0.202         0.000
  
   Global optimal solution found.
   Objective value:                             0.2017972
   Infeasibilities:                             0.0000000
-  Total solver iterations:                          3018
-  Elapsed runtime seconds:                          4.55
+  Total solver iterations:                          3006
+  Elapsed runtime seconds:                          1.87
   Model is convex quadratic
  
 : 
@@ -259,14 +259,14 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN         0.065         0.000
-          7    OPTIMAL         0.070         0.000
+          1    UNKNOWN         0.070         0.000
+          2    OPTIMAL         0.070         0.000
  
   Global optimal solution found.
   Objective value:                             0.7000000E-01
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.01
+  Total solver iterations:                             2
+  Elapsed runtime seconds:                          0.03
   Model is convex quadratic
  
 : 

@@ -246,14 +246,14 @@
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN         7.447         0.000
-          9    OPTIMAL         5.446         0.000
+          1    UNKNOWN        12.605         1.547
+          7    OPTIMAL         5.446         0.000
  
   Global optimal solution found.
   Objective value:                              5.446250
-  Infeasibilities:                             0.4978453E-07
-  Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.06
+  Infeasibilities:                             0.4997630E-07
+  Total solver iterations:                             7
+  Elapsed runtime seconds:                          0.04
   Model is convex quadratic
  
   Model Class:                                        QP
@@ -302,8 +302,8 @@
  
                                      Row    Slack or Surplus      Dual Price
                                 VARIANCE        5.446250           -1.000000
-                                  BUDGET      -0.9953179E-08        7.875001
-                                   YIELD      -0.4978453E-07       -3.225000
+                                  BUDGET      -0.9994850E-08        7.875001
+                                   YIELD      -0.4997630E-07       -3.225000
  
 : 
 === hours_study: a CALC script that solves in a loop and writes a table

@@ -82,14 +82,14 @@ End
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN         2.886         0.000
+          1    UNKNOWN        16.964         0.000
           7    OPTIMAL         2.500         0.000
  
   Global optimal solution found.
   Objective value:                              2.500000
-  Infeasibilities:                             0.9818182E-08
+  Infeasibilities:                             0.9980000E-08
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.03
   Model is convex quadratic
  
 :  Loading MPS file ...
@@ -116,12 +116,12 @@ End
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN         2.886         0.000
+          1    UNKNOWN        16.964         0.000
           7    OPTIMAL         2.500         0.000
  
   Global optimal solution found.
   Objective value:                              2.500000
-  Infeasibilities:                             0.9818182E-08
+  Infeasibilities:                             0.9980000E-08
   Total solver iterations:                             7
   Elapsed runtime seconds:                          0.01
   Model is convex quadratic
@@ -142,14 +142,14 @@ End
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN         2.886         0.000
+          1    UNKNOWN        16.964         0.000
           7    OPTIMAL         2.500         0.000
  
   Global optimal solution found.
   Objective value:                              2.500000
-  Infeasibilities:                             0.9818182E-08
+  Infeasibilities:                             0.9980000E-08
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.00
   Model is convex quadratic
  
 :  Loading LP format file ...
@@ -168,14 +168,14 @@ End
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN         2.886         0.000
+          1    UNKNOWN        16.964         0.000
           7    OPTIMAL         2.500         0.000
  
   Global optimal solution found.
   Objective value:                              2.500000
-  Infeasibilities:                             0.9818182E-08
+  Infeasibilities:                             0.9980000E-08
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.00
   Model is convex quadratic
  
 : 

@@ -416,7 +416,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               2
   Total solver iterations:                            30
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.04
  
 : ? ? ? :   Compiling model ...
  Structural analysis, pass 1 ...
@@ -426,14 +426,14 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-          7       1       0    OPTIMAL         0.500         0.500
+          6       1       0    OPTIMAL         0.500         0.500
  
   Global optimal solution found.
   Objective value:                             0.5000000
   Objective bound:                             0.5000000
-  Infeasibilities:                             0.9909091E-08
+  Infeasibilities:                             0.9990000E-08
   Extended solver steps:                               0
-  Total solver iterations:                             7
+  Total solver iterations:                             6
   Elapsed runtime seconds:                          0.01
   Model is convex quadratic
  
@@ -445,7 +445,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         26       4       0    OPTIMAL         1.250         1.250
+         24       4       0    OPTIMAL         1.250         1.250
  
  Running dual solver...
   Global optimal solution found.
@@ -453,8 +453,8 @@ QUIT
   Objective bound:                              1.250000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                            26
-  Elapsed runtime seconds:                          0.03
+  Total solver iterations:                            24
+  Elapsed runtime seconds:                          0.04
   Model is convex quadratic
  
 : 

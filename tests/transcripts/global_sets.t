@@ -95,8 +95,8 @@ QUIT
   Objective bound:                              1.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               5
-  Total solver iterations:                            40
-  Elapsed runtime seconds:                          0.10
+  Total solver iterations:                            47
+  Elapsed runtime seconds:                          0.13
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
@@ -267,10 +267,10 @@ QUIT
 :   Global optimal solution found.
   Objective value:                              2.500000
   Objective bound:                              2.500000
-  Infeasibilities:                             0.4954403E-07
+  Infeasibilities:                             0.4995102E-07
   Extended solver steps:                               1
-  Total solver iterations:                            19
-  Elapsed runtime seconds:                          0.17
+  Total solver iterations:                            15
+  Elapsed runtime seconds:                          0.07
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
@@ -291,8 +291,8 @@ QUIT
  
                                      Row    Slack or Surplus      Dual Price
                                        1        2.500000            1.000000
-                                      AT      -0.1981550E-07       -1.000000
-                                     VAL      -0.4954403E-07        1.000000
+                                      AT      -0.1998065E-07       -1.000000
+                                     VAL      -0.4995102E-07        1.000000
                                      ONE       0.0000000            2.000000
  
 : 
@@ -411,10 +411,10 @@ QUIT
 :   Global optimal solution found.
   Objective value:                              20.00000
   Objective bound:                              20.00000
-  Infeasibilities:                             0.9955567E-08
+  Infeasibilities:                             0.9994999E-08
   Extended solver steps:                               3
-  Total solver iterations:                            32
-  Elapsed runtime seconds:                          1.15
+  Total solver iterations:                            27
+  Elapsed runtime seconds:                          0.08
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
@@ -423,7 +423,7 @@ QUIT
  
                                      Row    Slack or Surplus      Dual Price
                                        1        20.00000            1.000000
-                                       2      -0.9955567E-08        2.000000
+                                       2      -0.9994999E-08        2.000000
  
 : 
 === a requirement out of reach of one column proven infeasible

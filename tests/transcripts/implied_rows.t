@@ -94,16 +94,16 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN         0.647         0.009
-          7    OPTIMAL         0.640         0.000
+          1    UNKNOWN         0.796         0.284
+          6    OPTIMAL         0.640         0.000
  
   Computing duals, step 1...
   Computing duals, step 2...
   Global optimal solution found.
   Objective value:                             0.6400000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.23
+  Total solver iterations:                             6
+  Elapsed runtime seconds:                          0.06
   Model is convex quadratic
  
 : 

@@ -26,7 +26,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         38       6       0    OPTIMAL        54.000        54.000
+         40       6       0    OPTIMAL        54.000        54.000
  
  Running dual solver...
   Global optimal solution found.
@@ -34,8 +34,8 @@ QUIT
   Objective bound:                              54.00000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               5
-  Total solver iterations:                            46
-  Elapsed runtime seconds:                          0.22
+  Total solver iterations:                            45
+  Elapsed runtime seconds:                          0.10
   Model is convex quadratic
  
 :   Global optimal solution found.
@@ -43,8 +43,8 @@ QUIT
   Objective bound:                              54.00000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               5
-  Total solver iterations:                            46
-  Elapsed runtime seconds:                          0.23
+  Total solver iterations:                            45
+  Elapsed runtime seconds:                          0.10
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
@@ -178,15 +178,15 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-         27       4       0    OPTIMAL   -1.000e+307   -1.000e+307
-         37       4       0    OPTIMAL       159.000   -1.000e+307
+         26       4       0    OPTIMAL   -1.000e+307   -1.000e+307
+         36       4       0    OPTIMAL       159.000   -1.000e+307
  
   Global optimal solution found.
   Objective value:                              159.0000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                            37
-  Elapsed runtime seconds:                          0.06
+  Total solver iterations:                            36
+  Elapsed runtime seconds:                          0.10
  
   Expected value of:
      Objective (EV):                                         159.0000

@@ -42,13 +42,13 @@ QUIT
   Objective value:                              2.828427
   Infeasibilities:                             0.9871435E-08
   Total solver iterations:                            43
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.05
  
 :   Local optimal solution found.
   Objective value:                              2.828427
   Infeasibilities:                             0.9871435E-08
   Total solver iterations:                            43
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.05
  
                                 Variable           Value        Reduced Cost
                                    W( 1)       0.0000000           0.0000000
@@ -61,20 +61,20 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN         1.221         0.000
-         18    OPTIMAL         1.000         0.000
+          1    UNKNOWN        10.943         0.100
+         14    OPTIMAL         1.000         0.000
  
   Global optimal solution found.
   Objective value:                              1.000000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            18
+  Total solver iterations:                            14
   Elapsed runtime seconds:                          0.01
   Model is convex quadratic
  
 :   Global optimal solution found.
   Objective value:                              1.000000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            18
+  Total solver iterations:                            14
   Elapsed runtime seconds:                          0.01
   Model is convex quadratic
  
@@ -85,7 +85,7 @@ QUIT
 :   Global optimal solution found.
   Objective value:                              1.000000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            18
+  Total solver iterations:                            14
   Elapsed runtime seconds:                          0.01
   Model is convex quadratic
  

@@ -303,7 +303,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         12       4       0    OPTIMAL         0.000         0.000
+         11       4       0    OPTIMAL         0.000         0.000
  
  Running dual solver...
   Global optimal solution found.
@@ -311,8 +311,8 @@ QUIT
   Objective bound:                             0.0000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                            18
-  Elapsed runtime seconds:                          0.10
+  Total solver iterations:                            20
+  Elapsed runtime seconds:                          0.06
   Model is convex quadratic
  
 : 

@@ -32,21 +32,21 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN         0.002         0.000
+          1    UNKNOWN         0.001         0.100
           5    OPTIMAL         0.000         0.000
  
   Global optimal solution found.
   Objective value:                             0.0000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             5
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.05
   Model is convex quadratic
  
 :   Global optimal solution found.
   Objective value:                             0.0000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             5
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.05
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
@@ -66,20 +66,20 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN         9.074         0.006
-         10    OPTIMAL         9.000         0.000
+          1    UNKNOWN        16.316         0.100
+          7    OPTIMAL         9.000         0.000
  
   Global optimal solution found.
   Objective value:                              9.000000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            10
+  Total solver iterations:                             7
   Elapsed runtime seconds:                          0.01
   Model is convex quadratic
  
 :   Global optimal solution found.
   Objective value:                              9.000000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            10
+  Total solver iterations:                             7
   Elapsed runtime seconds:                          0.01
   Model is convex quadratic
  

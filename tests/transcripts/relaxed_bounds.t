@@ -42,15 +42,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-          7       1       0    OPTIMAL         0.250         0.250
+          5       1       0    OPTIMAL         0.250         0.250
  
   Global optimal solution found.
   Objective value:                             0.2500000
   Objective bound:                             0.2500000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.02
+  Total solver iterations:                             5
+  Elapsed runtime seconds:                          0.05
   Model is convex quadratic
  
 :  
@@ -64,13 +64,13 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN         1.863         0.000
-          7    OPTIMAL         0.250         0.000
+          1    UNKNOWN         0.434         0.000
+          5    OPTIMAL         0.250         0.000
  
   Global optimal solution found.
   Objective value:                             0.2500000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             7
+  Total solver iterations:                             5
   Elapsed runtime seconds:                          0.01
   Model is convex quadratic
  
@@ -94,6 +94,6 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                            16
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.02
  
 : 

@@ -263,14 +263,14 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN     1.260e+17         0.000
-         75    OPTIMAL         0.000         0.000
+          1    UNKNOWN      7805.347         0.100
+         15    OPTIMAL         0.000         0.000
  
   Global optimal solution found.
   Objective value:                             0.0000000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            75
-  Elapsed runtime seconds:                          0.03
+  Total solver iterations:                            15
+  Elapsed runtime seconds:                          0.07
   Model is convex quadratic
  
 : 

@@ -46,50 +46,50 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN         0.043         0.033
-          6    OPTIMAL         0.041         0.000
+          1    UNKNOWN         1.605         0.000
+         13    OPTIMAL         0.041         0.000
  
   Global optimal solution found.
-  Objective value:                             0.4129279E-01
-  Infeasibilities:                             0.9933803E-08
-  Total solver iterations:                             6
-  Elapsed runtime seconds:                          0.02
+  Objective value:                             0.4129280E-01
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                            13
+  Elapsed runtime seconds:                          0.05
   Model is convex quadratic
  
 :   Global optimal solution found.
-  Objective value:                             0.4129279E-01
-  Infeasibilities:                             0.9933803E-08
-  Total solver iterations:                             6
-  Elapsed runtime seconds:                          0.02
+  Objective value:                             0.4129280E-01
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                            13
+  Elapsed runtime seconds:                          0.05
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
                                 W( GOLD)       0.1747735           0.0000000
-                                W( BOND)      -0.1718168           0.0000000
-                                W( TECH)       0.5318644           0.0000000
+                                W( BOND)      -0.1718170           0.0000000
+                                W( TECH)       0.5318645           0.0000000
                                 W( UTIL)       0.4651789           0.0000000
  
 :   Global optimal solution found.
-  Objective value:                             0.4129279E-01
-  Infeasibilities:                             0.9933803E-08
-  Total solver iterations:                             6
-  Elapsed runtime seconds:                          0.02
+  Objective value:                             0.4129280E-01
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                            13
+  Elapsed runtime seconds:                          0.05
   Model is convex quadratic
  
  
                                      Row    Slack or Surplus      Dual Price
-                                  BUDGET       0.0000000           0.5474506E-01
+                                  BUDGET       0.0000000           0.5474507E-01
  
 :   Global optimal solution found.
-  Objective value:                             0.4129279E-01
-  Infeasibilities:                             0.9933803E-08
-  Total solver iterations:                             6
-  Elapsed runtime seconds:                          0.02
+  Objective value:                             0.4129280E-01
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                            13
+  Elapsed runtime seconds:                          0.05
   Model is convex quadratic
  
  
                                      Row    Slack or Surplus      Dual Price
-                                  RETURN      -0.9933803E-08       -1.373307
+                                  RETURN       0.0000000           -1.373307
  
 : 
 === economic dispatch with quadratic fuel costs: equal incremental costs, then U2 at its cap (lambda by hand: 9.148263 gives 393.1698 334.6038 122.2264, cost 8194.356; at 1150 MW U2 = 400, lambda 9.701786, cost 11012.06, U2 short of lambda by 0.299786)
@@ -132,20 +132,20 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN      8202.794         0.000
-         10    OPTIMAL      8194.356         0.000
+          1    UNKNOWN      8198.681         0.000
+          7    OPTIMAL      8194.356         0.000
  
   Global optimal solution found.
   Objective value:                              8194.356
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            10
+  Total solver iterations:                             7
   Elapsed runtime seconds:                          0.04
   Model is convex quadratic
  
 :   Global optimal solution found.
   Objective value:                              8194.356
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            10
+  Total solver iterations:                             7
   Elapsed runtime seconds:                          0.04
   Model is convex quadratic
  
@@ -164,21 +164,21 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN     11018.220         0.000
+          1    UNKNOWN     10422.520        63.932
          16    OPTIMAL     11012.061         0.000
  
   Global optimal solution found.
   Objective value:                              11012.06
   Infeasibilities:                             0.0000000
   Total solver iterations:                            16
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.01
   Model is convex quadratic
  
 :   Global optimal solution found.
   Objective value:                              11012.06
   Infeasibilities:                             0.0000000
   Total solver iterations:                            16
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.01
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
@@ -190,7 +190,7 @@ QUIT
   Objective value:                              11012.06
   Infeasibilities:                             0.0000000
   Total solver iterations:                            16
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.01
   Model is convex quadratic
  
  
@@ -888,21 +888,21 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN       341.475         0.000
-          9    OPTIMAL       335.986         0.000
+          1    UNKNOWN       343.992         0.100
+          8    OPTIMAL       335.986         0.000
  
   Global optimal solution found.
   Objective value:                              335.9863
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.04
+  Total solver iterations:                             8
+  Elapsed runtime seconds:                          0.03
   Model is convex quadratic
  
 :   Global optimal solution found.
   Objective value:                              335.9863
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.04
+  Total solver iterations:                             8
+  Elapsed runtime seconds:                          0.03
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost

@@ -220,21 +220,21 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN         0.036         0.000
-         10    OPTIMAL         0.022         0.000
+          1    UNKNOWN         0.039         0.070
+         14    OPTIMAL         0.022         0.000
  
   Global optimal solution found.
   Objective value:                             0.2241381E-01
-  Infeasibilities:                             0.9743112E-08
-  Total solver iterations:                            10
-  Elapsed runtime seconds:                          0.04
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                            14
+  Elapsed runtime seconds:                          0.05
   Model is convex quadratic
  
 :   Global optimal solution found.
   Objective value:                             0.2241381E-01
-  Infeasibilities:                             0.9743112E-08
-  Total solver iterations:                            10
-  Elapsed runtime seconds:                          0.04
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                            14
+  Elapsed runtime seconds:                          0.05
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
@@ -1578,12 +1578,12 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN        10.098         0.000
+          1    UNKNOWN        28.613         0.000
           7    OPTIMAL         9.750         0.000
  
   Global optimal solution found.
   Objective value:                              9.750000
-  Infeasibilities:                             0.9969697E-08
+  Infeasibilities:                             0.9996667E-08
   Total solver iterations:                             7
   Elapsed runtime seconds:                          0.04
   Model is convex quadratic
@@ -1594,7 +1594,7 @@ QUIT
  
 :   Global optimal solution found.
   Objective value:                              9.750000
-  Infeasibilities:                             0.9969697E-08
+  Infeasibilities:                             0.9996667E-08
   Total solver iterations:                             7
   Elapsed runtime seconds:                          0.04
   Model is convex quadratic
@@ -1618,7 +1618,7 @@ QUIT
  
                                      Row    Slack or Surplus      Dual Price
                                        1        9.750000           -1.000000
-                                       2      -0.9969697E-08       -3.000000
+                                       2      -0.9996667E-08       -3.000000
                                        3        2.000000           0.0000000
                                        4        8.500000           0.0000000
                                        5        7.500000           0.0000000
@@ -1637,13 +1637,13 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN        -6.888         0.000
-          8    OPTIMAL        -8.500         0.000
+          1    UNKNOWN         8.237         0.000
+          7    OPTIMAL        -8.500         0.000
  
   Global optimal solution found.
   Objective value:                             -8.500000
-  Infeasibilities:                             0.9909091E-08
-  Total solver iterations:                             8
+  Infeasibilities:                             0.9989999E-08
+  Total solver iterations:                             7
   Elapsed runtime seconds:                          0.01
   Model is convex quadratic
  
@@ -1653,8 +1653,8 @@ QUIT
  
 :   Global optimal solution found.
   Objective value:                             -8.500000
-  Infeasibilities:                             0.9909091E-08
-  Total solver iterations:                             8
+  Infeasibilities:                             0.9989999E-08
+  Total solver iterations:                             7
   Elapsed runtime seconds:                          0.01
   Model is convex quadratic
  
@@ -1677,7 +1677,7 @@ QUIT
  
                                      Row    Slack or Surplus      Dual Price
                                        1       -8.500000           -1.000000
-                                       2      -0.9909091E-08       -1.000000
+                                       2      -0.9989999E-08       -1.000000
                                        3        4.000000           0.0000000
                                        4        9.500000           0.0000000
                                        5        6.500000           0.0000000
@@ -1697,7 +1697,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         32       4       0    OPTIMAL        -8.000        -8.000
+         30       4       0    OPTIMAL        -8.000        -8.000
  
  Running dual solver...
   Global optimal solution found.
@@ -1705,8 +1705,8 @@ QUIT
   Objective bound:                             -8.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                            38
-  Elapsed runtime seconds:                          0.07
+  Total solver iterations:                            36
+  Elapsed runtime seconds:                          0.04
   Model is convex quadratic
  
 :  
@@ -1718,8 +1718,8 @@ QUIT
   Objective bound:                             -8.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                            38
-  Elapsed runtime seconds:                          0.07
+  Total solver iterations:                            36
+  Elapsed runtime seconds:                          0.04
   Model is convex quadratic
  
   Model Class:                                      MIQP
@@ -1761,7 +1761,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         31       4       0    OPTIMAL        -8.000        -8.000
+         28       4       0    OPTIMAL        -8.000        -8.000
  
  Running dual solver...
   Global optimal solution found.
@@ -1769,8 +1769,8 @@ QUIT
   Objective bound:                             -8.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                            31
-  Elapsed runtime seconds:                          0.04
+  Total solver iterations:                            28
+  Elapsed runtime seconds:                          0.02
   Model is convex quadratic
  
 :  
@@ -1782,8 +1782,8 @@ QUIT
   Objective bound:                             -8.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                            31
-  Elapsed runtime seconds:                          0.04
+  Total solver iterations:                            28
+  Elapsed runtime seconds:                          0.02
   Model is convex quadratic
  
   Model Class:                                      PIQP
@@ -1833,7 +1833,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
   Total solver iterations:                            29
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.02
  
 :  
    Parameter        Old Value     New Value
@@ -1844,7 +1844,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
   Total solver iterations:                            29
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.02
  
   Model Class:                                     PINLP
  
@@ -1893,7 +1893,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               7
   Total solver iterations:                            52
-  Elapsed runtime seconds:                          0.06
+  Elapsed runtime seconds:                          0.03
  
 :  
    Parameter        Old Value     New Value
@@ -1904,7 +1904,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               7
   Total solver iterations:                            52
-  Elapsed runtime seconds:                          0.06
+  Elapsed runtime seconds:                          0.03
  
   Model Class:                                     PINLP
  
@@ -2270,27 +2270,27 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN         1.049         0.000
-          9    OPTIMAL         1.064         0.000
+          1    UNKNOWN         1.039         0.000
+          7    OPTIMAL         1.064         0.000
  
   Global optimal solution found.
   Objective value:                              1.064371
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.03
+  Total solver iterations:                             7
+  Elapsed runtime seconds:                          0.07
   Model is convex quadratic
  
 :   Global optimal solution found.
   Objective value:                              1.064371
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.03
+  Total solver iterations:                             7
+  Elapsed runtime seconds:                          0.07
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
                                  W( ATT)       0.6790773           0.0000000
                                  W( GMC)       0.2463983           0.0000000
-                                 W( USX)       0.7452440E-01       0.1220414E-08
+                                 W( USX)       0.7452440E-01       0.0000000
  
 : 
 === minimax depot location by @SMAX of @ABS terms, linearized to a proven optimum (grid: 4.5, at 2, 2.5 among others)
@@ -2788,35 +2788,35 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        187      14       0    OPTIMAL         0.014         0.014
+         69       8       0    OPTIMAL         0.014         0.014
  
  Running dual solver...
   Global optimal solution found.
   Objective value:                             0.1434475E-01
   Objective bound:                             0.1434475E-01
-  Infeasibilities:                             0.9509710E-08
-  Extended solver steps:                              13
-  Total solver iterations:                           210
-  Elapsed runtime seconds:                          0.49
+  Infeasibilities:                             0.9946061E-08
+  Extended solver steps:                               7
+  Total solver iterations:                            80
+  Elapsed runtime seconds:                          0.13
   Model is convex quadratic
  
 :   Global optimal solution found.
   Objective value:                             0.1434475E-01
   Objective bound:                             0.1434475E-01
-  Infeasibilities:                             0.9509710E-08
-  Extended solver steps:                              13
-  Total solver iterations:                           210
-  Elapsed runtime seconds:                          0.49
+  Infeasibilities:                             0.9946061E-08
+  Extended solver steps:                               7
+  Total solver iterations:                            80
+  Elapsed runtime seconds:                          0.13
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
                                   W( A1)       0.3344187           0.0000000
                                   W( A2)       0.4668350           0.0000000
-                                  W( A3)       0.0000000           0.8203953E-02
-                                  W( A4)       0.0000000           0.4512032E-02
-                                  W( A5)       0.0000000           0.5892565E-02
-                                  W( A6)       0.0000000           0.7749380E-02
-                                  W( A7)       0.0000000           0.8871027E-02
+                                  W( A3)       0.0000000           0.4367312E-02
+                                  W( A4)       0.0000000           0.5315138E-03
+                                  W( A5)       0.0000000           0.5984968E-03
+                                  W( A6)       0.0000000           0.3100041E-02
+                                  W( A7)       0.0000000           0.6211912E-02
                                   W( A8)       0.1987464           0.0000000
  
 : 

@@ -1,0 +1,278 @@
+// A lower bound on a convex quadratic model's optimum from a point and the rows'
+// multipliers, in the model's own units (Lagrangian duality): for multipliers of the
+// right signs L(x) = F(x) + sum lambda_i g_i(x) lies below F on every point of the rows,
+// and L, a convex quadratic, lies above its tangent at any point; the tangent's least
+// value over the column bounds is the bound. A column with no bound on the side its
+// gradient falls towards leaves the tangent without a least value: the multipliers of
+// the equality and active rows are first moved (least change) so that columns only
+// linear in L have no gradient, then the point is moved by a Newton step in the other
+// such columns, where L's Hessian is definite. Sums are kept to twice the precision.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <map>
+
+#include "nlp.h"
+
+extern "C" void dpotrf_(const char* uplo, const int* n, double* a, const int* lda, int* info);
+extern "C" void dpotrs_(const char* uplo, const int* n, const int* nrhs, const double* a, const int* lda,
+                        double* b, const int* ldb, int* info);
+
+namespace qorda {
+
+namespace {
+
+// Columns past this many without a usable bound are not corrected (dense systems).
+constexpr std::size_t kMaxOpenColumns = 2000;
+// A gradient entry within this share of the products it sums is rounding, taken as 0.
+constexpr double kRoundingShare = 1e-12;
+// A row's violation by its parts within this share of its constant is its own rounding
+// (a constant expanded from a square of columns moved by 1e6 is rounded at 1e12).
+constexpr double kPartsShare = 1e-9;
+
+// A sum kept with the rounding error of each addition and product (Ogita, Rump and
+// Oishi's Dot2): as accurate as if formed in twice the precision. size is the sum of
+// the terms' magnitudes.
+class ExactSum {
+ public:
+  void add(double v, double err = 0.0) {
+    const double s = sum_ + v;
+    const double z = s - sum_;
+    err_ += (sum_ - (s - z)) + (v - z) + err;
+    sum_ = s;
+    size_ += std::fabs(v);
+  }
+  void addProduct(double a, double b, double err = 0.0) {
+    const double p = a * b;
+    add(p, std::fma(a, b, -p) + err);
+  }
+  double value() const { return sum_ + err_; }
+  double size() const { return size_; }
+
+ private:
+  double sum_ = 0.0, err_ = 0.0, size_ = 0.0;
+};
+
+void addParts(const RowParts& r, const std::vector<double>& x, double w, ExactSum& sum) {
+  sum.addProduct(w, r.constant);
+  for (std::size_t t = 0; t < r.cols.size(); ++t)
+    sum.addProduct(w * r.coefs[t], x[static_cast<std::size_t>(r.cols[t])]);
+  for (const QTerm& q : r.quad) {
+    const double c = w * q.coef, xa = x[static_cast<std::size_t>(q.a)], xb = x[static_cast<std::size_t>(q.b)];
+    const double a = c * xa;
+    sum.addProduct(a, xb, std::fma(c, xa, -a) * xb);
+  }
+}
+
+// Gradient of w times the part at x, added to grad.
+void addGradient(const RowParts& r, const std::vector<double>& x, double w, std::vector<ExactSum>& grad) {
+  for (std::size_t t = 0; t < r.cols.size(); ++t) grad[static_cast<std::size_t>(r.cols[t])].addProduct(w, r.coefs[t]);
+  for (const QTerm& q : r.quad) {
+    const std::size_t a = static_cast<std::size_t>(q.a), b = static_cast<std::size_t>(q.b);
+    grad[a].addProduct(w * q.coef, x[b]);
+    grad[b].addProduct(w * q.coef, x[a]);
+  }
+}
+
+struct Lagrangian {
+  const Model& m;
+  std::vector<double> lambda;  // per row, of the sign that makes its term convex
+
+  // L at x and its gradient.
+  void at(const std::vector<double>& x, ExactSum& value, std::vector<ExactSum>& grad) const {
+    value = ExactSum{};
+    grad.assign(static_cast<std::size_t>(m.nVars), ExactSum{});
+    addParts(m.objective, x, m.objSense, value);
+    addGradient(m.objective, x, m.objSense, grad);
+    for (int i = 0; i < m.nCons; ++i) {
+      const double l = lambda[static_cast<std::size_t>(i)];
+      if (l == 0.0) continue;
+      addParts(m.rows[static_cast<std::size_t>(i)], x, l, value);
+      addGradient(m.rows[static_cast<std::size_t>(i)], x, l, grad);
+    }
+  }
+
+  // Whether column j has a curvature of its own in L (a positive diagonal entry).
+  bool curved(int j) const {
+    double diag = 0.0;
+    auto addPart = [&](const RowParts& r, double w) {
+      for (const QTerm& q : r.quad)
+        if (q.a == j && q.b == j) diag += 2.0 * w * q.coef;
+    };
+    addPart(m.objective, m.objSense);
+    for (int i = 0; i < m.nCons; ++i)
+      if (lambda[static_cast<std::size_t>(i)] != 0.0) addPart(m.rows[static_cast<std::size_t>(i)], lambda[static_cast<std::size_t>(i)]);
+    return diag > 0.0;
+  }
+
+  // L's Hessian over the columns cols (dense, column-major).
+  std::vector<double> hessian(const std::vector<int>& cols) const {
+    std::map<int, std::size_t> at;
+    for (std::size_t k = 0; k < cols.size(); ++k) at[cols[k]] = k;
+    const std::size_t n = cols.size();
+    std::vector<double> h(n * n, 0.0);
+    auto addPart = [&](const RowParts& r, double w) {
+      for (const QTerm& q : r.quad) {
+        const auto a = at.find(q.a), b = at.find(q.b);
+        if (a == at.end() || b == at.end()) continue;
+        h[a->second * n + b->second] += w * q.coef;
+        h[b->second * n + a->second] += w * q.coef;
+      }
+    };
+    addPart(m.objective, m.objSense);
+    for (int i = 0; i < m.nCons; ++i)
+      if (lambda[static_cast<std::size_t>(i)] != 0.0) addPart(m.rows[static_cast<std::size_t>(i)], lambda[static_cast<std::size_t>(i)]);
+    return h;
+  }
+};
+
+// The tangent's least value over the bounds; the columns whose gradient falls towards
+// a side without a bound (past rounding) go into open instead.
+double tangentLeast(const Model& m, const std::vector<double>& x, const ExactSum& value,
+                    const std::vector<ExactSum>& grad, std::vector<int>& open) {
+  ExactSum least;
+  least.add(value.value());
+  open.clear();
+  for (int j = 0; j < m.nVars; ++j) {
+    const ExactSum& g = grad[static_cast<std::size_t>(j)];
+    const double gj = g.value();
+    if (std::fabs(gj) <= kRoundingShare * g.size()) continue;
+    const double side = gj > 0.0 ? m.lower[j] : m.upper[j];
+    if (isInf(side)) {
+      open.push_back(j);
+      continue;
+    }
+    least.addProduct(gj, side - x[static_cast<std::size_t>(j)]);
+  }
+  return least.value();
+}
+
+// Solves the dense positive definite system a s = b in place (b becomes s); false when
+// a has no Cholesky factor.
+bool solveDefinite(std::vector<double> a, std::vector<double>& b) {
+  int n = static_cast<int>(b.size()), one = 1, info = 0;
+  if (n == 0) return true;
+  dpotrf_("L", &n, a.data(), &n, &info);
+  if (info != 0) return false;
+  dpotrs_("L", &n, &one, a.data(), &n, b.data(), &n, &info);
+  return info == 0;
+}
+
+// Moves the multipliers of the equality rows and of inequality rows with a multiplier
+// by the least change that zeroes the gradient in the columns cols (each linear in L).
+bool correctMultipliers(Lagrangian& l, const std::vector<int>& cols, const std::vector<ExactSum>& grad) {
+  const Model& m = l.m;
+  std::vector<int> rows;
+  for (int i = 0; i < m.nCons; ++i)
+    if (m.rowType[static_cast<std::size_t>(i)] == 'E' || l.lambda[static_cast<std::size_t>(i)] != 0.0) rows.push_back(i);
+  std::map<int, std::size_t> at;
+  for (std::size_t k = 0; k < cols.size(); ++k) at[cols[k]] = k;
+  const std::size_t n = cols.size();
+  std::vector<std::vector<std::pair<std::size_t, double>>> a(rows.size());  // row: (col, coef)
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const RowParts& p = m.rows[static_cast<std::size_t>(rows[r])];
+    for (std::size_t t = 0; t < p.cols.size(); ++t)
+      if (const auto f = at.find(p.cols[t]); f != at.end()) a[r].emplace_back(f->second, p.coefs[t]);
+  }
+  // (J J') s = -g, delta = J' s, J the rows' coefficients over cols (n x rows).
+  std::vector<double> normal(n * n, 0.0), s(n);
+  for (const auto& row : a)
+    for (const auto& [c1, v1] : row)
+      for (const auto& [c2, v2] : row) normal[c1 * n + c2] += v1 * v2;
+  for (std::size_t k = 0; k < n; ++k) s[k] = -grad[static_cast<std::size_t>(cols[k])].value();
+  if (!solveDefinite(normal, s)) return false;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    double delta = 0.0;
+    for (const auto& [c, v] : a[r]) delta += v * s[c];
+    double& lambda = l.lambda[static_cast<std::size_t>(rows[r])];
+    const char type = m.rowType[static_cast<std::size_t>(rows[r])];
+    lambda += delta;
+    if ((type == 'L' && lambda < 0.0) || (type == 'G' && lambda > 0.0)) lambda = 0.0;
+  }
+  return true;
+}
+
+// x moved in the columns cols by the Newton step of L there (the other columns held);
+// false when L's Hessian over them is not definite.
+bool newtonStep(const Lagrangian& l, const std::vector<int>& cols, const std::vector<ExactSum>& grad,
+                std::vector<double>& x) {
+  const std::size_t n = cols.size();
+  std::vector<double> step(n);
+  for (std::size_t k = 0; k < n; ++k) step[k] = -grad[static_cast<std::size_t>(cols[k])].value();
+  if (!solveDefinite(l.hessian(cols), step)) return false;
+  for (std::size_t k = 0; k < n; ++k) x[static_cast<std::size_t>(cols[k])] += step[k];
+  return true;
+}
+
+}  // namespace
+
+bool lagrangianBound(const Model& m, const std::vector<double>& x0, const std::vector<double>& y, double& bound,
+                     double& size) {
+  if (x0.size() != static_cast<std::size_t>(m.nVars) || y.size() < static_cast<std::size_t>(m.nCons) ||
+      m.objective.nonlinear)
+    return false;
+  Lagrangian l{m, std::vector<double>(static_cast<std::size_t>(m.nCons), 0.0)};
+  for (int i = 0; i < m.nCons; ++i) {
+    if (m.rows[static_cast<std::size_t>(i)].nonlinear) return false;
+    const char type = m.rowType[static_cast<std::size_t>(i)];
+    double v = -m.objSense * y[static_cast<std::size_t>(i)];
+    if (!std::isfinite(v) || type == 'N' || (type == 'L' && v < 0.0) || (type == 'G' && v > 0.0)) v = 0.0;
+    l.lambda[static_cast<std::size_t>(i)] = v;
+  }
+  ExactSum objective;
+  addParts(m.objective, x0, 1.0, objective);
+  size = objective.size();
+  std::vector<double> x = x0;
+  ExactSum value;
+  std::vector<ExactSum> grad;
+  std::vector<int> open;
+  bool found = false;
+  for (int pass = 0; pass < 4 && !found; ++pass) {
+    l.at(x, value, grad);
+    bound = tangentLeast(m, x, value, grad, open);
+    if (open.empty()) {
+      found = std::isfinite(bound);
+      break;
+    }
+    if (pass == 3 || open.size() > kMaxOpenColumns) return false;
+    std::vector<int> linear;
+    for (const int j : open)
+      if (!l.curved(j)) linear.push_back(j);
+    if (!linear.empty() ? !correctMultipliers(l, linear, grad) : !newtonStep(l, open, grad, x)) return false;
+  }
+  if (!found) return false;
+  // The columns strictly inside their bounds whose slope is past rounding: a Newton
+  // step there leaves the tangent's slope on them at rounding, and the bound nearer
+  // (each slope of 1e-10 that the local solver's tolerance left, times a distance of
+  // 0.05 to a bound, cost a share of 6e-5 of a variance over 150 assets).
+  std::vector<int> inside;
+  for (int j = 0; j < m.nVars; ++j) {
+    const ExactSum& g = grad[static_cast<std::size_t>(j)];
+    const double v = x[static_cast<std::size_t>(j)];
+    if (std::fabs(g.value()) > kRoundingShare * g.size() && v > m.lower[j] && v < m.upper[j] && l.curved(j))
+      inside.push_back(j);
+  }
+  if (inside.empty() || inside.size() > kMaxOpenColumns || !newtonStep(l, inside, grad, x)) return true;
+  l.at(x, value, grad);
+  const double second = tangentLeast(m, x, value, grad, open);
+  if (open.empty() && std::isfinite(second) && second > bound) bound = second;
+  return true;
+}
+
+bool rowsHoldByParts(const Model& m, const std::vector<double>& x, double tolerance) {
+  if (x.size() != static_cast<std::size_t>(m.nVars)) return false;
+  for (int i = 0; i < m.nCons; ++i) {
+    const RowParts& r = m.rows[static_cast<std::size_t>(i)];
+    const char type = m.rowType[static_cast<std::size_t>(i)];
+    if (r.nonlinear || type == 'N') continue;
+    ExactSum sum;
+    addParts(r, x, 1.0, sum);
+    const double v = sum.value(), tol = std::max(tolerance, kPartsShare * std::fabs(r.constant));
+    if (!std::isfinite(v) || ((type == 'L' || type == 'E') && v > tol) || ((type == 'G' || type == 'E') && v < -tol))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace qorda
