@@ -60,13 +60,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN    451462.410         0.000
-       6017    OPTIMAL        -0.039         0.000
+         54    OPTIMAL        -0.039         0.000
  
   Global optimal solution found.
   Objective value:                            -0.3890450E-01
-  Infeasibilities:                             0.7421034E-08
-  Total solver iterations:                          6017
-  Elapsed runtime seconds:                          4.63
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                            54
+  Elapsed runtime seconds:                          0.04
   Model is convex quadratic
  
 : 

@@ -349,13 +349,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN    -1.570e+07        50.155
-        186   FEASIBLE    -2.257e+10         0.000
+        110   FEASIBLE    -2.257e+10         0.000
  
   Feasible solution found.
   Objective value:                            -0.2256697E+11
   Infeasibilities:                             0.0000000
-  Total solver iterations:                           186
-  Elapsed runtime seconds:                          0.29
+  Total solver iterations:                           110
+  Elapsed runtime seconds:                          0.08
   Model is convex quadratic
  
 : 
