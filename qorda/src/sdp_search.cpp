@@ -9,6 +9,7 @@
 
 #include "sdp.h"
 #include "sdp_build.h"
+#include "sdp_sizes.h"
 
 namespace qorda {
 namespace {
@@ -289,8 +290,11 @@ bool unboundedAt(Model& m, const std::vector<double>& lo, const std::vector<doub
   NlpOutcome held;
   solveSdpRelaxation(m, heldLo, heldUp, held);
   held.iterations += out.iterations;
-  if (held.rc != QORDA_OK || held.status != QORDA_STATUS_OPTIMAL || !held.feasible ||
-      held.x.size() != static_cast<size_t>(m.nVars) || relativeViolation(m, held.x) > 1e-6) {
+  // Only a point is needed, not an optimum: a run that holds every row and matrix but
+  // stops short of a proof (a costless free column left, say) still gives one.
+  if ((held.rc != QORDA_OK && held.rc != QORDA_ERR_NUMERIC) || !held.feasible ||
+      held.x.size() != static_cast<size_t>(m.nVars) ||
+      relativeViolation(m, held.x, columnSizes(m, heldLo, heldUp)) > 1e-6) {
     out.iterations = held.iterations;
     return false;
   }
@@ -302,6 +306,7 @@ bool unboundedAt(Model& m, const std::vector<double>& lo, const std::vector<doub
   rateOf(m.objective, step, rate, size);
   held.objective += rate;
   held.status = QORDA_STATUS_UNBOUNDED;
+  held.rc = QORDA_OK;
   out = std::move(held);
   return true;
 }

@@ -30,7 +30,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
          13    UNKNOWN         0.000         0.000
-         40   FEASIBLE   -437906.297         0.000
+         54   FEASIBLE   -437906.297         0.000
  
  
  [Error Code:  191]
@@ -115,7 +115,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           4       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         47       2       0  UNBOUNDED     -1457.000   -1.000e+307
+        118       2       0  UNBOUNDED        -1.000   -1.000e+307
  
  Running dual solver...
  
@@ -152,7 +152,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           2       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         54       2       0  UNBOUNDED   -179857.000   -1.000e+307
+         96       2       0  UNBOUNDED        -1.000   -1.000e+307
  
  Running dual solver...
  
@@ -190,7 +190,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           4       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         48       3       1  UNBOUNDED  -2378282.000   -1.000e+307
+        118       2       0  UNBOUNDED        -2.000   -1.000e+307
  
  Running dual solver...
  
@@ -229,7 +229,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           4       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         58       4       0 INFEASIBLE   -1.000e+307     1.000e+30
+         83       4       0 INFEASIBLE   -1.000e+307     1.000e+30
  
  
  [Error Code:   81]
@@ -238,8 +238,8 @@ QUIT
  
   No feasible solution found.
   Extended solver steps:                               3
-  Total solver iterations:                            58
-  Elapsed runtime seconds:                          0.66
+  Total solver iterations:                            83
+  Elapsed runtime seconds:                          0.06
   Model is convex SDP.
  
 : 
