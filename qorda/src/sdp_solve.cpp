@@ -31,36 +31,46 @@ constexpr double kSolverTolerance = 1e-8;
 
 bool complete(const SdpModule& t) { return t.solve != nullptr; }
 
+// A variable of the environment set while the module is opened, unless the user set it,
+// and removed again afterwards: the module's OpenBLAS reads its settings once, when it
+// starts.
+class EnvironmentPin {
+ public:
+  EnvironmentPin(const char* name, const char* value, bool wanted) : name_(name) {
+    if (wanted && !std::getenv(name)) set_ = setenv(name, value, 0) == 0;
+  }
+  ~EnvironmentPin() {
+    if (set_) unsetenv(name_);
+  }
+  EnvironmentPin(const EnvironmentPin&) = delete;
+  EnvironmentPin& operator=(const EnvironmentPin&) = delete;
+
+ private:
+  const char* name_;
+  bool set_ = false;
+};
+
 // The module's OpenBLAS picks its kernels by the processor, and each kernel family sums
 // in its own order, so an interior-point path (its iterations, its last digits) would
 // differ from machine to machine. Every processor with AVX2 and FMA runs the Haswell
 // kernels: the same answers on all of them, at nearly the speed of the newest kernels.
-// The choice is read once, when the module is opened; a kernel the user names in
-// OPENBLAS_CORETYPE is kept.
-class BlasKernelPin {
- public:
-  BlasKernelPin() {
+bool haswellKernels() {
 #if defined(__x86_64__)
-    __builtin_cpu_init();
-    if (std::getenv(kVariable) || !__builtin_cpu_supports("avx2") || !__builtin_cpu_supports("fma"))
-      return;
-    set_ = setenv(kVariable, "Haswell", 0) == 0;
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+#else
+  return false;
 #endif
-  }
-  ~BlasKernelPin() {
-    if (set_) unsetenv(kVariable);
-  }
-  BlasKernelPin(const BlasKernelPin&) = delete;
-  BlasKernelPin& operator=(const BlasKernelPin&) = delete;
-
- private:
-  static constexpr const char* kVariable = "OPENBLAS_CORETYPE";
-  bool set_ = false;
-};
+}
 
 const LoadedModule<SdpModule>& sdpModule() {
   static const LoadedModule<SdpModule>* const module = [] {
-    const BlasKernelPin pin;
+    const EnvironmentPin kernels("OPENBLAS_CORETYPE", "Haswell", haswellKernels());
+    // The module runs its BLAS on one thread: without this OpenBLAS would start a thread
+    // per core when it is opened, which then took each of SDPA's own short-lived threads
+    // (one per iteration) a shootdown of every core's address cache when it ended (a
+    // run of a 2 x 2 model took 0.2 s, 0.08 s without them).
+    const EnvironmentPin threads("OPENBLAS_NUM_THREADS", "1", true);
     return &loadedModule<SdpModule>(kSdpModuleFile, kSdpModuleEntry, kSdpModuleVersion, complete);
   }();
   return *module;

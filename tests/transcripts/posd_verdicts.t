@@ -248,7 +248,9 @@ QUIT
 # through the whole numbers, but along no straight line: no ray, no optimum and no
 # bound. The branch X <= -53053 was once "proven" empty (a certificate whose small
 # products were large at points of X22 = 2.7e13) and the search claimed "Global
-# optimal" -53052.
+# optimal" -53052. The root's run goes off (to X = -2080.2); below X = -2081 the run
+# goes off again and the node is given up: the search once branched on down the curve,
+# each node a new whole point, for 2000 steps and two minutes.
 --- input
 MODEL:
 SETS:
@@ -272,15 +274,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           5       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        215       8       1   FEASIBLE    -53052.000   -1.000e+307
+        168       5       0   FEASIBLE     -2080.000   -1.000e+307
  
  Running dual solver...
   Feasible solution found.
-  Objective value:                             -53052.00
-  Infeasibilities:                             0.2529109E-03
-  Extended solver steps:                               7
-  Total solver iterations:                           215
-  Elapsed runtime seconds:                          1.97
+  Objective value:                             -2080.000
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               4
+  Total solver iterations:                           168
+  Elapsed runtime seconds:                          0.15
   Model is convex SDP.
  
 : 
@@ -310,7 +312,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           8    UNKNOWN         0.000         0.000
-         18    UNKNOWN   -1.000e+307   -1.000e+307
+         31    UNKNOWN   -1.000e+307   -1.000e+307
  
  
  [Error Code:  191]
@@ -367,26 +369,26 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-         19       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         70       2       0    OPTIMAL         7.806         7.806
+         18       2       0    UNKNOWN     1.000e+30    -1.000e+30
+         18       2       0    OPTIMAL         7.806         7.806
  
  Running dual solver...
   Global optimal solution found.
-  Objective value:                              7.805513
-  Objective bound:                              7.805513
-  Infeasibilities:                             0.6805109E-08
+  Objective value:                              7.805514
+  Objective bound:                              7.805514
+  Infeasibilities:                             0.9026034E-07
   Extended solver steps:                               1
-  Total solver iterations:                            70
-  Elapsed runtime seconds:                          1.01
+  Total solver iterations:                            18
+  Elapsed runtime seconds:                          0.03
   Model is convex SDP.
  
 :   Global optimal solution found.
-  Objective value:                              7.805513
-  Objective bound:                              7.805513
-  Infeasibilities:                             0.6805109E-08
+  Objective value:                              7.805514
+  Objective bound:                              7.805514
+  Infeasibilities:                             0.9026034E-07
   Extended solver steps:                               1
-  Total solver iterations:                            70
-  Elapsed runtime seconds:                          1.01
+  Total solver iterations:                            18
+  Elapsed runtime seconds:                          0.03
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
