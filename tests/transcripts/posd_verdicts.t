@@ -488,3 +488,76 @@ QUIT
   Range analysis not available on quadratic programs.
  
 : 
+=== the search's step limit set by APISET stops it, and the message names it
+# The curve's integer model again with parameter 5343 (the steps of a search whose
+# integer columns have no bound on a side) at 2: the search stops at its second step
+# with code 2081, whose text names the parameter and its value, and its best point
+# stands as feasible. By hand: X = 1 with M22 >= 1 makes [[1, 1], [1, M22]]
+# semidefinite, so 1 is a point; no bound is claimed.
+--- input
+MODEL:
+SETS:
+ N /1..2/;
+ L( N, N) | &2 #LE# &1: M;
+ENDSETS
+MIN = X; M( 2, 1) = X; M( 1, 1) = 1; @GIN( X); @FREE( X);
+@FOR( L: @FREE( M));
+@POSD( M);
+END
+TERSE
+APISET 5343 INT 2
+GO
+SOLUTION X
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? : :  
+ Custom Qorda API Parameter Settings:
+ 
+   Index    Type           Value
+     5343    int                2
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          5       2       0    UNKNOWN     1.000e+30    -1.000e+30
+        449       3       0   FEASIBLE         1.000   -1.000e+307
+ 
+ 
+ [Error Code:  191]
+ 
+  The QORDA API returned the following error code:        2081
+  QORDA API routine: KXsolveMIP
+  The search stopped at its step limit: parameter 5343 is 2. Its best point is kept as feasible.
+ 
+ Running dual solver...
+  Feasible solution found.
+  Objective value:                              1.000000
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               2
+  Total solver iterations:                           449
+  Elapsed runtime seconds:                          0.34
+  Model is convex SDP.
+ 
+:   Feasible solution found.
+  Objective value:                              1.000000
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               2
+  Total solver iterations:                           449
+  Elapsed runtime seconds:                          0.34
+  Model is convex SDP.
+ 
+ 
+ [Error Code:   92]
+ 
+  Warning: The current solution may be nonoptimal/infeasible
+  for the current model.
+ 
+                                Variable           Value        Reduced Cost
+                                       X        1.000000           0.0000000
+ 
+: 
