@@ -269,8 +269,10 @@ void answerOf(const Model& m, const SdpLayout& L, const SdpResult& r, NlpOutcome
   finishAnswer(m, mu, out);
 }
 
-void heldAnswer(const Model& m, const SdpLayout& L, NlpOutcome& out) {
-  out.x = L.held;
+void heldAnswer(const Model& m, const SdpLayout& L, NlpOutcome& out) { pointAnswer(m, L.held, out); }
+
+void pointAnswer(const Model& m, std::vector<double> x, NlpOutcome& out) {
+  out.x = std::move(x);
   out.objective = valueAt(m.objective, out.x);
   slacksAndViolation(m, out);
   out.y.assign(m.nCons, 0.0);

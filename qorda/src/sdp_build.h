@@ -81,6 +81,9 @@ void answerOf(const Model& m, const SdpLayout& layout, const SdpResult& r, NlpOu
               SdpPricing* pricing = nullptr);
 // The point of the held columns alone (nothing left to solve).
 void heldAnswer(const Model& m, const SdpLayout& layout, NlpOutcome& out);
+// The answer at x with no multipliers: the objective's value, slacks, duals 0 and
+// reduced costs the objective's gradient.
+void pointAnswer(const Model& m, std::vector<double> x, NlpOutcome& out);
 // The smallest eigenvalue of each @POSD matrix at x (n x n dense, from the row).
 double smallestPosdEigenvalue(const Model& m, const std::vector<double>& x);
 // How far x misses the model's rows, relative to the size of each: a row's violation

@@ -404,6 +404,72 @@ bool onlyVerdict(const NlpOutcome& o) {
          (o.status == QORDA_STATUS_INFEASIBLE || o.status == QORDA_STATUS_UNBOUNDED);
 }
 
+// The objective set aside while it lives: the model's rows alone are solved for a point.
+class ObjectiveSetAside {
+ public:
+  explicit ObjectiveSetAside(Model& m) : m_(m), parts_(std::move(m.objective)) {
+    m.objective = RowParts{};
+  }
+  ~ObjectiveSetAside() { m_.objective = std::move(parts_); }
+  ObjectiveSetAside(const ObjectiveSetAside&) = delete;
+  ObjectiveSetAside& operator=(const ObjectiveSetAside&) = delete;
+
+ private:
+  Model& m_;
+  RowParts parts_;
+};
+
+// The box with each costed column of a linear objective held at the bound that lowers
+// it (minimising sense): the objective's least value over the box. False when the
+// objective has no cost, a quadratic part, or a costed column without that bound.
+bool objectiveFloor(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                    std::vector<double>& heldLo, std::vector<double>& heldUp) {
+  const RowParts& f = m.objective;
+  if (!f.linear() || f.cols.empty()) return false;
+  heldLo = lo;
+  heldUp = up;
+  for (size_t k = 0; k < f.cols.size(); ++k) {
+    const double c = m.objSense * f.coefs[k];
+    const int j = f.cols[k];
+    if (c == 0.0) continue;
+    const double b = c > 0.0 ? lo[j] : up[j];
+    if (isInf(b)) return false;
+    heldLo[j] = heldUp[j] = b;
+  }
+  return true;
+}
+
+// A run without a proof, of a model whose linear objective reaches its least value over
+// the box with its costed columns at their bounds: a point of the rows with those
+// columns so held is an optimum, the objective's floor over the box its proof (duals 0,
+// each reduced cost its column's cost, nonzero only at the bound that holds it). The
+// solver stalls short of such an optimum when the optimal points run off in other
+// columns (min -X22, X22 <= 5, beside a row that leaves X11 and Y free to grow
+// together: no interior point of the multipliers).
+void floorAttained(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                   NlpOutcome& out) {
+  std::vector<double> heldLo, heldUp;
+  if (!objectiveFloor(m, lo, up, heldLo, heldUp)) return;
+  NlpOutcome point;
+  {
+    ObjectiveSetAside aside(m);
+    solveSdpRelaxation(m, heldLo, heldUp, point);
+  }
+  const int spent = out.iterations + point.iterations;
+  // Any point of the rows will do (each held to the tolerance of an optimum): with no
+  // objective, the solver's gap proves nothing more.
+  if ((point.rc != QORDA_OK && point.rc != QORDA_ERR_NUMERIC) || !point.feasible ||
+      point.x.size() != static_cast<size_t>(m.nVars)) {
+    out.iterations = spent;
+    return;
+  }
+  pointAnswer(m, std::move(point.x), out);
+  out.rc = QORDA_OK;
+  out.status = QORDA_STATUS_OPTIMAL;
+  out.feasible = true;
+  out.iterations = spent;
+}
+
 }  // namespace
 
 // The compact form first when it is chosen; a run of it that ends without an optimum
@@ -469,15 +535,24 @@ void solveSdpRelaxation(Model& m, const std::vector<double>& lo, const std::vect
       out = std::move(other);
     }
   }
+  // The first point that holds every row and matrix, of the runs without a proof, is
+  // what a cascade that proves nothing ends with (a later run may end farther off).
+  NlpOutcome kept;
+  const auto keep = [&kept](const NlpOutcome& o) {
+    if (!kept.feasible && o.feasible && o.rc == QORDA_ERR_NUMERIC) kept = o;
+  };
+  keep(out);
   if (!settled(out)) {
     spent += out.iterations;
     runForm(m, *lm.table, p, &layout, nullptr, raised, out);
+    keep(out);
   }
   // Columns that run off together without cost (Y1 - Y2 in one row) can leave the run
   // at the columns' own sizes without a conclusion where one size for all ends.
   if (!settled(out)) {
     spent += out.iterations;
     runForm(m, *lm.table, p, &layout, nullptr, common, out);
+    keep(out);
   }
   if (!settled(out)) {
     spent += out.iterations;
@@ -485,6 +560,11 @@ void solveSdpRelaxation(Model& m, const std::vector<double>& lo, const std::vect
     runForm(m, *lm.table, p, &layout, nullptr, plain, out);
   }
   out.iterations += spent;
+  if (out.rc == QORDA_ERR_NUMERIC && !out.feasible && kept.feasible) {
+    kept.iterations = out.iterations;
+    out = std::move(kept);
+  }
+  if (out.rc == QORDA_ERR_NUMERIC) floorAttained(m, lo, up, out);
 }
 
 int solveSdp(Model& m, int& status) {

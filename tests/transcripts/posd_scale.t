@@ -421,3 +421,77 @@ QUIT
                                 W( GOLD)       0.3083334           -1.236961
  
 : 
+=== an optimum at a bound whose optimal points run off in other columns
+# By hand: -X22 >= -5 on X22's bound, and Y = 1, X21 = 0, X11 = 0, X22 = 5 keeps the row
+# (0 - 20000 = -20000), Y's integrality and X psd (diag(0, 5)): the optimum is -5, with
+# or without @GIN. Every Y >= 1 with X21 = 2 (Y - 1) / 3 and X11 >= X21^2 / 5 is optimal
+# too, so the multipliers have no interior point and the solver stalls short of -5
+# (-4.9995); X22 held at 5 and the rows solved alone give the point, and the bound
+# proves it. Once "No feasible solution found." with @GIN, then "Feasible" -5 and
+# message 191 without.
+--- input
+TERSE
+MODEL:
+SETS:
+ V /1..2/;
+ L( V, V) | &2 #LE# &1: X;
+ENDSETS
+MIN = - X( 2, 2);
+[R2] 30000 * X( 2, 1) - 20000 * Y = -20000;
+@BND( 4, X( 2, 2), 5);
+@POSD( X);
+END
+GO
+MODEL:
+SETS:
+ V /1..2/;
+ L( V, V) | &2 #LE# &1: X;
+ENDSETS
+MIN = - X( 2, 2);
+[R2] 30000 * X( 2, 1) - 20000 * Y = -20000;
+@BND( 4, X( 2, 2), 5);
+@GIN( Y);
+@POSD( X);
+END
+GO
+QUIT
+--- output
+@banner
+: : ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+         10    UNKNOWN         0.000         0.000
+        106    OPTIMAL        -5.000         0.000
+ 
+  Global optimal solution found.
+  Objective value:                             -5.000000
+  Infeasibilities:                             0.2205372E-05
+  Total solver iterations:                           106
+  Elapsed runtime seconds:                          0.20
+  Model is convex SDP.
+ 
+: ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+         10       2       0    UNKNOWN     1.000e+30    -1.000e+30
+       1385      24      20    OPTIMAL        -5.000        -5.000
+ 
+ Running dual solver...
+  Global optimal solution found.
+  Objective value:                             -5.000000
+  Objective bound:                             -5.000000
+  Infeasibilities:                             0.1192093E-06
+  Extended solver steps:                              23
+  Total solver iterations:                          1385
+  Elapsed runtime seconds:                          1.02
+  Model is convex SDP.
+ 
+: 

@@ -115,7 +115,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           4       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        118       2       0  UNBOUNDED        -1.000   -1.000e+307
+        203       2       0  UNBOUNDED        -1.000   -1.000e+307
  
  Running dual solver...
  
@@ -152,7 +152,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           2       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         96       2       0  UNBOUNDED        -1.000   -1.000e+307
+        157       2       0  UNBOUNDED        -1.000   -1.000e+307
  
  Running dual solver...
  
@@ -190,7 +190,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           4       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        118       2       0  UNBOUNDED        -2.000   -1.000e+307
+        203       2       0  UNBOUNDED        -2.000   -1.000e+307
  
  Running dual solver...
  
