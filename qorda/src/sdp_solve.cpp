@@ -67,9 +67,8 @@ const LoadedModule<SdpModule>& sdpModule() {
   static const LoadedModule<SdpModule>* const module = [] {
     const EnvironmentPin kernels("OPENBLAS_CORETYPE", "Haswell", haswellKernels());
     // The module runs its BLAS on one thread: without this OpenBLAS would start a thread
-    // per core when it is opened, which then took each of SDPA's own short-lived threads
-    // (one per iteration) a shootdown of every core's address cache when it ended (a
-    // run of a 2 x 2 model took 0.2 s, 0.08 s without them).
+    // per core when it is opened, none of which it uses (3 to 9 ms of a small model's
+    // run).
     const EnvironmentPin threads("OPENBLAS_NUM_THREADS", "1", true);
     return &loadedModule<SdpModule>(kSdpModuleFile, kSdpModuleEntry, kSdpModuleVersion, complete);
   }();
