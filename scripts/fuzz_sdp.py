@@ -11,6 +11,13 @@ Two families, every case from one seed (case N is the same on every run):
   size s and c by a size sc, each from 1e-6 to 1e6; the optimum is then s sc times that
   of the unscaled problem, which the sdpa program solves (its own tests are absolute
   below 1, so it is given the problem at size 1).
+- spread: the same problems with linear rows on the x beside the matrix, and every
+  part at its own size from 1e-6 to 1e6: each column x_k written as XV_k = w_k x_k,
+  the matrix as D X D (D diagonal), each row (the matrix's defining rows too) times a
+  factor, and the objective times sc. The optimum is sc times that of the problem at
+  size 1 (the sdpa program's). One case in five asks the objective below its optimum
+  by a row (no point: the sdpa program must say so at size 1), one in five turns a
+  largest-eigenvalue objective round (no bound: the same).
 - integer: the same problems at size 1 with some x whole numbers in 0..3, and columns
   that run off without cost (Y1 - Y2 + a x_k = b, Y3 - 3 Y4 + Y5 = -3, a free Y6 with
   Y6 + x_k = b), a column Y8 >= 0 with Y8 + x_k = b that bounds x_k, and in one case of
@@ -19,7 +26,8 @@ Two families, every case from one seed (case N is the same on every run):
   the sdpa program's optimum with them held.
 
     scripts/fuzz_sdp.py --zolma build/src/zolma [--count 300] [--seed 1]
-                        [--family scaled|integer|both] [--jobs 3] [--keep DIR]
+                        [--family scaled|spread|integer|both|all] [--jobs 3]
+                        [--keep DIR [--keep-unanswered]]
 
 A finding is a claim that the reference contradicts: "Global optimal" off the
 reference by more than 1e-5 of the data's size (s sc max(1, |optimum at size 1|)) or
@@ -234,11 +242,85 @@ def matrix_miss(xm, n):
     if len(xm) != n * (n + 1) // 2:
         return None
     a = [[xm[(max(i, j), min(i, j))] for j in range(1, n + 1)] for i in range(1, n + 1)]
+    if any(a[i][i] == 0.0 and any(a[i][j] != 0.0 for j in range(n)) for i in range(n)):
+        return None  # the report prints values below its zero tolerance as 0: no judging
     most = max(abs(a[i][i]) for i in range(n))
     if most == 0.0:
         return 0.0
     d = [1 / math.sqrt(max(abs(a[i][i]), 1e-6 * most)) for i in range(n)]
     return min(jacobi([[a[i][j] * d[i] * d[j] for j in range(n)] for i in range(n)]))
+
+
+def spread_case(rng):
+    """A problem of lmi() with rows and every part at its own size (see the head)."""
+    mode = rng.choice(["optimal"] * 3 + ["infeasible", "unbounded"])
+    kind = "eigen" if mode == "unbounded" else rng.choice(["dense", "completion", "eigen"])
+    n, mats, a0, c, x0 = lmi(rng, kind)
+    k = len(mats)
+    if x0 is None:  # the eigenvalue problem: t = 1 + the largest row sum is inside
+        x0 = [1.0 + max(sum(abs(v) for v in r) for r in a0)]
+    rows = []  # (coefs, constant, sense): sum coefs x <= constant ('L') or >= ('G')
+    for _ in range(rng.randint(0, 2)):
+        a = [round(rng.uniform(-2, 2), 2) for _ in range(k)]
+        at = sum(a[q] * x0[q] for q in range(k))
+        rows.append((a, round(at + rng.uniform(0.5, 3), 2), "L"))
+    if mode == "unbounded":
+        c = [-v for v in c]
+    return dict(kind="spread-" + mode, mode=mode, n=n, mats=mats, a0=a0, c=c, rows=rows,
+                w=[rng.choice(SIZES) for _ in range(k)], d=[rng.choice(SIZES) for _ in range(n)],
+                rho=[rng.choice(SIZES) for _ in range(n * (n + 1) // 2 + len(rows) + 1)],
+                sc=rng.choice(SIZES), s=1.0)
+
+
+def spread_diag(rows):
+    """The rows as diagonal entries of sdpa's form: constant - a'x >= 0."""
+    return [([-v for v in a], -b) for a, b, _ in rows]
+
+
+def spread_reference(case, work):
+    n, mats, a0, c, rows = case["n"], case["mats"], case["a0"], case["c"], list(case["rows"])
+    if case["mode"] == "infeasible":
+        phase, value = run_sdpa(sdpa_file(n, mats, a0, c, spread_diag(rows)), work)
+        if not solved(phase, value):
+            return "unsure", None, rows
+        # the objective held 10% (at least 0.1) below its optimum
+        rows.append((list(c), round(value[0] - max(0.1, 0.1 * abs(value[0])), 6), "L"))
+    phase, value = run_sdpa(sdpa_file(n, mats, a0, c, spread_diag(rows)), work)
+    if case["mode"] == "infeasible":
+        return ("infeasible" if phase in ("dUNBD", "pINF_dFEAS") else "unsure"), None, rows
+    if case["mode"] == "unbounded":
+        return ("unbounded" if phase in ("pUNBD", "pFEAS_dINF") else "unsure"), None, rows
+    if not solved(phase, value):
+        return "unsure", None, rows
+    return "optimal", value[0] * case["sc"], rows
+
+
+def spread_model(case, rows):
+    """The zolma model: XV_k = w_k x_k, the matrix D X D, rows and objective scaled."""
+    n, mats, a0, c, w, d, rho = (case[key] for key in ("n", "mats", "a0", "c", "w", "d", "rho"))
+    k = len(mats)
+    out = ["MODEL:", "SETS:", " V /1..%d/;" % n, " K /1..%d/: XV;" % k,
+           " L( V, V) | &2 #LE# &1: X;", "ENDSETS"]
+    out.append("MIN = %s;" % " + ".join("%s * XV( %d)" % (num(case["sc"] * c[q] / w[q]), q + 1)
+                                         for q in range(k)))
+    r = 0
+    for i in range(n):
+        for j in range(i + 1):
+            f = rho[r] * d[i] * d[j]
+            terms = "".join(" - %s * XV( %d)" % (num(f * mats[q][i][j] / w[q]), q + 1)
+                            for q in range(k) if mats[q][i][j] != 0.0)
+            out.append("%s * X( %d, %d)%s = %s;" % (num(rho[r]), i + 1, j + 1, terms,
+                                                    num(-f * a0[i][j])))
+            r += 1
+    for t, (a, b, _) in enumerate(rows):
+        f = rho[r + t]
+        lhs = " + ".join("%s * XV( %d)" % (num(f * a[q] / w[q]), q + 1) for q in range(k))
+        out.append("%s <= %s;" % (lhs, num(f * b)))
+    out.append("@FOR( L: @FREE( X));")
+    out.extend("@FREE( XV( %d));" % (q + 1) for q in range(k))
+    out.append("@POSD( X);")
+    out.append("END")
+    return "\n".join(out) + "\n"
 
 
 def scaled_case(rng):
@@ -335,13 +417,21 @@ def cholesky_ok(a, tol=1e-9):
 
 def one(args, index):
     rng = random.Random("%d-%d" % (args.seed, index))
-    family = args.family if args.family != "both" else ("scaled" if index % 2 else "integer")
-    case = scaled_case(rng) if family == "scaled" else integer_case(rng)
+    family = args.family
+    if family == "both":
+        family = "scaled" if index % 2 else "integer"
+    elif family == "all":
+        family = ("integer", "scaled", "spread")[index % 3]
+    case = {"scaled": scaled_case, "spread": spread_case, "integer": integer_case}[family](rng)
     with tempfile.TemporaryDirectory(prefix="fuzz_sdp_") as work:
-        want, ref = reference(case, work)
-        text = zolma_model(case["n"], case["mats"], case["a0"], case["c"], case["s"], case["sc"],
-                           case.get("ints", ()), case.get("rows", ()), case.get("extra_obj", ""),
-                           case.get("frees", ()))
+        if family == "spread":
+            want, ref, rows = spread_reference(case, work)
+            text = spread_model(case, rows)
+        else:
+            want, ref = reference(case, work)
+            text = zolma_model(case["n"], case["mats"], case["a0"], case["c"], case["s"],
+                               case["sc"], case.get("ints", ()), case.get("rows", ()),
+                               case.get("extra_obj", ""), case.get("frees", ()))
         claim, value, bound, xv, xm, output = run_zolma(args.zolma, text, work)
     size = case["s"] * case["sc"]
     finding = None
@@ -354,7 +444,7 @@ def one(args, index):
             finding = "bound %s with no claim, reference %s %s" % (num(bound), want, ref)
     elif want == "optimal":
         tol = TOL * size * max(1.0, abs(ref) / size)
-        if value == 0.0 and len(xv) == len(case["c"]) and not case.get("ints"):
+        if value == 0.0 and len(xv) == len(case["c"]) and not case.get("ints") and "w" not in case:
             # The summary prints values below its zero tolerance as 0: the objective
             # from the columns instead, to the 7 digits they are printed with.
             terms = [case["sc"] * case["c"][q] * xv[q + 1] for q in range(len(case["c"]))]
@@ -377,7 +467,7 @@ def one(args, index):
         if claim != want:
             finding = "claims %s (%s), reference %s" % (claim, value, want)
         verdict = want
-    if finding and args.keep:
+    if args.keep and (finding or (args.keep_unanswered and verdict == "no claim")):
         os.makedirs(args.keep, exist_ok=True)
         with open(os.path.join(args.keep, "case%d.lng" % index), "w") as f:
             f.write(text)
@@ -391,9 +481,12 @@ def main():
     ap.add_argument("--zolma", required=True)
     ap.add_argument("--count", type=int, default=300)
     ap.add_argument("--seed", type=int, default=1)
-    ap.add_argument("--family", choices=["scaled", "integer", "both"], default="both")
+    ap.add_argument("--family", choices=["scaled", "spread", "integer", "both", "all"],
+                    default="both")
     ap.add_argument("--jobs", type=int, default=3)
     ap.add_argument("--keep")
+    ap.add_argument("--keep-unanswered", action="store_true",
+                    help="keep the cases without a claim too")
     args = ap.parse_args()
     args.zolma = os.path.abspath(args.zolma)
     counts, findings = {}, []

@@ -85,8 +85,17 @@ KXmodel KXcopyModel(KXmodel model, int* errorCode) {
   return copy;
 }
 
-int KXgetErrorMessage(KXenv, int code, char* text) {
+int KXgetErrorMessage(KXenv env, int code, char* text) {
   if (!text) return QORDA_ERR_BAD_ARGUMENT;
+  // The step limit a search stopped at is named with the value it had.
+  const int steps = env && code == QORDA_ERR_STEP_LIMIT ? env->env.stepLimit.load() : 0;
+  if (steps > 0) {
+    std::snprintf(text, 1000,
+                  "The search stopped at its step limit: parameter 5343 is %d. Its best point "
+                  "is kept as feasible.",
+                  steps);
+    return QORDA_OK;
+  }
   for (const qorda::ErrorText& e : qorda::kErrorTexts) {
     if (e.code == code) {
       std::snprintf(text, 1000, "%s", e.text);

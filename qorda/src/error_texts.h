@@ -60,6 +60,9 @@ constexpr ErrorText kErrorTexts[] = {
     {QORDA_ERR_POSD_SETS,
      "Infeasible and unbounded sets are not searched in a model with a semidefinite matrix "
      "row."},
+    {QORDA_ERR_STEP_LIMIT,
+     "The search stopped at its step limit, parameter 5343. Its best point is kept as "
+     "feasible."},
     {2080,  // kErrSetsAlone (iis_parts.h)
      "The special ordered, cardinality and semicontinuous sets leave no point by themselves, "
      "with the integrality of their members: no row or bound is needed."},

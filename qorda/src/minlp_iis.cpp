@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <random>
 
@@ -29,10 +30,12 @@ namespace {
 // search busy for ever, so a test not settled within this many nodes counts as
 // feasible, the member tested is kept (the set stays infeasible) and, for a linear
 // part, the search ends saying that its set is not proven irreducible. The deletion
-// filters' searches of nonlinear parts stop much sooner (kOpenNodesPerColumn).
-constexpr int kNodeLimit = 20000;
+// filters' searches of nonlinear parts stop much sooner (kOpenNodesPerColumn). They are
+// ten times the step limit (parameter 5343, 2000: 20,000 nodes; 0 or less: no limit),
+// as for the linear searches of mip_solve.cpp.
+constexpr int kNodesPerStep = 10;
 // A linear part with sets is first branched on within this many nodes; one left open
-// has its sets' choices searched one by one (mip_choices.h), each within kNodeLimit.
+// has its sets' choices searched one by one (mip_choices.h), each within nodeLimit.
 constexpr int kSetNodeLimit = 2000;
 // The most choices searched so.
 constexpr size_t kChoiceLimit = 256;
@@ -43,7 +46,7 @@ constexpr double kEnumerationLimit = 3e5;
 // the points stay within kEnumerationLimit.
 constexpr double kEnumerationReach[] = {64.0, 16.0, 4.0};
 // Nodes of a filter's test per column and row of the model (at least 100, at most
-// kNodeLimit).
+// nodeLimit).
 constexpr long kOpenNodesPerColumn = 20;
 // The fewest nodes a thorough test's search from a random start gets.
 constexpr int kMinStartNodes = 20;
@@ -111,10 +114,10 @@ class PartSolver {
 
   // Whether the part has a point, as far as its solver can tell; with `thorough` (or
   // after beThorough) a part not proven convex is also searched from random starts. The
-  // search of a nonlinear part runs for up to kNodeLimit nodes; one that ends without a
+  // search of a nonlinear part runs for up to nodeLimit nodes; one that ends without a
   // point or a proof counts as a point.
   Answer feasible(const Part& p, bool thorough = false) {
-    return test(p, thorough, kNodeLimit, Answer::Feasible);
+    return test(p, thorough, nodeLimit(), Answer::Feasible);
   }
   // A test of the deletion filter: as feasible, but the search of a nonlinear part stops
   // after a number of nodes that grows with the model (openNodes), so that parts whose
@@ -152,10 +155,17 @@ class PartSolver {
 
   void leftOpen() { budget_.markUnsettled(); }
 
+  // The nodes of a test that may take them all.
+  int nodeLimit() const {
+    const long steps = paramInt(m_, QORDA_PAR_SEARCH_STEPLIM, 2000);
+    return steps > 0 ? static_cast<int>(std::min(kNodesPerStep * steps, 2147483647L))
+                     : std::numeric_limits<int>::max();
+  }
+
   // The nodes of a filter's or split's search of a nonlinear part.
   int openNodes() const {
     const long size = static_cast<long>(m_.nVars) + static_cast<long>(m_.rows.size());
-    return static_cast<int>(std::clamp(kOpenNodesPerColumn * size, 100L, static_cast<long>(kNodeLimit)));
+    return static_cast<int>(std::clamp(kOpenNodesPerColumn * size, 100L, static_cast<long>(nodeLimit())));
   }
 
   // The test: exact where it can be (decidedExactly), else the part's solver within
@@ -319,7 +329,7 @@ class PartSolver {
     if (linearWithSets(work)) return linearTest(work);
     bool capped = false;
     if (linearize_ || modelLinear(work)) {
-      const Answer answer = run(work, kNodeLimit, capped);
+      const Answer answer = run(work, nodeLimit(), capped);
       // A linear set is claimed irreducible only when every test settled.
       if (capped) leftOpen();
       return answer;
@@ -380,7 +390,7 @@ class PartSolver {
     for (const SetChoice& c : choices) {
       plain.lower = c.lower;
       plain.upper = c.upper;
-      const Answer answer = run(plain, kNodeLimit, capped);
+      const Answer answer = run(plain, nodeLimit(), capped);
       if (answer == Answer::Stopped) return answer;
       if (capped) open = true;
       else if (answer == Answer::Feasible) return answer;

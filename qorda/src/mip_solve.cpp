@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <numeric>
 
@@ -70,7 +71,16 @@ double inModelSense(const CbcModel& cbc, const Model& m, double v) {
 // 3 x - 3 y <= 2: 5,000 nodes took 1.1 s, 20,000 took 24 s, 40,000 took 162 s). A model with an incumbent, or whose
 // integer columns are all bounded, searches on. The search for any point of a model
 // whose relaxation runs off (zero objective: a point ends it) gets fewer.
-constexpr long kNoPointNodes = 20000;
+// The step limit (parameter 5343, 2000 by default) counts the nodes of the nonlinear
+// and semidefinite searches, each a local solve or a semidefinite run; the linear
+// search's nodes cost far less, and it takes ten times as many (20,000 by default).
+constexpr long kLinearStepsPerStep = 10;
+
+// The nodes of a linear search's own cap; 0 for none (a step limit of 0 or less).
+long linearStepLimit(const Model& m) {
+  const int steps = paramInt(m, QORDA_PAR_SEARCH_STEPLIM, 2000);
+  return steps > 0 ? kLinearStepsPerStep * steps : 0;
+}
 // The same search ends sooner when its nodes lie deep: the sum of their depths is the
 // work Cbc spends rebuilding each node from the root.
 constexpr double kNoPointDepths = 2e6;
@@ -981,7 +991,7 @@ int searchMip(Model& m, double cap, int& status, bool& loose, bool allowProgram 
   }
   SolveRun run{&m, QORDA_LOC_MIP};
   SearchEnd end;
-  if (unboundedIntegers) end.noPointNodes = kNoPointNodes;
+  if (unboundedIntegers) end.noPointNodes = linearStepLimit(m);
   bool hurdle = false;
   int rootIterations = 0;
   const auto start = std::chrono::steady_clock::now();
@@ -1050,19 +1060,22 @@ constexpr size_t kChoiceLimit = 256;
 // kRunOffPointSearches are made.
 constexpr size_t kRunOffChoiceLimit = 4096;
 constexpr int kRunOffPointSearches = 64;
-// Nodes of one choice's search: a choice whose integer columns are unbounded and that
-// has no point (2 X1 + 2 X2 + 5 X4 = 4.5 over free integers, once a continuous column
-// is eliminated) keeps a branch and bound busy for ever. A choice not settled within
-// them leaves the model's answer as it was.
-constexpr long kChoiceNodes = 20000;
+// Nodes of one choice's search (linearStepLimit): a choice whose integer columns are
+// unbounded and that has no point (2 X1 + 2 X2 + 5 X4 = 4.5 over free integers, once a
+// continuous column is eliminated) keeps a branch and bound busy for ever. A choice not
+// settled within them leaves the model's answer as it was.
+NodeCap choiceCap(const Model& m) {
+  const long nodes = linearStepLimit(m);
+  return NodeCap{nodes > 0 ? nodes : std::numeric_limits<long>::max()};
+}
 
-// The progress callback of a choice's search: ends it past kChoiceNodes (NodeCap), and
+// The progress callback of a choice's search: ends it past its cap (NodeCap), and
 // passes every call on to the model's own callback (a stop request or the time limit of
 // the caller holds within the choices too).
 struct ChoiceTicks {
   Callbacks outer;
   KXmodel self;
-  NodeCap cap{kChoiceNodes};
+  NodeCap cap{0};
 };
 
 int tickChoice(KXmodel, int location, void* data) {
@@ -1073,11 +1086,11 @@ int tickChoice(KXmodel, int location, void* data) {
 }
 
 // The model as one choice of its sets: the choice's bounds, no sets, and a search
-// within kChoiceNodes that passes no incumbent on (a choice's best is not the model's).
+// within choiceCap that passes no incumbent on (a choice's best is not the model's).
 struct ChoiceModel {
   Model work;
   ChoiceTicks ticks;
-  explicit ChoiceModel(const Model& m) : work(m), ticks{m.cb, m.self} {
+  explicit ChoiceModel(const Model& m) : work(m), ticks{m.cb, m.self, choiceCap(m)} {
     work.sets.clear();
     work.semiIndex.clear();
     work.semiLower.clear();
@@ -1091,7 +1104,7 @@ struct ChoiceModel {
   bool search(const SetChoice& c, int& st) {
     work.lower = c.lower;
     work.upper = c.upper;
-    ticks.cap = NodeCap{kChoiceNodes};
+    ticks.cap = choiceCap(work);
     st = QORDA_STATUS_UNKNOWN2;
     bool loose = false;
     return searchMip(work, 0.0, st, loose) == QORDA_OK;
@@ -1176,13 +1189,13 @@ bool searchChoices(Model& m, int& status) {
   return true;
 }
 
-// The search again with the members cut to the cap, within kChoiceNodes: an infeasible
+// The search again with the members cut to the cap, within choiceCap: an infeasible
 // model whose integer columns are cut to 1e8 gives the branch and bound boxes it does
 // not finish. A search the limit stops keeps its incumbent ("feasible", or unbounded when
 // the model runs off from it), or without one leaves the model "infeasible or unbounded".
 int searchCapped(Model& m, double cap, int& status, bool& loose) {
   const Callbacks own = m.cb;
-  ChoiceTicks ticks{own, m.self};
+  ChoiceTicks ticks{own, m.self, choiceCap(m)};
   m.cb.progress = tickChoice;
   m.cb.progressData = &ticks;
   int rc = searchMip(m, cap, status, loose);

@@ -565,10 +565,14 @@ double pointSize(const std::vector<double>& x) {
   return size;
 }
 
-// Nodes a search over local solves takes when an integer column has no bound on a side:
-// its tree has no end (min 1/x over the whole numbers x >= 1 branches on for ever, each
-// node a local solve), and the search then ends with what it found, unproven.
-constexpr int kUnboundedIntegerNodes = 2000;
+// Nodes a search over local solves takes when an integer column has no bound on a side
+// (parameter 5343, 0 or less: no limit): its tree has no end (min 1/x over the whole
+// numbers x >= 1 branches on for ever, each node a local solve), and the search then
+// ends with what it found, unproven, and code 2081, whose text names the limit.
+int unboundedIntegerNodes(const Model& m) {
+  const int steps = paramInt(m, QORDA_PAR_SEARCH_STEPLIM, 2000);
+  return steps > 0 ? steps : std::numeric_limits<int>::max();
+}
 
 struct Node {
   SearchBox box;
@@ -607,7 +611,7 @@ struct Search {
     if (seconds >= 0) deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     for (int j = 0; j < m.nVars; ++j)
       if (isIntegerType(m.varType[j]) && (isInf(m.lower[j]) || isInf(m.upper[j])))
-        nodeLimit = kUnboundedIntegerNodes;
+        nodeLimit = unboundedIntegerNodes(m);
   }
 
   bool prunes(double value) const {
@@ -983,6 +987,7 @@ void searchPointOfRows(Model& m, Search& s, std::vector<Node>& open) {
     std::vector<Node> nodes = rootNodes(m);
     f.run(nodes);
     s.iterations += f.iterations;
+    s.nodeStopped = s.nodeStopped || f.nodeStopped;
     s.interrupted = f.interrupted;
     // Every node of the search for a point settled, none with a point: the model has
     // none, proven when every node was proven empty, else as far as the local solves
@@ -1050,7 +1055,11 @@ int searchMinlp(Model& m, bool proven, int& status, const NodeSolve& relax) {
   if (s.interrupted) return QORDA_ERR_INTERRUPTED;
   if (s.outOfIterations) return QORDA_ERR_ITERATION_LIMIT;
   if (s.unbounded) return QORDA_OK;
-  return s.incomplete && !open.empty() && !s.nodeStopped ? QORDA_ERR_TIME_LIMIT : QORDA_OK;
+  if (s.nodeStopped) {
+    m.env->stepLimit = s.nodeLimit;
+    return QORDA_ERR_STEP_LIMIT;
+  }
+  return s.incomplete && !open.empty() ? QORDA_ERR_TIME_LIMIT : QORDA_OK;
 }
 
 bool needsBranching(const Model& m) {

@@ -20,6 +20,7 @@ constexpr ParamDef kParamTable[] = {
     {1030, true, 'M', kNoLimit}, {1252, true, 'M', kNoLimit}, {1558, false, 'M', kNoLimit},
     {1559, true, 'M', kNoLimit}, {2513, true, 'M', kNoLimit}, {3166, true, 'M', 2147483640},
     {5300, true, 'M', kNoLimit}, {5342, false, 'M', kNoLimit}, {6406, true, 'M', kNoLimit},
+    {5343, true, 'M', 2000},
     // Tolerances.
     {1254, false, 'M', 1e-7}, {1257, false, 'M', 1e-7}, {2506, false, 'M', 1e-6},
     {2507, false, 'M', 1e-7}, {5305, false, 'M', 1e-6}, {5306, false, 'M', 1e-6},

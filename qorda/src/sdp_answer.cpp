@@ -97,6 +97,35 @@ void reducedCosts(const Model& m, const SdpMultipliers& mu, const std::vector<do
   }
 }
 
+// Each column's reduced cost (minimising sense) against the size of the terms it sums:
+// the cost, each row's dual times its coefficient, the matrices' multipliers. A
+// column that no bound holds prices at 0 in an optimum; the solver's own tests are in
+// its scaled units, where a cost of 1e-8 beside coefficients of 1e11 is lost.
+SdpPricing pricingOf(const Model& m, const SdpMultipliers& mu, const std::vector<double>& x,
+                     const std::vector<double>& y, const std::vector<double>& d) {
+  std::vector<double> size(m.nVars, 0.0);
+  auto addSize = [&](const RowParts& r, double scale) {  // the gradient's terms, each apart
+    for (size_t k = 0; k < r.cols.size(); ++k) size[r.cols[k]] += std::fabs(scale * r.coefs[k]);
+    for (const QTerm& t : r.quad) {
+      size[t.a] += std::fabs(scale * t.coef * x[t.b]);
+      size[t.b] += std::fabs(scale * t.coef * x[t.a]);
+    }
+  };
+  addSize(m.objective, 1.0);
+  for (int i = 0; i < m.nCons; ++i)
+    if (y[i] != 0.0) addSize(m.rows[i], y[i]);
+  for (size_t k = 0; k < mu.posdRows.size(); ++k) {
+    PosdRow row;
+    posdRowOf(m, mu.posdRows[k], &row);
+    const std::vector<double>& z = *mu.z[k];
+    for (size_t e = 0; e < row.cols.size(); ++e) {
+      const size_t a = row.r[e], b = row.c[e], n = row.n;
+      size[row.cols[e]] += std::fabs(a == b ? z[a * n + a] : 2.0 * z[a * n + b]);
+    }
+  }
+  return SdpPricing{d, size};
+}
+
 // The solver meets its optimality test to about 1e-7 relative: duals, reduced costs
 // and slacks smaller than that are its rounding, not the model's, and are shown as 0.
 void snapTiny(const Model& m, NlpOutcome& out) {
@@ -134,60 +163,82 @@ double smallestPosdEigenvalue(const Model& m, const std::vector<double>& x) {
   return std::isinf(least) && least > 0 ? 0.0 : least;
 }
 
-// A row or matrix whose terms all lie near 0 (a column tied to 0) is measured against
-// this share of the point's largest column instead.
-constexpr double kPointShare = 1e-3;
-// A matrix is held to its own entries: the point's share only guards one whose entries
-// all lie at rounding's size (entries of 1e-6 beside columns of 1 missed the cone by
-// 2e-5 of themselves and passed against the point's share).
-constexpr double kMatrixShare = 1e-6;
+// A row's or matrix's column whose value lies near 0 is measured against this share
+// of its size in the data (columnSizes): rounding about an optimum at 0 is not a miss,
+// and no other column of the answer, however large, excuses one.
+constexpr double kSizeShare = 1e-3;
+// A matrix's diagonal entry near 0 is measured against this share of its size in the
+// data: the solver holds the scaled matrix to about 1e-8, and an entry at 0 beside
+// others of its size leaves the off-diagonal ones free to the root of that (an
+// integer model's relaxation missed by 2.5e-6 against a share of 1e-3).
+constexpr double kDiagonalSizeShare = 1e-2;
+// A diagonal entry with no size in the data is taken as at least this share of the
+// matrix's largest diagonal entry.
 constexpr double kDiagonalShare = 1e-6;
 
 // How far the matrix of a @POSD row at x lies outside the cone, relative to its own
-// entries: the least eigenvalue of D^-1/2 X D^-1/2, D its diagonal (each at least
-// kDiagonalShare of the largest, and floor), so that an entry of 1 beside 1.3e6 is
-// measured against itself (a miss of 1e-3 in it passed against 1.3e6).
-double matrixMiss(const PosdRow& row, const std::vector<double>& x, double floor) {
+// entries: the least eigenvalue of D^-1/2 X D^-1/2, D its diagonal (each at least its
+// share of its size in the data), so that an entry of 1 beside 1e12 is measured against
+// itself.
+double matrixMiss(const PosdRow& row, const std::vector<double>& x,
+                  const std::vector<double>& sizes) {
   const size_t n = row.n;
-  std::vector<double> a(n * n, 0.0);
+  std::vector<double> a(n * n, 0.0), floor(n, 0.0);
+  double matrixSize = 0.0;  // the largest size in the data of its entries
   for (size_t e = 0; e < row.cols.size(); ++e) {
     const double v = x[row.cols[e]];
     a[row.r[e] * n + row.c[e]] = a[row.c[e] * n + row.r[e]] = v;
+    if (row.r[e] == row.c[e]) floor[row.r[e]] = kDiagonalSizeShare * sizes[row.cols[e]];
+    matrixSize = std::max(matrixSize, sizes[row.cols[e]]);
   }
-  double most = floor;
-  for (size_t i = 0; i < n; ++i) most = std::max(most, std::fabs(a[i * n + i]));
-  if (!(most > 0.0)) return 0.0;  // a matrix of zeros
+  // A diagonal place with no size of its own (no column, or one without data) takes the
+  // matrix's: [[A, C], [C, 0]] at A = C = 0 is held to it, not to its rounding.
+  for (double& f : floor)
+    if (!(f > 0.0)) f = kDiagonalSizeShare * matrixSize;
+  double most = 0.0;
+  for (size_t i = 0; i < n; ++i) most = std::max({most, std::fabs(a[i * n + i]), floor[i]});
+  if (!(most > 0.0)) {  // a matrix of zeros holds; one with entries off a zero diagonal not
+    for (double v : a)
+      if (v != 0.0) return INFINITY;
+    return 0.0;
+  }
   std::vector<double> scale(n);
   for (size_t i = 0; i < n; ++i)
-    scale[i] = 1.0 / std::sqrt(std::max({std::fabs(a[i * n + i]), kDiagonalShare * most, floor}));
+    scale[i] = 1.0 / std::sqrt(std::max({std::fabs(a[i * n + i]), floor[i], kDiagonalShare * most}));
   for (size_t i = 0; i < n; ++i)
     for (size_t j = 0; j < n; ++j) a[i * n + j] *= scale[i] * scale[j];
   const double lowest = smallestEigenvalue(static_cast<int>(n), std::move(a));
   return lowest >= 0.0 ? 0.0 : (std::isfinite(lowest) ? -lowest : INFINITY);
 }
 
-double relativeViolation(const Model& m, const std::vector<double>& x) {
-  double least = 0.0;
-  for (double v : x) {
+// The size of a row's terms at x, each column at least its share of its data size.
+double rowSize(const RowParts& r, const std::vector<double>& x, const std::vector<double>& sizes) {
+  auto at = [&](int j) { return std::max(std::fabs(x[j]), kSizeShare * sizes[j]); };
+  double size = std::fabs(r.constant);
+  for (size_t k = 0; k < r.cols.size(); ++k) size += std::fabs(r.coefs[k]) * at(r.cols[k]);
+  for (const QTerm& q : r.quad) size += std::fabs(q.coef) * at(q.a) * at(q.b);
+  return size;
+}
+
+double relativeViolation(const Model& m, const std::vector<double>& x,
+                         const std::vector<double>& sizes) {
+  if (x.size() != static_cast<size_t>(m.nVars) || sizes.size() != x.size()) return INFINITY;
+  for (double v : x)
     if (!std::isfinite(v)) return INFINITY;  // a point with no value holds nothing
-    least = std::max(least, kPointShare * std::fabs(v));
-  }
   double worst = 0.0;
   PosdRow row;
   for (int i = 0; i < m.nCons; ++i) {
     if (posdRowOf(m, i, &row)) {
-      worst = std::max(worst, matrixMiss(row, x, kMatrixShare * least));
+      worst = std::max(worst, matrixMiss(row, x, sizes));
       continue;
     }
     const char t = m.rowType[i];
     if (t == 'N') continue;
-    const RowParts& r = m.rows[i];
-    double size = std::max(least, std::fabs(r.constant));
-    for (size_t k = 0; k < r.cols.size(); ++k) size += std::fabs(r.coefs[k] * x[r.cols[k]]);
-    for (const QTerm& q : r.quad) size += std::fabs(q.coef * x[q.a] * x[q.b]);
-    const double v = valueAt(r, x);
+    const double v = valueAt(m.rows[i], x);
     const double miss = std::max(t == 'G' ? 0.0 : v, t == 'L' ? 0.0 : -v);
-    if (miss > 0.0) worst = std::max(worst, size > 0.0 ? miss / size : INFINITY);
+    if (miss <= 0.0) continue;
+    const double size = rowSize(m.rows[i], x, sizes);
+    worst = std::max(worst, size > 0.0 ? miss / size : INFINITY);
   }
   return worst;
 }
@@ -197,12 +248,14 @@ void finishAnswer(const Model& m, const SdpMultipliers& mu, NlpOutcome& out) {
   slacksAndViolation(m, out);
   out.y = mu.y;
   reducedCosts(m, mu, out.x, out.y, out.d);
+  if (mu.pricing) *mu.pricing = pricingOf(m, mu, out.x, out.y, out.d);
   for (double& v : out.y) v *= m.objSense;
   for (double& v : out.d) v *= m.objSense;
   snapTiny(m, out);
 }
 
-void answerOf(const Model& m, const SdpLayout& L, const SdpResult& r, NlpOutcome& out) {
+void answerOf(const Model& m, const SdpLayout& L, const SdpResult& r, NlpOutcome& out,
+              SdpPricing* pricing) {
   out.x = L.held;
   for (int j = 0; j < m.nVars; ++j)
     if (L.var[j] > 0) out.x[j] = r.x[L.var[j] - 1];
@@ -212,11 +265,14 @@ void answerOf(const Model& m, const SdpLayout& L, const SdpResult& r, NlpOutcome
   for (int b : L.posdBlocks) mu.z.push_back(&r.y[b]);
   mu.fixedRows = L.fixedRows;
   mu.fixedCols = L.fixedCols;
+  mu.pricing = pricing;
   finishAnswer(m, mu, out);
 }
 
-void heldAnswer(const Model& m, const SdpLayout& L, NlpOutcome& out) {
-  out.x = L.held;
+void heldAnswer(const Model& m, const SdpLayout& L, NlpOutcome& out) { pointAnswer(m, L.held, out); }
+
+void pointAnswer(const Model& m, std::vector<double> x, NlpOutcome& out) {
+  out.x = std::move(x);
   out.objective = valueAt(m.objective, out.x);
   slacksAndViolation(m, out);
   out.y.assign(m.nCons, 0.0);

@@ -53,6 +53,13 @@ bool rowHolds(char type, double value);
 bool buildSdp(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
               SdpProblem& p, SdpLayout& layout);
 
+// Per column its reduced cost (minimising sense, before small ones are shown as 0) and
+// the size of the terms it sums (the cost, the rows' duals times their coefficients,
+// the matrices' multipliers).
+struct SdpPricing {
+  std::vector<double> reduced, terms;
+};
+
 // A run's multipliers in the minimising sense: per model row, per @POSD row (posdRows)
 // its n x n matrix, and the equality rows that fixed a column (their duals settled from
 // the Lagrangian).
@@ -61,6 +68,7 @@ struct SdpMultipliers {
   std::vector<int> posdRows;
   std::vector<const std::vector<double>*> z;
   std::vector<int> fixedRows, fixedCols;
+  SdpPricing* pricing = nullptr;  // filled when given
 };
 
 // From the values out.x and the multipliers: objective, slacks, largest violation, duals
@@ -69,16 +77,21 @@ void finishAnswer(const Model& m, const SdpMultipliers& mu, NlpOutcome& out);
 
 // The model's values from the solver's answer: x, slacks, duals and reduced costs in the
 // model's sense, objective and largest row violation.
-void answerOf(const Model& m, const SdpLayout& layout, const SdpResult& r, NlpOutcome& out);
+void answerOf(const Model& m, const SdpLayout& layout, const SdpResult& r, NlpOutcome& out,
+              SdpPricing* pricing = nullptr);
 // The point of the held columns alone (nothing left to solve).
 void heldAnswer(const Model& m, const SdpLayout& layout, NlpOutcome& out);
+// The answer at x with no multipliers: the objective's value, slacks, duals 0 and
+// reduced costs the objective's gradient.
+void pointAnswer(const Model& m, std::vector<double> x, NlpOutcome& out);
 // The smallest eigenvalue of each @POSD matrix at x (n x n dense, from the row).
 double smallestPosdEigenvalue(const Model& m, const std::vector<double>& x);
 // How far x misses the model's rows, relative to the size of each: a row's violation
-// against the sum of its terms' sizes at x, a matrix's negative eigenvalue against its
-// largest entry, each size at least 1e-3 of x's largest column; the largest of these,
-// 0 when every row holds.
-double relativeViolation(const Model& m, const std::vector<double>& x);
+// against the size of its own terms (each column at least a share of its data size,
+// sizes from columnSizes), a matrix's by the least eigenvalue of D^-1/2 X D^-1/2, D its
+// diagonal held to the same sizes; the largest of these, 0 when every row holds.
+double relativeViolation(const Model& m, const std::vector<double>& x,
+                         const std::vector<double>& sizes);
 // The smallest eigenvalue of a symmetric n x n matrix (-inf when LAPACK fails).
 double smallestEigenvalue(int n, std::vector<double> a);
 

@@ -215,7 +215,7 @@ bool buildCompact(const Model& m, const std::vector<double>& lo, const std::vect
 }
 
 void compactAnswer(const Model& m, const CompactLayout& L, const SdpResult& r,
-                   NlpOutcome& out) {
+                   NlpOutcome& out, SdpPricing* pricing) {
   out.x.assign(m.nVars, 0.0);
   for (int j = 0; j < m.nVars; ++j) {
     const CompactPlace& c = L.col[j];
@@ -235,6 +235,7 @@ void compactAnswer(const Model& m, const CompactLayout& L, const SdpResult& r,
     if (L.rowCon[i] > 0) mu.y[i] = -r.x[L.rowCon[i] - 1];
   mu.posdRows = L.posdRows;
   for (size_t k = 0; k < L.posdRows.size(); ++k) mu.z.push_back(&r.xMat[k]);
+  mu.pricing = pricing;
   finishAnswer(m, mu, out);
 }
 

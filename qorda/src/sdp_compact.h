@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "sdp.h"
+#include "sdp_build.h"
 #include "sdp_module.h"
 
 namespace qorda {
@@ -41,9 +42,10 @@ bool compactFits(const Model& m);
 bool buildCompact(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
                   SdpProblem& p, CompactLayout& layout);
 
-// The model's values, duals and reduced costs from a compact run.
+// The model's values, duals and reduced costs from a compact run (and the columns'
+// relative reduced costs when asked: SdpMultipliers::pricing).
 void compactAnswer(const Model& m, const CompactLayout& layout, const SdpResult& r,
-                   NlpOutcome& out);
+                   NlpOutcome& out, SdpPricing* pricing = nullptr);
 
 }  // namespace qorda
 

@@ -64,11 +64,11 @@ double variableSize(const std::vector<Sizes>& sizes) {
 // entry to its own size (a matrix with entries of 1 and 1e-6 had the small ones solved
 // to no digit); g then brings the largest entry to about 1. A diagonal place without
 // data takes its row's largest entry.
-void denseFactors(const SdpBlock& b, double var, std::vector<double>& factor) {
+void denseFactors(const SdpBlock& b, const std::vector<double>& var, std::vector<double>& factor) {
   const size_t n = b.size;
   std::vector<double> diag(n, 0.0), row(n, 0.0);
   for (const SdpEntry& e : b.entries) {
-    const double v = std::fabs(e.value) * (e.var == 0 ? 1.0 : var);
+    const double v = std::fabs(e.value) * (e.var == 0 ? 1.0 : var[e.var - 1]);
     if (e.i == e.j) diag[e.i - 1] = std::max(diag[e.i - 1], v);
     row[e.i - 1] = std::max(row[e.i - 1], v);
     row[e.j - 1] = std::max(row[e.j - 1], v);
@@ -80,50 +80,67 @@ void denseFactors(const SdpBlock& b, double var, std::vector<double>& factor) {
   }
   double most = 0.0;
   for (const SdpEntry& e : b.entries)
-    most = std::max(most, std::fabs(e.value) * (e.var == 0 ? 1.0 : var) * r[e.i - 1] * r[e.j - 1]);
+    most = std::max(most, std::fabs(e.value) * (e.var == 0 ? 1.0 : var[e.var - 1]) * r[e.i - 1] * r[e.j - 1]);
   const double g = most > 0.0 ? powerOf2(1.0 / most) : 1.0;
   factor.assign(n * n, 1.0);
   for (size_t i = 0; i < n; ++i)
     for (size_t j = 0; j < n; ++j) factor[i * n + j] = g * r[i] * r[j];
 }
 
-}  // namespace
+// Per place of a diagonal block, the largest of its constant and its coefficients
+// times their variables' sizes.
+std::vector<double> diagonalFactors(const SdpBlock& b, const std::vector<double>& var) {
+  std::vector<double> most(b.size, 0.0);
+  for (const SdpEntry& e : b.entries)
+    most[e.i - 1] = std::max(most[e.i - 1], std::fabs(e.value) * (e.var == 0 ? 1.0 : var[e.var - 1]));
+  for (double& f : most) f = f > 0.0 ? powerOf2(1.0 / f) : 1.0;
+  return most;
+}
 
-SdpScaling scaleProblem(SdpProblem& p) {
-  SdpScaling s;
+// Each variable's size: its size in the model's data where known, else the one size
+// the blocks' constants and coefficients ask of all of them.
+std::vector<double> variableSizes(const SdpProblem& p, const std::vector<double>& known) {
   std::vector<Sizes> sizes;
   for (const SdpBlock& b : p.blocks) sizes.push_back(sizesOf(b));
-  s.var = variableSize(sizes);
-  for (size_t l = 0; l < p.blocks.size(); ++l) {
-    std::vector<double> factor(sizes[l].coef.size(), 1.0);
-    for (size_t i = 0; i < factor.size(); ++i) {
-      const double most = std::max(sizes[l].coef[i] * s.var, sizes[l].constant[i]);
-      factor[i] = most > 0.0 ? powerOf2(1.0 / most) : 1.0;
-    }
-    SdpBlock& b = p.blocks[l];
+  const double common = variableSize(sizes);
+  std::vector<double> var(p.nVars, common);
+  for (size_t k = 0; k < var.size() && k < known.size(); ++k)
+    if (known[k] > 0.0) var[k] = std::clamp(powerOf2(known[k]), kLeast, kMost);
+  return var;
+}
+
+}  // namespace
+
+SdpScaling scaleProblem(SdpProblem& p, const std::vector<double>& known, bool raise) {
+  SdpScaling s;
+  s.var = variableSizes(p, known);
+  for (SdpBlock& b : p.blocks) {
+    std::vector<double> factor;
     if (!b.diagonal) {
       denseFactors(b, s.var, factor);
       for (SdpEntry& e : b.entries)
         e.value *= factor[static_cast<size_t>(e.i - 1) * b.size + (e.j - 1)] *
-                   (e.var == 0 ? 1.0 : s.var);
+                   (e.var == 0 ? 1.0 : s.var[e.var - 1]);
     } else {
-      for (SdpEntry& e : b.entries) e.value *= factor[e.i - 1] * (e.var == 0 ? 1.0 : s.var);
+      factor = diagonalFactors(b, s.var);
+      for (SdpEntry& e : b.entries) e.value *= factor[e.i - 1] * (e.var == 0 ? 1.0 : s.var[e.var - 1]);
     }
     s.block.push_back(std::move(factor));
   }
   double most = 0.0;
-  for (double& c : p.c) most = std::max(most, std::fabs(c *= s.var));
+  for (size_t k = 0; k < p.c.size(); ++k) most = std::max(most, std::fabs(p.c[k] *= s.var[k]));
   // Costs below 1 are raised to a largest of 1 (the solver's gap test is absolute
   // below 1), costs past 2^10 lowered to 1 (the solver's start is far from their
   // scale and it stops at once); between, they stay: a lowered objective is solved to
   // fewer of its digits where the solver stalls short of its own test.
   if (most > 0.0 && (most < 1.0 || most > kCostWindow)) s.cost = powerOf2(1.0 / most);
+  if (raise && most > 0.0) s.cost = powerOf2(kCostWindow / most);
   for (double& c : p.c) c *= s.cost;
   return s;
 }
 
 void unscaleResult(const SdpScaling& s, SdpResult& r) {
-  for (double& v : r.x) v *= s.var;
+  for (size_t k = 0; k < r.x.size() && k < s.var.size(); ++k) r.x[k] *= s.var[k];
   r.primalObjective /= s.cost;
   r.dualObjective /= s.cost;
   for (size_t l = 0; l < r.y.size() && l < s.block.size(); ++l) {

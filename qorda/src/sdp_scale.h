@@ -9,20 +9,22 @@
 
 namespace qorda {
 
-// x_k = var * x~_k; each block's matrix X times its factor (per entry: r_i r_j g for a
+// x_k = var_k * x~_k; each block's matrix X times its factor (per entry: r_i r_j g for a
 // dense block, one per place for a diagonal one); the costs times cost. All factors are powers of 2, so scaling rounds nothing.
 struct SdpScaling {
-  double var = 1.0;
+  std::vector<double> var;  // per variable
   std::vector<std::vector<double>> block;  // per block: one factor, or one per entry
   double cost = 1.0;
 };
 
-// Scales p in place: one size for all the variables (the geometric mean of the sizes
-// the blocks' constants and coefficients ask of them), then each dense block's
-// diagonal balanced and the block brought to a largest entry of about 1, each diagonal
-// entry to a largest of 1, then the costs to a largest of 1 when it lies
-// outside [1, 2^10].
-SdpScaling scaleProblem(SdpProblem& p);
+// Scales p in place: each variable to its size in the model's data where known
+// (known[k] > 0), the others to one size (the geometric mean of the sizes the blocks'
+// constants and coefficients ask of them); then each dense block's diagonal balanced
+// and the block brought to a largest entry of about 1, each diagonal entry to a
+// largest of 1, then the costs to a largest of 1 when it lies outside [1, 2^10], or to
+// 2^10 when raised (a run that stalled short of its gap is tried with a larger
+// objective: the solver's gap stalls at about the same absolute size).
+SdpScaling scaleProblem(SdpProblem& p, const std::vector<double>& known = {}, bool raise = false);
 
 // The answer of the scaled problem in the units of the problem before scaling.
 void unscaleResult(const SdpScaling& s, SdpResult& r);

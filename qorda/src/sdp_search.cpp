@@ -3,12 +3,15 @@
 // narrowed box is run again over the model's own bounds of its continuous columns; a
 // relaxation proven unbounded settles the model as unbounded only on a proof: a ray
 // that moves no integer column from a point with them held (settleUnbounded), or a ray
-// that moves the integer columns by whole steps from any whole point of the model.
+// that moves the integer columns by whole steps from any whole point of the model. A
+// node open on a side of an integer column whose relaxation ends without an answer
+// inside the box of another that ended so is given up (running off along a curve).
 #include <algorithm>
 #include <cmath>
 
 #include "sdp.h"
 #include "sdp_build.h"
+#include "sdp_sizes.h"
 
 namespace qorda {
 namespace {
@@ -267,6 +270,53 @@ struct IntegerRay {
   std::vector<double> step;  // empty: none
 };
 
+// The integer columns' boxes of the nodes whose relaxation ended without an answer in a
+// box open on a side of an integer column.
+struct FailedBoxes {
+  std::vector<std::vector<double>> lo, up;
+};
+
+// What the search keeps from node to node.
+struct SearchMemory {
+  IntegerRay ray;
+  FailedBoxes failed;
+};
+
+bool openInteger(const Model& m, const std::vector<double>& lo, const std::vector<double>& up) {
+  for (int j = 0; j < m.nVars; ++j)
+    if (isIntegerType(m.varType[j]) && (isInf(lo[j]) || isInf(up[j]))) return true;
+  return false;
+}
+
+// Whether the integer columns' box lo..up lies within that of failed node k.
+bool withinFailed(const Model& m, const FailedBoxes& f, size_t k, const std::vector<double>& lo,
+                  const std::vector<double>& up) {
+  for (int j = 0; j < m.nVars; ++j)
+    if (isIntegerType(m.varType[j]) && (lo[j] < f.lo[k][j] || up[j] > f.up[k][j])) return false;
+  return true;
+}
+
+// A relaxation that ends without an answer in a box open on a side of an integer column
+// leaves its point to branch on once. A node inside such a box whose relaxation ends so
+// again is left without a point, so that the search gives it up (open, with its
+// parent's bound): an objective that falls without end along a curve (no ray, so no
+// proof) sends every such run off, each child's point farther out than its parent's,
+// and the search would branch down the curve until its step limit, each node with a
+// new whole point and none with a bound.
+void giveUpRunningOff(const Model& m, const std::vector<double>& lo,
+                      const std::vector<double>& up, FailedBoxes& failed, NlpOutcome& out) {
+  if (out.rc != QORDA_ERR_NUMERIC || !openInteger(m, lo, up)) return;
+  for (size_t k = 0; k < failed.lo.size(); ++k) {
+    if (!withinFailed(m, failed, k, lo, up)) continue;
+    out.x.clear();
+    out.feasible = false;
+    out.status = QORDA_STATUS_UNKNOWN2;
+    return;
+  }
+  failed.lo.push_back(lo);
+  failed.up.push_back(up);
+}
+
 // With a ray of whole steps known, any whole point of the model proves it unbounded:
 // the node's point with its integer columns rounded and held, solved for the others
 // (an optimum, holding every row and matrix), is that point, and out becomes the
@@ -289,8 +339,11 @@ bool unboundedAt(Model& m, const std::vector<double>& lo, const std::vector<doub
   NlpOutcome held;
   solveSdpRelaxation(m, heldLo, heldUp, held);
   held.iterations += out.iterations;
-  if (held.rc != QORDA_OK || held.status != QORDA_STATUS_OPTIMAL || !held.feasible ||
-      held.x.size() != static_cast<size_t>(m.nVars) || relativeViolation(m, held.x) > 1e-6) {
+  // Only a point is needed, not an optimum: a run that holds every row and matrix but
+  // stops short of a proof (a costless free column left, say) still gives one.
+  if ((held.rc != QORDA_OK && held.rc != QORDA_ERR_NUMERIC) || !held.feasible ||
+      held.x.size() != static_cast<size_t>(m.nVars) ||
+      relativeViolation(m, held.x, columnSizes(m, heldLo, heldUp)) > 1e-6) {
     out.iterations = held.iterations;
     return false;
   }
@@ -302,6 +355,7 @@ bool unboundedAt(Model& m, const std::vector<double>& lo, const std::vector<doub
   rateOf(m.objective, step, rate, size);
   held.objective += rate;
   held.status = QORDA_STATUS_UNBOUNDED;
+  held.rc = QORDA_OK;
   out = std::move(held);
   return true;
 }
@@ -318,11 +372,13 @@ void intoBox(const Model& m, const std::vector<double>& lo, const std::vector<do
 // One node of the search: its relaxation, run again over the model's box when it ended
 // without an answer; then the proofs of unboundedness.
 void solveNode(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
-               IntegerRay& ray, NlpOutcome& out) {
+               SearchMemory& memory, NlpOutcome& out) {
   solveSdpRelaxation(m, lo, up, out);
   againInModelBox(m, lo, up, out);
+  giveUpRunningOff(m, lo, up, memory.failed, out);
   if (out.x.size() == static_cast<size_t>(m.nVars)) intoBox(m, lo, up, out.x);
   if (out.rc != QORDA_OK) return;
+  IntegerRay& ray = memory.ray;
   if (out.status == QORDA_STATUS_UNBOUNDED && !ray.sought) {
     ray.sought = true;
     if (!integerRay(m, ray.step)) ray.step.clear();
@@ -339,11 +395,11 @@ int solveSdpMip(Model& m, int& status) {
   if (int rc = checkSdpModel(m)) return rc;
   m.convexity = 1;
   clearSolution(m);
-  IntegerRay ray;
+  SearchMemory memory;
   return searchMinlp(m, true, status,
-                     [&ray](Model& model, const std::vector<double>& lo,
-                            const std::vector<double>& up, const std::vector<double>&, bool,
-                            NlpOutcome& out) { solveNode(model, lo, up, ray, out); });
+                     [&memory](Model& model, const std::vector<double>& lo,
+                               const std::vector<double>& up, const std::vector<double>&, bool,
+                               NlpOutcome& out) { solveNode(model, lo, up, memory, out); });
 }
 
 }  // namespace qorda

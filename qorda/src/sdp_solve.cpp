@@ -14,14 +14,15 @@
 #include "sdp_build.h"
 #include "sdp_compact.h"
 #include "sdp_scale.h"
+#include "sdp_sizes.h"
 
 namespace qorda {
 namespace {
 
 constexpr double kProofTolerance = 1e-6;
 constexpr double kHeldTolerance = 1e-9;
-// The least size a scaled objective's terms are taken to have (an optimum of 0 has
-// terms of 0): a thousandth of the scaled data's.
+// The least size a scaled objective's terms are taken to have when its columns have
+// no size in the data either: a thousandth of the scaled data's.
 constexpr double kGapFloor = 1e-3;
 constexpr int kDefaultIterations = 200;
 // What the solver is asked for, gap and feasibility, on the scaled problem: a digit
@@ -30,36 +31,45 @@ constexpr double kSolverTolerance = 1e-8;
 
 bool complete(const SdpModule& t) { return t.solve != nullptr; }
 
+// A variable of the environment set while the module is opened, unless the user set it,
+// and removed again afterwards: the module's OpenBLAS reads its settings once, when it
+// starts.
+class EnvironmentPin {
+ public:
+  EnvironmentPin(const char* name, const char* value, bool wanted) : name_(name) {
+    if (wanted && !std::getenv(name)) set_ = setenv(name, value, 0) == 0;
+  }
+  ~EnvironmentPin() {
+    if (set_) unsetenv(name_);
+  }
+  EnvironmentPin(const EnvironmentPin&) = delete;
+  EnvironmentPin& operator=(const EnvironmentPin&) = delete;
+
+ private:
+  const char* name_;
+  bool set_ = false;
+};
+
 // The module's OpenBLAS picks its kernels by the processor, and each kernel family sums
 // in its own order, so an interior-point path (its iterations, its last digits) would
 // differ from machine to machine. Every processor with AVX2 and FMA runs the Haswell
 // kernels: the same answers on all of them, at nearly the speed of the newest kernels.
-// The choice is read once, when the module is opened; a kernel the user names in
-// OPENBLAS_CORETYPE is kept.
-class BlasKernelPin {
- public:
-  BlasKernelPin() {
+bool haswellKernels() {
 #if defined(__x86_64__)
-    __builtin_cpu_init();
-    if (std::getenv(kVariable) || !__builtin_cpu_supports("avx2") || !__builtin_cpu_supports("fma"))
-      return;
-    set_ = setenv(kVariable, "Haswell", 0) == 0;
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+#else
+  return false;
 #endif
-  }
-  ~BlasKernelPin() {
-    if (set_) unsetenv(kVariable);
-  }
-  BlasKernelPin(const BlasKernelPin&) = delete;
-  BlasKernelPin& operator=(const BlasKernelPin&) = delete;
-
- private:
-  static constexpr const char* kVariable = "OPENBLAS_CORETYPE";
-  bool set_ = false;
-};
+}
 
 const LoadedModule<SdpModule>& sdpModule() {
   static const LoadedModule<SdpModule>* const module = [] {
-    const BlasKernelPin pin;
+    const EnvironmentPin kernels("OPENBLAS_CORETYPE", "Haswell", haswellKernels());
+    // The module runs its BLAS on one thread: without this OpenBLAS would start a thread
+    // per core when it is opened, none of which it uses (3 to 9 ms of a small model's
+    // run).
+    const EnvironmentPin threads("OPENBLAS_NUM_THREADS", "1", true);
     return &loadedModule<SdpModule>(kSdpModuleFile, kSdpModuleEntry, kSdpModuleVersion, complete);
   }();
   return *module;
@@ -119,18 +129,49 @@ bool xRay(const SdpModule& t, const SdpProblem& p, const SdpResult* r) {
   return provesRay(p, again);
 }
 
-// The gap of the scaled objectives against the size of the objective's terms at the
-// point in the same units (cost times the model's), at least kGapFloor: the scaled
-// objective need not be of the size 1 that closedGap assumes (a compact form whose
-// objective lies in its matrices came to 1e-6, and a gap of 0.3% passed as closed).
-bool gapWithinTerms(const Model& m, const SdpResult& r, double cost, const std::vector<double>& x) {
+// The gap of the scaled objectives against the size of the objective in the same
+// units (cost times the model's): the larger of its terms' sizes at the point and its
+// size in the data (each cost times its column's size), so that an optimum of 0 is
+// measured against the data and a scaled objective of 1e-6 against itself.
+bool gapWithinTerms(const Model& m, const SdpResult& r, double cost, const std::vector<double>& x,
+                    const std::vector<double>& sizes) {
   if (x.size() != static_cast<size_t>(m.nVars)) return false;
   const RowParts& f = m.objective;
-  double size = 0.0;
-  for (size_t k = 0; k < f.cols.size(); ++k) size += std::fabs(f.coefs[k] * x[f.cols[k]]);
-  for (const QTerm& q : f.quad) size += std::fabs(q.coef * x[q.a] * x[q.b]);
+  double size = 0.0, data = 0.0;
+  for (size_t k = 0; k < f.cols.size(); ++k) {
+    size += std::fabs(f.coefs[k] * x[f.cols[k]]);
+    data += std::fabs(f.coefs[k]) * sizes[f.cols[k]];
+  }
+  for (const QTerm& q : f.quad) {
+    size += std::fabs(q.coef * x[q.a] * x[q.b]);
+    data += std::fabs(q.coef) * sizes[q.a] * sizes[q.b];
+  }
+  const double floor = data > 0.0 ? cost * data : kGapFloor;
   return std::fabs(r.primalObjective - r.dualObjective) <=
-         kProofTolerance * std::max(cost * size, kGapFloor);
+         kProofTolerance * std::max(cost * size, floor);
+}
+
+// Every column's reduced cost is 0 to the tolerance unless a bound of its box can hold
+// it on that side: the optimum's multipliers, checked in the model's units. A reduced
+// cost is measured against the terms it sums and, where the column has a size in the
+// data, against what moving it that far does to the objective's size in the data (a
+// costless column priced by a dual of rounding's size is no miss).
+bool pricesHold(const Model& m, const SdpPricing& pricing, const std::vector<double>& lo,
+                const std::vector<double>& up, const std::vector<double>& sizes) {
+  const size_t n = lo.size();
+  if (pricing.reduced.size() != n || pricing.terms.size() != n || sizes.size() != n) return false;
+  double objective = 0.0;
+  const RowParts& f = m.objective;
+  for (size_t k = 0; k < f.cols.size(); ++k) objective += std::fabs(f.coefs[k]) * sizes[f.cols[k]];
+  for (size_t j = 0; j < n; ++j) {
+    if (lo[j] >= up[j]) continue;
+    double size = pricing.terms[j];
+    if (sizes[j] > 0.0) size = std::max(size, objective / sizes[j]);
+    const double d = pricing.reduced[j];
+    if (d > kProofTolerance * size && isInf(lo[j])) return false;
+    if (d < -kProofTolerance * size && isInf(up[j])) return false;
+  }
+  return true;
 }
 
 // An iteration limit of the caller's (parameter 2513 above 0); without one each run has
@@ -141,8 +182,9 @@ bool userLimit(const Model& m) { return paramInt(m, QORDA_PAR_NLP_ITERLIM, -1) >
 // units; cost the objective's scale. A point holds when it holds every row and matrix
 // to the tolerance relative to their sizes (sdp_answer.cpp).
 void settle(const Model& m, const SdpModule& t, const SdpProblem& p, const SdpResult& r,
-            double cost, bool ray, bool modelIsDual, NlpOutcome& out) {
-  out.feasible = !out.x.empty() && relativeViolation(m, out.x) <= kProofTolerance &&
+            double cost, const std::vector<double>& sizes, bool pricesOk, bool ray,
+            bool modelIsDual, NlpOutcome& out) {
+  out.feasible = !out.x.empty() && relativeViolation(m, out.x, sizes) <= kProofTolerance &&
                  (modelIsDual ? r.dualError : r.primalError) <= kProofTolerance;
   const Claim claim = claimOf(r.phase, modelIsDual);
   const bool noPoint = claim == Claim::NoPoint || claim == Claim::Either;
@@ -159,7 +201,7 @@ void settle(const Model& m, const SdpModule& t, const SdpProblem& p, const SdpRe
     return;
   }
   if (claim == Claim::None && out.feasible && closedGap(r) &&
-      gapWithinTerms(m, r, cost, out.x) &&
+      gapWithinTerms(m, r, cost, out.x, sizes) && pricesOk &&
       (r.phase == SdpPhase::Optimal || r.phase == SdpPhase::BothFeasible)) {
     out.status = ray ? QORDA_STATUS_UNBOUNDED : QORDA_STATUS_OPTIMAL;
     out.feasible = true;
@@ -216,12 +258,13 @@ bool chooseCompact(const Model& m, const std::vector<double>& lo, const std::vec
 
 // The answer of a run of the scaled problem in the model's terms.
 void readAnswer(const Model& m, const SdpScaling& scaling, const SdpLayout* layout,
-                const CompactLayout* compact, SdpResult r, NlpOutcome& out) {
+                const CompactLayout* compact, SdpResult r, NlpOutcome& out,
+                SdpPricing* pricing = nullptr) {
   unscaleResult(scaling, r);
   if (compact)
-    compactAnswer(m, *compact, r, out);
+    compactAnswer(m, *compact, r, out, pricing);
   else
-    answerOf(m, *layout, r, out);
+    answerOf(m, *layout, r, out, pricing);
 }
 
 // A run that ended without a proof may have been running off along a ray, its point
@@ -229,8 +272,8 @@ void readAnswer(const Model& m, const SdpScaling& scaling, const SdpLayout* layo
 // (for the compact form: a ray of Y, which empties the x problem), one run with the
 // objective set aside looks for a point, and the two prove the model unbounded.
 void rayAfterAll(const Model& m, const SdpModule& t, const SdpProblem& scaled,
-                 const SdpScaling& scaling, const SdpLayout* layout,
-                 const CompactLayout* compact, NlpOutcome& out) {
+                 const SdpScaling& scaling, const std::vector<double>& sizes,
+                 const SdpLayout* layout, const CompactLayout* compact, NlpOutcome& out) {
   const bool dual = compact != nullptr;
   if (!(dual ? xEmpty(t, scaled, nullptr) : xRay(t, scaled, nullptr))) return;
   SdpProblem q = scaled;
@@ -245,7 +288,7 @@ void rayAfterAll(const Model& m, const SdpModule& t, const SdpProblem& scaled,
   if (!r.error.empty()) return;
   NlpOutcome point;
   readAnswer(m, scaling, layout, compact, r, point);
-  if (point.x.empty() || relativeViolation(m, point.x) > kProofTolerance ||
+  if (point.x.empty() || relativeViolation(m, point.x, sizes) > kProofTolerance ||
       (dual ? r.dualError : r.primalError) > kProofTolerance)
     return;
   point.iterations = out.iterations + r.iterations;
@@ -254,9 +297,64 @@ void rayAfterAll(const Model& m, const SdpModule& t, const SdpProblem& scaled,
   out = std::move(point);
 }
 
+// How a form is run: the model's column sizes (for the checks of the answer and, when
+// asked, the scaling of the first form's variables) and whether the objective is raised.
+struct RunPlan {
+  const std::vector<double>& lo;
+  const std::vector<double>& up;
+  const std::vector<double>& sizes;
+  bool raise = false;
+  bool ownSizes = true;  // false: every variable at the one size of the blocks' data
+};
+
+// The first form's variables' sizes in the data: each column's (0 for the others).
+std::vector<double> knownSizes(const SdpProblem& p, const SdpLayout* layout,
+                               const std::vector<double>& sizes) {
+  std::vector<double> known(p.nVars, 0.0);
+  if (!layout) return known;
+  for (size_t j = 0; j < layout->var.size(); ++j)
+    if (layout->var[j] > 0 && layout->var[j] <= p.nVars) known[layout->var[j] - 1] = sizes[j];
+  return known;
+}
+
+// The columns' sizes in the data, a column with none taking its variable's size in the
+// first form's scaling (the one size the blocks' data ask of the variables).
+std::vector<double> scaledSizes(std::vector<double> sizes, const SdpLayout& layout,
+                                const SdpScaling& scaling) {
+  for (size_t j = 0; j < sizes.size(); ++j) {
+    const int v = layout.var[j];
+    if (!(sizes[j] > 0.0) && v > 0 && static_cast<size_t>(v) <= scaling.var.size())
+      sizes[j] = scaling.var[v - 1];
+  }
+  return sizes;
+}
+
+// A verdict of a run with one size for all the variables stands only when its
+// certificate is found again with the variables at their own sizes: in the common
+// size's proportions a model with rows of 1e4 passed as having no point.
+// The run's own answer r (scaled by s) is tried first, carried over to those sizes.
+void recheckVerdict(const SdpModule& t, const SdpProblem& p, const SdpLayout& layout,
+                    const RunPlan& plan, const SdpScaling& s, SdpResult r, NlpOutcome& out) {
+  const bool noPoint = out.status == QORDA_STATUS_INFEASIBLE;
+  if (out.rc != QORDA_OK || !(noPoint || out.status == QORDA_STATUS_UNBOUNDED)) return;
+  SdpProblem own = p;
+  const SdpScaling ownScaling = scaleProblem(own, knownSizes(p, &layout, plan.sizes), plan.raise);
+  unscaleResult(s, r);
+  SdpScaling back = ownScaling;  // r in the own sizes' units: the inverse factors
+  for (double& v : back.var) v = 1.0 / v;
+  for (auto& block : back.block)
+    for (double& f : block) f = 1.0 / f;
+  back.cost = 1.0 / back.cost;
+  unscaleResult(back, r);
+  if (noPoint ? xEmpty(t, own, &r) : xRay(t, own, &r)) return;
+  out.rc = QORDA_ERR_NUMERIC;
+  out.status = QORDA_STATUS_UNKNOWN2;
+  out.feasible = false;
+}
+
 // One run of the module over p, read back into out in the model's terms.
 void runForm(Model& m, const SdpModule& t, SdpProblem& p, const SdpLayout* layout,
-             const CompactLayout* compact, NlpOutcome& out) {
+             const CompactLayout* compact, const RunPlan& plan, NlpOutcome& out) {
   out = NlpOutcome{};
   parameters(m, p);
   if (progressStops(m)) {
@@ -264,7 +362,9 @@ void runForm(Model& m, const SdpModule& t, SdpProblem& p, const SdpLayout* layou
     return;
   }
   SdpProblem scaled = p;
-  const SdpScaling scaling = scaleProblem(scaled);
+  const SdpScaling scaling =
+      scaleProblem(scaled, knownSizes(p, compact || !plan.ownSizes ? nullptr : layout, plan.sizes),
+                   plan.raise);
   SdpResult r;
   t.solve(scaled, r);
   if (!r.error.empty()) {  // the problem built was refused: a fault of ours, not the model's
@@ -274,9 +374,17 @@ void runForm(Model& m, const SdpModule& t, SdpProblem& p, const SdpLayout* layou
   }
   out.iterations = r.iterations;
   m.progress.iterations += r.iterations;
-  readAnswer(m, scaling, layout, compact, r, out);
-  settle(m, t, scaled, r, scaling.cost, !compact && layout->ray, compact != nullptr, out);
-  if (out.rc == QORDA_ERR_NUMERIC) rayAfterAll(m, t, scaled, scaling, layout, compact, out);
+  SdpPricing pricing;
+  readAnswer(m, scaling, layout, compact, r, out, &pricing);
+  const std::vector<double> sizes = compact ? plan.sizes : scaledSizes(plan.sizes, *layout, scaling);
+  settle(m, t, scaled, r, scaling.cost, sizes, pricesHold(m, pricing, plan.lo, plan.up, sizes),
+         !compact && layout->ray, compact != nullptr, out);
+  // Only the first run of the first form looks for a ray after all: with the stable
+  // parameters the normalised run passed a direction of a bounded model (min 1e4 XV,
+  // its matrix [[X11, -5150], [-5150, X22]] tied to XV by rows of 1e18) as a ray.
+  if (out.rc == QORDA_ERR_NUMERIC && !compact && !p.stable && !plan.raise && plan.ownSizes)
+    rayAfterAll(m, t, scaled, scaling, sizes, layout, compact, out);
+  if (!compact && !plan.ownSizes) recheckVerdict(t, p, *layout, plan, scaling, r, out);
   if (progressStops(m)) out.rc = QORDA_ERR_INTERRUPTED;
 }
 
@@ -289,11 +397,89 @@ bool settled(const NlpOutcome& o) {
           o.status == QORDA_STATUS_UNBOUNDED);
 }
 
+// A compact run's claim of no point or no bound, which the first form must make too.
+bool onlyVerdict(const NlpOutcome& o) {
+  return o.rc == QORDA_OK &&
+         (o.status == QORDA_STATUS_INFEASIBLE || o.status == QORDA_STATUS_UNBOUNDED);
+}
+
+// The objective set aside while it lives: the model's rows alone are solved for a point.
+class ObjectiveSetAside {
+ public:
+  explicit ObjectiveSetAside(Model& m) : m_(m), parts_(std::move(m.objective)) {
+    m.objective = RowParts{};
+  }
+  ~ObjectiveSetAside() { m_.objective = std::move(parts_); }
+  ObjectiveSetAside(const ObjectiveSetAside&) = delete;
+  ObjectiveSetAside& operator=(const ObjectiveSetAside&) = delete;
+
+ private:
+  Model& m_;
+  RowParts parts_;
+};
+
+// The box with each costed column of a linear objective held at the bound that lowers
+// it (minimising sense): the objective's least value over the box. False when the
+// objective has no cost, a quadratic part, or a costed column without that bound.
+bool objectiveFloor(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                    std::vector<double>& heldLo, std::vector<double>& heldUp) {
+  const RowParts& f = m.objective;
+  if (!f.linear() || f.cols.empty()) return false;
+  heldLo = lo;
+  heldUp = up;
+  for (size_t k = 0; k < f.cols.size(); ++k) {
+    const double c = m.objSense * f.coefs[k];
+    const int j = f.cols[k];
+    if (c == 0.0) continue;
+    const double b = c > 0.0 ? lo[j] : up[j];
+    if (isInf(b)) return false;
+    heldLo[j] = heldUp[j] = b;
+  }
+  return true;
+}
+
+// A run without a proof, of a model whose linear objective reaches its least value over
+// the box with its costed columns at their bounds: a point of the rows with those
+// columns so held is an optimum, the objective's floor over the box its proof (duals 0,
+// each reduced cost its column's cost, nonzero only at the bound that holds it). The
+// solver stalls short of such an optimum when the optimal points run off in other
+// columns (min -X22, X22 <= 5, beside a row that leaves X11 and Y free to grow
+// together: no interior point of the multipliers).
+void floorAttained(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                   NlpOutcome& out) {
+  std::vector<double> heldLo, heldUp;
+  if (!objectiveFloor(m, lo, up, heldLo, heldUp)) return;
+  NlpOutcome point;
+  {
+    ObjectiveSetAside aside(m);
+    solveSdpRelaxation(m, heldLo, heldUp, point);
+  }
+  const int spent = out.iterations + point.iterations;
+  // Any point of the rows will do (each held to the tolerance of an optimum): with no
+  // objective, the solver's gap proves nothing more.
+  if ((point.rc != QORDA_OK && point.rc != QORDA_ERR_NUMERIC) || !point.feasible ||
+      point.x.size() != static_cast<size_t>(m.nVars)) {
+    out.iterations = spent;
+    return;
+  }
+  pointAnswer(m, std::move(point.x), out);
+  out.rc = QORDA_OK;
+  out.status = QORDA_STATUS_OPTIMAL;
+  out.feasible = true;
+  out.iterations = spent;
+}
+
 }  // namespace
 
-// The compact form first when it is chosen; a run of it that ends without a proof is
-// done again in the other form, which takes every model, and then once more with
-// SDPA's steadier parameters.
+// The compact form first when it is chosen; a run of it that ends without an optimum
+// is done again in the other form, which takes every model, then with the objective
+// raised (the solver's gap stalls at about the same absolute size whatever the
+// objective's), then with one size for all its variables, and then once more with
+// SDPA's steadier parameters. "No point" and
+// "no bound" are taken from the first form only: its variables are the columns, scaled
+// to their sizes in the data, so that its certificates are checked in the model's own
+// proportions, while the compact form's multipliers have no such sizes (rows of 1e4
+// let a certificate of it pass that the model does not bear out).
 void solveSdpRelaxation(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
                         NlpOutcome& out) {
   out = NlpOutcome{};
@@ -303,12 +489,13 @@ void solveSdpRelaxation(Model& m, const std::vector<double>& lo, const std::vect
     out.status = QORDA_STATUS_INFEASIBLE;
     return;
   }
+  const std::vector<double> sizes = columnSizes(m, lo, up);
   if (p.nVars == 0) {  // every column held: the one point decides
     heldAnswer(m, layout, out);
     // The point is the data's own, not a solver's: it holds only to rounding, relative
     // to the sizes of its rows and matrices (an absolute test let a matrix of entries
     // 1e-6, or one with entries of 1 beside 1e-6, hold when outside the cone).
-    out.feasible = relativeViolation(m, out.x) <= kHeldTolerance;
+    out.feasible = relativeViolation(m, out.x, sizes) <= kHeldTolerance;
     out.status = !out.feasible ? QORDA_STATUS_INFEASIBLE
                                : (layout.ray ? QORDA_STATUS_UNBOUNDED : QORDA_STATUS_OPTIMAL);
     return;
@@ -327,24 +514,56 @@ void solveSdpRelaxation(Model& m, const std::vector<double>& lo, const std::vect
     logUnloaded(m, "semidefinite solver", kSdpModuleFile, lm.error);
     return;
   }
+  const RunPlan plain{lo, up, sizes}, raised{lo, up, sizes, true},
+      common{lo, up, sizes, false, false};
   if (useCompact) {
-    runForm(m, *lm.table, q, nullptr, &compact, out);
-    if (settled(out)) return;
+    runForm(m, *lm.table, q, nullptr, &compact, plain, out);
+    if (settled(out) && !onlyVerdict(out)) return;
   }
   int spent = out.iterations;
-  runForm(m, *lm.table, p, &layout, nullptr, out);
+  runForm(m, *lm.table, p, &layout, nullptr, plain, out);
   // Equality rows are two opposed entries of the first form, which then has no interior
   // point; the compact form takes them as they are.
   if (!settled(out) && compactBuilt && !useCompact) {
+    NlpOutcome other;
+    runForm(m, *lm.table, q, nullptr, &compact, plain, other);
+    if (onlyVerdict(other)) {
+      spent += other.iterations;
+    } else {
+      spent += out.iterations;
+      out = std::move(other);
+    }
+  }
+  // The first point that holds every row and matrix, of the runs without a proof, is
+  // what a cascade that proves nothing ends with (a later run may end farther off).
+  NlpOutcome kept;
+  const auto keep = [&kept](const NlpOutcome& o) {
+    if (!kept.feasible && o.feasible && o.rc == QORDA_ERR_NUMERIC) kept = o;
+  };
+  keep(out);
+  if (!settled(out)) {
     spent += out.iterations;
-    runForm(m, *lm.table, q, nullptr, &compact, out);
+    runForm(m, *lm.table, p, &layout, nullptr, raised, out);
+    keep(out);
+  }
+  // Columns that run off together without cost (Y1 - Y2 in one row) can leave the run
+  // at the columns' own sizes without a conclusion where one size for all ends.
+  if (!settled(out)) {
+    spent += out.iterations;
+    runForm(m, *lm.table, p, &layout, nullptr, common, out);
+    keep(out);
   }
   if (!settled(out)) {
     spent += out.iterations;
     p.stable = true;
-    runForm(m, *lm.table, p, &layout, nullptr, out);
+    runForm(m, *lm.table, p, &layout, nullptr, plain, out);
   }
   out.iterations += spent;
+  if (out.rc == QORDA_ERR_NUMERIC && !out.feasible && kept.feasible) {
+    kept.iterations = out.iterations;
+    out = std::move(kept);
+  }
+  if (out.rc == QORDA_ERR_NUMERIC) floorAttained(m, lo, up, out);
 }
 
 int solveSdp(Model& m, int& status) {

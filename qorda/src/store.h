@@ -4,6 +4,7 @@
 #define QORDA_STORE_H
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -166,6 +167,9 @@ struct Model;
 struct Env {
   int productCode = 0;
   ParamMap params;
+  // The step limit (parameter 5343) at which a search of one of its models last
+  // stopped, for the text of code 2081.
+  std::atomic<int> stepLimit{0};
   std::mutex mutex;          // guards models
   std::set<KXmodel> models;
 };

@@ -41,6 +41,9 @@ using solveview::setStatusWord;
 namespace {
 
 constexpr int kNotConvex = 2018, kGlobalUnsupported = 2038, kRowNotTaken = 2077;
+// A search stopped at the library's step limit: its text names the limit, and the search's
+// best point stands as a feasible one.
+constexpr int kStepLimit = 2081;
 constexpr int kInfoRunObjective = 11201, kInfoRunStatus = 11205;
 
 // How a solve ends: run the final steps (results stored) or only the exit steps.
@@ -429,6 +432,8 @@ Outcome integerSolve(Step& s) {
   }
   if (reportCause(s, cause)) {
     rc = 0;
+  } else if (rc == kStepLimit) {
+    libraryError(s.ws, st, rc, integerSolveName(s.kind));
   } else if (rc != 0) {
     solveFailed(s, rc, integerSolveName(s.kind));
     return Outcome::Exit;

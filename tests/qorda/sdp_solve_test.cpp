@@ -519,6 +519,43 @@ TEST_F(SdpSolve, IterationLimitIsReportedNotOptimal) {
   EXPECT_NE(r.status, QORDA_STATUS_OPTIMAL);
 }
 
+// min X over whole X with [[1, X], [X, M22]] psd: M22 >= X^2, so X falls without end
+// through the whole numbers along a curve (no ray, no bound). With the step limit
+// (parameter 5343) at 2 the search stops there with 2081, whose text names the parameter
+// and its value, and keeps a point (checked by hand: M22 >= X^2); without it, the search
+// ends by itself in a few steps, the nodes below a run gone off given up, with a point
+// and no claim.
+TEST_F(SdpSolve, StepLimitStopsAnEndlessIntegerSearchAndIsNamed) {
+  SdpModel s;
+  Matrix m(s, 2);
+  const int x = s.column(-kFree, kFree, 'I');
+  s.objective = {{x, 1.0}};
+  s.row({{m.at(1, 0), 1.0}, {x, -1.0}}, 'E', 0.0);
+  s.row({{m.at(0, 0), 1.0}}, 'E', 1.0);
+  for (int limit : {2, 0}) {
+    SCOPED_TRACE(limit);
+    KXmodel k = KXcreateModel(env, nullptr);
+    if (limit > 0) ASSERT_EQ(KXsetModelIntParameter(k, QORDA_PAR_SEARCH_STEPLIM, limit), QORDA_OK);
+    const Solved r = solve(k, s, true);
+    EXPECT_EQ(r.status, QORDA_STATUS_FEASIBLE);
+    const double xv = r.x[x];
+    EXPECT_EQ(xv, std::round(xv));
+    EXPECT_GE(r.x[m.at(1, 1)] * (1.0 + 1e-9), xv * xv);
+    int steps = 0;
+    ASSERT_EQ(KXgetInfo(k, QORDA_INFO_MIP_NODES, &steps), QORDA_OK);
+    if (limit > 0) {
+      EXPECT_EQ(r.rc, QORDA_ERR_STEP_LIMIT);
+      char text[1000];
+      ASSERT_EQ(KXgetErrorMessage(env, r.rc, text), QORDA_OK);
+      EXPECT_NE(std::string(text).find("parameter 5343 is 2."), std::string::npos) << text;
+    } else {
+      EXPECT_EQ(r.rc, QORDA_OK);
+      EXPECT_LT(steps, 20);
+    }
+    KXdeleteModel(&k);
+  }
+}
+
 // min 2 X11 + 3 X22 + X33 + X21 over a 3 x 3 psd X with X11, X22 integers in [0, 3],
 // X21 >= 0.5, X31 + X32 >= 1.5 and X33 <= 2. X11 X22 >= X21^2 > 0 rules out 0 for either.
 // At X11 = X22 = 1, the best v = (X31, X32) for a given X21 is (0.75, 0.75), and X33 =

@@ -129,8 +129,8 @@ QUIT
 MODEL:
 ! 1/x over the whole numbers x >= 1 falls towards 0 without reaching it: no optimum,
   and the search over x <= k, x >= k + 1 has no end. The global solver refuses the
-  unbounded column, and the search over local solves stops after its node limit with
-  the best point found, unproven;
+  unbounded column, and the search over local solves stops at its step limit
+  (parameter 5343, 2000 steps), says so, and keeps the best point found, unproven;
 MIN = X^(-1);
 @BND(0, X, 1E30);
 @GIN(X);
@@ -151,7 +151,14 @@ QUIT
    Parameter        Old Value     New Value
     GLOBAL             0             1
  
-: :  
+:  
+ [Error Code:  191]
+ 
+  The QORDA API returned the following error code:        2081
+  QORDA API routine: KXsolveGOP
+  The search stopped at its step limit: parameter 5343 is 2000. Its best point is kept as feasible.
+ 
+:  
    Parameter        Old Value     New Value
     TERSEO             2             1
  
@@ -160,7 +167,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                            2000
   Total solver iterations:                         12805
-  Elapsed runtime seconds:                          9.15
+  Elapsed runtime seconds:                          7.51
  
  
  [Error Code:   92]

@@ -30,7 +30,7 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-         11       2       0    UNKNOWN     1.000e+30    -1.000e+30
+         12       2       0    UNKNOWN     1.000e+30    -1.000e+30
          81       4       0    OPTIMAL         0.000         0.000
  
  Running dual solver...
@@ -40,7 +40,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
   Total solver iterations:                            81
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.69
   Model is convex SDP.
  
 : 
@@ -72,7 +72,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           4       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         76       3       1  UNBOUNDED  -1687282.109   -1.000e+307
+         44       3       1  UNBOUNDED  -2914818.961   -1.000e+307
  
  Running dual solver...
  
@@ -117,13 +117,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          12    UNKNOWN         0.000         0.000
-         24    OPTIMAL        -0.000         0.000
+         12    OPTIMAL        -0.000         0.000
  
   Global optimal solution found.
   Objective value:                            -0.2356922E-03
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            24
-  Elapsed runtime seconds:                          0.00
+  Total solver iterations:                            12
+  Elapsed runtime seconds:                          0.09
   Model is convex SDP.
  
 : 
@@ -211,8 +211,8 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-         16       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        293      14       0    OPTIMAL         0.000         0.000
+          7       2       0    UNKNOWN     1.000e+30    -1.000e+30
+        328      14       0    OPTIMAL         0.000         0.000
  
  Running dual solver...
   Global optimal solution found.
@@ -220,8 +220,8 @@ QUIT
   Objective bound:                             0.3400000E-03
   Infeasibilities:                             0.0000000
   Extended solver steps:                              13
-  Total solver iterations:                           293
-  Elapsed runtime seconds:                          1.55
+  Total solver iterations:                           328
+  Elapsed runtime seconds:                          2.47
   Model is convex SDP.
  
 :   Global optimal solution found.
@@ -229,8 +229,8 @@ QUIT
   Objective bound:                             0.3400000E-03
   Infeasibilities:                             0.0000000
   Extended solver steps:                              13
-  Total solver iterations:                           293
-  Elapsed runtime seconds:                          1.55
+  Total solver iterations:                           328
+  Elapsed runtime seconds:                          2.47
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost

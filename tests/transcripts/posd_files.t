@@ -206,13 +206,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          14    UNKNOWN         0.000         0.000
-         14    OPTIMAL         1.000         0.000
+         31    OPTIMAL         1.000         0.000
  
   Global optimal solution found.
-  Objective value:                              1.000001
+  Objective value:                              1.000000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            14
-  Elapsed runtime seconds:                          0.01
+  Total solver iterations:                            31
+  Elapsed runtime seconds:                          0.13
   Model is convex SDP.
  
 : 

@@ -113,7 +113,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           7    UNKNOWN         0.000         0.000
-          7 INFEASIBLE     11055.695         1.162
+         14 INFEASIBLE      9294.404         0.587
  
  
  [Error Code:   81]
@@ -121,9 +121,9 @@ QUIT
   No feasible solution found.
  
   No feasible solution found.
-  Infeasibilities:                              1.161780
-  Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.07
+  Infeasibilities:                             0.5870139
+  Total solver iterations:                            14
+  Elapsed runtime seconds:                          0.27
   Model is convex SDP.
  
 : 
@@ -195,7 +195,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           3    UNKNOWN         0.000         0.000
-          3  UNBOUNDED         0.000         0.000
+          7  UNBOUNDED     1.501e+09         0.000
  
  
  [Error Code:   82]
@@ -232,7 +232,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           2    UNKNOWN         0.000         0.000
-          2  UNBOUNDED    159608.572         0.000
+          6  UNBOUNDED         0.000         0.000
  
  
  [Error Code:   82]
@@ -363,7 +363,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           9    UNKNOWN         0.000         0.000
-         52   FEASIBLE  -3417093.167         0.000
+         69   FEASIBLE  -3417093.167         0.000
  
  
  [Error Code:  191]

@@ -7,10 +7,10 @@
 # the least N1 + N2 over the whole numbers 0..3 is 4 at N1 = N2 = 2 (1 + 3 misses:
 # 1 * 3 = 3 < 4). This model was once declared to have no feasible point: the
 # solver's certificate of none let the whole-number columns, bounded by 3, be 1e6 (a
-# certificate now counts bounded columns at their worst over their box). The first
-# relaxation, over the box the linear rows narrow (X11 and X22 within 0..3e-6), missed
-# its rows by some 2e-6 of their size and the search ended at 5 at (2, 3), unproven; run
-# again over the model's own bounds of the matrix it reaches the optimum 4 at (2, 2).
+# certificate now counts bounded columns at their worst over their box). Once only a
+# feasible point, 5 at (2, 3), was reported: the relaxations' points, solved with one
+# size for all the columns, missed their rows by some 2e-6 of their size. Scaled to
+# each column's size (1e-6 for X, 1 for N1 and N2) they hold, and 4 is proven.
 --- input
 TERSE
 MODEL:
@@ -39,8 +39,8 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-         17       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         87       2       0    OPTIMAL         4.000         4.000
+          4       2       0    UNKNOWN     1.000e+30    -1.000e+30
+         30       2       0    OPTIMAL         4.000         4.000
  
  Running dual solver...
   Global optimal solution found.
@@ -48,8 +48,8 @@ QUIT
   Objective bound:                              4.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
-  Total solver iterations:                            87
-  Elapsed runtime seconds:                          0.52
+  Total solver iterations:                            30
+  Elapsed runtime seconds:                          0.31
   Model is convex SDP.
  
 :   Global optimal solution found.
@@ -57,8 +57,8 @@ QUIT
   Objective bound:                              4.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
-  Total solver iterations:                            87
-  Elapsed runtime seconds:                          0.52
+  Total solver iterations:                            30
+  Elapsed runtime seconds:                          0.32
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
@@ -69,8 +69,8 @@ QUIT
   Objective bound:                              4.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
-  Total solver iterations:                            87
-  Elapsed runtime seconds:                          0.52
+  Total solver iterations:                            30
+  Elapsed runtime seconds:                          0.32
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
@@ -107,14 +107,14 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-         17    UNKNOWN         0.000         0.000
-         36    OPTIMAL         4.000         0.000
+         14    UNKNOWN         0.000         0.000
+         14    OPTIMAL         4.000         0.000
  
   Global optimal solution found.
   Objective value:                              4.000000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            36
-  Elapsed runtime seconds:                          0.01
+  Total solver iterations:                            14
+  Elapsed runtime seconds:                          0.10
   Model is convex SDP.
  
 : 
@@ -160,26 +160,26 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-         16       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        333      24       0    OPTIMAL         6.200         6.200
+          5       2       0    UNKNOWN     1.000e+30    -1.000e+30
+        708      24       0    OPTIMAL         6.200         6.200
  
  Running dual solver...
   Global optimal solution found.
   Objective value:                              6.200000
   Objective bound:                              6.200000
-  Infeasibilities:                             0.4511407E-08
+  Infeasibilities:                             0.7923852E-08
   Extended solver steps:                              23
-  Total solver iterations:                           333
-  Elapsed runtime seconds:                          0.03
+  Total solver iterations:                           708
+  Elapsed runtime seconds:                          4.14
   Model is convex SDP.
  
 :   Global optimal solution found.
   Objective value:                              6.200000
   Objective bound:                              6.200000
-  Infeasibilities:                             0.4511407E-08
+  Infeasibilities:                             0.7923852E-08
   Extended solver steps:                              23
-  Total solver iterations:                           333
-  Elapsed runtime seconds:                          0.03
+  Total solver iterations:                           708
+  Elapsed runtime seconds:                          4.14
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
@@ -231,10 +231,10 @@ QUIT
          15    OPTIMAL         5.497         0.000
  
   Global optimal solution found.
-  Objective value:                              5.497411
-  Infeasibilities:                             0.1923333E-05
+  Objective value:                              5.497415
+  Infeasibilities:                             0.5929701E-07
   Total solver iterations:                            15
-  Elapsed runtime seconds:                          0.00
+  Elapsed runtime seconds:                          0.08
   Model is convex SDP.
  
 : 
@@ -275,7 +275,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          15       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        161       4       0    OPTIMAL        -3.328        -3.328
+        224       4       0    OPTIMAL        -3.328        -3.328
  
  Running dual solver...
   Global optimal solution found.
@@ -283,8 +283,8 @@ QUIT
   Objective bound:                             -3.328428
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                           161
-  Elapsed runtime seconds:                          1.30
+  Total solver iterations:                           224
+  Elapsed runtime seconds:                          0.07
   Model is convex SDP.
  
 :   Global optimal solution found.
@@ -292,8 +292,8 @@ QUIT
   Objective bound:                             -3.328428
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                           161
-  Elapsed runtime seconds:                          1.30
+  Total solver iterations:                           224
+  Elapsed runtime seconds:                          0.07
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost

@@ -30,7 +30,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
          13    UNKNOWN         0.000         0.000
-         40   FEASIBLE   -437906.297         0.000
+         54   FEASIBLE   -437906.297         0.000
  
  
  [Error Code:  191]
@@ -115,7 +115,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           4       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         47       2       0  UNBOUNDED     -1457.000   -1.000e+307
+        203       2       0  UNBOUNDED        -1.000   -1.000e+307
  
  Running dual solver...
  
@@ -152,7 +152,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           2       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         54       2       0  UNBOUNDED   -179857.000   -1.000e+307
+        157       2       0  UNBOUNDED        -1.000   -1.000e+307
  
  Running dual solver...
  
@@ -190,7 +190,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           4       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         48       3       1  UNBOUNDED  -2378282.000   -1.000e+307
+        203       2       0  UNBOUNDED        -2.000   -1.000e+307
  
  Running dual solver...
  
@@ -229,7 +229,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           4       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         58       4       0 INFEASIBLE   -1.000e+307     1.000e+30
+         83       4       0 INFEASIBLE   -1.000e+307     1.000e+30
  
  
  [Error Code:   81]
@@ -238,8 +238,8 @@ QUIT
  
   No feasible solution found.
   Extended solver steps:                               3
-  Total solver iterations:                            58
-  Elapsed runtime seconds:                          0.66
+  Total solver iterations:                            83
+  Elapsed runtime seconds:                          0.06
   Model is convex SDP.
  
 : 
@@ -248,7 +248,9 @@ QUIT
 # through the whole numbers, but along no straight line: no ray, no optimum and no
 # bound. The branch X <= -53053 was once "proven" empty (a certificate whose small
 # products were large at points of X22 = 2.7e13) and the search claimed "Global
-# optimal" -53052.
+# optimal" -53052. The root's run goes off (to X = -2080.2); below X = -2081 the run
+# goes off again and the node is given up: the search once branched on down the curve,
+# each node a new whole point, for 2000 steps and two minutes.
 --- input
 MODEL:
 SETS:
@@ -272,15 +274,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           5       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        215       8       1   FEASIBLE    -53052.000   -1.000e+307
+        168       5       0   FEASIBLE     -2080.000   -1.000e+307
  
  Running dual solver...
   Feasible solution found.
-  Objective value:                             -53052.00
-  Infeasibilities:                             0.2529109E-03
-  Extended solver steps:                               7
-  Total solver iterations:                           215
-  Elapsed runtime seconds:                          1.97
+  Objective value:                             -2080.000
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               4
+  Total solver iterations:                           168
+  Elapsed runtime seconds:                          0.15
   Model is convex SDP.
  
 : 
@@ -310,7 +312,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           8    UNKNOWN         0.000         0.000
-         18    UNKNOWN   -1.000e+307   -1.000e+307
+         31    UNKNOWN   -1.000e+307   -1.000e+307
  
  
  [Error Code:  191]
@@ -367,26 +369,26 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-         19       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         70       2       0    OPTIMAL         7.806         7.806
+         18       2       0    UNKNOWN     1.000e+30    -1.000e+30
+         18       2       0    OPTIMAL         7.806         7.806
  
  Running dual solver...
   Global optimal solution found.
-  Objective value:                              7.805513
-  Objective bound:                              7.805513
-  Infeasibilities:                             0.6805109E-08
+  Objective value:                              7.805514
+  Objective bound:                              7.805514
+  Infeasibilities:                             0.9026034E-07
   Extended solver steps:                               1
-  Total solver iterations:                            70
-  Elapsed runtime seconds:                          1.01
+  Total solver iterations:                            18
+  Elapsed runtime seconds:                          0.03
   Model is convex SDP.
  
 :   Global optimal solution found.
-  Objective value:                              7.805513
-  Objective bound:                              7.805513
-  Infeasibilities:                             0.6805109E-08
+  Objective value:                              7.805514
+  Objective bound:                              7.805514
+  Infeasibilities:                             0.9026034E-07
   Extended solver steps:                               1
-  Total solver iterations:                            70
-  Elapsed runtime seconds:                          1.01
+  Total solver iterations:                            18
+  Elapsed runtime seconds:                          0.03
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
@@ -484,5 +486,78 @@ QUIT
  [Error Code:  232]
  
   Range analysis not available on quadratic programs.
+ 
+: 
+=== the search's step limit set by APISET stops it, and the message names it
+# The curve's integer model again with parameter 5343 (the steps of a search whose
+# integer columns have no bound on a side) at 2: the search stops at its second step
+# with code 2081, whose text names the parameter and its value, and its best point
+# stands as feasible. By hand: X = 1 with M22 >= 1 makes [[1, 1], [1, M22]]
+# semidefinite, so 1 is a point; no bound is claimed.
+--- input
+MODEL:
+SETS:
+ N /1..2/;
+ L( N, N) | &2 #LE# &1: M;
+ENDSETS
+MIN = X; M( 2, 1) = X; M( 1, 1) = 1; @GIN( X); @FREE( X);
+@FOR( L: @FREE( M));
+@POSD( M);
+END
+TERSE
+APISET 5343 INT 2
+GO
+SOLUTION X
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? : :  
+ Custom Qorda API Parameter Settings:
+ 
+   Index    Type           Value
+     5343    int                2
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          5       2       0    UNKNOWN     1.000e+30    -1.000e+30
+        449       3       0   FEASIBLE         1.000   -1.000e+307
+ 
+ 
+ [Error Code:  191]
+ 
+  The QORDA API returned the following error code:        2081
+  QORDA API routine: KXsolveMIP
+  The search stopped at its step limit: parameter 5343 is 2. Its best point is kept as feasible.
+ 
+ Running dual solver...
+  Feasible solution found.
+  Objective value:                              1.000000
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               2
+  Total solver iterations:                           449
+  Elapsed runtime seconds:                          0.34
+  Model is convex SDP.
+ 
+:   Feasible solution found.
+  Objective value:                              1.000000
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               2
+  Total solver iterations:                           449
+  Elapsed runtime seconds:                          0.34
+  Model is convex SDP.
+ 
+ 
+ [Error Code:   92]
+ 
+  Warning: The current solution may be nonoptimal/infeasible
+  for the current model.
+ 
+                                Variable           Value        Reduced Cost
+                                       X        1.000000           0.0000000
  
 : 

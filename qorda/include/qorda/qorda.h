@@ -62,7 +62,9 @@ enum {
                                        neither linear nor quadratic */
   QORDA_ERR_POSD_STOC = 2078,       /* SMPS/SMPI files and the deterministic equivalent
                                        cannot hold a @POSD row */
-  QORDA_ERR_POSD_SETS = 2079        /* irreducible sets are not searched with @POSD rows */
+  QORDA_ERR_POSD_SETS = 2079,       /* irreducible sets are not searched with @POSD rows */
+  QORDA_ERR_STEP_LIMIT = 2081       /* a search stopped at its step limit (parameter 5343);
+                                       its best point, if any, is kept as feasible */
 };
 
 /* ---- Solution status codes -------------------------------------------------------- */
@@ -132,6 +134,8 @@ enum {
   QORDA_PAR_MIP_HURDLE = 5322,     /* double; setting it switches the hurdle on */
   QORDA_PAR_MIP_USE_HURDLE = 5323, /* int, 0 off */
   QORDA_PAR_MIP_ITERLIM = 5342,    /* double, -1 none */
+  QORDA_PAR_SEARCH_STEPLIM = 5343, /* int, steps of a search over integer columns without a
+                                      bound on a side (2000; 0 or less: none) */
   QORDA_PAR_MIP_ABSGAP = 5347,     /* double */
   QORDA_PAR_MIP_CUTLEVEL = 5314,   /* int bit mask, 0 no cuts */
   QORDA_PAR_MIP_HEURISTICS = 5319, /* int, 0 none */

@@ -1,0 +1,497 @@
+# Semidefinite models whose data lie far from 1, each beside its closed-form answer:
+# the model is scaled to its data before the solver sees it, an answer is held to each
+# row's and matrix's own sizes, and a verdict stands only when checked in those units.
+=== a 2 x 2 matrix whose diagonal spreads from 1e-10 to 1e12
+# By hand: M11 = 1, M22 = D and M psd give M21 <= sqrt(D), met with equality: the
+# column printed is M21 / sqrt(D), 1 for every D.
+--- input
+MODEL:
+SETS:
+ N /1..2/;
+ L( N, N) | &2 #LE# &1: M;
+ CASES /1..12/: S;
+ENDSETS
+DATA:
+ S = 1E-10 1E-8 1E-6 4E-4 1E-2 1 1E2 1E4 1E6 1E8 1E10 1E12;
+ENDDATA
+MAX = M( 2, 1); M( 1, 1) = 1; M( 2, 2) = D;
+@FOR( L: @FREE( M));
+@POSD( M);
+CALC:
+ @SET( 'TERSEO', 2);
+ @FOR( CASES( K):
+   D = S( K);
+   @SOLVE();
+   @WRITE( @FORMAT( D, '8.0e'), ' status ', @STATUS(),
+     @FORMAT( M( 2, 1) / @SQRT( D), '10.6f'), @FORMAT( M( 1, 1), '10.6f'), @NEWLINE( 1));
+ );
+ENDCALC
+END
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+   1e-10 status 0  1.000000  1.000000
+   1e-08 status 0  1.000000  1.000000
+   1e-06 status 0  1.000000  1.000000
+   4e-04 status 0  1.000000  1.000000
+   1e-02 status 0  1.000000  1.000000
+   1e+00 status 0  1.000000  1.000000
+   1e+02 status 0  1.000000  1.000000
+   1e+04 status 0  1.000000  1.000000
+   1e+06 status 0  1.000000  1.000000
+   1e+08 status 0  1.000000  1.000000
+   1e+10 status 0  1.000000  1.000000
+   1e+12 status 0  1.000000  1.000000
+: 
+=== ordinary data: an entry of 4E-4
+# By hand: M21 <= sqrt(1 * 4E-4) = 0.02.
+--- input
+TERSE
+MODEL:
+SETS:
+ N /1..2/;
+ L( N, N) | &2 #LE# &1: M;
+ENDSETS
+MAX = M( 2, 1); M( 1, 1) = 1; M( 2, 2) = 4E-4;
+@FOR( L: @FREE( M));
+@POSD( M);
+END
+GO
+SOLUTION M
+QUIT
+--- output
+@banner
+: : ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+         11    UNKNOWN         0.000         0.000
+         11    OPTIMAL         0.020         0.000
+ 
+  Global optimal solution found.
+  Objective value:                             0.2000000E-01
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                            11
+  Elapsed runtime seconds:                          0.18
+  Model is convex SDP.
+ 
+:   Global optimal solution found.
+  Objective value:                             0.2000000E-01
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                            11
+  Elapsed runtime seconds:                          0.18
+  Model is convex SDP.
+ 
+                                Variable           Value        Reduced Cost
+                                M( 1, 1)        1.000000           0.0000000
+                                M( 2, 1)       0.2000000E-01       0.0000000
+                                M( 2, 2)       0.4000000E-03       0.0000000
+ 
+: 
+=== optima that put every costed entry at 0, and a quadratic row beside the matrix
+# By hand (X11, X22 >= 0 in a psd matrix): MIN X11 + X22 with X11 + X22 <= 2 is 0 at
+# X = 0; MIN X22 - 1 with X11 + X22 = 2 is -1 at diag(2, 0); MIN X22 + 0.001 X11 with
+# X11 + X22 = 2 is 0.002 + 0.999 X22, so 0.002 at diag(2, 0); MIN X22 + Y with
+# Y ^ 2 <= 83 and X11 + X22 = 21 is -sqrt(83) = -9.110434 at diag(21, 0).
+--- input
+TERSE
+MODEL:
+SETS:
+ V /1..2/;
+ L( V, V) | &2 #LE# &1: X;
+ENDSETS
+MIN = X( 1, 1) + X( 2, 2);
+[R] X( 1, 1) + X( 2, 2) <= 2;
+@POSD( X);
+END
+GO
+MODEL:
+SETS:
+ V /1..2/;
+ L( V, V) | &2 #LE# &1: X;
+ENDSETS
+MIN = X( 2, 2) - 1;
+[R] X( 1, 1) + X( 2, 2) = 2;
+@POSD( X);
+END
+GO
+MODEL:
+SETS:
+ V /1..2/;
+ L( V, V) | &2 #LE# &1: X;
+ENDSETS
+MIN = X( 2, 2) + 0.001 * X( 1, 1);
+[R] X( 1, 1) + X( 2, 2) = 2;
+@POSD( X);
+END
+GO
+MODEL:
+SETS:
+ V /1..2/;
+ L( V, V) | &2 #LE# &1: X;
+ENDSETS
+MIN = X( 2, 2) + Y;
+[Q] Y ^ 2 <= 83;
+[R] X( 1, 1) + X( 2, 2) = 21;
+@FREE( Y);
+@POSD( X);
+END
+GO
+SOLUTION Y
+QUIT
+--- output
+@banner
+: : ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+         15    UNKNOWN         0.000         0.000
+         15    OPTIMAL         0.000         0.000
+ 
+  Global optimal solution found.
+  Objective value:                             0.1318576E-08
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                            15
+  Elapsed runtime seconds:                          0.36
+  Model is convex SDP.
+ 
+: ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+         18    UNKNOWN         0.000         0.000
+         18    OPTIMAL        -1.000         0.000
+ 
+  Global optimal solution found.
+  Objective value:                             -1.000000
+  Infeasibilities:                             0.1369209E-07
+  Total solver iterations:                            18
+  Elapsed runtime seconds:                          0.01
+  Model is convex SDP.
+ 
+: ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+         16    UNKNOWN         0.000         0.000
+         16    OPTIMAL         0.002         0.000
+ 
+  Global optimal solution found.
+  Objective value:                             0.2000152E-02
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                            16
+  Elapsed runtime seconds:                          0.03
+  Model is convex SDP.
+ 
+: ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+         17    UNKNOWN         0.000         0.000
+         17    OPTIMAL        -9.110         0.000
+ 
+  Global optimal solution found.
+  Objective value:                             -9.110434
+  Infeasibilities:                             0.4407616E-06
+  Total solver iterations:                            17
+  Elapsed runtime seconds:                          0.16
+  Model is convex SDP.
+ 
+:   Global optimal solution found.
+  Objective value:                             -9.110434
+  Infeasibilities:                             0.4407616E-06
+  Total solver iterations:                            17
+  Elapsed runtime seconds:                          0.16
+  Model is convex SDP.
+ 
+                                Variable           Value        Reduced Cost
+                                       Y       -9.110434           0.0000000
+ 
+: 
+=== rows written with coefficients of 1e4 and 1e6 keep their verdicts
+# By hand: MIN X21 with X21 >= 0 (not freed) and 1e6 X22 <= 1.6e7 is 0 at X = 0 (not
+# unbounded). With R1, R2 (X22 >= 0.000975, X21 <= -0.2, times 2e4 and 30) the point
+# X11 = 600, X21 = -0.2, X22 = 0.001, X33 = X44 = 1 holds and adding t to X11, X41 and
+# X44 keeps X psd while the objective falls by 0.0325 t: unbounded (not infeasible).
+--- input
+TERSE
+MODEL:
+SETS:
+ V /1..3/;
+ L( V, V) | &2 #LE# &1: X;
+ENDSETS
+MIN = X( 2, 1);
+[R3] 1000000 * X( 2, 2) <= 16000000;
+@POSD( X);
+END
+GO
+MODEL:
+SETS:
+ V /1..4/;
+ L( V, V) | &2 #LE# &1: X;
+ENDSETS
+MIN = - 0.03 * X( 4, 1) - 0.0025 * X( 1, 1) + 30 * X( 4, 3);
+[R1] -20000 * X( 2, 2) <= -19.5;
+[R2] -30 * X( 2, 1) >= 6;
+@FREE( X( 2, 1));
+@FREE( X( 2, 2));
+@POSD( X);
+END
+GO
+QUIT
+--- output
+@banner
+: : ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+         19    UNKNOWN         0.000         0.000
+         19    OPTIMAL         0.000         0.000
+ 
+  Global optimal solution found.
+  Objective value:                             0.0000000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                            19
+  Elapsed runtime seconds:                          0.13
+  Model is convex SDP.
+ 
+: ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+          4    UNKNOWN         0.000         0.000
+          9  UNBOUNDED   -427195.419         0.000
+ 
+ 
+ [Error Code:   82]
+ 
+  Unbounded solution.
+ 
+  Model is unbounded
+  Model is convex SDP.
+ 
+: 
+=== a portfolio in fraction units and in units of 1e5 times those
+# The variance bound as the matrix [I, L'W; (L'W)', T], L the Cholesky factor of the
+# covariance. cvxopt on the quadratic form (min W' L L' W, the same rows and bounds):
+# 5.44625E-4 at W = 0.3, 0.2583333, 0.1333333, 0.3083333; with L times 1e5 the same W
+# and 1e10 times the variance, 5446250.
+--- input
+TERSE
+MODEL:
+SETS:
+  ASSETS /BONDS STOCKS REALTY GOLD/: RET, MAXW, W;
+  LL( ASSETS, ASSETS): LF;
+  K /1..5/;
+  MM( K, K) | &2 #LE# &1: M;
+ENDSETS
+DATA:
+  RET  =  0.04    0.09    0.07    0.05;
+  MAXW = 0.3  0.5  0.5  0.5;
+  LF = 0.02 0 0 0
+       0.01 0.0591607978309962 0 0
+       0.005 0.0194385478587559 0.0457945723546236 0
+       -0.005 -0.00422577127364258 0.00670697074676027 0.0388864938062685;
+  TARGET = 0.06;
+ENDDATA
+[VARIANCE] MIN = T;
+[BUDGET] @SUM( ASSETS( I): W( I)) = 1;
+[YIELD] @SUM( ASSETS( I): RET( I) * W( I)) >= TARGET;
+@FOR( ASSETS( I): @BND( 0, W( I), MAXW( I)));
+@FOR( MM( I, J) | I #LE# 4: M( I, J) = @IF( I #EQ# J, 1, 0));
+@FOR( MM( I, J) | I #EQ# 5 #AND# J #LE# 4: M( I, J) = @SUM( ASSETS( A): LF( A, J) * W( A)));
+M( 5, 5) = T;
+@FOR( MM: @FREE( M));
+@POSD( M);
+END
+GO
+SOLUTION W
+MODEL:
+SETS:
+  ASSETS /BONDS STOCKS REALTY GOLD/: RET, MAXW, W;
+  LL( ASSETS, ASSETS): LF;
+  K /1..5/;
+  MM( K, K) | &2 #LE# &1: M;
+ENDSETS
+DATA:
+  RET  =  4    9    7    5;
+  MAXW = 0.3  0.5  0.5  0.5;
+  LF = 2000 0 0 0
+       1000 5916.07978309962 0 0
+       500 1943.85478587559 4579.45723546236 0
+       -500 -422.577127364258 670.697074676027 3888.64938062685;
+  TARGET = 6;
+ENDDATA
+[VARIANCE] MIN = T;
+[BUDGET] @SUM( ASSETS( I): W( I)) = 1;
+[YIELD] @SUM( ASSETS( I): RET( I) * W( I)) >= TARGET;
+@FOR( ASSETS( I): @BND( 0, W( I), MAXW( I)));
+@FOR( MM( I, J) | I #LE# 4: M( I, J) = @IF( I #EQ# J, 1, 0));
+@FOR( MM( I, J) | I #EQ# 5 #AND# J #LE# 4: M( I, J) = @SUM( ASSETS( A): LF( A, J) * W( A)));
+M( 5, 5) = T;
+@FOR( MM: @FREE( M));
+@POSD( M);
+END
+GO
+SOLUTION W
+QUIT
+--- output
+@banner
+: : ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+         16    UNKNOWN         0.000         0.000
+         16    OPTIMAL         0.001         0.000
+ 
+  Global optimal solution found.
+  Objective value:                             0.5446250E-03
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                            16
+  Elapsed runtime seconds:                          0.08
+  Model is convex SDP.
+ 
+:   Global optimal solution found.
+  Objective value:                             0.5446250E-03
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                            16
+  Elapsed runtime seconds:                          0.08
+  Model is convex SDP.
+ 
+                                Variable           Value        Reduced Cost
+                               W( BONDS)       0.3000000          -0.1941676E-03
+                              W( STOCKS)       0.2583333           0.0000000
+                              W( REALTY)       0.1333333           0.0000000
+                                W( GOLD)       0.3083334           0.0000000
+ 
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+         15    UNKNOWN         0.000         0.000
+         15    OPTIMAL   5446250.393         0.001
+ 
+  Global optimal solution found.
+  Objective value:                              5446250.
+  Infeasibilities:                             0.5475255E-03
+  Total solver iterations:                            15
+  Elapsed runtime seconds:                          0.10
+  Model is convex SDP.
+ 
+:   Global optimal solution found.
+  Objective value:                              5446250.
+  Infeasibilities:                             0.5475255E-03
+  Total solver iterations:                            15
+  Elapsed runtime seconds:                          0.10
+  Model is convex SDP.
+ 
+                                Variable           Value        Reduced Cost
+                               W( BONDS)       0.2999999           -1941699.
+                              W( STOCKS)       0.2583333           0.0000000
+                              W( REALTY)       0.1333334            2.989867
+                                W( GOLD)       0.3083334           -1.236961
+ 
+: 
+=== an optimum at a bound whose optimal points run off in other columns
+# By hand: -X22 >= -5 on X22's bound, and Y = 1, X21 = 0, X11 = 0, X22 = 5 keeps the row
+# (0 - 20000 = -20000), Y's integrality and X psd (diag(0, 5)): the optimum is -5, with
+# or without @GIN. Every Y >= 1 with X21 = 2 (Y - 1) / 3 and X11 >= X21^2 / 5 is optimal
+# too, so the multipliers have no interior point and the solver stalls short of -5
+# (-4.9995); X22 held at 5 and the rows solved alone give the point, and the bound
+# proves it. Once "No feasible solution found." with @GIN, then "Feasible" -5 and
+# message 191 without.
+--- input
+TERSE
+MODEL:
+SETS:
+ V /1..2/;
+ L( V, V) | &2 #LE# &1: X;
+ENDSETS
+MIN = - X( 2, 2);
+[R2] 30000 * X( 2, 1) - 20000 * Y = -20000;
+@BND( 4, X( 2, 2), 5);
+@POSD( X);
+END
+GO
+MODEL:
+SETS:
+ V /1..2/;
+ L( V, V) | &2 #LE# &1: X;
+ENDSETS
+MIN = - X( 2, 2);
+[R2] 30000 * X( 2, 1) - 20000 * Y = -20000;
+@BND( 4, X( 2, 2), 5);
+@GIN( Y);
+@POSD( X);
+END
+GO
+QUIT
+--- output
+@banner
+: : ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+         10    UNKNOWN         0.000         0.000
+        106    OPTIMAL        -5.000         0.000
+ 
+  Global optimal solution found.
+  Objective value:                             -5.000000
+  Infeasibilities:                             0.2205372E-05
+  Total solver iterations:                           106
+  Elapsed runtime seconds:                          0.20
+  Model is convex SDP.
+ 
+: ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+         10       2       0    UNKNOWN     1.000e+30    -1.000e+30
+       1385      24      20    OPTIMAL        -5.000        -5.000
+ 
+ Running dual solver...
+  Global optimal solution found.
+  Objective value:                             -5.000000
+  Objective bound:                             -5.000000
+  Infeasibilities:                             0.1192093E-06
+  Extended solver steps:                              23
+  Total solver iterations:                          1385
+  Elapsed runtime seconds:                          1.02
+  Model is convex SDP.
+ 
+: 
