@@ -15,6 +15,9 @@
 
 #include "nlp.h"
 
+extern "C" void dgelsy_(const int* m, const int* n, const int* nrhs, double* a, const int* lda, double* b,
+                        const int* ldb, int* jpvt, const double* rcond, int* rank, double* work, const int* lwork,
+                        int* info);
 extern "C" void dpstrf_(const char* uplo, const int* n, double* a, const int* lda, int* piv, int* rank,
                         const double* tol, double* work, int* info);
 
@@ -38,6 +41,9 @@ constexpr double kOpenSlopeShare = 1e-14;
 // dependent: the system's rounding (equal columns leave a pivot of 1e-16), scaled to a
 // unit diagonal.
 constexpr double kRankShare = 1e-14;
+// Dense cells of the multipliers' own system (columns x rows) up to which it is solved by
+// orthogonal factors; past them by its normal equations.
+constexpr std::size_t kMaxOrthogonalCells = 4000000;
 // Passes of multiplier corrections and Newton steps before the bound is given up.
 constexpr int kPasses = 8;
 // A row's violation by its parts within this share of its constant is its own rounding
@@ -223,6 +229,42 @@ bool solveSemidefinite(std::vector<double> a, std::vector<double>& b) {
   return true;
 }
 
+// The least change delta (over the rows) with sum_r a[r][k] delta_r = b_k for each column
+// k of n, by LAPACK's complete orthogonal factorization with each column's equation scaled
+// to a unit norm; directions whose pivot lies within kRankShare of the largest are
+// dependent. Orthogonal factors see a near dependence as it is (a regressor entered as
+// 3 a - b to twelve digits stands 2.6e-13 off the others; exact copies 1e-16), where the
+// normal equations square it into their rounding. False when LAPACK fails.
+bool leastChange(const std::vector<std::vector<std::pair<std::size_t, double>>>& a, std::size_t n,
+                 const std::vector<double>& b, std::vector<double>& delta) {
+  const std::size_t rows = a.size(), ld = std::max(n, rows);
+  std::vector<double> dense(n * rows, 0.0), rhs(ld, 0.0), norm(n, 0.0);
+  for (std::size_t r = 0; r < rows; ++r)
+    for (const auto& [c, v] : a[r]) {
+      dense[r * n + c] += v;
+      norm[c] += v * v;
+    }
+  for (std::size_t c = 0; c < n; ++c) {
+    const double w = norm[c] > 0.0 ? 1.0 / std::sqrt(norm[c]) : 0.0;
+    for (std::size_t r = 0; r < rows; ++r) dense[r * n + c] *= w;
+    rhs[c] = b[c] * w;
+  }
+  int mm = static_cast<int>(n), nn = static_cast<int>(rows), one = 1, ldb = static_cast<int>(ld), rank = 0,
+      info = 0, lwork = -1;
+  std::vector<int> pivots(rows, 0);
+  double query = 0.0;
+  dgelsy_(&mm, &nn, &one, dense.data(), &mm, rhs.data(), &ldb, pivots.data(), &kRankShare, &rank, &query, &lwork,
+          &info);
+  if (info != 0) return false;
+  lwork = static_cast<int>(query) + 1;
+  std::vector<double> work(static_cast<std::size_t>(lwork));
+  dgelsy_(&mm, &nn, &one, dense.data(), &mm, rhs.data(), &ldb, pivots.data(), &kRankShare, &rank, work.data(),
+          &lwork, &info);
+  if (info != 0) return false;
+  delta.assign(rhs.begin(), rhs.begin() + static_cast<std::ptrdiff_t>(rows));
+  return std::all_of(delta.begin(), delta.end(), [](double v) { return std::isfinite(v); });
+}
+
 // Moves the multipliers of the equality rows and of inequality rows with a multiplier
 // by the least change that zeroes the gradient in the columns cols (each linear in L).
 bool correctMultipliers(Lagrangian& l, const std::vector<int>& cols, const std::vector<ExactSum>& grad) {
@@ -239,16 +281,22 @@ bool correctMultipliers(Lagrangian& l, const std::vector<int>& cols, const std::
     for (std::size_t t = 0; t < p.cols.size(); ++t)
       if (const auto f = at.find(p.cols[t]); f != at.end()) a[r].emplace_back(f->second, p.coefs[t]);
   }
-  // (J J') s = -g, delta = J' s, J the rows' coefficients over cols (n x rows).
-  std::vector<double> normal(n * n, 0.0), s(n);
-  for (const auto& row : a)
-    for (const auto& [c1, v1] : row)
-      for (const auto& [c2, v2] : row) normal[c1 * n + c2] += v1 * v2;
+  std::vector<double> s(n), deltas(rows.size(), 0.0);
   for (std::size_t k = 0; k < n; ++k) s[k] = -grad[static_cast<std::size_t>(cols[k])].value();
-  if (!solveSemidefinite(normal, s)) return false;
+  if (n * rows.size() <= kMaxOrthogonalCells) {
+    if (!leastChange(a, n, s, deltas)) return false;
+  } else {
+    // (J J') s = -g, delta = J' s, J the rows' coefficients over cols (n x rows).
+    std::vector<double> normal(n * n, 0.0);
+    for (const auto& row : a)
+      for (const auto& [c1, v1] : row)
+        for (const auto& [c2, v2] : row) normal[c1 * n + c2] += v1 * v2;
+    if (!solveSemidefinite(normal, s)) return false;
+    for (std::size_t r = 0; r < rows.size(); ++r)
+      for (const auto& [c, v] : a[r]) deltas[r] += v * s[c];
+  }
   for (std::size_t r = 0; r < rows.size(); ++r) {
-    double delta = 0.0;
-    for (const auto& [c, v] : a[r]) delta += v * s[c];
+    const double delta = deltas[r];
     double& lambda = l.lambda[static_cast<std::size_t>(rows[r])];
     const char type = m.rowType[static_cast<std::size_t>(rows[r])];
     lambda += delta;
@@ -268,6 +316,27 @@ bool newtonStep(const Lagrangian& l, const std::vector<int>& cols, const std::ve
   if (!solveSemidefinite(l.hessian(cols), step)) return false;
   for (std::size_t k = 0; k < n; ++k) x[static_cast<std::size_t>(cols[k])] += step[k];
   return true;
+}
+
+// A first correction of the multipliers over the free columns linear in L, even where
+// their slopes pass as rounding: near a dependence among those columns (a regressor
+// entered as 3 a - b to twelve digits, 2.6e-13 off the others) a slope of 1e-15 of its
+// terms stands for a fall of 8e-6 of a least sum of squares, and the correction, large
+// along that direction, brings the bound down to it. A failure leaves them as they are.
+void correctFreeLinear(Lagrangian& l, const std::vector<double>& x) {
+  const Model& m = l.m;
+  ExactSum value;
+  std::vector<ExactSum> grad;
+  l.at(x, value, grad);
+  const std::vector<char> curved = l.curvedColumns();
+  std::vector<int> linear;
+  bool sloped = false;
+  for (int j = 0; j < m.nVars; ++j) {
+    if (curved[static_cast<std::size_t>(j)] || !isInf(m.lower[j]) || !isInf(m.upper[j])) continue;
+    linear.push_back(j);
+    sloped = sloped || grad[static_cast<std::size_t>(j)].value() != 0.0;
+  }
+  if (sloped && linear.size() <= kMaxOpenColumns) (void)correctMultipliers(l, linear, grad);
 }
 
 }  // namespace
@@ -292,6 +361,7 @@ bool lagrangianBound(const Model& m, const std::vector<double>& x0, const std::v
   ExactSum value;
   std::vector<ExactSum> grad;
   std::vector<int> open;
+  correctFreeLinear(l, x);
   bool found = false;
   for (int pass = 0; pass < kPasses && !found; ++pass) {
     l.at(x, value, grad);
