@@ -384,7 +384,11 @@ bool lagrangianBound(const Model& m, const std::vector<double>& x0, const std::v
     for (int j = 0; j < m.nVars && linearOpen; ++j)
       if (!curved[static_cast<std::size_t>(j)] && (isOpen[static_cast<std::size_t>(j)] || (isInf(m.lower[j]) && isInf(m.upper[j]))))
         linear.push_back(j);
-    if (linear.size() > kMaxOpenColumns) return false;
+    if (linear.size() > kMaxOpenColumns) {  // too many for a dense system: the open ones alone
+      linear.clear();
+      for (const int j : open)
+        if (!curved[static_cast<std::size_t>(j)]) linear.push_back(j);
+    }
     if (!linear.empty() ? !correctMultipliers(l, linear, grad) : !newtonStep(l, open, grad, x)) return false;
   }
   if (!found) return false;
