@@ -778,6 +778,7 @@ void configure(Ipopt::IpoptApplication& app, Model& m) {
   int iters = paramInt(m, kParNlpIterations, -1);
   if (iters < 0) iters = paramInt(m, QORDA_PAR_LP_ITERLIM, -1);
   if (iters >= 0) opt->SetIntegerValue("max_iter", std::max(0, iters - m.progress.iterations));
+  else opt->SetIntegerValue("max_iter", std::max(1, paramInt(m, kParRunIterationCap, kRunIterationCap)));
   // So does the time limit, measured from the start of the solve (at least a moment is
   // left, so that a run begun after the limit stops at once).
   if (const auto deadline = solveDeadline(m)) {

@@ -24,6 +24,11 @@ constexpr int kParRowMargin = 99001;
 // (its absolute tolerances then fall by as much in the model's units: a variance of
 // 4e-6 met them 1e-3 of itself away from its optimum).
 constexpr int kParObjectiveScale = 99002;
+// Internal parameter: the local solver's own cap of the iterations of one run, which
+// holds when the caller set no iteration limit (a run that reaches it is counted in the
+// progress record, and an answer it leaves unproven is reported with the limit's code).
+constexpr int kParRunIterationCap = 99003;
+constexpr int kRunIterationCap = 3000;
 
 // Result of one local solve.
 struct NlpOutcome {

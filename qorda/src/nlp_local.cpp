@@ -157,6 +157,11 @@ void holdFlatColumns(const Model& m, bool proven, const std::vector<double>& x0,
   }
 }
 
+// Whether the caller set an iteration limit (else the local solver's own cap holds).
+bool callerIterationLimit(const Model& m) {
+  return paramInt(m, QORDA_PAR_NLP_ITERLIM, -1) >= 0 || paramInt(m, QORDA_PAR_LP_ITERLIM, -1) >= 0;
+}
+
 }  // namespace
 
 void solveLocal(Model& m, const std::vector<double>& boxLo, const std::vector<double>& boxUp,
@@ -180,6 +185,7 @@ void solveLocal(Model& m, const std::vector<double>& boxLo, const std::vector<do
       lm.table->solveLocal(m, lo, up, movedStart(gen, x0, lo, up), proven, again);
       if (again.rc != QORDA_OK || !endedWithoutValue(m, again)) out = std::move(again);
     }
+    if (out.rc == QORDA_ERR_ITERATION_LIMIT && !callerIterationLimit(m)) ++m.progress.ownCapRuns;
     return;
   }
   out = NlpOutcome{};

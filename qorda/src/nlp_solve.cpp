@@ -256,6 +256,17 @@ void proveRay(Model& m, NlpOutcome& o) {
   rowSlacks(m, o.x, o.slack, o.infeas);
 }
 
+// A solve whose answer proves nothing, after a local run that the local solver's own
+// iteration cap stopped (the caller set no limit), ends with the iteration limit's code,
+// so that the caller is told the cap ended work instead of a plain feasible point.
+int withOwnCap(const Model& m, int status, int rc) {
+  if (rc != QORDA_OK || m.progress.ownCapRuns == 0) return rc;
+  const bool settled = solvedStatus(status) || status == QORDA_STATUS_INFEASIBLE ||
+                       status == QORDA_STATUS_LOCAL_INFEAS || status == QORDA_STATUS_UNBOUNDED ||
+                       status == QORDA_STATUS_CUTOFF;
+  return settled ? rc : QORDA_ERR_ITERATION_LIMIT;
+}
+
 // Columns at least this far out, with no bound on that side, are tried for a fall on.
 constexpr double kFarOutColumn = 1e4;
 // The steps out tried, as shares of the column's size: each must lower the objective.
@@ -549,7 +560,7 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
   m.sol.barrierIters = m.progress.iterations;  // every start's iterations
   m.sol.bestStart = starts > 1 && best.feasible ? bestStart : 0;
   status = best.status;
-  return best.rc;
+  return withOwnCap(m, status, best.rc);
 }
 
 namespace {
@@ -1059,7 +1070,7 @@ int searchMinlp(Model& m, bool proven, int& status, const NodeSolve& relax) {
     m.env->stepLimit = s.nodeLimit;
     return QORDA_ERR_STEP_LIMIT;
   }
-  return s.incomplete && !open.empty() ? QORDA_ERR_TIME_LIMIT : QORDA_OK;
+  return withOwnCap(m, status, s.incomplete && !open.empty() ? QORDA_ERR_TIME_LIMIT : QORDA_OK);
 }
 
 bool needsBranching(const Model& m) {

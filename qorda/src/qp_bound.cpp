@@ -15,9 +15,11 @@
 
 #include "nlp.h"
 
-extern "C" void dpotrf_(const char* uplo, const int* n, double* a, const int* lda, int* info);
-extern "C" void dpotrs_(const char* uplo, const int* n, const int* nrhs, const double* a, const int* lda,
-                        double* b, const int* ldb, int* info);
+extern "C" void dgelsy_(const int* m, const int* n, const int* nrhs, double* a, const int* lda, double* b,
+                        const int* ldb, int* jpvt, const double* rcond, int* rank, double* work, const int* lwork,
+                        int* info);
+extern "C" void dpstrf_(const char* uplo, const int* n, double* a, const int* lda, int* piv, int* rank,
+                        const double* tol, double* work, int* info);
 
 namespace qorda {
 
@@ -27,6 +29,23 @@ namespace {
 constexpr std::size_t kMaxOpenColumns = 2000;
 // A gradient entry within this share of the products it sums is rounding, taken as 0.
 constexpr double kRoundingShare = 1e-12;
+// A slope towards a side without a bound leaves the tangent without a least value, however
+// small. In a column with no curvature of its own in L nothing stops the fall, and the
+// slope is taken as 0 only within this share of its products, where changes of the
+// model's coefficients by a few units of their rounding (as read from their decimals)
+// remove it: a slope of 2e-13 of its terms was a regressor entered as 3 a - b to twelve
+// digits, along which the least sum of squares fell by 1.3%. (A curved column's fall
+// is the slope's square over its curvature: rounding within kRoundingShare.)
+constexpr double kOpenSlopeShare = 1e-14;
+// Pivots of the multipliers' normal system within this share of its largest entry are
+// dependent: the system's rounding (equal columns leave a pivot of 1e-16), scaled to a
+// unit diagonal.
+constexpr double kRankShare = 1e-14;
+// Dense cells of the multipliers' own system (columns x rows) up to which it is solved by
+// orthogonal factors; past them by its normal equations.
+constexpr std::size_t kMaxOrthogonalCells = 4000000;
+// Passes of multiplier corrections and Newton steps before the bound is given up.
+constexpr int kPasses = 8;
 // A row's violation by its parts within this share of its constant is its own rounding
 // (a constant expanded from a square of columns moved by 1e6 is rounded at 1e12).
 constexpr double kPartsShare = 1e-9;
@@ -106,6 +125,21 @@ struct Lagrangian {
     return diag > 0.0;
   }
 
+  // Whether each column has a curvature of its own in L, in one sweep over the parts.
+  std::vector<char> curvedColumns() const {
+    std::vector<double> diag(static_cast<std::size_t>(m.nVars), 0.0);
+    auto addPart = [&](const RowParts& r, double w) {
+      for (const QTerm& q : r.quad)
+        if (q.a == q.b) diag[static_cast<std::size_t>(q.a)] += 2.0 * w * q.coef;
+    };
+    addPart(m.objective, m.objSense);
+    for (int i = 0; i < m.nCons; ++i)
+      if (lambda[static_cast<std::size_t>(i)] != 0.0) addPart(m.rows[static_cast<std::size_t>(i)], lambda[static_cast<std::size_t>(i)]);
+    std::vector<char> out(diag.size());
+    for (std::size_t j = 0; j < diag.size(); ++j) out[j] = diag[j] > 0.0;
+    return out;
+  }
+
   // L's Hessian over the columns cols (dense, column-major).
   std::vector<double> hessian(const std::vector<int>& cols) const {
     std::map<int, std::size_t> at;
@@ -130,16 +164,18 @@ struct Lagrangian {
 // The tangent's least value over the bounds; the columns whose gradient falls towards
 // a side without a bound (past rounding) go into open instead.
 double tangentLeast(const Model& m, const std::vector<double>& x, const ExactSum& value,
-                    const std::vector<ExactSum>& grad, std::vector<int>& open) {
+                    const std::vector<ExactSum>& grad, const std::vector<char>& curved, std::vector<int>& open) {
   ExactSum least;
   least.add(value.value());
   open.clear();
   for (int j = 0; j < m.nVars; ++j) {
     const ExactSum& g = grad[static_cast<std::size_t>(j)];
     const double gj = g.value();
-    if (std::fabs(gj) <= kRoundingShare * g.size()) continue;
+    if (gj == 0.0) continue;
     const double side = gj > 0.0 ? m.lower[j] : m.upper[j];
     if (isInf(side)) {
+      const double share = curved[static_cast<std::size_t>(j)] ? kRoundingShare : kOpenSlopeShare;
+      if (std::fabs(gj) <= share * g.size()) continue;
       open.push_back(j);
       continue;
     }
@@ -148,15 +184,85 @@ double tangentLeast(const Model& m, const std::vector<double>& x, const ExactSum
   return least.value();
 }
 
-// Solves the dense positive definite system a s = b in place (b becomes s); false when
-// a has no Cholesky factor.
-bool solveDefinite(std::vector<double> a, std::vector<double>& b) {
-  int n = static_cast<int>(b.size()), one = 1, info = 0;
+// Solves the positive semidefinite system a s = b in place (b becomes s), scaled to a
+// unit diagonal, by a Cholesky factor with complete pivoting: the pivots past rank
+// (within kRankShare of 1) are dependent, and their part of s is 0 (a regressor entered
+// twice gives two equal columns, whose equations hold together or not at all). The
+// scaling makes the rank a matter of each column's own size: unscaled, a column of
+// coefficients 1e-2 beside one of 1e2 and their combination was taken as the dependent
+// one, and its slope left at 4e-14 of its own terms. False when LAPACK fails.
+bool solveSemidefinite(std::vector<double> a, std::vector<double>& b) {
+  const std::size_t n = b.size();
+  int size = static_cast<int>(n), rank = 0, info = 0;
   if (n == 0) return true;
-  dpotrf_("L", &n, a.data(), &n, &info);
+  std::vector<double> scale(n, 0.0);
+  for (std::size_t k = 0; k < n; ++k)
+    if (a[k * n + k] > 0.0) scale[k] = 1.0 / std::sqrt(a[k * n + k]);
+  for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t k = 0; k < n; ++k) a[i * n + k] *= scale[i] * scale[k];
+    if (scale[i] == 0.0) a[i * n + i] = 1.0;  // no row reaches it: its s stays 0
+    b[i] *= scale[i];
+  }
+  std::vector<int> piv(n);
+  std::vector<double> work(2 * n);
+  const double tol = kRankShare;
+  dpstrf_("L", &size, a.data(), &size, piv.data(), &rank, &tol, work.data(), &info);
+  if (info < 0) return false;
+  // P' a P = L L' over the first rank pivots: L y = P' b, then L' z = y.
+  std::vector<double> c(static_cast<std::size_t>(rank));
+  auto at = [&](int i, int k) { return a[static_cast<std::size_t>(k) * n + static_cast<std::size_t>(i)]; };
+  for (int k = 0; k < rank; ++k) {
+    double v = b[static_cast<std::size_t>(piv[k] - 1)];
+    for (int i = 0; i < k; ++i) v -= at(k, i) * c[static_cast<std::size_t>(i)];
+    c[static_cast<std::size_t>(k)] = v / at(k, k);
+  }
+  for (int k = rank - 1; k >= 0; --k) {
+    double v = c[static_cast<std::size_t>(k)];
+    for (int i = k + 1; i < rank; ++i) v -= at(i, k) * c[static_cast<std::size_t>(i)];
+    c[static_cast<std::size_t>(k)] = v / at(k, k);
+  }
+  std::fill(b.begin(), b.end(), 0.0);
+  for (int k = 0; k < rank; ++k) {
+    const std::size_t j = static_cast<std::size_t>(piv[k] - 1);
+    b[j] = c[static_cast<std::size_t>(k)] * scale[j];
+  }
+  return true;
+}
+
+// The least change delta (over the rows) with sum_r a[r][k] delta_r = b_k for each column
+// k of n, by LAPACK's complete orthogonal factorization with each column's equation scaled
+// to a unit norm; directions whose pivot lies within kRankShare of the largest are
+// dependent. Orthogonal factors see a near dependence as it is (a regressor entered as
+// 3 a - b to twelve digits stands 2.6e-13 off the others; exact copies 1e-16), where the
+// normal equations square it into their rounding. False when LAPACK fails.
+bool leastChange(const std::vector<std::vector<std::pair<std::size_t, double>>>& a, std::size_t n,
+                 const std::vector<double>& b, std::vector<double>& delta) {
+  const std::size_t rows = a.size(), ld = std::max(n, rows);
+  std::vector<double> dense(n * rows, 0.0), rhs(ld, 0.0), norm(n, 0.0);
+  for (std::size_t r = 0; r < rows; ++r)
+    for (const auto& [c, v] : a[r]) {
+      dense[r * n + c] += v;
+      norm[c] += v * v;
+    }
+  for (std::size_t c = 0; c < n; ++c) {
+    const double w = norm[c] > 0.0 ? 1.0 / std::sqrt(norm[c]) : 0.0;
+    for (std::size_t r = 0; r < rows; ++r) dense[r * n + c] *= w;
+    rhs[c] = b[c] * w;
+  }
+  int mm = static_cast<int>(n), nn = static_cast<int>(rows), one = 1, ldb = static_cast<int>(ld), rank = 0,
+      info = 0, lwork = -1;
+  std::vector<int> pivots(rows, 0);
+  double query = 0.0;
+  dgelsy_(&mm, &nn, &one, dense.data(), &mm, rhs.data(), &ldb, pivots.data(), &kRankShare, &rank, &query, &lwork,
+          &info);
   if (info != 0) return false;
-  dpotrs_("L", &n, &one, a.data(), &n, b.data(), &n, &info);
-  return info == 0;
+  lwork = static_cast<int>(query) + 1;
+  std::vector<double> work(static_cast<std::size_t>(lwork));
+  dgelsy_(&mm, &nn, &one, dense.data(), &mm, rhs.data(), &ldb, pivots.data(), &kRankShare, &rank, work.data(),
+          &lwork, &info);
+  if (info != 0) return false;
+  delta.assign(rhs.begin(), rhs.begin() + static_cast<std::ptrdiff_t>(rows));
+  return std::all_of(delta.begin(), delta.end(), [](double v) { return std::isfinite(v); });
 }
 
 // Moves the multipliers of the equality rows and of inequality rows with a multiplier
@@ -175,16 +281,22 @@ bool correctMultipliers(Lagrangian& l, const std::vector<int>& cols, const std::
     for (std::size_t t = 0; t < p.cols.size(); ++t)
       if (const auto f = at.find(p.cols[t]); f != at.end()) a[r].emplace_back(f->second, p.coefs[t]);
   }
-  // (J J') s = -g, delta = J' s, J the rows' coefficients over cols (n x rows).
-  std::vector<double> normal(n * n, 0.0), s(n);
-  for (const auto& row : a)
-    for (const auto& [c1, v1] : row)
-      for (const auto& [c2, v2] : row) normal[c1 * n + c2] += v1 * v2;
+  std::vector<double> s(n), deltas(rows.size(), 0.0);
   for (std::size_t k = 0; k < n; ++k) s[k] = -grad[static_cast<std::size_t>(cols[k])].value();
-  if (!solveDefinite(normal, s)) return false;
+  if (n * rows.size() <= kMaxOrthogonalCells) {
+    if (!leastChange(a, n, s, deltas)) return false;
+  } else {
+    // (J J') s = -g, delta = J' s, J the rows' coefficients over cols (n x rows).
+    std::vector<double> normal(n * n, 0.0);
+    for (const auto& row : a)
+      for (const auto& [c1, v1] : row)
+        for (const auto& [c2, v2] : row) normal[c1 * n + c2] += v1 * v2;
+    if (!solveSemidefinite(normal, s)) return false;
+    for (std::size_t r = 0; r < rows.size(); ++r)
+      for (const auto& [c, v] : a[r]) deltas[r] += v * s[c];
+  }
   for (std::size_t r = 0; r < rows.size(); ++r) {
-    double delta = 0.0;
-    for (const auto& [c, v] : a[r]) delta += v * s[c];
+    const double delta = deltas[r];
     double& lambda = l.lambda[static_cast<std::size_t>(rows[r])];
     const char type = m.rowType[static_cast<std::size_t>(rows[r])];
     lambda += delta;
@@ -193,16 +305,38 @@ bool correctMultipliers(Lagrangian& l, const std::vector<int>& cols, const std::
   return true;
 }
 
-// x moved in the columns cols by the Newton step of L there (the other columns held);
-// false when L's Hessian over them is not definite.
+// x moved in the columns cols by the Newton step of L there (the other columns held),
+// none along the directions where L's Hessian over them is flat (any point gives a
+// tangent below L: the step only brings the bound nearer); false when LAPACK fails.
 bool newtonStep(const Lagrangian& l, const std::vector<int>& cols, const std::vector<ExactSum>& grad,
                 std::vector<double>& x) {
   const std::size_t n = cols.size();
   std::vector<double> step(n);
   for (std::size_t k = 0; k < n; ++k) step[k] = -grad[static_cast<std::size_t>(cols[k])].value();
-  if (!solveDefinite(l.hessian(cols), step)) return false;
+  if (!solveSemidefinite(l.hessian(cols), step)) return false;
   for (std::size_t k = 0; k < n; ++k) x[static_cast<std::size_t>(cols[k])] += step[k];
   return true;
+}
+
+// A first correction of the multipliers over the free columns linear in L, even where
+// their slopes pass as rounding: near a dependence among those columns (a regressor
+// entered as 3 a - b to twelve digits, 2.6e-13 off the others) a slope of 1e-15 of its
+// terms stands for a fall of 8e-6 of a least sum of squares, and the correction, large
+// along that direction, brings the bound down to it. A failure leaves them as they are.
+void correctFreeLinear(Lagrangian& l, const std::vector<double>& x) {
+  const Model& m = l.m;
+  ExactSum value;
+  std::vector<ExactSum> grad;
+  l.at(x, value, grad);
+  const std::vector<char> curved = l.curvedColumns();
+  std::vector<int> linear;
+  bool sloped = false;
+  for (int j = 0; j < m.nVars; ++j) {
+    if (curved[static_cast<std::size_t>(j)] || !isInf(m.lower[j]) || !isInf(m.upper[j])) continue;
+    linear.push_back(j);
+    sloped = sloped || grad[static_cast<std::size_t>(j)].value() != 0.0;
+  }
+  if (sloped && linear.size() <= kMaxOpenColumns) (void)correctMultipliers(l, linear, grad);
 }
 
 }  // namespace
@@ -227,18 +361,34 @@ bool lagrangianBound(const Model& m, const std::vector<double>& x0, const std::v
   ExactSum value;
   std::vector<ExactSum> grad;
   std::vector<int> open;
+  correctFreeLinear(l, x);
   bool found = false;
-  for (int pass = 0; pass < 4 && !found; ++pass) {
+  for (int pass = 0; pass < kPasses && !found; ++pass) {
     l.at(x, value, grad);
-    bound = tangentLeast(m, x, value, grad, open);
+    const std::vector<char> curved = l.curvedColumns();
+    bound = tangentLeast(m, x, value, grad, curved, open);
     if (open.empty()) {
       found = std::isfinite(bound);
       break;
     }
-    if (pass == 3 || open.size() > kMaxOpenColumns) return false;
+    if (pass == kPasses - 1 || open.size() > kMaxOpenColumns) return false;
+    // The multipliers move for every column linear in L that has no bound on either side
+    // too, so that a correction for one leaves no slope on the others.
+    std::vector<char> isOpen(static_cast<std::size_t>(m.nVars), 0);
+    bool linearOpen = false;
+    for (const int j : open) {
+      isOpen[static_cast<std::size_t>(j)] = 1;
+      linearOpen = linearOpen || !curved[static_cast<std::size_t>(j)];
+    }
     std::vector<int> linear;
-    for (const int j : open)
-      if (!l.curved(j)) linear.push_back(j);
+    for (int j = 0; j < m.nVars && linearOpen; ++j)
+      if (!curved[static_cast<std::size_t>(j)] && (isOpen[static_cast<std::size_t>(j)] || (isInf(m.lower[j]) && isInf(m.upper[j]))))
+        linear.push_back(j);
+    if (linear.size() > kMaxOpenColumns) {  // too many for a dense system: the open ones alone
+      linear.clear();
+      for (const int j : open)
+        if (!curved[static_cast<std::size_t>(j)]) linear.push_back(j);
+    }
     if (!linear.empty() ? !correctMultipliers(l, linear, grad) : !newtonStep(l, open, grad, x)) return false;
   }
   if (!found) return false;
@@ -255,7 +405,7 @@ bool lagrangianBound(const Model& m, const std::vector<double>& x0, const std::v
   }
   if (inside.empty() || inside.size() > kMaxOpenColumns || !newtonStep(l, inside, grad, x)) return true;
   l.at(x, value, grad);
-  const double second = tangentLeast(m, x, value, grad, open);
+  const double second = tangentLeast(m, x, value, grad, l.curvedColumns(), open);
   if (open.empty() && std::isfinite(second) && second > bound) bound = second;
   return true;
 }

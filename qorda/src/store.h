@@ -78,6 +78,8 @@ struct Progress {
   double objective = 0.0, infeas = 0.0, best = kInf, bound = -kInf, loadFraction = 0.0;
   int iterations = 0, status = QORDA_STATUS_UNKNOWN, nodes = 0, active = 0;
   int loadRows = 0, loadCols = 0, loadNonzeros = 0, loadNlNonzeros = 0;
+  // Local runs of this solve stopped by the local solver's own iteration cap.
+  int ownCapRuns = 0;
   // When the solve began: a time limit holds for all of its starts and nodes.
   std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };

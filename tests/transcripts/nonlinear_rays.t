@@ -158,13 +158,18 @@ QUIT
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
        3011       2       0   FEASIBLE         1.000   -1.000e+307
  
+ 
+ [Error Code:  109]
+ 
+  The solver iteration limit was exceeded.
+ 
  Running dual solver...
   Feasible solution found.
   Objective value:                              1.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
   Total solver iterations:                          3021
-  Elapsed runtime seconds:                          6.48
+  Elapsed runtime seconds:                          5.43
  
 : 
 === an infimum that is not attained is no local optimum

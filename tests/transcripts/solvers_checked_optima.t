@@ -169,11 +169,16 @@ QUIT
           1    UNKNOWN        -2.257         0.000
        6154   FEASIBLE    -6.626e+08         0.000
  
+ 
+ [Error Code:  109]
+ 
+  The solver iteration limit was exceeded.
+ 
   Feasible solution found.
   Objective value:                            -0.6626373E+09
   Infeasibilities:                             0.0000000
   Total solver iterations:                          6154
-  Elapsed runtime seconds:                          6.07
+  Elapsed runtime seconds:                         10.58
   Model is convex quadratic
  
 : 
