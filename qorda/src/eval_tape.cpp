@@ -18,12 +18,17 @@ constexpr int kBad = QORDA_ERR_BAD_INSTRUCTION;
 
 int Tape::record(const int* code, int length, const std::vector<double>& numbers,
                  const double* x, const UserFn& user, bool second) {
-  val_.clear(); g_.clear(); h_.clear(); var_.clear(); argBegin_.clear(); args_.clear();
+  if (int rc = compile(code, length, numbers, second)) return rc;
+  return evaluate(x, user, true);
+}
+
+int Tape::compile(const int* code, int length, const std::vector<double>& numbers, bool second) {
+  op_.clear(); val_.clear(); g_.clear(); h_.clear(); var_.clear(); argBegin_.clear(); args_.clear();
   hBegin_.clear();
+  copyOf_ = -1;
   std::vector<int> stack;
-  std::vector<double> a, hl;
-  auto leaf = [&](double v, int col) {
-    stack.push_back(static_cast<int>(val_.size()));
+  auto node = [&](int op, int col, double v) {
+    op_.push_back(op);
     val_.push_back(v);
     var_.push_back(col);
     argBegin_.push_back(static_cast<int>(args_.size()));
@@ -31,41 +36,59 @@ int Tape::record(const int* code, int length, const std::vector<double>& numbers
   };
   auto push = [&](int col, int k) {
     if (col < 0 && k >= static_cast<int>(numbers.size())) return kBad;
-    leaf(col < 0 ? numbers[k] : x[col], col);
+    stack.push_back(static_cast<int>(val_.size()));
+    node(0, col, col < 0 ? numbers[k] : 0.0);
     return 0;
   };
   auto apply = [&](int op, int n) {
-    a.resize(n);
     const int first = static_cast<int>(stack.size()) - n;
-    for (int k = 0; k < n; ++k) a[k] = val_[stack[first + k]];
-    double r = 0.0;
-    int rc = evalOp(op, a.data(), n, r, user);
-    if (rc) return rc;
-    const int node = static_cast<int>(val_.size());
-    argBegin_.push_back(static_cast<int>(args_.size()));
-    hBegin_.push_back(static_cast<int>(h_.size()));
+    const int at = static_cast<int>(val_.size());
+    node(op, -1, 0.0);
     for (int k = 0; k < n; ++k) args_.push_back(stack[first + k]);
-    g_.resize(args_.size());
     // Second partials are kept only for the codes that can have them: a long sum
     // keeps none.
-    const bool curved = second && curvatureOf(op) != Curvature::kNone;
-    hl.assign(curved ? n * n : 0, 0.0);
-    rc = localPartials(op, a.data(), n, r, g_.data() + argBegin_.back(),
-                       curved ? hl.data() : nullptr, user);
-    if (rc) return rc;
-    h_.insert(h_.end(), hl.begin(), hl.end());
-    val_.push_back(r);
-    var_.push_back(-1);
+    if (second && curvatureOf(op) != Curvature::kNone) h_.resize(h_.size() + static_cast<size_t>(n) * n);
     stack.resize(first);
-    stack.push_back(node);
+    stack.push_back(at);
     return 0;
   };
-  if (int rc = walkList(code, length, push, apply)) return rc;
-  if (stack.empty()) leaf(0.0, -1);
-  if (stack.back() != static_cast<int>(val_.size()) - 1) leaf(val_[stack.back()], -1);
+  if (int rc = walkList(code, length, push, apply)) {
+    op_.clear(); val_.clear(); var_.clear(); argBegin_.clear(); args_.clear(); hBegin_.clear(); h_.clear();
+    return rc;
+  }
+  if (stack.empty()) {
+    node(0, -1, 0.0);
+  } else if (stack.back() != static_cast<int>(val_.size()) - 1) {
+    copyOf_ = stack.back();
+    node(0, -1, 0.0);
+  }
   argBegin_.push_back(static_cast<int>(args_.size()));
   hBegin_.push_back(static_cast<int>(h_.size()));
-  reverse();
+  g_.assign(args_.size(), 0.0);
+  return 0;
+}
+
+int Tape::evaluate(const double* x, const UserFn& user, bool derivatives) {
+  const int nodes = static_cast<int>(val_.size());
+  for (int v = 0; v < nodes; ++v) {
+    const int op = op_[v];
+    if (op == 0) {
+      if (var_[v] >= 0) val_[v] = x[var_[v]];
+      continue;
+    }
+    const int b = argBegin_[v], n = argBegin_[v + 1] - b;
+    a_.resize(static_cast<size_t>(n));
+    for (int k = 0; k < n; ++k) a_[k] = val_[args_[b + k]];
+    double r = 0.0;
+    if (int rc = evalOp(op, a_.data(), n, r, user)) return rc;
+    val_[v] = r;
+    if (!derivatives) continue;
+    const bool curved = hBegin_[v + 1] > hBegin_[v];
+    if (int rc = localPartials(op, a_.data(), n, r, g_.data() + b, curved ? h_.data() + hBegin_[v] : nullptr, user))
+      return rc;
+  }
+  if (copyOf_ >= 0) val_.back() = val_[copyOf_];
+  if (derivatives) reverse();
   return 0;
 }
 

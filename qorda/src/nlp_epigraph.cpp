@@ -122,6 +122,25 @@ void tightKinks(const std::vector<int>& list, const std::vector<Span>& s, int ro
   }
 }
 
+// Whether the list may hold a maximum, minimum or absolute value: a list without one
+// (most) is left before it is read operand by operand. A word this scan does not know
+// leaves the answer to readSpans.
+bool hasKink(const std::vector<int>& list) {
+  for (size_t ip = 0; ip < list.size(); ++ip) {
+    const int op = list[ip];
+    if (op == OP_ABS || op == OP_MAX || op == OP_MIN) return true;
+    if (op == OP_MARK || op == OP_PUSHNUM || op == OP_PUSHVAR || op == OP_PUSHRNDV) {
+      ++ip;
+      continue;
+    }
+    if (op == OP_NOOP) continue;
+    const int n = arityOf(op);
+    if (n == kArityUnsupported) return true;
+    if (n == kArityOperand) ++ip;
+  }
+  return false;
+}
+
 // The sign of a list's value that its sense wants small, 0 for none.
 int listSign(char rowType) { return rowType == 'L' ? 1 : rowType == 'G' ? -1 : 0; }
 
@@ -219,6 +238,7 @@ class Rewriter {
   }
 
   bool rewrite(size_t k, int sign) {
+    if (!hasKink(lists_[k])) return false;
     const std::vector<int> code = lists_[k];
     std::vector<Span> spans;
     if (!readSpans(code.data(), static_cast<int>(code.size()), spans)) return false;
