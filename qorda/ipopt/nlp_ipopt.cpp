@@ -503,7 +503,12 @@ class ModelNlp : public Ipopt::TNLP {
           for (size_t a = b; a < c.size(); ++a) all.emplace_back(c[a], c[b]);
         continue;
       }
-      if (hessianPattern(m_.code.data() + r.begin, r.length, pairs) != 0) continue;
+      if (r.byParts) {  // the pairs of its quadratic terms
+        pairs.clear();
+        for (const QTerm& q : r.parts->quad) pairs.emplace_back(std::max(q.a, q.b), std::min(q.a, q.b));
+      } else if (hessianPattern(m_.code.data() + r.begin, r.length, pairs) != 0) {
+        continue;
+      }
       for (const auto& [a, b] : pairs)
         if (a < m_.nVars && !fixed_[a] && !fixed_[b]) all.emplace_back(a, b);
     }

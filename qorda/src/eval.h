@@ -101,10 +101,17 @@ class QORDA_INTERNAL Tape {
   // Per node, the Hessian's pending entries with nodes or columns below it.
   std::vector<std::vector<std::pair<int, double>>> edges_;
   void reverse();
+  int arithmetic(int v, int b, bool derivatives);
   int edgeKey(int node) const;
   void addEdge(int p, int q, double w, double weight, std::vector<HessEntry>& out);
   void pushNode(int v, double weight, std::vector<HessEntry>& out);
 };
+
+// Value of one list at x by a single pass over its words, nothing recorded: for a
+// caller that wants the value only. 0, 2008 for a malformed list, 2019 for a domain
+// error or a value that is not finite (as Tape::record).
+QORDA_INTERNAL int evaluateList(const int* code, int length, const std::vector<double>& numbers,
+                                const double* x, const UserFn& user, double& value);
 
 // Value, gradient (dense, nVars) and Hessian (dense row-major nVars x nVars) of one list
 // at x: a direct entry for the tests. grad and hess may be null; 2019 when an entry of

@@ -8,6 +8,7 @@
 
 #include "eval.h"
 #include "eval_walk.h"
+#include "opcodes.h"
 #include "qorda/qorda.h"
 
 namespace qorda {
@@ -68,6 +69,27 @@ int Tape::compile(const int* code, int length, const std::vector<double>& number
   return 0;
 }
 
+// A sum, difference or product of two values at node v (operands from b), with its
+// partials when asked: the commonest nodes, done without the general dispatch. The
+// same values and partials as evalOp and localPartials give.
+int Tape::arithmetic(int v, int b, bool derivatives) {
+  const double x = val_[args_[b]], y = val_[args_[b + 1]];
+  const int op = op_[v];
+  const double r = op == OP_PLUS ? x + y : op == OP_MINUS ? x - y : x * y;
+  if (!std::isfinite(r)) return QORDA_ERR_NUMERIC;
+  val_[v] = r;
+  if (!derivatives) return 0;
+  g_[b] = op == OP_MULTIPLY ? y : 1.0;
+  g_[b + 1] = op == OP_MULTIPLY ? x : op == OP_MINUS ? -1.0 : 1.0;
+  if (hBegin_[v + 1] > hBegin_[v]) {
+    double* h = h_.data() + hBegin_[v];
+    const double cross = op == OP_MULTIPLY ? 1.0 : 0.0;
+    h[0] = h[3] = 0.0;
+    h[1] = h[2] = cross;
+  }
+  return 0;
+}
+
 int Tape::evaluate(const double* x, const UserFn& user, bool derivatives) {
   const int nodes = static_cast<int>(val_.size());
   for (int v = 0; v < nodes; ++v) {
@@ -77,6 +99,10 @@ int Tape::evaluate(const double* x, const UserFn& user, bool derivatives) {
       continue;
     }
     const int b = argBegin_[v], n = argBegin_[v + 1] - b;
+    if (n == 2 && (op == OP_PLUS || op == OP_MINUS || op == OP_MULTIPLY)) {
+      if (int rc = arithmetic(v, b, derivatives)) return rc;
+      continue;
+    }
     a_.resize(static_cast<size_t>(n));
     for (int k = 0; k < n; ++k) a_[k] = val_[args_[b + k]];
     double r = 0.0;
@@ -137,6 +163,27 @@ void Tape::hessianColumn(int j, double weight, double* col) {
   }
   for (int v = 0; v < nodes; ++v)
     if (var_[v] >= 0) col[var_[v]] += times(weight, adjDot_[v]);
+}
+
+int evaluateList(const int* code, int length, const std::vector<double>& numbers, const double* x,
+                 const UserFn& user, double& value) {
+  std::vector<double> stack;
+  auto push = [&](int col, int k) {
+    if (col < 0 && k >= static_cast<int>(numbers.size())) return kBad;
+    stack.push_back(col < 0 ? numbers[k] : x[col]);
+    return 0;
+  };
+  auto apply = [&](int op, int n) {
+    const size_t first = stack.size() - static_cast<size_t>(n);
+    double r = 0.0;
+    if (int rc = evalOp(op, stack.data() + first, n, r, user)) return rc;
+    stack.resize(first);
+    stack.push_back(r);
+    return 0;
+  };
+  if (int rc = walkList(code, length, push, apply)) return rc;
+  value = stack.empty() ? 0.0 : stack.back();
+  return 0;
 }
 
 int evalListAt(const std::vector<int>& code, const std::vector<double>& numbers, int nVars,

@@ -248,4 +248,13 @@ bool semidefiniteForm(const std::vector<QTerm>& terms, double sign, double share
   return true;
 }
 
+bool factorsWithShift(const std::vector<QTerm>& terms, double shift) {
+  SparseHessian h;
+  if (!gather(terms, 1.0, h)) return false;
+  std::vector<int> place(h.size(), 0);
+  for (const std::vector<int>& block : orderedBlocks(h))
+    if (!shiftedFactor(h, block, place, shift)) return false;
+  return true;
+}
+
 }  // namespace qorda

@@ -18,6 +18,12 @@ namespace qorda {
 // passed. False also for a non-finite coefficient or a block too large to factor.
 QORDA_INTERNAL bool semidefiniteForm(const std::vector<QTerm>& terms, double sign, double share);
 
+// Whether the Hessian of sum coef * x[a] * x[b] plus shift on its diagonal has a
+// Cholesky factor (a negative shift asks for every eigenvalue above -shift), computed
+// within the envelope of its blocks in reverse Cuthill-McKee order. False also for a
+// coefficient that is not finite or a factor too large to hold.
+QORDA_INTERNAL bool factorsWithShift(const std::vector<QTerm>& terms, double shift);
+
 }  // namespace qorda
 
 #endif
