@@ -75,9 +75,12 @@ struct RowView {
   std::vector<int> cols;  // Jacobian columns
   std::vector<int> hcols; // Hessian directions (empty for linear rows)
   bool constantHessian = false;
-  // Evaluated from its analysed parts (linear and quadratic terms), not its list: a
-  // linear row, or a quadratic one whose list is already expanded (expandedForm).
-  bool byParts = false;
+  // Its Hessian's pattern and constant values from its analysed quadratic terms, not
+  // from its list: a quadratic row whose list is already expanded (expandedForm). Its
+  // values and gradients still come from its list: along a flat direction of a
+  // singular Hessian the merged terms' rounding differs from the list's, and generated
+  // models' iterates drifted along it to 1e10 and 1e25.
+  bool hessianByParts = false;
 };
 
 // The time limit's deadline: wall seconds from the start of the solve, none without a
@@ -108,12 +111,11 @@ class ModelNlp : public Ipopt::TNLP {
       if (v.parts->linear()) std::sort(v.cols.begin(), v.cols.end());
       // A fixed column is a parameter of Ipopt's: its second derivatives move
       // nothing, and where it sits at a point of infinite curvature they have no value.
-      v.byParts = v.parts->linear();
       if (!v.parts->linear()) {
         for (int c : v.cols)
           if (!fixed_[c]) v.hcols.push_back(c);
         v.constantHessian = constantHessian(m.code.data() + v.begin, v.length, m.numbers);
-        v.byParts = v.constantHessian && !v.parts->nonlinear &&
+        v.hessianByParts = v.constantHessian && !v.parts->nonlinear &&
                     expandedForm(m.code.data() + v.begin, v.length, m.numbers);
       }
       rows_.push_back(std::move(v));
@@ -503,7 +505,7 @@ class ModelNlp : public Ipopt::TNLP {
           for (size_t a = b; a < c.size(); ++a) all.emplace_back(c[a], c[b]);
         continue;
       }
-      if (r.byParts) {  // the pairs of its quadratic terms
+      if (r.hessianByParts) {  // the pairs of its quadratic terms
         pairs.clear();
         for (const QTerm& q : r.parts->quad) pairs.emplace_back(std::max(q.a, q.b), std::min(q.a, q.b));
       } else if (hessianPattern(m_.code.data() + r.begin, r.length, pairs) != 0) {
@@ -560,8 +562,9 @@ class ModelNlp : public Ipopt::TNLP {
     compiled_.assign(rows_.size(), 0);
     for (size_t i = 0; i < rows_.size(); ++i) {
       const RowView& r = rows_[i];
-      if (r.byParts) continue;
-      compiled_[i] = tapes_[i].compile(m_.code.data() + r.begin, r.length, m_.numbers, !r.hcols.empty()) == 0;
+      if (r.parts->linear()) continue;
+      const bool second = !r.hcols.empty() && !r.hessianByParts;
+      compiled_[i] = tapes_[i].compile(m_.code.data() + r.begin, r.length, m_.numbers, second) == 0;
     }
   }
 
@@ -594,11 +597,10 @@ class ModelNlp : public Ipopt::TNLP {
 
   bool rowValue(int i, const double* x, double& v) {
     const RowView& r = rows_[i];
-    if (r.byParts) {
+    if (r.parts->linear()) {
       const RowParts& p = *r.parts;
       v = p.constant;
       for (size_t k = 0; k < p.cols.size(); ++k) v += p.coefs[k] * x[p.cols[k]];
-      for (const QTerm& q : p.quad) v += q.coef * x[q.a] * x[q.b];
       return true;
     }
     const Tape* t = evaluated(i, x, false);
@@ -609,14 +611,9 @@ class ModelNlp : public Ipopt::TNLP {
 
   bool rowGradient(int i, const double* x, double w, double* g) {
     const RowView& r = rows_[i];
-    if (r.byParts) {
+    if (r.parts->linear()) {
       const RowParts& p = *r.parts;
       for (size_t k = 0; k < p.cols.size(); ++k) g[p.cols[k]] += w * p.coefs[k];
-      for (const QTerm& q : p.quad) {
-        const double c = w * q.coef;
-        g[q.a] += c * x[q.b];
-        g[q.b] += c * x[q.a];
-      }
       return true;
     }
     Tape* t = evaluated(i, x, true);
@@ -645,7 +642,7 @@ class ModelNlp : public Ipopt::TNLP {
       for (const auto& [slot, v] : known) values[slot] += w * v;
       return true;
     }
-    if (r.byParts) {
+    if (r.hessianByParts) {
       partsHessian(*r.parts, known);
       constantKnown_[static_cast<size_t>(i)] = 1;
       for (const auto& [slot, v] : known) values[slot] += w * v;
@@ -668,6 +665,8 @@ class ModelNlp : public Ipopt::TNLP {
     }
     if (r.constantHessian) {
       constantKnown_[static_cast<size_t>(i)] = 1;
+      t->releaseHessianRoom();
+      std::vector<HessEntry>().swap(entries_);
       mergeSlots(known);
       for (const auto& [slot, v] : known) values[slot] += w * v;
     }

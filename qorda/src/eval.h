@@ -6,6 +6,7 @@
 #define QORDA_EVAL_H
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 // Entry points the unit tests and the nonlinear solver module call directly, exported
@@ -90,6 +91,9 @@ class QORDA_INTERNAL Tape {
   // second partials. Its cost follows the pairs that nonlinear nodes join, not the
   // columns.
   void hessianEntries(double weight, std::vector<HessEntry>& out);
+  // Frees the room hessianEntries keeps between calls (a node's pending entries), for a
+  // caller that wants no more Hessians of this list (its Hessian is constant).
+  void releaseHessianRoom() { std::vector<std::vector<std::pair<int, double>>>().swap(edges_); }
 
  private:
   std::vector<double> val_, g_, h_, adj_, dot_, adjDot_, a_;
