@@ -106,6 +106,7 @@ class QORDA_INTERNAL Tape {
   std::vector<std::vector<std::pair<int, double>>> edges_;
   void reverse();
   int arithmetic(int v, int b, bool derivatives);
+  void reserveFor(const int* code, int length, bool second);
   int edgeKey(int node) const;
   void addEdge(int p, int q, double w, double weight, std::vector<HessEntry>& out);
   void pushNode(int v, double weight, std::vector<HessEntry>& out);

@@ -23,10 +23,29 @@ int Tape::record(const int* code, int length, const std::vector<double>& numbers
   return evaluate(x, user, true);
 }
 
+// Room for the nodes, operands and second partials of code[0, length), counted in one
+// pass: a list of a million words is compiled without moving its nodes.
+void Tape::reserveFor(const int* code, int length, bool second) {
+  size_t nodes = 1, args = 0, hess = 0;
+  auto leaf = [&](int, int) { return ++nodes, 0; };
+  auto apply = [&](int op, int n) {
+    ++nodes;
+    args += static_cast<size_t>(n);
+    if (second && curvatureOf(op) != Curvature::kNone) hess += static_cast<size_t>(n) * static_cast<size_t>(n);
+    return 0;
+  };
+  if (walkList(code, length, leaf, apply) != 0) return;
+  for (auto* v : {&op_, &var_, &argBegin_, &hBegin_}) v->reserve(nodes + 1);
+  val_.reserve(nodes + 1);
+  args_.reserve(args);
+  h_.reserve(hess);
+}
+
 int Tape::compile(const int* code, int length, const std::vector<double>& numbers, bool second) {
   op_.clear(); val_.clear(); g_.clear(); h_.clear(); var_.clear(); argBegin_.clear(); args_.clear();
   hBegin_.clear();
   copyOf_ = -1;
+  reserveFor(code, length, second);
   std::vector<int> stack;
   auto node = [&](int op, int col, double v) {
     op_.push_back(op);
