@@ -116,7 +116,7 @@ class ModelNlp : public Ipopt::TNLP {
           if (!fixed_[c]) v.hcols.push_back(c);
         v.constantHessian = constantHessian(m.code.data() + v.begin, v.length, m.numbers);
         v.hessianByParts = v.constantHessian && !v.parts->nonlinear &&
-                    expandedForm(m.code.data() + v.begin, v.length, m.numbers);
+                           expandedForm(m.code.data() + v.begin, v.length, m.numbers);
       }
       rows_.push_back(std::move(v));
     }
@@ -598,8 +598,8 @@ class ModelNlp : public Ipopt::TNLP {
   bool rowValue(int i, const double* x, double& v) {
     const RowView& r = rows_[i];
     if (r.parts->linear()) {
+      v = r.parts->constant;
       const RowParts& p = *r.parts;
-      v = p.constant;
       for (size_t k = 0; k < p.cols.size(); ++k) v += p.coefs[k] * x[p.cols[k]];
       return true;
     }

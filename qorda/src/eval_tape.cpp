@@ -1,8 +1,11 @@
-// Recorded evaluation of one instruction list. The forward pass keeps every node's value
-// with its local partials; a reverse sweep gives the gradient (adjoints), and a forward
-// tangent in one column direction followed by a second-order reverse sweep gives one
-// column of the Hessian (the dense reference; the sparse Hessian is eval_hess.cpp's).
-// A gradient therefore costs one pass over the record, a Hessian column two.
+// Recorded evaluation of one instruction list. A list is compiled once into nodes and
+// their operands, then evaluated at any number of points by replaying them: the forward
+// pass keeps every node's value with its local partials; a reverse sweep gives the
+// gradient (adjoints), and a forward tangent in one column direction followed by a
+// second-order reverse sweep gives one column of the Hessian (the dense reference; the
+// sparse Hessian is eval_hess.cpp's).
+// A gradient therefore costs one pass over the record, a Hessian column two. A caller
+// that wants a value only (evaluateList) reads the list once and records nothing.
 #include <algorithm>
 #include <cmath>
 
