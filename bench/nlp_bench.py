@@ -18,6 +18,22 @@ Models, each generated from a seed at several sizes:
 Prints per model both objectives and their relative difference (zolma prints seven
 digits), the wall seconds and the peak resident megabytes of each process, the time
 ratio zolma / cvxopt and the first word of zolma's verdict.
+
+Figures (8 cores shared with other builds, load 8 to 20, each run pinned to one core;
+seconds wall, MB peak resident; seed 1):
+  model             before            after             cvxopt
+  portfolio 400     4.1 s, 168 MB     1.5-2.1 s, 112 MB  0.30-0.69 s, 25 MB
+  entropy 20000     0.55 s, 60 MB     0.5-0.9 s, 58 MB   0.96-1.5 s, 25 MB
+  smoothing 20000   47-117 s, 3.2 GB  0.5-0.9 s, 64 MB   0.25-0.47 s, 26 MB
+  lsq 40x1500       0.35 s, 61 MB     0.3-0.7 s, 59 MB   1.65-3.5 s, 90 MB
+Every objective within 2.3e-7 of cvxopt's (zolma prints seven digits). Before: the
+convexity proof took dense eigenvalues of the whole form (smoothing: 20,000 x 20,000)
+and each evaluation re-read every list. After: a sparse semidefinite test, tapes
+compiled once per solve, a constant Hessian from the quadratic terms. What remains on
+the portfolio is zolma's reading and generation of the 160,000-term objective (about
+0.35 s alone), the replayed list (a million nodes) per evaluation over two local
+solves, and MUMPS on the dense system; on the smoothing, MUMPS within Ipopt (half of
+the run). A bare process start with a solve takes 22 MB.
 """
 import argparse
 import json

@@ -75,6 +75,12 @@ struct RowView {
   std::vector<int> cols;  // Jacobian columns
   std::vector<int> hcols; // Hessian directions (empty for linear rows)
   bool constantHessian = false;
+  // Its Hessian's pattern and constant values from its analysed quadratic terms, not
+  // from its list: a quadratic row whose list is already expanded (expandedForm). Its
+  // values and gradients still come from its list: along a flat direction of a
+  // singular Hessian the merged terms' rounding differs from the list's, and generated
+  // models' iterates drifted along it to 1e10 and 1e25.
+  bool hessianByParts = false;
 };
 
 // The time limit's deadline: wall seconds from the start of the solve, none without a
@@ -109,10 +115,13 @@ class ModelNlp : public Ipopt::TNLP {
         for (int c : v.cols)
           if (!fixed_[c]) v.hcols.push_back(c);
         v.constantHessian = constantHessian(m.code.data() + v.begin, v.length, m.numbers);
+        v.hessianByParts = v.constantHessian && !v.parts->nonlinear &&
+                           expandedForm(m.code.data() + v.begin, v.length, m.numbers);
       }
       rows_.push_back(std::move(v));
     }
     buildHessianPattern();
+    compileRows();
     dense_.assign(m.nVars, 0.0);
     padColumn_ = squareWithObjective();
     shiftNarrowColumns();
@@ -415,7 +424,10 @@ class ModelNlp : public Ipopt::TNLP {
   std::vector<char> constantKnown_;
   std::vector<double> dense_;
   std::vector<char> fixed_;  // lo == up
-  Tape tape_;
+  // Per row, its list compiled once (linear rows none) and whether that succeeded: each
+  // evaluation replays it.
+  std::vector<Tape> tapes_;
+  std::vector<char> compiled_;
   Ipopt::SolverReturn ret_ = Ipopt::INTERNAL_ERROR;
   bool stopped_ = false;
   std::optional<std::chrono::steady_clock::time_point> deadline_;
@@ -493,7 +505,12 @@ class ModelNlp : public Ipopt::TNLP {
           for (size_t a = b; a < c.size(); ++a) all.emplace_back(c[a], c[b]);
         continue;
       }
-      if (hessianPattern(m_.code.data() + r.begin, r.length, pairs) != 0) continue;
+      if (r.hessianByParts) {  // the pairs of its quadratic terms
+        pairs.clear();
+        for (const QTerm& q : r.parts->quad) pairs.emplace_back(std::max(q.a, q.b), std::min(q.a, q.b));
+      } else if (hessianPattern(m_.code.data() + r.begin, r.length, pairs) != 0) {
+        continue;
+      }
       for (const auto& [a, b] : pairs)
         if (a < m_.nVars && !fixed_[a] && !fixed_[b]) all.emplace_back(a, b);
     }
@@ -538,6 +555,30 @@ class ModelNlp : public Ipopt::TNLP {
 
   void noteError(int i) { m_.errorRow = i == m_.nCons ? -1 : i; }
 
+  // Each nonlinear row's list read once, with room for second partials where its
+  // Hessian is needed.
+  void compileRows() {
+    tapes_.resize(rows_.size());
+    compiled_.assign(rows_.size(), 0);
+    for (size_t i = 0; i < rows_.size(); ++i) {
+      const RowView& r = rows_[i];
+      if (r.parts->linear()) continue;
+      const bool second = !r.hcols.empty() && !r.hessianByParts;
+      compiled_[i] = tapes_[i].compile(m_.code.data() + r.begin, r.length, m_.numbers, second) == 0;
+    }
+  }
+
+  // Row i's tape evaluated at x (with derivatives when asked); false, the row noted,
+  // when it has no value there.
+  Tape* evaluated(int i, const double* x, bool derivatives) {
+    Tape& t = tapes_[static_cast<size_t>(i)];
+    if (!compiled_[static_cast<size_t>(i)] || t.evaluate(x, user_, derivatives) != 0) {
+      noteError(i);
+      return nullptr;
+    }
+    return &t;
+  }
+
   // Ipopt gives no bound multipliers for the columns it took as parameters: a fixed
   // column's reduced cost is the derivative of the Lagrangian in it, z_L - z_U =
   // grad f + sum lambda_i grad g_i, in the model's sense.
@@ -562,11 +603,9 @@ class ModelNlp : public Ipopt::TNLP {
       for (size_t k = 0; k < p.cols.size(); ++k) v += p.coefs[k] * x[p.cols[k]];
       return true;
     }
-    if (tape_.record(m_.code.data() + r.begin, r.length, m_.numbers, x, user_, false) != 0) {
-      noteError(i);
-      return false;
-    }
-    v = tape_.value();
+    const Tape* t = evaluated(i, x, false);
+    if (!t) return false;
+    v = t->value();
     return true;
   }
 
@@ -577,11 +616,9 @@ class ModelNlp : public Ipopt::TNLP {
       for (size_t k = 0; k < p.cols.size(); ++k) g[p.cols[k]] += w * p.coefs[k];
       return true;
     }
-    if (tape_.record(m_.code.data() + r.begin, r.length, m_.numbers, x, user_, false) != 0) {
-      noteError(i);
-      return false;
-    }
-    tape_.gradient(w, g);
+    Tape* t = evaluated(i, x, true);
+    if (!t) return false;
+    t->gradient(w, g);
     // An infinite derivative in a fixed column (a square root held at 0) is one Ipopt
     // does not use; in any other column the row cannot be differentiated there.
     for (int c : r.cols) {
@@ -605,12 +642,16 @@ class ModelNlp : public Ipopt::TNLP {
       for (const auto& [slot, v] : known) values[slot] += w * v;
       return true;
     }
-    if (tape_.record(m_.code.data() + r.begin, r.length, m_.numbers, x, user_, true) != 0) {
-      noteError(i);
-      return false;
+    if (r.hessianByParts) {
+      partsHessian(*r.parts, known);
+      constantKnown_[static_cast<size_t>(i)] = 1;
+      for (const auto& [slot, v] : known) values[slot] += w * v;
+      return true;
     }
+    Tape* t = evaluated(i, x, true);
+    if (!t) return false;
     entries_.clear();
-    tape_.hessianEntries(r.constantHessian ? 1.0 : w, entries_);
+    t->hessianEntries(r.constantHessian ? 1.0 : w, entries_);
     for (const HessEntry& e : entries_) {
       if (e.row >= m_.nVars || fixed_[e.row] || fixed_[e.col]) continue;
       const long slot = hessSlot(e.row, e.col);
@@ -624,10 +665,24 @@ class ModelNlp : public Ipopt::TNLP {
     }
     if (r.constantHessian) {
       constantKnown_[static_cast<size_t>(i)] = 1;
+      t->releaseHessianRoom();
+      std::vector<HessEntry>().swap(entries_);
       mergeSlots(known);
       for (const auto& [slot, v] : known) values[slot] += w * v;
     }
     return true;
+  }
+
+  // The constant Hessian of quadratic terms (2 c on the diagonal, c beside it) as
+  // (slot, value), entries in fixed columns left out.
+  void partsHessian(const RowParts& p, std::vector<std::pair<size_t, double>>& out) const {
+    out.clear();
+    for (const QTerm& q : p.quad) {
+      if (fixed_[q.a] || fixed_[q.b]) continue;
+      const long slot = hessSlot(std::max(q.a, q.b), std::min(q.a, q.b));
+      if (slot >= 0) out.emplace_back(static_cast<size_t>(slot), q.a == q.b ? 2.0 * q.coef : q.coef);
+    }
+    mergeSlots(out);
   }
 
   // Entries of one slot added into one.

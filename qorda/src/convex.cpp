@@ -3,59 +3,29 @@
 // minimised, '<=' rows) and negative semidefinite where it must be concave (objective
 // maximised, '>=' rows); an equality row must be linear. A general nonlinear row is
 // never proven. A model whose only nonconvex rows are second-order cones is a cone
-// program: convex too, though its rows are not convex functions. The eigenvalues come
-// from LAPACK.
+// program: convex too, though its rows are not convex functions. The forms are tested
+// by sparse_psd.h, at a cost that follows their nonzeros.
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <vector>
 
 #include "nlp.h"
-
-extern "C" void dsyev_(const char* jobz, const char* uplo, const int* n, double* a,
-                       const int* lda, double* w, double* work, const int* lwork, int* info);
+#include "sparse_psd.h"
 
 namespace qorda {
 
 namespace {
 
-// Smallest and largest eigenvalue of the Hessian of sum coef * x[a] * x[b].
-bool extremeEigenvalues(const std::vector<QTerm>& quad, double& lo, double& hi) {
-  std::map<int, int> index;
-  for (const QTerm& t : quad) {
-    index.emplace(t.a, 0);
-    index.emplace(t.b, 0);
-  }
-  int n = 0;
-  for (auto& [col, k] : index) k = n++;
-  std::vector<double> h(static_cast<size_t>(n) * n, 0.0), w(n);
-  for (const QTerm& t : quad) {
-    const int a = index[t.a], b = index[t.b];
-    if (a == b) {
-      h[a * n + a] += 2.0 * t.coef;
-    } else {
-      h[a * n + b] += t.coef;
-      h[b * n + a] += t.coef;
-    }
-  }
-  int lwork = std::max(1, 3 * n), info = 0;
-  std::vector<double> work(lwork);
-  dsyev_("N", "U", &n, h.data(), &n, w.data(), work.data(), &lwork, &info);
-  if (info != 0) return false;
-  lo = w.front();
-  hi = w.back();
-  return true;
-}
+// An eigenvalue of a form that must be semidefinite may lie this share of the largest
+// eigenvalue's size (at least 1) on the wrong side of 0: rounding.
+constexpr double kEigenShare = 1e-9;
 
 // want +1: convex (PSD), -1: concave (NSD), 0: must have no quadratic terms.
 bool proven(const RowParts& r, int want) {
   if (r.nonlinear) return false;
   if (r.quad.empty()) return true;
   if (want == 0) return false;
-  double lo = 0.0, hi = 0.0;
-  if (!extremeEigenvalues(r.quad, lo, hi)) return false;
-  const double tol = 1e-9 * std::max(1.0, std::max(std::fabs(lo), std::fabs(hi)));
-  return want > 0 ? lo >= -tol : hi <= tol;
+  return semidefiniteForm(r.quad, want > 0 ? 1.0 : -1.0, kEigenShare);
 }
 
 // A second-order cone row: a positive semidefinite form in some columns at most b z^2,
@@ -82,9 +52,7 @@ bool coneRow(const Model& m, const RowParts& r, char type) {
     if (t.a == z || t.b == z) return false;
     form.push_back({t.a, t.b, s * t.coef});
   }
-  double lo = 0.0, hi = 0.0;
-  if (form.empty() || !extremeEigenvalues(form, lo, hi)) return false;
-  return lo >= -1e-9 * std::max(1.0, std::fabs(hi));
+  return !form.empty() && semidefiniteForm(form, 1.0, kEigenShare);
 }
 
 int rowSense(char type) {

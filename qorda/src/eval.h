@@ -6,6 +6,7 @@
 #define QORDA_EVAL_H
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 // Entry points the unit tests and the nonlinear solver module call directly, exported
@@ -66,10 +67,18 @@ struct HessEntry {
 // entries they use.
 class QORDA_INTERNAL Tape {
  public:
-  // Records the list at x. 0, 2008 for a malformed list, 2019 for a domain error or a
-  // value that is not finite.
+  // Records the list at x: compile, then evaluate with derivatives. 0, 2008 for a
+  // malformed list, 2019 for a domain error or a value that is not finite.
   int record(const int* code, int length, const std::vector<double>& numbers,
              const double* x, const UserFn& user, bool second);
+  // Reads the list's structure once (nodes, their operands, the numbers), keeping room
+  // for second partials when second is set. 0 or 2008.
+  int compile(const int* code, int length, const std::vector<double>& numbers, bool second);
+  // Evaluates the compiled list at x; with derivatives, the local partials and the
+  // adjoints too (gradient, hessianColumn and hessianEntries read them). Replaying the
+  // structure skips the reading of the list at every point. 0 or 2019; nothing may be
+  // read after a failure but another evaluation.
+  int evaluate(const double* x, const UserFn& user, bool derivatives);
   double value() const { return val_.empty() ? 0.0 : val_.back(); }
   // Adds weight * gradient into grad (indexed by column); an entry may be infinite.
   void gradient(double weight, double* grad);
@@ -82,17 +91,32 @@ class QORDA_INTERNAL Tape {
   // second partials. Its cost follows the pairs that nonlinear nodes join, not the
   // columns.
   void hessianEntries(double weight, std::vector<HessEntry>& out);
+  // Frees the room hessianEntries keeps between calls (a node's pending entries), for a
+  // caller that wants no more Hessians of this list (its Hessian is constant).
+  void releaseHessianRoom() { std::vector<std::vector<std::pair<int, double>>>().swap(edges_); }
 
  private:
-  std::vector<double> val_, g_, h_, adj_, dot_, adjDot_;
-  std::vector<int> var_, argBegin_, args_, hBegin_;
+  std::vector<double> val_, g_, h_, adj_, dot_, adjDot_, a_;
+  // Per node its operation (0 for a column or number), column (-1 for none), and where
+  // its operands and its second partials begin; copyOf_ is the node the last one
+  // repeats, or -1.
+  std::vector<int> op_, var_, argBegin_, args_, hBegin_;
+  int copyOf_ = -1;
   // Per node, the Hessian's pending entries with nodes or columns below it.
   std::vector<std::vector<std::pair<int, double>>> edges_;
   void reverse();
+  int arithmetic(int v, int b, bool derivatives);
+  void reserveFor(const int* code, int length, bool second);
   int edgeKey(int node) const;
   void addEdge(int p, int q, double w, double weight, std::vector<HessEntry>& out);
   void pushNode(int v, double weight, std::vector<HessEntry>& out);
 };
+
+// Value of one list at x by a single pass over its words, nothing recorded: for a
+// caller that wants the value only. 0, 2008 for a malformed list, 2019 for a domain
+// error or a value that is not finite (as Tape::record).
+QORDA_INTERNAL int evaluateList(const int* code, int length, const std::vector<double>& numbers,
+                                const double* x, const UserFn& user, double& value);
 
 // Value, gradient (dense, nVars) and Hessian (dense row-major nVars x nVars) of one list
 // at x: a direct entry for the tests. grad and hess may be null; 2019 when an entry of

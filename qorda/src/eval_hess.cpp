@@ -193,4 +193,62 @@ void Tape::hessianEntries(double weight, std::vector<HessEntry>& out) {
     if (argBegin_[v + 1] > argBegin_[v]) pushNode(v, weight, out);
 }
 
+namespace {
+
+// How a value of a list is built, for expandedForm: from numbers only, a column times
+// numbers, a product of two columns times numbers, a sum of those, or otherwise.
+enum class Built { kNumber, kColumn, kMonomial, kSum, kOther };
+
+Built builtBy(int op, const Built* a, int n, const int* numberArg, const std::vector<double>& numbers) {
+  auto most = [&] {
+    Built m = Built::kNumber;
+    for (int k = 0; k < n; ++k) m = std::max(m, a[k]);
+    return m;
+  };
+  const Built all = most();
+  if (all == Built::kNumber) return Built::kNumber;
+  if (all == Built::kOther) return Built::kOther;
+  switch (op) {
+    case OP_PLUS: case OP_MINUS: return n == 1 ? all : Built::kSum;
+    case OP_POSATE: case OP_NEGATE: return all;
+    case OP_MULTIPLY:
+      if (n != 2) return Built::kOther;
+      if (a[0] == Built::kNumber || a[1] == Built::kNumber) return all;
+      return a[0] == Built::kColumn && a[1] == Built::kColumn ? Built::kMonomial : Built::kOther;
+    case OP_DIVIDE: return n == 2 && a[1] == Built::kNumber ? a[0] : Built::kOther;
+    case OP_SQR: return n == 1 && a[0] == Built::kColumn ? Built::kMonomial : Built::kOther;
+    case OP_POWER: {
+      if (n != 2 || a[1] != Built::kNumber || numberArg[1] < 0) return Built::kOther;
+      const double e = numbers[static_cast<size_t>(numberArg[1])];
+      if (e == 1.0) return a[0];
+      return e == 2.0 && a[0] == Built::kColumn ? Built::kMonomial : Built::kOther;
+    }
+    default: return Built::kOther;
+  }
+}
+
+}  // namespace
+
+bool expandedForm(const int* code, int length, const std::vector<double>& numbers) {
+  std::vector<Built> stack;
+  std::vector<int> number;  // per stack value, its number's index when pushed as one, else -1
+  auto leaf = [&](int col, int k) {
+    if (col < 0 && k >= static_cast<int>(numbers.size())) return 1;  // no such number
+    stack.push_back(col >= 0 ? Built::kColumn : Built::kNumber);
+    number.push_back(col < 0 ? k : -1);
+    return 0;
+  };
+  auto apply = [&](int op, int n) {
+    const size_t first = stack.size() - static_cast<size_t>(n);
+    const Built b = builtBy(op, stack.data() + first, n, number.data() + first, numbers);
+    stack.resize(first);
+    number.resize(first);
+    stack.push_back(b);
+    number.push_back(-1);
+    return b == Built::kOther ? 1 : 0;
+  };
+  if (walkList(code, length, leaf, apply) != 0) return false;
+  return stack.empty() || stack.back() != Built::kOther;
+}
+
 }  // namespace qorda

@@ -23,6 +23,13 @@ QORDA_INTERNAL int hessianPattern(const int* code, int length,
 QORDA_INTERNAL bool constantHessian(const int* code, int length,
                                     const std::vector<double>& numbers);
 
+// Whether code[0, length) is a quadratic already expanded: a sum of numbers, columns
+// and products of two columns, each times numbers (a number may multiply a sum too),
+// with no product or power of a sum. Such a list computes what its analysed linear and
+// quadratic parts compute, but for the order of the additions; a square of a sum
+// ((X - 1e6)^2) does not, its parts cancelling where the list does not.
+QORDA_INTERNAL bool expandedForm(const int* code, int length, const std::vector<double>& numbers);
+
 }  // namespace qorda
 
 #endif

@@ -1,13 +1,17 @@
-// Recorded evaluation of one instruction list. The forward pass keeps every node's value
-// with its local partials; a reverse sweep gives the gradient (adjoints), and a forward
-// tangent in one column direction followed by a second-order reverse sweep gives one
-// column of the Hessian (the dense reference; the sparse Hessian is eval_hess.cpp's).
-// A gradient therefore costs one pass over the record, a Hessian column two.
+// Recorded evaluation of one instruction list. A list is compiled once into nodes and
+// their operands, then evaluated at any number of points by replaying them: the forward
+// pass keeps every node's value with its local partials; a reverse sweep gives the
+// gradient (adjoints), and a forward tangent in one column direction followed by a
+// second-order reverse sweep gives one column of the Hessian (the dense reference; the
+// sparse Hessian is eval_hess.cpp's).
+// A gradient therefore costs one pass over the record, a Hessian column two. A caller
+// that wants a value only (evaluateList) reads the list once and records nothing.
 #include <algorithm>
 #include <cmath>
 
 #include "eval.h"
 #include "eval_walk.h"
+#include "opcodes.h"
 #include "qorda/qorda.h"
 
 namespace qorda {
@@ -18,12 +22,36 @@ constexpr int kBad = QORDA_ERR_BAD_INSTRUCTION;
 
 int Tape::record(const int* code, int length, const std::vector<double>& numbers,
                  const double* x, const UserFn& user, bool second) {
-  val_.clear(); g_.clear(); h_.clear(); var_.clear(); argBegin_.clear(); args_.clear();
+  if (int rc = compile(code, length, numbers, second)) return rc;
+  return evaluate(x, user, true);
+}
+
+// Room for the nodes, operands and second partials of code[0, length), counted in one
+// pass: a list of a million words is compiled without moving its nodes.
+void Tape::reserveFor(const int* code, int length, bool second) {
+  size_t nodes = 1, args = 0, hess = 0;
+  auto leaf = [&](int, int) { return ++nodes, 0; };
+  auto apply = [&](int op, int n) {
+    ++nodes;
+    args += static_cast<size_t>(n);
+    if (second && curvatureOf(op) != Curvature::kNone) hess += static_cast<size_t>(n) * static_cast<size_t>(n);
+    return 0;
+  };
+  if (walkList(code, length, leaf, apply) != 0) return;
+  for (auto* v : {&op_, &var_, &argBegin_, &hBegin_}) v->reserve(nodes + 1);
+  val_.reserve(nodes + 1);
+  args_.reserve(args);
+  h_.reserve(hess);
+}
+
+int Tape::compile(const int* code, int length, const std::vector<double>& numbers, bool second) {
+  op_.clear(); val_.clear(); g_.clear(); h_.clear(); var_.clear(); argBegin_.clear(); args_.clear();
   hBegin_.clear();
+  copyOf_ = -1;
+  reserveFor(code, length, second);
   std::vector<int> stack;
-  std::vector<double> a, hl;
-  auto leaf = [&](double v, int col) {
-    stack.push_back(static_cast<int>(val_.size()));
+  auto node = [&](int op, int col, double v) {
+    op_.push_back(op);
     val_.push_back(v);
     var_.push_back(col);
     argBegin_.push_back(static_cast<int>(args_.size()));
@@ -31,41 +59,84 @@ int Tape::record(const int* code, int length, const std::vector<double>& numbers
   };
   auto push = [&](int col, int k) {
     if (col < 0 && k >= static_cast<int>(numbers.size())) return kBad;
-    leaf(col < 0 ? numbers[k] : x[col], col);
+    stack.push_back(static_cast<int>(val_.size()));
+    node(0, col, col < 0 ? numbers[k] : 0.0);
     return 0;
   };
   auto apply = [&](int op, int n) {
-    a.resize(n);
     const int first = static_cast<int>(stack.size()) - n;
-    for (int k = 0; k < n; ++k) a[k] = val_[stack[first + k]];
-    double r = 0.0;
-    int rc = evalOp(op, a.data(), n, r, user);
-    if (rc) return rc;
-    const int node = static_cast<int>(val_.size());
-    argBegin_.push_back(static_cast<int>(args_.size()));
-    hBegin_.push_back(static_cast<int>(h_.size()));
+    const int at = static_cast<int>(val_.size());
+    node(op, -1, 0.0);
     for (int k = 0; k < n; ++k) args_.push_back(stack[first + k]);
-    g_.resize(args_.size());
     // Second partials are kept only for the codes that can have them: a long sum
     // keeps none.
-    const bool curved = second && curvatureOf(op) != Curvature::kNone;
-    hl.assign(curved ? n * n : 0, 0.0);
-    rc = localPartials(op, a.data(), n, r, g_.data() + argBegin_.back(),
-                       curved ? hl.data() : nullptr, user);
-    if (rc) return rc;
-    h_.insert(h_.end(), hl.begin(), hl.end());
-    val_.push_back(r);
-    var_.push_back(-1);
+    if (second && curvatureOf(op) != Curvature::kNone) h_.resize(h_.size() + static_cast<size_t>(n) * n);
     stack.resize(first);
-    stack.push_back(node);
+    stack.push_back(at);
     return 0;
   };
-  if (int rc = walkList(code, length, push, apply)) return rc;
-  if (stack.empty()) leaf(0.0, -1);
-  if (stack.back() != static_cast<int>(val_.size()) - 1) leaf(val_[stack.back()], -1);
+  if (int rc = walkList(code, length, push, apply)) {
+    op_.clear(); val_.clear(); var_.clear(); argBegin_.clear(); args_.clear(); hBegin_.clear(); h_.clear();
+    return rc;
+  }
+  if (stack.empty()) {
+    node(0, -1, 0.0);
+  } else if (stack.back() != static_cast<int>(val_.size()) - 1) {
+    copyOf_ = stack.back();
+    node(0, -1, 0.0);
+  }
   argBegin_.push_back(static_cast<int>(args_.size()));
   hBegin_.push_back(static_cast<int>(h_.size()));
-  reverse();
+  g_.assign(args_.size(), 0.0);
+  return 0;
+}
+
+// A sum, difference or product of two values at node v (operands from b), with its
+// partials when asked: the commonest nodes, done without the general dispatch. The
+// same values and partials as evalOp and localPartials give.
+int Tape::arithmetic(int v, int b, bool derivatives) {
+  const double x = val_[args_[b]], y = val_[args_[b + 1]];
+  const int op = op_[v];
+  const double r = op == OP_PLUS ? x + y : op == OP_MINUS ? x - y : x * y;
+  if (!std::isfinite(r)) return QORDA_ERR_NUMERIC;
+  val_[v] = r;
+  if (!derivatives) return 0;
+  g_[b] = op == OP_MULTIPLY ? y : 1.0;
+  g_[b + 1] = op == OP_MULTIPLY ? x : op == OP_MINUS ? -1.0 : 1.0;
+  if (hBegin_[v + 1] > hBegin_[v]) {
+    double* h = h_.data() + hBegin_[v];
+    const double cross = op == OP_MULTIPLY ? 1.0 : 0.0;
+    h[0] = h[3] = 0.0;
+    h[1] = h[2] = cross;
+  }
+  return 0;
+}
+
+int Tape::evaluate(const double* x, const UserFn& user, bool derivatives) {
+  const int nodes = static_cast<int>(val_.size());
+  for (int v = 0; v < nodes; ++v) {
+    const int op = op_[v];
+    if (op == 0) {
+      if (var_[v] >= 0) val_[v] = x[var_[v]];
+      continue;
+    }
+    const int b = argBegin_[v], n = argBegin_[v + 1] - b;
+    if (n == 2 && (op == OP_PLUS || op == OP_MINUS || op == OP_MULTIPLY)) {
+      if (int rc = arithmetic(v, b, derivatives)) return rc;
+      continue;
+    }
+    a_.resize(static_cast<size_t>(n));
+    for (int k = 0; k < n; ++k) a_[k] = val_[args_[b + k]];
+    double r = 0.0;
+    if (int rc = evalOp(op, a_.data(), n, r, user)) return rc;
+    val_[v] = r;
+    if (!derivatives) continue;
+    const bool curved = hBegin_[v + 1] > hBegin_[v];
+    if (int rc = localPartials(op, a_.data(), n, r, g_.data() + b, curved ? h_.data() + hBegin_[v] : nullptr, user))
+      return rc;
+  }
+  if (copyOf_ >= 0) val_.back() = val_[copyOf_];
+  if (derivatives) reverse();
   return 0;
 }
 
@@ -114,6 +185,27 @@ void Tape::hessianColumn(int j, double weight, double* col) {
   }
   for (int v = 0; v < nodes; ++v)
     if (var_[v] >= 0) col[var_[v]] += times(weight, adjDot_[v]);
+}
+
+int evaluateList(const int* code, int length, const std::vector<double>& numbers, const double* x,
+                 const UserFn& user, double& value) {
+  std::vector<double> stack;
+  auto push = [&](int col, int k) {
+    if (col < 0 && k >= static_cast<int>(numbers.size())) return kBad;
+    stack.push_back(col < 0 ? numbers[k] : x[col]);
+    return 0;
+  };
+  auto apply = [&](int op, int n) {
+    const size_t first = stack.size() - static_cast<size_t>(n);
+    double r = 0.0;
+    if (int rc = evalOp(op, stack.data() + first, n, r, user)) return rc;
+    stack.resize(first);
+    stack.push_back(r);
+    return 0;
+  };
+  if (int rc = walkList(code, length, push, apply)) return rc;
+  value = stack.empty() ? 0.0 : stack.back();
+  return 0;
 }
 
 int evalListAt(const std::vector<int>& code, const std::vector<double>& numbers, int nVars,

@@ -315,8 +315,36 @@ bool sameTrees(const Expr& ea, int a, const Expr& eb, int b) {
 
 bool sameTree(const Expr& e, int a, int b) { return sameTrees(e, a, e, b); }
 
+namespace {
+
+// Room for the tree of code[0, length): its nodes and operands counted in one pass over
+// the words, so that a list of a million words is read without moving its nodes.
+void reserveFor(const int* code, int length, Expr& e) {
+  size_t nodes = 0, args = 0;
+  for (int ip = 0; ip < length; ++ip) {
+    const int op = code[ip];
+    if (op == OP_NOOP) continue;
+    if (op == OP_MARK || op == OP_PUSHNUM || op == OP_PUSHVAR || op == OP_PUSHRNDV) {
+      nodes += op != OP_MARK;
+      ++ip;
+      continue;
+    }
+    int n = arityOf(op);
+    if (n == kArityOperand && ip + 1 < length) n = code[++ip];
+    ++nodes;
+    if (n > 0) args += static_cast<size_t>(n);
+  }
+  // In a well-formed list each node is an operand once at most: a malformed count
+  // reserves no more than that.
+  e.nodes.reserve(nodes + 1);
+  e.args.reserve(std::min(args, nodes));
+}
+
+}  // namespace
+
 int buildExpr(const int* code, int length, const std::vector<double>& numbers, Expr& e) {
   e = Expr{};
+  reserveFor(code, length, e);
   std::vector<int> stack;
   for (int ip = 0; ip < length; ++ip) {
     const int op = code[ip];

@@ -51,7 +51,10 @@ void narrowBy(const gop::Expr& e, std::vector<double>& lo, std::vector<double>& 
 }  // namespace
 
 void narrowToDomains(Model& m, std::vector<double>& lo, std::vector<double>& up) {
-  if (lo.size() != static_cast<size_t>(m.nVars) || up.size() != lo.size() || modelLinear(m)) return;
+  // A quadratic model reads no column under a function with a domain.
+  if (lo.size() != static_cast<size_t>(m.nVars) || up.size() != lo.size() || modelLinear(m) ||
+      modelQuadratic(m))
+    return;
   gop::Problem p(m);
   if (gop::buildProblem(p) != 0) return;
   std::vector<double> nlo = lo, nup = up;

@@ -122,6 +122,25 @@ void tightKinks(const std::vector<int>& list, const std::vector<Span>& s, int ro
   }
 }
 
+// Whether the list may hold a maximum, minimum or absolute value: a list without one
+// (most) is left before it is read operand by operand. A word this scan does not know
+// leaves the answer to readSpans.
+bool hasKink(const int* list, int length) {
+  for (int ip = 0; ip < length; ++ip) {
+    const int op = list[ip];
+    if (op == OP_ABS || op == OP_MAX || op == OP_MIN) return true;
+    if (op == OP_MARK || op == OP_PUSHNUM || op == OP_PUSHVAR || op == OP_PUSHRNDV) {
+      ++ip;
+      continue;
+    }
+    if (op == OP_NOOP) continue;
+    const int n = arityOf(op);
+    if (n == kArityUnsupported) return true;
+    if (n == kArityOperand) ++ip;
+  }
+  return false;
+}
+
 // The sign of a list's value that its sense wants small, 0 for none.
 int listSign(char rowType) { return rowType == 'L' ? 1 : rowType == 'G' ? -1 : 0; }
 
@@ -131,6 +150,9 @@ class Rewriter {
 
   // Every list rewritten, the new rows processed in turn; false when nothing changed.
   bool run() {
+    bool kinked = hasKink(m_.code.data() + m_.objBegin, m_.objLength);
+    for (int i = 0; i < m_.nCons && !kinked; ++i) kinked = hasKink(m_.code.data() + m_.rowBegin[i], m_.rowLength[i]);
+    if (!kinked) return false;  // nothing to rewrite: the lists are not copied
     lists_.push_back(list(m_.objBegin, m_.objLength));
     types_.push_back('N');
     for (int i = 0; i < m_.nCons; ++i) {
@@ -219,6 +241,7 @@ class Rewriter {
   }
 
   bool rewrite(size_t k, int sign) {
+    if (!hasKink(lists_[k].data(), static_cast<int>(lists_[k].size()))) return false;
     const std::vector<int> code = lists_[k];
     std::vector<Span> spans;
     if (!readSpans(code.data(), static_cast<int>(code.size()), spans)) return false;

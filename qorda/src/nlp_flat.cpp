@@ -26,6 +26,7 @@
 
 #include "gop_ray_exact.h"
 #include "nlp.h"
+#include "sparse_psd.h"
 
 extern "C" void dsyev_(const char* jobz, const char* uplo, const int* n, double* a,
                        const int* lda, double* w, double* work, const int* lwork, int* info);
@@ -41,7 +42,7 @@ using gop::rays::RateRow;
 using gop::rays::Terms;
 
 // Quadratic columns past this many are not decomposed (a dense eigenproblem), unless
-// their Hessian's diagonal shows it definite.
+// their Hessian's diagonal or its sparse factor shows it definite.
 constexpr int kMaxQuadColumns = 3000;
 // An eigenvalue of the Hessian scaled to a unit diagonal within this share of the
 // largest counts as 0. Each scaled entry errs by a few units of rounding, so rounding
@@ -90,7 +91,7 @@ struct Hessian {
   std::vector<int> cols;
   std::vector<double> h;      // column-major n x n, scaled to a unit diagonal; empty when dominant
   std::vector<double> scale;  // per column, 1 / sqrt of its diagonal entry (1 for a 0 entry)
-  bool dominant = false;  // shown positive definite by its diagonal, h not formed
+  bool dominant = false;  // shown positive definite by its diagonal or a sparse factor, h not formed
 };
 
 // The largest |coefficient| of a part's quadratic terms (0 when it has none usable).
@@ -142,6 +143,35 @@ void equilibrate(Hessian& hs) {
     for (size_t r = 0; r < n; ++r) hs.h[c * n + r] *= hs.scale[c] * hs.scale[r];
 }
 
+// Whether the summed Hessian, scaled as equilibrate scales it, less kFlatShare times a
+// bound on its largest eigenvalue has a Cholesky factor, from its terms by a sparse
+// factorization (no n x n matrix): then no direction is flat.
+bool sparseDefinite(const Model& m, const std::map<int, int>& index) {
+  std::vector<QTerm> terms;
+  std::vector<double> diag(index.size(), 0.0);
+  for (int i = -1; i < m.nCons; ++i) {
+    const int sign = convexSign(m, i);
+    const double most = sign == 0 ? 0.0 : largestQuad(partOf(m, i));
+    if (!(most > 0.0)) continue;
+    for (const QTerm& t : partOf(m, i).quad) {
+      const int a = index.at(t.a), b = index.at(t.b);
+      terms.push_back({a, b, sign * t.coef / most});
+      if (a == b) diag[static_cast<size_t>(a)] += 2.0 * sign * t.coef / most;
+    }
+  }
+  std::vector<double> scale(diag.size(), 1.0), rowSum(diag.size(), 0.0);
+  for (size_t c = 0; c < diag.size(); ++c)
+    if (diag[c] > 0.0) scale[c] = 1.0 / std::sqrt(diag[c]);
+  for (QTerm& t : terms) {
+    const size_t a = static_cast<size_t>(t.a), b = static_cast<size_t>(t.b);
+    t.coef *= scale[a] * scale[b];
+    rowSum[a] += std::fabs(a == b ? 2.0 * t.coef : t.coef);
+    if (a != b) rowSum[b] += std::fabs(t.coef);
+  }
+  const double bound = *std::max_element(rowSum.begin(), rowSum.end());
+  return factorsWithShift(terms, -kFlatShare * bound);
+}
+
 bool hessianOf(const Model& m, Hessian& out) {
   std::map<int, int> index;
   for (int i = -1; i < m.nCons; ++i) {
@@ -154,7 +184,7 @@ bool hessianOf(const Model& m, Hessian& out) {
   out.scale.assign(n, 1.0);
   out.dominant = dominantDiagonal(m, index);
   if (out.dominant) return true;
-  if (n > static_cast<size_t>(kMaxQuadColumns)) return false;
+  if (n > static_cast<size_t>(kMaxQuadColumns)) return out.dominant = sparseDefinite(m, index);
   out.h.assign(n * n, 0.0);
   for (int i = -1; i < m.nCons; ++i) {
     const int sign = convexSign(m, i);

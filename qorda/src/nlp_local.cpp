@@ -118,11 +118,11 @@ bool endedWithoutValue(const Model& m, const NlpOutcome& o) {
   if (o.x.empty()) return o.status == QORDA_STATUS_NUMERIC;
   if (o.x.size() < static_cast<size_t>(m.nVars)) return false;
   const UserFn user = userOf(m);
-  Tape tape;
+  double value = 0.0;
   for (int i = -1; i < m.nCons; ++i) {
     const int begin = i < 0 ? m.objBegin : m.rowBegin[i];
     const int length = i < 0 ? m.objLength : m.rowLength[i];
-    if (length > 0 && tape.record(m.code.data() + begin, length, m.numbers, o.x.data(), user, false) != 0)
+    if (length > 0 && evaluateList(m.code.data() + begin, length, m.numbers, o.x.data(), user, value) != 0)
       return true;
   }
   return false;

@@ -207,6 +207,62 @@ TEST(HessTest, ConstantHessianOfQuadratics) {
 
 // Many columns: a separable sum gives one entry a column, a product of two sums the
 // whole block, a sum of squared differences a band; the pattern is the same.
+// A list compiled once and evaluated at point after point gives what a fresh record
+// at each point gives (value, gradient, pushed Hessian, bit for bit), whatever point
+// came before, a point where it has no value among them; the one-pass value agrees.
+TEST(HessTest, ReplayedTapeMatchesAFreshRecord) {
+  const std::vector<double> shifts = {0.0, 0.37, -1.9, 0.0, 2.6};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.rpn);
+    const List l = parse(c.rpn);
+    const int length = static_cast<int>(l.code.size());
+    qorda::Tape replay;
+    ASSERT_EQ(replay.compile(l.code.data(), length, l.numbers, true), 0);
+    for (double shift : shifts) {
+      std::vector<double> x = c.x;
+      for (size_t j = 0; j < x.size(); ++j) x[j] += shift * (1.0 + 0.1 * static_cast<double>(j));
+      qorda::Tape fresh;
+      const int rc = fresh.record(l.code.data(), length, l.numbers, x.data(), {}, true);
+      ASSERT_EQ(replay.evaluate(x.data(), {}, true), rc);
+      double once = 0.0;
+      const int valueRc = qorda::evaluateList(l.code.data(), length, l.numbers, x.data(), {}, once);
+      if (rc != 0) continue;  // no value here (a logarithm of a negative column)
+      ASSERT_EQ(valueRc, 0);
+      EXPECT_EQ(once, fresh.value());
+      EXPECT_EQ(replay.value(), fresh.value());
+      std::vector<double> g1(kCols, 0.0), g2(kCols, 0.0);
+      replay.gradient(1.0, g1.data());
+      fresh.gradient(1.0, g2.data());
+      EXPECT_EQ(g1, g2);
+      EXPECT_EQ(pushedHessian(replay, 0.5), pushedHessian(fresh, 0.5));
+    }
+  }
+}
+
+// Lists that compute exactly what their linear and quadratic parts compute (sums of
+// numbers, columns and products of two columns) and lists that do not (a square or a
+// product of a sum, a function).
+TEST(HessTest, ExpandedQuadraticForms) {
+  const std::vector<std::pair<std::string, bool>> cases = {
+      {"x0 x1 *", true},
+      {"3 x0 * x1 * x2 2 ^ + 5 -", true},
+      {"x0 x1 + 2 * x2 x2 * -", true},  // a number times a sum
+      {"x0 sqr x1 4 / + x2 neg +", true},
+      {"x0 x1 - 2 ^", false},          // a square of a sum
+      {"x0 x1 - sqr", false},
+      {"x0 x1 x2 + *", false},         // a column times a sum
+      {"x0 x1 * x2 *", false},         // degree three
+      {"x0 ln x1 +", false},
+      {"x0 x1 /", false},
+      {"x0 3 ^", false},
+      {"x0 1 ^ x1 *", true},
+  };
+  for (const auto& [rpn, expanded] : cases) {
+    const List l = parse(rpn);
+    EXPECT_EQ(qorda::expandedForm(l.code.data(), static_cast<int>(l.code.size()), l.numbers), expanded) << rpn;
+  }
+}
+
 TEST(HessTest, EntriesFollowTheNonzeros) {
   const int n = 20000;
   List sep, band;

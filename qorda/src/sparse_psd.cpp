@@ -1,0 +1,260 @@
+// Positive semidefiniteness of a quadratic form's Hessian without a dense
+// eigenproblem of all its columns. The Hessian is gathered from the terms into sparse
+// rows. A diagonal that dominates every row proves it at once (Gershgorin's circles).
+// Otherwise it splits into connected blocks: a small block keeps its exact eigenvalues
+// (LAPACK), a large one is put in reverse Cuthill-McKee order and factored with the
+// shift share * scale added to its diagonal, scale the largest eigenvalue's size (each
+// large block's from below, by Rayleigh quotients): the factor exists exactly when no
+// eigenvalue lies below -share * scale, and its fill stays within the band that order
+// gives (a tridiagonal form costs its columns, a dense one n^3 / 6).
+#include "sparse_psd.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+extern "C" void dsyev_(const char* jobz, const char* uplo, const int* n, double* a,
+                       const int* lda, double* w, double* work, const int* lwork, int* info);
+
+namespace qorda {
+
+namespace {
+
+// Blocks of up to this many columns get their eigenvalues (a dense problem).
+constexpr std::size_t kDenseBlock = 250;
+// Largest number of entries a large block's factor may hold (doubles): past it the
+// form is not proven.
+constexpr std::size_t kMaxFactor = std::size_t{1} << 26;
+// Power steps for a large block's largest eigenvalue, and the relative change at
+// which they stop.
+constexpr int kPowerSteps = 60;
+constexpr double kPowerSettled = 1e-4;
+
+// The Hessian in sparse rows: per column its diagonal and its other entries (both
+// triangles, each pair merged), columns numbered 0..n-1.
+struct SparseHessian {
+  std::vector<double> diag;
+  std::vector<std::size_t> start;  // row r's entries are [start[r], start[r + 1])
+  std::vector<int> col;
+  std::vector<double> val;
+  std::size_t size() const { return diag.size(); }
+};
+
+struct Entry {
+  int row, col;
+  double val;
+};
+
+// False for a coefficient that is not finite.
+bool gather(const std::vector<QTerm>& terms, double sign, SparseHessian& h) {
+  std::vector<int> cols;
+  cols.reserve(2 * terms.size());
+  for (const QTerm& t : terms) cols.push_back(t.a), cols.push_back(t.b);
+  std::sort(cols.begin(), cols.end());
+  cols.erase(std::unique(cols.begin(), cols.end()), cols.end());
+  auto at = [&](int c) { return static_cast<int>(std::lower_bound(cols.begin(), cols.end(), c) - cols.begin()); };
+  h.diag.assign(cols.size(), 0.0);
+  std::vector<Entry> off;
+  off.reserve(2 * terms.size());
+  for (const QTerm& t : terms) {
+    const double v = sign * t.coef;
+    if (!std::isfinite(v)) return false;
+    const int a = at(t.a), b = at(t.b);
+    if (a == b) {
+      h.diag[static_cast<std::size_t>(a)] += 2.0 * v;
+    } else if (v != 0.0) {
+      off.push_back({a, b, v});
+      off.push_back({b, a, v});
+    }
+  }
+  std::sort(off.begin(), off.end(), [](const Entry& p, const Entry& q) {
+    return p.row != q.row ? p.row < q.row : p.col < q.col;
+  });
+  h.start.assign(cols.size() + 1, 0);
+  for (std::size_t e = 0; e < off.size();) {
+    const Entry first = off[e];
+    double v = 0.0;
+    for (; e < off.size() && off[e].row == first.row && off[e].col == first.col; ++e) v += off[e].val;
+    if (v == 0.0) continue;
+    h.col.push_back(first.col);
+    h.val.push_back(v);
+    ++h.start[static_cast<std::size_t>(first.row) + 1];
+  }
+  for (std::size_t r = 0; r < cols.size(); ++r) h.start[r + 1] += h.start[r];
+  return std::all_of(h.diag.begin(), h.diag.end(), [](double d) { return std::isfinite(d); });
+}
+
+// Whether every diagonal entry passes the sum of its row's other entries' sizes less
+// share * max(1, largest diagonal size): each eigenvalue then lies above that bound
+// (Gershgorin), and the largest eigenvalue's size is at least any diagonal entry's.
+bool dominant(const SparseHessian& h, double share) {
+  double most = 1.0;
+  for (double d : h.diag) most = std::max(most, std::fabs(d));
+  for (std::size_t r = 0; r < h.size(); ++r) {
+    double off = 0.0;
+    for (std::size_t e = h.start[r]; e < h.start[r + 1]; ++e) off += std::fabs(h.val[e]);
+    if (h.diag[r] - off < -share * most) return false;
+  }
+  return true;
+}
+
+// The connected blocks of h, each in reverse Cuthill-McKee order: breadth first from a
+// column of least degree, neighbours by rising degree, the whole order reversed.
+std::vector<std::vector<int>> orderedBlocks(const SparseHessian& h) {
+  const std::size_t n = h.size();
+  auto degree = [&](int r) { return h.start[static_cast<std::size_t>(r) + 1] - h.start[static_cast<std::size_t>(r)]; };
+  std::vector<int> byDegree(n);
+  for (std::size_t r = 0; r < n; ++r) byDegree[r] = static_cast<int>(r);
+  std::stable_sort(byDegree.begin(), byDegree.end(), [&](int p, int q) { return degree(p) < degree(q); });
+  std::vector<char> seen(n, 0);
+  std::vector<std::vector<int>> blocks;
+  std::vector<int> next;
+  for (int root : byDegree) {
+    if (seen[static_cast<std::size_t>(root)]) continue;
+    std::vector<int> order{root};
+    seen[static_cast<std::size_t>(root)] = 1;
+    for (std::size_t k = 0; k < order.size(); ++k) {
+      const std::size_t r = static_cast<std::size_t>(order[k]);
+      next.clear();
+      for (std::size_t e = h.start[r]; e < h.start[r + 1]; ++e)
+        if (!seen[static_cast<std::size_t>(h.col[e])]) seen[static_cast<std::size_t>(h.col[e])] = 1, next.push_back(h.col[e]);
+      std::stable_sort(next.begin(), next.end(), [&](int p, int q) { return degree(p) < degree(q); });
+      order.insert(order.end(), next.begin(), next.end());
+    }
+    std::reverse(order.begin(), order.end());
+    blocks.push_back(std::move(order));
+  }
+  return blocks;
+}
+
+// Smallest and largest eigenvalue of the block (dense, LAPACK); false when it fails.
+bool blockEigenvalues(const SparseHessian& h, const std::vector<int>& block, std::vector<int>& place,
+                      double& lo, double& hi) {
+  int n = static_cast<int>(block.size()), info = 0;
+  const std::size_t ns = block.size();
+  for (std::size_t k = 0; k < ns; ++k) place[static_cast<std::size_t>(block[k])] = static_cast<int>(k);
+  std::vector<double> a(ns * ns, 0.0), w(ns);
+  for (std::size_t k = 0; k < ns; ++k) {
+    const std::size_t r = static_cast<std::size_t>(block[k]);
+    a[k * ns + k] = h.diag[r];
+    for (std::size_t e = h.start[r]; e < h.start[r + 1]; ++e)
+      a[k * ns + static_cast<std::size_t>(place[static_cast<std::size_t>(h.col[e])])] = h.val[e];
+  }
+  int lwork = std::max(1, 3 * n);
+  std::vector<double> work(static_cast<std::size_t>(lwork));
+  dsyev_("N", "U", &n, a.data(), &n, w.data(), work.data(), &lwork, &info);
+  if (info != 0) return false;
+  lo = w.front();
+  hi = w.back();
+  return true;
+}
+
+// A lower estimate of the block's largest eigenvalue size: |H v| for unit vectors v of
+// the power method, never above it.
+double largestSize(const SparseHessian& h, const std::vector<int>& block) {
+  std::vector<double> v(h.size(), 0.0), hv(h.size(), 0.0);
+  double norm = 0.0;
+  for (std::size_t k = 0; k < block.size(); ++k) {
+    const double e = 1.0 + 0.5 * std::sin(static_cast<double>(k));
+    v[static_cast<std::size_t>(block[k])] = e;
+    norm += e * e;
+  }
+  double best = 0.0, last = 0.0;
+  for (int step = 0; step < kPowerSteps; ++step) {
+    const double scale = 1.0 / std::sqrt(norm);
+    norm = 0.0;
+    for (int c : block) {
+      const std::size_t r = static_cast<std::size_t>(c);
+      double s = h.diag[r] * v[r];
+      for (std::size_t e = h.start[r]; e < h.start[r + 1]; ++e) s += h.val[e] * v[static_cast<std::size_t>(h.col[e])];
+      hv[r] = s * scale;
+      norm += hv[r] * hv[r];
+    }
+    const double size = std::sqrt(norm);
+    best = std::max(best, size);
+    if (!(size > 0.0) || std::fabs(size - last) <= kPowerSettled * size) break;
+    last = size;
+    std::swap(v, hv);
+  }
+  return best;
+}
+
+// Whether the block plus shift on its diagonal has a Cholesky factor, computed within
+// its envelope in the block's order (each row from its first entry to the diagonal).
+// False also when the envelope passes kMaxFactor entries.
+bool shiftedFactor(const SparseHessian& h, const std::vector<int>& block, std::vector<int>& place,
+                   double shift) {
+  const std::size_t n = block.size();
+  for (std::size_t k = 0; k < n; ++k) place[static_cast<std::size_t>(block[k])] = static_cast<int>(k);
+  std::vector<std::size_t> first(n), begin(n + 1, 0);
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::size_t r = static_cast<std::size_t>(block[k]);
+    std::size_t f = k;
+    for (std::size_t e = h.start[r]; e < h.start[r + 1]; ++e)
+      f = std::min(f, static_cast<std::size_t>(place[static_cast<std::size_t>(h.col[e])]));
+    first[k] = f;
+    begin[k + 1] = begin[k] + (k - f);
+    if (begin[k + 1] > kMaxFactor) return false;
+  }
+  std::vector<double> l(begin[n], 0.0), d(n, 0.0);  // row k's entry j at begin[k] + j - first[k]
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::size_t r = static_cast<std::size_t>(block[k]);
+    for (std::size_t e = h.start[r]; e < h.start[r + 1]; ++e) {
+      const std::size_t j = static_cast<std::size_t>(place[static_cast<std::size_t>(h.col[e])]);
+      if (j < k) l[begin[k] + j - first[k]] = h.val[e];
+    }
+    double* row = l.data() + begin[k];
+    for (std::size_t j = first[k]; j < k; ++j) {
+      const std::size_t from = std::max(first[k], first[j]);
+      const double* other = l.data() + begin[j];
+      double s = row[j - first[k]];
+      for (std::size_t i = from; i < j; ++i) s -= row[i - first[k]] * other[i - first[j]];
+      row[j - first[k]] = s / d[j];
+    }
+    double pivot = h.diag[r] + shift;
+    for (std::size_t j = first[k]; j < k; ++j) pivot -= row[j - first[k]] * row[j - first[k]];
+    if (!(pivot > 0.0)) return false;
+    d[k] = std::sqrt(pivot);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool semidefiniteForm(const std::vector<QTerm>& terms, double sign, double share) {
+  SparseHessian h;
+  if (!gather(terms, sign, h)) return false;
+  if (dominant(h, share)) return true;
+  const std::vector<std::vector<int>> blocks = orderedBlocks(h);
+  std::vector<int> place(h.size(), 0);
+  std::vector<double> least(blocks.size(), 0.0);
+  double scale = 1.0;
+  for (double d : h.diag) scale = std::max(scale, std::fabs(d));
+  for (std::size_t b = 0; b < blocks.size(); ++b) {
+    if (blocks[b].size() > kDenseBlock) {
+      scale = std::max(scale, largestSize(h, blocks[b]));
+      continue;
+    }
+    double lo = 0.0, hi = 0.0;
+    if (!blockEigenvalues(h, blocks[b], place, lo, hi)) return false;
+    least[b] = lo;
+    scale = std::max({scale, std::fabs(lo), std::fabs(hi)});
+  }
+  const double tol = share * scale;
+  for (std::size_t b = 0; b < blocks.size(); ++b) {
+    const bool ok = blocks[b].size() > kDenseBlock ? shiftedFactor(h, blocks[b], place, tol) : least[b] >= -tol;
+    if (!ok) return false;
+  }
+  return true;
+}
+
+bool factorsWithShift(const std::vector<QTerm>& terms, double shift) {
+  SparseHessian h;
+  if (!gather(terms, 1.0, h)) return false;
+  std::vector<int> place(h.size(), 0);
+  for (const std::vector<int>& block : orderedBlocks(h))
+    if (!shiftedFactor(h, block, place, shift)) return false;
+  return true;
+}
+
+}  // namespace qorda
