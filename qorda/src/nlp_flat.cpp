@@ -292,6 +292,13 @@ DirectionLp lpOf(const Model& m, const Coordinates& c) {
     if (c.quadAt[static_cast<size_t>(j)] < 0 || (isInf(m.lower[j]) && isInf(m.upper[j]))) continue;
     std::vector<double> dense(static_cast<size_t>(nv), 0.0);
     addColumn(c, j, 1.0, dense);
+    // A null vector's entry of rounding size (6e-18 beside 1) is 0: scaled to a largest
+    // coefficient of 1 the row would stop every ray through it.
+    for (int v = 0; v < c.k; ++v) {
+      double most = 0.0;
+      for (size_t q = 0; q < c.n; ++q) most = std::max(most, std::fabs(c.entry(v, q)));
+      if (std::fabs(dense[static_cast<size_t>(v)]) <= kZeroShare * most) dense[static_cast<size_t>(v)] = 0.0;
+    }
     const char type = isInf(m.lower[j]) ? 'L' : (isInf(m.upper[j]) ? 'G' : 'E');
     if (Terms t = termsOf(dense); !t.empty()) lp.rows.push_back({std::move(t), type});
   }

@@ -1003,6 +1003,10 @@ void searchPointOfRows(Model& m, Search& s, std::vector<Node>& open) {
   m.progress.best = value;
 }
 
+// Nodes of the search for a whole point before the search proper: a model whose rows
+// leave few whole points falls back on the search, which looks for one as it goes.
+constexpr int kWholeRayPointNodes = 200;
+
 // A proven convex quadratic integer model that falls without end along a flat ray
 // moving its integer columns by whole steps is unbounded as soon as it has a whole
 // point: one is sought with the objective set aside (within the search's node limit and
@@ -1019,7 +1023,7 @@ bool unboundedAlongWholeRay(Model& m, Search& s) {
     ObjectiveAside aside(m);
     Search f(m, false, s.relax);
     f.deadline = s.deadline;
-    f.nodeLimit = s.nodeLimit;
+    f.nodeLimit = std::min(s.nodeLimit, kWholeRayPointNodes);
     std::vector<Node> nodes = rootNodes(m);
     f.run(nodes);
     s.iterations += f.iterations;

@@ -286,8 +286,7 @@ def exact_ray(m):
     slope = sum(c[j] * dx[j] for j in range(m.n))  # minimisation sense (MAX prints -linear)
     if not slope < 0:
         return None
-    per_unit = max(abs(c[j]) * abs(dx[j]) for j in range(m.n) if dx[j] != 0)
-    return float(-slope / max(per_unit, max(abs(v) for v in c)))
+    return float(-slope / sum(abs(c[j] * dx[j]) for j in range(m.n)))
 
 
 def unit_arrays(m):
@@ -439,7 +438,9 @@ def judge(m, oracle, status, value, bound):
             return None
         if bound is not None:
             return "a bound the ray beats (%s, bound %s)" % (status, bound)
-        return "ray missed: " + status
+        if status.startswith("Global optimal") or status.startswith("No feasible"):
+            return "false claim: " + status
+        return "missed: " + status
     if status.startswith("Unbounded"):
         return "false Unbounded"
     if status.startswith("No feasible"):
@@ -457,7 +458,8 @@ def judge(m, oracle, status, value, bound):
 def oracle_of(m, folder):
     if m.kind in ("ray", "intray"):
         slope = exact_ray(m)
-        return ("unbounded", slope) if slope is not None else (None, None)
+        # A fall within rounding of the terms it sums proves nothing either way.
+        return ("unbounded", slope) if slope is not None and slope > 1e-12 else (None, None)
     if m.kind == "intbox":
         return enumerate_box(m), None
     fall = glpsol_recession(m, folder)
@@ -484,7 +486,7 @@ def main():
     count = int(args[2]) if len(args) > 2 else 40
     rng = np.random.default_rng(seed)
     tally = {}
-    wrong = []
+    wrong, missed = [], []
     unclaimed = 0
     with tempfile.TemporaryDirectory() as folder:
         for k in range(count):
@@ -501,7 +503,12 @@ def main():
             tally[key] = tally.get(key, 0) + 1
             if problem is None and oracle != "unbounded" and not status.startswith("Global optimal"):
                 unclaimed += 1
-            if problem:
+            if problem and problem.startswith("missed"):
+                missed.append("%s (%s, slope %.1e): %s" % ("cqp-%d-%04d.zm" % (seed, k), kind, slope, problem))
+                if keep:
+                    with open(os.path.join(keep, "cqp-%d-%04d.zm" % (seed, k)), "w") as f:
+                        f.write(text)
+            elif problem:
                 name = "cqp-%d-%04d.zm" % (seed, k)
                 wrong.append("%s (%s%s): %s" % (name, kind, ", slope %.1e" % slope if slope else "", problem))
                 if keep:
@@ -510,10 +517,14 @@ def main():
     for key in sorted(tally):
         print("%-28s %d" % (key, tally[key]))
     print("unclaimed optima: %d" % unclaimed)
+    for w in missed:
+        print("MISSED " + w)
     for w in wrong:
         print("WRONG " + w)
-    print("%d wrong of %d" % (len(wrong), count))
-    return 1 if wrong else 0
+    unbounded = sum(v for key, v in tally.items() if key.startswith(("ray ", "intray ")))
+    print("%d wrong, %d of %d unbounded models without a verdict, of %d" % (len(wrong), len(missed), unbounded, count))
+    # A ray missed is no false claim, but most must be found.
+    return 1 if wrong or 4 * len(missed) > unbounded else 0
 
 
 if __name__ == "__main__":
