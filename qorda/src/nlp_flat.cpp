@@ -69,6 +69,8 @@ constexpr double kRoundingUnits = 8.0;
 // Falls of the objective's list checked along d, times max(1, |f(base)|): each within a
 // tenth of the rate's prediction.
 constexpr double kFalls[] = {1.0, 1e3, 1e6};
+// Units of rounding of the objective at base a fall must pass to be seen in its list.
+constexpr double kSeenUnits = 1e6;
 
 // The sign that makes a quadratic part convex: the objective's sense, +1 for a '<='
 // row, -1 for a '>=' row; 0 for a row with no requirement, 2 for an equality row (its
@@ -514,8 +516,12 @@ bool fallsAlong(const Model& m, const std::vector<double>& base, const std::vect
   double f0 = 0.0;
   if (!listValue(m, base, f0)) return false;
   const double reach = bend > 0.0 ? 0.01 * -rate / bend : std::numeric_limits<double>::infinity();
+  // A fall the list's own rounding at base cannot hide: from a point far out (f0 of
+  // 1e10) a step within reach may fall by less, and is then taken whole.
+  const double seen = kSeenUnits * std::numeric_limits<double>::epsilon() * std::max(1.0, std::fabs(f0));
   for (const double fall : kFalls) {
-    const double t = std::min(fall * std::max(1.0, std::fabs(f0)) / -rate, reach);
+    double t = fall * std::max(1.0, std::fabs(f0)) / -rate;
+    if (t > reach && -rate * reach >= seen) t = reach;
     const double want = -rate * t;
     std::vector<double> x = base;
     for (size_t j = 0; j < x.size(); ++j) x[j] += t * d[j];
