@@ -53,6 +53,11 @@ constexpr double kFlatShare = 1e-11;
 constexpr double kZeroShare = 1e-12;
 // A row's rate within this share of the sizes of the terms it sums is 0.
 constexpr double kRateShare = 1e-9;
+// A row's rate along a null vector within this share of the products it sums is left
+// out of the direction LP: a null vector is exact only to rounding over the gap to the
+// next eigenvalue (1e-8 beside a square of weight 2e-8), and polish() then puts the
+// LP's direction exactly on such a row, or the direction fails its check.
+constexpr double kLpRateShare = 1e-7;
 // Units of rounding of its terms' sizes the quadratic form along d may show and still
 // be flat: 1e-13 (x + y)^2 beside (x - y)^2 curves the ray (1, 1) back at 1.25e12, far
 // past the falls checked below, and so is no flat ray.
@@ -65,6 +70,8 @@ constexpr double kRoundingUnits = 8.0;
 // Falls of the objective's list checked along d, times max(1, |f(base)|): each within a
 // tenth of the rate's prediction.
 constexpr double kFalls[] = {1.0, 1e3, 1e6};
+// Units of rounding of the objective at base a fall must pass to be seen in its list.
+constexpr double kSeenUnits = 1e6;
 
 // The sign that makes a quadratic part convex: the objective's sense, +1 for a '<='
 // row, -1 for a '>=' row; 0 for a row with no requirement, 2 for an equality row (its
@@ -281,7 +288,7 @@ void addColumn(const Coordinates& c, int j, double coef, std::vector<double>& de
   }
 }
 
-// The nonzero entries of dense; with size, an entry within kRateShare of the products
+// The nonzero entries of dense; with size, an entry within kLpRateShare of the products
 // it sums is rounding and left out: a row flat along a null direction ((1, 1, 1) / sqrt
 // 3 against X3 - X1) sums to 1e-17, which the LP's scaling of each row to a largest
 // entry of 1 would turn into a row that stops the ray.
@@ -289,7 +296,7 @@ Terms termsOf(const std::vector<double>& dense, const std::vector<double>* size 
   Terms t;
   for (size_t v = 0; v < dense.size(); ++v) {
     if (dense[v] == 0.0 || !std::isfinite(dense[v])) continue;
-    if (size && std::fabs(dense[v]) <= kRateShare * (*size)[v]) continue;
+    if (size && std::fabs(dense[v]) <= kLpRateShare * (*size)[v]) continue;
     t.emplace_back(static_cast<int>(v), Rational(dense[v]));
   }
   return t;
@@ -317,6 +324,13 @@ DirectionLp lpOf(const Model& m, const Coordinates& c) {
     if (c.quadAt[static_cast<size_t>(j)] < 0 || (isInf(m.lower[j]) && isInf(m.upper[j]))) continue;
     std::vector<double> dense(static_cast<size_t>(nv), 0.0);
     addColumn(c, j, 1.0, dense);
+    // A null vector's entry of rounding size (6e-18 beside 1) is 0: scaled to a largest
+    // coefficient of 1 the row would stop every ray through it.
+    for (int v = 0; v < c.k; ++v) {
+      double most = 0.0;
+      for (size_t q = 0; q < c.n; ++q) most = std::max(most, std::fabs(c.entry(v, q)));
+      if (std::fabs(dense[static_cast<size_t>(v)]) <= kZeroShare * most) dense[static_cast<size_t>(v)] = 0.0;
+    }
     const char type = isInf(m.lower[j]) ? 'L' : (isInf(m.upper[j]) ? 'G' : 'E');
     if (Terms t = termsOf(dense); !t.empty()) lp.rows.push_back({std::move(t), type});
   }
@@ -355,17 +369,123 @@ void rateOf(const std::vector<int>& cols, const std::vector<double>& coefs, cons
   }
 }
 
-// Whether d keeps the bounds and rows and leaves the quadratic form flat, by the
-// model's own coefficients; rate is then the objective's fall along d (model sense
-// turned to minimisation), below 0 clear of rounding.
-bool keepsModel(const Model& m, const std::vector<double>& d, double& rate) {
-  bool moves = false;
-  for (int j = 0; j < m.nVars; ++j) {
-    const double v = d[static_cast<size_t>(j)];
-    if ((v > 0.0 && !isInf(m.upper[j])) || (v < 0.0 && !isInf(m.lower[j])) || !std::isfinite(v)) return false;
-    moves = moves || v != 0.0;
+// A row (or a finite bound) that d leaves at a rate of at most this share of its terms'
+// sizes is one d lies on.
+constexpr double kOnRowShare = 1e-7;
+// A row whose part independent of the rows before it is below this share of its norm
+// adds nothing (a row written twice).
+constexpr double kDependentShare = 1e-12;
+// Work (rows times columns times rank) past which d is not polished.
+constexpr double kPolishWork = 2e8;
+
+using Dense = std::vector<long double>;
+
+// The rows d must lie on, dense over the model's columns: every row of each quadratic
+// part's Hessian (every part flat along a ray), each linear row d keeps at a rate of 0
+// within the LP's tolerance, and each finite bound d does not leave.
+std::vector<Dense> rowsOn(const Model& m, const std::vector<double>& d) {
+  std::vector<Dense> on;
+  const size_t n = static_cast<size_t>(m.nVars);
+  for (int i = -1; i < m.nCons; ++i) {
+    if (convexSign(m, i) == 0) continue;
+    std::map<int, Dense> hessian;  // per column of the part, its row of the Hessian
+    for (const QTerm& t : partOf(m, i).quad) {
+      hessian.try_emplace(t.a, n, 0.0L).first->second[static_cast<size_t>(t.b)] += t.coef;
+      hessian.try_emplace(t.b, n, 0.0L).first->second[static_cast<size_t>(t.a)] += t.coef;
+    }
+    for (auto& [col, row] : hessian) on.push_back(std::move(row));
   }
-  if (!moves) return false;
+  double most = 0.0;
+  for (double v : d) most = std::max(most, std::fabs(v));
+  for (int i = 0; i < m.nCons; ++i) {
+    const RowParts& r = m.rows[static_cast<size_t>(i)];
+    const char type = m.rowType[static_cast<size_t>(i)];
+    if (type == 'N') continue;
+    double rate = 0.0, size = 0.0;
+    rateOf(r.cols, r.coefs, d, rate, size);
+    if (type != 'E' && !(std::fabs(rate) <= kOnRowShare * size) && (type == 'L') == (rate < 0.0)) continue;
+    Dense row(n, 0.0L);
+    for (size_t t = 0; t < r.cols.size(); ++t) row[static_cast<size_t>(r.cols[t])] += r.coefs[t];
+    on.push_back(std::move(row));
+  }
+  for (size_t j = 0; j < n; ++j) {
+    const bool up = !isInf(m.upper[static_cast<int>(j)]), down = !isInf(m.lower[static_cast<int>(j)]);
+    if ((up && d[j] > -kOnRowShare * most) || (down && d[j] < kOnRowShare * most)) {
+      on.emplace_back(n, 0.0L);
+      on.back()[j] = 1.0L;
+    }
+  }
+  return on;
+}
+
+// v less its parts along the orthonormal rows q, twice for the rounding of the first.
+void removeAlong(const std::vector<Dense>& q, Dense& v) {
+  for (int pass = 0; pass < 2; ++pass)
+    for (const Dense& row : q) {
+      long double dot = 0.0L;
+      for (size_t j = 0; j < v.size(); ++j) dot += row[j] * v[j];
+      for (size_t j = 0; j < v.size(); ++j) v[j] -= dot * row[j];
+    }
+}
+
+long double normOf(const Dense& v) {
+  long double sum = 0.0L;
+  for (long double x : v) sum += x * x;
+  return std::sqrt(sum);
+}
+
+// An orthonormal basis of the rows' span (each row first scaled to a norm of 1), the row
+// with the largest part outside the basis taken next (Gram-Schmidt with pivoting, in
+// extended precision): a row weighted 9e-10 within a Hessian's row comes last, when
+// the rows of full weight have taken what it shares with them, and its rounding then
+// adds no direction that a row of the model does not have.
+std::vector<Dense> spanOf(std::vector<Dense> rows) {
+  for (Dense& row : rows)
+    if (const long double norm = normOf(row); norm > 0.0L)
+      for (long double& v : row) v /= norm;
+  std::vector<Dense> basis;
+  while (!rows.empty()) {
+    size_t best = 0;
+    long double most = -1.0L;
+    for (size_t r = 0; r < rows.size(); ++r)
+      if (const long double norm = normOf(rows[r]); norm > most) most = norm, best = r;
+    if (!(most > kDependentShare)) break;
+    Dense q = std::move(rows[best]);
+    rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(best));
+    removeAlong(basis, q);
+    const long double norm = normOf(q);
+    if (!(norm > kDependentShare)) continue;
+    for (long double& v : q) v /= norm;
+    for (Dense& row : rows) removeAlong({q}, row);
+    basis.push_back(std::move(q));
+  }
+  return basis;
+}
+
+// d moved, by the least change, exactly onto the rows it must lie on: the LP's answer
+// keeps an equality row within Clp's tolerance only, and its null vectors are exact
+// only to rounding over the gap to the next eigenvalue (1e-6 beside a square of weight
+// 9e-10), so a ray's row read 1.4e-5 a unit against terms of 173. Large models are
+// left as they are.
+void polish(const Model& m, std::vector<double>& d) {
+  std::vector<Dense> rows = rowsOn(m, d);
+  const double n = static_cast<double>(d.size()), r = static_cast<double>(rows.size());
+  if (r * n * std::min(r, n) > kPolishWork) return;
+  Dense x(d.begin(), d.end());
+  removeAlong(spanOf(std::move(rows)), x);
+  double most = 0.0;
+  for (long double v : x) most = std::max(most, static_cast<double>(std::fabs(v)));
+  for (size_t j = 0; j < d.size(); ++j)
+    d[j] = std::fabs(x[j]) <= kZeroShare * most ? 0.0 : static_cast<double>(x[j]);
+}
+
+
+// Whether every quadratic form (objective and rows, in their convex sense) is flat along
+// d within the rounding of its terms, by the model's own coefficients; bend is then the
+// most the objective's form may curve along d for all that rounding (per unit of d
+// squared).
+bool formsFlat(const Model& m, const std::vector<double>& d, double& bend) {
+  bend = 0.0;
   for (int i = -1; i < m.nCons; ++i) {
     const int sign = convexSign(m, i);
     if (sign == 0) continue;
@@ -374,8 +494,24 @@ bool keepsModel(const Model& m, const std::vector<double>& d, double& rate) {
       const double v = sign * t.coef * d[static_cast<size_t>(t.a)] * d[static_cast<size_t>(t.b)];
       form += v, formSize += std::fabs(v);
     }
-    if (form > kFormUnits * std::numeric_limits<double>::epsilon() * formSize) return false;
+    const double rounding = kFormUnits * std::numeric_limits<double>::epsilon() * formSize;
+    if (form > rounding) return false;
+    if (i < 0) bend = std::max(form, rounding);
   }
+  return true;
+}
+
+// Whether d keeps the bounds and rows and leaves the quadratic forms flat, by the
+// model's own coefficients; rate is then the objective's fall along d (model sense
+// turned to minimisation), below 0 clear of rounding, and bend as formsFlat gives it.
+bool keepsModel(const Model& m, const std::vector<double>& d, double& rate, double& bend) {
+  bool moves = false;
+  for (int j = 0; j < m.nVars; ++j) {
+    const double v = d[static_cast<size_t>(j)];
+    if ((v > 0.0 && !isInf(m.upper[j])) || (v < 0.0 && !isInf(m.lower[j])) || !std::isfinite(v)) return false;
+    moves = moves || v != 0.0;
+  }
+  if (!moves || !formsFlat(m, d, bend)) return false;
   for (int i = 0; i < m.nCons; ++i) {
     const char type = m.rowType[static_cast<size_t>(i)];
     const RowParts& r = m.rows[static_cast<size_t>(i)];
@@ -400,17 +536,28 @@ bool listValue(const Model& m, const std::vector<double>& x, double& f) {
   return std::isfinite(f);
 }
 
-// Whether the objective's list falls along d from base as rate predicts.
-bool fallsAlong(const Model& m, const std::vector<double>& base, const std::vector<double>& d, double rate) {
+// Whether the objective's list falls along d from base as rate predicts. The steps stop
+// where the form's rounding (bend) could curve the fall by a hundredth of itself: a
+// direction flat to the last bit in the model's numbers is computed in error by a unit
+// of rounding, and far enough out (1e13 units of a slope of 6e-6 against terms of 1e5)
+// that error, squared, is all the list shows.
+bool fallsAlong(const Model& m, const std::vector<double>& base, const std::vector<double>& d, double rate,
+                double bend) {
   double f0 = 0.0;
   if (!listValue(m, base, f0)) return false;
+  const double reach = bend > 0.0 ? 0.01 * -rate / bend : std::numeric_limits<double>::infinity();
+  // A fall the list's own rounding at base cannot hide: from a point far out (f0 of
+  // 1e10) a step within reach may fall by less, and is then taken whole.
+  const double seen = kSeenUnits * std::numeric_limits<double>::epsilon() * std::max(1.0, std::fabs(f0));
   for (const double fall : kFalls) {
-    const double want = fall * std::max(1.0, std::fabs(f0));
-    const double t = want / -rate;
+    double t = fall * std::max(1.0, std::fabs(f0)) / -rate;
+    if (t > reach && -rate * reach >= seen) t = reach;
+    const double want = -rate * t;
     std::vector<double> x = base;
     for (size_t j = 0; j < x.size(); ++j) x[j] += t * d[j];
     double f = 0.0;
-    if (!listValue(m, x, f) || std::fabs((f0 - f) - want) > 0.1 * want) return false;
+    const bool ok = listValue(m, x, f);
+    if (!ok || std::fabs((f0 - f) - want) > 0.1 * want) return false;
   }
   return true;
 }
@@ -445,6 +592,130 @@ bool fallsPastRounding(const Model& m, const Coordinates& c, const DirectionLp& 
 
 namespace {
 
+// A null vector keeps at least this share of its norm once moved off every part's
+// Hessian rows; one that keeps less was the eigenvector of a real curvature, not of 0.
+constexpr double kNullKept = 1e-3;
+
+// The rows of every quadratic part's Hessian over the quadratic columns (c.quadAt).
+std::vector<Dense> hessianRows(const Model& m, const Coordinates& c) {
+  std::vector<Dense> rows;
+  for (int i = -1; i < m.nCons; ++i) {
+    if (convexSign(m, i) == 0) continue;
+    std::map<int, Dense> part;
+    for (const QTerm& t : partOf(m, i).quad) {
+      const int a = c.quadAt[static_cast<size_t>(t.a)], b = c.quadAt[static_cast<size_t>(t.b)];
+      part.try_emplace(a, c.n, 0.0L).first->second[static_cast<size_t>(b)] += t.coef;
+      part.try_emplace(b, c.n, 0.0L).first->second[static_cast<size_t>(a)] += t.coef;
+    }
+    for (auto& [col, row] : part) rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+// The null vectors moved exactly off every part's Hessian rows and orthogonalised, those
+// that keep too little left out. An eigenvector of the summed Hessian is exact only to
+// rounding over the gap to the next eigenvalue: beside a square of weight 6e-11, within
+// the flat share, the null vector (1, 0, 2, -1, 0) came out mixed with that square's
+// direction by 2.5e-5, enough for a row flat along the ray to stop it. Large parts are
+// left as they are.
+void refineBasis(const Model& m, Coordinates& c, std::vector<double>& basis) {
+  const double n = static_cast<double>(c.n);
+  if (c.k == 0 || n * n * n > kPolishWork) return;
+  const std::vector<Dense> span = spanOf(hessianRows(m, c));
+  std::vector<Dense> kept;
+  for (int v = 0; v < c.k; ++v) {
+    Dense x(basis.begin() + static_cast<std::ptrdiff_t>(v) * c.n, basis.begin() + static_cast<std::ptrdiff_t>(v + 1) * c.n);
+    const long double norm0 = normOf(x);
+    removeAlong(span, x);
+    removeAlong(kept, x);
+    const long double norm = normOf(x);
+    if (!(norm > kNullKept * norm0)) continue;
+    for (long double& e : x) e /= norm;
+    kept.push_back(std::move(x));
+  }
+  c.k = static_cast<int>(kept.size());
+  basis.assign(kept.size() * c.n, 0.0);
+  for (size_t v = 0; v < kept.size(); ++v)
+    for (size_t q = 0; q < c.n; ++q) basis[v * c.n + q] = static_cast<double>(kept[v][q]);
+}
+
+// The null vectors turned, within their span, to the eigenvectors of the parts' summed
+// Hessian (each part scaled to a largest coefficient of 1) over that span, the least
+// curved first: directionOver sets the last aside when a form curves along the LP's
+// direction. False when LAPACK fails.
+bool orderByCurvature(const Model& m, Coordinates& c, std::vector<double>& basis) {
+  int k = c.k, info = 0;
+  if (k <= 1) return true;
+  const size_t ks = static_cast<size_t>(k);
+  std::vector<double> hv(ks * c.n, 0.0);  // H times each null vector
+  for (int i = -1; i < m.nCons; ++i) {
+    const int sign = convexSign(m, i);
+    const double most = sign == 0 ? 0.0 : largestQuad(partOf(m, i));
+    if (!(most > 0.0)) continue;
+    for (const QTerm& t : partOf(m, i).quad) {
+      const size_t a = static_cast<size_t>(c.quadAt[static_cast<size_t>(t.a)]);
+      const size_t b = static_cast<size_t>(c.quadAt[static_cast<size_t>(t.b)]);
+      const double w = sign * t.coef / most;
+      for (size_t v = 0; v < ks; ++v) {
+        hv[v * c.n + a] += w * basis[v * c.n + b];
+        hv[v * c.n + b] += w * basis[v * c.n + a];
+      }
+    }
+  }
+  std::vector<double> small(ks * ks, 0.0), w(ks);
+  for (size_t u = 0; u < ks; ++u)
+    for (size_t v = 0; v < ks; ++v)
+      for (size_t q = 0; q < c.n; ++q) small[v * ks + u] += basis[u * c.n + q] * hv[v * c.n + q];
+  int lwork = std::max(1, 3 * k);
+  std::vector<double> work(static_cast<size_t>(lwork));
+  dsyev_("V", "U", &k, small.data(), &k, w.data(), work.data(), &lwork, &info);
+  if (info != 0) return false;
+  std::vector<double> turned(ks * c.n, 0.0);
+  for (size_t v = 0; v < ks; ++v)
+    for (size_t u = 0; u < ks; ++u)
+      for (size_t q = 0; q < c.n; ++q) turned[v * c.n + q] += small[v * ks + u] * basis[u * c.n + q];
+  basis = std::move(turned);
+  return true;
+}
+
+// Null vectors the direction LP may set aside, one at a time (see directionOver).
+constexpr int kMaxSetAside = 32;
+
+// The flat ray over c's null vectors and free columns (see flatRay). A direction a
+// quadratic form curves along, by the model's numbers, comes from the null vectors of
+// least flatness: an eigenvalue within the flat share of the largest may be the real
+// curvature of a square of small weight (1e-12 (a x)^2 beside (b x)^2), not rounding.
+// The last of them (the eigenvalues ascend), which curves at least as much as any
+// direction over them, is then set aside and the LP solved again over the rest.
+FlatRay directionOver(const Model& m, const std::vector<double>& base, Coordinates& c, std::vector<double>& d) {
+  for (int setAside = 0;; ++setAside) {
+    c.freeVar.assign(static_cast<size_t>(m.nVars), -1);
+    int next = c.k;
+    for (int j = 0; j < m.nVars; ++j)
+      if (c.quadAt[static_cast<size_t>(j)] < 0 && (isInf(m.lower[j]) || isInf(m.upper[j])))
+        c.freeVar[static_cast<size_t>(j)] = next++;
+    if (next == 0) return setAside > 0 ? FlatRay::kUnknown : FlatRay::kNone;  // none keeps the bounds, H d = 0
+    const DirectionLp lp = lpOf(m, c);
+    if (lp.objective.empty()) return setAside > 0 ? FlatRay::kUnknown : FlatRay::kNone;  // flat along all
+    bool solved = false;
+    std::vector<double> z = gop::rays::solveDirectionLp(lp, solved);
+    if (!solved) return FlatRay::kUnknown;
+    // With null vectors set aside nothing is ruled out along them: (x - y)^2 + 1e-13
+    // (x + y)^2 - x curves back along (1, 1) only at 1.25e12.
+    if (z.empty() || !fallsPastRounding(m, c, lp, z)) return setAside > 0 ? FlatRay::kUnknown : FlatRay::kNone;
+    d = stepsOf(m, c, z);
+    polish(m, d);
+    double rate = 0.0, bend = 0.0;
+    if (!formsFlat(m, d, bend)) {
+      if (c.k == 0 || setAside == kMaxSetAside) return FlatRay::kUnknown;
+      --c.k;
+      continue;
+    }
+    if (!keepsModel(m, d, rate, bend) || !fallsAlong(m, base, d, rate, bend)) return FlatRay::kUnknown;
+    return FlatRay::kFound;
+  }
+}
+
 // The flat ray's direction in d when one is found (see flatRay).
 FlatRay rayDirection(const Model& m, const std::vector<double>& base, std::vector<double>& d) {
   if (base.size() != static_cast<size_t>(m.nVars) || m.objective.nonlinear) return FlatRay::kUnknown;
@@ -460,22 +731,9 @@ FlatRay rayDirection(const Model& m, const std::vector<double>& base, std::vecto
   c.scale = &hs.scale;
   c.quadAt.assign(static_cast<size_t>(m.nVars), -1);
   for (size_t q = 0; q < hs.cols.size(); ++q) c.quadAt[static_cast<size_t>(hs.cols[q])] = static_cast<int>(q);
-  c.freeVar.assign(static_cast<size_t>(m.nVars), -1);
-  int next = c.k;
-  for (int j = 0; j < m.nVars; ++j)
-    if (c.quadAt[static_cast<size_t>(j)] < 0 && (isInf(m.lower[j]) || isInf(m.upper[j])))
-      c.freeVar[static_cast<size_t>(j)] = next++;
-  if (next == 0) return FlatRay::kNone;  // no direction keeps the bounds and H d = 0
-  const DirectionLp lp = lpOf(m, c);
-  if (lp.objective.empty()) return FlatRay::kNone;  // the linear part is flat along them all
-  bool solved = false;
-  const std::vector<double> z = gop::rays::solveDirectionLp(lp, solved);
-  if (!solved) return FlatRay::kUnknown;
-  if (z.empty() || !fallsPastRounding(m, c, lp, z)) return FlatRay::kNone;
-  d = stepsOf(m, c, z);
-  double rate = 0.0;
-  if (!keepsModel(m, d, rate) || !fallsAlong(m, base, d, rate)) return FlatRay::kUnknown;
-  return FlatRay::kFound;
+  refineBasis(m, c, basis);
+  if (!orderByCurvature(m, c, basis)) return FlatRay::kUnknown;
+  return directionOver(m, base, c, d);
 }
 
 
@@ -526,8 +784,9 @@ FlatRay flatRay(const Model& m, const std::vector<double>& base) {
 bool wholeFlatRay(const Model& m, const std::vector<double>& base, std::vector<double>& x, double& value) {
   std::vector<double> d;
   if (rayDirection(m, base, d) != FlatRay::kFound || !wholeSteps(m, d)) return false;
-  double rate = 0.0, f0 = 0.0;
-  if (!keepsModel(m, d, rate) || !fallsAlong(m, base, d, rate) || !listValue(m, base, f0)) return false;
+  double rate = 0.0, f0 = 0.0, bend = 0.0;
+  if (!keepsModel(m, d, rate, bend) || !fallsAlong(m, base, d, rate, bend) || !listValue(m, base, f0))
+    return false;
   // Far enough along that the objective lies below the base's by its own size (at least
   // 1), a whole number of steps.
   const double t = std::ceil(std::max(1.0, std::fabs(f0)) / -rate);

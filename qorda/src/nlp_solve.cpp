@@ -1019,12 +1019,50 @@ void searchPointOfRows(Model& m, Search& s, std::vector<Node>& open) {
   m.progress.best = value;
 }
 
+// Nodes of the search for a whole point before the search proper: a model whose rows
+// leave few whole points falls back on the search, which looks for one as it goes.
+constexpr int kWholeRayPointNodes = 200;
+
+// A proven convex quadratic integer model that falls without end along a flat ray
+// moving its integer columns by whole steps is unbounded as soon as it has a whole
+// point: one is sought with the objective set aside (within the search's node limit and
+// deadline) before the search, whose relaxations would each run off along the ray. The
+// search's incumbent is then a point far along the ray. False when no such ray falls or
+// no point is found.
+bool unboundedAlongWholeRay(Model& m, Search& s) {
+  std::vector<double> x;
+  double value = 0.0;
+  if (!s.proven || m.convexity != 1 || !wholeFlatRay(m, startPoint(m, m.lower, m.upper), x, value))
+    return false;
+  std::vector<double> point;
+  {
+    ObjectiveAside aside(m);
+    Search f(m, false, s.relax);
+    f.deadline = s.deadline;
+    f.nodeLimit = std::min(s.nodeLimit, kWholeRayPointNodes);
+    std::vector<Node> nodes = rootNodes(m);
+    f.run(nodes);
+    s.iterations += f.iterations;
+    s.nodes += f.nodes;
+    if (f.interrupted || f.best.empty()) return false;
+    point = std::move(f.best);
+  }
+  if (!wholeFlatRay(m, point, x, value)) return false;
+  s.unbounded = true;
+  s.best = std::move(x);
+  s.incumbent = m.objSense * value;
+  return true;
+}
+
 }  // namespace
 
 int searchMinlp(Model& m, bool proven, int& status, const NodeSolve& relax) {
   Search s(m, proven, relax);
   std::vector<Node> open = rootNodes(m);
-  s.run(open);
+  if (unboundedAlongWholeRay(m, s))
+    open.clear();
+  else
+    s.run(open);
   const bool searched = open.empty() && !s.incomplete && !s.interrupted;
   if (s.best.empty() && !s.unbounded && !s.interrupted && !s.outOfIterations &&
       !(searched && (proven || !s.unprovenInfeasible)) && paramInt(m, QORDA_PAR_MIP_USE_HURDLE, 0) == 0)

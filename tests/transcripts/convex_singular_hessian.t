@@ -285,7 +285,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-       6277     243      24  UNBOUNDED    -3.506e+07    -3.506e+07
+         23       9       7  UNBOUNDED        -0.000        -0.000
  
  Running dual solver...
  
