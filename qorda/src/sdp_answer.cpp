@@ -176,6 +176,18 @@ constexpr double kDiagonalSizeShare = 1e-2;
 // matrix's largest diagonal entry.
 constexpr double kDiagonalShare = 1e-6;
 
+// How far a matrix's diagonal lies below 0 against the matrix's own largest entry.
+// The sizes in the data are estimates and excuse no negative diagonal entry: one of
+// -12 beside entries no larger is no answer, whatever size its row suggests.
+namespace {
+double diagonalMiss(size_t n, const std::vector<double>& a) {
+  double largest = 0.0, lowest = 0.0;
+  for (double v : a) largest = std::max(largest, std::fabs(v));
+  for (size_t i = 0; i < n; ++i) lowest = std::min(lowest, a[i * n + i]);
+  return lowest < 0.0 ? -lowest / largest : 0.0;
+}
+}  // namespace
+
 // How far the matrix of a @POSD row at x lies outside the cone, relative to its own
 // entries: the least eigenvalue of D^-1/2 X D^-1/2, D its diagonal (each at least its
 // share of its size in the data), so that an entry of 1 beside 1e12 is measured against
@@ -202,13 +214,14 @@ double matrixMiss(const PosdRow& row, const std::vector<double>& x,
       if (v != 0.0) return INFINITY;
     return 0.0;
   }
+  const double own = diagonalMiss(n, a);
   std::vector<double> scale(n);
   for (size_t i = 0; i < n; ++i)
     scale[i] = 1.0 / std::sqrt(std::max({std::fabs(a[i * n + i]), floor[i], kDiagonalShare * most}));
   for (size_t i = 0; i < n; ++i)
     for (size_t j = 0; j < n; ++j) a[i * n + j] *= scale[i] * scale[j];
   const double lowest = smallestEigenvalue(static_cast<int>(n), std::move(a));
-  return lowest >= 0.0 ? 0.0 : (std::isfinite(lowest) ? -lowest : INFINITY);
+  return std::max(own, lowest >= 0.0 ? 0.0 : (std::isfinite(lowest) ? -lowest : INFINITY));
 }
 
 // The size of a row's terms at x, each column at least its share of its data size.

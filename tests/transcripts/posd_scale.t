@@ -495,3 +495,69 @@ QUIT
   Model is convex SDP.
  
 : 
+=== a matrix entry whose row sums terms of 1e15 is held to the matrix's own entries
+# The sdpa program, given the problem at size 1, finds the optimum 637932.1304 (times
+# the objective's size). The solver's first point has that objective but X22 = -11.9
+# beside X11 and X21 of 1e-7: by hand its least eigenvalue is -11.9, the whole of the
+# matrix, whatever size 1e5 X22 = 7.7e14 + ... suggests for X22. No claim is made.
+--- input
+TERSE
+MODEL:
+SETS:
+ V /1..2/;
+ K /1..3/: XV;
+ L( V, V) | &2 #LE# &1: X;
+ENDSETS
+MIN = 1875320000 * XV( 1) + 0.21190999999999999 * XV( 2) + -10.010859999999999 * XV( 3);
+10000 * X( 1, 1) - -2000000000 * XV( 1) - -4.8899999999999997 * XV( 2) - -8.3399999999999999 * XV( 3) = -1271599.9999999998;
+0.01 * X( 2, 1) - -76100000 * XV( 1) - -0.020300000000000002 * XV( 2) - -0.055700000000000006 * XV( 3) = -18680;
+100000 * X( 2, 2) - 7.36E+18 * XV( 1) - 7790000000 * XV( 2) - -7160000000 * XV( 3) = 768400000000000.25;
+19.399999999999999 * XV( 1) + 6.3000000000000002E-09 * XV( 2) + -1.8300000000000002E-08 * XV( 3) <= 0.0044600000000000004;
+2200000000 * XV( 1) + -12.300000000000001 * XV( 2) + 15.800000000000001 * XV( 3) <= 590000;
+@FOR( L: @FREE( X));
+@FREE( XV( 1));
+@FREE( XV( 2));
+@FREE( XV( 3));
+@POSD( X);
+END
+GO
+QUIT
+--- output
+@banner
+: : ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ 
+ [Error Code:  205]
+ 
+  The model is poorly scaled and may yield erratic results. The
+  units of the rows and variables should be rescaled so the
+  model's coefficients cover a much smaller range.
+ 
+   Largest coef: 7.36e+18
+    On variable: XV( 1)
+         In row: 4
+  Smallest coef: 6.3e-09
+    On variable: XV( 2)
+         In row: 5
+ 
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+          4    UNKNOWN         0.000         0.000
+         63   FEASIBLE    639128.464    112891.375
+ 
+ 
+ [Error Code:  191]
+ 
+  The QORDA API returned the following error code:        2019
+  QORDA API routine: KXsolve
+  Numerical error.
+ 
+ 
+ [Error Code:  193]
+ 
+  A solution is not available for this model.
+ 
+: 
