@@ -86,7 +86,7 @@ std::vector<int> flatColumns(const Model& m, const std::vector<double>& lo, cons
 // A lower bound (minimisation sense) on the optimum of a proven convex quadratic model
 // from the point x and the rows' duals y (signs as for the LP), by Lagrangian duality in
 // the model's own units (its sums kept to twice the precision); size is the sum of the magnitudes
-// of the objective's terms at x. False when no finite bound follows from them.
+// of the Lagrangian's constants (the objective's and the rows' by their multipliers). False when no finite bound follows from them.
 bool lagrangianBound(const Model& m, const std::vector<double>& x, const std::vector<double>& y, double& bound,
                      double& size);
 // Whether every linear and quadratic row holds at x within tolerance (or a share of its

@@ -393,6 +393,11 @@ void settleFlatRays(const Model& m, NlpOutcome& o) {
 // of the objective's terms at the point: at a point that drifted to 1e8 along a flat
 // direction they are 1e12, and would excuse anything.
 constexpr double kClaimShare = 1e-7;
+// A gap within this share of the Lagrangian's constants (the objective's and the rows'
+// weighted by their multipliers: the model's data, not the size a drifting point
+// reached) is their rounding: a least sum of squares of 0 (data fitted exactly) ends at
+// 4e-31 beside a bound of 3.8e-31, a gap no share of either can reach.
+constexpr double kClaimRounding = 1e-15;
 // Violation of a row, by its own coefficients, that a claimed optimum may show (the
 // local solver's feasibility tolerance).
 constexpr double kClaimRowTolerance = 1e-6;
@@ -416,8 +421,8 @@ bool nearBound(const Model& m, const NlpOutcome& o, double& bound, bool& found) 
   found = lagrangianBound(m, o.x, o.y, bound, size);
   if (!found || !rowsHoldByParts(m, o.x, kClaimRowTolerance)) return false;
   const double f = m.objSense * o.objective;
-  (void)size;
-  const double tol = kClaimShare * std::max({std::fabs(f), std::fabs(bound), std::fabs(m.objective.constant)});
+  const double tol = std::max(kClaimShare * std::max({std::fabs(f), std::fabs(bound), std::fabs(m.objective.constant)}),
+                              kClaimRounding * size);
   // A point below the bound by more than that breaks its rows by more than the claim
   // allows.
   return std::fabs(f - bound) <= tol;

@@ -112,6 +112,15 @@ struct Lagrangian {
     }
   }
 
+  // The sum of the magnitudes of L's constants: the objective's and the rows' by their
+  // multipliers. They are the model's data, which no drift of the point enlarges.
+  double constantSize() const {
+    double size = std::fabs(m.objective.constant);
+    for (int i = 0; i < m.nCons; ++i)
+      size += std::fabs(lambda[static_cast<std::size_t>(i)] * m.rows[static_cast<std::size_t>(i)].constant);
+    return size;
+  }
+
   // Whether column j has a curvature of its own in L (a positive diagonal entry).
   bool curved(int j) const {
     double diag = 0.0;
@@ -354,9 +363,6 @@ bool lagrangianBound(const Model& m, const std::vector<double>& x0, const std::v
     if (!std::isfinite(v) || type == 'N' || (type == 'L' && v < 0.0) || (type == 'G' && v > 0.0)) v = 0.0;
     l.lambda[static_cast<std::size_t>(i)] = v;
   }
-  ExactSum objective;
-  addParts(m.objective, x0, 1.0, objective);
-  size = objective.size();
   std::vector<double> x = x0;
   ExactSum value;
   std::vector<ExactSum> grad;
@@ -403,10 +409,14 @@ bool lagrangianBound(const Model& m, const std::vector<double>& x0, const std::v
     if (std::fabs(g.value()) > kRoundingShare * g.size() && v > m.lower[j] && v < m.upper[j] && l.curved(j))
       inside.push_back(j);
   }
+  size = l.constantSize();
   if (inside.empty() || inside.size() > kMaxOpenColumns || !newtonStep(l, inside, grad, x)) return true;
   l.at(x, value, grad);
   const double second = tangentLeast(m, x, value, grad, l.curvedColumns(), open);
-  if (open.empty() && std::isfinite(second) && second > bound) bound = second;
+  if (open.empty() && std::isfinite(second) && second > bound) {
+    bound = second;
+    size = l.constantSize();
+  }
   return true;
 }
 

@@ -359,3 +359,98 @@ QUIT
   Model is convex quadratic
  
 : 
+=== data fitted exactly, with the slope entered twice and with weights at sizes of 1e4: the least sum of squares 0 is claimed (by hand: Y = 1 + 2 X and Y = 5000 - 300 X at every point, so every residual is 0 and no sum of squares lies below 0)
+--- input
+MODEL:
+! an exact fit, the slope entered twice;
+SETS:
+ OBS /1..6/: X, Y, R;
+ENDSETS
+DATA:
+ X = 1 2 3 4 5 6;
+ Y = 3 5 7 9 11 13;
+ENDDATA
+MIN = @SUM( OBS: R^2);
+@FOR( OBS( I): R( I) = Y( I) - A - B * X( I) - C * X( I); @FREE( R( I)));
+@FREE( A); @FREE( B); @FREE( C);
+END
+TERSE
+GO
+
+MODEL:
+! an exact weighted fit at larger sizes;
+SETS:
+ OBS /1..5/: X, Y, W, R;
+ENDSETS
+DATA:
+ X = 10 20 30 40 50;
+ Y = 2000 -1000 -4000 -7000 -10000;
+ W = 1 2 3 0.5 4;
+ENDDATA
+MIN = @SUM( OBS: W * R^2);
+@FOR( OBS( I): [FIT] A + B * X( I) + R( I) = Y( I); @FREE( R( I)));
+@FREE( A); @FREE( B);
+END
+TERSE
+GO
+SOLU A
+SOLU B
+
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? ? ? : :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+          1    UNKNOWN         0.000         0.000
+          1    OPTIMAL         0.000         0.000
+ 
+  Global optimal solution found.
+  Objective value:                             0.0000000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             1
+  Elapsed runtime seconds:                          0.09
+  Model is convex quadratic
+ 
+: : ? ? ? ? ? ? ? ? ? ? ? ? ? : :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+          1    UNKNOWN         0.000         0.000
+          1    OPTIMAL         0.000         0.000
+ 
+  Global optimal solution found.
+  Objective value:                             0.0000000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             1
+  Elapsed runtime seconds:                          0.01
+  Model is convex quadratic
+ 
+:   Global optimal solution found.
+  Objective value:                             0.0000000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             1
+  Elapsed runtime seconds:                          0.01
+  Model is convex quadratic
+ 
+                                Variable           Value        Reduced Cost
+                                       A        5000.000           0.0000000
+ 
+:   Global optimal solution found.
+  Objective value:                             0.0000000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             1
+  Elapsed runtime seconds:                          0.01
+  Model is convex quadratic
+ 
+                                Variable           Value        Reduced Cost
+                                       B       -300.0000           0.0000000
+ 
+: : 
