@@ -67,6 +67,21 @@ void rowDuals(const Model& m, const SdpLayout& L, const SdpResult& r, std::vecto
   }
 }
 
+// Calls fn(column, term) for each matrix entry's column with the term its matrix's
+// multiplier adds to that column's derivative of the Lagrangian (minimising sense).
+template <class Fn>
+void forEachMatrixTerm(const Model& m, const SdpMultipliers& mu, Fn fn) {
+  for (size_t k = 0; k < mu.posdRows.size(); ++k) {
+    PosdRow row;
+    posdRowOf(m, mu.posdRows[k], &row);
+    const std::vector<double>& z = *mu.z[k];
+    for (size_t e = 0; e < row.cols.size(); ++e) {
+      const size_t a = row.r[e], b = row.c[e], n = row.n;
+      fn(row.cols[e], a == b ? z[a * n + a] : 2.0 * z[a * n + b]);
+    }
+  }
+}
+
 // The derivative of the Lagrangian in each column (minimising sense), without the
 // equality rows that fixed a column, whose duals are settled from it.
 void reducedCosts(const Model& m, const SdpMultipliers& mu, const std::vector<double>& x,
@@ -75,15 +90,7 @@ void reducedCosts(const Model& m, const SdpMultipliers& mu, const std::vector<do
   addGradient(m.objective, x, m.objSense, d);
   for (int i = 0; i < m.nCons; ++i)
     if (y[i] != 0.0) addGradient(m.rows[i], x, -y[i], d);
-  for (size_t k = 0; k < mu.posdRows.size(); ++k) {
-    PosdRow row;
-    posdRowOf(m, mu.posdRows[k], &row);
-    const std::vector<double>& z = *mu.z[k];
-    for (size_t e = 0; e < row.cols.size(); ++e) {
-      const size_t a = row.r[e], b = row.c[e], n = row.n;
-      d[row.cols[e]] -= a == b ? z[a * n + a] : 2.0 * z[a * n + b];
-    }
-  }
+  forEachMatrixTerm(m, mu, [&](int col, double term) { d[col] -= term; });
   // A column fixed by an equality row has a zero reduced cost: the row's dual takes it.
   // Later rows may hold earlier rows' columns, so the duals are settled last to first.
   for (size_t k = mu.fixedRows.size(); k-- > 0;) {
@@ -114,15 +121,7 @@ SdpPricing pricingOf(const Model& m, const SdpMultipliers& mu, const std::vector
   addSize(m.objective, 1.0);
   for (int i = 0; i < m.nCons; ++i)
     if (y[i] != 0.0) addSize(m.rows[i], y[i]);
-  for (size_t k = 0; k < mu.posdRows.size(); ++k) {
-    PosdRow row;
-    posdRowOf(m, mu.posdRows[k], &row);
-    const std::vector<double>& z = *mu.z[k];
-    for (size_t e = 0; e < row.cols.size(); ++e) {
-      const size_t a = row.r[e], b = row.c[e], n = row.n;
-      size[row.cols[e]] += std::fabs(a == b ? z[a * n + a] : 2.0 * z[a * n + b]);
-    }
-  }
+  forEachMatrixTerm(m, mu, [&](int col, double term) { size[col] += std::fabs(term); });
   return SdpPricing{d, size};
 }
 
