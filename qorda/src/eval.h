@@ -79,7 +79,7 @@ class QORDA_INTERNAL Tape {
   // structure skips the reading of the list at every point. 0 or 2019; nothing may be
   // read after a failure but another evaluation.
   int evaluate(const double* x, const UserFn& user, bool derivatives);
-  double value() const { return val_.empty() ? 0.0 : val_.back(); }
+  double value() const { return chain_ ? chainValue_ : val_.empty() ? 0.0 : val_.back(); }
   // Adds weight * gradient into grad (indexed by column); an entry may be infinite.
   void gradient(double weight, double* grad);
   // Adds weight * (Hessian column j) into col (indexed by column); an entry may be
@@ -94,6 +94,9 @@ class QORDA_INTERNAL Tape {
   // Frees the room hessianEntries keeps between calls (a node's pending entries), for a
   // caller that wants no more Hessians of this list (its Hessian is constant).
   void releaseHessianRoom() { std::vector<std::vector<std::pair<int, double>>>().swap(edges_); }
+  // Whether the list was compiled as a sum of products (eval_chain.cpp): no nodes are
+  // kept, and there are no Hessians to take.
+  bool isChain() const { return chain_; }
 
  private:
   std::vector<double> val_, g_, h_, adj_, dot_, adjDot_, a_;
@@ -104,6 +107,18 @@ class QORDA_INTERNAL Tape {
   int copyOf_ = -1;
   // Per node, the Hessian's pending entries with nodes or columns below it.
   std::vector<std::vector<std::pair<int, double>>> edges_;
+  // A list that is a chain of sums and differences of products of numbers and columns,
+  // compiled without the first derivatives' second partials, is kept as its leaves
+  // (column, or -1 and the number), each term's end and sign: a tenth of the nodes'
+  // memory, replayed without dispatch (eval_chain.cpp).
+  bool chain_ = false;
+  double chainValue_ = 0.0;
+  std::vector<int> leafCol_, termEnd_;
+  std::vector<double> leafNum_, leafAdj_;
+  std::vector<char> termMinus_;
+  bool compileChain(const int* code, int length, const std::vector<double>& numbers);
+  int evaluateChain(const double* x, bool derivatives);
+  void gradientChain(double weight, double* grad) const;
   void reverse();
   int arithmetic(int v, int b, bool derivatives);
   void reserveFor(const int* code, int length, bool second);

@@ -48,6 +48,8 @@ int Tape::compile(const int* code, int length, const std::vector<double>& number
   op_.clear(); val_.clear(); g_.clear(); h_.clear(); var_.clear(); argBegin_.clear(); args_.clear();
   hBegin_.clear();
   copyOf_ = -1;
+  chain_ = !second && compileChain(code, length, numbers);
+  if (chain_) return 0;
   reserveFor(code, length, second);
   std::vector<int> stack;
   auto node = [&](int op, int col, double v) {
@@ -113,6 +115,7 @@ int Tape::arithmetic(int v, int b, bool derivatives) {
 }
 
 int Tape::evaluate(const double* x, const UserFn& user, bool derivatives) {
+  if (chain_) return evaluateChain(x, derivatives);
   const int nodes = static_cast<int>(val_.size());
   for (int v = 0; v < nodes; ++v) {
     const int op = op_[v];
@@ -152,11 +155,16 @@ void Tape::reverse() {
 }
 
 void Tape::gradient(double weight, double* grad) {
+  if (chain_) {
+    gradientChain(weight, grad);
+    return;
+  }
   for (size_t v = 0; v < val_.size(); ++v)
     if (var_[v] >= 0) grad[var_[v]] += times(weight, adj_[v]);
 }
 
 void Tape::hessianColumn(int j, double weight, double* col) {
+  if (chain_) return;  // compiled without second partials
   const int nodes = static_cast<int>(val_.size());
   dot_.assign(nodes, 0.0);
   for (int v = 0; v < nodes; ++v) {

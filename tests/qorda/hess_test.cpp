@@ -239,6 +239,52 @@ TEST(HessTest, ReplayedTapeMatchesAFreshRecord) {
   }
 }
 
+// A sum of products kept as its leaves gives what its nodes give, bit for bit: value,
+// gradient (with a weight), the failure where a product or sum overflows; any other
+// list is read as nodes. The points put zeros, signs and rounding into every product.
+TEST(HessTest, ChainOfProductsMatchesItsNodes) {
+  const std::vector<std::pair<std::string, bool>> cases = {
+      {"0.1 x0 * x0 * 0.2 x0 * x1 * + 0.3 x1 * x0 * - 0.7 x2 * +", true},
+      {"x0 x1 * x2 x3 * + x4 - 3 +", true},
+      {"x3", true},
+      {"0.37 x1 * x1 * x2 * 1.1 *", true},  // one term of four factors
+      {"x0 x0 x1 * +", true},
+      {"x0 x0 * x1 x2 * * x3 +", false},  // a product of two products
+      {"x0 x1 x2 + *", false},            // a column times a sum
+      {"x0 x1 + 2 *", false},             // a number times a sum
+      {"x0 x1 x2 * + x3 +", true},
+      {"x0 x1 x2 * x3 + +", false},       // a sum within a term
+      {"x0 2 ^ x1 +", false},
+  };
+  const std::vector<std::vector<double>> points = {
+      {0.7, -1.3, 2.0, 0.5, 0.1, 0.0},
+      {1e-3, 3.3, -0.0, 1e8, -7.0, 1.0},
+      {0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
+      {1e200, 1e200, 1.0, 1e300, 1.0, 1.0},  // overflows
+      {-2.5, 1.0 / 3.0, 0.1, -0.2, 9.0, 4.0},
+  };
+  for (const auto& [rpn, chain] : cases) {
+    SCOPED_TRACE(rpn);
+    const List l = parse(rpn);
+    const int length = static_cast<int>(l.code.size());
+    qorda::Tape leaves, nodes;
+    ASSERT_EQ(leaves.compile(l.code.data(), length, l.numbers, false), 0);
+    ASSERT_EQ(nodes.compile(l.code.data(), length, l.numbers, true), 0);
+    EXPECT_EQ(leaves.isChain(), chain);
+    EXPECT_FALSE(nodes.isChain());
+    for (const std::vector<double>& x : points) {
+      const int rc = nodes.evaluate(x.data(), {}, true);
+      ASSERT_EQ(leaves.evaluate(x.data(), {}, true), rc);
+      if (rc != 0) continue;
+      EXPECT_EQ(leaves.value(), nodes.value());
+      std::vector<double> g1(kCols, 0.25), g2(kCols, 0.25);
+      leaves.gradient(-1.7, g1.data());
+      nodes.gradient(-1.7, g2.data());
+      EXPECT_EQ(g1, g2);
+    }
+  }
+}
+
 // Lists that compute exactly what their linear and quadratic parts compute (sums of
 // numbers, columns and products of two columns) and lists that do not (a square or a
 // product of a sum, a function).

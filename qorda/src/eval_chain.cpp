@@ -1,0 +1,131 @@
+// A list that is a chain of sums and differences of products (t0 +- t1 +- t2 ..., each
+// term a number or column times numbers and columns, multiplied left to right) kept as
+// its leaves rather than as nodes: a dense x'Vx of 160,000 terms is a million nodes of
+// seven arrays, but 480,000 leaves of two. Its value, adjoints and gradient are those
+// the node-by-node replay gives, bit for bit: the same products and sums in the same
+// order, each adjoint formed as the reverse sweep forms it, each column's gradient
+// added in the order of its leaves.
+#include <cmath>
+
+#include "eval.h"
+#include "eval_walk.h"
+#include "opcodes.h"
+#include "qorda/qorda.h"
+
+namespace qorda {
+
+namespace {
+
+// Leaves of a term beyond which a list is read as nodes: each leaf's adjoint takes the
+// product of the leaves before it afresh.
+constexpr int kLongestTerm = 8;
+
+// What a stack value of the list is while the chain is read.
+enum class Item : char { kLeaf, kTerm, kSum };
+
+}  // namespace
+
+// Reads code as a chain; false (the tape's chain left empty) when it is none.
+bool Tape::compileChain(const int* code, int length, const std::vector<double>& numbers) {
+  leafCol_.clear(); leafNum_.clear(); termEnd_.clear(); termMinus_.clear();
+  // The values on the list's stack: a running sum at the bottom, the term being
+  // multiplied, the leaf about to join it; each with its first leaf.
+  struct Value {
+    Item kind;
+    int begin;
+  };
+  Value stack[3];
+  int depth = 0;
+  auto endTerm = [&](bool minus) {
+    termEnd_.push_back(static_cast<int>(leafCol_.size()));
+    termMinus_.push_back(minus ? 1 : 0);
+  };
+  auto leaf = [&](int col, int k) {
+    if (depth == 3 || (col < 0 && k >= static_cast<int>(numbers.size()))) return 1;
+    stack[depth++] = {Item::kLeaf, static_cast<int>(leafCol_.size())};
+    if (col >= 0) {
+      leafCol_.push_back(col);
+    } else {
+      leafCol_.push_back(-1 - static_cast<int>(leafNum_.size()));
+      leafNum_.push_back(numbers[static_cast<size_t>(k)]);
+    }
+    return 0;
+  };
+  auto apply = [&](int op, int n) {
+    if (n != 2 || depth < 2 || stack[depth - 1].kind == Item::kSum) return 1;
+    Value& below = stack[depth - 2];
+    if (op == OP_MULTIPLY) {  // the current term times the leaf just pushed
+      if (below.kind == Item::kSum || stack[depth - 1].kind != Item::kLeaf) return 1;
+      if (stack[depth - 1].begin - below.begin >= kLongestTerm) return 1;
+      below.kind = Item::kTerm;
+      --depth;
+      return 0;
+    }
+    if ((op != OP_PLUS && op != OP_MINUS) || depth != 2) return 1;
+    if (below.kind != Item::kSum) {  // the first term ends where the second begins
+      termEnd_.push_back(stack[1].begin);
+      termMinus_.push_back(0);
+    }
+    endTerm(op == OP_MINUS);
+    below.kind = Item::kSum;
+    depth = 1;
+    return 0;
+  };
+  const bool chain = walkList(code, length, leaf, apply) == 0 && depth == 1;
+  if (chain && stack[0].kind != Item::kSum) endTerm(false);
+  if (!chain) {
+    leafCol_.clear(); leafNum_.clear(); termEnd_.clear(); termMinus_.clear();
+    return false;
+  }
+  leafAdj_.assign(leafCol_.size(), 0.0);
+  return true;
+}
+
+int Tape::evaluateChain(const double* x, bool derivatives) {
+  constexpr int kNumeric = QORDA_ERR_NUMERIC;
+  auto leafAt = [&](size_t l) {
+    const int c = leafCol_[l];
+    return c >= 0 ? x[c] : leafNum_[static_cast<size_t>(-1 - c)];
+  };
+  double sum = 0.0;
+  size_t begin = 0;
+  for (size_t t = 0; t < termEnd_.size(); ++t) {
+    const auto end = static_cast<size_t>(termEnd_[t]);
+    // The products left to right; then, backwards, each leaf's adjoint as the reverse
+    // sweep gives it: the term's adjoint is +-1 (every sum passes on its own), a
+    // product passes to its left operand times its right one and the other way round.
+    double p = leafAt(begin);
+    for (size_t l = begin + 1; l < end; ++l) {
+      p *= leafAt(l);
+      if (!std::isfinite(p)) return kNumeric;
+    }
+    if (t == 0) {
+      sum = p;
+    } else {
+      sum = termMinus_[t] ? sum - p : sum + p;
+      if (!std::isfinite(sum)) return kNumeric;
+    }
+    if (derivatives) {
+      double adjoint = termMinus_[t] ? -1.0 : 1.0;
+      for (size_t l = end - 1; l > begin; --l) {
+        const double right = leafAt(l);
+        // The left operand's value again: the product of the leaves before l.
+        double left = leafAt(begin);
+        for (size_t k = begin + 1; k < l; ++k) left *= leafAt(k);
+        leafAdj_[l] = 0.0 + times(left, adjoint);
+        adjoint = times(right, adjoint);
+      }
+      leafAdj_[begin] = 0.0 + adjoint;
+    }
+    begin = end;
+  }
+  chainValue_ = sum;
+  return 0;
+}
+
+void Tape::gradientChain(double weight, double* grad) const {
+  for (size_t l = 0; l < leafCol_.size(); ++l)
+    if (leafCol_[l] >= 0) grad[leafCol_[l]] += times(weight, leafAdj_[l]);
+}
+
+}  // namespace qorda
