@@ -785,6 +785,10 @@ void mapReturn(Ipopt::SolverReturn r, bool stopped, bool proven, NlpOutcome& o) 
   }
 }
 
+// Columns from which a convex QP's Newton systems are factored without MUMPS's weighted
+// matching and scaling.
+constexpr int kLargeQpColumns = 10000;
+
 // Set while a run repeats, with the line search, one whose predictor-corrector steps
 // ran into Ipopt's own iteration cap (runs are one at a time, under ipoptMutex).
 bool plainSteps = false;
@@ -823,7 +827,18 @@ void configure(Ipopt::IpoptApplication& app, Model& m) {
   // steps, made for convex QPs. The line search's steps drifted along flat directions
   // through bounded columns (a variance over columns of sizes 1e-3 to 1e3 ended at
   // 1e18, or 0.2 above its optimum), where these stay near the central path.
-  if (mehrotraSteps(m)) opt->SetStringValue("mehrotra_algorithm", "yes");
+  if (mehrotraSteps(m)) {
+    opt->SetStringValue("mehrotra_algorithm", "yes");
+    // On a large one MUMPS's weighted matching and scaling are left out: a convex QP's
+    // Newton system has its weight on the diagonal (a semidefinite Hessian plus the
+    // barrier's terms), and on a tridiagonal QP of 20,000 columns they took a third of
+    // the solve. A small badly scaled one keeps them (a square with coefficients of
+    // 1e5 and 66 over three columns took 93 iterations without them, 54 with).
+    if (m.nVars >= kLargeQpColumns) {
+      opt->SetIntegerValue("mumps_permuting_scaling", 0);
+      opt->SetIntegerValue("mumps_scaling", 0);
+    }
+  }
   if (const double scale = paramDouble(m, kParObjectiveScale, 0.0); scale > 0.0 && std::isfinite(scale))
     opt->SetNumericValue("obj_scaling_factor", scale);
   if (paramInt(m, kParDerivatives, 2) == 0)
