@@ -34,6 +34,21 @@ the portfolio is zolma's reading and generation of the 160,000-term objective (a
 0.35 s alone), the replayed list (a million nodes) per evaluation over two local
 solves, and MUMPS on the dense system; on the smoothing, MUMPS within Ipopt (half of
 the run). A bare process start with a solve takes 22 MB.
+
+Second round (load 19 to 20 on 8 cores, core 5, two runs each; before = main at
+aff27e8, after = the objective kept as a chain of product leaves, MUMPS's matching and
+scaling off for convex QPs of 10,000 columns or more):
+  model             before             after              cvxopt
+  portfolio 400     2.6-3.2 s, 110 MB  1.5-2.1 s, 79 MB   0.66-0.98 s, 27 MB
+  entropy 20000     0.95-1.2 s, 57 MB  0.98-1.1 s, 58 MB  1.8-2.0 s, 27 MB
+  smoothing 20000   1.0-1.2 s, 64 MB   0.66-0.80 s, 67 MB 0.63-1.0 s, 27 MB
+  lsq 40x1500       0.77-0.93 s, 60 MB 0.56-0.77 s, 60 MB 3.8-5.1 s, 90 MB
+Objectives unchanged (the chain replays the nodes' arithmetic bit for bit). perf on
+the portfolio after: the solve is a third of the run, MUMPS's dense factorizations
+(reference BLAS) most of it, over the two local runs the claim's accuracy takes (10
+and 8 iterations); the rest is zolma's reading and generation. On the smoothing:
+MUMPS, the tape of the squares (compiled with second partials for the one constant
+Hessian) and page faults of fresh memory.
 """
 import argparse
 import json
