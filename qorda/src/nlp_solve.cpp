@@ -415,21 +415,24 @@ class ObjectiveScaled {
   Model& m_;
 };
 
-// Whether every general nonlinear row holds at x within the claim's tolerance by its
-// list's value (the linear and quadratic ones are checked by their parts).
-bool nonlinearRowsHold(const Model& m, const std::vector<double>& x) {
+// Whether every general nonlinear row holds at o's point within the claim's tolerance
+// by its list's value (the linear and quadratic ones are checked by their parts), and
+// the rows' violations weighted by their multipliers, what the objective may gain
+// by them, stay within tol: hs072 with its columns moved by 1e6 met its rows within
+// 1e-8, and with multipliers of 1e4 its objective lay 6e-7 of itself below the optimum.
+bool rowsHoldForClaim(const Model& m, const NlpOutcome& o, double tol) {
   std::vector<double> slack;
-  double violation = 0.0;
-  rowSlacks(m, x, slack, violation);
+  double violation = 0.0, gain = 0.0;
+  rowSlacks(m, o.x, slack, violation);
+  if (!(violation < kInf)) return false;
   for (int i = 0; i < m.nCons; ++i) {
-    if (!m.rows[i].nonlinear) continue;
     const char t = m.rowType[i];
     const double v = -slack[i];
-    if (!std::isfinite(v) || ((t == 'L' || t == 'E') && v > kClaimRowTolerance) ||
-        ((t == 'G' || t == 'E') && v < -kClaimRowTolerance))
-      return false;
+    const double off = std::max((t == 'L' || t == 'E') ? v : 0.0, (t == 'G' || t == 'E') ? -v : 0.0);
+    if (!std::isfinite(v) || (m.rows[i].nonlinear && off > kClaimRowTolerance)) return false;
+    if (off > 0.0 && i < static_cast<int>(o.y.size())) gain += std::fabs(o.y[i]) * off;
   }
-  return violation < kInf;
+  return gain <= tol;
 }
 
 // Whether o's objective lies within the claim's share of the bound from its duals (the
@@ -440,11 +443,15 @@ bool nearBound(const Model& m, const NlpOutcome& o, double& bound, bool& found) 
   double size = 0.0;
   const bool general = m.convexity == 4;
   found = general ? tangentBound(m, o.x, o.y, bound, size) : lagrangianBound(m, o.x, o.y, bound, size);
-  if (!found || !rowsHoldByParts(m, o.x, kClaimRowTolerance) || (general && !nonlinearRowsHold(m, o.x)))
-    return false;
+  if (!found || !rowsHoldByParts(m, o.x, kClaimRowTolerance)) return false;
   const double f = m.objSense * o.objective;
-  const double tol = std::max(kClaimShare * std::max({std::fabs(f), std::fabs(bound), std::fabs(m.objective.constant)}),
+  // A model convex by rules is evaluated as written, its constant never expanded from a
+  // square: the claim's share is of the objective and the bound alone (hs072 with its
+  // columns moved by 1e6 has a constant of -4e6 whose share would excuse 5e-4 of 727).
+  const double constant = general ? 0.0 : std::fabs(m.objective.constant);
+  const double tol = std::max(kClaimShare * std::max({std::fabs(f), std::fabs(bound), constant}),
                               kClaimRounding * size);
+  if (general && !rowsHoldForClaim(m, o, tol)) return false;
   // A point below the bound by more than that breaks its rows by more than the claim
   // allows.
   return std::fabs(f - bound) <= tol;
@@ -464,7 +471,15 @@ void settleBound(Model& m, const std::vector<double>& lo, const std::vector<doub
                  double& bound, bool& found) {
   found = false;
   const bool general = m.convexity == 4;
-  if (!(general || (m.convexity == 1 && modelQuadratic(m))) || !solvedStatus(o.status) || !o.feasible) return;
+  if (!(general || (m.convexity == 1 && modelQuadratic(m))) || !o.feasible) return;
+  // A point of a model convex by rules that the local solver left unsettled (its
+  // multipliers missed stationarity) is still proven by a bound it meets.
+  const bool solved = solvedStatus(o.status);
+  if (!solved) {
+    if (general && o.status == QORDA_STATUS_FEASIBLE && o.rc == QORDA_OK && nearBound(m, o, bound, found))
+      o.status = QORDA_STATUS_OPTIMAL;
+    return;
+  }
   if (!rowsHoldByParts(m, o.x, kClaimRowTolerance)) {
     o.feasible = false;
     o.status = QORDA_STATUS_UNKNOWN2;

@@ -427,3 +427,42 @@ QUIT
   Elapsed runtime seconds:                          0.11
  
 : 
+=== the largest of two convex terms plus a square: its optimum, claimed (a refined grid: 0.82718403 at X = -0.35173)
+--- input
+MODEL:
+MIN = @SMAX( @EXP( X), ( Y - 1) ^ 2) + X ^ 2;
+X + Y >= 1;
+@FREE( X); @FREE( Y);
+END
+TERSE
+GO
+SOLUTION X
+QUIT
+--- output
+@banner
+: ? ? ? ? : :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+          1    UNKNOWN         0.186         1.247
+          8    OPTIMAL         0.827         0.000
+ 
+  Global optimal solution found.
+  Objective value:                             0.8271840
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             8
+  Elapsed runtime seconds:                          0.09
+ 
+:   Global optimal solution found.
+  Objective value:                             0.8271840
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             8
+  Elapsed runtime seconds:                          0.09
+ 
+                                Variable           Value        Reduced Cost
+                                       X      -0.3517337           0.0000000
+ 
+: 
