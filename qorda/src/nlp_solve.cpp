@@ -498,7 +498,7 @@ void settleBound(Model& m, const std::vector<double>& lo, const std::vector<doub
   if (solvedStatus(again.status) && again.feasible && nearBound(m, again, second, foundAgain)) {
     o = std::move(again);
     bound = second;
-    found = true;
+    found = found || general;
     return;
   }
   if (foundAgain) bound = found ? std::max(bound, second) : second;
