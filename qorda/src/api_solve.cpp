@@ -126,6 +126,21 @@ int optimizeQp(Model& m, int& status) {
   return needsBranching(m) ? solveMinlp(m, proven, status) : solveNlp(m, proven, status);
 }
 
+// A continuous model convex by rules is solved as convex first: an optimum claimed by
+// its bound (or another proof, or the caller's stop) is the answer. Else the global
+// search, which may prove its optimum, follows; when it cannot search the model the
+// local optimum stays the answer.
+int solveConvexByRules(Model& m, int& status) {
+  const int rc = solveNlp(m, true, status, true);
+  if (rc == QORDA_ERR_INTERRUPTED || status == QORDA_STATUS_OPTIMAL || status == QORDA_STATUS_UNBOUNDED ||
+      status == QORDA_STATUS_INFEASIBLE)
+    return rc;
+  const int local = status;
+  if (int searched = 0; gop::solveGlobal(m, status, searched)) return searched;
+  status = local;
+  return rc;
+}
+
 // KXsolveGOP: a model not proven convex goes to the global search; one it cannot
 // search is solved locally, with at least five starts.
 int solveGop(Model& m, int& status) {
@@ -133,7 +148,11 @@ int solveGop(Model& m, int& status) {
   if (int rc = 0; semidefinitePath(m, status, rc)) return rc;
   if (int rc = 0; linearizedUsable(m) && solveLinearized(m, status, rc)) return rc;
   if (!m.loaded || modelLinear(m)) return optimizeQp(m, status);
-  const bool proven = provenConvex(m);
+  bool proven = provenConvex(m);
+  if (proven && m.convexity == 4) {
+    if (!needsBranching(m)) return solveConvexByRules(m, status);
+    proven = false;  // a search over local solves proves nothing of it: the global one may
+  }
   if (int rc = 0; !proven && gop::solveGlobal(m, status, rc)) return rc;
   if (needsBranching(m)) return solveMinlp(m, proven, status);
   ParamMap saved = m.params;

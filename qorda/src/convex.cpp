@@ -1,14 +1,17 @@
-// Convexity proof of quadratic models: the Hessian of every quadratic row and of the
-// objective must be positive semidefinite where the row must be convex (objective
-// minimised, '<=' rows) and negative semidefinite where it must be concave (objective
-// maximised, '>=' rows); an equality row must be linear. A general nonlinear row is
-// never proven. A model whose only nonconvex rows are second-order cones is a cone
-// program: convex too, though its rows are not convex functions. The forms are tested
-// by sparse_psd.h, at a cost that follows their nonzeros.
+// Convexity proof of models: the Hessian of every quadratic row and of the objective
+// must be positive semidefinite where the row must be convex (objective minimised,
+// '<=' rows) and negative semidefinite where it must be concave (objective maximised,
+// '>=' rows); an equality row must be linear. A general nonlinear row is proven by the
+// composition rules of convex_rules.cpp, its quadratic part tested as a form beside
+// them (convexity 4: a model the quadratic-only paths must not take). A model whose
+// only nonconvex rows are second-order cones is a cone program: convex too, though its
+// rows are not convex functions. The forms are tested by sparse_psd.h, at a cost that
+// follows their nonzeros.
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "convex_rules.h"
 #include "nlp.h"
 #include "sparse_psd.h"
 
@@ -55,6 +58,16 @@ bool coneRow(const Model& m, const RowParts& r, char type) {
   return !form.empty() && semidefiniteForm(form, 1.0, kEigenShare);
 }
 
+// The same for a row whose list is code[0, length), a general nonlinear one proven by
+// rules: its quadratic part as a form, the rest by its list.
+bool provenByRules(const Model& m, const RowParts& r, int begin, int length, int want) {
+  if (!r.nonlinear) return proven(r, want);
+  if (want != 1 && want != -1) return false;
+  if (!r.quad.empty() && !semidefiniteForm(r.quad, want > 0 ? 1.0 : -1.0, kEigenShare)) return false;
+  return begin >= 0 && length > 0 && static_cast<size_t>(begin) + static_cast<size_t>(length) <= m.code.size() &&
+         listCurvatureProven(m, m.code.data() + begin, length, want);
+}
+
 int rowSense(char type) {
   switch (type) {
     case 'L': return 1;
@@ -84,8 +97,27 @@ int checkConvexity(Model& m) {
     const int want = rowSense(m.rowType[i]);
     ok = want == 2 ? !m.rows[i].nonlinear : proven(m.rows[i], want);
   }
-  m.convexity = ok ? 1 : coneProgram(m) ? 3 : 2;
-  return ok ? QORDA_OK : QORDA_ERR_NOT_CONVEX;
+  if (ok) {
+    m.convexity = 1;
+    return QORDA_OK;
+  }
+  if (convexByRules(m)) {
+    m.convexity = 4;
+    return QORDA_OK;
+  }
+  m.convexity = coneProgram(m) ? 3 : 2;
+  return QORDA_ERR_NOT_CONVEX;
+}
+
+// Every row and the objective convex in their sense, general nonlinear ones by rules.
+bool convexByRules(const Model& m) {
+  if (!provenByRules(m, m.objective, m.objBegin, m.objLength, m.objSense == -1 ? -1 : 1)) return false;
+  for (int i = 0; i < m.nCons; ++i) {
+    const int want = rowSense(m.rowType[i]);
+    const RowParts& r = m.rows[i];
+    if (want == 2 ? r.nonlinear : !provenByRules(m, r, m.rowBegin[i], m.rowLength[i], want)) return false;
+  }
+  return true;
 }
 
 // Every row convex in its sense or a second-order cone, at least one cone, and a convex

@@ -8,6 +8,7 @@
 #include <limits>
 #include <random>
 
+#include "convex_rules.h"
 #include "eval.h"
 #include "gop.h"
 #include "gop_ray.h"
@@ -414,32 +415,71 @@ class ObjectiveScaled {
   Model& m_;
 };
 
-// Whether o's objective lies within the claim's share of the Lagrangian bound from its
-// duals; bound gets that bound (minimisation sense), found tells whether there is one.
+// Whether every general nonlinear row holds at o's point within the claim's tolerance
+// by its list's value (the linear and quadratic ones are checked by their parts), and
+// the rows' violations weighted by their multipliers, what the objective may gain
+// by them, stay within tol: hs072 with its columns moved by 1e6 met its rows within
+// 1e-8, and with multipliers of 1e4 its objective lay 6e-7 of itself below the optimum.
+bool rowsHoldForClaim(const Model& m, const NlpOutcome& o, double tol) {
+  std::vector<double> slack;
+  double violation = 0.0, gain = 0.0;
+  rowSlacks(m, o.x, slack, violation);
+  if (!(violation < kInf)) return false;
+  for (int i = 0; i < m.nCons; ++i) {
+    const char t = m.rowType[i];
+    const double v = -slack[i];
+    const double off = std::max((t == 'L' || t == 'E') ? v : 0.0, (t == 'G' || t == 'E') ? -v : 0.0);
+    if (!std::isfinite(v) || (m.rows[i].nonlinear && off > kClaimRowTolerance)) return false;
+    if (off > 0.0 && i < static_cast<int>(o.y.size())) gain += std::fabs(o.y[i]) * off;
+  }
+  return gain <= tol;
+}
+
+// Whether o's objective lies within the claim's share of the bound from its duals (the
+// Lagrangian's least value for a quadratic model, its tangent's for one proven convex
+// by rules); bound gets that bound (minimisation sense), found tells whether there is
+// one.
 bool nearBound(const Model& m, const NlpOutcome& o, double& bound, bool& found) {
   double size = 0.0;
-  found = lagrangianBound(m, o.x, o.y, bound, size);
+  const bool general = m.convexity == 4;
+  found = general ? tangentBound(m, o.x, o.y, bound, size) : lagrangianBound(m, o.x, o.y, bound, size);
   if (!found || !rowsHoldByParts(m, o.x, kClaimRowTolerance)) return false;
   const double f = m.objSense * o.objective;
-  const double tol = std::max(kClaimShare * std::max({std::fabs(f), std::fabs(bound), std::fabs(m.objective.constant)}),
+  // A model convex by rules is evaluated as written, its constant never expanded from a
+  // square: the claim's share is of the objective and the bound alone (hs072 with its
+  // columns moved by 1e6 has a constant of -4e6 whose share would excuse 5e-4 of 727).
+  const double constant = general ? 0.0 : std::fabs(m.objective.constant);
+  const double tol = std::max(kClaimShare * std::max({std::fabs(f), std::fabs(bound), constant}),
                               kClaimRounding * size);
+  if (general && !rowsHoldForClaim(m, o, tol)) return false;
   // A point below the bound by more than that breaks its rows by more than the claim
   // allows.
   return std::fabs(f - bound) <= tol;
 }
 
-// A proven convex quadratic model's optimum is claimed only within kClaimShare of a
-// bound its multipliers give (the local solver's absolute tolerances let a portfolio's
-// variance of 4e-6 end 1e-3 of itself high). One that is not is solved again from its
-// point with the objective scaled to a size of 1; when that does not close the gap
-// either, the point is reported as feasible. The bound is kept with the solution either
-// way (a bound, whatever the point). A model the bound cannot be formed for (free
-// columns the multipliers leave a slope in) keeps its status; a point whose rows break
-// by their own coefficients is no answer.
+// A proven convex model's optimum (quadratic, or convex by rules) is claimed only
+// within kClaimShare of a bound its multipliers give (the local solver's absolute
+// tolerances let a portfolio's variance of 4e-6 end 1e-3 of itself high). One that is
+// not is solved again from its point with the objective scaled to a size of 1; when
+// that does not close the gap either, a quadratic model's point is reported as
+// feasible, and a model convex by rules keeps a local optimum (a stationary point of a
+// convex model, its claim unproven). The bound is kept with the solution either way (a
+// bound, whatever the point). A model the bound cannot be formed for (free columns the
+// multipliers leave a slope in) keeps its status; a point whose rows break by their own
+// coefficients is no answer.
 void settleBound(Model& m, const std::vector<double>& lo, const std::vector<double>& up, NlpOutcome& o,
                  double& bound, bool& found) {
   found = false;
-  if (m.convexity != 1 || !solvedStatus(o.status) || !o.feasible || !modelQuadratic(m)) return;
+  const bool general = m.convexity == 4;
+  if (!(general || (m.convexity == 1 && modelQuadratic(m))) || !o.feasible) return;
+  // A point of a model convex by rules that the local solver left unsettled (its
+  // multipliers missed stationarity) is still proven by a bound it meets.
+  const bool solved = solvedStatus(o.status);
+  if (!solved) {
+    if (general && o.status == QORDA_STATUS_FEASIBLE && o.rc == QORDA_OK && nearBound(m, o, bound, found))
+      o.status = QORDA_STATUS_OPTIMAL;
+    return;
+  }
   if (!rowsHoldByParts(m, o.x, kClaimRowTolerance)) {
     o.feasible = false;
     o.status = QORDA_STATUS_UNKNOWN2;
@@ -458,10 +498,12 @@ void settleBound(Model& m, const std::vector<double>& lo, const std::vector<doub
   if (solvedStatus(again.status) && again.feasible && nearBound(m, again, second, foundAgain)) {
     o = std::move(again);
     bound = second;
+    found = found || general;
     return;
   }
-  if (foundAgain) bound = std::max(bound, second);
-  o.status = QORDA_STATUS_FEASIBLE;
+  if (foundAgain) bound = found ? std::max(bound, second) : second;
+  found = found || (general && foundAgain);
+  o.status = general ? QORDA_STATUS_LOCAL_OPT : QORDA_STATUS_FEASIBLE;
 }
 
 // A proven convex model with quadratic rows that a flat ray leaves without end is
@@ -958,6 +1000,9 @@ void storeMip(Model& m, const Search& s, int status, const std::vector<Node>& op
 int solveMinlp(Model& m, bool proven, int& status) {
   status = QORDA_STATUS_UNKNOWN2;
   if (!m.loaded) return QORDA_ERR_NO_MODEL;
+  // A search over a model convex by rules has no bound to check its nodes' optima
+  // against: its statuses stay the local ones.
+  if (m.convexity == 4) proven = false;
   if (int rc = evaluable(m)) return rc;
   auto rewritten = [&](Model& e, bool convex) { return solveMinlp(e, convex, status); };
   if (int rc = 0; solveEpigraph(m, startPoint(m, m.lower, m.upper), proven, rc, rewritten))

@@ -213,7 +213,8 @@ struct Model {
   int nBlocks = 0, blockType = 0;
   std::vector<int> rowBlocks, colBlocks;
   std::vector<int> rowProperty;  // empty: none given
-  int convexity = 0;             // 0 not checked, 1 proven convex, 2 not proven, 3 cone program
+  int convexity = 0;             // 0 not checked, 1 proven convex, 2 not proven, 3 cone program,
+                                 // 4 proven convex with general nonlinear parts
   // Binary solutions excluded by next-best solves: for each, the binary columns at 1.
   std::vector<std::vector<int>> excluded;
   ParamMap params, stocParams;

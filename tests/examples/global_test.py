@@ -7,8 +7,8 @@ A "Global optimal" claim must reach that optimum within the global solver's gaps
 answer may beat it (a better value means an infeasible point or a wrong table), and an
 "Objective bound" must not lie beyond it (else it is no bound); a local or
 feasible answer is allowed and listed with its gap to the optimum. The same model with
-GLOBAL 0 must never be called "Global optimal" (every model here is nonconvex) unless the
-solver printed that the model is convex (an integer program whose relaxation is convex)
+GLOBAL 0 must never be called "Global optimal" (the models here are nonconvex but those
+listed in CONVEX) unless the solver printed that the model is convex (an integer program whose relaxation is convex)
 or that it made the model linear (a mixed-integer program), and then the claim is judged
 as above; no GLOBAL 0 answer may beat the optimum either. A
 crash, a run past its time limit, a feasible problem called infeasible or a model that does
@@ -44,6 +44,23 @@ KNOWN = {
     "hs114_free": "GLOBAL 1: 'Feasible' at a point found with the objective set aside, not 'unbounded': "
                   "the search refuses the free columns, and no ray of one column or of all proves the "
                   "rows (the ray scales X1 .. X5 together, read nonlinearly)",
+}
+
+# Models here that are convex after all, each by hand (every function convex where the
+# bounds keep its argument, each row convex in its sense): GLOBAL 0 may prove them, and
+# its claim is judged as the convex ones are.
+CONVEX = {
+    "hjl13": "-X^(2/3) and -(1 - X^2)^(1/3) over 0.001 <= X <= 0.99 are convex",
+    "hs004": "(X1 + 1)^3 over X1 >= 0 is convex",
+    "hs032": "a convex quadratic objective; -X1^3 over X1 >= 0 is concave in a '>=' row",
+    "hs034": "X2 - exp(X1) and X3 - exp(X2) are concave in '>=' rows",
+    "hs050": "squares and a fourth power of linear forms",
+    "hs064": "a / X over X > 0 is convex, in the objective and a '<=' row",
+    "hs066": "X2 - exp(X1) and X3 - exp(X2) are concave in '>=' rows",
+    "hs072": "-a / X over X > 0 is concave in '>=' rows",
+    "hs072_moved": "-a / (X - 1e6) over X - 1e6 > 0 is concave in '>=' rows",
+    "hs086": "D X^3 over X >= 0 with D >= 0, and a quadratic form whose eigenvalues are >= 0",
+    "jaynes_dice": "an entropy, maximised",
 }
 
 GLBOPT, GLBDLT = 1e-5, 1e-7
@@ -161,7 +178,7 @@ def main():
             # A model GLOBAL 0 made linear (absolute values of linear terms and the like, exact
             # with integer switches) is a mixed-integer program its solver proves: its claim
             # is judged as the convex ones are.
-            proven0 = "Model is convex" in out0
+            proven0 = "Model is convex" in out0 or name in CONVEX
             if status0 == "global" and not proven0:   # the full report tells of a linearization
                 full = run(zolma, model, 0, limit, temp, terse=0)[3]
                 proven0 = "Linearization components added" in full

@@ -693,8 +693,9 @@ TEST_F(NlpTest, CopiesSolveOnTwoThreads) {
 // q3 = 0, where the power's second derivative is infinite. By hand the first two meet
 // at equal marginal cost 2 + 0.75 sqrt(q1) = 3 + 0.3 sqrt(q2) with q1 + q2 = 60:
 // q1 = 15.91393, q2 = 44.08607, cost 254.3722 (tests/qorda/plant_grid.py finds it on a
-// grid). With q >= 0 as bounds or as rows, and from the start 0, it ends locally
-// optimal, not at a failed restoration.
+// grid). With q >= 0 as bounds or as rows, and from the start 0, it ends at the
+// optimum, not at a failed restoration: proven (q^1.5 is convex where the bounds keep
+// q >= 0), and only locally where rows alone keep q >= 0 (the rules read bounds).
 TEST_F(NlpTest, FractionalPowerAtZeroEndsLocallyOptimal) {
   for (bool rows : {false, true}) {
     SCOPED_TRACE(rows ? "q >= 0 as rows" : "q >= 0 as bounds");
@@ -709,7 +710,7 @@ TEST_F(NlpTest, FractionalPowerAtZeroEndsLocallyOptimal) {
     ASSERT_EQ(p.load(model), 0);
     int status = 0;
     ASSERT_EQ(KXoptimize(model, 0, &status), 0);
-    EXPECT_EQ(status, QORDA_STATUS_LOCAL_OPT);
+    EXPECT_EQ(status, rows ? QORDA_STATUS_LOCAL_OPT : QORDA_STATUS_OPTIMAL);
     EXPECT_NEAR(objective(), 254.3722, 1e-4);
     std::vector<double> x = primal(3);
     EXPECT_NEAR(x[0], 15.91393, 1e-4);
@@ -720,7 +721,7 @@ TEST_F(NlpTest, FractionalPowerAtZeroEndsLocallyOptimal) {
 // Every column fixed, one of them at 0 where the power's second derivative is infinite:
 // nothing is left to optimise and the point is the answer. By hand: 0^1.5 + 2 * 3 = 6;
 // the row x0 + x1 <= 4 holds with slack 1; reduced costs are the objective's
-// derivatives 1.5 * 0^0.5 = 0 and 2.
+// derivatives 1.5 * 0^0.5 = 0 and 2. The model is convex (x0 >= 0): the point is proven.
 TEST_F(NlpTest, EveryColumnFixedIsSolvedAtItsPoint) {
   Nlp p;
   p.objective = "x0 1.5 ^ 2 x1 * +";
@@ -731,7 +732,7 @@ TEST_F(NlpTest, EveryColumnFixedIsSolvedAtItsPoint) {
   ASSERT_EQ(p.load(model), 0);
   int status = 0;
   ASSERT_EQ(KXoptimize(model, 0, &status), 0);
-  EXPECT_EQ(status, QORDA_STATUS_LOCAL_OPT);
+  EXPECT_EQ(status, QORDA_STATUS_OPTIMAL);
   EXPECT_NEAR(objective(), 6.0, 1e-9);
   std::vector<double> x = primal(2);
   EXPECT_EQ(x[0], 0.0);

@@ -145,14 +145,15 @@ TEST_F(StocNonlinearTest, ScenarioDualsAreThoseOfTheScenario) {
 // max E[ln(1 + F (R - 1))], 0 <= F <= 1, R = 2, 1, 0 with probabilities 0.5, 0.2, 0.3:
 // the random variable sits inside the logarithm. Setting the derivative
 // 0.5 / (1 + F) - 0.3 / (1 - F) to 0 gives F = 0.25 and the expected utility
-// 0.5 ln 1.25 + 0.3 ln 0.75 = 0.0252671539. The library proves only quadratic models
-// convex, so the (here global) optimum is reported as a local one.
+// 0.5 ln 1.25 + 0.3 ln 0.75 = 0.0252671539. Each scenario's logarithm reads a form that
+// stays >= 0 over 0 <= F <= 1: the equivalent is proven concave and its optimum claimed
+// as global (the next case, with the utility an equality row, is not proven).
 TEST_F(StocNonlinearTest, RandomVariableInsideALogarithm) {
   objective([&] { l.num(1), l.var(0), rnd(0), l.num(1), l.op(kMinus), l.op(kMultiply), l.op(kPlus), l.op(kLn); });
   load(-1, {}, {'C'}, {0}, {1}, {0}, {0.5, 0.2, 0.3}, {2, 1, 0});
   int status = -1;
   ASSERT_EQ(KXsolveSP(model, &status), 0);
-  EXPECT_EQ(status, QORDA_STATUS_LOCAL_OPT);
+  EXPECT_EQ(status, QORDA_STATUS_OPTIMAL);
   EXPECT_NEAR(expectedObjective(), 0.5 * std::log(1.25) + 0.3 * std::log(0.75), 1e-7);
   EXPECT_NEAR(scenarioX(2, 1)[0], 0.25, 1e-5);
 }

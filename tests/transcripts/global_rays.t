@@ -417,7 +417,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-        149       1       0  UNBOUNDED       -55.665   -1.000e+307
+         31       1       0  UNBOUNDED       -55.553   -1.000e+307
  
  
  [Error Code:   82]
@@ -438,7 +438,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-        149       1       0  UNBOUNDED       -55.665   -1.000e+307
+         31       1       0  UNBOUNDED       -55.553   -1.000e+307
  
  
  [Error Code:   82]
@@ -455,7 +455,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-        184       1       0  UNBOUNDED    -2.620e+16   -1.000e+307
+         38       1       0  UNBOUNDED    -2.620e+16   -1.000e+307
  
  
  [Error Code:   82]
@@ -510,7 +510,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                           122
-  Elapsed runtime seconds:                          0.27
+  Elapsed runtime seconds:                          0.17
  
 : ? ? ? ? ? ? ? :   Compiling model ...
  Structural analysis, pass 1 ...
@@ -520,13 +520,14 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         40       1       0  LOCAL_OPT        -1.125   -1.000e+307
+          8       1       0    OPTIMAL        -1.125        -1.125
  
-  Local optimal solution found.
+  Global optimal solution found.
   Objective value:                             -1.124975
+  Objective bound:                             -1.124975
   Infeasibilities:                             0.9712881E-08
   Extended solver steps:                               0
-  Total solver iterations:                            40
-  Elapsed runtime seconds:                          0.08
+  Total solver iterations:                             8
+  Elapsed runtime seconds:                          0.01
  
 : 

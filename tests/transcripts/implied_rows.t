@@ -28,16 +28,16 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       1       1   FEASIBLE         1.822    -1.000e+30
-          5       1       1    OPTIMAL         1.822         1.822
+          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+          6       1       0    OPTIMAL         1.822         1.822
  
   Global optimal solution found.
   Objective value:                              1.822119
   Objective bound:                              1.822119
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             5
-  Elapsed runtime seconds:                          0.20
+  Total solver iterations:                             6
+  Elapsed runtime seconds:                          0.19
  
 : 
 === more linear equations than columns, consistent (local solver)
@@ -62,13 +62,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN         1.918         0.029
-         32  LOCAL_OPT         1.899         0.000
+          6    OPTIMAL         1.899         0.000
  
-  Local optimal solution found.
+  Global optimal solution found.
   Objective value:                              1.898721
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            32
-  Elapsed runtime seconds:                          0.20
+  Total solver iterations:                             6
+  Elapsed runtime seconds:                          0.12
  
 : 
 === a held column and a chain of equations fix every column of a convex model

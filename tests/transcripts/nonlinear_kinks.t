@@ -96,7 +96,7 @@ QUIT
                                        X        1.000000           0.0000000
  
 : 
-=== Plant costs with a power 1.5 end locally optimal
+=== Plant costs with a power 1.5 end at their optimum, proven (the powers are convex over q >= 0)
 --- input
 SET TERSEO 1
 MODEL:
@@ -129,23 +129,23 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-        272       1       0  LOCAL_OPT       254.372   -1.000e+307
+         55       1       0    OPTIMAL       254.372       254.372
  
-  Local optimal solution found.
+  Global optimal solution found.
   Objective value:                              254.3722
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                           272
-  Elapsed runtime seconds:                          0.84
+  Total solver iterations:                            55
+  Elapsed runtime seconds:                          0.20
  
-:   Local optimal solution found.
+:   Global optimal solution found.
   Objective value:                              254.3722
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                           272
-  Elapsed runtime seconds:                          0.84
+  Total solver iterations:                            55
+  Elapsed runtime seconds:                          0.20
  
                                 Variable           Value        Reduced Cost
                                    Q( 1)        15.91393           0.0000000

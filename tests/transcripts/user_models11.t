@@ -235,13 +235,13 @@ QUIT
   Objective value:                              100.0000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            82
-  Elapsed runtime seconds:                          0.09
+  Elapsed runtime seconds:                          0.16
  
 :   Local optimal solution found.
   Objective value:                              100.0000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            82
-  Elapsed runtime seconds:                          0.09
+  Elapsed runtime seconds:                          0.16
  
                                 Variable           Value        Reduced Cost
                                        L        2.000000           0.0000000
@@ -259,23 +259,23 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         66       1       0  LOCAL_OPT       100.000   -1.000e+307
+         11       1       0    OPTIMAL       100.000       100.000
  
-  Local optimal solution found.
+  Global optimal solution found.
   Objective value:                              100.0000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                            66
-  Elapsed runtime seconds:                          0.05
+  Total solver iterations:                            11
+  Elapsed runtime seconds:                          0.02
  
-:   Local optimal solution found.
+:   Global optimal solution found.
   Objective value:                              100.0000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                            66
-  Elapsed runtime seconds:                          0.05
+  Total solver iterations:                            11
+  Elapsed runtime seconds:                          0.02
  
                                 Variable           Value        Reduced Cost
                                        X       0.6931472           0.0000000
@@ -741,23 +741,23 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         46       1       0  LOCAL_OPT         1.181   -1.000e+307
+          8       1       0    OPTIMAL         1.181         1.181
  
-  Local optimal solution found.
+  Global optimal solution found.
   Objective value:                              1.180611
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                            46
-  Elapsed runtime seconds:                          0.11
+  Total solver iterations:                             8
+  Elapsed runtime seconds:                          0.09
  
-:   Local optimal solution found.
+:   Global optimal solution found.
   Objective value:                              1.180611
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                            46
-  Elapsed runtime seconds:                          0.11
+  Total solver iterations:                             8
+  Elapsed runtime seconds:                          0.09
  
                                 Variable           Value        Reduced Cost
                                    P( 1)       0.7875564E-01       0.1154319E-08

@@ -315,7 +315,7 @@ QUIT
    Parameter        Old Value     New Value
     TERSEO             0             2
  
-: ? ? ? ? ? ? ? ? ? ? ? : status 6 objective 2.3069 X 0.0000 Y 2.0000
+: ? ? ? ? ? ? ? ? ? ? ? : status 0 objective 2.3069 X 0.0000 Y 2.0000
 reduced cost of X 0.5000, dual price of C -0.5000
 : 
 === Ranges and dual prices read in CALC are the exact figures

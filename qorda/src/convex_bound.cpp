@@ -1,0 +1,190 @@
+// A lower bound on the optimum of a model proven convex by rules, from a point and the
+// rows' multipliers: with multipliers of the right signs the Lagrangian
+// L(z) = F(z) + sum lambda_i g_i(z) is convex and lies below F on every point of the
+// rows, and above its tangent at any point of its domain; the tangent's least value
+// over the column bounds is the bound. A slope towards a side without a bound leaves
+// the tangent without a least value: the point is first moved by Newton steps along
+// the diagonal of L's Hessian (exact where L is separable, as in an entropy), and the
+// best bound of the points tried is kept. Sums are kept in extended precision.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "convex_rules.h"
+#include "eval_walk.h"
+#include "nlp.h"
+
+namespace qorda {
+
+namespace {
+
+// A slope towards a side without a bound within this share of the magnitudes of the
+// partials it sums is their rounding, taken as 0.
+constexpr double kSlopeRounding = 1e-12;
+// Tangent points tried (the first is the given point).
+constexpr int kPasses = 8;
+// Halvings of a Newton step that leaves L's domain before the step is given up.
+constexpr int kHalvings = 30;
+
+using Wide = long double;
+
+// One list of L (the objective or a row) with its multiplier and columns.
+struct Part {
+  int begin = 0, length = 0;
+  double weight = 0.0;
+  std::vector<int> cols;  // columns the list reads
+};
+
+// L's value, gradient, the magnitudes of each gradient entry's partials, and the
+// diagonal of its Hessian at a point.
+struct Local {
+  Wide value = 0.0, size = 0.0;
+  std::vector<Wide> grad;
+  std::vector<double> partials, diag;
+};
+
+// The columns code[0, length) reads.
+std::vector<int> columnsOf(const Model& m, int begin, int length) {
+  std::vector<int> cols;
+  if (length <= 0) return cols;
+  (void)walkList(
+      m.code.data() + begin, length,
+      [&](int col, int) {
+        if (col >= 0 && col < m.nVars) cols.push_back(col);
+        return 0;
+      },
+      [](int, int) { return 0; });
+  std::sort(cols.begin(), cols.end());
+  cols.erase(std::unique(cols.begin(), cols.end()), cols.end());
+  return cols;
+}
+
+class Lagrangian {
+ public:
+  Lagrangian(const Model& m, const std::vector<double>& y) : m_(m), user_(userOf(m)) {
+    parts_.push_back({m.objBegin, m.objLength, static_cast<double>(m.objSense), columnsOf(m, m.objBegin, m.objLength)});
+    for (int i = 0; i < m.nCons; ++i) {
+      const char type = m.rowType[static_cast<std::size_t>(i)];
+      double v = -m.objSense * y[static_cast<std::size_t>(i)];
+      if (!std::isfinite(v) || type == 'N' || (type == 'L' && v < 0.0) || (type == 'G' && v > 0.0)) v = 0.0;
+      if (v == 0.0) continue;
+      const int begin = m.rowBegin[static_cast<std::size_t>(i)], length = m.rowLength[static_cast<std::size_t>(i)];
+      parts_.push_back({begin, length, v, columnsOf(m, begin, length)});
+    }
+  }
+
+  // False where some list has no value or a derivative is not finite.
+  bool at(const std::vector<double>& z, Local& out) {
+    const std::size_t n = static_cast<std::size_t>(m_.nVars);
+    out = Local{};
+    out.grad.assign(n, 0.0);
+    out.partials.assign(n, 0.0);
+    out.diag.assign(n, 0.0);
+    scratch_.assign(n, 0.0);
+    for (const Part& p : parts_) {
+      if (p.length <= 0) continue;
+      if (tape_.record(m_.code.data() + p.begin, p.length, m_.numbers, z.data(), user_, true) != 0) return false;
+      const double v = tape_.value();
+      if (!std::isfinite(v)) return false;
+      out.value += static_cast<Wide>(p.weight) * v;
+      out.size += std::fabs(p.weight * v);
+      tape_.gradient(p.weight, scratch_.data());
+      for (const int j : p.cols) {
+        const std::size_t k = static_cast<std::size_t>(j);
+        const double g = scratch_[k];
+        scratch_[k] = 0.0;
+        if (!std::isfinite(g)) return false;
+        out.grad[k] += g;
+        out.partials[k] += std::fabs(g);
+      }
+      entries_.clear();
+      tape_.hessianEntries(p.weight, entries_);
+      for (const HessEntry& h : entries_)
+        if (h.row == h.col && h.row >= 0 && static_cast<std::size_t>(h.row) < n) out.diag[static_cast<std::size_t>(h.row)] += h.value;
+    }
+    return true;
+  }
+
+ private:
+  const Model& m_;
+  UserFn user_;
+  std::vector<Part> parts_;
+  Tape tape_;
+  std::vector<double> scratch_;
+  std::vector<HessEntry> entries_;
+};
+
+// The tangent's least value over the column bounds at z; false when a slope towards a
+// side without a bound is past rounding. open gets such columns.
+bool tangentLeast(const Model& m, const std::vector<double>& z, const Local& l, Wide& least, Wide& size,
+                  std::vector<char>& open) {
+  least = l.value;
+  size = l.size;
+  bool finite = true;
+  open.assign(z.size(), 0);
+  for (std::size_t k = 0; k < z.size(); ++k) {
+    const Wide g = l.grad[k];
+    if (g == 0.0) continue;
+    const double side = g > 0.0 ? m.lower[k] : m.upper[k];
+    if (isInf(side)) {
+      if (std::fabs(static_cast<double>(g)) <= kSlopeRounding * l.partials[k]) continue;
+      open[k] = 1;
+      finite = false;
+      continue;
+    }
+    const Wide term = g * (static_cast<Wide>(side) - z[k]);
+    least += term;
+    size += std::fabs(static_cast<double>(term));
+  }
+  return finite && std::isfinite(static_cast<double>(least));
+}
+
+// z moved by a Newton step along L's diagonal in every column with a slope and a
+// curvature of its own, kept within the bounds; halved while L has no value there.
+bool newtonStep(const Model& m, Lagrangian& lag, const Local& l, std::vector<double>& z, Local& next) {
+  std::vector<double> step(z.size(), 0.0);
+  bool any = false;
+  for (std::size_t k = 0; k < z.size(); ++k) {
+    if (l.grad[k] == 0.0 || !(l.diag[k] > 0.0)) continue;
+    step[k] = static_cast<double>(-l.grad[k] / l.diag[k]);
+    any = any || step[k] != 0.0;
+  }
+  if (!any) return false;
+  for (int h = 0; h < kHalvings; ++h) {
+    std::vector<double> trial = z;
+    for (std::size_t k = 0; k < z.size(); ++k) trial[k] = std::clamp(z[k] + step[k], m.lower[k], m.upper[k]);
+    if (lag.at(trial, next)) {
+      z = std::move(trial);
+      return true;
+    }
+    for (double& s : step) s *= 0.5;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool tangentBound(const Model& m, const std::vector<double>& x, const std::vector<double>& y, double& bound,
+                  double& size) {
+  if (x.size() != static_cast<std::size_t>(m.nVars) || y.size() < static_cast<std::size_t>(m.nCons)) return false;
+  Lagrangian lag(m, y);
+  std::vector<double> z = x;
+  Local l, next;
+  if (!lag.at(z, l)) return false;
+  bool found = false;
+  std::vector<char> open;
+  for (int pass = 0; pass < kPasses; ++pass) {
+    Wide least = 0.0, terms = 0.0;
+    if (tangentLeast(m, z, l, least, terms, open) && (!found || least > bound)) {
+      bound = static_cast<double>(least);
+      size = static_cast<double>(terms);
+      found = true;
+    }
+    if (pass + 1 == kPasses || !newtonStep(m, lag, l, z, next)) break;
+    std::swap(l, next);
+  }
+  return found;
+}
+
+}  // namespace qorda

@@ -1,0 +1,209 @@
+// Convexity of an instruction list by composition rules over its tree: each node gets a
+// curvature (linear, convex, concave or unknown) from its operands' curvatures and, for
+// a function, the function's own curvature and monotonicity over the interval its
+// operand takes within the column bounds. Only what the rules show counts.
+#include <cmath>
+#include <vector>
+
+#include "convex_rules.h"
+#include "gop_expr.h"
+#include "opcodes.h"
+#include "store.h"
+
+namespace qorda {
+
+namespace {
+
+using gop::Expr;
+using gop::Interval;
+
+enum Curve : int { kLinearCurve = 0, kConvex = 1, kConcave = -1, kUnknown = 2 };
+
+// A node's shape: its curvature, and whether it holds a product of two different
+// linear forms (a quadratic part that only signed sums may carry to the root).
+struct Shape {
+  int curve = kLinearCurve;
+  bool product = false;
+};
+
+bool isWhole(double p) { return std::isfinite(p) && p == std::trunc(p); }
+bool isEven(double p) { return isWhole(p) && std::fmod(p, 2.0) == 0.0; }
+
+int flip(int c) { return c == kConvex ? kConcave : (c == kConcave ? kConvex : c); }
+
+Shape scaled(Shape s, double k) {
+  if (k == 0.0) return Shape{};
+  if (k < 0.0) s.curve = flip(s.curve);
+  return s;
+}
+
+Shape sum(const Shape& a, const Shape& b) {
+  Shape s;
+  s.product = a.product || b.product;
+  if (a.curve == kLinearCurve) s.curve = b.curve;
+  else if (b.curve == kLinearCurve || a.curve == b.curve) s.curve = a.curve;
+  else s.curve = kUnknown;
+  return s;
+}
+
+// A function of curvature fc (+1 convex, -1 concave) and monotonicity mono (+1
+// nondecreasing, -1 nonincreasing, 0 neither) over its operand's values, applied to an
+// operand of shape arg.
+Shape compose(int fc, int mono, const Shape& arg) {
+  Shape s;
+  s.curve = kUnknown;
+  if (arg.product || arg.curve == kUnknown) return s;
+  if (arg.curve == kLinearCurve || (mono != 0 && arg.curve == mono * fc)) s.curve = fc;
+  return s;
+}
+
+// The monotonicity of a function that falls up to 0 and rises past it (|t|, t^2, cosh t)
+// over the interval t.
+int valleyMono(const Interval& t) { return t.lo >= 0.0 ? 1 : (t.hi <= 0.0 ? -1 : 0); }
+
+// t^p over the operand's values t (p a number).
+Shape power(double p, const Interval& t, const Shape& arg) {
+  if (p == 1.0) return arg;
+  if (p == 0.0) return Shape{};
+  if (isEven(p) && p > 0.0) return compose(1, valleyMono(t), arg);
+  if (p > 1.0 || (p > 0.0 && isWhole(p))) {
+    if (t.lo >= 0.0) return compose(1, 1, arg);
+    if (isWhole(p) && t.hi <= 0.0) return compose(-1, 1, arg);  // odd power of values <= 0
+    return Shape{kUnknown, false};
+  }
+  if (p > 0.0) return t.lo >= 0.0 ? compose(-1, 1, arg) : Shape{kUnknown, false};
+  if (t.lo > 0.0) return compose(1, -1, arg);  // p < 0 over positive values
+  if (isWhole(p) && t.hi < 0.0) return isEven(p) ? compose(1, 1, arg) : compose(-1, -1, arg);
+  return Shape{kUnknown, false};
+}
+
+class Rules {
+ public:
+  Rules(const Expr& e, const std::vector<Interval>& iv) : e_(e), iv_(iv), shape_(e.nodes.size()) {}
+
+  Shape run() {
+    for (int k = 0; k <= e_.root(); ++k) shape_[static_cast<size_t>(k)] = of(k);
+    return shape_.back();
+  }
+
+ private:
+  const Expr& e_;
+  const std::vector<Interval>& iv_;
+  std::vector<Shape> shape_;
+
+  const Shape& at(int k) const { return shape_[static_cast<size_t>(k)]; }
+  bool isNumber(int k) const { return e_.nodes[static_cast<size_t>(k)].form == gop::kConst; }
+  double number(int k) const { return e_.nodes[static_cast<size_t>(k)].value; }
+  const Interval& values(int k) const { return iv_[static_cast<size_t>(k)]; }
+  bool linear(int k) const { return at(k).curve == kLinearCurve && !at(k).product; }
+
+  // The factor a with node k = a * node base (a > 0); 0 when k is no such multiple.
+  double multipleOf(int k, int base) const {
+    if (gop::sameTree(e_, k, base)) return 1.0;
+    const gop::Node& n = e_.nodes[static_cast<size_t>(k)];
+    if (n.count != 2 || (n.op != OP_MULTIPLY && n.op != OP_DIVIDE)) return 0.0;
+    const int* c = e_.children(k);
+    for (int i = 0; i < 2; ++i) {
+      if (!isNumber(c[i]) || (n.op == OP_DIVIDE && i == 0) || !gop::sameTree(e_, c[1 - i], base)) continue;
+      const double v = number(c[i]);
+      const double a = n.op == OP_DIVIDE ? 1.0 / v : v;
+      return a > 0.0 && std::isfinite(a) ? a : 0.0;
+    }
+    return 0.0;
+  }
+
+  // t * log(a t) (a > 0, either logarithm), t linear with values >= 0: convex.
+  bool entropyTerm(int t, int l) const {
+    const gop::Node& n = e_.nodes[static_cast<size_t>(l)];
+    if (n.form != gop::kUni || (n.uni.kind != OP_LN && n.uni.kind != OP_LOG10)) return false;
+    return linear(t) && values(t).lo >= 0.0 && multipleOf(n.operand, t) > 0.0;
+  }
+
+  Shape product(int a, int b) const {
+    if (isNumber(a)) return scaled(at(b), number(a));
+    if (isNumber(b)) return scaled(at(a), number(b));
+    if (entropyTerm(a, b) || entropyTerm(b, a)) return Shape{kConvex, false};
+    if (!linear(a) || !linear(b)) return Shape{kUnknown, false};
+    if (gop::sameTree(e_, a, b)) return Shape{kConvex, false};
+    return Shape{kLinearCurve, true};
+  }
+
+  // c / t for a number c: convex where c / t is, by the sign of c and of t's values.
+  Shape reciprocal(double c, int t) const {
+    if (c == 0.0) return Shape{};
+    const Interval& v = values(t);
+    Shape s;
+    if (v.lo > 0.0) s = compose(1, -1, at(t));
+    else if (v.hi < 0.0) s = compose(-1, -1, at(t));
+    else return Shape{kUnknown, false};
+    return scaled(s, c);
+  }
+
+  Shape function(const gop::Node& n) const {
+    const Shape& arg = at(n.operand);
+    const Interval& t = values(n.operand);
+    switch (n.uni.kind) {
+      case gop::kUniPow: return power(n.uni.p, t, arg);
+      case gop::kUniBasePow:
+        return n.uni.p == 1.0 ? Shape{} : compose(1, n.uni.p > 1.0 ? 1 : -1, arg);
+      case OP_EXP: return compose(1, 1, arg);
+      case OP_SQR: return compose(1, valleyMono(t), arg);
+      case OP_ABS: return compose(1, valleyMono(t), arg);
+      case OP_COSH: return compose(1, valleyMono(t), arg);
+      case OP_LN: case OP_LOG10: case OP_SQRT:
+        return t.lo >= 0.0 ? compose(-1, 1, arg) : Shape{kUnknown, false};
+      default: return Shape{kUnknown, false};
+    }
+  }
+
+  // MAX of convex operands is convex, MIN of concave ones concave.
+  Shape extreme(const gop::Node& n, const int* c) const {
+    const int want = n.op == OP_MAX ? kConvex : kConcave;
+    for (int i = 0; i < n.count; ++i) {
+      const Shape& s = at(c[i]);
+      if (s.product || (s.curve != kLinearCurve && s.curve != want)) return Shape{kUnknown, false};
+    }
+    return Shape{want, false};
+  }
+
+  Shape of(int k) const {
+    const gop::Node& n = e_.nodes[static_cast<size_t>(k)];
+    const int* c = e_.children(k);
+    switch (n.form) {
+      case gop::kConst: case gop::kVar: return Shape{};
+      case gop::kUni: return function(n);
+      case gop::kMinMax: return extreme(n, c);
+      case gop::kQuotient: return isNumber(c[0]) ? reciprocal(number(c[0]), c[1]) : Shape{kUnknown, false};
+      case gop::kProduct: return product(c[0], c[1]);
+      case gop::kLinear: break;
+      default: return Shape{kUnknown, false};
+    }
+    switch (n.op) {
+      case OP_PLUS: return sum(at(c[0]), at(c[1]));
+      case OP_MINUS: return sum(at(c[0]), scaled(at(c[1]), -1.0));
+      case OP_NEGATE: return scaled(at(c[0]), -1.0);
+      case OP_POSATE: return at(c[0]);
+      case OP_MULTIPLY: return product(c[0], c[1]);
+      case OP_DIVIDE: return isNumber(c[1]) ? scaled(at(c[0]), 1.0 / number(c[1])) : Shape{kUnknown, false};
+      default: return Shape{kUnknown, false};
+    }
+  }
+};
+
+}  // namespace
+
+bool listCurvatureProven(const Model& m, const int* code, int length, int want) {
+  if (want != 1 && want != -1) return false;
+  Expr e;
+  if (gop::buildExpr(code, length, m.numbers, e) != 0 || e.unsupported != 0) return false;
+  std::vector<Interval> box(static_cast<size_t>(m.nVars));
+  for (int j = 0; j < m.nVars; ++j) box[static_cast<size_t>(j)] = {m.lower[j], m.upper[j]};
+  for (const gop::Node& n : e.nodes)
+    if (n.form == gop::kVar && (n.col < 0 || n.col >= m.nVars)) return false;
+  std::vector<Interval> iv;
+  if (!gop::forwardIntervals(e, box, iv)) return false;
+  const Shape s = Rules(e, iv).run();
+  return s.curve == kLinearCurve || s.curve == want;
+}
+
+}  // namespace qorda

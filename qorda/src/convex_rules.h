@@ -1,0 +1,41 @@
+// Convexity of general nonlinear rows by rules over their instruction lists, and the
+// lower bound that the gradient inequality gives for a model so proven. Internal to
+// libqorda.
+#ifndef QORDA_CONVEX_RULES_H
+#define QORDA_CONVEX_RULES_H
+
+#include <vector>
+
+#include "eval.h"
+
+namespace qorda {
+
+struct Model;
+
+// Whether code[0, length) is proven convex (want +1) or concave (want -1) over the
+// column bounds by rules alone, its products of two different linear forms left aside
+// (they are the row's quadratic part, which the caller tests as a form): signed sums,
+// numbers times terms, squares of linear forms, and the functions of the language whose
+// curvature and monotonicity are known over their operand's values within the bounds,
+// each of an operand whose own curvature the composition needs. Anything else is
+// unproven.
+QORDA_INTERNAL bool listCurvatureProven(const Model& m, const int* code, int length, int want);
+
+// Whether the objective and every row are convex in their sense, general nonlinear
+// ones proven by listCurvatureProven and their quadratic parts as forms.
+bool convexByRules(const Model& m);
+
+// A lower bound (minimisation sense) on the optimum of a model proven convex by rules
+// (convexity 4) from a point x and the rows' duals y (signs as for the LP): the
+// Lagrangian L with the duals of the right signs lies above its tangent at any point
+// of its domain, and the tangent's least value over the column bounds is the bound.
+// The tangent is taken at x moved by Newton steps along the diagonal of L's Hessian,
+// so that no slope towards a side without a bound is left past its rounding. size is
+// the sum of the magnitudes of L's value's terms there. False when no finite bound
+// follows.
+QORDA_INTERNAL bool tangentBound(const Model& m, const std::vector<double>& x, const std::vector<double>& y,
+                                 double& bound, double& size);
+
+}  // namespace qorda
+
+#endif

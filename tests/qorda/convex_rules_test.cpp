@@ -1,0 +1,107 @@
+// The convexity rules for general nonlinear rows through KXcheckConvexity (a table of
+// functions, senses and bounds, each proven or not by hand), and the claim they allow:
+// an optimum proven by its tangent bound, a model that is not convex kept local.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "nlp_fixture.h"
+#include "qorda_fixture.h"
+
+namespace convex_rules_test {
+
+using qtest::Nlp;
+
+class ConvexRulesTest : public qtest::ModelFixture {};
+
+constexpr double kFree = 1e30;
+
+struct Case {
+  const char* name;
+  int sense;
+  const char* objective;
+  const char* row;  // "" for none
+  char type;
+  double lo, hi;  // bounds of both columns
+  bool convex;
+};
+
+TEST_F(ConvexRulesTest, RulesProveWhatHoldsAndNothingElse) {
+  const Case cases[] = {
+      {"x log x, x >= 0", 1, "x0 x0 ln * x1 x1 ln * +", "x0 x1 + 1 -", 'E', 0, kFree, true},
+      {"x log(x / 2) and log10", 1, "x0 x0 2 / ln * x1 x1 log10 *  +", "", 'N', 0, kFree, true},
+      {"x log x maximised", -1, "x0 x0 ln * x1 x1 ln * +", "x0 x1 + 1 -", 'E', 0, kFree, false},
+      {"x log x over free columns", 1, "x0 x0 ln * x1 +", "", 'N', -kFree, kFree, false},
+      {"exp of a linear form, free", 1, "x0 x1 - exp x1 +", "", 'N', -kFree, kFree, true},
+      {"-log of a positive form", 1, "x0 x1 + 1 + ln neg", "", 'N', 0, 5, true},
+      {"-log of a form that may be negative", 1, "x0 x1 - 1 + ln neg", "", 'N', 0, 5, false},
+      {"log maximised", -1, "x0 ln 2 x1 ln * +", "x0 x1 + 4 -", 'L', 0, kFree, true},
+      {"log minimised", 1, "x0 ln x1 +", "", 'N', 1, 5, false},
+      {"x^1.5 on x >= 0", 1, "x0 1.5 ^ x1 4 ^ +", "", 'N', 0, 10, true},
+      {"x^1.5 on free x", 1, "x0 1.5 ^", "", 'N', -kFree, kFree, false},
+      {"x^3 over [-1, 1]", 1, "x0 3 ^ x1 3 ^ +", "", 'N', -1, 1, false},
+      {"x^0.5 maximised", -1, "x0 0.5 ^ x1 sqrt +", "", 'N', 0, 10, true},
+      {"1/x on x > 0", 1, "1 x0 / 4 x1 / +", "", 'N', 0.01, 10, true},
+      {"1/x with 0 in the bounds", 1, "1 x0 / x1 +", "", 'N', 0, 10, false},
+      {"abs and a square of a sum", 1, "x0 x1 - abs x0 x1 + sqr +", "", 'N', -kFree, kFree, true},
+      {"-abs minimised", 1, "x0 x1 - abs neg", "", 'N', -5, 5, false},
+      {"exp of a convex argument", 1, "x0 sqr x1 sqr + exp", "", 'N', -kFree, kFree, true},
+      {"exp of a concave argument", 1, "x0 sqrt exp", "", 'N', 0, 4, false},
+      {"square of a convex nonnegative term", 1, "x0 exp sqr", "", 'N', -kFree, kFree, true},
+      {"square of a convex term of either sign", 1, "x0 exp 2 - sqr", "", 'N', -kFree, kFree, false},
+      {"max of convex terms", 1, "x0 exp x1 sqr #1058:2", "", 'N', -kFree, kFree, true},
+      {"min of convex terms", 1, "x0 exp x1 sqr #1057:2", "", 'N', -kFree, kFree, false},
+      {"convex row <=", 1, "x0 x1 +", "x0 exp x1 exp + 10 -", 'L', -kFree, kFree, true},
+      {"convex row >=", 1, "x0 x1 +", "x0 exp x1 exp + 10 -", 'G', -kFree, kFree, false},
+      {"nonlinear equality", 1, "x0 x1 +", "x0 exp x1 - 1 -", 'E', -kFree, kFree, false},
+      {"indefinite product beside a log", 1, "x0 x1 * x0 ln neg +", "", 'N', 1, 5, false},
+      {"positive definite quadratic part beside exp", 1, "x0 sqr x1 sqr + x0 x1 * + x0 exp +", "", 'N',
+       -kFree, kFree, true},
+      {"sin", 1, "x0 sin", "", 'N', 0, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Nlp p;
+    p.sense = c.sense;
+    p.objective = c.objective;
+    if (*c.row) p.row(c.row, c.type);
+    p.nVars = 2;
+    p.lower = {c.lo, c.lo};
+    p.upper = {c.hi, c.hi};
+    ASSERT_EQ(p.load(model), 0);
+    EXPECT_EQ(KXcheckConvexity(model), c.convex ? 0 : QORDA_ERR_NOT_CONVEX);
+  }
+}
+
+// The largest entropy of four outcomes with mean 3.2: P proportional to exp(b v),
+// b = 0.61594 by bisection, entropy 1.1806105 (cvxopt agrees). Proven and claimed as
+// the optimum; the same objective maximised as x log x (a convex function) is not.
+TEST_F(ConvexRulesTest, EntropyIsClaimedAndItsOppositeIsNot) {
+  for (const int sense : {-1, 1}) {
+    SCOPED_TRACE(sense);
+    Nlp p;
+    p.sense = -1;
+    p.objective = sense < 0 ? "x0 x0 ln * x1 x1 ln * + x2 x2 ln * + x3 x3 ln * + neg"
+                            : "x0 x0 ln * x1 x1 ln * + x2 x2 ln * + x3 x3 ln * +";
+    p.row("x0 x1 + x2 + x3 + 1 -", 'E');
+    p.row("x0 2 x1 * + 3 x2 * + 4 x3 * + 3.2 -", 'E');
+    p.nVars = 4;
+    p.lower.assign(4, 0.0);
+    p.upper.assign(4, kFree);
+    ASSERT_EQ(p.load(model), 0);
+    int status = 0;
+    ASSERT_EQ(KXoptimize(model, 0, &status), 0);
+    if (sense < 0) {
+      EXPECT_EQ(status, QORDA_STATUS_OPTIMAL);
+      double v = 0.0;
+      ASSERT_EQ(KXgetInfo(model, QORDA_INFO_LP_OBJECTIVE, &v), 0);
+      EXPECT_NEAR(v, 1.1806105, 1e-6);
+    } else {
+      EXPECT_NE(status, QORDA_STATUS_OPTIMAL);
+    }
+  }
+}
+
+}  // namespace convex_rules_test
