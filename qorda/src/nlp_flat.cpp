@@ -62,6 +62,10 @@ constexpr double kLpRateShare = 1e-7;
 // be flat: 1e-13 (x + y)^2 beside (x - y)^2 curves the ray (1, 1) back at 1.25e12, far
 // past the falls checked below, and so is no flat ray.
 constexpr double kFormUnits = 64.0;
+// Units of rounding of its terms' sizes the quadratic form along d, summed with every
+// rounding kept, may show and still be flat: what rounding each coefficient's expansion
+// left.
+constexpr double kCurveUnits = 4.0;
 // The objective's rate along d must be below minus this share of its terms' sizes
 // (products rounded once each).
 constexpr double kFallShare = 1e-13;
@@ -557,14 +561,20 @@ bool formsFlat(const Model& m, const std::vector<double>& d, double& bend) {
   for (int i = -1; i < m.nCons; ++i) {
     const int sign = convexSign(m, i);
     if (sign == 0) continue;
-    double form = 0.0, formSize = 0.0;
+    // The form summed with each product's and addition's rounding kept (Dot2).
+    double form = 0.0, err = 0.0, formSize = 0.0;
     for (const QTerm& t : partOf(m, i).quad) {
-      const double v = sign * t.coef * d[static_cast<size_t>(t.a)] * d[static_cast<size_t>(t.b)];
-      form += v, formSize += std::fabs(v);
+      const double c = sign * t.coef, da = d[static_cast<size_t>(t.a)], db = d[static_cast<size_t>(t.b)];
+      const double a = c * da, v = a * db;
+      const double s = form + v, z = s - form;
+      err += (form - (s - z)) + (v - z) + std::fma(a, db, -v) + std::fma(c, da, -a) * db;
+      form = s;
+      formSize += std::fabs(v);
     }
-    const double rounding = kFormUnits * std::numeric_limits<double>::epsilon() * formSize;
-    if (form > rounding) return false;
-    if (i < 0) bend = std::max(form, rounding);
+    form += err;
+    const double unit = std::numeric_limits<double>::epsilon() * formSize;
+    if (form > kCurveUnits * unit) return false;
+    if (i < 0) bend = std::max(form, kFormUnits * unit);
   }
   return true;
 }
