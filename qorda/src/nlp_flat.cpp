@@ -359,10 +359,14 @@ DirectionLp lpOf(const Model& m, const Coordinates& c) {
     // coefficient of 1 the row would stop every ray through it. Rounding is measured
     // with the columns at a unit diagonal (see equilibrate): a column of size 1e-4
     // beside ones of size 1 has its null entries' rounding 1e4 times theirs, 7e-13 of
-    // the vector's largest entry where its step is 0.
+    // the vector's largest entry where its step is 0. It is the rounding over the gap
+    // to the next eigenvalue, as for the rows (kLpRateShare): a square of weight 3e-11
+    // is read from the expanded Hessian's rows to 3e-6 of itself, and the null vector
+    // moved off it kept 2e-8 of a column it does not move.
+    // polish() then puts the LP's direction on the bound it may not leave.
     const size_t q = static_cast<size_t>(c.quadAt[static_cast<size_t>(j)]);
     for (int v = 0; v < c.k; ++v) {
-      if (std::fabs(dense[static_cast<size_t>(v)]) / (*c.scale)[q] <= kZeroShare * c.largest[static_cast<size_t>(v)])
+      if (std::fabs(dense[static_cast<size_t>(v)]) / (*c.scale)[q] <= kLpRateShare * c.largest[static_cast<size_t>(v)])
         dense[static_cast<size_t>(v)] = 0.0;
     }
     const char type = isInf(m.lower[j]) ? 'L' : (isInf(m.upper[j]) ? 'G' : 'E');
