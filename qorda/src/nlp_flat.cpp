@@ -58,13 +58,14 @@ constexpr double kRateShare = 1e-9;
 // next eigenvalue (1e-8 beside a square of weight 2e-8), and polish() then puts the
 // LP's direction exactly on such a row, or the direction fails its check.
 constexpr double kLpRateShare = 1e-7;
-// Units of rounding of its terms' sizes the quadratic form along d may show and still
-// be flat: 1e-13 (x + y)^2 beside (x - y)^2 curves the ray (1, 1) back at 1.25e12, far
-// past the falls checked below, and so is no flat ray.
+// Units of rounding of its terms' sizes the objective's list may curve along d by (a
+// form written out term by term rounds at that size): the falls checked stop where
+// that could bend them by a hundredth.
 constexpr double kFormUnits = 64.0;
 // Units of rounding of its terms' sizes the quadratic form along d, summed with every
-// rounding kept, may show and still be flat: what rounding each coefficient's expansion
-// left.
+// rounding kept, may show and still be flat: what each coefficient's expansion left.
+// 1e-15 (x + y)^2 beside (x - y)^2 curves the ray (1, 1) back at 1.25e14, by 4.5 units,
+// far past the falls checked, and so is no flat ray.
 constexpr double kCurveUnits = 4.0;
 // The objective's rate along d must be below minus this share of its terms' sizes
 // (products rounded once each).
@@ -272,7 +273,8 @@ struct Coordinates {
   int count() const {
     return k + static_cast<int>(std::count_if(freeVar.begin(), freeVar.end(), [](int v) { return v >= 0; }));
   }
-  std::vector<double> largest;  // per null vector, its largest entry with the columns at a unit diagonal
+  // Per null vector, its largest entry with the columns at a unit diagonal.
+  std::vector<double> largest;
   // Null vector v's entry in quadratic column q.
   double entry(int v, size_t q) const { return (*basis)[static_cast<size_t>(v) * n + q]; }
 };
