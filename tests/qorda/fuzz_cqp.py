@@ -41,12 +41,8 @@ try:
     import numpy as np
     from cvxopt import matrix, solvers
 except ImportError:
-    if os.path.exists("/usr/bin/python3") and os.path.realpath(sys.executable) != "/usr/bin/python3" \
-            and not os.environ.get("CQP_FUZZ_REEXEC"):
-        os.environ["CQP_FUZZ_REEXEC"] = "1"
-        os.execv("/usr/bin/python3", ["/usr/bin/python3", "-B"] + sys.argv)
-    print("cvxopt or numpy missing: skipped")
-    sys.exit(77)
+    from system_python import reexec_or_skip
+    reexec_or_skip("cvxopt or numpy")
 
 solvers.options.update(dict(show_progress=False, abstol=1e-11, reltol=1e-11, feastol=1e-10,
                             maxiters=300))
