@@ -42,31 +42,46 @@ class Directions {
       rlo[i] = std::fabs(a_.rowlb[i]) < COIN_DBL_MAX ? 0.0 : -COIN_DBL_MAX;
       rup[i] = std::fabs(a_.rowub[i]) < COIN_DBL_MAX ? 0.0 : COIN_DBL_MAX;
     }
-    ClpSimplex lp;
-    lp.setLogLevel(0);
-    lp.loadProblem(a_.matrix, lo.data(), up.data(), obj.data(), rlo.data(), rup.data());
-    const Answer answer = solveWithin(lp, budget);
-    if (answer != Answer::Feasible || lp.problemStatus() != 0) return answer;
-    if (lp.objectiveValue() > -kImproves) return Answer::Feasible;
-    std::vector<double> d(lp.primalColumnSolution(), lp.primalColumnSolution() + n);
-    // A direction is claimed only when it keeps the rows' and bounds' signs and improves
-    // the objective as computed here; else no direction counts as found (a member
-    // tested stays, which errs towards a larger set). Within Clp's tolerance on a badly
-    // scaled row a direction may take a sliver of a costly column that another row
-    // forbids (-2.6e-7 of a column in a >= row of its own); without its slivers it
-    // may hold.
-    if (!direction(d.data(), lo, up, obj, rlo, rup)) {
-      dropSlivers(d);
-      if (!direction(d.data(), lo, up, obj, rlo, rup)) return Answer::Feasible;
+    // Clp's direction is checked in the model's own numbers. One that fails is sought
+    // again without Clp's scaling: scaled, a column of 1e6 in a row left its lower bound
+    // of 0 by 2e-6 to stand in for a free column the direction needed, and the model,
+    // unbounded, was called feasible. So is an "optimum" above 0, which d = 0 beats:
+    // scaled, rows of 8e-9 beside 5e8 ended at 4.98 where a free column alone falls.
+    for (const bool scaled : {true, false}) {
+      ClpSimplex lp;
+      lp.setLogLevel(0);
+      if (!scaled) lp.scaling(0);
+      lp.loadProblem(a_.matrix, lo.data(), up.data(), obj.data(), rlo.data(), rup.data());
+      const Answer answer = solveWithin(lp, budget);
+      if (answer != Answer::Feasible || lp.problemStatus() != 0) return answer;
+      if (lp.objectiveValue() > kImproves) continue;
+      if (lp.objectiveValue() > -kImproves) return Answer::Feasible;
+      std::vector<double> d(lp.primalColumnSolution(), lp.primalColumnSolution() + n);
+      if (!checked(d, lo, up, obj, rlo, rup)) continue;
+      for (int j = 0; j < m_.nVars; ++j)
+        if (std::fabs(d[static_cast<size_t>(j)]) > kMoves) support.push_back(j);
+      return Answer::Feasible;
     }
-    for (int j = 0; j < m_.nVars; ++j)
-      if (std::fabs(d[static_cast<size_t>(j)]) > kMoves) support.push_back(j);
     return Answer::Feasible;
   }
 
  private:
   const Model& m_;
   const LpArrays& a_;
+
+  // Whether d, or d without its slivers, is a direction. A direction is claimed only
+  // when it keeps the rows' and bounds' signs and improves the objective as computed
+  // here; else no direction counts as found (a member tested stays, which errs towards
+  // a larger set). Within Clp's tolerance on a badly scaled row a direction may take a
+  // sliver of a costly column that another row forbids (-2.6e-7 of a column in a >= row
+  // of its own); without its slivers it may hold.
+  bool checked(std::vector<double>& d, const std::vector<double>& lo, const std::vector<double>& up,
+               const std::vector<double>& obj, const std::vector<double>& rlo,
+               const std::vector<double>& rup) const {
+    if (direction(d.data(), lo, up, obj, rlo, rup)) return true;
+    dropSlivers(d);
+    return direction(d.data(), lo, up, obj, rlo, rup);
+  }
 
   // Zeroes the entries of d below kSliver of its largest.
   static void dropSlivers(std::vector<double>& d) {

@@ -15,7 +15,6 @@ the models may end so.
 Usage: cqp_cvxopt_check.py ZOLMA [SEED COUNT]. cvxopt and numpy come from Debian's
 python3-cvxopt and python3-numpy; without them the check is skipped (exit 77).
 """
-import os
 import re
 import subprocess
 import sys
@@ -25,12 +24,8 @@ try:
     import numpy as np
     from cvxopt import matrix, solvers
 except ImportError:
-    if os.path.exists("/usr/bin/python3") and os.path.realpath(sys.executable) != "/usr/bin/python3" \
-            and not os.environ.get("CQP_CHECK_REEXEC"):
-        os.environ["CQP_CHECK_REEXEC"] = "1"
-        os.execv("/usr/bin/python3", ["/usr/bin/python3", "-B"] + sys.argv)
-    print("cvxopt or numpy missing: skipped")
-    sys.exit(77)
+    from system_python import reexec_or_skip
+    reexec_or_skip("cvxopt or numpy")
 
 solvers.options.update(dict(show_progress=False, abstol=1e-12, reltol=1e-12, feastol=1e-12,
                             maxiters=200))

@@ -15,7 +15,6 @@ entered twice, as 3 a - b, or as a and 2 a beside a. Two ways of writing the dat
 Usage: ls_collinear_check.py ZOLMA [SEED COUNT]. numpy (Debian's python3-numpy) draws the
 data; without it the check is skipped (exit 77).
 """
-import os
 import re
 import subprocess
 import sys
@@ -25,12 +24,8 @@ from fractions import Fraction
 try:
     import numpy as np
 except ImportError:
-    if os.path.exists("/usr/bin/python3") and os.path.realpath(sys.executable) != "/usr/bin/python3" \
-            and not os.environ.get("LS_CHECK_REEXEC"):
-        os.environ["LS_CHECK_REEXEC"] = "1"
-        os.execv("/usr/bin/python3", ["/usr/bin/python3", "-B"] + sys.argv)
-    print("numpy missing: skipped")
-    sys.exit(77)
+    from system_python import reexec_or_skip
+    reexec_or_skip("numpy")
 
 
 def exact_least_squares(rows, ys):
