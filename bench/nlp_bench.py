@@ -49,6 +49,25 @@ the portfolio after: the solve is a third of the run, MUMPS's dense factorizatio
 and 8 iterations); the rest is zolma's reading and generation. On the smoothing:
 MUMPS, the tape of the squares (compiled with second partials for the one constant
 Hessian) and page faults of fresh memory.
+
+Generation side (reading, compiling, generating and loading; load 12 to 22 on 8 cores,
+each run pinned to one core; peak MB is reliable, the seconds are not at that load):
+  model             before     after
+  portfolio 400     110 MB     103 MB
+  entropy 20000      58 MB      56 MB
+  smoothing 20000    64 MB      62 MB
+  lsq 40x1500        59 MB      55 MB
+Compile step of the portfolio (perf samples, same load): 150-590 ms before, 59-69 ms
+after. Before, each DATA value took 48 bytes and the values of a statement grew by
+doubling (19 MB of first-touched heap for the 160,000 covariances; their copies were
+8% of the run), and the Workspace kept counting the pages of the per-variable arrays
+that grew to twice the need during the compile and were trimmed before generation
+(9 MB of the portfolio's 22). After: 16-byte values with room made once, and the free
+Workspace pages given back after generation. Still held through the solve: the
+joined instruction list (7 MB for the portfolio; kept until the next generation unless
+LOWMEM is set), the one saved copy of the model text (2 MB), the per-variable arrays
+(44 bytes a variable) and the library's own copy of the list; the largest part of the
+peak is the solver side's (tape, MUMPS).
 """
 import argparse
 import json

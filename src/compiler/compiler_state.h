@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/types.h"
@@ -61,15 +62,19 @@ struct DataColumn {
   std::int32_t first = 0;   // the column's first variable
   std::int32_t stride = 1;  // variables between two rows of the column
 };
+// A value is 16 bytes: a data section may hold millions of them until its ";".
+// A set member's name is kept beside the values, by its position there.
 struct DataValue {
-  std::int32_t kind = 0;  // NTFIX 1, NTRNT 2, NTOPT 3, 4 a set member
+  static constexpr std::int32_t kMember = 4;
+  std::int32_t kind = 0;     // NTFIX 1, NTRNT 2, NTOPT 3, kMember a set member
+  std::int32_t member = -1;  // a member's name: its position in DataStatement::members
   double number = 0.0;
-  std::string member{};   // the member's name in a set column
 };
 struct DataStatement {
   std::vector<std::int32_t> targets;  // +scalar variable, -attribute, 0 a column of the set target
   std::vector<DataColumn> columns;
   std::vector<DataValue> values;
+  std::vector<std::string> members;  // the names of the member values, in their order
   std::int32_t owner = 0;     // the attributes' set, 0 for scalars
   bool mixedOwners = false;
   std::int32_t required = 0;  // values needed, -1 while the owner has no members
@@ -97,6 +102,15 @@ struct DataStatement {
   // CodeStream word writeListMark until ";" moves it to the write-list store.
   bool writeList = false;
   std::int32_t writeListMark = 0;
+
+  void addNumber(std::int32_t kind, double number) { values.push_back({kind, -1, number}); }
+  void addMember(std::string name) {
+    values.push_back({DataValue::kMember, static_cast<std::int32_t>(members.size()), 0.0});
+    members.push_back(std::move(name));
+  }
+  const std::string& memberName(const DataValue& v) const {
+    return members[static_cast<std::size_t>(v.member)];
+  }
 };
 
 struct CompilerState {

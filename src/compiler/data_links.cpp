@@ -62,7 +62,6 @@ constexpr std::int32_t kNtFix = 1;
 constexpr int kErrTable = 230;
 constexpr int kErrLiteralOutput = 93;
 constexpr int kNameUnitBlock = 7;
-constexpr std::int32_t kNtMember = 4;
 
 constexpr std::int32_t kTokOle = 268, kTokOdbc = 269, kTokText = 270, kTokPointer = 286;
 constexpr std::int32_t kTokWkx = 267;
@@ -495,9 +494,9 @@ bool readInput(StatementContext& ctx) {
       std::array<char, kNameWidth> buf{};
       std::int32_t length = 0;
       getnam_(BlockRef(ctx.ws, ctx.st, names, 7).base(), ++name, buf, length);
-      d.values.push_back({kNtMember, 0.0, std::string(buf.data(), static_cast<std::size_t>(length))});
+      d.addMember(std::string(buf.data(), static_cast<std::size_t>(length)));
     } else {
-      d.values.push_back({kNtFix, BlockRef(ctx.ws, ctx.st, numbers, 6).getDouble(++number), {}});
+      d.addNumber(kNtFix, BlockRef(ctx.ws, ctx.st, numbers, 6).getDouble(++number));
     }
   }
   rlsblk_(ctx.st, kinds);

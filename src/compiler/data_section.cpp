@@ -44,7 +44,6 @@ constexpr int kErrNotInParent = 149;
 constexpr int kErrMemberMissing = 159;
 constexpr int kErrRange = 180;
 constexpr int kErrDuplicate = 305;
-constexpr std::int32_t kNtMember = 4;
 constexpr int kNameUnitBlock = 7;
 constexpr std::int32_t kTokColon = 32;
 
@@ -240,6 +239,17 @@ bool inMemberColumn(StatementContext& ctx) {
   return d.targets[d.values.size() % d.targets.size()] == 0;
 }
 
+// More values than targets rule out one value given to every row: the statement
+// then needs all it requires, so room for them is made at once instead of by
+// repeated doubling (each a copy, and pages touched twice over).
+void reserveValues(DataStatement& d) {
+  const std::size_t n = d.values.size();
+  if (d.required > 0 && n == d.values.capacity() && n >= d.targets.size() &&
+      n < static_cast<std::size_t>(d.required)) {
+    d.values.reserve(static_cast<std::size_t>(d.required));
+  }
+}
+
 bool addValue(StatementContext& ctx, std::int32_t kind, double number) {
   DataStatement& d = stmt(ctx);
   if (d.mixedOwners) return fail(ctx, kErrMixedOwners);
@@ -247,7 +257,8 @@ bool addValue(StatementContext& ctx, std::int32_t kind, double number) {
   if (d.required >= 0 && static_cast<std::int32_t>(d.values.size()) >= d.required) {
     return failWith(ctx, kErrValueCount, d.required);
   }
-  d.values.push_back({kind, number});
+  reserveValues(d);
+  d.addNumber(kind, number);
   d.signCount = 0;
   return true;
 }
@@ -256,7 +267,7 @@ bool addValue(StatementContext& ctx, std::int32_t kind, double number) {
 bool addMember(StatementContext& ctx, std::string name) {
   DataStatement& d = stmt(ctx);
   if (d.mixedOwners) return fail(ctx, kErrMixedOwners);
-  d.values.push_back({kNtMember, 0.0, std::move(name)});
+  d.addMember(std::move(name));
   d.signCount = 0;
   return true;
 }
@@ -344,7 +355,7 @@ bool defineSetTarget(StatementContext& ctx) {
   std::vector<const std::string*> names;
   for (std::int32_t v = 0; v < count; ++v) {
     if (d.targets[static_cast<std::size_t>(v % width)] == 0) {
-      names.push_back(&d.values[static_cast<std::size_t>(v)].member);
+      names.push_back(&d.memberName(d.values[static_cast<std::size_t>(v)]));
     }
   }
   const auto n = static_cast<std::int32_t>(names.size());
@@ -391,7 +402,7 @@ bool endRange(StatementContext& ctx) {
   const bool single = d.targets.size() == 1 && d.values.size() == 1 && d.setTarget != 0 &&
                       isprim_(ctx.ws, ctx.st, d.setTarget) == kTrue;
   if (!single) return fail(ctx, kErrRange);
-  const std::string& first = d.values.front().member;
+  const std::string& first = d.memberName(d.values.front());
   int status = 0;
   iterateset_(ctx.ws, ctx.st, d.setTarget, first.data(), static_cast<std::int32_t>(first.size()),
               d.rangeLast.data(), static_cast<std::int32_t>(d.rangeLast.size()), status);

@@ -42,7 +42,7 @@ constexpr int kErrRangeWidth = 217;
 constexpr std::int32_t kLinkOle = 2, kLinkOdbc = 3;
 constexpr std::int32_t kProgramMode = 10, kFirstLinkMode = 11, kLastLinkMode = 14;
 constexpr std::int32_t kCodeScalar = 0, kCodeAttribute = 4, kCodeSet = 12;
-constexpr std::int32_t kNtFix = 1, kNtMember = 4;
+constexpr std::int32_t kNtFix = 1;
 
 DataStatement& stmt(StatementContext& ctx) { return ctx.st.comp.data; }
 std::int32_t get(StatementContext& ctx, BlockHandle h, std::int64_t i) {
@@ -152,9 +152,9 @@ bool odbcInput(StatementContext& ctx) {
           return fail(ctx, kErrBadName);
         }
         ++name;
-        d.values.push_back({kNtMember, 0.0, std::move(member)});
+        d.addMember(std::move(member));
       } else if (number < numbers.size()) {
-        d.values.push_back({kNtFix, numbers[number++], {}});
+        d.addNumber(kNtFix, numbers[number++]);
       }
     }
   }

@@ -44,7 +44,6 @@ constexpr int kIntBlock = 2;
 constexpr int kNameUnitBlock = 7;
 constexpr std::int32_t kScalarCode = 0, kAttributeCode = 4;
 constexpr std::int32_t kModeInit = 0, kModeData = 1;
-constexpr std::int32_t kNtMember = 4;
 
 // A Workspace block of the reader's, released on every path.
 struct ScratchBlock {
@@ -160,7 +159,7 @@ bool readSetTarget(StatementContext& ctx, BlockHandle ends, BlockHandle chars) {
   }
   std::vector<std::string> members;
   if (!memberNames(ctx, names.h, count, members)) return false;
-  for (std::string& m : members) d.values.push_back({kNtMember, 0.0, std::move(m)});
+  for (std::string& m : members) d.addMember(std::move(m));
   return true;
 }
 

@@ -6,6 +6,9 @@
 #include <cstring>
 #include <mutex>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include "base/envstate.h"
 #include "base/invariant.h"
 #include "base/mem_constants.h"
@@ -404,6 +407,26 @@ void rlsblk_(EnvState& st, BlockHandle& handle) {
 void cmpact_(Workspace& ws, EnvState& st) {
   Guard guard(st.mem.lock.m);
   compactLocked(ws, st.mem);
+}
+
+void releasefreepages_(Workspace& ws, EnvState& st) {
+  BlockTable& t = st.mem;
+  Guard guard(t.lock.m);
+  if (ws.base == nullptr || t.blockStart.empty()) return;
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  if (page < 1) return;
+  const auto base = reinterpret_cast<std::uintptr_t>(ws.base);
+  // Words from and to (1-based, to excluded) as whole pages; gaps of less than a
+  // few pages are not worth a call.
+  const auto release = [&](std::int64_t from, std::int64_t to) {
+    const std::uintptr_t a = (base + static_cast<std::uintptr_t>(from - 1) * 4 + page - 1) / page * page;
+    const std::uintptr_t b = (base + static_cast<std::uintptr_t>(to - 1) * 4) / page * page;
+    if (b >= a + 16 * page) madvise(reinterpret_cast<void*>(a), b - a, MADV_DONTNEED);
+  };
+  for (BlockHandle a = t.firstBlock; a != 0 && a != kTop; a = next(t, a)) {
+    const BlockHandle b = next(t, a);
+    if (b != 0) release(endOf(t, a) + 1, std::min(start(t, b), t.workspaceWords + 1));
+  }
 }
 
 void cloneb_(Workspace& ws, EnvState& st, BlockHandle source, BlockHandle& dest, int& status) {

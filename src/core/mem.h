@@ -45,6 +45,12 @@ void rlsblk_(EnvState& st, BlockHandle& handle);
 // (nothing when the Workspace is already compact).
 void cmpact_(Workspace& ws, EnvState& st);
 
+// Hands the pages that lie wholly in free words (between blocks and above the last
+// one) back to the system, which maps them afresh, zeroed, when next touched. Free
+// words hold nothing a block may rely on, so no block sees a difference; the
+// process stops counting pages a grown and since trimmed block once touched.
+void releasefreepages_(Workspace& ws, EnvState& st);
+
 // Makes dest a word-for-word copy of source (source < 1: status 0, nothing done).
 // On failure dest is released and the status is 1.
 void cloneb_(Workspace& ws, EnvState& st, BlockHandle source, BlockHandle& dest, int& status);

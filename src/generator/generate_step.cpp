@@ -426,6 +426,9 @@ int generate_(Workspace& ws, EnvState& st, std::int32_t& submodelCount,
   kxbremv_(st);
   st.msg.errorSourceLine = 0;
   st.msg.sourceLineFlag = 0;
+  // The per-variable arrays grew during the compile to more than the model kept;
+  // the solve that follows is the run's largest user of memory.
+  releasefreepages_(ws, st);
   if (p != Pass::kDone) return kFalse;
   if (st.solver.highestStage >= 0 && st.params.lnrise > 1) errmsh_(&ws, st, 308);
   return kTrue;

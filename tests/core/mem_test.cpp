@@ -791,3 +791,39 @@ TEST_F(MemTest, ConcurrentOperationsKeepTheTableConsistent) {
 
 }  // namespace
 }  // namespace zolma
+
+namespace zolma {
+namespace {
+
+// Pages wholly inside free words go back to the system (they read as zero when
+// touched again); every block keeps its words, and the table is unchanged.
+TEST_F(MemTest, FreePagesGoBackAndBlocksKeepTheirWords) {
+  build(1 << 20, 64);
+  const BlockHandle a = make(1000, 1);
+  BlockHandle b = make(400000, 2);
+  const BlockHandle c = make(1000, 3);
+  const std::int64_t cStart = t().blockStart[c];
+  rlsblk_(*st_, b);
+  const std::int64_t freeBefore = t().freeWords, movedBefore = t().wordsMoved;
+  releasefreepages_(ws_, *st_);
+  expectTag(a, 1, 1000);
+  expectTag(c, 3, 1000);
+  EXPECT_EQ(t().blockStart[c], cStart);
+  EXPECT_EQ(t().freeWords, freeBefore);
+  EXPECT_EQ(t().wordsMoved, movedBefore);
+  checkInvariants();
+  // The middle of the released block and the words above the last block.
+  EXPECT_EQ(buf_[200000], 0);
+  EXPECT_EQ(buf_[900000], 0);
+  // A small gap (less than the pages worth a call) is left as it was.
+  BlockHandle d = make(100, 4);
+  const BlockHandle e = make(1000, 5);
+  const std::int64_t dStart = t().blockStart[d];
+  rlsblk_(*st_, d);
+  releasefreepages_(ws_, *st_);
+  EXPECT_EQ(buf_[static_cast<std::size_t>(dStart - 1)], 4001);
+  expectTag(e, 5, 1000);
+}
+
+}  // namespace
+}  // namespace zolma
