@@ -12,6 +12,7 @@
 #include "gop.h"
 #include "gop_ray.h"
 #include "minlp_box.h"
+#include "minlp_near.h"
 #include "mip_lattice.h"
 #include "nlp.h"
 #include "nlp_flat.h"
@@ -643,6 +644,7 @@ struct Search {
   double leafBound = kInf;
   int nodeLimit = std::numeric_limits<int>::max();
   bool nodeStopped = false;  // ended at nodeLimit
+  bool firstPoint = false;   // the first whole point found ends the search
   double tol, absGap, relGap;
   std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
 
@@ -741,7 +743,7 @@ struct Search {
   }
 
   void run(std::vector<Node>& open) {
-    while (!open.empty() && !interrupted && !unbounded) {
+    while (!open.empty() && !interrupted && !unbounded && !(firstPoint && !best.empty())) {
       if (std::chrono::steady_clock::now() > deadline) {
         incomplete = true;
         return;
@@ -902,21 +904,21 @@ struct Search {
   }
 
   // Whether a node's run ended at an optimum that bounds the node, and that bound
-  // (minimisation sense; never below the node's own): its value, or for a proven
-  // convex quadratic model the Lagrangian bound over the node's box, at most the value.
-  // A finite Lagrangian bound also shows that no flat ray falls from the node.
+  // (minimisation sense): its value, or for a proven convex quadratic model the
+  // Lagrangian bound over the node's box, at most the value and at least the node's
+  // own. A finite Lagrangian bound also shows that no flat ray falls from the node.
   bool nodeBound(const Node& node, const NlpOutcome& o, double& bound) {
     bound = node.bound;
     if (!solvedStatus(o.status)) return false;
     const double value = m.objSense * o.objective;
-    double least = value;
-    if (lagrangian) {
-      BoxBounds held(m, node.box);
-      double size = 0.0;
-      if (!o.feasible || !lagrangianBound(m, o.x, o.y, least, size) || !std::isfinite(least)) return false;
-      least = std::min(least, value);
+    if (!lagrangian) {
+      bound = value;
+      return true;
     }
-    bound = std::max(node.bound, least);
+    BoxBounds held(m, node.box);
+    double least = 0.0, size = 0.0;
+    if (!o.feasible || !lagrangianBound(m, o.x, o.y, least, size) || !std::isfinite(least)) return false;
+    bound = std::max(node.bound, std::min(least, value));
     return true;
   }
 
@@ -1002,8 +1004,9 @@ void storeMip(Model& m, const Search& s, int status, const std::vector<Node>& op
   double bound = std::min({s.best.empty() ? kInf : s.incumbent, s.lostBound, s.leafBound});
   for (const Node& n : open) bound = std::min(bound, n.bound);
   // Local solves of a model not proven convex bound nothing, nor does a node open
-  // without a bound of its own (its relaxation never ended with one): no bound is
-  // reported then.
+  // without a bound of its own (its relaxation never ended with one), nor any point of
+  // a model shown unbounded: no bound is reported then.
+  if (status == QORDA_STATUS_UNBOUNDED) bound = -kInf;
   sol.mipBound = s.proven && bound > -kInf ? m.objSense * bound : std::nan("");
   if (sol.haveMip) {
     sol.mx = s.best;
@@ -1104,8 +1107,9 @@ bool wholeRayFrom(const Model& m, const std::vector<double>& point, std::vector<
 
 // A proven convex quadratic integer model that falls without end along a flat ray
 // moving its integer columns by whole steps is unbounded as soon as it has a whole
-// point: one is sought with the objective set aside (within the search's node limit and
-// deadline) before the search, whose relaxations would each run off along the ray. The
+// point: one is sought nearest the start (within the search's node limit and deadline;
+// the first whole point found ends it) before the search, whose relaxations would each
+// run off along the ray. The
 // search's incumbent is then a point far along the ray. False when no such ray falls or
 // no point is found; root then tells whether a flat ray falls from the model's start
 // (whole or not).
@@ -1118,10 +1122,12 @@ bool unboundedAlongWholeRay(Model& m, Search& s, FlatRay& root) {
   if (d.empty()) return false;
   std::vector<double> point;
   {
-    ObjectiveAside aside(m);
+    ObjectiveNear near(m, startPoint(m, m.lower, m.upper));
+    if (!near.ok()) return false;
     Search f(m, false, s.relax);
     f.deadline = s.deadline;
     f.nodeLimit = std::min(s.nodeLimit, kWholeRayPointNodes);
+    f.firstPoint = true;
     std::vector<Node> nodes = rootNodes(m);
     f.run(nodes);
     s.iterations += f.iterations;
