@@ -614,7 +614,7 @@ std::vector<Dense> hessianRows(const Model& m, const Coordinates& c) {
 }
 
 // The null vectors moved exactly off every part's Hessian rows and orthogonalised, those
-// that keep too little left out. An eigenvector of the summed Hessian is exact only to
+// that keep too little off the rows left out. An eigenvector of the summed Hessian is exact only to
 // rounding over the gap to the next eigenvalue: beside a square of weight 6e-11, within
 // the flat share, the null vector (1, 0, 2, -1, 0) came out mixed with that square's
 // direction by 2.5e-5, enough for a row flat along the ray to stop it. Large parts are
@@ -628,9 +628,14 @@ void refineBasis(const Model& m, Coordinates& c, std::vector<double>& basis) {
     Dense x(basis.begin() + static_cast<std::ptrdiff_t>(v) * c.n, basis.begin() + static_cast<std::ptrdiff_t>(v + 1) * c.n);
     const long double norm0 = normOf(x);
     removeAlong(span, x);
+    const long double off = normOf(x);
     removeAlong(kept, x);
     const long double norm = normOf(x);
-    if (!(norm > kNullKept * norm0)) continue;
+    // Only the Hessian rows' share tells a real curvature. The null vectors are
+    // independent: back in the model's units (a column of 2e-4 beside ones of 2 has a
+    // scale of 3.5e3) several lie near one column's axis, and what each keeps apart from
+    // the others is small but no rounding.
+    if (!(off > kNullKept * norm0) || !(norm > kDependentShare * off)) continue;
     for (long double& e : x) e /= norm;
     kept.push_back(std::move(x));
   }
