@@ -25,6 +25,7 @@
 #include "near_fraction.h"
 
 #include "gop_ray_exact.h"
+#include "minlp_whole_steps.h"
 #include "nlp.h"
 #include "sparse_psd.h"
 
@@ -697,7 +698,7 @@ std::vector<Dense> hessianRows(const Model& m, const Coordinates& c) {
 }
 
 // The null vectors moved exactly off every part's Hessian rows and orthogonalised, those
-// that keep too little left out. An eigenvector of the summed Hessian is exact only to
+// that keep too little off the rows left out. An eigenvector of the summed Hessian is exact only to
 // rounding over the gap to the next eigenvalue: beside a square of weight 6e-11, within
 // the flat share, the null vector (1, 0, 2, -1, 0) came out mixed with that square's
 // direction by 2.5e-5, enough for a row flat along the ray to stop it. The work is done
@@ -719,9 +720,14 @@ void refineBasis(const Model& m, Coordinates& c, std::vector<double>& basis) {
     for (size_t q = 0; q < c.n; ++q) x[q] = basis[static_cast<size_t>(v) * c.n + q] / scale[q];
     const long double norm0 = normOf(x);
     removeAlong(span, x);
+    const long double off = normOf(x);
     removeAlong(kept, x);
     const long double norm = normOf(x);
-    if (!(norm > kNullKept * norm0)) continue;
+    // Only the Hessian rows' share tells a real curvature. The null vectors are
+    // independent: back in the model's units (a column of 2e-4 beside ones of 2 has a
+    // scale of 3.5e3) several lie near one column's axis, and what each keeps apart from
+    // the others is small but no rounding.
+    if (!(off > kNullKept * norm0) || !(norm > kDependentShare * off)) continue;
     for (long double& e : x) e /= norm;
     kept.push_back(std::move(x));
   }
@@ -867,6 +873,28 @@ bool wholeSteps(const Model& m, std::vector<double>& d) {
   return true;
 }
 
+// x = base + t d, t rounded up to a whole number of steps.
+void pointAlong(const Model& m, const std::vector<double>& base, const std::vector<double>& d, double t,
+                std::vector<double>& x) {
+  t = std::ceil(t);
+  x = base;
+  for (int j = 0; j < m.nVars; ++j) x[static_cast<size_t>(j)] += t * d[static_cast<size_t>(j)];
+}
+
+// Whether d keeps the model and the objective's list falls along it from base: x is
+// then a point far enough along that the objective lies below the base's by its own
+// size (at least 1), a whole number of steps out, and value its objective (model sense).
+bool farAlong(const Model& m, const std::vector<double>& base, const std::vector<double>& d, std::vector<double>& x,
+              double& value) {
+  double rate = 0.0, f0 = 0.0, bend = 0.0;
+  if (!keepsModel(m, d, rate, bend) || !fallsAlong(m, base, d, rate, bend) || !listValue(m, base, f0))
+    return false;
+  pointAlong(m, base, d, std::max(1.0, std::fabs(f0)) / -rate, x);
+  if (!listValue(m, x, value)) return false;
+  value *= m.objSense;
+  return true;
+}
+
 }  // namespace
 
 FlatRay flatRay(const Model& m, const std::vector<double>& base) {
@@ -874,20 +902,43 @@ FlatRay flatRay(const Model& m, const std::vector<double>& base) {
   return rayDirection(m, base, d);
 }
 
-bool wholeFlatRay(const Model& m, const std::vector<double>& base, std::vector<double>& x, double& value) {
-  std::vector<double> d;
-  if (rayDirection(m, base, d) != FlatRay::kFound || !wholeSteps(m, d)) return false;
-  double rate = 0.0, f0 = 0.0, bend = 0.0;
-  if (!keepsModel(m, d, rate, bend) || !fallsAlong(m, base, d, rate, bend) || !listValue(m, base, f0))
+FlatRay wholeFlatDirection(const Model& m, const std::vector<double>& base, std::vector<double>& d) {
+  d.clear();
+  std::vector<double> ray;
+  const FlatRay found = rayDirection(m, base, ray);
+  if (found != FlatRay::kFound) return found;
+  // The direction itself when its integer steps stand in simple ratios, else whole-step
+  // directions near it on the same rows.
+  std::vector<std::vector<double>> tries;
+  if (std::vector<double> w = ray; wholeSteps(m, w)) tries.push_back(std::move(w));
+  for (std::vector<double>& w : wholeStepDirections(m, rowsOn(m, ray), ray)) tries.push_back(std::move(w));
+  for (std::vector<double>& w : tries) {
+    double rate = 0.0, bend = 0.0;
+    if (keepsModel(m, w, rate, bend) && fallsAlong(m, base, w, rate, bend)) {
+      d = std::move(w);
+      break;
+    }
+  }
+  return found;
+}
+
+bool farAlongRay(const Model& m, const std::vector<double>& base, const std::vector<double>& d, std::vector<double>& x,
+                 double& value) {
+  double rate = 0.0, bend = 0.0, f0 = 0.0;
+  if (d.size() != static_cast<size_t>(m.nVars) || !keepsModel(m, d, rate, bend) || !listValue(m, base, f0))
     return false;
-  // Far enough along that the objective lies below the base's by its own size (at least
-  // 1), a whole number of steps.
-  const double t = std::ceil(std::max(1.0, std::fabs(f0)) / -rate);
-  x = base;
-  for (size_t j = 0; j < x.size(); ++j) x[j] += t * d[j];
+  // The fall was seen from the point d was checked from; here it need not be (far out,
+  // the objective's rounding passes it).
+  pointAlong(m, base, d, std::max(1.0, std::fabs(f0)) / -rate, x);
   if (!listValue(m, x, value)) return false;
   value *= m.objSense;
   return true;
+}
+
+bool wholeFlatRay(const Model& m, const std::vector<double>& base, std::vector<double>& x, double& value) {
+  std::vector<double> d;
+  wholeFlatDirection(m, base, d);
+  return !d.empty() && farAlong(m, base, d, x, value);
 }
 
 }  // namespace qorda

@@ -25,6 +25,16 @@ FlatRay flatRay(const Model& m, const std::vector<double>& base);
 // objective value (model sense), every point base + t d with t whole holding the model.
 // False when no such ray is found.
 bool wholeFlatRay(const Model& m, const std::vector<double>& base, std::vector<double>& x, double& value);
+// The direction d of such a ray, checked from base (any point: the rows and bounds hold
+// along it from every point of the model, by their rates), its integer steps whole; d
+// is left empty when none is found. The result is flatRay's.
+FlatRay wholeFlatDirection(const Model& m, const std::vector<double>& base, std::vector<double>& d);
+// A point x a whole number of steps along d (a direction wholeFlatDirection gave) from
+// base (a point holding the model, its integer columns whole) far enough that the
+// objective, falling at d's rate, lies below base's by its own size (at least 1), and
+// value its objective there (model sense).
+bool farAlongRay(const Model& m, const std::vector<double>& base, const std::vector<double>& d, std::vector<double>& x,
+                 double& value);
 
 }  // namespace qorda
 

@@ -13,6 +13,7 @@
 #include "gop.h"
 #include "gop_ray.h"
 #include "minlp_box.h"
+#include "minlp_near.h"
 #include "mip_lattice.h"
 #include "nlp.h"
 #include "nlp_flat.h"
@@ -638,9 +639,38 @@ struct Node {
   double bound;  // objective of the parent relaxation, minimisation sense
 };
 
+// The model's column bounds replaced by a node's box while it lives: a node's
+// Lagrangian bound is its tangent's least value over that box.
+class BoxBounds {
+ public:
+  BoxBounds(Model& m, const SearchBox& box) : m_(m), lower_(box.lo), upper_(box.up) {
+    std::swap(m_.lower, lower_);
+    std::swap(m_.upper, upper_);
+  }
+  ~BoxBounds() {
+    std::swap(m_.lower, lower_);
+    std::swap(m_.upper, upper_);
+  }
+  BoxBounds(const BoxBounds&) = delete;
+  BoxBounds& operator=(const BoxBounds&) = delete;
+
+ private:
+  Model& m_;
+  std::vector<double> lower_, upper_;
+};
+
+// Violation of a row, by its own coefficients, that an incumbent may show beyond what
+// the node's local solve reported (the local solver's feasibility tolerance).
+constexpr double kIncumbentRowTolerance = 1e-6;
+
 struct Search {
   Model& m;
   bool proven;
+  // A proven convex quadratic model: a node's optimum bounds it only as far as the
+  // Lagrangian bound of its point and multipliers over its box shows (a local solve
+  // that stopped at its tolerance in a valley along which the objective falls without
+  // end reports a value any point far enough along beats).
+  bool lagrangian = false;
   double incumbent = kInf;  // minimisation sense
   std::vector<double> best;
   bool interrupted = false, incomplete = false, outOfIterations = false, unbounded = false;
@@ -651,8 +681,12 @@ struct Search {
   // The least bound of the nodes given up unsettled: they stay open, with the bound
   // their parent gave them, and the search's bound is no better than theirs.
   double lostBound = kInf;
+  // The least bound of the leaves settled at a whole point (their Lagrangian bounds may
+  // lie below their values within the gap).
+  double leafBound = kInf;
   int nodeLimit = std::numeric_limits<int>::max();
   bool nodeStopped = false;  // ended at nodeLimit
+  bool firstPoint = false;   // the first whole point found ends the search
   double tol, absGap, relGap;
   std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
 
@@ -660,6 +694,7 @@ struct Search {
   const RowIntervals rowIntervals;
 
   Search(Model& model, bool p, const NodeSolve& r) : m(model), proven(p), relax(r), rowIntervals(model) {
+    lagrangian = proven && m.convexity == 1 && modelQuadratic(m);
     tol = std::max(1e-9, paramDouble(m, QORDA_PAR_MIP_INTTOL, 1e-6));
     absGap = paramDouble(m, QORDA_PAR_MIP_ABSGAP, 1e-8);
     relGap = paramDouble(m, QORDA_PAR_MIP_RELGAP, 1e-6);
@@ -736,6 +771,10 @@ struct Search {
     double violation = 0.0;
     rowSlacks(m, x, slack, violation);
     if (!(violation <= std::max({kRayBaseTol, infeas, kRoundingShare * pointSize(x)}))) return false;
+    // The rows' rounding at the point's size excuses nothing that their own coefficients
+    // show: a run that went off to 1e17 broke a row by 13, which the instruction list's
+    // sum rounded away.
+    if (!rowsHoldByParts(m, x, std::max(kIncumbentRowTolerance, infeas))) return false;
     if (double v = 0.0; objectiveAt(m, x, v)) value = m.objSense * v;
     incumbent = value;
     best = x;
@@ -746,7 +785,7 @@ struct Search {
   }
 
   void run(std::vector<Node>& open) {
-    while (!open.empty() && !interrupted && !unbounded) {
+    while (!open.empty() && !interrupted && !unbounded && !(firstPoint && !best.empty())) {
       if (std::chrono::steady_clock::now() > deadline) {
         incomplete = true;
         return;
@@ -906,6 +945,31 @@ struct Search {
     }
   }
 
+  // Whether a node's run ended at an optimum that bounds the node, and that bound
+  // (minimisation sense): its value, or for a proven convex quadratic model the
+  // Lagrangian bound over the node's box, at most the value and at least the node's
+  // own. A finite Lagrangian bound also shows that no flat ray falls from the node.
+  bool nodeBound(const Node& node, const NlpOutcome& o, double& bound) {
+    bound = node.bound;
+    if (!solvedStatus(o.status)) return false;
+    const double value = m.objSense * o.objective;
+    if (!lagrangian) {
+      bound = value;
+      return true;
+    }
+    BoxBounds held(m, node.box);
+    double least = 0.0, size = 0.0;
+    if (!o.feasible || !lagrangianBound(m, o.x, o.y, least, size) || !std::isfinite(least)) return false;
+    bound = std::max(node.bound, std::min(least, value));
+    return true;
+  }
+
+  // Whether a node's bound lies within the search's gap of its value: a whole point
+  // then settles it.
+  bool closes(double bound, double value) const {
+    return bound >= value - std::max(absGap, relGap * std::fabs(value));
+  }
+
   void branch(const Node& node, const NlpOutcome& o, std::vector<Node>& open) {
     // An infeasible node is pruned; without convexity the result is a local one anyway.
     if (o.status == QORDA_STATUS_INFEASIBLE) return;
@@ -922,9 +986,9 @@ struct Search {
     // A run that ended at a point of the rows but at no optimum bounds nothing: the
     // node's children keep its own bound, and its point serves to branch on (an answer
     // taken from it is only a point). Its children still cover the node.
-    const bool solved = solvedStatus(o.status);
     const double value = m.objSense * o.objective;
-    const double bound = solved ? value : node.bound;
+    double bound = node.bound;
+    const bool solved = nodeBound(node, o, bound);
     if (prunes(bound)) return;
     const int j = fractional(o.x);
     if (j < 0) {
@@ -943,9 +1007,11 @@ struct Search {
         return;
       }
       if (accept(o.x, value, o.infeas)) {
-        if (!solved) {
+        if (!solved || !closes(bound, value)) {
           incomplete = true;
           lostBound = std::min(lostBound, bound);
+        } else {
+          leafBound = std::min(leafBound, bound);
         }
         // Whole-numbered columns and an objective that grows without end: the model
         // has no optimum, and no other node can change that (unless intervals bound the
@@ -977,11 +1043,12 @@ void storeMip(Model& m, const Search& s, int status, const std::vector<Node>& op
   sol.mipNodes = s.nodes;
   sol.mipIters = s.iterations;
   sol.haveMip = !s.best.empty();
-  double bound = std::min(s.best.empty() ? kInf : s.incumbent, s.lostBound);
+  double bound = std::min({s.best.empty() ? kInf : s.incumbent, s.lostBound, s.leafBound});
   for (const Node& n : open) bound = std::min(bound, n.bound);
   // Local solves of a model not proven convex bound nothing, nor does a node open
-  // without a bound of its own (its relaxation never ended with one): no bound is
-  // reported then.
+  // without a bound of its own (its relaxation never ended with one), nor any point of
+  // a model shown unbounded: no bound is reported then.
+  if (status == QORDA_STATUS_UNBOUNDED) bound = -kInf;
   sol.mipBound = s.proven && bound > -kInf ? m.objSense * bound : std::nan("");
   if (sol.haveMip) {
     sol.mx = s.best;
@@ -1069,27 +1136,43 @@ void searchPointOfRows(Model& m, Search& s, std::vector<Node>& open) {
   m.progress.best = value;
 }
 
-// Nodes of the search for a whole point before the search proper: a model whose rows
-// leave few whole points falls back on the search, which looks for one as it goes.
+// Nodes of the search for a whole point before the search proper.
 constexpr int kWholeRayPointNodes = 200;
+
+// A whole flat ray from point (a point of the model, its integer columns whole), its
+// direction checked from the point or else from the model's start: far out (the search
+// for a point with the objective set aside may end at columns of 1e7, squares of 1e17)
+// the objective's own rounding hides its fall. x gets a point far along it.
+bool wholeRayFrom(const Model& m, const std::vector<double>& point, std::vector<double>& x, double& value) {
+  std::vector<double> d;
+  wholeFlatDirection(m, point, d);
+  if (d.empty()) wholeFlatDirection(m, startPoint(m, m.lower, m.upper), d);
+  return !d.empty() && farAlongRay(m, point, d, x, value);
+}
 
 // A proven convex quadratic integer model that falls without end along a flat ray
 // moving its integer columns by whole steps is unbounded as soon as it has a whole
-// point: one is sought with the objective set aside (within the search's node limit and
-// deadline) before the search, whose relaxations would each run off along the ray. The
+// point: one is sought nearest the start (within the search's node limit and deadline;
+// the first whole point found ends it) before the search, whose relaxations would each
+// run off along the ray. The
 // search's incumbent is then a point far along the ray. False when no such ray falls or
-// no point is found.
-bool unboundedAlongWholeRay(Model& m, Search& s) {
-  std::vector<double> x;
+// no point is found; root then tells whether a flat ray falls from the model's start
+// (whole or not).
+bool unboundedAlongWholeRay(Model& m, Search& s, FlatRay& root) {
+  root = FlatRay::kUnknown;
+  if (!s.proven || m.convexity != 1) return false;
+  std::vector<double> d, x;
   double value = 0.0;
-  if (!s.proven || m.convexity != 1 || !wholeFlatRay(m, startPoint(m, m.lower, m.upper), x, value))
-    return false;
+  root = wholeFlatDirection(m, startPoint(m, m.lower, m.upper), d);
+  if (d.empty()) return false;
   std::vector<double> point;
   {
-    ObjectiveAside aside(m);
+    ObjectiveNear near(m, startPoint(m, m.lower, m.upper));
+    if (!near.ok()) return false;
     Search f(m, false, s.relax);
     f.deadline = s.deadline;
     f.nodeLimit = std::min(s.nodeLimit, kWholeRayPointNodes);
+    f.firstPoint = true;
     std::vector<Node> nodes = rootNodes(m);
     f.run(nodes);
     s.iterations += f.iterations;
@@ -1097,7 +1180,7 @@ bool unboundedAlongWholeRay(Model& m, Search& s) {
     if (f.interrupted || f.best.empty()) return false;
     point = std::move(f.best);
   }
-  if (!wholeFlatRay(m, point, x, value)) return false;
+  if (!farAlongRay(m, point, d, x, value)) return false;
   s.unbounded = true;
   s.best = std::move(x);
   s.incumbent = m.objSense * value;
@@ -1109,10 +1192,20 @@ bool unboundedAlongWholeRay(Model& m, Search& s) {
 int searchMinlp(Model& m, bool proven, int& status, const NodeSolve& relax) {
   Search s(m, proven, relax);
   std::vector<Node> open = rootNodes(m);
-  if (unboundedAlongWholeRay(m, s))
+  FlatRay root = FlatRay::kUnknown;
+  if (unboundedAlongWholeRay(m, s, root)) {
     open.clear();
-  else
+  } else if (root == FlatRay::kFound && !open.empty()) {
+    // The relaxation falls without end along a flat ray: no node's run ends at a bound
+    // (each would run off along the ray to its iteration cap), and without a whole
+    // point on a ray of whole steps nothing is proven. A point of the rows is sought
+    // instead, with no bound.
+    open.clear();
+    s.incomplete = true;
+    s.lostBound = -kInf;
+  } else {
     s.run(open);
+  }
   const bool searched = open.empty() && !s.incomplete && !s.interrupted;
   if (s.best.empty() && !s.unbounded && !s.interrupted && !s.outOfIterations &&
       !(searched && (proven || !s.unprovenInfeasible)) && paramInt(m, QORDA_PAR_MIP_USE_HURDLE, 0) == 0)
@@ -1133,7 +1226,7 @@ int searchMinlp(Model& m, bool proven, int& status, const NodeSolve& relax) {
   // points from its incumbent when one exists: MIN = (X - Y)^2 - 1e-6 X over integers
   // has no optimum, whatever the search settled.
   if (proven && m.convexity == 1 && found && !s.unbounded && !s.interrupted &&
-      wholeFlatRay(m, s.best, rayPoint, rayValue)) {
+      wholeRayFrom(m, s.best, rayPoint, rayValue)) {
     s.unbounded = true;
     s.best = std::move(rayPoint);
     s.incumbent = m.objSense * rayValue;

@@ -57,7 +57,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-       2855    2001     182  UNBOUNDED    -1.256e+22   -1.000e+307
+         31       5       3  UNBOUNDED        -3.151   -1.000e+307
  
  Running dual solver...
  

@@ -285,7 +285,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         23       9       7  UNBOUNDED        -0.000        -0.000
+         17       4       2  UNBOUNDED        -1.000   -1.000e+307
  
  Running dual solver...
  
