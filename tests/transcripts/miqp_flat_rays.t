@@ -51,7 +51,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         34       6       4  UNBOUNDED       -78.694   -1.000e+307
+         34       6       4  UNBOUNDED       -68.868   -1.000e+307
  
  Running dual solver...
  
@@ -104,7 +104,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         51       6       4  UNBOUNDED        15.650   -1.000e+307
+         51       6       4  UNBOUNDED         5.107   -1.000e+307
  
  Running dual solver...
  
