@@ -4,7 +4,8 @@
 // over their coefficients where the rows' other terms cannot cancel them, then passed
 // along rows whose other terms have sizes (a row at 0 of a column and a sum of others)
 // and through the matrices (an off-diagonal entry the root of its diagonal's product, a
-// diagonal entry the square of its row's entries over the other diagonal).
+// diagonal entry the square of its row's entries over the other diagonal); a column
+// still without a size that a cancelling row holds takes the rest of that row.
 // The scaling takes each column to its size, and an answer's rows and matrices are
 // held to these sizes where its own values lie near 0.
 #include <algorithm>
@@ -86,7 +87,7 @@ void fromBounds(const Model& m, const std::vector<double>& lo, const std::vector
 // terms cancel (1e15 X - 1e15 Y = 3 with X and Y near 1), and the row says nothing of
 // the column's size. Other terms of no certain size are taken not to cancel.
 void fromRows(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
-              const std::vector<double>& certain, LogMean& mean) {
+              const std::vector<double>& certain, LogMean& mean, std::vector<char>& cancelled) {
   for (int i = 0; i < m.nCons; ++i) {
     if (!dataRow(m, i)) continue;
     const RowParts& r = m.rows[i];
@@ -96,7 +97,10 @@ void fromRows(const Model& m, const std::vector<double>& lo, const std::vector<d
     for (size_t k = 0; k < f.cols.size(); ++k) known += std::fabs(f.coefs[k]) * certain[f.cols[k]];
     for (size_t k = 0; k < f.cols.size(); ++k) {
       const double own = std::fabs(f.coefs[k]) * certain[f.cols[k]];
-      if (known - own >= 0.5 * f.rhs || own > 2.0 * f.rhs) continue;
+      if (known - own >= 0.5 * f.rhs || own > 2.0 * f.rhs) {
+        cancelled[f.cols[k]] = 1;
+        continue;
+      }
       mean.add(f.cols[k], f.rhs / std::fabs(f.coefs[k]));
     }
     for (const QTerm& q : r.quad)
@@ -125,6 +129,29 @@ bool alongRows(const Model& m, const std::vector<double>& lo, const std::vector<
     if (count != 1 || !(rest > 0.0)) continue;
     size[r.cols[unknown]] = rest / std::fabs(r.coefs[unknown]);
     changed = true;
+  }
+  return changed;
+}
+
+// A column that a row's cancelling terms left without any size takes the size of the
+// rest of that row (its right-hand side and the other terms at their sizes): at most
+// what the row lets it reach when the others do not cancel each other. The sizes of
+// the pass before are read, so that such columns do not feed one another.
+bool restOfCancelled(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                     const std::vector<char>& cancelled, std::vector<double>& size) {
+  const std::vector<double> before = size;
+  bool changed = false;
+  for (int i = 0; i < m.nCons; ++i) {
+    if (!dataRow(m, i) || !m.rows[i].quad.empty()) continue;
+    const FreeRow r = freeRow(m.rows[i], lo, up);
+    double all = r.rhs;
+    for (size_t k = 0; k < r.cols.size(); ++k) all += std::fabs(r.coefs[k]) * before[r.cols[k]];
+    for (size_t k = 0; k < r.cols.size(); ++k) {
+      const int j = r.cols[k];
+      if (!cancelled[j] || size[j] > 0.0) continue;
+      const double rest = all - std::fabs(r.coefs[k]) * before[j];
+      if (rest > 0.0) size[j] = rest / std::fabs(r.coefs[k]), changed = true;
+    }
   }
   return changed;
 }
@@ -160,6 +187,15 @@ bool throughMatrices(const Model& m, std::vector<double>& size) {
   return changed;
 }
 
+void propagate(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+               std::vector<double>& size) {
+  for (int pass = 0; pass < kPasses; ++pass) {
+    const bool rows = alongRows(m, lo, up, size);
+    const bool matrices = throughMatrices(m, size);
+    if (!rows && !matrices) break;
+  }
+}
+
 }  // namespace
 
 std::vector<double> columnSizes(const Model& m, const std::vector<double>& lo,
@@ -168,14 +204,12 @@ std::vector<double> columnSizes(const Model& m, const std::vector<double>& lo,
   fromBounds(m, lo, up, mean);
   std::vector<double> certain(m.nVars);
   for (int j = 0; j < m.nVars; ++j) certain[j] = mean.at(j);
-  fromRows(m, lo, up, certain, mean);
+  std::vector<char> cancelled(m.nVars, 0);
+  fromRows(m, lo, up, certain, mean, cancelled);
   std::vector<double> size(m.nVars);
   for (int j = 0; j < m.nVars; ++j) size[j] = mean.at(j);
-  for (int pass = 0; pass < kPasses; ++pass) {
-    const bool rows = alongRows(m, lo, up, size);
-    const bool matrices = throughMatrices(m, size);
-    if (!rows && !matrices) break;
-  }
+  propagate(m, lo, up, size);
+  if (restOfCancelled(m, lo, up, cancelled, size)) propagate(m, lo, up, size);
   return size;
 }
 

@@ -30,8 +30,8 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-         10       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         79       4       0    OPTIMAL         0.000         0.000
+         11       2       0    UNKNOWN     1.000e+30    -1.000e+30
+         85       4       0    OPTIMAL         0.000         0.000
  
  Running dual solver...
   Global optimal solution found.
@@ -39,8 +39,8 @@ QUIT
   Objective bound:                             0.2033394E-08
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                            79
-  Elapsed runtime seconds:                          0.34
+  Total solver iterations:                            85
+  Elapsed runtime seconds:                          0.11
   Model is convex SDP.
  
 : 

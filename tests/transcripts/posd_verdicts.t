@@ -369,26 +369,26 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-         19       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         19       2       0    OPTIMAL         7.806         7.806
+         17       2       0    UNKNOWN     1.000e+30    -1.000e+30
+         37       2       0    OPTIMAL         7.806         7.806
  
  Running dual solver...
   Global optimal solution found.
-  Objective value:                              7.805513
-  Objective bound:                              7.805513
-  Infeasibilities:                             0.9411809E-07
+  Objective value:                              7.805514
+  Objective bound:                              7.805514
+  Infeasibilities:                             0.2062261E-06
   Extended solver steps:                               1
-  Total solver iterations:                            19
-  Elapsed runtime seconds:                          0.05
+  Total solver iterations:                            37
+  Elapsed runtime seconds:                          0.06
   Model is convex SDP.
  
 :   Global optimal solution found.
-  Objective value:                              7.805513
-  Objective bound:                              7.805513
-  Infeasibilities:                             0.9411809E-07
+  Objective value:                              7.805514
+  Objective bound:                              7.805514
+  Infeasibilities:                             0.2062261E-06
   Extended solver steps:                               1
-  Total solver iterations:                            19
-  Elapsed runtime seconds:                          0.05
+  Total solver iterations:                            37
+  Elapsed runtime seconds:                          0.06
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
