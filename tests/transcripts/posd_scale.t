@@ -687,3 +687,74 @@ QUIT
                                 X( 2, 2)        4.000000           0.0000000
  
 : 
+=== a bounded model whose rows of 1e20 once passed a direction outside its blocks as a ray
+# The sdpa program, given the problem at size 1, finds the optimum 2.2327968874776802.
+# XV( 1) >= 0.000359 (X11 >= 0) and <= 0.00586 bound it. A scaled coefficient of 2.8e6
+# once excused a ray's miss of 0.5 in a row and a bound of its own terms, and the model
+# was called unbounded. No claim is made now: no false verdict.
+--- input
+TERSE
+MODEL:
+SETS:
+ V /1..4/;
+ K /1..1/: XV;
+ L( V, V) | &2 #LE# &1: X;
+ENDSETS
+MIN = 1000 * XV( 1);
+0.01 * X( 1, 1) - 1000 * XV( 1) = -0.35899999999999999;
+1.0000000000000001E-05 * X( 2, 1) = 6.6100000000000003E-08;
+0.10000000000000001 * X( 2, 2) - 0.0001 * XV( 1) = -5.8900000000000005E-08;
+100 * X( 3, 1) = -21.399999999999999;
+0.10000000000000001 * X( 3, 2) = -9.8600000000000022E-06;
+100000 * X( 3, 3) - 1000000 * XV( 1) = 11;
+9.9999999999999995E-07 * X( 4, 1) = 5.5200000000000005;
+1.0000000000000001E-05 * X( 4, 2) = -0.0055300000000000002;
+1 * X( 4, 3) = -73700;
+100000 * X( 4, 4) - 1E+20 * XV( 1) = -85400000000000000;
+30000000 * XV( 1) <= 2570000;
+1.4099999999999999 * XV( 1) <= 0.00826;
+@FOR( L: @FREE( X));
+@FREE( XV( 1));
+@POSD( X);
+END
+GO
+QUIT
+--- output
+@banner
+: : ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ 
+ [Error Code:  205]
+ 
+  The model is poorly scaled and may yield erratic results. The
+  units of the rows and variables should be rescaled so the
+  model's coefficients cover a much smaller range.
+ 
+   Largest coef: 1e+20
+    On variable: XV( 1)
+         In row: 11
+  Smallest coef: 5.89e-08
+    On variable: <right-hand side>
+         In row: 4
+ 
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+          7    UNKNOWN         0.000         0.000
+         53    UNKNOWN   -1.000e+307   -1.000e+307
+ 
+ 
+ [Error Code:  191]
+ 
+  The QORDA API returned the following error code:        2019
+  QORDA API routine: KXsolve
+  Numerical error.
+ 
+ 
+ [Error Code:  193]
+ 
+  A solution is not available for this model.
+ 
+: 
