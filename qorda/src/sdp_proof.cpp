@@ -24,10 +24,12 @@ constexpr double kCertificate = 1e-6;
 constexpr double kRay = 1e-6;
 constexpr double kBend = 1e-3;
 // How far a ray's block may miss the cone against the sizes of its own terms, beside
-// the test against the problem's largest entry: the solver's rays miss by far less,
-// while one that a large entry elsewhere excused missed by half of its own terms.
-constexpr double kOwnTerms = 1e-3;
-constexpr double kPlaceFloor = 1e-5;
+// the test against the problem's largest entry: loose, since terms near 0 carry the
+// solver's rounding (at 1e-3 the rays of unbounded integer relaxations were lost),
+// while the one that a large entry elsewhere excused missed by the whole of its terms
+// (a bound broken).
+constexpr double kOwnTerms = 1e-1;
+constexpr double kPlaceFloor = 1e-4;
 
 // F_k.Y for k = 0 .. nVars (entries hold the upper triangle: off the diagonal twice).
 std::vector<double> tracesWith(const SdpProblem& p, const SdpResult& r) {
