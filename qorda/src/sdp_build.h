@@ -95,6 +95,12 @@ double relativeViolation(const Model& m, const std::vector<double>& x,
 // The smallest eigenvalue of a symmetric n x n matrix (-inf when LAPACK fails).
 double smallestEigenvalue(int n, std::vector<double> a);
 
+// The relaxation over [lo, up] as solveSdpRelaxation solves it, but only its first runs
+// (the compact form and the form whose variables are the columns, at their sizes):
+// none of the retries another way, for a caller that retries in a wider box.
+void firstSdpRuns(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                  NlpOutcome& out);
+
 // Whether the answer's dual matrices prove that p has no point (sdp_proof.cpp), and
 // whether its x, divided by its largest entry, is a direction along which p's cost
 // falls without end.

@@ -2,7 +2,8 @@
 // the problem it was given (min c'x subject to sum F_k x_k - F_0 psd) before a status
 // says so: a dual matrix Y psd with F_k.Y = 0 and F_0.Y > 0 proves that no x exists; a
 // feasible x together with a direction d, c'd < 0 and sum F_k d_k psd, proves that c'x
-// has no lower bound. Each holds up to a tolerance relative to the certificate's size.
+// has no lower bound. Each holds up to a tolerance relative to the certificate's size
+// (a ray's blocks each against the sizes of their own terms).
 // Also the normalised problems whose answers are such certificates.
 #include <algorithm>
 #include <cmath>
@@ -14,11 +15,21 @@ namespace {
 
 // How far a normalised certificate may miss: F_k.Y against F_0.Y = 1 (so that a point
 // would need entries of about 1e6 to escape it), and the eigenvalues of sum F_k d_k
-// against the largest matrix entry. An interior-point run stops on its own growth
+// against the problem's largest entry and, more loosely, against the sizes of each
+// block's own terms (a scaled coefficient of 2.8e6 elsewhere once passed a direction
+// 0.5 outside a block as a ray).
+// An interior-point run stops on its own growth
 // test, and its certificates, which lie on the cone's boundary, are no closer.
 constexpr double kCertificate = 1e-6;
 constexpr double kRay = 1e-6;
 constexpr double kBend = 1e-3;
+// How far a ray's block may miss the cone against the sizes of its own terms, beside
+// the test against the problem's largest entry: loose, since terms near 0 carry the
+// solver's rounding (at 1e-3 the rays of unbounded integer relaxations were lost),
+// while the one that a large entry elsewhere excused missed by the whole of its terms
+// (a bound broken).
+constexpr double kOwnTerms = 1e-1;
+constexpr double kPlaceFloor = 1e-4;
 
 // F_k.Y for k = 0 .. nVars (entries hold the upper triangle: off the diagonal twice).
 std::vector<double> tracesWith(const SdpProblem& p, const SdpResult& r) {
@@ -77,6 +88,49 @@ double largestEntry(const SdpProblem& p) {
     for (const SdpEntry& e : b.entries)
       if (e.var > 0) most = std::max(most, std::fabs(e.value));
   return most;
+}
+
+// The sizes of the terms of sum F_k d_k (d at most 1), per entry of each block: sum
+// |F_k d_k|, and at least kPlaceFloor of sum |F_k|, so that the solver's rounding in a
+// part of d that is 0 (1e-9 beside terms of 1e-9) is no miss.
+std::vector<std::vector<double>> termSizes(const SdpProblem& p, const std::vector<double>& d) {
+  std::vector<double> a(d.size()), ones(d.size(), 1.0);
+  for (size_t k = 0; k < d.size(); ++k) a[k] = std::fabs(d[k]);
+  SdpProblem q = p;
+  for (SdpBlock& b : q.blocks)
+    for (SdpEntry& e : b.entries) e.value = std::fabs(e.value);
+  std::vector<std::vector<double>> sizes = directionBlocks(q, a);
+  const std::vector<std::vector<double>> coefs = directionBlocks(q, ones);
+  for (size_t l = 0; l < sizes.size(); ++l)
+    for (size_t i = 0; i < sizes[l].size(); ++i)
+      sizes[l][i] = std::max(sizes[l][i], kPlaceFloor * coefs[l][i]);
+  return sizes;
+}
+
+// How far a block of sum F_k d_k lies below the cone against the sizes of its own
+// terms: a diagonal place's value over its terms' size, a dense block's least
+// eigenvalue once scaled to its terms' diagonal (a place without terms taking the
+// largest of its row's). A large entry elsewhere in the problem excuses no place.
+double relativeLeast(const SdpBlock& b, const std::vector<double>& m,
+                     const std::vector<double>& size) {
+  double least = 0.0;
+  if (b.diagonal) {
+    for (size_t i = 0; i < m.size(); ++i)
+      if (m[i] < 0.0) least = std::min(least, size[i] > 0.0 ? m[i] / size[i] : -INFINITY);
+    return least;
+  }
+  const size_t n = b.size;
+  std::vector<double> r(n, 1.0);
+  for (size_t i = 0; i < n; ++i) {
+    double s = size[i * n + i];
+    if (!(s > 0.0))
+      for (size_t j = 0; j < n; ++j) s = std::max(s, size[i * n + j]);
+    if (s > 0.0) r[i] = 1.0 / std::sqrt(s);
+  }
+  std::vector<double> a = m;
+  for (size_t i = 0; i < n; ++i)
+    for (size_t j = 0; j < n; ++j) a[i * n + j] *= r[i] * r[j];
+  return std::min(0.0, smallestEigenvalue(b.size, std::move(a)));
 }
 
 // The bounds of a variable that diagonal entries of it alone give (a x_k >= b).
@@ -199,8 +253,11 @@ bool provesRay(const SdpProblem& p, const SdpResult& r) {
   const double fall = -cost / costSize;
   const double tolerance = std::min(kRay, kBend * fall * fall);
   const auto m = directionBlocks(p, d);
+  const auto sizes = termSizes(p, d);
   for (size_t l = 0; l < p.blocks.size(); ++l)
-    if (!(smallestOfBlock(p.blocks[l], m[l]) >= -tolerance * entries)) return false;
+    if (!(smallestOfBlock(p.blocks[l], m[l]) >= -tolerance * entries) ||
+        !(relativeLeast(p.blocks[l], m[l], sizes[l]) >= -kOwnTerms))
+      return false;
   return true;
 }
 

@@ -1,6 +1,6 @@
 // Integer semidefinite models: the branch and bound of the nonlinear search over
 // semidefinite relaxations. A node's relaxation that ends without an answer in its
-// narrowed box is run again over the model's own bounds of its continuous columns; a
+// narrowed box is retried over the model's own bounds of its continuous columns; a
 // relaxation proven unbounded settles the model as unbounded only on a proof: a ray
 // that moves no integer column from a point with them held (settleUnbounded), or a ray
 // that moves the integer columns by whole steps from any whole point of the model. A
@@ -252,15 +252,23 @@ bool modelBox(const Model& m, std::vector<double>& lo, std::vector<double>& up) 
   return wider;
 }
 
-// A relaxation that ended without an answer (code 2019) is run again over the model's
-// bounds of its continuous columns; an answer there replaces it.
-void againInModelBox(Model& m, std::vector<double> lo, std::vector<double> up, NlpOutcome& out) {
+// A node's relaxation: every run in the node's box and, when they end without an
+// answer (code 2019) where the model's box of its continuous columns is wider, the
+// first runs in the model's box, whose answer replaces it. A failing node runs the
+// retries once.
+void relaxNode(Model& m, const std::vector<double>& nodeLo, const std::vector<double>& nodeUp,
+               NlpOutcome& out) {
+  solveSdpRelaxation(m, nodeLo, nodeUp, out);
+  std::vector<double> lo = nodeLo, up = nodeUp;
   if (out.rc != QORDA_ERR_NUMERIC || !modelBox(m, lo, up)) return;
   NlpOutcome again;
-  solveSdpRelaxation(m, lo, up, again);
+  firstSdpRuns(m, lo, up, again);
   again.iterations += out.iterations;
-  if (again.rc == QORDA_OK || again.rc == QORDA_ERR_INTERRUPTED) out = std::move(again);
-  else out.iterations = again.iterations;
+  // A point without a proof from the model's box serves where the node's runs left none.
+  if (again.rc == QORDA_OK || again.rc == QORDA_ERR_INTERRUPTED || (again.feasible && !out.feasible))
+    out = std::move(again);
+  else
+    out.iterations = again.iterations;
 }
 
 // The search's knowledge of a ray with whole steps, looked for once, on the first
@@ -369,12 +377,10 @@ void intoBox(const Model& m, const std::vector<double>& lo, const std::vector<do
     if (isIntegerType(m.varType[j])) x[j] = std::clamp(x[j], lo[j], std::max(lo[j], up[j]));
 }
 
-// One node of the search: its relaxation, run again over the model's box when it ended
-// without an answer; then the proofs of unboundedness.
+// One node of the search: its relaxation (relaxNode); then the proofs of unboundedness.
 void solveNode(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
                SearchMemory& memory, NlpOutcome& out) {
-  solveSdpRelaxation(m, lo, up, out);
-  againInModelBox(m, lo, up, out);
+  relaxNode(m, lo, up, out);
   giveUpRunningOff(m, lo, up, memory.failed, out);
   if (out.x.size() == static_cast<size_t>(m.nVars)) intoBox(m, lo, up, out.x);
   if (out.rc != QORDA_OK) return;

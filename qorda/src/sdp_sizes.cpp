@@ -1,12 +1,16 @@
 // The size each column of a semidefinite model has in its data, before any answer:
-// from its bounds and from the rows' right-hand sides over its coefficients, then
-// passed along rows whose other terms have sizes (a row at 0 of a column and a sum of
-// others) and through the matrices (an off-diagonal entry the root of its diagonal's
-// product, a diagonal entry the square of its row's entries over the other diagonal).
+// first the sizes the data fix (bounds, held values, rows of one free column with the
+// held columns' terms moved to their right-hand side), then the rows' right-hand sides
+// over their coefficients where the rows' other terms cannot cancel them, then passed
+// along rows whose other terms have sizes (a row at 0 of a column and a sum of others)
+// and through the matrices (an off-diagonal entry the root of its diagonal's product, a
+// diagonal entry the square of its row's entries over the other diagonal); a column
+// still without a size that a cancelling row holds takes the rest of that row.
 // The scaling takes each column to its size, and an answer's rows and matrices are
 // held to these sizes where its own values lie near 0.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "sdp_sizes.h"
 
@@ -14,6 +18,9 @@ namespace qorda {
 namespace {
 
 constexpr int kPasses = 4;
+// A right-hand side left by held terms below this share of their sizes is their
+// rounding (a few units of the last place): 0.
+constexpr double kCancelled = 4.0 * std::numeric_limits<double>::epsilon();
 
 // Per column, the sum of log sizes and their count: the size is their geometric mean.
 struct LogMean {
@@ -29,34 +36,89 @@ struct LogMean {
 
 bool dataRow(const Model& m, int i) { return m.rowType[i] != 'N' && !posdRowOf(m, i); }
 
-void fromData(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
-              LogMean& mean) {
+bool heldAt(const std::vector<double>& lo, const std::vector<double>& up, int j) {
+  return lo[j] == up[j] && !isInf(lo[j]);
+}
+
+// A row's right-hand side with its held columns' terms moved into it, and the free
+// columns' linear terms. A right-hand side that the held terms cancel to rounding is 0.
+struct FreeRow {
+  double rhs = 0.0;
+  std::vector<int> cols;
+  std::vector<double> coefs;
+};
+
+FreeRow freeRow(const RowParts& r, const std::vector<double>& lo, const std::vector<double>& up) {
+  FreeRow f;
+  double b = r.constant, parts = std::fabs(r.constant);
+  for (size_t k = 0; k < r.cols.size(); ++k) {
+    const int j = r.cols[k];
+    if (r.coefs[k] == 0.0) continue;
+    if (heldAt(lo, up, j)) {
+      b += r.coefs[k] * lo[j];
+      parts += std::fabs(r.coefs[k] * lo[j]);
+    } else {
+      f.cols.push_back(j);
+      f.coefs.push_back(r.coefs[k]);
+    }
+  }
+  f.rhs = std::fabs(b) > kCancelled * parts ? std::fabs(b) : 0.0;
+  return f;
+}
+
+// Sizes the data give for certain: bounds, held values, and rows of one free column.
+void fromBounds(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                LogMean& mean) {
   for (int j = 0; j < m.nVars; ++j) {
     if (!isInf(lo[j]) && lo[j] != 0.0) mean.add(j, std::fabs(lo[j]));
     if (!isInf(up[j]) && up[j] != 0.0 && up[j] != lo[j]) mean.add(j, std::fabs(up[j]));
   }
   for (int i = 0; i < m.nCons; ++i) {
-    if (!dataRow(m, i)) continue;
-    const RowParts& r = m.rows[i];
-    const double b = std::fabs(r.constant);
-    if (b == 0.0) continue;
-    for (size_t k = 0; k < r.cols.size(); ++k)
-      if (r.coefs[k] != 0.0) mean.add(r.cols[k], b / std::fabs(r.coefs[k]));
-    for (const QTerm& q : r.quad)
-      if (q.a == q.b && q.coef != 0.0) mean.add(q.a, std::sqrt(b / std::fabs(q.coef)));
+    if (!dataRow(m, i) || !m.rows[i].quad.empty()) continue;
+    const FreeRow f = freeRow(m.rows[i], lo, up);
+    if (f.cols.size() == 1 && f.rhs > 0.0) mean.add(f.cols[0], f.rhs / std::fabs(f.coefs[0]));
   }
 }
 
-// A column without a size takes the size of the rest of a row it is in.
-bool alongRows(const Model& m, std::vector<double>& size) {
+// A row of several free columns sizes each as its right-hand side over its coefficient
+// when the other terms, at their certain sizes, cannot make up half of that side: the
+// column's term then lies between a half and one and a half of it. Where they can, or
+// where the column's own term at its certain size is more than twice that side, the
+// terms cancel (1e15 X - 1e15 Y = 3 with X and Y near 1), and the row says nothing of
+// the column's size. Other terms of no certain size are taken not to cancel.
+void fromRows(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+              const std::vector<double>& certain, LogMean& mean, std::vector<char>& cancelled) {
+  for (int i = 0; i < m.nCons; ++i) {
+    if (!dataRow(m, i)) continue;
+    const RowParts& r = m.rows[i];
+    const FreeRow f = freeRow(r, lo, up);
+    if (!(f.rhs > 0.0) || (f.cols.size() == 1 && r.quad.empty())) continue;
+    double known = 0.0;
+    for (size_t k = 0; k < f.cols.size(); ++k) known += std::fabs(f.coefs[k]) * certain[f.cols[k]];
+    for (size_t k = 0; k < f.cols.size(); ++k) {
+      const double own = std::fabs(f.coefs[k]) * certain[f.cols[k]];
+      if (known - own >= 0.5 * f.rhs || own > 2.0 * f.rhs) {
+        cancelled[f.cols[k]] = 1;
+        continue;
+      }
+      mean.add(f.cols[k], f.rhs / std::fabs(f.coefs[k]));
+    }
+    for (const QTerm& q : r.quad)
+      if (q.a == q.b && q.coef != 0.0) mean.add(q.a, std::sqrt(f.rhs / std::fabs(q.coef)));
+  }
+}
+
+// A column without a size takes the size of the rest of a row it is in (the held
+// columns' terms in its right-hand side).
+bool alongRows(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+               std::vector<double>& size) {
   bool changed = false;
   for (int i = 0; i < m.nCons; ++i) {
     if (!dataRow(m, i) || !m.rows[i].quad.empty()) continue;
-    const RowParts& r = m.rows[i];
+    const FreeRow r = freeRow(m.rows[i], lo, up);
     int unknown = -1, count = 0;
-    double rest = std::fabs(r.constant);
+    double rest = r.rhs;
     for (size_t k = 0; k < r.cols.size(); ++k) {
-      if (r.coefs[k] == 0.0) continue;
       if (size[r.cols[k]] > 0.0) {
         rest += std::fabs(r.coefs[k]) * size[r.cols[k]];
       } else {
@@ -67,6 +129,29 @@ bool alongRows(const Model& m, std::vector<double>& size) {
     if (count != 1 || !(rest > 0.0)) continue;
     size[r.cols[unknown]] = rest / std::fabs(r.coefs[unknown]);
     changed = true;
+  }
+  return changed;
+}
+
+// A column that a row's cancelling terms left without any size takes the size of the
+// rest of that row (its right-hand side and the other terms at their sizes): at most
+// what the row lets it reach when the others do not cancel each other. The sizes of
+// the pass before are read, so that such columns do not feed one another.
+bool restOfCancelled(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                     const std::vector<char>& cancelled, std::vector<double>& size) {
+  const std::vector<double> before = size;
+  bool changed = false;
+  for (int i = 0; i < m.nCons; ++i) {
+    if (!dataRow(m, i) || !m.rows[i].quad.empty()) continue;
+    const FreeRow r = freeRow(m.rows[i], lo, up);
+    double all = r.rhs;
+    for (size_t k = 0; k < r.cols.size(); ++k) all += std::fabs(r.coefs[k]) * before[r.cols[k]];
+    for (size_t k = 0; k < r.cols.size(); ++k) {
+      const int j = r.cols[k];
+      if (!cancelled[j] || size[j] > 0.0) continue;
+      const double rest = all - std::fabs(r.coefs[k]) * before[j];
+      if (rest > 0.0) size[j] = rest / std::fabs(r.coefs[k]), changed = true;
+    }
   }
   return changed;
 }
@@ -102,19 +187,29 @@ bool throughMatrices(const Model& m, std::vector<double>& size) {
   return changed;
 }
 
+void propagate(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+               std::vector<double>& size) {
+  for (int pass = 0; pass < kPasses; ++pass) {
+    const bool rows = alongRows(m, lo, up, size);
+    const bool matrices = throughMatrices(m, size);
+    if (!rows && !matrices) break;
+  }
+}
+
 }  // namespace
 
 std::vector<double> columnSizes(const Model& m, const std::vector<double>& lo,
                                 const std::vector<double>& up) {
   LogMean mean{std::vector<double>(m.nVars, 0.0), std::vector<int>(m.nVars, 0)};
-  fromData(m, lo, up, mean);
+  fromBounds(m, lo, up, mean);
+  std::vector<double> certain(m.nVars);
+  for (int j = 0; j < m.nVars; ++j) certain[j] = mean.at(j);
+  std::vector<char> cancelled(m.nVars, 0);
+  fromRows(m, lo, up, certain, mean, cancelled);
   std::vector<double> size(m.nVars);
   for (int j = 0; j < m.nVars; ++j) size[j] = mean.at(j);
-  for (int pass = 0; pass < kPasses; ++pass) {
-    const bool rows = alongRows(m, size);
-    const bool matrices = throughMatrices(m, size);
-    if (!rows && !matrices) break;
-  }
+  propagate(m, lo, up, size);
+  if (restOfCancelled(m, lo, up, cancelled, size)) propagate(m, lo, up, size);
   return size;
 }
 

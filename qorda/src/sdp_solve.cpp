@@ -469,8 +469,6 @@ void floorAttained(Model& m, const std::vector<double>& lo, const std::vector<do
   out.iterations = spent;
 }
 
-}  // namespace
-
 // The compact form first when it is chosen; a run of it that ends without an optimum
 // is done again in the other form, which takes every model, then with the objective
 // raised (the solver's gap stalls at about the same absolute size whatever the
@@ -479,9 +477,10 @@ void floorAttained(Model& m, const std::vector<double>& lo, const std::vector<do
 // "no bound" are taken from the first form only: its variables are the columns, scaled
 // to their sizes in the data, so that its certificates are checked in the model's own
 // proportions, while the compact form's multipliers have no such sizes (rows of 1e4
-// let a certificate of it pass that the model does not bear out).
-void solveSdpRelaxation(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
-                        NlpOutcome& out) {
+// let a certificate of it pass that the model does not bear out). Without retries, the
+// first runs alone (the compact form and the first form at the columns' sizes).
+void relaxation(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                bool retries, NlpOutcome& out) {
   out = NlpOutcome{};
   SdpProblem p;
   SdpLayout layout;
@@ -534,6 +533,10 @@ void solveSdpRelaxation(Model& m, const std::vector<double>& lo, const std::vect
       out = std::move(other);
     }
   }
+  if (!retries) {
+    out.iterations += spent;
+    return;
+  }
   // The first point that holds every row and matrix, of the runs without a proof, is
   // what a cascade that proves nothing ends with (a later run may end farther off).
   NlpOutcome kept;
@@ -564,6 +567,18 @@ void solveSdpRelaxation(Model& m, const std::vector<double>& lo, const std::vect
     out = std::move(kept);
   }
   if (out.rc == QORDA_ERR_NUMERIC) floorAttained(m, lo, up, out);
+}
+
+}  // namespace
+
+void solveSdpRelaxation(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                        NlpOutcome& out) {
+  relaxation(m, lo, up, true, out);
+}
+
+void firstSdpRuns(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                  NlpOutcome& out) {
+  relaxation(m, lo, up, false, out);
 }
 
 int solveSdp(Model& m, int& status) {

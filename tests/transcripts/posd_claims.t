@@ -30,8 +30,8 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-         12       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         81       4       0    OPTIMAL         0.000         0.000
+         11       2       0    UNKNOWN     1.000e+30    -1.000e+30
+         85       4       0    OPTIMAL         0.000         0.000
  
  Running dual solver...
   Global optimal solution found.
@@ -39,8 +39,8 @@ QUIT
   Objective bound:                             0.2033394E-08
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                            81
-  Elapsed runtime seconds:                          0.69
+  Total solver iterations:                            85
+  Elapsed runtime seconds:                          0.11
   Model is convex SDP.
  
 : 
@@ -221,7 +221,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                              13
   Total solver iterations:                           328
-  Elapsed runtime seconds:                          2.47
+  Elapsed runtime seconds:                          2.54
   Model is convex SDP.
  
 :   Global optimal solution found.
@@ -230,7 +230,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                              13
   Total solver iterations:                           328
-  Elapsed runtime seconds:                          2.47
+  Elapsed runtime seconds:                          2.54
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost

@@ -49,7 +49,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
   Total solver iterations:                            30
-  Elapsed runtime seconds:                          0.31
+  Elapsed runtime seconds:                          0.52
   Model is convex SDP.
  
 :   Global optimal solution found.
@@ -58,7 +58,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
   Total solver iterations:                            30
-  Elapsed runtime seconds:                          0.32
+  Elapsed runtime seconds:                          0.52
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
@@ -70,7 +70,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
   Total solver iterations:                            30
-  Elapsed runtime seconds:                          0.32
+  Elapsed runtime seconds:                          0.52
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
@@ -170,7 +170,7 @@ QUIT
   Infeasibilities:                             0.7923852E-08
   Extended solver steps:                              23
   Total solver iterations:                           708
-  Elapsed runtime seconds:                          4.14
+  Elapsed runtime seconds:                          5.61
   Model is convex SDP.
  
 :   Global optimal solution found.
@@ -179,7 +179,7 @@ QUIT
   Infeasibilities:                             0.7923852E-08
   Extended solver steps:                              23
   Total solver iterations:                           708
-  Elapsed runtime seconds:                          4.14
+  Elapsed runtime seconds:                          5.61
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
@@ -275,7 +275,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          15       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        224       4       0    OPTIMAL        -3.328        -3.328
+        191       4       0    OPTIMAL        -3.328        -3.328
  
  Running dual solver...
   Global optimal solution found.
@@ -283,8 +283,8 @@ QUIT
   Objective bound:                             -3.328428
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                           224
-  Elapsed runtime seconds:                          0.07
+  Total solver iterations:                           191
+  Elapsed runtime seconds:                          0.97
   Model is convex SDP.
  
 :   Global optimal solution found.
@@ -292,8 +292,8 @@ QUIT
   Objective bound:                             -3.328428
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                           224
-  Elapsed runtime seconds:                          0.07
+  Total solver iterations:                           191
+  Elapsed runtime seconds:                          0.97
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost

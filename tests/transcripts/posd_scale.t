@@ -372,23 +372,23 @@ QUIT
  
   Global optimal solution found.
   Objective value:                             0.5446250E-03
-  Infeasibilities:                             0.0000000
+  Infeasibilities:                             0.1253472E-08
   Total solver iterations:                            16
-  Elapsed runtime seconds:                          0.08
+  Elapsed runtime seconds:                          0.02
   Model is convex SDP.
  
 :   Global optimal solution found.
   Objective value:                             0.5446250E-03
-  Infeasibilities:                             0.0000000
+  Infeasibilities:                             0.1253472E-08
   Total solver iterations:                            16
-  Elapsed runtime seconds:                          0.08
+  Elapsed runtime seconds:                          0.02
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
-                               W( BONDS)       0.3000000          -0.1941676E-03
+                               W( BONDS)       0.3000000          -0.1941670E-03
                               W( STOCKS)       0.2583333           0.0000000
                               W( REALTY)       0.1333333           0.0000000
-                                W( GOLD)       0.3083334           0.0000000
+                                W( GOLD)       0.3083333           0.0000000
  
 : ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
  Structural analysis, pass 1 ...
@@ -397,28 +397,28 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-         15    UNKNOWN         0.000         0.000
-         15    OPTIMAL   5446250.393         0.001
+         16    UNKNOWN         0.000         0.000
+         16    OPTIMAL   5446249.722         0.001
  
   Global optimal solution found.
   Objective value:                              5446250.
-  Infeasibilities:                             0.5475255E-03
-  Total solver iterations:                            15
-  Elapsed runtime seconds:                          0.10
+  Infeasibilities:                             0.8661374E-03
+  Total solver iterations:                            16
+  Elapsed runtime seconds:                          0.00
   Model is convex SDP.
  
 :   Global optimal solution found.
   Objective value:                              5446250.
-  Infeasibilities:                             0.5475255E-03
-  Total solver iterations:                            15
-  Elapsed runtime seconds:                          0.10
+  Infeasibilities:                             0.8661374E-03
+  Total solver iterations:                            16
+  Elapsed runtime seconds:                          0.00
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
-                               W( BONDS)       0.2999999           -1941699.
+                               W( BONDS)       0.3000000           -1941670.
                               W( STOCKS)       0.2583333           0.0000000
-                              W( REALTY)       0.1333334            2.989867
-                                W( GOLD)       0.3083334           -1.236961
+                              W( REALTY)       0.1333333           0.0000000
+                                W( GOLD)       0.3083334           0.0000000
  
 : 
 === an optimum at a bound whose optimal points run off in other columns
@@ -471,7 +471,7 @@ QUIT
   Objective value:                             -5.000000
   Infeasibilities:                             0.2205372E-05
   Total solver iterations:                           106
-  Elapsed runtime seconds:                          0.20
+  Elapsed runtime seconds:                          1.04
   Model is convex SDP.
  
 : ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
@@ -482,16 +482,16 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          10       2       0    UNKNOWN     1.000e+30    -1.000e+30
-       1385      24      20    OPTIMAL        -5.000        -5.000
+        315      14      12    OPTIMAL        -5.000        -5.000
  
  Running dual solver...
   Global optimal solution found.
   Objective value:                             -5.000000
   Objective bound:                             -5.000000
-  Infeasibilities:                             0.1192093E-06
-  Extended solver steps:                              23
-  Total solver iterations:                          1385
-  Elapsed runtime seconds:                          1.02
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                              13
+  Total solver iterations:                           315
+  Elapsed runtime seconds:                          1.10
   Model is convex SDP.
  
 : 
@@ -547,6 +547,203 @@ QUIT
       Iters     Status     Objective        Suminf
           4    UNKNOWN         0.000         0.000
          63   FEASIBLE    639128.464    112891.375
+ 
+ 
+ [Error Code:  191]
+ 
+  The QORDA API returned the following error code:        2019
+  QORDA API routine: KXsolve
+  Numerical error.
+ 
+ 
+ [Error Code:  193]
+ 
+  A solution is not available for this model.
+ 
+: 
+=== rows whose terms of 1e15 cancel give their columns no size
+# By hand: with Y held at 1 by its bounds, X11 = 1000000000000002 - 1E15 = 2 (exact in
+# doubles), X22 = 8 and X psd give X21 <= sqrt(16) = 4. Sizing X11 by the right-hand
+# side alone (1e15) once passed 3.982944 as "Global optimal". In the second model Y is
+# at most 1 and 1E15 X11 - 1E15 Y = 2 leaves X11 = Y + 2E-15, so X21 <= 2 sqrt(X11) = 2
+# (to 1e-15): a size of 2e-15 from the right-hand side left it without an answer.
+--- input
+TERSE
+MODEL:
+SETS:
+ N /1..2/;
+ L( N, N) | &2 #LE# &1: X;
+ENDSETS
+MAX = X( 2, 1);
+X( 1, 1) + 1E15 * Y = 1000000000000002;
+@BND( 1, Y, 1);
+X( 2, 2) = 8;
+@FOR( L: @FREE( X));
+@POSD( X);
+END
+GO
+SOLUTION X
+MODEL:
+SETS:
+ N /1..2/;
+ L( N, N) | &2 #LE# &1: X;
+ENDSETS
+MAX = X( 2, 1);
+1E15 * X( 1, 1) - 1E15 * Y = 2;
+Y <= 1;
+X( 2, 2) = 4;
+@FOR( L: @FREE( X));
+@POSD( X);
+END
+GO
+SOLUTION X
+QUIT
+--- output
+@banner
+: : ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ 
+ [Error Code:  205]
+ 
+  The model is poorly scaled and may yield erratic results. The
+  units of the rows and variables should be rescaled so the
+  model's coefficients cover a much smaller range.
+ 
+   Largest coef: 1000000000000002
+    On variable: <right-hand side>
+         In row: 2
+  Smallest coef: 1
+    On variable: X( 1, 1)
+         In row: 2
+ 
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+         11    UNKNOWN         0.000         0.000
+         11    OPTIMAL         4.000         0.000
+ 
+  Global optimal solution found.
+  Objective value:                              4.000000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                            11
+  Elapsed runtime seconds:                          0.02
+  Model is convex SDP.
+ 
+:   Global optimal solution found.
+  Objective value:                              4.000000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                            11
+  Elapsed runtime seconds:                          0.02
+  Model is convex SDP.
+ 
+                                Variable           Value        Reduced Cost
+                                X( 1, 1)        2.000000           0.0000000
+                                X( 2, 1)        4.000000           0.0000000
+                                X( 2, 2)        8.000000           0.0000000
+ 
+: ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ 
+ [Error Code:  205]
+ 
+  The model is poorly scaled and may yield erratic results. The
+  units of the rows and variables should be rescaled so the
+  model's coefficients cover a much smaller range.
+ 
+   Largest coef: 1000000000000000
+    On variable: X( 1, 1)
+         In row: 2
+  Smallest coef: 1
+    On variable: <right-hand side>
+         In row: 3
+ 
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+          8    UNKNOWN         0.000         0.000
+         38    OPTIMAL         2.000        20.625
+ 
+  Global optimal solution found.
+  Objective value:                              2.000000
+  Infeasibilities:                              20.62500
+  Total solver iterations:                            38
+  Elapsed runtime seconds:                          0.12
+  Model is convex SDP.
+ 
+:   Global optimal solution found.
+  Objective value:                              2.000000
+  Infeasibilities:                              20.62500
+  Total solver iterations:                            38
+  Elapsed runtime seconds:                          0.12
+  Model is convex SDP.
+ 
+                                Variable           Value        Reduced Cost
+                                X( 1, 1)        1.000000           0.0000000
+                                X( 2, 1)        2.000000           0.0000000
+                                X( 2, 2)        4.000000           0.0000000
+ 
+: 
+=== a bounded model whose rows of 1e20 once passed a direction outside its blocks as a ray
+# The sdpa program, given the problem at size 1, finds the optimum 2.2327968874776802.
+# XV( 1) >= 0.000359 (X11 >= 0) and <= 0.00586 bound it. A scaled coefficient of 2.8e6
+# once excused a ray's miss of 0.5 in a row and a bound of its own terms, and the model
+# was called unbounded. No claim is made now: no false verdict.
+--- input
+TERSE
+MODEL:
+SETS:
+ V /1..4/;
+ K /1..1/: XV;
+ L( V, V) | &2 #LE# &1: X;
+ENDSETS
+MIN = 1000 * XV( 1);
+0.01 * X( 1, 1) - 1000 * XV( 1) = -0.35899999999999999;
+1.0000000000000001E-05 * X( 2, 1) = 6.6100000000000003E-08;
+0.10000000000000001 * X( 2, 2) - 0.0001 * XV( 1) = -5.8900000000000005E-08;
+100 * X( 3, 1) = -21.399999999999999;
+0.10000000000000001 * X( 3, 2) = -9.8600000000000022E-06;
+100000 * X( 3, 3) - 1000000 * XV( 1) = 11;
+9.9999999999999995E-07 * X( 4, 1) = 5.5200000000000005;
+1.0000000000000001E-05 * X( 4, 2) = -0.0055300000000000002;
+1 * X( 4, 3) = -73700;
+100000 * X( 4, 4) - 1E+20 * XV( 1) = -85400000000000000;
+30000000 * XV( 1) <= 2570000;
+1.4099999999999999 * XV( 1) <= 0.00826;
+@FOR( L: @FREE( X));
+@FREE( XV( 1));
+@POSD( X);
+END
+GO
+QUIT
+--- output
+@banner
+: : ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ 
+ [Error Code:  205]
+ 
+  The model is poorly scaled and may yield erratic results. The
+  units of the rows and variables should be rescaled so the
+  model's coefficients cover a much smaller range.
+ 
+   Largest coef: 1e+20
+    On variable: XV( 1)
+         In row: 11
+  Smallest coef: 5.89e-08
+    On variable: <right-hand side>
+         In row: 4
+ 
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+          7    UNKNOWN         0.000         0.000
+         53    UNKNOWN   -1.000e+307   -1.000e+307
  
  
  [Error Code:  191]

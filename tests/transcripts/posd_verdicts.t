@@ -229,7 +229,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           4       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         83       4       0 INFEASIBLE   -1.000e+307     1.000e+30
+         85       4       0 INFEASIBLE   -1.000e+307     1.000e+30
  
  
  [Error Code:   81]
@@ -238,8 +238,8 @@ QUIT
  
   No feasible solution found.
   Extended solver steps:                               3
-  Total solver iterations:                            83
-  Elapsed runtime seconds:                          0.06
+  Total solver iterations:                            85
+  Elapsed runtime seconds:                          1.30
   Model is convex SDP.
  
 : 
@@ -274,15 +274,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           5       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        168       5       0   FEASIBLE     -2080.000   -1.000e+307
+        132       5       0   FEASIBLE     -2080.000   -1.000e+307
  
  Running dual solver...
   Feasible solution found.
   Objective value:                             -2080.000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               4
-  Total solver iterations:                           168
-  Elapsed runtime seconds:                          0.15
+  Total solver iterations:                           132
+  Elapsed runtime seconds:                          1.83
   Model is convex SDP.
  
 : 
@@ -369,26 +369,26 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-         18       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         18       2       0    OPTIMAL         7.806         7.806
+         17       2       0    UNKNOWN     1.000e+30    -1.000e+30
+         37       2       0    OPTIMAL         7.806         7.806
  
  Running dual solver...
   Global optimal solution found.
   Objective value:                              7.805514
   Objective bound:                              7.805514
-  Infeasibilities:                             0.9026034E-07
+  Infeasibilities:                             0.2062261E-06
   Extended solver steps:                               1
-  Total solver iterations:                            18
-  Elapsed runtime seconds:                          0.03
+  Total solver iterations:                            37
+  Elapsed runtime seconds:                          0.06
   Model is convex SDP.
  
 :   Global optimal solution found.
   Objective value:                              7.805514
   Objective bound:                              7.805514
-  Infeasibilities:                             0.9026034E-07
+  Infeasibilities:                             0.2062261E-06
   Extended solver steps:                               1
-  Total solver iterations:                            18
-  Elapsed runtime seconds:                          0.03
+  Total solver iterations:                            37
+  Elapsed runtime seconds:                          0.06
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
@@ -525,7 +525,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           5       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        449       3       0   FEASIBLE         1.000   -1.000e+307
+        315       3       0   FEASIBLE         1.000   -1.000e+307
  
  
  [Error Code:  191]
@@ -539,16 +539,16 @@ QUIT
   Objective value:                              1.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               2
-  Total solver iterations:                           449
-  Elapsed runtime seconds:                          0.34
+  Total solver iterations:                           315
+  Elapsed runtime seconds:                          2.02
   Model is convex SDP.
  
 :   Feasible solution found.
   Objective value:                              1.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               2
-  Total solver iterations:                           449
-  Elapsed runtime seconds:                          0.34
+  Total solver iterations:                           315
+  Elapsed runtime seconds:                          2.02
   Model is convex SDP.
  
  
