@@ -91,8 +91,8 @@ int KXgetErrorMessage(KXenv env, int code, char* text) {
   const int steps = env && code == QORDA_ERR_STEP_LIMIT ? env->env.stepLimit.load() : 0;
   if (steps > 0) {
     std::snprintf(text, 1000,
-                  "The search stopped at its step limit: parameter 5343 is %d. Its best point "
-                  "is kept as feasible.",
+                  "The search stopped at its step limit: parameter 5343 is %d. Its best point, "
+                  "if it found one, is kept as feasible.",
                   steps);
     return QORDA_OK;
   }

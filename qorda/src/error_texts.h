@@ -61,8 +61,8 @@ constexpr ErrorText kErrorTexts[] = {
      "Infeasible and unbounded sets are not searched in a model with a semidefinite matrix "
      "row."},
     {QORDA_ERR_STEP_LIMIT,
-     "The search stopped at its step limit, parameter 5343. Its best point is kept as "
-     "feasible."},
+     "The search stopped at its step limit, parameter 5343. Its best point, if it "
+     "found one, is kept as feasible."},
     {2080,  // kErrSetsAlone (iis_parts.h)
      "The special ordered, cardinality and semicontinuous sets leave no point by themselves, "
      "with the integrality of their members: no row or bound is needed."},

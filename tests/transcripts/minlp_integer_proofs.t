@@ -156,7 +156,7 @@ QUIT
  
   The QORDA API returned the following error code:        2081
   QORDA API routine: KXsolveGOP
-  The search stopped at its step limit: parameter 5343 is 2000. Its best point is kept as feasible.
+  The search stopped at its step limit: parameter 5343 is 2000. Its best point, if it found one, is kept as feasible.
  
 :  
    Parameter        Old Value     New Value

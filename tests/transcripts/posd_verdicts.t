@@ -532,7 +532,7 @@ QUIT
  
   The QORDA API returned the following error code:        2081
   QORDA API routine: KXsolveMIP
-  The search stopped at its step limit: parameter 5343 is 2. Its best point is kept as feasible.
+  The search stopped at its step limit: parameter 5343 is 2. Its best point, if it found one, is kept as feasible.
  
  Running dual solver...
   Feasible solution found.
