@@ -68,6 +68,14 @@ joined instruction list (7 MB for the portfolio; kept until the next generation 
 LOWMEM is set), the one saved copy of the model text (2 MB), the per-variable arrays
 (44 bytes a variable) and the library's own copy of the list; the largest part of the
 peak is the solver side's (tape, MUMPS).
+
+All four models merged (one core, load about 8, seed 1; s, MB): portfolio 100 / 200 /
+400 / 500: 0.40 / 0.96 / 1.85 / 2.95 s against cvxopt's 0.41 / 0.53 / 0.82 / 0.89 s,
+24 / 34 / 70 / 95 MB against 16 / 19 / 30 / 42; entropy 20000 0.78 s (cvxopt 1.29 s),
+smoothing 20000 0.56 s (0.44 s), lsq 40x1500 0.42 s (2.46 s). cvxopt's absolute
+tolerance of 1e-10 leaves its objective up to 1e-10 above the optimum: on the portfolio
+of 200 (optimum 2.53e-6) its 2.5305785e-6 is 4.6e-6 relative above zolma's 2.530567e-6,
+which cvxopt itself reaches at an absolute tolerance of 1e-15 (2.530567172e-6).
 """
 import argparse
 import json
