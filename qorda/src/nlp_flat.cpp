@@ -58,10 +58,15 @@ constexpr double kRateShare = 1e-9;
 // next eigenvalue (1e-8 beside a square of weight 2e-8), and polish() then puts the
 // LP's direction exactly on such a row, or the direction fails its check.
 constexpr double kLpRateShare = 1e-7;
-// Units of rounding of its terms' sizes the quadratic form along d may show and still
-// be flat: 1e-13 (x + y)^2 beside (x - y)^2 curves the ray (1, 1) back at 1.25e12, far
-// past the falls checked below, and so is no flat ray.
+// Units of rounding of its terms' sizes the objective's list may curve along d by (a
+// form written out term by term rounds at that size): the falls checked stop where
+// that could bend them by a hundredth.
 constexpr double kFormUnits = 64.0;
+// Units of rounding of its terms' sizes the quadratic form along d, summed with every
+// rounding kept, may show and still be flat: what each coefficient's expansion left.
+// 1e-15 (x + y)^2 beside (x - y)^2 curves the ray (1, 1) back at 1.25e14, by 4.5 units,
+// far past the falls checked, and so is no flat ray.
+constexpr double kCurveUnits = 4.0;
 // The objective's rate along d must be below minus this share of its terms' sizes
 // (products rounded once each).
 constexpr double kFallShare = 1e-13;
@@ -268,35 +273,62 @@ struct Coordinates {
   int count() const {
     return k + static_cast<int>(std::count_if(freeVar.begin(), freeVar.end(), [](int v) { return v >= 0; }));
   }
+  // Per null vector, its largest entry with the columns at a unit diagonal.
+  std::vector<double> largest;
   // Null vector v's entry in quadratic column q.
   double entry(int v, size_t q) const { return (*basis)[static_cast<size_t>(v) * n + q]; }
 };
 
-// Adds coef times model column j's step, in LP variables, to dense, and the sizes of
-// those products to size (when given).
+// What a row's rate along each LP variable sums: the sizes of its products, and the
+// rounding its null vectors' entries carry. A null vector is exact to rounding of its
+// largest entry with the columns at a unit diagonal (see equilibrate), so an entry of
+// a column of size 1e-4 among columns of size 1 carries 1e4 times the others' rounding:
+// a row over columns a null vector does not move then sums that rounding alone (6e-16
+// against products of 8e-16), and must not stop the ray.
+struct RateSizes {
+  std::vector<double> products, rounding;
+  explicit RateSizes(size_t n) : products(n, 0.0), rounding(n, 0.0) {}
+};
+
+// Sets each null vector's largest entry with the columns at a unit diagonal.
+void noteLargest(Coordinates& c) {
+  c.largest.assign(static_cast<size_t>(c.k), 0.0);
+  for (int v = 0; v < c.k; ++v)
+    for (size_t q = 0; q < c.n; ++q)
+      c.largest[static_cast<size_t>(v)] = std::max(c.largest[static_cast<size_t>(v)], std::fabs(c.entry(v, q)) / (*c.scale)[q]);
+}
+
+// Adds coef times model column j's step, in LP variables, to dense, and what it sums to
+// sizes (when given).
 void addColumn(const Coordinates& c, int j, double coef, std::vector<double>& dense,
-               std::vector<double>* size = nullptr) {
+               RateSizes* sizes = nullptr) {
   if (const int q = c.quadAt[static_cast<size_t>(j)]; q >= 0) {
     for (int v = 0; v < c.k; ++v) {
       const double p = coef * c.entry(v, static_cast<size_t>(q));
-      dense[static_cast<size_t>(v)] += p;
-      if (size) (*size)[static_cast<size_t>(v)] += std::fabs(p);
+      const size_t vs = static_cast<size_t>(v);
+      dense[vs] += p;
+      if (!sizes) continue;
+      sizes->products[vs] += std::fabs(p);
+      sizes->rounding[vs] += std::fabs(coef) * (*c.scale)[static_cast<size_t>(q)] * c.largest[vs];
     }
   } else if (const int v = c.freeVar[static_cast<size_t>(j)]; v >= 0) {
     dense[static_cast<size_t>(v)] += coef;
-    if (size) (*size)[static_cast<size_t>(v)] += std::fabs(coef);
+    if (sizes) sizes->products[static_cast<size_t>(v)] += std::fabs(coef);
   }
 }
 
-// The nonzero entries of dense; with size, an entry within kLpRateShare of the products
-// it sums is rounding and left out: a row flat along a null direction ((1, 1, 1) / sqrt
-// 3 against X3 - X1) sums to 1e-17, which the LP's scaling of each row to a largest
-// entry of 1 would turn into a row that stops the ray.
-Terms termsOf(const std::vector<double>& dense, const std::vector<double>* size = nullptr) {
+// The nonzero entries of dense; with sizes, an entry within kLpRateShare of the products
+// it sums, or within kZeroShare of the rounding they carry, is rounding and left out: a
+// row flat along a null direction ((1, 1, 1) / sqrt 3 against X3 - X1) sums to 1e-17,
+// which the LP's scaling of each row to a largest entry of 1 would turn into a row that
+// stops the ray.
+Terms termsOf(const std::vector<double>& dense, const RateSizes* sizes = nullptr) {
   Terms t;
   for (size_t v = 0; v < dense.size(); ++v) {
     if (dense[v] == 0.0 || !std::isfinite(dense[v])) continue;
-    if (size && std::fabs(dense[v]) <= kLpRateShare * (*size)[v]) continue;
+    if (sizes && (std::fabs(dense[v]) <= kLpRateShare * sizes->products[v] ||
+                  std::fabs(dense[v]) <= kZeroShare * sizes->rounding[v]))
+      continue;
     t.emplace_back(static_cast<int>(v), Rational(dense[v]));
   }
   return t;
@@ -314,9 +346,10 @@ DirectionLp lpOf(const Model& m, const Coordinates& c) {
   for (int i = 0; i < m.nCons; ++i) {
     const RowParts& r = m.rows[static_cast<size_t>(i)];
     if (m.rowType[static_cast<size_t>(i)] == 'N') continue;
-    std::vector<double> dense(static_cast<size_t>(nv), 0.0), size(static_cast<size_t>(nv), 0.0);
-    for (size_t t = 0; t < r.cols.size(); ++t) addColumn(c, r.cols[t], r.coefs[t], dense, &size);
-    if (Terms t = termsOf(dense, &size); !t.empty())
+    std::vector<double> dense(static_cast<size_t>(nv), 0.0);
+    RateSizes sizes(static_cast<size_t>(nv));
+    for (size_t t = 0; t < r.cols.size(); ++t) addColumn(c, r.cols[t], r.coefs[t], dense, &sizes);
+    if (Terms t = termsOf(dense, &sizes); !t.empty())
       lp.rows.push_back({std::move(t), m.rowType[static_cast<size_t>(i)]});
   }
   // A quadratic column's bounds are rows of the LP: its step of their sign.
@@ -325,11 +358,18 @@ DirectionLp lpOf(const Model& m, const Coordinates& c) {
     std::vector<double> dense(static_cast<size_t>(nv), 0.0);
     addColumn(c, j, 1.0, dense);
     // A null vector's entry of rounding size (6e-18 beside 1) is 0: scaled to a largest
-    // coefficient of 1 the row would stop every ray through it.
+    // coefficient of 1 the row would stop every ray through it. Rounding is measured
+    // with the columns at a unit diagonal (see equilibrate): a column of size 1e-4
+    // beside ones of size 1 has its null entries' rounding 1e4 times theirs, 7e-13 of
+    // the vector's largest entry where its step is 0. It is the rounding over the gap
+    // to the next eigenvalue, as for the rows (kLpRateShare): a square of weight 3e-11
+    // is read from the expanded Hessian's rows to 3e-6 of itself, and the null vector
+    // moved off it kept 2e-8 of a column it does not move.
+    // polish() then puts the LP's direction on the bound it may not leave.
+    const size_t q = static_cast<size_t>(c.quadAt[static_cast<size_t>(j)]);
     for (int v = 0; v < c.k; ++v) {
-      double most = 0.0;
-      for (size_t q = 0; q < c.n; ++q) most = std::max(most, std::fabs(c.entry(v, q)));
-      if (std::fabs(dense[static_cast<size_t>(v)]) <= kZeroShare * most) dense[static_cast<size_t>(v)] = 0.0;
+      if (std::fabs(dense[static_cast<size_t>(v)]) / (*c.scale)[q] <= kLpRateShare * c.largest[static_cast<size_t>(v)])
+        dense[static_cast<size_t>(v)] = 0.0;
     }
     const char type = isInf(m.lower[j]) ? 'L' : (isInf(m.upper[j]) ? 'G' : 'E');
     if (Terms t = termsOf(dense); !t.empty()) lp.rows.push_back({std::move(t), type});
@@ -380,6 +420,39 @@ constexpr double kPolishWork = 2e8;
 
 using Dense = std::vector<long double>;
 
+// Per column, the largest share its step along d takes of the sizes of the terms of a
+// part it enters (a linear row, the objective's linear part, a row of a quadratic part's
+// Hessian), -1 for a column in none. Columns of unlike sizes make d's entries unlike
+// too: X3 of size 1e6 beside X2 of size 1e-2 steps 1e-8 of X2's step along (0, 100,
+// 1e-6), a full share of each part, and no rounding to be set to 0.
+std::vector<double> stepShares(const Model& m, const std::vector<double>& d) {
+  std::vector<double> share(d.size(), -1.0);
+  auto part = [&](const auto& terms) {  // terms: (column, coefficient) pairs
+    double size = 0.0;
+    for (const auto& [j, coef] : terms) size += std::fabs(coef * d[static_cast<size_t>(j)]);
+    for (const auto& [j, coef] : terms) {
+      if (coef == 0.0) continue;
+      const double v = std::fabs(coef * d[static_cast<size_t>(j)]);
+      share[static_cast<size_t>(j)] = std::max(share[static_cast<size_t>(j)], size > 0.0 ? v / size : 0.0);
+    }
+  };
+  std::vector<std::pair<int, double>> terms;
+  for (int i = -1; i < m.nCons; ++i) {
+    if (i >= 0 && m.rowType[static_cast<size_t>(i)] == 'N') continue;
+    const RowParts& r = partOf(m, i);
+    terms.clear();
+    for (size_t t = 0; t < r.cols.size(); ++t) terms.emplace_back(r.cols[t], r.coefs[t]);
+    part(terms);
+    std::map<int, std::vector<std::pair<int, double>>> hessian;  // per column, its Hessian row
+    for (const QTerm& t : r.quad) {
+      hessian[t.a].emplace_back(t.b, t.coef);
+      hessian[t.b].emplace_back(t.a, t.coef);
+    }
+    for (const auto& [col, row] : hessian) part(row);
+  }
+  return share;
+}
+
 // The rows d must lie on, dense over the model's columns: every row of each quadratic
 // part's Hessian (every part flat along a ray), each linear row d keeps at a rate of 0
 // within the LP's tolerance, and each finite bound d does not leave.
@@ -408,9 +481,14 @@ std::vector<Dense> rowsOn(const Model& m, const std::vector<double>& d) {
     for (size_t t = 0; t < r.cols.size(); ++t) row[static_cast<size_t>(r.cols[t])] += r.coefs[t];
     on.push_back(std::move(row));
   }
+  const std::vector<double> share = stepShares(m, d);
   for (size_t j = 0; j < n; ++j) {
     const bool up = !isInf(m.upper[static_cast<int>(j)]), down = !isInf(m.lower[static_cast<int>(j)]);
-    if ((up && d[j] > -kOnRowShare * most) || (down && d[j] < kOnRowShare * most)) {
+    // A step of rounding size: a small share of every part the column enters, or (in
+    // none) of d's largest step.
+    const bool tiny = std::fabs(d[j]) <= kZeroShare * most ||
+                      (share[j] >= 0.0 ? share[j] <= kOnRowShare : std::fabs(d[j]) <= kOnRowShare * most);
+    if ((up && (d[j] > 0.0 || tiny)) || (down && (d[j] < 0.0 || tiny))) {
       on.emplace_back(n, 0.0L);
       on.back()[j] = 1.0L;
     }
@@ -489,14 +567,20 @@ bool formsFlat(const Model& m, const std::vector<double>& d, double& bend) {
   for (int i = -1; i < m.nCons; ++i) {
     const int sign = convexSign(m, i);
     if (sign == 0) continue;
-    double form = 0.0, formSize = 0.0;
+    // The form summed with each product's and addition's rounding kept (Dot2).
+    double form = 0.0, err = 0.0, formSize = 0.0;
     for (const QTerm& t : partOf(m, i).quad) {
-      const double v = sign * t.coef * d[static_cast<size_t>(t.a)] * d[static_cast<size_t>(t.b)];
-      form += v, formSize += std::fabs(v);
+      const double c = sign * t.coef, da = d[static_cast<size_t>(t.a)], db = d[static_cast<size_t>(t.b)];
+      const double a = c * da, v = a * db;
+      const double s = form + v, z = s - form;
+      err += (form - (s - z)) + (v - z) + std::fma(a, db, -v) + std::fma(c, da, -a) * db;
+      form = s;
+      formSize += std::fabs(v);
     }
-    const double rounding = kFormUnits * std::numeric_limits<double>::epsilon() * formSize;
-    if (form > rounding) return false;
-    if (i < 0) bend = std::max(form, rounding);
+    form += err;
+    const double unit = std::numeric_limits<double>::epsilon() * formSize;
+    if (form > kCurveUnits * unit) return false;
+    if (i < 0) bend = std::max(form, kFormUnits * unit);
   }
   return true;
 }
@@ -616,15 +700,23 @@ std::vector<Dense> hessianRows(const Model& m, const Coordinates& c) {
 // that keep too little left out. An eigenvector of the summed Hessian is exact only to
 // rounding over the gap to the next eigenvalue: beside a square of weight 6e-11, within
 // the flat share, the null vector (1, 0, 2, -1, 0) came out mixed with that square's
-// direction by 2.5e-5, enough for a row flat along the ray to stop it. Large parts are
-// left as they are.
+// direction by 2.5e-5, enough for a row flat along the ray to stop it. The work is done
+// with the columns at a unit diagonal (see equilibrate), as the eigenvectors were
+// found: in the model's units a null vector along columns of size 1e4 (steps of 1e-4)
+// keeps 1e-5 of its norm beside others along columns of size 0.1, and was lost. Large
+// parts are left as they are.
 void refineBasis(const Model& m, Coordinates& c, std::vector<double>& basis) {
   const double n = static_cast<double>(c.n);
   if (c.k == 0 || n * n * n > kPolishWork) return;
-  const std::vector<Dense> span = spanOf(hessianRows(m, c));
+  const std::vector<double>& scale = *c.scale;
+  std::vector<Dense> rows = hessianRows(m, c);
+  for (Dense& row : rows)
+    for (size_t q = 0; q < c.n; ++q) row[q] *= scale[q];
+  const std::vector<Dense> span = spanOf(std::move(rows));
   std::vector<Dense> kept;
   for (int v = 0; v < c.k; ++v) {
-    Dense x(basis.begin() + static_cast<std::ptrdiff_t>(v) * c.n, basis.begin() + static_cast<std::ptrdiff_t>(v + 1) * c.n);
+    Dense x(c.n);
+    for (size_t q = 0; q < c.n; ++q) x[q] = basis[static_cast<size_t>(v) * c.n + q] / scale[q];
     const long double norm0 = normOf(x);
     removeAlong(span, x);
     removeAlong(kept, x);
@@ -636,7 +728,7 @@ void refineBasis(const Model& m, Coordinates& c, std::vector<double>& basis) {
   c.k = static_cast<int>(kept.size());
   basis.assign(kept.size() * c.n, 0.0);
   for (size_t v = 0; v < kept.size(); ++v)
-    for (size_t q = 0; q < c.n; ++q) basis[v * c.n + q] = static_cast<double>(kept[v][q]);
+    for (size_t q = 0; q < c.n; ++q) basis[v * c.n + q] = static_cast<double>(kept[v][q] * scale[q]);
 }
 
 // The null vectors turned, within their span, to the eigenvectors of the parts' summed
@@ -733,6 +825,7 @@ FlatRay rayDirection(const Model& m, const std::vector<double>& base, std::vecto
   for (size_t q = 0; q < hs.cols.size(); ++q) c.quadAt[static_cast<size_t>(hs.cols[q])] = static_cast<int>(q);
   refineBasis(m, c, basis);
   if (!orderByCurvature(m, c, basis)) return FlatRay::kUnknown;
+  noteLargest(c);
   return directionOver(m, base, c, d);
 }
 

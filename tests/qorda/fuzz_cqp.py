@@ -23,8 +23,9 @@ Verdicts: an unbounded model must print "Unbounded solution."; a bounded one may
 print that or "No feasible", a claim ("Global optimal") must lie within 1e-6 of the
 optimum (relative, of at least 1e-6), and no point or "Objective bound" may pass it.
 A bounded model left unclaimed is counted, not failed. Usage:
-  fuzz_cqp.py ZOLMA [SEED COUNT] [--keep DIR] [--kinds ray,bounded,...]
-Exit 1 on a wrong verdict (each listed with its model kept in DIR when given). numpy
+  fuzz_cqp.py ZOLMA [SEED COUNT] [--keep DIR] [--kinds ray,bounded,...] [--missed SHARE]
+Exit 1 on a wrong verdict (each listed with its model kept in DIR when given), or when
+more than SHARE (default 0.25) of the unbounded models get no verdict. numpy
 and cvxopt come from Debian's python3-numpy and python3-cvxopt; without them the check
 is skipped (exit 77).
 """
@@ -477,6 +478,11 @@ def main():
         keep = args[i + 1]
         del args[i:i + 2]
         os.makedirs(keep, exist_ok=True)
+    missed_share = 0.25
+    if "--missed" in args:
+        i = args.index("--missed")
+        missed_share = float(args[i + 1])
+        del args[i:i + 2]
     if "--kinds" in args:
         i = args.index("--kinds")
         kinds = tuple(args[i + 1].split(","))
@@ -524,7 +530,7 @@ def main():
     unbounded = sum(v for key, v in tally.items() if key.startswith(("ray ", "intray ")))
     print("%d wrong, %d of %d unbounded models without a verdict, of %d" % (len(wrong), len(missed), unbounded, count))
     # A ray missed is no false claim, but most must be found.
-    return 1 if wrong or 4 * len(missed) > unbounded else 0
+    return 1 if wrong or len(missed) > missed_share * unbounded else 0
 
 
 if __name__ == "__main__":
