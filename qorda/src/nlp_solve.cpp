@@ -464,8 +464,8 @@ bool nearBound(const Model& m, const NlpOutcome& o, double& bound, bool& found) 
 // not is solved again from its point with the objective scaled to a size of 1; when
 // that does not close the gap either, a quadratic model's point is reported as
 // feasible, and a model convex by rules keeps a local optimum (a stationary point of a
-// convex model, its claim unproven). The bound is kept with the solution either way (a
-// bound, whatever the point). A model the bound cannot be formed for (free columns the
+// convex model, its claim unproven). The bound is kept with the solution either way,
+// unless the point, which holds its rows, lies below it. A model the bound cannot be formed for (free columns the
 // multipliers leave a slope in) keeps its status; a point whose rows break by their own
 // coefficients is no answer.
 void settleBound(Model& m, const std::vector<double>& lo, const std::vector<double>& up, NlpOutcome& o,
@@ -473,17 +473,21 @@ void settleBound(Model& m, const std::vector<double>& lo, const std::vector<doub
   found = false;
   const bool general = m.convexity == 4;
   if (!(general || (m.convexity == 1 && modelQuadratic(m))) || !o.feasible) return;
+  // A point whose rows break by their own coefficients is no answer, whatever status
+  // it ended with: one the objective still falls away from is only a point, but it
+  // must be one (a row 1e-9 (a x + b)^2 <= 0 broken by 1e-8 has its square at 10).
+  // A solved one is held to the claim's tolerance too.
+  const bool solved = solvedStatus(o.status);
+  if (!rowsHoldByParts(m, o.x, solved ? kClaimRowTolerance : kInf)) {
+    o.feasible = false;
+    o.status = QORDA_STATUS_UNKNOWN2;
+    return;
+  }
   // A point of a model convex by rules that the local solver left unsettled (its
   // multipliers missed stationarity) is still proven by a bound it meets.
-  const bool solved = solvedStatus(o.status);
   if (!solved) {
     if (general && o.status == QORDA_STATUS_FEASIBLE && o.rc == QORDA_OK && nearBound(m, o, bound, found))
       o.status = QORDA_STATUS_OPTIMAL;
-    return;
-  }
-  if (!rowsHoldByParts(m, o.x, kClaimRowTolerance)) {
-    o.feasible = false;
-    o.status = QORDA_STATUS_UNKNOWN2;
     return;
   }
   if (nearBound(m, o, bound, found)) return;
@@ -505,6 +509,11 @@ void settleBound(Model& m, const std::vector<double>& lo, const std::vector<doub
   if (foundAgain) bound = found ? std::max(bound, second) : second;
   found = found || (general && foundAgain);
   o.status = general ? QORDA_STATUS_LOCAL_OPT : QORDA_STATUS_FEASIBLE;
+  // A point that holds its rows lies at or above every true bound: a bound above it
+  // (a tangent formed at a point drifted to 1e6 along a flat direction ended 5e-4
+  // above the optimum) is none.
+  const double f = m.objSense * o.objective;
+  if (found && bound > f + kClaimShare * std::max(std::fabs(f), std::fabs(bound))) found = false;
 }
 
 // A proven convex model with quadratic rows that a flat ray leaves without end is

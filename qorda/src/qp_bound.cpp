@@ -37,6 +37,11 @@ constexpr double kRoundingShare = 1e-12;
 // digits, along which the least sum of squares fell by 1.3%. (A curved column's fall
 // is the slope's square over its curvature: rounding within kRoundingShare.)
 constexpr double kOpenSlopeShare = 1e-14;
+// A slope left along a direction flat in L's Hessian, over columns curved on their own,
+// within this share of the columns' linear coefficients is the multipliers' rounding:
+// an optimum held by a row X2 <= 5 left 3.6e-13 there, and a model that falls without
+// end along three squares' flat direction 2.9e-7.
+constexpr double kFlatSlopeShare = 1e-9;
 // Pivots of the multipliers' normal system within this share of its largest entry are
 // dependent: the system's rounding (equal columns leave a pivot of 1e-16), scaled to a
 // unit diagonal.
@@ -49,6 +54,10 @@ constexpr int kPasses = 8;
 // A row's violation by its parts within this share of its constant is its own rounding
 // (a constant expanded from a square of columns moved by 1e6 is rounded at 1e12).
 constexpr double kPartsShare = 1e-9;
+// A row's violation past this share of its largest coefficient breaks it, however small
+// the violation is in absolute terms: a row 1e-9 (a x + b)^2 <= 0 broken by 1e-8 has
+// its square at 10, a point far off the row.
+constexpr double kCoefShare = 1e-4;
 
 // A sum kept with the rounding error of each addition and product (Ogita, Rump and
 // Oishi's Dot2): as accurate as if formed in twice the precision. size is the sum of
@@ -348,6 +357,53 @@ void correctFreeLinear(Lagrangian& l, const std::vector<double>& x) {
   if (sloped && linear.size() <= kMaxOpenColumns) (void)correctMultipliers(l, linear, grad);
 }
 
+// The magnitude of column j's linear coefficients in L: the objective's and the rows' by
+// their multipliers (the model's data, which no drift of the point enlarges).
+double linearSize(const Lagrangian& l, int j) {
+  const Model& m = l.m;
+  double size = 0.0;
+  auto addPart = [&](const RowParts& r, double w) {
+    for (std::size_t t = 0; t < r.cols.size(); ++t)
+      if (r.cols[t] == j) size += std::fabs(w * r.coefs[t]);
+  };
+  addPart(m.objective, m.objSense);
+  for (int i = 0; i < m.nCons; ++i)
+    if (l.lambda[static_cast<std::size_t>(i)] != 0.0) addPart(m.rows[static_cast<std::size_t>(i)], l.lambda[static_cast<std::size_t>(i)]);
+  return size;
+}
+
+// Whether the slopes the tangent passed as rounding on sides without a bound leave L a
+// least value. A Newton step over those columns takes up the part of the slopes that
+// L's Hessian reaches; a part left along a direction where the Hessian is flat falls
+// without end, and is rounding only within kFlatSlopeShare of the columns' linear
+// coefficients (or of the residual's own terms). Each column's curvature is no proof:
+// three squares over four columns leave a flat direction, and at a point drifted to
+// 6e6 along it a slope of 3e-5 (2e-7 of the coefficients) passed as 7e-14 of the
+// gradient's products.
+bool openSlopesVanish(const Lagrangian& l, const std::vector<ExactSum>& grad) {
+  const Model& m = l.m;
+  std::vector<int> cols;
+  for (int j = 0; j < m.nVars; ++j) {
+    const double g = grad[static_cast<std::size_t>(j)].value();
+    if (g != 0.0 && isInf(g > 0.0 ? m.lower[j] : m.upper[j])) cols.push_back(j);
+  }
+  if (cols.empty()) return true;
+  if (cols.size() > kMaxOpenColumns) return true;  // too many for a dense system: as tangentLeast took them
+  const std::size_t n = cols.size();
+  const std::vector<double> h = l.hessian(cols);
+  std::vector<double> step(n);
+  for (std::size_t k = 0; k < n; ++k) step[k] = -grad[static_cast<std::size_t>(cols[k])].value();
+  if (!solveSemidefinite(h, step)) return false;
+  for (std::size_t k = 0; k < n; ++k) {
+    ExactSum r;
+    r.add(grad[static_cast<std::size_t>(cols[k])].value());
+    for (std::size_t i = 0; i < n; ++i) r.addProduct(h[i * n + k], step[i]);
+    const double left = std::fabs(r.value());
+    if (left > kFlatSlopeShare * linearSize(l, cols[k]) && left > kRoundingShare * r.size()) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool lagrangianBound(const Model& m, const std::vector<double>& x0, const std::vector<double>& y, double& bound,
@@ -397,7 +453,7 @@ bool lagrangianBound(const Model& m, const std::vector<double>& x0, const std::v
     }
     if (!linear.empty() ? !correctMultipliers(l, linear, grad) : !newtonStep(l, open, grad, x)) return false;
   }
-  if (!found) return false;
+  if (!found || !openSlopesVanish(l, grad)) return false;
   // The columns strictly inside their bounds whose slope is past rounding: a Newton
   // step there leaves the tangent's slope on them at rounding, and the bound nearer
   // (each slope of 1e-10 that the local solver's tolerance left, times a distance of
@@ -420,6 +476,14 @@ bool lagrangianBound(const Model& m, const std::vector<double>& x0, const std::v
   return true;
 }
 
+// The largest magnitude among a row's coefficients (linear and quadratic, not its constant).
+double largestCoefficient(const RowParts& r) {
+  double c = 0.0;
+  for (const double v : r.coefs) c = std::max(c, std::fabs(v));
+  for (const QTerm& q : r.quad) c = std::max(c, std::fabs(q.coef));
+  return c;
+}
+
 bool rowsHoldByParts(const Model& m, const std::vector<double>& x, double tolerance) {
   if (x.size() != static_cast<std::size_t>(m.nVars)) return false;
   for (int i = 0; i < m.nCons; ++i) {
@@ -428,7 +492,8 @@ bool rowsHoldByParts(const Model& m, const std::vector<double>& x, double tolera
     if (r.nonlinear || type == 'N') continue;
     ExactSum sum;
     addParts(r, x, 1.0, sum);
-    const double v = sum.value(), tol = std::max(tolerance, kPartsShare * std::fabs(r.constant));
+    const double v = sum.value();
+    const double tol = std::max(std::min(tolerance, kCoefShare * largestCoefficient(r)), kPartsShare * std::fabs(r.constant));
     if (!std::isfinite(v) || ((type == 'L' || type == 'E') && v > tol) || ((type == 'G' || type == 'E') && v < -tol))
       return false;
   }
