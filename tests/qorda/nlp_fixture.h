@@ -94,6 +94,18 @@ inline Nlp makeNlp(int sense, std::string objective,
   return p;
 }
 
+// Rosenbrock's function over [-10, 10]^2 from its classic start (-1.2, 1): nonconvex,
+// its one minimum 0 at (1, 1).
+inline Nlp rosenbrock() {
+  Nlp p;
+  p.objective = "1 x0 - sqr x1 x0 sqr - sqr 100 * +";
+  p.nVars = 2;
+  p.lower = {-10, -10};
+  p.upper = {10, 10};
+  p.start = {-1.2, 1.0};
+  return p;
+}
+
 }  // namespace qtest
 
 #endif

@@ -27,12 +27,7 @@ class OwnCap : public qtest::ModelFixture, public ::testing::WithParamInterface<
 
 TEST_P(OwnCap, AnUnprovenAnswerAfterTheCapCarriesTheLimitsCode) {
   const CapCase& c = GetParam();
-  Nlp p;
-  p.objective = "1 x0 - sqr x1 x0 sqr - sqr 100 * +";
-  p.nVars = 2;
-  p.lower = {-10, -10};
-  p.upper = {10, 10};
-  p.start = {-1.2, 1.0};
+  Nlp p = qtest::rosenbrock();
   if (c.integer) p.varTypes = {'I', 'C'};
   ASSERT_EQ(p.load(model), 0);
   if (c.cap > 0) model->m.params[qorda::kParRunIterationCap] = qorda::ParamValue{true, c.cap, 0.0};

@@ -19,6 +19,7 @@
 namespace nlp_test {
 
 using qtest::Nlp;
+using qtest::rosenbrock;
 
 // x^4 - 4x^2 + x on [-3, 3]: two local minima, near 1.347 and -1.473 (the better one).
 Nlp doubleWell() {
@@ -49,16 +50,6 @@ class NlpTest : public qtest::ModelFixture {
   }
 
 };
-
-Nlp rosenbrock() {
-  Nlp p;
-  p.objective = "1 x0 - sqr x1 x0 sqr - sqr 100 * +";
-  p.nVars = 2;
-  p.lower = {-10, -10};
-  p.upper = {10, 10};
-  p.start = {-1.2, 1.0};
-  return p;
-}
 
 // A nonconvex function is solved to a local optimum, never reported as optimal.
 TEST_F(NlpTest, RosenbrockIsALocalOptimum) {
