@@ -381,7 +381,7 @@ class ModelNlp : public Ipopt::TNLP {
     // A fixed column has no multipliers of Ipopt's (it is no variable of the run).
     for (size_t j = 0; j < n; ++j) {
       largest = std::max(largest, std::fabs(f[j]));
-      if (!fixed_[j]) residual = std::max(residual, std::fabs(r[j] - zL[j] + zU[j]));
+      if (!fixed_[j]) residual = std::max(residual, slopeLeft(j, x[j], r[j], zL[j], zU[j]));
     }
     if (!std::isfinite(out_.objective)) return true;
     double gap = 0.0;
@@ -394,6 +394,19 @@ class ModelNlp : public Ipopt::TNLP {
            gap <= kStationaryShare * std::max(1.0, std::fabs(out_.objective));
   }
   bool kktHolds() const { return kktHolds_; }
+  // The Lagrangian's slope r (minimisation sense) that column j keeps beside Ipopt's
+  // bound multipliers. At a bound the column may take any multiplier of that bound's
+  // sign: Ipopt's are of the bound it relaxed by 1e-8 of its size, and the point moved
+  // back onto the true bound meets a slope that differs by the curvature times that
+  // move (MIN (X - 1000000005)^2 over X <= 1e9 ended at the bound with a slope of -10
+  // and Ipopt's multiplier 0, found within the relaxed bound of 1e9 + 10).
+  double slopeLeft(size_t j, double x, double r, double zL, double zU) const {
+    const double left = std::fabs(r - zL + zU);
+    const auto at = [x](double bound) { return std::fabs(x - bound) <= 1e-12 * std::max(1.0, std::fabs(bound)); };
+    if (lo_[j] > -kInf && at(lo_[j])) return std::min(left, std::max(0.0, -r));
+    if (up_[j] < kInf && at(up_[j])) return std::min(left, std::max(0.0, r));
+    return left;
+  }
   // Whether Ipopt scaled the objective down, its gradient at the start above the
   // largest it keeps: its tolerances in the model's units then grow by as much.
   bool objectiveScaledDown() const { return startGradient_ > kIpoptMaxGradient; }
