@@ -89,21 +89,23 @@ class ZeroProductsFolded {
   std::vector<int> saved_;
 };
 
-// The equality rows that the other linear equality rows imply (nlp_dependent.h) made
-// one-sided while it lives, so that the local solver, which refuses more equations than
-// free columns, runs, and its multipliers have one value (a one-sided row has a slack
-// of its own); their type comes back after.
-class ImpliedRowsOneSided {
+// The equality rows that the other linear equality rows imply (nlp_dependent.h) set
+// aside (free rows) while it lives, so that the local solver, which refuses more
+// equations than free columns, runs, and its multipliers have one value; their type
+// comes back after. Kept as one-sided rows they still met the rows that imply them
+// at every iterate: a budget row written twice left a 400-asset portfolio's multipliers
+// drifting to +-2e5 over 311 iterations, ended 6e-4 above its optimum.
+class ImpliedRowsSetAside {
  public:
-  ImpliedRowsOneSided(Model& m, const std::vector<double>& lo, const std::vector<double>& up, bool always)
+  ImpliedRowsSetAside(Model& m, const std::vector<double>& lo, const std::vector<double>& up, bool always)
       : m_(m), rows_(impliedEqualities(m, lo, up, always)) {
-    for (int i : rows_) m_.rowType[i] = 'L';
+    for (int i : rows_) m_.rowType[i] = 'N';
   }
-  ~ImpliedRowsOneSided() {
+  ~ImpliedRowsSetAside() {
     for (int i : rows_) m_.rowType[i] = 'E';
   }
-  ImpliedRowsOneSided(const ImpliedRowsOneSided&) = delete;
-  ImpliedRowsOneSided& operator=(const ImpliedRowsOneSided&) = delete;
+  ImpliedRowsSetAside(const ImpliedRowsSetAside&) = delete;
+  ImpliedRowsSetAside& operator=(const ImpliedRowsSetAside&) = delete;
 
  private:
   Model& m_;
@@ -175,7 +177,7 @@ void solveLocal(Model& m, const std::vector<double>& boxLo, const std::vector<do
     // A proven model's optimum is one only by multipliers the run can settle: a
     // budget row written twice leaves them no single value, and the run ended at a
     // point no test passed.
-    ImpliedRowsOneSided oneSided(m, lo, up, proven && m.convexity == 1);
+    ImpliedRowsSetAside setAside(m, lo, up, proven && m.convexity == 1);
     lm.table->solveLocal(m, lo, up, x0, proven, out);
     // A start without a value gives no run at all: a few nearby starts are tried, and
     // the first that ends with a value (or is stopped by a limit) replaces it.

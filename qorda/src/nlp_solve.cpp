@@ -436,6 +436,23 @@ bool rowsHoldForClaim(const Model& m, const NlpOutcome& o, double tol) {
   return gain <= tol;
 }
 
+// Whether a cone program's optimum, which stands on the local solver's multipliers alone
+// (its cone rows are not convex functions, so no Lagrangian bound is formed), survives
+// its rows' violations: weighted by those multipliers they may move the objective by no
+// more than the claim's share of it, or the rounding of its terms at the point. A cone
+// row held to 1e-8 in its squared form is broken by the whole size of its terms near
+// the apex: MIN Z - 0.3 X - 0.5 Y over X^2 + Y^2 <= Z^2 ended at -5.8e-5 with the norm
+// of (X, Y) at 1e-4 and Z at 0, where the optimum is 0.
+bool coneClaimHolds(const Model& m, const NlpOutcome& o) {
+  double terms = std::fabs(m.objective.constant);
+  const RowParts& obj = m.objective;
+  auto at = [&o](int j) { return static_cast<std::size_t>(j) < o.x.size() ? o.x[static_cast<std::size_t>(j)] : 0.0; };
+  for (std::size_t k = 0; k < obj.cols.size(); ++k) terms += std::fabs(obj.coefs[k] * at(obj.cols[k]));
+  for (const QTerm& q : obj.quad) terms += std::fabs(q.coef * at(q.a) * at(q.b));
+  const double f = m.objSense * o.objective;
+  return rowsHoldForClaim(m, o, std::max(kClaimShare * std::fabs(f), kClaimRounding * terms));
+}
+
 // Whether o's objective lies within the claim's share of the bound from its duals (the
 // Lagrangian's least value for a quadratic model, its tangent's for one proven convex
 // by rules); bound gets that bound (minimisation sense), found tells whether there is
@@ -472,6 +489,8 @@ void settleBound(Model& m, const std::vector<double>& lo, const std::vector<doub
                  double& bound, bool& found) {
   found = false;
   const bool general = m.convexity == 4;
+  if (m.convexity == 3 && o.feasible && solvedStatus(o.status) && !coneClaimHolds(m, o))
+    o.status = QORDA_STATUS_FEASIBLE;
   if (!(general || (m.convexity == 1 && modelQuadratic(m))) || !o.feasible) return;
   // A point whose rows break by their own coefficients is no answer, whatever status
   // it ended with: one the objective still falls away from is only a point, but it

@@ -173,15 +173,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-          8       1       0    OPTIMAL         5.446         5.446
+          7       1       0    OPTIMAL         5.446         5.446
  
   Global optimal solution found.
   Objective value:                              5.446250
   Objective bound:                              5.446250
   Infeasibilities:                             0.4997630E-07
   Extended solver steps:                               0
-  Total solver iterations:                             8
-  Elapsed runtime seconds:                          0.11
+  Total solver iterations:                             7
+  Elapsed runtime seconds:                          0.07
   Model is convex quadratic
  
 :   Global optimal solution found.
@@ -189,8 +189,8 @@ QUIT
   Objective bound:                              5.446250
   Infeasibilities:                             0.4997630E-07
   Extended solver steps:                               0
-  Total solver iterations:                             8
-  Elapsed runtime seconds:                          0.11
+  Total solver iterations:                             7
+  Elapsed runtime seconds:                          0.07
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost

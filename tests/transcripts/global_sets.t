@@ -95,7 +95,7 @@ QUIT
   Objective bound:                              1.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               5
-  Total solver iterations:                            47
+  Total solver iterations:                            38
   Elapsed runtime seconds:                          0.13
   Model is convex quadratic
  

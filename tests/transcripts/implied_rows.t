@@ -61,14 +61,14 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN         1.918         0.029
+          1    UNKNOWN         1.899         0.000
           6    OPTIMAL         1.899         0.000
  
   Global optimal solution found.
   Objective value:                              1.898721
   Infeasibilities:                             0.0000000
   Total solver iterations:                             6
-  Elapsed runtime seconds:                          0.12
+  Elapsed runtime seconds:                          0.08
  
 : 
 === a held column and a chain of equations fix every column of a convex model
@@ -94,16 +94,16 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN         0.796         0.284
-          6    OPTIMAL         0.640         0.000
+          1    UNKNOWN         0.640         0.000
+          5    OPTIMAL         0.640         0.000
  
   Computing duals, step 1...
   Computing duals, step 2...
   Global optimal solution found.
   Objective value:                             0.6400000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             6
-  Elapsed runtime seconds:                          0.06
+  Total solver iterations:                             5
+  Elapsed runtime seconds:                          0.09
   Model is convex quadratic
  
 : 

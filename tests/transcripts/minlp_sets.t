@@ -178,14 +178,14 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-         26       4       0    OPTIMAL   -1.000e+307   -1.000e+307
-         36       4       0    OPTIMAL       159.000   -1.000e+307
+         27       4       0    OPTIMAL   -1.000e+307   -1.000e+307
+         37       4       0    OPTIMAL       159.000   -1.000e+307
  
   Global optimal solution found.
   Objective value:                              159.0000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                            36
+  Total solver iterations:                            37
   Elapsed runtime seconds:                          0.10
  
   Expected value of:
