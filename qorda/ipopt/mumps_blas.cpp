@@ -11,6 +11,12 @@
 
 #include <cblas.h>
 
+// OpenBLAS's cblas_dgemm under a name of its own (qorda/CMakeLists.txt): the process's
+// libblas may have a cblas_dgemm of its own, found first.
+extern "C" void qorda_openblas_dgemm(CBLAS_ORDER, CBLAS_TRANSPOSE, CBLAS_TRANSPOSE, blasint, blasint,
+                                     blasint, double, const double*, blasint, const double*, blasint,
+                                     double, double*, blasint);
+
 namespace {
 
 using FortranGemm = void (*)(const char*, const char*, const int*, const int*, const int*,
@@ -47,6 +53,6 @@ extern "C" __attribute__((visibility("hidden"))) void dgemm_(
     process(ta, tb, m, n, k, alpha, a, lda, b, ldb, beta, c, ldc, la, lb);
     return;
   }
-  cblas_dgemm(CblasColMajor, transposeOf(*ta), transposeOf(*tb), *m, *n, *k, *alpha, a, *lda, b, *ldb,
+  qorda_openblas_dgemm(CblasColMajor, transposeOf(*ta), transposeOf(*tb), *m, *n, *k, *alpha, a, *lda, b, *ldb,
               *beta, c, *ldc);
 }
