@@ -76,6 +76,39 @@ smoothing 20000 0.56 s (0.44 s), lsq 40x1500 0.42 s (2.46 s). cvxopt's absolute
 tolerance of 1e-10 leaves its objective up to 1e-10 above the optimum: on the portfolio
 of 200 (optimum 2.53e-6) its 2.5305785e-6 is 4.6e-6 relative above zolma's 2.530567e-6,
 which cvxopt itself reaches at an absolute tolerance of 1e-15 (2.530567172e-6).
+
+Session 31, solver side (load 25 to 27 on 8 cores, from other builds and test runs,
+so the seconds are five to ten times the unloaded ones and move by a third between
+runs; each run pinned to core 2, three runs each, before = main at 9310d7e, after =
+this branch; seconds wall as the range of the three, MB peak resident):
+  model             before               after                cvxopt
+  portfolio 200     1.48-1.79 s, 34 MB   1.22-1.63 s, 34 MB   1.24-1.59 s, 18 MB
+  portfolio 400     6.28-7.13 s, 70 MB   5.02-6.10 s, 70 MB   3.18-3.76 s, 29 MB
+  portfolio 500     8.62-11.6 s, 95 MB   7.52-10.8 s, 96 MB   3.15-4.48 s, 42 MB
+  smoothing 2000    2.55-4.12 s, 76 MB   3.36-4.62 s, 78 MB   1.31-1.46 s, 42 MB
+  smoothing 20000   2.57-3.37 s, 64 MB   2.18-3.25 s, 62 MB   1.74-2.96 s, 42 MB
+  entropy 20000     3.86-4.22 s, 56 MB   3.16-5.00 s, 54 MB   5.06-6.46 s, 42 MB
+  lsq 40x1500       2.23-3.59 s, 66 MB   1.63-3.46 s, 67 MB   8.34-11.0 s, 91 MB
+Unloaded, the coordinator measured before: portfolio 400 0.62 s / 70 MB against
+cvxopt's 0.18 s / 27 MB, smoothing 20000 0.26 s / 64 MB against 0.13 s / 27 MB. perf
+before: on the portfolio, reference BLAS's dgemm in MUMPS's dense fronts 19% of the
+whole run, the replayed objective 7%; on the smoothing, the one constant Hessian
+pushed through the list 20% (a vector of pending entries for each of 200,000 nodes,
+and the entries grown by doubling into fresh pages), pow() 4%. After: MUMPS is the
+module's own (Debian's static build) and its products of 64^3 multiplications and more
+run on a private static OpenBLAS (Haswell kernels, one thread): dgemm fell from 12-19%
+of the portfolio's samples to 2-3% (what is left is the small products, kept on the
+process's BLAS so that badly scaled small models take their paths as before); each
+row's list is replayed once a point instead of once a call; squares are products;
+edge pushing keeps its pending entries in one pool. Other data (seeds 2 to 5; zolma
+against cvxopt): portfolio 100, 300, 450, 600, smoothing 5000 and 50000, entropy 5000,
+lsq 40x1000: every objective within 3e-6 of cvxopt's (on the portfolio of 100 cvxopt's
+absolute tolerance, 1.6e-11 above an optimum of 6e-6; the rest within 4e-7), all
+"Global optimal". Not reached: the ratio 1.0 on the portfolio (the zolma side's reading
+and generation of the 160,000-term objective and the second local run the claim's
+accuracy takes stay) and memory within 2x of cvxopt's (portfolio 600: 137 MB against
+48 MB; smoothing 50000: 120 MB against 48 MB). Opening the module costs a small model
+about 10 ms more (the larger module's relocations, OpenBLAS's start).
 """
 import argparse
 import json

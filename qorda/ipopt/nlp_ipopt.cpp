@@ -471,6 +471,12 @@ class ModelNlp : public Ipopt::TNLP {
   // (1e-8 of their size: 0.01), its push off them and its tolerances are of the box's
   // scale. The model is evaluated at the model's point.
   std::vector<double> shift_, xModel_;
+  std::vector<double> xIpopt_;  // Ipopt's point that xModel_ was formed from
+  long pointStamp_ = 0;         // raised whenever xModel_ changes
+  // Per row, the stamp of the point its tape was last evaluated at (-1: another point,
+  // or none), and whether with derivatives.
+  std::vector<long> tapeStamp_;
+  std::vector<char> tapeDerivatives_;
 
   void shiftNarrowColumns() {
     shift_.assign(m_.nVars, 0.0);
@@ -484,9 +490,18 @@ class ModelNlp : public Ipopt::TNLP {
   }
 
   // The model's point of Ipopt's x (n columns, the padding one among them).
+  // Ipopt asks for the values, the gradients and the Hessian at one point in separate
+  // calls: the point is stamped anew only when it changes, and a row's tape evaluated
+  // at the stamped point is not replayed again (a dense variance of 160,000 terms was
+  // replayed twice at every iterate).
   const double* modelPoint(Index n, const Number* x) {
-    xModel_.assign(x, x + n);
-    for (int j = 0; j < m_.nVars && j < n; ++j) xModel_[j] += shift_[j];
+    const auto size = static_cast<size_t>(n);
+    if (xModel_.size() != size || !std::equal(x, x + n, xIpopt_.begin())) {
+      xIpopt_.assign(x, x + n);
+      xModel_.assign(x, x + n);
+      for (int j = 0; j < m_.nVars && j < n; ++j) xModel_[j] += shift_[j];
+      ++pointStamp_;
+    }
     return xModel_.data();
   }
 
@@ -573,6 +588,8 @@ class ModelNlp : public Ipopt::TNLP {
   void compileRows() {
     tapes_.resize(rows_.size());
     compiled_.assign(rows_.size(), 0);
+    tapeStamp_.assign(rows_.size(), -1);
+    tapeDerivatives_.assign(rows_.size(), 0);
     for (size_t i = 0; i < rows_.size(); ++i) {
       const RowView& r = rows_[i];
       if (r.parts->linear()) continue;
@@ -583,11 +600,21 @@ class ModelNlp : public Ipopt::TNLP {
 
   // Row i's tape evaluated at x (with derivatives when asked); false, the row noted,
   // when it has no value there.
+  // A point other than Ipopt's current one (a check of the end point, a ray) is never
+  // taken for it.
   Tape* evaluated(int i, const double* x, bool derivatives) {
-    Tape& t = tapes_[static_cast<size_t>(i)];
-    if (!compiled_[static_cast<size_t>(i)] || t.evaluate(x, user_, derivatives) != 0) {
+    const auto r = static_cast<size_t>(i);
+    Tape& t = tapes_[r];
+    const bool current = x == xModel_.data();
+    if (current && tapeStamp_[r] == pointStamp_ && (tapeDerivatives_[r] || !derivatives)) return &t;
+    tapeStamp_[r] = -1;
+    if (!compiled_[r] || t.evaluate(x, user_, derivatives) != 0) {
       noteError(i);
       return nullptr;
+    }
+    if (current) {
+      tapeStamp_[r] = pointStamp_;
+      tapeDerivatives_[r] = derivatives ? 1 : 0;
     }
     return &t;
   }
@@ -664,6 +691,9 @@ class ModelNlp : public Ipopt::TNLP {
     Tape* t = evaluated(i, x, true);
     if (!t) return false;
     entries_.clear();
+    // Room for about the pattern's entries at once: a constant Hessian of 60,000 entries
+    // grew by doubling into fresh pages a fifth of its pushing time.
+    entries_.reserve(hessRow_.size() + r.hcols.size());
     t->hessianEntries(r.constantHessian ? 1.0 : w, entries_);
     for (const HessEntry& e : entries_) {
       if (e.row >= m_.nVars || fixed_[e.row] || fixed_[e.col]) continue;

@@ -93,7 +93,11 @@ class QORDA_INTERNAL Tape {
   void hessianEntries(double weight, std::vector<HessEntry>& out);
   // Frees the room hessianEntries keeps between calls (a node's pending entries), for a
   // caller that wants no more Hessians of this list (its Hessian is constant).
-  void releaseHessianRoom() { std::vector<std::vector<std::pair<int, double>>>().swap(edges_); }
+  void releaseHessianRoom() {
+    std::vector<PendingEdge>().swap(edges_);
+    std::vector<int>().swap(edgeHead_);
+    std::vector<std::pair<int, double>>().swap(edgeScratch_);
+  }
   // Whether the list was compiled as a sum of products (eval_chain.cpp): no nodes are
   // kept, and there are no Hessians to take.
   bool isChain() const { return chain_; }
@@ -105,8 +109,19 @@ class QORDA_INTERNAL Tape {
   // repeats, or -1.
   std::vector<int> op_, var_, argBegin_, args_, hBegin_;
   int copyOf_ = -1;
-  // Per node, the Hessian's pending entries with nodes or columns below it.
-  std::vector<std::vector<std::pair<int, double>>> edges_;
+  // The Hessian's pending entries with nodes or columns below a node, in one pool: per
+  // node the first of its entries (-1 for none), each entry its partner's key, weight
+  // and the next of its node's (no room taken per node: a sum of 20,000 squares has
+  // 20,000 nodes with one entry each); a node's entries are gathered into the scratch
+  // list when it is pushed.
+  struct PendingEdge {
+    int partner;
+    int next;
+    double w;
+  };
+  std::vector<PendingEdge> edges_;
+  std::vector<int> edgeHead_;
+  std::vector<std::pair<int, double>> edgeScratch_;
   // A list that is a chain of sums and differences of products of numbers and columns,
   // compiled without the first derivatives' second partials, is kept as its leaves
   // (column, or -1 and the number), each term's end and sign: a tenth of the nodes'
@@ -121,6 +136,8 @@ class QORDA_INTERNAL Tape {
   void gradientChain(double weight, double* grad) const;
   void reverse();
   int arithmetic(int v, int b, bool derivatives);
+  bool squareAt(int b) const;
+  int square(int v, int b, bool derivatives);
   void reserveFor(const int* code, int length, bool second);
   int edgeKey(int node) const;
   void addEdge(int p, int q, double w, double weight, std::vector<HessEntry>& out);

@@ -144,17 +144,23 @@ void Tape::addEdge(int p, int q, double w, double weight, std::vector<HessEntry>
     out.push_back({-1 - q, -1 - p, times(weight, w)});
     return;
   }
-  edges_[static_cast<size_t>(p)].emplace_back(q, w);
+  int& head = edgeHead_[static_cast<size_t>(p)];
+  edges_.push_back({q, head, w});
+  head = static_cast<int>(edges_.size()) - 1;
 }
 
 // Moves node v's pending entries onto its arguments by the chain rule (an entry with a
 // node u becomes entries of each argument with u, the entry with itself entries of each
 // pair of arguments), then adds v's own second partials times its adjoint.
 void Tape::pushNode(int v, double weight, std::vector<HessEntry>& out) {
-  auto& list = edges_[static_cast<size_t>(v)];
   const int b = argBegin_[v], n = argBegin_[v + 1] - b;
   const bool curved = hBegin_[v + 1] > hBegin_[v] && adj_[v] != 0.0;
-  if (list.empty() && !curved) return;
+  if (edgeHead_[static_cast<size_t>(v)] < 0 && !curved) return;
+  auto& list = edgeScratch_;
+  list.clear();
+  for (int e = edgeHead_[static_cast<size_t>(v)]; e >= 0; e = edges_[static_cast<size_t>(e)].next)
+    list.emplace_back(edges_[static_cast<size_t>(e)].partner, edges_[static_cast<size_t>(e)].w);
+  edgeHead_[static_cast<size_t>(v)] = -1;
   std::sort(list.begin(), list.end());
   double self = 0.0;
   // An entry of two arguments i <= j that are one node counts twice off the diagonal.
@@ -176,7 +182,6 @@ void Tape::pushNode(int v, double weight, std::vector<HessEntry>& out) {
       addEdge(k, u, k == u ? 2.0 * c : c, weight, out);
     }
   }
-  list.clear();
   for (int i = 0; i < n && self != 0.0; ++i)
     for (int j = i; j < n; ++j) pairOf(i, j, times(times(g_[b + i], g_[b + j]), self));
   if (!curved) return;
@@ -188,7 +193,8 @@ void Tape::pushNode(int v, double weight, std::vector<HessEntry>& out) {
 
 void Tape::hessianEntries(double weight, std::vector<HessEntry>& out) {
   const int nodes = static_cast<int>(val_.size());
-  if (edges_.size() < val_.size()) edges_.resize(val_.size());
+  edges_.clear();
+  edgeHead_.assign(val_.size(), -1);
   for (int v = nodes - 1; v >= 0; --v)
     if (argBegin_[v + 1] > argBegin_[v]) pushNode(v, weight, out);
 }

@@ -114,6 +114,32 @@ int Tape::arithmetic(int v, int b, bool derivatives) {
   return 0;
 }
 
+// Whether node v's operands from b are a value and the number 2: a square, taken as a
+// product (the power function costs several times as much, with its partials in the
+// exponent that no column reads).
+bool Tape::squareAt(int b) const {
+  const int e = args_[b + 1];
+  return op_[e] == 0 && var_[e] < 0 && val_[e] == 2.0;
+}
+
+// The square at node v (operands from b) with its partials when asked: 2 x and 2 in the
+// base, none in the exponent, a number.
+int Tape::square(int v, int b, bool derivatives) {
+  const double x = val_[args_[b]];
+  const double r = x * x;
+  if (!std::isfinite(r)) return QORDA_ERR_NUMERIC;
+  val_[v] = r;
+  if (!derivatives) return 0;
+  g_[b] = 2.0 * x;
+  g_[b + 1] = 0.0;
+  if (hBegin_[v + 1] > hBegin_[v]) {
+    double* h = h_.data() + hBegin_[v];
+    h[0] = 2.0;
+    h[1] = h[2] = h[3] = 0.0;
+  }
+  return 0;
+}
+
 int Tape::evaluate(const double* x, const UserFn& user, bool derivatives) {
   if (chain_) return evaluateChain(x, derivatives);
   const int nodes = static_cast<int>(val_.size());
@@ -126,6 +152,10 @@ int Tape::evaluate(const double* x, const UserFn& user, bool derivatives) {
     const int b = argBegin_[v], n = argBegin_[v + 1] - b;
     if (n == 2 && (op == OP_PLUS || op == OP_MINUS || op == OP_MULTIPLY)) {
       if (int rc = arithmetic(v, b, derivatives)) return rc;
+      continue;
+    }
+    if (n == 2 && op == OP_POWER && squareAt(b)) {
+      if (int rc = square(v, b, derivatives)) return rc;
       continue;
     }
     a_.resize(static_cast<size_t>(n));

@@ -1,7 +1,10 @@
-// Finding and opening a solver module: beside libqorda first, then by the search path.
+// Finding and opening a solver module: beside libqorda first, then by the search path;
+// the settings of a module's private OpenBLAS while it is opened.
 #include "module_load.h"
 
 #include <dlfcn.h>
+
+#include <cstdlib>
 
 #include "store.h"
 
@@ -17,12 +20,35 @@ std::string ownFolder() {
   return slash == std::string::npos ? std::string{} : path.substr(0, slash + 1);
 }
 
+// The variable set, unless the user set it already; whether it was set here.
+bool pin(const char* name, const char* value, bool wanted) {
+  return wanted && !std::getenv(name) && setenv(name, value, 0) == 0;
+}
+
+bool haswellKernels() {
+#if defined(__x86_64__)
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+#else
+  return false;
+#endif
+}
+
 std::string lastError() {
   const char* why = dlerror();
   return why ? why : "not found";
 }
 
 }  // namespace
+
+PrivateBlasPinned::PrivateBlasPinned()
+    : kernelsSet_(pin("OPENBLAS_CORETYPE", "Haswell", haswellKernels())),
+      threadsSet_(pin("OPENBLAS_NUM_THREADS", "1", true)) {}
+
+PrivateBlasPinned::~PrivateBlasPinned() {
+  if (kernelsSet_) unsetenv("OPENBLAS_CORETYPE");
+  if (threadsSet_) unsetenv("OPENBLAS_NUM_THREADS");
+}
 
 void* moduleEntry(const char* file, const char* entry, std::string& error) {
   const std::string beside = ownFolder() + file;

@@ -41,6 +41,24 @@ const LoadedModule<Table>& loadedModule(const char* file, const char* entry, int
   return module;
 }
 
+// While it lives, the settings a module's private OpenBLAS reads once, when the module
+// is opened: one thread (else it starts one per core, which no solve here uses), and,
+// on every processor with AVX2 and FMA, the Haswell kernels. Each kernel family sums in
+// its own order, so an interior-point path (its iterations, its last digits) would
+// differ from machine to machine; these give the same answers on all of them, at nearly
+// the speed of the newest kernels. A variable the user set is left as it is; the ones
+// set here are removed again.
+class PrivateBlasPinned {
+ public:
+  PrivateBlasPinned();
+  ~PrivateBlasPinned();
+  PrivateBlasPinned(const PrivateBlasPinned&) = delete;
+  PrivateBlasPinned& operator=(const PrivateBlasPinned&) = delete;
+
+ private:
+  bool kernelsSet_ = false, threadsSet_ = false;
+};
+
 // Tells the model's log callback, if any, that the module named what (file) cannot be
 // loaded and why.
 void logUnloaded(const Model& m, const char* what, const char* file, const std::string& error);

@@ -22,6 +22,17 @@ namespace {
 
 bool complete(const NlpModule& t) { return t.solveLocal != nullptr; }
 
+// The module holds its own sparse solver over its own OpenBLAS (the process's BLAS may
+// be the reference one, which took most of a dense factorization's time): opened with
+// that BLAS's settings pinned.
+const LoadedModule<NlpModule>& nlpModule() {
+  static const LoadedModule<NlpModule>* const module = [] {
+    const PrivateBlasPinned pinned;
+    return &loadedModule<NlpModule>(kNlpModuleFile, kNlpModuleEntry, kNlpModuleVersion, complete);
+  }();
+  return *module;
+}
+
 // An operand on the stack of a postfix list: where its words begin, and the index of
 // the number 0 when it is one (-1 otherwise).
 struct Operand {
@@ -168,8 +179,7 @@ bool callerIterationLimit(const Model& m) {
 
 void solveLocal(Model& m, const std::vector<double>& boxLo, const std::vector<double>& boxUp,
                 const std::vector<double>& x0, bool proven, NlpOutcome& out) {
-  const LoadedModule<NlpModule>& lm =
-      loadedModule<NlpModule>(kNlpModuleFile, kNlpModuleEntry, kNlpModuleVersion, complete);
+  const LoadedModule<NlpModule>& lm = nlpModule();
   if (lm.table) {
     std::vector<double> lo = boxLo, up = boxUp;
     holdFlatColumns(m, proven, x0, lo, up);

@@ -31,45 +31,11 @@ constexpr double kSolverTolerance = 1e-8;
 
 bool complete(const SdpModule& t) { return t.solve != nullptr; }
 
-// A variable of the environment set while the module is opened, unless the user set it,
-// and removed again afterwards: the module's OpenBLAS reads its settings once, when it
-// starts.
-class EnvironmentPin {
- public:
-  EnvironmentPin(const char* name, const char* value, bool wanted) : name_(name) {
-    if (wanted && !std::getenv(name)) set_ = setenv(name, value, 0) == 0;
-  }
-  ~EnvironmentPin() {
-    if (set_) unsetenv(name_);
-  }
-  EnvironmentPin(const EnvironmentPin&) = delete;
-  EnvironmentPin& operator=(const EnvironmentPin&) = delete;
-
- private:
-  const char* name_;
-  bool set_ = false;
-};
-
-// The module's OpenBLAS picks its kernels by the processor, and each kernel family sums
-// in its own order, so an interior-point path (its iterations, its last digits) would
-// differ from machine to machine. Every processor with AVX2 and FMA runs the Haswell
-// kernels: the same answers on all of them, at nearly the speed of the newest kernels.
-bool haswellKernels() {
-#if defined(__x86_64__)
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
-#else
-  return false;
-#endif
-}
-
 const LoadedModule<SdpModule>& sdpModule() {
   static const LoadedModule<SdpModule>* const module = [] {
-    const EnvironmentPin kernels("OPENBLAS_CORETYPE", "Haswell", haswellKernels());
-    // The module runs its BLAS on one thread: without this OpenBLAS would start a thread
-    // per core when it is opened, none of which it uses (3 to 9 ms of a small model's
-    // run).
-    const EnvironmentPin threads("OPENBLAS_NUM_THREADS", "1", true);
+    // One BLAS thread: without it OpenBLAS would start a thread per core when the
+    // module is opened, none of which it uses (3 to 9 ms of a small model's run).
+    const PrivateBlasPinned pinned;
     return &loadedModule<SdpModule>(kSdpModuleFile, kSdpModuleEntry, kSdpModuleVersion, complete);
   }();
   return *module;

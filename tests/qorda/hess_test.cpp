@@ -285,6 +285,55 @@ TEST(HessTest, ChainOfProductsMatchesItsNodes) {
   }
 }
 
+// A square written as a power with the number 2 is replayed as a product: its value is
+// the power function's (the one-pass value), its gradient the one by hand, its Hessian
+// the dense one, and where the square overflows both fail. A power of another number,
+// or of a column, keeps the power function.
+TEST(HessTest, SquaresReplayedAsProducts) {
+  using Grad = std::vector<double> (*)(const std::vector<double>&);
+  const std::vector<std::pair<std::string, Grad>> lists = {
+      {"x0 2 ^", [](const std::vector<double>& x) { return std::vector<double>{2 * x[0], 0, 0}; }},
+      {"x0 x1 - 2 ^ 10 * x2 2 ^ +",
+       [](const std::vector<double>& x) {
+         return std::vector<double>{20 * (x[0] - x[1]), -20 * (x[0] - x[1]), 2 * x[2]};
+       }},
+      {"x0 2.5 ^",
+       [](const std::vector<double>& x) { return std::vector<double>{2.5 * std::pow(x[0], 1.5), 0, 0}; }},
+      {"x0 2 ^ 2 ^",
+       [](const std::vector<double>& x) { return std::vector<double>{4 * x[0] * x[0] * x[0], 0, 0}; }},
+  };
+  const std::vector<std::vector<double>> points = {
+      {0.7, -1.3, 2.0, 0, 0, 0},    {-3.1, 0.2, -1e-160, 0, 0, 0}, {0.0, -0.0, 1e150, 0, 0, 0},
+      {1e155, 1.0, 1.0, 0, 0, 0},   {1.0 / 3.0, 2.0, 7.0, 0, 0, 0},
+  };
+  int failed = 0;
+  for (const auto& [rpn, byHand] : lists) {
+    SCOPED_TRACE(rpn);
+    const List l = parse(rpn);
+    const int length = static_cast<int>(l.code.size());
+    qorda::Tape t;
+    ASSERT_EQ(t.compile(l.code.data(), length, l.numbers, true), 0);
+    for (const std::vector<double>& x : points) {
+      SCOPED_TRACE(x[0]);
+      double once = 0.0;
+      const int rc = qorda::evaluateList(l.code.data(), length, l.numbers, x.data(), {}, once);
+      ASSERT_EQ(t.evaluate(x.data(), {}, true), rc);
+      if (rc != 0) {
+        ++failed;
+        continue;
+      }
+      EXPECT_EQ(t.value(), once);
+      std::vector<double> g(kCols, 0.0);
+      t.gradient(1.0, g.data());
+      const std::vector<double> expected = byHand(x);
+      for (int j = 0; j < 3; ++j)
+        EXPECT_NEAR(g[j], expected[j], 1e-14 * std::max(1.0, std::fabs(expected[j])));
+      compareAt(l, x, 1.5);
+    }
+  }
+  EXPECT_GE(failed, 3);  // the squares of 1e150 and 1e155, and the fourth power of 1e155
+}
+
 // Lists that compute exactly what their linear and quadratic parts compute (sums of
 // numbers, columns and products of two columns) and lists that do not (a square or a
 // product of a sum, a function).

@@ -489,7 +489,7 @@ QUIT
   Objective bound:                             0.3392569
   Infeasibilities:                             0.0000000
   Extended solver steps:                              23
-  Total solver iterations:                          3069
+  Total solver iterations:                          3064
   Elapsed runtime seconds:                          0.85
  
  
