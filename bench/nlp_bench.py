@@ -76,6 +76,38 @@ smoothing 20000 0.56 s (0.44 s), lsq 40x1500 0.42 s (2.46 s). cvxopt's absolute
 tolerance of 1e-10 leaves its objective up to 1e-10 above the optimum: on the portfolio
 of 200 (optimum 2.53e-6) its 2.5305785e-6 is 4.6e-6 relative above zolma's 2.530567e-6,
 which cvxopt itself reaches at an absolute tolerance of 1e-15 (2.530567172e-6).
+
+Session 31, zolma side (load 10 to 13 on 8 cores, core 5, two runs each; before = main
+at 9310d7e; seconds wall, MB peak resident, minor page faults from /usr/bin/time):
+  model             before                 after                  cvxopt
+  portfolio 400     0.96-1.88 s, 70 MB     0.87-0.97 s, 63 MB     0.45-0.98 s, 27 MB
+  portfolio 500     1.85-1.96 s, 95 MB     1.38-1.95 s, 85 MB     0.78-1.01 s, 42 MB
+  entropy 20000     0.83-1.00 s, 56 MB     0.67-0.82 s, 54 MB     1.39-1.53 s
+  smoothing 20000   0.68-0.98 s, 64 MB     0.63-0.96 s, 64 MB     0.54-0.71 s
+  lsq 40x1500       0.95-1.01 s, 66 MB     0.64-0.95 s, 54 MB     2.78-2.93 s, 91 MB
+Faults: portfolio 3,300 -> 1,570, lsq 4,120 -> 990, entropy 1,630 -> 1,040, smoothing
+3,650 -> 3,790. Objectives unchanged. A fresh page costs much more than its use here:
+touching 64 MB took 0.3-1 s in 4 KB pages and 7-300 ms in 2 MB pages (compaction), so
+the zolma side's time is mostly the first touch of memory. Changes: the scalar lists
+that the library copies at the load (7 MB on the portfolio 400) are released right
+after it instead of at the next generation (nothing reads them later: the listings ask
+the library); the join of the scalar lists keeps the first row's lists in place when
+nothing precedes them (the portfolio's objective was copied into 7 MB of fresh memory:
+0 to 70 ms, now 0). Shares of the portfolio 400 after (perf, 10 kHz): compile 8.5%
+(5.4% the zeroing of pages: the per-variable arrays, 44 bytes a variable, grow to
+twice the need while the DATA fill a 160,000-member set, as the layout rule demands,
+and are trimmed before the generation), scalarizing 4.5%, structural analysis 2.9%,
+reading the text 2.2%, dynamic loading 2%; the library's load 13.7%, the solve 43%.
+Held through the solve by the zolma side now: the Workspace (13.7 MB on the portfolio
+400: per-variable arrays 7 MB, variable order 1.2 MB, the 160,000 tuples 1.2 MB, model
+text and its one saved copy 2 + 2 MB); the library keeps its own copy of the list.
+Start-up: a session that only quits takes 10 MB and 38 ms of CPU (an empty C program
+8-12 ms); 24 ms of it is the loading of the library's eager dependencies (Clp,
+CoinUtils, LAPACK, BLAS, gfortran, quadmath, bz2, z), 2 ms zolma's own start (record,
+Workspace reservation, banner); 2 MB is the heap's first large page, 7 MB the pages of
+the libraries. A one-variable solve takes 20 MB: Ipopt, MUMPS and scotch are loaded
+at the first nonlinear solve and add 10 MB of their pages. ODBC, PLplot and Lua are
+loaded only when used.
 """
 import argparse
 import json
