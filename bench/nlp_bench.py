@@ -106,8 +106,8 @@ Start-up: a session that only quits takes 10 MB and 38 ms of CPU (an empty C pro
 CoinUtils, LAPACK, BLAS, gfortran, quadmath, bz2, z), 2 ms zolma's own start (record,
 Workspace reservation, banner); 2 MB is the heap's first large page, 7 MB the pages of
 the libraries. A one-variable solve takes 20 MB: Ipopt, MUMPS and scotch are loaded
-at the first nonlinear solve and add 10 MB of their pages. ODBC, PLplot and Lua are
-loaded only when used.
+at the first nonlinear solve and add 10 MB of their pages. unixODBC and the PLplot
+chart module are loaded only when a model or command uses them.
 """
 import argparse
 import json
