@@ -93,9 +93,9 @@ Faults: portfolio 3,300 -> 1,570, lsq 4,120 -> 990, entropy 1,630 -> 1,040, smoo
 3,650 -> 3,790. Objectives unchanged. A fresh page costs much more than its use here:
 touching 64 MB took 0.3-1 s in 4 KB pages and 7-300 ms in 2 MB pages (compaction), so
 the zolma side's time is mostly the first touch of memory. Changes: the scalar lists
-that the library copies at the load (7 MB on the portfolio 400) are released right
-after it instead of at the next generation (nothing reads them later: the listings ask
-the library); the join of the scalar lists keeps the first row's lists in place when
+that the library copies at the load (7 MB on the portfolio 400) are released when the
+solve starts instead of at the next generation (nothing reads them then: the listings
+ask the library); the join of the scalar lists keeps the first row's lists in place when
 nothing precedes them (the portfolio's objective was copied into 7 MB of fresh memory:
 0 to 70 ms, now 0). Shares of the portfolio 400 after (perf, 10 kHz): compile 8.5%
 (5.4% the zeroing of pages: the per-variable arrays, 44 bytes a variable, grow to

@@ -142,9 +142,6 @@ bool loadScalarModel(Workspace& ws, EnvState& st) {
   if (const int msg = interruptMessage(st); msg != 0) return failWith(ws, st, msg);
   st.msg.sourceLineFlag = 0;
   if (rc != 0) return loadFailure(ws, st, rc);
-  // The library keeps a copy of its own: ours would only hold memory through the
-  // solve.
-  releaseloadedlists_(st);
   return whole || loadPartialStart(ws, st, start);
 }
 
