@@ -109,6 +109,42 @@ and generation of the 160,000-term objective and the second local run the claim'
 accuracy takes stay) and memory within 2x of cvxopt's (portfolio 600: 137 MB against
 48 MB; smoothing 50000: 120 MB against 48 MB). Opening the module costs a small model
 about 10 ms more (the larger module's relocations, OpenBLAS's start).
+
+Session 31, zolma side (load 10 to 13 on 8 cores, core 5, two runs each; before = main
+at 9310d7e; seconds wall, MB peak resident, minor page faults from /usr/bin/time):
+  model             before                 after                  cvxopt
+  portfolio 400     0.96-1.88 s, 70 MB     0.87-1.02 s, 63 MB     0.45-0.98 s, 22 MB
+  portfolio 500     1.85-2.26 s, 95 MB     1.38-1.95 s, 85 MB     0.77-1.01 s, 27 MB
+  entropy 20000     0.83-1.00 s, 56 MB     0.67-1.02 s, 54 MB     1.39-1.53 s, 23 MB
+  smoothing 20000   0.68-0.98 s, 64 MB     0.63-0.96 s, 64 MB     0.54-0.71 s, 26 MB
+  lsq 40x1500       0.92-1.01 s, 66 MB     0.64-0.95 s, 54 MB     2.78-2.93 s, 91 MB
+The peaks are now measured by GNU time around each run: ru_maxrss as this script read
+it included the script's own peak (40 MB and more once a large portfolio's data were
+made), so cvxopt's figures above this paragraph read 30 and 42 MB for the portfolios
+of 400 and 500 where cvxopt takes 22 and 27 MB, and 42 MB for models run after them.
+Faults: portfolio 3,300 -> 1,570, lsq 4,120 -> 990, entropy 1,630 -> 1,040, smoothing
+3,650 -> 3,790. Objectives unchanged. A fresh page costs much more than its use here:
+touching 64 MB took 0.3-1 s in 4 KB pages and 7-300 ms in 2 MB pages (compaction), so
+the zolma side's time is mostly the first touch of memory. Changes: the scalar lists
+that the library copies at the load (7 MB on the portfolio 400) are released when the
+solve starts instead of at the next generation (nothing reads them then: the listings
+ask the library); the join of the scalar lists keeps the first row's lists in place when
+nothing precedes them (the portfolio's objective was copied into 7 MB of fresh memory:
+0 to 70 ms, now 0). Shares of the portfolio 400 after (perf, 10 kHz): compile 8.5%
+(5.4% the zeroing of pages: the per-variable arrays, 44 bytes a variable, grow to
+twice the need while the DATA fill a 160,000-member set, as the layout rule demands,
+and are trimmed before the generation), scalarizing 4.5%, structural analysis 2.9%,
+reading the text 2.2%, dynamic loading 2%; the library's load 13.7%, the solve 43%.
+Held through the solve by the zolma side now: the Workspace (13.7 MB on the portfolio
+400: per-variable arrays 7 MB, variable order 1.2 MB, the 160,000 tuples 1.2 MB, model
+text and its one saved copy 2 + 2 MB); the library keeps its own copy of the list.
+Start-up: a session that only quits takes 10 MB and 38 ms of CPU (an empty C program
+8-12 ms); 24 ms of it is the loading of the library's eager dependencies (Clp,
+CoinUtils, LAPACK, BLAS, gfortran, quadmath, bz2, z), 2 ms zolma's own start (record,
+Workspace reservation, banner); 2 MB is the heap's first large page, 7 MB the pages of
+the libraries. A one-variable solve takes 20 MB: Ipopt, MUMPS and scotch are loaded
+at the first nonlinear solve and add 10 MB of their pages. unixODBC and the PLplot
+chart module are loaded only when a model or command uses them.
 """
 import argparse
 import json
@@ -116,6 +152,7 @@ import math
 import os
 import random
 import re
+import signal
 import subprocess
 import tempfile
 import time
@@ -289,24 +326,36 @@ def run(cmd, folder, stdin_text, core, timeout):
     with open(inp, "w") as f:
         f.write(stdin_text)
     env = dict(os.environ, OPENBLAS_NUM_THREADS="1", OMP_NUM_THREADS="1")
+    # A process started from this script counts this script's own peak in its
+    # ru_maxrss (the kernel keeps the largest of the images it ran, and the copy of
+    # this one that became it is one of them): after the data of a large model this
+    # script holds 40 MB and more. GNU time forks the measured program from its own
+    # small image and reports that program's peak alone.
+    peak = os.path.join(folder, "peak.txt")
+    timer = ["/usr/bin/time", "-f", "%M", "-o", peak] if os.path.exists("/usr/bin/time") else []
     with open(inp) as fin, tempfile.TemporaryFile("w+") as fout:
         start = time.perf_counter()
-        proc = subprocess.Popen(["taskset", "-c", str(core)] + cmd, stdin=fin, stdout=fout,
-                                stderr=subprocess.STDOUT, cwd=folder, env=env, text=True)
+        proc = subprocess.Popen(timer + ["taskset", "-c", str(core)] + cmd, stdin=fin,
+                                stdout=fout, stderr=subprocess.STDOUT, cwd=folder, env=env,
+                                text=True, start_new_session=True)
         deadline = start + timeout
         while True:
             pid, status, usage = os.wait4(proc.pid, os.WNOHANG)
             if pid:
                 break
             if time.perf_counter() > deadline:
-                proc.kill()
+                os.killpg(proc.pid, signal.SIGKILL)
                 os.wait4(proc.pid, 0)
                 return float("inf"), float("nan"), ""
             time.sleep(0.01)
         elapsed = time.perf_counter() - start
         proc.returncode = 0
         fout.seek(0)
-        return elapsed, usage.ru_maxrss / 1024.0, fout.read()
+        kb = usage.ru_maxrss
+        if timer:
+            with open(peak) as f:
+                kb = int(f.read().split()[-1])
+        return elapsed, kb / 1024.0, fout.read()
 
 
 def value(pattern, text):

@@ -75,7 +75,7 @@ void addconsttolist_p_(Workspace&, EnvState& st, double value, void* codeList,
   addscalarins_p_(codeList, codeCount, static_cast<std::int32_t>(operand));
 }
 
-void freescalarlists_(EnvState& st) {
+void releaseloadedlists_(EnvState& st) {
   ScalarModel& m = st.gen.scalar;
   m.codeCount = 0;
   m.codeCapacity = 0;
@@ -83,9 +83,14 @@ void freescalarlists_(EnvState& st) {
   m.constantCapacity = 0;
   m.constantBase = 0;
   for (ScalarArray* a : {&m.constants, &m.code, &m.rowBegin, &m.rowLength, &m.rowType,
-                         &m.varType, &m.varLower, &m.varUpper, &m.rowMap}) {
+                         &m.varType, &m.varLower, &m.varUpper}) {
     releaseScalarArray(st, *a);
   }
+}
+
+void freescalarlists_(EnvState& st) {
+  releaseloadedlists_(st);
+  releaseScalarArray(st, st.gen.scalar.rowMap);
 }
 
 }  // namespace zolma

@@ -37,6 +37,12 @@ void addscalarins_p_(void* list, std::int64_t& count, std::int32_t word);
 void addconsttolist_p_(Workspace& ws, EnvState& st, double value, void* codeList,
                        std::int64_t& codeCount, void*& constList, std::int64_t& constCount,
                        std::int64_t& constCapacity, int& status);
+// Releases the lists that the library copies when it loads the whole model (the
+// instruction and constant lists, the rows' begins, lengths and types, the
+// columns' types and bounds) and sets their counts, capacities and constant base
+// to 0. Nothing reads them once the library holds the model: the listings of
+// the generated model ask the library for its copy.
+void releaseloadedlists_(EnvState& st);
 // Empties the scalar model arrays (counts, capacities, constant base to 0).
 void freescalarlists_(EnvState& st);
 

@@ -137,6 +137,24 @@ void copyList(std::int32_t* to, const std::int32_t* from, std::int64_t count,
 
 char rowTypeOf(std::int32_t kind) { return kind == -1 ? 'G' : kind == 1 ? 'L' : 'E'; }
 
+// Takes over the first row's private lists as the start of the joined arrays when
+// nothing precedes it there: its words and constants already read as the join
+// would write them (constant base 0), so the list of an objective that holds
+// most of the model is resized where it lies instead of copied into fresh
+// memory. True when the code list was taken.
+bool adoptFirstRow(RowLists& lists, ScalarModel& m) {
+  if (lists.code.empty() || lists.code[0] == nullptr || m.codeCount != 0 ||
+      m.constantCount != 0 || m.code.handle >= 1 || m.code.address != nullptr ||
+      m.constants.handle >= 1 || m.constants.address != nullptr) {
+    return false;
+  }
+  m.code.address = lists.code[0];
+  lists.code[0] = nullptr;
+  m.constants.address = lists.constants[0];
+  lists.constants[0] = nullptr;
+  return true;
+}
+
 // Loop 2: the private lists joined in row order.
 int joinRows(Workspace& ws, EnvState& st, RowLists& lists) {
   ScalarModel& m = st.gen.scalar;
@@ -156,6 +174,7 @@ int joinRows(Workspace& ws, EnvState& st, RowLists& lists) {
     }
   }
   std::int64_t codeSize = std::max<std::int64_t>(t, 1), constSize = std::max<std::int64_t>(u, 1);
+  const bool adopted = adoptFirstRow(lists, m);
   if (sizeScalarArray(ws, st, m.code, kScalarInts, codeSize) != 0 ||
       sizeScalarArray(ws, st, m.constants, kScalarDoubles, constSize) != 0) {
     return 6;
@@ -173,8 +192,11 @@ int joinRows(Workspace& ws, EnvState& st, RowLists& lists) {
     const auto i = static_cast<std::size_t>(k);
     const std::int32_t row = rowAt(ws, st, s + 1 + static_cast<std::int32_t>(k));
     const std::int64_t count = lists.codeCount[i];
-    copyList(code + codeStart[i] - 1, static_cast<std::int32_t*>(lists.code[i]), count,
-             static_cast<std::int32_t>(constStart[i] - 1));
+    const bool inPlace = adopted && k == 0;
+    if (!inPlace) {
+      copyList(code + codeStart[i] - 1, static_cast<std::int32_t*>(lists.code[i]), count,
+               static_cast<std::int32_t>(constStart[i] - 1));
+    }
     rlsblkcm_(lists.code[i]);
     if (k + 1 == objectivePosition) {
       m.objectiveBegin = static_cast<std::int32_t>(codeStart[i] - 1);
@@ -187,7 +209,7 @@ int joinRows(Workspace& ws, EnvState& st, RowLists& lists) {
       type[slot - 1] = rowTypeOf(rowKind(ws, st, row));
     }
     const std::int64_t c = lists.constantCount[i];
-    if (c > 0) {
+    if (c > 0 && !inPlace) {
       std::copy_n(static_cast<double*>(lists.constants[i]), c, constants + constStart[i] - 1);
     }
     rlsblkcm_(lists.constants[i]);

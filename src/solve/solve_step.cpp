@@ -20,6 +20,7 @@
 #include "core/interrupt.h"
 #include "core/messages.h"
 #include "core/modeltext.h"
+#include "generator/scalar_lists.h"
 #include "solverapi/apiset.h"
 #include "solverapi/model_class.h"
 #include "solverapi/model_loading.h"
@@ -559,6 +560,9 @@ void exitSteps(Step& s, int causeBefore) {
 void solveit_(Workspace& ws, EnvState& st) {
   Step s{ws, st};
   SolverState& sv = st.solver;
+  // The library solves its own copy of the generated lists: ours go before the
+  // solve, whose memory can then reuse them.
+  releaseloadedlists_(st);
   resetsolverstatus_(st);
   syncLoadedCounts(st);
   s.savedTimlim = st.params.timlim;
