@@ -395,9 +395,9 @@ QUIT
                                 X( 1, 1)        4.000000           0.0000000
  
 : 
-=== a failed solve in CALC: status 3 and no values
+=== a failed solve in CALC: status 9 and no values
 # The curve model again, solved from CALC: message 191 with code 2019, then @STATUS()
-# reads 3 (undetermined) and the variables keep the not-set marker.
+# reads 9 (numerical error) and the variables keep the not-set marker.
 --- input
 MODEL:
 SETS:
@@ -432,7 +432,7 @@ before 1.234567880630493
  
   A solution is not available for this model.
  
-status 3 M21 1.234567880630493
+status 9 M21 1.234567880630493
 : 
 === DUALCO 2 asks a semidefinite model for no ranges
 # By hand: the largest eigenvalue of [[2, -1, 0], [-1, 2, -1], [0, -1, 2]] is
@@ -559,5 +559,68 @@ QUIT
  
                                 Variable           Value        Reduced Cost
                                        X        1.000000           0.0000000
+ 
+: 
+=== an integer model whose continuous column runs off alone beside a ray of whole steps
+# Y7 is free with only Y7 <= 1 and costs 1 in a minimised objective; it is in no other
+# row: once the model has a point, Y7 falls without end. The model has one: the sdpa
+# program, given the rest (Y7 aside) for each whole XV( 2) in 0..3, finds a point at
+# XV( 2) = 0 only (pdOPT, -8.104764; 1, 2 and 3: no point). The root's relaxation runs
+# off with XV( 2) fractional, and its children's runs failed: "Feasible solution
+# found." 13.01417 without a word. The relaxation with XV( 2) held at its nearest whole
+# value is proven unbounded (a point and a ray), which proves the model unbounded.
+--- input
+TERSE
+MODEL:
+SETS:
+ V /1..4/;
+ K /1..2/: XV;
+ L( V, V) | &2 #LE# &1: X;
+ENDSETS
+MIN = -4.3954909999999998 * XV( 1) + -4.3123040000000001 * XV( 2) + Y7;
+X( 1, 1) = -0.86599999999999999 * XV( 1) + -0.65800000000000003 * XV( 2) + 2.4590000000000001;
+X( 2, 1) = 0.64000000000000001 * XV( 1) + -0.33800000000000002 * XV( 2) - 0.95169999999999999;
+X( 2, 2) = -0.67400000000000004 * XV( 1) + -0.67100000000000004 * XV( 2) + 2.2026000000000003;
+X( 3, 1) = 0.84999999999999998 * XV( 1) + -0.80700000000000005 * XV( 2) - 1.0259;
+X( 3, 2) = 0.025999999999999999 * XV( 1) + -0.34599999999999997 * XV( 2) + 0.70169999999999988;
+X( 3, 3) = -0.88700000000000001 * XV( 1) + -0.72899999999999998 * XV( 2) + 3.4072000000000005;
+X( 4, 1) = 0.124 * XV( 1) + 0.58899999999999997 * XV( 2) + 0.0020000000000000018;
+X( 4, 2) = -0.084000000000000005 * XV( 1) + -0.30299999999999999 * XV( 2) + 0.434;
+X( 4, 3) = 0.13100000000000001 * XV( 1) + 0.73899999999999999 * XV( 2) - 0.61970000000000003;
+X( 4, 4) = -0.63900000000000001 * XV( 1) + -0.104 * XV( 2) + 1.7315;
+[RY1] Y1 - Y2 + 0.85999999999999999 * XV( 1) = -0.01;
+[RY2] Y3 - 3 * Y4 + Y5 = -3;
+[RY3] Y6 + XV( 1) = -0.14000000000000001;
+[RY8] Y8 + XV( 1) = 3.8900000000000001;
+[RY7] Y7 <= 1;
+@FOR( L: @FREE( X));
+@FREE( XV( 1));
+@GIN( XV( 2)); @BND( 0, XV( 2), 3);
+@FREE( Y6);
+@FREE( Y7);
+@POSD( X);
+END
+GO
+QUIT
+--- output
+@banner
+: : ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          5       2       0    UNKNOWN     1.000e+30    -1.000e+30
+         66       2       0  UNBOUNDED    -15054.077   -1.000e+307
+ 
+ Running dual solver...
+ 
+ [Error Code:   82]
+ 
+  Unbounded solution.
+ 
+  Model is unbounded
+  Model is convex SDP.
  
 : 
