@@ -624,3 +624,63 @@ QUIT
   Model is convex SDP.
  
 : 
+=== an integer model whose rows leave a free column a bound of 0 in rounding
+# RY3 and RY8 hold XV( 1) at most 2.42, so the search gives the free Y6 = 2.42 - XV( 1)
+# the lower bound 2.42 - 2.42, which came out as -6.9E-14: taken for Y6's size, it
+# made Y6's terms vanish from its row, and the solver's certificate "proved" the model
+# without a point ("No feasible solution found."). It has points: X31 = X32 = 0 (XV( 2)
+# = 0.8754, XV( 1) = 0.6838) leave a matrix with a dominant diagonal. The sdpa program,
+# given the rest for each whole XV( 2) in 0..3: -1.318702 at 0 (pdFEAS, gap 6e-7),
+# -1.692623 + 0.665 = -1.027623 at 1, -0.949919 + 1.33 at 2, no point at 3: the
+# optimum is -1.318702 at XV( 2) = 0 (cvxopt on the same four problems: -1.318702,
+# -1.027623, 0.380081, primal infeasible).
+--- input
+TERSE
+MODEL:
+SETS:
+ V /1..3/;
+ K /1..2/: XV;
+ L( V, V) | &2 #LE# &1: X;
+ENDSETS
+MIN = -1.0404 * XV( 1) + 0.66500000000000004 * XV( 2) ;
+X( 1, 1) = 0.90690000000000004;
+X( 2, 1) = 0.029099999999999994;
+X( 2, 2) = 0.61409999999999998;
+X( 3, 1) = 1 * XV( 2) - 0.87539999999999996;
+X( 3, 2) = 1 * XV( 1) - 0.68379999999999996;
+X( 3, 3) = 1.4554;
+[RY1] 1 * Y1 + -1 * Y2 + -1.21 * XV( 1) = -2.8999999999999999;
+[RY2] 1 * Y3 + -3 * Y4 + 1 * Y5 = -3;
+[RY3] 1 * Y6 + 1 * XV( 1) = 2.4199999999999999;
+[RY8] 1 * Y8 + 1 * XV( 1) = 2.4199999999999999;
+@FOR( L: @FREE( X));
+@FREE( XV( 1));
+@GIN( XV( 2)); @BND( 0, XV( 2), 3);
+@FREE( Y6);
+@POSD( X);
+END
+GO
+QUIT
+--- output
+@banner
+: : ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+         12       2       0    UNKNOWN     1.000e+30    -1.000e+30
+         82       4       0    OPTIMAL        -1.319        -1.319
+ 
+ Running dual solver...
+  Global optimal solution found.
+  Objective value:                             -1.318702
+  Objective bound:                             -1.318702
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               3
+  Total solver iterations:                            82
+  Elapsed runtime seconds:                          0.41
+  Model is convex SDP.
+ 
+: 
