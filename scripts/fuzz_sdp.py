@@ -24,9 +24,13 @@ Two families, every case from one seed (case N is the same on every run):
   five a free column with cost 1 and only an upper bound (the model is then
   unbounded, since x0 is a point). The optimum is the least over the whole values of
   the sdpa program's optimum with them held.
+- ispread: the integer problems with every part at its own size from 1e-6 to 1e6 as
+  in spread (the whole columns keep their size; their coefficients, the other
+  columns, the matrix, each row and the objective do not). The optimum is sc times
+  the integer family's.
 
     scripts/fuzz_sdp.py --zolma build/src/zolma [--count 300] [--seed 1]
-                        [--family scaled|spread|integer|both|all] [--jobs 3]
+                        [--family scaled|spread|integer|ispread|both|all] [--jobs 3]
                         [--keep DIR [--keep-unanswered]]
 
 A finding is a claim that the reference contradicts: "Global optimal" off the
@@ -343,26 +347,88 @@ def integer_case(rng):
         x0[q] += shift
     q = rng.randrange(k)
     b = round(x0[q] + rng.uniform(0.5, 3), 2)
-    rows = ["[RY1] Y1 - Y2 + %s * XV( %d) = %s;" % (num(round(rng.uniform(-2, 2), 2)), q + 1,
-                                                    num(round(rng.uniform(-3, 3), 2))),
-            "[RY2] Y3 - 3 * Y4 + Y5 = -3;",
-            "[RY3] Y6 + XV( %d) = %s;" % (rng.randrange(k) + 1, num(round(rng.uniform(-3, 3), 2))),
-            "[RY8] Y8 + XV( %d) = %s;" % (q + 1, num(b))]
+    # (name, terms as (coefficient, column), sense, right-hand side)
+    rowdata = [("RY1", [(1.0, "Y1"), (-1.0, "Y2"),
+                        (round(rng.uniform(-2, 2), 2), "XV( %d)" % (q + 1))],
+                "=", round(rng.uniform(-3, 3), 2)),
+               ("RY2", [(1.0, "Y3"), (-3.0, "Y4"), (1.0, "Y5")], "=", -3.0),
+               ("RY3", [(1.0, "Y6"), (1.0, "XV( %d)" % (rng.randrange(k) + 1))], "=",
+                round(rng.uniform(-3, 3), 2)),
+               ("RY8", [(1.0, "Y8"), (1.0, "XV( %d)" % (q + 1))], "=", b)]
     diag = [([-1.0 if p == q else 0.0 for p in range(k)], -b)]  # b - x_q >= 0
     unbounded = rng.random() < 0.2
     extra_obj, frees = "", ["Y6"]
     if unbounded:
         extra_obj = " + Y7"
-        rows.append("[RY7] Y7 <= 1;")
+        rowdata.append(("RY7", [(1.0, "Y7")], "<=", 1.0))
         frees.append("Y7")
     return dict(kind="integer", n=n, mats=mats, a0=a0, c=c, s=1.0, sc=1.0, ints=ints,
-                rows=rows, diag=diag, unbounded=unbounded, frees=frees, extra_obj=extra_obj)
+                rows=row_texts(rowdata), rowdata=rowdata, diag=diag, unbounded=unbounded,
+                frees=frees, extra_obj=extra_obj)
+
+
+def row_texts(rowdata, scale=lambda name, col: 1.0, rho=None):
+    """The rows as model text; a term's coefficient times scale(row, column), and row
+    t times rho[t]."""
+    out = []
+    for t, (name, terms, sense, rhs) in enumerate(rowdata):
+        f = 1.0 if rho is None else rho[t]
+        lhs = " + ".join("%s * %s" % (num(f * a * scale(name, col)), col) for a, col in terms)
+        out.append("[%s] %s %s %s;" % (name, lhs, sense, num(f * rhs)))
+    return out
+
+
+def ispread_case(rng):
+    """An integer problem with its parts at their own sizes (see the head)."""
+    case = integer_case(rng)
+    n, k = case["n"], len(case["mats"])
+    case.update(kind="ispread",
+                w=[1.0 if q in case["ints"] else rng.choice(SIZES) for q in range(k)],
+                d=[rng.choice(SIZES) for _ in range(n)],
+                rho=[rng.choice(SIZES) for _ in range(n * (n + 1) // 2 + len(case["rowdata"]))],
+                sc=rng.choice(SIZES))
+    return case
+
+
+def ispread_model(case):
+    """The zolma model of an ispread case: XV_k = w_k x_k for the continuous columns,
+    the matrix D X D, each row times its factor and the objective times sc."""
+    n, mats, a0, c, w, d, rho, sc = (case[key] for key in
+                                     ("n", "mats", "a0", "c", "w", "d", "rho", "sc"))
+    k = len(mats)
+    out = ["MODEL:", "SETS:", " V /1..%d/;" % n, " K /1..%d/: XV;" % k,
+           " L( V, V) | &2 #LE# &1: X;", "ENDSETS"]
+    obj = " + ".join("%s * XV( %d)" % (num(sc * c[q] / w[q]), q + 1) for q in range(k))
+    out.append("MIN = %s%s;" % (obj, (" + %s * Y7" % num(sc)) if case["extra_obj"] else ""))
+    r = 0
+    for i in range(n):
+        for j in range(i + 1):
+            f = rho[r] * d[i] * d[j]
+            terms = "".join(" - %s * XV( %d)" % (num(f * mats[q][i][j] / w[q]), q + 1)
+                            for q in range(k) if mats[q][i][j] != 0.0)
+            out.append("%s * X( %d, %d)%s = %s;" % (num(rho[r]), i + 1, j + 1, terms,
+                                                    num(-f * a0[i][j])))
+            r += 1
+
+    def scale(name, col):
+        return 1.0 / w[int(col[4:-1]) - 1] if col.startswith("XV(") else 1.0
+    out.extend(row_texts(case["rowdata"], scale, rho[r:]))
+    out.append("@FOR( L: @FREE( X));")
+    for q in range(k):
+        if q in case["ints"]:
+            out.append("@GIN( XV( %d)); @BND( 0, XV( %d), 3);" % (q + 1, q + 1))
+        else:
+            out.append("@FREE( XV( %d));" % (q + 1))
+    out.extend("@FREE( %s);" % f for f in case["frees"])
+    out.append("@POSD( X);")
+    out.append("END")
+    return "\n".join(out) + "\n"
 
 
 def reference(case, work):
     """('optimal', value) or ('unbounded', None), or ('unsure', None)."""
     n, mats, a0, c = case["n"], case["mats"], case["a0"], case["c"]
-    if case["kind"] != "integer":
+    if case["kind"] not in ("integer", "ispread"):
         phase, value = run_sdpa(sdpa_file(n, mats, a0, c), work)
         if not solved(phase, value):
             return "unsure", None
@@ -397,7 +463,7 @@ def reference(case, work):
         return "infeasible", None
     if case["unbounded"]:
         return "unbounded", None
-    return "optimal", best
+    return "optimal", best * case["sc"]
 
 
 def cholesky_ok(a, tol=1e-9):
@@ -421,12 +487,16 @@ def one(args, index):
     if family == "both":
         family = "scaled" if index % 2 else "integer"
     elif family == "all":
-        family = ("integer", "scaled", "spread")[index % 3]
-    case = {"scaled": scaled_case, "spread": spread_case, "integer": integer_case}[family](rng)
+        family = ("integer", "scaled", "spread", "ispread")[index % 4]
+    case = {"scaled": scaled_case, "spread": spread_case, "integer": integer_case,
+            "ispread": ispread_case}[family](rng)
     with tempfile.TemporaryDirectory(prefix="fuzz_sdp_") as work:
         if family == "spread":
             want, ref, rows = spread_reference(case, work)
             text = spread_model(case, rows)
+        elif family == "ispread":
+            want, ref = reference(case, work)
+            text = ispread_model(case)
         else:
             want, ref = reference(case, work)
             text = zolma_model(case["n"], case["mats"], case["a0"], case["c"], case["s"],
@@ -481,7 +551,7 @@ def main():
     ap.add_argument("--zolma", required=True)
     ap.add_argument("--count", type=int, default=300)
     ap.add_argument("--seed", type=int, default=1)
-    ap.add_argument("--family", choices=["scaled", "spread", "integer", "both", "all"],
+    ap.add_argument("--family", choices=["scaled", "spread", "integer", "ispread", "both", "all"],
                     default="both")
     ap.add_argument("--jobs", type=int, default=3)
     ap.add_argument("--keep")

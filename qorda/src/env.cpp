@@ -20,6 +20,19 @@ void registerModel(KXmodel h) {
 
 }  // namespace
 
+namespace qorda {
+
+int linearStepLimitReached(const Model& m) {
+  const int steps = paramInt(m, QORDA_PAR_SEARCH_STEPLIM, 2000);
+  if (m.env && steps > 0) {
+    m.env->stepLimit = steps;
+    m.env->stepNodes = kLinearNodesPerStep * steps;
+  }
+  return QORDA_ERR_STEP_LIMIT;
+}
+
+}  // namespace qorda
+
 extern "C" {
 
 int KXgetVersionInfo(char* version, char* build) {
@@ -89,6 +102,15 @@ int KXgetErrorMessage(KXenv env, int code, char* text) {
   if (!text) return QORDA_ERR_BAD_ARGUMENT;
   // The step limit a search stopped at is named with the value it had.
   const int steps = env && code == QORDA_ERR_STEP_LIMIT ? env->env.stepLimit.load() : 0;
+  const long nodes = steps > 0 ? env->env.stepNodes.load() : 0;
+  if (nodes > 0) {
+    std::snprintf(text, 1000,
+                  "The search stopped at its step limit: parameter 5343 is %d, which a linear "
+                  "search takes as %ld nodes (fewer when they lie deep). Its best point, if it "
+                  "found one, is kept as feasible.",
+                  steps, nodes);
+    return QORDA_OK;
+  }
   if (steps > 0) {
     std::snprintf(text, 1000,
                   "The search stopped at its step limit: parameter 5343 is %d. Its best point, "

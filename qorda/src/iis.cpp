@@ -151,9 +151,9 @@ int findIis(Model& m, int level) {
     f = Found{wholeModel(m).rows, {}};
     if (!reduceIis(m, f, level, feasible, bounds)) return s.budget.code();
   }
-  // A test that a node limit left open kept its member: the set is infeasible but not
-  // proven irreducible, which the search says as one cut short by its iterations does.
-  return s.budget.unsettled() > 0 ? QORDA_ERR_ITERATION_LIMIT : QORDA_OK;
+  // A test that its node limit (the step limit) left open kept its member: the set is
+  // infeasible but not proven irreducible, which the search says with that limit's code.
+  return s.budget.unsettled() > 0 ? linearStepLimitReached(m) : QORDA_OK;
 }
 
 // An integer column (not semicontinuous) whose bounds hold no whole number is an

@@ -33,7 +33,7 @@ namespace {
 // filters' searches of nonlinear parts stop much sooner (kOpenNodesPerColumn). They are
 // ten times the step limit (parameter 5343, 2000: 20,000 nodes; 0 or less: no limit),
 // as for the linear searches of mip_solve.cpp.
-constexpr int kNodesPerStep = 10;
+constexpr long kNodesPerStep = kLinearNodesPerStep;
 // A linear part with sets is first branched on within this many nodes; one left open
 // has its sets' choices searched one by one (mip_choices.h), each within nodeLimit.
 constexpr int kSetNodeLimit = 2000;
@@ -349,7 +349,10 @@ class PartSolver {
     int status = QORDA_STATUS_UNKNOWN2;
     const int rc = solve(work, status);
     budget_.spend(work.progress.iterations);
-    capped = test.cap.reached;
+    // A linear search (no point asked) stopped at its own step limit, ten nodes a step
+    // as the test's cap, is left open as one that cap stopped; a nonlinear search's
+    // step limit keeps its point, judged below.
+    capped = test.cap.reached || (rc == QORDA_ERR_STEP_LIMIT && !point);
     if (capped) return Answer::Feasible;
     if (!budget_.left()) return Answer::Stopped;
     if (rc == QORDA_ERR_TIME_LIMIT || rc == QORDA_ERR_ITERATION_LIMIT) {
@@ -452,11 +455,11 @@ std::vector<std::pair<int, int>> boundsOf(const Model& m, const std::vector<int>
   return bounds;
 }
 
-// The end of a search that ran its course: a test that a node limit left open kept its
-// member, so the set is infeasible but not proven irreducible, which the search says as
-// a search cut short by the iteration limit does.
-int settled(const Budget& budget) {
-  return budget.unsettled() > 0 ? QORDA_ERR_ITERATION_LIMIT : QORDA_OK;
+// The end of a search that ran its course: a test that its node limit (the step limit,
+// parameter 5343) left open kept its member, so the set is infeasible but not proven
+// irreducible, which the search says with the step limit's code.
+int settled(const Model& m, const Budget& budget) {
+  return budget.unsettled() > 0 ? linearStepLimitReached(m) : QORDA_OK;
 }
 
 // The bounds of the model that x breaks on the columns of the set's rows and sets and
@@ -495,8 +498,10 @@ bool keepBoundsBack(Model& m, Found& f, const PartSolver& solver) {
 }
 
 // When the rows found a second time have a point within the model's bounds too: the
-// whole model's rows and bounds are the set given, not proven irreducible, unless the
-// whole model has a point as well (then there is no set).
+// tests of the parts disagree (a part called infeasible has a point), which no limit
+// caused. The whole model's rows and bounds are then the set kept, not proven
+// irreducible, and the search ends as the linear one whose second set has a point does
+// (2019); unless the whole model has a point as well (then there is no set).
 int wholeModelAsSet(Model& m, const PartSolver& solver, bool& infeasible) {
   std::vector<double> x;
   m.iis = IrreducibleSet{};
@@ -508,7 +513,7 @@ int wholeModelAsSet(Model& m, const PartSolver& solver, bool& infeasible) {
   whole.rows = wholeModel(m).rows;
   whole.bounds = boundsOf(m, whole.rows);
   storeIis(m, whole, 0, 0);
-  return QORDA_ERR_ITERATION_LIMIT;
+  return QORDA_ERR_NUMERIC;
 }
 
 int searchBySolves(Model& m, int level, bool& infeasible) {
@@ -535,9 +540,9 @@ int searchBySolves(Model& m, int level, bool& infeasible) {
   // last member go).
   const int openBefore = solver.openTests();
   const Answer check = solver.check(partOf(m, f));
-  if (check == Answer::Stopped) return settled(budget);
+  if (check == Answer::Stopped) return settled(m, budget);
   if ((check == Answer::Infeasible || solver.openTests() > openBefore) && keepBoundsBack(m, f, solver))
-    return settled(budget);
+    return settled(m, budget);
   solver.beThorough();
   whole = solver.feasible(wholeModel(m));
   infeasible = whole == Answer::Infeasible;
@@ -546,7 +551,7 @@ int searchBySolves(Model& m, int level, bool& infeasible) {
   Found again;
   again.rows = wholeModel(m).rows;
   if (!reduceIis(m, again, level, feasible, bounds, &split)) return budget.code();
-  if (keepBoundsBack(m, again, solver)) return settled(budget);
+  if (keepBoundsBack(m, again, solver)) return settled(m, budget);
   return wholeModelAsSet(m, solver, infeasible);
 }
 

@@ -84,7 +84,7 @@ class HeldSolver {
     const int rc = solve(work, status);
     budget_.spend(work.progress.iterations);
     if (!budget_.left()) return Answer::Stopped;
-    if (rc == QORDA_ERR_TIME_LIMIT || rc == QORDA_ERR_ITERATION_LIMIT) {
+    if (rc == QORDA_ERR_TIME_LIMIT || rc == QORDA_ERR_ITERATION_LIMIT || rc == QORDA_ERR_STEP_LIMIT) {
       budget_.stopWith(rc);
       return Answer::Stopped;
     }
@@ -140,7 +140,9 @@ class HeldSolver {
     // a point and without a proof that there is none (x + y = 0.77 over free integers):
     // the choice is then not shown to run off, which keeps the columns under test.
     const int rc = solveMip(point, st);
-    if (rc == QORDA_ERR_ITERATION_LIMIT && st == QORDA_STATUS_UNKNOWN2) return QORDA_OK;
+    if ((rc == QORDA_ERR_STEP_LIMIT || rc == QORDA_ERR_ITERATION_LIMIT) &&
+        st == QORDA_STATUS_UNKNOWN2)
+      return QORDA_OK;
     if (rc != QORDA_OK) return rc;
     runs = st == QORDA_STATUS_OPTIMAL || st == QORDA_STATUS_FEASIBLE;
     return QORDA_OK;

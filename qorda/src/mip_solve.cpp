@@ -73,17 +73,19 @@ double inModelSense(const CbcModel& cbc, const Model& m, double v) {
 // whose relaxation runs off (zero objective: a point ends it) gets fewer.
 // The step limit (parameter 5343, 2000 by default) counts the nodes of the nonlinear
 // and semidefinite searches, each a local solve or a semidefinite run; the linear
-// search's nodes cost far less, and it takes ten times as many (20,000 by default).
-constexpr long kLinearStepsPerStep = 10;
+// search's nodes cost far less, and it takes ten times as many (20,000 by default:
+// kLinearNodesPerStep).
 
 // The nodes of a linear search's own cap; 0 for none (a step limit of 0 or less).
 long linearStepLimit(const Model& m) {
   const int steps = paramInt(m, QORDA_PAR_SEARCH_STEPLIM, 2000);
-  return steps > 0 ? kLinearStepsPerStep * steps : 0;
+  return steps > 0 ? kLinearNodesPerStep * steps : 0;
 }
+
 // The same search ends sooner when its nodes lie deep: the sum of their depths is the
-// work Cbc spends rebuilding each node from the root.
-constexpr double kNoPointDepths = 2e6;
+// work Cbc spends rebuilding each node from the root, up to this much a node of the
+// limit (2e6 at 20,000 nodes).
+constexpr double kNoPointDepthsPerNode = 100.0;
 constexpr int kNoPointFeasibilityNodes = 5000;
 
 // Why a search ended early, shared by every copy of its event handler.
@@ -146,7 +148,9 @@ class MipEvents : public CbcEventHandler {
   bool noPointLimitReached() {
     if (end_->noPointNodes <= 0 || model_->bestSolution()) return false;
     end_->depths += model_->currentDepth();
-    if (model_->getNodeCount() < end_->noPointNodes && end_->depths < kNoPointDepths) return false;
+    if (model_->getNodeCount() < end_->noPointNodes &&
+        end_->depths < kNoPointDepthsPerNode * static_cast<double>(end_->noPointNodes))
+      return false;
     end_->noPointLimit = true;
     return true;
   }
@@ -574,7 +578,8 @@ void passStart(const Model& m, CbcModel& cbc) {
 
 int mapMipStatus(const CbcModel& cbc, const SolveRun& run, const SearchEnd& end, bool hurdle, int& status) {
   const bool haveSol = cbc.bestSolution() != nullptr;
-  if (end.noPointLimit && !haveSol && !run.stopped) return status = QORDA_STATUS_UNKNOWN2, QORDA_ERR_ITERATION_LIMIT;
+  if (end.noPointLimit && !haveSol && !run.stopped)
+    return status = QORDA_STATUS_UNKNOWN2, linearStepLimitReached(*run.model);
   if (cbc.isProvenOptimal() && haveSol) return status = QORDA_STATUS_OPTIMAL, QORDA_OK;
   if (cbc.isContinuousUnbounded())
     return status = haveSol ? QORDA_STATUS_UNBOUNDED : QORDA_STATUS_INFORUNB, QORDA_OK;

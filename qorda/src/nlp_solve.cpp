@@ -1277,6 +1277,7 @@ int searchMinlp(Model& m, bool proven, int& status, const NodeSolve& relax) {
   if (s.unbounded) return QORDA_OK;
   if (s.nodeStopped) {
     m.env->stepLimit = s.nodeLimit;
+    m.env->stepNodes = 0;
     return QORDA_ERR_STEP_LIMIT;
   }
   return withOwnCap(m, status, s.incomplete && !open.empty() ? QORDA_ERR_TIME_LIMIT : QORDA_OK);

@@ -347,6 +347,15 @@ bool unboundedAt(Model& m, const std::vector<double>& lo, const std::vector<doub
   NlpOutcome held;
   solveSdpRelaxation(m, heldLo, heldUp, held);
   held.iterations += out.iterations;
+  // The held relaxation proven unbounded is the proof itself (as in settleUnbounded): a
+  // point of the model and a ray that moves no integer column (a continuous column that
+  // runs off alone, beside a ray of whole steps that the search found first).
+  if (held.rc == QORDA_OK && held.status == QORDA_STATUS_UNBOUNDED &&
+      held.x.size() == static_cast<size_t>(m.nVars)) {
+    held.feasible = true;
+    out = std::move(held);
+    return true;
+  }
   // Only a point is needed, not an optimum: a run that holds every row and matrix but
   // stops short of a proof (a costless free column left, say) still gives one.
   if ((held.rc != QORDA_OK && held.rc != QORDA_ERR_NUMERIC) || !held.feasible ||

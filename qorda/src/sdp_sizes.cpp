@@ -21,6 +21,8 @@ constexpr int kPasses = 4;
 // A right-hand side left by held terms below this share of their sizes is their
 // rounding (a few units of the last place): 0.
 constexpr double kCancelled = 4.0 * std::numeric_limits<double>::epsilon();
+// A bound the rows imply below this share of their data is their rounding.
+constexpr double kImpliedRounding = 1e-9;
 
 // Per column, the sum of log sizes and their count: the size is their geometric mean.
 struct LogMean {
@@ -66,12 +68,37 @@ FreeRow freeRow(const RowParts& r, const std::vector<double>& lo, const std::vec
   return f;
 }
 
+// Per column, the largest right-hand side over its coefficient of the rows it is in:
+// the size of the data a bound implied by those rows is worked out from.
+std::vector<double> rowReach(const Model& m) {
+  std::vector<double> reach(m.nVars, 0.0);
+  for (int i = 0; i < m.nCons; ++i) {
+    if (!dataRow(m, i)) continue;
+    const RowParts& r = m.rows[i];
+    for (size_t k = 0; k < r.cols.size(); ++k)
+      if (r.coefs[k] != 0.0)
+        reach[r.cols[k]] = std::max(reach[r.cols[k]], std::fabs(r.constant / r.coefs[k]));
+  }
+  return reach;
+}
+
+// A bound of the box that is not the model's own (one the search worked out from the
+// rows) and lies within rounding of 0 against those rows' data: 2.42 - 2.42 left
+// -6.9e-14 for a free column, whose size it then made, so that the column's terms
+// vanished from its rows and a feasible model was "proven" to have no point.
+bool roundedBound(double bound, double own, double reach) {
+  return bound != own && std::fabs(bound) <= kImpliedRounding * reach;
+}
+
 // Sizes the data give for certain: bounds, held values, and rows of one free column.
 void fromBounds(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
                 LogMean& mean) {
+  const std::vector<double> reach = rowReach(m);
   for (int j = 0; j < m.nVars; ++j) {
-    if (!isInf(lo[j]) && lo[j] != 0.0) mean.add(j, std::fabs(lo[j]));
-    if (!isInf(up[j]) && up[j] != 0.0 && up[j] != lo[j]) mean.add(j, std::fabs(up[j]));
+    if (!isInf(lo[j]) && lo[j] != 0.0 && !roundedBound(lo[j], m.lower[j], reach[j]))
+      mean.add(j, std::fabs(lo[j]));
+    if (!isInf(up[j]) && up[j] != 0.0 && up[j] != lo[j] && !roundedBound(up[j], m.upper[j], reach[j]))
+      mean.add(j, std::fabs(up[j]));
   }
   for (int i = 0; i < m.nCons; ++i) {
     if (!dataRow(m, i) || !m.rows[i].quad.empty()) continue;

@@ -25,6 +25,9 @@ constexpr double kHeldTolerance = 1e-9;
 // no size in the data either: a thousandth of the scaled data's.
 constexpr double kGapFloor = 1e-3;
 constexpr int kDefaultIterations = 200;
+// A point that holds every row and matrix to this, relative to their sizes, is a point
+// of the model whatever the solver's own error measure says.
+constexpr double kHeldPoint = 1e-9;
 // What the solver is asked for, gap and feasibility, on the scaled problem: a digit
 // more than the proof asks, so that a run that stops a little short still proves.
 constexpr double kSolverTolerance = 1e-8;
@@ -254,8 +257,14 @@ void rayAfterAll(const Model& m, const SdpModule& t, const SdpProblem& scaled,
   if (!r.error.empty()) return;
   NlpOutcome point;
   readAnswer(m, scaling, layout, compact, r, point);
-  if (point.x.empty() || relativeViolation(m, point.x, sizes) > kProofTolerance ||
-      (dual ? r.dualError : r.primalError) > kProofTolerance)
+  if (point.x.empty()) return;
+  // The solver's own measure of the point's error, in the scaled units, may stop just
+  // short of its test (1.4e-6) at a point that holds every row and matrix in the
+  // model's units to 1e-12 (min -XV with XV running off along a straight ray and a
+  // right-hand side of 1e-9): a point held that closely is one whatever that measure.
+  const double missed = relativeViolation(m, point.x, sizes);
+  if (missed > kProofTolerance ||
+      ((dual ? r.dualError : r.primalError) > kProofTolerance && missed > kHeldPoint))
     return;
   point.iterations = out.iterations + r.iterations;
   point.status = QORDA_STATUS_UNBOUNDED;

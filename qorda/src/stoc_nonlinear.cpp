@@ -377,7 +377,8 @@ int solveNonlinearEquivalent(Model& m, const Layout& t, Model& de, int& status) 
   const int treeRows = de.nCons - t.objectiveRows;
   m.errorRow = de.errorRow < 0 || de.errorRow >= treeRows ? -1 : originalRow(t, de.errorRow);
   const bool stopped = rc != QORDA_OK && rc != QORDA_ERR_ITERATION_LIMIT &&
-                       rc != QORDA_ERR_TIME_LIMIT && rc != QORDA_ERR_INTERRUPTED;
+                       rc != QORDA_ERR_TIME_LIMIT && rc != QORDA_ERR_INTERRUPTED &&
+                       rc != QORDA_ERR_STEP_LIMIT;
   if (!stopped && de.sol.haveMip && !de.sol.haveMipDuals) solveFixedNlp(de);
   return rc;
 }

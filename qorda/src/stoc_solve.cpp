@@ -553,7 +553,7 @@ int solveStochastic(Model& m, int& status) {
   d.deInfo = nonlinearSizes(de, t.objectiveRows);
   d.deInfo.merge(deteqSizes(de, t));
   if (rc != QORDA_OK && rc != QORDA_ERR_ITERATION_LIMIT && rc != QORDA_ERR_TIME_LIMIT &&
-      rc != QORDA_ERR_INTERRUPTED)
+      rc != QORDA_ERR_INTERRUPTED && rc != QORDA_ERR_STEP_LIMIT)
     return rc;
   const Solution& sol = de.sol;
   const bool values = integer ? sol.haveMip : sol.haveLp;

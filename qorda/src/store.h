@@ -170,8 +170,10 @@ struct Env {
   int productCode = 0;
   ParamMap params;
   // The step limit (parameter 5343) at which a search of one of its models last
-  // stopped, for the text of code 2081.
+  // stopped, for the text of code 2081, and the nodes a linear search took for it (ten
+  // a step; 0 when the search's steps were its nodes).
   std::atomic<int> stepLimit{0};
+  std::atomic<long> stepNodes{0};
   std::mutex mutex;          // guards models
   std::set<KXmodel> models;
 };
@@ -282,6 +284,12 @@ QORDA_INTERNAL int checkRelaxedRows(Model& m, int rc, int& status);
 // Solving (lp_solve.cpp, mip_solve.cpp).
 int solveLp(Model& m, int method, int& status);
 int solveMip(Model& m, int& status);      // a fresh search: exclusions dropped
+// A linear search, and each branching test of an irreducible set, takes this many nodes
+// for each step of the step limit (parameter 5343).
+inline constexpr long kLinearNodesPerStep = 10;
+// The code of such a search stopped at its step limit (2081), its nodes noted in the
+// environment for the code's text (env.cpp).
+QORDA_INTERNAL int linearStepLimitReached(const Model& m);
 int runMip(Model& m, int& status);        // the search with the model's exclusions
 int solveNextBestMip(Model& m, int& status);
 int computeRanges(Model& m);

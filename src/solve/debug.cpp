@@ -28,6 +28,9 @@ constexpr int kStopRequest = 5;   // SolverStatus int 6
 constexpr int kFinalLine = 1;     // SolverStatus int 2
 constexpr int kDebugSolverKind = 5;
 constexpr int kLimitIterations = 2016, kLimitTime = 2017, kInterrupted = 2023;
+// The step limit: a test of a part that its nodes left open kept its member, so the set
+// given is infeasible but not proven irreducible.
+constexpr int kLimitSteps = 2081;
 
 struct Debug {
   Workspace& ws;
@@ -154,7 +157,8 @@ bool search(Debug& d, bool infeasible, DebugSet& set, int& partial) {
   } else {
     rc = _FKXFINDIUS(modelOf(st), level, &set.sufficientCols, &nCols, set.cols.data());
   }
-  const bool cutShort = rc == kInterrupted || (infeasible && (rc == kLimitIterations || rc == kLimitTime));
+  const bool cutShort = rc == kInterrupted || (infeasible && (rc == kLimitIterations || rc == kLimitTime ||
+                                                               rc == kLimitSteps));
   if (rc != 0 && !cutShort) {
     libraryError(d.ws, st, rc, infeasible ? "KXfindIIS" : "KXfindIUS");
     return false;
@@ -185,6 +189,7 @@ void endSearch(Debug& d, int partial) {
   setpane0lock2_(st, "");
   if (partial == kLimitIterations) errmsh_(&d.ws, st, 109);
   if (partial == kLimitTime) errmsh_(&d.ws, st, 90);
+  if (partial == kLimitSteps) libraryError(d.ws, st, partial, "KXfindIIS");
   if (st.solver.status.ints[kStopRequest] != 0 || partial != 0) errmsh_(&d.ws, st, 233);
   if (!d.fromCalc) clockstop_(st);
 }

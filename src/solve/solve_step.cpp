@@ -41,6 +41,7 @@ using solveview::setStatusWord;
 
 namespace {
 
+constexpr int kNumericalError = 2019, kStatusNumError = 11;
 constexpr int kNotConvex = 2018, kGlobalUnsupported = 2038, kRowNotTaken = 2077;
 // A search stopped at the library's step limit: its text names the limit, and the search's
 // best point stands as a feasible one.
@@ -307,6 +308,9 @@ void solveFailed(Step& s, int rc, std::string_view name) {
   libraryError(s.ws, s.st, rc, name);
   if (rc == kRowNotTaken) nameRefusedRow(s);
   setStatusWord(s.st, kStatusUnknown2);
+  // A run that ended in numerical trouble reads as such in @STATUS(); the summary
+  // still has no solution to show.
+  if (rc == kNumericalError) s.st.solver.statusWord = kStatusNumError;
 }
 
 bool numericError(Step& s) {

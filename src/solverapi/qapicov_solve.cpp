@@ -151,7 +151,7 @@ int _FKXGETSCENARIOREDUCEDCOST(void* const& model, const int& scenario, double* 
 int _FKXFINDIIS(void* const& model, const int& level, int* sufficientRows, int* rows,
                 int* rowList, int* sufficientBounds, int* bounds, int* colList, int* kinds) {
   const int rc = KXfindIIS(asModel(model), level);
-  if (rc != 0 && rc != 2016 && rc != 2017 && rc != 2023) return rc;
+  if (rc != 0 && rc != 2016 && rc != 2017 && rc != 2023 && rc != 2081) return rc;
   const int got = KXgetIIS(asModel(model), sufficientRows, rows, rowList, sufficientBounds,
                            bounds, colList, kinds);
   return got != 0 ? got : rc;

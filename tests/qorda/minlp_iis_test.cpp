@@ -98,7 +98,8 @@ TEST_P(MinlpIis, ListedSetHasNoPointAndSufficientMembersHaveOne) {
   for (const Row& r : c.rows) nlp.row(r.postfix(), r.type);
   ASSERT_EQ(nlp.load(model), 0);
   const int rc = KXfindIIS(model, 15);
-  ASSERT_TRUE(rc == 0 || rc == 2016) << rc;
+  // 2081: a test left open at the step limit; 2019: the whole model kept as the set.
+  ASSERT_TRUE(rc == 0 || rc == QORDA_ERR_STEP_LIMIT || rc == QORDA_ERR_NUMERIC) << rc;
   int sufRows = 0, nRows = 0, sufBounds = 0, nBounds = 0;
   std::vector<int> rows(c.rows.size()), cols(2 * kCols), kinds(2 * kCols);
   ASSERT_EQ(KXgetIIS(model, &sufRows, &nRows, rows.data(), &sufBounds, &nBounds, cols.data(),

@@ -128,8 +128,8 @@ TEST_F(ContinuousColumnInAnEvenRow, TakesUpTheOddHalf) {
 
 // 10 R2 - R1 is 2 x0 + 2 x1 + 5 x3 = 4.5 for the decimal data, but 0.1, 0.2 and 0.3
 // are no short binary fractions: the exact test concludes nothing, and the search
-// over the free integer x3 would run for ever. It ends as at a node limit, with no
-// solution and no claim of infeasibility.
+// over the free integer x3 would run for ever. It ends at its step limit (2081, ten
+// nodes a step of parameter 5343), with no solution and no claim of infeasibility.
 class EndlessSearch : public qtest::ModelFixture {};
 
 TEST_F(EndlessSearch, EndsWithoutClaimingAnything) {
@@ -143,8 +143,13 @@ TEST_F(EndlessSearch, EndsWithoutClaimingAnything) {
   lp.row({{0, 0.3}, {1, -0.1}, {2, 0.2}, {3, 0.2}}, 'E', 0.6);
   ASSERT_EQ(lp.load(model), 0);
   int status = -1;
-  EXPECT_EQ(KXsolveMIP(model, &status), QORDA_ERR_ITERATION_LIMIT);
+  EXPECT_EQ(KXsolveMIP(model, &status), QORDA_ERR_STEP_LIMIT);
   EXPECT_EQ(status, QORDA_STATUS_UNKNOWN2);
+  // The code's text names the parameter, its value and the nodes the search took for it.
+  char text[1024] = {};
+  ASSERT_EQ(KXgetErrorMessage(env, QORDA_ERR_STEP_LIMIT, text), 0);
+  EXPECT_NE(std::string(text).find("parameter 5343 is 2000, which a linear search takes as 20000 nodes"),
+            std::string::npos) << text;
   double objective = 0;
   std::vector<double> x(4);
   EXPECT_NE(KXgetMIPSolution(model, &objective, x.data()), 0);

@@ -242,7 +242,9 @@ QUIT
 === integers bounded at 1e10 whose two rows leave no whole point together
 # R1 makes 2 (X - Y) >= 1, so X - Y >= 1; R2 makes 3 (X - Y) <= 2, so X - Y <= 0:
 # no point, but each row alone has one, so no exact test of a single row sees it. The
-# search stops as over unbounded integers, with nothing proven (message 109).
+# search stops as over unbounded integers, with nothing proven, at its step limit
+# (message 191 with code 2081, whose text names parameter 5343; not the iteration
+# limit's message 109, since ITRLIM did not stop it).
 --- input
 TERSE
 MODEL:
@@ -267,13 +269,68 @@ QUIT
       37981    2002       0    UNKNOWN   -1.000e+307      1009.333
  
  
- [Error Code:  109]
+ [Error Code:  191]
  
-  The solver iteration limit was exceeded.
+  The QORDA API returned the following error code:        2081
+  QORDA API routine: KXsolveMIP
+  The search stopped at its step limit: parameter 5343 is 2000, which a linear search takes as 20000 nodes (fewer when they lie deep). Its best point, if it found one, is kept as feasible.
  
  
  [Error Code:  193]
  
   A solution is not available for this model.
  
+: 
+=== a step limit set by APISET ends the search without a point at ten nodes a step
+# The decimal rows are 2 X0 + 2 X1 + 5 X3 = 4.5 once X2 is eliminated (10 R2 - R1),
+# even on the left for whole X0, X1, X3: no point. 0.1 and 0.2 are no short binary
+# fractions, so no exact test sees it, and the search over the free integer X3 never
+# ends. With parameter 5343 at 20 it stops after 200 nodes, names the parameter and
+# its value, and @STATUS() reads 3 (undetermined: no point, nothing proven).
+--- input
+TERSE
+APISET 5343 INT 20
+MODEL:
+MIN = X0 + X1 + X3;
+[R1] X0 - 3 * X1 + 2 * X2 - 3 * X3 = 1.5;
+[R2] 0.3 * X0 - 0.1 * X1 + 0.2 * X2 + 0.2 * X3 = 0.6;
+@GIN( X0); @GIN( X1); @GIN( X3); @FREE( X2); @FREE( X3);
+CALC:
+ @SOLVE();
+ @WRITE( 'status ', @STATUS(), @NEWLINE( 1));
+ENDCALC
+END
+GO
+QUIT
+--- output
+@banner
+: :  
+ Custom Qorda API Parameter Settings:
+ 
+   Index    Type           Value
+     5343    int               20
+ 
+: ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+         22       1       1    UNKNOWN     1.000e+30        15.900
+       2044     201       0    UNKNOWN   -1.000e+307        15.900
+ 
+ 
+ [Error Code:  191]
+ 
+  The QORDA API returned the following error code:        2081
+  QORDA API routine: KXsolveMIP
+  The search stopped at its step limit: parameter 5343 is 20, which a linear search takes as 200 nodes (fewer when they lie deep). Its best point, if it found one, is kept as feasible.
+ 
+ 
+ [Error Code:  193]
+ 
+  A solution is not available for this model.
+ 
+status 3
 : 

@@ -758,3 +758,51 @@ QUIT
   A solution is not available for this model.
  
 : 
+=== a straight ray whose point the solver's own error measure missed by a hair
+# By hand: X11 = (9.01E-5 + 10 XV( 1)) / 0.01 and X22 = (1.18E-9 + 0.001 XV( 1)) / 1E-6
+# grow with XV( 1) while X21 stays 0.00526, and -0.11 XV( 1) <= 8.2E-6 holds for every
+# XV( 1) >= 0: X is psd for XV( 1) >= 0.001, and -10 XV( 1) falls without end along a
+# straight line. The sdpa program, given the problem at size 1, says pUNBD. The ray
+# was found, and the point run held every row and matrix to 1e-12 in the model's
+# units, but the solver's own error measure (1.4e-6, scaled) stopped the point from
+# counting: message 191 with code 2019 and no verdict.
+--- input
+TERSE
+MODEL:
+SETS:
+ V /1..2/;
+ K /1..1/: XV;
+ L( V, V) | &2 #LE# &1: X;
+ENDSETS
+MIN = -10 * XV( 1);
+0.01 * X( 1, 1) - 10 * XV( 1) = 9.0100000000000008E-05;
+0.001 * X( 2, 1) = 5.2600000000000005E-06;
+9.9999999999999995E-07 * X( 2, 2) - 0.001 * XV( 1) = 1.1800000000000001E-09;
+-0.11 * XV( 1) <= 8.1999999999999994E-06;
+@FOR( L: @FREE( X));
+@FREE( XV( 1));
+@POSD( X);
+END
+GO
+QUIT
+--- output
+@banner
+: : ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+          4    UNKNOWN         0.000         0.000
+          4  UNBOUNDED        -0.574         0.000
+ 
+ 
+ [Error Code:   82]
+ 
+  Unbounded solution.
+ 
+  Model is unbounded
+  Model is convex SDP.
+ 
+: 

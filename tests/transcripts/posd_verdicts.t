@@ -395,9 +395,9 @@ QUIT
                                 X( 1, 1)        4.000000           0.0000000
  
 : 
-=== a failed solve in CALC: status 3 and no values
+=== a failed solve in CALC: status 9 and no values
 # The curve model again, solved from CALC: message 191 with code 2019, then @STATUS()
-# reads 3 (undetermined) and the variables keep the not-set marker.
+# reads 9 (numerical error) and the variables keep the not-set marker.
 --- input
 MODEL:
 SETS:
@@ -432,7 +432,7 @@ before 1.234567880630493
  
   A solution is not available for this model.
  
-status 3 M21 1.234567880630493
+status 9 M21 1.234567880630493
 : 
 === DUALCO 2 asks a semidefinite model for no ranges
 # By hand: the largest eigenvalue of [[2, -1, 0], [-1, 2, -1], [0, -1, 2]] is
@@ -559,5 +559,128 @@ QUIT
  
                                 Variable           Value        Reduced Cost
                                        X        1.000000           0.0000000
+ 
+: 
+=== an integer model whose continuous column runs off alone beside a ray of whole steps
+# Y7 is free with only Y7 <= 1 and costs 1 in a minimised objective; it is in no other
+# row: once the model has a point, Y7 falls without end. The model has one: the sdpa
+# program, given the rest (Y7 aside) for each whole XV( 2) in 0..3, finds a point at
+# XV( 2) = 0 only (pdOPT, -8.104764; 1, 2 and 3: no point). The root's relaxation runs
+# off with XV( 2) fractional, and its children's runs failed: "Feasible solution
+# found." 13.01417 without a word. The relaxation with XV( 2) held at its nearest whole
+# value is proven unbounded (a point and a ray), which proves the model unbounded.
+--- input
+TERSE
+MODEL:
+SETS:
+ V /1..4/;
+ K /1..2/: XV;
+ L( V, V) | &2 #LE# &1: X;
+ENDSETS
+MIN = -4.3954909999999998 * XV( 1) + -4.3123040000000001 * XV( 2) + Y7;
+X( 1, 1) = -0.86599999999999999 * XV( 1) + -0.65800000000000003 * XV( 2) + 2.4590000000000001;
+X( 2, 1) = 0.64000000000000001 * XV( 1) + -0.33800000000000002 * XV( 2) - 0.95169999999999999;
+X( 2, 2) = -0.67400000000000004 * XV( 1) + -0.67100000000000004 * XV( 2) + 2.2026000000000003;
+X( 3, 1) = 0.84999999999999998 * XV( 1) + -0.80700000000000005 * XV( 2) - 1.0259;
+X( 3, 2) = 0.025999999999999999 * XV( 1) + -0.34599999999999997 * XV( 2) + 0.70169999999999988;
+X( 3, 3) = -0.88700000000000001 * XV( 1) + -0.72899999999999998 * XV( 2) + 3.4072000000000005;
+X( 4, 1) = 0.124 * XV( 1) + 0.58899999999999997 * XV( 2) + 0.0020000000000000018;
+X( 4, 2) = -0.084000000000000005 * XV( 1) + -0.30299999999999999 * XV( 2) + 0.434;
+X( 4, 3) = 0.13100000000000001 * XV( 1) + 0.73899999999999999 * XV( 2) - 0.61970000000000003;
+X( 4, 4) = -0.63900000000000001 * XV( 1) + -0.104 * XV( 2) + 1.7315;
+[RY1] Y1 - Y2 + 0.85999999999999999 * XV( 1) = -0.01;
+[RY2] Y3 - 3 * Y4 + Y5 = -3;
+[RY3] Y6 + XV( 1) = -0.14000000000000001;
+[RY8] Y8 + XV( 1) = 3.8900000000000001;
+[RY7] Y7 <= 1;
+@FOR( L: @FREE( X));
+@FREE( XV( 1));
+@GIN( XV( 2)); @BND( 0, XV( 2), 3);
+@FREE( Y6);
+@FREE( Y7);
+@POSD( X);
+END
+GO
+QUIT
+--- output
+@banner
+: : ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          5       2       0    UNKNOWN     1.000e+30    -1.000e+30
+         66       2       0  UNBOUNDED    -15054.077   -1.000e+307
+ 
+ Running dual solver...
+ 
+ [Error Code:   82]
+ 
+  Unbounded solution.
+ 
+  Model is unbounded
+  Model is convex SDP.
+ 
+: 
+=== an integer model whose rows leave a free column a bound of 0 in rounding
+# RY3 and RY8 hold XV( 1) at most 2.42, so the search gives the free Y6 = 2.42 - XV( 1)
+# the lower bound 2.42 - 2.42, which came out as -6.9E-14: taken for Y6's size, it
+# made Y6's terms vanish from its row, and the solver's certificate "proved" the model
+# without a point ("No feasible solution found."). It has points: X31 = X32 = 0 (XV( 2)
+# = 0.8754, XV( 1) = 0.6838) leave a matrix with a dominant diagonal. The sdpa program,
+# given the rest for each whole XV( 2) in 0..3: -1.318702 at 0 (pdFEAS, gap 6e-7),
+# -1.692623 + 0.665 = -1.027623 at 1, -0.949919 + 1.33 at 2, no point at 3: the
+# optimum is -1.318702 at XV( 2) = 0 (cvxopt on the same four problems: -1.318702,
+# -1.027623, 0.380081, primal infeasible).
+--- input
+TERSE
+MODEL:
+SETS:
+ V /1..3/;
+ K /1..2/: XV;
+ L( V, V) | &2 #LE# &1: X;
+ENDSETS
+MIN = -1.0404 * XV( 1) + 0.66500000000000004 * XV( 2) ;
+X( 1, 1) = 0.90690000000000004;
+X( 2, 1) = 0.029099999999999994;
+X( 2, 2) = 0.61409999999999998;
+X( 3, 1) = 1 * XV( 2) - 0.87539999999999996;
+X( 3, 2) = 1 * XV( 1) - 0.68379999999999996;
+X( 3, 3) = 1.4554;
+[RY1] 1 * Y1 + -1 * Y2 + -1.21 * XV( 1) = -2.8999999999999999;
+[RY2] 1 * Y3 + -3 * Y4 + 1 * Y5 = -3;
+[RY3] 1 * Y6 + 1 * XV( 1) = 2.4199999999999999;
+[RY8] 1 * Y8 + 1 * XV( 1) = 2.4199999999999999;
+@FOR( L: @FREE( X));
+@FREE( XV( 1));
+@GIN( XV( 2)); @BND( 0, XV( 2), 3);
+@FREE( Y6);
+@POSD( X);
+END
+GO
+QUIT
+--- output
+@banner
+: : ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+         12       2       0    UNKNOWN     1.000e+30    -1.000e+30
+         82       4       0    OPTIMAL        -1.319        -1.319
+ 
+ Running dual solver...
+  Global optimal solution found.
+  Objective value:                             -1.318702
+  Objective bound:                             -1.318702
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               3
+  Total solver iterations:                            82
+  Elapsed runtime seconds:                          0.41
+  Model is convex SDP.
  
 : 
