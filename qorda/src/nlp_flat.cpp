@@ -842,6 +842,32 @@ DirectionLp withSlack(const DirectionLp& lp) {
   return out;
 }
 
+// Whether the slack LP's answer z is a direction of full size, some step at least half
+// the LP's box: a ray that rounding alone stops takes the box's full size with slack as
+// without, while a step the slack alone allows (across rows that together pin it, X3 of
+// [1, 3] as a row of each side) is of the slack's size, 1e-7 of a unit.
+bool ofFullSize(const std::vector<double>& z) {
+  double most = 0.0;
+  for (double v : z) most = std::max(most, std::fabs(v));
+  return most >= 0.5;
+}
+
+// Share of the sizes of its terms by which the objective must fall along the slack LP's
+// answer: the slack lets the objective fall by its multipliers times the slack, 4e-7 of
+// its terms where a model's rows hold the objective's rate at exactly 0 (a linear part
+// made of the rows' multipliers), and such a fall shows nothing.
+constexpr double kSlackFallShare = 1e-4;
+
+bool fallsPastSlack(const DirectionLp& lp, const std::vector<double>& z) {
+  double fall = 0.0, size = 0.0;
+  for (const auto& [v, coef] : lp.objective) {
+    const double term = coef.convert_to<double>() * z[static_cast<size_t>(v)];
+    fall += term;
+    size += std::fabs(term);
+  }
+  return fall < -kSlackFallShare * size;
+}
+
 // Directions the LP's answer may curve along before the search gives up (see
 // directionOver).
 constexpr int kMaxCuts = 32;
@@ -907,8 +933,10 @@ FlatRay directionOver(const Model& m, const std::vector<double>& base, Coordinat
     if (z.empty() || !fallsPastRounding(m, c, lp, z)) {
       z = gop::rays::solveDirectionLp(withSlack(lp), solved);
       RAYDBG("  with slack: solved=%d z=%zu\n", solved, z.size());
+      if (std::getenv("QORDA_RAYDEBUG")) { for (double v : z) std::fprintf(stderr, " z%.17g", v); std::fprintf(stderr, "\n"); }
       if (!solved) return FlatRay::kUnknown;
       z.resize(std::min(z.size(), lp.moving.size()));
+      if (!ofFullSize(z) || !fallsPastSlack(lp, z)) z.clear();
     }
     // With curvature cut off nothing is ruled out along it: (x - y)^2 + 1e-13 (x + y)^2
     // - x curves back along (1, 1) only at 1.25e12.
