@@ -21,9 +21,6 @@
 #include <map>
 #include <numeric>
 #include <optional>
-#include <cstdio>
-#include <cstdlib>
-#define RAYDBG(...) do { if (std::getenv("QORDA_RAYDEBUG")) std::fprintf(stderr, __VA_ARGS__); } while (0)
 
 #include "near_fraction.h"
 
@@ -259,8 +256,6 @@ bool nullBasis(Hessian& hs, std::vector<double>& basis, int& k) {
   const double flat = kFlatShare * std::max(0.0, w.back());
   k = 0;
   while (k < n && w[static_cast<size_t>(k)] <= flat) ++k;  // ascending
-  for (int e = 0; e < n && e < k + 4; ++e) RAYDBG("eig %d %g\n", e, w[static_cast<size_t>(e)]);
-  RAYDBG("nullBasis k=%d n=%d top=%g\n", k, n, w.back());
   basis.assign(hs.h.begin(), hs.h.begin() + static_cast<std::ptrdiff_t>(k) * n);
   for (size_t e = 0; e < basis.size(); ++e) basis[e] *= hs.scale[e % hs.cols.size()];
   return true;
@@ -701,7 +696,6 @@ bool fallsPastRounding(const Model& m, const Coordinates& c, const DirectionLp& 
   for (size_t v = static_cast<size_t>(c.k); v < z.size(); ++v) error += std::fabs(z[v]) * linear;
   double fall = 0.0;
   for (const auto& [v, coef] : lp.objective) fall += coef.convert_to<double>() * z[static_cast<size_t>(v)];
-  RAYDBG("  fallsPastRounding fall=%g error=%g\n", fall, error);
   return fall < -kRoundingUnits * std::numeric_limits<double>::epsilon() * error;
 }
 
@@ -771,8 +765,8 @@ void refineBasis(const Model& m, Coordinates& c, std::vector<double>& basis) {
 
 // The null vectors turned, within their span, to the eigenvectors of the parts' summed
 // Hessian (each part scaled to a largest coefficient of 1) over that span, the least
-// curved first: directionOver sets the last aside when a form curves along the LP's
-// direction. False when LAPACK fails.
+// curved first: the LP's coordinates then separate what is flat from what curves by a
+// small weight's share. False when LAPACK fails.
 bool orderByCurvature(const Model& m, Coordinates& c, std::vector<double>& basis) {
   int k = c.k, info = 0;
   if (k <= 1) return true;
@@ -920,20 +914,12 @@ FlatRay directionOver(const Model& m, const std::vector<double>& base, Coordinat
   if (next == 0) return FlatRay::kNone;  // none keeps the bounds, H d = 0
   DirectionLp lp = lpOf(m, c);
   if (lp.objective.empty()) return FlatRay::kNone;  // flat along all
-  if (std::getenv("QORDA_RAYDEBUG")) {
-    for (const RateRow& r : lp.rows) { std::fprintf(stderr, " row %c:", r.type); for (const auto& [v, q] : r.terms) std::fprintf(stderr, " %d:%g", v, q.convert_to<double>()); std::fprintf(stderr, "\n"); }
-    std::fprintf(stderr, " obj:"); for (const auto& [v, q] : lp.objective) std::fprintf(stderr, " %d:%g", v, q.convert_to<double>()); std::fprintf(stderr, "\n");
-    for (int v = 0; v < c.k; ++v) { std::fprintf(stderr, " basis %d:", v); for (size_t q = 0; q < c.n; ++q) std::fprintf(stderr, " %g", c.entry(v, q)); std::fprintf(stderr, "\n"); }
-  }
   for (int cuts = 0;; ++cuts) {
     bool solved = false;
     std::vector<double> z = gop::rays::solveDirectionLp(lp, solved);
-    RAYDBG("directionOver: k=%d next=%d cuts=%d solved=%d z=%zu\n", c.k, next, cuts, solved, z.size());
     if (!solved) return FlatRay::kUnknown;
     if (z.empty() || !fallsPastRounding(m, c, lp, z)) {
       z = gop::rays::solveDirectionLp(withSlack(lp), solved);
-      RAYDBG("  with slack: solved=%d z=%zu\n", solved, z.size());
-      if (std::getenv("QORDA_RAYDEBUG")) { for (double v : z) std::fprintf(stderr, " z%.17g", v); std::fprintf(stderr, "\n"); }
       if (!solved) return FlatRay::kUnknown;
       z.resize(std::min(z.size(), lp.moving.size()));
       if (!ofFullSize(z) || !fallsPastSlack(lp, z)) z.clear();
@@ -950,8 +936,6 @@ FlatRay directionOver(const Model& m, const std::vector<double>& base, Coordinat
       for (RateRow& row : rows) lp.rows.push_back(std::move(row));
       continue;
     }
-    { const bool km = keepsModel(m, d, rate, bend); RAYDBG("  keepsModel=%d rate=%g bend=%g\n", km, rate, bend);
-      if (km) RAYDBG("  fallsAlong=%d\n", fallsAlong(m, base, d, rate, bend)); }
     if (!keepsModel(m, d, rate, bend) || !fallsAlong(m, base, d, rate, bend)) return FlatRay::kUnknown;
     return FlatRay::kFound;
   }
@@ -1055,8 +1039,6 @@ FlatRay wholeFlatDirection(const Model& m, const std::vector<double>& base, std:
   std::vector<std::vector<double>> tries;
   if (std::vector<double> w = ray; wholeSteps(m, w)) tries.push_back(std::move(w));
   for (std::vector<double>& w : wholeStepDirections(m, rowsOn(m, ray), ray)) tries.push_back(std::move(w));
-  if (std::getenv("QORDA_RAYDEBUG")) { std::fprintf(stderr, "whole: ray"); for (double v : ray) std::fprintf(stderr, " %.17g", v); std::fprintf(stderr, " tries=%zu\n", tries.size());
-    for (auto& w : tries) { std::fprintf(stderr, "  try"); for (double v : w) std::fprintf(stderr, " %.17g", v); double r=0,b=0; bool km = keepsModel(m, w, r, b); std::fprintf(stderr, " keeps=%d falls=%d\n", km, km && fallsAlong(m, base, w, r, b)); } }
   for (std::vector<double>& w : tries) {
     double rate = 0.0, bend = 0.0;
     if (keepsModel(m, w, rate, bend) && fallsAlong(m, base, w, rate, bend)) {

@@ -5,8 +5,6 @@
 #include <bit>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <random>
 
@@ -546,8 +544,6 @@ bool unboundedAlongFlatRay(Model& m, const std::vector<double>& lo, const std::v
   NlpOutcome found;
   seekPoint(m, lo, up, start, found);
   double value = 0.0;
-  if (std::getenv("QORDA_RAYDEBUG")) std::fprintf(stderr, "alongFlatRay: feasible=%d rc=%d status=%d infeas=%g iters=%d\n", found.feasible, found.rc, found.status, found.infeas, found.iterations);
-  if (std::getenv("QORDA_RAYDEBUG")) { for (double v : start) std::fprintf(stderr, " s%g", v); for (double v : found.x) std::fprintf(stderr, " x%g", v); std::fprintf(stderr, "\n"); }
   if (!found.feasible || found.rc != QORDA_OK || !objectiveAt(m, found.x, value)) return false;
   found.status = QORDA_STATUS_UNBOUNDED;
   found.objective = value;

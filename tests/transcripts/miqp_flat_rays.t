@@ -160,3 +160,51 @@ QUIT
   Model is convex quadratic
  
 : 
+=== a continuous column bounded on both sides that the whole-step ray must not move: unbounded (by hand, in fractions of the printed numbers: along t (1, 0, 1, 0, -1), whole in X1, X2 and X5, both squares stay, R1 keeps its rate of 0, X1 rises off its bound and the objective falls by 4371748029/25000000000000 t)
+--- input
+SET TERSEO 1
+SET GLOBAL 1
+MODEL:
+MIN = 1 * ( -1e0 * X1 + 2e0 * X2 + 3e0 * X3 - 3e0 * X4 + 2e0 * X5 - 1.0) ^ 2 + 1.42 * ( -1e0 * X1 + 1e0 * X2 + 1e0 * X3 + 3e0 * X4 + 2.0) ^ 2 + 53.559965026015768e0 * X1 - 81.56e0 * X2 - 109.560069947968464e0 * X3 + 7.32e0 * X4 - 55.999930052031536e0 * X5;
+[R1] -1e0 * X1 + 2e0 * X2 + 2e0 * X3 + 1e0 * X5 >= 0.0;
+@GIN( X1);
+@BND( 1.0, X1, 1E30);
+@GIN( X2);
+@FREE( X2);
+@FREE( X3);
+@BND( -3.0, X4, 0.0);
+@GIN( X5);
+@FREE( X5);
+END
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:  
+   Parameter        Old Value     New Value
+    GLOBAL             0             1
+ 
+: ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       2       0    UNKNOWN     1.000e+30    -1.000e+30
+         48       5       3  UNBOUNDED      -343.741   -1.000e+307
+ 
+ Running dual solver...
+ 
+ [Error Code:   82]
+ 
+  Unbounded solution.
+ 
+  Model is unbounded
+  Model is convex quadratic
+ 
+: 
