@@ -50,6 +50,9 @@ constexpr int kMaxQuadColumns = 3000;
 // leaves a null direction an eigenvalue near 1e-15 (the square of a sum expanded); a
 // degree-7 polynomial fit on t = 0..20 has 2e-10 of the largest, and is definite.
 constexpr double kFlatShare = 1e-11;
+// A ray's step within this share of its largest is taken as 0 when its integer steps
+// stand in no simple ratios (see wholeFlatDirection).
+constexpr double kBlurredShare = 1e-4;
 // A direction's entry below this share of its largest is rounding, taken as 0.
 constexpr double kZeroShare = 1e-12;
 // A row's rate within this share of the sizes of the terms it sums is 0.
@@ -1022,6 +1025,23 @@ bool farAlong(const Model& m, const std::vector<double>& base, const std::vector
   return true;
 }
 
+// A direction whose integer steps are whole from ray (see wholeFlatDirection), on the
+// rows on, checked from base, in d; false when none is found.
+bool wholeNear(const Model& m, const std::vector<double>& base, const std::vector<double>& ray,
+               const std::vector<Dense>& on, std::vector<double>& d) {
+  std::vector<std::vector<double>> tries;
+  if (std::vector<double> w = ray; wholeSteps(m, w)) tries.push_back(std::move(w));
+  for (std::vector<double>& w : wholeStepDirections(m, on, ray)) tries.push_back(std::move(w));
+  for (std::vector<double>& w : tries) {
+    double rate = 0.0, bend = 0.0;
+    if (keepsModel(m, w, rate, bend) && fallsAlong(m, base, w, rate, bend)) {
+      d = std::move(w);
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 FlatRay flatRay(const Model& m, const std::vector<double>& base) {
@@ -1034,18 +1054,23 @@ FlatRay wholeFlatDirection(const Model& m, const std::vector<double>& base, std:
   std::vector<double> ray;
   const FlatRay found = rayDirection(m, base, ray);
   if (found != FlatRay::kFound) return found;
-  // The direction itself when its integer steps stand in simple ratios, else whole-step
-  // directions near it on the same rows.
-  std::vector<std::vector<double>> tries;
-  if (std::vector<double> w = ray; wholeSteps(m, w)) tries.push_back(std::move(w));
-  for (std::vector<double>& w : wholeStepDirections(m, rowsOn(m, ray), ray)) tries.push_back(std::move(w));
-  for (std::vector<double>& w : tries) {
-    double rate = 0.0, bend = 0.0;
-    if (keepsModel(m, w, rate, bend) && fallsAlong(m, base, w, rate, bend)) {
-      d = std::move(w);
-      break;
-    }
+  if (wholeNear(m, base, ray, rowsOn(m, ray), d)) return found;
+  // Squares of small weight (4e-11 (a x)^2 beside squares of weight 4.5) are read from
+  // the summed Hessian's rounded entries only to 1e-5 of themselves, and the ray comes
+  // out with steps of 1e-5 where its exact steps are 0: its integer steps then stand in
+  // no simple ratios, and the rows it lies on leave the integer columns several
+  // directions. Those steps are taken as 0 and held there, and whole-step directions
+  // sought again; each is checked by the model's numbers as before.
+  double most = 0.0;
+  for (double v : ray) most = std::max(most, std::fabs(v));
+  std::vector<Dense> on = rowsOn(m, ray);
+  for (size_t j = 0; j < ray.size(); ++j) {
+    if (ray[j] == 0.0 || std::fabs(ray[j]) > kBlurredShare * most) continue;
+    ray[j] = 0.0;
+    on.emplace_back(ray.size(), 0.0L);
+    on.back()[j] = 1.0L;
   }
+  wholeNear(m, base, ray, on, d);
   return found;
 }
 
