@@ -849,20 +849,23 @@ bool ofFullSize(const std::vector<double>& z) {
   return most >= 0.5;
 }
 
-// Share of the sizes of its terms by which the objective must fall along the slack LP's
-// answer: the slack lets the objective fall by its multipliers times the slack, 4e-7 of
-// its terms where a model's rows hold the objective's rate at exactly 0 (a linear part
-// made of the rows' multipliers), and such a fall shows nothing.
+// Share of its coefficients' sizes times the answer's largest step by which the
+// objective must fall along the slack LP's answer: the slack lets the objective fall by
+// its multipliers times the slack, 4e-7 of its terms where a model's rows hold the
+// objective's rate at exactly 0 (a linear part made of the rows' multipliers), or by a
+// slack step of a column that a column of no cost, moving a full step, takes along
+// (T of 2 T + 1 at -1e-7 over rows T >= X, T >= -X / 2 and X fixed); such a fall shows
+// nothing.
 constexpr double kSlackFallShare = 1e-4;
 
 bool fallsPastSlack(const DirectionLp& lp, const std::vector<double>& z) {
-  double fall = 0.0, size = 0.0;
+  double fall = 0.0, size = 0.0, most = 0.0;
   for (const auto& [v, coef] : lp.objective) {
-    const double term = coef.convert_to<double>() * z[static_cast<size_t>(v)];
-    fall += term;
-    size += std::fabs(term);
+    fall += coef.convert_to<double>() * z[static_cast<size_t>(v)];
+    size += std::fabs(coef.convert_to<double>());
   }
-  return fall < -kSlackFallShare * size;
+  for (double v : z) most = std::max(most, std::fabs(v));
+  return fall < -kSlackFallShare * size * most;
 }
 
 // Directions the LP's answer may curve along before the search gives up (see
