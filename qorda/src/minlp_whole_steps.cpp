@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numeric>
 #include <optional>
 
@@ -37,6 +38,8 @@ constexpr std::int64_t kMaxMultiple = 1000000;
 constexpr double kStepSizes[] = {1.0, 10.0, 100.0, 1e3, 1e4, 1e6};
 // Steps past this size are not whole in doubles any more.
 constexpr double kMaxWhole = 9e15;
+// Units of rounding of the sizes of the terms a continuous step sums within which it is 0.
+constexpr long double kSumUnits = 64.0L;
 // Work (rows times columns times rank) past which nothing is tried.
 constexpr double kMaxWork = 2e8;
 
@@ -174,10 +177,16 @@ std::vector<double> directionOf(const Model& m, const Echelon& e, const Relation
   for (size_t k = 0; k < e.rows.size(); ++k) {
     const size_t p = static_cast<size_t>(e.pivot[k]);
     if (isIntegerType(m.varType[p])) continue;
-    long double v = 0.0L;
-    for (size_t j = 0; j < d.size(); ++j)
-      if (j != p && e.rows[k][j] != 0.0L) v -= e.rows[k][j] * e.col[p] / e.col[j] * w[j];
-    w[p] = v;
+    long double v = 0.0L, size = 0.0L;
+    for (size_t j = 0; j < d.size(); ++j) {
+      if (j == p || e.rows[k][j] == 0.0L) continue;
+      const long double term = e.rows[k][j] * e.col[p] / e.col[j] * w[j];
+      v -= term;
+      size += std::fabs(term);
+    }
+    // A step within the rounding of the terms it sums is 0: the row pins its column
+    // (a column bounded on both sides stepped 1.6e-19 and so left its bound).
+    w[p] = std::fabs(v) <= kSumUnits * std::numeric_limits<double>::epsilon() * size ? 0.0L : v;
   }
   std::vector<double> out(d.size());
   for (size_t j = 0; j < d.size(); ++j) {

@@ -50,6 +50,9 @@ constexpr int kMaxQuadColumns = 3000;
 // leaves a null direction an eigenvalue near 1e-15 (the square of a sum expanded); a
 // degree-7 polynomial fit on t = 0..20 has 2e-10 of the largest, and is definite.
 constexpr double kFlatShare = 1e-11;
+// A ray's step within this share of its largest is taken as 0 when its integer steps
+// stand in no simple ratios (see wholeFlatDirection).
+constexpr double kBlurredShare = 1e-4;
 // A direction's entry below this share of its largest is rounding, taken as 0.
 constexpr double kZeroShare = 1e-12;
 // A row's rate within this share of the sizes of the terms it sums is 0.
@@ -559,6 +562,32 @@ void polish(const Model& m, std::vector<double>& d) {
 }
 
 
+// Part i's quadratic form (in its convex sense) along d, summed with every product's and
+// addition's rounding kept (Dot2), and a unit of rounding of its terms' sizes.
+void formAlong(const Model& m, int i, const std::vector<double>& d, double& form, double& unit) {
+  const int sign = convexSign(m, i);
+  double err = 0.0, formSize = 0.0;
+  form = 0.0;
+  for (const QTerm& t : partOf(m, i).quad) {
+    const double c = sign * t.coef, da = d[static_cast<size_t>(t.a)], db = d[static_cast<size_t>(t.b)];
+    const double a = c * da, v = a * db;
+    const double s = form + v, z = s - form;
+    err += (form - (s - z)) + (v - z) + std::fma(a, db, -v) + std::fma(c, da, -a) * db;
+    form = s;
+    formSize += std::fabs(v);
+  }
+  form += err;
+  unit = std::numeric_limits<double>::epsilon() * formSize;
+}
+
+// Whether part i (not a free row) curves along d past the rounding of its terms.
+bool curves(const Model& m, int i, const std::vector<double>& d) {
+  if (convexSign(m, i) == 0) return false;
+  double form = 0.0, unit = 0.0;
+  formAlong(m, i, d, form, unit);
+  return form > kCurveUnits * unit;
+}
+
 // Whether every quadratic form (objective and rows, in their convex sense) is flat along
 // d within the rounding of its terms, by the model's own coefficients; bend is then the
 // most the objective's form may curve along d for all that rounding (per unit of d
@@ -566,20 +595,9 @@ void polish(const Model& m, std::vector<double>& d) {
 bool formsFlat(const Model& m, const std::vector<double>& d, double& bend) {
   bend = 0.0;
   for (int i = -1; i < m.nCons; ++i) {
-    const int sign = convexSign(m, i);
-    if (sign == 0) continue;
-    // The form summed with each product's and addition's rounding kept (Dot2).
-    double form = 0.0, err = 0.0, formSize = 0.0;
-    for (const QTerm& t : partOf(m, i).quad) {
-      const double c = sign * t.coef, da = d[static_cast<size_t>(t.a)], db = d[static_cast<size_t>(t.b)];
-      const double a = c * da, v = a * db;
-      const double s = form + v, z = s - form;
-      err += (form - (s - z)) + (v - z) + std::fma(a, db, -v) + std::fma(c, da, -a) * db;
-      form = s;
-      formSize += std::fabs(v);
-    }
-    form += err;
-    const double unit = std::numeric_limits<double>::epsilon() * formSize;
+    if (convexSign(m, i) == 0) continue;
+    double form = 0.0, unit = 0.0;
+    formAlong(m, i, d, form, unit);
     if (form > kCurveUnits * unit) return false;
     if (i < 0) bend = std::max(form, kFormUnits * unit);
   }
@@ -621,30 +639,41 @@ bool listValue(const Model& m, const std::vector<double>& x, double& f) {
   return std::isfinite(f);
 }
 
-// Whether the objective's list falls along d from base as rate predicts. The steps stop
+// Whether the objective's list falls along d from x0 as rate predicts. The steps stop
 // where the form's rounding (bend) could curve the fall by a hundredth of itself: a
 // direction flat to the last bit in the model's numbers is computed in error by a unit
 // of rounding, and far enough out (1e13 units of a slope of 6e-6 against terms of 1e5)
 // that error, squared, is all the list shows.
-bool fallsAlong(const Model& m, const std::vector<double>& base, const std::vector<double>& d, double rate,
-                double bend) {
+bool fallsAlongFrom(const Model& m, const std::vector<double>& x0, const std::vector<double>& d, double rate,
+                    double bend) {
   double f0 = 0.0;
-  if (!listValue(m, base, f0)) return false;
+  if (!listValue(m, x0, f0)) return false;
   const double reach = bend > 0.0 ? 0.01 * -rate / bend : std::numeric_limits<double>::infinity();
-  // A fall the list's own rounding at base cannot hide: from a point far out (f0 of
+  // A fall the list's own rounding at x0 cannot hide: from a point far out (f0 of
   // 1e10) a step within reach may fall by less, and is then taken whole.
   const double seen = kSeenUnits * std::numeric_limits<double>::epsilon() * std::max(1.0, std::fabs(f0));
   for (const double fall : kFalls) {
     double t = fall * std::max(1.0, std::fabs(f0)) / -rate;
     if (t > reach && -rate * reach >= seen) t = reach;
     const double want = -rate * t;
-    std::vector<double> x = base;
+    std::vector<double> x = x0;
     for (size_t j = 0; j < x.size(); ++j) x[j] += t * d[j];
     double f = 0.0;
     const bool ok = listValue(m, x, f);
     if (!ok || std::fabs((f0 - f) - want) > 0.1 * want) return false;
   }
   return true;
+}
+
+// Whether the objective's list falls along d as rate predicts, from base or else from
+// the origin. Along a flat direction the objective's rate is the same from every point,
+// so the list may be read where its value is small: from a base far out (an objective
+// of -1e13 after a run along the valley) its own rounding hides a fall of 0.02 a unit
+// within the reach the form's rounding leaves.
+bool fallsAlong(const Model& m, const std::vector<double>& base, const std::vector<double>& d, double rate,
+                double bend) {
+  return fallsAlongFrom(m, base, d, rate, bend) ||
+         fallsAlongFrom(m, std::vector<double>(base.size(), 0.0), d, rate, bend);
 }
 
 // Whether the LP's fall along z passes what rounding alone makes of it. The linear
@@ -739,8 +768,8 @@ void refineBasis(const Model& m, Coordinates& c, std::vector<double>& basis) {
 
 // The null vectors turned, within their span, to the eigenvectors of the parts' summed
 // Hessian (each part scaled to a largest coefficient of 1) over that span, the least
-// curved first: directionOver sets the last aside when a form curves along the LP's
-// direction. False when LAPACK fails.
+// curved first: the LP's coordinates then separate what is flat from what curves by a
+// small weight's share. False when LAPACK fails.
 bool orderByCurvature(const Model& m, Coordinates& c, std::vector<double>& basis) {
   int k = c.k, info = 0;
   if (k <= 1) return true;
@@ -776,37 +805,141 @@ bool orderByCurvature(const Model& m, Coordinates& c, std::vector<double>& basis
   return true;
 }
 
-// Null vectors the direction LP may set aside, one at a time (see directionOver).
-constexpr int kMaxSetAside = 32;
+// Share of the sum of its coefficients' sizes by which withSlack lets a row's rate
+// pass its side.
+constexpr double kSlackShare = 1e-7;
+
+// The direction LP with each row's side widened by kSlackShare of its coefficients'
+// sizes, through one more variable (the last, in [0, 1]) that every row may draw on.
+// A row that a ray keeps at a rate of exactly 0 reads, over null vectors exact only to
+// rounding, a rate of either sign: along the one direction (-5e-4, 0, 1, 1e-3, 1e-5)
+// that four rows leave flat, a fifth read 1e-5 of its size on the wrong side, and
+// the LP found nothing. What the LP finds with slack is checked by the model's numbers
+// as any direction is; only an LP that finds nothing even so shows that none falls.
+DirectionLp withSlack(const DirectionLp& lp) {
+  DirectionLp out;
+  const int slack = static_cast<int>(lp.moving.size());
+  out.moving = lp.moving;
+  out.way = lp.way;
+  out.moving.push_back(1);
+  out.way.push_back(1);
+  out.objective = lp.objective;
+  for (const RateRow& row : lp.rows) {
+    double size = 0.0;
+    for (const auto& [v, coef] : row.terms) size += std::fabs(coef.convert_to<double>());
+    if (!(size > 0.0) || !std::isfinite(size)) continue;
+    const double give = kSlackShare * size;
+    for (const char type : {'L', 'G'}) {
+      if (row.type != 'E' && row.type != type) continue;
+      RateRow wide{row.terms, type};
+      wide.terms.emplace_back(slack, Rational(type == 'L' ? -give : give));
+      out.rows.push_back(std::move(wide));
+    }
+  }
+  return out;
+}
+
+// Whether the slack LP's answer z is a direction of full size, some step at least half
+// the LP's box: a ray that rounding alone stops takes the box's full size with slack as
+// without, while a step the slack alone allows (across rows that together pin it, X3 of
+// [1, 3] as a row of each side) is of the slack's size, 1e-7 of a unit.
+bool ofFullSize(const std::vector<double>& z) {
+  double most = 0.0;
+  for (double v : z) most = std::max(most, std::fabs(v));
+  return most >= 0.5;
+}
+
+// Share of its coefficients' sizes times the answer's largest step by which the
+// objective must fall along the slack LP's answer: the slack lets the objective fall by
+// its multipliers times the slack, 4e-7 of its terms where a model's rows hold the
+// objective's rate at exactly 0 (a linear part made of the rows' multipliers), or by a
+// slack step of a column that a column of no cost, moving a full step, takes along
+// (T of 2 T + 1 at -1e-7 over rows T >= X, T >= -X / 2 and X fixed); such a fall shows
+// nothing.
+constexpr double kSlackFallShare = 1e-4;
+
+bool fallsPastSlack(const DirectionLp& lp, const std::vector<double>& z) {
+  double fall = 0.0, size = 0.0, most = 0.0;
+  for (const auto& [v, coef] : lp.objective) {
+    fall += coef.convert_to<double>() * z[static_cast<size_t>(v)];
+    size += std::fabs(coef.convert_to<double>());
+  }
+  for (double v : z) most = std::max(most, std::fabs(v));
+  return fall < -kSlackFallShare * size * most;
+}
+
+// Directions the LP's answer may curve along before the search gives up (see
+// directionOver).
+constexpr int kMaxCuts = 32;
+
+// Per part that curves along d, the row over the LP's variables that holds that part's
+// Hessian times d at 0 (scaled to a largest entry of 1). Every flat direction v of a
+// positive semidefinite part has H v = 0, so v' H d = 0 keeps each of them, while the
+// part's curvature along d, d' H d, is cut off.
+std::vector<RateRow> curvatureCuts(const Model& m, const Coordinates& c, const std::vector<double>& d) {
+  std::vector<RateRow> cuts;
+  for (int i = -1; i < m.nCons; ++i) {
+    if (!curves(m, i, d)) continue;
+    Dense g(d.size(), 0.0L);  // H d, the part's rows (its convex sense's sign is immaterial)
+    for (const QTerm& t : partOf(m, i).quad) {
+      const long double coef = t.coef;
+      g[static_cast<size_t>(t.a)] += coef * d[static_cast<size_t>(t.b)];
+      g[static_cast<size_t>(t.b)] += coef * d[static_cast<size_t>(t.a)];
+    }
+    std::vector<long double> row(static_cast<size_t>(c.k), 0.0L);
+    long double most = 0.0L;
+    for (int v = 0; v < c.k; ++v) {
+      for (int j = 0; j < m.nVars; ++j)
+        if (const int q = c.quadAt[static_cast<size_t>(j)]; q >= 0)
+          row[static_cast<size_t>(v)] += g[static_cast<size_t>(j)] * c.entry(v, static_cast<size_t>(q));
+      most = std::max(most, std::fabs(row[static_cast<size_t>(v)]));
+    }
+    if (!(most > 0.0L)) continue;
+    RateRow cut;
+    for (int v = 0; v < c.k; ++v)
+      if (const double e = static_cast<double>(row[static_cast<size_t>(v)] / most); e != 0.0)
+        cut.terms.emplace_back(v, Rational(e));
+    cuts.push_back(std::move(cut));
+  }
+  return cuts;
+}
 
 // The flat ray over c's null vectors and free columns (see flatRay). A direction a
-// quadratic form curves along, by the model's numbers, comes from the null vectors of
-// least flatness: an eigenvalue within the flat share of the largest may be the real
-// curvature of a square of small weight (1e-12 (a x)^2 beside (b x)^2), not rounding.
-// The last of them (the eigenvalues ascend), which curves at least as much as any
-// direction over them, is then set aside and the LP solved again over the rest.
+// quadratic form curves along, by the model's numbers, comes from null vectors that
+// are flat only within the share taken as 0: an eigenvalue within the flat share of the
+// largest may be the real curvature of a square of small weight (1e-12 (a x)^2 beside
+// (b x)^2, or a square over columns of sizes 1e-4 to 1e6), not rounding. The LP is then
+// solved again with that curvature cut off (see curvatureCuts), which keeps every
+// direction that is flat.
 FlatRay directionOver(const Model& m, const std::vector<double>& base, Coordinates& c, std::vector<double>& d) {
-  for (int setAside = 0;; ++setAside) {
-    c.freeVar.assign(static_cast<size_t>(m.nVars), -1);
-    int next = c.k;
-    for (int j = 0; j < m.nVars; ++j)
-      if (c.quadAt[static_cast<size_t>(j)] < 0 && (isInf(m.lower[j]) || isInf(m.upper[j])))
-        c.freeVar[static_cast<size_t>(j)] = next++;
-    if (next == 0) return setAside > 0 ? FlatRay::kUnknown : FlatRay::kNone;  // none keeps the bounds, H d = 0
-    const DirectionLp lp = lpOf(m, c);
-    if (lp.objective.empty()) return setAside > 0 ? FlatRay::kUnknown : FlatRay::kNone;  // flat along all
+  c.freeVar.assign(static_cast<size_t>(m.nVars), -1);
+  int next = c.k;
+  for (int j = 0; j < m.nVars; ++j)
+    if (c.quadAt[static_cast<size_t>(j)] < 0 && (isInf(m.lower[j]) || isInf(m.upper[j])))
+      c.freeVar[static_cast<size_t>(j)] = next++;
+  if (next == 0) return FlatRay::kNone;  // none keeps the bounds, H d = 0
+  DirectionLp lp = lpOf(m, c);
+  if (lp.objective.empty()) return FlatRay::kNone;  // flat along all
+  for (int cuts = 0;; ++cuts) {
     bool solved = false;
     std::vector<double> z = gop::rays::solveDirectionLp(lp, solved);
     if (!solved) return FlatRay::kUnknown;
-    // With null vectors set aside nothing is ruled out along them: (x - y)^2 + 1e-13
-    // (x + y)^2 - x curves back along (1, 1) only at 1.25e12.
-    if (z.empty() || !fallsPastRounding(m, c, lp, z)) return setAside > 0 ? FlatRay::kUnknown : FlatRay::kNone;
+    if (z.empty() || !fallsPastRounding(m, c, lp, z)) {
+      z = gop::rays::solveDirectionLp(withSlack(lp), solved);
+      if (!solved) return FlatRay::kUnknown;
+      z.resize(std::min(z.size(), lp.moving.size()));
+      if (!ofFullSize(z) || !fallsPastSlack(lp, z)) z.clear();
+    }
+    // With curvature cut off nothing is ruled out along it: (x - y)^2 + 1e-13 (x + y)^2
+    // - x curves back along (1, 1) only at 1.25e12.
+    if (z.empty() || !fallsPastRounding(m, c, lp, z)) return cuts > 0 ? FlatRay::kUnknown : FlatRay::kNone;
     d = stepsOf(m, c, z);
     polish(m, d);
     double rate = 0.0, bend = 0.0;
     if (!formsFlat(m, d, bend)) {
-      if (c.k == 0 || setAside == kMaxSetAside) return FlatRay::kUnknown;
-      --c.k;
+      std::vector<RateRow> rows = curvatureCuts(m, c, d);
+      if (rows.empty() || cuts == kMaxCuts) return FlatRay::kUnknown;
+      for (RateRow& row : rows) lp.rows.push_back(std::move(row));
       continue;
     }
     if (!keepsModel(m, d, rate, bend) || !fallsAlong(m, base, d, rate, bend)) return FlatRay::kUnknown;
@@ -895,6 +1028,23 @@ bool farAlong(const Model& m, const std::vector<double>& base, const std::vector
   return true;
 }
 
+// A direction whose integer steps are whole from ray (see wholeFlatDirection), on the
+// rows on, checked from base, in d; false when none is found.
+bool wholeNear(const Model& m, const std::vector<double>& base, const std::vector<double>& ray,
+               const std::vector<Dense>& on, std::vector<double>& d) {
+  std::vector<std::vector<double>> tries;
+  if (std::vector<double> w = ray; wholeSteps(m, w)) tries.push_back(std::move(w));
+  for (std::vector<double>& w : wholeStepDirections(m, on, ray)) tries.push_back(std::move(w));
+  for (std::vector<double>& w : tries) {
+    double rate = 0.0, bend = 0.0;
+    if (keepsModel(m, w, rate, bend) && fallsAlong(m, base, w, rate, bend)) {
+      d = std::move(w);
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 FlatRay flatRay(const Model& m, const std::vector<double>& base) {
@@ -907,18 +1057,23 @@ FlatRay wholeFlatDirection(const Model& m, const std::vector<double>& base, std:
   std::vector<double> ray;
   const FlatRay found = rayDirection(m, base, ray);
   if (found != FlatRay::kFound) return found;
-  // The direction itself when its integer steps stand in simple ratios, else whole-step
-  // directions near it on the same rows.
-  std::vector<std::vector<double>> tries;
-  if (std::vector<double> w = ray; wholeSteps(m, w)) tries.push_back(std::move(w));
-  for (std::vector<double>& w : wholeStepDirections(m, rowsOn(m, ray), ray)) tries.push_back(std::move(w));
-  for (std::vector<double>& w : tries) {
-    double rate = 0.0, bend = 0.0;
-    if (keepsModel(m, w, rate, bend) && fallsAlong(m, base, w, rate, bend)) {
-      d = std::move(w);
-      break;
-    }
+  if (wholeNear(m, base, ray, rowsOn(m, ray), d)) return found;
+  // Squares of small weight (4e-11 (a x)^2 beside squares of weight 4.5) are read from
+  // the summed Hessian's rounded entries only to 1e-5 of themselves, and the ray comes
+  // out with steps of 1e-5 where its exact steps are 0: its integer steps then stand in
+  // no simple ratios, and the rows it lies on leave the integer columns several
+  // directions. Those steps are taken as 0 and held there, and whole-step directions
+  // sought again; each is checked by the model's numbers as before.
+  double most = 0.0;
+  for (double v : ray) most = std::max(most, std::fabs(v));
+  std::vector<Dense> on = rowsOn(m, ray);
+  for (size_t j = 0; j < ray.size(); ++j) {
+    if (ray[j] == 0.0 || std::fabs(ray[j]) > kBlurredShare * most) continue;
+    ray[j] = 0.0;
+    on.emplace_back(ray.size(), 0.0L);
+    on.back()[j] = 1.0L;
   }
+  wholeNear(m, base, ray, on, d);
   return found;
 }
 

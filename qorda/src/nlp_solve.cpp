@@ -233,6 +233,25 @@ class ObjectiveAside {
   LibraryMipCallback mip_;
 };
 
+// A local solve for a point of the rows from start, the objective set aside, and when
+// that finds none, with the distance to start as the objective: without one, a run
+// over a quadratic row flat along a direction (-4e-4 X4 - 0.2 X5 and 6e-4 X4 + 0.3 X5
+// in its squares) drifts along it to columns of 1e24, where the rows' rounding breaks
+// them.
+void seekPoint(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+               const std::vector<double>& start, NlpOutcome& found) {
+  {
+    ObjectiveAside aside(m);
+    solveLocal(m, lo, up, start, false, found);
+  }
+  if (found.feasible || found.rc == QORDA_ERR_INTERRUPTED || limitReached(m, found.rc)) return;
+  const int iterations = found.iterations;
+  ObjectiveNear near(m, start);
+  if (!near.ok()) return;
+  solveLocal(m, lo, up, start, false, found);
+  found.iterations += iterations;
+}
+
 // The objective (the model's sense) at x; false where it has no value.
 bool objectiveAt(const Model& m, const std::vector<double>& x, double& value) {
   Tape tape;
@@ -342,10 +361,7 @@ void pointOfRows(Model& m, const std::vector<double>& lo, const std::vector<doub
                  bool proven) {
   if (best.status == QORDA_STATUS_INFEASIBLE) return;  // proven: no point to find
   NlpOutcome found;
-  {
-    ObjectiveAside aside(m);
-    solveLocal(m, lo, up, startPoint(m, lo, up), false, found);
-  }
+  seekPoint(m, lo, up, startPoint(m, lo, up), found);
   double value = 0.0;
   if (!found.feasible || !objectiveAt(m, found.x, value)) return;
   found.iterations += best.iterations;
@@ -545,10 +561,7 @@ bool unboundedAlongFlatRay(Model& m, const std::vector<double>& lo, const std::v
   const std::vector<double> start = startPoint(m, lo, up);
   if (flatRay(m, start) != FlatRay::kFound) return false;
   NlpOutcome found;
-  {
-    ObjectiveAside aside(m);
-    solveLocal(m, lo, up, start, false, found);
-  }
+  seekPoint(m, lo, up, start, found);
   double value = 0.0;
   if (!found.feasible || found.rc != QORDA_OK || !objectiveAt(m, found.x, value)) return false;
   found.status = QORDA_STATUS_UNBOUNDED;

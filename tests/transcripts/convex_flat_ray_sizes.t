@@ -151,3 +151,230 @@ QUIT
   Model is convex quadratic
  
 : 
+=== a row the only ray keeps at a rate of exactly 0, beside a square of weight 3e-11 in a quadratic row: unbounded (by hand, in fractions of the printed numbers: along t (-1, 0, 2000, 2, 1/50) the objective's square, both squares of Q1, R1 and R2 stay as they are, X2 keeps its bounds and the objective falls by 18430083699/6250000000 t)
+--- input
+SET TERSEO 1
+SET GLOBAL 0
+MODEL:
+MIN = 1 * ( 6e0 * X1 + 2e0 * X2 + 1e-3 * X3 + 2e2 * X5) ^ 2 - 47.63139832602e0 * X1 - 16e0 * X2 - 8.36860167398e-3 * X3 - 0.55290251097e0 * X4 - 16.36860167398e2 * X5;
+[R1] -2e0 * X1 + 2e0 * X2 - 3e-3 * X3 - 1e0 * X4 + 3e2 * X5 <= -10.5;
+[R2] 6e0 * X1 - 3e0 * X2 + 3e-3 * X3 = -9.0;
+[Q1] 8e-2 * ( -8e0 * X1 + 3e0 * X2 - 2e-3 * X3 - 2e0 * X4 - 1.0) ^ 2 + 3e-11 * ( -2e0 * X1 - 2e0 * X2 + 1e-3 * X3 - 2e0 * X4 + 2.0) ^ 2 <= 11.0;
+@FREE( X1);
+@BND( -1.0, X2, 1.0);
+@FREE( X3);
+@FREE( X4);
+@FREE( X5);
+END
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:  
+   Parameter        Old Value     New Value
+    GLOBAL             0             0
+ 
+: ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+          1    UNKNOWN         0.000         0.000
+         14  UNBOUNDED     2.760e+10         0.000
+ 
+ 
+ [Error Code:   82]
+ 
+  Unbounded solution.
+ 
+  Model is unbounded
+  Model is convex quadratic
+ 
+: 
+=== a ray from a point far out, where the objective's own rounding hides its fall of 6.3e-7 a unit: unbounded (by hand, in fractions of the printed numbers: along t (0, 1/100000, -1/50) both squares stay, R1 and R2 keep their rates of 0, X1 stays on its bound and the objective falls by 616221/976562500000 t)
+--- input
+SET TERSEO 1
+SET GLOBAL 1
+MODEL:
+MIN = 4.722 * ( -2e0 * X1 + 6e5 * X2 + 3e2 * X3 + 1.5) ^ 2 - 37.776e0 * X1 + 113.327999368989696e5 * X2 + 56.664e2 * X3;
+[R1] -4e5 * X2 - 2e2 * X3 <= 8.0;
+[R2] 3e0 * X1 + 2e5 * X2 + 1e2 * X3 >= -13.0;
+[Q1] -1.609 * ( -1e0 * X1 - 6e5 * X2 - 3e2 * X3 - 1.0) ^ 2 >= -317.0;
+@BND( -5.0, X1, 1E30);
+@FREE( X2);
+@FREE( X3);
+END
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:  
+   Parameter        Old Value     New Value
+    GLOBAL             0             1
+ 
+: ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+         30       1       0  UNBOUNDED      2321.846   -1.000e+307
+ 
+ 
+ [Error Code:   82]
+ 
+  Unbounded solution.
+ 
+  Model is unbounded
+  Model is convex quadratic
+ 
+: 
+=== a quadratic row flat along a direction the rows' point is sought on, which a run without an objective drifts along to columns of 1e24: unbounded (by hand, in fractions of the printed numbers: along t (0, 0, 0, 10000, -20) the objective's square and both squares of Q1 stay, R1 keeps its rate of 0 and the objective falls by 120811/2000000000 t)
+--- input
+SET TERSEO 1
+SET GLOBAL 0
+MODEL:
+MIN = 1e-6 * ( -2e6 * X1 + 1e-3 * X2 - 2e0 * X3 - 2e-4 * X4 - 1e-1 * X5 - 2.0) ^ 2 + 0.0000202433e6 * X1 - 0.0000161622e-3 * X2 - 0.0000280811e0 * X3 - 0.0000522433e-4 * X4 + 0.0000040811e-1 * X5;
+[R1] 2e6 * X1 - 2e-3 * X2 - 2e0 * X3 - 6e-4 * X4 - 3e-1 * X5 >= 19.0;
+[Q1] -1 * ( -2e6 * X1 - 3e0 * X3 - 4e-4 * X4 - 2e-1 * X5 - 1.0) ^ 2 - 1 * ( -3e6 * X1 - 1e-3 * X2 - 2e0 * X3 + 6e-4 * X4 + 3e-1 * X5) ^ 2 >= -438.0;
+@BND( -1E30, X1, 1e-06);
+@BND( 0.0, X2, 1000.0);
+@FREE( X3);
+@FREE( X4);
+@FREE( X5);
+END
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:  
+   Parameter        Old Value     New Value
+    GLOBAL             0             0
+ 
+: ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+          1    UNKNOWN         0.000      2180.235
+         71  UNBOUNDED         0.000         0.000
+ 
+ 
+ [Error Code:   82]
+ 
+  Unbounded solution.
+ 
+  Model is unbounded
+  Model is convex quadratic
+ 
+: 
+=== a column bounded on both sides pins the only null direction the rows leave: no ray falls, the optimum 72.09922 (cvxopt at tight tolerances: 72.0992222)
+--- input
+SET TERSEO 1
+SET GLOBAL 1
+MODEL:
+MIN = 1.468 * ( 2e4 * X1 + 3e0 * X2 + 3e0 * X3 + 0.5) ^ 2 + 1 * ( 2e4 * X1 + 3e0 * X3) ^ 2 + 56.988e4 * X1 + 33.732e0 * X2 + 78.982e0 * X3;
+[R1] 2e0 * X2 + 1e0 * X3 >= 5.5;
+[R2] -3e4 * X1 + 2e0 * X2 <= 14.0;
+[R3] -2e4 * X1 - 2e0 * X2 - 3e0 * X3 <= -3.0;
+@FREE( X1);
+@BND( 2.0, X2, 1E30);
+@BND( 1.0, X3, 3.0);
+END
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:  
+   Parameter        Old Value     New Value
+    GLOBAL             0             1
+ 
+: ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+         23       1       0    OPTIMAL        72.099        72.099
+ 
+  Global optimal solution found.
+  Objective value:                              72.09922
+  Objective bound:                              72.09922
+  Infeasibilities:                             0.4941079E-07
+  Extended solver steps:                               0
+  Total solver iterations:                            23
+  Elapsed runtime seconds:                          0.06
+  Model is convex quadratic
+ 
+: 
+=== a linear part made of the rows' multipliers beside a square of weight 8e-11: no ray falls, the optimum -11 (glpsol on the linear part over the rows: -11, a bound the square only raises)
+--- input
+SET TERSEO 1
+SET GLOBAL 0
+MODEL:
+MIN = 8e-11 * ( 3e2 * X2 - 3e-3 * X3 + 1e0 * X4 + 2e-1 * X5 - 0.5) ^ 2 - 4.5e0 * X1 - 6.75e2 * X2 - 1.5e-3 * X3 - 4.25e0 * X4 + 0.75e-1 * X5 - 1.5e-1 * X6 - 4e0 * X7;
+[R1] -2e0 * X1 + 1e2 * X2 + 2e-3 * X3 + 3e0 * X4 - 1e-1 * X5 + 2e-1 * X6 <= -12.0;
+[R2] 2e2 * X2 + 1e-3 * X3 + 3e0 * X4 - 1e-1 * X5 + 2e-1 * X6 - 1e0 * X7 <= -7.5;
+[R3] -3e0 * X1 - 3e2 * X2 - 1e0 * X4 - 2e0 * X7 >= -10.0;
+@FREE( X1);
+@BND( -1E30, X2, 0.02);
+@FREE( X3);
+@FREE( X4);
+@FREE( X5);
+@FREE( X6);
+@BND( -1E30, X7, 5.0);
+END
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:  
+   Parameter        Old Value     New Value
+    GLOBAL             0             0
+ 
+: ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+          1    UNKNOWN      5848.856         0.000
+         13    OPTIMAL       -11.000         0.000
+ 
+  Global optimal solution found.
+  Objective value:                             -11.00000
+  Infeasibilities:                             0.9861878E-08
+  Total solver iterations:                            13
+  Elapsed runtime seconds:                          0.06
+  Model is convex quadratic
+ 
+: 

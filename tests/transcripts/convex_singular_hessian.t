@@ -297,7 +297,7 @@ QUIT
   Model is convex quadratic
  
 : 
-=== a feasible model of columns of sizes 1e-4 to 1e6 with a quadratic row is not declared infeasible (by hand: a point holding every row, in the model's head)
+=== a feasible model of columns of sizes 1e-4 to 1e6 with a quadratic row is not declared infeasible, and falls along a flat ray over squares of weights 1e-12 to 3e-10: unbounded (by hand: a point holding every row, in the model's head; glpsol on the exact recession LP: the objective rises by up to 1.536e-5 along a direction within -1 to 1 that leaves every square and Q1 flat and keeps R1 to R4 and the bounds)
 --- input
 SET TERSEO 1
 MODEL:
@@ -348,14 +348,15 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN    -1.570e+07        50.155
-        110   FEASIBLE    -2.257e+10         0.000
+          1    UNKNOWN         0.000        50.155
+         15  UNBOUNDED    -2.257e+10         0.000
  
-  Feasible solution found.
-  Objective value:                            -0.2256697E+11
-  Infeasibilities:                             0.0000000
-  Total solver iterations:                           110
-  Elapsed runtime seconds:                          0.08
+ 
+ [Error Code:   82]
+ 
+  Unbounded solution.
+ 
+  Model is unbounded
   Model is convex quadratic
  
 : 

@@ -27,7 +27,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         53       1       0 LCL_INFEAS      -446.379   -1.000e+307
+         61       1       0 LCL_INFEAS      -446.379   -1.000e+307
  
  
  [Error Code:  201]
@@ -39,8 +39,8 @@ QUIT
   Solution is locally infeasible
   Infeasibilities:                             0.5000000
   Extended solver steps:                               0
-  Total solver iterations:                            53
-  Elapsed runtime seconds:                          0.07
+  Total solver iterations:                            61
+  Elapsed runtime seconds:                          0.20
  
 :   Compiling model ...
  Structural analysis, pass 1 ...

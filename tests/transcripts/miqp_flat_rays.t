@@ -160,3 +160,104 @@ QUIT
   Model is convex quadratic
  
 : 
+=== a continuous column bounded on both sides that the whole-step ray must not move: unbounded (by hand, in fractions of the printed numbers: along t (1, 0, 1, 0, -1), whole in X1, X2 and X5, both squares stay, R1 keeps its rate of 0, X1 rises off its bound and the objective falls by 4371748029/25000000000000 t)
+--- input
+SET TERSEO 1
+SET GLOBAL 1
+MODEL:
+MIN = 1 * ( -1e0 * X1 + 2e0 * X2 + 3e0 * X3 - 3e0 * X4 + 2e0 * X5 - 1.0) ^ 2 + 1.42 * ( -1e0 * X1 + 1e0 * X2 + 1e0 * X3 + 3e0 * X4 + 2.0) ^ 2 + 53.559965026015768e0 * X1 - 81.56e0 * X2 - 109.560069947968464e0 * X3 + 7.32e0 * X4 - 55.999930052031536e0 * X5;
+[R1] -1e0 * X1 + 2e0 * X2 + 2e0 * X3 + 1e0 * X5 >= 0.0;
+@GIN( X1);
+@BND( 1.0, X1, 1E30);
+@GIN( X2);
+@FREE( X2);
+@FREE( X3);
+@BND( -3.0, X4, 0.0);
+@GIN( X5);
+@FREE( X5);
+END
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:  
+   Parameter        Old Value     New Value
+    GLOBAL             0             1
+ 
+: ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       2       0    UNKNOWN     1.000e+30    -1.000e+30
+         48       5       3  UNBOUNDED      -343.741   -1.000e+307
+ 
+ Running dual solver...
+ 
+ [Error Code:   82]
+ 
+  Unbounded solution.
+ 
+  Model is unbounded
+  Model is convex quadratic
+ 
+: 
+=== squares of weights 4e-11 and 2e-10 beside squares of weight 1 and 4.547, whose directions the ray over the summed Hessian mixes in by 1e-5: unbounded (by hand, in fractions of the printed numbers: along t (-2, -1, 0, 0, -2, -2, 1), whole in the integer columns, all six squares stay, R1 keeps its rate of 0 and R2 rises by t, X5 falls from its bound and the objective falls by 47741652159300201/5000000000000000 t)
+--- input
+SET TERSEO 1
+SET GLOBAL 0
+MODEL:
+MIN = 1 * ( 2e0 * X1 - 1e0 * X2 + 1e0 * X4 - 3e0 * X5 + 2e0 * X6 + 1e0 * X7 + 1.5) ^ 2 + 4.547 * ( 1e0 * X1 - 1e0 * X2 - 2e0 * X3 - 3e0 * X4 + 2e0 * X5 - 3e0 * X6 - 1e0 * X7 - 1.0) ^ 2 + 4e-11 * ( -1e0 * X1 + 7e0 * X2 - 2e0 * X3 + 1e0 * X4 - 2e0 * X6 + 1e0 * X7 - 1.0) ^ 2 + 1 * ( -2e0 * X1 + 5e0 * X2 + 1e0 * X3 + 2e0 * X4 + 1e0 * X6 + 3e0 * X7 + 1.0) ^ 2 + 1e-6 * ( -3e0 * X1 + 3e0 * X2 - 3e0 * X3 - 3e0 * X4 - 1e0 * X5 - 5e0 * X7 + 2.0) ^ 2 + 2e-10 * ( -2e0 * X1 + 3e0 * X2 - 2e0 * X3 + 3e0 * X4 + 1e0 * X5 + 3e0 * X6 + 7e0 * X7 - 2.0) ^ 2 + 43.8785216163699933e0 * X1 - 63.0612984338700067e0 * X2 - 93.3487015737299933e0 * X3 - 148.41009003288e0 * X4 + 106.1227467994200134e0 * X5 - 145.2272232244199866e0 * X6 - 63.0615384829900067e0 * X7;
+[R1] -3e0 * X1 - 3e0 * X2 - 3e0 * X4 + 3e0 * X5 + 2e0 * X6 + 1e0 * X7 <= -21.5;
+[R2] 2e0 * X1 - 1e0 * X2 + 1e0 * X3 + 1e0 * X4 - 1e0 * X5 + 2e0 * X7 >= -1.5;
+@GIN( X1);
+@FREE( X1);
+@GIN( X2);
+@FREE( X2);
+@GIN( X3);
+@FREE( X3);
+@GIN( X4);
+@GIN( X5);
+@BND( -1E30, X5, 0.0);
+@FREE( X6);
+@GIN( X7);
+@FREE( X7);
+END
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:  
+   Parameter        Old Value     New Value
+    GLOBAL             0             0
+ 
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       2       0    UNKNOWN     1.000e+30    -1.000e+30
+         76      10       8  UNBOUNDED        -2.833   -1.000e+307
+ 
+ Running dual solver...
+ 
+ [Error Code:   82]
+ 
+  Unbounded solution.
+ 
+  Model is unbounded
+  Model is convex quadratic
+ 
+: 

@@ -455,7 +455,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         42       1       0 LCL_INFEAS    -9.048e+29   -1.000e+307
+         57       1       0 LCL_INFEAS    -9.048e+29   -1.000e+307
  
  
  [Error Code:  201]
@@ -467,7 +467,7 @@ QUIT
   Solution is locally infeasible
   Infeasibilities:                            0.6067910E+301
   Extended solver steps:                               0
-  Total solver iterations:                            42
-  Elapsed runtime seconds:                          0.04
+  Total solver iterations:                            57
+  Elapsed runtime seconds:                          0.16
  
 : 
