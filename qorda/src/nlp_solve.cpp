@@ -680,6 +680,9 @@ struct Search {
   // that stopped at its tolerance in a valley along which the objective falls without
   // end reports a value any point far enough along beats).
   bool lagrangian = false;
+  // A model whose relaxation is convex by rules: a node's optimum bounds it only as far
+  // as the tangent bound of its point and multipliers over its box shows.
+  bool tangent = false;
   double incumbent = kInf;  // minimisation sense
   std::vector<double> best;
   bool interrupted = false, incomplete = false, outOfIterations = false, unbounded = false;
@@ -704,6 +707,7 @@ struct Search {
 
   Search(Model& model, bool p, const NodeSolve& r) : m(model), proven(p), relax(r), rowIntervals(model) {
     lagrangian = proven && m.convexity == 1 && modelQuadratic(m);
+    tangent = proven && m.convexity == 4;
     tol = std::max(1e-9, paramDouble(m, QORDA_PAR_MIP_INTTOL, 1e-6));
     absGap = paramDouble(m, QORDA_PAR_MIP_ABSGAP, 1e-8);
     relGap = paramDouble(m, QORDA_PAR_MIP_RELGAP, 1e-6);
@@ -962,13 +966,15 @@ struct Search {
     bound = node.bound;
     if (!solvedStatus(o.status)) return false;
     const double value = m.objSense * o.objective;
-    if (!lagrangian) {
+    if (!lagrangian && !tangent) {
       bound = value;
       return true;
     }
     BoxBounds held(m, node.box);
     double least = 0.0, size = 0.0;
-    if (!o.feasible || !lagrangianBound(m, o.x, o.y, least, size) || !std::isfinite(least)) return false;
+    if (!o.feasible || !std::isfinite(value)) return false;
+    const bool found = tangent ? tangentBound(m, o.x, o.y, least, size) : lagrangianBound(m, o.x, o.y, least, size);
+    if (!found || !std::isfinite(least)) return false;
     bound = std::max(node.bound, std::min(least, value));
     return true;
   }
@@ -1076,9 +1082,6 @@ void storeMip(Model& m, const Search& s, int status, const std::vector<Node>& op
 int solveMinlp(Model& m, bool proven, int& status) {
   status = QORDA_STATUS_UNKNOWN2;
   if (!m.loaded) return QORDA_ERR_NO_MODEL;
-  // A search over a model convex by rules has no bound to check its nodes' optima
-  // against: its statuses stay the local ones.
-  if (m.convexity == 4) proven = false;
   if (int rc = evaluable(m)) return rc;
   auto rewritten = [&](Model& e, bool convex) { return solveMinlp(e, convex, status); };
   if (int rc = 0; solveEpigraph(m, startPoint(m, m.lower, m.upper), proven, rc, rewritten))
@@ -1289,3 +1292,4 @@ int solveFixedNlp(Model& m) {
 }
 
 }  // namespace qorda
+
