@@ -458,6 +458,30 @@ bool nearBound(const Model& m, const NlpOutcome& o, double& bound, bool& found) 
   return std::fabs(f - bound) <= tol;
 }
 
+// A quadratic model's point that drifted far along a flat direction through columns
+// without bounds, where the rounding of terms of that size decides the bound (a
+// regressor entered twice, its copies at 5.8e6 and -5.8e5, left a tangent 1.2e-5 of
+// itself above the optimum): the point moved back along that direction, which keeps
+// the objective and rows, replaces o when its bound then closes the claim.
+bool nearBoundPulledBack(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                         NlpOutcome& o, double& bound, bool& found) {
+  if (m.convexity != 1) return false;
+  NlpOutcome pulled = o;
+  double value = 0.0, violation = 0.0, second = 0.0;
+  bool foundSecond = false;
+  if (!pullBackAlongFlat(m, lo, up, pulled.x) || !objectiveAt(m, pulled.x, value) ||
+      !rowsHoldByParts(m, pulled.x, kClaimRowTolerance))
+    return false;
+  pulled.objective = value;
+  rowSlacks(m, pulled.x, pulled.slack, violation);
+  pulled.infeas = std::max(0.0, violation);
+  if (!nearBound(m, pulled, second, foundSecond)) return false;
+  o = std::move(pulled);
+  bound = second;
+  found = foundSecond;
+  return true;
+}
+
 // A proven convex model's optimum (quadratic, or convex by rules) is claimed only
 // within kClaimShare of a bound its multipliers give (the local solver's absolute
 // tolerances let a portfolio's variance of 4e-6 end 1e-3 of itself high). One that is
@@ -490,7 +514,7 @@ void settleBound(Model& m, const std::vector<double>& lo, const std::vector<doub
       o.status = QORDA_STATUS_OPTIMAL;
     return;
   }
-  if (nearBound(m, o, bound, found)) return;
+  if (nearBound(m, o, bound, found) || nearBoundPulledBack(m, lo, up, o, bound, found)) return;
   const double size = std::fabs(o.objective);
   NlpOutcome again;
   {
