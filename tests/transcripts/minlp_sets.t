@@ -78,7 +78,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         76       6       0    OPTIMAL       384.000       384.000
+         41       6       0    OPTIMAL       384.000       384.000
  
  Running dual solver...
   Global optimal solution found.
@@ -86,7 +86,7 @@ QUIT
   Objective bound:                              384.0000
   Infeasibilities:                             0.9999646E-08
   Extended solver steps:                               5
-  Total solver iterations:                            76
+  Total solver iterations:                            51
   Elapsed runtime seconds:                          0.16
  
 :   Global optimal solution found.
@@ -94,7 +94,7 @@ QUIT
   Objective bound:                              384.0000
   Infeasibilities:                             0.9999646E-08
   Extended solver steps:                               5
-  Total solver iterations:                            76
+  Total solver iterations:                            51
   Elapsed runtime seconds:                          0.16
  
                                 Variable           Value        Reduced Cost

@@ -688,7 +688,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        340       8       0    OPTIMAL      1641.680      1641.680
+        263       8       0    OPTIMAL      1641.680      1641.680
  
  Running dual solver...
   Global optimal solution found.
@@ -696,8 +696,8 @@ QUIT
   Objective bound:                              1641.680
   Infeasibilities:                             0.0000000
   Extended solver steps:                               7
-  Total solver iterations:                           340
-  Elapsed runtime seconds:                          0.60
+  Total solver iterations:                           263
+  Elapsed runtime seconds:                          0.56
  
 :  
    Parameter        Old Value     New Value
