@@ -126,12 +126,13 @@ int optimizeQp(Model& m, int& status) {
   return needsBranching(m) ? solveMinlp(m, proven, status) : solveNlp(m, proven, status);
 }
 
-// A continuous model convex by rules is solved as convex first: an optimum claimed by
-// its bound (or another proof, or the caller's stop) is the answer. Else the global
-// search, which may prove its optimum, follows; when it cannot search the model the
-// local optimum stays the answer.
+// A model convex by rules is solved as convex first (one with integer columns by a
+// search whose nodes are bounded by their tangents): an optimum claimed by its bound
+// (or another proof, or the caller's stop) is the answer. Else the global search,
+// which may prove its optimum, follows; when it cannot search the model the local
+// answer stays.
 int solveConvexByRules(Model& m, int& status) {
-  const int rc = solveNlp(m, true, status, true);
+  const int rc = needsBranching(m) ? solveMinlp(m, true, status) : solveNlp(m, true, status, true);
   if (rc == QORDA_ERR_INTERRUPTED || status == QORDA_STATUS_OPTIMAL || status == QORDA_STATUS_UNBOUNDED ||
       status == QORDA_STATUS_INFEASIBLE)
     return rc;
@@ -148,11 +149,8 @@ int solveGop(Model& m, int& status) {
   if (int rc = 0; semidefinitePath(m, status, rc)) return rc;
   if (int rc = 0; linearizedUsable(m) && solveLinearized(m, status, rc)) return rc;
   if (!m.loaded || modelLinear(m)) return optimizeQp(m, status);
-  bool proven = provenConvex(m);
-  if (proven && m.convexity == 4) {
-    if (!needsBranching(m)) return solveConvexByRules(m, status);
-    proven = false;  // a search over local solves proves nothing of it: the global one may
-  }
+  const bool proven = provenConvex(m);
+  if (proven && m.convexity == 4) return solveConvexByRules(m, status);
   if (int rc = 0; !proven && gop::solveGlobal(m, status, rc)) return rc;
   if (needsBranching(m)) return solveMinlp(m, proven, status);
   ParamMap saved = m.params;

@@ -3,9 +3,10 @@
 // L(z) = F(z) + sum lambda_i g_i(z) is convex and lies below F on every point of the
 // rows, and above its tangent at any point of its domain; the tangent's least value
 // over the column bounds is the bound. A slope towards a side without a bound leaves
-// the tangent without a least value: the point is first moved by Newton steps along
-// the diagonal of L's Hessian (exact where L is separable, as in an entropy), and the
-// best bound of the points tried is kept. Sums are kept in extended precision.
+// the tangent without a least value: the point is first moved by Newton steps, over
+// L's whole Hessian among the moving columns and along its diagonal (exact where L is
+// separable, as in an entropy) in turn, and the best bound of the points tried is
+// kept. Sums are kept in extended precision.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -20,12 +21,20 @@ namespace qorda {
 namespace {
 
 // A slope towards a side without a bound within this share of the magnitudes of the
-// partials it sums is their rounding, taken as 0.
+// partials it sums, or of the column's curvature times its size (a Newton step within
+// that share of the column: a sum of logistic terms whose partials cancel to 1e-16 in
+// one list), is their rounding, taken as 0.
 constexpr double kSlopeRounding = 1e-12;
 // Tangent points tried (the first is the given point).
 constexpr int kPasses = 8;
 // Halvings of a Newton step that leaves L's domain before the step is given up.
 constexpr int kHalvings = 30;
+// Columns a Newton step over L's whole Hessian among them is formed for, at most (a
+// dense factorisation).
+constexpr std::size_t kMaxDenseStep = 300;
+// A pivot of that Hessian's factors within this share of its largest diagonal entry
+// is singular.
+constexpr double kPivotShare = 1e-13;
 
 using Wide = long double;
 
@@ -36,12 +45,14 @@ struct Part {
   std::vector<int> cols;  // columns the list reads
 };
 
-// L's value, gradient, the magnitudes of each gradient entry's partials, and the
-// diagonal of its Hessian at a point.
+// L's value, gradient, the magnitudes of each gradient entry's partials, the diagonal
+// of its Hessian and the entries of its lower triangle (a pair possibly more than once)
+// at a point.
 struct Local {
   Wide value = 0.0, size = 0.0;
   std::vector<Wide> grad;
   std::vector<double> partials, diag;
+  std::vector<HessEntry> hess;
 };
 
 // The columns code[0, length) reads.
@@ -100,8 +111,12 @@ class Lagrangian {
       }
       entries_.clear();
       tape_.hessianEntries(p.weight, entries_);
-      for (const HessEntry& h : entries_)
-        if (h.row == h.col && h.row >= 0 && static_cast<std::size_t>(h.row) < n) out.diag[static_cast<std::size_t>(h.row)] += h.value;
+      for (const HessEntry& h : entries_) {
+        if (h.row < 0 || h.col < 0 || static_cast<std::size_t>(h.row) >= n || static_cast<std::size_t>(h.col) >= n)
+          continue;
+        if (h.row == h.col) out.diag[static_cast<std::size_t>(h.row)] += h.value;
+        out.hess.push_back(h);
+      }
     }
     return true;
   }
@@ -128,7 +143,8 @@ bool tangentLeast(const Model& m, const std::vector<double>& z, const Local& l, 
     if (g == 0.0) continue;
     const double side = g > 0.0 ? m.lower[k] : m.upper[k];
     if (isInf(side)) {
-      if (std::fabs(static_cast<double>(g)) <= kSlopeRounding * l.partials[k]) continue;
+      const double scale = std::max(l.partials[k], l.diag[k] * std::max(1.0, std::fabs(z[k])));
+      if (std::fabs(static_cast<double>(g)) <= kSlopeRounding * scale) continue;
       open[k] = 1;
       finite = false;
       continue;
@@ -140,15 +156,79 @@ bool tangentLeast(const Model& m, const std::vector<double>& z, const Local& l, 
   return finite && std::isfinite(static_cast<double>(least));
 }
 
-// z moved by a Newton step along L's diagonal in every column with a slope and a
-// curvature of its own, kept within the bounds; halved while L has no value there.
-bool newtonStep(const Model& m, Lagrangian& lag, const Local& l, std::vector<double>& z, Local& next) {
-  std::vector<double> step(z.size(), 0.0);
-  bool any = false;
+// Solves a x = b in place for a dense symmetric positive definite a (n x n, by rows) by
+// Cholesky factors; false when a pivot is not past kPivotShare of the largest diagonal.
+bool choleskySolve(std::vector<double>& a, std::vector<double>& b, std::size_t n) {
+  double largest = 0.0;
+  for (std::size_t i = 0; i < n; ++i) largest = std::max(largest, a[i * n + i]);
+  for (std::size_t j = 0; j < n; ++j) {
+    double d = a[j * n + j];
+    for (std::size_t k = 0; k < j; ++k) d -= a[j * n + k] * a[j * n + k];
+    if (!(d > kPivotShare * largest)) return false;
+    const double r = std::sqrt(d);
+    a[j * n + j] = r;
+    for (std::size_t i = j + 1; i < n; ++i) {
+      double v = a[i * n + j];
+      for (std::size_t k = 0; k < j; ++k) v -= a[i * n + k] * a[j * n + k];
+      a[i * n + j] = v / r;
+    }
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t k = 0; k < i; ++k) b[i] -= a[i * n + k] * b[k];
+    b[i] /= a[i * n + i];
+  }
+  for (std::size_t i = n; i-- > 0;) {
+    for (std::size_t k = i + 1; k < n; ++k) b[i] -= a[k * n + i] * b[k];
+    b[i] /= a[i * n + i];
+  }
+  return true;
+}
+
+// The Newton step of L in the columns with a slope and a curvature of their own that
+// may move the way the slope falls (away from a bound they sit at), over L's whole
+// Hessian among them: the diagonal alone leaves slopes where columns are coupled (a
+// logistic fit's slope and offset). False when they are too many or the Hessian among
+// them is not definite.
+bool fullStep(const Model& m, const Local& l, const std::vector<double>& z, std::vector<double>& step) {
+  std::vector<int> index(z.size(), -1);
+  std::vector<std::size_t> cols;
   for (std::size_t k = 0; k < z.size(); ++k) {
     if (l.grad[k] == 0.0 || !(l.diag[k] > 0.0)) continue;
-    step[k] = static_cast<double>(-l.grad[k] / l.diag[k]);
-    any = any || step[k] != 0.0;
+    const double side = l.grad[k] > 0.0 ? m.lower[k] : m.upper[k];
+    if (z[k] == side) continue;
+    index[k] = static_cast<int>(cols.size());
+    cols.push_back(k);
+  }
+  const std::size_t n = cols.size();
+  if (n == 0 || n > kMaxDenseStep) return false;
+  std::vector<double> a(n * n, 0.0), b(n);
+  for (const HessEntry& h : l.hess) {
+    const int r = index[static_cast<std::size_t>(h.row)], c = index[static_cast<std::size_t>(h.col)];
+    if (r < 0 || c < 0) continue;
+    const std::size_t i = static_cast<std::size_t>(std::max(r, c)), j = static_cast<std::size_t>(std::min(r, c));
+    a[i * n + j] += h.value;
+  }
+  for (std::size_t i = 0; i < n; ++i) b[i] = -static_cast<double>(l.grad[cols[i]]);
+  if (!choleskySolve(a, b, n)) return false;
+  step.assign(z.size(), 0.0);
+  for (std::size_t i = 0; i < n; ++i) step[cols[i]] = b[i];
+  return true;
+}
+
+// z moved by a Newton step of L (over its whole Hessian where fullStep forms one, else
+// along its diagonal in every column with a slope and a curvature of its own), kept
+// within the bounds; halved while L has no value there.
+bool newtonStep(const Model& m, Lagrangian& lag, const Local& l, std::vector<double>& z, Local& next, bool full) {
+  std::vector<double> step(z.size(), 0.0);
+  bool any = false;
+  if (full && fullStep(m, l, z, step)) {
+    for (const double v : step) any = any || (v != 0.0 && std::isfinite(v));
+  } else {
+    for (std::size_t k = 0; k < z.size(); ++k) {
+      if (l.grad[k] == 0.0 || !(l.diag[k] > 0.0)) continue;
+      step[k] = static_cast<double>(-l.grad[k] / l.diag[k]);
+      any = any || step[k] != 0.0;
+    }
   }
   if (!any) return false;
   for (int h = 0; h < kHalvings; ++h) {
@@ -181,7 +261,9 @@ bool tangentBound(const Model& m, const std::vector<double>& x, const std::vecto
       size = static_cast<double>(terms);
       found = true;
     }
-    if (pass + 1 == kPasses || !newtonStep(m, lag, l, z, next)) break;
+    if (pass + 1 == kPasses) break;
+    // Full steps first, the diagonal ones after (they keep the earlier claims' points).
+    if (!newtonStep(m, lag, l, z, next, pass % 2 == 0)) break;
     std::swap(l, next);
   }
   return found;

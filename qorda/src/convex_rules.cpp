@@ -1,7 +1,9 @@
 // Convexity of an instruction list by composition rules over its tree: each node gets a
 // curvature (linear, convex, concave or unknown) from its operands' curvatures and, for
 // a function, the function's own curvature and monotonicity over the interval its
-// operand takes within the column bounds. Only what the rules show counts.
+// operand takes within the column bounds; a log of a sum of exponentials and a square
+// root of a sum of squares are known as wholes (log-sum-exp, a Euclidean norm). Only
+// what the rules show counts.
 #include <cmath>
 #include <vector>
 
@@ -77,6 +79,15 @@ Shape power(double p, const Interval& t, const Shape& arg) {
   return Shape{kUnknown, false};
 }
 
+// A term of a signed sum: its node and the number it is multiplied by.
+struct Addend {
+  int node;
+  double factor;
+};
+
+// Terms a sum under a logarithm or a square root is searched through, at most.
+constexpr size_t kMaxAddends = 100000;
+
 class Rules {
  public:
   Rules(const Expr& e, const std::vector<Interval>& iv) : e_(e), iv_(iv), shape_(e.nodes.size()) {}
@@ -139,9 +150,99 @@ class Rules {
     return scaled(s, c);
   }
 
+  // The terms of the signed sum rooted at k (through +, -, negation and products and
+  // quotients with a number), each with its factor; false past kMaxAddends terms.
+  bool addends(int k, std::vector<Addend>& out) const {
+    out.clear();
+    std::vector<Addend> stack{{k, 1.0}};
+    while (!stack.empty()) {
+      const Addend a = stack.back();
+      stack.pop_back();
+      const gop::Node& n = e_.nodes[static_cast<size_t>(a.node)];
+      const int* c = e_.children(a.node);
+      const bool linear = n.form == gop::kLinear;
+      if (linear && n.op == OP_PLUS) {
+        stack.push_back({c[0], a.factor});
+        stack.push_back({c[1], a.factor});
+      } else if (linear && n.op == OP_MINUS) {
+        stack.push_back({c[0], a.factor});
+        stack.push_back({c[1], -a.factor});
+      } else if (linear && (n.op == OP_NEGATE || n.op == OP_POSATE)) {
+        stack.push_back({c[0], n.op == OP_NEGATE ? -a.factor : a.factor});
+      } else if (linear && n.op == OP_MULTIPLY && (isNumber(c[0]) || isNumber(c[1]))) {
+        const bool first = isNumber(c[0]);
+        stack.push_back({c[first ? 1 : 0], a.factor * number(c[first ? 0 : 1])});
+      } else if (linear && n.op == OP_DIVIDE && isNumber(c[1])) {
+        stack.push_back({c[0], a.factor / number(c[1])});
+      } else {
+        if (out.size() >= kMaxAddends || !std::isfinite(a.factor)) return false;
+        out.push_back(a);
+      }
+    }
+    return true;
+  }
+
+  // The base of node k when k is a square (SQR, ^2 or a product of a tree with
+  // itself); -1 else.
+  int squareBase(int k) const {
+    const gop::Node& n = e_.nodes[static_cast<size_t>(k)];
+    if (n.form == gop::kUni && (n.uni.kind == OP_SQR || (n.uni.kind == gop::kUniPow && n.uni.p == 2.0)))
+      return n.operand;
+    const bool product = n.form == gop::kProduct || (n.form == gop::kLinear && n.op == OP_MULTIPLY);
+    if (product && n.count == 2 && gop::sameTree(e_, e_.children(k)[0], e_.children(k)[1])) return e_.children(k)[0];
+    return -1;
+  }
+
+  // log(c + sum of a_i exp(g_i)), c >= 0, a_i > 0, each g_i linear or convex: the
+  // log-sum-exp of the g_i (and log c), convex and nondecreasing in each, so convex
+  // (softplus log(1 + exp x) among them). An exponential a^g (a > 0) is exp(g log a).
+  bool logSumExp(int operand) const {
+    std::vector<Addend> terms;
+    if (!addends(operand, terms)) return false;
+    bool exponential = false;
+    for (const Addend& a : terms) {
+      if (isNumber(a.node)) {
+        if (!(a.factor * number(a.node) >= 0.0)) return false;
+        continue;
+      }
+      const gop::Node& n = e_.nodes[static_cast<size_t>(a.node)];
+      if (!(a.factor > 0.0) || n.form != gop::kUni) return false;
+      const bool exp = n.uni.kind == OP_EXP || (n.uni.kind == gop::kUniBasePow && n.uni.p > 1.0);
+      const bool basePow = n.uni.kind == gop::kUniBasePow && n.uni.p > 0.0;
+      const Shape& g = at(n.operand);
+      if (g.product || !((g.curve == kLinearCurve && (exp || basePow)) || (g.curve == kConvex && exp)))
+        return false;
+      exponential = true;
+    }
+    return exponential;
+  }
+
+  // sqrt(c + sum of a_i g_i^2), c >= 0, a_i > 0, each g_i linear, or convex with values
+  // >= 0: the Euclidean norm of (sqrt(a_i) g_i, sqrt c), convex and nondecreasing in
+  // each g_i >= 0, so convex.
+  bool norm(int operand) const {
+    std::vector<Addend> terms;
+    if (!addends(operand, terms)) return false;
+    bool square = false;
+    for (const Addend& a : terms) {
+      if (isNumber(a.node)) {
+        if (!(a.factor * number(a.node) >= 0.0)) return false;
+        continue;
+      }
+      const int b = squareBase(a.node);
+      if (!(a.factor > 0.0) || b < 0) return false;
+      if (!linear(b) && !(at(b).curve == kConvex && !at(b).product && values(b).lo >= 0.0)) return false;
+      square = true;
+    }
+    return square;
+  }
+
   Shape function(const gop::Node& n) const {
     const Shape& arg = at(n.operand);
     const Interval& t = values(n.operand);
+    const bool root = n.uni.kind == OP_SQRT || (n.uni.kind == gop::kUniPow && n.uni.p == 0.5);
+    if ((n.uni.kind == OP_LN || n.uni.kind == OP_LOG10) && logSumExp(n.operand)) return Shape{kConvex, false};
+    if (root && norm(n.operand)) return Shape{kConvex, false};
     switch (n.uni.kind) {
       case gop::kUniPow: return power(n.uni.p, t, arg);
       case gop::kUniBasePow:

@@ -36,6 +36,14 @@ bool convexByRules(const Model& m);
 QORDA_INTERNAL bool tangentBound(const Model& m, const std::vector<double>& x, const std::vector<double>& y,
                                  double& bound, double& size);
 
+// A point x of a convex quadratic model moved, in its columns without bounds in
+// [lo, up], to the point nearest 0 along the directions that leave the objective's
+// linear part and Hessian and every row's unchanged (a flat direction the local solver
+// drifted along): objective and rows keep their values there. False when there is no
+// such direction, the model is not quadratic or too large, or x stays where it is.
+bool pullBackAlongFlat(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                       std::vector<double>& x);
+
 }  // namespace qorda
 
 #endif

@@ -491,6 +491,30 @@ bool nearBound(const Model& m, const NlpOutcome& o, double& bound, bool& found) 
   return std::fabs(f - bound) <= tol;
 }
 
+// A quadratic model's point that drifted far along a flat direction through columns
+// without bounds, where the rounding of terms of that size decides the bound (a
+// regressor entered twice, its copies at 5.8e6 and -5.8e5, left a tangent 1.2e-5 of
+// itself above the optimum): the point moved back along that direction, which keeps
+// the objective and rows, replaces o when its bound then closes the claim.
+bool nearBoundPulledBack(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                         NlpOutcome& o, double& bound, bool& found) {
+  if (m.convexity != 1) return false;
+  NlpOutcome pulled = o;
+  double value = 0.0, violation = 0.0, second = 0.0;
+  bool foundSecond = false;
+  if (!pullBackAlongFlat(m, lo, up, pulled.x) || !objectiveAt(m, pulled.x, value) ||
+      !rowsHoldByParts(m, pulled.x, kClaimRowTolerance))
+    return false;
+  pulled.objective = value;
+  rowSlacks(m, pulled.x, pulled.slack, violation);
+  pulled.infeas = std::max(0.0, violation);
+  if (!nearBound(m, pulled, second, foundSecond)) return false;
+  o = std::move(pulled);
+  bound = second;
+  found = foundSecond;
+  return true;
+}
+
 // A proven convex model's optimum (quadratic, or convex by rules) is claimed only
 // within kClaimShare of a bound its multipliers give (the local solver's absolute
 // tolerances let a portfolio's variance of 4e-6 end 1e-3 of itself high). One that is
@@ -525,7 +549,7 @@ void settleBound(Model& m, const std::vector<double>& lo, const std::vector<doub
       o.status = QORDA_STATUS_OPTIMAL;
     return;
   }
-  if (nearBound(m, o, bound, found)) return;
+  if (nearBound(m, o, bound, found) || nearBoundPulledBack(m, lo, up, o, bound, found)) return;
   const double size = std::fabs(o.objective);
   NlpOutcome again;
   {
@@ -712,6 +736,16 @@ struct Search {
   // that stopped at its tolerance in a valley along which the objective falls without
   // end reports a value any point far enough along beats).
   bool lagrangian = false;
+  // A model whose relaxation is convex by rules: a node's optimum bounds it only as far
+  // as the tangent bound of its point and multipliers over its box shows. A node whose
+  // tangent gives no bound is searched on as without a proof (its value bounds it), and
+  // the search's answer is then a local one, with no bound.
+  bool tangent = false;
+  bool tangentMissed = false;
+  // Whether a node's local solve may call its verdicts proven: not for a model convex
+  // by rules, whose nodes' optima the tangent proves and whose local infeasibility
+  // proves nothing.
+  bool relaxProven = false;
   double incumbent = kInf;  // minimisation sense
   std::vector<double> best;
   bool interrupted = false, incomplete = false, outOfIterations = false, unbounded = false;
@@ -736,6 +770,8 @@ struct Search {
 
   Search(Model& model, bool p, const NodeSolve& r) : m(model), proven(p), relax(r), rowIntervals(model) {
     lagrangian = proven && m.convexity == 1 && modelQuadratic(m);
+    tangent = proven && m.convexity == 4;
+    relaxProven = proven && !tangent;
     tol = std::max(1e-9, paramDouble(m, QORDA_PAR_MIP_INTTOL, 1e-6));
     absGap = paramDouble(m, QORDA_PAR_MIP_ABSGAP, 1e-8);
     relGap = paramDouble(m, QORDA_PAR_MIP_RELGAP, 1e-6);
@@ -854,7 +890,7 @@ struct Search {
           rowIntervals.emptyBox(node.box.lo, node.box.up))
         continue;
       NlpOutcome o;
-      relax(m, node.box.lo, node.box.up, node.x0, proven, o);
+      relax(m, node.box.lo, node.box.up, node.x0, relaxProven, o);
       if (unsettled(o)) retry(node, o);
       iterations += o.iterations;
       if (o.rc == QORDA_ERR_INTERRUPTED) {
@@ -913,7 +949,7 @@ struct Search {
       NlpOutcome rows;
       {
         ObjectiveAside aside(m);
-        relax(m, node.box.lo, node.box.up, start, proven, rows);
+        relax(m, node.box.lo, node.box.up, start, relaxProven, rows);
       }
       iterations += rows.iterations;
       if (rows.rc == QORDA_ERR_INTERRUPTED || rows.status == QORDA_STATUS_INFEASIBLE ||
@@ -924,7 +960,7 @@ struct Search {
       double value = 0.0;
       if (!(rows.feasible || withinRounding(rows)) || !objectiveAt(m, rows.x, value)) continue;
       NlpOutcome again;
-      relax(m, node.box.lo, node.box.up, rows.x, proven, again);
+      relax(m, node.box.lo, node.box.up, rows.x, relaxProven, again);
       iterations += again.iterations;
       if (again.rc == QORDA_ERR_INTERRUPTED || again.feasible || withinRounding(again)) {
         o = std::move(again);
@@ -953,7 +989,7 @@ struct Search {
     }
     if (!settleSets(m, box)) return;
     NlpOutcome o;
-    relax(m, box.lo, box.up, x0, proven, o);
+    relax(m, box.lo, box.up, x0, relaxProven, o);
     iterations += o.iterations;
     if (o.rc == QORDA_ERR_INTERRUPTED) interrupted = true;
     if (o.feasible && !interrupted && fractional(o.x) < 0) accept(o.x, m.objSense * o.objective, o.infeas);
@@ -994,13 +1030,21 @@ struct Search {
     bound = node.bound;
     if (!solvedStatus(o.status)) return false;
     const double value = m.objSense * o.objective;
-    if (!lagrangian) {
+    if (!lagrangian && !tangent) {
       bound = value;
       return true;
     }
     BoxBounds held(m, node.box);
     double least = 0.0, size = 0.0;
-    if (!o.feasible || !lagrangianBound(m, o.x, o.y, least, size) || !std::isfinite(least)) return false;
+    if (tangent) {
+      if (!o.feasible || !std::isfinite(value) || !tangentBound(m, o.x, o.y, least, size) || !std::isfinite(least)) {
+        tangentMissed = true;
+        bound = value;
+        return true;
+      }
+    } else if (!o.feasible || !lagrangianBound(m, o.x, o.y, least, size) || !std::isfinite(least)) {
+      return false;
+    }
     bound = std::max(node.bound, std::min(least, value));
     return true;
   }
@@ -1090,7 +1134,7 @@ void storeMip(Model& m, const Search& s, int status, const std::vector<Node>& op
   // without a bound of its own (its relaxation never ended with one), nor any point of
   // a model shown unbounded: no bound is reported then.
   if (status == QORDA_STATUS_UNBOUNDED) bound = -kInf;
-  sol.mipBound = s.proven && bound > -kInf ? m.objSense * bound : std::nan("");
+  sol.mipBound = s.proven && !s.tangentMissed && bound > -kInf ? m.objSense * bound : std::nan("");
   if (sol.haveMip) {
     sol.mx = s.best;
     sol.mipObjective = m.objSense * s.incumbent;
@@ -1099,7 +1143,7 @@ void storeMip(Model& m, const Search& s, int status, const std::vector<Node>& op
   m.progress.status = status;
   m.progress.nodes = s.nodes;
   m.progress.iterations = s.iterations;
-  if (s.proven) m.progress.bound = std::isnan(sol.mipBound) ? -m.objSense * kInf : sol.mipBound;
+  if (s.proven && !s.tangentMissed) m.progress.bound = std::isnan(sol.mipBound) ? -m.objSense * kInf : sol.mipBound;
   if (sol.haveMip) m.progress.objective = sol.mipObjective;
 }
 
@@ -1108,9 +1152,6 @@ void storeMip(Model& m, const Search& s, int status, const std::vector<Node>& op
 int solveMinlp(Model& m, bool proven, int& status) {
   status = QORDA_STATUS_UNKNOWN2;
   if (!m.loaded) return QORDA_ERR_NO_MODEL;
-  // A search over a model convex by rules has no bound to check its nodes' optima
-  // against: its statuses stay the local ones.
-  if (m.convexity == 4) proven = false;
   if (int rc = evaluable(m)) return rc;
   auto rewritten = [&](Model& e, bool convex) { return solveMinlp(e, convex, status); };
   if (int rc = 0; solveEpigraph(m, startPoint(m, m.lower, m.upper), proven, rc, rewritten))
@@ -1249,7 +1290,7 @@ int searchMinlp(Model& m, bool proven, int& status, const NodeSolve& relax) {
   }
   const bool searched = open.empty() && !s.incomplete && !s.interrupted;
   if (s.best.empty() && !s.unbounded && !s.interrupted && !s.outOfIterations &&
-      !(searched && (proven || !s.unprovenInfeasible)) && paramInt(m, QORDA_PAR_MIP_USE_HURDLE, 0) == 0)
+      !(searched && (s.relaxProven || !s.unprovenInfeasible)) && paramInt(m, QORDA_PAR_MIP_USE_HURDLE, 0) == 0)
     searchPointOfRows(m, s, open);
   // An incumbent far out, or the start point when none was found, may start a ray along
   // which the model runs off (its integer columns moving by whole steps).
@@ -1277,9 +1318,9 @@ int searchMinlp(Model& m, bool proven, int& status, const NodeSolve& relax) {
     status = QORDA_STATUS_UNBOUNDED;
   else if (!s.best.empty())
     status = !complete ? QORDA_STATUS_FEASIBLE
-                       : (proven ? QORDA_STATUS_OPTIMAL : QORDA_STATUS_LOCAL_OPT);
+                       : (proven && !s.tangentMissed ? QORDA_STATUS_OPTIMAL : QORDA_STATUS_LOCAL_OPT);
   else if (complete)
-    status = proven || !s.unprovenInfeasible ? QORDA_STATUS_INFEASIBLE : QORDA_STATUS_LOCAL_INFEAS;
+    status = s.relaxProven || !s.unprovenInfeasible ? QORDA_STATUS_INFEASIBLE : QORDA_STATUS_LOCAL_INFEAS;
   else
     status = QORDA_STATUS_UNKNOWN2;
   if (paramInt(m, QORDA_PAR_MIP_USE_HURDLE, 0) != 0 && s.best.empty() && complete)
@@ -1322,3 +1363,4 @@ int solveFixedNlp(Model& m) {
 }
 
 }  // namespace qorda
+

@@ -1,5 +1,6 @@
 // The convexity rules for general nonlinear rows through KXcheckConvexity (a table of
-// functions, senses and bounds, each proven or not by hand), and the claim they allow:
+// functions, senses and bounds, each proven or not by hand: log-sum-exp and Euclidean
+// norms among them, with look-alikes that are not convex), and the claim they allow:
 // an optimum proven by its tangent bound, a model that is not convex kept local.
 #include <gtest/gtest.h>
 
@@ -60,6 +61,30 @@ TEST_F(ConvexRulesTest, RulesProveWhatHoldsAndNothingElse) {
       {"positive definite quadratic part beside exp", 1, "x0 sqr x1 sqr + x0 x1 * + x0 exp +", "", 'N',
        -kFree, kFree, true},
       {"sin", 1, "x0 sin", "", 'N', 0, 1, false},
+      {"softplus log(1 + exp x)", 1, "x0 exp 1 + ln x1 +", "", 'N', -kFree, kFree, true},
+      {"softplus maximised", -1, "x0 exp 1 + ln x1 +", "", 'N', -kFree, kFree, false},
+      {"log-sum-exp of linear forms", 1, "x0 x1 - exp x1 2 * exp 3 * + x0 exp + ln", "", 'N', -kFree, kFree,
+       true},
+      {"log10 of a sum of exp and 2^x", 1, "x0 exp 2 x1 ^ + log10", "", 'N', -kFree, kFree, true},
+      {"log of exp of convex terms", 1, "x0 sqr exp x1 exp + ln", "", 'N', -kFree, kFree, true},
+      {"log of exp minus exp", 1, "x0 exp x1 exp - 3 + ln", "", 'N', -5, 0, false},
+      {"log of 0.5^x of a convex term", 1, "0.5 x0 sqr ^ 1 + ln", "", 'N', -kFree, kFree, false},
+      {"softplus of a concave term", 1, "x0 sqrt exp 1 + ln", "", 'N', 0, 4, false},
+      {"norm sqrt(x^2 + y^2)", 1, "x0 sqr x1 sqr + sqrt", "", 'N', -kFree, kFree, true},
+      {"norm of affine forms and 1", 1, "x0 x1 - 2 ^ 1 + x0 2 * x1 + x0 2 * x1 + * 4 * + sqrt", "", 'N', -kFree,
+       kFree, true},
+      {"norm as a power 0.5", 1, "x0 sqr x1 x1 * + 0.5 ^", "", 'N', -kFree, kFree, true},
+      {"sqrt(x^2 - 1), concave", 1, "x0 sqr 1 - sqrt", "", 'N', 2, 5, false},
+      {"sqrt of a difference of squares", 1, "x0 sqr x1 sqr - 30 + sqrt", "", 'N', -5, 5, false},
+      {"sqrt of a product of two columns", 1, "x0 x1 * sqrt", "", 'N', 1, 5, false},
+      {"norm of a convex nonnegative term", 1, "x0 exp sqr x1 sqr + sqrt", "", 'N', -kFree, kFree, true},
+      {"norm of a convex term of either sign", 1, "x0 exp 2 - sqr x1 sqr + sqrt", "", 'N', -kFree, kFree, false},
+      {"norm maximised", -1, "x0 sqr x1 sqr + sqrt", "", 'N', -kFree, kFree, false},
+      {"norm row <=", 1, "x0 x1 +", "x0 sqr x1 sqr + sqrt 2 -", 'L', -kFree, kFree, true},
+      {"norm row >=", 1, "x0 x1 +", "x0 sqr x1 sqr + sqrt 2 -", 'G', -kFree, kFree, false},
+      {"square of log(2 + exp x)", 1, "x0 x1 - exp 2 + ln sqr", "", 'N', -kFree, kFree, true},
+      {"exp of a norm", 1, "x0 sqr x1 sqr + sqrt exp", "", 'N', -kFree, kFree, true},
+      {"abs of an affine form squared", 1, "x0 2 * x1 - abs 3 ^", "", 'N', -kFree, kFree, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -184,8 +184,8 @@ void loadSets(KXmodel model, const Case& c) {
 
 class MinlpSetsTest : public qtest::ModelFixture {};
 
-// General nonlinear objective (exp): a local search, status 8, whose every node is a
-// convex problem, so the enumeration's optimum must be found.
+// General nonlinear objective (exp), convex by rules: every node is a convex problem
+// bounded by its tangent, so the search proves the enumeration's optimum (status 1).
 TEST_F(MinlpSetsTest, NonlinearSearchMatchesEnumeration) {
   for (const Case& c : cases()) {
     SCOPED_TRACE(c.name);
@@ -195,7 +195,7 @@ TEST_F(MinlpSetsTest, NonlinearSearchMatchesEnumeration) {
     loadSets(model, c);
     int status = 0;
     ASSERT_EQ(KXsolveMIP(model, &status), 0);
-    EXPECT_EQ(status, QORDA_STATUS_LOCAL_OPT);
+    EXPECT_EQ(status, QORDA_STATUS_OPTIMAL);
     double objective = 0;
     std::vector<double> x(kCols);
     ASSERT_EQ(KXgetMIPSolution(model, &objective, x.data()), 0);

@@ -278,11 +278,12 @@ TEST_F(NlpTest, TimeLimitCoversEveryStart) {
 
 // A local optimum of an integer model not proven convex bounds nothing: no MIP bound is
 // reported. max 40 a^0.8 - 25a over the integers 0..20 is 40 * 3^0.8 - 75 = 21.32 at
-// a = 3 (enumeration; 4 gives 21.26).
+// a = 3 (enumeration; 4 gives 21.26); a^0.8 written as the square of a^0.4 (a square
+// of a concave term) is not proven concave by the rules.
 TEST_F(NlpTest, UnprovenIntegerOptimumHasNoBound) {
   Nlp q;
   q.sense = -1;
-  q.objective = "40 x0 0.8 ^ * 25 x0 * -";
+  q.objective = "40 x0 0.4 ^ sqr * 25 x0 * -";
   q.nVars = 1;
   q.varTypes = {'I'};
   q.lower = {0};
@@ -433,7 +434,7 @@ TEST_F(NlpTest, UserFunctionInTheObjective) {
 }
 
 // min (x - 2.6)^2 + (y - 1.4)^2, x + y <= 3.5, x, y integer in [0, 5]: (2, 1), 0.52,
-// proven optimal; min exp(x) - 3x + (y - 2.3)^2 with x integer: (1, 2.3), locally.
+// proven optimal; min exp(x) - 3x + (y - 2.3)^2 with x integer: (1, 2.3), proven too.
 TEST_F(NlpTest, MixedIntegerNonlinearOptima) {
   Nlp p;
   p.objective = "x0 2.6 - sqr x1 1.4 - sqr +";
@@ -471,7 +472,7 @@ TEST_F(NlpTest, MixedIntegerNonlinearOptima) {
   };
   ASSERT_EQ(KXsetMIPCallback(model, onIncumbent, &incumbents), 0);
   ASSERT_EQ(KXsolveMIP(model, &status), 0);
-  EXPECT_EQ(status, QORDA_STATUS_LOCAL_OPT);
+  EXPECT_EQ(status, QORDA_STATUS_OPTIMAL);  // convex by rules: each node bounded by its tangent
   ASSERT_EQ(KXgetMIPSolution(model, &obj, x), 0);
   EXPECT_EQ(x[0], 1.0);
   EXPECT_NEAR(x[1], 2.3, 1e-6);
@@ -737,8 +738,8 @@ TEST_F(NlpTest, EveryColumnFixedIsSolvedAtItsPoint) {
 // Plants with a fixed charge and a running cost in q^1.5 meet a demand of 320; q_j <=
 // cap_j y_j. A node that closes a plant leaves its row q_j <= 0 and its bound q_j >= 0
 // to hold q_j at 0, where the power's second derivative is infinite: the node's box
-// fixes q_j there, every node is solved, and the search ends at a local optimum (the
-// model is not proven convex), not at a feasible point. Enumeration of the open plants
+// fixes q_j there, every node is solved, and the search ends at the optimum (the
+// model is convex by rules, each node bounded by its tangent), not at a feasible point. Enumeration of the open plants
 // with the outputs by bisection on the marginal cost (tests/transcripts/models11/
 // check.py): 1641.6800849 with plants 3 and 4 open, q = 0, 0, 70, 250.
 TEST_F(NlpTest, ClosedPlantsHoldTheirOutputAtZero) {
@@ -762,7 +763,7 @@ TEST_F(NlpTest, ClosedPlantsHoldTheirOutputAtZero) {
   ASSERT_EQ(p.load(model), 0);
   int status = 0;
   ASSERT_EQ(KXsolveMIP(model, &status), 0);
-  EXPECT_EQ(status, QORDA_STATUS_LOCAL_OPT);
+  EXPECT_EQ(status, QORDA_STATUS_OPTIMAL);
   double value = 0.0, x[8];
   ASSERT_EQ(KXgetMIPSolution(model, &value, x), 0);
   EXPECT_NEAR(value, 1641.6800849, 1e-5);
@@ -773,10 +774,9 @@ TEST_F(NlpTest, ClosedPlantsHoldTheirOutputAtZero) {
 }
 
 // 2x + 2y = 3 has no integer point (its left side is even): the linear row proves
-// every node empty, so the search reports the model infeasible although its
-// objective, exp(x) + y^2 over a box, is not proven convex. With 2x + 2y = 4 the
+// every node empty, so the search reports the model infeasible. With 2x + 2y = 4 the
 // points are (0, 2), (1, 1), (2, 0) at 5, e + 1 = 3.718 and e^2 = 7.389 by hand: the
-// search ends at (1, 1), locally optimal.
+// search ends at (1, 1), proven optimal (exp(x) + y^2 is convex by rules).
 TEST_F(NlpTest, LinearRowsProveAnIntegerModelInfeasible) {
   for (int rhs : {3, 4}) {
     SCOPED_TRACE(rhs);
@@ -794,7 +794,7 @@ TEST_F(NlpTest, LinearRowsProveAnIntegerModelInfeasible) {
       EXPECT_EQ(status, QORDA_STATUS_INFEASIBLE);
       continue;
     }
-    EXPECT_EQ(status, QORDA_STATUS_LOCAL_OPT);
+    EXPECT_EQ(status, QORDA_STATUS_OPTIMAL);
     double value = 0.0, x[2];
     ASSERT_EQ(KXgetMIPSolution(model, &value, x), 0);
     EXPECT_NEAR(value, std::exp(1.0) + 1.0, 1e-7);

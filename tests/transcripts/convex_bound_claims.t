@@ -3,7 +3,9 @@
 # - the first, by hand: with u = 3e2 X1 - 1e6 X2 + 0.3 X3 + 3 X4 + 0.5 and
 #   v = -1e2 X1 + 2e6 X2 - 0.5 the objective is u^2 - 2 u + v^2 - 12 v - 5, at least
 #   -1 - 36 - 5 = -42, reached at X1 = 0, X2 = 3.25e-6 (v = 6) and u = 1 by X3 (cvxopt
-#   agrees); a bound above -42 is false. It used to print -41.9995.
+#   agrees); a bound above -42 is false. It used to print -41.9995, formed at a point
+#   drifted to X3 = -5.8e6 along the flat direction (10, -1) of X3, X4; moved back
+#   along it, the point's own bound proves -42.
 # - the second falls without end: d = (0, -1/5000, -1, 0) keeps the three squares' and
 #   R1's forms (their coefficients have rank 3, by exact fractions), R2's form too, and
 #   lowers the linear part by 3063963e-11 a unit; X1 = 1500, X4 = 0.015 holds both
@@ -12,7 +14,7 @@
 #   1e-12) and enumeration over a grid of that plane give the maximum -131.7778 at
 #   X = (-1, -2, -2, -4/3). A point of -78.598 broke Q1 by 1e-8, its square at 10, and
 #   used to be printed as feasible.
-=== a bound past the optimum -42 is not printed
+=== the optimum -42 along a flat direction is claimed with a bound that does not pass it
 --- input
 SET TERSEO 1
 SET GLOBAL 1
@@ -44,14 +46,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-        122       1       0   FEASIBLE       -42.000   -1.000e+307
+         90       1       0    OPTIMAL       -42.000       -42.000
  
-  Feasible solution found.
+  Global optimal solution found.
   Objective value:                             -42.00000
+  Objective bound:                             -42.00000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                           122
-  Elapsed runtime seconds:                          0.13
+  Total solver iterations:                            90
+  Elapsed runtime seconds:                          0.27
   Model is convex quadratic
  
 : 

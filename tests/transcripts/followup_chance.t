@@ -43,15 +43,15 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-         39       5       1  LOCAL_OPT   -1.000e+307   -1.000e+307
-         46       5       1  LOCAL_OPT       428.598   -1.000e+307
+         39       5       1    OPTIMAL   -1.000e+307   -1.000e+307
+         46       5       1    OPTIMAL       428.598   -1.000e+307
  
-  Local optimal solution found.
+  Global optimal solution found.
   Objective value:                              428.5982
   Infeasibilities:                             0.9993016E-08
   Extended solver steps:                               4
   Total solver iterations:                            46
-  Elapsed runtime seconds:                          0.17
+  Elapsed runtime seconds:                          0.20
  
   Stochastic Model Class:             CHANCE-CONSTRAINED
   Deteq Model Class:                               MINLP
@@ -171,12 +171,12 @@ QUIT
                                                         COVX      -0.9993016E-08
                                                         COVY        50.00000
  
-:   Local optimal solution found.
+:   Global optimal solution found.
   Objective value:                              428.5982
   Infeasibilities:                             0.9993016E-08
   Extended solver steps:                               4
   Total solver iterations:                            46
-  Elapsed runtime seconds:                          0.17
+  Elapsed runtime seconds:                          0.20
  
   Stochastic Model Class:             CHANCE-CONSTRAINED
   Deteq Model Class:                               MINLP

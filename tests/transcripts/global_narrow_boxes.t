@@ -89,9 +89,9 @@ MODEL:
   three other columns are x_j = sqrt(l1 a1j + l2 a2j) at the multipliers where both
   rows hold exactly (a dual of two variables, maximised by a compass search in plain
   Python): the least cost is 727.68299, and 727.72330 at 192, 727.68693 at 194. The
-  relaxation, rounding terms near 1e6, leaves its bound well below the points the
-  search finds: an optimum is claimed only once the local integer search has found
-  727.68299 and the bound lies within GLBOPT's 1e-5 of it;
+  rows are convex by rules: the search over the integer column bounds each node by its
+  tangent, and an optimum is claimed only once it has found 727.68299 and the bound
+  lies within 1e-7 of it;
 MIN = 1 + (X1 - 1000000) + (X2 - 1000000) + (X3 - 1000000) + (X4 - 1000000);
 [R1] 0.0401 - 4/(X1 - 1000000) - 2.25/(X2 - 1000000) - 1/(X3 - 1000000)
    - 0.25/(X4 - 1000000) >= 0;
@@ -122,16 +122,16 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-       7370     353       1    OPTIMAL       727.683       727.677
+          1       2       0    UNKNOWN     1.000e+30    -1.000e+30
+         61       3       1    OPTIMAL       727.683       727.683
  
  Running dual solver...
   Global optimal solution found.
   Objective value:                              727.6830
-  Objective bound:                              727.6766
+  Objective bound:                              727.6830
   Infeasibilities:                             0.0000000
-  Extended solver steps:                             353
-  Total solver iterations:                          7405
-  Elapsed runtime seconds:                          0.29
+  Extended solver steps:                               2
+  Total solver iterations:                            61
+  Elapsed runtime seconds:                          0.10
  
 : 

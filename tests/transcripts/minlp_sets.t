@@ -78,22 +78,24 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         41       6       0  LOCAL_OPT       384.000   -1.000e+307
+         41       6       0    OPTIMAL       384.000       384.000
  
  Running dual solver...
-  Local optimal solution found.
+  Global optimal solution found.
   Objective value:                              384.0000
+  Objective bound:                              384.0000
   Infeasibilities:                             0.9999646E-08
   Extended solver steps:                               5
   Total solver iterations:                            51
-  Elapsed runtime seconds:                          0.18
+  Elapsed runtime seconds:                          0.16
  
-:   Local optimal solution found.
+:   Global optimal solution found.
   Objective value:                              384.0000
+  Objective bound:                              384.0000
   Infeasibilities:                             0.9999646E-08
   Extended solver steps:                               5
   Total solver iterations:                            51
-  Elapsed runtime seconds:                          0.18
+  Elapsed runtime seconds:                          0.16
  
                                 Variable           Value        Reduced Cost
                                    X( 1)        4.000000           0.0000000
@@ -124,22 +126,24 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         22       4       0  LOCAL_OPT         2.000   -1.000e+307
+         22       4       0    OPTIMAL         2.000         2.000
  
  Running dual solver...
-  Local optimal solution found.
+  Global optimal solution found.
   Objective value:                              2.000000
+  Objective bound:                              2.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
   Total solver iterations:                            28
-  Elapsed runtime seconds:                          0.17
+  Elapsed runtime seconds:                          0.10
  
-:   Local optimal solution found.
+:   Global optimal solution found.
   Objective value:                              2.000000
+  Objective bound:                              2.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
   Total solver iterations:                            28
-  Elapsed runtime seconds:                          0.17
+  Elapsed runtime seconds:                          0.10
  
                                 Variable           Value        Reduced Cost
                                        X        2.000000           0.0000000

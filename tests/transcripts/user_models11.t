@@ -650,7 +650,7 @@ QUIT
                                       B2       0.9353099E-01       0.0000000
  
 : 
-=== plants with a fixed charge and a running cost in Q^1.5: a node that closes a plant holds its output at 0 by its row, where the power's second derivative is infinite; the node's box fixes it there, every node is solved, and the search claims a local optimum, not a global one (enumeration of the open plants with the continuous part by bisection on the marginal cost: 1641.680 with P3 70, P4 250)
+=== plants with a fixed charge and a running cost in Q^1.5: a node that closes a plant holds its output at 0 by its row, where the power's second derivative is infinite; the node's box fixes it there, every node is solved, and the search proves the optimum, its relaxation convex by rules (enumeration of the open plants with the continuous part by bisection on the marginal cost: 1641.680 with P3 70, P4 250)
 --- input
 MODEL:
 ! Plants to open: a fixed charge, a unit cost and a running cost that
@@ -688,15 +688,16 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        263       8       0  LOCAL_OPT      1641.680   -1.000e+307
+        263       8       0    OPTIMAL      1641.680      1641.680
  
  Running dual solver...
-  Local optimal solution found.
+  Global optimal solution found.
   Objective value:                              1641.680
+  Objective bound:                              1641.680
   Infeasibilities:                             0.0000000
   Extended solver steps:                               7
   Total solver iterations:                           263
-  Elapsed runtime seconds:                          0.39
+  Elapsed runtime seconds:                          0.56
  
 :  
    Parameter        Old Value     New Value

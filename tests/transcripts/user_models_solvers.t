@@ -531,7 +531,7 @@ QUIT
                                        X       0.8944272           0.0000000
  
 : 
-=== whole batches with economies of scale: a local optimum of an integer nonlinear model claims no bound (enumeration: 370.7978 at A 12, B 6)
+=== whole batches with economies of scale: an integer model concave by rules is searched to its proven optimum and bound (enumeration: 370.7978 at A 12, B 6)
 --- input
 MODEL:
 ! Batches of two products with economies of scale, whole batches only;
@@ -552,15 +552,16 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         10       2       0  LOCAL_OPT       370.798   -1.000e+307
+         10       2       0    OPTIMAL       370.798       370.798
  
  Running dual solver...
-  Local optimal solution found.
+  Global optimal solution found.
   Objective value:                              370.7978
+  Objective bound:                              370.7978
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
   Total solver iterations:                            10
-  Elapsed runtime seconds:                          0.09
+  Elapsed runtime seconds:                          0.07
  
   Model Class:                                     PINLP
  
@@ -1528,7 +1529,7 @@ QUIT
   Objective value:                              9.500000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             2
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.03
  
 :  
    Parameter        Old Value     New Value
@@ -1538,7 +1539,7 @@ QUIT
   Objective value:                              9.500000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             2
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.03
  
   Model Class:                                        LP
  
@@ -1585,7 +1586,7 @@ QUIT
   Objective value:                              9.750000
   Infeasibilities:                             0.9996667E-08
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.10
   Model is convex quadratic
  
 :  
@@ -1596,7 +1597,7 @@ QUIT
   Objective value:                              9.750000
   Infeasibilities:                             0.9996667E-08
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.10
   Model is convex quadratic
  
   Model Class:                                        QP
@@ -1706,7 +1707,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
   Total solver iterations:                            36
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.05
   Model is convex quadratic
  
 :  
@@ -1719,7 +1720,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
   Total solver iterations:                            36
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.05
   Model is convex quadratic
  
   Model Class:                                      MIQP
@@ -1825,11 +1826,12 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         29       4       0  LOCAL_OPT        -7.000   -1.000e+307
+         29       4       0    OPTIMAL        -7.000        -7.000
  
  Running dual solver...
-  Local optimal solution found.
+  Global optimal solution found.
   Objective value:                             -7.000000
+  Objective bound:                             -7.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
   Total solver iterations:                            29
@@ -1839,8 +1841,9 @@ QUIT
    Parameter        Old Value     New Value
     TERSEO             1             0
  
-:   Local optimal solution found.
+:   Global optimal solution found.
   Objective value:                             -7.000000
+  Objective bound:                             -7.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
   Total solver iterations:                            29
@@ -2875,7 +2878,7 @@ QUIT
                                        4      -0.9992569E-08        12.23452
  
 : 
-=== whole batches under the global option: the global search proves the optimum and bounds it (enumeration: 370.7978)
+=== whole batches under the global option: the optimum is proven and bounded (enumeration: 370.7978)
 --- input
 MODEL:
 ! Batches of two products with economies of scale, whole batches only;
@@ -2898,14 +2901,19 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       2       0    UNKNOWN     1.000e+30    -1.000e+30
+         10       2       0    OPTIMAL       370.798       370.798
+ 
  Running dual solver...
   Global optimal solution found.
   Objective value:                              370.7978
   Objective bound:                              370.7978
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               0
-  Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.05
+  Extended solver steps:                               1
+  Total solver iterations:                            10
+  Elapsed runtime seconds:                          0.08
  
   Model Class:                                     PINLP
  
