@@ -356,6 +356,13 @@ bool tighten(const Problem& p, Box& box, double cutoff) {
       if (!tightenRow(p.rows[i], rowRange(m.rowType[i]), box, iv)) return false;
     }
     if (std::isfinite(cutoff) && !tightenRow(p.objective, objRange, box, iv)) return false;
+    // Without a cutoff the objective still narrows the box to its functions' domains
+    // (LOG( 2 - X - Y) has values only where X + Y < 2); an objective with no value in
+    // the box proves nothing about the rows, and the box is then left as it was.
+    if (!std::isfinite(cutoff)) {
+      Box narrowed = box;
+      if (tightenRow(p.objective, objRange, narrowed, iv)) box = std::move(narrowed);
+    }
     if (!roundIntegers(p, box)) return false;
     bool again = false;
     for (size_t j = 0; j < box.size() && !again; ++j) again = moved(before[j], box[j]);

@@ -13,6 +13,7 @@
 #include "eval.h"
 #include "module_load.h"
 #include "nlp_dependent.h"
+#include "nlp_domain_start.h"
 #include "nlp_module.h"
 #include "nlp.h"
 #include "opcodes.h"
@@ -188,13 +189,17 @@ void solveLocal(Model& m, const std::vector<double>& boxLo, const std::vector<do
     // budget row written twice leaves them no single value, and the run ended at a
     // point no test passed.
     ImpliedRowsSetAside setAside(m, lo, up, proven && m.convexity == 1);
-    lm.table->solveLocal(m, lo, up, x0, proven, out);
+    // A start where an affine argument of a logarithm, root or divisor has no value
+    // gives the run no first point: it starts inside their domains instead.
+    std::vector<double> start = x0;
+    startInsideDomains(m, lo, up, start);
+    lm.table->solveLocal(m, lo, up, start, proven, out);
     // A start without a value gives no run at all: a few nearby starts are tried, and
     // the first that ends with a value (or is stopped by a limit) replaces it.
     std::mt19937 gen(7);
     for (int k = 0; k < 3 && endedWithoutValue(m, out); ++k) {
       NlpOutcome again;
-      lm.table->solveLocal(m, lo, up, movedStart(gen, x0, lo, up), proven, again);
+      lm.table->solveLocal(m, lo, up, movedStart(gen, start, lo, up), proven, again);
       if (again.rc != QORDA_OK || !endedWithoutValue(m, again)) out = std::move(again);
     }
     if (out.rc == QORDA_ERR_ITERATION_LIMIT && !callerIterationLimit(m)) ++m.progress.ownCapRuns;

@@ -171,15 +171,15 @@ TEST_F(StocNonlinearTest, RandomVariableInsideALogarithmOfARow) {
   EXPECT_NEAR(scenarioX(2, 2)[0], 0.25, 1e-5);
 }
 
-// Started at F = 1.5 with F <= 1 a row, ln(1 + F (0 - 1)) is not defined at the start
-// of scenario 3: the solve fails there, and the failing row is the model's first row
-// (its copies are rows 0-2 of the equivalent, the bound row 3).
+// Started at F = 1.5 with F >= 1 a bound and F <= 1 a row, ln(1 + F (0 - 1)) is defined
+// at no point of scenario 3: the solve fails there, and the failing row is the model's
+// first row (its copies are rows 0-2 of the equivalent, the bound row 3).
 TEST_F(StocNonlinearTest, AFailingRowIsTheModelsRow) {
   objective([&] { l.var(1); });
   row([&] { l.var(1), l.num(1), l.var(0), rnd(0), l.num(1), l.op(kMinus), l.op(kMultiply), l.op(kPlus), l.op(kLn), l.op(kMinus); });
   row([&] { l.var(0), l.num(1), l.op(kMinus); });
   const double start[] = {1.5, 0.0};
-  load(-1, {'E', 'L'}, {'C', 'C'}, {0, -1e30}, {1e30, 1e30}, {0, 1}, {0.5, 0.2, 0.3}, {2, 1, 0}, start);
+  load(-1, {'E', 'L'}, {'C', 'C'}, {1, -1e30}, {1e30, 1e30}, {0, 1}, {0.5, 0.2, 0.3}, {2, 1, 0}, start);
   int status = -1;
   ASSERT_EQ(KXsolveSP(model, &status), 0);
   EXPECT_EQ(status, QORDA_STATUS_NUMERIC);

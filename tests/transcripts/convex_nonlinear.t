@@ -129,23 +129,23 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         12       1       0    OPTIMAL         3.608         3.608
+          9       1       0    OPTIMAL         3.608         3.608
  
   Global optimal solution found.
   Objective value:                              3.607971
   Objective bound:                              3.607971
-  Infeasibilities:                             0.9018524E-08
+  Infeasibilities:                             0.9017652E-08
   Extended solver steps:                               0
-  Total solver iterations:                            12
-  Elapsed runtime seconds:                          0.06
+  Total solver iterations:                             9
+  Elapsed runtime seconds:                          0.14
  
 :   Global optimal solution found.
   Objective value:                              3.607971
   Objective bound:                              3.607971
-  Infeasibilities:                             0.9018524E-08
+  Infeasibilities:                             0.9017652E-08
   Extended solver steps:                               0
-  Total solver iterations:                            12
-  Elapsed runtime seconds:                          0.06
+  Total solver iterations:                             9
+  Elapsed runtime seconds:                          0.14
  
                                 Variable           Value        Reduced Cost
                                    X( 1)       0.3723250           0.0000000
@@ -387,15 +387,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         16       1       0  LOCAL_OPT         1.209   -1.000e+307
+         45       1       0  LOCAL_OPT         1.209   -1.000e+307
  
   Local optimal solution found.
   Objective value:                              1.209438
   Infeasibilities:                             0.1878788E-07
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                            16
-  Elapsed runtime seconds:                          0.17
+  Total solver iterations:                            45
+  Elapsed runtime seconds:                          0.47
  
 : 
 === a row the user marks convex that the rules do not prove is no proof (X = 5, Y = 0.8)

@@ -102,12 +102,17 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       1   FEASIBLE    8.388e+108    -1.000e+30
+         21       1       1   FEASIBLE    8.388e+108   -1.000e+307
+ 
   Feasible solution found.
   Objective value:                            0.8388178E+109
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.13
+  Total solver iterations:                            21
+  Elapsed runtime seconds:                          0.44
  
 : 
 === a pole the row reaches as real numbers: still unbounded

@@ -42,8 +42,8 @@ QUIT
   Objective bound:                              1.414214
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                           104
-  Elapsed runtime seconds:                          0.46
+  Total solver iterations:                           135
+  Elapsed runtime seconds:                          0.48
  
                                 Variable           Value        Reduced Cost
                                        X       0.0000000           0.0000000

@@ -56,13 +56,13 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN        10.105        82.186
-         27   FEASIBLE       193.790         0.000
+          1    UNKNOWN        10.075        81.522
+         47   FEASIBLE       193.787         0.000
  
   Feasible solution found.
-  Objective value:                              193.7900
-  Infeasibilities:                             0.1396968E-06
-  Total solver iterations:                            27
-  Elapsed runtime seconds:                          0.04
+  Objective value:                              193.7875
+  Infeasibilities:                             0.5355057E-06
+  Total solver iterations:                            47
+  Elapsed runtime seconds:                          0.35
  
 : 

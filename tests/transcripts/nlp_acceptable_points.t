@@ -37,7 +37,7 @@ QUIT
   Objective value:                             -25.09584
   Infeasibilities:                             0.0000000
   Total solver iterations:                            38
-  Elapsed runtime seconds:                          0.09
+  Elapsed runtime seconds:                          0.29
  
  
  [Error Code:   92]
@@ -62,15 +62,15 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       1       0   FEASIBLE         0.000    -1.000e+30
-         94       1       1    OPTIMAL       -69.078       -69.078
+          1       1       0   FEASIBLE       -69.078    -1.000e+30
+         85       1       1    OPTIMAL       -69.078       -69.078
  
   Global optimal solution found.
   Objective value:                             -69.07755
   Objective bound:                             -69.07755
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                            94
-  Elapsed runtime seconds:                          0.09
+  Total solver iterations:                            85
+  Elapsed runtime seconds:                          0.37
  
 : 

@@ -140,15 +140,15 @@
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-         40       1       0  LOCAL_OPT   -1.000e+307   -1.000e+307
-         40       1       0  LOCAL_OPT         0.025   -1.000e+307
+         38       1       0  LOCAL_OPT   -1.000e+307   -1.000e+307
+         38       1       0  LOCAL_OPT         0.025   -1.000e+307
  
   Local optimal solution found.
   Objective value:                             0.2526715E-01
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                            40
-  Elapsed runtime seconds:                          0.17
+  Total solver iterations:                            38
+  Elapsed runtime seconds:                          0.19
  
   Expected value of:
      Objective (EV):                                        0.2526715E-01

@@ -809,7 +809,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              2
   Total solver iterations:                            81
-  Elapsed runtime seconds:                          0.18
+  Elapsed runtime seconds:                          0.46
  
 :   Local optimal solution found.
   Objective value:                              600.0000
@@ -817,7 +817,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              2
   Total solver iterations:                            81
-  Elapsed runtime seconds:                          0.18
+  Elapsed runtime seconds:                          0.46
  
                                 Variable           Value        Reduced Cost
                                        Q        200.0000           0.0000000
@@ -833,7 +833,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         99       1       0  LOCAL_OPT       600.000   -1.000e+307
+        100       1       0  LOCAL_OPT       600.000   -1.000e+307
  
   Computing duals, step 1...
   Computing duals, step 2...
@@ -841,17 +841,17 @@ QUIT
   Objective value:                              600.0000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Best multistart solution found at step:              2
-  Total solver iterations:                            99
-  Elapsed runtime seconds:                          0.23
+  Best multistart solution found at step:              1
+  Total solver iterations:                           100
+  Elapsed runtime seconds:                          0.36
  
 :   Local optimal solution found.
   Objective value:                              600.0000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Best multistart solution found at step:              2
-  Total solver iterations:                            99
-  Elapsed runtime seconds:                          0.23
+  Best multistart solution found at step:              1
+  Total solver iterations:                           100
+  Elapsed runtime seconds:                          0.36
  
                                 Variable           Value        Reduced Cost
                                        Q        200.0000           0.0000000

@@ -2387,23 +2387,23 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         45       1       0  LOCAL_OPT       143.081   -1.000e+307
+         41       1       0  LOCAL_OPT       143.081   -1.000e+307
  
   Local optimal solution found.
   Objective value:                              143.0808
-  Infeasibilities:                             0.9915269E-08
+  Infeasibilities:                             0.9915297E-08
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                            45
-  Elapsed runtime seconds:                          0.05
+  Total solver iterations:                            41
+  Elapsed runtime seconds:                          0.27
  
 :   Local optimal solution found.
   Objective value:                              143.0808
-  Infeasibilities:                             0.9915269E-08
+  Infeasibilities:                             0.9915297E-08
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                            45
-  Elapsed runtime seconds:                          0.05
+  Total solver iterations:                            41
+  Elapsed runtime seconds:                          0.27
  
                                 Variable           Value        Reduced Cost
                                        K        10.00000           0.0000000
@@ -2411,7 +2411,7 @@ QUIT
  
                                      Row    Slack or Surplus      Dual Price
                                        1        143.0808            1.000000
-                                       2      -0.9915269E-08        1.073106
+                                       2      -0.9915297E-08        1.073106
  
 :  
 4]K >= 0;
@@ -2424,23 +2424,23 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         45       1       0  LOCAL_OPT       143.081   -1.000e+307
+         41       1       0  LOCAL_OPT       143.081   -1.000e+307
  
   Local optimal solution found.
   Objective value:                              143.0808
   Infeasibilities:                             0.9915283E-08
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                            45
-  Elapsed runtime seconds:                          0.02
+  Total solver iterations:                            41
+  Elapsed runtime seconds:                          0.12
  
 :   Local optimal solution found.
   Objective value:                              143.0808
   Infeasibilities:                             0.9915283E-08
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                            45
-  Elapsed runtime seconds:                          0.02
+  Total solver iterations:                            41
+  Elapsed runtime seconds:                          0.12
  
                                 Variable           Value        Reduced Cost
                                        K        10.00000           0.0000000
