@@ -114,24 +114,39 @@ void reducedCosts(const Model& m, const SdpMultipliers& mu, const std::vector<do
   }
 }
 
-// What the matrices' miss of the cone at x can move the objective by: a matrix whose
-// least eigenvalue is -e is a point of the problem with that matrix shifted by e I,
-// whose optimum lies below the model's by about e times the trace of the matrix's
-// multiplier. A miss that is rounding beside the matrix's largest entries can be the
-// whole of a small objective (M11 = 0 beside M22 = 5, no interior point: an eigenvalue
-// of -9e-9 let M21 fall to -2.2e-4 under a multiplier of 2e4).
+// What a matrix's miss of the cone can move the objective by: a matrix whose least
+// eigenvalue is -e is a point of the problem with that matrix shifted by e I, whose
+// optimum lies below the model's by about e times the trace of the matrix's multiplier
+// z. scale: the factors each place is measured in (the multiplier times them, the
+// matrix divided by them), which leave that product's first order as it is.
+double shiftIn(size_t n, std::vector<double> a, const std::vector<double>& z,
+               const std::vector<double>& scale) {
+  for (size_t i = 0; i < n; ++i)
+    for (size_t j = 0; j < n; ++j) a[i * n + j] /= std::sqrt(scale[i] * scale[j]);
+  const double least = smallestEigenvalue(static_cast<int>(n), std::move(a));
+  if (least >= 0.0) return 0.0;
+  double trace = 0.0;
+  for (size_t i = 0; i < n && i * n + i < z.size(); ++i) trace += std::fabs(z[i * n + i]) * scale[i];
+  return -least * trace;
+}
+
+// What the matrices' miss of the cone at x can move the objective by, each matrix
+// measured as it stands and in its own proportions (its diagonal scaled to 1), the
+// lesser taken: entries of 1e-10 beside 15 count at their size. A miss that is
+// rounding beside the matrix's largest entries can be the whole of a small objective
+// (M11 = 0 beside M22 = 5, no interior point: an eigenvalue of -9e-9 let M21 fall to
+// -2.2e-4 under a multiplier of 2e4).
 double matrixShift(const Model& m, const SdpMultipliers& mu, const std::vector<double>& x) {
   double shift = 0.0;
   PosdRow row;
   for (size_t k = 0; k < mu.posdRows.size(); ++k) {
     if (!posdRowOf(m, mu.posdRows[k], &row)) continue;
-    const double least = smallestEigenvalue(static_cast<int>(row.n), denseMatrix(row, x));
-    if (least >= 0.0) continue;
-    const std::vector<double>& z = *mu.z[k];
     const size_t n = static_cast<size_t>(row.n);
-    double trace = 0.0;
-    for (size_t a = 0; a < n && a * n + a < z.size(); ++a) trace += std::fabs(z[a * n + a]);
-    shift += -least * trace;
+    const std::vector<double> a = denseMatrix(row, x);
+    std::vector<double> ones(n, 1.0), diagonal(n, 1.0);
+    for (size_t i = 0; i < n; ++i)
+      if (std::fabs(a[i * n + i]) > 0.0) diagonal[i] = std::fabs(a[i * n + i]);
+    shift += std::min(shiftIn(n, a, *mu.z[k], ones), shiftIn(n, a, *mu.z[k], diagonal));
   }
   return shift;
 }
