@@ -1,7 +1,8 @@
 // The semidefinite solver's answer in the model's terms: column values, the objective,
 // row slacks (minus each row's value), row duals from the multipliers of the diagonal
 // and quadratic blocks, and reduced costs as the Lagrangian's derivative in each column
-// (the cost less the rows' and matrices' shares), all in the model's sense.
+// (the cost less the rows' and matrices' shares), all in the model's sense; and what an
+// optimum's multipliers leave unpriced, which must stay a small share of its objective.
 #include <algorithm>
 #include <cmath>
 
@@ -18,6 +19,15 @@ double valueAt(const RowParts& r, const std::vector<double>& x) {
   for (size_t k = 0; k < r.cols.size(); ++k) v += r.coefs[k] * x[r.cols[k]];
   for (const QTerm& t : r.quad) v += t.coef * x[t.a] * x[t.b];
   return v;
+}
+
+// The n x n matrix of a @POSD row at x.
+std::vector<double> denseMatrix(const PosdRow& row, const std::vector<double>& x) {
+  const size_t n = row.n;
+  std::vector<double> a(n * n, 0.0);
+  for (size_t e = 0; e < row.cols.size(); ++e)
+    a[row.r[e] * n + row.c[e]] = a[row.c[e] * n + row.r[e]] = x[row.cols[e]];
+  return a;
 }
 
 // Adds scale times the gradient of the row at x to g.
@@ -104,6 +114,43 @@ void reducedCosts(const Model& m, const SdpMultipliers& mu, const std::vector<do
   }
 }
 
+// What a matrix's miss of the cone can move the objective by: a matrix whose least
+// eigenvalue is -e is a point of the problem with that matrix shifted by e I, whose
+// optimum lies below the model's by about e times the trace of the matrix's multiplier
+// z. scale: the factors each place is measured in (the multiplier times them, the
+// matrix divided by them), which leave that product's first order as it is.
+double shiftIn(size_t n, std::vector<double> a, const std::vector<double>& z,
+               const std::vector<double>& scale) {
+  for (size_t i = 0; i < n; ++i)
+    for (size_t j = 0; j < n; ++j) a[i * n + j] /= std::sqrt(scale[i] * scale[j]);
+  const double least = smallestEigenvalue(static_cast<int>(n), std::move(a));
+  if (least >= 0.0) return 0.0;
+  double trace = 0.0;
+  for (size_t i = 0; i < n && i * n + i < z.size(); ++i) trace += std::fabs(z[i * n + i]) * scale[i];
+  return -least * trace;
+}
+
+// What the matrices' miss of the cone at x can move the objective by, each matrix
+// measured as it stands and in its own proportions (its diagonal scaled to 1), the
+// lesser taken: entries of 1e-10 beside 15 count at their size. A miss that is
+// rounding beside the matrix's largest entries can be the whole of a small objective
+// (M11 = 0 beside M22 = 5, no interior point: an eigenvalue of -9e-9 let M21 fall to
+// -2.2e-4 under a multiplier of 2e4).
+double matrixShift(const Model& m, const SdpMultipliers& mu, const std::vector<double>& x) {
+  double shift = 0.0;
+  PosdRow row;
+  for (size_t k = 0; k < mu.posdRows.size(); ++k) {
+    if (!posdRowOf(m, mu.posdRows[k], &row)) continue;
+    const size_t n = static_cast<size_t>(row.n);
+    const std::vector<double> a = denseMatrix(row, x);
+    std::vector<double> ones(n, 1.0), diagonal(n, 1.0);
+    for (size_t i = 0; i < n; ++i)
+      if (std::fabs(a[i * n + i]) > 0.0) diagonal[i] = std::fabs(a[i * n + i]);
+    shift += std::min(shiftIn(n, a, *mu.z[k], ones), shiftIn(n, a, *mu.z[k], diagonal));
+  }
+  return shift;
+}
+
 // Each column's reduced cost (minimising sense) against the size of the terms it sums:
 // the cost, each row's dual times its coefficient, the matrices' multipliers. A
 // column that no bound holds prices at 0 in an optimum; the solver's own tests are in
@@ -122,7 +169,12 @@ SdpPricing pricingOf(const Model& m, const SdpMultipliers& mu, const std::vector
   for (int i = 0; i < m.nCons; ++i)
     if (y[i] != 0.0) addSize(m.rows[i], y[i]);
   forEachMatrixTerm(m, mu, [&](int col, double term) { size[col] += std::fabs(term); });
-  return SdpPricing{d, size};
+  SdpPricing pricing;
+  pricing.reduced = d;
+  pricing.terms = std::move(size);
+  pricing.matrixShift = matrixShift(m, mu, x);
+  pricing.x = x;
+  return pricing;
 }
 
 // The solver meets its optimality test to about 1e-7 relative: duals, reduced costs
@@ -151,13 +203,7 @@ double smallestPosdEigenvalue(const Model& m, const std::vector<double>& x) {
   PosdRow row;
   for (int i = 0; i < m.nCons; ++i) {
     if (!posdRowOf(m, i, &row)) continue;
-    const size_t n = row.n;
-    std::vector<double> a(n * n, 0.0);
-    for (size_t e = 0; e < row.cols.size(); ++e) {
-      a[row.r[e] * n + row.c[e]] = x[row.cols[e]];
-      a[row.c[e] * n + row.r[e]] = x[row.cols[e]];
-    }
-    least = std::min(least, smallestEigenvalue(row.n, std::move(a)));
+    least = std::min(least, smallestEigenvalue(row.n, denseMatrix(row, x)));
   }
   return std::isinf(least) && least > 0 ? 0.0 : least;
 }
@@ -253,6 +299,18 @@ double relativeViolation(const Model& m, const std::vector<double>& x,
     worst = std::max(worst, size > 0.0 ? miss / size : INFINITY);
   }
   return worst;
+}
+
+// How far an optimum's objective may move for its matrices' miss of the cone: this
+// share of the size of its terms, each column at least its share of its size in the
+// data (as a row's), so that an objective at 0 is measured against the data.
+constexpr double kObjectiveShare = 1e-6;
+
+bool optimumPriced(const Model& m, const SdpPricing& pricing, const std::vector<double>& sizes) {
+  if (pricing.x.size() != static_cast<size_t>(m.nVars) || sizes.size() != pricing.x.size())
+    return false;
+  const double size = rowSize(m.objective, pricing.x, sizes) - std::fabs(m.objective.constant);
+  return pricing.matrixShift <= kObjectiveShare * size;
 }
 
 void finishAnswer(const Model& m, const SdpMultipliers& mu, NlpOutcome& out) {

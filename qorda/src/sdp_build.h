@@ -58,6 +58,10 @@ bool buildSdp(const Model& m, const std::vector<double>& lo, const std::vector<d
 // the matrices' multipliers).
 struct SdpPricing {
   std::vector<double> reduced, terms;
+  // What the matrices' miss of their cone can move the objective by (each least
+  // eigenvalue below 0 times the trace of its dual matrix), and the point.
+  double matrixShift = 0.0;
+  std::vector<double> x;
 };
 
 // A run's multipliers in the minimising sense: per model row, per @POSD row (posdRows)
@@ -92,6 +96,10 @@ double smallestPosdEigenvalue(const Model& m, const std::vector<double>& x);
 // diagonal held to the same sizes; the largest of these, 0 when every row holds.
 double relativeViolation(const Model& m, const std::vector<double>& x,
                          const std::vector<double>& sizes);
+// Whether the matrices' miss of their cone at an optimum moves its objective by at most
+// a share of the objective's size (its terms at the point, each column at least a
+// share of its size in the data from sizes).
+bool optimumPriced(const Model& m, const SdpPricing& pricing, const std::vector<double>& sizes);
 // The smallest eigenvalue of a symmetric n x n matrix (-inf when LAPACK fails).
 double smallestEigenvalue(int n, std::vector<double> a);
 

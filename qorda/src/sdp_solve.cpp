@@ -129,6 +129,7 @@ bool pricesHold(const Model& m, const SdpPricing& pricing, const std::vector<dou
                 const std::vector<double>& up, const std::vector<double>& sizes) {
   const size_t n = lo.size();
   if (pricing.reduced.size() != n || pricing.terms.size() != n || sizes.size() != n) return false;
+  if (!optimumPriced(m, pricing, sizes)) return false;
   double objective = 0.0;
   const RowParts& f = m.objective;
   for (size_t k = 0; k < f.cols.size(); ++k) objective += std::fabs(f.coefs[k]) * sizes[f.cols[k]];

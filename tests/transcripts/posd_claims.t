@@ -212,7 +212,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           7       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        328      14       0    OPTIMAL         0.000         0.000
+        343      14       0    OPTIMAL         0.000         0.000
  
  Running dual solver...
   Global optimal solution found.
@@ -220,8 +220,8 @@ QUIT
   Objective bound:                             0.3400000E-03
   Infeasibilities:                             0.0000000
   Extended solver steps:                              13
-  Total solver iterations:                           328
-  Elapsed runtime seconds:                          2.54
+  Total solver iterations:                           343
+  Elapsed runtime seconds:                          3.44
   Model is convex SDP.
  
 :   Global optimal solution found.
@@ -229,13 +229,120 @@ QUIT
   Objective bound:                             0.3400000E-03
   Infeasibilities:                             0.0000000
   Extended solver steps:                              13
-  Total solver iterations:                           328
-  Elapsed runtime seconds:                          2.54
+  Total solver iterations:                           343
+  Elapsed runtime seconds:                          3.45
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
                                    A( 1)        1.000000           0.0000000
                                    A( 2)       0.0000000           0.0000000
                                    A( 3)        2.000000           0.0000000
+ 
+: 
+=== a matrix without an interior point whose least entry is sought
+# By hand: M11 = 0 in a positive semidefinite M forces M21 = 0 (M11 M22 >= M21^2), so
+# the least M21 is 0, but no point lies inside the cone. The solver's points miss the
+# cone by an eigenvalue of -9e-9 that is rounding beside M22 = 5 and yet lowers M21 to
+# -2.2e-4 with a multiplier of 2e4: no optimum is claimed.
+--- input
+TERSE
+MODEL:
+SETS: N /1..2/; L( N, N) | &2 #LE# &1: M; ENDSETS
+MIN = M( 2, 1); M( 1, 1) = 0; M( 2, 2) = 5;
+@FOR( L: @FREE( M)); @POSD( M);
+END
+GO
+QUIT
+--- output
+@banner
+: : ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+         12    UNKNOWN         0.000         0.000
+         73   FEASIBLE        -0.000         0.000
+ 
+ 
+ [Error Code:  191]
+ 
+  The QORDA API returned the following error code:        2019
+  QORDA API routine: KXsolve
+  Numerical error.
+ 
+ 
+ [Error Code:  193]
+ 
+  A solution is not available for this model.
+ 
+: 
+=== a portfolio whose variance is of 1e-10
+# The variance W' L L' W as the corner T of [I, L'W; (L'W)', T], L of 1e-5: cvxopt's
+# quadratic program over the same rows gives 7.451314786e-10 at W = (0.2598116,
+# 0.2403190, 0.3222925, 0.1775770). CUTOFF below it shows the figure (at its default
+# 1e-9 the report prints 0).
+--- input
+TERSE
+SET CUTOFF 1E-15
+MODEL:
+SETS: A /1..4/: RET, W; LL( A, A): LF; K /1..5/; MM( K, K) | &2 #LE# &1: M; ENDSETS
+DATA: RET = 0.09884287034284044 0.050319482929164494 0.06534978894806515 0.03340416972471647;
+LF =
+5.516602149282196e-05 0.0 0.0 0.0
+-3.496420708589311e-05 9.128397223984415e-05 0.0 0.0
+8.57956515573692e-06 -2.5958525723655288e-05 5.555086437845235e-05 0.0
+2.709663477614654e-05 -1.3215781791672313e-06 -1.9385570671424855e-06 4.925435177355636e-05;
+ENDDATA
+MIN = T;
+@SUM( A( I): W( I)) = 1;
+@SUM( A( I): RET( I) * W( I)) >= 0.0623;
+@FOR( A( I): @BND( 0, W( I), 0.6));
+@FOR( MM( I, J) | I #LE# 4: M( I, J) = @IF( I #EQ# J, 1, 0));
+@FOR( MM( I, J) | I #EQ# 5 #AND# J #LE# 4: M( I, J) = @SUM( A( P): LF( P, J) * W( P)));
+M( 5, 5) = T;
+@FOR( MM: @FREE( M));
+@POSD( M);
+END
+GO
+SOLU T W
+QUIT
+--- output
+@banner
+: :  
+   Parameter        Old Value     New Value
+    CUTOFF         0.100000E-08  0.100000E-14
+ 
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+         15    UNKNOWN         0.000         0.000
+         15    OPTIMAL         0.000         0.000
+ 
+  Global optimal solution found.
+  Objective value:                             0.7451315E-09
+  Infeasibilities:                             0.9099183E-10
+  Total solver iterations:                            15
+  Elapsed runtime seconds:                          0.09
+  Model is convex SDP.
+ 
+:   Global optimal solution found.
+  Objective value:                             0.7451315E-09
+  Infeasibilities:                             0.9099183E-10
+  Total solver iterations:                            15
+  Elapsed runtime seconds:                          0.09
+  Model is convex SDP.
+ 
+                                Variable           Value        Reduced Cost
+                                       T       0.7451315E-09       0.2813978E-06
+                                   W( 1)       0.2598105           0.0000000
+                                   W( 2)       0.2403190           0.0000000
+                                   W( 3)       0.3222926           0.0000000
+                                   W( 4)       0.1775779           0.0000000
  
 : 

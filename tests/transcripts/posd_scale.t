@@ -160,7 +160,7 @@ QUIT
   Objective value:                             0.1318576E-08
   Infeasibilities:                             0.0000000
   Total solver iterations:                            15
-  Elapsed runtime seconds:                          0.36
+  Elapsed runtime seconds:                          0.25
   Model is convex SDP.
  
 : ? ? ? ? ? ? ? ? :   Compiling model ...
@@ -171,13 +171,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          18    UNKNOWN         0.000         0.000
-         18    OPTIMAL        -1.000         0.000
+         36    OPTIMAL        -1.000         0.000
  
   Global optimal solution found.
   Objective value:                             -1.000000
-  Infeasibilities:                             0.1369209E-07
-  Total solver iterations:                            18
-  Elapsed runtime seconds:                          0.01
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                            36
+  Elapsed runtime seconds:                          0.19
   Model is convex SDP.
  
 : ? ? ? ? ? ? ? ? :   Compiling model ...
@@ -194,7 +194,7 @@ QUIT
   Objective value:                             0.2000152E-02
   Infeasibilities:                             0.0000000
   Total solver iterations:                            16
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.07
   Model is convex SDP.
  
 : ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
@@ -211,14 +211,14 @@ QUIT
   Objective value:                             -9.110434
   Infeasibilities:                             0.4407616E-06
   Total solver iterations:                            17
-  Elapsed runtime seconds:                          0.16
+  Elapsed runtime seconds:                          0.15
   Model is convex SDP.
  
 :   Global optimal solution found.
   Objective value:                             -9.110434
   Infeasibilities:                             0.4407616E-06
   Total solver iterations:                            17
-  Elapsed runtime seconds:                          0.16
+  Elapsed runtime seconds:                          0.15
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
