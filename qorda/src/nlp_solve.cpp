@@ -463,8 +463,11 @@ bool coneClaimHolds(const Model& m, const NlpOutcome& o) {
   double terms = std::fabs(m.objective.constant);
   const RowParts& obj = m.objective;
   auto at = [&o](int j) { return static_cast<std::size_t>(j) < o.x.size() ? o.x[static_cast<std::size_t>(j)] : 0.0; };
-  for (std::size_t k = 0; k < obj.cols.size(); ++k) terms += std::fabs(obj.coefs[k] * at(obj.cols[k]));
-  for (const QTerm& q : obj.quad) terms += std::fabs(q.coef * at(q.a) * at(q.b));
+  // The coefficients themselves count as terms of columns of size 1: at the apex, where
+  // every term is 0, a violation of 1e-59 is rounding, not a gain.
+  for (std::size_t k = 0; k < obj.cols.size(); ++k)
+    terms += std::fabs(obj.coefs[k]) * (1.0 + std::fabs(at(obj.cols[k])));
+  for (const QTerm& q : obj.quad) terms += std::fabs(q.coef) * (1.0 + std::fabs(at(q.a) * at(q.b)));
   const double f = m.objSense * o.objective;
   return rowsHoldForClaim(m, o, std::max(kClaimShare * std::fabs(f), kClaimRounding * terms));
 }

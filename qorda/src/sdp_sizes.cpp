@@ -86,8 +86,11 @@ std::vector<double> rowReach(const Model& m) {
 // rows) and lies within rounding of 0 against those rows' data: 2.42 - 2.42 left
 // -6.9e-14 for a free column, whose size it then made, so that the column's terms
 // vanished from its rows and a feasible model was "proven" to have no point.
+// Where the rows hold no data to measure it against (M11 = X + Y over X, Y >= 0 gave
+// M11 >= -1.4e-14, which sized M11 so small that the solver claimed an optimum of an
+// unbounded model), such a bound below kImpliedRounding of 1e-3 is rounding too.
 bool roundedBound(double bound, double own, double reach) {
-  return bound != own && std::fabs(bound) <= kImpliedRounding * reach;
+  return bound != own && std::fabs(bound) <= kImpliedRounding * std::max(reach, 1e-3);
 }
 
 // Sizes the data give for certain: bounds, held values, and rows of one free column.

@@ -211,8 +211,8 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          7       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        343      14       0    OPTIMAL         0.000         0.000
+         15       2       0    UNKNOWN     1.000e+30    -1.000e+30
+        178      14       0    OPTIMAL         0.000         0.000
  
  Running dual solver...
   Global optimal solution found.
@@ -220,8 +220,8 @@ QUIT
   Objective bound:                             0.3400000E-03
   Infeasibilities:                             0.0000000
   Extended solver steps:                              13
-  Total solver iterations:                           343
-  Elapsed runtime seconds:                          3.44
+  Total solver iterations:                           178
+  Elapsed runtime seconds:                          0.04
   Model is convex SDP.
  
 :   Global optimal solution found.
@@ -229,8 +229,8 @@ QUIT
   Objective bound:                             0.3400000E-03
   Infeasibilities:                             0.0000000
   Extended solver steps:                              13
-  Total solver iterations:                           343
-  Elapsed runtime seconds:                          3.45
+  Total solver iterations:                           178
+  Elapsed runtime seconds:                          0.04
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
@@ -328,14 +328,14 @@ QUIT
   Objective value:                             0.7451315E-09
   Infeasibilities:                             0.9099183E-10
   Total solver iterations:                            15
-  Elapsed runtime seconds:                          0.09
+  Elapsed runtime seconds:                          0.01
   Model is convex SDP.
  
 :   Global optimal solution found.
   Objective value:                             0.7451315E-09
   Infeasibilities:                             0.9099183E-10
   Total solver iterations:                            15
-  Elapsed runtime seconds:                          0.09
+  Elapsed runtime seconds:                          0.01
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
@@ -344,5 +344,41 @@ QUIT
                                    W( 2)       0.2403190           0.0000000
                                    W( 3)       0.3222926           0.0000000
                                    W( 4)       0.1775779           0.0000000
+ 
+: 
+=== an integer model unbounded along whole steps, whose matrix entry the search sized from rounding
+# By hand: X = Y = t for every whole t >= 0 keeps X - Y <= 2 and M = diag(2t, 1e-3),
+# which is positive semidefinite; the objective -3X - Y = -4t falls without end.
+--- input
+TERSE
+MODEL:
+SETS: N /1..2/; L( N, N) | &2 #LE# &1: M; ENDSETS
+MIN = 0 - 3 * X - Y;
+M( 1, 1) = X + Y; M( 2, 2) = 1E-3; M( 2, 1) = 0;
+@GIN( X); @GIN( Y); X - Y <= 2;
+@FOR( L: @FREE( M)); @POSD( M);
+END
+GO
+QUIT
+--- output
+@banner
+: : ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          3       2       0    UNKNOWN     1.000e+30    -1.000e+30
+         18       2       0  UNBOUNDED    -10112.000   -1.000e+307
+ 
+ Running dual solver...
+ 
+ [Error Code:   82]
+ 
+  Unbounded solution.
+ 
+  Model is unbounded
+  Model is convex SDP.
  
 : 

@@ -115,7 +115,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           4       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        203       2       0  UNBOUNDED        -1.000   -1.000e+307
+         46       2       0  UNBOUNDED     -1457.000   -1.000e+307
  
  Running dual solver...
  
@@ -190,7 +190,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           4       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        203       2       0  UNBOUNDED        -2.000   -1.000e+307
+         65       4       2  UNBOUNDED  -3063810.000   -1.000e+307
  
  Running dual solver...
  
@@ -229,7 +229,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           4       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         85       4       0 INFEASIBLE   -1.000e+307     1.000e+30
+         58       4       0 INFEASIBLE   -1.000e+307     1.000e+30
  
  
  [Error Code:   81]
@@ -238,8 +238,8 @@ QUIT
  
   No feasible solution found.
   Extended solver steps:                               3
-  Total solver iterations:                            85
-  Elapsed runtime seconds:                          1.30
+  Total solver iterations:                            58
+  Elapsed runtime seconds:                          0.05
   Model is convex SDP.
  
 : 
