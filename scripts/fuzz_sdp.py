@@ -299,6 +299,22 @@ def spread_reference(case, work):
     return "optimal", value[0] * case["sc"], rows
 
 
+def matrix_rows(case, out):
+    """Appends the rows of the matrix D X D (each times its factor rho) to out; the
+    number of factors they took."""
+    n, mats, a0, w, d, rho = (case[key] for key in ("n", "mats", "a0", "w", "d", "rho"))
+    r = 0
+    for i in range(n):
+        for j in range(i + 1):
+            f = rho[r] * d[i] * d[j]
+            terms = "".join(" - %s * XV( %d)" % (num(f * mats[q][i][j] / w[q]), q + 1)
+                            for q in range(len(mats)) if mats[q][i][j] != 0.0)
+            out.append("%s * X( %d, %d)%s = %s;" % (num(rho[r]), i + 1, j + 1, terms,
+                                                    num(-f * a0[i][j])))
+            r += 1
+    return r
+
+
 def spread_model(case, rows):
     """The zolma model: XV_k = w_k x_k, the matrix D X D, rows and objective scaled."""
     n, mats, a0, c, w, d, rho = (case[key] for key in ("n", "mats", "a0", "c", "w", "d", "rho"))
@@ -307,15 +323,7 @@ def spread_model(case, rows):
            " L( V, V) | &2 #LE# &1: X;", "ENDSETS"]
     out.append("MIN = %s;" % " + ".join("%s * XV( %d)" % (num(case["sc"] * c[q] / w[q]), q + 1)
                                          for q in range(k)))
-    r = 0
-    for i in range(n):
-        for j in range(i + 1):
-            f = rho[r] * d[i] * d[j]
-            terms = "".join(" - %s * XV( %d)" % (num(f * mats[q][i][j] / w[q]), q + 1)
-                            for q in range(k) if mats[q][i][j] != 0.0)
-            out.append("%s * X( %d, %d)%s = %s;" % (num(rho[r]), i + 1, j + 1, terms,
-                                                    num(-f * a0[i][j])))
-            r += 1
+    r = matrix_rows(case, out)
     for t, (a, b, _) in enumerate(rows):
         f = rho[r + t]
         lhs = " + ".join("%s * XV( %d)" % (num(f * a[q] / w[q]), q + 1) for q in range(k))
@@ -400,15 +408,7 @@ def ispread_model(case):
            " L( V, V) | &2 #LE# &1: X;", "ENDSETS"]
     obj = " + ".join("%s * XV( %d)" % (num(sc * c[q] / w[q]), q + 1) for q in range(k))
     out.append("MIN = %s%s;" % (obj, (" + %s * Y7" % num(sc)) if case["extra_obj"] else ""))
-    r = 0
-    for i in range(n):
-        for j in range(i + 1):
-            f = rho[r] * d[i] * d[j]
-            terms = "".join(" - %s * XV( %d)" % (num(f * mats[q][i][j] / w[q]), q + 1)
-                            for q in range(k) if mats[q][i][j] != 0.0)
-            out.append("%s * X( %d, %d)%s = %s;" % (num(rho[r]), i + 1, j + 1, terms,
-                                                    num(-f * a0[i][j])))
-            r += 1
+    r = matrix_rows(case, out)
 
     def scale(name, col):
         return 1.0 / w[int(col[4:-1]) - 1] if col.startswith("XV(") else 1.0

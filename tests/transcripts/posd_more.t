@@ -39,8 +39,8 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          4       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         30       2       0    OPTIMAL         4.000         4.000
+         14       2       0    UNKNOWN     1.000e+30    -1.000e+30
+         14       2       0    OPTIMAL         4.000         4.000
  
  Running dual solver...
   Global optimal solution found.
@@ -48,8 +48,8 @@ QUIT
   Objective bound:                              4.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
-  Total solver iterations:                            30
-  Elapsed runtime seconds:                          0.52
+  Total solver iterations:                            14
+  Elapsed runtime seconds:                          0.16
   Model is convex SDP.
  
 :   Global optimal solution found.
@@ -57,8 +57,8 @@ QUIT
   Objective bound:                              4.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
-  Total solver iterations:                            30
-  Elapsed runtime seconds:                          0.52
+  Total solver iterations:                            14
+  Elapsed runtime seconds:                          0.16
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
@@ -69,8 +69,8 @@ QUIT
   Objective bound:                              4.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
-  Total solver iterations:                            30
-  Elapsed runtime seconds:                          0.52
+  Total solver iterations:                            14
+  Elapsed runtime seconds:                          0.16
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
@@ -160,8 +160,8 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          5       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        708      24       0    OPTIMAL         6.200         6.200
+         15       2       0    UNKNOWN     1.000e+30    -1.000e+30
+        325      24       0    OPTIMAL         6.200         6.200
  
  Running dual solver...
   Global optimal solution found.
@@ -169,8 +169,8 @@ QUIT
   Objective bound:                              6.200000
   Infeasibilities:                             0.7923852E-08
   Extended solver steps:                              23
-  Total solver iterations:                           708
-  Elapsed runtime seconds:                          5.61
+  Total solver iterations:                           325
+  Elapsed runtime seconds:                          1.44
   Model is convex SDP.
  
 :   Global optimal solution found.
@@ -178,8 +178,8 @@ QUIT
   Objective bound:                              6.200000
   Infeasibilities:                             0.7923852E-08
   Extended solver steps:                              23
-  Total solver iterations:                           708
-  Elapsed runtime seconds:                          5.61
+  Total solver iterations:                           325
+  Elapsed runtime seconds:                          1.44
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
