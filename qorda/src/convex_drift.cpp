@@ -12,10 +12,6 @@
 #include "convex_rules.h"
 #include "nlp.h"
 
-extern "C" void dgelsy_(const int* m, const int* n, const int* nrhs, double* a, const int* lda, double* b,
-                        const int* ldb, int* jpvt, const double* rcond, int* rank, double* work, const int* lwork,
-                        int* info);
-
 namespace qorda {
 
 namespace {
@@ -81,7 +77,7 @@ bool pullBackAlongFlat(const Model& m, const std::vector<double>& lo, const std:
   const std::size_t k = std::max<std::size_t>(rows.size(), 1);
   if (k * n > kMaxCells) return false;
   // Least norm z with A z = A x_free: x_free less its part along A's null space.
-  const int mr = static_cast<int>(k), nc = static_cast<int>(n), one = 1;
+  const int mr = static_cast<int>(k), nc = static_cast<int>(n);
   const int ldb = std::max(mr, nc);
   std::vector<double> a(k * n, 0.0), b(static_cast<std::size_t>(ldb), 0.0);
   for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -92,16 +88,9 @@ bool pullBackAlongFlat(const Model& m, const std::vector<double>& lo, const std:
     }
     b[r] = sum;
   }
-  std::vector<int> pivots(n, 0);
-  int rank = 0, info = 0, lwork = -1;
-  double query = 0.0;
-  dgelsy_(&mr, &nc, &one, a.data(), &mr, b.data(), &ldb, pivots.data(), &kRankShare, &rank, &query, &lwork, &info);
-  if (info != 0) return false;
-  lwork = std::max(1, static_cast<int>(query));
-  std::vector<double> work(static_cast<std::size_t>(lwork));
-  dgelsy_(&mr, &nc, &one, a.data(), &mr, b.data(), &ldb, pivots.data(), &kRankShare, &rank, work.data(), &lwork,
-          &info);
-  if (info != 0 || rank >= nc) return false;  // no flat direction among the free columns
+  int rank = 0;
+  // No flat direction among the free columns: nothing to move along.
+  if (!leastNormSolve(mr, nc, a, b, kRankShare, rank) || rank >= nc) return false;
   bool moved = false;
   for (std::size_t c = 0; c < n; ++c) {
     if (!std::isfinite(b[c])) return false;

@@ -45,6 +45,13 @@ inline bool solvedStatus(int s) {
   return s == QORDA_STATUS_OPTIMAL || s == QORDA_STATUS_LOCAL_OPT || s == QORDA_STATUS_NEAR_OPT;
 }
 
+// The least-norm solution of the rows x cols system held column-major in a (LAPACK's
+// dgelsy, columns within rcond of the largest pivot taken as dependent), left in
+// b[0, cols); b holds the right-hand side on entry and has room for max(rows, cols)
+// values. rank gets the rank found; false when LAPACK fails. a is overwritten.
+bool leastNormSolve(int rows, int cols, std::vector<double>& a, std::vector<double>& b, double rcond,
+                    int& rank);
+
 // One Ipopt run from x0 within [lo, up]. proven: the model is proven convex, so a local
 // optimum is global and local infeasibility is infeasibility.
 void solveLocal(Model& m, const std::vector<double>& lo, const std::vector<double>& up,

@@ -13,6 +13,7 @@
 #include <coin/CoinPackedMatrix.hpp>
 
 #include "eval.h"
+#include "eval_walk.h"
 #include "opcodes.h"
 
 namespace qorda {
@@ -59,18 +60,21 @@ Form quotient(Form a, const Form& b) {
   return a;
 }
 
-// The functions whose arguments have a domain; a list without any is not read further.
-bool hasDomainFunction(const int* code, int length) {
-  for (int ip = 0; ip < length; ++ip) {
-    switch (code[ip]) {
-      case OP_PUSHNUM: case OP_PUSHVAR: case OP_PUSHRNDV: case OP_MARK: ++ip; break;
-      case OP_LN: case OP_LOG10: case OP_LOGB: case OP_SQRT: case OP_POWER: case OP_DIVIDE:
-      case OP_ASIN: case OP_ACOS:
-        return true;
-      default: break;
-    }
+bool domainFunction(int op) {
+  switch (op) {
+    case OP_LN: case OP_LOG10: case OP_LOGB: case OP_SQRT: case OP_POWER: case OP_DIVIDE:
+    case OP_ASIN: case OP_ACOS:
+      return true;
+    default:
+      return false;
   }
-  return false;
+}
+
+// Whether the list applies a function whose argument has a domain; a list without any
+// is not read further.
+bool hasDomainFunction(const int* code, int length) {
+  return walkList(code, length, [](int, int) { return 0; },
+                  [](int op, int) { return domainFunction(op) ? 1 : 0; }) == 1;
 }
 
 // Reads one instruction list and adds the affine arguments its functions need inside
@@ -85,12 +89,15 @@ class ListReader {
     if (!hasDomainFunction(code, length)) return;
     const size_t found = out_.size();
     stack_.clear();
-    for (int ip = 0; ip < length; ++ip) {
-      if (!step(code, length, ip)) {  // a list that does not parse adds nothing
-        out_.resize(found);
-        return;
-      }
-    }
+    auto leaf = [this](int column, int k) { return push(column, k); };
+    auto apply = [this](int op, int n) {
+      std::vector<Form> a(static_cast<size_t>(n));
+      for (int i = n - 1; i >= 0; --i) a[static_cast<size_t>(i)] = pop();
+      stack_.push_back(n <= 2 ? this->apply(op, a) : Form{});
+      return 0;
+    };
+    // A list that does not parse adds nothing.
+    if (walkList(code, length, leaf, apply) != 0) out_.resize(found);
   }
 
  private:
@@ -157,34 +164,13 @@ class ListReader {
     }
   }
 
-  // One word (or a word and its operand); false when the list does not parse.
-  bool step(const int* code, int length, int& ip) {
-    const int op = code[ip];
-    if (op == OP_NOOP) return true;
-    if (op == OP_PUSHNUM || op == OP_PUSHVAR || op == OP_PUSHRNDV || op == OP_MARK) {
-      if (ip + 1 >= length) return false;
-      const int k = code[++ip];
-      if (op == OP_PUSHNUM) {
-        if (k < 0 || k >= static_cast<int>(m_.numbers.size())) return false;
-        stack_.push_back(numberForm(m_.numbers[static_cast<size_t>(k)]));
-      } else if (op == OP_PUSHVAR) {
-        if (k < 0 || k >= m_.nVars) return false;
-        stack_.push_back(Form{true, 0.0, {{k, 1.0}}});
-      } else if (op == OP_PUSHRNDV) {
-        stack_.push_back(Form{});
-      }
-      return true;
-    }
-    int n = arityOf(op);
-    if (n == kArityOperand) {
-      if (ip + 1 >= length) return false;
-      n = code[++ip];
-    }
-    if (n < 0 || static_cast<size_t>(n) > stack_.size()) return false;
-    std::vector<Form> a(static_cast<size_t>(n));
-    for (int i = n - 1; i >= 0; --i) a[static_cast<size_t>(i)] = pop();
-    stack_.push_back(n <= 2 ? apply(op, a) : Form{});
-    return true;
+  // A value pushed: a column (an affine form of it) or the number of index k; 2008 for
+  // an index out of range.
+  int push(int column, int k) {
+    if (column >= m_.nVars || (column < 0 && k >= static_cast<int>(m_.numbers.size())))
+      return QORDA_ERR_BAD_INSTRUCTION;
+    stack_.push_back(column >= 0 ? Form{true, 0.0, {{column, 1.0}}} : numberForm(m_.numbers[static_cast<size_t>(k)]));
+    return 0;
   }
 };
 

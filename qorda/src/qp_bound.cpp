@@ -247,6 +247,26 @@ bool solveSemidefinite(std::vector<double> a, std::vector<double>& b) {
   return true;
 }
 
+}  // namespace
+
+bool leastNormSolve(int rows, int cols, std::vector<double>& a, std::vector<double>& b, double rcond,
+                    int& rank) {
+  const int one = 1, ldb = std::max(rows, cols);
+  int info = 0, lwork = -1;
+  std::vector<int> pivots(static_cast<std::size_t>(cols), 0);
+  double query = 0.0;
+  dgelsy_(&rows, &cols, &one, a.data(), &rows, b.data(), &ldb, pivots.data(), &rcond, &rank, &query, &lwork,
+          &info);
+  if (info != 0) return false;
+  lwork = std::max(1, static_cast<int>(query) + 1);
+  std::vector<double> work(static_cast<std::size_t>(lwork));
+  dgelsy_(&rows, &cols, &one, a.data(), &rows, b.data(), &ldb, pivots.data(), &rcond, &rank, work.data(),
+          &lwork, &info);
+  return info == 0;
+}
+
+namespace {
+
 // The least change delta (over the rows) with sum_r a[r][k] delta_r = b_k for each column
 // k of n, by LAPACK's complete orthogonal factorization with each column's equation scaled
 // to a unit norm; directions whose pivot lies within kRankShare of the largest are
@@ -267,18 +287,8 @@ bool leastChange(const std::vector<std::vector<std::pair<std::size_t, double>>>&
     for (std::size_t r = 0; r < rows; ++r) dense[r * n + c] *= w;
     rhs[c] = b[c] * w;
   }
-  int mm = static_cast<int>(n), nn = static_cast<int>(rows), one = 1, ldb = static_cast<int>(ld), rank = 0,
-      info = 0, lwork = -1;
-  std::vector<int> pivots(rows, 0);
-  double query = 0.0;
-  dgelsy_(&mm, &nn, &one, dense.data(), &mm, rhs.data(), &ldb, pivots.data(), &kRankShare, &rank, &query, &lwork,
-          &info);
-  if (info != 0) return false;
-  lwork = static_cast<int>(query) + 1;
-  std::vector<double> work(static_cast<std::size_t>(lwork));
-  dgelsy_(&mm, &nn, &one, dense.data(), &mm, rhs.data(), &ldb, pivots.data(), &kRankShare, &rank, work.data(),
-          &lwork, &info);
-  if (info != 0) return false;
+  int rank = 0;
+  if (!leastNormSolve(static_cast<int>(n), static_cast<int>(rows), dense, rhs, kRankShare, rank)) return false;
   delta.assign(rhs.begin(), rhs.begin() + static_cast<std::ptrdiff_t>(rows));
   return std::all_of(delta.begin(), delta.end(), [](double v) { return std::isfinite(v); });
 }

@@ -102,7 +102,9 @@ TEST_F(NlpModuleTest, DenseQuadraticOnThePrivateBlas) {
     void* found = dlsym(h, hidden);
     // A name the module does not export may still be found in a library it names (the
     // process's libblas has a dgemm_), never in the module itself.
-    if (found && dladdr(found, &info) != 0 && info.dli_fname) EXPECT_EQ(std::strstr(info.dli_fname, "libqorda_ipopt.so"), nullptr);
+    if (found && dladdr(found, &info) != 0 && info.dli_fname) {
+      EXPECT_EQ(std::strstr(info.dli_fname, "libqorda_ipopt.so"), nullptr);
+    }
   }
   dlclose(h);
 }

@@ -535,7 +535,9 @@ TEST_F(SdpSolve, StepLimitStopsAnEndlessIntegerSearchAndIsNamed) {
   for (int limit : {2, 0}) {
     SCOPED_TRACE(limit);
     KXmodel k = KXcreateModel(env, nullptr);
-    if (limit > 0) ASSERT_EQ(KXsetModelIntParameter(k, QORDA_PAR_SEARCH_STEPLIM, limit), QORDA_OK);
+    if (limit > 0) {
+      ASSERT_EQ(KXsetModelIntParameter(k, QORDA_PAR_SEARCH_STEPLIM, limit), QORDA_OK);
+    }
     const Solved r = solve(k, s, true);
     EXPECT_EQ(r.status, QORDA_STATUS_FEASIBLE);
     const double xv = r.x[x];
