@@ -158,6 +158,13 @@ std::vector<double> movedStart(std::mt19937& gen, const std::vector<double>& x0,
   return x;
 }
 
+// The point of the box nearest the origin.
+std::vector<double> nearestToOrigin(const std::vector<double>& lo, const std::vector<double>& up) {
+  std::vector<double> x(lo.size(), 0.0);
+  for (size_t j = 0; j < x.size() && j < up.size(); ++j) x[j] = lo[j] > 0.0 ? lo[j] : up[j] < 0.0 ? up[j] : 0.0;
+  return x;
+}
+
 // The box with the free columns along which a proven convex quadratic model does not
 // change held at their start (flatColumns): the interior-point method's system is
 // singular along them, and its iterates drifted to 1e15 there.
@@ -200,6 +207,15 @@ void solveLocal(Model& m, const std::vector<double>& boxLo, const std::vector<do
     for (int k = 0; k < 3 && endedWithoutValue(m, out); ++k) {
       NlpOutcome again;
       lm.table->solveLocal(m, lo, up, movedStart(gen, start, lo, up), proven, again);
+      if (again.rc != QORDA_OK || !endedWithoutValue(m, again)) out = std::move(again);
+    }
+    // A start far out (a logistic fit's exponentials past the largest number) has no
+    // value nearby either: the origin, held within the box and the domains, is tried last.
+    if (endedWithoutValue(m, out)) {
+      std::vector<double> origin = nearestToOrigin(lo, up);
+      startInsideDomains(m, lo, up, origin);
+      NlpOutcome again;
+      lm.table->solveLocal(m, lo, up, origin, proven, again);
       if (again.rc != QORDA_OK || !endedWithoutValue(m, again)) out = std::move(again);
     }
     if (out.rc == QORDA_ERR_ITERATION_LIMIT && !callerIterationLimit(m)) ++m.progress.ownCapRuns;
