@@ -78,8 +78,8 @@ QUIT
   Objective value:                              4.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                           231
-  Elapsed runtime seconds:                          0.26
+  Total solver iterations:                           387
+  Elapsed runtime seconds:                          0.31
  
  
  [Error Code:   92]
