@@ -80,6 +80,7 @@ struct Request {
   BlockHandle savedReals = 0;
   bool outermost = false;
   bool keepSolveCopy = false;  // the solution stays current across this generation
+  bool keepStatus = false;     // so does the last solve's status (@STATUS())
   int result = kFalse;
 };
 
@@ -338,10 +339,8 @@ bool calcModel(Request& r) {
   if (r.result == kFalse) return false;
   // The generate step forgets the last solve's snapshot of the model text and sets
   // the status aside (@STATUS()).
-  if (r.keepSolveCopy) {
-    savmod_(r.ws, st, st.text.solveCopy);
-    st.solver.statusWord = statusWord;
-  }
+  if (r.keepSolveCopy) savmod_(r.ws, st, st.text.solveCopy);
+  if (r.keepStatus) st.solver.statusWord = statusWord;
   st.solver.calcOutputMark = st.comp.outopCount;
   return true;
 }
@@ -361,8 +360,10 @@ void forcedResolve(Request& r) {
 
 void body(Request& r) {
   EnvState& st = r.st;
-  r.keepSolveCopy = lookingCalcCode(r.op) && st.text.solveCopy.block > 0 &&
-                    calcdataunchanged_(r.ws, st);
+  // An infeasible or unbounded solve leaves no solution to keep, but its status
+  // stands as well as a solution's does.
+  r.keepStatus = lookingCalcCode(r.op) && calcdataunchanged_(r.ws, st);
+  r.keepSolveCopy = r.keepStatus && st.text.solveCopy.block > 0;
   if (r.op == kOpCalcSmpi || r.op == kOpSmpi) rlsgenerated_(r.ws, st);
   st.solver.iterLine = {1073741820, -1073741820, 0};
   if (r.op == kOpResolve) {

@@ -5,6 +5,9 @@
 # X = 1.5 (RB binds), Y = 0.5, objective 2.5; its dual, max 2 RA - 1.5 RB with
 # RA - RB <= 1 (X) and RA <= 2 (Y), has RA = 2, RB = 1 and the same 2.5. Listing the
 # dual (DUAL, @GENDUAL()) keeps the solve's solution, status, iterations and bound.
+# So does every listing after a solve without a solution: X + Y <= 3 and X >= 5 have
+# no point (@STATUS() 1), MAX X + Y over X - 2Y <= 3 rises without end (2: X = 2Y + 3,
+# Y growing); both stay after @GEN(), @STATS(), @PIC(), @SMPS() and @GENDUAL().
 #
 # DEBUG after a CALC section: the rows X + Y <= CAP and X + Y >= 100 contradict at
 # CAP = 90 (the set LABOR, MIN) and not at 200; a statement that changes CAP after the
@@ -132,6 +135,109 @@ after @GEN: status=0
                                       RA       0.0000000           -2.000000
                                       RB       0.0000000            1.000000
  
+: 
+=== listings after an infeasible and an unbounded solve keep @STATUS()
+--- input
+SET TERSEO 2
+MODEL:
+MAX = X + Y;
+[A] X + Y <= 3; [B] X >= 5;
+CALC:
+@SOLVE(); @WRITE( @STATUS());
+@GEN(); @WRITE( @STATUS());
+@STATS(); @WRITE( @STATUS());
+@PIC(); @WRITE( @STATUS());
+@SMPS( 'infeasible.mps'); @WRITE( @STATUS());
+@GENDUAL(); @WRITE( @STATUS(), @NEWLINE( 1));
+ENDCALC
+END
+GO
+MODEL:
+MAX = X + Y;
+[A] X - 2 * Y <= 3;
+CALC:
+@SOLVE(); @WRITE( @STATUS());
+@GEN(); @WRITE( @STATUS());
+@STATS(); @WRITE( @STATUS());
+@PIC(); @WRITE( @STATUS());
+@SMPS( 'unbounded.mps'); @WRITE( @STATUS());
+@GENDUAL(); @WRITE( @STATUS(), @NEWLINE( 1));
+ENDCALC
+END
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             2
+ 
+: ? ? ? ? ? ? ? ? ? ? ? :  
+ [Error Code:   81]
+ 
+  No feasible solution found.
+ 
+1 MODEL:
+ [_1] MAX= X + Y;
+ [A] X + Y <= 3;
+ [B] X >= 5;
+ END
+ 
+1 
+  Rows=       3 Vars=       2  ( all are linear)
+  Integer vars=       0 Binary vars=       0
+  Nonzeros=        7 Const nonz=        3(        3 are +- 1) Density= 0.778
+  Smallest and largest elements in abs value=   0.100000E+01   0.500000E+01
+  No. < :       1 No. =:       0 No. > :       1 No. posd :       0, Obj= MAX, GUBs <
+  Single cols=       0
+ 
+1 
+     X Y
+ 
+  1:-1-1 MAX
+  A: 1 1 < 3
+  B: 1   > 5
+ 
+11 
+ MODEL:
+  MIN= 3 * A - 5 * B;
+ [X] A - B >= 1;
+ [Y] A >= 1;
+ END
+ 
+1
+: ? ? ? ? ? ? ? ? ? ? ? :  
+ [Error Code:   82]
+ 
+  Unbounded solution.
+ 
+2 MODEL:
+ [_1] MAX= X + Y;
+ [A] X - 2 * Y <= 3;
+ END
+ 
+2 
+  Rows=       2 Vars=       2  ( all are linear)
+  Integer vars=       0 Binary vars=       0
+  Nonzeros=        5 Const nonz=        2(        1 are +- 1) Density= 0.833
+  Smallest and largest elements in abs value=   0.100000E+01   0.300000E+01
+  No. < :       1 No. =:       0 No. > :       0 No. posd :       0, Obj= MAX, GUBs <
+  Single cols=       0
+ 
+2 
+     X Y
+ 
+  1:-1-1 MAX
+  A: 1-2 < 3
+ 
+22 
+ MODEL:
+  MIN= 3 * A;
+ [X] A >= 1;
+ [Y] - 2 * A >= 1;
+ END
+ 
+2
 : 
 === DUAL as a command after GO leaves the solution (MREGEN 1: the model is not generated again)
 --- input
