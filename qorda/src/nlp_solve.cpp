@@ -480,6 +480,10 @@ bool nearBound(const Model& m, const NlpOutcome& o, double& bound, bool& found) 
   double size = 0.0;
   const bool general = m.convexity == 4;
   found = general ? tangentBound(m, o.x, o.y, bound, size) : lagrangianBound(m, o.x, o.y, bound, size);
+  // Multipliers of rounding's size (an exact fit's rows, whose prices are all 0) leave
+  // slopes no correction clears: the objective's least over the box alone, the rows
+  // dropped, bounds it as well.
+  if (!found && !general) found = lagrangianBound(m, o.x, std::vector<double>(o.y.size(), 0.0), bound, size);
   if (!found || !rowsHoldByParts(m, o.x, kClaimRowTolerance)) return false;
   const double f = m.objSense * o.objective;
   // A model convex by rules is evaluated as written, its constant never expanded from a
