@@ -251,8 +251,10 @@ class Rules {
       case OP_SQR: return compose(1, valleyMono(t), arg);
       case OP_ABS: return compose(1, valleyMono(t), arg);
       case OP_COSH: return compose(1, valleyMono(t), arg);
-      case OP_LN: case OP_LOG10: case OP_SQRT:
-        return t.lo >= 0.0 ? compose(-1, 1, arg) : Shape{kUnknown, false};
+      // Concave and nondecreasing where they have a value: of a concave argument they
+      // are concave on the set where it is positive (or not negative), a convex set,
+      // and a point outside it is none of the model's.
+      case OP_LN: case OP_LOG10: case OP_SQRT: return compose(-1, 1, arg);
       default: return Shape{kUnknown, false};
     }
   }

@@ -61,6 +61,8 @@ CONVEX = {
     "hs072_moved": "-a / (X - 1e6) over X - 1e6 > 0 is concave in '>=' rows",
     "hs086": "D X^3 over X >= 0 with D >= 0, and a quadratic form whose eigenvalues are >= 0",
     "jaynes_dice": "an entropy, maximised",
+    "synthes1": "-log of affine forms (X2 + 1, X1 - X2 + 1) in the objective, log of them in '>=' rows: "
+                "convex where they have a value",
     "hs073": "a linear form less 1.645 times the square root of a positive diagonal form of the columns "
              "(a Euclidean norm) is concave in a '>=' row",
     "yuan": "squares of columns and -log(Y4 + 1) over Y4 >= 0, sums of squares in '<=' rows "

@@ -367,7 +367,7 @@ QUIT
   Elapsed runtime seconds:                          0.20
  
 : 
-=== the logarithm of a form that may be negative within the bounds is not proven
+=== the logarithm of a form that may be negative within the bounds is proven over the points where it has a value (hand: Y = 0, X = 4, LOG( 5) - 0.4 = 1.209438)
 --- input
 MODEL:
 MAX = @LOG( X - Y + 1) - 0.1 * X;
@@ -387,15 +387,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         45       1       0  LOCAL_OPT         1.209   -1.000e+307
+          8       1       0    OPTIMAL         1.209         1.209
  
-  Local optimal solution found.
+  Global optimal solution found.
   Objective value:                              1.209438
   Infeasibilities:                             0.1878788E-07
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                            45
-  Elapsed runtime seconds:                          0.47
+  Total solver iterations:                             8
+  Elapsed runtime seconds:                          0.14
  
 : 
 === a row the user marks convex that the rules do not prove is no proof (X = 5, Y = 0.8)

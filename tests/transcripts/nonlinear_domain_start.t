@@ -24,23 +24,23 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         37       1       0  LOCAL_OPT        -1.865   -1.000e+307
+          8       1       0    OPTIMAL        -1.865        -1.865
  
-  Local optimal solution found.
+  Global optimal solution found.
   Objective value:                             -1.864839
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                            37
-  Elapsed runtime seconds:                          0.28
+  Total solver iterations:                             8
+  Elapsed runtime seconds:                          0.07
  
-:   Local optimal solution found.
+:   Global optimal solution found.
   Objective value:                             -1.864839
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                            37
-  Elapsed runtime seconds:                          0.28
+  Total solver iterations:                             8
+  Elapsed runtime seconds:                          0.07
  
                                 Variable           Value        Reduced Cost
                                        X       0.3596118           0.0000000
@@ -60,16 +60,16 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       1       0   FEASIBLE      -137.462    -1.000e+30
-        207       7       1    OPTIMAL        -1.865        -1.865
+          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+          8       1       0    OPTIMAL        -1.865        -1.865
  
   Global optimal solution found.
   Objective value:                             -1.864839
-  Objective bound:                             -1.864829
+  Objective bound:                             -1.864839
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               6
-  Total solver iterations:                           207
-  Elapsed runtime seconds:                          0.11
+  Extended solver steps:                               0
+  Total solver iterations:                             8
+  Elapsed runtime seconds:                          0.02
  
 : 
 === the log barrier of the triangle, GLOBAL 0 and 1 (hand: X = Y = 2/3, 3 log(2/3) = -1.216395)
@@ -93,23 +93,23 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         36       1       0  LOCAL_OPT        -1.216   -1.000e+307
+          8       1       0    OPTIMAL        -1.216        -1.216
  
-  Local optimal solution found.
+  Global optimal solution found.
   Objective value:                             -1.216395
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                            36
-  Elapsed runtime seconds:                          0.10
+  Total solver iterations:                             8
+  Elapsed runtime seconds:                          0.08
  
-:   Local optimal solution found.
+:   Global optimal solution found.
   Objective value:                             -1.216395
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                            36
-  Elapsed runtime seconds:                          0.10
+  Total solver iterations:                             8
+  Elapsed runtime seconds:                          0.08
  
                                 Variable           Value        Reduced Cost
                                        X       0.6666667           0.0000000
@@ -129,16 +129,16 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       1       0   FEASIBLE      -137.462    -1.000e+30
-        154       7       1    OPTIMAL        -1.216        -1.216
+          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+          8       1       0    OPTIMAL        -1.216        -1.216
  
   Global optimal solution found.
   Objective value:                             -1.216395
-  Objective bound:                             -1.216392
+  Objective bound:                             -1.216395
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               6
-  Total solver iterations:                           154
-  Elapsed runtime seconds:                          0.04
+  Extended solver steps:                               0
+  Total solver iterations:                             8
+  Elapsed runtime seconds:                          0.01
  
 : 
 === a root of an affine form from a start outside it (hand: 1 = 1 / sqrt( 4 - X) at X = 3, Y = 0: 5)
@@ -165,23 +165,23 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         42       1       0  LOCAL_OPT         5.000   -1.000e+307
+          8       1       0    OPTIMAL         5.000         5.000
  
-  Local optimal solution found.
+  Global optimal solution found.
   Objective value:                              5.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                            42
-  Elapsed runtime seconds:                          0.30
+  Total solver iterations:                             8
+  Elapsed runtime seconds:                          0.06
  
-:   Local optimal solution found.
+:   Global optimal solution found.
   Objective value:                              5.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                            42
-  Elapsed runtime seconds:                          0.30
+  Total solver iterations:                             8
+  Elapsed runtime seconds:                          0.06
  
                                 Variable           Value        Reduced Cost
                                        X        3.000000           0.0000000
@@ -201,16 +201,16 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       1       0   FEASIBLE         4.000    -1.000e+30
-         22       1       1    OPTIMAL         5.000         5.000
+          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+          8       1       0    OPTIMAL         5.000         5.000
  
   Global optimal solution found.
   Objective value:                              5.000000
-  Objective bound:                              5.000026
+  Objective bound:                              5.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                            22
-  Elapsed runtime seconds:                          0.02
+  Total solver iterations:                             8
+  Elapsed runtime seconds:                          0.01
  
 : 
 === a fractional power of 1 - X from the default start (hand: X = 1/2, 2 sqrt(1/2) = 1.414214)
@@ -379,23 +379,23 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         35       1       0  LOCAL_OPT         4.000   -1.000e+307
+          7       1       0    OPTIMAL         4.000         4.000
  
-  Local optimal solution found.
+  Global optimal solution found.
   Objective value:                              4.000000
   Infeasibilities:                             0.1986364E-07
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                            35
-  Elapsed runtime seconds:                          0.12
+  Total solver iterations:                             7
+  Elapsed runtime seconds:                          0.06
  
-:   Local optimal solution found.
+:   Global optimal solution found.
   Objective value:                              4.000000
   Infeasibilities:                             0.1986364E-07
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                            35
-  Elapsed runtime seconds:                          0.12
+  Total solver iterations:                             7
+  Elapsed runtime seconds:                          0.06
  
                                 Variable           Value        Reduced Cost
                                        X       0.0000000            1.000000
@@ -416,15 +416,15 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       1       0   FEASIBLE         0.000    -1.000e+30
-         18       1       1    OPTIMAL         4.000         4.000
+          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+          7       1       0    OPTIMAL         4.000         4.000
  
   Global optimal solution found.
   Objective value:                              4.000000
   Objective bound:                              4.000000
-  Infeasibilities:                             0.0000000
+  Infeasibilities:                             0.1986364E-07
   Extended solver steps:                               0
-  Total solver iterations:                            18
-  Elapsed runtime seconds:                          0.02
+  Total solver iterations:                             7
+  Elapsed runtime seconds:                          0.01
  
 : 
