@@ -36,7 +36,8 @@ Two families, every case from one seed (case N is the same on every run):
 A finding is a claim that the reference contradicts: "Global optimal" off the
 reference by more than 1e-5 of the data's size (s sc max(1, |optimum at size 1|)) or
 with a printed matrix X whose least eigenvalue, scaled to a diagonal of 1, is below
--1e-4 (the 7 printed digits move it by about 1e-6),
+-1e-4 (the 7 printed digits move it by about 1e-6; a diagonal entry near 0 counted at
+1e-2 of its size in the data, as the claim's test counts it),
 "Unbounded" or "No feasible solution" of a model with an optimum, an optimum of an
 unbounded model, or a bound past the optimum (printed with any claim, or none; any
 bound of an unbounded model). A run that makes no claim (the
@@ -240,9 +241,10 @@ def jacobi(a):
     return [a[i][i] for i in range(n)]
 
 
-def matrix_miss(xm, n):
+def matrix_miss(xm, n, floors=None):
     """The least eigenvalue of the printed X scaled to a diagonal of 1 (each diagonal
-    at least 1e-6 of the largest), or None when X was not printed whole."""
+    at least 1e-6 of the largest, and at least its floor when given), or None when X
+    was not printed whole."""
     if len(xm) != n * (n + 1) // 2:
         return None
     a = [[xm[(max(i, j), min(i, j))] for j in range(1, n + 1)] for i in range(1, n + 1)]
@@ -251,8 +253,21 @@ def matrix_miss(xm, n):
     most = max(abs(a[i][i]) for i in range(n))
     if most == 0.0:
         return 0.0
-    d = [1 / math.sqrt(max(abs(a[i][i]), 1e-6 * most)) for i in range(n)]
+    floors = floors or [0.0] * n
+    d = [1 / math.sqrt(max(abs(a[i][i]), floors[i], 1e-6 * most)) for i in range(n)]
     return min(jacobi([[a[i][j] * d[i] * d[j] for j in range(n)] for i in range(n)]))
+
+
+def diagonal_floors(case, xv):
+    """Each diagonal entry's floor in the claim's rule: 1e-2 of its size in the data
+    (its constant and its terms at the answer), so that an entry near 0 beside a size
+    of 8 is held to 1e-2 of 8 and not to its own rounding; None where the matrix is not
+    written as X = sum XV_k A_k - s A_0 or a column was not printed."""
+    if "w" in case or len(xv) < len(case["mats"]):
+        return None
+    return [1e-2 * (abs(case["s"] * case["a0"][i][i]) +
+                    sum(abs(m[i][i] * xv[q + 1]) for q, m in enumerate(case["mats"])))
+            for i in range(case["n"])]
 
 
 def spread_case(rng):
@@ -529,7 +544,7 @@ def one(args, index):
         else:
             # The matrix printed with 7 digits: its rounding moves the least eigenvalue
             # of the unit-diagonal matrix by about 1e-6.
-            miss = matrix_miss(xm, case["n"])
+            miss = matrix_miss(xm, case["n"], diagonal_floors(case, xv))
             if miss is not None and miss < -1e-4:
                 finding = "matrix outside the cone by %s of its diagonal" % num(-miss)
         verdict = "optimal"

@@ -486,6 +486,9 @@ int solveSdpMip(Model& m, int& status) {
   // neither an optimum nor that the model is unbounded: its point is kept, and the run
   // says so (2019) instead of passing as an ordinary feasible answer.
   if (rc == QORDA_OK && status == QORDA_STATUS_FEASIBLE && memory.ranOff) return QORDA_ERR_NUMERIC;
+  // Nor does one that ends with neither a point nor a verdict pass in silence.
+  if (rc == QORDA_OK && (status == QORDA_STATUS_UNKNOWN || status == QORDA_STATUS_UNKNOWN2))
+    return QORDA_ERR_NUMERIC;
   return rc;
 }
 
