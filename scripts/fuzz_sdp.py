@@ -258,16 +258,34 @@ def matrix_miss(xm, n, floors=None):
     return min(jacobi([[a[i][j] * d[i] * d[j] for j in range(n)] for i in range(n)]))
 
 
-def diagonal_floors(case, xv):
-    """Each diagonal entry's floor in the claim's rule: 1e-2 of its size in the data
-    (its constant and its terms at the answer), so that an entry near 0 beside a size
-    of 8 is held to 1e-2 of 8 and not to its own rounding; None where the matrix is not
-    written as X = sum XV_k A_k - s A_0 or a column was not printed."""
-    if "w" in case or len(xv) < len(case["mats"]):
-        return None
-    return [1e-2 * (abs(case["s"] * case["a0"][i][i]) +
-                    sum(abs(m[i][i] * xv[q + 1]) for q, m in enumerate(case["mats"])))
-            for i in range(case["n"])]
+NUMBER = r"\d+(?:\.\d*)?(?:E[-+]?\d+)?"
+
+
+def diagonal_floors(text, n, xv):
+    """Each diagonal entry's floor in the claim's rule: 1e-2 of its size in the data,
+    from the row that defines it (c X( i, i) beside terms a XV( q) and constants b: the
+    sizes of the terms at the answer and of the constants, over |c|), so that an entry
+    near 0 beside terms of 5e4 is held to its row's rounding and not to its own; None
+    when a column of those rows was not printed."""
+    floors = [0.0] * n
+    for line in text.splitlines():
+        entries = re.findall(r"X\( (\d+), (\d+)\)", line)
+        if len(entries) != 1 or entries[0][0] != entries[0][1] or line.startswith("@"):
+            continue
+        head = re.search(r"(?:(%s)\s*\*\s*)?X\( \d+, \d+\)" % NUMBER, line)
+        coef = abs(float(head.group(1))) if head.group(1) else 1.0
+        rest = line[:head.start()] + line[head.end():]
+        size = 0.0
+        for c, q in re.findall(r"(%s)\s*\*\s*XV\( (\d+)\)" % NUMBER, rest):
+            if int(q) not in xv:
+                return None
+            size += abs(float(c) * xv[int(q)])
+        rest = re.sub(r"(%s)\s*\*\s*XV\( \d+\)" % NUMBER, "", rest)
+        size += sum(abs(float(c)) for c in re.findall(NUMBER, rest))
+        i = int(entries[0][0])
+        if 1 <= i <= n and coef > 0.0:
+            floors[i - 1] = 1e-2 * size / coef
+    return floors
 
 
 def spread_case(rng):
@@ -544,7 +562,7 @@ def one(args, index):
         else:
             # The matrix printed with 7 digits: its rounding moves the least eigenvalue
             # of the unit-diagonal matrix by about 1e-6.
-            miss = matrix_miss(xm, case["n"], diagonal_floors(case, xv))
+            miss = matrix_miss(xm, case["n"], diagonal_floors(text, case["n"], xv))
             if miss is not None and miss < -1e-4:
                 finding = "matrix outside the cone by %s of its diagonal" % num(-miss)
         verdict = "optimal"
