@@ -36,7 +36,8 @@ Two families, every case from one seed (case N is the same on every run):
 A finding is a claim that the reference contradicts: "Global optimal" off the
 reference by more than 1e-5 of the data's size (s sc max(1, |optimum at size 1|)) or
 with a printed matrix X whose least eigenvalue, scaled to a diagonal of 1, is below
--1e-4 (the 7 printed digits move it by about 1e-6),
+-1e-4 (the 7 printed digits move it by about 1e-6; a diagonal entry near 0 counted at
+1e-2 of its size in the data, as the claim's test counts it),
 "Unbounded" or "No feasible solution" of a model with an optimum, an optimum of an
 unbounded model, or a bound past the optimum (printed with any claim, or none; any
 bound of an unbounded model). A run that makes no claim (the
@@ -240,9 +241,10 @@ def jacobi(a):
     return [a[i][i] for i in range(n)]
 
 
-def matrix_miss(xm, n):
+def matrix_miss(xm, n, floors=None):
     """The least eigenvalue of the printed X scaled to a diagonal of 1 (each diagonal
-    at least 1e-6 of the largest), or None when X was not printed whole."""
+    at least 1e-6 of the largest, and at least its floor when given), or None when X
+    was not printed whole."""
     if len(xm) != n * (n + 1) // 2:
         return None
     a = [[xm[(max(i, j), min(i, j))] for j in range(1, n + 1)] for i in range(1, n + 1)]
@@ -251,8 +253,39 @@ def matrix_miss(xm, n):
     most = max(abs(a[i][i]) for i in range(n))
     if most == 0.0:
         return 0.0
-    d = [1 / math.sqrt(max(abs(a[i][i]), 1e-6 * most)) for i in range(n)]
+    floors = floors or [0.0] * n
+    d = [1 / math.sqrt(max(abs(a[i][i]), floors[i], 1e-6 * most)) for i in range(n)]
     return min(jacobi([[a[i][j] * d[i] * d[j] for j in range(n)] for i in range(n)]))
+
+
+NUMBER = r"\d+(?:\.\d*)?(?:E[-+]?\d+)?"
+
+
+def diagonal_floors(text, n, xv):
+    """Each diagonal entry's floor in the claim's rule: 1e-2 of its size in the data,
+    from the row that defines it (c X( i, i) beside terms a XV( q) and constants b: the
+    sizes of the terms at the answer and of the constants, over |c|), so that an entry
+    near 0 beside terms of 5e4 is held to its row's rounding and not to its own; None
+    when a column of those rows was not printed."""
+    floors = [0.0] * n
+    for line in text.splitlines():
+        entries = re.findall(r"X\( (\d+), (\d+)\)", line)
+        if len(entries) != 1 or entries[0][0] != entries[0][1] or line.startswith("@"):
+            continue
+        head = re.search(r"(?:(%s)\s*\*\s*)?X\( \d+, \d+\)" % NUMBER, line)
+        coef = abs(float(head.group(1))) if head.group(1) else 1.0
+        rest = line[:head.start()] + line[head.end():]
+        size = 0.0
+        for c, q in re.findall(r"(%s)\s*\*\s*XV\( (\d+)\)" % NUMBER, rest):
+            if int(q) not in xv:
+                return None
+            size += abs(float(c) * xv[int(q)])
+        rest = re.sub(r"(%s)\s*\*\s*XV\( \d+\)" % NUMBER, "", rest)
+        size += sum(abs(float(c)) for c in re.findall(NUMBER, rest))
+        i = int(entries[0][0])
+        if 1 <= i <= n and coef > 0.0:
+            floors[i - 1] = 1e-2 * size / coef
+    return floors
 
 
 def spread_case(rng):
@@ -529,7 +562,7 @@ def one(args, index):
         else:
             # The matrix printed with 7 digits: its rounding moves the least eigenvalue
             # of the unit-diagonal matrix by about 1e-6.
-            miss = matrix_miss(xm, case["n"])
+            miss = matrix_miss(xm, case["n"], diagonal_floors(text, case["n"], xv))
             if miss is not None and miss < -1e-4:
                 finding = "matrix outside the cone by %s of its diagonal" % num(-miss)
         verdict = "optimal"

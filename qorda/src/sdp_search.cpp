@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "nlp.h"
 #include "sdp.h"
 #include "sdp_build.h"
 #include "sdp_sizes.h"
@@ -144,44 +145,72 @@ bool rayHolds(const Model& m, const std::vector<double>& d) {
   return matricesKept(m, d, std::min(kRayRate, kRayBend * drop * drop));
 }
 
-// The integer columns' parts of d brought to whole numbers w (the least multiple of
-// d / their largest that is whole within tolerance, at most kMostSteps); false when
-// none is.
+// The integer columns' parts of d brought to whole numbers w: the multiple k of
+// d / their largest (k up to kMostSteps) nearest to whole numbers. An interior point
+// solver answers the centre of a face of directions (X and Y at 0.49996 and 0.50004
+// where X + Y is what runs off), so the rounding is only a candidate: the run with
+// the steps held checks it. False when no multiple is within a quarter of whole.
 bool wholeSteps(const Model& m, const std::vector<double>& d, double largest, std::vector<double>& w) {
+  double best = 0.25;
   for (int k = 1; k <= kMostSteps; ++k) {
-    w.assign(m.nVars, 0.0);
-    bool whole = true;
-    for (int j = 0; j < m.nVars && whole; ++j) {
+    std::vector<double> v(m.nVars, 0.0);
+    double miss = 0.0;
+    for (int j = 0; j < m.nVars; ++j) {
       if (!isIntegerType(m.varType[j])) continue;
-      const double v = k * d[j] / largest;
-      w[j] = std::round(v);
-      whole = std::fabs(v - w[j]) <= kRayRate * k;
+      const double r = k * d[j] / largest;
+      v[j] = std::round(r);
+      miss = std::max(miss, std::fabs(r - v[j]));
     }
-    if (whole) return true;
+    if (miss < best) {
+      best = miss;
+      w = std::move(v);
+    }
+    if (best <= kRayRate * k) break;
   }
-  return false;
+  return !w.empty();
 }
 
-// A ray of the model whose integer columns move by whole numbers (none, or steps of
-// whole numbers): two runs of the relaxation over directions, the second with the
-// integer columns' steps held at the whole numbers the first suggests; the result is
-// the second run's direction in the scale of those whole steps, checked by rayHolds.
-bool integerRay(Model& m, std::vector<double>& step) {
-  std::vector<double> d;
-  if (!directionRun(m, nullptr, 1.0, d)) return false;
+// The candidates for the integer columns' whole steps of a ray whose direction is d:
+// none moving where d moves no integer column; else d's parts rounded (wholeSteps),
+// then each integer column that d moves, alone by a step of 1 in d's sense, the
+// largest first (at most kMostSteps of them).
+std::vector<std::vector<double>> stepCandidates(const Model& m, const std::vector<double>& d) {
   double integers = 0.0;
-  for (int j = 0; j < m.nVars; ++j)
-    if (isIntegerType(m.varType[j])) integers = std::max(integers, std::fabs(d[j]));
-  const double size = largestOf(d);
-  std::vector<double> w(m.nVars, 0.0);
-  if (integers > kRayRate * size && !wholeSteps(m, d, integers, w)) return false;
+  std::vector<int> moved;
+  for (int j = 0; j < m.nVars; ++j) {
+    if (!isIntegerType(m.varType[j])) continue;
+    integers = std::max(integers, std::fabs(d[j]));
+    moved.push_back(j);
+  }
+  std::vector<std::vector<double>> out;
+  if (!(integers > kRayRate * largestOf(d))) {
+    out.assign(1, std::vector<double>(m.nVars, 0.0));
+    return out;
+  }
+  std::vector<double> w;
+  if (wholeSteps(m, d, integers, w)) out.push_back(w);
+  std::erase_if(moved, [&](int j) { return !(std::fabs(d[j]) > 1e-3 * integers); });
+  std::sort(moved.begin(), moved.end(),
+            [&](int a, int b) { return std::fabs(d[a]) > std::fabs(d[b]); });
+  if (moved.size() > static_cast<size_t>(kMostSteps)) moved.resize(kMostSteps);
+  for (int j : moved) {
+    std::vector<double> unit(m.nVars, 0.0);
+    unit[j] = d[j] > 0.0 ? 1.0 : -1.0;
+    if (unit != w) out.push_back(std::move(unit));
+  }
+  return out;
+}
+
+// The ray whose integer columns move by the whole steps w, if the model has one: the
+// relaxation over directions with those steps held (in the scale of the largest) and
+// the continuous columns within reach; its direction, in the scale of the whole
+// steps and checked by rayHolds, becomes step.
+bool rayWithSteps(Model& m, const std::vector<double>& w, double reach, std::vector<double>& step) {
   const double most = std::max(1.0, largestOf(w));
-  std::vector<double> held(m.nVars, 0.0);
+  std::vector<double> held(m.nVars, 0.0), d;
   for (int j = 0; j < m.nVars; ++j) held[j] = w[j] / most;
-  const double reach = integers > kRayRate * size ? 2.0 * size / integers : 1.0;
   if (!directionRun(m, &held, reach, d)) return false;
-  // The continuous parts in the scale of the whole steps, the solver's rounding about a
-  // column's finite bound or about 0 dropped.
+  // The solver's rounding about a column's finite bound or about 0 dropped.
   const double tiny = 1e-9 * largestOf(d);
   for (int j = 0; j < m.nVars; ++j) {
     if (isIntegerType(m.varType[j])) {
@@ -196,6 +225,23 @@ bool integerRay(Model& m, std::vector<double>& step) {
   if (!rayHolds(m, d)) return false;
   step = std::move(d);
   return true;
+}
+
+// A ray of the model whose integer columns move by whole numbers (none, or steps of
+// whole numbers): a run of the relaxation over directions suggests the steps
+// (stepCandidates), and a second run with each candidate held finds and checks the
+// ray (rayWithSteps), the first that holds serving.
+bool integerRay(Model& m, std::vector<double>& step) {
+  std::vector<double> d;
+  if (!directionRun(m, nullptr, 1.0, d)) return false;
+  double integers = 0.0;
+  for (int j = 0; j < m.nVars; ++j)
+    if (isIntegerType(m.varType[j])) integers = std::max(integers, std::fabs(d[j]));
+  const double size = largestOf(d);
+  const double reach = integers > kRayRate * size ? 2.0 * size / integers : 1.0;
+  for (const std::vector<double>& w : stepCandidates(m, d))
+    if (rayWithSteps(m, w, reach, step)) return true;
+  return false;
 }
 
 // A node whose relaxation is proven unbounded bounds nothing; its point, feasible within
@@ -284,10 +330,12 @@ struct FailedBoxes {
   std::vector<std::vector<double>> lo, up;
 };
 
-// What the search keeps from node to node.
+// What the search keeps from node to node; ranOff: a node's relaxation was proven
+// unbounded, or a node was given up as running off, without a proof for the model.
 struct SearchMemory {
   IntegerRay ray;
   FailedBoxes failed;
+  bool ranOff = false;
 };
 
 bool openInteger(const Model& m, const std::vector<double>& lo, const std::vector<double>& up) {
@@ -312,10 +360,12 @@ bool withinFailed(const Model& m, const FailedBoxes& f, size_t k, const std::vec
 // and the search would branch down the curve until its step limit, each node with a
 // new whole point and none with a bound.
 void giveUpRunningOff(const Model& m, const std::vector<double>& lo,
-                      const std::vector<double>& up, FailedBoxes& failed, NlpOutcome& out) {
+                      const std::vector<double>& up, SearchMemory& memory, NlpOutcome& out) {
+  FailedBoxes& failed = memory.failed;
   if (out.rc != QORDA_ERR_NUMERIC || !openInteger(m, lo, up)) return;
   for (size_t k = 0; k < failed.lo.size(); ++k) {
     if (!withinFailed(m, failed, k, lo, up)) continue;
+    memory.ranOff = true;
     out.x.clear();
     out.feasible = false;
     out.status = QORDA_STATUS_UNKNOWN2;
@@ -325,17 +375,43 @@ void giveUpRunningOff(const Model& m, const std::vector<double>& lo,
   failed.up.push_back(up);
 }
 
-// With a ray of whole steps known, any whole point of the model proves it unbounded:
-// the node's point with its integer columns rounded and held, solved for the others
-// (an optimum, holding every row and matrix), is that point, and out becomes the
-// point one step along the ray, status unbounded. The point of a relaxation proven
-// unbounded is tried at its nearest whole values within the box, the point of any
-// other only where it is whole.
+// Whether held, a run of the relaxation with the integer columns held, ends at a point
+// of the model: every row and matrix held to 1e-6 of its own size (a run that stops
+// short of a proof, a costless free column left, say, still gives one). Its infeas
+// becomes the rows' largest absolute miss with their rounding at the point, the
+// measure the search accepts the point by.
+bool pointOfModel(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                  bool proven, NlpOutcome& held) {
+  if ((held.rc != QORDA_OK && held.rc != QORDA_ERR_NUMERIC) || !(held.feasible || proven) ||
+      held.x.size() != static_cast<size_t>(m.nVars) ||
+      !(relativeViolation(m, held.x, columnSizes(m, lo, up)) <= 1e-6))
+    return false;
+  std::vector<double> slack;
+  rowSlacks(m, held.x, slack, held.infeas);
+  double terms = 0.0;
+  for (const RowParts& r : m.rows) {
+    double size = 0.0, rate = 0.0;
+    rateOf(r, held.x, rate, size);
+    terms = std::max(terms, size);
+  }
+  held.infeas += 1e-14 * terms;
+  held.feasible = true;
+  return true;
+}
+
+// A node's relaxation proven unbounded, or any node's point where a ray of whole steps
+// is known, is tried as a proof that the model is unbounded: its integer columns
+// rounded (a relaxation proven unbounded: to the nearest whole values within the box;
+// any other only where they are whole) and held, the others solved for. That run
+// proven unbounded is the proof itself, a point of the model and a ray that moves no
+// integer column; otherwise, with a ray of whole steps known, any point of the model
+// it ends at is one, and out becomes the point one step along the ray. Either way out
+// is then a point of the model with status unbounded.
 bool unboundedAt(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
                  const std::vector<double>& step, NlpOutcome& out) {
-  if (step.empty() || out.x.size() != static_cast<size_t>(m.nVars)) return false;
+  if (out.x.size() != static_cast<size_t>(m.nVars)) return false;
   const bool unbounded = out.status == QORDA_STATUS_UNBOUNDED;
-  if (!out.feasible && !unbounded) return false;
+  if (!unbounded && (step.empty() || !out.feasible)) return false;
   const double tol = std::max(1e-9, paramDouble(m, QORDA_PAR_MIP_INTTOL, 1e-6));
   std::vector<double> heldLo = lo, heldUp = up;
   for (int j = 0; j < m.nVars; ++j) {
@@ -347,30 +423,20 @@ bool unboundedAt(Model& m, const std::vector<double>& lo, const std::vector<doub
   NlpOutcome held;
   solveSdpRelaxation(m, heldLo, heldUp, held);
   held.iterations += out.iterations;
-  // The held relaxation proven unbounded is the proof itself (as in settleUnbounded): a
-  // point of the model and a ray that moves no integer column (a continuous column that
-  // runs off alone, beside a ray of whole steps that the search found first).
-  if (held.rc == QORDA_OK && held.status == QORDA_STATUS_UNBOUNDED &&
-      held.x.size() == static_cast<size_t>(m.nVars)) {
-    held.feasible = true;
-    out = std::move(held);
-    return true;
-  }
-  // Only a point is needed, not an optimum: a run that holds every row and matrix but
-  // stops short of a proof (a costless free column left, say) still gives one.
-  if ((held.rc != QORDA_OK && held.rc != QORDA_ERR_NUMERIC) || !held.feasible ||
-      held.x.size() != static_cast<size_t>(m.nVars) ||
-      relativeViolation(m, held.x, columnSizes(m, heldLo, heldUp)) > 1e-6) {
+  const bool proven = held.rc == QORDA_OK && held.status == QORDA_STATUS_UNBOUNDED;
+  if ((!proven && step.empty()) || !pointOfModel(m, heldLo, heldUp, proven, held)) {
     out.iterations = held.iterations;
     return false;
   }
-  for (int j = 0; j < m.nVars; ++j) held.x[j] += step[j];
-  std::vector<double> slack;
-  rowSlacks(m, held.x, slack, held.infeas);
-  // The ray moves no quadratic term: the objective moves by its linear rate.
-  double rate = 0.0, size = 0.0;
-  rateOf(m.objective, step, rate, size);
-  held.objective += rate;
+  if (!proven) {
+    for (int j = 0; j < m.nVars; ++j) held.x[j] += step[j];
+    std::vector<double> slack;
+    rowSlacks(m, held.x, slack, held.infeas);
+    // The ray moves no quadratic term: the objective moves by its linear rate.
+    double rate = 0.0, size = 0.0;
+    rateOf(m.objective, step, rate, size);
+    held.objective += rate;
+  }
   held.status = QORDA_STATUS_UNBOUNDED;
   held.rc = QORDA_OK;
   out = std::move(held);
@@ -390,7 +456,7 @@ void intoBox(const Model& m, const std::vector<double>& lo, const std::vector<do
 void solveNode(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
                SearchMemory& memory, NlpOutcome& out) {
   relaxNode(m, lo, up, out);
-  giveUpRunningOff(m, lo, up, memory.failed, out);
+  giveUpRunningOff(m, lo, up, memory, out);
   if (out.x.size() == static_cast<size_t>(m.nVars)) intoBox(m, lo, up, out.x);
   if (out.rc != QORDA_OK) return;
   IntegerRay& ray = memory.ray;
@@ -399,6 +465,7 @@ void solveNode(Model& m, const std::vector<double>& lo, const std::vector<double
     if (!integerRay(m, ray.step)) ray.step.clear();
   }
   if (unboundedAt(m, lo, up, ray.step, out)) return;
+  memory.ranOff = memory.ranOff || out.status == QORDA_STATUS_UNBOUNDED;
   settleUnbounded(m, lo, up, out);
 }
 
@@ -411,10 +478,18 @@ int solveSdpMip(Model& m, int& status) {
   m.convexity = 1;
   clearSolution(m);
   SearchMemory memory;
-  return searchMinlp(m, true, status,
-                     [&memory](Model& model, const std::vector<double>& lo,
-                               const std::vector<double>& up, const std::vector<double>&, bool,
-                               NlpOutcome& out) { solveNode(model, lo, up, memory, out); });
+  const int rc = searchMinlp(m, true, status,
+                             [&memory](Model& model, const std::vector<double>& lo,
+                                       const std::vector<double>& up, const std::vector<double>&,
+                                       bool, NlpOutcome& out) { solveNode(model, lo, up, memory, out); });
+  // A search that ends with a point but no bound where relaxations ran off proved
+  // neither an optimum nor that the model is unbounded: its point is kept, and the run
+  // says so (2019) instead of passing as an ordinary feasible answer.
+  if (rc == QORDA_OK && status == QORDA_STATUS_FEASIBLE && memory.ranOff) return QORDA_ERR_NUMERIC;
+  // Nor does one that ends with neither a point nor a verdict pass in silence.
+  if (rc == QORDA_OK && (status == QORDA_STATUS_UNKNOWN || status == QORDA_STATUS_UNKNOWN2))
+    return QORDA_ERR_NUMERIC;
+  return rc;
 }
 
 }  // namespace qorda

@@ -243,12 +243,12 @@ QUIT
   Model is convex SDP.
  
 : 
-=== an integer column along a curve: no claim, no bound
+=== an integer column along a curve: no claim, no bound, message 191
 # By hand: [[1, X], [X, M22]] is semidefinite when M22 >= X^2, so X falls without end
 # through the whole numbers, but along no straight line: no ray, no optimum and no
-# bound. The branch X <= -53053 was once "proven" empty (a certificate whose small
-# products were large at points of X22 = 2.7e13) and the search claimed "Global
-# optimal" -53052. The root's run goes off (to X = -2080.2); below X = -2081 the run
+# bound, so the run ends with message 191 (2019), not as an ordinary feasible answer.
+# The branch X <= -53053 was once "proven" empty (a certificate whose small products
+# were large at points of X22 = 2.7e13) and the search claimed "Global optimal" -53052. The root's run goes off (to X = -2080.2); below X = -2081 the run
 # goes off again and the node is given up: the search once branched on down the curve,
 # each node a new whole point, for 2000 steps and two minutes.
 --- input
@@ -276,14 +276,17 @@ QUIT
           5       2       0    UNKNOWN     1.000e+30    -1.000e+30
         132       5       0   FEASIBLE     -2080.000   -1.000e+307
  
- Running dual solver...
-  Feasible solution found.
-  Objective value:                             -2080.000
-  Infeasibilities:                             0.0000000
-  Extended solver steps:                               4
-  Total solver iterations:                           132
-  Elapsed runtime seconds:                          1.83
-  Model is convex SDP.
+ 
+ [Error Code:  191]
+ 
+  The QORDA API returned the following error code:        2019
+  QORDA API routine: KXsolveMIP
+  Numerical error.
+ 
+ 
+ [Error Code:  193]
+ 
+  A solution is not available for this model.
  
 : 
 === the curve's continuous branch is no infeasible model
@@ -681,6 +684,99 @@ QUIT
   Extended solver steps:                               3
   Total solver iterations:                            82
   Elapsed runtime seconds:                          0.41
+  Model is convex SDP.
+ 
+: 
+=== an integer model whose ray moves two whole columns: unbounded
+# By hand: X = t, Y = 0 gives M = diag(t, 1E-3), semidefinite for t >= 0, at objective
+# -t: no bound. The relaxation's direction puts X and Y at 0.49996 and 0.50004 (the
+# centre of the directions along which X + Y rises); the search once missed the ray
+# and stopped at its step limit, "Feasible" at -5.5e16.
+--- input
+MODEL:
+SETS:
+ N /1..2/;
+ L( N, N) | &2 #LE# &1: M;
+ENDSETS
+MIN = -X - Y; M( 1, 1) = X + Y; M( 2, 2) = 1E-3; M( 2, 1) = 0; @GIN( X); @GIN( Y);
+@FOR( L: @FREE( M));
+@POSD( M);
+END
+TERSE
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? : :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          4       2       0    UNKNOWN     1.000e+30    -1.000e+30
+         18       2       0  UNBOUNDED        -4.000   -1.000e+307
+ 
+ Running dual solver...
+ 
+ [Error Code:   82]
+ 
+  Unbounded solution.
+ 
+  Model is unbounded
+  Model is convex SDP.
+ 
+: 
+=== a free column runs off beside a whole column in rows of small coefficients: unbounded
+# By hand: Y7 is in the objective (cost 1E6) and in RY7 (Y7 <= 1) only, so it falls
+# without end from any point: XV = 2, X = [[60.33, 0.1988], [0.1988, 0.016956]]
+# (determinant 1.0229 - 0.0395 > 0), Y1 = 0, Y2 = 0.7, Y3 = Y5 = 0, Y4 = 1, Y6 = -1.11,
+# Y8 = 2.44 is one. The search once found the ray but not a point that its rows of
+# 1E-4 accepted, and ended "Feasible" at -1.1e14 with no word.
+--- input
+MODEL:
+SETS:
+ V /1..2/;
+ K /1..1/: XV;
+ L( V, V) | &2 #LE# &1: X;
+ENDSETS
+MIN = 178800 * XV( 1) + 1000000 * Y7;
+1000 * X( 1, 1) = 60329.999999999993;
+1000 * X( 2, 1) - 1000 * XV( 1) = -1801.2;
+0.001 * X( 2, 2) = 1.6955999999999998E-05;
+[RY1] 100000 * Y1 + -100000 * Y2 + 154000 * XV( 1) = 238000;
+[RY2] 0.0001 * Y3 + -0.00030000000000000003 * Y4 + 0.0001 * Y5 = -0.00030000000000000003;
+[RY3] 1 * Y6 + 1 * XV( 1) = 0.89000000000000001;
+[RY8] 10 * Y8 + 10 * XV( 1) = 44.400000000000006;
+[RY7] 0.01 * Y7 <= 0.01;
+@FOR( L: @FREE( X));
+@GIN( XV( 1)); @BND( 0, XV( 1), 3);
+@FREE( Y6);
+@FREE( Y7);
+@POSD( X);
+END
+TERSE
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? : :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          5       2       0    UNKNOWN     1.000e+30    -1.000e+30
+         66       2       0  UNBOUNDED    -1.894e+09   -1.000e+307
+ 
+ Running dual solver...
+ 
+ [Error Code:   82]
+ 
+  Unbounded solution.
+ 
+  Model is unbounded
   Model is convex SDP.
  
 : 
