@@ -152,7 +152,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           2       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        157       2       0  UNBOUNDED        -1.000   -1.000e+307
+         78       2       0  UNBOUNDED   -179857.000   -1.000e+307
  
  Running dual solver...
  
