@@ -243,9 +243,21 @@ void readAnswer(const Model& m, const SdpScaling& scaling, const SdpLayout* layo
 // objective set aside looks for a point, and the two prove the model unbounded.
 void rayAfterAll(const Model& m, const SdpModule& t, const SdpProblem& scaled,
                  const SdpScaling& scaling, const std::vector<double>& sizes,
-                 const SdpLayout* layout, const CompactLayout* compact, NlpOutcome& out) {
+                 const SdpLayout* layout, const CompactLayout* compact,
+                 const std::vector<double>* known, NlpOutcome& out) {
   const bool dual = compact != nullptr;
   if (!(dual ? xEmpty(t, scaled, nullptr) : xRay(t, scaled, nullptr))) return;
+  // A point of the model that another run ended at serves as well as a new one: free
+  // columns without cost (Y1 - Y2 in a row) leave the run with the objective set aside
+  // drifting off, where the compact form's run held every row to 1e-9.
+  if (known && relativeViolation(m, *known, sizes) <= kProofTolerance) {
+    const int spent = out.iterations;
+    pointAnswer(m, *known, out);
+    out.iterations = spent;
+    out.status = QORDA_STATUS_UNBOUNDED;
+    out.rc = QORDA_OK;
+    return;
+  }
   SdpProblem q = scaled;
   if (dual) {
     for (SdpBlock& b : q.blocks)
@@ -281,6 +293,9 @@ struct RunPlan {
   const std::vector<double>& sizes;
   bool raise = false;
   bool ownSizes = true;  // false: every variable at the one size of the blocks' data
+  // A point of the model another run ended at (the compact form's, beside its claim of
+  // no bound), or none.
+  const std::vector<double>* point = nullptr;
 };
 
 // The first form's variables' sizes in the data: each column's (0 for the others).
@@ -359,7 +374,7 @@ void runForm(Model& m, const SdpModule& t, SdpProblem& p, const SdpLayout* layou
   // parameters the normalised run passed a direction of a bounded model (min 1e4 XV,
   // its matrix [[X11, -5150], [-5150, X22]] tied to XV by rows of 1e18) as a ray.
   if (out.rc == QORDA_ERR_NUMERIC && !compact && !p.stable && !plan.raise && plan.ownSizes)
-    rayAfterAll(m, t, scaled, scaling, sizes, layout, compact, out);
+    rayAfterAll(m, t, scaled, scaling, sizes, layout, compact, plan.point, out);
   if (!compact && !plan.ownSizes) recheckVerdict(t, p, *layout, plan, scaling, r, out);
   if (progressStops(m)) out.rc = QORDA_ERR_INTERRUPTED;
 }
@@ -489,14 +504,18 @@ void relaxation(Model& m, const std::vector<double>& lo, const std::vector<doubl
     logUnloaded(m, "semidefinite solver", kSdpModuleFile, lm.error);
     return;
   }
-  const RunPlan plain{lo, up, sizes}, raised{lo, up, sizes, true},
-      common{lo, up, sizes, false, false};
+  RunPlan plain{lo, up, sizes};
+  const RunPlan raised{lo, up, sizes, true}, common{lo, up, sizes, false, false};
+  std::vector<double> compactPoint;
   if (useCompact) {
     runForm(m, *lm.table, q, nullptr, &compact, plain, out);
     if (settled(out) && !onlyVerdict(out)) return;
+    if (out.rc == QORDA_OK && out.status == QORDA_STATUS_UNBOUNDED) compactPoint = out.x;
   }
   int spent = out.iterations;
+  if (!compactPoint.empty()) plain.point = &compactPoint;
   runForm(m, *lm.table, p, &layout, nullptr, plain, out);
+  plain.point = nullptr;
   // Equality rows are two opposed entries of the first form, which then has no interior
   // point; the compact form takes them as they are.
   if (!settled(out) && compactBuilt && !useCompact) {

@@ -152,7 +152,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           2       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        157       2       0  UNBOUNDED        -1.000   -1.000e+307
+         78       2       0  UNBOUNDED   -179857.000   -1.000e+307
  
  Running dual solver...
  
@@ -769,6 +769,59 @@ QUIT
       Iters   Steps  Active     Status     Objective         Bound
           5       2       0    UNKNOWN     1.000e+30    -1.000e+30
          66       2       0  UNBOUNDED    -1.894e+09   -1.000e+307
+ 
+ Running dual solver...
+ 
+ [Error Code:   82]
+ 
+  Unbounded solution.
+ 
+  Model is unbounded
+  Model is convex SDP.
+ 
+: 
+=== an integer model of ordinary data with a free column that falls alone: Unbounded (hand: at XV = (3, 2, -2.46), Y1 = 1.1486, Y2 = 0, Y4 = 1, Y6 = -0.36, Y8 = 1.24 every row holds and the matrix's least eigenvalue is 1.012 (numpy); Y7, in no other row, then falls without end under Y7 <= 1 at cost 1)
+--- input
+MODEL:
+SETS:
+ V /1..3/;
+ K /1..3/: XV;
+ L( V, V) | &2 #LE# &1: X;
+ENDSETS
+MIN = -0.057937000000000002 * XV( 1) + -4.5990080000000004 * XV( 2) + -0.85244699999999995 * XV( 3) + Y7;
+X( 1, 1) = 0.17299999999999999 * XV( 1) + 0.21099999999999999 * XV( 2) + 0.72499999999999998 * XV( 3) + 2.1651000000000002;
+X( 2, 1) = -0.37 * XV( 1) + -0.86499999999999999 * XV( 2) + 0.28499999999999998 * XV( 3) + 3.5948999999999995;
+X( 2, 2) = 0.21099999999999999 * XV( 1) + 0.104 * XV( 2) + 0.20899999999999999 * XV( 3) + 1.3860999999999999;
+X( 3, 1) = -0.11 * XV( 1) + -0.31 * XV( 2) + 0.57599999999999996 * XV( 3) + 2.1327999999999996;
+X( 3, 2) = -0.19900000000000001 * XV( 1) + -0.54400000000000004 * XV( 2) + -0.79100000000000004 * XV( 3) - 0.44979999999999976;
+X( 3, 3) = 0.109 * XV( 1) + -0.97199999999999998 * XV( 2) + -0.95099999999999996 * XV( 3) + 0.49839999999999973;
+[RY1] 1 * Y1 + -1 * Y2 + 0.91000000000000003 * XV( 3) = -1.0900000000000001;
+[RY2] 1 * Y3 + -3 * Y4 + 1 * Y5 = -3;
+[RY3] 1 * Y6 + 1 * XV( 3) = -2.8199999999999998;
+[RY8] 1 * Y8 + 1 * XV( 3) = -1.22;
+[RY7] 1 * Y7 <= 1;
+@FOR( L: @FREE( X));
+@GIN( XV( 1)); @BND( 0, XV( 1), 3);
+@GIN( XV( 2)); @BND( 0, XV( 2), 3);
+@FREE( XV( 3));
+@FREE( Y6);
+@FREE( Y7);
+@POSD( X);
+END
+TERSE
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? : :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          7       2       0    UNKNOWN     1.000e+30    -1.000e+30
+        108       2       0  UNBOUNDED     -9082.784   -1.000e+307
  
  Running dual solver...
  
