@@ -103,7 +103,8 @@ class ZeroProductsFolded {
   }
   ~ZeroProductsFolded() {
     // Backwards, so that a word changed twice gets its first value.
-    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) m_.code[it->first] = it->second;
+    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it)
+      if (it->first < m_.code.size()) m_.code[it->first] = it->second;
   }
   ZeroProductsFolded(const ZeroProductsFolded&) = delete;
   ZeroProductsFolded& operator=(const ZeroProductsFolded&) = delete;
