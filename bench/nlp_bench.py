@@ -145,6 +145,44 @@ Workspace reservation, banner); 2 MB is the heap's first large page, 7 MB the pa
 the libraries. A one-variable solve takes 20 MB: Ipopt, MUMPS and scotch are loaded
 at the first nonlinear solve and add 10 MB of their pages. unixODBC and the PLplot
 chart module are loaded only when a model or command uses them.
+
+Session 32 (load 21 to 25 on 8 cores from other helpers' builds and tests, core 3, two
+runs each, before = main at 58b7e02, after = this branch; the seconds are three to
+five times the unloaded ones and move by half between runs, the MB are GNU time's):
+  model             before               after                cvxopt
+  portfolio 200     0.53-1.06 s, 32 MB   0.64-0.65 s, 33 MB   0.43-0.84 s, 16 MB
+  portfolio 400     1.84-2.21 s, 65 MB   1.63-2.36 s, 61 MB   0.92-1.46 s, 22 MB
+  portfolio 500     3.12-3.23 s, 86 MB   1.99-2.67 s, 78 MB   1.03-2.10 s, 27 MB
+  smoothing 2000    1.49-1.89 s, 76 MB   0.48-0.57 s, 25 MB   0.50-0.84 s, 15 MB
+  smoothing 20000   1.54-1.68 s, 60 MB   0.71-0.77 s, 58 MB   0.61-1.54 s, 25 MB
+  entropy 20000     1.10-1.44 s, 55 MB   0.92-1.09 s, 53 MB   1.81-2.20 s, 23 MB
+  lsq 40x1500       0.84-1.27 s, 55 MB   1.05-1.20 s, 54 MB   3.45-8.06 s, 90 MB
+Objectives unchanged. perf and massif (the heap at its peak, the Workspace's reserve
+left out) before: on the smoothing of 2,000 the Lagrangian bound's test that slopes
+left on free columns vanish under a Newton step formed L's Hessian over 1,920 columns
+densely and factored a copy (two 32 MB matrices, half of the run); the local solve kept
+a copy of every instruction list while zero products were folded (5.8 MB of the
+portfolio 400's peak, 1.8 MB of the smoothing's, 1.3 MB of the entropy's), and the
+constant Hessian's entries grew by doubling. After: a Hessian diagonally dominant over
+those columns (as it stands or at a unit diagonal) is definite and needs no system;
+folding keeps only the words it changes. The time of every model here is first of all
+fresh memory: the kernel's zeroing of new 2 MB pages (the heap's first 32 MB are marked
+for them) took 24% of the portfolio 400's samples and 34% of the smoothing 20000's,
+and the rest of its faults 6-8% more; MUMPS's ordering (SCOTCH, through Ipopt's
+automatic choice) took 30% of the entropy's run, where AMD, AMF and QAMD order faster
+but factor slower (1.0 to 1.4 s of CPU against 0.8 s). The portfolio 400's heap now
+peaks at 30 MB while the objective is analysed at the load (its 160,000 terms gathered
+into one form: 12.6 MB, beside zolma's lists, 7 MB, and the library's copy of them,
+7 MB), and the second local run of settleBound (a gap of 2.7e-4 relative after the
+first, the claim needs 1e-7) is a fifth of its samples. Other data (seed 1, after):
+portfolio 100 / 300 / 600, smoothing 500 / 1000 / 5000 / 50000, entropy 5000 / 40000
+within 1.3e-7 of cvxopt's objectives, all "Global optimal"; memory 24 / 45 / 115 MB
+(cvxopt 14 / 18 / 33), 23 / 27 / 32 / 108 MB (14 / 14 / 16 / 42), 32 / 81 MB (16 / 32).
+Not reached: the time of the portfolio (ratio 1.5 to 1.9 at this load) and of the
+smoothing 20000 (0.9 to 1.3), and memory within 2x of cvxopt's for the portfolios, the
+smoothing of 20,000 and more and the entropy. A session started with
+OPENBLAS_NUM_THREADS=4 ran four threads in a dense solve (the module's OpenBLAS took the
+user's count); it now runs one (tests/qorda/blas_threads_check.py).
 """
 import argparse
 import json

@@ -695,6 +695,7 @@ class ModelNlp : public Ipopt::TNLP {
     // grew by doubling into fresh pages a fifth of its pushing time.
     entries_.reserve(hessRow_.size() + r.hcols.size());
     t->hessianEntries(r.constantHessian ? 1.0 : w, entries_);
+    if (r.constantHessian) known.reserve(entries_.size());  // one block, not grown by doubling
     for (const HessEntry& e : entries_) {
       if (e.row >= m_.nVars || fixed_[e.row] || fixed_[e.col]) continue;
       const long slot = hessSlot(e.row, e.col);
@@ -720,6 +721,7 @@ class ModelNlp : public Ipopt::TNLP {
   // (slot, value), entries in fixed columns left out.
   void partsHessian(const RowParts& p, std::vector<std::pair<size_t, double>>& out) const {
     out.clear();
+    out.reserve(p.quad.size());
     for (const QTerm& q : p.quad) {
       if (fixed_[q.a] || fixed_[q.b]) continue;
       const long slot = hessSlot(std::max(q.a, q.b), std::min(q.a, q.b));

@@ -41,13 +41,17 @@ std::string lastError() {
 
 }  // namespace
 
-PrivateBlasPinned::PrivateBlasPinned()
-    : kernelsSet_(pin("OPENBLAS_CORETYPE", "Haswell", haswellKernels())),
-      threadsSet_(pin("OPENBLAS_NUM_THREADS", "1", true)) {}
+PrivateBlasPinned::PrivateBlasPinned() : kernelsSet_(pin("OPENBLAS_CORETYPE", "Haswell", haswellKernels())) {
+  // OpenBLAS reads its own variable before GOTO_NUM_THREADS and OMP_NUM_THREADS.
+  if (const char* user = std::getenv("OPENBLAS_NUM_THREADS")) userThreads_ = user;
+  threadsSet_ = setenv("OPENBLAS_NUM_THREADS", "1", 1) == 0;
+}
 
 PrivateBlasPinned::~PrivateBlasPinned() {
   if (kernelsSet_) unsetenv("OPENBLAS_CORETYPE");
-  if (threadsSet_) unsetenv("OPENBLAS_NUM_THREADS");
+  if (!threadsSet_) return;
+  if (userThreads_) setenv("OPENBLAS_NUM_THREADS", userThreads_->c_str(), 1);
+  else unsetenv("OPENBLAS_NUM_THREADS");
 }
 
 void* moduleEntry(const char* file, const char* entry, std::string& error) {

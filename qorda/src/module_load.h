@@ -5,6 +5,7 @@
 #define QORDA_MODULE_LOAD_H
 
 #include <mutex>
+#include <optional>
 #include <string>
 
 namespace qorda {
@@ -46,8 +47,9 @@ const LoadedModule<Table>& loadedModule(const char* file, const char* entry, int
 // on every processor with AVX2 and FMA, the Haswell kernels. Each kernel family sums in
 // its own order, so an interior-point path (its iterations, its last digits) would
 // differ from machine to machine; these give the same answers on all of them, at nearly
-// the speed of the newest kernels. A variable the user set is left as it is; the ones
-// set here are removed again.
+// the speed of the newest kernels. A kernel family the user set is left as it is; the
+// thread count is one whatever the user set (OPENBLAS_NUM_THREADS=4 started three more
+// threads in a solve that runs on one), and the user's value comes back after.
 class PrivateBlasPinned {
  public:
   PrivateBlasPinned();
@@ -57,6 +59,7 @@ class PrivateBlasPinned {
 
  private:
   bool kernelsSet_ = false, threadsSet_ = false;
+  std::optional<std::string> userThreads_;  // the user's OPENBLAS_NUM_THREADS, if any
 };
 
 // Tells the model's log callback, if any, that the module named what (file) cannot be

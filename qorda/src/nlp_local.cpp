@@ -6,6 +6,7 @@
 // a start where the model has no value is moved a little and tried again.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <random>
 #include <utility>
 #include <vector>
@@ -41,12 +42,17 @@ struct Operand {
   int zero;
 };
 
+// A word of a list as it was before a rewrite: its index and value.
+using SavedWord = std::pair<std::size_t, int>;
+
 // Rewrites each product with a factor 0 in code[begin, begin + length) as that number
-// followed by no-operations (the list keeps its length). 0 * e^(x/4) is 0 for every x,
-// but evaluated as written it has no value where e^(x/4) overflows: a local solver
-// that runs along x then stops at that wall, and spins there, instead of following the
-// model. A list that does not parse is left as it is.
-void foldZeroProducts(std::vector<int>& code, int begin, int length, const std::vector<double>& numbers) {
+// followed by no-operations (the list keeps its length), each word it changes noted in
+// saved first. 0 * e^(x/4) is 0 for every x, but evaluated as written it has no value
+// where e^(x/4) overflows: a local solver that runs along x then stops at that wall,
+// and spins there, instead of following the model. A list that does not parse is left
+// as it is.
+void foldZeroProducts(std::vector<int>& code, int begin, int length, const std::vector<double>& numbers,
+                      std::vector<SavedWord>& saved) {
   if (begin < 0 || length <= 0 || static_cast<size_t>(begin) + length > code.size()) return;
   std::vector<Operand> stack;
   const int end = begin + length;
@@ -73,32 +79,39 @@ void foldZeroProducts(std::vector<int>& code, int begin, int length, const std::
     if (op == OP_MULTIPLY && n == 2) zero = std::max(stack[stack.size() - 1].zero, stack[stack.size() - 2].zero);
     stack.resize(stack.size() - n);
     if (zero >= 0) {
-      code[start] = OP_PUSHNUM;
-      code[start + 1] = zero;
-      for (int w = start + 2; w <= ip; ++w) code[w] = OP_NOOP;
+      auto set = [&](int w, int word) {
+        if (code[w] == word) return;
+        saved.emplace_back(static_cast<std::size_t>(w), code[w]);
+        code[w] = word;
+      };
+      set(start, OP_PUSHNUM);
+      set(start + 1, zero);
+      for (int w = start + 2; w <= ip; ++w) set(w, OP_NOOP);
     }
     stack.push_back({start, zero});
   }
 }
 
 // The model's instruction lists with their zero products folded while it lives; the
-// lists as they were come back after.
+// words it changed come back after (only those are kept: a copy of the whole lists
+// was 6 MB of a 400-asset portfolio's peak, for a list with no zero product).
 class ZeroProductsFolded {
  public:
-  explicit ZeroProductsFolded(Model& m) : m_(m), saved_(m.code) {
-    if (m.objLength > 0) foldZeroProducts(m.code, m.objBegin, m.objLength, m.numbers);
-    for (int i = 0; i < m.nCons; ++i) foldZeroProducts(m.code, m.rowBegin[i], m.rowLength[i], m.numbers);
-    if (m.code == saved_) saved_.clear();
+  explicit ZeroProductsFolded(Model& m) : m_(m) {
+    if (m.objLength > 0) foldZeroProducts(m.code, m.objBegin, m.objLength, m.numbers, saved_);
+    for (int i = 0; i < m.nCons; ++i) foldZeroProducts(m.code, m.rowBegin[i], m.rowLength[i], m.numbers, saved_);
   }
   ~ZeroProductsFolded() {
-    if (!saved_.empty()) m_.code = std::move(saved_);
+    // Backwards, so that a word changed twice gets its first value.
+    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it)
+      if (it->first < m_.code.size()) m_.code[it->first] = it->second;
   }
   ZeroProductsFolded(const ZeroProductsFolded&) = delete;
   ZeroProductsFolded& operator=(const ZeroProductsFolded&) = delete;
 
  private:
   Model& m_;
-  std::vector<int> saved_;
+  std::vector<SavedWord> saved_;
 };
 
 // The equality rows that the other linear equality rows imply (nlp_dependent.h) set

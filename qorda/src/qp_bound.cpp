@@ -42,6 +42,10 @@ constexpr double kOpenSlopeShare = 1e-14;
 // an optimum held by a row X2 <= 5 left 3.6e-13 there, and a model that falls without
 // end along three squares' flat direction 2.9e-7.
 constexpr double kFlatSlopeShare = 1e-9;
+// L's Hessian over a set of columns whose unit-diagonal scaling has each row's
+// off-diagonal magnitudes sum to at most 1 less this margin is definite (Gershgorin):
+// its least eigenvalue, at least the margin, lies far above the rank test's kRankShare.
+constexpr double kDominanceMargin = 1e-9;
 // Pivots of the multipliers' normal system within this share of its largest entry are
 // dependent: the system's rounding (equal columns leave a pivot of 1e-16), scaled to a
 // unit diagonal.
@@ -156,6 +160,53 @@ struct Lagrangian {
     std::vector<char> out(diag.size());
     for (std::size_t j = 0; j < diag.size(); ++j) out[j] = diag[j] > 0.0;
     return out;
+  }
+
+  // Whether L's Hessian over the columns cols is definite by diagonal dominance (each
+  // row's off-diagonal magnitudes, not merged, so cancelling terms only make the test
+  // stricter), as it stands or at a unit diagonal: a tridiagonal smoothing term's rows
+  // (42 beside 20 and 20, 22 beside 20 at its ends) are dominant only as they stand.
+  // The margin is of the largest diagonal entry, so that at a unit diagonal the least
+  // eigenvalue still lies past it. One sweep over the parts, no dense matrix.
+  bool dominant(const std::vector<int>& cols) const {
+    const std::size_t n = static_cast<std::size_t>(m.nVars);
+    std::vector<char> in(n, 0);
+    for (const int j : cols) in[static_cast<std::size_t>(j)] = 1;
+    std::vector<double> diag(n, 0.0), off(n, 0.0), offScaled(n, 0.0);
+    auto sweep = [&](bool offDiagonal) {
+      auto addPart = [&](const RowParts& r, double w) {
+        for (const QTerm& q : r.quad) {
+          const std::size_t a = static_cast<std::size_t>(q.a), b = static_cast<std::size_t>(q.b);
+          if (!in[a] || !in[b]) continue;
+          if (!offDiagonal && a == b) diag[a] += 2.0 * w * q.coef;
+          if (offDiagonal && a != b) {
+            const double h = std::fabs(w * q.coef);
+            off[a] += h;
+            off[b] += h;
+            offScaled[a] += h / std::sqrt(diag[b]);
+            offScaled[b] += h / std::sqrt(diag[a]);
+          }
+        }
+      };
+      addPart(m.objective, m.objSense);
+      for (int i = 0; i < m.nCons; ++i)
+        if (lambda[static_cast<std::size_t>(i)] != 0.0) addPart(m.rows[static_cast<std::size_t>(i)], lambda[static_cast<std::size_t>(i)]);
+    };
+    sweep(false);
+    double largest = 0.0;
+    for (const int j : cols) {
+      const double d = diag[static_cast<std::size_t>(j)];
+      if (!(d > 0.0 && std::isfinite(d))) return false;
+      largest = std::max(largest, d);
+    }
+    sweep(true);
+    bool asStands = true, atUnit = true;
+    for (const int j : cols) {
+      const std::size_t k = static_cast<std::size_t>(j);
+      asStands = asStands && diag[k] - off[k] >= kDominanceMargin * largest;
+      atUnit = atUnit && offScaled[k] / std::sqrt(diag[k]) <= 1.0 - kDominanceMargin;
+    }
+    return asStands || atUnit;
   }
 
   // L's Hessian over the columns cols (dense, column-major).
@@ -399,6 +450,8 @@ bool openSlopesVanish(const Lagrangian& l, const std::vector<ExactSum>& grad) {
   }
   if (cols.empty()) return true;
   if (cols.size() > kMaxOpenColumns) return true;  // too many for a dense system: as tangentLeast took them
+  // A definite Hessian leaves no flat direction: its Newton step takes up every slope.
+  if (l.dominant(cols)) return true;
   const std::size_t n = cols.size();
   const std::vector<double> h = l.hessian(cols);
   std::vector<double> step(n);
