@@ -452,6 +452,39 @@ void intoBox(const Model& m, const std::vector<double>& lo, const std::vector<do
     if (isIntegerType(m.varType[j])) x[j] = std::clamp(x[j], lo[j], std::max(lo[j], up[j]));
 }
 
+// A node's point whose integer columns are whole only to the solver's rounding (X =
+// 2 + 1e-9 beside an entry 1e6 X): rounding them moves the rows by more than the point's
+// own miss, and the search refused the optimum X = 2, Y = 3 of a model in units of 1e6.
+// The relaxation with the integer columns held at their whole values gives the point
+// instead, when it holds the model; the node's bound stays the relaxation's.
+void holdWholeValues(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                     NlpOutcome& out) {
+  if (out.rc != QORDA_OK || !out.feasible || out.status == QORDA_STATUS_UNBOUNDED ||
+      out.x.size() != static_cast<size_t>(m.nVars))
+    return;
+  const double tol = std::max(1e-9, paramDouble(m, QORDA_PAR_MIP_INTTOL, 1e-6));
+  std::vector<double> heldLo = lo, heldUp = up;
+  bool moved = false;
+  for (int j = 0; j < m.nVars; ++j) {
+    if (!isIntegerType(m.varType[j])) continue;
+    const double v = std::round(out.x[j]);
+    if (!(std::fabs(out.x[j] - v) <= tol) || v < lo[j] || v > up[j]) return;
+    moved = moved || v != out.x[j];
+    heldLo[j] = heldUp[j] = v;
+  }
+  if (!moved) return;
+  NlpOutcome held;
+  solveSdpRelaxation(m, heldLo, heldUp, held);
+  held.iterations += out.iterations;
+  out.iterations = held.iterations;
+  if (held.rc == QORDA_OK && solvedStatus(held.status) && pointOfModel(m, heldLo, heldUp, false, held)) {
+    // The node's bound stays the relaxation's; the point is the held run's.
+    held.status = out.status;
+    held.objective = out.objective;
+    out = std::move(held);
+  }
+}
+
 // One node of the search: its relaxation (relaxNode); then the proofs of unboundedness.
 void solveNode(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
                SearchMemory& memory, NlpOutcome& out) {
@@ -459,6 +492,7 @@ void solveNode(Model& m, const std::vector<double>& lo, const std::vector<double
   giveUpRunningOff(m, lo, up, memory, out);
   if (out.x.size() == static_cast<size_t>(m.nVars)) intoBox(m, lo, up, out.x);
   if (out.rc != QORDA_OK) return;
+  holdWholeValues(m, lo, up, out);
   IntegerRay& ray = memory.ray;
   if (out.status == QORDA_STATUS_UNBOUNDED && !ray.sought) {
     ray.sought = true;

@@ -73,7 +73,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          12       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         40       4       0    OPTIMAL         3.125         3.125
+         68       4       0    OPTIMAL         3.125         3.125
  
  Running dual solver...
   Global optimal solution found.
@@ -81,8 +81,8 @@ QUIT
   Objective bound:                              3.125000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                            40
-  Elapsed runtime seconds:                          0.03
+  Total solver iterations:                            68
+  Elapsed runtime seconds:                          0.16
   Model is convex SDP.
  
 : 
@@ -232,7 +232,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           2    UNKNOWN         0.000         0.000
-          6  UNBOUNDED         0.000         0.000
+          6  UNBOUNDED    159608.572         0.000
  
  
  [Error Code:   82]

@@ -674,7 +674,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          12       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         82       4       0    OPTIMAL        -1.319        -1.319
+        108       4       0    OPTIMAL        -1.319        -1.319
  
  Running dual solver...
   Global optimal solution found.
@@ -682,8 +682,8 @@ QUIT
   Objective bound:                             -1.318702
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                            82
-  Elapsed runtime seconds:                          0.41
+  Total solver iterations:                           108
+  Elapsed runtime seconds:                          0.62
   Model is convex SDP.
  
 : 
@@ -830,6 +830,41 @@ QUIT
   Unbounded solution.
  
   Model is unbounded
+  Model is convex SDP.
+ 
+: 
+=== an integer model in units of 1e6 is proven at its optimum (enumeration: the matrix is positive semidefinite when X (7 - X) >= Y^2, and over those whole points the least of 5.48 X - 9.235 Y is -16.745 at X = 2, Y = 3)
+--- input
+MODEL:
+SETS: N /1..2/; L( N, N) | &2 #LE# &1: M; ENDSETS
+MIN = 5.48 * X + -9.235 * Y;
+M( 1, 1) = 1000000.0 * ( X + 0); M( 2, 1) = 1000000.0 * Y; M( 2, 2) = 1000000.0 * ( 7 - X);
+@FOR( L: @FREE( M)); @FREE( X); @FREE( Y); @GIN( X); @GIN( Y);
+@POSD( M);
+END
+TERSE
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? : :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+         16       2       0    UNKNOWN     1.000e+30    -1.000e+30
+         92       8       0    OPTIMAL       -16.745       -16.745
+ 
+ Running dual solver...
+  Global optimal solution found.
+  Objective value:                             -16.74500
+  Objective bound:                             -16.74500
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               7
+  Total solver iterations:                            92
+  Elapsed runtime seconds:                          0.50
   Model is convex SDP.
  
 : 
