@@ -43,8 +43,17 @@ double fallOf(double d, double v, double lo, double up) {
   return 0.0;
 }
 
-// The room the columns leave: each reduced cost c_j - sum_i a_ij y_i taken again from the
-// model's coefficients, one below kRounding of its own terms being rounding.
+// The largest dual: the rounding of every dual is measured by it.
+double largestDual(const ClpSimplex& lp) {
+  double largest = 0.0;
+  for (int i = 0; i < lp.numberRows(); ++i) largest = std::max(largest, std::fabs(lp.dualRowSolution()[i]));
+  return largest;
+}
+
+// The room the columns leave. A basic column's reduced cost is 0 by its basis; every
+// other one is taken again from the model's coefficients, c_j - sum_i a_ij y_i, one
+// within kRounding of its terms (each dual counted at the largest dual's size, the
+// rounding of the duals) being 0.
 void columnRoom(const ClpSimplex& lp, double dir, Room& room, double& size) {
   const CoinPackedMatrix& a = *lp.matrix();
   const CoinBigIndex* start = a.getVectorStarts();
@@ -54,12 +63,16 @@ void columnRoom(const ClpSimplex& lp, double dir, Room& room, double& size) {
   const double* c = lp.getObjCoefficients();
   const double* y = lp.dualRowSolution();
   const double* x = lp.primalColumnSolution();
+  const double yScale = largestDual(lp);
   double largestCost = 0.0;
   for (int j = 0; j < lp.numberColumns(); ++j) {
+    size += std::fabs(c[j] * x[j]);
+    largestCost = std::max(largestCost, std::fabs(c[j]));
+    if (lp.getColumnStatus(j) == ClpSimplex::basic) continue;
     double dot = 0.0, terms = std::fabs(c[j]);
     for (CoinBigIndex k = start[j]; k < start[j] + length[j]; ++k) {
       dot += value[k] * y[row[k]];
-      terms += std::fabs(value[k] * y[row[k]]);
+      terms += std::fabs(value[k]) * yScale;
     }
     double d = dir * (c[j] - dot);
     if (std::fabs(d) <= kRounding * terms) d = 0.0;
@@ -69,20 +82,18 @@ void columnRoom(const ClpSimplex& lp, double dir, Room& room, double& size) {
       room.openSign = d < 0 ? 1.0 : -1.0;
     }
     room.fall += fall;
-    size += std::fabs(c[j] * x[j]);
-    largestCost = std::max(largestCost, std::fabs(c[j]));
   }
   room.tolerance += kRounding * largestCost;
 }
 
 // The room the rows leave: a row's activity moves like a column whose reduced cost is its
-// dual; a dual below kRounding of the largest is rounding.
+// dual; a basic row's dual is 0, and one below kRounding of the largest is rounding.
 void rowRoom(const ClpSimplex& lp, double dir, Room& room) {
   const double* y = lp.dualRowSolution();
   const double* r = lp.primalRowSolution();
-  double largest = 0.0;
-  for (int i = 0; i < lp.numberRows(); ++i) largest = std::max(largest, std::fabs(y[i]));
+  const double largest = largestDual(lp);
   for (int i = 0; i < lp.numberRows(); ++i) {
+    if (lp.getRowStatus(i) == ClpSimplex::basic) continue;
     const double d = std::fabs(y[i]) <= kRounding * largest ? 0.0 : dir * y[i];
     room.fall += fallOf(d, r[i], lp.rowLower()[i], lp.rowUpper()[i]);
   }
@@ -110,36 +121,6 @@ void primalAt(ClpSimplex& lp, double tol) {
   lp.setNumberIterations(done + lp.numberIterations());
   lp.scaling(scaling);
   lp.setDualTolerance(kept);
-}
-
-// Whether the objective falls without end along dx from the answer: every column moves
-// only toward an open side, every row's activity stays (up to the rounding of its own
-// terms) or moves toward an open side, and the cost falls by more than its rounding.
-bool rayHolds(const ClpSimplex& lp, const std::vector<double>& dx) {
-  const int n = lp.numberColumns();
-  const double dir = lp.optimizationDirection() < 0 ? -1.0 : 1.0;
-  const double* c = lp.getObjCoefficients();
-  std::vector<double> dr(static_cast<size_t>(lp.numberRows()), 0.0), size(dr.size(), 0.0);
-  const CoinPackedMatrix& a = *lp.matrix();
-  double cost = 0.0, costSize = 0.0;
-  for (int j = 0; j < n; ++j) {
-    if (dx[j] == 0.0) continue;
-    if ((dx[j] > 0 && lp.columnUpper()[j] < kOpen) || (dx[j] < 0 && lp.columnLower()[j] > -kOpen))
-      return false;
-    cost += dir * c[j] * dx[j];
-    costSize += std::fabs(c[j] * dx[j]);
-    const CoinBigIndex begin = a.getVectorStarts()[j], end = begin + a.getVectorLengths()[j];
-    for (CoinBigIndex k = begin; k < end; ++k) {
-      dr[a.getIndices()[k]] += a.getElements()[k] * dx[j];
-      size[a.getIndices()[k]] += std::fabs(a.getElements()[k] * dx[j]);
-    }
-  }
-  for (size_t i = 0; i < dr.size(); ++i) {
-    if (std::fabs(dr[i]) <= kUlps * size[i]) continue;
-    if ((dr[i] > 0 && lp.rowUpper()[i] < kOpen) || (dr[i] < 0 && lp.rowLower()[i] > -kOpen))
-      return false;
-  }
-  return cost < 0.0 && -cost > kUlps * costSize;
 }
 
 // The edge of the basis along which column j leaves its bound the way its reduced cost
@@ -181,10 +162,34 @@ bool rayFound(const ClpSimplex& lp) {
   const int j = room.openColumn;
   if (j < 0) return false;
   const double sign = room.openSign;
-  return rayHolds(work, edgeOf(work, j, sign, 1.0)) || rayHolds(work, edgeOf(work, j, sign, -1.0));
+  const LpView view{work.matrix(), work.getObjCoefficients(), work.optimizationDirection() < 0 ? -1.0 : 1.0,
+                    work.columnLower(), work.columnUpper(), work.rowLower(), work.rowUpper()};
+  return rayHolds(view, edgeOf(work, j, sign, 1.0)) || rayHolds(view, edgeOf(work, j, sign, -1.0));
 }
 
 }  // namespace
+
+bool rayHolds(const LpView& lp, const std::vector<double>& dx) {
+  const CoinPackedMatrix& a = *lp.matrix;
+  std::vector<double> dr(static_cast<size_t>(a.getNumRows()), 0.0), size(dr.size(), 0.0);
+  double cost = 0.0, costSize = 0.0;
+  for (int j = 0; j < a.getNumCols(); ++j) {
+    if (dx[j] == 0.0) continue;
+    if ((dx[j] > 0 && lp.colUpper[j] < kOpen) || (dx[j] < 0 && lp.colLower[j] > -kOpen)) return false;
+    cost += lp.sense * lp.obj[j] * dx[j];
+    costSize += std::fabs(lp.obj[j] * dx[j]);
+    const CoinBigIndex begin = a.getVectorStarts()[j], end = begin + a.getVectorLengths()[j];
+    for (CoinBigIndex k = begin; k < end; ++k) {
+      dr[a.getIndices()[k]] += a.getElements()[k] * dx[j];
+      size[a.getIndices()[k]] += std::fabs(a.getElements()[k] * dx[j]);
+    }
+  }
+  for (size_t i = 0; i < dr.size(); ++i) {
+    if (std::fabs(dr[i]) <= kUlps * size[i]) continue;
+    if ((dr[i] > 0 && lp.rowUpper[i] < kOpen) || (dr[i] < 0 && lp.rowLower[i] > -kOpen)) return false;
+  }
+  return cost < 0.0 && -cost > kUlps * costSize;
+}
 
 bool settleOptimalClaim(ClpSimplex& lp) {
   if (lp.problemStatus() != 0) return true;

@@ -32,6 +32,7 @@
 #include <coin/OsiClpSolverInterface.hpp>
 
 #include "coin_glue.h"
+#include "lp_claim.h"
 #include "mip_choices.h"
 #include "mip_lattice.h"
 #include "mip_program.h"
@@ -687,6 +688,19 @@ bool solvedOptimal(OsiClpSolverInterface& s) {
   return s.isProvenOptimal();
 }
 
+// A direction whose fall is below kFall per unit may still be a ray: Clp's optimum of
+// the direction LP stands on its dual tolerance (1e-7), and min 0.9999999 x - y over
+// x - y >= 0 (x = y = t falls by 1e-7 t) came out 0. That optimum is settled by its
+// duals (lp_claim.h) and the direction found is checked on the model's coefficients.
+bool smallFallHolds(const OsiSolverInterface& s, OsiClpSolverInterface& ray) {
+  ClpSimplex& lp = *ray.getModelPtr();
+  if (!settleOptimalClaim(lp) || lp.problemStatus() != 0) return false;
+  const std::vector<double> dx(lp.primalColumnSolution(), lp.primalColumnSolution() + s.getNumCols());
+  const LpView view{s.getMatrixByCol(), s.getObjCoefficients(), s.getObjSense(), s.getColLower(),
+                    s.getColUpper(), s.getRowLower(), s.getRowUpper()};
+  return rayHolds(view, dx);
+}
+
 bool runsOff(const OsiSolverInterface& s) {
   constexpr double kFall = 1e-7;
   const int n = s.getNumCols(), rows = s.getNumRows();
@@ -704,7 +718,7 @@ bool runsOff(const OsiSolverInterface& s) {
   OsiClpSolverInterface ray;
   ray.messageHandler()->setLogLevel(0);
   ray.loadProblem(*s.getMatrixByCol(), lo.data(), up.data(), obj.data(), rlo.data(), rup.data());
-  if (!solvedOptimal(ray) || ray.getObjValue() >= -kFall) return false;
+  if (!solvedOptimal(ray) || (ray.getObjValue() >= -kFall && !smallFallHolds(s, ray))) return false;
   OsiClpSolverInterface point;
   point.messageHandler()->setLogLevel(0);
   std::vector<double> zero(static_cast<size_t>(n), 0.0);
