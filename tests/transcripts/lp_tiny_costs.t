@@ -360,3 +360,55 @@ QUIT
   Elapsed runtime seconds:                          0.01
  
 : 
+=== an integer ray of cost -1E-7 per unit: unbounded
+# X = Y = t, t whole, keeps X - Y >= 0 and gives -1E-7 t (by hand).
+--- input
+TERSE
+MODEL:
+MIN = 0.9999999 * X - Y;
+X - Y >= 0;
+@GIN( X); @GIN( Y);
+END
+GO
+QUIT
+--- output
+@banner
+: : ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+ [Error Code:   82]
+ 
+  Unbounded solution.
+ 
+  Model is unbounded
+ 
+: 
+=== a mixed ray of cost -1E-9 per unit: unbounded
+# X = Y = t, X whole, gives -1E-9 t (by hand).
+--- input
+TERSE
+MODEL:
+MIN = 0.999999999 * X - Y;
+X - Y >= 0;
+@GIN( X);
+END
+GO
+QUIT
+--- output
+@banner
+: : ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+ [Error Code:   82]
+ 
+  Unbounded solution.
+ 
+  Model is unbounded
+ 
+: 
