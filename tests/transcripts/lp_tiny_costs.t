@@ -412,3 +412,53 @@ QUIT
   Model is unbounded
  
 : 
+=== a continuous ray of cost -1E-7 cut at 1E12 beside an integer column: -99999
+# X = Y = 1E12, Z = 1: 1 - 100000 (by hand; glpsol --exact on the LP with Z = 1: -99999).
+# The search's own optimum, 1, stood on Clp's dual tolerance; the point found by the LP
+# of its integer values is reported, as a feasible point only.
+--- input
+TERSE
+MODEL:
+MIN = 0.9999999 * X - Y + Z;
+X - Y >= 0;
+X <= 1E12;
+Z >= 0.5;
+@GIN( Z);
+END
+GO
+QUIT
+--- output
+@banner
+: : ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ 
+ [Error Code:  205]
+ 
+  The model is poorly scaled and may yield erratic results. The
+  units of the rows and variables should be rescaled so the
+  model's coefficients cover a much smaller range.
+ 
+   Largest coef: 1000000000000
+    On variable: <right-hand side>
+         In row: 3
+  Smallest coef: 0.5
+    On variable: <right-hand side>
+         In row: 4
+ 
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0   FEASIBLE    -99999.000         1.000
+          1       1       0   FEASIBLE    -99999.000   -1.000e+307
+ 
+ Running dual solver...
+  Feasible solution found.
+  Objective value:                             -99999.00
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
+  Total solver iterations:                             1
+  Elapsed runtime seconds:                          0.08
+ 
+: 
