@@ -8,6 +8,7 @@
 #include <coin/ClpSolve.hpp>
 
 #include "coin_glue.h"
+#include "lp_claim.h"
 #include "param_table.h"
 
 namespace qorda {
@@ -298,11 +299,12 @@ void settleSmallSides(ClpSimplex& lp) {
   lp.setPrimalTolerance(tolerance);
 }
 
-// Library status and result code from Clp's outcome.
-int mapStatus(const ClpSimplex& lp, const SolveRun& run, int& status) {
+// Library status and result code from Clp's outcome; `proved` is false for an answer
+// Clp calls optimal that its duals do not prove (a feasible point).
+int mapStatus(const ClpSimplex& lp, const SolveRun& run, bool proved, int& status) {
   const bool feasible = lp.primalFeasible();
   switch (lp.problemStatus()) {
-    case 0: status = QORDA_STATUS_OPTIMAL; return QORDA_OK;
+    case 0: status = proved ? QORDA_STATUS_OPTIMAL : QORDA_STATUS_FEASIBLE; return QORDA_OK;
     case 1: status = QORDA_STATUS_INFEASIBLE; return QORDA_OK;
     case 2: status = feasible ? QORDA_STATUS_UNBOUNDED : QORDA_STATUS_INFORUNB; return QORDA_OK;
     case 3:
@@ -366,7 +368,8 @@ int solveLp(Model& m, int method, int& status) {
   settleInteriorReducedCosts(*lp, plan.method);
   settleDualSides(*lp);
   settleSmallSides(*lp);
-  rc = mapStatus(*lp, run, status);
+  const bool proved = settleOptimalClaim(*lp);
+  rc = mapStatus(*lp, run, proved, status);
   storeSolution(m, *lp, a.offset);
   m.sol.simplexIters = plan.method == QORDA_METHOD_BARRIER ? 0 : lp->numberIterations();
   m.sol.barrierIters = plan.method == QORDA_METHOD_BARRIER ? lp->numberIterations() : 0;

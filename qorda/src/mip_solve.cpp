@@ -32,6 +32,7 @@
 #include <coin/OsiClpSolverInterface.hpp>
 
 #include "coin_glue.h"
+#include "lp_claim.h"
 #include "mip_choices.h"
 #include "mip_lattice.h"
 #include "mip_program.h"
@@ -592,6 +593,24 @@ int mapMipStatus(const CbcModel& cbc, const SolveRun& run, const SearchEnd& end,
   return QORDA_OK;
 }
 
+// The slacks and infeasibilities of the stored point m.sol.mx.
+void storeMipRows(Model& m, const LpArrays& a) {
+  Solution& s = m.sol;
+  std::vector<double> act(m.nCons, 0.0);
+  a.matrix.times(s.mx.data(), act.data());
+  s.mslack.resize(m.nCons);
+  double infeas = 0.0, intInfeas = 0.0;
+  for (int i = 0; i < m.nCons; ++i) {
+    s.mslack[i] = rhsOf(m, i) - act[i];
+    infeas += std::max(0.0, a.rowlb[i] - act[i]) + std::max(0.0, act[i] - a.rowub[i]);
+  }
+  for (int j = 0; j < m.nVars; ++j)
+    if (isIntegerType(m.varType[j])) intInfeas += std::fabs(s.mx[j] - std::round(s.mx[j]));
+  s.mipPrimalInfeas = infeas;
+  s.mipIntInfeas = intInfeas;
+  s.haveMip = true;
+}
+
 // False when the search's solution breaks a set or semicontinuous column (then nothing
 // is stored): a solution is reported only once checked against them.
 bool storeMip(Model& m, const CbcModel& cbc, const LpArrays& a, int rootIterations) {
@@ -617,19 +636,7 @@ bool storeMip(Model& m, const CbcModel& cbc, const LpArrays& a, int rootIteratio
     if (isIntegerType(m.varType[j]) && std::fabs(s.mx[j] - std::round(s.mx[j])) <= tolerance)
       s.mx[j] = std::round(s.mx[j]);
   s.mipObjective = inModelSense(cbc, m, cbc.getObjValue()) + a.offset;
-  std::vector<double> act(m.nCons, 0.0);
-  a.matrix.times(s.mx.data(), act.data());
-  s.mslack.resize(m.nCons);
-  double infeas = 0.0, intInfeas = 0.0;
-  for (int i = 0; i < m.nCons; ++i) {
-    s.mslack[i] = rhsOf(m, i) - act[i];
-    infeas += std::max(0.0, a.rowlb[i] - act[i]) + std::max(0.0, act[i] - a.rowub[i]);
-  }
-  for (int j = 0; j < m.nVars; ++j)
-    if (isIntegerType(m.varType[j])) intInfeas += std::fabs(s.mx[j] - std::round(s.mx[j]));
-  s.mipPrimalInfeas = infeas;
-  s.mipIntInfeas = intInfeas;
-  s.haveMip = true;
+  storeMipRows(m, a);
   return true;
 }
 
@@ -687,6 +694,19 @@ bool solvedOptimal(OsiClpSolverInterface& s) {
   return s.isProvenOptimal();
 }
 
+// A direction whose fall is below kFall per unit may still be a ray: Clp's optimum of
+// the direction LP stands on its dual tolerance (1e-7), and min 0.9999999 x - y over
+// x - y >= 0 (x = y = t falls by 1e-7 t) came out 0. That optimum is settled by its
+// duals (lp_claim.h) and the direction found is checked on the model's coefficients.
+bool smallFallHolds(const OsiSolverInterface& s, OsiClpSolverInterface& ray) {
+  ClpSimplex& lp = *ray.getModelPtr();
+  if (!settleOptimalClaim(lp) || lp.problemStatus() != 0) return false;
+  const std::vector<double> dx(lp.primalColumnSolution(), lp.primalColumnSolution() + s.getNumCols());
+  const LpView view{s.getMatrixByCol(), s.getObjCoefficients(), s.getObjSense(), s.getColLower(),
+                    s.getColUpper(), s.getRowLower(), s.getRowUpper()};
+  return rayHolds(view, dx);
+}
+
 bool runsOff(const OsiSolverInterface& s) {
   constexpr double kFall = 1e-7;
   const int n = s.getNumCols(), rows = s.getNumRows();
@@ -704,7 +724,7 @@ bool runsOff(const OsiSolverInterface& s) {
   OsiClpSolverInterface ray;
   ray.messageHandler()->setLogLevel(0);
   ray.loadProblem(*s.getMatrixByCol(), lo.data(), up.data(), obj.data(), rlo.data(), rup.data());
-  if (!solvedOptimal(ray) || ray.getObjValue() >= -kFall) return false;
+  if (!solvedOptimal(ray) || (ray.getObjValue() >= -kFall && !smallFallHolds(s, ray))) return false;
   OsiClpSolverInterface point;
   point.messageHandler()->setLogLevel(0);
   std::vector<double> zero(static_cast<size_t>(n), 0.0);
@@ -888,6 +908,43 @@ bool runsOffFromPoint(Model& m, const LpArrays& a) {
   return true;
 }
 
+// The search proves its optimum by LPs at Clp's dual tolerance, which lets a reduced cost
+// of 1e-7 stand over a continuous column's whole range: min 0.9999999 X - Y + Z over
+// X - Y >= 0, X <= 1e12, Z >= 0.5 integer was "optimal" at 1 where X = Y = 1e12 gives
+// -99999. The LP of the solution's integer values is settled by its duals (lp_claim.h):
+// when it is unbounded so is the model (its point given up, as an unbounded MIP gives
+// none); when its optimum lies below the solution's by more than 1e-7 of its size, that
+// point is kept instead, and the search's optimum is no proof (a feasible point).
+int settleFixedLp(Model& m, const LpArrays& a, int status) {
+  LpArrays fixed = a;
+  fixDiscreteParts(m, fixed);
+  ClpSimplex lp;
+  lp.setLogLevel(0);
+  lp.loadProblem(fixed.matrix, fixed.collb.data(), fixed.colub.data(), fixed.obj.data(),
+                 fixed.rowlb.data(), fixed.rowub.data());
+  const double dir = m.objSense == -1 ? -1.0 : 1.0;
+  lp.setOptimizationDirection(dir);
+  lp.setMaximumWallSeconds(std::max(1.0, integerSeconds(m) - m.sol.mipSeconds));
+  lp.dual();
+  if (lp.problemStatus() != 0) return status;
+  if (!settleOptimalClaim(lp)) return QORDA_STATUS_FEASIBLE;
+  if (lp.problemStatus() == 2) {
+    m.sol.haveMip = false;
+    m.sol.mx.clear();
+    m.sol.mslack.clear();
+    m.sol.mipBound = std::nan("");
+    return QORDA_STATUS_UNBOUNDED;
+  }
+  if (lp.problemStatus() != 0) return status;
+  const double objective = lp.objectiveValue() + a.offset;
+  if (dir * (m.sol.mipObjective - objective) <= 1e-7 * std::max(1.0, std::fabs(objective))) return status;
+  m.sol.mx.assign(lp.primalColumnSolution(), lp.primalColumnSolution() + m.nVars);
+  m.sol.mipObjective = objective;
+  m.sol.mipBound = std::nan("");
+  storeMipRows(m, a);
+  return QORDA_STATUS_FEASIBLE;
+}
+
 // The answer of a search with cardinality members cut to the cap M, made because the
 // search without the cap had an unbounded relaxation: it proves nothing beyond M. The
 // model is unbounded when it runs off from the solution (runsOffFromPoint); else a
@@ -1039,6 +1096,8 @@ int searchMip(Model& m, double cap, int& status, bool& loose, bool allowProgram 
     clearSolution(m);
     return searchMip(m, cap, status, loose, false);
   }
+  if (rc == QORDA_OK && status == QORDA_STATUS_OPTIMAL && m.sol.haveMip && m.sets.empty() && m.semiIndex.empty())
+    status = settleFixedLp(m, a, status);
   if (cap > 0.0 && loose && rc == QORDA_OK) status = settleCappedMembers(m, a, status);
   if (program) takeSearchCounts(m);
   m.sol.mipStatus = status;

@@ -1,0 +1,211 @@
+// The proof behind an LP answer Clp calls optimal. Clp accepts a reduced cost up to its
+// dual tolerance (1e-7) on the wrong side, whatever the distance the column may still
+// move: min 0.9999999 X - Y over X - Y >= 0, X <= 1e12 was "optimal" at 0 where X = Y =
+// 1e12 gives -100000, and a free column of cost 1e-5 in no row was left at 0 of an
+// unbounded model. Here the duals are weighed in the model's own units: by weak duality
+// no point of the model lies below the objective less the sum, over columns and rows, of
+// each reduced cost (dual) that lowers the objective times the distance its column (row
+// activity) may still move that way. That sum must stay within the claim's tolerance.
+#include "lp_claim.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include <coin/ClpEventHandler.hpp>
+
+namespace qorda {
+namespace {
+
+constexpr double kOpen = 1e30;             // Clp's bounds at or past this are none
+constexpr double kRounding = 1e-11;        // a reduced cost below this share of its terms is noise
+constexpr double kClaimShare = 1e-7;       // the fall a claim may leave, of the objective's size
+constexpr double kUlps = 8 * std::numeric_limits<double>::epsilon();  // a ray's own rounding
+constexpr double kInfinite = std::numeric_limits<double>::infinity();
+// The dual tolerances of the primal passes that settle an answer whose duals leave room.
+constexpr double kTighterDual[] = {1e-10, 1e-12};
+
+// How far the objective may still fall by the duals, what the claim may leave, and a
+// column on an open side whose reduced cost lowers the objective (-1 without one).
+struct Room {
+  double fall = 0.0;
+  double tolerance = 0.0;
+  int openColumn = -1;
+  double openSign = 0.0;  // the way it moves: +1 up, -1 down
+};
+
+// The objective's fall of a quantity at v within [lo, up] whose cost per unit (in the
+// minimisation sense) is d: it may fall to lo when d > 0, rise to up when d < 0.
+double fallOf(double d, double v, double lo, double up) {
+  if (d > 0) return lo <= -kOpen ? kInfinite : d * std::max(0.0, v - lo);
+  if (d < 0) return up >= kOpen ? kInfinite : -d * std::max(0.0, up - v);
+  return 0.0;
+}
+
+// The largest dual: the rounding of every dual is measured by it.
+double largestDual(const ClpSimplex& lp) {
+  double largest = 0.0;
+  for (int i = 0; i < lp.numberRows(); ++i) largest = std::max(largest, std::fabs(lp.dualRowSolution()[i]));
+  return largest;
+}
+
+// The room the columns leave. A basic column's reduced cost is 0 by its basis; every
+// other one is taken again from the model's coefficients, c_j - sum_i a_ij y_i, one
+// within kRounding of its terms (each dual counted at the largest dual's size, the
+// rounding of the duals) being 0.
+void columnRoom(const ClpSimplex& lp, double dir, Room& room, double& size) {
+  const CoinPackedMatrix& a = *lp.matrix();
+  const CoinBigIndex* start = a.getVectorStarts();
+  const int* length = a.getVectorLengths();
+  const int* row = a.getIndices();
+  const double* value = a.getElements();
+  const double* c = lp.getObjCoefficients();
+  const double* y = lp.dualRowSolution();
+  const double* x = lp.primalColumnSolution();
+  const double yScale = largestDual(lp);
+  double largestCost = 0.0;
+  for (int j = 0; j < lp.numberColumns(); ++j) {
+    size += std::fabs(c[j] * x[j]);
+    largestCost = std::max(largestCost, std::fabs(c[j]));
+    if (lp.getColumnStatus(j) == ClpSimplex::basic) continue;
+    double dot = 0.0, terms = std::fabs(c[j]);
+    for (CoinBigIndex k = start[j]; k < start[j] + length[j]; ++k) {
+      dot += value[k] * y[row[k]];
+      terms += std::fabs(value[k]) * yScale;
+    }
+    double d = dir * (c[j] - dot);
+    if (std::fabs(d) <= kRounding * terms) d = 0.0;
+    const double fall = fallOf(d, x[j], lp.columnLower()[j], lp.columnUpper()[j]);
+    if (fall == kInfinite && room.openColumn < 0) {
+      room.openColumn = j;
+      room.openSign = d < 0 ? 1.0 : -1.0;
+    }
+    room.fall += fall;
+  }
+  room.tolerance += kRounding * largestCost;
+}
+
+// The room the rows leave: a row's activity moves like a column whose reduced cost is its
+// dual; a basic row's dual is 0, and one below kRounding of the largest is rounding.
+void rowRoom(const ClpSimplex& lp, double dir, Room& room) {
+  const double* y = lp.dualRowSolution();
+  const double* r = lp.primalRowSolution();
+  const double largest = largestDual(lp);
+  for (int i = 0; i < lp.numberRows(); ++i) {
+    if (lp.getRowStatus(i) == ClpSimplex::basic) continue;
+    const double d = std::fabs(y[i]) <= kRounding * largest ? 0.0 : dir * y[i];
+    room.fall += fallOf(d, r[i], lp.rowLower()[i], lp.rowUpper()[i]);
+  }
+}
+
+Room roomOf(const ClpSimplex& lp) {
+  const double dir = lp.optimizationDirection() < 0 ? -1.0 : 1.0;
+  Room room;
+  double size = 0.0;
+  columnRoom(lp, dir, room, size);
+  rowRoom(lp, dir, room);
+  room.tolerance += kClaimShare * size;
+  return room;
+}
+
+// The primal simplex from the answer's basis, unscaled, at dual tolerance `tol`; the
+// iterations count on.
+void primalAt(ClpSimplex& lp, double tol) {
+  const double kept = lp.dualTolerance();
+  const int scaling = lp.scalingFlag();
+  const int done = lp.numberIterations();
+  lp.setDualTolerance(tol);
+  lp.scaling(0);
+  lp.primal();
+  lp.setNumberIterations(done + lp.numberIterations());
+  lp.scaling(scaling);
+  lp.setDualTolerance(kept);
+}
+
+// The edge of the basis along which column j leaves its bound the way its reduced cost
+// lowers the objective: j moves by `sign`, the basic columns by -sign B^-1 a_j (with
+// `basicSign` -1 for the opposite convention). Components below rounding are dropped.
+std::vector<double> edgeOf(ClpSimplex& work, int j, double sign, double basicSign) {
+  const int n = work.numberColumns(), rows = work.numberRows();
+  std::vector<int> basics(static_cast<size_t>(rows));
+  std::vector<double> column(static_cast<size_t>(rows), 0.0), dx(static_cast<size_t>(n), 0.0);
+  if (rows > 0) {
+    work.getBasics(basics.data());
+    work.getBInvACol(j, column.data());
+  }
+  double largest = 1.0;
+  for (int k = 0; k < rows; ++k)
+    if (basics[k] < n) {
+      dx[basics[k]] = -sign * basicSign * column[k];
+      largest = std::max(largest, std::fabs(column[k]));
+    }
+  for (double& v : dx)
+    if (std::fabs(v) <= kUlps * largest) v = 0.0;
+  dx[j] = sign;
+  return dx;
+}
+
+// A ray from the answer of `lp`, found on a quiet unscaled copy that keeps its
+// factorization: the open column's edge of the copy's optimal basis, checked by rayHolds.
+bool rayFound(const ClpSimplex& lp) {
+  ClpSimplex work(lp);
+  ClpEventHandler plain;
+  work.passInEventHandler(&plain);
+  work.setDefaultMessageHandler();
+  work.setLogLevel(0);
+  work.scaling(0);
+  work.primal(0, 1);  // keeps the factorization for the edge
+  // The basis inverse is there only while Clp keeps its work arrays; it aborts otherwise.
+  if (work.problemStatus() != 0 || (work.numberRows() > 0 && !work.rowArray(0))) return false;
+  const Room room = roomOf(work);
+  const int j = room.openColumn;
+  if (j < 0) return false;
+  const double sign = room.openSign;
+  const LpView view{work.matrix(), work.getObjCoefficients(), work.optimizationDirection() < 0 ? -1.0 : 1.0,
+                    work.columnLower(), work.columnUpper(), work.rowLower(), work.rowUpper()};
+  return rayHolds(view, edgeOf(work, j, sign, 1.0)) || rayHolds(view, edgeOf(work, j, sign, -1.0));
+}
+
+}  // namespace
+
+bool rayHolds(const LpView& lp, const std::vector<double>& dx) {
+  const CoinPackedMatrix& a = *lp.matrix;
+  std::vector<double> dr(static_cast<size_t>(a.getNumRows()), 0.0), size(dr.size(), 0.0);
+  double cost = 0.0, costSize = 0.0;
+  for (int j = 0; j < a.getNumCols(); ++j) {
+    if (dx[j] == 0.0) continue;
+    if ((dx[j] > 0 && lp.colUpper[j] < kOpen) || (dx[j] < 0 && lp.colLower[j] > -kOpen)) return false;
+    cost += lp.sense * lp.obj[j] * dx[j];
+    costSize += std::fabs(lp.obj[j] * dx[j]);
+    const CoinBigIndex begin = a.getVectorStarts()[j], end = begin + a.getVectorLengths()[j];
+    for (CoinBigIndex k = begin; k < end; ++k) {
+      dr[a.getIndices()[k]] += a.getElements()[k] * dx[j];
+      size[a.getIndices()[k]] += std::fabs(a.getElements()[k] * dx[j]);
+    }
+  }
+  for (size_t i = 0; i < dr.size(); ++i) {
+    if (std::fabs(dr[i]) <= kUlps * size[i]) continue;
+    if ((dr[i] > 0 && lp.rowUpper[i] < kOpen) || (dr[i] < 0 && lp.rowLower[i] > -kOpen)) return false;
+  }
+  return cost < 0.0 && -cost > kUlps * costSize;
+}
+
+bool settleOptimalClaim(ClpSimplex& lp) {
+  if (lp.problemStatus() != 0) return true;
+  Room room = roomOf(lp);
+  if (room.fall <= room.tolerance) return true;
+  for (double tol : kTighterDual) {
+    primalAt(lp, std::min(tol, lp.dualTolerance()));
+    if (lp.problemStatus() != 0) return true;  // Clp's own verdict on the model
+    room = roomOf(lp);
+    if (room.fall <= room.tolerance) return true;
+    if (room.openColumn >= 0 && rayFound(lp)) {
+      lp.setProblemStatus(2);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace qorda
