@@ -609,7 +609,7 @@ constexpr int kEarlyRayColumns = 1000;
 bool unboundedBeforeLocal(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
                           NlpOutcome& out) {
   const RowParts& f = m.objective;
-  if (m.convexity != 1 || !f.nonlinear || f.quad.empty() || f.cols.empty() || m.nVars > kEarlyRayColumns ||
+  if ((m.convexity != 1 && m.convexity != 4) || !f.nonlinear || f.quad.empty() || f.cols.empty() || m.nVars > kEarlyRayColumns ||
       hasSetsOrSemicontinuous(m))
     return false;
   std::vector<double> x;
