@@ -983,7 +983,15 @@ FlatRay rayDirection(const Model& m, const std::vector<double>& base, std::vecto
   refineBasis(m, c, basis);
   if (!orderByCurvature(m, c, basis)) return FlatRay::kUnknown;
   noteLargest(c);
-  return directionOver(m, base, c, d);
+  const FlatRay found = directionOver(m, base, c, d);
+  if (found == FlatRay::kFound) return found;
+  // A small model's ray sought again in exact arithmetic, where a row the ray keeps at
+  // a rate of exactly 0 reads as 0 and not as the rounding of a null vector.
+  std::vector<double> exact;
+  double rate = 0.0;
+  if (exactRayDirection(m, exact) != ExactRay::kProven || !raysOut(m, base, exact, rate)) return found;
+  d = std::move(exact);
+  return FlatRay::kFound;
 }
 
 

@@ -20,6 +20,7 @@
 #include <boost/multiprecision/cpp_int.hpp>
 
 #include "eval.h"
+#include "gop_ray_exact.h"
 #include "opcodes.h"
 
 namespace qorda {
@@ -383,6 +384,76 @@ bool keepsExactly(const Model& m, const Parts& parts, const std::vector<double>&
   return falls;
 }
 
+// Columns past which no direction is sought in exact arithmetic.
+constexpr int kMaxExactColumns = 60;
+
+// A basis of the exact null space of rows (dense over w columns), by Gauss-Jordan
+// elimination: one vector per column without a pivot, 1 there.
+std::vector<std::vector<Rational>> nullSpace(std::vector<std::vector<Rational>> rows, size_t w) {
+  std::vector<std::vector<Rational>> basis;
+  std::vector<size_t> pivot;
+  for (std::vector<Rational>& row : rows) {
+    for (size_t b = 0; b < basis.size(); ++b)
+      if (const Rational f = row[pivot[b]]; f != 0)
+        for (size_t q = 0; q < w; ++q) row[q] -= f * basis[b][q];
+    size_t p = 0;
+    while (p < w && row[p] == 0) ++p;
+    if (p == w) continue;
+    const Rational lead = row[p];
+    for (Rational& v : row) v /= lead;
+    for (std::vector<Rational>& other : basis)
+      if (const Rational f = other[p]; f != 0)
+        for (size_t q = 0; q < w; ++q) other[q] -= f * row[q];
+    basis.push_back(std::move(row));
+    pivot.push_back(p);
+  }
+  std::vector<char> isPivot(w, 0);
+  for (size_t p : pivot) isPivot[p] = 1;
+  std::vector<std::vector<Rational>> out;
+  for (size_t f = 0; f < w; ++f) {
+    if (isPivot[f]) continue;
+    std::vector<Rational> v(w);
+    v[f] = 1;
+    for (size_t b = 0; b < basis.size(); ++b) v[pivot[b]] = -basis[b][f];
+    out.push_back(std::move(v));
+  }
+  return out;
+}
+
+// The direction LP over the null vectors' coordinates: every row's rate and every
+// finite bound's step as exact rows (a rate that is exactly 0 is left out, not read as
+// rounding), the objective's rate (minimisation sense) as its aim.
+gop::rays::DirectionLp exactLp(const Model& m, const Parts& parts, const std::vector<std::vector<Rational>>& null) {
+  gop::rays::DirectionLp lp;
+  const size_t k = null.size();
+  lp.moving.assign(k, 1);
+  lp.way.assign(k, 0);
+  auto along = [&](auto&& coefOf) {
+    gop::rays::Terms t;
+    for (size_t v = 0; v < k; ++v)
+      if (Rational r = coefOf(null[v]); r != 0) t.emplace_back(static_cast<int>(v), std::move(r));
+    return t;
+  };
+  for (size_t p = 0; p < parts.index.size(); ++p) {
+    const Poly& poly = parts.poly[p];
+    gop::rays::Terms t = along([&](const std::vector<Rational>& e) { return rateOf(poly, e); });
+    const int i = parts.index[p];
+    if (i < 0) {
+      for (auto& [v, r] : t) r *= m.objSense;
+      lp.objective = std::move(t);
+    } else if (!t.empty()) {
+      lp.rows.push_back({std::move(t), m.rowType[static_cast<size_t>(i)]});
+    }
+  }
+  for (int j = 0; j < m.nVars; ++j) {
+    if (isInf(m.lower[j]) && isInf(m.upper[j])) continue;
+    gop::rays::Terms t = along([&](const std::vector<Rational>& e) { return e[static_cast<size_t>(j)]; });
+    const char type = isInf(m.lower[j]) ? 'L' : (isInf(m.upper[j]) ? 'G' : 'E');
+    if (!t.empty()) lp.rows.push_back({std::move(t), type});
+  }
+  return lp;
+}
+
 // Adds to the moving columns the free continuous columns d leaves at 0 that a part's
 // quadratic form reads beside a moving one: the exact direction may have to move them
 // by what d's rounding left out.
@@ -423,6 +494,36 @@ ExactRay exactFlatRay(const Model& m, const std::vector<double>& d) {
     if (exactDirection(m, on, cols, d, zerosFirst, e) && keepsExactly(m, wide, d, e)) return ExactRay::kProven;
   }
   return ExactRay::kNone;
+}
+
+ExactRay exactRayDirection(const Model& m, std::vector<double>& d) {
+  if (m.nVars > kMaxExactColumns || m.nVars <= 0) return ExactRay::kTooLarge;
+  const size_t n = static_cast<size_t>(m.nVars);
+  Parts parts;
+  if (!expandParts(m, std::vector<char>(n, 1), parts)) return ExactRay::kTooLarge;
+  std::vector<std::vector<Rational>> hessian;
+  for (const Poly& p : parts.poly)
+    for (const auto& [a, row] : hessianRows(p)) {
+      std::vector<Rational> dense(n);
+      for (const auto& [b, v] : row) dense[static_cast<size_t>(b)] = v;
+      hessian.push_back(std::move(dense));
+    }
+  if (static_cast<double>(hessian.size()) * static_cast<double>(n * n) > kMaxWork) return ExactRay::kTooLarge;
+  const std::vector<std::vector<Rational>> null = nullSpace(std::move(hessian), n);
+  if (null.empty()) return ExactRay::kNone;
+  const gop::rays::DirectionLp lp = exactLp(m, parts, null);
+  if (lp.objective.empty()) return ExactRay::kNone;
+  const std::vector<double> z = gop::rays::solveDirectionLp(lp);
+  if (z.size() != null.size()) return ExactRay::kNone;
+  std::vector<Rational> e(n);
+  for (size_t v = 0; v < null.size(); ++v)
+    if (z[v] != 0.0)
+      for (size_t j = 0; j < n; ++j) e[j] += Rational(z[v]) * null[v][j];
+  std::vector<double> out(n);
+  for (size_t j = 0; j < n; ++j) out[j] = e[j].convert_to<double>();
+  if (!keepsExactly(m, parts, out, e)) return ExactRay::kNone;
+  d = std::move(out);
+  return ExactRay::kProven;
 }
 
 }  // namespace qorda

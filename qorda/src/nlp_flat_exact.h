@@ -26,6 +26,13 @@ enum class ExactRay {
 // holds it and the objective falls without end: a proof in the model's own numbers.
 ExactRay exactFlatRay(const Model& m, const std::vector<double>& d);
 
+// A ray of a small model found in exact arithmetic: the exact null space of every
+// quadratic part's Hessian, the direction LP over its coordinates with each row's
+// exact rate (a row a ray keeps at a rate of exactly 0 is no row of the LP, where the
+// rounding of a null vector computed in floating point made it one that stopped the
+// ray), its answer checked as exactFlatRay checks. d is then the ray, as doubles.
+ExactRay exactRayDirection(const Model& m, std::vector<double>& d);
+
 }  // namespace qorda
 
 #endif
