@@ -245,3 +245,50 @@ QUIT
   Model is unbounded
  
 : 
+=== an integer column and a continuous one of size 1e-3 whose rows the ray keeps at a rate of exactly 0, falling by 1.8e-8 a step: unbounded (by hand, in fractions of the printed numbers: along t (-1, 0, 1000, 0), whole in X1, the three squares and R1, R2, R3 stay, X1 falls from its bound and the objective falls by 0.00000001769885771586 t)
+--- input
+SET TERSEO 1
+SET GLOBAL 0
+MODEL:
+MIN = 0.151 * ( 1e0 * X1 - 3e3 * X2 + 1e-3 * X3 - 1e0 * X4 + 0.5) ^ 2 + 1 * ( 2e0 * X1 - 2e3 * X2 + 2e-3 * X3 + 3e0 * X4 + 0.5) ^ 2 + 7e-8 * ( 1e0 * X1 + 2e3 * X2 + 1e-3 * X3 + 3e0 * X4 - 0.5) ^ 2 + 1.58400155179923847724e0 * X1 + 3.24800309179923847724e3 * X2 + 1.58400153410038076138e-3 * X3 + 8.41600462e0 * X4;
+[R1] 1e0 * X1 + 2e3 * X2 + 1e-3 * X3 - 1e0 * X4 <= -2.0;
+[R2] 1e0 * X1 - 3e3 * X2 + 1e-3 * X3 - 1e0 * X4 >= 1.5;
+[R3] -1e3 * X2 - 2e0 * X4 <= -2.5;
+@GIN( X1);
+@BND( -1E30, X1, 0.0);
+@BND( -0.001, X2, 1E30);
+@FREE( X3);
+@GIN( X4);
+END
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:  
+   Parameter        Old Value     New Value
+    GLOBAL             0             0
+ 
+: ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       2       0    UNKNOWN     1.000e+30    -1.000e+30
+         42       3       1  UNBOUNDED         0.000   -1.000e+307
+ 
+ Running dual solver...
+ 
+ [Error Code:   82]
+ 
+  Unbounded solution.
+ 
+  Model is unbounded
+  Model is convex quadratic
+ 
+: 
