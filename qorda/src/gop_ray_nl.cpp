@@ -153,6 +153,23 @@ int onlyMovingColumn(const Expr& e, const std::vector<char>& moving) {
   return reads == 1 ? col : -1;
 }
 
+// Whether e is the square of a tree affine in the moving columns (the others held at
+// base): t is then that tree's affine part (empty when it reads no moving column). A
+// square stays constant along every direction its operand's rate is 0 along, though
+// its interval over the ray's box has no upper end: (Y - Z)^2 along Y = Z = t. ok is
+// cleared when the reading passes its budget.
+bool squareOfAffine(const Expr& e, const std::vector<char>& moving, const std::vector<double>& base, Terms& t,
+                    double& work, bool& ok) {
+  if (e.nodes.empty()) return false;
+  const Node& n = e.nodes[e.root()];
+  if (n.form != kUni || n.operand < 0 || !(n.uni.kind == OP_SQR || (n.uni.kind == kUniPow && n.uni.p == 2.0)))
+    return false;
+  std::vector<char> hold(moving.size(), 0);
+  t.clear();
+  ok = ok && readAffine(subtree(e, n.operand), moving, base, hold, t, work);
+  return ok && std::find(hold.begin(), hold.end(), 1) == hold.end();
+}
+
 bool within(const Interval& v, char type) {
   const Interval r = rowRange(type);
   return v.lo >= r.lo && v.hi <= r.hi;
@@ -219,6 +236,12 @@ bool planPass(const Problem& p, const Box& tight, const std::vector<double>& bas
     const Term& term = terms[k];
     const int s = m.objSense * signOf(term.factor);
     Terms t;
+    // A square that would stop the fall is kept flat along the ray; one of the other
+    // sign may be what falls without end.
+    if (s > 0 && squareOfAffine(term.e, lp.moving, base, t, work, ok)) {
+      if (!t.empty()) lp.rows.push_back({std::move(t), 'E'});
+      continue;
+    }
     if (!reads(term.e, t)) {
       plan.affine = combine(plan.affine, scaled(t, Rational(term.factor * m.objSense)), 1);
       continue;
@@ -313,6 +336,11 @@ bool provesAlong(const Problem& p, const Box& box, const std::vector<double>& ba
     const Term& term = terms[k];
     const int s = m.objSense * signOf(term.factor);
     Terms t;
+    if (s > 0 && squareOfAffine(term.e, along, base, t, work, ok)) {
+      if (rate(t, d) != 0) return false;
+      continue;
+    }
+    if (!ok) return false;
     const bool isAffine = affineIn(term.e, t, ok);
     if (!ok) return false;
     if (isAffine) {

@@ -14,6 +14,7 @@
 // part whose large terms cancel along it: a test of H d = 0 and of c d against those
 // terms' size, in the LP itself, missed a fall of 0.0078 per unit.
 #include "nlp_flat.h"
+#include "nlp_flat_exact.h"
 
 #include <algorithm>
 #include <cmath>
@@ -607,7 +608,9 @@ bool formsFlat(const Model& m, const std::vector<double>& d, double& bend) {
 // Whether d keeps the bounds and rows and leaves the quadratic forms flat, by the
 // model's own coefficients; rate is then the objective's fall along d (model sense
 // turned to minimisation), below 0 clear of rounding, and bend as formsFlat gives it.
-bool keepsModel(const Model& m, const std::vector<double>& d, double& rate, double& bend) {
+// proven: whether the exact check showed the ray in the model as written.
+bool keepsModel(const Model& m, const std::vector<double>& d, double& rate, double& bend, bool& proven) {
+  proven = false;
   bool moves = false;
   for (int j = 0; j < m.nVars; ++j) {
     const double v = d[static_cast<size_t>(j)];
@@ -627,7 +630,12 @@ bool keepsModel(const Model& m, const std::vector<double>& d, double& rate, doub
   double size = 0.0;
   rateOf(m.objective.cols, m.objective.coefs, d, rate, size);
   rate *= m.objSense;
-  return rate < -kFallShare * size;
+  // The model as written must have the ray, not only its rounded expansion; its fall,
+  // exact, then needs no margin over the rounding of its terms. A model too large for
+  // the exact check keeps the verdict of its rounded numbers.
+  const ExactRay exact = exactFlatRay(m, d);
+  proven = exact == ExactRay::kProven && rate < 0.0;
+  return proven || (exact == ExactRay::kTooLarge && rate < -kFallShare * size);
 }
 
 // The objective's own list (minimisation sense) at x.
@@ -674,6 +682,17 @@ bool fallsAlong(const Model& m, const std::vector<double>& base, const std::vect
                 double bend) {
   return fallsAlongFrom(m, base, d, rate, bend) ||
          fallsAlongFrom(m, std::vector<double>(base.size(), 0.0), d, rate, bend);
+}
+
+// Whether d is a ray of the model falling without end from base: it keeps the model
+// (keepsModel) and, unless the exact check proved it, the objective's list falls along
+// it as its rate predicts. An exact ray needs no reading of the list: along a ray flat
+// only to the last bit of each step (a slope of 3.5e-7 beside terms of 5e6) the list's
+// rounding hides the fall within the reach checked.
+bool raysOut(const Model& m, const std::vector<double>& base, const std::vector<double>& d, double& rate) {
+  double bend = 0.0;
+  bool proven = false;
+  return keepsModel(m, d, rate, bend, proven) && (proven || fallsAlong(m, base, d, rate, bend));
 }
 
 // Whether the LP's fall along z passes what rounding alone makes of it. The linear
@@ -942,8 +961,7 @@ FlatRay directionOver(const Model& m, const std::vector<double>& base, Coordinat
       for (RateRow& row : rows) lp.rows.push_back(std::move(row));
       continue;
     }
-    if (!keepsModel(m, d, rate, bend) || !fallsAlong(m, base, d, rate, bend)) return FlatRay::kUnknown;
-    return FlatRay::kFound;
+    return raysOut(m, base, d, rate) ? FlatRay::kFound : FlatRay::kUnknown;
   }
 }
 
@@ -965,7 +983,15 @@ FlatRay rayDirection(const Model& m, const std::vector<double>& base, std::vecto
   refineBasis(m, c, basis);
   if (!orderByCurvature(m, c, basis)) return FlatRay::kUnknown;
   noteLargest(c);
-  return directionOver(m, base, c, d);
+  const FlatRay found = directionOver(m, base, c, d);
+  if (found == FlatRay::kFound) return found;
+  // A small model's ray sought again in exact arithmetic, where a row the ray keeps at
+  // a rate of exactly 0 reads as 0 and not as the rounding of a null vector.
+  std::vector<double> exact;
+  double rate = 0.0;
+  if (exactRayDirection(m, exact) != ExactRay::kProven || !raysOut(m, base, exact, rate)) return found;
+  d = std::move(exact);
+  return FlatRay::kFound;
 }
 
 
@@ -1019,9 +1045,8 @@ void pointAlong(const Model& m, const std::vector<double>& base, const std::vect
 // size (at least 1), a whole number of steps out, and value its objective (model sense).
 bool farAlong(const Model& m, const std::vector<double>& base, const std::vector<double>& d, std::vector<double>& x,
               double& value) {
-  double rate = 0.0, f0 = 0.0, bend = 0.0;
-  if (!keepsModel(m, d, rate, bend) || !fallsAlong(m, base, d, rate, bend) || !listValue(m, base, f0))
-    return false;
+  double rate = 0.0, f0 = 0.0;
+  if (!raysOut(m, base, d, rate) || !listValue(m, base, f0)) return false;
   pointAlong(m, base, d, std::max(1.0, std::fabs(f0)) / -rate, x);
   if (!listValue(m, x, value)) return false;
   value *= m.objSense;
@@ -1036,8 +1061,8 @@ bool wholeNear(const Model& m, const std::vector<double>& base, const std::vecto
   if (std::vector<double> w = ray; wholeSteps(m, w)) tries.push_back(std::move(w));
   for (std::vector<double>& w : wholeStepDirections(m, on, ray)) tries.push_back(std::move(w));
   for (std::vector<double>& w : tries) {
-    double rate = 0.0, bend = 0.0;
-    if (keepsModel(m, w, rate, bend) && fallsAlong(m, base, w, rate, bend)) {
+    double rate = 0.0;
+    if (raysOut(m, base, w, rate)) {
       d = std::move(w);
       return true;
     }
@@ -1080,7 +1105,8 @@ FlatRay wholeFlatDirection(const Model& m, const std::vector<double>& base, std:
 bool farAlongRay(const Model& m, const std::vector<double>& base, const std::vector<double>& d, std::vector<double>& x,
                  double& value) {
   double rate = 0.0, bend = 0.0, f0 = 0.0;
-  if (d.size() != static_cast<size_t>(m.nVars) || !keepsModel(m, d, rate, bend) || !listValue(m, base, f0))
+  bool proven = false;
+  if (d.size() != static_cast<size_t>(m.nVars) || !keepsModel(m, d, rate, bend, proven) || !listValue(m, base, f0))
     return false;
   // The fall was seen from the point d was checked from; here it need not be (far out,
   // the objective's rounding passes it).

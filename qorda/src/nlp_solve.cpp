@@ -603,6 +603,34 @@ bool unboundedAlongFlatRay(Model& m, const std::vector<double>& lo, const std::v
   return true;
 }
 
+// Columns past which a model is not searched for a ray before its local solve.
+constexpr int kEarlyRayColumns = 1000;
+
+// A proven convex model whose objective adds a quadratic and a linear part to general
+// nonlinear terms may fall without end along a direction that leaves its squares flat
+// and its other terms bounded (@EXP(X) - Y + (Y - Z)^2 along Y = Z), which the local
+// solver follows to its iteration cap: such a ray is sought from the start point first.
+bool unboundedBeforeLocal(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                          NlpOutcome& out) {
+  const RowParts& f = m.objective;
+  if ((m.convexity != 1 && m.convexity != 4) || !f.nonlinear || f.quad.empty() || f.cols.empty() || m.nVars > kEarlyRayColumns ||
+      hasSetsOrSemicontinuous(m))
+    return false;
+  std::vector<double> x;
+  double value = 0.0;
+  if (!gop::unboundedFrom(m, startPoint(m, lo, up), kRayBaseTol, x, value)) return false;
+  out = NlpOutcome{};
+  out.feasible = true;
+  out.status = QORDA_STATUS_UNBOUNDED;
+  out.rc = QORDA_OK;
+  out.x = std::move(x);
+  out.objective = value;
+  out.y.assign(m.nCons, 0.0);
+  out.d.assign(m.nVars, 0.0);
+  rowSlacks(m, out.x, out.slack, out.infeas);
+  return true;
+}
+
 }  // namespace
 
 int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
@@ -618,7 +646,7 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
   narrowToDomains(m, lo, up);
   holdUnreadColumns(m, lo, up);
   NlpOutcome best, lowest;
-  if (proven && unboundedAlongFlatRay(m, lo, up, best)) {
+  if (proven && (unboundedAlongFlatRay(m, lo, up, best) || unboundedBeforeLocal(m, lo, up, best))) {
     storeLp(m, best);
     m.sol.barrierIters = m.progress.iterations;
     status = best.status;

@@ -58,7 +58,7 @@ QUIT
   Model is convex quadratic
  
 : 
-=== a model falling along three squares' flat direction prints no bound
+=== a model falling along three squares' flat direction prints no bound: unbounded (by hand, in fractions of the printed numbers: the squares and R1 are flat along t (0, -1/5000, -1, 0), R2 keeps its rate of 0 and the objective falls by 0.00003063963 t)
 --- input
 SET TERSEO 1
 SET GLOBAL 1
@@ -89,16 +89,11 @@ QUIT
   Generating nonzero matrix ...
  Solving...
  
-      Iters   Steps  Active     Status     Objective         Bound
-          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-        107       1       0   FEASIBLE      -140.000   -1.000e+307
+ [Error Code:   82]
  
-  Feasible solution found.
-  Objective value:                             -139.9997
-  Infeasibilities:                             0.8804602E-08
-  Extended solver steps:                               0
-  Total solver iterations:                           107
-  Elapsed runtime seconds:                          0.16
+  Unbounded solution.
+ 
+  Model is unbounded
   Model is convex quadratic
  
 : 
