@@ -282,7 +282,8 @@ void proveRay(Model& m, NlpOutcome& o) {
 // text names that cap: the caller is told the cap ended work instead of a plain feasible
 // point, and not that an iteration limit of its own did.
 int withOwnCap(const Model& m, int status, int rc) {
-  if (rc != QORDA_OK || m.progress.ownCapRuns == 0) return rc;
+  if (m.progress.ownCapRuns == 0 || limitReached(m, rc)) return rc;
+  if (rc != QORDA_OK && rc != QORDA_ERR_ITERATION_LIMIT) return rc;
   const bool settled = solvedStatus(status) || status == QORDA_STATUS_INFEASIBLE ||
                        status == QORDA_STATUS_LOCAL_INFEAS || status == QORDA_STATUS_UNBOUNDED ||
                        status == QORDA_STATUS_CUTOFF;
