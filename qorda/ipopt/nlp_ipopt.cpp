@@ -619,11 +619,16 @@ class ModelNlp : public Ipopt::TNLP {
     return &t;
   }
 
-  // Ipopt gives no bound multipliers for the columns it took as parameters: a fixed
-  // column's reduced cost is the derivative of the Lagrangian in it, z_L - z_U =
-  // grad f + sum lambda_i grad g_i, in the model's sense.
+  // Ipopt gives no bound multipliers for the columns it took as parameters, nor for a
+  // column its relaxed bounds left free that the end of the run moved back onto its
+  // bound (X <= 1e9 relaxed by 10): such a reduced cost is the derivative of the
+  // Lagrangian in the column, z_L - z_U = grad f + sum lambda_i grad g_i, in the model's
+  // sense; at a bound, only where the derivative presses the column against it.
   void fixedReducedCosts(const Number* x, Index m, const Number* lambda) {
-    if (std::none_of(fixed_.begin(), fixed_.end(), [](char f) { return f != 0; })) return;
+    auto atBound = [&](int j) { return !fixed_[j] && (x[j] == lo_[j] || x[j] == up_[j]); };
+    bool any = false;
+    for (int j = 0; j < m_.nVars && !any; ++j) any = fixed_[j] || atBound(j);
+    if (!any) return;
     std::vector<double> grad(m_.nVars + (padColumn_ ? 1 : 0), 0.0);
     const int errorRow = m_.errorRow;
     bool ok = rowGradient(m_.nCons, x, m_.objSense, grad.data());
@@ -631,8 +636,10 @@ class ModelNlp : public Ipopt::TNLP {
       if (lambda[i] != 0.0) ok = rowGradient(i, x, lambda[i], grad.data());
     m_.errorRow = errorRow;
     if (!ok) return;
-    for (int j = 0; j < m_.nVars; ++j)
-      if (fixed_[j]) out_.d[j] = m_.objSense * grad[j];
+    for (int j = 0; j < m_.nVars; ++j) {
+      const bool pressed = atBound(j) && (x[j] == lo_[j] ? grad[j] > 0.0 : grad[j] < 0.0);
+      if (fixed_[j] || pressed) out_.d[j] = m_.objSense * grad[j];
+    }
   }
 
   bool rowValue(int i, const double* x, double& v) {

@@ -4,6 +4,7 @@
 // operand takes within the column bounds; a log of a sum of exponentials and a square
 // root of a sum of squares are known as wholes (log-sum-exp, a Euclidean norm). Only
 // what the rules show counts.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -237,9 +238,30 @@ class Rules {
     return square;
   }
 
+  // log(c + sum of a_i exp(g_i)) (either logarithm), c >= 1, a_i > 0: above 0, where
+  // its interval's low end, rounded outwards from log 1 = 0, may lie a hair below.
+  bool positiveLog(int k) const {
+    const gop::Node& n = e_.nodes[static_cast<size_t>(k)];
+    if (n.form != gop::kUni || (n.uni.kind != OP_LN && n.uni.kind != OP_LOG10)) return false;
+    std::vector<Addend> terms;
+    if (!addends(n.operand, terms)) return false;
+    double c = 0.0;
+    for (const Addend& a : terms) {
+      if (isNumber(a.node)) {
+        c += a.factor * number(a.node);
+        continue;
+      }
+      const gop::Node& g = e_.nodes[static_cast<size_t>(a.node)];
+      const bool positive = g.form == gop::kUni && (g.uni.kind == OP_EXP || (g.uni.kind == gop::kUniBasePow && g.uni.p > 0.0));
+      if (!(a.factor > 0.0) || !positive) return false;
+    }
+    return c >= 1.0;
+  }
+
   Shape function(const gop::Node& n) const {
     const Shape& arg = at(n.operand);
-    const Interval& t = values(n.operand);
+    Interval t = values(n.operand);
+    if (positiveLog(n.operand)) t.lo = std::max(t.lo, 0.0);
     const bool root = n.uni.kind == OP_SQRT || (n.uni.kind == gop::kUniPow && n.uni.p == 0.5);
     if ((n.uni.kind == OP_LN || n.uni.kind == OP_LOG10) && logSumExp(n.operand)) return Shape{kConvex, false};
     if (root && norm(n.operand)) return Shape{kConvex, false};

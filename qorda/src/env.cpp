@@ -27,6 +27,7 @@ int linearStepLimitReached(const Model& m) {
   if (m.env && steps > 0) {
     m.env->stepLimit = steps;
     m.env->stepNodes = kLinearNodesPerStep * steps;
+    m.env->ownRunCap = 0;
   }
   return QORDA_ERR_STEP_LIMIT;
 }
@@ -103,6 +104,15 @@ int KXgetErrorMessage(KXenv env, int code, char* text) {
   // The step limit a search stopped at is named with the value it had.
   const int steps = env && code == QORDA_ERR_STEP_LIMIT ? env->env.stepLimit.load() : 0;
   const long nodes = steps > 0 ? env->env.stepNodes.load() : 0;
+  const int runCap = env && code == QORDA_ERR_STEP_LIMIT && steps <= 0 ? env->env.ownRunCap.load() : 0;
+  if (runCap > 0) {
+    std::snprintf(text, 1000,
+                  "The local solver stopped at its own cap of %d iterations a run (parameter "
+                  "99003; no iteration limit was set), and what it left is not proven. Its best "
+                  "point, if it found one, is kept as feasible.",
+                  runCap);
+    return QORDA_OK;
+  }
   if (nodes > 0) {
     std::snprintf(text, 1000,
                   "The search stopped at its step limit: parameter 5343 is %d, which a linear "

@@ -180,11 +180,6 @@ double valueAt(const DomainArgument& a, const std::vector<double>& x) {
   return v;
 }
 
-double largestCoef(const DomainArgument& a) {
-  double s = 0.0;
-  for (double c : a.coefs) s = std::max(s, std::fabs(c));
-  return s;
-}
 
 // The smallest value a logarithm takes an argument at.
 constexpr double kArgumentFloor = 1e-30;
@@ -209,11 +204,33 @@ bool inside(const std::vector<DomainArgument>& args, const std::vector<double>& 
   return true;
 }
 
-// The LP: maximise t <= 1 subject to sign * (a x + b) / |a|max >= t for every argument,
-// x in the box, over the columns the arguments read. False when it has no point with
-// t > 0 or a number is out of Clp's reach; else z holds its point (other columns as x).
+// Per column of the arguments, the size its values are measured in by the LP: the
+// largest of 1, its finite bounds and, for each argument that reads it, the argument's
+// constant over its coefficient there. Numbers of the LP so measured lie within 1, so
+// that a domain far out (ln(1e20 - x), ln(x - 1e20)) is within Clp's reach.
+std::vector<double> columnSizes(const std::vector<DomainArgument>& args, const std::vector<double>& lo,
+                                const std::vector<double>& up) {
+  std::vector<double> size(lo.size(), 1.0);
+  auto grow = [&size](int j, double v) {
+    if (std::isfinite(v) && std::fabs(v) < kLpInfinity) size[static_cast<size_t>(j)] = std::max(size[static_cast<size_t>(j)], std::fabs(v));
+  };
+  for (const DomainArgument& a : args)
+    for (size_t k = 0; k < a.cols.size(); ++k) {
+      const int j = a.cols[k];
+      grow(j, lo[static_cast<size_t>(j)]);
+      grow(j, up[static_cast<size_t>(j)]);
+      grow(j, a.constant / a.coefs[k]);
+    }
+  return size;
+}
+
+// The LP: maximise t <= 1 subject to sign * (a x + b) / w >= t for every argument, x in
+// the box, over the columns the arguments read, each column j measured as x_j / s_j
+// and w the largest |a_j| s_j. False when it has no point with t > 0 or a number is out
+// of Clp's reach; else z holds its point (other columns as x).
 bool marginPoint(const std::vector<DomainArgument>& args, const std::vector<double>& signs,
-                 const std::vector<double>& lo, const std::vector<double>& up, std::vector<double>& z) {
+                 const std::vector<double>& lo, const std::vector<double>& up, const std::vector<double>& s,
+                 std::vector<double>& z) {
   std::vector<int> lpCol(z.size(), -1), modelCol;
   for (const DomainArgument& a : args)
     for (int j : a.cols)
@@ -221,12 +238,13 @@ bool marginPoint(const std::vector<DomainArgument>& args, const std::vector<doub
   const int n = static_cast<int>(modelCol.size()), t = n;
   std::vector<double> clo(n + 1), cup(n + 1), obj(n + 1, 0.0), rlo, rup, elem;
   std::vector<int> rowIdx, colIdx;
-  auto bound = [](double v) {
-    return v <= -kLpInfinity ? -COIN_DBL_MAX : v >= kLpInfinity ? COIN_DBL_MAX : v;
+  auto bound = [](double v, double size) {
+    return v <= -kLpInfinity ? -COIN_DBL_MAX : v >= kLpInfinity ? COIN_DBL_MAX : v / size;
   };
   for (int k = 0; k < n; ++k) {
-    clo[k] = bound(lo[static_cast<size_t>(modelCol[k])]);
-    cup[k] = bound(up[static_cast<size_t>(modelCol[k])]);
+    const size_t j = static_cast<size_t>(modelCol[k]);
+    clo[k] = bound(lo[j], s[j]);
+    cup[k] = bound(up[j], s[j]);
     const bool reach = (clo[k] == -COIN_DBL_MAX || std::fabs(clo[k]) < kLpNumberLimit) &&
                        (cup[k] == COIN_DBL_MAX || std::fabs(cup[k]) < kLpNumberLimit);
     if (!reach || !(clo[k] <= cup[k])) return false;
@@ -234,10 +252,11 @@ bool marginPoint(const std::vector<DomainArgument>& args, const std::vector<doub
   clo[t] = -COIN_DBL_MAX, cup[t] = 1.0, obj[t] = -1.0;
   for (size_t i = 0; i < args.size(); ++i) {
     const DomainArgument& a = args[i];
-    const double w = largestCoef(a);
+    double w = 0.0;
+    for (size_t k = 0; k < a.cols.size(); ++k) w = std::max(w, std::fabs(a.coefs[k]) * s[static_cast<size_t>(a.cols[k])]);
     const int r = static_cast<int>(rlo.size());
     for (size_t k = 0; k < a.cols.size(); ++k) {
-      const double c = signs[i] * a.coefs[k] / w;
+      const double c = signs[i] * a.coefs[k] * s[static_cast<size_t>(a.cols[k])] / w;
       if (!(std::fabs(c) < kLpNumberLimit)) return false;
       rowIdx.push_back(r), colIdx.push_back(lpCol[static_cast<size_t>(a.cols[k])]), elem.push_back(c);
     }
@@ -255,9 +274,19 @@ bool marginPoint(const std::vector<DomainArgument>& args, const std::vector<doub
   if (lp.problemStatus() != 0 || !(lp.primalColumnSolution()[t] > 0.0)) return false;
   for (int k = 0; k < n; ++k) {
     const size_t j = static_cast<size_t>(modelCol[k]);
-    z[j] = std::clamp(lp.primalColumnSolution()[k], lo[j], up[j]);
+    z[j] = std::clamp(lp.primalColumnSolution()[k] * s[j], lo[j], up[j]);
   }
   return inside(args, signs, z);
+}
+
+// The LP's point in the model's own units first (the margins as the arguments are
+// written), else with each column measured in its own size.
+bool marginPoint(const std::vector<DomainArgument>& args, const std::vector<double>& signs,
+                 const std::vector<double>& lo, const std::vector<double>& up, std::vector<double>& z) {
+  const std::vector<double> z0 = z;
+  if (marginPoint(args, signs, lo, up, std::vector<double>(z.size(), 1.0), z)) return true;
+  z = z0;
+  return marginPoint(args, signs, lo, up, columnSizes(args, lo, up), z);
 }
 
 // The least share of the way from x to z at which every argument outside its domain at

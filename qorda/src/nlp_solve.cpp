@@ -278,14 +278,21 @@ void proveRay(Model& m, NlpOutcome& o) {
 }
 
 // A solve whose answer proves nothing, after a local run that the local solver's own
-// iteration cap stopped (the caller set no limit), ends with the iteration limit's code,
-// so that the caller is told the cap ended work instead of a plain feasible point.
+// iteration cap stopped (the caller set no limit), ends with the step limit's code, whose
+// text names that cap: the caller is told the cap ended work instead of a plain feasible
+// point, and not that an iteration limit of its own did.
 int withOwnCap(const Model& m, int status, int rc) {
-  if (rc != QORDA_OK || m.progress.ownCapRuns == 0) return rc;
+  if (m.progress.ownCapRuns == 0 || limitReached(m, rc)) return rc;
+  if (rc != QORDA_OK && rc != QORDA_ERR_ITERATION_LIMIT) return rc;
   const bool settled = solvedStatus(status) || status == QORDA_STATUS_INFEASIBLE ||
                        status == QORDA_STATUS_LOCAL_INFEAS || status == QORDA_STATUS_UNBOUNDED ||
                        status == QORDA_STATUS_CUTOFF;
-  return settled ? rc : QORDA_ERR_ITERATION_LIMIT;
+  if (settled) return rc;
+  if (m.env) {
+    m.env->stepLimit = 0;
+    m.env->ownRunCap = std::max(1, paramInt(m, kParRunIterationCap, kRunIterationCap));
+  }
+  return QORDA_ERR_STEP_LIMIT;
 }
 
 // Columns at least this far out, with no bound on that side, are tried for a fall on.
@@ -1367,6 +1374,7 @@ int searchMinlp(Model& m, bool proven, int& status, const NodeSolve& relax) {
   if (s.nodeStopped) {
     m.env->stepLimit = s.nodeLimit;
     m.env->stepNodes = 0;
+    m.env->ownRunCap = 0;
     return QORDA_ERR_STEP_LIMIT;
   }
   return withOwnCap(m, status, s.incomplete && !open.empty() ? QORDA_ERR_TIME_LIMIT : QORDA_OK);

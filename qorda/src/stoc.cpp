@@ -323,7 +323,13 @@ KXmodel KXgetDeteqModel(KXmodel h, int variant, int* errorCode) {
 }
 
 KXmodel KXgetDeteqModelPtr(KXmodel h, int variant, int* errorCode) {
-  return KXgetDeteqModel(h, variant, errorCode);
+  KXmodel out = KXgetDeteqModel(h, variant, errorCode);
+  // The equivalent of the solve: it answers for the solve's status and proven bound.
+  if (out && h->m.stoc.solved) {
+    out->m.sol.mipStatus = h->m.stoc.status;
+    out->m.sol.mipBound = h->m.stoc.bound;
+  }
+  return out;
 }
 
 KXmodel KXgetScenarioModel(KXmodel h, int scenario, int* errorCode) {

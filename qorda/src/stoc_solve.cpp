@@ -550,6 +550,7 @@ int solveStochastic(Model& m, int& status) {
   // The last word of the solve: its final iteration count.
   SolveRun{&m, integer ? QORDA_LOC_MIP : QORDA_LOC_DUAL}.tick();
   d.status = status;
+  d.bound = de.sol.mipStatus != QORDA_STATUS_UNKNOWN ? de.sol.mipBound : std::nan("");
   d.deInfo = nonlinearSizes(de, t.objectiveRows);
   d.deInfo.merge(deteqSizes(de, t));
   if (rc != QORDA_OK && rc != QORDA_ERR_ITERATION_LIMIT && rc != QORDA_ERR_TIME_LIMIT &&

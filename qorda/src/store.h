@@ -4,6 +4,7 @@
 #define QORDA_STORE_H
 
 #include <array>
+#include <cmath>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -142,6 +143,8 @@ struct StocData {
   bool solved = false;
   int status = QORDA_STATUS_UNKNOWN;
   double objective = 0.0, infeas = 0.0;
+  // The bound the search of an equivalent with integer columns proved; NaN when none.
+  double bound = std::nan("");
   int deRows = 0, deCols = 0;
   std::map<int, double> deInfo;  // further information items on the equivalent, by id
   std::vector<double> scenProb;               // per scenario
@@ -174,6 +177,9 @@ struct Env {
   // a step; 0 when the search's steps were its nodes).
   std::atomic<int> stepLimit{0};
   std::atomic<long> stepNodes{0};
+  // The local solver's own iteration cap of a run (parameter 99003), when a run that
+  // reached it left a solve unproven and ended it with code 2081; 0 otherwise.
+  std::atomic<int> ownRunCap{0};
   std::mutex mutex;          // guards models
   std::set<KXmodel> models;
 };

@@ -368,7 +368,10 @@ Outcome continuousSolve(Step& s) {
   updatefinalsolutionstatus_(st);
   updateCause(s, rc);
   if (convexityFailure(s, rc) || numberRangeFailure(s, rc)) return Outcome::Exit;
-  if (rc != 0) {
+  // A step limit (the library's own) is told with its text; the point it kept stands.
+  if (rc == kStepLimit) {
+    libraryError(s.ws, st, rc, "KXsolve");
+  } else if (rc != 0) {
     solveFailed(s, rc, "KXsolve");
     return Outcome::Exit;
   }

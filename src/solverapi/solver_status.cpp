@@ -145,13 +145,17 @@ int setmodelstatus_(EnvState& st) { return mapStatus(st); }
 
 int getobjbound_(EnvState& st, double& bound) {
   if (!stochastic(st)) return boundOf(st, st.solver.handles.model, bound);
+  bound = -kInfinity;
+  const int kind = st.solver.solverKind;
+  if (kind != 1 && kind != 3 && kind != 7) return 0;  // no bound is read: no equivalent built
   int err = 0;
   // Variant 2 belongs to models with chance-constrained sets, which this build
-  // cannot load.
+  // cannot load. The equivalent is a model of its own, deleted once read.
   void* deteq = _FKXGETDETEQMODELPTR(st.solver.handles.model, 1, err);
-  bound = -kInfinity;
   if (err != 0 || !deteq) return err;
-  return boundOf(st, deteq, bound);
+  const int rc = boundOf(st, deteq, bound);
+  _FKXDELETEMODEL(deteq);
+  return rc;
 }
 
 void updatefinalsolutionstatus_(EnvState& st) {

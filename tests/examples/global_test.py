@@ -110,7 +110,8 @@ def run(zolma, model, glob, limit, folder, terse=1):
             break
     if re.search(r"Error Code:\s*(11|12|13|14|15|16|17|18|19|2\d|3\d|4\d|5\d|6\d)\]", out):
         status = "compile"
-    elif "Error Code:  191]" in out:
+    elif "Error Code:  191]" in out and not re.search(r"error code:\s*2081\b", out):
+        # (code 2081 is a search's or the local solver's own step limit: its point is judged)
         status = "library error"      # the program asked its solver library for the wrong thing
     elif status == "none" and "Error Code:   90]" in out:
         status = "no point"           # the time limit came before any feasible point

@@ -83,6 +83,10 @@ TEST_F(ConvexRulesTest, RulesProveWhatHoldsAndNothingElse) {
       {"norm row <=", 1, "x0 x1 +", "x0 sqr x1 sqr + sqrt 2 -", 'L', -kFree, kFree, true},
       {"norm row >=", 1, "x0 x1 +", "x0 sqr x1 sqr + sqrt 2 -", 'G', -kFree, kFree, false},
       {"square of log(2 + exp x)", 1, "x0 x1 - exp 2 + ln sqr", "", 'N', -kFree, kFree, true},
+      {"square of softplus log(1 + exp x), free", 1, "x0 x1 - exp 1 + ln sqr", "", 'N', -kFree, kFree, true},
+      {"softplus to the power 2 beside a square", 1, "x0 exp 0.5 * 0.5 + 2 * ln 2 ^ x1 sqr +", "", 'N', -kFree,
+       kFree, true},
+      {"square of log(0.5 + exp x), of either sign", 1, "x0 exp 0.5 + ln sqr", "", 'N', -kFree, kFree, false},
       {"exp of a norm", 1, "x0 sqr x1 sqr + sqrt exp", "", 'N', -kFree, kFree, true},
       {"abs of an affine form squared", 1, "x0 2 * x1 - abs 3 ^", "", 'N', -kFree, kFree, true},
   };

@@ -135,6 +135,25 @@ TEST(MoveIntoDomains, DivisorsKeepTheirSideAndAZeroOneTakesThePositive) {
   expectInside(at, {1, 1}, lo, up, y);
 }
 
+TEST(MoveIntoDomains, AFarDomainIsFoundInEachColumnsOwnSize) {
+  // ln(x0 - 1e20) over [0, 1e21] and ln x0 + ln(1e20 - x0) + ln(x1 - 1e16) from 0: by
+  // hand the domains are (1e20, 1e21], (0, 1e20) and (1e16, inf), numbers past what the
+  // LP takes in the model's own units. Each point found holds its arguments above 0 as
+  // doubles: 1e20 - x0 is not rounded to a value <= 0.
+  const qorda::Model m = objectiveModel("x0 1e20 - ln", 1);
+  std::vector<double> x = {0.0};
+  ASSERT_TRUE(qorda::moveIntoDomains(qorda::domainArguments(m), {0}, {1e21}, x));
+  expectInside(qorda::domainArguments(m), {1}, {0}, {1e21}, x);
+  const qorda::Model two = objectiveModel("x0 ln 1e20 x0 - ln + x1 1e16 - ln +", 2);
+  const std::vector<DomainArgument> args = qorda::domainArguments(two);
+  ASSERT_EQ(args.size(), 3u);
+  std::vector<double> y = {0.0, 0.0};
+  ASSERT_TRUE(qorda::moveIntoDomains(args, {0, 0}, {kFree, kFree}, y));
+  expectInside(args, {1, 1, 1}, {0, 0}, {kFree, kFree}, y);
+  EXPECT_GT(y[0], 1e18);  // well inside, not at the edge of either side
+  EXPECT_LT(y[0], 9.9e19);
+}
+
 TEST(MoveIntoDomains, NoRoomLeavesTheStart) {
   // ln(x0 - 2) + ln(1 - x0): no point; and ln(x0 - 5) with x0 in [0, 4].
   const qorda::Model m = objectiveModel("x0 2 - ln 1 x0 - ln +", 1);

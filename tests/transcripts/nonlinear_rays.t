@@ -159,9 +159,11 @@ QUIT
        3011       2       0   FEASIBLE         1.000   -1.000e+307
  
  
- [Error Code:  109]
+ [Error Code:  191]
  
-  The solver iteration limit was exceeded.
+  The QORDA API returned the following error code:        2081
+  QORDA API routine: KXsolveMIP
+  The local solver stopped at its own cap of 3000 iterations a run (parameter 99003; no iteration limit was set), and what it left is not proven. Its best point, if it found one, is kept as feasible.
  
  Running dual solver...
   Feasible solution found.
@@ -169,7 +171,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
   Total solver iterations:                          3021
-  Elapsed runtime seconds:                          5.43
+  Elapsed runtime seconds:                          4.88
  
 : 
 === an infimum that is not attained is no local optimum

@@ -170,15 +170,17 @@ QUIT
        6154   FEASIBLE    -6.626e+08         0.000
  
  
- [Error Code:  109]
+ [Error Code:  191]
  
-  The solver iteration limit was exceeded.
+  The QORDA API returned the following error code:        2081
+  QORDA API routine: KXsolve
+  The local solver stopped at its own cap of 3000 iterations a run (parameter 99003; no iteration limit was set), and what it left is not proven. Its best point, if it found one, is kept as feasible.
  
   Feasible solution found.
   Objective value:                            -0.6626373E+09
   Infeasibilities:                             0.0000000
   Total solver iterations:                          6154
-  Elapsed runtime seconds:                         10.58
+  Elapsed runtime seconds:                          6.71
   Model is convex quadratic
  
 : 

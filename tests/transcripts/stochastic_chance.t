@@ -44,14 +44,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           6       1       0    OPTIMAL   -1.000e+307   -1.000e+307
-          6       1       0    OPTIMAL       710.000   -1.000e+307
+          6       1       0    OPTIMAL       710.000       710.000
  
   Global optimal solution found.
   Objective value:                              710.0000
+  Objective bound:                              710.0000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                             6
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.24
  
   Stochastic Model Class:             CHANCE-CONSTRAINED
   Deteq Model Class:                                MILP
@@ -176,10 +177,11 @@ QUIT
  
 :   Global optimal solution found.
   Objective value:                              710.0000
+  Objective bound:                              710.0000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                             6
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.24
  
   Stochastic Model Class:             CHANCE-CONSTRAINED
   Deteq Model Class:                                MILP
@@ -395,14 +397,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           6       1       0    OPTIMAL   -1.000e+307   -1.000e+307
-          6       1       0    OPTIMAL       710.000   -1.000e+307
+          6       1       0    OPTIMAL       710.000       710.000
  
   Global optimal solution found.
   Objective value:                              710.0000
+  Objective bound:                              710.0000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                             6
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.20
  
 :   Compiling model ...
  Structural analysis, pass 1 ...
@@ -968,14 +971,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           2       1       0    OPTIMAL   -1.000e+307   -1.000e+307
-          2       1       0    OPTIMAL         0.000   -1.000e+307
+          2       1       0    OPTIMAL         0.000         0.000
  
   Global optimal solution found.
   Objective value:                             0.0000000
+  Objective bound:                             0.0000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                             2
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.15
  
 : 
 === a chance row whose column has no upper bound cannot be relaxed

@@ -308,14 +308,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           2       1       0    OPTIMAL   -1.000e+307   -1.000e+307
-          2       1       0    OPTIMAL       292.000   -1.000e+307
+          2       1       0    OPTIMAL       292.000       292.000
  
   Global optimal solution found.
   Objective value:                              292.0000
+  Objective bound:                              292.0000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                             2
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.08
  
   Expected value of:
      Objective (EV):                                         292.0000

@@ -565,14 +565,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           3       1       1    UNKNOWN   -1.000e+307   -1.000e+307
-          6       3       0    OPTIMAL       280.000   -1.000e+307
+          6       3       0    OPTIMAL       280.000       280.000
  
   Global optimal solution found.
   Objective value:                              280.0000
+  Objective bound:                              280.0000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               2
   Total solver iterations:                             6
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.20
  
   Expected value of:
      Objective (EV):                                         280.0000

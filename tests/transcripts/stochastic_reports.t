@@ -1526,14 +1526,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    OPTIMAL   -1.000e+307   -1.000e+307
-          1       1       0    OPTIMAL        51.899   -1.000e+307
+          1       1       0    OPTIMAL        51.899        51.899
  
   Global optimal solution found.
   Objective value:                              51.89897
+  Objective bound:                              51.89897
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                             1
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.06
  
   Expected value of:
      Objective (EV):                                         51.89897
@@ -1548,10 +1549,11 @@ QUIT
  
 :   Global optimal solution found.
   Objective value:                              51.89897
+  Objective bound:                              51.89897
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                             1
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.06
  
   Expected value of:
      Objective (EV):                                         51.89897
@@ -1663,10 +1665,11 @@ QUIT
  
 :   Global optimal solution found.
   Objective value:                              51.89897
+  Objective bound:                              51.89897
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                             1
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.06
  
   Expected value of:
      Objective (EV):                                         51.89897

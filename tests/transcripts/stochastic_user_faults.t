@@ -404,14 +404,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          15       1       0    OPTIMAL   -1.000e+307   -1.000e+307
-         15       1       0    OPTIMAL        20.000   -1.000e+307
+         15       1       0    OPTIMAL        20.000        20.000
  
   Global optimal solution found.
   Objective value:                              20.00000
+  Objective bound:                              20.00000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                            15
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.25
  
   Expected value of:
      Objective (EV):                                         20.00000
@@ -432,14 +433,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           2       1       0    OPTIMAL   -1.000e+307   -1.000e+307
-          2       1       0    OPTIMAL        22.500   -1.000e+307
+          2       1       0    OPTIMAL        22.500        22.500
  
   Global optimal solution found.
   Objective value:                              22.50000
+  Objective bound:                              22.50000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                             2
-  Elapsed runtime seconds:                          0.00
+  Elapsed runtime seconds:                          0.01
  
   Expected value of:
      Objective (EV):                                         22.50000

@@ -896,18 +896,18 @@ QUIT
   Objective value:                              335.9863
   Infeasibilities:                             0.0000000
   Total solver iterations:                             8
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.26
   Model is convex quadratic
  
 :   Global optimal solution found.
   Objective value:                              335.9863
   Infeasibilities:                             0.0000000
   Total solver iterations:                             8
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.26
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
-                                   X( 1)       -10.00000           0.8686690
+                                   X( 1)       -10.00000           0.8686700
                                    X( 2)       -7.608584           0.0000000
                                    X( 3)       -4.119313           0.0000000
                                    X( 4)      -0.9098713           0.0000000

@@ -224,14 +224,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           4       1       0    OPTIMAL   -1.000e+307   -1.000e+307
-          4       1       0    OPTIMAL        62.000   -1.000e+307
+          4       1       0    OPTIMAL        62.000        62.000
  
   Global optimal solution found.
   Objective value:                              62.00000
+  Objective bound:                              62.00000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                             4
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.09
  
   Expected value of:
      Objective (EV):                                         62.00000
@@ -242,10 +243,11 @@ QUIT
  
 :   Global optimal solution found.
   Objective value:                              62.00000
+  Objective bound:                              62.00000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                             4
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.09
  
   Expected value of:
      Objective (EV):                                         62.00000
@@ -797,21 +799,23 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          13       1       0    OPTIMAL   -1.000e+307   -1.000e+307
-         13       1       0    OPTIMAL       610.500   -1.000e+307
+         13       1       0    OPTIMAL       610.500       610.500
  
   Global optimal solution found.
   Objective value:                              610.5000
+  Objective bound:                              610.5000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                            13
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.12
  
 :   Global optimal solution found.
   Objective value:                              610.5000
+  Objective bound:                              610.5000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                            13
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.12
  
  
  Stage 0 Solution

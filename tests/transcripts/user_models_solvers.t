@@ -2800,7 +2800,7 @@ QUIT
   Infeasibilities:                             0.9946061E-08
   Extended solver steps:                               7
   Total solver iterations:                            80
-  Elapsed runtime seconds:                          0.13
+  Elapsed runtime seconds:                          0.45
   Model is convex quadratic
  
 :   Global optimal solution found.
@@ -2809,17 +2809,17 @@ QUIT
   Infeasibilities:                             0.9946061E-08
   Extended solver steps:                               7
   Total solver iterations:                            80
-  Elapsed runtime seconds:                          0.13
+  Elapsed runtime seconds:                          0.45
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
                                   W( A1)       0.3344187           0.0000000
                                   W( A2)       0.4668350           0.0000000
-                                  W( A3)       0.0000000           0.4367312E-02
+                                  W( A3)       0.0000000           0.4367314E-02
                                   W( A4)       0.0000000           0.5315138E-03
                                   W( A5)       0.0000000           0.5984968E-03
-                                  W( A6)       0.0000000           0.3100041E-02
-                                  W( A7)       0.0000000           0.6211912E-02
+                                  W( A6)       0.0000000           0.3100043E-02
+                                  W( A7)       0.0000000           0.6211914E-02
                                   W( A8)       0.1987464           0.0000000
  
 : 

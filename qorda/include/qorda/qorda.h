@@ -459,7 +459,9 @@ QORDA_API int KXgetScenarioReducedCost(KXmodel model, int scenario, double* d);
    with *errorCode set. KXgetDeteqModel: the deterministic equivalent the solve builds, as a
    linear model with named rows and columns (a copy's name is the original's, "_SC" and
    the first scenario through its node, 0-based in eight digits); variants 1 and 2 give
-   the same model, others 2003. KXgetDeteqModelPtr is the same call. KXgetScenarioModel:
+   the same model, others 2003. KXgetDeteqModelPtr is the same call, after a solve
+   (KXsolveSP) with that solve's status (QORDA_INFO_MIP_STATUS) and, when its search
+   proved one, its bound (QORDA_INFO_MIP_BOUND). KXgetScenarioModel:
    scenario k (0-based; else 2005) as an ordinary model with that scenario's random values
    put in, the original names kept. */
 QORDA_API KXmodel KXgetDeteqModel(KXmodel model, int variant, int* errorCode);
