@@ -208,23 +208,23 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-        158       1       0  LOCAL_OPT        -1.000   -1.000e+307
+         29       1       0    OPTIMAL        -1.000        -1.000
  
-  Local optimal solution found.
+  Global optimal solution found.
   Objective value:                             -1.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                           158
-  Elapsed runtime seconds:                          0.19
+  Total solver iterations:                            29
+  Elapsed runtime seconds:                          0.04
  
-:   Local optimal solution found.
+:   Global optimal solution found.
   Objective value:                             -1.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                           158
-  Elapsed runtime seconds:                          0.19
+  Total solver iterations:                            29
+  Elapsed runtime seconds:                          0.04
  
                                 Variable           Value        Reduced Cost
                                        X       0.1000000E+16       0.0000000
