@@ -101,7 +101,9 @@ bool lagrangianBound(const Model& m, const std::vector<double>& x, const std::ve
 // precision, never against the size the columns reached: at columns of 1e15 that a flat
 // direction left (B = 4.9e15, C = -4.9e15, B + C = 2) the instruction list's sum
 // A + B X + C X rounds A away, and a row off by 0.56 read as held (qp_bound.cpp).
-bool rowsHoldByParts(const Model& m, const std::vector<double>& x, double tolerance);
+// A quadratic row is held to quadShare of its largest coefficient when that is smaller
+// (0: the share that makes a point no point, 1e-4).
+bool rowsHoldByParts(const Model& m, const std::vector<double>& x, double tolerance, double quadShare = 0.0);
 // Integer columns, special ordered, cardinality and semicontinuous sets by depth-first
 // branch and bound over local solves.
 int solveMinlp(Model& m, bool proven, int& status);

@@ -419,6 +419,11 @@ constexpr double kClaimRounding = 1e-15;
 // Violation of a row, by its own coefficients, that a claimed optimum may show (the
 // local solver's feasibility tolerance).
 constexpr double kClaimRowTolerance = 1e-6;
+// A claimed optimum's quadratic rows hold within this share of their largest coefficient
+// too: a row's multiplier bounds what its violation gains only where the row has points
+// inside it. 6e-6 (3 X1 - 3 X3)^2 <= 0 broken by 7.9e-9 lets X1 and X3 part by 0.012,
+// and a maximum of 28 ended at 28.00966 beside a bound of the same value.
+constexpr double kClaimQuadShare = 1e-6;
 
 // The objective's scale held for a local solve while it lives (kParObjectiveScale).
 class ObjectiveScaled {
@@ -480,7 +485,7 @@ bool nearBound(const Model& m, const NlpOutcome& o, double& bound, bool& found) 
   double size = 0.0;
   const bool general = m.convexity == 4;
   found = general ? tangentBound(m, o.x, o.y, bound, size) : lagrangianBound(m, o.x, o.y, bound, size);
-  if (!found || !rowsHoldByParts(m, o.x, kClaimRowTolerance)) return false;
+  if (!found || !rowsHoldByParts(m, o.x, kClaimRowTolerance, kClaimQuadShare)) return false;
   const double f = m.objSense * o.objective;
   // A model convex by rules is evaluated as written, its constant never expanded from a
   // square: the claim's share is of the objective and the bound alone (hs072 with its
@@ -506,7 +511,7 @@ bool nearBoundPulledBack(const Model& m, const std::vector<double>& lo, const st
   double value = 0.0, violation = 0.0, second = 0.0;
   bool foundSecond = false;
   if (!pullBackAlongFlat(m, lo, up, pulled.x) || !objectiveAt(m, pulled.x, value) ||
-      !rowsHoldByParts(m, pulled.x, kClaimRowTolerance))
+      !rowsHoldByParts(m, pulled.x, kClaimRowTolerance, kClaimQuadShare))
     return false;
   pulled.objective = value;
   rowSlacks(m, pulled.x, pulled.slack, violation);
@@ -516,6 +521,36 @@ bool nearBoundPulledBack(const Model& m, const std::vector<double>& lo, const st
   bound = second;
   found = foundSecond;
   return true;
+}
+
+// A proven convex model's point solved again from where it lies with the objective
+// scaled to a size of 1 and the column bounds exact: true when that run's optimum meets
+// its bound, which then replaces o (bound and found as nearBound gives them). The
+// local solver relaxes a bound by 1e-8 of its size: X >= -1e9 gave way by 10, and
+// MAX = -(X + 1000000005)^2 - (Y - 3)^2 with X + Y >= -1e9 ended at Y = 4, -26 where
+// -25 is the optimum, once X was moved back onto its bound.
+bool closedByScaledRun(Model& m, const std::vector<double>& lo, const std::vector<double>& up, NlpOutcome& o,
+                       double& bound, bool& found) {
+  found = false;
+  const double size = std::fabs(o.objective);
+  NlpOutcome again;
+  {
+    ObjectiveScaled scaled(m, size > 0.0 ? 1.0 / size : 1.0);
+    solveLocal(m, lo, up, o.x, true, again);
+  }
+  again.iterations += o.iterations;
+  if (solvedStatus(again.status) && again.feasible && nearBound(m, again, bound, found)) {
+    o = std::move(again);
+    return true;
+  }
+  // Its point replaces o's, as a point, where it holds the quadratic rows as a claim
+  // would and o's does not (the maximum of 28 above: 28.000003, the rows held exactly).
+  if (again.feasible && again.rc == QORDA_OK && rowsHoldByParts(m, again.x, kClaimRowTolerance, kClaimQuadShare) &&
+      !rowsHoldByParts(m, o.x, kClaimRowTolerance, kClaimQuadShare)) {
+    o = std::move(again);
+    o.status = QORDA_STATUS_FEASIBLE;
+  }
+  return false;
 }
 
 // A proven convex model's optimum (quadratic, or convex by rules) is claimed only
@@ -546,26 +581,21 @@ void settleBound(Model& m, const std::vector<double>& lo, const std::vector<doub
     return;
   }
   // A point of a model convex by rules that the local solver left unsettled (its
-  // multipliers missed stationarity) is still proven by a bound it meets.
+  // multipliers missed stationarity) is still proven by a bound it meets; a convex
+  // quadratic one gets the run with the objective scaled and the bounds exact, which
+  // may settle it.
   if (!solved) {
-    if (general && o.status == QORDA_STATUS_FEASIBLE && o.rc == QORDA_OK && nearBound(m, o, bound, found))
-      o.status = QORDA_STATUS_OPTIMAL;
+    if (o.status != QORDA_STATUS_FEASIBLE || o.rc != QORDA_OK) return;
+    if (general && nearBound(m, o, bound, found)) o.status = QORDA_STATUS_OPTIMAL;
+    else if (!general) closedByScaledRun(m, lo, up, o, bound, found);
     return;
   }
   if (nearBound(m, o, bound, found) || nearBoundPulledBack(m, lo, up, o, bound, found)) return;
-  const double size = std::fabs(o.objective);
-  NlpOutcome again;
-  {
-    ObjectiveScaled scaled(m, size > 0.0 ? 1.0 / size : 1.0);
-    solveLocal(m, lo, up, o.x, true, again);
-  }
-  again.iterations += o.iterations;
   double second = 0.0;
   bool foundAgain = false;
-  if (solvedStatus(again.status) && again.feasible && nearBound(m, again, second, foundAgain)) {
-    o = std::move(again);
+  if (closedByScaledRun(m, lo, up, o, second, foundAgain)) {
     bound = second;
-    found = found || general;
+    found = true;
     return;
   }
   if (foundAgain) bound = found ? std::max(bound, second) : second;
