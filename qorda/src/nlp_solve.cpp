@@ -1088,11 +1088,28 @@ struct Search {
     return bound >= value - std::max(absGap, relGap * std::fabs(value));
   }
 
+  // Whether a node whose local solve found no point has none: its box is one point
+  // (which the solve evaluated and found breaking a row), or the model is convex
+  // quadratic and the LP of its linear rows and the other rows' tangent cuts over the
+  // box has no point. The local solver's own verdict is no proof: with columns of
+  // unlike sizes it called feasible models infeasible.
+  bool provenEmpty(const Node& node, const NlpOutcome& o) const {
+    if (o.status == QORDA_STATUS_INFEASIBLE && node.box.lo == node.box.up) return true;
+    if (m.convexity != 1) return false;
+    BoxBounds held(m, node.box);
+    return emptyByTangentCuts(m);
+  }
+
   void branch(const Node& node, const NlpOutcome& o, std::vector<Node>& open) {
-    // An infeasible node is pruned; without convexity the result is a local one anyway.
-    if (o.status == QORDA_STATUS_INFEASIBLE) return;
-    if (o.status == QORDA_STATUS_LOCAL_INFEAS) {
+    // A node without a point is pruned when that is proven; otherwise it is given up,
+    // and a proven search's answer is then no proof (its bound is the node's).
+    if (o.status == QORDA_STATUS_INFEASIBLE || o.status == QORDA_STATUS_LOCAL_INFEAS) {
+      if (provenEmpty(node, o)) return;
       unprovenInfeasible = true;
+      if (proven) {
+        incomplete = true;
+        lostBound = std::min(lostBound, node.bound);
+      }
       return;
     }
     if (!o.feasible && !withinRounding(o)) {  // not solved: the search cannot be complete
@@ -1323,7 +1340,7 @@ int searchMinlp(Model& m, bool proven, int& status, const NodeSolve& relax) {
   }
   const bool searched = open.empty() && !s.incomplete && !s.interrupted;
   if (s.best.empty() && !s.unbounded && !s.interrupted && !s.outOfIterations &&
-      !(searched && (s.relaxProven || !s.unprovenInfeasible)) && paramInt(m, QORDA_PAR_MIP_USE_HURDLE, 0) == 0)
+      !(searched && !s.unprovenInfeasible) && paramInt(m, QORDA_PAR_MIP_USE_HURDLE, 0) == 0)
     searchPointOfRows(m, s, open);
   // An incumbent far out, or the start point when none was found, may start a ray along
   // which the model runs off (its integer columns moving by whole steps).
@@ -1353,7 +1370,7 @@ int searchMinlp(Model& m, bool proven, int& status, const NodeSolve& relax) {
     status = !complete ? QORDA_STATUS_FEASIBLE
                        : (proven && !s.tangentMissed ? QORDA_STATUS_OPTIMAL : QORDA_STATUS_LOCAL_OPT);
   else if (complete)
-    status = s.relaxProven || !s.unprovenInfeasible ? QORDA_STATUS_INFEASIBLE : QORDA_STATUS_LOCAL_INFEAS;
+    status = !s.unprovenInfeasible ? QORDA_STATUS_INFEASIBLE : QORDA_STATUS_LOCAL_INFEAS;
   else
     status = QORDA_STATUS_UNKNOWN2;
   if (paramInt(m, QORDA_PAR_MIP_USE_HURDLE, 0) != 0 && s.best.empty() && complete)
