@@ -116,7 +116,10 @@ using NodeSolve = std::function<void(Model& m, const std::vector<double>& lo,
                                      const std::vector<double>& x0, bool proven,
                                      NlpOutcome& out)>;
 // The search itself, each node solved by relax (solveMinlp: the local solve).
-QORDA_INTERNAL int searchMinlp(Model& m, bool proven, int& status, const NodeSolve& relax);
+// verdictsProven: relax's "infeasible" proves a node empty (a semidefinite solver's,
+// checked against its certificate); a local solver's does not.
+QORDA_INTERNAL int searchMinlp(Model& m, bool proven, int& status, const NodeSolve& relax,
+                               bool verdictsProven = true);
 // Stores an interior-point outcome (values, duals, slacks, status) as the model's solution.
 void storeLp(Model& m, const NlpOutcome& o);
 // Whether the model must be searched by branching: integer columns, sets or

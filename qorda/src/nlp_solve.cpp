@@ -779,6 +779,9 @@ struct Search {
   // by rules, whose nodes' optima the tangent proves and whose local infeasibility
   // proves nothing.
   bool relaxProven = false;
+  // Whether the relaxation's "infeasible" is a proof (a semidefinite solver's, checked
+  // against its certificate), not a local solver's verdict.
+  bool verdictsProven = false;
   double incumbent = kInf;  // minimisation sense
   std::vector<double> best;
   bool interrupted = false, incomplete = false, outOfIterations = false, unbounded = false;
@@ -1094,7 +1097,7 @@ struct Search {
   // box has no point. The local solver's own verdict is no proof: with columns of
   // unlike sizes it called feasible models infeasible.
   bool provenEmpty(const Node& node, const NlpOutcome& o) const {
-    if (o.status == QORDA_STATUS_INFEASIBLE && node.box.lo == node.box.up) return true;
+    if (o.status == QORDA_STATUS_INFEASIBLE && (verdictsProven || node.box.lo == node.box.up)) return true;
     if (m.convexity != 1) return false;
     BoxBounds held(m, node.box);
     return emptyByTangentCuts(m);
@@ -1207,7 +1210,7 @@ int solveMinlp(Model& m, bool proven, int& status) {
   if (int rc = 0; solveEpigraph(m, startPoint(m, m.lower, m.upper), proven, rc, rewritten))
     return rc;
   clearSolution(m);
-  return searchMinlp(m, proven, status, solveLocal);
+  return searchMinlp(m, proven, status, solveLocal, false);
 }
 
 namespace {
@@ -1242,6 +1245,7 @@ void searchPointOfRows(Model& m, Search& s, std::vector<Node>& open) {
   {
     ObjectiveAside aside(m);
     Search f(m, false, s.relax);
+    f.verdictsProven = s.verdictsProven;
     f.deadline = s.deadline;
     f.nodeLimit = s.nodeLimit;
     std::vector<Node> nodes = rootNodes(m);
@@ -1302,6 +1306,7 @@ bool unboundedAlongWholeRay(Model& m, Search& s, FlatRay& root) {
     ObjectiveNear near(m, startPoint(m, m.lower, m.upper));
     if (!near.ok()) return false;
     Search f(m, false, s.relax);
+    f.verdictsProven = s.verdictsProven;
     f.deadline = s.deadline;
     f.nodeLimit = std::min(s.nodeLimit, kWholeRayPointNodes);
     f.firstPoint = true;
@@ -1321,8 +1326,9 @@ bool unboundedAlongWholeRay(Model& m, Search& s, FlatRay& root) {
 
 }  // namespace
 
-int searchMinlp(Model& m, bool proven, int& status, const NodeSolve& relax) {
+int searchMinlp(Model& m, bool proven, int& status, const NodeSolve& relax, bool verdictsProven) {
   Search s(m, proven, relax);
+  s.verdictsProven = verdictsProven;
   std::vector<Node> open = rootNodes(m);
   FlatRay root = FlatRay::kUnknown;
   if (unboundedAlongWholeRay(m, s, root)) {

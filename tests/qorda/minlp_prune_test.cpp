@@ -53,7 +53,7 @@ TEST_P(PruneOnProof, ClaimsOnlyWhatIsProven) {
     o.x = x0;
   };
   int status = 0;
-  qorda::searchMinlp(m, true, status, relax);
+  qorda::searchMinlp(m, true, status, relax, false);
   if (c.claimed) {
     EXPECT_EQ(status, QORDA_STATUS_OPTIMAL);
     ASSERT_TRUE(m.sol.haveMip);
