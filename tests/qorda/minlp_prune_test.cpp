@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "nlp_fixture.h"
@@ -71,10 +72,16 @@ TEST_P(PruneOnProof, ClaimsOnlyWhatIsProven) {
   }
 }
 
+std::string caseName(const ::testing::TestParamInfo<PruneCase>& info) {
+  static const char* const names[] = {"Honest", "EmptySideCalledInfeasible", "OptimumSideCalledInfeasible"};
+  return names[info.index];
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, PruneOnProof,
                          ::testing::Values(PruneCase{"honest", Lie::kNone, true},
                                            PruneCase{"empty side called infeasible", Lie::kEmptySide, true},
                                            PruneCase{"side with the optimum called infeasible", Lie::kPointSide,
-                                                     false}));
+                                                     false}),
+                         caseName);
 
 }  // namespace minlp_prune_test
