@@ -54,7 +54,7 @@ bool leastNormSolve(int rows, int cols, std::vector<double>& a, std::vector<doub
 
 // One Ipopt run from x0 within [lo, up]. proven: the model is proven convex, so a local
 // optimum is global and local infeasibility is infeasibility.
-void solveLocal(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+QORDA_INTERNAL void solveLocal(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
                 const std::vector<double>& x0, bool proven, NlpOutcome& out);
 
 // Continuous model (integer restrictions ignored): stores the solution as the LP one.
@@ -77,6 +77,9 @@ bool convexInEpigraphForm(const Model& m);
 // objective's flat directions could be neither ruled out nor shown to fall: a local
 // optimum then proves nothing.
 bool decidedByLinearPrograms(Model& m, bool& proven, int& status);
+// Whether the linear rows and tangent cuts of the other rows of a convex model leave no
+// point within its column bounds (Clp): a proof that the model has none.
+bool emptyByTangentCuts(const Model& m);
 // Column bounds of the box [lo, up] narrowed by what the linear rows imply (a column
 // they force to one value gets lo == up); false when some linear row has no point in
 // the box (nlp_bounds.cpp).
@@ -101,7 +104,9 @@ bool lagrangianBound(const Model& m, const std::vector<double>& x, const std::ve
 // precision, never against the size the columns reached: at columns of 1e15 that a flat
 // direction left (B = 4.9e15, C = -4.9e15, B + C = 2) the instruction list's sum
 // A + B X + C X rounds A away, and a row off by 0.56 read as held (qp_bound.cpp).
-bool rowsHoldByParts(const Model& m, const std::vector<double>& x, double tolerance);
+// A quadratic row is held to quadShare of its largest coefficient when that is smaller
+// (0: the share that makes a point no point, 1e-4).
+bool rowsHoldByParts(const Model& m, const std::vector<double>& x, double tolerance, double quadShare = 0.0);
 // Integer columns, special ordered, cardinality and semicontinuous sets by depth-first
 // branch and bound over local solves.
 int solveMinlp(Model& m, bool proven, int& status);
@@ -111,7 +116,10 @@ using NodeSolve = std::function<void(Model& m, const std::vector<double>& lo,
                                      const std::vector<double>& x0, bool proven,
                                      NlpOutcome& out)>;
 // The search itself, each node solved by relax (solveMinlp: the local solve).
-int searchMinlp(Model& m, bool proven, int& status, const NodeSolve& relax);
+// verdictsProven: relax's "infeasible" proves a node empty (a semidefinite solver's,
+// checked against its certificate); a local solver's does not.
+QORDA_INTERNAL int searchMinlp(Model& m, bool proven, int& status, const NodeSolve& relax,
+                               bool verdictsProven = true);
 // Stores an interior-point outcome (values, duals, slacks, status) as the model's solution.
 void storeLp(Model& m, const NlpOutcome& o);
 // Whether the model must be searched by branching: integer columns, sets or

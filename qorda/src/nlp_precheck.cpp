@@ -130,6 +130,11 @@ bool infeasibleByTangentCuts(const Model& m, Model& lp) {
 
 }  // namespace
 
+bool emptyByTangentCuts(const Model& m) {
+  Model cuts;
+  return infeasibleByTangentCuts(m, cuts);
+}
+
 bool decidedByLinearPrograms(Model& m, bool& proven, int& status) {
   if (m.nCons == 0 && m.objective.quad.empty()) return false;
   if (!rowsLinear(m)) {

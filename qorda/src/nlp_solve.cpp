@@ -426,6 +426,11 @@ constexpr double kClaimRounding = 1e-15;
 // Violation of a row, by its own coefficients, that a claimed optimum may show (the
 // local solver's feasibility tolerance).
 constexpr double kClaimRowTolerance = 1e-6;
+// A claimed optimum's quadratic rows hold within this share of their largest coefficient
+// too: a row's multiplier bounds what its violation gains only where the row has points
+// inside it. 6e-6 (3 X1 - 3 X3)^2 <= 0 broken by 7.9e-9 lets X1 and X3 part by 0.012,
+// and a maximum of 28 ended at 28.00966 beside a bound of the same value.
+constexpr double kClaimQuadShare = 1e-6;
 
 // The objective's scale held for a local solve while it lives (kParObjectiveScale).
 class ObjectiveScaled {
@@ -491,7 +496,7 @@ bool nearBound(const Model& m, const NlpOutcome& o, double& bound, bool& found) 
   // slopes no correction clears: the objective's least over the box alone, the rows
   // dropped, bounds it as well.
   if (!found && !general) found = lagrangianBound(m, o.x, std::vector<double>(o.y.size(), 0.0), bound, size);
-  if (!found || !rowsHoldByParts(m, o.x, kClaimRowTolerance)) return false;
+  if (!found || !rowsHoldByParts(m, o.x, kClaimRowTolerance, kClaimQuadShare)) return false;
   const double f = m.objSense * o.objective;
   // A model convex by rules is evaluated as written, its constant never expanded from a
   // square: the claim's share is of the objective and the bound alone (hs072 with its
@@ -517,7 +522,7 @@ bool nearBoundPulledBack(const Model& m, const std::vector<double>& lo, const st
   double value = 0.0, violation = 0.0, second = 0.0;
   bool foundSecond = false;
   if (!pullBackAlongFlat(m, lo, up, pulled.x) || !objectiveAt(m, pulled.x, value) ||
-      !rowsHoldByParts(m, pulled.x, kClaimRowTolerance))
+      !rowsHoldByParts(m, pulled.x, kClaimRowTolerance, kClaimQuadShare))
     return false;
   pulled.objective = value;
   rowSlacks(m, pulled.x, pulled.slack, violation);
@@ -527,6 +532,36 @@ bool nearBoundPulledBack(const Model& m, const std::vector<double>& lo, const st
   bound = second;
   found = foundSecond;
   return true;
+}
+
+// A proven convex model's point solved again from where it lies with the objective
+// scaled to a size of 1 and the column bounds exact: true when that run's optimum meets
+// its bound, which then replaces o (bound and found as nearBound gives them). The
+// local solver relaxes a bound by 1e-8 of its size: X >= -1e9 gave way by 10, and
+// MAX = -(X + 1000000005)^2 - (Y - 3)^2 with X + Y >= -1e9 ended at Y = 4, -26 where
+// -25 is the optimum, once X was moved back onto its bound.
+bool closedByScaledRun(Model& m, const std::vector<double>& lo, const std::vector<double>& up, NlpOutcome& o,
+                       double& bound, bool& found) {
+  found = false;
+  const double size = std::fabs(o.objective);
+  NlpOutcome again;
+  {
+    ObjectiveScaled scaled(m, size > 0.0 ? 1.0 / size : 1.0);
+    solveLocal(m, lo, up, o.x, true, again);
+  }
+  again.iterations += o.iterations;
+  if (solvedStatus(again.status) && again.feasible && nearBound(m, again, bound, found)) {
+    o = std::move(again);
+    return true;
+  }
+  // Its point replaces o's, as a point, where it holds the quadratic rows as a claim
+  // would and o's does not (the maximum of 28 above: 28.000003, the rows held exactly).
+  if (again.feasible && again.rc == QORDA_OK && rowsHoldByParts(m, again.x, kClaimRowTolerance, kClaimQuadShare) &&
+      !rowsHoldByParts(m, o.x, kClaimRowTolerance, kClaimQuadShare)) {
+    o = std::move(again);
+    o.status = QORDA_STATUS_FEASIBLE;
+  }
+  return false;
 }
 
 // A proven convex model's optimum (quadratic, or convex by rules) is claimed only
@@ -557,26 +592,21 @@ void settleBound(Model& m, const std::vector<double>& lo, const std::vector<doub
     return;
   }
   // A point of a model convex by rules that the local solver left unsettled (its
-  // multipliers missed stationarity) is still proven by a bound it meets.
+  // multipliers missed stationarity) is still proven by a bound it meets; a convex
+  // quadratic one gets the run with the objective scaled and the bounds exact, which
+  // may settle it.
   if (!solved) {
-    if (general && o.status == QORDA_STATUS_FEASIBLE && o.rc == QORDA_OK && nearBound(m, o, bound, found))
-      o.status = QORDA_STATUS_OPTIMAL;
+    if (o.status != QORDA_STATUS_FEASIBLE || o.rc != QORDA_OK) return;
+    if (general && nearBound(m, o, bound, found)) o.status = QORDA_STATUS_OPTIMAL;
+    else if (!general) closedByScaledRun(m, lo, up, o, bound, found);
     return;
   }
   if (nearBound(m, o, bound, found) || nearBoundPulledBack(m, lo, up, o, bound, found)) return;
-  const double size = std::fabs(o.objective);
-  NlpOutcome again;
-  {
-    ObjectiveScaled scaled(m, size > 0.0 ? 1.0 / size : 1.0);
-    solveLocal(m, lo, up, o.x, true, again);
-  }
-  again.iterations += o.iterations;
   double second = 0.0;
   bool foundAgain = false;
-  if (solvedStatus(again.status) && again.feasible && nearBound(m, again, second, foundAgain)) {
-    o = std::move(again);
+  if (closedByScaledRun(m, lo, up, o, second, foundAgain)) {
     bound = second;
-    found = found || general;
+    found = true;
     return;
   }
   if (foundAgain) bound = found ? std::max(bound, second) : second;
@@ -788,6 +818,9 @@ struct Search {
   // by rules, whose nodes' optima the tangent proves and whose local infeasibility
   // proves nothing.
   bool relaxProven = false;
+  // Whether the relaxation's "infeasible" is a proof (a semidefinite solver's, checked
+  // against its certificate), not a local solver's verdict.
+  bool verdictsProven = false;
   double incumbent = kInf;  // minimisation sense
   std::vector<double> best;
   bool interrupted = false, incomplete = false, outOfIterations = false, unbounded = false;
@@ -1097,11 +1130,28 @@ struct Search {
     return bound >= value - std::max(absGap, relGap * std::fabs(value));
   }
 
+  // Whether a node whose local solve found no point has none: its box is one point
+  // (which the solve evaluated and found breaking a row), or the model is convex
+  // quadratic and the LP of its linear rows and the other rows' tangent cuts over the
+  // box has no point. The local solver's own verdict is no proof: with columns of
+  // unlike sizes it called feasible models infeasible.
+  bool provenEmpty(const Node& node, const NlpOutcome& o) const {
+    if (o.status == QORDA_STATUS_INFEASIBLE && (verdictsProven || node.box.lo == node.box.up)) return true;
+    if (m.convexity != 1) return false;
+    BoxBounds held(m, node.box);
+    return emptyByTangentCuts(m);
+  }
+
   void branch(const Node& node, const NlpOutcome& o, std::vector<Node>& open) {
-    // An infeasible node is pruned; without convexity the result is a local one anyway.
-    if (o.status == QORDA_STATUS_INFEASIBLE) return;
-    if (o.status == QORDA_STATUS_LOCAL_INFEAS) {
+    // A node without a point is pruned when that is proven; otherwise it is given up,
+    // and a proven search's answer is then no proof (its bound is the node's).
+    if (o.status == QORDA_STATUS_INFEASIBLE || o.status == QORDA_STATUS_LOCAL_INFEAS) {
+      if (provenEmpty(node, o)) return;
       unprovenInfeasible = true;
+      if (proven) {
+        incomplete = true;
+        lostBound = std::min(lostBound, node.bound);
+      }
       return;
     }
     if (!o.feasible && !withinRounding(o)) {  // not solved: the search cannot be complete
@@ -1199,7 +1249,7 @@ int solveMinlp(Model& m, bool proven, int& status) {
   if (int rc = 0; solveEpigraph(m, startPoint(m, m.lower, m.upper), proven, rc, rewritten))
     return rc;
   clearSolution(m);
-  return searchMinlp(m, proven, status, solveLocal);
+  return searchMinlp(m, proven, status, solveLocal, false);
 }
 
 namespace {
@@ -1234,6 +1284,7 @@ void searchPointOfRows(Model& m, Search& s, std::vector<Node>& open) {
   {
     ObjectiveAside aside(m);
     Search f(m, false, s.relax);
+    f.verdictsProven = s.verdictsProven;
     f.deadline = s.deadline;
     f.nodeLimit = s.nodeLimit;
     std::vector<Node> nodes = rootNodes(m);
@@ -1294,6 +1345,7 @@ bool unboundedAlongWholeRay(Model& m, Search& s, FlatRay& root) {
     ObjectiveNear near(m, startPoint(m, m.lower, m.upper));
     if (!near.ok()) return false;
     Search f(m, false, s.relax);
+    f.verdictsProven = s.verdictsProven;
     f.deadline = s.deadline;
     f.nodeLimit = std::min(s.nodeLimit, kWholeRayPointNodes);
     f.firstPoint = true;
@@ -1313,8 +1365,9 @@ bool unboundedAlongWholeRay(Model& m, Search& s, FlatRay& root) {
 
 }  // namespace
 
-int searchMinlp(Model& m, bool proven, int& status, const NodeSolve& relax) {
+int searchMinlp(Model& m, bool proven, int& status, const NodeSolve& relax, bool verdictsProven) {
   Search s(m, proven, relax);
+  s.verdictsProven = verdictsProven;
   std::vector<Node> open = rootNodes(m);
   FlatRay root = FlatRay::kUnknown;
   if (unboundedAlongWholeRay(m, s, root)) {
@@ -1332,7 +1385,7 @@ int searchMinlp(Model& m, bool proven, int& status, const NodeSolve& relax) {
   }
   const bool searched = open.empty() && !s.incomplete && !s.interrupted;
   if (s.best.empty() && !s.unbounded && !s.interrupted && !s.outOfIterations &&
-      !(searched && (s.relaxProven || !s.unprovenInfeasible)) && paramInt(m, QORDA_PAR_MIP_USE_HURDLE, 0) == 0)
+      !(searched && !s.unprovenInfeasible) && paramInt(m, QORDA_PAR_MIP_USE_HURDLE, 0) == 0)
     searchPointOfRows(m, s, open);
   // An incumbent far out, or the start point when none was found, may start a ray along
   // which the model runs off (its integer columns moving by whole steps).
@@ -1362,7 +1415,7 @@ int searchMinlp(Model& m, bool proven, int& status, const NodeSolve& relax) {
     status = !complete ? QORDA_STATUS_FEASIBLE
                        : (proven && !s.tangentMissed ? QORDA_STATUS_OPTIMAL : QORDA_STATUS_LOCAL_OPT);
   else if (complete)
-    status = s.relaxProven || !s.unprovenInfeasible ? QORDA_STATUS_INFEASIBLE : QORDA_STATUS_LOCAL_INFEAS;
+    status = !s.unprovenInfeasible ? QORDA_STATUS_INFEASIBLE : QORDA_STATUS_LOCAL_INFEAS;
   else
     status = QORDA_STATUS_UNKNOWN2;
   if (paramInt(m, QORDA_PAR_MIP_USE_HURDLE, 0) != 0 && s.best.empty() && complete)

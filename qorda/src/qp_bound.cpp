@@ -547,7 +547,7 @@ double largestCoefficient(const RowParts& r) {
   return c;
 }
 
-bool rowsHoldByParts(const Model& m, const std::vector<double>& x, double tolerance) {
+bool rowsHoldByParts(const Model& m, const std::vector<double>& x, double tolerance, double quadShare) {
   if (x.size() != static_cast<std::size_t>(m.nVars)) return false;
   for (int i = 0; i < m.nCons; ++i) {
     const RowParts& r = m.rows[static_cast<std::size_t>(i)];
@@ -556,7 +556,8 @@ bool rowsHoldByParts(const Model& m, const std::vector<double>& x, double tolera
     ExactSum sum;
     addParts(r, x, 1.0, sum);
     const double v = sum.value();
-    const double tol = std::max(std::min(tolerance, kCoefShare * largestCoefficient(r)), kPartsShare * std::fabs(r.constant));
+    const double share = !r.quad.empty() && quadShare > 0.0 ? std::min(quadShare, kCoefShare) : kCoefShare;
+    const double tol = std::max(std::min(tolerance, share * largestCoefficient(r)), kPartsShare * std::fabs(r.constant));
     if (!std::isfinite(v) || ((type == 'L' || type == 'E') && v > tol) || ((type == 'G' || type == 'E') && v < -tol))
       return false;
   }

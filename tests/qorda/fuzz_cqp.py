@@ -22,6 +22,12 @@ Every model has a known point, so "No feasible" is always wrong. Kinds:
 Verdicts: an unbounded model must print "Unbounded solution."; a bounded one may not
 print that or "No feasible", a claim ("Global optimal") must lie within 1e-6 of the
 optimum (relative, of at least 1e-6), and no point or "Objective bound" may pass it.
+A point within the final nonlinear feasibility tolerance (FNFTOL, 1e-6) of every
+quadratic row counts as feasible, that tolerance held to the row's own coefficients
+(at most 1e-6 of its largest expanded coefficient): for intbox the optimum is then
+bracketed by enumeration over the points that hold the rows exactly and over those
+within it (1e-7 (X1 - 2)^2 + (2 X2 - 2 X1 + 1)^2 <= 25 holds at X1 = 0, X2 = 2 by
+4e-7: -80 and -47 are both right), and a point may reach the lower end.
 A bounded model left unclaimed is counted, not failed. Usage:
   fuzz_cqp.py ZOLMA [SEED COUNT] [--keep DIR] [--kinds ray,bounded,...] [--missed SHARE]
 Exit 1 on a wrong verdict (each listed with its model kept in DIR when given), or when
@@ -356,8 +362,21 @@ def cvxopt_optimum(m):
     return float(0.5 * u @ P @ u + q @ u + const)
 
 
-def enumerate_box(m):
-    """The least value (minimisation sense) over the whole points of the box."""
+def row_tolerance(sq):
+    """The feasibility tolerance of a quadratic row sum w (a u + b)^2 (unit columns):
+    1e-6, at most 1e-6 of its largest expanded coefficient."""
+    n = len(sq[0][1])
+    Q, c = np.zeros((n, n)), np.zeros(n)
+    for w, a, b in sq:
+        Q += float(Fraction(w)) * np.outer(a, a)
+        c += 2 * float(Fraction(w)) * b * a
+    terms = np.abs(2 * Q - np.diag(np.diag(Q)))  # X_j^2 once, X_j X_k twice
+    return min(1e-6, 1e-6 * max(float(terms.max()), float(np.abs(c).max())))
+
+
+def enumerate_box(m, loose=False):
+    """The least value (minimisation sense) over the whole points of the box; loose:
+    with the quadratic rows held within their feasibility tolerance."""
     P, q, const, A, bA, G, hG = unit_arrays(m)
     axes = [np.arange(int(m.lo[j]), int(m.up[j]) + 1) for j in range(m.n)]
     U = np.array(np.meshgrid(*axes, indexing="ij")).reshape(m.n, -1).T.astype(float)
@@ -368,7 +387,7 @@ def enumerate_box(m):
         ok &= (U @ G.T <= hG + 1e-9).all(axis=1)
     for _, sq, t, rhs in m.qrows:
         val = sum(float(Fraction(w)) * (U @ a + b) ** 2 for w, a, b in sq)
-        ok &= val <= rhs + 1e-9  # a '>=' row is written negated: the same set
+        ok &= val <= rhs + (row_tolerance(sq) if loose else 1e-9)  # a '>=' row is written negated
     f = 0.5 * np.einsum("ij,jk,ik->i", U, P, U) + U @ q + const
     return float(f[ok].min()) if ok.any() else None
 
@@ -430,6 +449,8 @@ def judge(m, oracle, status, value, bound):
     """None when the verdict holds; else what is wrong. oracle: 'unbounded' or the
     least value in the model's sense (minimisation; MAX models turned)."""
     sign = -1.0 if m.maximize else 1.0
+    # An optimum bracketed by the rows' tolerance: (held exactly, held within it).
+    oracle, loose = oracle if isinstance(oracle, tuple) else (oracle, oracle)
     if oracle == "unbounded":
         if status.startswith("Unbounded"):
             return None
@@ -443,11 +464,11 @@ def judge(m, oracle, status, value, bound):
     if status.startswith("No feasible"):
         return "false No feasible"
     tol = 1e-6 * max(1.0, abs(oracle))
-    if value is not None and sign * value < oracle - 10 * tol:
-        return "a point below the optimum (%s against %r)" % (value, sign * oracle)
+    if value is not None and sign * value < loose - 10 * tol:
+        return "a point below the optimum (%s against %r)" % (value, sign * loose)
     if bound is not None and sign * bound > oracle + tol:
         return "a bound past the optimum (%s against %r)" % (bound, sign * oracle)
-    if status.startswith("Global optimal") and (value is None or abs(sign * value - oracle) > tol):
+    if status.startswith("Global optimal") and (value is None or not loose - tol <= sign * value <= oracle + tol):
         return "false claim %s against %r" % (value, sign * oracle)
     return None
 
@@ -458,7 +479,8 @@ def oracle_of(m, folder):
         # A fall within rounding of the terms it sums proves nothing either way.
         return ("unbounded", slope) if slope is not None and slope > 1e-12 else (None, None)
     if m.kind == "intbox":
-        return enumerate_box(m), None
+        exact = enumerate_box(m)
+        return ((exact, enumerate_box(m, loose=True)) if exact is not None else None), None
     fall = glpsol_recession(m, folder)
     if fall is None or fall < 0:
         return None, None

@@ -6,7 +6,8 @@
 # that break their sides are then at the rows' lower ends; glpsol gives -536.3681801.
 # A convex quadratic row X^2 <= 1e18 with MIN = -X: the optimum is X = 1e9 (by hand),
 # and a point of Ipopt's that its own scaled test passed (X = 6.3e8, where the
-# objective still falls at 1 a unit and the row is far from tight) is no optimum.
+# objective still falls at 1 a unit and the row is far from tight) is no optimum; run
+# again from it with the bounds exact, the optimum -1e9 is reached and proven.
 # A convex quadratic objective 70.5257 (a.x + 1.04188)^2 + c.x with a = (-0.0204346,
 # 47.706) and c = (0.000337559, -0.000293554) has no minimum: along d = (47.706,
 # 0.0204346), a.d = 0 and c.d = 0.016103589 - 0.000005999 = 0.0160976 > 0, so it falls
@@ -129,7 +130,7 @@ QUIT
   Elapsed runtime seconds:                          0.00
  
 : 
-=== a convex quadratic row at 1e18: no optimum claimed at a point that is none
+=== a convex quadratic row at 1e18: the optimum claimed only where it is one
 --- input
 MODEL:
 MIN = -X;
@@ -167,20 +168,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN        -2.257         0.000
-       6154   FEASIBLE    -6.626e+08         0.000
+       6182    OPTIMAL    -1.000e+09         0.000
  
- 
- [Error Code:  191]
- 
-  The QORDA API returned the following error code:        2081
-  QORDA API routine: KXsolve
-  The local solver stopped at its own cap of 3000 iterations a run (parameter 99003; no iteration limit was set), and what it left is not proven. Its best point, if it found one, is kept as feasible.
- 
-  Feasible solution found.
-  Objective value:                            -0.6626373E+09
+  Global optimal solution found.
+  Objective value:                            -0.1000000E+10
   Infeasibilities:                             0.0000000
-  Total solver iterations:                          6154
-  Elapsed runtime seconds:                          6.71
+  Total solver iterations:                          6182
+  Elapsed runtime seconds:                          4.49
   Model is convex quadratic
  
 : 
