@@ -332,3 +332,40 @@ QUIT
   Model is a second-order cone
  
 : 
+=== exponentials over an equality row of coefficients 1e-12: the multiplier of 1e12 let the first run stop where the Lagrangian still falls at 0.87 a unit (cvxopt at 1e-12 on the row times 1e12: 4.854404 at X = (5.445918, 0.623837, -10.028724))
+--- input
+SET TERSEO 1
+MODEL:
+MIN = 1.471 * @EXP( X0 / 4.924) + 4.038 * @EXP( 0 - X1 / 2.305) + 2.412 * @EXP( X2 / 0.5336) + 0.0574 * X0 + 0.001799 * X1 + 0.2977 * X2;
+[E] 3.13599e-12 * X0 + -4.35868e-12 * X1 + 9.72217e-13 * X2 = 4.60914e-12;
+@FREE( X0);
+@FREE( X1);
+@FREE( X2);
+END
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+: ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+         12       1       0    OPTIMAL         4.854         4.854
+ 
+  Global optimal solution found.
+  Objective value:                              4.854404
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
+  Best multistart solution found at step:              1
+  Total solver iterations:                            12
+  Elapsed runtime seconds:                          0.12
+ 
+: 
