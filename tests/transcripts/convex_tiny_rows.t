@@ -369,3 +369,74 @@ QUIT
   Elapsed runtime seconds:                          0.12
  
 : 
+=== two exponentials over an equality row of coefficients 1e-10 (cvxopt at 1e-12 on the row scaled to size 1: 6.132582 at X = (-7.479412, 0.533330))
+--- input
+SET TERSEO 1
+MODEL:
+MIN = 1.014 * @EXP( X0 / 3.266) + 1.571 * @EXP( X1 / 4.071) + -0.5121 * X0 + 0.7665 * X1;
+[E] -7.77077e-11 * X0 + 1.95039e-10 * X1 = 6.85228e-10;
+@FREE( X0);
+@FREE( X1);
+END
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+: ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+          6       1       0    OPTIMAL         6.133         6.133
+ 
+  Global optimal solution found.
+  Objective value:                              6.132582
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
+  Best multistart solution found at step:              1
+  Total solver iterations:                             6
+  Elapsed runtime seconds:                          0.18
+ 
+: 
+=== a convex quadratic model over an equality row of coefficients 1e-11, which is no row of zeros (hand: the least of sum w (x - c)^2 over a.x = b is (b - a.c)^2 / sum a^2 / w = 82.25916)
+--- input
+SET TERSEO 1
+MODEL:
+MIN = 5.854 * ( X0 - -3.416) ^ 2 + 4.364 * ( X1 - -1.065) ^ 2;
+[E] 1.0168e-11 * X0 + -4.43402e-12 * X1 = 1.26894e-11;
+@FREE( X0);
+@FREE( X1);
+END
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+: ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+          1    UNKNOWN        82.259         0.000
+          1    OPTIMAL        82.259         0.000
+ 
+  Global optimal solution found.
+  Objective value:                              82.25916
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             1
+  Elapsed runtime seconds:                          0.16
+  Model is convex quadratic
+ 
+: 
