@@ -454,21 +454,27 @@ class ModelNlp : public Ipopt::TNLP {
   // gradient-based scaling does, down only: its gradient at the start says little of
   // its size elsewhere (a cone row at its apex has none, and scaled up by 1e9 there its
   // run never ended).
+  // A quadratic row's factor also keeps its gradient at the start within Ipopt's 100:
+  // X^2 <= 1e18 met at X = 6.6e8 has a gradient of 1.3e9, and left at size 1 there its
+  // run took three times as long.
   double rowScaleToOne(Index i) {
     const RowParts& p = *rows_[static_cast<size_t>(i)].parts;
-    double largest = 0.0;
-    if (!p.nonlinear) {
-      for (double c : p.coefs) largest = std::max(largest, std::fabs(c));
-      for (const QTerm& q : p.quad) largest = std::max(largest, std::fabs(q.coef));
-      return largest > 0.0 && std::isfinite(largest) ? std::clamp(1.0 / largest, kLeastRowScale, kLargestRowScale) : 1.0;
-    }
+    double largest = 0.0, coefficient = 0.0;
     const bool ok = rowGradient(i, x0_.data(), 1.0, dense_.data());
     for (int c : rows_[static_cast<size_t>(i)].cols) {
       largest = std::max(largest, std::fabs(dense_[c]));
       dense_[c] = 0.0;
     }
-    if (!ok || !(largest > 0.0) || !std::isfinite(largest)) return 1.0;
-    return std::max(kLeastRowScale, std::min(1.0, kIpoptMaxGradient / largest));
+    const double gradientBased = ok && largest > 0.0 && std::isfinite(largest)
+                                     ? std::max(kLeastRowScale, std::min(1.0, kIpoptMaxGradient / largest))
+                                     : 1.0;
+    if (p.nonlinear) return gradientBased;
+    for (double c : p.coefs) coefficient = std::max(coefficient, std::fabs(c));
+    for (const QTerm& q : p.quad) coefficient = std::max(coefficient, std::fabs(q.coef));
+    if (!(coefficient > 0.0) || !std::isfinite(coefficient)) return gradientBased;
+    const double toOne = std::clamp(1.0 / coefficient, kLeastRowScale, kLargestRowScale);
+    if (p.quad.empty() || !ok || !(largest > 0.0) || !std::isfinite(largest)) return toOne;
+    return std::clamp(std::min(toOne, kIpoptMaxGradient / largest), kLeastRowScale, kLargestRowScale);
   }
   // Whether Ipopt scaled the objective down, its gradient at the start above the
   // largest it keeps: its tolerances in the model's units then grow by as much.

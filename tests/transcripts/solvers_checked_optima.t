@@ -129,7 +129,7 @@ QUIT
   Elapsed runtime seconds:                          0.00
  
 : 
-=== a convex quadratic row at 1e18: no optimum claimed at a point that is none
+=== a convex quadratic row at 1e18: no optimum claimed at a point that is none (hand: the least -X over X^2 <= 1e18 is -1e9 at X = 1e9)
 --- input
 MODEL:
 MIN = -X;
@@ -167,18 +167,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN        -2.257         0.000
-       6154   FEASIBLE    -6.626e+08         0.000
+       3155    OPTIMAL    -1.000e+09         0.000
  
- 
- [Error Code:  109]
- 
-  The solver iteration limit was exceeded.
- 
-  Feasible solution found.
-  Objective value:                            -0.6626373E+09
+  Global optimal solution found.
+  Objective value:                            -0.1000000E+10
   Infeasibilities:                             0.0000000
-  Total solver iterations:                          6154
-  Elapsed runtime seconds:                         10.58
+  Total solver iterations:                          3155
+  Elapsed runtime seconds:                          2.88
   Model is convex quadratic
  
 : 
