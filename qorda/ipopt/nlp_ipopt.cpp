@@ -47,6 +47,15 @@ constexpr double kStationaryShare = 1e-3;
 // at an unchanged objective and barrier parameter, has stopped moving.
 constexpr double kStillStep = 1e-15;
 constexpr int kStillIterations = 20;
+// Factors a row scaled to size 1 may take (Ipopt's least gradient-based factor, and a
+// largest that keeps a row of coefficients 1e-12 in reach).
+constexpr double kLeastRowScale = 1e-8;
+constexpr double kLargestRowScale = 1e13;
+// Violation of a linear row, as a share of its largest coefficient, that a point may
+// show (the feasibility tolerance of the row scaled to size 1).
+constexpr double kOwnRowShare = 1e-6;
+// Set while a run scales every row to size 1 (runs are one at a time, under ipoptMutex).
+bool rowsToOne = false;
 // Nonlinear columns of a row up to which its Hessian block is declared whole.
 constexpr size_t kWholeBlock = 8;
 // A column whose box is this narrow beside its magnitude is moved to its lower end.
@@ -394,6 +403,39 @@ class ModelNlp : public Ipopt::TNLP {
            gap <= kStationaryShare * std::max(1.0, std::fabs(out_.objective));
   }
   bool kktHolds() const { return kktHolds_; }
+  // Whether the point reported breaks a linear row by more than kOwnRowShare of the
+  // row's largest coefficient: Ipopt holds a row to absolute tolerances (its bound
+  // relaxed by 1e-8), which a row of coefficients 1e-11 meets 400 times beyond its
+  // right-hand side.
+  bool rowsBrokenInOwnUnits() const {
+    for (int i = 0; i < m_.nCons && static_cast<size_t>(i) < out_.slack.size(); ++i) {
+      const RowParts& r = *rows_[static_cast<size_t>(i)].parts;
+      const char t = m_.rowType[i];
+      if (!r.linear() || t == 'N') continue;
+      const double v = -out_.slack[static_cast<size_t>(i)];
+      const double off = std::max(t == 'G' ? 0.0 : v, t == 'L' ? 0.0 : -v);
+      double largest = 0.0;
+      for (double c : r.coefs) largest = std::max(largest, std::fabs(c));
+      if (off > kOwnRowShare * largest) return true;
+    }
+    return false;
+  }
+  // Ipopt's scaling when rowsToOne is set: each linear or quadratic row by its largest
+  // coefficient (so that it enters at size 1, tiny rows scaled up as large ones are
+  // scaled down), the objective and the other rows as Ipopt's own gradient-based
+  // scaling does it.
+  bool get_scaling_parameters(Number& objScaling, bool& useX, Index, Number*, bool& useG, Index m,
+                              Number* gScaling) override {
+    useX = false;
+    useG = rowsToOne;
+    std::vector<double> f(static_cast<size_t>(m_.nVars), 0.0);
+    double largest = 0.0;
+    if (rowGradient(m_.nCons, x0_.data(), 1.0, f.data()))
+      for (double v : f) largest = std::max(largest, std::fabs(v));
+    objScaling = std::isfinite(largest) && largest > kIpoptMaxGradient ? kIpoptMaxGradient / largest : 1.0;
+    for (Index i = 0; useG && i < m; ++i) gScaling[i] = rowScaleToOne(i);
+    return true;
+  }
   // The Lagrangian's slope r (minimisation sense) that column j keeps beside Ipopt's
   // bound multipliers. At a bound the column may take any multiplier of that bound's
   // sign: Ipopt's are of the bound it relaxed by 1e-8 of its size, and the point moved
@@ -406,6 +448,33 @@ class ModelNlp : public Ipopt::TNLP {
     if (lo_[j] > -kInf && at(lo_[j])) return std::min(left, std::max(0.0, -r));
     if (up_[j] < kInf && at(up_[j])) return std::min(left, std::max(0.0, r));
     return left;
+  }
+  // The factor that brings a linear or quadratic row's largest coefficient to 1 (within
+  // Ipopt's least and a largest factor). A general nonlinear row is scaled as Ipopt's
+  // gradient-based scaling does, down only: its gradient at the start says little of
+  // its size elsewhere (a cone row at its apex has none, and scaled up by 1e9 there its
+  // run never ended).
+  // A quadratic row's factor also keeps its gradient at the start within Ipopt's 100:
+  // X^2 <= 1e18 met at X = 6.6e8 has a gradient of 1.3e9, and left at size 1 there its
+  // run took three times as long.
+  double rowScaleToOne(Index i) {
+    const RowParts& p = *rows_[static_cast<size_t>(i)].parts;
+    double largest = 0.0, coefficient = 0.0;
+    const bool ok = rowGradient(i, x0_.data(), 1.0, dense_.data());
+    for (int c : rows_[static_cast<size_t>(i)].cols) {
+      largest = std::max(largest, std::fabs(dense_[c]));
+      dense_[c] = 0.0;
+    }
+    const double gradientBased = ok && largest > 0.0 && std::isfinite(largest)
+                                     ? std::max(kLeastRowScale, std::min(1.0, kIpoptMaxGradient / largest))
+                                     : 1.0;
+    if (p.nonlinear) return gradientBased;
+    for (double c : p.coefs) coefficient = std::max(coefficient, std::fabs(c));
+    for (const QTerm& q : p.quad) coefficient = std::max(coefficient, std::fabs(q.coef));
+    if (!(coefficient > 0.0) || !std::isfinite(coefficient)) return gradientBased;
+    const double toOne = std::clamp(1.0 / coefficient, kLeastRowScale, kLargestRowScale);
+    if (p.quad.empty() || !ok || !(largest > 0.0) || !std::isfinite(largest)) return toOne;
+    return std::clamp(std::min(toOne, kIpoptMaxGradient / largest), kLeastRowScale, kLargestRowScale);
   }
   // Whether Ipopt scaled the objective down, its gradient at the start above the
   // largest it keeps: its tolerances in the model's units then grow by as much.
@@ -895,6 +964,7 @@ void configure(Ipopt::IpoptApplication& app, Model& m) {
     opt->SetNumericValue("obj_scaling_factor", scale);
   if (paramInt(m, kParDerivatives, 2) == 0)
     opt->SetStringValue("hessian_approximation", "limited-memory");
+  if (rowsToOne) opt->SetStringValue("nlp_scaling_method", "user-scaling");
   // The iteration limit holds for the whole solve: a later start or node gets what the
   // earlier ones left of it.
   int iters = paramInt(m, kParNlpIterations, -1);
@@ -1034,15 +1104,17 @@ std::mutex ipoptMutex;
 // One Ipopt run; exactBounds turns off Ipopt's relaxation of the bounds.
 void runIpopt(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
               const std::vector<double>& x0, bool proven, bool exactBounds, NlpOutcome& out,
-              bool* scaledDown = nullptr) {
+              bool* scaledDown = nullptr, bool* rowsSuspect = nullptr) {
   out = NlpOutcome{};
   if (scaledDown) *scaledDown = false;
+  if (rowsSuspect) *rowsSuspect = false;
   Ipopt::SmartPtr<Ipopt::IpoptApplication> app = new Ipopt::IpoptApplication(false, false);
   configure(*app, m);
   // A polishing run (rows held inward, or the objective scaled to close a proven
   // optimum's gap) ends at a point within the bounds as Ipopt took them: moved back
   // within them at the end, the point of a relaxed run broke a budget row by 1.6e-7.
-  if (paramDouble(m, kParRowMargin, 0.0) > 0.0 || paramDouble(m, kParObjectiveScale, 0.0) > 0.0) exactBounds = true;
+  if (paramDouble(m, kParRowMargin, 0.0) > 0.0 || paramDouble(m, kParObjectiveScale, 0.0) > 0.0 || rowsToOne)
+    exactBounds = true;
   if (exactBounds) app->Options()->SetNumericValue("bound_relax_factor", 0.0);
   if (m.cb.log) app->Jnlst()->AddJournal(new LogJournal(m));
   std::istringstream noOptionsFile;
@@ -1075,10 +1147,15 @@ void runIpopt(Model& m, const std::vector<double>& lo, const std::vector<double>
   // the status of a stopped run.
   if (raw->stalled() && raw->stalledOptimal() && out.feasible)
     mapReturn(Ipopt::STOP_AT_ACCEPTABLE_POINT, false, proven, out);
+  const bool solved = solvedStatus(out.status);
   if (raw->result() == Ipopt::STOP_AT_ACCEPTABLE_POINT && solvedStatus(out.status) && !raw->stationaryAt(out.x))
     out.status = QORDA_STATUS_FEASIBLE;
   // A proven model's optimum must be one by the multipliers, as the model is written.
   if (proven && solvedStatus(out.status) && !raw->kktHolds()) out.status = QORDA_STATUS_FEASIBLE;
+  // A point the stationarity test turned down, or one breaking a row in the row's own
+  // units, may be a run its rows' sizes misled (settleWithRowsToOne).
+  if (rowsSuspect)
+    *rowsSuspect = (proven && solved && !solvedStatus(out.status)) || (out.feasible && raw->rowsBrokenInOwnUnits());
   if (scaledDown) *scaledDown = raw->objectiveScaledDown();
   if (raw->beyondInfinity() && out.feasible) {
     out.status = QORDA_STATUS_UNBOUNDED;
@@ -1114,6 +1191,25 @@ void settleWithExactBounds(Model& m, const std::vector<double>& lo, const std::v
   out.status = QORDA_STATUS_UNKNOWN2;
 }
 
+// A run that ended at a point a proven model's multipliers do not show stationary in
+// the model's units, or at one breaking a linear row in the row's own units, is run
+// again from that point with every row scaled to size 1 and the bounds exact; that run
+// replaces it when it ends solved at a point holding its rows in their own units. Rows
+// of coefficients 1e-11 make the multipliers 1e10, which loosen Ipopt's scaled dual
+// tolerance by as much, and its relaxation of a row's bound (1e-8) was 400 times the
+// right-hand side: a run stopped 1.1e-4 above the optimum, another at a point that broke
+// the row by 400 times its right-hand side.
+void settleWithRowsToOne(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                         bool proven, NlpOutcome& out) {
+  NlpOutcome again;
+  bool suspect = false;
+  rowsToOne = true;
+  runIpopt(m, lo, up, out.x, proven, true, again, nullptr, &suspect);
+  rowsToOne = false;
+  if (again.rc == QORDA_ERR_INTERRUPTED || (solvedStatus(again.status) && again.feasible && !suspect))
+    out = std::move(again);
+}
+
 // A proven optimum reached by a run that scaled its objective down (the gradient at the
 // start past 100) met Ipopt's tolerance scaled up by as much: from Y = 4e7 a valley
 // whose slope of 1.8e-4 lay under it was left at 7073, its optimum 0. A run from the
@@ -1138,8 +1234,8 @@ void solveLocalIpopt(Model& m, const std::vector<double>& lo, const std::vector<
   for (int j = 0; j < m.nVars && j < static_cast<int>(inBox.size()); ++j)
     if (lo[j] <= up[j]) inBox[j] = std::clamp(inBox[j], lo[j], up[j]);
   const std::vector<double> start = startOffSingularPoints(bases, lo, up, inBox);
-  bool scaledDown = false;
-  runIpopt(m, lo, up, start, proven, false, out, &scaledDown);
+  bool scaledDown = false, rowsSuspect = false;
+  runIpopt(m, lo, up, start, proven, false, out, &scaledDown, &rowsSuspect);
   // Predictor-corrector steps without a line search may cycle (a weighted square held by
   // a bound ran 3000 iterations where the line search took 89): such a run, stopped by
   // Ipopt's own cap rather than the caller's limit, is repeated with the line search.
@@ -1147,12 +1243,13 @@ void solveLocalIpopt(Model& m, const std::vector<double>& lo, const std::vector<
       paramInt(m, QORDA_PAR_LP_ITERLIM, -1) < 0) {
     plainSteps = true;
     NlpOutcome again;
-    runIpopt(m, lo, up, start, proven, false, again, &scaledDown);
+    runIpopt(m, lo, up, start, proven, false, again, &scaledDown, &rowsSuspect);
     plainSteps = false;
     again.iterations += out.iterations;
     out = std::move(again);
   }
   if (proven && scaledDown && solvedStatus(out.status) && out.feasible) confirmScaledOptimum(m, lo, up, proven, out);
+  if (rowsSuspect && out.rc == QORDA_OK) settleWithRowsToOne(m, lo, up, proven, out);
   if (failedAtStart(out)) {
     NlpOutcome inside;
     runIpopt(m, lo, up, startInsideBox(lo, up, start), proven, true, inside);

@@ -26,13 +26,15 @@ struct Dense {
 };
 
 // Row i as sum a_j x_j = rhs over the free columns (position[j] >= 0), the fixed
-// columns moved to the right-hand side; scale gets the largest number seen.
+// columns moved to the right-hand side; scale gets the largest number seen (no floor:
+// a row of coefficients 1e-11 is no row of zeros, and set aside as one it was broken
+// by four times its right-hand side).
 Dense denseRow(const RowParts& r, const std::vector<int>& position, std::size_t width,
                const std::vector<double>& lo, double& scale) {
   Dense d;
   d.a.assign(width, 0.0);
   d.rhs = -r.constant;
-  scale = std::max(1.0, std::fabs(r.constant));
+  scale = std::fabs(r.constant);
   for (std::size_t k = 0; k < r.cols.size(); ++k) {
     const int j = r.cols[k];
     const double c = r.coefs[k];

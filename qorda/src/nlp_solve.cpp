@@ -470,7 +470,10 @@ bool rowsHoldForClaim(const Model& m, const NlpOutcome& o, double tol) {
 // more than the claim's share of it, or the rounding of its terms at the point. A cone
 // row held to 1e-8 in its squared form is broken by the whole size of its terms near
 // the apex: MIN Z - 0.3 X - 0.5 Y over X^2 + Y^2 <= Z^2 ended at -5.8e-5 with the norm
-// of (X, Y) at 1e-4 and Z at 0, where the optimum is 0.
+// of (X, Y) at 1e-4 and Z at 0, where the optimum is 0. The inequality rows' slacks
+// weighted by their multipliers (the duality gap of a stationary point) stay within the
+// claim's share of the objective's terms: the local solver's absolute tolerances left
+// MIN 1E-6 * Z over a cone 7.7e-5 of itself high, its gap 4e-5 of it.
 bool coneClaimHolds(const Model& m, const NlpOutcome& o) {
   double terms = std::fabs(m.objective.constant);
   const RowParts& obj = m.objective;
@@ -481,7 +484,25 @@ bool coneClaimHolds(const Model& m, const NlpOutcome& o) {
     terms += std::fabs(obj.coefs[k]) * (1.0 + std::fabs(at(obj.cols[k])));
   for (const QTerm& q : obj.quad) terms += std::fabs(q.coef) * (1.0 + std::fabs(at(q.a) * at(q.b)));
   const double f = m.objSense * o.objective;
-  return rowsHoldForClaim(m, o, std::max(kClaimShare * std::fabs(f), kClaimRounding * terms));
+  double gap = 0.0;
+  for (int i = 0; i < m.nCons && i < static_cast<int>(std::min(o.y.size(), o.slack.size())); ++i)
+    if (m.rowType[i] == 'L' || m.rowType[i] == 'G') gap += std::fabs(o.y[i] * o.slack[i]);
+  return gap <= kClaimShare * std::max(std::fabs(f), terms) &&
+         rowsHoldForClaim(m, o, std::max(kClaimShare * std::fabs(f), kClaimRounding * terms));
+}
+
+// A cone program's optimum whose claim fails is solved again from its point with the
+// objective scaled to a size of 1, which its claim then decides; else it is a point.
+void settleCone(Model& m, const std::vector<double>& lo, const std::vector<double>& up, NlpOutcome& o) {
+  const double size = std::fabs(o.objective);
+  NlpOutcome again;
+  {
+    ObjectiveScaled scaled(m, size > 0.0 ? 1.0 / size : 1.0);
+    solveLocal(m, lo, up, o.x, true, again);
+  }
+  again.iterations += o.iterations;
+  if (again.feasible && solvedStatus(again.status) && coneClaimHolds(m, again)) o = std::move(again);
+  else o.status = QORDA_STATUS_FEASIBLE;
 }
 
 // Whether o's objective lies within the claim's share of the bound from its duals (the
@@ -578,8 +599,7 @@ void settleBound(Model& m, const std::vector<double>& lo, const std::vector<doub
                  double& bound, bool& found) {
   found = false;
   const bool general = m.convexity == 4;
-  if (m.convexity == 3 && o.feasible && solvedStatus(o.status) && !coneClaimHolds(m, o))
-    o.status = QORDA_STATUS_FEASIBLE;
+  if (m.convexity == 3 && o.feasible && solvedStatus(o.status) && !coneClaimHolds(m, o)) settleCone(m, lo, up, o);
   if (!(general || (m.convexity == 1 && modelQuadratic(m))) || !o.feasible) return;
   // A point whose rows break by their own coefficients is no answer, whatever status
   // it ended with: one the objective still falls away from is only a point, but it

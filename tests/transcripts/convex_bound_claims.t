@@ -97,7 +97,7 @@ QUIT
   Model is convex quadratic
  
 : 
-=== a point breaking a row of coefficients 1e-9 is no feasible point
+=== a point breaking a row of coefficients 1e-9 is no feasible point: solved with the row scaled to size 1, its optimum (cvxopt at 1e-12: -131.7778 at X = (-1, -2, -2, -1.333333))
 --- input
 SET TERSEO 1
 SET GLOBAL 0
@@ -129,19 +129,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN        38.623         0.006
-         97 LCL_INFEAS       -78.598         0.000
+         64    OPTIMAL      -131.778         0.000
  
- 
- [Error Code:  201]
- 
-  The model is locally infeasible.  However, feasible solutions
-  may or may not exist in other regions.  Consider invoking the
-  global solver or the multistart feature.
- 
-  Solution is locally infeasible
-  Infeasibilities:                             0.1000000E-07
-  Total solver iterations:                            97
-  Elapsed runtime seconds:                          0.15
+  Global optimal solution found.
+  Objective value:                             -131.7778
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                            64
+  Elapsed runtime seconds:                          0.38
   Model is convex quadratic
  
 : 

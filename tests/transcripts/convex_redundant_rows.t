@@ -53,13 +53,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN         0.148         0.504
-         39   FEASIBLE        -0.000         0.000
+         93   FEASIBLE        -0.000         0.000
  
   Feasible solution found.
   Objective value:                            -0.5830943E-04
   Infeasibilities:                             0.9999969E-08
-  Total solver iterations:                            39
-  Elapsed runtime seconds:                          0.12
+  Total solver iterations:                            93
+  Elapsed runtime seconds:                          0.26
   Model is a second-order cone
  
 : 
