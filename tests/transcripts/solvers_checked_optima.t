@@ -130,7 +130,7 @@ QUIT
   Elapsed runtime seconds:                          0.00
  
 : 
-=== a convex quadratic row at 1e18: the optimum claimed only where it is one
+=== a convex quadratic row at 1e18: no optimum claimed at a point that is none (hand: the least -X over X^2 <= 1e18 is -1e9 at X = 1e9)
 --- input
 MODEL:
 MIN = -X;
@@ -168,13 +168,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN        -2.257         0.000
-       6182    OPTIMAL    -1.000e+09         0.000
+       3155    OPTIMAL    -1.000e+09         0.000
  
   Global optimal solution found.
   Objective value:                            -0.1000000E+10
   Infeasibilities:                             0.0000000
-  Total solver iterations:                          6182
-  Elapsed runtime seconds:                          4.49
+  Total solver iterations:                          3155
+  Elapsed runtime seconds:                          3.00
   Model is convex quadratic
  
 : 
