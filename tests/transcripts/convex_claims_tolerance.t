@@ -53,15 +53,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         51       1       0   FEASIBLE        28.000        28.010
+         86       1       0   FEASIBLE        28.000        28.010
  
   Feasible solution found.
   Objective value:                              28.00000
   Objective bound:                              28.00966
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                            51
-  Elapsed runtime seconds:                          0.10
+  Total solver iterations:                            86
+  Elapsed runtime seconds:                          0.05
   Model is convex quadratic
  
 :   Feasible solution found.
@@ -69,8 +69,8 @@ QUIT
   Objective bound:                              28.00966
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                            51
-  Elapsed runtime seconds:                          0.10
+  Total solver iterations:                            86
+  Elapsed runtime seconds:                          0.05
   Model is convex quadratic
  
  
@@ -117,20 +117,20 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN    -5.256e+17         0.000
-        136    OPTIMAL       -25.000         0.000
+         43    OPTIMAL       -25.000         0.000
  
   Global optimal solution found.
   Objective value:                             -25.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                           136
-  Elapsed runtime seconds:                          0.24
+  Total solver iterations:                            43
+  Elapsed runtime seconds:                          0.03
   Model is convex quadratic
  
 :   Global optimal solution found.
   Objective value:                             -25.00000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                           136
-  Elapsed runtime seconds:                          0.24
+  Total solver iterations:                            43
+  Elapsed runtime seconds:                          0.03
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost

@@ -205,16 +205,16 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          15       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        376      17       0    OPTIMAL       -27.085       -27.085
+        360      14       0    OPTIMAL       -27.085       -27.085
  
  Running dual solver...
   Global optimal solution found.
   Objective value:                             -27.08500
   Objective bound:                             -27.08500
   Infeasibilities:                             0.0000000
-  Extended solver steps:                              16
-  Total solver iterations:                           376
-  Elapsed runtime seconds:                          1.32
+  Extended solver steps:                              13
+  Total solver iterations:                           360
+  Elapsed runtime seconds:                          0.13
   Model is convex SDP.
  
 : 
