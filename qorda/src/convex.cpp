@@ -20,7 +20,8 @@ namespace qorda {
 namespace {
 
 // An eigenvalue of a form that must be semidefinite may lie this share of the largest
-// eigenvalue's size (at least 1) on the wrong side of 0: rounding.
+// eigenvalue's size on the wrong side of 0: rounding. The form's own size, however small
+// (a row in units of 1e-11), measures it: a floor of 1 passed X^2 + Y^2 - Z^2 at 1e-11.
 constexpr double kEigenShare = 1e-9;
 
 // want +1: convex (PSD), -1: concave (NSD), 0: must have no quadratic terms.

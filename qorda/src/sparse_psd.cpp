@@ -88,7 +88,7 @@ bool gather(const std::vector<QTerm>& terms, double sign, SparseHessian& h) {
 // share * max(1, largest diagonal size): each eigenvalue then lies above that bound
 // (Gershgorin), and the largest eigenvalue's size is at least any diagonal entry's.
 bool dominant(const SparseHessian& h, double share) {
-  double most = 1.0;
+  double most = 0.0;
   for (double d : h.diag) most = std::max(most, std::fabs(d));
   for (std::size_t r = 0; r < h.size(); ++r) {
     double off = 0.0;
@@ -228,7 +228,7 @@ bool semidefiniteForm(const std::vector<QTerm>& terms, double sign, double share
   const std::vector<std::vector<int>> blocks = orderedBlocks(h);
   std::vector<int> place(h.size(), 0);
   std::vector<double> least(blocks.size(), 0.0);
-  double scale = 1.0;
+  double scale = 0.0;
   for (double d : h.diag) scale = std::max(scale, std::fabs(d));
   for (std::size_t b = 0; b < blocks.size(); ++b) {
     if (blocks[b].size() > kDenseBlock) {
