@@ -102,6 +102,10 @@ TEST(SparsePsd, AgreesWithTheEigenvalues) {
       {"smoothing of 20,000", smoothing(), 1.0, true},
       {"smoothing in the concave sense", smoothing(), -1.0, false},
       {"an infinite coefficient", {{0, 0, 1.0}, {0, 1, inf}}, 1.0, false},
+      // By hand: diag(1, 1, -1) times 1e-11 has the eigenvalue -1e-11, all of its size;
+      // the form of a row written in small units is no more convex than at 1.
+      {"x^2 + y^2 - z^2 in units of 1e-11", {{0, 0, 1e-11}, {1, 1, 1e-11}, {2, 2, -1e-11}}, 1.0, false},
+      {"x^2 + y^2 - 2xy in units of 1e-11", {{0, 0, 1e-11}, {1, 1, 1e-11}, {0, 1, -2e-11}}, 1.0, true},
   };
   for (const Case& c : cases)
     EXPECT_EQ(qorda::semidefiniteForm(c.terms, c.sign, 1e-9), c.semidefinite) << c.name;
