@@ -399,6 +399,24 @@ bool pointOfModel(const Model& m, const std::vector<double>& lo, const std::vect
   return true;
 }
 
+// The box lo..up with each integer column held at the whole value within it nearest
+// x; false where that value lies farther from x than the integer tolerance, unless
+// anyWhole (a relaxation proven unbounded, whose point any whole value serves).
+bool heldAtWhole(const Model& m, const std::vector<double>& x, const std::vector<double>& lo,
+                 const std::vector<double>& up, bool anyWhole, std::vector<double>& heldLo,
+                 std::vector<double>& heldUp) {
+  const double tol = std::max(1e-9, paramDouble(m, QORDA_PAR_MIP_INTTOL, 1e-6));
+  heldLo = lo;
+  heldUp = up;
+  for (int j = 0; j < m.nVars; ++j) {
+    if (!isIntegerType(m.varType[j])) continue;
+    const double v = std::clamp(std::round(x[j]), wholeLower(lo[j]), wholeUpper(up[j]));
+    if (!(std::fabs(x[j] - v) <= tol || (anyWhole && v >= lo[j] && v <= up[j]))) return false;
+    heldLo[j] = heldUp[j] = v;
+  }
+  return true;
+}
+
 // A node's relaxation proven unbounded, or any node's point where a ray of whole steps
 // is known, is tried as a proof that the model is unbounded: its integer columns
 // rounded (a relaxation proven unbounded: to the nearest whole values within the box;
@@ -412,14 +430,8 @@ bool unboundedAt(Model& m, const std::vector<double>& lo, const std::vector<doub
   if (out.x.size() != static_cast<size_t>(m.nVars)) return false;
   const bool unbounded = out.status == QORDA_STATUS_UNBOUNDED;
   if (!unbounded && (step.empty() || !out.feasible)) return false;
-  const double tol = std::max(1e-9, paramDouble(m, QORDA_PAR_MIP_INTTOL, 1e-6));
-  std::vector<double> heldLo = lo, heldUp = up;
-  for (int j = 0; j < m.nVars; ++j) {
-    if (!isIntegerType(m.varType[j])) continue;
-    const double v = std::clamp(std::round(out.x[j]), wholeLower(lo[j]), wholeUpper(up[j]));
-    if (!(std::fabs(out.x[j] - v) <= tol || (unbounded && v >= lo[j] && v <= up[j]))) return false;
-    heldLo[j] = heldUp[j] = v;
-  }
+  std::vector<double> heldLo, heldUp;
+  if (!heldAtWhole(m, out.x, lo, up, unbounded, heldLo, heldUp)) return false;
   NlpOutcome held;
   solveSdpRelaxation(m, heldLo, heldUp, held);
   held.iterations += out.iterations;
@@ -462,16 +474,10 @@ void holdWholeValues(Model& m, const std::vector<double>& lo, const std::vector<
   if (out.rc != QORDA_OK || !out.feasible || out.status == QORDA_STATUS_UNBOUNDED ||
       out.x.size() != static_cast<size_t>(m.nVars))
     return;
-  const double tol = std::max(1e-9, paramDouble(m, QORDA_PAR_MIP_INTTOL, 1e-6));
-  std::vector<double> heldLo = lo, heldUp = up;
+  std::vector<double> heldLo, heldUp;
+  if (!heldAtWhole(m, out.x, lo, up, false, heldLo, heldUp)) return;
   bool moved = false;
-  for (int j = 0; j < m.nVars; ++j) {
-    if (!isIntegerType(m.varType[j])) continue;
-    const double v = std::round(out.x[j]);
-    if (!(std::fabs(out.x[j] - v) <= tol) || v < lo[j] || v > up[j]) return;
-    moved = moved || v != out.x[j];
-    heldLo[j] = heldUp[j] = v;
-  }
+  for (int j = 0; j < m.nVars; ++j) moved = moved || (isIntegerType(m.varType[j]) && heldLo[j] != out.x[j]);
   if (!moved) return;
   NlpOutcome held;
   solveSdpRelaxation(m, heldLo, heldUp, held);
