@@ -433,6 +433,38 @@ double linearSize(const Lagrangian& l, int j) {
   return size;
 }
 
+// Adds to cols the columns strictly inside their bounds that meet them, directly or
+// through others, in a product of L's Hessian: a flat direction moves them together.
+// Alone, an open column of (1e-4 XP - 2e6 YP)^2 - 1e-14 XP is curved and its slope of
+// 1e-14 looks like rounding; with YP beside it the direction is flat and the slope
+// falls until a far row stops it, 32 times below the point's value.
+void addFreePartners(const Lagrangian& l, const std::vector<double>& x, std::vector<int>& cols) {
+  const Model& m = l.m;
+  std::vector<char> in(static_cast<std::size_t>(m.nVars), 0);
+  for (const int j : cols) in[static_cast<std::size_t>(j)] = 1;
+  auto freeAt = [&](int j) {
+    const double v = x[static_cast<std::size_t>(j)];
+    return v > m.lower[j] && v < m.upper[j];
+  };
+  for (bool grew = true; grew && cols.size() <= kMaxOpenColumns;) {
+    grew = false;
+    auto addPart = [&](const RowParts& r) {
+      for (const QTerm& q : r.quad) {
+        if (q.a == q.b || in[static_cast<std::size_t>(q.a)] == in[static_cast<std::size_t>(q.b)]) continue;
+        const int other = in[static_cast<std::size_t>(q.a)] ? q.b : q.a;
+        if (!freeAt(other)) continue;
+        in[static_cast<std::size_t>(other)] = 1;
+        cols.push_back(other);
+        grew = true;
+      }
+    };
+    addPart(m.objective);
+    for (int i = 0; i < m.nCons; ++i)
+      if (l.lambda[static_cast<std::size_t>(i)] != 0.0) addPart(m.rows[static_cast<std::size_t>(i)]);
+  }
+  std::sort(cols.begin(), cols.end());
+}
+
 // Whether the slopes the tangent passed as rounding on sides without a bound leave L a
 // least value. A Newton step over those columns takes up the part of the slopes that
 // L's Hessian reaches; a part left along a direction where the Hessian is flat falls
@@ -441,7 +473,7 @@ double linearSize(const Lagrangian& l, int j) {
 // three squares over four columns leave a flat direction, and at a point drifted to
 // 6e6 along it a slope of 3e-5 (2e-7 of the coefficients) passed as 7e-14 of the
 // gradient's products.
-bool openSlopesVanish(const Lagrangian& l, const std::vector<ExactSum>& grad) {
+bool openSlopesVanish(const Lagrangian& l, const std::vector<double>& x, const std::vector<ExactSum>& grad) {
   const Model& m = l.m;
   std::vector<int> cols;
   for (int j = 0; j < m.nVars; ++j) {
@@ -449,6 +481,7 @@ bool openSlopesVanish(const Lagrangian& l, const std::vector<ExactSum>& grad) {
     if (g != 0.0 && isInf(g > 0.0 ? m.lower[j] : m.upper[j])) cols.push_back(j);
   }
   if (cols.empty()) return true;
+  addFreePartners(l, x, cols);
   if (cols.size() > kMaxOpenColumns) return true;  // too many for a dense system: as tangentLeast took them
   // A definite Hessian leaves no flat direction: its Newton step takes up every slope.
   if (l.dominant(cols)) return true;
@@ -516,7 +549,7 @@ bool lagrangianBound(const Model& m, const std::vector<double>& x0, const std::v
     }
     if (!linear.empty() ? !correctMultipliers(l, linear, grad) : !newtonStep(l, open, grad, x)) return false;
   }
-  if (!found || !openSlopesVanish(l, grad)) return false;
+  if (!found || !openSlopesVanish(l, x, grad)) return false;
   // The columns strictly inside their bounds whose slope is past rounding: a Newton
   // step there leaves the tangent's slope on them at rounding, and the bound nearer
   // (each slope of 1e-10 that the local solver's tolerance left, times a distance of

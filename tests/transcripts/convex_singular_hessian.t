@@ -455,3 +455,60 @@ QUIT
                                        B       -300.0000           0.0000000
  
 : : 
+=== a flat direction of two columns in unlike units with a pull of 1e-14 per unit of XP, blocked only by a far row: no claim at the point where the local solver stops (hand: X = 1e-4 XP, Y = 1e6 YP, the optimum -6.6667e-05 at X = 2e6/3, Y = 1e6/3, Z = 1 lies 32 times below it)
+--- input
+SET TERSEO 1
+MODEL:
+MIN = ( 0.0001 * XP - 2 * 1000000.0 * YP) ^ 2 + ( Z - 1) ^ 2 - 1e-10 * 0.0001 * XP;
+[BLOCK] 0.0001 * XP + 1000000.0 * YP <= 1E6;
+END
+GO
+SET GLOBAL 1
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+: ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+          1    UNKNOWN     4.000e+10        68.089
+        263   FEASIBLE        -0.000         0.000
+ 
+  Feasible solution found.
+  Objective value:                            -0.2066126E-05
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                           263
+  Elapsed runtime seconds:                          0.31
+  Model is convex quadratic
+ 
+:  
+   Parameter        Old Value     New Value
+    GLOBAL             0             1
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+        263       1       0   FEASIBLE        -0.000   -1.000e+307
+ 
+  Feasible solution found.
+  Objective value:                            -0.2066126E-05
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
+  Total solver iterations:                           263
+  Elapsed runtime seconds:                          0.26
+  Model is convex quadratic
+ 
+: 
