@@ -690,6 +690,7 @@ bool solvedOptimal(OsiClpSolverInterface& s) {
   ClpSolve options;
   options.setSpecialOption(2, 1);  // no Ctrl-C handler
   s.setSolveOptions(options);
+  s.getModelPtr()->setLogLevel(0);  // Clp's own handler prints otherwise
   s.initialSolve();
   return s.isProvenOptimal();
 }

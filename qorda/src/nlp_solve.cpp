@@ -688,13 +688,26 @@ bool unboundedBeforeLocal(Model& m, const std::vector<double>& lo, const std::ve
   return true;
 }
 
+// A model whose kinks left a linear program in epigraph form, solved by the simplex or
+// the integer search without their own log lines (the caller reports the nonlinear
+// model's progress).
+int solveLinearEpigraph(Model& e, int& status) {
+  e.cb.log = nullptr;
+  return needsBranching(e) ? solveMip(e, status) : solveLp(e, QORDA_METHOD_AUTO, status);
+}
+
 }  // namespace
 
 int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
   status = QORDA_STATUS_UNKNOWN2;
   if (!m.loaded) return QORDA_ERR_NO_MODEL;
   if (int rc = evaluable(m)) return rc;
-  auto rewritten = [&](Model& e, bool convex) { return solveNlp(e, convex, status, incumbents); };
+  // Kinks that leave a linear program in epigraph form go to the simplex, whose claims
+  // are checked column by column: a local solve of an LP stops where a slope of 1e-7
+  // along a free direction is within its tolerance.
+  auto rewritten = [&](Model& e, bool convex) {
+    return modelLinear(e) ? solveLinearEpigraph(e, status) : solveNlp(e, convex, status, incumbents);
+  };
   if (int rc = 0; solveEpigraph(m, startPoint(m, m.lower, m.upper), proven, rc, rewritten))
     return rc;
   if (decidedByLinearPrograms(m, proven, status)) return QORDA_OK;
@@ -1265,7 +1278,9 @@ int solveMinlp(Model& m, bool proven, int& status) {
   status = QORDA_STATUS_UNKNOWN2;
   if (!m.loaded) return QORDA_ERR_NO_MODEL;
   if (int rc = evaluable(m)) return rc;
-  auto rewritten = [&](Model& e, bool convex) { return solveMinlp(e, convex, status); };
+  auto rewritten = [&](Model& e, bool convex) {
+    return modelLinear(e) ? solveLinearEpigraph(e, status) : solveMinlp(e, convex, status);
+  };
   if (int rc = 0; solveEpigraph(m, startPoint(m, m.lower, m.upper), proven, rc, rewritten))
     return rc;
   clearSolution(m);

@@ -294,3 +294,75 @@ QUIT
   Unbounded solution.
  
 : 
+=== an absolute value flat along X = 2 Y with a pull of 1e-7 and 1e-10, under GLOBAL 1 and 0: unbounded (hand: X = 2 Y = 2 t gives -1e-7 t; glpsol --exact on the linear form min u + v - 1e-7 y, x - 2 y = u - v: unbounded); under GLOBAL 0 the 1e-10 pull ends without a claim and without the simplex's own log lines
+--- input
+SET TERSEO 1
+SET GLOBAL 1
+MODEL:
+MIN = @ABS( X - 2 * Y) - 1E-7 * Y; @FREE( X); @FREE( Y);
+END
+GO
+ALTER ALL '1E-7'1E-10'
+GO
+SET GLOBAL 0
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:  
+   Parameter        Old Value     New Value
+    GLOBAL             0             1
+ 
+: ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+          1       1       0  UNBOUNDED         0.000   -1.000e+307
+ 
+ 
+ [Error Code:   82]
+ 
+  Unbounded solution.
+ 
+  Model is unbounded
+ 
+:  
+1]MIN = @ABS( X - 2 * Y) - 1E-10 * Y; @FREE( X); @FREE( Y);
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+ [Error Code:   82]
+ 
+  Unbounded solution.
+ 
+  Model is unbounded
+ 
+:  
+   Parameter        Old Value     New Value
+    GLOBAL             1             0
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+  Feasible solution found.
+  Objective value:                             0.0000000
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.04
+ 
+: 

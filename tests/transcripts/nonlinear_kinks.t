@@ -42,26 +42,19 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
- 
-      Iters   Steps  Active     Status     Objective         Bound
-          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-          7       1       0    OPTIMAL         0.000         0.000
- 
   Global optimal solution found.
   Objective value:                             0.0000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Best multistart solution found at step:              1
-  Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.05
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.02
  
 :   Global optimal solution found.
   Objective value:                             0.0000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Best multistart solution found at step:              1
-  Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.05
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.02
  
                                 Variable           Value        Reduced Cost
                                        X       0.0000000           0.0000000
@@ -82,7 +75,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              1
   Total solver iterations:                             6
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.03
  
 :   Global optimal solution found.
   Objective value:                              1.000000
@@ -90,7 +83,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              1
   Total solver iterations:                             6
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.03
  
                                 Variable           Value        Reduced Cost
                                        X        1.000000           0.0000000

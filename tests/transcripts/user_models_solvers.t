@@ -3112,15 +3112,14 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         17       1       0    OPTIMAL    250000.000    250000.000
+          2       1       0    OPTIMAL    250000.000    250000.000
  
   Global optimal solution found.
   Objective value:                              250000.0
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Best multistart solution found at step:              1
-  Total solver iterations:                            17
-  Elapsed runtime seconds:                          0.03
+  Total solver iterations:                             2
+  Elapsed runtime seconds:                          0.09
  
 :  
    Parameter        Old Value     New Value
@@ -3203,17 +3202,11 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
- 
-      Iters   Steps  Active     Status     Objective         Bound
-          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         24       1       0    OPTIMAL    300000.000    300000.000
- 
   Global optimal solution found.
   Objective value:                              300000.0
-  Infeasibilities:                             0.9895302E-08
+  Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Best multistart solution found at step:              1
-  Total solver iterations:                            24
+  Total solver iterations:                             0
   Elapsed runtime seconds:                          0.03
  
 : ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
