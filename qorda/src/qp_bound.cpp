@@ -465,6 +465,23 @@ void addFreePartners(const Lagrangian& l, const std::vector<double>& x, std::vec
   std::sort(cols.begin(), cols.end());
 }
 
+// How far L falls along the flat direction -left over the columns cols before one of
+// them meets a bound: the slope |left|^2 times the step to the nearest bound; infinite
+// where no bound stops it. A partner sitting 1e-9 above its bound of 0 stops a valley's
+// direction at once.
+double flatFall(const Model& m, const std::vector<double>& x, const std::vector<int>& cols,
+                const std::vector<double>& left) {
+  double step = kInf, slope = 0.0;
+  for (std::size_t k = 0; k < cols.size(); ++k) {
+    const int j = cols[k];
+    const double d = -left[k], v = x[static_cast<std::size_t>(j)];
+    slope += left[k] * left[k];
+    if (d > 0.0 && !isInf(m.upper[j])) step = std::min(step, (m.upper[j] - v) / d);
+    if (d < 0.0 && !isInf(m.lower[j])) step = std::min(step, (v - m.lower[j]) / -d);
+  }
+  return isInf(step) ? std::numeric_limits<double>::infinity() : slope * std::max(step, 0.0);
+}
+
 // Whether the slopes the tangent passed as rounding on sides without a bound leave L a
 // least value. A Newton step over those columns takes up the part of the slopes that
 // L's Hessian reaches; a part left along a direction where the Hessian is flat falls
@@ -473,31 +490,39 @@ void addFreePartners(const Lagrangian& l, const std::vector<double>& x, std::vec
 // three squares over four columns leave a flat direction, and at a point drifted to
 // 6e6 along it a slope of 3e-5 (2e-7 of the coefficients) passed as 7e-14 of the
 // gradient's products.
-bool openSlopesVanish(const Lagrangian& l, const std::vector<double>& x, const std::vector<ExactSum>& grad) {
+bool openSlopesVanish(const Lagrangian& l, const std::vector<double>& x, const std::vector<ExactSum>& grad,
+                      double& fall) {
   const Model& m = l.m;
+  fall = 0.0;
   std::vector<int> cols;
   for (int j = 0; j < m.nVars; ++j) {
     const double g = grad[static_cast<std::size_t>(j)].value();
     if (g != 0.0 && isInf(g > 0.0 ? m.lower[j] : m.upper[j])) cols.push_back(j);
   }
   if (cols.empty()) return true;
+  const std::size_t open = cols.size();
   addFreePartners(l, x, cols);
   if (cols.size() > kMaxOpenColumns) return true;  // too many for a dense system: as tangentLeast took them
   // A definite Hessian leaves no flat direction: its Newton step takes up every slope.
   if (l.dominant(cols)) return true;
   const std::size_t n = cols.size();
   const std::vector<double> h = l.hessian(cols);
-  std::vector<double> step(n);
+  std::vector<double> step(n), left(n, 0.0);
   for (std::size_t k = 0; k < n; ++k) step[k] = -grad[static_cast<std::size_t>(cols[k])].value();
   if (!solveSemidefinite(h, step)) return false;
+  bool sloped = false;
   for (std::size_t k = 0; k < n; ++k) {
     ExactSum r;
     r.add(grad[static_cast<std::size_t>(cols[k])].value());
     for (std::size_t i = 0; i < n; ++i) r.addProduct(h[i * n + k], step[i]);
-    const double left = std::fabs(r.value());
-    if (left > kFlatSlopeShare * linearSize(l, cols[k]) && left > kRoundingShare * r.size()) return false;
+    left[k] = r.value();
+    if (std::fabs(left[k]) > kFlatSlopeShare * linearSize(l, cols[k]) && std::fabs(left[k]) > kRoundingShare * r.size())
+      sloped = true;
   }
-  return true;
+  if (!sloped) return true;
+  if (n == open) return false;
+  fall = flatFall(m, x, cols, left);
+  return std::isfinite(fall);
 }
 
 }  // namespace
@@ -549,7 +574,8 @@ bool lagrangianBound(const Model& m, const std::vector<double>& x0, const std::v
     }
     if (!linear.empty() ? !correctMultipliers(l, linear, grad) : !newtonStep(l, open, grad, x)) return false;
   }
-  if (!found || !openSlopesVanish(l, x, grad)) return false;
+  double fall = 0.0;
+  if (!found || !openSlopesVanish(l, x, grad, fall)) return false;
   // The columns strictly inside their bounds whose slope is past rounding: a Newton
   // step there leaves the tangent's slope on them at rounding, and the bound nearer
   // (each slope of 1e-10 that the local solver's tolerance left, times a distance of
@@ -562,13 +588,15 @@ bool lagrangianBound(const Model& m, const std::vector<double>& x0, const std::v
       inside.push_back(j);
   }
   size = l.constantSize();
-  if (inside.empty() || inside.size() > kMaxOpenColumns || !newtonStep(l, inside, grad, x)) return true;
-  l.at(x, value, grad);
-  const double second = tangentLeast(m, x, value, grad, l.curvedColumns(), open);
-  if (open.empty() && std::isfinite(second) && second > bound) {
-    bound = second;
-    size = l.constantSize();
+  if (!inside.empty() && inside.size() <= kMaxOpenColumns && newtonStep(l, inside, grad, x)) {
+    l.at(x, value, grad);
+    const double second = tangentLeast(m, x, value, grad, l.curvedColumns(), open);
+    if (open.empty() && std::isfinite(second) && second > bound) {
+      bound = second;
+      size = l.constantSize();
+    }
   }
+  bound -= fall;  // what a flat direction falls before a bound stops it
   return true;
 }
 
