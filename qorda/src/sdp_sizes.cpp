@@ -93,20 +93,26 @@ bool roundedBound(double bound, double own, double reach) {
   return bound != own && std::fabs(bound) <= kImpliedRounding * std::max(reach, 1e-3);
 }
 
-// Sizes the data give for certain: bounds, held values, and rows of one free column.
+// Sizes the data give for certain: held values, equality rows of one free column, and
+// the bounds boundSized marks (all when it is empty). An inequality row of one column
+// is a limit the column may stay far inside (a cap of 1e4 "to be safe" on a least
+// eigenvalue of 1e-4 sized it 1e4, and the answer's rows were then held to that size,
+// 4.6% off under a claim): limits gets it, and the bounds not marked.
 void fromBounds(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
-                LogMean& mean) {
+                const std::vector<char>& boundSized, LogMean& mean, LogMean& limits) {
   const std::vector<double> reach = rowReach(m);
   for (int j = 0; j < m.nVars; ++j) {
+    LogMean& to = boundSized.empty() || boundSized[j] || heldAt(lo, up, j) ? mean : limits;
     if (!isInf(lo[j]) && lo[j] != 0.0 && !roundedBound(lo[j], m.lower[j], reach[j]))
-      mean.add(j, std::fabs(lo[j]));
+      to.add(j, std::fabs(lo[j]));
     if (!isInf(up[j]) && up[j] != 0.0 && up[j] != lo[j] && !roundedBound(up[j], m.upper[j], reach[j]))
-      mean.add(j, std::fabs(up[j]));
+      to.add(j, std::fabs(up[j]));
   }
   for (int i = 0; i < m.nCons; ++i) {
     if (!dataRow(m, i) || !m.rows[i].quad.empty()) continue;
     const FreeRow f = freeRow(m.rows[i], lo, up);
-    if (f.cols.size() == 1 && f.rhs > 0.0) mean.add(f.cols[0], f.rhs / std::fabs(f.coefs[0]));
+    if (f.cols.size() != 1 || !(f.rhs > 0.0)) continue;
+    (m.rowType[i] == 'E' ? mean : limits).add(f.cols[0], f.rhs / std::fabs(f.coefs[0]));
   }
 }
 
@@ -117,9 +123,11 @@ void fromBounds(const Model& m, const std::vector<double>& lo, const std::vector
 // terms cancel (1e15 X - 1e15 Y = 3 with X and Y near 1), and the row says nothing of
 // the column's size. Other terms of no certain size are taken not to cancel.
 void fromRows(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
-              const std::vector<double>& certain, LogMean& mean, std::vector<char>& cancelled) {
+              const std::vector<double>& certain, LogMean& equal, LogMean& limits,
+              std::vector<char>& cancelled) {
   for (int i = 0; i < m.nCons; ++i) {
     if (!dataRow(m, i)) continue;
+    LogMean& mean = m.rowType[i] == 'E' ? equal : limits;
     const RowParts& r = m.rows[i];
     const FreeRow f = freeRow(r, lo, up);
     if (!(f.rhs > 0.0) || (f.cols.size() == 1 && r.quad.empty())) continue;
@@ -226,21 +234,49 @@ void propagate(const Model& m, const std::vector<double>& lo, const std::vector<
   }
 }
 
-}  // namespace
-
-std::vector<double> columnSizes(const Model& m, const std::vector<double>& lo,
-                                const std::vector<double>& up) {
+std::vector<double> sizesWith(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                              bool limitsAreSizes, const std::vector<char>& boundSized) {
   LogMean mean{std::vector<double>(m.nVars, 0.0), std::vector<int>(m.nVars, 0)};
-  fromBounds(m, lo, up, mean);
+  LogMean spare = mean;
+  LogMean& limits = limitsAreSizes ? mean : spare;
+  fromBounds(m, lo, up, boundSized, mean, limits);
   std::vector<double> certain(m.nVars);
   for (int j = 0; j < m.nVars; ++j) certain[j] = mean.at(j);
   std::vector<char> cancelled(m.nVars, 0);
-  fromRows(m, lo, up, certain, mean, cancelled);
+  fromRows(m, lo, up, certain, mean, limits, cancelled);
   std::vector<double> size(m.nVars);
   for (int j = 0; j < m.nVars; ++j) size[j] = mean.at(j);
   propagate(m, lo, up, size);
   if (restOfCancelled(m, lo, up, cancelled, size)) propagate(m, lo, up, size);
+  bool limited = false;
+  for (int j = 0; j < m.nVars; ++j)
+    if (!(size[j] > 0.0) && limits.at(j) > 0.0) size[j] = limits.at(j), limited = true;
+  if (limited) propagate(m, lo, up, size);
   return size;
+}
+
+// Whether column j's bounds lie within kBoundReach of the size the rows give it (or the
+// rows give it none): a bound farther off is a cap "to be safe", no size.
+constexpr double kBoundReach = 1e3;
+
+std::vector<char> boundsNearRows(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                                 const std::vector<double>& rows) {
+  std::vector<char> near(static_cast<size_t>(m.nVars), 1);
+  auto far = [](double bound, double size) {
+    return !isInf(bound) && bound != 0.0 && (std::fabs(bound) > kBoundReach * size || size > kBoundReach * std::fabs(bound));
+  };
+  for (int j = 0; j < m.nVars; ++j)
+    if (rows[j] > 0.0 && (far(lo[j], rows[j]) || far(up[j], rows[j]))) near[j] = 0;
+  return near;
+}
+
+}  // namespace
+
+std::vector<double> columnSizes(const Model& m, const std::vector<double>& lo,
+                                const std::vector<double>& up, bool limitsAreSizes) {
+  if (limitsAreSizes) return sizesWith(m, lo, up, true, {});
+  const std::vector<double> rows = sizesWith(m, lo, up, false, std::vector<char>(static_cast<size_t>(m.nVars), 0));
+  return sizesWith(m, lo, up, false, boundsNearRows(m, lo, up, rows));
 }
 
 }  // namespace qorda

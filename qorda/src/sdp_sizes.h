@@ -10,9 +10,12 @@
 namespace qorda {
 
 // Per column, its size in the model's data over the box [lo, up]; 0 where the data
-// give none (a column tied only to others of no size).
+// give none (a column tied only to others of no size). Inequality rows are limits a
+// column may stay far inside: they size only columns nothing else sizes, unless
+// limitsAreSizes (a limit that holds at the optimum, Y <= 1 beside
+// 1E15 X - 1E15 Y = 2, is the size the other rows cannot give).
 std::vector<double> columnSizes(const Model& m, const std::vector<double>& lo,
-                                const std::vector<double>& up);
+                                const std::vector<double>& up, bool limitsAreSizes = false);
 
 }  // namespace qorda
 

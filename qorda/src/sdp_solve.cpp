@@ -470,8 +470,8 @@ void floorAttained(Model& m, const std::vector<double>& lo, const std::vector<do
 // proportions, while the compact form's multipliers have no such sizes (rows of 1e4
 // let a certificate of it pass that the model does not bear out). Without retries, the
 // first runs alone (the compact form and the first form at the columns' sizes).
-void relaxation(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
-                bool retries, NlpOutcome& out) {
+void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                     bool retries, const std::vector<double>& sizes, NlpOutcome& out) {
   out = NlpOutcome{};
   SdpProblem p;
   SdpLayout layout;
@@ -479,7 +479,6 @@ void relaxation(Model& m, const std::vector<double>& lo, const std::vector<doubl
     out.status = QORDA_STATUS_INFEASIBLE;
     return;
   }
-  const std::vector<double> sizes = columnSizes(m, lo, up);
   if (p.nVars == 0) {  // every column held: the one point decides
     heldAnswer(m, layout, out);
     // The point is the data's own, not a solver's: it holds only to rounding, relative
@@ -562,6 +561,23 @@ void relaxation(Model& m, const std::vector<double>& lo, const std::vector<doubl
     out = std::move(kept);
   }
   if (out.rc == QORDA_ERR_NUMERIC) floorAttained(m, lo, up, out);
+}
+
+// The runs at the columns' sizes with the inequality rows as limits; when they settle
+// nothing, the runs again with those limits as sizes (a limit that holds at the
+// optimum, Y <= 1 beside 1E15 X - 1E15 Y = 2, is the size the other rows cannot give).
+void relaxation(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                bool retries, NlpOutcome& out) {
+  const std::vector<double> sizes = columnSizes(m, lo, up);
+  relaxationSized(m, lo, up, retries, sizes, out);
+  if (!retries || settled(out) || out.rc == QORDA_ERR_INTERRUPTED) return;
+  const std::vector<double> limited = columnSizes(m, lo, up, true);
+  if (limited == sizes) return;
+  NlpOutcome again;
+  relaxationSized(m, lo, up, retries, limited, again);
+  again.iterations += out.iterations;
+  if (settled(again) || (!out.feasible && again.feasible)) out = std::move(again);
+  else out.iterations = again.iterations;
 }
 
 }  // namespace

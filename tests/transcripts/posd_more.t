@@ -275,7 +275,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          15       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        191       4       0    OPTIMAL        -3.328        -3.328
+        255       4       0    OPTIMAL        -3.328        -3.328
  
  Running dual solver...
   Global optimal solution found.
@@ -283,8 +283,8 @@ QUIT
   Objective bound:                             -3.328428
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                           191
-  Elapsed runtime seconds:                          0.97
+  Total solver iterations:                           255
+  Elapsed runtime seconds:                          1.54
   Model is convex SDP.
  
 :   Global optimal solution found.
@@ -292,8 +292,8 @@ QUIT
   Objective bound:                             -3.328428
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                           191
-  Elapsed runtime seconds:                          0.97
+  Total solver iterations:                           255
+  Elapsed runtime seconds:                          1.54
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost

@@ -546,7 +546,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           4    UNKNOWN         0.000         0.000
-         63   FEASIBLE    639128.464    112891.375
+        126   FEASIBLE    639128.464    112891.375
  
  
  [Error Code:  191]
@@ -628,14 +628,14 @@ QUIT
   Objective value:                              4.000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            11
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.09
   Model is convex SDP.
  
 :   Global optimal solution found.
   Objective value:                              4.000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            11
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.09
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
@@ -665,20 +665,20 @@ QUIT
  
       Iters     Status     Objective        Suminf
           8    UNKNOWN         0.000         0.000
-         38    OPTIMAL         2.000        20.625
+         77    OPTIMAL         2.000        20.625
  
   Global optimal solution found.
   Objective value:                              2.000000
   Infeasibilities:                              20.62500
-  Total solver iterations:                            38
-  Elapsed runtime seconds:                          0.12
+  Total solver iterations:                            77
+  Elapsed runtime seconds:                          2.28
   Model is convex SDP.
  
 :   Global optimal solution found.
   Objective value:                              2.000000
   Infeasibilities:                              20.62500
-  Total solver iterations:                            38
-  Elapsed runtime seconds:                          0.12
+  Total solver iterations:                            77
+  Elapsed runtime seconds:                          2.28
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
@@ -742,8 +742,8 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          7    UNKNOWN         0.000         0.000
-         53    UNKNOWN   -1.000e+307   -1.000e+307
+          6    UNKNOWN         0.000         0.000
+        110   FEASIBLE         2.233      3968.000
  
  
  [Error Code:  191]
@@ -795,7 +795,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           4    UNKNOWN         0.000         0.000
-          4  UNBOUNDED        -0.574         0.000
+          4  UNBOUNDED        -0.037         0.000
  
  
  [Error Code:   82]
@@ -803,6 +803,66 @@ QUIT
   Unbounded solution.
  
   Model is unbounded
+  Model is convex SDP.
+ 
+: 
+=== a least eigenvalue with a cap that never binds: the cap is no size of the answer (numpy's eigvalsh: 1.3003718517e-4 for each cap; a cap of 1E4 once passed 1.360016e-4, whose matrix is not semidefinite)
+--- input
+SET TERSEO 1
+MODEL:
+SETS: N/1..3/; L(N, N) | &1 #GE# &2: M, C; ENDSETS
+DATA: C = 2E-4 1E-4 3E-4 0 1E-4 5E-4; ENDDATA
+MAX = T;
+@FOR( L( I, J): M( I, J) = C( I, J) - @IF( I #EQ# J, T, 0); @FREE( M( I, J)));
+@FREE( T);
+[CAPT] T <= 1E4;
+@POSD( M);
+END
+GO
+ALTER ALL '1E4'1E6'
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+: ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+         14    UNKNOWN         0.000         0.000
+         14    OPTIMAL         0.000         0.000
+ 
+  Global optimal solution found.
+  Objective value:                             0.1300372E-03
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                            14
+  Elapsed runtime seconds:                          0.15
+  Model is convex SDP.
+ 
+:  
+6][CAPT] T <= 1E6;
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+         14    UNKNOWN         0.000         0.000
+         14    OPTIMAL         0.000         0.000
+ 
+  Global optimal solution found.
+  Objective value:                             0.1300372E-03
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                            14
+  Elapsed runtime seconds:                          0.11
   Model is convex SDP.
  
 : 

@@ -615,7 +615,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           5       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         66       2       0  UNBOUNDED    -15054.077   -1.000e+307
+         66       2       0  UNBOUNDED    -10849.194   -1.000e+307
  
  Running dual solver...
  
@@ -821,7 +821,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           7       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        108       2       0  UNBOUNDED     -9082.784   -1.000e+307
+        141       2       0  UNBOUNDED     -9082.784   -1.000e+307
  
  Running dual solver...
  
