@@ -1,0 +1,33 @@
+// The relaxation's part in the proof of an integer search's optimum, weighed in the
+// model's own units (mip_claim.cpp).
+#pragma once
+
+#include <vector>
+
+#include <coin/ClpSimplex.hpp>
+
+#include "coin_glue.h"
+
+namespace qorda {
+
+// What the relaxation, settled by its duals (lp_claim.h), says of the search's optimum.
+struct RelaxationVerdict {
+  enum Kind {
+    kStands,     // the relaxation the search started from holds: its optimum stands
+    kUnbounded,  // the relaxation runs off: with a whole point the model does too
+    kWhole,      // the settled optimum is whole: `x` is the model's optimum, `bound` its value
+    kBoundOnly,  // the settled optimum `bound` lies below the one the search started from
+    kUnproven,   // the relaxation cannot be settled: the search's optimum is no proof
+  };
+  Kind kind = kStands;
+  double bound = 0.0;  // in the model's sense, with the objective's constant
+  std::vector<double> x;
+};
+
+// Weighs the relaxation `root` that the search solved at the start (problem status 0)
+// and that may still be solved again: `a` is the model as loaded (its constant, rows and
+// bounds), `integer` marks its integer columns.
+QORDA_INTERNAL RelaxationVerdict weighRelaxation(ClpSimplex& root, const LpArrays& a,
+                                                 const std::vector<char>& integer);
+
+}  // namespace qorda
