@@ -9,9 +9,11 @@
 #include "mip_claim.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <limits>
+
+#include <coin/ClpEventHandler.hpp>
 
 #include "lp_claim.h"
 
@@ -96,6 +98,127 @@ RelaxationVerdict weighRelaxation(ClpSimplex& root, const LpArrays& a, const std
   const bool moved = dir * (before - verdict.bound) > claimTolerance(verdict.bound, size);
   if (!held && moved) verdict.kind = RelaxationVerdict::kBoundOnly;
   return verdict;
+}
+
+namespace {
+
+// A node of the settled search: the integer columns' bounds and its parent's bound (in
+// the minimising sense).
+struct Node {
+  std::vector<double> lower, upper;
+  double bound;
+};
+
+// The integer column of x farthest from a whole number, -1 when all are whole.
+int branchColumn(const double* x, const std::vector<char>& integer) {
+  int chosen = -1;
+  double farthest = 0.0;
+  for (size_t j = 0; j < integer.size(); ++j) {
+    if (!integer[j]) continue;
+    const double whole = std::round(x[j]), off = std::fabs(x[j] - whole);
+    if (off > kWholeShare * std::max(1.0, std::fabs(whole)) && off > farthest) {
+      farthest = off;
+      chosen = static_cast<int>(j);
+    }
+  }
+  return chosen;
+}
+
+// The state of one settled search.
+class SettledNodes {
+ public:
+  SettledNodes(const ClpSimplex& root, const LpArrays& a, const std::vector<char>& integer)
+      : work_(root), a_(a), integer_(integer), dir_(root.optimizationDirection() < 0 ? -1.0 : 1.0) {
+    work_.passInEventHandler(&plain_);
+    work_.setDefaultMessageHandler();
+    work_.setLogLevel(0);
+    const int n = root.numberColumns();
+    open_.push_back({{root.columnLower(), root.columnLower() + n},
+                     {root.columnUpper(), root.columnUpper() + n},
+                     -std::numeric_limits<double>::infinity()});
+  }
+
+  // Searches until no node is left (true) or a limit or an unsettled node ends it.
+  bool run(SettledSearch& out, long nodes, double seconds) {
+    const auto start = std::chrono::steady_clock::now();
+    for (; !open_.empty(); ++out.nodes) {
+      const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+      if (out.nodes >= nodes || spent.count() > seconds || !step(out)) return false;
+    }
+    return true;
+  }
+
+  // The least bound of the nodes left and the best point's, in the model's sense.
+  double bound(const SettledSearch& out, bool haveBest) const {
+    double least = haveBest ? dir_ * out.value : std::numeric_limits<double>::infinity();
+    for (const Node& node : open_) least = std::min(least, node.bound);
+    return dir_ * least;
+  }
+
+ private:
+  ClpSimplex work_;
+  ClpEventHandler plain_;
+  const LpArrays& a_;
+  const std::vector<char>& integer_;
+  double dir_;
+  std::vector<Node> open_;
+
+  // Solves the last open node: false when its LP is not settled (it stays open).
+  bool step(SettledSearch& out) {
+    const Node& node = open_.back();
+    for (int j = 0; j < work_.numberColumns(); ++j) {
+      work_.setColumnLower(j, node.lower[static_cast<size_t>(j)]);
+      work_.setColumnUpper(j, node.upper[static_cast<size_t>(j)]);
+    }
+    work_.dual();
+    const bool settled = work_.problemStatus() == 0 && settleOptimalClaim(work_);
+    out.iterations += work_.numberIterations();  // the settling passes count on
+    if (work_.problemStatus() == 1) return open_.pop_back(), true;
+    if (!settled || work_.problemStatus() != 0) return false;
+    const std::vector<double> x(work_.primalColumnSolution(), work_.primalColumnSolution() + work_.numberColumns());
+    double size = 0.0;
+    const double value = dir_ * objectiveAt(a_, x, size);
+    const bool haveBest = !out.best.empty();
+    if (haveBest && value >= dir_ * out.value - claimTolerance(out.value, size)) return open_.pop_back(), true;
+    const int j = branchColumn(x.data(), integer_);
+    if (j < 0) return takeWhole(out);
+    Node down = open_.back(), up = open_.back();
+    open_.pop_back();
+    down.upper[static_cast<size_t>(j)] = std::floor(x[static_cast<size_t>(j)]);
+    up.lower[static_cast<size_t>(j)] = std::ceil(x[static_cast<size_t>(j)]);
+    down.bound = up.bound = value;
+    const bool downFirst = x[static_cast<size_t>(j)] - std::floor(x[static_cast<size_t>(j)]) < 0.5;
+    open_.push_back(downFirst ? std::move(up) : std::move(down));
+    open_.push_back(downFirst ? std::move(down) : std::move(up));
+    return true;
+  }
+
+  // The node's point is whole: the best so far when its rows hold.
+  bool takeWhole(SettledSearch& out) {
+    std::vector<double> whole = wholePoint(work_, a_, integer_);
+    if (whole.empty()) return false;
+    double size = 0.0;
+    const double value = objectiveAt(a_, whole, size);
+    open_.pop_back();
+    if (!out.best.empty() && dir_ * value >= dir_ * out.value) return true;
+    out.best = std::move(whole);
+    out.value = value;
+    out.improved = true;
+    return true;
+  }
+};
+
+}  // namespace
+
+SettledSearch searchSettled(const ClpSimplex& root, const LpArrays& a, const std::vector<char>& integer,
+                            const std::vector<double>& x, double value, long nodes, double seconds) {
+  SettledSearch out;
+  out.best = x;
+  out.value = value;
+  SettledNodes search(root, a, integer);
+  out.finished = search.run(out, nodes, seconds);
+  out.bound = out.finished && !out.best.empty() ? out.value : search.bound(out, !out.best.empty());
+  return out;
 }
 
 }  // namespace qorda

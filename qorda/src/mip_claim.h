@@ -30,4 +30,20 @@ struct RelaxationVerdict {
 QORDA_INTERNAL RelaxationVerdict weighRelaxation(ClpSimplex& root, const LpArrays& a,
                                                  const std::vector<char>& integer);
 
+// A branch and bound over the integer columns whose every node LP is settled by its
+// duals (lp_claim.h), started from the solved relaxation `root` (left as it is), with the
+// search's point `x` of objective `value` as incumbent (empty: none). It ends within
+// `nodes` nodes and `seconds`.
+struct SettledSearch {
+  bool finished = false;  // every node settled: `best` is the optimum, when there is one
+  bool improved = false;  // `best` is a point better than the incumbent
+  std::vector<double> best;
+  double value = 0.0;  // best's objective
+  double bound = 0.0;  // the bound proven, in the model's sense
+  long nodes = 0, iterations = 0;  // the search's work
+};
+QORDA_INTERNAL SettledSearch searchSettled(const ClpSimplex& root, const LpArrays& a,
+                                           const std::vector<char>& integer, const std::vector<double>& x,
+                                           double value, long nodes, double seconds);
+
 }  // namespace qorda

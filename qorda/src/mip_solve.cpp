@@ -963,11 +963,44 @@ bool claimMet(const Model& m, double bound) {
   return dir * (m.sol.mipObjective - bound) <= 1e-7 * std::max(1.0, std::fabs(bound));
 }
 
+// Nodes of the settled search that stands in for Cbc's where Cbc's tolerances misled it.
+constexpr long kSettledNodes = 1000;
+
+// Cbc's search was bounded by a relaxation whose optimum lay above the settled one
+// (`bound`): the search is made again by nodes settled in the model's units (mip_claim.h),
+// from Cbc's point. It proves the optimum when it ends; otherwise the better point is a
+// feasible one, with the bound it proved (at least the relaxation's).
+int searchSettledNodes(Model& m, const LpArrays& a, const ClpSimplex& root, const std::vector<char>& integer,
+                       double bound) {
+  const double seconds = std::max(1.0, integerSeconds(m) - m.sol.mipSeconds);
+  const SettledSearch found = searchSettled(root, a, integer, m.sol.mx, m.sol.mipObjective, kSettledNodes, seconds);
+  m.sol.mipNodes += static_cast<int>(found.nodes);
+  m.sol.mipIters += static_cast<int>(found.iterations);
+  if (found.improved) {
+    m.sol.mx = found.best;
+    m.sol.mipObjective = objectiveOf(a, m.sol.mx);
+    storeMipRows(m, a);
+  }
+  const double dir = m.objSense == -1 ? -1.0 : 1.0;
+  m.sol.mipBound = dir * std::max(dir * bound, dir * found.bound);
+  return found.finished || claimMet(m, m.sol.mipBound) ? QORDA_STATUS_OPTIMAL : QORDA_STATUS_FEASIBLE;
+}
+
+// Below this range a column's reduced cost within Clp's dual tolerance (1e-7) moves the
+// objective by at most 1e-3, and the relaxation is not solved again for it.
+constexpr double kWideRange = 1e4;
+
+bool wideColumn(const LpArrays& a) {
+  for (size_t j = 0; j < a.collb.size(); ++j)
+    if (!(a.colub[j] - a.collb[j] < kWideRange)) return true;
+  return false;
+}
+
 // The relaxation the search started from, solved: the tuned search's own copy, or for
-// the program's search a new one (null when it cannot be had).
+// the program's search a new one when some column is wide (null without one).
 std::unique_ptr<OsiSolverInterface> startingRelaxation(const Model& m, const LpArrays& a,
                                                        std::unique_ptr<OsiSolverInterface> root) {
-  if (root) return root;
+  if (root || !wideColumn(a)) return root;
   auto relaxation = std::make_unique<OsiClpSolverInterface>();
   relaxation->messageHandler()->setLogLevel(0);
   loadSolver(m, a, *relaxation, 0.0);
@@ -1001,8 +1034,7 @@ int settleClaim(Model& m, const LpArrays& a, std::unique_ptr<OsiSolverInterface>
       return QORDA_STATUS_OPTIMAL;
     case RelaxationVerdict::kBoundOnly: break;
   }
-  m.sol.mipBound = verdict.bound;
-  return settleFixedLp(m, a, claimMet(m, verdict.bound) ? QORDA_STATUS_OPTIMAL : QORDA_STATUS_FEASIBLE, true);
+  return settleFixedLp(m, a, searchSettledNodes(m, a, *osi->getModelPtr(), integer, verdict.bound), true);
 }
 
 // The answer of a search with cardinality members cut to the cap M, made because the
@@ -1158,7 +1190,6 @@ int searchMip(Model& m, double cap, int& status, bool& loose, bool allowProgram 
     clearSolution(m);
     return searchMip(m, cap, status, loose, false);
   }
-  if (getenv("MIPCLAIM_DEBUG")) fprintf(stderr, "searchMip rc %d status %d have %d\n", rc, status, (int)m.sol.haveMip);
   if (rc == QORDA_OK && status == QORDA_STATUS_OPTIMAL && m.sol.haveMip && m.sets.empty() && m.semiIndex.empty())
     status = settleClaim(m, a, std::move(root), status);
   if (cap > 0.0 && loose && rc == QORDA_OK) status = settleCappedMembers(m, a, status);
