@@ -22,7 +22,11 @@ namespace {
 
 constexpr double kClaimShare = 1e-7;    // what a claim may miss by, of the objective's value
 constexpr double kRoundingShare = 1e-12;  // the rounding of a sum, of its terms' size
-constexpr double kWholeShare = 1e-9;    // an integer column this near a whole number is taken there
+// An integer column within 1e-9, or this share of its size (some fifty units of a
+// double's last place), of a whole number is taken there: at 5e8 a share of 1e-9 would
+// have taken 500000000.6 for 500000001.
+constexpr double kWholeShare = 1e-14;
+constexpr double kFlatRate = 1e-6;      // a fall per unit this small of the largest cost is flat
 
 // The objective at x in the model's sense, and the size of its terms.
 double objectiveAt(const LpArrays& a, const std::vector<double>& x, double& size) {
@@ -40,16 +44,18 @@ double claimTolerance(double value, double size) {
   return kClaimShare * std::max(1.0, std::fabs(value)) + kRoundingShare * size;
 }
 
-// The relaxation's point with its integer columns at their whole values and the others
-// held in their bounds, when every row then holds by its own coefficients (up to the
-// rounding of its terms): a point of the model. Empty otherwise.
-std::vector<double> wholePoint(const ClpSimplex& lp, const LpArrays& a, const std::vector<char>& integer) {
+// The relaxation's point with its integer columns at their nearest whole values (none
+// farther than 1e-9 or `share` of its size) and the others held in their bounds, when every row
+// then holds by its own coefficients (up to the rounding of its terms): a point of the
+// model. Empty otherwise.
+std::vector<double> wholePoint(const ClpSimplex& lp, const LpArrays& a, const std::vector<char>& integer,
+                               double share = kWholeShare) {
   const int n = lp.numberColumns();
   std::vector<double> x(lp.primalColumnSolution(), lp.primalColumnSolution() + n);
   for (int j = 0; j < n; ++j) {
     if (integer[static_cast<size_t>(j)]) {
       const double whole = std::round(x[j]);
-      if (std::fabs(x[j] - whole) > kWholeShare * std::max(1.0, std::fabs(whole))) return {};
+      if (std::fabs(x[j] - whole) > std::max(1e-9, share * std::fabs(whole))) return {};
       x[j] = whole;
     }
     if (x[j] < lp.columnLower()[j] || x[j] > lp.columnUpper()[j]) {
@@ -71,9 +77,30 @@ std::vector<double> wholePoint(const ClpSimplex& lp, const LpArrays& a, const st
   return x;
 }
 
+// Whether the relaxed optimum xr (objective `bound`) lies below the search's point
+// (objective `value`) by more than a claim's tolerance along a way on which the objective
+// falls by less than kFlatRate of the largest cost per unit of the farthest column's
+// move: a fall Clp's tolerances hide from Cbc's nodes (X - 2.00000002 Y over
+// 5 X - 10 Y >= -6 and columns to 1e9: Cbc's optimum -1, the point X = 999999999,
+// Y = 5e8 gives -10.9). An ordinary integrality gap falls at the rate of the costs.
+bool fallsFlat(const LpArrays& a, const std::vector<double>& x, double value, const std::vector<double>& xr,
+               double bound, double dir) {
+  double size = 0.0;
+  objectiveAt(a, xr, size);
+  const double fall = dir * (value - bound);
+  if (fall <= claimTolerance(bound, size)) return false;
+  double largestCost = 0.0, farthest = 0.0;
+  for (size_t j = 0; j < xr.size() && j < x.size(); ++j) {
+    largestCost = std::max(largestCost, std::fabs(a.obj[j]));
+    farthest = std::max(farthest, std::fabs(x[j] - xr[j]));
+  }
+  return fall <= kFlatRate * largestCost * farthest;
+}
+
 }  // namespace
 
-RelaxationVerdict weighRelaxation(ClpSimplex& root, const LpArrays& a, const std::vector<char>& integer) {
+RelaxationVerdict weighRelaxation(ClpSimplex& root, const LpArrays& a, const std::vector<char>& integer,
+                                  const std::vector<double>& point, double value) {
   RelaxationVerdict verdict;
   if (root.problemStatus() != 0) return verdict;
   std::vector<double> x(root.primalColumnSolution(), root.primalColumnSolution() + root.numberColumns());
@@ -88,15 +115,15 @@ RelaxationVerdict weighRelaxation(ClpSimplex& root, const LpArrays& a, const std
   std::vector<double> whole = wholePoint(root, a, integer);
   const double dir = root.optimizationDirection() < 0 ? -1.0 : 1.0;
   if (!whole.empty()) {
-    const double value = objectiveAt(a, whole, size);
-    if (dir * (value - verdict.bound) <= claimTolerance(value, size)) {
+    const double wholeValue = objectiveAt(a, whole, size);
+    if (dir * (wholeValue - verdict.bound) <= claimTolerance(wholeValue, size)) {
       verdict.kind = RelaxationVerdict::kWhole;
       verdict.x = std::move(whole);
       return verdict;
     }
   }
   const bool moved = dir * (before - verdict.bound) > claimTolerance(verdict.bound, size);
-  if (!held && moved) verdict.kind = RelaxationVerdict::kBoundOnly;
+  if ((!held && moved) || fallsFlat(a, point, value, x, verdict.bound, dir)) verdict.kind = RelaxationVerdict::kBoundOnly;
   return verdict;
 }
 
@@ -116,7 +143,7 @@ int branchColumn(const double* x, const std::vector<char>& integer) {
   for (size_t j = 0; j < integer.size(); ++j) {
     if (!integer[j]) continue;
     const double whole = std::round(x[j]), off = std::fabs(x[j] - whole);
-    if (off > kWholeShare * std::max(1.0, std::fabs(whole)) && off > farthest) {
+    if (off > std::max(1e-9, kWholeShare * std::fabs(whole)) && off > farthest) {
       farthest = off;
       chosen = static_cast<int>(j);
     }
@@ -181,7 +208,8 @@ class SettledNodes {
     const bool haveBest = !out.best.empty();
     if (haveBest && value >= dir_ * out.value - claimTolerance(out.value, size)) return open_.pop_back(), true;
     const int j = branchColumn(x.data(), integer_);
-    if (j < 0) return takeWhole(out);
+    if (j < 0) return takeWhole(out, wholePoint(work_, a_, integer_));
+    takeRounded(out);
     Node down = open_.back(), up = open_.back();
     open_.pop_back();
     down.upper[static_cast<size_t>(j)] = std::floor(x[static_cast<size_t>(j)]);
@@ -194,17 +222,28 @@ class SettledNodes {
   }
 
   // The node's point is whole: the best so far when its rows hold.
-  bool takeWhole(SettledSearch& out) {
-    std::vector<double> whole = wholePoint(work_, a_, integer_);
+  bool takeWhole(SettledSearch& out, std::vector<double> whole) {
     if (whole.empty()) return false;
-    double size = 0.0;
-    const double value = objectiveAt(a_, whole, size);
     open_.pop_back();
-    if (!out.best.empty() && dir_ * value >= dir_ * out.value) return true;
-    out.best = std::move(whole);
+    better(out, std::move(whole));
+    return true;
+  }
+
+  // The node's point rounded to whole values, when its rows hold: over a range of 1e9 a
+  // branch and bound may walk a staircase of fractional nodes for ever, and the rounded
+  // point is the best it has.
+  void takeRounded(SettledSearch& out) {
+    std::vector<double> rounded = wholePoint(work_, a_, integer_, std::numeric_limits<double>::infinity());
+    if (!rounded.empty()) better(out, std::move(rounded));
+  }
+
+  void better(SettledSearch& out, std::vector<double> x) {
+    double size = 0.0;
+    const double value = objectiveAt(a_, x, size);
+    if (!out.best.empty() && dir_ * value >= dir_ * out.value) return;
+    out.best = std::move(x);
     out.value = value;
     out.improved = true;
-    return true;
   }
 };
 

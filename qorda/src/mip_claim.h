@@ -16,7 +16,7 @@ struct RelaxationVerdict {
     kStands,     // the relaxation the search started from holds: its optimum stands
     kUnbounded,  // the relaxation runs off: with a whole point the model does too
     kWhole,      // the settled optimum is whole: `x` is the model's optimum, `bound` its value
-    kBoundOnly,  // the settled optimum `bound` lies below the one the search started from
+    kBoundOnly,  // the settled optimum `bound` lies below the search's along a nearly flat way
     kUnproven,   // the relaxation cannot be settled: the search's optimum is no proof
   };
   Kind kind = kStands;
@@ -26,9 +26,11 @@ struct RelaxationVerdict {
 
 // Weighs the relaxation `root` that the search solved at the start (problem status 0)
 // and that may still be solved again: `a` is the model as loaded (its constant, rows and
-// bounds), `integer` marks its integer columns.
+// bounds), `integer` marks its integer columns, `x` is the search's point and `value`
+// its objective.
 QORDA_INTERNAL RelaxationVerdict weighRelaxation(ClpSimplex& root, const LpArrays& a,
-                                                 const std::vector<char>& integer);
+                                                 const std::vector<char>& integer,
+                                                 const std::vector<double>& x, double value);
 
 // A branch and bound over the integer columns whose every node LP is settled by its
 // duals (lp_claim.h), started from the solved relaxation `root` (left as it is), with the

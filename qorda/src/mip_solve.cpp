@@ -1020,7 +1020,7 @@ int settleClaim(Model& m, const LpArrays& a, std::unique_ptr<OsiSolverInterface>
   if (!osi) return settleFixedLp(m, a, status, false);
   std::vector<char> integer(static_cast<size_t>(m.nVars), 0);
   for (int j = 0; j < m.nVars; ++j) integer[static_cast<size_t>(j)] = isIntegerType(m.varType[j]) ? 1 : 0;
-  const RelaxationVerdict verdict = weighRelaxation(*osi->getModelPtr(), a, integer);
+  const RelaxationVerdict verdict = weighRelaxation(*osi->getModelPtr(), a, integer, m.sol.mx, m.sol.mipObjective);
   switch (verdict.kind) {
     case RelaxationVerdict::kStands: return settleFixedLp(m, a, status, false);
     case RelaxationVerdict::kUnproven: m.sol.mipBound = std::nan(""); return QORDA_STATUS_FEASIBLE;
