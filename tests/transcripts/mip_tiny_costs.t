@@ -390,3 +390,76 @@ QUIT
   Model is unbounded
  
 : 
+=== a fall of 1.4E-9 per unit along whole steps to 1E8: 26.9096
+# 9 X0 - 13.5 X1 = 4.5 (2 X0 - 3 X1) >= 27, so the objective is at least 27 - 1.356E-9 X1,
+# and X1 <= (2E8 - 6) / 3 gives X1 <= 66666664: 26.9096 at X0 = 99999999 (hand). The claim
+# was 27 (glpsol --exact on the relaxation also stops at 27, its reduced cost "< eps").
+--- input
+TERSE
+MODEL:
+MIN = 9 * X0 - 13.500000001356 * X1;
+5 * X0 - 6 * X1 >= 5;
+2 * X0 - 3 * X1 >= 6;
+@BND( 0, X0, 1E8); @BND( 0, X1, 1E8);
+@GIN( X0); @GIN( X1);
+END
+GO
+QUIT
+--- output
+@banner
+: : ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          3       4       0    OPTIMAL        26.910        26.910
+          3       4       0    OPTIMAL        26.910        26.910
+ 
+ Running dual solver...
+  Global optimal solution found.
+  Objective value:                              26.90960
+  Objective bound:                              26.90960
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               3
+  Total solver iterations:                             3
+  Elapsed runtime seconds:                          0.04
+ 
+: 
+=== a staircase no relaxation bound closes: a feasible point at the optimum, with a bound
+# X0 - 2 X1 >= -1.2 and whole gives X0 - 2 X1 >= -1: at least -1 - 1.98815E-8 X1, X1 <= 5E8,
+# so -10.894 at X0 = 999999999, X1 = 5E8 (hand). The claim was -1; the settled nodes find
+# the optimum but their LP bound stays at the relaxation's -11.094, so it is not claimed.
+--- input
+TERSE
+MODEL:
+MIN = X0 - 2.00000001978815 * X1;
+5 * X0 - 10 * X1 >= -6;
+@BND( 0, X0, 1E9); @BND( 0, X1, 1E9);
+@GIN( X0); @GIN( X1);
+END
+GO
+QUIT
+--- output
+@banner
+: : ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+       1002    1001       0   FEASIBLE       -10.894       -11.094
+       1002    1001       0   FEASIBLE       -10.894       -11.094
+ 
+ Running dual solver...
+  Feasible solution found.
+  Objective value:                             -10.89407
+  Objective bound:                             -11.09407
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                            1000
+  Total solver iterations:                          1002
+  Elapsed runtime seconds:                          0.05
+ 
+: 
