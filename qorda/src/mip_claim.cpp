@@ -45,10 +45,10 @@ double claimTolerance(double value, double size) {
 }
 
 // The relaxation's point with its integer columns at their nearest whole values (none
-// farther than 1e-9 or `share` of its size) and the others held in their bounds, when every row
-// then holds by its own coefficients (up to the rounding of its terms): a point of the
-// model. Empty otherwise.
-std::vector<double> wholePoint(const ClpSimplex& lp, const LpArrays& a, const std::vector<char>& integer,
+// farther than 1e-9 or `share` of its size) and the others held in their bounds, when
+// every row then holds by its own coefficients (up to the rounding of its terms): a
+// point of the model. Empty otherwise.
+std::vector<double> wholePoint(const ClpSimplex& lp, const std::vector<char>& integer,
                                double share = kWholeShare) {
   const int n = lp.numberColumns();
   std::vector<double> x(lp.primalColumnSolution(), lp.primalColumnSolution() + n);
@@ -63,8 +63,10 @@ std::vector<double> wholePoint(const ClpSimplex& lp, const LpArrays& a, const st
       x[j] = std::clamp(x[j], lp.columnLower()[j], lp.columnUpper()[j]);
     }
   }
-  const CoinPackedMatrix& m = a.matrix;
-  std::vector<double> act(a.rowlb.size(), 0.0), terms(a.rowlb.size(), 0.0);
+  // The LP's own rows: the model's, and those that exclude solutions found before.
+  const CoinPackedMatrix& m = *lp.matrix();
+  const size_t rows = static_cast<size_t>(lp.numberRows());
+  std::vector<double> act(rows, 0.0), terms(rows, 0.0);
   for (int j = 0; j < n; ++j)
     for (CoinBigIndex k = m.getVectorStarts()[j]; k < m.getVectorStarts()[j] + m.getVectorLengths()[j]; ++k) {
       act[static_cast<size_t>(m.getIndices()[k])] += m.getElements()[k] * x[j];
@@ -72,7 +74,7 @@ std::vector<double> wholePoint(const ClpSimplex& lp, const LpArrays& a, const st
     }
   for (size_t i = 0; i < act.size(); ++i) {
     const double tol = kRoundingShare * terms[i];
-    if (act[i] < a.rowlb[i] - tol || act[i] > a.rowub[i] + tol) return {};
+    if (act[i] < lp.rowLower()[i] - tol || act[i] > lp.rowUpper()[i] + tol) return {};
   }
   return x;
 }
@@ -112,7 +114,7 @@ RelaxationVerdict weighRelaxation(ClpSimplex& root, const LpArrays& a, const std
   if (root.problemStatus() != 0) return verdict.kind = RelaxationVerdict::kUnproven, verdict;
   x.assign(root.primalColumnSolution(), root.primalColumnSolution() + root.numberColumns());
   verdict.bound = objectiveAt(a, x, size);
-  std::vector<double> whole = wholePoint(root, a, integer);
+  std::vector<double> whole = wholePoint(root, integer);
   const double dir = root.optimizationDirection() < 0 ? -1.0 : 1.0;
   if (!whole.empty()) {
     const double wholeValue = objectiveAt(a, whole, size);
@@ -208,7 +210,7 @@ class SettledNodes {
     const bool haveBest = !out.best.empty();
     if (haveBest && value >= dir_ * out.value - claimTolerance(out.value, size)) return open_.pop_back(), true;
     const int j = branchColumn(x.data(), integer_);
-    if (j < 0) return takeWhole(out, wholePoint(work_, a_, integer_));
+    if (j < 0) return takeWhole(out, wholePoint(work_, integer_));
     takeRounded(out);
     Node down = open_.back(), up = open_.back();
     open_.pop_back();
@@ -233,7 +235,7 @@ class SettledNodes {
   // branch and bound may walk a staircase of fractional nodes for ever, and the rounded
   // point is the best it has.
   void takeRounded(SettledSearch& out) {
-    std::vector<double> rounded = wholePoint(work_, a_, integer_, std::numeric_limits<double>::infinity());
+    std::vector<double> rounded = wholePoint(work_, integer_, std::numeric_limits<double>::infinity());
     if (!rounded.empty()) better(out, std::move(rounded));
   }
 
