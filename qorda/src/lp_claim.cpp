@@ -191,6 +191,11 @@ bool rayHolds(const LpView& lp, const std::vector<double>& dx) {
   return cost < 0.0 && -cost > kUlps * costSize;
 }
 
+bool claimRoomHolds(const ClpSimplex& lp) {
+  const Room room = roomOf(lp);
+  return room.fall <= room.tolerance;
+}
+
 bool settleOptimalClaim(ClpSimplex& lp) {
   if (lp.problemStatus() != 0) return true;
   Room room = roomOf(lp);

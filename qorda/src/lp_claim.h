@@ -17,6 +17,10 @@ namespace qorda {
 // prove it: a feasible point, no optimum.
 QORDA_INTERNAL bool settleOptimalClaim(ClpSimplex& lp);
 
+// Whether the duals of `lp`'s answer (problem status 0) leave the objective no more room
+// to fall than the claim's tolerance; nothing is solved.
+QORDA_INTERNAL bool claimRoomHolds(const ClpSimplex& lp);
+
 // A linear model's arrays as a ray is checked against them: infinite ends at 1e30 and past.
 struct LpView {
   const CoinPackedMatrix* matrix;

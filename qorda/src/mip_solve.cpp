@@ -33,6 +33,7 @@
 
 #include "coin_glue.h"
 #include "lp_claim.h"
+#include "mip_claim.h"
 #include "mip_choices.h"
 #include "mip_lattice.h"
 #include "mip_program.h"
@@ -909,14 +910,31 @@ bool runsOffFromPoint(Model& m, const LpArrays& a) {
   return true;
 }
 
+// An unbounded model's point is given up, as an unbounded MIP gives none.
+int givenUpAsUnbounded(Model& m) {
+  m.sol.haveMip = false;
+  m.sol.mx.clear();
+  m.sol.mslack.clear();
+  m.sol.mipBound = std::nan("");
+  return QORDA_STATUS_UNBOUNDED;
+}
+
+// The objective of the model at x, its constant included.
+double objectiveOf(const LpArrays& a, const std::vector<double>& x) {
+  double value = a.offset;
+  for (size_t j = 0; j < x.size(); ++j) value += a.obj[j] * x[j];
+  return value;
+}
+
 // The search proves its optimum by LPs at Clp's dual tolerance, which lets a reduced cost
 // of 1e-7 stand over a continuous column's whole range: min 0.9999999 X - Y + Z over
 // X - Y >= 0, X <= 1e12, Z >= 0.5 integer was "optimal" at 1 where X = Y = 1e12 gives
 // -99999. The LP of the solution's integer values is settled by its duals (lp_claim.h):
 // when it is unbounded so is the model (its point given up, as an unbounded MIP gives
 // none); when its optimum lies below the solution's by more than 1e-7 of its size, that
-// point is kept instead, and the search's optimum is no proof (a feasible point).
-int settleFixedLp(Model& m, const LpArrays& a, int status) {
+// point is kept instead, and the search's optimum is no proof (a feasible point); the
+// search's bound goes with it unless `boundProven` (the relaxation's, settleClaim).
+int settleFixedLp(Model& m, const LpArrays& a, int status, bool boundProven) {
   LpArrays fixed = a;
   fixDiscreteParts(m, fixed);
   ClpSimplex lp;
@@ -929,21 +947,95 @@ int settleFixedLp(Model& m, const LpArrays& a, int status) {
   lp.dual();
   if (lp.problemStatus() != 0) return status;
   if (!settleOptimalClaim(lp)) return QORDA_STATUS_FEASIBLE;
-  if (lp.problemStatus() == 2) {
-    m.sol.haveMip = false;
-    m.sol.mx.clear();
-    m.sol.mslack.clear();
-    m.sol.mipBound = std::nan("");
-    return QORDA_STATUS_UNBOUNDED;
-  }
+  if (lp.problemStatus() == 2) return givenUpAsUnbounded(m);
   if (lp.problemStatus() != 0) return status;
   const double objective = lp.objectiveValue() + a.offset;
   if (dir * (m.sol.mipObjective - objective) <= 1e-7 * std::max(1.0, std::fabs(objective))) return status;
   m.sol.mx.assign(lp.primalColumnSolution(), lp.primalColumnSolution() + m.nVars);
   m.sol.mipObjective = objective;
-  m.sol.mipBound = std::nan("");
+  if (!boundProven) m.sol.mipBound = std::nan("");
   storeMipRows(m, a);
   return QORDA_STATUS_FEASIBLE;
+}
+
+// Whether the search's objective lies within 1e-7 of the proven bound's size above it.
+bool claimMet(const Model& m, double bound) {
+  const double dir = m.objSense == -1 ? -1.0 : 1.0;
+  return dir * (m.sol.mipObjective - bound) <= 1e-7 * std::max(1.0, std::fabs(bound));
+}
+
+// Nodes of the settled search that stands in for Cbc's where Cbc's tolerances misled it.
+constexpr long kSettledNodes = 1000;
+
+// Cbc's search was bounded by a relaxation whose optimum lay above the settled one
+// (`bound`): the search is made again by nodes settled in the model's units (mip_claim.h),
+// from Cbc's point. It proves the optimum when it ends; otherwise the better point is a
+// feasible one, with the bound it proved (at least the relaxation's).
+int searchSettledNodes(Model& m, const LpArrays& a, const ClpSimplex& root, const std::vector<char>& integer,
+                       double bound) {
+  const double seconds = std::max(1.0, integerSeconds(m) - m.sol.mipSeconds);
+  const SettledSearch found = searchSettled(root, a, integer, m.sol.mx, m.sol.mipObjective, kSettledNodes, seconds);
+  m.sol.mipNodes += static_cast<int>(found.nodes);
+  m.sol.mipIters += static_cast<int>(found.iterations);
+  if (found.improved) {
+    m.sol.mx = found.best;
+    m.sol.mipObjective = objectiveOf(a, m.sol.mx);
+    storeMipRows(m, a);
+  }
+  const double dir = m.objSense == -1 ? -1.0 : 1.0;
+  m.sol.mipBound = dir * std::max(dir * bound, dir * found.bound);
+  return found.finished || claimMet(m, m.sol.mipBound) ? QORDA_STATUS_OPTIMAL : QORDA_STATUS_FEASIBLE;
+}
+
+// Below this range a column's reduced cost within Clp's dual tolerance (1e-7) moves the
+// objective by at most 1e-3, and the relaxation is not solved again for it.
+constexpr double kWideRange = 1e4;
+
+bool wideColumn(const LpArrays& a) {
+  for (size_t j = 0; j < a.collb.size(); ++j)
+    if (!(a.colub[j] - a.collb[j] < kWideRange)) return true;
+  return false;
+}
+
+// The relaxation the search started from, solved: the tuned search's own copy, or for
+// the program's search a new one when some column is wide (null without one).
+std::unique_ptr<OsiSolverInterface> startingRelaxation(const Model& m, const LpArrays& a,
+                                                       std::unique_ptr<OsiSolverInterface> root) {
+  if (root || !wideColumn(a)) return root;
+  auto relaxation = std::make_unique<OsiClpSolverInterface>();
+  relaxation->messageHandler()->setLogLevel(0);
+  loadSolver(m, a, *relaxation, 0.0);
+  solvedOptimal(*relaxation);
+  return relaxation;
+}
+
+// The search's optimum weighed by the relaxation it started from (mip_claim.h), then by
+// the LP of its integer values (settleFixedLp). A relaxation that runs off makes the model
+// unbounded (its point given up); a whole relaxed optimum below the search's is the
+// model's (Cbc's own root, at its tolerances, stopped at 0 in min 0.9999999 X - Y over
+// X - Y >= 0, X <= 1e8, X and Y whole, where X = Y = 1e8 gives -10); a settled optimum
+// below the one first found is the bound proven, and the search's point a feasible one.
+int settleClaim(Model& m, const LpArrays& a, std::unique_ptr<OsiSolverInterface> root, int status) {
+  root = startingRelaxation(m, a, std::move(root));
+  auto* osi = dynamic_cast<OsiClpSolverInterface*>(root.get());
+  if (!osi) return settleFixedLp(m, a, status, false);
+  std::vector<char> integer(static_cast<size_t>(m.nVars), 0);
+  for (int j = 0; j < m.nVars; ++j) integer[static_cast<size_t>(j)] = isIntegerType(m.varType[j]) ? 1 : 0;
+  const RelaxationVerdict verdict = weighRelaxation(*osi->getModelPtr(), a, integer, m.sol.mx, m.sol.mipObjective);
+  switch (verdict.kind) {
+    case RelaxationVerdict::kStands: return settleFixedLp(m, a, status, false);
+    case RelaxationVerdict::kUnproven: m.sol.mipBound = std::nan(""); return QORDA_STATUS_FEASIBLE;
+    case RelaxationVerdict::kUnbounded: return givenUpAsUnbounded(m);
+    case RelaxationVerdict::kWhole:
+      if (claimMet(m, verdict.bound)) return settleFixedLp(m, a, status, false);
+      m.sol.mx = verdict.x;
+      m.sol.mipObjective = objectiveOf(a, m.sol.mx);
+      m.sol.mipBound = verdict.bound;
+      storeMipRows(m, a);
+      return QORDA_STATUS_OPTIMAL;
+    case RelaxationVerdict::kBoundOnly: break;
+  }
+  return settleFixedLp(m, a, searchSettledNodes(m, a, *osi->getModelPtr(), integer, verdict.bound), true);
 }
 
 // The answer of a search with cardinality members cut to the cap M, made because the
@@ -971,14 +1063,15 @@ int settleCappedMembers(Model& m, const LpArrays& a, int status) {
 // search started from an already solved root can take another of several optima).
 // For Max 5x + 4y + 3z over three rows (integral at the root) Cbc's program says "took
 // 0 iterations" and Clp's program solves the relaxation in 2: the solve took 2.
-int rootLpIterations(const OsiSolverInterface& solver) {
-  const std::unique_ptr<OsiSolverInterface> root(solver.clone());
+// The solved copy is kept as the relaxation the search starts from (settleRelaxation).
+int rootLpIterations(const OsiSolverInterface& solver, std::unique_ptr<OsiSolverInterface>& root) {
+  root.reset(solver.clone());
   root->initialSolve();
   return root->getIterationCount();
 }
 
 int searchTuned(const Model& m, const SetSwitches& switches, bool capped, CbcModel& cbc, SolveRun& run,
-                SearchEnd& end, bool& hurdle) {
+                SearchEnd& end, bool& hurdle, std::unique_ptr<OsiSolverInterface>& root) {
   setPriorities(m, cbc);
   // Sets and semicontinuous columns branch by their own objects. Cbc's lot-size object
   // asserts that its on range lies within the column's bounds at the node, which integer
@@ -988,7 +1081,7 @@ int searchTuned(const Model& m, const SetSwitches& switches, bool capped, CbcMod
   addCutsAndHeuristics(m, cbc, capped);
   configure(m, cbc, hurdle);
   passStart(m, cbc);
-  const int rootIterations = rootLpIterations(*cbc.solver());
+  const int rootIterations = rootLpIterations(*cbc.solver(), root);
   MipEvents events(run, &cbc, end, rootIterations);
   cbc.passInEventHandler(&events);
   guardPrimalPricing(cbc);
@@ -1057,6 +1150,7 @@ int searchMip(Model& m, double cap, int& status, bool& loose, bool allowProgram 
   if (unboundedIntegers) end.noPointNodes = linearStepLimit(m);
   bool hurdle = false;
   int rootIterations = 0;
+  std::unique_ptr<OsiSolverInterface> root;  // the relaxation the search started from
   const auto start = std::chrono::steady_clock::now();
   if (boundsCrossed(solver) || integerPointsUnreachable(m, a)) {
     status = QORDA_STATUS_INFEASIBLE;
@@ -1078,7 +1172,7 @@ int searchMip(Model& m, double cap, int& status, bool& loose, bool allowProgram 
       rootIterations = root.stop();
       passFinalIncumbent(run, cbc);
     } else {
-      rootIterations = searchTuned(m, switches, cap > 0.0 && loose, cbc, run, end, hurdle);
+      rootIterations = searchTuned(m, switches, cap > 0.0 && loose, cbc, run, end, hurdle, root);
     }
     m.sol.mipSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -1098,7 +1192,7 @@ int searchMip(Model& m, double cap, int& status, bool& loose, bool allowProgram 
     return searchMip(m, cap, status, loose, false);
   }
   if (rc == QORDA_OK && status == QORDA_STATUS_OPTIMAL && m.sol.haveMip && m.sets.empty() && m.semiIndex.empty())
-    status = settleFixedLp(m, a, status);
+    status = settleClaim(m, a, std::move(root), status);
   if (cap > 0.0 && loose && rc == QORDA_OK) status = settleCappedMembers(m, a, status);
   if (program) takeSearchCounts(m);
   m.sol.mipStatus = status;

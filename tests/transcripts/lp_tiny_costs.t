@@ -414,8 +414,8 @@ QUIT
 : 
 === a continuous ray of cost -1E-7 cut at 1E12 beside an integer column: -99999
 # X = Y = 1E12, Z = 1: 1 - 100000 (by hand; glpsol --exact on the LP with Z = 1: -99999).
-# The search's own optimum, 1, stood on Clp's dual tolerance; the point found by the LP
-# of its integer values is reported, as a feasible point only.
+# The search's own optimum, 1, stood on Clp's dual tolerance; its relaxation, settled, is
+# searched again by settled nodes (Z <= 0 has no point, Z >= 1 is whole), proven.
 --- input
 TERSE
 MODEL:
@@ -450,15 +450,16 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       1       0   FEASIBLE    -99999.000         1.000
-          1       1       0   FEASIBLE    -99999.000   -1.000e+307
+          2       4       0    OPTIMAL    -99999.000    -99999.000
+          2       4       0    OPTIMAL    -99999.000    -99999.000
  
  Running dual solver...
-  Feasible solution found.
+  Global optimal solution found.
   Objective value:                             -99999.00
+  Objective bound:                             -99999.00
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               0
-  Total solver iterations:                             1
-  Elapsed runtime seconds:                          0.08
+  Extended solver steps:                               3
+  Total solver iterations:                             2
+  Elapsed runtime seconds:                          0.02
  
 : 
