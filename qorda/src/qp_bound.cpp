@@ -62,6 +62,11 @@ constexpr double kPartsShare = 1e-9;
 // the violation is in absolute terms: a row 1e-9 (a x + b)^2 <= 0 broken by 1e-8 has
 // its square at 10, a point far off the row.
 constexpr double kCoefShare = 1e-4;
+// A row whose right-hand side and terms at the point together stay below this size lies
+// within the local solver's absolute tolerances, which then say nothing of it (as the
+// simplex's 1e-7 says nothing of a side below 1e-5): it is held in its own size. A row
+// of right-hand side 0 is not, its size being only the rounding of its columns.
+constexpr double kSmallRowSize = 1e-5;
 
 // A sum kept with the rounding error of each addition and product (Ogita, Rump and
 // Oishi's Dot2): as accurate as if formed in twice the precision. size is the sum of
@@ -558,6 +563,23 @@ bool rowsHoldByParts(const Model& m, const std::vector<double>& x, double tolera
     const double v = sum.value();
     const double share = !r.quad.empty() && quadShare > 0.0 ? std::min(quadShare, kCoefShare) : kCoefShare;
     const double tol = std::max(std::min(tolerance, share * largestCoefficient(r)), kPartsShare * std::fabs(r.constant));
+    if (!std::isfinite(v) || ((type == 'L' || type == 'E') && v > tol) || ((type == 'G' || type == 'E') && v < -tol))
+      return false;
+  }
+  return true;
+}
+
+bool rowsHoldInOwnSize(const Model& m, const std::vector<double>& x, double share) {
+  if (x.size() != static_cast<std::size_t>(m.nVars)) return false;
+  for (int i = 0; i < m.nCons; ++i) {
+    const RowParts& r = m.rows[static_cast<std::size_t>(i)];
+    const char type = m.rowType[static_cast<std::size_t>(i)];
+    if (r.nonlinear || type == 'N') continue;
+    if (r.constant == 0.0) continue;
+    ExactSum sum;
+    addParts(r, x, 1.0, sum);
+    if (sum.size() >= kSmallRowSize) continue;
+    const double v = sum.value(), tol = share * sum.size();
     if (!std::isfinite(v) || ((type == 'L' || type == 'E') && v > tol) || ((type == 'G' || type == 'E') && v < -tol))
       return false;
   }
