@@ -705,7 +705,8 @@ void settleBound(Model& m, const std::vector<double>& lo, const std::vector<doub
   }
   if (foundAgain) bound = found ? std::max(bound, second) : second;
   found = found || (general && foundAgain);
-  o.status = general ? QORDA_STATUS_LOCAL_OPT : QORDA_STATUS_FEASIBLE;
+  // A point that misses a small row even so is no local optimum either.
+  o.status = general && !missesSmallRow(m, o) ? QORDA_STATUS_LOCAL_OPT : QORDA_STATUS_FEASIBLE;
   // A point that holds its rows lies at or above every true bound: a bound above it
   // (a tangent formed at a point drifted to 1e6 along a flat direction ended 5e-4
   // above the optimum) is none.

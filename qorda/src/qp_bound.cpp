@@ -472,6 +472,17 @@ bool openSlopesVanish(const Lagrangian& l, const std::vector<ExactSum>& grad) {
   return true;
 }
 
+// Whether column j lies inside its bounds by more than the local solver's relaxation of
+// them (1e-8 of their size): a column off its bounds has a slope of 0 at an optimum, so
+// the multipliers' correction takes its slope away too. Correcting only the columns
+// whose slope fell towards an open side left the others (a nonnegative fit's positive
+// coefficients) with slopes of the multipliers' rounding, some of them then open.
+bool insideBounds(const Model& m, const std::vector<double>& x, int j) {
+  constexpr double kInside = 1e-7;
+  const double v = x[static_cast<std::size_t>(j)];
+  return v - m.lower[j] > kInside * (1.0 + std::fabs(m.lower[j])) && m.upper[j] - v > kInside * (1.0 + std::fabs(m.upper[j]));
+}
+
 }  // namespace
 
 bool lagrangianBound(const Model& m, const std::vector<double>& x0, const std::vector<double>& y, double& bound,
@@ -512,7 +523,8 @@ bool lagrangianBound(const Model& m, const std::vector<double>& x0, const std::v
     }
     std::vector<int> linear;
     for (int j = 0; j < m.nVars && linearOpen; ++j)
-      if (!curved[static_cast<std::size_t>(j)] && (isOpen[static_cast<std::size_t>(j)] || (isInf(m.lower[j]) && isInf(m.upper[j]))))
+      if (!curved[static_cast<std::size_t>(j)] && (isOpen[static_cast<std::size_t>(j)] || (isInf(m.lower[j]) && isInf(m.upper[j])) ||
+                                                   insideBounds(m, x, j)))
         linear.push_back(j);
     if (linear.size() > kMaxOpenColumns) {  // too many for a dense system: the open ones alone
       linear.clear();
