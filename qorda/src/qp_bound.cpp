@@ -480,7 +480,8 @@ bool openSlopesVanish(const Lagrangian& l, const std::vector<ExactSum>& grad) {
 bool insideBounds(const Model& m, const std::vector<double>& x, int j) {
   constexpr double kInside = 1e-7;
   const double v = x[static_cast<std::size_t>(j)];
-  return v - m.lower[j] > kInside * (1.0 + std::fabs(m.lower[j])) && m.upper[j] - v > kInside * (1.0 + std::fabs(m.upper[j]));
+  return v - m.lower[j] > kInside * (1.0 + std::fabs(m.lower[j])) &&
+         m.upper[j] - v > kInside * (1.0 + std::fabs(m.upper[j]));
 }
 
 }  // namespace
@@ -522,10 +523,11 @@ bool lagrangianBound(const Model& m, const std::vector<double>& x0, const std::v
       linearOpen = linearOpen || !curved[static_cast<std::size_t>(j)];
     }
     std::vector<int> linear;
-    for (int j = 0; j < m.nVars && linearOpen; ++j)
-      if (!curved[static_cast<std::size_t>(j)] && (isOpen[static_cast<std::size_t>(j)] || (isInf(m.lower[j]) && isInf(m.upper[j])) ||
-                                                   insideBounds(m, x, j)))
+    for (int j = 0; j < m.nVars && linearOpen; ++j) {
+      const bool twoSided = isInf(m.lower[j]) && isInf(m.upper[j]);
+      if (!curved[static_cast<std::size_t>(j)] && (isOpen[static_cast<std::size_t>(j)] || twoSided || insideBounds(m, x, j)))
         linear.push_back(j);
+    }
     if (linear.size() > kMaxOpenColumns) {  // too many for a dense system: the open ones alone
       linear.clear();
       for (const int j : open)
