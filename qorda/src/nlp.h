@@ -116,6 +116,8 @@ bool rowsHoldByParts(const Model& m, const std::vector<double>& x, double tolera
 // that size (sums kept as rowsHoldByParts keeps them). A row of size 7.45e-11 is broken
 // by a miss of 7.45e-11, however small that is beside its coefficients.
 bool rowsHoldInOwnSize(const Model& m, const std::vector<double>& x, double share);
+// The first row rowsHoldInOwnSize finds missed at x, -1 when none is.
+int rowMissedInOwnSize(const Model& m, const std::vector<double>& x, double share);
 // Integer columns, special ordered, cardinality and semicontinuous sets by depth-first
 // branch and bound over local solves.
 int solveMinlp(Model& m, bool proven, int& status);

@@ -633,12 +633,23 @@ void settleSmallRows(Model& m, const std::vector<double>& lo, const std::vector<
     o.iterations = again.iterations;
 }
 
+// Whether every column of a row's linear and quadratic parts is fixed in the box.
+bool fixedByBox(const RowParts& r, const SearchBox& box) {
+  const auto fixed = [&box](int j) {
+    return box.lo[static_cast<std::size_t>(j)] == box.up[static_cast<std::size_t>(j)];
+  };
+  return std::all_of(r.cols.begin(), r.cols.end(), fixed) &&
+         std::all_of(r.quad.begin(), r.quad.end(), [&](const QTerm& q) { return fixed(q.a) && fixed(q.b); });
+}
+
 // A node's relaxation whose point misses a small row is solved again with its rows
 // scaled to size 1; a point that still misses it is none (the node then needs its
 // proof of no point: Y held at 0 leaves 1E-3 * Y >= 7.45E-11 no point, where the
 // local solver called 0 optimal).
 void settleSmallRowsAtNode(Model& m, const SearchBox& box, const NodeSolve& relax, NlpOutcome& o) {
-  settleSmallRows(m, box.lo, box.up, relax, o);
+  // A missed row whose columns the box holds fixed has no point to be found there.
+  const int row = rowMissedInOwnSize(m, o.x, kClaimOwnShare);
+  if (row < 0 || !fixedByBox(m.rows[static_cast<std::size_t>(row)], box)) settleSmallRows(m, box.lo, box.up, relax, o);
   if (o.rc != QORDA_OK || !missesSmallRow(m, o)) return;
   o.feasible = false;
   o.status = QORDA_STATUS_LOCAL_INFEAS;

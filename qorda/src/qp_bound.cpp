@@ -524,8 +524,8 @@ bool lagrangianBound(const Model& m, const std::vector<double>& x0, const std::v
     }
     std::vector<int> linear;
     for (int j = 0; j < m.nVars && linearOpen; ++j) {
-      const bool twoSided = isInf(m.lower[j]) && isInf(m.upper[j]);
-      if (!curved[static_cast<std::size_t>(j)] && (isOpen[static_cast<std::size_t>(j)] || twoSided || insideBounds(m, x, j)))
+      const bool freeColumn = isInf(m.lower[j]) && isInf(m.upper[j]);
+      if (!curved[static_cast<std::size_t>(j)] && (isOpen[static_cast<std::size_t>(j)] || freeColumn || insideBounds(m, x, j)))
         linear.push_back(j);
     }
     if (linear.size() > kMaxOpenColumns) {  // too many for a dense system: the open ones alone
@@ -583,21 +583,24 @@ bool rowsHoldByParts(const Model& m, const std::vector<double>& x, double tolera
   return true;
 }
 
-bool rowsHoldInOwnSize(const Model& m, const std::vector<double>& x, double share) {
-  if (x.size() != static_cast<std::size_t>(m.nVars)) return false;
+int rowMissedInOwnSize(const Model& m, const std::vector<double>& x, double share) {
+  if (x.size() != static_cast<std::size_t>(m.nVars)) return 0;
   for (int i = 0; i < m.nCons; ++i) {
     const RowParts& r = m.rows[static_cast<std::size_t>(i)];
     const char type = m.rowType[static_cast<std::size_t>(i)];
-    if (r.nonlinear || type == 'N') continue;
-    if (r.constant == 0.0) continue;
+    if (r.nonlinear || type == 'N' || r.constant == 0.0) continue;
     ExactSum sum;
     addParts(r, x, 1.0, sum);
     if (sum.size() >= kSmallRowSize) continue;
     const double v = sum.value(), tol = share * sum.size();
     if (!std::isfinite(v) || ((type == 'L' || type == 'E') && v > tol) || ((type == 'G' || type == 'E') && v < -tol))
-      return false;
+      return i;
   }
-  return true;
+  return -1;
+}
+
+bool rowsHoldInOwnSize(const Model& m, const std::vector<double>& x, double share) {
+  return m.nCons == 0 || rowMissedInOwnSize(m, x, share) < 0;
 }
 
 }  // namespace qorda
