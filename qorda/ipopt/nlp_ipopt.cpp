@@ -1249,7 +1249,8 @@ void solveLocalIpopt(Model& m, const std::vector<double>& lo, const std::vector<
     out = std::move(again);
   }
   if (proven && scaledDown && solvedStatus(out.status) && out.feasible) confirmScaledOptimum(m, lo, up, proven, out);
-  if (rowsSuspect && out.rc == QORDA_OK) settleWithRowsToOne(m, lo, up, proven, out);
+  if ((rowsSuspect || paramDouble(m, kParRowsToOne, 0.0) > 0.0) && out.rc == QORDA_OK)
+    settleWithRowsToOne(m, lo, up, proven, out);
   if (failedAtStart(out)) {
     NlpOutcome inside;
     runIpopt(m, lo, up, startInsideBox(lo, up, start), proven, true, inside);

@@ -28,6 +28,10 @@ constexpr int kParObjectiveScale = 99002;
 // holds when the caller set no iteration limit (a run that reaches it is counted in the
 // progress record, and an answer it leaves unproven is reported with the limit's code).
 constexpr int kParRunIterationCap = 99003;
+// Internal parameter: while above 0, a local solve's run is followed by one from its
+// point with every row scaled to size 1 and the bounds exact, which replaces it when it
+// ends solved (a row far smaller than the solver's absolute tolerances).
+constexpr int kParRowsToOne = 99004;
 constexpr int kRunIterationCap = 3000;
 
 // Result of one local solve.
@@ -107,6 +111,13 @@ bool lagrangianBound(const Model& m, const std::vector<double>& x, const std::ve
 // A quadratic row is held to quadShare of its largest coefficient when that is smaller
 // (0: the share that makes a point no point, 1e-4).
 bool rowsHoldByParts(const Model& m, const std::vector<double>& x, double tolerance, double quadShare = 0.0);
+// Whether every linear and quadratic row with a right-hand side, whose size at x (the
+// magnitudes of that side and of its terms there) is below 1e-5, holds within share of
+// that size (sums kept as rowsHoldByParts keeps them). A row of size 7.45e-11 is broken
+// by a miss of 7.45e-11, however small that is beside its coefficients.
+bool rowsHoldInOwnSize(const Model& m, const std::vector<double>& x, double share);
+// The first row rowsHoldInOwnSize finds missed at x, -1 when none is.
+int rowMissedInOwnSize(const Model& m, const std::vector<double>& x, double share);
 // Integer columns, special ordered, cardinality and semicontinuous sets by depth-first
 // branch and bound over local solves.
 int solveMinlp(Model& m, bool proven, int& status);

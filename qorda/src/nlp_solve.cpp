@@ -431,6 +431,12 @@ constexpr double kClaimRowTolerance = 1e-6;
 // inside it. 6e-6 (3 X1 - 3 X3)^2 <= 0 broken by 7.9e-9 lets X1 and X3 part by 0.012,
 // and a maximum of 28 ended at 28.00966 beside a bound of the same value.
 constexpr double kClaimQuadShare = 1e-6;
+// A claimed optimum holds each linear and quadratic row within this share of the row's
+// own size at the point (its terms and right-hand side): the local solver's absolute
+// tolerance of 1e-8 let 1E-3 * Y >= 7.45E-11 stand at Y = 0 beside 1E6 * Y in the
+// objective, 0 claimed where 0.0745 is the optimum. A miss of this share of the row
+// moves the objective by about as much of the row's part in it.
+constexpr double kClaimOwnShare = 1e-7;
 
 // The objective's scale held for a local solve while it lives (kParObjectiveScale).
 class ObjectiveScaled {
@@ -517,7 +523,9 @@ bool nearBound(const Model& m, const NlpOutcome& o, double& bound, bool& found) 
   // slopes no correction clears: the objective's least over the box alone, the rows
   // dropped, bounds it as well.
   if (!found && !general) found = lagrangianBound(m, o.x, std::vector<double>(o.y.size(), 0.0), bound, size);
-  if (!found || !rowsHoldByParts(m, o.x, kClaimRowTolerance, kClaimQuadShare)) return false;
+  if (!found || !rowsHoldByParts(m, o.x, kClaimRowTolerance, kClaimQuadShare) ||
+      !rowsHoldInOwnSize(m, o.x, kClaimOwnShare))
+    return false;
   const double f = m.objSense * o.objective;
   // A model convex by rules is evaluated as written, its constant never expanded from a
   // square: the claim's share is of the objective and the bound alone (hs072 with its
@@ -585,6 +593,81 @@ bool closedByScaledRun(Model& m, const std::vector<double>& lo, const std::vecto
   return false;
 }
 
+// An internal parameter of a model held at a value while this lives.
+class ParamHeld {
+ public:
+  ParamHeld(Model& m, int id, double value) : m_(m), id_(id) { m.params[id] = ParamValue{false, 0, value}; }
+  ~ParamHeld() { m_.params.erase(id_); }
+  ParamHeld(const ParamHeld&) = delete;
+  ParamHeld& operator=(const ParamHeld&) = delete;
+
+ private:
+  Model& m_;
+  int id_;
+};
+
+// Whether o's point holds its rows by the local solver's absolute tolerances but misses
+// one by more than the claim's share of the row's own size: a row whose terms and
+// right-hand side lie far below those tolerances (1E-3 * Y >= 7.45E-11 beside 1E6 * Y
+// in the objective was left at Y = 0, its optimum Y = 7.45E-8).
+bool missesSmallRow(const Model& m, const NlpOutcome& o) {
+  return o.feasible && !rowsHoldInOwnSize(m, o.x, kClaimOwnShare) &&
+         rowsHoldByParts(m, o.x, kClaimRowTolerance, kClaimQuadShare);
+}
+
+// o's point solved again from where it lies with every row scaled to size 1 and the
+// bounds exact, by solve: that run replaces o when it ends solved at a point holding
+// every row in its own size (or was interrupted).
+void settleSmallRows(Model& m, const std::vector<double>& lo, const std::vector<double>& up, const NodeSolve& solve,
+                     NlpOutcome& o) {
+  NlpOutcome again;
+  {
+    ParamHeld toOne(m, kParRowsToOne, 1.0);
+    solve(m, lo, up, o.x, true, again);
+  }
+  again.iterations += o.iterations;
+  if (again.rc == QORDA_ERR_INTERRUPTED ||
+      (solvedStatus(again.status) && again.feasible && rowsHoldInOwnSize(m, again.x, kClaimOwnShare)))
+    o = std::move(again);
+  else
+    o.iterations = again.iterations;
+}
+
+// Whether every column of a row's linear and quadratic parts is fixed in the box.
+bool fixedByBox(const RowParts& r, const SearchBox& box) {
+  const auto fixed = [&box](int j) {
+    return box.lo[static_cast<std::size_t>(j)] == box.up[static_cast<std::size_t>(j)];
+  };
+  return std::all_of(r.cols.begin(), r.cols.end(), fixed) &&
+         std::all_of(r.quad.begin(), r.quad.end(), [&](const QTerm& q) { return fixed(q.a) && fixed(q.b); });
+}
+
+// A node's relaxation whose point misses a small row is solved again with its rows
+// scaled to size 1; a point that still misses it is none (the node then needs its
+// proof of no point: Y held at 0 leaves 1E-3 * Y >= 7.45E-11 no point, where the
+// local solver called 0 optimal).
+void settleSmallRowsAtNode(Model& m, const SearchBox& box, const NodeSolve& relax, NlpOutcome& o) {
+  // A missed row whose columns the box holds fixed has no point to be found there.
+  const int row = rowMissedInOwnSize(m, o.x, kClaimOwnShare);
+  if (row < 0 || !fixedByBox(m.rows[static_cast<std::size_t>(row)], box)) settleSmallRows(m, box.lo, box.up, relax, o);
+  if (o.rc != QORDA_OK || !missesSmallRow(m, o)) return;
+  o.feasible = false;
+  o.status = QORDA_STATUS_LOCAL_INFEAS;
+}
+
+// A proven convex model's optimum that misses a small row is solved again with its rows
+// scaled to size 1: true when that run's optimum meets its bound, which then replaces o
+// (bound and found as nearBound gives them).
+bool closedByRowsToOne(Model& m, const std::vector<double>& lo, const std::vector<double>& up, NlpOutcome& o,
+                       double& bound, bool& found) {
+  if (!missesSmallRow(m, o)) return false;
+  NlpOutcome again = o;
+  settleSmallRows(m, lo, up, solveLocal, again);
+  if (!solvedStatus(again.status) || !again.feasible || !nearBound(m, again, bound, found)) return false;
+  o = std::move(again);
+  return true;
+}
+
 // A proven convex model's optimum (quadratic, or convex by rules) is claimed only
 // within kClaimShare of a bound its multipliers give (the local solver's absolute
 // tolerances let a portfolio's variance of 4e-6 end 1e-3 of itself high). One that is
@@ -621,7 +704,9 @@ void settleBound(Model& m, const std::vector<double>& lo, const std::vector<doub
     else if (!general) closedByScaledRun(m, lo, up, o, bound, found);
     return;
   }
-  if (nearBound(m, o, bound, found) || nearBoundPulledBack(m, lo, up, o, bound, found)) return;
+  if (nearBound(m, o, bound, found) || nearBoundPulledBack(m, lo, up, o, bound, found) ||
+      closedByRowsToOne(m, lo, up, o, bound, found))
+    return;
   double second = 0.0;
   bool foundAgain = false;
   if (closedByScaledRun(m, lo, up, o, second, foundAgain)) {
@@ -631,7 +716,8 @@ void settleBound(Model& m, const std::vector<double>& lo, const std::vector<doub
   }
   if (foundAgain) bound = found ? std::max(bound, second) : second;
   found = found || (general && foundAgain);
-  o.status = general ? QORDA_STATUS_LOCAL_OPT : QORDA_STATUS_FEASIBLE;
+  // A point that misses a small row even so is no local optimum either.
+  o.status = general && !missesSmallRow(m, o) ? QORDA_STATUS_LOCAL_OPT : QORDA_STATUS_FEASIBLE;
   // A point that holds its rows lies at or above every true bound: a bound above it
   // (a tangent formed at a point drifted to 1e6 along a flat direction ended 5e-4
   // above the optimum) is none.
@@ -946,6 +1032,7 @@ struct Search {
   // taken there. A point whose rows the rounding breaks (Z = 1e6 I with I = 0.9999995
   // by 0.5) is not taken: false.
   bool accept(std::vector<double> x, double value, double infeas) {
+    const std::vector<double> point = x;
     for (int j = 0; j < m.nVars; ++j)
       if (isIntegerType(m.varType[j])) x[j] = std::round(x[j]);
     snapSetMembers(m, x);
@@ -960,6 +1047,9 @@ struct Search {
     // show: a run that went off to 1e17 broke a row by 13, which the instruction list's
     // sum rounded away.
     if (!rowsHoldByParts(m, x, std::max(kIncumbentRowTolerance, infeas))) return false;
+    // Nor one whose rounding breaks a row the point held in the row's own size (Y =
+    // 7.45E-8 rounded to 0 breaks 1E-3 * Y >= 7.45E-11 by all of it).
+    if (!rowsHoldInOwnSize(m, x, kClaimOwnShare) && rowsHoldInOwnSize(m, point, kClaimOwnShare)) return false;
     if (double v = 0.0; objectiveAt(m, x, v)) value = m.objSense * v;
     incumbent = value;
     best = x;
@@ -1000,6 +1090,7 @@ struct Search {
       NlpOutcome o;
       relax(m, node.box.lo, node.box.up, node.x0, relaxProven, o);
       if (unsettled(o)) retry(node, o);
+      if (relaxProven && o.rc == QORDA_OK && missesSmallRow(m, o)) settleSmallRowsAtNode(m, node.box, relax, o);
       iterations += o.iterations;
       if (o.rc == QORDA_ERR_INTERRUPTED) {
         interrupted = true;

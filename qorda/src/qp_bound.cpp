@@ -62,6 +62,11 @@ constexpr double kPartsShare = 1e-9;
 // the violation is in absolute terms: a row 1e-9 (a x + b)^2 <= 0 broken by 1e-8 has
 // its square at 10, a point far off the row.
 constexpr double kCoefShare = 1e-4;
+// A row whose right-hand side and terms at the point together stay below this size lies
+// within the local solver's absolute tolerances, which then say nothing of it (as the
+// simplex's 1e-7 says nothing of a side below 1e-5): it is held in its own size. A row
+// of right-hand side 0 is not, its size being only the rounding of its columns.
+constexpr double kSmallRowSize = 1e-5;
 
 // A sum kept with the rounding error of each addition and product (Ogita, Rump and
 // Oishi's Dot2): as accurate as if formed in twice the precision. size is the sum of
@@ -525,6 +530,18 @@ bool openSlopesVanish(const Lagrangian& l, const std::vector<double>& x, const s
   return std::isfinite(fall);
 }
 
+// Whether column j lies inside its bounds by more than the local solver's relaxation of
+// them (1e-8 of their size): a column off its bounds has a slope of 0 at an optimum, so
+// the multipliers' correction takes its slope away too. Correcting only the columns
+// whose slope fell towards an open side left the others (a nonnegative fit's positive
+// coefficients) with slopes of the multipliers' rounding, some of them then open.
+bool insideBounds(const Model& m, const std::vector<double>& x, int j) {
+  constexpr double kInside = 1e-7;
+  const double v = x[static_cast<std::size_t>(j)];
+  return v - m.lower[j] > kInside * (1.0 + std::fabs(m.lower[j])) &&
+         m.upper[j] - v > kInside * (1.0 + std::fabs(m.upper[j]));
+}
+
 }  // namespace
 
 bool lagrangianBound(const Model& m, const std::vector<double>& x0, const std::vector<double>& y, double& bound,
@@ -564,9 +581,11 @@ bool lagrangianBound(const Model& m, const std::vector<double>& x0, const std::v
       linearOpen = linearOpen || !curved[static_cast<std::size_t>(j)];
     }
     std::vector<int> linear;
-    for (int j = 0; j < m.nVars && linearOpen; ++j)
-      if (!curved[static_cast<std::size_t>(j)] && (isOpen[static_cast<std::size_t>(j)] || (isInf(m.lower[j]) && isInf(m.upper[j]))))
+    for (int j = 0; j < m.nVars && linearOpen; ++j) {
+      const bool freeColumn = isInf(m.lower[j]) && isInf(m.upper[j]);
+      if (!curved[static_cast<std::size_t>(j)] && (isOpen[static_cast<std::size_t>(j)] || freeColumn || insideBounds(m, x, j)))
         linear.push_back(j);
+    }
     if (linear.size() > kMaxOpenColumns) {  // too many for a dense system: the open ones alone
       linear.clear();
       for (const int j : open)
@@ -623,6 +642,26 @@ bool rowsHoldByParts(const Model& m, const std::vector<double>& x, double tolera
       return false;
   }
   return true;
+}
+
+int rowMissedInOwnSize(const Model& m, const std::vector<double>& x, double share) {
+  if (x.size() != static_cast<std::size_t>(m.nVars)) return 0;
+  for (int i = 0; i < m.nCons; ++i) {
+    const RowParts& r = m.rows[static_cast<std::size_t>(i)];
+    const char type = m.rowType[static_cast<std::size_t>(i)];
+    if (r.nonlinear || type == 'N' || r.constant == 0.0) continue;
+    ExactSum sum;
+    addParts(r, x, 1.0, sum);
+    if (sum.size() >= kSmallRowSize) continue;
+    const double v = sum.value(), tol = share * sum.size();
+    if (!std::isfinite(v) || ((type == 'L' || type == 'E') && v > tol) || ((type == 'G' || type == 'E') && v < -tol))
+      return i;
+  }
+  return -1;
+}
+
+bool rowsHoldInOwnSize(const Model& m, const std::vector<double>& x, double share) {
+  return m.nCons == 0 || rowMissedInOwnSize(m, x, share) < 0;
 }
 
 }  // namespace qorda
