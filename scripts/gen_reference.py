@@ -203,12 +203,15 @@ MORE_NOTES = {
             "and no lines, without a message: check the spelling against the full report.",
     "NONZ": "A NAME that matches no variable, attribute or row prints the summary "
             "and no lines, without a message: check the spelling against the full report.",
-    "DUAL": "DUAL discards the solution of the last GO, whatever MREGEN is: SOLU then "
-            "prints message 104 until the next GO. Give DUAL before GO.",
-    "XDETEQ": "XDETEQ discards the solution of the last GO, whatever MREGEN is: SOLU "
-              "then prints message 104 until the next GO. Give XDETEQ before GO.",
-    "SCENE": "SCENE discards the solution of the last GO, whatever MREGEN is: SOLU then "
-             "prints message 104 until the next GO. Give SCENE before GO.",
+    "DUAL": "Like GEN, DUAL after GO generates the model again unless MREGEN is 0, and "
+            "the solution of that GO is then gone: SOLU prints message 193. With MREGEN 0, "
+            "or after a CALC section that solved, the solution stays.",
+    "XDETEQ": "Like GEN, XDETEQ after GO generates the model again unless MREGEN is 0, "
+              "and the solution of that GO is then gone: SOLU prints message 193. With "
+              "MREGEN 0 the solution stays.",
+    "SCENE": "Like GEN, SCENE after GO generates the model again unless MREGEN is 0, and "
+             "the solution of that GO is then gone: SOLU prints message 193. With MREGEN "
+             "0 the solution stays.",
     "SLPF": "SLPF always generates the model again, whatever MREGEN is, and the "
             "solution of the last GO is gone: SOLU then prints message 193. Give SLPF "
             "before GO.",
