@@ -193,7 +193,8 @@ COMMAND_NOTES = {
 
 # Commands that generate the model again (with MREGEN at its default 2) and so
 # discard the solution of the last GO; and what each other command note adds.
-REGENERATING = ("STATS", "GEN", "PICTURE", "LISTFIX", "SMPS", "SHOWNL", "VECTOR")
+REGENERATING = ("STATS", "GEN", "PICTURE", "LISTFIX", "SMPS", "SHOWNL", "VECTOR", "DUAL",
+                "XDETEQ", "SCENE")
 REGENERATES = ("With MREGEN at its default 2 this command compiles and generates the "
                "model again, and the solution of the last GO is gone: SOLU then prints "
                "message 193 instead of the report. SET MREGEN 0 first to keep the "
@@ -203,12 +204,8 @@ MORE_NOTES = {
             "and no lines, without a message: check the spelling against the full report.",
     "NONZ": "A NAME that matches no variable, attribute or row prints the summary "
             "and no lines, without a message: check the spelling against the full report.",
-    "DUAL": "DUAL discards the solution of the last GO, whatever MREGEN is: SOLU then "
-            "prints message 104 until the next GO. Give DUAL before GO.",
-    "XDETEQ": "XDETEQ discards the solution of the last GO, whatever MREGEN is: SOLU "
-              "then prints message 104 until the next GO. Give XDETEQ before GO.",
-    "SCENE": "SCENE discards the solution of the last GO, whatever MREGEN is: SOLU then "
-             "prints message 104 until the next GO. Give SCENE before GO.",
+    "DUAL": "After a CALC section that solved, DUAL lists the dual of the model the "
+            "section generated last and leaves its solution in place.",
     "SLPF": "SLPF always generates the model again, whatever MREGEN is, and the "
             "solution of the last GO is gone: SOLU then prints message 193. Give SLPF "
             "before GO.",

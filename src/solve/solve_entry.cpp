@@ -6,6 +6,9 @@
 #include "solve/derived.h"
 #include "solve/solve_entry.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/clocks.h"
 #include "base/envstate.h"
 #include "core/mem.h"
@@ -93,6 +96,18 @@ void setCalcOps(EnvState& st, std::int32_t n) {
 
 bool hasGeneratedModel(const EnvState& st) {
   return st.gen.scalar.figures.generatedColumnCount > 0 || st.model.rowCount > 0;
+}
+
+// True when the request lists the submodels (in any order) that the CALC section's
+// standing model was generated for; none and none is the whole model.
+bool sameSelection(const Request& r) {
+  std::vector<std::int32_t> asked(r.list, r.list + (r.list != nullptr ? std::max(r.listCount, 0) : 0));
+  std::vector<std::int32_t> kept = r.st.solver.calcDataSubmodels;
+  std::sort(asked.begin(), asked.end());
+  std::sort(kept.begin(), kept.end());
+  asked.erase(std::unique(asked.begin(), asked.end()), asked.end());
+  kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
+  return asked == kept;
 }
 
 // A submodel number outside 1..the submodel count: reported, the request refused.
@@ -362,7 +377,9 @@ void body(Request& r) {
   EnvState& st = r.st;
   // An infeasible or unbounded solve leaves no solution to keep, but its status
   // stands as well as a solution's does.
-  r.keepStatus = lookingCalcCode(r.op) && calcdataunchanged_(r.ws, st);
+  // Another selection of submodels is another model: the last solve's solution and
+  // status are not those of the model this operation generates.
+  r.keepStatus = lookingCalcCode(r.op) && sameSelection(r) && calcdataunchanged_(r.ws, st);
   r.keepSolveCopy = r.keepStatus && st.text.solveCopy.block > 0;
   if (r.op == kOpCalcSmpi || r.op == kOpSmpi) rlsgenerated_(r.ws, st);
   st.solver.iterLine = {1073741820, -1073741820, 0};

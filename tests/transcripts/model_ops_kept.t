@@ -28,6 +28,10 @@
 # outside the submodels, the same as MAIN). @GIN( A) outside the submodels is not part of
 # what @SOLVE( MAIN) generates: A + B >= 9.5 then gives A = 9.5 (cost 19); inside
 # MAIN it makes A whole: A = 9, B = 0.5 (cost 19.5; A = 10 costs 20).
+# A listing keeps a solve's status only when it lists the same submodels (in any
+# order): @GEN( MAIN) after @SOLVE( MAIN) keeps 0 (optimal), while @GEN() generates
+# the whole model, the row REST outside the submodels alone, which no solve solved:
+# 3 (undetermined), A keeping the 10 of MAIN's solve.
 === @GENDUAL() after @SOLVE(): @SOLU(), @STATUS() and SOLUTION keep the optimum
 --- input
 SET TERSEO 1
@@ -675,4 +679,51 @@ QUIT
 outside: A 9.5 B 0 cost 19
 : ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
 inside: A 9 B 0.5 cost 19.5
+: 
+=== a listing keeps the solve's status only for the submodels that solve listed
+--- input
+MODEL:
+SUBMODEL MAIN:
+  [COST] MIN = 2 * A + 3 * B;
+  [NEED] A + B >= 10;
+ENDSUBMODEL
+SUBMODEL OTHER:
+  [ZMIN] Z >= 1;
+ENDSUBMODEL
+[REST] V + A <= 70;
+CALC:
+  @SET( 'TERSEO', 2);
+  @SOLVE( MAIN, OTHER);
+  @GEN( OTHER, MAIN);
+  @WRITE( 'listed again: status ', @STATUS(), @NEWLINE( 1));
+  @SOLVE( MAIN);
+  @GEN( MAIN);
+  @WRITE( 'MAIN again: status ', @STATUS(), @NEWLINE( 1));
+  @GEN();
+  @WRITE( 'whole model: status ', @STATUS(), ' A ', A, @NEWLINE( 1));
+ENDCALC
+END
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ MODEL:
+ [COST] MIN= 2 * A + 3 * B;
+ [NEED] A + B >= 10;
+ [ZMIN] Z >= 1;
+ END
+ 
+listed again: status 0
+ MODEL:
+ [COST] MIN= 2 * A + 3 * B;
+ [NEED] A + B >= 10;
+ END
+ 
+MAIN again: status 0
+ MODEL:
+ [REST] V + A <= 70;
+ END
+ 
+whole model: status 3 A 10
 : 
