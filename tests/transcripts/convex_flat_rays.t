@@ -294,7 +294,7 @@ QUIT
   Unbounded solution.
  
 : 
-=== an absolute value flat along X = 2 Y with a pull of 1e-7 and 1e-10, under GLOBAL 1 and 0: unbounded (hand: X = 2 Y = 2 t gives -1e-7 t; glpsol --exact on the linear form min u + v - 1e-7 y, x - 2 y = u - v: unbounded); under GLOBAL 0 the 1e-10 pull ends without a claim and without the simplex's own log lines
+=== an absolute value flat along X = 2 Y with a pull of 1e-7 and 1e-10, under GLOBAL 1 and 0: unbounded (hand: X = 2 Y = 2 t gives -1e-7 t; glpsol --exact on the linear form min u + v - 1e-7 y, x - 2 y = u - v: unbounded), under GLOBAL 0 too, and without the simplex's own log lines
 --- input
 SET TERSEO 1
 SET GLOBAL 1
@@ -358,11 +358,11 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
-  Feasible solution found.
-  Objective value:                             0.0000000
-  Infeasibilities:                             0.0000000
-  Extended solver steps:                               0
-  Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.04
+ 
+ [Error Code:   82]
+ 
+  Unbounded solution.
+ 
+  Model is unbounded
  
 : 

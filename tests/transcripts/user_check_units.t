@@ -200,9 +200,6 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
-Clp0006I 0  Obj 5e-08 Dual inf 4.99e-08 (1)
-Clp0006I 1  Obj -5e-08
-Clp0000I Optimal - objective value -5e-08
  
  [Error Code:   82]
  
