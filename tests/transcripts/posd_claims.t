@@ -31,16 +31,16 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          11       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         85       4       0    OPTIMAL         0.000         0.000
+        187       4       0    OPTIMAL         0.000         0.000
  
  Running dual solver...
   Global optimal solution found.
-  Objective value:                             0.2033394E-08
-  Objective bound:                             0.2033394E-08
+  Objective value:                             0.0000000
+  Objective bound:                             0.0000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                            85
-  Elapsed runtime seconds:                          0.11
+  Total solver iterations:                           187
+  Elapsed runtime seconds:                          0.84
   Model is convex SDP.
  
 : 
@@ -72,7 +72,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           4       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         36       2       0  UNBOUNDED  -2914818.961   -1.000e+307
+         68       2       0  UNBOUNDED  -2914818.961   -1.000e+307
  
  Running dual solver...
  
@@ -117,13 +117,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          12    UNKNOWN         0.000         0.000
-         12    OPTIMAL        -0.000         0.000
+         64    OPTIMAL        -0.000         0.000
  
   Global optimal solution found.
   Objective value:                            -0.2356922E-03
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            12
-  Elapsed runtime seconds:                          0.09
+  Total solver iterations:                            64
+  Elapsed runtime seconds:                          0.27
   Model is convex SDP.
  
 : 
@@ -160,13 +160,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          16    UNKNOWN         0.000         0.000
-         16    OPTIMAL         0.000         0.000
+         47    OPTIMAL         0.000         0.000
  
   Global optimal solution found.
   Objective value:                             0.3414214E-03
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            16
-  Elapsed runtime seconds:                          0.03
+  Total solver iterations:                            47
+  Elapsed runtime seconds:                          0.27
   Model is convex SDP.
  
 : 
@@ -212,7 +212,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          15       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        178      14       0    OPTIMAL         0.000         0.000
+        372      14       0    OPTIMAL         0.000         0.000
  
  Running dual solver...
   Global optimal solution found.
@@ -220,8 +220,8 @@ QUIT
   Objective bound:                             0.3400000E-03
   Infeasibilities:                             0.0000000
   Extended solver steps:                              13
-  Total solver iterations:                           178
-  Elapsed runtime seconds:                          0.04
+  Total solver iterations:                           372
+  Elapsed runtime seconds:                          0.98
   Model is convex SDP.
  
 :   Global optimal solution found.
@@ -229,8 +229,8 @@ QUIT
   Objective bound:                             0.3400000E-03
   Infeasibilities:                             0.0000000
   Extended solver steps:                              13
-  Total solver iterations:                           178
-  Elapsed runtime seconds:                          0.04
+  Total solver iterations:                           372
+  Elapsed runtime seconds:                          0.98
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
@@ -263,7 +263,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
          12    UNKNOWN         0.000         0.000
-         73   FEASIBLE        -0.000         0.000
+        224   FEASIBLE        -0.000         0.000
  
  
  [Error Code:  191]
@@ -322,28 +322,28 @@ QUIT
  
       Iters     Status     Objective        Suminf
          15    UNKNOWN         0.000         0.000
-         15    OPTIMAL         0.000         0.000
+         81    OPTIMAL         0.000         0.000
  
   Global optimal solution found.
-  Objective value:                             0.7451315E-09
-  Infeasibilities:                             0.9099183E-10
-  Total solver iterations:                            15
-  Elapsed runtime seconds:                          0.01
+  Objective value:                             0.7451314E-09
+  Infeasibilities:                             0.1930908E-08
+  Total solver iterations:                            81
+  Elapsed runtime seconds:                          0.29
   Model is convex SDP.
  
 :   Global optimal solution found.
-  Objective value:                             0.7451315E-09
-  Infeasibilities:                             0.9099183E-10
-  Total solver iterations:                            15
-  Elapsed runtime seconds:                          0.01
+  Objective value:                             0.7451314E-09
+  Infeasibilities:                             0.1930908E-08
+  Total solver iterations:                            81
+  Elapsed runtime seconds:                          0.29
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
-                                       T       0.7451315E-09       0.2813978E-06
-                                   W( 1)       0.2598105           0.0000000
+                                       T       0.7451314E-09       0.0000000
+                                   W( 1)       0.2598116           0.0000000
                                    W( 2)       0.2403190           0.0000000
-                                   W( 3)       0.3222926           0.0000000
-                                   W( 4)       0.1775779           0.0000000
+                                   W( 3)       0.3222925           0.0000000
+                                   W( 4)       0.1775770           0.0000000
  
 : 
 === an integer model unbounded along whole steps, whose matrix entry the search sized from rounding
