@@ -33,7 +33,7 @@ constexpr double kDataRounding = 1e-10;
 // their matrix move a cost of 1e6 on them by some 1e-6 of the objective.
 constexpr double kMissShare = 1e-6;
 
-// A slope within this share of the terms it sums is their rounding.
+// A slope within this share of the largest terms any slope sums is their rounding.
 constexpr double kSlopeRounding = 1e-14;
 // The multipliers' correction: pivots within this share of the largest are dependent,
 // and systems past this many dense cells are not corrected.
