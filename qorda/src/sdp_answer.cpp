@@ -174,6 +174,9 @@ SdpPricing pricingOf(const Model& m, const SdpMultipliers& mu, const std::vector
   pricing.terms = std::move(size);
   pricing.matrixShift = matrixShift(m, mu, x);
   pricing.x = x;
+  pricing.y = y;
+  pricing.posdRows = mu.posdRows;
+  for (const std::vector<double>* z : mu.z) pricing.z.push_back(*z);
   return pricing;
 }
 

@@ -62,6 +62,11 @@ struct SdpPricing {
   // eigenvalue below 0 times the trace of its dual matrix), and the point.
   double matrixShift = 0.0;
   std::vector<double> x;
+  // The multipliers (minimising sense): per model row, and per @POSD row (posdRows) its
+  // n x n matrix; what provenSdpBound proves a bound from.
+  std::vector<double> y;
+  std::vector<int> posdRows;
+  std::vector<std::vector<double>> z;
 };
 
 // A run's multipliers in the minimising sense: per model row, per @POSD row (posdRows)
@@ -100,6 +105,16 @@ double relativeViolation(const Model& m, const std::vector<double>& x,
 // a share of the objective's size (its terms at the point, each column at least a
 // share of its size in the data from sizes).
 bool optimumPriced(const Model& m, const SdpPricing& pricing, const std::vector<double>& sizes);
+// A lower bound (minimising sense) on the model's optimum over the box [lo, up] proven
+// in the model's units from the answer's point and multipliers (sdp_bound.cpp); false
+// when they prove none.
+bool provenSdpBound(const Model& m, const SdpPricing& pricing, std::vector<double> lo,
+                    std::vector<double> up, double& bound);
+// Whether the answer's objective lies within the claim's tolerance of that bound: 1e-7 of
+// the larger of the two, or 1e-9 of the objective's size in the data (sizes from
+// columnSizes).
+bool claimMeetsBound(const Model& m, const SdpPricing& pricing, const std::vector<double>& lo,
+                     const std::vector<double>& up, const std::vector<double>& sizes);
 // The smallest eigenvalue of a symmetric n x n matrix (-inf when LAPACK fails).
 double smallestEigenvalue(int n, std::vector<double> a);
 

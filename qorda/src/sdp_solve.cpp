@@ -31,6 +31,11 @@ constexpr double kHeldPoint = 1e-9;
 // What the solver is asked for, gap and feasibility, on the scaled problem: a digit
 // more than the proof asks, so that a run that stops a little short still proves.
 constexpr double kSolverTolerance = 1e-8;
+// What a run that ended without a proof is asked for once more: its objective and bound
+// may meet in the solver's scaled units and still lie apart by more than the claim allows
+// in the model's (MIN X22 + 0.001 X11 ended at 0.0020002 for 0.002, and with its costs
+// raised at a diagonal entry of -3e-9 that lowered it to 0.001999997).
+constexpr double kTightTolerance = 1e-12;
 
 bool complete(const SdpModule& t) { return t.solve != nullptr; }
 
@@ -129,7 +134,7 @@ bool pricesHold(const Model& m, const SdpPricing& pricing, const std::vector<dou
                 const std::vector<double>& up, const std::vector<double>& sizes) {
   const size_t n = lo.size();
   if (pricing.reduced.size() != n || pricing.terms.size() != n || sizes.size() != n) return false;
-  if (!optimumPriced(m, pricing, sizes)) return false;
+  if (!optimumPriced(m, pricing, sizes) || !claimMeetsBound(m, pricing, lo, up, sizes)) return false;
   double objective = 0.0;
   const RowParts& f = m.objective;
   for (size_t k = 0; k < f.cols.size(); ++k) objective += std::fabs(f.coefs[k]) * sizes[f.cols[k]];
@@ -293,6 +298,7 @@ struct RunPlan {
   const std::vector<double>& sizes;
   bool raise = false;
   bool ownSizes = true;  // false: every variable at the one size of the blocks' data
+  bool tight = false;    // the solver asked for kTightTolerance
   // A point of the model another run ended at (the compact form's, beside its claim of
   // no bound), or none.
   const std::vector<double>* point = nullptr;
@@ -348,6 +354,7 @@ void runForm(Model& m, const SdpModule& t, SdpProblem& p, const SdpLayout* layou
              const CompactLayout* compact, const RunPlan& plan, NlpOutcome& out) {
   out = NlpOutcome{};
   parameters(m, p);
+  if (plan.tight) p.epsilon = kTightTolerance;
   if (progressStops(m)) {
     out.rc = QORDA_ERR_INTERRUPTED;
     return;
@@ -373,7 +380,8 @@ void runForm(Model& m, const SdpModule& t, SdpProblem& p, const SdpLayout* layou
   // Only the first run of the first form looks for a ray after all: with the stable
   // parameters the normalised run passed a direction of a bounded model (min 1e4 XV,
   // its matrix [[X11, -5150], [-5150, X22]] tied to XV by rows of 1e18) as a ray.
-  if (out.rc == QORDA_ERR_NUMERIC && !compact && !p.stable && !plan.raise && plan.ownSizes)
+  if (out.rc == QORDA_ERR_NUMERIC && !compact && !p.stable && !plan.raise && plan.ownSizes &&
+      !plan.tight)
     rayAfterAll(m, t, scaled, scaling, sizes, layout, compact, plan.point, out);
   if (!compact && !plan.ownSizes) recheckVerdict(t, p, *layout, plan, scaling, r, out);
   if (progressStops(m)) out.rc = QORDA_ERR_INTERRUPTED;
@@ -504,7 +512,8 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
     return;
   }
   RunPlan plain{lo, up, sizes};
-  const RunPlan raised{lo, up, sizes, true}, common{lo, up, sizes, false, false};
+  const RunPlan raised{lo, up, sizes, true}, common{lo, up, sizes, false, false},
+      tight{lo, up, sizes, false, true, true};
   std::vector<double> compactPoint;
   if (useCompact) {
     runForm(m, *lm.table, q, nullptr, &compact, plain, out);
@@ -531,13 +540,32 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
     out.iterations += spent;
     return;
   }
-  // The first point that holds every row and matrix, of the runs without a proof, is
-  // what a cascade that proves nothing ends with (a later run may end farther off).
+  // The point of least objective that holds every row and matrix, of the runs without a
+  // proof, is what a cascade that proves nothing ends with (a later run may end farther
+  // off; an earlier one short of an optimum a later one reached within the tolerance).
   NlpOutcome kept;
-  const auto keep = [&kept](const NlpOutcome& o) {
-    if (!kept.feasible && o.feasible && o.rc == QORDA_ERR_NUMERIC) kept = o;
+  const auto keep = [&kept, &m](const NlpOutcome& o) {
+    if (!o.feasible || o.rc != QORDA_ERR_NUMERIC) return;
+    if (!kept.feasible || m.objSense * o.objective < m.objSense * kept.objective) kept = o;
   };
   keep(out);
+  if (!settled(out)) {
+    spent += out.iterations;
+    runForm(m, *lm.table, p, &layout, nullptr, tight, out);
+    keep(out);
+  }
+  // The compact form asked for as much: its optimum alone is taken from it.
+  if (!settled(out) && compactBuilt) {
+    NlpOutcome other;
+    runForm(m, *lm.table, q, nullptr, &compact, tight, other);
+    if (other.rc == QORDA_OK && other.status == QORDA_STATUS_OPTIMAL) {
+      spent += out.iterations;
+      out = std::move(other);
+    } else {
+      spent += other.iterations;
+      keep(other);
+    }
+  }
   if (!settled(out)) {
     spent += out.iterations;
     runForm(m, *lm.table, p, &layout, nullptr, raised, out);

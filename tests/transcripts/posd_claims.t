@@ -31,16 +31,16 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          11       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         85       4       0    OPTIMAL         0.000         0.000
+        187       4       0    OPTIMAL         0.000         0.000
  
  Running dual solver...
   Global optimal solution found.
-  Objective value:                             0.2033394E-08
-  Objective bound:                             0.2033394E-08
+  Objective value:                             0.0000000
+  Objective bound:                             0.0000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                            85
-  Elapsed runtime seconds:                          0.11
+  Total solver iterations:                           187
+  Elapsed runtime seconds:                          0.84
   Model is convex SDP.
  
 : 
@@ -72,7 +72,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           4       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         36       2       0  UNBOUNDED  -2914818.961   -1.000e+307
+         68       2       0  UNBOUNDED  -2914818.961   -1.000e+307
  
  Running dual solver...
  
@@ -117,13 +117,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          12    UNKNOWN         0.000         0.000
-         12    OPTIMAL        -0.000         0.000
+         64    OPTIMAL        -0.000         0.000
  
   Global optimal solution found.
   Objective value:                            -0.2356922E-03
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            12
-  Elapsed runtime seconds:                          0.09
+  Total solver iterations:                            64
+  Elapsed runtime seconds:                          0.27
   Model is convex SDP.
  
 : 
@@ -160,13 +160,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          16    UNKNOWN         0.000         0.000
-         16    OPTIMAL         0.000         0.000
+         47    OPTIMAL         0.000         0.000
  
   Global optimal solution found.
   Objective value:                             0.3414214E-03
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            16
-  Elapsed runtime seconds:                          0.03
+  Total solver iterations:                            47
+  Elapsed runtime seconds:                          0.27
   Model is convex SDP.
  
 : 
@@ -212,7 +212,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          15       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        178      14       0    OPTIMAL         0.000         0.000
+        372      14       0    OPTIMAL         0.000         0.000
  
  Running dual solver...
   Global optimal solution found.
@@ -220,8 +220,8 @@ QUIT
   Objective bound:                             0.3400000E-03
   Infeasibilities:                             0.0000000
   Extended solver steps:                              13
-  Total solver iterations:                           178
-  Elapsed runtime seconds:                          0.04
+  Total solver iterations:                           372
+  Elapsed runtime seconds:                          0.98
   Model is convex SDP.
  
 :   Global optimal solution found.
@@ -229,8 +229,8 @@ QUIT
   Objective bound:                             0.3400000E-03
   Infeasibilities:                             0.0000000
   Extended solver steps:                              13
-  Total solver iterations:                           178
-  Elapsed runtime seconds:                          0.04
+  Total solver iterations:                           372
+  Elapsed runtime seconds:                          0.98
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
@@ -263,7 +263,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
          12    UNKNOWN         0.000         0.000
-         73   FEASIBLE        -0.000         0.000
+        224   FEASIBLE        -0.000         0.000
  
  
  [Error Code:  191]
@@ -322,28 +322,28 @@ QUIT
  
       Iters     Status     Objective        Suminf
          15    UNKNOWN         0.000         0.000
-         15    OPTIMAL         0.000         0.000
+         81    OPTIMAL         0.000         0.000
  
   Global optimal solution found.
-  Objective value:                             0.7451315E-09
-  Infeasibilities:                             0.9099183E-10
-  Total solver iterations:                            15
-  Elapsed runtime seconds:                          0.01
+  Objective value:                             0.7451314E-09
+  Infeasibilities:                             0.1930908E-08
+  Total solver iterations:                            81
+  Elapsed runtime seconds:                          0.29
   Model is convex SDP.
  
 :   Global optimal solution found.
-  Objective value:                             0.7451315E-09
-  Infeasibilities:                             0.9099183E-10
-  Total solver iterations:                            15
-  Elapsed runtime seconds:                          0.01
+  Objective value:                             0.7451314E-09
+  Infeasibilities:                             0.1930908E-08
+  Total solver iterations:                            81
+  Elapsed runtime seconds:                          0.29
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
-                                       T       0.7451315E-09       0.2813978E-06
-                                   W( 1)       0.2598105           0.0000000
+                                       T       0.7451314E-09       0.0000000
+                                   W( 1)       0.2598116           0.0000000
                                    W( 2)       0.2403190           0.0000000
-                                   W( 3)       0.3222926           0.0000000
-                                   W( 4)       0.1775779           0.0000000
+                                   W( 3)       0.3222925           0.0000000
+                                   W( 4)       0.1775770           0.0000000
  
 : 
 === an integer model unbounded along whole steps, whose matrix entry the search sized from rounding
@@ -381,4 +381,96 @@ QUIT
   Model is unbounded
   Model is convex SDP.
  
+: 
+=== a small optimum beside a large entry is claimed to its own digits
+# By hand: with X11 + X22 = 2 the objective is 0.002 + 0.999 X22, X22 >= 0, so the
+# optimum is 0.002 at X = diag(2, 0). It was claimed at 0.0020002 (7.6e-5 of itself):
+# the solver's gap was measured against a size of 1.
+--- input
+TERSE
+MODEL:
+SETS:
+ V /1..2/;
+ L( V, V) | &2 #LE# &1: X;
+ENDSETS
+MIN = X( 2, 2) + 0.001 * X( 1, 1);
+[R] X( 1, 1) + X( 2, 2) = 2;
+@POSD( X);
+END
+GO
+QUIT
+--- output
+@banner
+: : ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+         16    UNKNOWN         0.000         0.000
+         52    OPTIMAL         0.002         0.000
+ 
+  Global optimal solution found.
+  Objective value:                             0.2000000E-02
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                            52
+  Elapsed runtime seconds:                          0.21
+  Model is convex SDP.
+ 
+: 
+=== matrices whose diagonals spread from 1e-4 to 7e3 are claimed within 1e-7
+# MIN <C, X> with X( I, I) = D( I) (rows written times 1e-3 and 1e4) over a 5 x 5 and a
+# 4 x 4 matrix. cvxopt's sdp at 1e-12 on the form X = S Y S, Y( I, I) = 1 (S the roots of
+# D): 163.90733741939 and -579.36440651992 (the csdp program on the same: 163.90734 and
+# -579.36440). They were claimed at 163.9085990 and -579.3627883: the solver's objectives
+# met in its scaled units, where the terms cancel to 0.02, 7.7e-6 and 2.8e-6 apart in
+# the model's.
+--- input
+MODEL:
+SETS: N /1..5/: D; L( N, N) | &2 #LE# &1: X, C; ENDSETS
+DATA: D = 6565.016353 0.016331 29.381975 137.746745 0.020224;
+C =
+0.102
+-0.025999999999999995 -1.019
+0.6735 -0.1845 0.268
+0.020499999999999963 -0.125 0.5329999999999999 0.824
+-0.16450000000000004 0.16449999999999998 0.392 -0.488 0.777;
+ENDDATA
+MIN = @SUM( L( I, J): @IF( I #EQ# J, 1, 2) * C( I, J) * X( I, J));
+@FOR( N( I): 0.001 * X( I, I) = 0.001 * D( I));
+@FOR( L: @FREE( X));
+@POSD( X);
+CALC:
+@SET( 'TERSEO', 2); @SOLVE();
+@WRITE( @FORMAT( @SUM( L( I, J): @IF( I #EQ# J, 1, 2) * C( I, J) * X( I, J)), '20.9f'), ' status ', @STATUS(), @NEWLINE( 1));
+ENDCALC
+END
+GO
+MODEL:
+SETS: N /1..4/: D; L( N, N) | &2 #LE# &1: X, C; ENDSETS
+DATA: D = 0.026171 0.000143 549.229407 1497.092119;
+C =
+0.264
+0.431 0.783
+-0.955 1.024 1.202
+0.714 0.8035 -1.173 0.595;
+ENDDATA
+MIN = @SUM( L( I, J): @IF( I #EQ# J, 1, 2) * C( I, J) * X( I, J));
+@FOR( N( I): 10000.0 * X( I, I) = 10000.0 * D( I));
+@FOR( L: @FREE( X));
+@POSD( X);
+CALC:
+@SET( 'TERSEO', 2); @SOLVE();
+@WRITE( @FORMAT( @SUM( L( I, J): @IF( I #EQ# J, 1, 2) * C( I, J) * X( I, J)), '20.9f'), ' status ', @STATUS(), @NEWLINE( 1));
+ENDCALC
+END
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+       163.907337964 status 0
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+      -579.364395116 status 0
 : 

@@ -140,13 +140,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          14    UNKNOWN         0.000         0.000
-         14    OPTIMAL         2.000         0.000
+         30    OPTIMAL         2.000         0.000
  
   Global optimal solution found.
-  Objective value:                              2.000001
+  Objective value:                              2.000000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            14
-  Elapsed runtime seconds:                          0.00
+  Total solver iterations:                            30
+  Elapsed runtime seconds:                          0.12
   Model is convex SDP.
  
 : 
@@ -206,13 +206,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          14    UNKNOWN         0.000         0.000
-         31    OPTIMAL         1.000         0.000
+         52    OPTIMAL         1.000         0.000
  
   Global optimal solution found.
   Objective value:                              1.000000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            31
-  Elapsed runtime seconds:                          0.13
+  Total solver iterations:                            52
+  Elapsed runtime seconds:                          0.21
   Model is convex SDP.
  
 : 

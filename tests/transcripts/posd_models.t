@@ -28,13 +28,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          12    UNKNOWN         0.000         0.000
-         12    OPTIMAL         2.000         0.000
+         25    OPTIMAL         2.000         0.000
  
   Global optimal solution found.
   Objective value:                              2.000000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            12
-  Elapsed runtime seconds:                          0.06
+  Total solver iterations:                            25
+  Elapsed runtime seconds:                          0.17
   Model is convex SDP.
  
 :  
@@ -73,7 +73,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          12       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         68       4       0    OPTIMAL         3.125         3.125
+        136       4       0    OPTIMAL         3.125         3.125
  
  Running dual solver...
   Global optimal solution found.
@@ -81,8 +81,8 @@ QUIT
   Objective bound:                              3.125000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                            68
-  Elapsed runtime seconds:                          0.16
+  Total solver iterations:                           136
+  Elapsed runtime seconds:                          1.00
   Model is convex SDP.
  
 : 
@@ -274,7 +274,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          14       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         28       4       0 INFEASIBLE   -1.000e+307     1.000e+30
+         42       4       0 INFEASIBLE   -1.000e+307     1.000e+30
  
  
  [Error Code:   81]
@@ -283,8 +283,8 @@ QUIT
  
   No feasible solution found.
   Extended solver steps:                               3
-  Total solver iterations:                            28
-  Elapsed runtime seconds:                          0.08
+  Total solver iterations:                            42
+  Elapsed runtime seconds:                          0.27
   Model is convex SDP.
  
 : 
@@ -363,7 +363,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           9    UNKNOWN         0.000         0.000
-         69   FEASIBLE  -3417093.167         0.000
+         78   FEASIBLE  -3417093.167         0.000
  
  
  [Error Code:  191]

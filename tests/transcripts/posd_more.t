@@ -245,6 +245,10 @@ QUIT
 # costless Y1..Y6 only need R1..R3. It was once claimed optimal at -3.320631 with that
 # as its bound: the objectives of the compact form came to 1e-6, and their gap of 0.3%
 # was taken as closed against a size of 1.
+# It was then claimed at -3.328428, 2.6e-7 below the optimum at a point whose matrix
+# missed the cone: a claim now stands only within 1e-7 of a bound proven from the
+# multipliers in the model's units, which the B = 0 branch's runs do not reach (2e-7),
+# so the search ends with the optimum's value as a feasible point.
 --- input
 TERSE
 MODEL:
@@ -275,30 +279,34 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          15       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        255       4       0    OPTIMAL        -3.328        -3.328
+        119       2       0   FEASIBLE        -3.328   -1.000e+307
  
  Running dual solver...
-  Global optimal solution found.
-  Objective value:                             -3.328428
-  Objective bound:                             -3.328428
-  Infeasibilities:                             0.0000000
-  Extended solver steps:                               3
-  Total solver iterations:                           255
-  Elapsed runtime seconds:                          1.54
+  Feasible solution found.
+  Objective value:                             -3.328427
+  Infeasibilities:                             0.7430936E-07
+  Extended solver steps:                               1
+  Total solver iterations:                           119
+  Elapsed runtime seconds:                          0.97
   Model is convex SDP.
  
-:   Global optimal solution found.
-  Objective value:                             -3.328428
-  Objective bound:                             -3.328428
-  Infeasibilities:                             0.0000000
-  Extended solver steps:                               3
-  Total solver iterations:                           255
-  Elapsed runtime seconds:                          1.54
+:   Feasible solution found.
+  Objective value:                             -3.328427
+  Infeasibilities:                             0.7430936E-07
+  Extended solver steps:                               1
+  Total solver iterations:                           119
+  Elapsed runtime seconds:                          0.97
   Model is convex SDP.
+ 
+ 
+ [Error Code:   92]
+ 
+  Warning: The current solution may be nonoptimal/infeasible
+  for the current model.
  
                                 Variable           Value        Reduced Cost
                                 X( 1, 1)       0.3999999E-05       0.0000000
-                                X( 2, 1)       0.2828428E-05       0.0000000
+                                X( 2, 1)       0.2828427E-05       0.0000000
                                 X( 2, 2)       0.2000000E-05       0.0000000
  
 : 

@@ -71,20 +71,20 @@ QUIT
  
       Iters     Status     Objective        Suminf
          11    UNKNOWN         0.000         0.000
-         11    OPTIMAL         0.020         0.000
+         59    OPTIMAL         0.020         0.000
  
   Global optimal solution found.
   Objective value:                             0.2000000E-01
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            11
-  Elapsed runtime seconds:                          0.18
+  Total solver iterations:                            59
+  Elapsed runtime seconds:                          0.28
   Model is convex SDP.
  
 :   Global optimal solution found.
   Objective value:                             0.2000000E-01
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            11
-  Elapsed runtime seconds:                          0.18
+  Total solver iterations:                            59
+  Elapsed runtime seconds:                          0.28
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
@@ -154,13 +154,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          15    UNKNOWN         0.000         0.000
-         15    OPTIMAL         0.000         0.000
+         49    OPTIMAL         0.000         0.000
  
   Global optimal solution found.
-  Objective value:                             0.1318576E-08
+  Objective value:                             0.0000000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            15
-  Elapsed runtime seconds:                          0.25
+  Total solver iterations:                            49
+  Elapsed runtime seconds:                          0.22
   Model is convex SDP.
  
 : ? ? ? ? ? ? ? ? :   Compiling model ...
@@ -177,7 +177,7 @@ QUIT
   Objective value:                             -1.000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            36
-  Elapsed runtime seconds:                          0.19
+  Elapsed runtime seconds:                          0.20
   Model is convex SDP.
  
 : ? ? ? ? ? ? ? ? :   Compiling model ...
@@ -188,13 +188,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          16    UNKNOWN         0.000         0.000
-         16    OPTIMAL         0.002         0.000
+         52    OPTIMAL         0.002         0.000
  
   Global optimal solution found.
-  Objective value:                             0.2000152E-02
+  Objective value:                             0.2000000E-02
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            16
-  Elapsed runtime seconds:                          0.07
+  Total solver iterations:                            52
+  Elapsed runtime seconds:                          0.21
   Model is convex SDP.
  
 : ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
@@ -211,14 +211,14 @@ QUIT
   Objective value:                             -9.110434
   Infeasibilities:                             0.4407616E-06
   Total solver iterations:                            17
-  Elapsed runtime seconds:                          0.15
+  Elapsed runtime seconds:                          0.13
   Model is convex SDP.
  
 :   Global optimal solution found.
   Objective value:                             -9.110434
   Infeasibilities:                             0.4407616E-06
   Total solver iterations:                            17
-  Elapsed runtime seconds:                          0.15
+  Elapsed runtime seconds:                          0.13
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
@@ -266,13 +266,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          19    UNKNOWN         0.000         0.000
-         19    OPTIMAL         0.000         0.000
+        262    OPTIMAL         0.000         0.000
  
   Global optimal solution found.
   Objective value:                             0.0000000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            19
-  Elapsed runtime seconds:                          0.13
+  Total solver iterations:                           262
+  Elapsed runtime seconds:                          0.92
   Model is convex SDP.
  
 : ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
@@ -465,13 +465,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          10    UNKNOWN         0.000         0.000
-        106    OPTIMAL        -5.000         0.000
+        160    OPTIMAL        -5.000         0.000
  
   Global optimal solution found.
   Objective value:                             -5.000000
   Infeasibilities:                             0.2205372E-05
-  Total solver iterations:                           106
-  Elapsed runtime seconds:                          1.04
+  Total solver iterations:                           160
+  Elapsed runtime seconds:                          2.20
   Model is convex SDP.
  
 : ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
@@ -482,16 +482,18 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          10       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        315      14      12    OPTIMAL        -5.000        -5.000
+       1205       8       6    UNKNOWN     1.000e+30    -1.000e+30
+       2592      15      13    UNKNOWN     1.000e+30    -1.000e+30
+       3104      17      15    OPTIMAL        -5.000        -5.000
  
  Running dual solver...
   Global optimal solution found.
   Objective value:                             -5.000000
   Objective bound:                             -5.000000
   Infeasibilities:                             0.0000000
-  Extended solver steps:                              13
-  Total solver iterations:                           315
-  Elapsed runtime seconds:                          1.10
+  Extended solver steps:                              16
+  Total solver iterations:                          3104
+  Elapsed runtime seconds:                         22.83
   Model is convex SDP.
  
 : 
@@ -546,7 +548,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           4    UNKNOWN         0.000         0.000
-        126   FEASIBLE    639128.464    112891.375
+         78   FEASIBLE    639128.464    112891.375
  
  
  [Error Code:  191]
@@ -628,14 +630,14 @@ QUIT
   Objective value:                              4.000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            11
-  Elapsed runtime seconds:                          0.09
+  Elapsed runtime seconds:                          0.08
   Model is convex SDP.
  
 :   Global optimal solution found.
   Objective value:                              4.000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            11
-  Elapsed runtime seconds:                          0.09
+  Elapsed runtime seconds:                          0.08
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
@@ -665,20 +667,20 @@ QUIT
  
       Iters     Status     Objective        Suminf
           8    UNKNOWN         0.000         0.000
-         77    OPTIMAL         2.000        20.625
+         58    OPTIMAL         2.000        20.625
  
   Global optimal solution found.
   Objective value:                              2.000000
   Infeasibilities:                              20.62500
-  Total solver iterations:                            77
-  Elapsed runtime seconds:                          2.28
+  Total solver iterations:                            58
+  Elapsed runtime seconds:                          0.88
   Model is convex SDP.
  
 :   Global optimal solution found.
   Objective value:                              2.000000
   Infeasibilities:                              20.62500
-  Total solver iterations:                            77
-  Elapsed runtime seconds:                          2.28
+  Total solver iterations:                            58
+  Elapsed runtime seconds:                          0.88
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
@@ -742,8 +744,8 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          6    UNKNOWN         0.000         0.000
-        110   FEASIBLE         2.233      3968.000
+          7    UNKNOWN         0.000         0.000
+         74    UNKNOWN   -1.000e+307   -1.000e+307
  
  
  [Error Code:  191]

@@ -30,7 +30,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
          13    UNKNOWN         0.000         0.000
-         54   FEASIBLE   -437906.297         0.000
+         80   FEASIBLE   -437906.297         0.000
  
  
  [Error Code:  191]
@@ -152,7 +152,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           2       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         78       2       0  UNBOUNDED   -179857.000   -1.000e+307
+        112       2       0  UNBOUNDED   -179857.000   -1.000e+307
  
  Running dual solver...
  
@@ -190,7 +190,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           4       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         65       4       2  UNBOUNDED  -3063810.000   -1.000e+307
+        533       4       2  UNBOUNDED  -3063810.000   -1.000e+307
  
  Running dual solver...
  
@@ -229,7 +229,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           4       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         58       4       0 INFEASIBLE   -1.000e+307     1.000e+30
+        106       4       0 INFEASIBLE   -1.000e+307     1.000e+30
  
  
  [Error Code:   81]
@@ -238,8 +238,8 @@ QUIT
  
   No feasible solution found.
   Extended solver steps:                               3
-  Total solver iterations:                            58
-  Elapsed runtime seconds:                          0.05
+  Total solver iterations:                           106
+  Elapsed runtime seconds:                          0.89
   Model is convex SDP.
  
 : 
@@ -274,7 +274,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           5       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        132       5       0   FEASIBLE     -2080.000   -1.000e+307
+        359       4       0   FEASIBLE     -2080.000   -1.000e+307
  
  
  [Error Code:  191]
@@ -315,7 +315,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           8    UNKNOWN         0.000         0.000
-         31    UNKNOWN   -1.000e+307   -1.000e+307
+         45    UNKNOWN   -1.000e+307   -1.000e+307
  
  
  [Error Code:  191]
@@ -373,25 +373,25 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          17       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         37       2       0    OPTIMAL         7.806         7.806
+         73       2       0    OPTIMAL         7.806         7.806
  
  Running dual solver...
   Global optimal solution found.
-  Objective value:                              7.805514
-  Objective bound:                              7.805514
-  Infeasibilities:                             0.2062261E-06
+  Objective value:                              7.805513
+  Objective bound:                              7.805513
+  Infeasibilities:                             0.7823532E-07
   Extended solver steps:                               1
-  Total solver iterations:                            37
-  Elapsed runtime seconds:                          0.06
+  Total solver iterations:                            73
+  Elapsed runtime seconds:                          0.60
   Model is convex SDP.
  
 :   Global optimal solution found.
-  Objective value:                              7.805514
-  Objective bound:                              7.805514
-  Infeasibilities:                             0.2062261E-06
+  Objective value:                              7.805513
+  Objective bound:                              7.805513
+  Infeasibilities:                             0.7823532E-07
   Extended solver steps:                               1
-  Total solver iterations:                            37
-  Elapsed runtime seconds:                          0.06
+  Total solver iterations:                            73
+  Elapsed runtime seconds:                          0.60
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
@@ -497,6 +497,7 @@ QUIT
 # with code 2081, whose text names the parameter and its value, and its best point
 # stands as feasible. By hand: X = 1 with M22 >= 1 makes [[1, 1], [1, M22]]
 # semidefinite, so 1 is a point; no bound is claimed.
+# (Its best point is X = -2080, M22 = 2080^2: a point, not a claim.)
 --- input
 MODEL:
 SETS:
@@ -528,7 +529,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           5       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        315       3       0   FEASIBLE         1.000   -1.000e+307
+        292       3       1   FEASIBLE     -2080.000   -1.000e+307
  
  
  [Error Code:  191]
@@ -539,19 +540,19 @@ QUIT
  
  Running dual solver...
   Feasible solution found.
-  Objective value:                              1.000000
+  Objective value:                             -2080.000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               2
-  Total solver iterations:                           315
-  Elapsed runtime seconds:                          2.02
+  Total solver iterations:                           292
+  Elapsed runtime seconds:                          2.00
   Model is convex SDP.
  
 :   Feasible solution found.
-  Objective value:                              1.000000
+  Objective value:                             -2080.000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               2
-  Total solver iterations:                           315
-  Elapsed runtime seconds:                          2.02
+  Total solver iterations:                           292
+  Elapsed runtime seconds:                          2.00
   Model is convex SDP.
  
  
@@ -561,7 +562,7 @@ QUIT
   for the current model.
  
                                 Variable           Value        Reduced Cost
-                                       X        1.000000           0.0000000
+                                       X       -2080.000           0.0000000
  
 : 
 === an integer model whose continuous column runs off alone beside a ray of whole steps
@@ -637,6 +638,9 @@ QUIT
 # -1.692623 + 0.665 = -1.027623 at 1, -0.949919 + 1.33 at 2, no point at 3: the
 # optimum is -1.318702 at XV( 2) = 0 (cvxopt on the same four problems: -1.318702,
 # -1.027623, 0.380081, primal infeasible).
+# The XV( 2) = 0 branch ends within 1.4e-7 of its proven bound, short of the 1e-7 a
+# claim needs (the sdpa program's own gap there is 6e-7): the search claims nothing and
+# keeps the whole point it holds, XV( 2) = 1.
 --- input
 TERSE
 MODEL:
@@ -674,16 +678,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          12       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        108       4       0    OPTIMAL        -1.319        -1.319
+        360       4       0   FEASIBLE        -1.028   -1.000e+307
  
  Running dual solver...
-  Global optimal solution found.
-  Objective value:                             -1.318702
-  Objective bound:                             -1.318702
-  Infeasibilities:                             0.0000000
+  Feasible solution found.
+  Objective value:                             -1.027623
+  Infeasibilities:                             0.1387882E-06
   Extended solver steps:                               3
-  Total solver iterations:                           108
-  Elapsed runtime seconds:                          0.62
+  Total solver iterations:                           360
+  Elapsed runtime seconds:                          1.92
   Model is convex SDP.
  
 : 
@@ -715,7 +718,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           4       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         18       2       0  UNBOUNDED        -4.000   -1.000e+307
+         32       2       0  UNBOUNDED        -4.000   -1.000e+307
  
  Running dual solver...
  
@@ -821,7 +824,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           7       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        141       2       0  UNBOUNDED     -9082.784   -1.000e+307
+        122       2       0  UNBOUNDED     -9082.784   -1.000e+307
  
  Running dual solver...
  

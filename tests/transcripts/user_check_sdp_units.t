@@ -166,16 +166,16 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          17       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        355       7       0    OPTIMAL        -0.396        -0.396
+        565       8       0    OPTIMAL        -0.396        -0.396
  
  Running dual solver...
   Global optimal solution found.
   Objective value:                            -0.3960000
   Objective bound:                            -0.3960000
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               6
-  Total solver iterations:                           355
-  Elapsed runtime seconds:                          1.52
+  Extended solver steps:                               7
+  Total solver iterations:                           565
+  Elapsed runtime seconds:                          2.32
   Model is convex SDP.
  
 : 
@@ -205,7 +205,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          15       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        360      14       0    OPTIMAL       -27.085       -27.085
+        408      14       0    OPTIMAL       -27.085       -27.085
  
  Running dual solver...
   Global optimal solution found.
@@ -213,8 +213,8 @@ QUIT
   Objective bound:                             -27.08500
   Infeasibilities:                             0.0000000
   Extended solver steps:                              13
-  Total solver iterations:                           360
-  Elapsed runtime seconds:                          0.13
+  Total solver iterations:                           408
+  Elapsed runtime seconds:                          2.24
   Model is convex SDP.
  
 : 
@@ -244,16 +244,16 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          16       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         66       5       0    OPTIMAL       -12.156       -12.156
+        165       6       0    OPTIMAL       -12.156       -12.156
  
  Running dual solver...
   Global optimal solution found.
   Objective value:                             -12.15600
   Objective bound:                             -12.15600
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               4
-  Total solver iterations:                            66
-  Elapsed runtime seconds:                          0.44
+  Extended solver steps:                               5
+  Total solver iterations:                           165
+  Elapsed runtime seconds:                          1.40
   Model is convex SDP.
  
 : 

@@ -1,0 +1,294 @@
+// A lower bound on a semidefinite model's optimum proven in the model's own units from
+// an answer's multipliers (Lagrangian duality), which an optimum's claim must meet. The
+// solver's own gap is measured in its scaled units and against a size of at least 1:
+// a scaled objective of 0.02 whose terms cancel stopped 1.8e-7 short, which was 1.3e-3
+// of 164 in the model's units, under a claim.
+//
+// With row multipliers y of the right signs and matrix multipliers Z, every point of the
+// model has F(x) >= L(x) = F(x) - sum y_i g_i(x) - sum <Z_k, M_k(x)> when each Z_k is
+// positive semidefinite; L is convex, so it lies above its tangent at the answer x*, and
+// the tangent's least value over the box is the bound. The matrices' entries take the
+// part of the tangent's slope in them that no bound of theirs can price into Z_k (their
+// slope is then 0: a free entry's rounding of 1e-12 would leave the tangent without a
+// least value); what that leaves of Z_k below the cone, its least eigenvalue -e, costs
+// at most e times the trace of M_k, priced by the diagonal's upper bounds over the box
+// (the columns' bounds narrowed by the linear rows, a diagonal entry being at least 0).
+#include <algorithm>
+#include <cmath>
+
+#include "sdp_build.h"
+
+namespace qorda {
+namespace {
+
+using Sum = long double;
+
+// An optimum is claimed only within this share of the proven bound (of the larger of the
+// two), or within kDataRounding of the objective's size in the data (each cost times its
+// column's size), the solver's rounding of an optimum at 0.
+constexpr double kClaimShare = 1e-7;
+constexpr double kDataRounding = 1e-10;
+// What the point's misses of its rows and matrices (each held to 1e-6 of its size) may
+// move the objective by, as a share of it: entries of 1e-6 held to the solver's 1e-8 of
+// their matrix move a cost of 1e6 on them by some 1e-6 of the objective.
+constexpr double kMissShare = 1e-6;
+
+// A slope within this share of the largest terms any slope sums is their rounding.
+constexpr double kSlopeRounding = 1e-14;
+// The multipliers' correction: pivots within this share of the largest are dependent,
+// and systems past this many dense cells are not corrected.
+constexpr double kRankShare = 1e-12;
+constexpr size_t kMaxCells = 4000000;
+
+// A row's multiplier with the sign that keeps its term of L below F on the row's points
+// (value >= 0 for 'G', <= 0 for 'L'); 0 for a row that bounds nothing.
+double signedMultiplier(char type, double y) {
+  if (type == 'G') return std::max(0.0, y);
+  if (type == 'L') return std::min(0.0, y);
+  return type == 'E' ? y : 0.0;
+}
+
+Sum valueOf(const RowParts& r, const std::vector<double>& x) {
+  Sum v = r.constant;
+  for (size_t k = 0; k < r.cols.size(); ++k) v += static_cast<Sum>(r.coefs[k]) * x[r.cols[k]];
+  for (const QTerm& t : r.quad) v += static_cast<Sum>(t.coef) * x[t.a] * x[t.b];
+  return v;
+}
+
+// Adds scale times the row's gradient at x to g, and the terms' sizes to size.
+void addSlope(const RowParts& r, const std::vector<double>& x, double scale, std::vector<Sum>& g,
+              std::vector<double>& size) {
+  for (size_t k = 0; k < r.cols.size(); ++k) {
+    g[r.cols[k]] += static_cast<Sum>(scale) * r.coefs[k];
+    size[r.cols[k]] += std::fabs(scale * r.coefs[k]);
+  }
+  for (const QTerm& t : r.quad) {
+    const Sum a = static_cast<Sum>(scale) * t.coef * x[t.b], b = static_cast<Sum>(scale) * t.coef * x[t.a];
+    g[t.a] += a;
+    g[t.b] += b;
+    size[t.a] += std::fabs(static_cast<double>(a));
+    size[t.b] += std::fabs(static_cast<double>(b));
+  }
+}
+
+// The box the bound is taken over: the columns' bounds, each matrix's diagonal at least
+// 0, narrowed by the linear rows. False when the rows leave it empty.
+bool boundBox(const Model& m, std::vector<double>& lo, std::vector<double>& up) {
+  PosdRow row;
+  for (int i = 0; i < m.nCons; ++i) {
+    if (!posdRowOf(m, i, &row)) continue;
+    for (size_t e = 0; e < row.cols.size(); ++e)
+      if (row.r[e] == row.c[e]) {
+        const int j = row.cols[e];
+        if (up[j] >= 0.0) lo[j] = std::max(lo[j], 0.0);
+      }
+  }
+  return tightenByLinearRows(m, lo, up);
+}
+
+// The fall of the tangent along column j over [lo, up] for slope g: at most 0, -inf
+// when the slope points to an open side.
+Sum fallOf(Sum g, double x, double lo, double up) {
+  if (g > 0) return isInf(lo) ? -INFINITY : g * (static_cast<Sum>(lo) - x);
+  if (g < 0) return isInf(up) ? -INFINITY : g * (static_cast<Sum>(up) - x);
+  return 0;
+}
+
+// Subtracts the slope matrix Z's multiplier gives each column of M from g.
+void subtractMultiplier(const PosdRow& row, const std::vector<double>& z, std::vector<Sum>& g,
+                        std::vector<double>& size) {
+  const size_t n = static_cast<size_t>(row.n);
+  for (size_t e = 0; e < row.cols.size(); ++e) {
+    const size_t a = row.r[e], b = row.c[e];
+    const double term = (a == b ? 1.0 : 2.0) * z[a * n + b];
+    g[row.cols[e]] -= term;
+    size[row.cols[e]] += std::fabs(term);
+  }
+}
+
+// Matrix Z made to take the slope of M's entries that their bounds do not price (g set
+// to 0 there, each column once), <Z, M(x*)> subtracted from lx, and e times the trace's
+// upper bound from shift. False when Z is left below the cone and the trace has no bound.
+bool settleMatrix(const PosdRow& row, std::vector<double> z, const std::vector<double>& x,
+                  const std::vector<double>& lo, const std::vector<double>& up,
+                  std::vector<Sum>& g, std::vector<char>& taken, Sum& lx, Sum& shift) {
+  const size_t n = static_cast<size_t>(row.n);
+  for (size_t e = 0; e < row.cols.size(); ++e) {
+    const int j = row.cols[e];
+    const bool priced = (g[j] > 0 && !isInf(lo[j])) || (g[j] < 0 && !isInf(up[j]));
+    if (taken[j] || priced || g[j] == 0) continue;
+    const size_t a = row.r[e], b = row.c[e];
+    const double part = static_cast<double>(g[j] / (a == b ? 1.0L : 2.0L));
+    z[a * n + b] += part;
+    if (a != b) z[b * n + a] += part;
+    g[j] = 0;
+    taken[j] = 1;
+  }
+  Sum inner = 0, trace = 0;
+  for (size_t e = 0; e < row.cols.size(); ++e) {
+    const size_t a = row.r[e], b = row.c[e];
+    inner += (a == b ? 1.0L : 2.0L) * z[a * n + b] * x[row.cols[e]];
+    if (a == b) trace += up[row.cols[e]];
+  }
+  lx -= inner;
+  const double least = smallestEigenvalue(row.n, std::move(z));
+  if (!std::isfinite(least)) return false;
+  if (least >= 0.0) return true;
+  if (!std::isfinite(static_cast<double>(trace))) return false;
+  shift -= static_cast<Sum>(-least) * trace;
+  return true;
+}
+
+// What the point's misses of its rows and matrices can lower the objective by: each
+// row's violation times its multiplier, each matrix's least eigenvalue below 0 times the
+// trace of its multiplier. A point below the optimum by more than the claim allows meets
+// a bound from its own multipliers as well (a diagonal entry of -3e-9 beside entries of
+// 2 lowered MIN X22 + 0.001 X11 to 0.001999997, whose optimum is 0.002).
+double violationGain(const Model& m, const SdpPricing& pricing) {
+  Sum gain = pricing.matrixShift;
+  for (int i = 0; i < m.nCons; ++i) {
+    if (posdRowOf(m, i)) continue;
+    const char t = m.rowType[i];
+    const Sum v = valueOf(m.rows[i], pricing.x);
+    const Sum miss = std::max<Sum>({0, t == 'G' || t == 'E' ? -v : 0, t == 'L' || t == 'E' ? v : 0});
+    gain += std::fabs(pricing.y[i]) * miss;
+  }
+  return static_cast<double>(gain);
+}
+
+}  // namespace
+
+namespace {
+
+// L's value at x and its slope (rows only; the matrices' share comes after), with the
+// size of the terms each slope sums.
+struct Tangent {
+  Sum lx = 0;
+  std::vector<Sum> g;
+  std::vector<double> size;
+};
+
+Tangent tangentOf(const Model& m, const std::vector<double>& x, const std::vector<double>& y) {
+  Tangent t;
+  t.g.assign(x.size(), 0);
+  t.size.assign(x.size(), 0.0);
+  t.lx = m.objSense * valueOf(m.objective, x);
+  addSlope(m.objective, x, m.objSense, t.g, t.size);
+  for (int i = 0; i < m.nCons; ++i) {
+    if (y[i] == 0.0 || posdRowOf(m, i)) continue;
+    t.lx -= y[i] * valueOf(m.rows[i], x);
+    addSlope(m.rows[i], x, -y[i], t.g, t.size);
+  }
+  return t;
+}
+
+// Whether column j's slope points to a side its box leaves open.
+bool openSlope(Sum g, double lo, double up) { return (g > 0 && isInf(lo)) || (g < 0 && isInf(up)); }
+
+// Whether the row has a term in a column with a place.
+bool touches(const RowParts& r, const std::vector<int>& place) {
+  for (int j : r.cols)
+    if (place[j] >= 0) return true;
+  for (const QTerm& q : r.quad)
+    if (place[q.a] >= 0 || place[q.b] >= 0) return true;
+  return false;
+}
+
+// The rows' multipliers moved (least change, over the equality rows and the rows whose
+// multiplier is not 0) so that the columns outside the matrices whose slope points to an
+// open side have none: a free column tied to a matrix entry by an equality row keeps the
+// rounding of its multiplier (1e-9), which would leave the tangent without a least value.
+void clearOpenSlopes(const Model& m, const std::vector<double>& x, const std::vector<char>& inMatrix,
+                     const std::vector<double>& lo, const std::vector<double>& up, std::vector<double>& y) {
+  const Tangent t = tangentOf(m, x, y);
+  std::vector<int> cols, rows;
+  std::vector<int> place(x.size(), -1);
+  for (size_t j = 0; j < x.size(); ++j)
+    if (!inMatrix[j] && std::fabs(static_cast<double>(t.g[j])) > 0 &&
+        openSlope(t.g[j], lo[j], up[j])) {
+      place[j] = static_cast<int>(cols.size());
+      cols.push_back(static_cast<int>(j));
+    }
+  if (cols.empty()) return;
+  for (int i = 0; i < m.nCons; ++i) {
+    if (posdRowOf(m, i) || (m.rowType[i] != 'E' && y[i] == 0.0)) continue;
+    if (touches(m.rows[i], place)) rows.push_back(i);
+  }
+  const size_t nc = cols.size(), nr = rows.size();
+  if (nr == 0 || nc * nr > kMaxCells) return;
+  const size_t ld = std::max(nc, nr);
+  std::vector<double> a(nc * nr, 0.0), b(ld, 0.0);
+  for (size_t r = 0; r < nr; ++r) {
+    std::vector<Sum> g(x.size(), 0);
+    std::vector<double> unused(x.size(), 0.0);
+    addSlope(m.rows[rows[r]], x, 1.0, g, unused);
+    for (size_t c = 0; c < nc; ++c) a[c + r * nc] = static_cast<double>(g[cols[c]]);
+  }
+  for (size_t c = 0; c < nc; ++c) b[c] = static_cast<double>(t.g[cols[c]]);
+  int rank = 0;
+  if (!leastNormSolve(static_cast<int>(nc), static_cast<int>(nr), a, b, kRankShare, rank)) return;
+  for (size_t r = 0; r < nr; ++r) {
+    const int i = rows[r];
+    y[i] = signedMultiplier(m.rowType[i], y[i] + b[r]);
+  }
+}
+
+}  // namespace
+
+bool provenSdpBound(const Model& m, const SdpPricing& pricing, std::vector<double> lo,
+                    std::vector<double> up, double& bound) {
+  const std::vector<double>& x = pricing.x;
+  const size_t n = static_cast<size_t>(m.nVars);
+  if (x.size() != n || lo.size() != n || up.size() != n || pricing.y.size() != static_cast<size_t>(m.nCons) ||
+      pricing.z.size() != pricing.posdRows.size())
+    return false;
+  for (double v : x)
+    if (!std::isfinite(v)) return false;
+  if (!boundBox(m, lo, up)) return false;
+  std::vector<PosdRow> rows(pricing.posdRows.size());
+  std::vector<char> inMatrix(n, 0);
+  for (size_t k = 0; k < rows.size(); ++k) {
+    if (!posdRowOf(m, pricing.posdRows[k], &rows[k]) ||
+        pricing.z[k].size() != static_cast<size_t>(rows[k].n) * rows[k].n)
+      return false;
+    for (int j : rows[k].cols) inMatrix[j] = 1;
+  }
+  std::vector<double> y(pricing.y);
+  for (int i = 0; i < m.nCons; ++i) y[i] = signedMultiplier(m.rowType[i], y[i]);
+  clearOpenSlopes(m, x, inMatrix, lo, up, y);
+  Tangent t = tangentOf(m, x, y);
+  for (size_t k = 0; k < rows.size(); ++k) subtractMultiplier(rows[k], pricing.z[k], t.g, t.size);
+  Sum shift = 0;
+  std::vector<char> taken(n, 0);
+  for (size_t k = 0; k < rows.size(); ++k)
+    if (!settleMatrix(rows[k], pricing.z[k], x, lo, up, t.g, taken, t.lx, shift)) return false;
+  // A slope is rounding within its share of the largest terms any slope sums: a
+  // costless free column in a row whose multiplier is rounding (1e-12) keeps a slope of
+  // that rounding's own size once the correction has moved it to 0.
+  const double largest = t.size.empty() ? 0.0 : *std::max_element(t.size.begin(), t.size.end());
+  Sum fall = 0;
+  for (size_t j = 0; j < n; ++j) {
+    if (std::fabs(static_cast<double>(t.g[j])) <= kSlopeRounding * largest) continue;
+    fall += fallOf(t.g[j], x[j], lo[j], up[j]);
+  }
+  const Sum total = t.lx + fall + shift;
+  if (!std::isfinite(static_cast<double>(total))) return false;
+  bound = static_cast<double>(total);
+  return true;
+}
+
+bool claimMeetsBound(const Model& m, const SdpPricing& pricing, const std::vector<double>& lo,
+                     const std::vector<double>& up, const std::vector<double>& sizes) {
+  double bound = 0.0;
+  if (!provenSdpBound(m, pricing, lo, up, bound) || sizes.size() != pricing.x.size()) return false;
+  const double f = m.objSense * static_cast<double>(valueOf(m.objective, pricing.x));
+  double data = 0.0;
+  const RowParts& o = m.objective;
+  for (size_t k = 0; k < o.cols.size(); ++k) data += std::fabs(o.coefs[k]) * sizes[o.cols[k]];
+  for (const QTerm& q : o.quad) data += std::fabs(q.coef) * sizes[q.a] * sizes[q.b];
+  const double tol = std::max(kClaimShare * std::max(std::fabs(f), std::fabs(bound)), kDataRounding * data);
+  const double missTol = std::max(kMissShare * std::max(std::fabs(f), std::fabs(bound)), kDataRounding * data);
+  return std::fabs(f - bound) <= tol && violationGain(m, pricing) <= missTol;
+}
+
+}  // namespace qorda
