@@ -374,6 +374,9 @@ size_t finish(Poly& p, std::vector<int>& slot, RowParts& out) {
   std::sort(p.quad.begin(), p.quad.end(),
             [](const QTerm& x, const QTerm& y) { return x.a != y.a ? x.a < y.a : x.b < y.b; });
   size_t merged = 0, run = 0;
+  // Room for every term at once: grown by doubling, the merged terms of a large form
+  // took twice their size in fresh pages (the room left over is never touched).
+  out.quad.reserve(p.quad.size());
   for (const QTerm& q : p.quad) {
     double v = q.coef * p.scale;
     if (!out.quad.empty() && out.quad.back().a == q.a && out.quad.back().b == q.b) {
