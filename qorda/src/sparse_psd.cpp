@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 extern "C" void dsyev_(const char* jobz, const char* uplo, const int* n, double* a,
@@ -231,7 +233,65 @@ bool shiftedFactor(const SparseHessian& h, const std::vector<int>& block, std::v
 
 }  // namespace
 
+namespace {
+
+// Forms of this many terms and more have their last answer kept (per thread): a model is
+// proven before a solve and again by the solve itself, and a dense 400-column form's
+// proof took 3% of its run each time.
+constexpr std::size_t kKeptForm = 10000;
+
+// A form's content as two independent 64-bit digests of its terms, with its sign and
+// share: equal digests stand for an equal form.
+struct FormDigest {
+  std::uint64_t one = 0, two = 0;
+  std::size_t size = 0;
+  double sign = 0.0, share = 0.0;
+  bool operator==(const FormDigest&) const = default;
+};
+
+std::uint64_t mixed(std::uint64_t z) {  // splitmix64's finalizer
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+  return z ^ (z >> 31);
+}
+
+FormDigest digestOf(const std::vector<QTerm>& terms, double sign, double share) {
+  FormDigest d;
+  d.size = terms.size();
+  d.sign = sign;
+  d.share = share;
+  std::uint64_t one = 0x9e3779b97f4a7c15ULL, two = 0x632be59bd9b4e019ULL;
+  for (const QTerm& t : terms) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &t.coef, sizeof bits);
+    const std::uint64_t cols = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(t.a)) << 32) |
+                               static_cast<std::uint32_t>(t.b);
+    one = mixed(one ^ cols) + bits;
+    two = mixed(two + bits) ^ mixed(cols + 0x2545f4914f6cdd1dULL);
+  }
+  d.one = mixed(one);
+  d.two = mixed(two);
+  return d;
+}
+
+bool semidefiniteTested(const std::vector<QTerm>& terms, double sign, double share);
+
+}  // namespace
+
 bool semidefiniteForm(const std::vector<QTerm>& terms, double sign, double share) {
+  if (terms.size() < kKeptForm) return semidefiniteTested(terms, sign, share);
+  thread_local FormDigest lastForm;
+  thread_local bool lastAnswer = false;
+  const FormDigest d = digestOf(terms, sign, share);
+  if (d == lastForm) return lastAnswer;
+  lastAnswer = semidefiniteTested(terms, sign, share);
+  lastForm = d;
+  return lastAnswer;
+}
+
+namespace {
+
+bool semidefiniteTested(const std::vector<QTerm>& terms, double sign, double share) {
   SparseHessian h;
   if (!gather(terms, sign, h)) return false;
   if (dominant(h, share)) return true;
@@ -257,6 +317,8 @@ bool semidefiniteForm(const std::vector<QTerm>& terms, double sign, double share
   }
   return true;
 }
+
+}  // namespace
 
 bool factorsWithShift(const std::vector<QTerm>& terms, double shift) {
   SparseHessian h;
