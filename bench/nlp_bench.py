@@ -183,6 +183,50 @@ smoothing 20000 (0.9 to 1.3), and memory within 2x of cvxopt's for the portfolio
 smoothing of 20,000 and more and the entropy. A session started with
 OPENBLAS_NUM_THREADS=4 ran four threads in a dense solve (the module's OpenBLAS took the
 user's count); it now runs one (tests/qorda/blas_threads_check.py).
+
+Session 33 (load 23 to 27 on 8 cores from other helpers' builds and tests, core 6, two
+runs each, before = main at a9a1876, after = this branch; the seconds are two to four
+times the unloaded ones and move by half between runs, the MB are GNU time's):
+  model             before               after                cvxopt
+  portfolio 200     0.82-1.01 s, 32 MB   0.74-0.90 s, 31 MB   0.55-0.88 s, 16 MB
+  portfolio 400     2.01-2.75 s, 60 MB   1.32-2.12 s, 56 MB   1.00-1.50 s, 22 MB
+  portfolio 500     3.07-3.28 s, 79 MB   2.30-3.11 s, 72 MB   1.01-1.69 s, 27 MB
+  smoothing 2000    0.64-0.74 s, 25 MB   0.36-0.57 s, 25 MB   0.42-0.75 s, 15 MB
+  smoothing 20000   1.24-1.44 s, 58 MB   0.62-1.10 s, 58 MB   0.78-1.08 s, 25 MB
+  entropy 20000     1.66-1.80 s, 51 MB   0.95-1.58 s, 53 MB   1.96-2.80 s, 23 MB
+  lsq 40x1500       1.70-1.71 s, 63 MB   0.95-1.56 s, 55 MB   3.89-6.01 s, 91 MB
+Objectives unchanged (the entropy's 51 and 53 MB are the same run's 2 MB pages). perf
+before (portfolio 400, 3 kHz, dwarf stacks): the convexity proof 10% of the run (done
+twice, by the check the session asks for and again by the solve; a sort of all 320,000
+entries of the form 6.5%), the analysis at the load 7.6% (its sum of 160,000 products
+grew 320,000 linear entries of exactly 0, 5 MB by doubling), the second local run of
+settleBound 14%, the point's check for a value after each run (the million-word list
+interpreted twice a run) 2.5%, the Hessian's pattern sorted whole 2%; the kernel's
+zeroing of fresh pages 1 to 20% depending on the machine's state (zolma's Workspace
+moves and output room, the library's copy of the lists and the analysis most of it). After: the form's entries placed
+by row (each row already in order), a form of 10,000 terms and more proven once for
+both asks (kept under two 64-bit digests), products' zero entries left out of the
+analysis (analysed again with them where they could move a linear column or the order
+in which three copies of a term add up), the chain lists' adjoints formed when the
+gradient is asked for instead of kept per leaf (3.8 MB of the portfolio's peak), the
+value check once a run, the pattern placed by row. callgrind (instructions, load-free):
+portfolio 400 6.13 G -> 5.92 G; the proof 400 M -> 181 M, the value check 313 M -> 157 M,
+the analysis 523 M -> 483 M; the chain's compile rose 184 M -> 420 M (the leaves'
+columns renamed by a sort and a search each: a direct map would take a tenth). Other
+data (seed 1, after): portfolio 100 / 300 / 600, smoothing 5000 / 50000, entropy 5000 /
+40000, lsq 40x1000 within 1.3e-7 of cvxopt's objectives, all "Global optimal"; memory
+24 / 40 / 103 MB (cvxopt 14 / 18 / 33), 32 / 110 MB (16 / 42), 32 / 80 MB (16 / 32),
+47 MB (50). Not reached: the ratio 1.0 on the portfolios (1.0 to 2.3 at this load) and
+memory within 2x of cvxopt's for the portfolios of 400 and more, the smoothing of
+20,000 and more and the entropy of 20,000 and more. What the peaks hold: the portfolio's
+comes at the library's load, 44 MB anonymous (zolma's Workspace and lists, about 21 MB
+by the last count, beside the library's copy and analysis), and the solve's is as high
+(36 to 40 MB anonymous and 15 MB of the libraries' pages); the smoothing's and the
+entropy's are the solve's: the objective's tape as nodes (about 13 MB for the smoothing
+of 20,000: seven arrays per node, constants and columns each a node), MUMPS (7 MB) and the
+solver module's pages (8 MB of file pages). The second local run (a warm start needs the
+module's table to carry the multipliers) and a compact tape for sums of squares of
+affine forms are left.
 """
 import argparse
 import json

@@ -100,6 +100,29 @@ std::optional<std::chrono::steady_clock::time_point> solveDeadline(const Model& 
   return m.progress.started + std::chrono::seconds(seconds);
 }
 
+// Pairs (row, column) of columns below nVars put in order and made unique: placed by
+// row in one pass, each row then sorted on its own (a sort of all the pairs together
+// took a fifth of the setup of a run over a dense 400-column form).
+void sortPairsByRow(std::vector<std::pair<int, int>>& pairs) {
+  int rows = 0;
+  for (const auto& p : pairs) rows = std::max(rows, p.first + 1);
+  std::vector<size_t> end(static_cast<size_t>(rows) + 1, 0);
+  for (const auto& p : pairs) ++end[static_cast<size_t>(p.first) + 1];
+  for (size_t r = 0; r < static_cast<size_t>(rows); ++r) end[r + 1] += end[r];
+  std::vector<std::pair<int, int>> placed(pairs.size());
+  for (const auto& p : pairs) placed[end[static_cast<size_t>(p.first)]++] = p;
+  size_t kept = 0, begin = 0;
+  for (size_t r = 0; r < static_cast<size_t>(rows); ++r) {
+    const auto first = placed.begin() + static_cast<long>(begin), last = placed.begin() + static_cast<long>(end[r]);
+    if (!std::is_sorted(first, last)) std::sort(first, last);
+    for (auto it = first; it != last; ++it)
+      if (kept == 0 || placed[kept - 1] != *it) placed[kept++] = *it;
+    begin = end[r];
+  }
+  placed.resize(kept);
+  pairs = std::move(placed);
+}
+
 class ModelNlp : public Ipopt::TNLP {
  public:
   ModelNlp(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
@@ -611,9 +634,10 @@ class ModelNlp : public Ipopt::TNLP {
       for (const auto& [a, b] : pairs)
         if (a < m_.nVars && !fixed_[a] && !fixed_[b]) all.emplace_back(a, b);
     }
-    std::sort(all.begin(), all.end());
-    all.erase(std::unique(all.begin(), all.end()), all.end());
+    sortPairsByRow(all);
     hessStart_.assign(static_cast<size_t>(m_.nVars) + 1, 0);
+    hessRow_.reserve(all.size());
+    hessCol_.reserve(all.size());
     for (const auto& [a, b] : all) {
       hessRow_.push_back(a);
       hessCol_.push_back(b);

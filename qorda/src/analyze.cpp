@@ -99,7 +99,47 @@ Poly nonlinearOf(const std::vector<Poly>& args) {
   return r;
 }
 
-Poly multiply(Poly a, Poly b) {
+// Columns whose linear entries of exactly 0 a product left out (a product of two
+// linear forms without constants has only such entries: a dense x'Vx of 160,000 terms
+// kept 320,000 of them, 5 MB grown by doubling). An entry of 0 fixes where its column
+// first appears in the row's linear part, and the sizes by which sums order their
+// operands (analyzeOne).
+class DroppedZeros {
+ public:
+  bool keepAll = false;
+  // Room for columns 0..nVars-1 (marks are kept between lists, each list clearing its
+  // own).
+  void reserve(int nVars) {
+    if (mark_.size() < static_cast<size_t>(std::max(nVars, 0))) mark_.resize(static_cast<size_t>(nVars), 0);
+  }
+  void note(int col) {
+    if (mark_[static_cast<size_t>(col)]) return;
+    mark_[static_cast<size_t>(col)] = 1;
+    cols_.push_back(col);
+  }
+  bool any() const { return !cols_.empty(); }
+  void clear() {
+    for (int c : cols_) mark_[static_cast<size_t>(c)] = 0;
+    cols_.clear();
+  }
+
+ private:
+  std::vector<char> mark_;
+  std::vector<int> cols_;
+};
+
+// r.lin += lin * scale * c, rounded in that order (its entries of exactly 0 noted in
+// zeros instead, unless it keeps them all).
+void addScaled(Poly& r, const std::vector<std::pair<int, double>>& lin, double scale, double c,
+               DroppedZeros& zeros) {
+  for (const auto& [col, v] : lin) {
+    const double w = v * scale * c;
+    if (w == 0.0 && !zeros.keepAll) zeros.note(col);
+    else r.lin.emplace_back(col, w);
+  }
+}
+
+Poly multiply(Poly a, Poly b, DroppedZeros& zeros) {
   if (a.isConst()) {
     scaleBy(b, a.c);
     return b;
@@ -112,8 +152,9 @@ Poly multiply(Poly a, Poly b) {
     return nonlinearOf({a, b});
   Poly r;
   r.c = a.c * b.c;
-  for (const auto& [col, v] : a.lin) r.lin.emplace_back(col, v * a.scale * b.c);
-  for (const auto& [col, v] : b.lin) r.lin.emplace_back(col, v * b.scale * a.c);
+  r.quad.reserve(a.lin.size() * b.lin.size());
+  addScaled(r, a.lin, a.scale, b.c, zeros);
+  addScaled(r, b.lin, b.scale, a.c, zeros);
   for (const auto& [i, u] : a.lin)
     for (const auto& [j, v] : b.lin)
       r.quad.push_back({std::min(i, j), std::max(i, j), u * a.scale * v * b.scale});
@@ -130,14 +171,14 @@ std::optional<double> evalConst(int code, const std::vector<double>& x) {
   return r;
 }
 
-Poly power(Poly a, const Poly& e) {
+Poly power(Poly a, const Poly& e, DroppedZeros& zeros) {
   if (!e.isConst()) return nonlinearOf({a, e});
   if (a.isConst()) return constant(*evalConst(OP_POWER, {a.c, e.c}));
   if (e.c == 0.0) return constant(1.0);
   if (e.c == 1.0) return a;
   if (e.c == 2.0) {
     Poly copy = a;
-    return multiply(std::move(a), std::move(copy));
+    return multiply(std::move(a), std::move(copy), zeros);
   }
   return nonlinearOf({a, e});
 }
@@ -147,9 +188,13 @@ Poly power(Poly a, const Poly& e) {
 // linear row costs no allocation per term.
 class Runner {
  public:
-  Runner(const std::vector<double>& numbers, int nVars) : numbers_(numbers), nVars_(nVars) {}
+  Runner(const std::vector<double>& numbers, int nVars, DroppedZeros& zeros)
+      : numbers_(numbers), nVars_(nVars), zeros_(zeros) {
+    zeros_.reserve(nVars);
+  }
   const std::vector<double>& numbers() const { return numbers_; }
   int columns() const { return nVars_; }
+  DroppedZeros& zeros() { return zeros_; }
 
   int run(const int* code, int length, Poly& result) {
     for (Poly& p : stack_) recycle(p);
@@ -171,6 +216,7 @@ class Runner {
   std::vector<Poly> stack_;
   std::vector<Poly> args_;
   std::vector<Poly> spare_;  // emptied polynomials whose vectors keep their capacity
+  DroppedZeros& zeros_;
 
   // Keeps p's storage for a later operand (a moved-from p has none to keep).
   void recycle(Poly& p) {
@@ -267,11 +313,11 @@ class Runner {
 
   // Arithmetic on constants that has no finite value (x/0, sqrt(-1), ln 0) gives a
   // constant that is not finite, which the caller reports as a numerical error.
-  static Poly combine(int op, std::vector<Poly>& a) {
+  Poly combine(int op, std::vector<Poly>& a) {
     switch (op) {
       case OP_PLUS: return add(a[0], a[1], 1.0);
       case OP_MINUS: return add(a[0], a[1], -1.0);
-      case OP_MULTIPLY: return multiply(std::move(a[0]), std::move(a[1]));
+      case OP_MULTIPLY: return multiply(std::move(a[0]), std::move(a[1]), zeros_);
       case OP_DIVIDE:
         if (a[1].isConst() && a[0].isConst())
           return constant(*evalConst(OP_DIVIDE, {a[0].c, a[1].c}));
@@ -281,10 +327,10 @@ class Runner {
           return std::move(a[0]);
         }
         return nonlinearOf(a);
-      case OP_POWER: return power(std::move(a[0]), a[1]);
+      case OP_POWER: return power(std::move(a[0]), a[1], zeros_);
       case OP_SQR: {
         Poly copy = a[0];
-        return multiply(std::move(a[0]), std::move(copy));
+        return multiply(std::move(a[0]), std::move(copy), zeros_);
       }
       case OP_NEGATE: scaleBy(a[0], -1.0); return std::move(a[0]);
       case OP_POSATE: return std::move(a[0]);
@@ -302,8 +348,9 @@ class Runner {
   }
 };
 
-// Merges duplicate linear and quadratic terms into the final row record.
-void finish(Poly& p, std::vector<int>& slot, RowParts& out) {
+// Merges duplicate linear and quadratic terms into the final row record. Returns the
+// most terms merged into one quadratic term.
+size_t finish(Poly& p, std::vector<int>& slot, RowParts& out) {
   out = RowParts{};
   out.constant = p.c;
   out.nonlinear = p.nonlinear;
@@ -326,17 +373,25 @@ void finish(Poly& p, std::vector<int>& slot, RowParts& out) {
   out.coefs.resize(kept);
   std::sort(p.quad.begin(), p.quad.end(),
             [](const QTerm& x, const QTerm& y) { return x.a != y.a ? x.a < y.a : x.b < y.b; });
+  size_t merged = 0, run = 0;
+  // Room for every term at once: grown by doubling, the merged terms of a large form
+  // took twice their size in fresh pages (the room left over is never touched).
+  out.quad.reserve(p.quad.size());
   for (const QTerm& q : p.quad) {
     double v = q.coef * p.scale;
-    if (!out.quad.empty() && out.quad.back().a == q.a && out.quad.back().b == q.b)
+    if (!out.quad.empty() && out.quad.back().a == q.a && out.quad.back().b == q.b) {
       out.quad.back().coef += v;
-    else
+      merged = std::max(merged, ++run);
+    } else {
       out.quad.push_back({q.a, q.b, v});
+      run = 1;
+    }
   }
   std::erase_if(out.quad, [](const QTerm& q) { return q.coef == 0.0; });
   std::sort(p.nl.begin(), p.nl.end());
   p.nl.erase(std::unique(p.nl.begin(), p.nl.end()), p.nl.end());
   out.nlCols = std::move(p.nl);
+  return std::max(merged, run);
 }
 
 int analyzeOne(Runner& runner, const int* code, int length, std::vector<int>& slot,
@@ -347,12 +402,25 @@ int analyzeOne(Runner& runner, const int* code, int length, std::vector<int>& sl
     p.c = form.c;
     p.scale = form.scale;
     p.lin = std::move(form.lin);
-  } else {
-    int rc = runner.run(code, length, p);
-    if (rc != QORDA_OK) return rc;
+    finish(p, slot, out);
+    return QORDA_OK;
   }
-  finish(p, slot, out);
-  return QORDA_OK;
+  DroppedZeros& zeros = runner.zeros();
+  int rc = runner.run(code, length, p);
+  const size_t merged = rc == QORDA_OK ? finish(p, slot, out) : 0;
+  const bool dropped = zeros.any();
+  zeros.clear();
+  // Without its 0 entries a sum may take its operands the other way round (the larger
+  // one first), which moves the linear part's columns and the order in which three or
+  // more copies of a quadratic term add up: such a list is analysed again with every
+  // entry kept (two copies add up alike in either order).
+  if (rc != QORDA_OK || !dropped || (out.cols.empty() && merged <= 2)) return rc;
+  zeros.keepAll = true;
+  p = Poly{};
+  rc = runner.run(code, length, p);
+  zeros.keepAll = false;
+  if (rc == QORDA_OK) finish(p, slot, out);
+  return rc;
 }
 
 }  // namespace
@@ -363,12 +431,15 @@ int analyzeList(const int* code, int length, const std::vector<double>& numbers,
   // -1): a row at a time, a model of many rows and columns would clear a slot per column
   // for every row.
   thread_local std::vector<int> slot;
+  thread_local DroppedZeros zeros;
   if (slot.size() < static_cast<size_t>(nVars)) slot.assign(static_cast<size_t>(nVars), -1);
-  Runner runner(numbers, nVars);
+  Runner runner(numbers, nVars, zeros);
   try {
     return analyzeOne(runner, code, length, slot, out);
   } catch (...) {
     std::fill(slot.begin(), slot.end(), -1);
+    zeros.clear();
+    zeros.keepAll = false;
     throw;
   }
 }
@@ -379,7 +450,8 @@ int analyzeList(const int* code, int length, const std::vector<double>& numbers,
 int analyzeModel(Model& m, const std::function<int(int)>& tick) {
   constexpr int kTickRows = 4096;
   std::vector<int> slot(static_cast<size_t>(m.nVars), -1);
-  Runner runner(m.numbers, m.nVars);
+  DroppedZeros zeros;
+  Runner runner(m.numbers, m.nVars, zeros);
   m.errorRow = -1;
   int rc = analyzeOne(runner, m.code.data() + m.objBegin, m.objLength, slot, m.objective);
   if (rc != QORDA_OK) return rc;

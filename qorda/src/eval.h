@@ -128,10 +128,18 @@ class QORDA_INTERNAL Tape {
   // memory, replayed without dispatch (eval_chain.cpp).
   bool chain_ = false;
   double chainValue_ = 0.0;
-  std::vector<int> leafCol_, termEnd_;
-  std::vector<double> leafNum_, leafAdj_;
+  // leafCol_ holds a column's place in chainCols_ (the list's columns, sorted), or -1 - k
+  // for the number leafNum_[k]; chainX_ the columns' values at the last evaluation.
+  std::vector<int> leafCol_, termEnd_, chainCols_;
+  std::vector<double> leafNum_, chainX_;
   std::vector<char> termMinus_;
   bool compileChain(const int* code, int length, const std::vector<double>& numbers);
+  void reserveChain(const int* code, int length);
+  void localColumns();
+  double chainLeaf(size_t l) const {
+    const int c = leafCol_[l];
+    return c >= 0 ? chainX_[static_cast<size_t>(c)] : leafNum_[static_cast<size_t>(-1 - c)];
+  }
   int evaluateChain(const double* x, bool derivatives);
   void gradientChain(double weight, double* grad) const;
   void reverse();

@@ -1,10 +1,13 @@
 // A list that is a chain of sums and differences of products (t0 +- t1 +- t2 ..., each
 // term a number or column times numbers and columns, multiplied left to right) kept as
 // its leaves rather than as nodes: a dense x'Vx of 160,000 terms is a million nodes of
-// seven arrays, but 480,000 leaves of two. Its value, adjoints and gradient are those
-// the node-by-node replay gives, bit for bit: the same products and sums in the same
-// order, each adjoint formed as the reverse sweep forms it, each column's gradient
-// added in the order of its leaves.
+// seven arrays, but 480,000 leaves of two. A leaf names a column by its place among the
+// list's own columns, whose values an evaluation copies in, so that the gradient forms
+// each leaf's adjoint when it is asked for instead of keeping one per leaf (3.8 MB of
+// that x'Vx). Its value, adjoints and gradient are those the node-by-node replay gives,
+// bit for bit: the same products and sums in the same order, each adjoint formed as the
+// reverse sweep forms it, each column's gradient added in the order of its leaves.
+#include <algorithm>
 #include <cmath>
 
 #include "eval.h"
@@ -27,7 +30,8 @@ enum class Item : char { kLeaf, kTerm, kSum };
 
 // Reads code as a chain; false (the tape's chain left empty) when it is none.
 bool Tape::compileChain(const int* code, int length, const std::vector<double>& numbers) {
-  leafCol_.clear(); leafNum_.clear(); termEnd_.clear(); termMinus_.clear();
+  leafCol_.clear(); leafNum_.clear(); termEnd_.clear(); termMinus_.clear(); chainCols_.clear();
+  reserveChain(code, length);
   // The values on the list's stack: a running sum at the bottom, the term being
   // multiplied, the leaf about to join it; each with its first leaf.
   struct Value {
@@ -77,26 +81,54 @@ bool Tape::compileChain(const int* code, int length, const std::vector<double>& 
     leafCol_.clear(); leafNum_.clear(); termEnd_.clear(); termMinus_.clear();
     return false;
   }
-  leafAdj_.assign(leafCol_.size(), 0.0);
+  localColumns();
   return true;
 }
 
-int Tape::evaluateChain(const double* x, bool derivatives) {
+// Room for the leaves and terms a list can have (a word pair per leaf, a word per
+// sum), taken once: grown by doubling, the leaves of a 160,000-term form took up to
+// twice their size in fresh pages.
+void Tape::reserveChain(const int* code, int length) {
+  size_t leaves = 0, numbers = 0, sums = 0;
+  for (int ip = 0; ip < length; ++ip) {
+    const int op = code[ip];
+    if (op == OP_PUSHNUM || op == OP_PUSHVAR || op == OP_MARK) {
+      leaves += op != OP_MARK ? 1 : 0;
+      numbers += op == OP_PUSHNUM ? 1 : 0;
+      ++ip;
+    } else if (op == OP_PLUS || op == OP_MINUS) {
+      ++sums;
+    }
+  }
+  leafCol_.reserve(leaves);
+  leafNum_.reserve(numbers);
+  termEnd_.reserve(sums + 1);
+  termMinus_.reserve(sums + 1);
+}
+
+// Renames each column leaf by its place among the list's columns (sorted, unique).
+void Tape::localColumns() {
+  for (int c : leafCol_)
+    if (c >= 0) chainCols_.push_back(c);
+  std::sort(chainCols_.begin(), chainCols_.end());
+  chainCols_.erase(std::unique(chainCols_.begin(), chainCols_.end()), chainCols_.end());
+  chainCols_.shrink_to_fit();
+  for (int& c : leafCol_)
+    if (c >= 0) c = static_cast<int>(std::lower_bound(chainCols_.begin(), chainCols_.end(), c) - chainCols_.begin());
+  chainX_.assign(chainCols_.size(), 0.0);
+}
+
+int Tape::evaluateChain(const double* x, bool) {
   constexpr int kNumeric = QORDA_ERR_NUMERIC;
-  auto leafAt = [&](size_t l) {
-    const int c = leafCol_[l];
-    return c >= 0 ? x[c] : leafNum_[static_cast<size_t>(-1 - c)];
-  };
+  for (size_t k = 0; k < chainCols_.size(); ++k) chainX_[k] = x[chainCols_[k]];
   double sum = 0.0;
   size_t begin = 0;
   for (size_t t = 0; t < termEnd_.size(); ++t) {
     const auto end = static_cast<size_t>(termEnd_[t]);
-    // The products left to right; then, backwards, each leaf's adjoint as the reverse
-    // sweep gives it: the term's adjoint is +-1 (every sum passes on its own), a
-    // product passes to its left operand times its right one and the other way round.
-    double p = leafAt(begin);
+    // The products left to right.
+    double p = chainLeaf(begin);
     for (size_t l = begin + 1; l < end; ++l) {
-      p *= leafAt(l);
+      p *= chainLeaf(l);
       if (!std::isfinite(p)) return kNumeric;
     }
     if (t == 0) {
@@ -105,18 +137,6 @@ int Tape::evaluateChain(const double* x, bool derivatives) {
       sum = termMinus_[t] ? sum - p : sum + p;
       if (!std::isfinite(sum)) return kNumeric;
     }
-    if (derivatives) {
-      double adjoint = termMinus_[t] ? -1.0 : 1.0;
-      for (size_t l = end - 1; l > begin; --l) {
-        const double right = leafAt(l);
-        // The left operand's value again: the product of the leaves before l.
-        double left = leafAt(begin);
-        for (size_t k = begin + 1; k < l; ++k) left *= leafAt(k);
-        leafAdj_[l] = 0.0 + times(left, adjoint);
-        adjoint = times(right, adjoint);
-      }
-      leafAdj_[begin] = 0.0 + adjoint;
-    }
     begin = end;
   }
   chainValue_ = sum;
@@ -124,8 +144,27 @@ int Tape::evaluateChain(const double* x, bool derivatives) {
 }
 
 void Tape::gradientChain(double weight, double* grad) const {
-  for (size_t l = 0; l < leafCol_.size(); ++l)
-    if (leafCol_[l] >= 0) grad[leafCol_[l]] += times(weight, leafAdj_[l]);
+  double adj[kLongestTerm + 1];
+  size_t begin = 0;
+  for (size_t t = 0; t < termEnd_.size(); ++t) {
+    const auto end = static_cast<size_t>(termEnd_[t]);
+    // Backwards, each leaf's adjoint as the reverse sweep gives it: the term's adjoint
+    // is +-1 (every sum passes on its own), a product passes to its left operand times
+    // its right one and the other way round.
+    double adjoint = termMinus_[t] ? -1.0 : 1.0;
+    for (size_t l = end - 1; l > begin; --l) {
+      const double right = chainLeaf(l);
+      // The left operand's value again: the product of the leaves before l.
+      double left = chainLeaf(begin);
+      for (size_t k = begin + 1; k < l; ++k) left *= chainLeaf(k);
+      adj[l - begin] = 0.0 + times(left, adjoint);
+      adjoint = times(right, adjoint);
+    }
+    adj[0] = 0.0 + adjoint;
+    for (size_t l = begin; l < end; ++l)
+      if (leafCol_[l] >= 0) grad[chainCols_[static_cast<size_t>(leafCol_[l])]] += times(weight, adj[l - begin]);
+    begin = end;
+  }
 }
 
 }  // namespace qorda

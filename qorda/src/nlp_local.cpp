@@ -216,15 +216,20 @@ void solveLocal(Model& m, const std::vector<double>& boxLo, const std::vector<do
     lm.table->solveLocal(m, lo, up, start, proven, out);
     // A start without a value gives no run at all: a few nearby starts are tried, and
     // the first that ends with a value (or is stopped by a limit) replaces it.
+    // (Each run's point is evaluated once: the lists of a large form are long.)
     std::mt19937 gen(7);
-    for (int k = 0; k < 3 && endedWithoutValue(m, out); ++k) {
+    bool noValue = endedWithoutValue(m, out);
+    for (int k = 0; k < 3 && noValue; ++k) {
       NlpOutcome again;
       lm.table->solveLocal(m, lo, up, movedStart(gen, start, lo, up), proven, again);
-      if (again.rc != QORDA_OK || !endedWithoutValue(m, again)) out = std::move(again);
+      if (again.rc != QORDA_OK || !endedWithoutValue(m, again)) {
+        out = std::move(again);
+        noValue = false;
+      }
     }
     // A start far out (a logistic fit's exponentials past the largest number) has no
     // value nearby either: the origin, held within the box and the domains, is tried last.
-    if (endedWithoutValue(m, out)) {
+    if (noValue) {
       std::vector<double> origin = nearestToOrigin(lo, up);
       startInsideDomains(m, lo, up, origin);
       NlpOutcome again;

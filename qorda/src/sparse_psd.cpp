@@ -12,6 +12,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <utility>
 
 extern "C" void dsyev_(const char* jobz, const char* uplo, const int* n, double* a,
                        const int* lda, double* w, double* work, const int* lwork, int* info);
@@ -40,47 +43,56 @@ struct SparseHessian {
   std::size_t size() const { return diag.size(); }
 };
 
-struct Entry {
-  int row, col;
-  double val;
-};
-
-// False for a coefficient that is not finite.
+// False for a coefficient that is not finite. The entries are placed by row in one
+// pass (a count per row first), each row then put in column order and its duplicates
+// merged: a sort of all the entries together took a third of a 400-column dense
+// form's proof.
 bool gather(const std::vector<QTerm>& terms, double sign, SparseHessian& h) {
   std::vector<int> cols;
   cols.reserve(2 * terms.size());
   for (const QTerm& t : terms) cols.push_back(t.a), cols.push_back(t.b);
   std::sort(cols.begin(), cols.end());
   cols.erase(std::unique(cols.begin(), cols.end()), cols.end());
-  auto at = [&](int c) { return static_cast<int>(std::lower_bound(cols.begin(), cols.end(), c) - cols.begin()); };
-  h.diag.assign(cols.size(), 0.0);
-  std::vector<Entry> off;
-  off.reserve(2 * terms.size());
+  auto at = [&](int c) { return static_cast<std::size_t>(std::lower_bound(cols.begin(), cols.end(), c) - cols.begin()); };
+  const std::size_t n = cols.size();
+  h.diag.assign(n, 0.0);
+  std::vector<std::size_t> fill(n + 1, 0);
   for (const QTerm& t : terms) {
     const double v = sign * t.coef;
     if (!std::isfinite(v)) return false;
-    const int a = at(t.a), b = at(t.b);
+    if (t.a != t.b && v != 0.0) ++fill[at(t.a) + 1], ++fill[at(t.b) + 1];
+  }
+  for (std::size_t r = 0; r < n; ++r) fill[r + 1] += fill[r];
+  std::vector<std::pair<int, double>> off(fill[n]);
+  for (const QTerm& t : terms) {
+    const double v = sign * t.coef;
+    const std::size_t a = at(t.a), b = at(t.b);
     if (a == b) {
-      h.diag[static_cast<std::size_t>(a)] += 2.0 * v;
+      h.diag[a] += 2.0 * v;
     } else if (v != 0.0) {
-      off.push_back({a, b, v});
-      off.push_back({b, a, v});
+      off[fill[a]++] = {static_cast<int>(b), v};
+      off[fill[b]++] = {static_cast<int>(a), v};
     }
   }
-  std::sort(off.begin(), off.end(), [](const Entry& p, const Entry& q) {
-    return p.row != q.row ? p.row < q.row : p.col < q.col;
-  });
-  h.start.assign(cols.size() + 1, 0);
-  for (std::size_t e = 0; e < off.size();) {
-    const Entry first = off[e];
-    double v = 0.0;
-    for (; e < off.size() && off[e].row == first.row && off[e].col == first.col; ++e) v += off[e].val;
-    if (v == 0.0) continue;
-    h.col.push_back(first.col);
-    h.val.push_back(v);
-    ++h.start[static_cast<std::size_t>(first.row) + 1];
+  // fill[r] now ends row r.
+  auto byColumn = [](const std::pair<int, double>& p, const std::pair<int, double>& q) { return p.first < q.first; };
+  h.start.assign(n + 1, 0);
+  h.col.reserve(off.size());
+  h.val.reserve(off.size());
+  for (std::size_t r = 0, e = 0; r < n; ++r) {
+    const auto rowBegin = off.begin() + static_cast<long>(e), rowEnd = off.begin() + static_cast<long>(fill[r]);
+    if (!std::is_sorted(rowBegin, rowEnd, byColumn)) std::stable_sort(rowBegin, rowEnd, byColumn);
+    while (e < fill[r]) {
+      const int c = off[e].first;
+      double v = 0.0;
+      for (; e < fill[r] && off[e].first == c; ++e) v += off[e].second;
+      if (v == 0.0) continue;
+      h.col.push_back(c);
+      h.val.push_back(v);
+      ++h.start[r + 1];
+    }
   }
-  for (std::size_t r = 0; r < cols.size(); ++r) h.start[r + 1] += h.start[r];
+  for (std::size_t r = 0; r < n; ++r) h.start[r + 1] += h.start[r];
   return std::all_of(h.diag.begin(), h.diag.end(), [](double d) { return std::isfinite(d); });
 }
 
@@ -221,7 +233,65 @@ bool shiftedFactor(const SparseHessian& h, const std::vector<int>& block, std::v
 
 }  // namespace
 
+namespace {
+
+// Forms of this many terms and more have their last answer kept (per thread): a model is
+// proven before a solve and again by the solve itself, and a dense 400-column form's
+// proof took 3% of its run each time.
+constexpr std::size_t kKeptForm = 10000;
+
+// A form's content as two independent 64-bit digests of its terms, with its sign and
+// share: equal digests stand for an equal form.
+struct FormDigest {
+  std::uint64_t one = 0, two = 0;
+  std::size_t size = 0;
+  double sign = 0.0, share = 0.0;
+  bool operator==(const FormDigest&) const = default;
+};
+
+std::uint64_t mixed(std::uint64_t z) {  // splitmix64's finalizer
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+  return z ^ (z >> 31);
+}
+
+FormDigest digestOf(const std::vector<QTerm>& terms, double sign, double share) {
+  FormDigest d;
+  d.size = terms.size();
+  d.sign = sign;
+  d.share = share;
+  std::uint64_t one = 0x9e3779b97f4a7c15ULL, two = 0x632be59bd9b4e019ULL;
+  for (const QTerm& t : terms) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &t.coef, sizeof bits);
+    const std::uint64_t cols = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(t.a)) << 32) |
+                               static_cast<std::uint32_t>(t.b);
+    one = mixed(one ^ cols) + bits;
+    two = mixed(two + bits) ^ mixed(cols + 0x2545f4914f6cdd1dULL);
+  }
+  d.one = mixed(one);
+  d.two = mixed(two);
+  return d;
+}
+
+bool semidefiniteTested(const std::vector<QTerm>& terms, double sign, double share);
+
+}  // namespace
+
 bool semidefiniteForm(const std::vector<QTerm>& terms, double sign, double share) {
+  if (terms.size() < kKeptForm) return semidefiniteTested(terms, sign, share);
+  thread_local FormDigest lastForm;
+  thread_local bool lastAnswer = false;
+  const FormDigest d = digestOf(terms, sign, share);
+  if (d == lastForm) return lastAnswer;
+  lastAnswer = semidefiniteTested(terms, sign, share);
+  lastForm = d;
+  return lastAnswer;
+}
+
+namespace {
+
+bool semidefiniteTested(const std::vector<QTerm>& terms, double sign, double share) {
   SparseHessian h;
   if (!gather(terms, sign, h)) return false;
   if (dominant(h, share)) return true;
@@ -247,6 +317,8 @@ bool semidefiniteForm(const std::vector<QTerm>& terms, double sign, double share
   }
   return true;
 }
+
+}  // namespace
 
 bool factorsWithShift(const std::vector<QTerm>& terms, double shift) {
   SparseHessian h;
