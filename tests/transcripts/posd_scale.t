@@ -266,13 +266,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          19    UNKNOWN         0.000         0.000
-        262    OPTIMAL         0.000         0.000
+        399    OPTIMAL         0.000         0.000
  
   Global optimal solution found.
   Objective value:                             0.0000000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                           262
-  Elapsed runtime seconds:                          0.92
+  Total solver iterations:                           399
+  Elapsed runtime seconds:                          0.06
   Model is convex SDP.
  
 : ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
@@ -471,7 +471,7 @@ QUIT
   Objective value:                             -5.000000
   Infeasibilities:                             0.2205372E-05
   Total solver iterations:                           160
-  Elapsed runtime seconds:                          2.20
+  Elapsed runtime seconds:                          0.11
   Model is convex SDP.
  
 : ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
@@ -482,18 +482,16 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          10       2       0    UNKNOWN     1.000e+30    -1.000e+30
-       1205       8       6    UNKNOWN     1.000e+30    -1.000e+30
-       2592      15      13    UNKNOWN     1.000e+30    -1.000e+30
-       3104      17      15    OPTIMAL        -5.000        -5.000
+       3251      14      12    OPTIMAL        -5.000        -5.000
  
  Running dual solver...
   Global optimal solution found.
   Objective value:                             -5.000000
   Objective bound:                             -5.000000
   Infeasibilities:                             0.0000000
-  Extended solver steps:                              16
-  Total solver iterations:                          3104
-  Elapsed runtime seconds:                         22.83
+  Extended solver steps:                              13
+  Total solver iterations:                          3251
+  Elapsed runtime seconds:                          1.17
   Model is convex SDP.
  
 : 
@@ -548,7 +546,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           4    UNKNOWN         0.000         0.000
-         78   FEASIBLE    639128.464    112891.375
+        156   FEASIBLE    639128.464    112891.375
  
  
  [Error Code:  191]
@@ -630,14 +628,14 @@ QUIT
   Objective value:                              4.000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            11
-  Elapsed runtime seconds:                          0.08
+  Elapsed runtime seconds:                          0.01
   Model is convex SDP.
  
 :   Global optimal solution found.
   Objective value:                              4.000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            11
-  Elapsed runtime seconds:                          0.08
+  Elapsed runtime seconds:                          0.01
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
@@ -667,20 +665,20 @@ QUIT
  
       Iters     Status     Objective        Suminf
           8    UNKNOWN         0.000         0.000
-         58    OPTIMAL         2.000        20.625
+        110    OPTIMAL         2.000        20.625
  
   Global optimal solution found.
   Objective value:                              2.000000
   Infeasibilities:                              20.62500
-  Total solver iterations:                            58
-  Elapsed runtime seconds:                          0.88
+  Total solver iterations:                           110
+  Elapsed runtime seconds:                          0.11
   Model is convex SDP.
  
 :   Global optimal solution found.
   Objective value:                              2.000000
   Infeasibilities:                              20.62500
-  Total solver iterations:                            58
-  Elapsed runtime seconds:                          0.88
+  Total solver iterations:                           110
+  Elapsed runtime seconds:                          0.11
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
@@ -744,8 +742,8 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          7    UNKNOWN         0.000         0.000
-         74    UNKNOWN   -1.000e+307   -1.000e+307
+          6    UNKNOWN         0.000         0.000
+        151   FEASIBLE         2.233      3968.000
  
  
  [Error Code:  191]
@@ -838,13 +836,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          14    UNKNOWN         0.000         0.000
-         14    OPTIMAL         0.000         0.000
+         52    OPTIMAL         0.000         0.000
  
   Global optimal solution found.
   Objective value:                             0.1300372E-03
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            14
-  Elapsed runtime seconds:                          0.15
+  Total solver iterations:                            52
+  Elapsed runtime seconds:                          0.02
   Model is convex SDP.
  
 :  
@@ -858,13 +856,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          14    UNKNOWN         0.000         0.000
-         14    OPTIMAL         0.000         0.000
+         48    OPTIMAL         0.000         0.000
  
   Global optimal solution found.
   Objective value:                             0.1300372E-03
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            14
-  Elapsed runtime seconds:                          0.11
+  Total solver iterations:                            48
+  Elapsed runtime seconds:                          0.01
   Model is convex SDP.
  
 : 
