@@ -10,6 +10,7 @@
 #include "coin_glue.h"
 #include "lp_claim.h"
 #include "param_table.h"
+#include "tiny_rows.h"
 
 namespace qorda {
 namespace {
@@ -368,7 +369,8 @@ int solveLp(Model& m, int method, int& status) {
   settleInteriorReducedCosts(*lp, plan.method);
   settleDualSides(*lp);
   settleSmallSides(*lp);
-  const bool proved = settleOptimalClaim(*lp);
+  bool proved = settleOptimalClaim(*lp);
+  settleTinyRows(*lp, proved);
   rc = mapStatus(*lp, run, proved, status);
   storeSolution(m, *lp, a.offset);
   m.sol.simplexIters = plan.method == QORDA_METHOD_BARRIER ? 0 : lp->numberIterations();

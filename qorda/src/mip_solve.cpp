@@ -41,6 +41,7 @@
 #include "mip_sets.h"
 #include "nlp.h"
 #include "param_table.h"
+#include "tiny_rows.h"
 
 namespace qorda {
 namespace {
@@ -1194,6 +1195,13 @@ int searchMip(Model& m, double cap, int& status, bool& loose, bool allowProgram 
   if (rc == QORDA_OK && status == QORDA_STATUS_OPTIMAL && m.sol.haveMip && m.sets.empty() && m.semiIndex.empty())
     status = settleClaim(m, a, std::move(root), status);
   if (cap > 0.0 && loose && rc == QORDA_OK) status = settleCappedMembers(m, a, status);
+  // A point that misses a row of tiny sides in its own units is no answer and proves
+  // nothing: the search holds rows to an absolute 1e-7 and whole columns to the integer
+  // tolerance, and 0.196 X0 + 0.983 X1 >= 4.11E-9 was "met" at zeros.
+  if (rc == QORDA_OK && m.sol.haveMip && tinyRowsBroken(a, m.sol.mx.data())) {
+    clearSolution(m);
+    status = QORDA_STATUS_UNKNOWN2;
+  }
   if (program) takeSearchCounts(m);
   m.sol.mipStatus = status;
   m.progress.status = status;

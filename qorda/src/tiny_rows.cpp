@@ -1,0 +1,194 @@
+// Rows with sides far below the solvers' absolute tolerances, held in their own units.
+// Clp and Cbc keep every row to an absolute 1e-7: [R0] -0.066 X0 - 1.415 X1 >= 5.73E-10
+// over X >= 0 was "optimal" at X = 0, and 0.196 X0 + 0.983 X1 >= 4.11E-9 over whole
+// columns was met by zeros. A row whose nonzero sides are all tiny is scaled to sides of
+// size 1, so that the tolerance counts in the row's own units.
+#include "tiny_rows.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <coin/ClpEventHandler.hpp>
+
+#include "lp_claim.h"
+
+namespace qorda {
+namespace {
+
+constexpr double kOpenSide = 1e20;      // a side at or past this is none
+constexpr double kTinySide = 1e-5;      // sides below this are tiny
+constexpr double kOwnShare = 1e-6;      // the share of its size a side may be missed by
+constexpr double kColumnFloor = 1e-9;   // a column's miss of its bound below this is rounding
+// Clp's primal tolerance on the scaled copy: its columns' bounds are held that closely.
+constexpr double kScaledTolerance = 1e-9;
+
+// The row's factor, 1 when it is not tiny.
+double scaleOf(double lo, double up, double largest, double largestScaled) {
+  double side = 0.0;
+  for (const double v : {lo, up}) {
+    if (v == 0.0 || std::fabs(v) >= kOpenSide) continue;
+    if (std::fabs(v) >= kTinySide) return 1.0;
+    side = std::max(side, std::fabs(v));
+  }
+  if (side == 0.0) return 1.0;
+  double k = 1.0 / side;
+  if (largest > 0.0) k = std::min(k, largestScaled / largest);
+  return std::max(1.0, k);
+}
+
+// The largest coefficient of each row.
+std::vector<double> largestInRows(const CoinPackedMatrix& a) {
+  std::vector<double> largest(static_cast<size_t>(a.getNumRows()), 0.0);
+  for (int j = 0; j < a.getNumCols(); ++j)
+    for (CoinBigIndex k = a.getVectorStarts()[j]; k < a.getVectorStarts()[j] + a.getVectorLengths()[j]; ++k) {
+      double& l = largest[static_cast<size_t>(a.getIndices()[k])];
+      l = std::max(l, std::fabs(a.getElements()[k]));
+    }
+  return largest;
+}
+
+// Whether v misses [lo, up] by more than its share of `size`, plus `floor`.
+bool misses(double v, double lo, double up, double size, double floor) {
+  const double miss = std::max(lo - v, v - up);
+  return miss > kOwnShare * size + floor;
+}
+
+// The side's size: the larger of its finite sides' sizes and `terms`.
+double sizeOf(double lo, double up, double terms) {
+  double size = terms;
+  for (const double v : {lo, up})
+    if (std::fabs(v) < kOpenSide) size = std::max(size, std::fabs(v));
+  return size;
+}
+
+LpArrays arraysOf(const ClpSimplex& lp) {
+  LpArrays a;
+  a.matrix = *lp.matrix();
+  const int n = lp.numberColumns(), m = lp.numberRows();
+  a.collb.assign(lp.columnLower(), lp.columnLower() + n);
+  a.colub.assign(lp.columnUpper(), lp.columnUpper() + n);
+  a.obj.assign(lp.getObjCoefficients(), lp.getObjCoefficients() + n);
+  a.rowlb.assign(lp.rowLower(), lp.rowLower() + m);
+  a.rowub.assign(lp.rowUpper(), lp.rowUpper() + m);
+  return a;
+}
+
+// The copy of `lp` with its tiny rows scaled, quiet, unscaled by Clp and unperturbed (a
+// perturbation moves the sides by more than their size), solved by the dual simplex.
+void solveScaled(const ClpSimplex& lp, const LpArrays& scaled, ClpSimplex& work) {
+  ClpEventHandler plain;
+  work.passInEventHandler(&plain);
+  work.setLogLevel(0);
+  work.loadProblem(scaled.matrix, scaled.collb.data(), scaled.colub.data(), scaled.obj.data(),
+                   scaled.rowlb.data(), scaled.rowub.data());
+  work.setOptimizationDirection(lp.optimizationDirection());
+  work.setPrimalTolerance(std::min(kScaledTolerance, lp.primalTolerance()));
+  work.setDualTolerance(lp.dualTolerance());
+  work.setMaximumIterations(lp.maximumIterations());
+  double seconds = -1.0;
+  lp.getDblParam(ClpMaxWallSeconds, seconds);
+  work.setMaximumWallSeconds(seconds);
+  work.scaling(0);
+  work.setPerturbation(100);
+  work.dual();
+}
+
+// The copy's answer in `lp`, in the model's units: a row's activity divided by its
+// factor, its dual multiplied by it; the basis and the counts go along.
+void takeAnswer(ClpSimplex& lp, const ClpSimplex& work, const std::vector<double>& scales) {
+  const int n = lp.numberColumns(), m = lp.numberRows();
+  std::copy(work.primalColumnSolution(), work.primalColumnSolution() + n, lp.primalColumnSolution());
+  std::copy(work.dualColumnSolution(), work.dualColumnSolution() + n, lp.dualColumnSolution());
+  for (int i = 0; i < m; ++i) {
+    lp.primalRowSolution()[i] = work.primalRowSolution()[i] / scales[static_cast<size_t>(i)];
+    lp.dualRowSolution()[i] = work.dualRowSolution()[i] * scales[static_cast<size_t>(i)];
+  }
+  lp.copyinStatus(work.statusArray());
+  lp.setObjectiveValue(work.objectiveValue());
+  lp.setSumPrimalInfeasibilities(work.sumPrimalInfeasibilities());
+  lp.setNumberPrimalInfeasibilities(work.numberPrimalInfeasibilities());
+  lp.setNumberIterations(lp.numberIterations() + work.numberIterations());
+  lp.setProblemStatus(work.problemStatus());
+  lp.setSecondaryStatus(work.secondaryStatus());
+}
+
+}  // namespace
+
+std::vector<double> tinyRowScales(const LpArrays& a, double largestScaled) {
+  const std::vector<double> largest = largestInRows(a.matrix);
+  std::vector<double> scales(a.rowlb.size(), 1.0);
+  bool any = false;
+  for (size_t i = 0; i < scales.size(); ++i) {
+    scales[i] = scaleOf(a.rowlb[i], a.rowub[i], largest[i], largestScaled);
+    any = any || scales[i] != 1.0;
+  }
+  if (!any) scales.clear();
+  return scales;
+}
+
+void scaleRows(LpArrays& a, const std::vector<double>& scales) {
+  if (scales.empty()) return;
+  if (!a.matrix.isColOrdered()) a.matrix.reverseOrdering();
+  const CoinPackedMatrix& mat = a.matrix;
+  double* value = mat.getMutableElements();
+  for (int j = 0; j < mat.getNumCols(); ++j)
+    for (CoinBigIndex k = mat.getVectorStarts()[j]; k < mat.getVectorStarts()[j] + mat.getVectorLengths()[j]; ++k)
+      value[k] *= scales[static_cast<size_t>(mat.getIndices()[k])];
+  for (size_t i = 0; i < scales.size(); ++i) {
+    if (std::fabs(a.rowlb[i]) < kOpenSide) a.rowlb[i] *= scales[i];
+    if (std::fabs(a.rowub[i]) < kOpenSide) a.rowub[i] *= scales[i];
+  }
+}
+
+bool holdsInOwnUnits(const CoinPackedMatrix& matrix, const double* collb, const double* colub,
+                     const double* rowlb, const double* rowub, const double* x) {
+  const int n = matrix.getNumCols(), m = matrix.getNumRows();
+  std::vector<double> act(static_cast<size_t>(m), 0.0), terms(act.size(), 0.0);
+  for (int j = 0; j < n; ++j) {
+    if (misses(x[j], collb[j], colub[j], sizeOf(collb[j], colub[j], std::fabs(x[j])), kColumnFloor)) return false;
+    // The rows see the column within its bounds: what it misses them by is rounding.
+    const double v = std::min(std::max(x[j], collb[j]), colub[j]);
+    for (CoinBigIndex k = matrix.getVectorStarts()[j]; k < matrix.getVectorStarts()[j] + matrix.getVectorLengths()[j]; ++k) {
+      const size_t i = static_cast<size_t>(matrix.getIndices()[k]);
+      act[i] += matrix.getElements()[k] * v;
+      terms[i] += std::fabs(matrix.getElements()[k] * v);
+    }
+  }
+  for (int i = 0; i < m; ++i)
+    if (misses(act[static_cast<size_t>(i)], rowlb[i], rowub[i], sizeOf(rowlb[i], rowub[i], terms[static_cast<size_t>(i)]), 0.0))
+      return false;
+  return true;
+}
+
+void settleTinyRows(ClpSimplex& lp, bool& proved) {
+  const int status = lp.problemStatus();
+  if (status != 0 && status != 1 && status != 4) return;
+  LpArrays a = arraysOf(lp);
+  const std::vector<double> scales = tinyRowScales(a, kLargestScaledLp);
+  if (scales.empty()) return;
+  const auto holds = [&a](const ClpSimplex& s) {
+    return holdsInOwnUnits(a.matrix, a.collb.data(), a.colub.data(), a.rowlb.data(), a.rowub.data(),
+                           s.primalColumnSolution());
+  };
+  if (status == 0 && holds(lp)) return;
+  LpArrays scaled = a;
+  scaleRows(scaled, scales);
+  ClpSimplex work;
+  solveScaled(lp, scaled, work);
+  bool workProved = true;
+  if (work.problemStatus() == 0) workProved = settleOptimalClaim(work);
+  const bool answer = work.problemStatus() != 0 || holds(work);
+  // Clp's verdict on the model as written (infeasible, or numeric trouble) stands when the
+  // copy finds no point that holds.
+  if (status != 0 && !answer) return;
+  takeAnswer(lp, work, scales);
+  proved = workProved;
+  if (!answer) lp.setProblemStatus(4);
+}
+
+bool tinyRowsBroken(const LpArrays& a, const double* x) {
+  return !tinyRowScales(a, kLargestScaledLp).empty() &&
+         !holdsInOwnUnits(a.matrix, a.collb.data(), a.colub.data(), a.rowlb.data(), a.rowub.data(), x);
+}
+
+}  // namespace qorda
