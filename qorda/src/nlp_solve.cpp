@@ -13,6 +13,7 @@
 #include "gop.h"
 #include "gop_ray.h"
 #include "minlp_box.h"
+#include "minlp_forms.h"
 #include "minlp_near.h"
 #include "mip_lattice.h"
 #include "nlp.h"
@@ -1269,6 +1270,7 @@ int solveMinlp(Model& m, bool proven, int& status) {
   if (int rc = 0; solveEpigraph(m, startPoint(m, m.lower, m.upper), proven, rc, rewritten))
     return rc;
   clearSolution(m);
+  if (int rc = 0; solveOverWholeForms(m, proven, status, rc)) return rc;
   return searchMinlp(m, proven, status, solveLocal, false);
 }
 
