@@ -665,6 +665,11 @@ bool unboundedAlongFlatRay(Model& m, const std::vector<double>& lo, const std::v
 // after the first that does.
 constexpr int kShortHalvings = 100;
 constexpr int kShortBisections = 40;
+// The boxes the objective is solved again in: from this multiple of the best point's
+// size, growing by the second, up to the third.
+constexpr double kFirstShortBox = 10.0;
+constexpr double kShortBoxGrowth = 10.0;
+constexpr double kLastShortBox = 1e16;
 
 // The point a share t of the way from base to far, within the bounds.
 std::vector<double> shareOfWay(const std::vector<double>& base, const std::vector<double>& far, double t,
@@ -700,6 +705,21 @@ void pointShortOfFar(Model& m, const std::vector<double>& lo, const std::vector<
   for (double low = t, high = 2.0 * t, k = 0; k < kShortBisections && high <= 1.0; ++k) {
     const double mid = 0.5 * (low + high);
     (holds(mid) ? low : high) = mid;
+  }
+  // Within boxes of growing size the objective is solved again from the best point:
+  // each box's optimum whose rows still hold by their own coefficients is a point.
+  double size = 1.0;
+  for (const double v : best) size = std::max(size, std::fabs(v));
+  for (double box = kFirstShortBox * size; box <= kLastShortBox; box *= kShortBoxGrowth) {
+    std::vector<double> bl = lo, bu = up;
+    for (std::size_t j = 0; j < bl.size(); ++j) bl[j] = std::max(bl[j], -box), bu[j] = std::min(bu[j], box);
+    NlpOutcome boxed;
+    solveLocal(m, bl, bu, best, false, boxed);
+    o.iterations += boxed.iterations;
+    if (boxed.rc == QORDA_ERR_INTERRUPTED || !boxed.feasible || !rowsHoldByParts(m, boxed.x, kClaimRowTolerance) ||
+        !objectiveAt(m, boxed.x, v))
+      break;
+    if (m.objSense * v < m.objSense * value) value = v, best = std::move(boxed.x);
   }
   o.feasible = true;
   o.status = QORDA_STATUS_FEASIBLE;
