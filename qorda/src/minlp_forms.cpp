@@ -180,6 +180,71 @@ bool echelon(const std::vector<Whole>& rows, std::size_t curved, int n, Echelon&
   return true;
 }
 
+// The forms of m's lists scaled to whole numbers, the Hessians' rows first (curved of
+// them), with the double forms they came from and the row each linear part is (-1 for a
+// Hessian's); false when one is no small fraction.
+bool wholeForms(const Model& m, std::vector<Dense>& forms, std::vector<Whole>& rows, std::size_t& curved,
+                std::vector<int>& rowOf) {
+  std::vector<Dense> linear;
+  addForms(m.objective, m.nVars, false, forms, linear);
+  for (int i = 0; i < m.nCons; ++i) {
+    if (m.rowType[static_cast<std::size_t>(i)] == 'N') continue;
+    const std::size_t before = linear.size();
+    addForms(m.rows[static_cast<std::size_t>(i)], m.nVars, true, forms, linear);
+    if (linear.size() > before) rowOf.push_back(i);
+  }
+  curved = forms.size();
+  rowOf.insert(rowOf.begin(), curved, -1);
+  forms.insert(forms.end(), linear.begin(), linear.end());
+  for (const Dense& f : forms) {
+    std::optional<Whole> w = wholeMultiple(f);
+    if (!w) return false;
+    rows.push_back(std::move(*w));
+  }
+  return !rows.empty();
+}
+
+// A row that alone holds the one coordinate u_l past the curved ones (no square reads
+// it, no other row), when the objective does not fall as u_l steps toward the row's
+// limit: a step of u_l moves the row by a fixed amount, so a whole point farther from
+// the limit than that gives way to one a step nearer, no worse, and some optimum lies
+// within one step of the limit. That slab, written as a row, bounds u_l where the
+// objective alone would leave a search sliding along it (a pull of 1e-8 a step).
+struct Toward {
+  int row = -1;
+  double step = 0.0;  // the row's change for a step of u_l
+};
+
+std::optional<Toward> rowToward(const Model& m, const Echelon& ech, const std::vector<int>& rowOf,
+                                const std::vector<Terms>& of) {
+  if (ech.rank - ech.curvedRank != 1) return std::nullopt;
+  const auto l = static_cast<std::size_t>(ech.curvedRank);
+  Toward t;
+  for (std::size_t f = 0; f < rowOf.size(); ++f) {
+    if (ech.form[l][f] == 0) continue;
+    if (rowOf[f] < 0 || t.row >= 0) return std::nullopt;
+    t.row = rowOf[f];
+  }
+  if (t.row < 0) return std::nullopt;
+  const char type = m.rowType[static_cast<std::size_t>(t.row)];
+  if (type != 'L' && type != 'G') return std::nullopt;
+  auto rateOf = [&](const RowParts& r) {
+    long double rate = 0.0L;
+    for (std::size_t k = 0; k < r.cols.size(); ++k)
+      for (const auto& [u, c] : of[static_cast<std::size_t>(r.cols[k])])
+        if (static_cast<std::size_t>(u) == l) rate += static_cast<long double>(r.coefs[k]) * c;
+    return rate;
+  };
+  const long double step = rateOf(m.rows[static_cast<std::size_t>(t.row)]);
+  const long double fall = m.objSense * rateOf(m.objective);
+  if (step == 0.0L) return std::nullopt;
+  // The sign of u_l's step toward the row's limit; the objective may not fall away.
+  const int toward = (type == 'L') == (step > 0.0L) ? 1 : -1;
+  if (fall * toward > 0.0L) return std::nullopt;
+  t.step = static_cast<double>(std::fabs(step));
+  return t;
+}
+
 bool eligible(const Model& m) {
   if (m.convexity != 1 || !modelQuadratic(m) || m.nVars < 2 || m.nVars > kMaxColumns) return false;
   if (!m.sets.empty() || !m.semiIndex.empty() || !m.excluded.empty() || !m.switchOf.empty()) return false;
@@ -211,7 +276,7 @@ std::vector<int> substituted(const Model& m, int begin, int length, const std::v
 }
 
 // The model over the new columns u (whole and free), each column j of m read as of[j].
-bool buildOver(const Model& m, int r, const std::vector<Terms>& of, Model& e) {
+bool buildOver(const Model& m, int r, const std::vector<Terms>& of, const std::optional<Toward>& toward, Model& e) {
   e = solvableCopy(m);
   e.convexity = 0;
   e.sol = Solution{};
@@ -241,6 +306,21 @@ bool buildOver(const Model& m, int r, const std::vector<Terms>& of, Model& e) {
     e.rowBegin[static_cast<std::size_t>(i)] = static_cast<int>(e.code.size());
     e.rowLength[static_cast<std::size_t>(i)] = static_cast<int>(list.size());
     e.code.insert(e.code.end(), list.begin(), list.end());
+  }
+  if (toward) {  // the row within one step of its limit: list + step >= 0 for a row <=
+    const char type = m.rowType[static_cast<std::size_t>(toward->row)];
+    std::vector<int> list = substituted(m, m.rowBegin[static_cast<std::size_t>(toward->row)],
+                                        m.rowLength[static_cast<std::size_t>(toward->row)], of, e.numbers);
+    if (list.empty()) return false;
+    list.insert(list.end(), {OP_PUSHNUM, static_cast<int>(e.numbers.size()), type == 'L' ? OP_PLUS : OP_MINUS});
+    e.numbers.push_back(toward->step);
+    e.rowBegin.push_back(static_cast<int>(e.code.size()));
+    e.rowLength.push_back(static_cast<int>(list.size()));
+    e.code.insert(e.code.end(), list.begin(), list.end());
+    e.rowType.push_back(type == 'L' ? 'G' : 'L');
+    ++e.nCons;
+    if (!e.rowNames.empty()) e.rowNames.emplace_back();
+    if (!e.rowProperty.empty()) e.rowProperty.push_back(0);
   }
   return analyzeModel(e, {}) == QORDA_OK && checkConvexity(e) == QORDA_OK && e.convexity == 1;
 }
@@ -316,24 +396,6 @@ void mapBack(Model& m, const Model& e, const std::vector<Terms>& of) {
   m.progress.objective = s.mipObjective;
 }
 
-// The forms of m's lists scaled to whole numbers, the Hessians' rows first (curved of
-// them), with the double forms they came from; false when one is no small fraction.
-bool wholeForms(const Model& m, std::vector<Dense>& forms, std::vector<Whole>& rows, std::size_t& curved) {
-  std::vector<Dense> linear;
-  addForms(m.objective, m.nVars, false, forms, linear);
-  for (int i = 0; i < m.nCons; ++i)
-    if (m.rowType[static_cast<std::size_t>(i)] != 'N')
-      addForms(m.rows[static_cast<std::size_t>(i)], m.nVars, true, forms, linear);
-  curved = forms.size();
-  forms.insert(forms.end(), linear.begin(), linear.end());
-  for (const Dense& f : forms) {
-    std::optional<Whole> w = wholeMultiple(f);
-    if (!w) return false;
-    rows.push_back(std::move(*w));
-  }
-  return !rows.empty();
-}
-
 }  // namespace
 
 bool solveOverWholeForms(Model& m, bool proven, int& status, int& rc) {
@@ -341,8 +403,9 @@ bool solveOverWholeForms(Model& m, bool proven, int& status, int& rc) {
   std::vector<Dense> forms;
   std::vector<Whole> rows;
   std::size_t curved = 0;
+  std::vector<int> rowOf;
   Echelon ech;
-  if (!wholeForms(m, forms, rows, curved) || !echelon(rows, curved, m.nVars, ech)) return false;
+  if (!wholeForms(m, forms, rows, curved, rowOf) || !echelon(rows, curved, m.nVars, ech)) return false;
   // Worth it when the Hessians leave a flat direction: over u the coordinates past the
   // curved ones are linear, and a node's bound along them is exact.
   const int r = ech.rank;
@@ -359,7 +422,7 @@ bool solveOverWholeForms(Model& m, bool proven, int& status, int& rc) {
       if (const std::int64_t c = ech.unit[static_cast<std::size_t>(k)][static_cast<std::size_t>(j)]; c != 0)
         of[static_cast<std::size_t>(j)].emplace_back(k, static_cast<double>(c));
   Model e;
-  if (!buildOver(m, r, of, e)) return false;
+  if (!buildOver(m, r, of, rowToward(m, ech, rowOf, of), e)) return false;
   {
     FormsRelay relay(m, e, of);
     rc = searchMinlp(e, proven, status, solveLocal, false);

@@ -19,6 +19,12 @@
 # a row of halves, -6.594040 at c.Y = 20, r.Y = 100; -20.67699 at c.Y = -18, r.Y = 98;
 # two columns, 0.02883637 at c.Y = -1, r.Y = 99. The first ran 500 s to the step limit,
 # the second had no answer after 900 s, the third stopped at the step limit unproven.
+# The last reads three free whole columns through two squares and BLOCK (full rank): its
+# one coordinate past the squares moves BLOCK alone and the objective by -0.0059 of
+# BLOCK's value, so an optimum lies within a step of BLOCK's limit. Enumeration over the
+# squares' forms near their continuous optimum, each with the largest whole-valued BLOCK
+# <= 100 (exact fractions): 17.25465 at (-20 Y0 + 5 Y1 + 5 Y2, 6 Y0 + 3 Y1 - 6 Y2) =
+# (-5, -12), BLOCK 98. The search over the columns ran past 60 s.
 === three whole columns read through two forms, a plateau held by a row: optimum by hand
 --- input
 SET TERSEO 1
@@ -45,7 +51,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         36       6       0    OPTIMAL        -4.440        -4.440
+         39       6       0    OPTIMAL        -4.440        -4.440
  
  Running dual solver...
   Global optimal solution found.
@@ -53,8 +59,8 @@ QUIT
   Objective bound:                             -4.440000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               5
-  Total solver iterations:                            36
-  Elapsed runtime seconds:                          0.92
+  Total solver iterations:                            39
+  Elapsed runtime seconds:                          0.11
   Model is convex quadratic
  
 :   Global optimal solution found.
@@ -62,8 +68,8 @@ QUIT
   Objective bound:                             -4.440000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               5
-  Total solver iterations:                            36
-  Elapsed runtime seconds:                          0.92
+  Total solver iterations:                            39
+  Elapsed runtime seconds:                          0.11
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
@@ -151,7 +157,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         21       4       0    OPTIMAL        -6.594        -6.594
+         24       4       0    OPTIMAL        -6.594        -6.594
  
  Running dual solver...
   Global optimal solution found.
@@ -159,8 +165,8 @@ QUIT
   Objective bound:                             -6.594040
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                            21
-  Elapsed runtime seconds:                          0.13
+  Total solver iterations:                            24
+  Elapsed runtime seconds:                          0.12
   Model is convex quadratic
  
 : 
@@ -202,7 +208,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         22       5       0    OPTIMAL       -20.677       -20.677
+         25       5       0    OPTIMAL       -20.677       -20.677
  
  Running dual solver...
   Global optimal solution found.
@@ -210,8 +216,8 @@ QUIT
   Objective bound:                             -20.67699
   Infeasibilities:                             0.0000000
   Extended solver steps:                               4
-  Total solver iterations:                            22
-  Elapsed runtime seconds:                          0.44
+  Total solver iterations:                            25
+  Elapsed runtime seconds:                          0.12
   Model is convex quadratic
  
 : 
@@ -247,16 +253,63 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         44       7       0    OPTIMAL         0.029         0.029
+         39       6       0    OPTIMAL         0.029         0.029
  
  Running dual solver...
   Global optimal solution found.
   Objective value:                             0.2883637E-01
   Objective bound:                             0.2883637E-01
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               6
-  Total solver iterations:                            44
-  Elapsed runtime seconds:                          0.61
+  Extended solver steps:                               5
+  Total solver iterations:                            39
+  Elapsed runtime seconds:                          0.14
+  Model is convex quadratic
+ 
+: 
+=== three whole columns, two squares and a row of halves, GLOBAL 0: optimum by enumeration
+--- input
+SET TERSEO 1
+SET GLOBAL 0
+MODEL:
+MIN = ( -20.0 * Y0 + 5.0 * Y1 + 5.0 * Y2 + 5.414) ^ 2 + ( 6.0 * Y0 + 3.0 * Y1 + -6.0 * Y2 + 7.49) ^ 2 + 19.61552286097344 * Y0 + -2.3816267275948118 * Y1 + -7.4393339420565345 * Y2;
+[BLOCK] 0.5 * Y0 + 1.0 * Y1 + 1.0 * Y2 <= 100;
+@FREE( Y0);
+@FREE( Y1);
+@FREE( Y2);
+@GIN( Y0);
+@GIN( Y1);
+@GIN( Y2);
+END
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:  
+   Parameter        Old Value     New Value
+    GLOBAL             0             0
+ 
+: ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       2       0    UNKNOWN     1.000e+30    -1.000e+30
+       7518     338       0    OPTIMAL        17.255        17.255
+ 
+ Running dual solver...
+  Global optimal solution found.
+  Objective value:                              17.25465
+  Objective bound:                              17.25465
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                             337
+  Total solver iterations:                          7518
+  Elapsed runtime seconds:                          5.00
   Model is convex quadratic
  
 : 
