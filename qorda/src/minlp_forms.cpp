@@ -43,6 +43,8 @@ constexpr int kMaxColumns = 40;
 constexpr std::int64_t kMaxDenominator = 1000;
 constexpr double kFractionShare = 1e-12;
 constexpr std::int64_t kMaxMultiple = 1000000;
+// The largest entry of the coordinates' basis U1 the search over u is tried with.
+constexpr std::int64_t kMaxBasisEntry = 1000;
 // Whole numbers past this are no longer exact in doubles: the echelon gives up.
 constexpr std::int64_t kLargestEntry = std::int64_t{1} << 52;
 // A form leans on a direction v by rounding when its rate along v is within this share
@@ -419,8 +421,13 @@ bool solveOverWholeForms(Model& m, bool proven, int& status, int& rc) {
   std::vector<Terms> of(static_cast<std::size_t>(m.nVars));
   for (int k = 0; k < r; ++k)
     for (int j = 0; j < m.nVars; ++j)
-      if (const std::int64_t c = ech.unit[static_cast<std::size_t>(k)][static_cast<std::size_t>(j)]; c != 0)
+      if (const std::int64_t c = ech.unit[static_cast<std::size_t>(k)][static_cast<std::size_t>(j)]; c != 0) {
+        // A basis of long steps makes the relaxations over u ill-conditioned (a column
+        // 11284 u1 beside 178 u0 left each node's run at its iteration cap): the search
+        // over the columns themselves is kept then.
+        if (std::llabs(c) > kMaxBasisEntry) return false;
         of[static_cast<std::size_t>(j)].emplace_back(k, static_cast<double>(c));
+      }
   Model e;
   if (!buildOver(m, r, of, rowToward(m, ech, rowOf, of), e)) return false;
   {
