@@ -13,6 +13,7 @@
 #include "gop.h"
 #include "gop_ray.h"
 #include "minlp_box.h"
+#include "minlp_forms.h"
 #include "minlp_near.h"
 #include "mip_lattice.h"
 #include "nlp.h"
@@ -746,6 +747,76 @@ bool unboundedAlongFlatRay(Model& m, const std::vector<double>& lo, const std::v
   return true;
 }
 
+// Halvings of the way to a far point tried for one whose rows hold, and bisections
+// after the first that does.
+constexpr int kShortHalvings = 100;
+constexpr int kShortBisections = 40;
+// The boxes the objective is solved again in: from this multiple of the best point's
+// size, growing by the second, up to the third.
+constexpr double kFirstShortBox = 10.0;
+constexpr double kShortBoxGrowth = 10.0;
+constexpr double kLastShortBox = 1e16;
+
+// The point a share t of the way from base to far, within the bounds.
+std::vector<double> shareOfWay(const std::vector<double>& base, const std::vector<double>& far, double t,
+                               const std::vector<double>& lo, const std::vector<double>& up) {
+  std::vector<double> x(base.size());
+  for (std::size_t j = 0; j < x.size(); ++j) x[j] = std::clamp(base[j] + t * (far[j] - base[j]), lo[j], up[j]);
+  return x;
+}
+
+// A proven convex quadratic run that went off along a direction where a row is flat
+// only to its rounding (a square and a quadratic row proportional to 16 digits) ends far
+// out, at columns of 1e27 where no double point holds that row by its own coefficients,
+// though in its written numbers the row bounds the model there. The outcome is then
+// the point, on the way from a point of the rows to the far one, farthest along whose
+// rows hold by their own coefficients: a feasible point and no more (the optimum lies
+// where doubles cannot show it).
+void pointShortOfFar(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                     const std::vector<double>& far, NlpOutcome& o) {
+  NlpOutcome base;
+  seekPoint(m, lo, up, startPoint(m, lo, up), base);
+  o.iterations += base.iterations;
+  double value = 0.0, v = 0.0;
+  if (!base.feasible || !rowsHoldByParts(m, base.x, kClaimRowTolerance) || !objectiveAt(m, base.x, value)) return;
+  std::vector<double> best = base.x;
+  auto holds = [&](double t) {
+    std::vector<double> x = shareOfWay(base.x, far, t, lo, up);
+    if (!objectiveAt(m, x, v) || !rowsHoldByParts(m, x, kClaimRowTolerance)) return false;
+    if (m.objSense * v < m.objSense * value) value = v, best = std::move(x);
+    return true;
+  };
+  double t = 1.0;
+  for (int k = 0; k < kShortHalvings && !holds(t); ++k) t *= 0.5;
+  for (double low = t, high = 2.0 * t, k = 0; k < kShortBisections && high <= 1.0; ++k) {
+    const double mid = 0.5 * (low + high);
+    (holds(mid) ? low : high) = mid;
+  }
+  // Within boxes of growing size the objective is solved again from the best point:
+  // each box's optimum whose rows still hold by their own coefficients is a point.
+  double size = 1.0;
+  for (const double v : best) size = std::max(size, std::fabs(v));
+  for (double box = kFirstShortBox * size; box <= kLastShortBox; box *= kShortBoxGrowth) {
+    std::vector<double> bl = lo, bu = up;
+    for (std::size_t j = 0; j < bl.size(); ++j) bl[j] = std::max(bl[j], -box), bu[j] = std::min(bu[j], box);
+    NlpOutcome boxed;
+    solveLocal(m, bl, bu, best, false, boxed);
+    o.iterations += boxed.iterations;
+    if (boxed.rc == QORDA_ERR_INTERRUPTED || !boxed.feasible || !rowsHoldByParts(m, boxed.x, kClaimRowTolerance) ||
+        !objectiveAt(m, boxed.x, v))
+      break;
+    if (m.objSense * v < m.objSense * value) value = v, best = std::move(boxed.x);
+  }
+  o.feasible = true;
+  o.status = QORDA_STATUS_FEASIBLE;
+  o.rc = QORDA_OK;
+  o.x = std::move(best);
+  o.objective = value;
+  o.y.assign(static_cast<std::size_t>(m.nCons), 0.0);
+  o.d.assign(static_cast<std::size_t>(m.nVars), 0.0);
+  rowSlacks(m, o.x, o.slack, o.infeas);
+}
+
 // Columns past which a model is not searched for a ray before its local solve.
 constexpr int kEarlyRayColumns = 1000;
 
@@ -857,7 +928,9 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
   if (proven) settleFlatRays(m, best);
   double bound = 0.0;
   bool bounded = false;
+  const std::vector<double> far = best.feasible ? best.x : std::vector<double>{};
   if (proven) settleBound(m, lo, up, best, bound, bounded);
+  if (proven && !best.feasible && !far.empty() && m.convexity == 1) pointShortOfFar(m, lo, up, far, best);
   storeLp(m, best);
   m.sol.haveGopBound = bounded;
   m.sol.gopBound = bounded ? m.objSense * bound : 0.0;
@@ -1375,6 +1448,7 @@ int solveMinlp(Model& m, bool proven, int& status) {
   if (int rc = 0; solveEpigraph(m, startPoint(m, m.lower, m.upper), proven, rc, rewritten))
     return rc;
   clearSolution(m);
+  if (int rc = 0; solveOverWholeForms(m, proven, status, rc)) return rc;
   return searchMinlp(m, proven, status, solveLocal, false);
 }
 

@@ -3,7 +3,7 @@
 # numbers, and a general convex objective falls along a square's flat direction while its
 # other terms stay bounded. Answers by hand arithmetic in fractions of the printed numbers
 # and by glpsol --exact on the recession LP.
-=== two squares whose linear forms are proportional only to the last printed digit (0.24953972891370013 where 0.375 times 0.6654392771032004 is 0.24953972891370015): no flat direction, so never unbounded (by hand, in fractions of the printed numbers: the forms' determinant is -3.98e-12, not 0; glpsol --exact on the recession LP: 0)
+=== two squares whose linear forms are proportional only to the last printed digit (0.24953972891370013 where 0.375 times 0.6654392771032004 is 0.24953972891370015): no flat direction, so never unbounded (by hand, in fractions of the printed numbers: the forms' determinant is -3.98e-12, not 0; glpsol --exact on the recession LP: 0). Its optimum, -8.29e21 at Y1 = 1.28e27 (by hand, in fractions: with z and w the two forms, (z + 2.146)^2 - 1.82e11 z - 4.86e11 w, w + 0.5 = 2), lies where no double point holds the row; the point kept is the best on the way out whose row holds by its own coefficients, a feasible point and no more
 --- input
 SET TERSEO 1
 SET GLOBAL 1
@@ -33,12 +33,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-        332       1       0    UNKNOWN    -7.316e+21   -1.000e+307
+        475       1       0   FEASIBLE      -602.275   -1.000e+307
  
- 
- [Error Code:  193]
- 
-  A solution is not available for this model.
+  Feasible solution found.
+  Objective value:                             -602.2751
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
+  Total solver iterations:                           475
+  Elapsed runtime seconds:                          0.32
+  Model is convex quadratic
  
 : 
 === a square and a quadratic row exactly proportional in the printed numbers (-0.2 times each coefficient): unbounded (by hand, in fractions of the printed numbers: along t (1733936.4215585662, 116.34833474507234) both forms stay and the objective falls by 0.11106 t)
