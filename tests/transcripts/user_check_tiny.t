@@ -126,7 +126,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN         0.000         0.000
-          1 INFEASIBLE         0.000         0.000
+          2 INFEASIBLE         0.000         2.078
  
  
  [Error Code:   81]
@@ -134,9 +134,9 @@ QUIT
   No feasible solution found.
  
   No feasible solution found.
-  Infeasibilities:                             0.5340753E-06
-  Total solver iterations:                             1
-  Elapsed runtime seconds:                          0.02
+  Infeasibilities:                              2.078158
+  Total solver iterations:                             2
+  Elapsed runtime seconds:                          0.00
  
 status 1
 : 

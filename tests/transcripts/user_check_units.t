@@ -320,13 +320,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          16    UNKNOWN         0.000         0.000
-         16    OPTIMAL    657373.220         0.261
+         50    OPTIMAL    657373.235         0.000
  
   Global optimal solution found.
   Objective value:                              657373.2
-  Infeasibilities:                             0.2606517
-  Total solver iterations:                            16
-  Elapsed runtime seconds:                          0.11
+  Infeasibilities:                             0.1246929E-03
+  Total solver iterations:                            50
+  Elapsed runtime seconds:                          0.02
   Model is convex SDP.
  
 : 
