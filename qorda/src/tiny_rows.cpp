@@ -160,9 +160,17 @@ bool holdsInOwnUnits(const CoinPackedMatrix& matrix, const double* collb, const 
   return true;
 }
 
+// Whether some row of lp has a side tiny enough to scale, read from its sides alone (the
+// arrays are copied only for a model that has one).
+bool anyTinySide(const ClpSimplex& lp) {
+  for (int i = 0; i < lp.numberRows(); ++i)
+    if (scaleOf(lp.rowLower()[i], lp.rowUpper()[i], 0.0, kLargestScaledLp) != 1.0) return true;
+  return false;
+}
+
 void settleTinyRows(ClpSimplex& lp, bool& proved) {
   const int status = lp.problemStatus();
-  if (status != 0 && status != 1 && status != 4) return;
+  if ((status != 0 && status != 1 && status != 4) || !anyTinySide(lp)) return;
   LpArrays a = arraysOf(lp);
   const std::vector<double> scales = tinyRowScales(a, kLargestScaledLp);
   if (scales.empty()) return;
