@@ -49,24 +49,29 @@ def glpsol_verdict(lp_path):
     return "other", out
 
 
-def main():
-    if shutil.which("glpsol") is None:
-        print("glpsol is not installed")
-        return 77
-    zolma = os.path.abspath(sys.argv[1])
+def agree(zolma, models, judge):
+    """Runs each model through zolma and judge(lp_path, k), which gives glpsol's verdict on
+    the LP file zolma wrote; prints each disagreement; 1 when any, else 0."""
     failures = 0
     with tempfile.TemporaryDirectory() as work:
-        for k, model in enumerate(MODELS):
+        for k, model in enumerate(models):
             lp_file = f"m{k}.lp"
             ours = zolma_verdict(zolma, model, lp_file, work)
-            theirs = glpsol_verdict(os.path.join(work, lp_file))
+            theirs = judge(os.path.join(work, lp_file), k)
             same = ours[0] == theirs[0] and (
                 ours[0] != "optimal" or abs(ours[1] - theirs[1]) <= 1e-6 * max(1.0, abs(theirs[1])))
             if not same:
                 failures += 1
                 print(f"model {k}:\n{model}\nzolma: {ours}\nglpsol --exact: {theirs}\n")
-    print(f"{len(MODELS) - failures} of {len(MODELS)} models agree with glpsol --exact")
+    print(f"{len(models) - failures} of {len(models)} models agree with glpsol --exact")
     return 1 if failures else 0
+
+
+def main():
+    if shutil.which("glpsol") is None:
+        print("glpsol is not installed")
+        return 77
+    return agree(os.path.abspath(sys.argv[1]), MODELS, lambda path, k: glpsol_verdict(path))
 
 
 if __name__ == "__main__":

@@ -11,7 +11,8 @@ import re
 import shutil
 import subprocess
 import sys
-import tempfile
+
+from lp_tiny_costs_glpsol import agree
 
 # (model, hand cuts added to the LP file's rows: each holds at every whole point)
 MODELS = [
@@ -30,18 +31,6 @@ MODELS = [
     ("MIN = 0.9999999 * X - Y;\nX - Y >= 0;\n@GIN( X); @GIN( Y);", []),
     ("MIN = 0.999999999 * X - Y;\nX - Y >= 0;\n@GIN( X); @GIN( Y);", []),
 ]
-
-
-def zolma_verdict(zolma, model, lp_file, work):
-    """('unbounded', None) or ('optimal', objective) as zolma reports it."""
-    script = f"MODEL:\n{model}\nEND\nSLPF {lp_file}\nGO\nQUIT\n"
-    out = subprocess.run([zolma], input=script, capture_output=True, text=True, cwd=work,
-                         timeout=60).stdout
-    if "Unbounded solution." in out:
-        return "unbounded", None
-    if "Global optimal solution found." in out:
-        return "optimal", float(re.search(r"Objective value:\s+(\S+)", out).group(1))
-    return "other", out
 
 
 def with_cuts(lp_path, cuts):
@@ -73,21 +62,11 @@ def main():
     if shutil.which("glpsol") is None:
         print("glpsol is not installed")
         return 77
-    zolma = os.path.abspath(sys.argv[1])
-    failures = 0
-    with tempfile.TemporaryDirectory() as work:
-        for k, (model, cuts) in enumerate(MODELS):
-            lp_file = f"m{k}.lp"
-            ours = zolma_verdict(zolma, model, lp_file, work)
-            integers = with_cuts(os.path.join(work, lp_file), cuts)
-            theirs = glpsol_verdict(os.path.join(work, lp_file), integers)
-            same = ours[0] == theirs[0] and (
-                ours[0] != "optimal" or abs(ours[1] - theirs[1]) <= 1e-6 * max(1.0, abs(theirs[1])))
-            if not same:
-                failures += 1
-                print(f"model {k}:\n{model}\nzolma: {ours}\nglpsol --exact: {theirs}\n")
-    print(f"{len(MODELS) - failures} of {len(MODELS)} models agree with glpsol --exact")
-    return 1 if failures else 0
+
+    def judge(lp_path, k):
+        return glpsol_verdict(lp_path, with_cuts(lp_path, MODELS[k][1]))
+
+    return agree(os.path.abspath(sys.argv[1]), [model for model, _ in MODELS], judge)
 
 
 if __name__ == "__main__":
