@@ -1,9 +1,13 @@
 // The semidefinite solver module: one SDPA run over a problem given as its data. The
 // input is checked in full before SDPA sees it, since SDPA ends the process on input
 // it cannot take; SDPA prints nothing (no display, no result file) and runs on the
-// threads asked for, with its private BLAS held to one thread.
+// threads asked for, with its private BLAS held to one thread. A run that SDPA would
+// end the process in (exit, abort or a failed assertion, deep in a step it cannot take)
+// returns as a failed run instead.
+#include <csetjmp>
 #include <cmath>
 #include <iostream>
+#include <memory>
 #include <mutex>
 #include <streambuf>
 
@@ -109,6 +113,33 @@ void results(SDPA& s, const SdpProblem& p, SdpResult& r) {
 
 std::mutex gRunLock;  // SDPA is not known to keep no global state
 
+// Where the module's exit, abort and assertion failures go while a run is under way
+// (the module is linked with those calls wrapped: CMakeLists.txt): back to the run's
+// start, which reports the run as failed. SDPA calls exit(0) where its eigenvalue
+// routine fails inside a step (a model without an interior point), which would end the
+// host's whole process with status 0 in the middle of a solve.
+thread_local std::jmp_buf* tRunStart = nullptr;
+
+void leaveRun() {
+  if (tRunStart != nullptr) std::longjmp(*tRunStart, 1);
+}
+
+// Runs f with the process-ending calls sent back here; false when one of them was made.
+// The frames the jump leaves are not unwound, so what the run held is left behind: the
+// caller does not touch the solver object again.
+template <class F>
+bool guarded(F&& f) {
+  std::jmp_buf start;
+  if (setjmp(start) != 0) {
+    tRunStart = nullptr;
+    return false;
+  }
+  tRunStart = &start;
+  f();
+  tRunStart = nullptr;
+  return true;
+}
+
 // SDPA writes its diagnostics ("Strange behavior : ...") to std::cout: while it runs,
 // they go nowhere.
 class NullBuffer : public std::streambuf {
@@ -135,18 +166,47 @@ void solve(const SdpProblem& p, SdpResult& r) {
   std::lock_guard<std::mutex> lock(gRunLock);
   openblas_set_num_threads(1);
   SilentCout silent;
-  SDPA s;
-  configure(s, p);
-  load(s, p);
-  s.solve();
-  results(s, p, r);
-  s.terminate();
+  auto s = std::make_unique<SDPA>();
+  const bool ran = guarded([&] {
+    configure(*s, p);
+    load(*s, p);
+    s->solve();
+  });
+  if (!ran) {
+    static_cast<void>(s.release());  // its state is half-way through a step: left behind
+    r.error = "the solver stopped inside a step it could not take";
+    return;
+  }
+  results(*s, p, r);
+  s->terminate();
 }
 
 constexpr SdpModule kTable{kSdpModuleVersion, solve};
 
 }  // namespace
 }  // namespace qorda
+
+// The wrapped calls (the linker sends the module's own exit, abort and __assert_fail to
+// these): inside a run they return to its start; elsewhere they do what they would have.
+extern "C" {
+[[noreturn]] void __real_exit(int);
+[[noreturn]] void __real_abort();
+[[noreturn]] void __real___assert_fail(const char*, const char*, unsigned int, const char*);
+
+[[noreturn]] void __wrap_exit(int code) {
+  qorda::leaveRun();
+  __real_exit(code);
+}
+[[noreturn]] void __wrap_abort() {
+  qorda::leaveRun();
+  __real_abort();
+}
+[[noreturn]] void __wrap___assert_fail(const char* text, const char* file, unsigned int line,
+                                       const char* function) {
+  qorda::leaveRun();
+  __real___assert_fail(text, file, line, function);
+}
+}
 
 extern "C" __attribute__((visibility("default"))) const qorda::SdpModule* qorda_sdp_module() {
   return &qorda::kTable;
