@@ -212,6 +212,10 @@ MORE_NOTES = {
     "SMPI": "SMPI always generates the model again, whatever MREGEN is, and the "
             "solution of the last GO is gone: SOLU then prints message 193. Give SMPI "
             "before GO.",
+    "STATS": "The counts are those of the matrix the solver holds: a model without "
+             "constraints (or without columns) is given one placeholder equality row "
+             "and column, which STATS counts and the solution summary does not. A model "
+             "that leaves nothing to generate (data alone) is message 104.",
     "LOOK": "A line whose number and text reach the width (WIDTH, 85 by default) is "
             "refused with message 113 and the listing stops there: set WIDTH 800 for "
             "long lines.",

@@ -232,8 +232,9 @@ first 1200
 : 
 === data the rows use changed after the last CALC solve: SOLU warns that the solution may not fit
 # The solve had 90 hours: x = 60, y = 30 (2100). The section then sets HOURS to 70,
-# which x + y = 90 exceeds by 20: the report warns (message 92). A total written
-# after the solve (NOTE) changes nothing the rows use: no warning.
+# which x + y = 90 exceeds by 20: the report warns (message 92) and then shows the
+# solve's own values, LABOR's slack 0 among them (not -20 worked out for the new
+# HOURS). A total written after the solve (NOTE) changes nothing the rows use: no warning.
 --- input
 MODEL:
 DATA:

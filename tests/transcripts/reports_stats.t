@@ -150,7 +150,7 @@ QUIT
   No. < :       0 No. =:       0 No. > :       2, Obj= MIN Single cols=       0
  
 : 
-=== No model: STATS says so (message 5)
+=== No model: STATS prints nothing
 --- input
 STATS
 QUIT
@@ -182,5 +182,139 @@ QUIT
   Smallest and largest elements in abs value=   0.100000E+01   0.400000E+01
   No. < :       0 No. =:       0 No. > :       1 No. posd :       0, Obj= MIN, GUBs <
   Single cols=       0
+ 
+: 
+=== Models without rows: the placeholder row and column are counted
+# A model handed to the solver without a constraint (or without a column) gets one
+# equality row holding one placeholder column with coefficient 1, and STATS counts
+# the matrix as the solver holds it. By hand, the whole model of the first session
+# (every row lies in submodel S, so its only variable X is a column): m = 2 (the
+# objective's place and the placeholder row), Rows = m - 1 = 1 without an objective,
+# Vars = 2, Nonzeros = 1 (the placeholder's 1), Density = 1 / ((2 + 1) x 2) = 0.167,
+# one "=" row, both columns single (X has no entry), GUBs <= 2 - 0 - 1 = 1. S alone:
+# MIN = X, X >= 2: Rows = 2, Vars = 1, Nonzeros = 2 + the right-hand side 2 = 3,
+# Density = 3 / (2 x 2) = 0.750, largest element 2. The commands after the section
+# act on what it generated last (S). In the second model the conditions leave no row
+# and no objective term: Rows = 2 with the (empty) objective, Vars = 3 + 1 = 4,
+# Density = 1 / (5 x 2) = 0.100, four single columns. A model of data alone
+# generates nothing: STATS says so (message 104), @STATS() prints nothing.
+--- input
+SET TERSEO 2
+SET LINLEN 120
+MODEL:
+SUBMODEL S:
+  [C] MIN = X;
+  [N] X >= 2;
+ENDSUBMODEL
+CALC:
+  @STATS();
+  @SOLVE( S);
+  @STATS();
+  @STATS( S);
+ENDCALC
+END
+GO
+STATS
+MODEL:
+SETS:
+  K /1..3/: V;
+ENDSETS
+MIN = @SUM( K( I) | I #GT# 5: V( I));
+@FOR( K( I) | I #GT# 5: V( I) >= 1);
+END
+STATS
+MODEL:
+DATA:
+  A = 3;
+ENDDATA
+CALC:
+  @STATS();
+  @WRITE( 'nothing generated', @NEWLINE( 1));
+ENDCALC
+END
+GO
+STATS
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             2
+ 
+:  
+   Parameter        Old Value     New Value
+    LINLEN            85           120
+ 
+: ? ? ? ? ? ? ? ? ? ? ? :  
+  Rows=       1 Vars=       2  ( all are linear)
+  Integer vars=       0 Binary vars=       0
+  Nonzeros=        1 Const nonz=        1(        1 are +- 1) Density= 0.167
+  Smallest and largest elements in abs value=   0.100000E+01   0.100000E+01
+  No. < :       0 No. =:       1 No. > :       0 No. posd :       0, Obj= N/A, GUBs <=       1
+  Single cols=       2
+ 
+ 
+  Rows=       1 Vars=       2  ( all are linear)
+  Integer vars=       0 Binary vars=       0
+  Nonzeros=        1 Const nonz=        1(        1 are +- 1) Density= 0.167
+  Smallest and largest elements in abs value=   0.100000E+01   0.100000E+01
+  No. < :       0 No. =:       1 No. > :       0 No. posd :       0, Obj= N/A, GUBs <=       1
+  Single cols=       2
+ 
+ 
+  Rows=       2 Vars=       1  ( all are linear)
+  Integer vars=       0 Binary vars=       0
+  Nonzeros=        3 Const nonz=        1(        1 are +- 1) Density= 0.750
+  Smallest and largest elements in abs value=   0.100000E+01   0.200000E+01
+  No. < :       0 No. =:       0 No. > :       1 No. posd :       0, Obj= MIN, GUBs <=       1
+  Single cols=       0
+ 
+:  
+  Rows=       1 Vars=       2  ( all are linear)
+  Integer vars=       0 Binary vars=       0
+  Nonzeros=        1 Const nonz=        1(        1 are +- 1) Density= 0.167
+  Smallest and largest elements in abs value=   0.100000E+01   0.100000E+01
+  No. < :       0 No. =:       1 No. > :       0 No. posd :       0, Obj= N/A, GUBs <=       1
+  Single cols=       2
+ 
+ 
+  Rows=       1 Vars=       2  ( all are linear)
+  Integer vars=       0 Binary vars=       0
+  Nonzeros=        1 Const nonz=        1(        1 are +- 1) Density= 0.167
+  Smallest and largest elements in abs value=   0.100000E+01   0.100000E+01
+  No. < :       0 No. =:       1 No. > :       0 No. posd :       0, Obj= N/A, GUBs <=       1
+  Single cols=       2
+ 
+ 
+  Rows=       2 Vars=       1  ( all are linear)
+  Integer vars=       0 Binary vars=       0
+  Nonzeros=        3 Const nonz=        1(        1 are +- 1) Density= 0.750
+  Smallest and largest elements in abs value=   0.100000E+01   0.200000E+01
+  No. < :       0 No. =:       0 No. > :       1 No. posd :       0, Obj= MIN, GUBs <=       1
+  Single cols=       0
+ 
+ 
+  Rows=       2 Vars=       1  ( all are linear)
+  Integer vars=       0 Binary vars=       0
+  Nonzeros=        3 Const nonz=        1(        1 are +- 1) Density= 0.750
+  Smallest and largest elements in abs value=   0.100000E+01   0.200000E+01
+  No. < :       0 No. =:       0 No. > :       1 No. posd :       0, Obj= MIN, GUBs <=       1
+  Single cols=       0
+ 
+: ? ? ? ? ? ? :  
+  Rows=       2 Vars=       4  ( all are linear)
+  Integer vars=       0 Binary vars=       0
+  Nonzeros=        1 Const nonz=        1(        1 are +- 1) Density= 0.100
+  Smallest and largest elements in abs value=   0.100000E+01   0.100000E+01
+  No. < :       0 No. =:       1 No. > :       0 No. posd :       0, Obj= MIN, GUBs <=       1
+  Single cols=       4
+ 
+: ? ? ? ? ? ? ? ? : nothing generated
+: nothing generated
+ 
+ [Error Code:  104]
+ 
+  Model not solved yet, or the model has been solved
+  and doesn't contain any variables and constraints.
  
 : 
