@@ -18,6 +18,7 @@
 #include "nlp_module.h"
 #include "nlp.h"
 #include "opcodes.h"
+#include "qp_equality.h"
 
 namespace qorda {
 namespace {
@@ -204,6 +205,8 @@ void solveLocal(Model& m, const std::vector<double>& boxLo, const std::vector<do
   if (lm.table) {
     std::vector<double> lo = boxLo, up = boxUp;
     holdFlatColumns(m, proven, x0, lo, up);
+    // A proven convex model of linear equations over free columns is solved directly.
+    if (proven && solveEqualityQp(m, lo, up, out)) return;
     ZeroProductsFolded folded(m);
     // A proven model's optimum is one only by multipliers the run can settle: a
     // budget row written twice leaves them no single value, and the run ended at a
