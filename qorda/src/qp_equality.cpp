@@ -46,6 +46,8 @@ constexpr double kCurveShare = 1e-14;
 constexpr double kNegativeShare = 1e-9;
 // A residual within this share of the sizes of the terms it sums is rounding.
 constexpr double kResidualShare = 1e-9;
+// A row's residual within this share of its other terms' magnitudes is their rounding.
+constexpr double kOwnRounding = 1e-14;
 // Refinement steps of the point against the model's own numbers.
 constexpr int kRefinements = 4;
 
@@ -473,6 +475,13 @@ void settleOwnColumns(const Model& m, const Problem& p, std::vector<double>& x) 
     }
     if (own == r.cols.size()) continue;
     double& v = x[static_cast<std::size_t>(r.cols[own])];
+    v = 0.0;
+    ExactSum others;
+    others.add(r.constant);
+    for (std::size_t t = 0; t < r.cols.size(); ++t) others.addProduct(r.coefs[t], x[static_cast<std::size_t>(r.cols[t])]);
+    // A residual within the rounding of the row's other terms is 0: an exact fit's
+    // squares then sum to 0, not to 1e-32, and its bound meets them.
+    if (std::fabs(others.value()) <= kOwnRounding * others.size()) continue;
     for (int pass = 0; pass < 2; ++pass) {
       ExactSum sum;
       sum.add(r.constant);
