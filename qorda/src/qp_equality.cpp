@@ -529,9 +529,18 @@ bool fillOutcome(const Model& m, std::vector<double> x, std::vector<double> y, N
   return true;
 }
 
+// The solve counts as one step of the progress record, reported to the progress
+// callback as a local solver's step is; a nonzero answer interrupts it.
+void reportStep(Model& m, NlpOutcome& out) {
+  ++m.progress.iterations;
+  m.progress.objective = out.objective;
+  m.progress.infeas = out.infeas;
+  if (m.cb.progress && m.cb.progress(m.self, kLocNlp, m.cb.progressData) != 0) out.rc = QORDA_ERR_INTERRUPTED;
+}
+
 }  // namespace
 
-bool solveEqualityQp(const Model& m, const std::vector<double>& lo, const std::vector<double>& up, NlpOutcome& out) {
+bool solveEqualityQp(Model& m, const std::vector<double>& lo, const std::vector<double>& up, NlpOutcome& out) {
   if (!applies(m, lo, up)) return false;
   Problem p;
   p.position.assign(static_cast<std::size_t>(m.nVars), -1);
@@ -564,7 +573,9 @@ bool solveEqualityQp(const Model& m, const std::vector<double>& lo, const std::v
   if (!std::all_of(xs.begin(), xs.end(), [](double v) { return std::isfinite(v); })) return false;
   std::vector<double> x = modelPoint(p, xs);
   settleOwnColumns(m, p, x);
-  return fillOutcome(m, std::move(x), multipliers(m, p, fx, grad), out);
+  if (!fillOutcome(m, std::move(x), multipliers(m, p, fx, grad), out)) return false;
+  reportStep(m, out);
+  return true;
 }
 
 }  // namespace qorda

@@ -18,7 +18,7 @@ namespace qorda {
 // model, for one whose equations have no common point or whose objective falls along a
 // direction they leave open (the linear programs and ray searches decide those), and
 // when the factors do not meet the model's own numbers.
-bool solveEqualityQp(const Model& m, const std::vector<double>& lo, const std::vector<double>& up, NlpOutcome& out);
+bool solveEqualityQp(Model& m, const std::vector<double>& lo, const std::vector<double>& up, NlpOutcome& out);
 
 }  // namespace qorda
 
