@@ -214,6 +214,15 @@ Dense rootAlongOpen(const Factors& fx) {
 
 bool svd(const Dense& a, Factors& fx) {
   int k = a.rows, n = a.cols;
+  if (k == 0) {  // no equations: every direction is open (LAPACK returns at once)
+    fx.ra = 0;
+    fx.s.assign(1, 0.0);
+    fx.u = Dense(1, 1);
+    fx.vt = Dense(n, n);
+    fx.z = Dense(n, n);
+    for (int j = 0; j < n; ++j) fx.vt.at(j, j) = fx.z.at(j, j) = 1.0;
+    return true;
+  }
   Dense work = a;
   const int ks = std::max(1, std::min(k, n)), ldu = std::max(1, k);
   fx.s.assign(static_cast<std::size_t>(ks), 0.0);
