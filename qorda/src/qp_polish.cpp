@@ -5,7 +5,8 @@
 // 1.26e-6, past what a claimed point may miss, and the model was called locally
 // infeasible. The least change of the columns, each weighted by its distance to its
 // bounds (those at a bound do not move), that meets every linear equation and leaves
-// every linear inequality's value as it is, is applied when it keeps the bounds.
+// every linear inequality's value as it is, is applied when an equation misses by more
+// than 1e-7 and the change keeps the bounds and breaks no row more.
 #include "qp_polish.h"
 
 #include <algorithm>
@@ -23,6 +24,9 @@ namespace {
 constexpr std::size_t kMaxCells = 4000000;
 // An equation missed by at most this share of its terms' magnitudes already holds.
 constexpr double kHeldShare = 1e-13;
+// The point is moved only when an equation misses by more than this (a tenth of what a
+// claimed point may miss): a run's usual rounding is left as it is.
+constexpr double kWorthMoving = 1e-7;
 // Pivots within this share of the largest are dependent.
 constexpr double kRankShare = 1e-12;
 
@@ -60,15 +64,37 @@ double rowValue(const RowParts& r, const std::vector<double>& x, double& size) {
   return s.value();
 }
 
-// The largest miss of a linear equation at x, each in its terms' size.
-double worstMiss(const Model& m, const std::vector<double>& x) {
+// The violation of a linear row at x by its exact value; size its terms' magnitudes.
+double violation(char type, const RowParts& r, const std::vector<double>& x, double& size) {
+  const double v = rowValue(r, x, size);
+  return type == 'E' ? std::fabs(v) : type == 'L' ? std::max(v, 0.0) : type == 'G' ? std::max(-v, 0.0) : 0.0;
+}
+
+// Whether no linear row is broken at x by more than at x0 (beyond its rounding).
+bool noRowWorse(const Model& m, const std::vector<double>& x0, const std::vector<double>& x) {
+  for (int i = 0; i < m.nCons; ++i) {
+    const RowParts& r = m.rows[static_cast<std::size_t>(i)];
+    const char type = m.rowType[static_cast<std::size_t>(i)];
+    if (type == 'N' || !r.linear()) continue;
+    double size0 = 0.0, size = 0.0;
+    const double before = violation(type, r, x0, size0), after = violation(type, r, x, size);
+    if (after > before + kHeldShare * std::max(size0, size)) return false;
+  }
+  return true;
+}
+
+// The largest miss of a linear equation at x, each in its terms' size; absolute gets
+// the largest in the model's units.
+double worstMiss(const Model& m, const std::vector<double>& x, double* absolute = nullptr) {
   double worst = 0.0;
+  if (absolute) *absolute = 0.0;
   for (int i = 0; i < m.nCons; ++i) {
     const RowParts& r = m.rows[static_cast<std::size_t>(i)];
     if (m.rowType[static_cast<std::size_t>(i)] != 'E' || !r.linear()) continue;
     double size = 0.0;
     const double v = rowValue(r, x, size);
     worst = std::max(worst, std::fabs(v) / std::max(size, 1e-300));
+    if (absolute) *absolute = std::max(*absolute, std::fabs(v));
   }
   return worst;
 }
@@ -77,8 +103,9 @@ double worstMiss(const Model& m, const std::vector<double>& x) {
 
 void holdEquationsTight(const Model& m, const std::vector<double>& lo, const std::vector<double>& up, NlpOutcome& o) {
   if (m.convexity != 1 || !o.feasible || o.rc != QORDA_OK || o.x.size() != static_cast<std::size_t>(m.nVars)) return;
-  const double before = worstMiss(m, o.x);
-  if (!(before > kHeldShare)) return;
+  double missed = 0.0;
+  const double before = worstMiss(m, o.x, &missed);
+  if (!(before > kHeldShare) || !(missed > kWorthMoving)) return;
   std::vector<double> weight;
   const std::vector<int> cols = movable(m, lo, up, o.x, weight);
   std::vector<int> at(static_cast<std::size_t>(m.nVars), -1);
@@ -115,14 +142,19 @@ void holdEquationsTight(const Model& m, const std::vector<double>& lo, const std
     x[j] += weight[c] * b[c];
     if (!std::isfinite(x[j]) || x[j] < lo[j] || x[j] > up[j]) return;
   }
-  if (!(worstMiss(m, x) < before)) return;
+  if (!(worstMiss(m, x) < before) || !noRowWorse(m, o.x, x)) return;
   double value = 0.0;
   if (evaluateList(m.code.data() + m.objBegin, m.objLength, m.numbers, x.data(), userOf(m), value) != 0 ||
       !std::isfinite(value))
     return;
+  std::vector<double> slack;
+  double infeas = 0.0;
+  rowSlacks(m, x, slack, infeas);
+  if (infeas > o.infeas) return;
   o.x = std::move(x);
   o.objective = value;
-  rowSlacks(m, o.x, o.slack, o.infeas);
+  o.slack = std::move(slack);
+  o.infeas = infeas;
 }
 
 }  // namespace qorda
