@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <random>
 #include <utility>
 #include <vector>
@@ -18,6 +19,8 @@
 #include "nlp_module.h"
 #include "nlp.h"
 #include "opcodes.h"
+#include "qp_equality.h"
+#include "qp_polish.h"
 
 namespace qorda {
 namespace {
@@ -204,11 +207,13 @@ void solveLocal(Model& m, const std::vector<double>& boxLo, const std::vector<do
   if (lm.table) {
     std::vector<double> lo = boxLo, up = boxUp;
     holdFlatColumns(m, proven, x0, lo, up);
+    // A proven convex model of linear equations over free columns is solved directly.
+    if (proven && solveEqualityQp(m, lo, up, out)) return;
     ZeroProductsFolded folded(m);
     // A proven model's optimum is one only by multipliers the run can settle: a
     // budget row written twice leaves them no single value, and the run ended at a
     // point no test passed.
-    ImpliedRowsSetAside setAside(m, lo, up, proven && m.convexity == 1);
+    std::optional<ImpliedRowsSetAside> setAside(std::in_place, m, lo, up, proven && m.convexity == 1);
     // A start where an affine argument of a logarithm, root or divisor has no value
     // gives the run no first point: it starts inside their domains instead.
     std::vector<double> start = x0;
@@ -237,6 +242,9 @@ void solveLocal(Model& m, const std::vector<double>& boxLo, const std::vector<do
       if (again.rc != QORDA_OK || !endedWithoutValue(m, again)) out = std::move(again);
     }
     if (out.rc == QORDA_ERR_ITERATION_LIMIT && !callerIterationLimit(m)) ++m.progress.ownCapRuns;
+    // The rows set aside are equations again: the point is made to hold them all.
+    setAside.reset();
+    if (proven) holdEquationsTight(m, lo, up, out);
     return;
   }
   out = NlpOutcome{};

@@ -13,6 +13,7 @@
 #include <limits>
 #include <map>
 
+#include "exact_sum.h"
 #include "nlp.h"
 
 extern "C" void dgelsy_(const int* m, const int* n, const int* nrhs, double* a, const int* lda, double* b,
@@ -67,29 +68,6 @@ constexpr double kCoefShare = 1e-4;
 // simplex's 1e-7 says nothing of a side below 1e-5): it is held in its own size. A row
 // of right-hand side 0 is not, its size being only the rounding of its columns.
 constexpr double kSmallRowSize = 1e-5;
-
-// A sum kept with the rounding error of each addition and product (Ogita, Rump and
-// Oishi's Dot2): as accurate as if formed in twice the precision. size is the sum of
-// the terms' magnitudes.
-class ExactSum {
- public:
-  void add(double v, double err = 0.0) {
-    const double s = sum_ + v;
-    const double z = s - sum_;
-    err_ += (sum_ - (s - z)) + (v - z) + err;
-    sum_ = s;
-    size_ += std::fabs(v);
-  }
-  void addProduct(double a, double b, double err = 0.0) {
-    const double p = a * b;
-    add(p, std::fma(a, b, -p) + err);
-  }
-  double value() const { return sum_ + err_; }
-  double size() const { return size_; }
-
- private:
-  double sum_ = 0.0, err_ = 0.0, size_ = 0.0;
-};
 
 void addParts(const RowParts& r, const std::vector<double>& x, double w, ExactSum& sum) {
   sum.addProduct(w, r.constant);
@@ -329,14 +307,17 @@ namespace {
 // dependent. Orthogonal factors see a near dependence as it is (a regressor entered as
 // 3 a - b to twelve digits stands 2.6e-13 off the others; exact copies 1e-16), where the
 // normal equations square it into their rounding. False when LAPACK fails.
+// With weights (one per row, else empty) the change is least in the measure
+// sum (delta_r / weight_r)^2.
 bool leastChange(const std::vector<std::vector<std::pair<std::size_t, double>>>& a, std::size_t n,
-                 const std::vector<double>& b, std::vector<double>& delta) {
+                 const std::vector<double>& b, const std::vector<double>& weight, std::vector<double>& delta) {
   const std::size_t rows = a.size(), ld = std::max(n, rows);
   std::vector<double> dense(n * rows, 0.0), rhs(ld, 0.0), norm(n, 0.0);
   for (std::size_t r = 0; r < rows; ++r)
     for (const auto& [c, v] : a[r]) {
-      dense[r * n + c] += v;
-      norm[c] += v * v;
+      const double wv = weight.empty() ? v : v * weight[r];
+      dense[r * n + c] += wv;
+      norm[c] += wv * wv;
     }
   for (std::size_t c = 0; c < n; ++c) {
     const double w = norm[c] > 0.0 ? 1.0 / std::sqrt(norm[c]) : 0.0;
@@ -346,7 +327,45 @@ bool leastChange(const std::vector<std::vector<std::pair<std::size_t, double>>>&
   int rank = 0;
   if (!leastNormSolve(static_cast<int>(n), static_cast<int>(rows), dense, rhs, kRankShare, rank)) return false;
   delta.assign(rhs.begin(), rhs.begin() + static_cast<std::ptrdiff_t>(rows));
+  for (std::size_t r = 0; r < rows && !weight.empty(); ++r) delta[r] *= weight[r];
   return std::all_of(delta.begin(), delta.end(), [](double v) { return std::isfinite(v); });
+}
+
+// Weights of the rows' multiplier changes (leastChange) when every row moved is linear
+// and has a column of its own (in no other of them) that only a square of itself in
+// the objective curves: a change delta of the row's multiplier then costs the bound
+// (a delta)^2 / (2 h) through that column (a the row's coefficient there, h the
+// square's curvature), and the weights sqrt(h) / |a| make the least change the
+// cheapest. A least sum of squares with weights of 1e-6 to 1e6 on its residual rows,
+// corrected unweighted, lost 4e-5 of its optimum to a near dependence of its
+// regressors. Empty when some row has no such column.
+std::vector<double> ownCurvatureWeights(const Lagrangian& l, const std::vector<int>& rows) {
+  const Model& m = l.m;
+  const std::size_t n = static_cast<std::size_t>(m.nVars);
+  std::vector<double> h(n, 0.0);
+  std::vector<char> mixed(n, 0);
+  std::vector<int> uses(n, 0);
+  for (const QTerm& q : m.objective.quad) {
+    if (q.a == q.b) h[static_cast<std::size_t>(q.a)] += 2.0 * m.objSense * q.coef;
+    else mixed[static_cast<std::size_t>(q.a)] = mixed[static_cast<std::size_t>(q.b)] = 1;
+  }
+  for (const int i : rows) {
+    const RowParts& r = m.rows[static_cast<std::size_t>(i)];
+    if (!r.linear()) return {};
+    for (const int c : r.cols) ++uses[static_cast<std::size_t>(c)];
+  }
+  std::vector<double> weight;
+  for (const int i : rows) {
+    const RowParts& r = m.rows[static_cast<std::size_t>(i)];
+    double w = 0.0;
+    for (std::size_t t = 0; t < r.cols.size(); ++t) {
+      const std::size_t c = static_cast<std::size_t>(r.cols[t]);
+      if (uses[c] == 1 && !mixed[c] && h[c] > 0.0 && r.coefs[t] != 0.0) w = std::max(w, std::sqrt(h[c]) / std::fabs(r.coefs[t]));
+    }
+    if (!(w > 0.0) || !std::isfinite(w)) return {};
+    weight.push_back(w);
+  }
+  return weight;
 }
 
 // Moves the multipliers of the equality rows and of inequality rows with a multiplier
@@ -368,7 +387,7 @@ bool correctMultipliers(Lagrangian& l, const std::vector<int>& cols, const std::
   std::vector<double> s(n), deltas(rows.size(), 0.0);
   for (std::size_t k = 0; k < n; ++k) s[k] = -grad[static_cast<std::size_t>(cols[k])].value();
   if (n * rows.size() <= kMaxOrthogonalCells) {
-    if (!leastChange(a, n, s, deltas)) return false;
+    if (!leastChange(a, n, s, ownCurvatureWeights(l, rows), deltas)) return false;
   } else {
     // (J J') s = -g, delta = J' s, J the rows' coefficients over cols (n x rows).
     std::vector<double> normal(n * n, 0.0);

@@ -11,7 +11,8 @@ entered twice, as 3 a - b, or as a and 2 a beside a. Two ways of writing the dat
 - "near": twelve significant digits, the combination computed before rounding, so that it
   holds to 1e-12 only: the written model's optimum then lies lower, often by percents, at
   coefficients of 1e8 and more. A claim must still lie within 1e-7 of it; a point not
-  claimed must not lie below it.
+  claimed must not lie below it, nor below the exact optimum of the numbers as read into
+  doubles (their rounding moves it by parts in 1e6 along so near a dependence).
 Usage: ls_collinear_check.py ZOLMA [SEED COUNT]. numpy (Debian's python3-numpy) draws the
 data; without it the check is skipped (exit 77).
 """
@@ -110,6 +111,10 @@ def main():
                 n, xs, ys, text = generate(rng, case, mode)
                 rows = [[Fraction(1)] + row for row in xs]
                 want = float(exact_least_squares(rows, ys))
+                # The data as read into doubles, whose exact optimum a point of the model
+                # zolma holds may reach (near mode: 5e-6 below the decimals' optimum).
+                read = want if mode == "exact" else float(exact_least_squares(
+                    [[Fraction(float(v)) for v in r] for r in rows], [Fraction(float(y)) for y in ys]))
                 source = model_text(n, xs, ys, text)
                 status, got, digit = run_zolma(zolma, source, folder)
                 tol = 1e-7 * max(1.0, want) + digit
@@ -119,7 +124,7 @@ def main():
                     ok = claimed and abs(got - want) <= tol
                 else:
                     ok = got is not None and (abs(got - want) <= tol if claimed else
-                                              (status == "Feasible" and got >= want - tol))
+                                              (status == "Feasible" and got >= min(want, read) - tol))
                 if not ok:
                     failures += 1
                     print(f"{mode} model {case}: zolma {status} {got}, exact {want!r}")

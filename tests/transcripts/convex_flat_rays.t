@@ -260,13 +260,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN         0.070         0.000
-          2    OPTIMAL         0.070         0.000
+          1    OPTIMAL         0.070         0.000
  
   Global optimal solution found.
   Objective value:                             0.7000000E-01
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             2
-  Elapsed runtime seconds:                          0.03
+  Total solver iterations:                             1
+  Elapsed runtime seconds:                          0.04
   Model is convex quadratic
  
 : 
