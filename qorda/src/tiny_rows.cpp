@@ -6,7 +6,11 @@
 #include "tiny_rows.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <numeric>
+#include <string>
 
 #include <coin/ClpEventHandler.hpp>
 
@@ -112,7 +116,94 @@ void takeAnswer(ClpSimplex& lp, const ClpSimplex& work, const std::vector<double
   lp.setSecondaryStatus(work.secondaryStatus());
 }
 
+// v as digits * 10^exponent: the shortest decimal that reads back as v, the number the
+// model's text gave (0.196 rather than its double). False for 0 and non-finite values.
+bool decimalOf(double v, std::int64_t& digits, int& exponent) {
+  if (v == 0.0 || !std::isfinite(v)) return false;
+  char text[64];
+  const auto [end, ec] = std::to_chars(text, text + sizeof(text), std::fabs(v), std::chars_format::scientific);
+  if (ec != std::errc()) return false;
+  const std::string s(text, end);
+  const size_t e = s.find('e');
+  std::string figures;
+  for (size_t k = 0; k < e; ++k)
+    if (s[k] != '.') figures += s[k];
+  exponent = std::stoi(s.substr(e + 1)) - static_cast<int>(figures.size()) + 1;
+  digits = std::stoll(figures);
+  for (; digits % 10 == 0; digits /= 10) ++exponent;
+  if (v < 0.0) digits = -digits;
+  return true;
+}
+
+// Decimal exponents below this give steps no double tells from 0.
+constexpr int kLeastExponent = -250;
+// Whole multiples past this are not kept exactly.
+constexpr __int128 kLargestWhole = static_cast<__int128>(1) << 62;
+
+// A row's tiny side moved to the nearest step at or inside it (a side within 1e-9 of a
+// step's count of a step other than the zeroth is taken for that step).
+double sideOnSteps(double side, double step, bool lower) {
+  const double q = side / step, k = std::round(q);
+  if (k != 0.0 && std::fabs(q - k) <= 1e-9 * std::fabs(k)) return k * step;
+  return (lower ? std::ceil(q) : std::floor(q)) * step;
+}
+
 }  // namespace
+
+double wholeStep(const std::vector<double>& coefs) {
+  std::vector<std::int64_t> digits;
+  std::vector<int> exponents;
+  int least = 0;
+  for (const double c : coefs) {
+    std::int64_t d = 0;
+    int e = 0;
+    if (c == 0.0) continue;
+    if (!decimalOf(c, d, e)) return 0.0;
+    digits.push_back(d);
+    exponents.push_back(e);
+    least = std::min(least, e);
+  }
+  if (digits.empty() || least < kLeastExponent) return 0.0;
+  std::int64_t g = 0;
+  for (size_t k = 0; k < digits.size(); ++k) {
+    __int128 whole = digits[k] < 0 ? -static_cast<__int128>(digits[k]) : digits[k];
+    for (int e = exponents[k]; e > least; --e)
+      if ((whole *= 10) >= kLargestWhole) return 0.0;
+    g = std::gcd(g, static_cast<std::int64_t>(whole));
+  }
+  return static_cast<double>(g) / std::pow(10.0, -least);
+}
+
+bool holdTinyRowsForSearch(LpArrays& a, const std::vector<char>& integer, bool& provable) {
+  provable = true;
+  if (tinyRowScales(a, kLargestScaledLp).empty()) return false;
+  CoinPackedMatrix byRow(a.matrix);
+  if (byRow.isColOrdered()) byRow.reverseOrdering();
+  const auto wholeOnly = [&](const CoinShallowPackedVector& r) {
+    return std::all_of(r.getIndices(), r.getIndices() + r.getNumElements(),
+                       [&](int j) { return integer[static_cast<size_t>(j)] != 0; });
+  };
+  const std::vector<double> largest = largestInRows(a.matrix);
+  for (int i = 0; i < byRow.getNumRows(); ++i) {
+    const size_t r = static_cast<size_t>(i);
+    if (scaleOf(a.rowlb[r], a.rowub[r], largest[r], kLargestScaledLp) == 1.0) continue;
+    const CoinShallowPackedVector row = byRow.getVector(i);
+    if (!wholeOnly(row)) continue;
+    const double step = wholeStep({row.getElements(), row.getElements() + row.getNumElements()});
+    if (!(step > 0.0)) continue;
+    if (std::fabs(a.rowlb[r]) < kOpenSide) a.rowlb[r] = sideOnSteps(a.rowlb[r], step, true);
+    if (std::fabs(a.rowub[r]) < kOpenSide) a.rowub[r] = sideOnSteps(a.rowub[r], step, false);
+  }
+  const std::vector<double> scales = tinyRowScales(a, kLargestScaledLp);
+  for (size_t i = 0; i < scales.size(); ++i) {
+    const CoinShallowPackedVector row = byRow.getVector(static_cast<int>(i));
+    if (scales[i] != 1.0 && std::any_of(row.getIndices(), row.getIndices() + row.getNumElements(),
+                                        [&](int j) { return integer[static_cast<size_t>(j)] != 0; }))
+      provable = false;
+  }
+  scaleRows(a, scales);
+  return true;
+}
 
 std::vector<double> tinyRowScales(const LpArrays& a, double largestScaled) {
   const std::vector<double> largest = largestInRows(a.matrix);
@@ -192,11 +283,6 @@ void settleTinyRows(ClpSimplex& lp, bool& proved) {
   takeAnswer(lp, work, scales);
   proved = workProved;
   if (!answer) lp.setProblemStatus(4);
-}
-
-bool tinyRowsBroken(const LpArrays& a, const double* x) {
-  return !tinyRowScales(a, kLargestScaledLp).empty() &&
-         !holdsInOwnUnits(a.matrix, a.collb.data(), a.colub.data(), a.rowlb.data(), a.rowub.data(), x);
 }
 
 }  // namespace qorda

@@ -30,9 +30,20 @@ QORDA_INTERNAL bool holdsInOwnUnits(const CoinPackedMatrix& matrix, const double
                                     const double* colub, const double* rowlb,
                                     const double* rowub, const double* x);
 
-// Whether the model of `a` has tiny rows and x misses one of them, or a bound, in its
-// own units (holdsInOwnUnits).
-QORDA_INTERNAL bool tinyRowsBroken(const LpArrays& a, const double* x);
+// The step between the values a row of whole columns takes: g / 10^k, the coefficients
+// read as the decimals they were written as, times 10^k, being whole numbers of greatest
+// common divisor g (0.196 X0 + 0.983 X1 takes multiples of 0.001). 0 when there is none
+// that doubles keep.
+QORDA_INTERNAL double wholeStep(const std::vector<double>& coefs);
+
+// The integer search's form of a model's tiny rows, in `a`: a row of integer columns
+// alone has its sides moved to the steps its activity takes (a.x >= 4.11E-9 becomes
+// a.x >= 0.001, a.x >= -8.77E-7 becomes a.x >= 0), the same whole points; a row still
+// tiny after that is scaled as tinyRowScales says. `provable` is false when a scaled row
+// holds an integer column: the search takes such a column at 4.2E-9 for whole, so that
+// neither its optimum nor its "infeasible" is a proof. False when no row is tiny (`a`
+// is left as it is).
+QORDA_INTERNAL bool holdTinyRowsForSearch(LpArrays& a, const std::vector<char>& integer, bool& provable);
 
 // An LP with tiny rows whose answer Clp calls optimal but that misses them in their own
 // units, or that Clp calls infeasible or leaves in numeric trouble, is solved again with those rows scaled; the
