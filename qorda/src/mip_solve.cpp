@@ -998,6 +998,18 @@ bool wideColumn(const LpArrays& a) {
   return false;
 }
 
+// Costs below this on a wide column are tiny beside Clp's dual tolerance (1e-7), on which
+// Cbc's nodes stand: Cbc's own solve of the root of costs 6E-11 to 9E-6 over columns to
+// 1.5E9 stopped at -3E-11 where the relaxation's optimum is -0.8464, and its search
+// claimed a point 4E-5 above the optimum.
+constexpr double kTinyCost = 1e-5;
+
+bool tinyCostOnWideColumn(const LpArrays& a) {
+  for (size_t j = 0; j < a.obj.size(); ++j)
+    if (a.obj[j] != 0.0 && std::fabs(a.obj[j]) < kTinyCost && !(a.colub[j] - a.collb[j] < kWideRange)) return true;
+  return false;
+}
+
 // The relaxation the search started from, solved: the tuned search's own copy, or for
 // the program's search a new one when some column is wide (null without one).
 std::unique_ptr<OsiSolverInterface> startingRelaxation(const Model& m, const LpArrays& a,
@@ -1022,7 +1034,8 @@ int settleClaim(Model& m, const LpArrays& a, std::unique_ptr<OsiSolverInterface>
   if (!osi) return settleFixedLp(m, a, status, false);
   std::vector<char> integer(static_cast<size_t>(m.nVars), 0);
   for (int j = 0; j < m.nVars; ++j) integer[static_cast<size_t>(j)] = isIntegerType(m.varType[j]) ? 1 : 0;
-  const RelaxationVerdict verdict = weighRelaxation(*osi->getModelPtr(), a, integer, m.sol.mx, m.sol.mipObjective);
+  const RelaxationVerdict verdict =
+      weighRelaxation(*osi->getModelPtr(), a, integer, m.sol.mx, m.sol.mipObjective, tinyCostOnWideColumn(a));
   switch (verdict.kind) {
     case RelaxationVerdict::kStands: return settleFixedLp(m, a, status, false);
     case RelaxationVerdict::kUnproven: m.sol.mipBound = std::nan(""); return QORDA_STATUS_FEASIBLE;
@@ -1082,12 +1095,10 @@ void limitCutoffIncrement(const Model& m, CbcModel& cbc, const OsiSolverInterfac
   if (gap < cbc.getCutoffIncrement()) cbc.setCutoffIncrement(gap);
 }
 
-// Costs below this, on columns whose range reaches kWideRange, are tiny beside Clp's
-// dual tolerance (1e-7): Cbc's own solve of the root of costs 6E-11 to 9E-6 over
-// columns to 1.5E9 stopped at -3E-11 where the relaxation's optimum is -0.8464, and
-// its tree, bounded so, claimed a point 4E-5 above the optimum. Such a search solves its
-// LPs at a dual tolerance of a hundredth of the least such cost, down to kLeastDual.
-constexpr double kTinyCost = 1e-5, kLeastDual = 1e-10;
+// Such a search solves its LPs at a dual tolerance of a hundredth of the least tiny cost
+// on a wide column, down to kLeastDual (its claim is weighed by the relaxation all the
+// same: settleClaim).
+constexpr double kLeastDual = 1e-10;
 
 void tightenDualForTinyCosts(const LpArrays& a, OsiSolverInterface& s) {
   double least = kTinyCost;
