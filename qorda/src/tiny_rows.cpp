@@ -1,8 +1,9 @@
-// Rows with sides far below the solvers' absolute tolerances, held in their own units.
-// Clp and Cbc keep every row to an absolute 1e-7: [R0] -0.066 X0 - 1.415 X1 >= 5.73E-10
-// over X >= 0 was "optimal" at X = 0, and 0.196 X0 + 0.983 X1 >= 4.11E-9 over whole
-// columns was met by zeros. A row whose nonzero sides are all tiny is scaled to sides of
-// size 1, so that the tolerance counts in the row's own units.
+// Rows and bounds with sides far below the solvers' absolute tolerances, held in their own
+// units. Clp and Cbc keep every row to an absolute 1e-7: [R0] -0.066 X0 - 1.415 X1 >= 5.73E-10
+// over X >= 0 was "optimal" at X = 0, X >= 7.45E-8 was kept at 0, and 0.196 X0 + 0.983 X1
+// >= 4.11E-9 over whole columns was met by zeros. A row whose nonzero sides are all tiny
+// is scaled to sides of size 1, so that the tolerance counts in the row's own units; in an
+// integer search a row of whole columns takes the steps its activity can take.
 #include "tiny_rows.h"
 
 #include <algorithm>
@@ -25,6 +26,9 @@ constexpr double kOwnShare = 1e-6;      // the share of its size a side may be m
 constexpr double kColumnFloor = 1e-9;   // a column's miss of its bound below this is rounding
 // Clp's primal tolerance on the scaled copy: its columns' bounds are held that closely.
 constexpr double kScaledTolerance = 1e-9;
+
+// Whether a side is of small size: nonzero, finite, below kTinySide.
+bool smallSide(double v) { return v != 0.0 && std::fabs(v) < kTinySide; }
 
 // The row's factor, 1 when it is not tiny.
 double scaleOf(double lo, double up, double largest, double largestScaled) {
@@ -77,6 +81,31 @@ LpArrays arraysOf(const ClpSimplex& lp) {
   return a;
 }
 
+// The primal tolerance that holds every side of small size the scaling left (a bound,
+// a ranged row's small side) to kOwnShare of its size, down to kLeastTolerance; larger
+// than kScaledTolerance when there is none.
+constexpr double kLeastTolerance = 1e-15;
+
+double smallSideTolerance(const LpArrays& a) {
+  double least = kTinySide;
+  const auto note = [&least](double v) {
+    if (smallSide(v)) least = std::min(least, std::fabs(v));
+  };
+  for (size_t i = 0; i < a.rowlb.size(); ++i) note(a.rowlb[i]), note(a.rowub[i]);
+  for (size_t j = 0; j < a.collb.size(); ++j) note(a.collb[j]), note(a.colub[j]);
+  return std::max(kLeastTolerance, kOwnShare * least);
+}
+
+// The sum of what x misses the rows and bounds of `a` by, in their own units.
+double infeasibilityIn(const LpArrays& a, const double* x) {
+  std::vector<double> act(a.rowlb.size(), 0.0);
+  a.matrix.times(x, act.data());
+  double sum = 0.0;
+  for (size_t i = 0; i < act.size(); ++i) sum += std::max({0.0, a.rowlb[i] - act[i], act[i] - a.rowub[i]});
+  for (size_t j = 0; j < a.collb.size(); ++j) sum += std::max({0.0, a.collb[j] - x[j], x[j] - a.colub[j]});
+  return sum;
+}
+
 // The copy of `lp` with its tiny rows scaled, quiet, unscaled by Clp and unperturbed (a
 // perturbation moves the sides by more than their size), solved by the dual simplex.
 void solveScaled(const ClpSimplex& lp, const LpArrays& scaled, ClpSimplex& work) {
@@ -86,7 +115,7 @@ void solveScaled(const ClpSimplex& lp, const LpArrays& scaled, ClpSimplex& work)
   work.loadProblem(scaled.matrix, scaled.collb.data(), scaled.colub.data(), scaled.obj.data(),
                    scaled.rowlb.data(), scaled.rowub.data());
   work.setOptimizationDirection(lp.optimizationDirection());
-  work.setPrimalTolerance(std::min(kScaledTolerance, lp.primalTolerance()));
+  work.setPrimalTolerance(std::min({kScaledTolerance, lp.primalTolerance(), smallSideTolerance(scaled)}));
   work.setDualTolerance(lp.dualTolerance());
   work.setMaximumIterations(lp.maximumIterations());
   double seconds = -1.0;
@@ -97,9 +126,10 @@ void solveScaled(const ClpSimplex& lp, const LpArrays& scaled, ClpSimplex& work)
   work.dual();
 }
 
-// The copy's answer in `lp`, in the model's units: a row's activity divided by its
-// factor, its dual multiplied by it; the basis and the counts go along.
-void takeAnswer(ClpSimplex& lp, const ClpSimplex& work, const std::vector<double>& scales) {
+// The copy's answer in `lp`, in the model's units (`a`, as written): a row's activity
+// divided by its factor, its dual multiplied by it, the infeasibilities of a point that is
+// no optimum summed there; the basis and the counts go along.
+void takeAnswer(ClpSimplex& lp, const ClpSimplex& work, const LpArrays& a, const std::vector<double>& scales) {
   const int n = lp.numberColumns(), m = lp.numberRows();
   std::copy(work.primalColumnSolution(), work.primalColumnSolution() + n, lp.primalColumnSolution());
   std::copy(work.dualColumnSolution(), work.dualColumnSolution() + n, lp.dualColumnSolution());
@@ -109,7 +139,8 @@ void takeAnswer(ClpSimplex& lp, const ClpSimplex& work, const std::vector<double
   }
   lp.copyinStatus(work.statusArray());
   lp.setObjectiveValue(work.objectiveValue());
-  lp.setSumPrimalInfeasibilities(work.sumPrimalInfeasibilities());
+  lp.setSumPrimalInfeasibilities(work.problemStatus() == 0 ? work.sumPrimalInfeasibilities()
+                                                           : infeasibilityIn(a, work.primalColumnSolution()));
   lp.setNumberPrimalInfeasibilities(work.numberPrimalInfeasibilities());
   lp.setNumberIterations(lp.numberIterations() + work.numberIterations());
   lp.setProblemStatus(work.problemStatus());
@@ -236,7 +267,9 @@ bool holdsInOwnUnits(const CoinPackedMatrix& matrix, const double* collb, const 
   const int n = matrix.getNumCols(), m = matrix.getNumRows();
   std::vector<double> act(static_cast<size_t>(m), 0.0), terms(act.size(), 0.0);
   for (int j = 0; j < n; ++j) {
-    if (misses(x[j], collb[j], colub[j], sizeOf(collb[j], colub[j], std::fabs(x[j])), kColumnFloor)) return false;
+    // A bound of small size is held to its share alone: a floor of 1e-9 is 1% of 7.45E-8.
+    const double floor = smallSide(collb[j]) || smallSide(colub[j]) ? 0.0 : kColumnFloor;
+    if (misses(x[j], collb[j], colub[j], sizeOf(collb[j], colub[j], std::fabs(x[j])), floor)) return false;
     // The rows see the column within its bounds: what it misses them by is rounding.
     const double v = std::min(std::max(x[j], collb[j]), colub[j]);
     for (CoinBigIndex k = matrix.getVectorStarts()[j]; k < matrix.getVectorStarts()[j] + matrix.getVectorLengths()[j]; ++k) {
@@ -251,25 +284,27 @@ bool holdsInOwnUnits(const CoinPackedMatrix& matrix, const double* collb, const 
   return true;
 }
 
-// Whether some row of lp has a side tiny enough to scale, read from its sides alone (the
-// arrays are copied only for a model that has one).
-bool anyTinySide(const ClpSimplex& lp) {
+// Whether some row or bound of lp has a side of small size, read from its sides alone
+// (the arrays are copied only for a model that has one).
+bool anySmallSide(const ClpSimplex& lp) {
   for (int i = 0; i < lp.numberRows(); ++i)
-    if (scaleOf(lp.rowLower()[i], lp.rowUpper()[i], 0.0, kLargestScaledLp) != 1.0) return true;
+    if (smallSide(lp.rowLower()[i]) || smallSide(lp.rowUpper()[i])) return true;
+  for (int j = 0; j < lp.numberColumns(); ++j)
+    if (smallSide(lp.columnLower()[j]) || smallSide(lp.columnUpper()[j])) return true;
   return false;
 }
 
-void settleTinyRows(ClpSimplex& lp, bool& proved) {
+void settleSmallSides(ClpSimplex& lp, bool& proved) {
   const int status = lp.problemStatus();
-  if ((status != 0 && status != 1 && status != 4) || !anyTinySide(lp)) return;
-  LpArrays a = arraysOf(lp);
-  const std::vector<double> scales = tinyRowScales(a, kLargestScaledLp);
-  if (scales.empty()) return;
+  if ((status != 0 && status != 1 && status != 4) || !anySmallSide(lp)) return;
+  const LpArrays a = arraysOf(lp);
   const auto holds = [&a](const ClpSimplex& s) {
     return holdsInOwnUnits(a.matrix, a.collb.data(), a.colub.data(), a.rowlb.data(), a.rowub.data(),
                            s.primalColumnSolution());
   };
   if (status == 0 && holds(lp)) return;
+  std::vector<double> scales = tinyRowScales(a, kLargestScaledLp);
+  if (scales.empty()) scales.assign(a.rowlb.size(), 1.0);
   LpArrays scaled = a;
   scaleRows(scaled, scales);
   ClpSimplex work;
@@ -280,7 +315,7 @@ void settleTinyRows(ClpSimplex& lp, bool& proved) {
   // Clp's verdict on the model as written (infeasible, or numeric trouble) stands when the
   // copy finds no point that holds.
   if (status != 0 && !answer) return;
-  takeAnswer(lp, work, scales);
+  takeAnswer(lp, work, a, scales);
   proved = workProved;
   if (!answer) lp.setProblemStatus(4);
 }

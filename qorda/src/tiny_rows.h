@@ -1,6 +1,7 @@
-// Rows whose sides are far below Clp's and Cbc's absolute tolerance (a.x >= 4.11E-9): their
-// scales, the check of a point against them in their own units, and the LP answer settled
-// on a copy whose such rows are scaled to sides of size 1 (tiny_rows.cpp).
+// Rows and bounds whose sides are far below Clp's and Cbc's absolute tolerance
+// (a.x >= 4.11E-9): their scales, the check of a point against them in their own units,
+// the integer search's form of them, and the LP answer settled on a copy whose such rows
+// are scaled to sides of size 1 (tiny_rows.cpp).
 #pragma once
 
 #include <vector>
@@ -45,11 +46,16 @@ QORDA_INTERNAL double wholeStep(const std::vector<double>& coefs);
 // is left as it is).
 QORDA_INTERNAL bool holdTinyRowsForSearch(LpArrays& a, const std::vector<char>& integer, bool& provable);
 
-// An LP with tiny rows whose answer Clp calls optimal but that misses them in their own
-// units, or that Clp calls infeasible or leaves in numeric trouble, is solved again with those rows scaled; the
-// copy's verdict is the model's, its answer brought back to the model's units in `lp`.
-// An optimum that still misses them is no answer (problem status 4). `proved` follows
-// the copy's duals.
-QORDA_INTERNAL void settleTinyRows(ClpSimplex& lp, bool& proved);
+// Clp holds rows and bounds to an absolute 1e-7, so X = 0 kept X >= 7.45E-8 and
+// -0.066 X0 - 1.415 X1 >= 5.73E-10 over X >= 0 was "optimal" at X = 0. An LP with a
+// side of small size (a row's or a bound's, nonzero, below 1e-5) whose answer Clp calls
+// optimal but misses a row or bound in its own units (holdsInOwnUnits), or that Clp
+// calls infeasible or leaves in numeric trouble, is solved again on a copy whose tiny
+// rows are scaled (tinyRowScales), at a primal tolerance that holds the small sides left
+// to a millionth of their size; the copy's verdict is the model's, its answer brought
+// back to the model's units in `lp` (its infeasibilities summed there too). An optimum
+// that still misses is no answer (problem status 4). `proved` follows the copy's duals.
+// A model without a small side costs one pass over its sides.
+QORDA_INTERNAL void settleSmallSides(ClpSimplex& lp, bool& proved);
 
 }  // namespace qorda

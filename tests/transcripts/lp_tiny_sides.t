@@ -8,7 +8,8 @@
 # against Y's 0.25), X = 6E-8. The integer model's optimum is 1.81E-5 at X1 = 1 (by
 # hand: a whole point meets the row only with a positive column, X1 the cheaper); over
 # whole columns the row's activity takes multiples of 0.001, so the search holds it as
-# >= 0.001 and no longer takes zeros for a point.
+# >= 0.001 and no longer takes zeros for a point. The infeasibilities of the models
+# without a point are summed in their own units (what X = 0 misses 5.73E-10 by).
 === linear models with tiny right-hand sides: three without a point, one optimum
 --- input
 SET TERSEO 1
@@ -68,7 +69,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN         0.000     85964.664
-          1 INFEASIBLE         0.000         1.000
+          1 INFEASIBLE         0.000         0.000
  
  
  [Error Code:   81]
@@ -76,7 +77,7 @@ QUIT
   No feasible solution found.
  
   No feasible solution found.
-  Infeasibilities:                              1.000000
+  Infeasibilities:                             0.0000000
   Total solver iterations:                             1
   Elapsed runtime seconds:                          0.00
  
@@ -92,7 +93,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN  -4685999.996  18085294.118
-          2 INFEASIBLE         0.000         0.976
+          2 INFEASIBLE         0.000         0.000
  
  
  [Error Code:   81]
@@ -100,7 +101,7 @@ QUIT
   No feasible solution found.
  
   No feasible solution found.
-  Infeasibilities:                             0.9755239
+  Infeasibilities:                             0.4028914E-06
   Total solver iterations:                             2
   Elapsed runtime seconds:                          0.00
  
@@ -116,7 +117,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN        -0.000         0.325
-         10 INFEASIBLE         0.000         1.956
+          3 INFEASIBLE         0.000         0.000
  
  
  [Error Code:   81]
@@ -124,9 +125,9 @@ QUIT
   No feasible solution found.
  
   No feasible solution found.
-  Infeasibilities:                              1.956375
-  Total solver iterations:                            10
-  Elapsed runtime seconds:                          0.02
+  Infeasibilities:                             0.2655724E-07
+  Total solver iterations:                             3
+  Elapsed runtime seconds:                          0.00
  
 : ? ? ? :   Compiling model ...
  Structural analysis, pass 1 ...
@@ -143,7 +144,7 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN      -300.000         0.000
+          1    OPTIMAL         0.000         0.000
           1    OPTIMAL         0.000         0.000
  
   Global optimal solution found.
