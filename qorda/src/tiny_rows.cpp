@@ -55,18 +55,18 @@ std::vector<double> largestInRows(const CoinPackedMatrix& a) {
   return largest;
 }
 
-// Whether v misses [lo, up] by more than its share of `size`, plus `floor`.
-bool misses(double v, double lo, double up, double size, double floor) {
-  const double miss = std::max(lo - v, v - up);
-  return miss > kOwnShare * size + floor;
-}
-
-// The side's size: the larger of its finite sides' sizes and `terms`.
-double sizeOf(double lo, double up, double terms) {
-  double size = terms;
-  for (const double v : {lo, up})
-    if (std::fabs(v) < kOpenSide) size = std::max(size, std::fabs(v));
-  return size;
+// Whether v misses [lo, up] by more than the missed side's share of its size, plus
+// `floor`. A side of small size counts at its own size (or `terms` when larger: the
+// rounding of a sum counts at the size of its terms), so that 1E-8 <= X <= 1E6 is held to
+// 1e-14 below; another side counts at the size of both finite sides and `terms`.
+bool misses(double v, double lo, double up, double terms, double floor) {
+  double both = terms;
+  for (const double side : {lo, up})
+    if (std::fabs(side) < kOpenSide) both = std::max(both, std::fabs(side));
+  const auto allowed = [&](double side) {
+    return kOwnShare * (smallSide(side) ? std::max(std::fabs(side), terms) : both) + floor;
+  };
+  return (lo > -kOpenSide && lo - v > allowed(lo)) || (up < kOpenSide && v - up > allowed(up));
 }
 
 LpArrays arraysOf(const ClpSimplex& lp) {
@@ -82,8 +82,8 @@ LpArrays arraysOf(const ClpSimplex& lp) {
 }
 
 // The primal tolerance that holds every side of small size the scaling left (a bound,
-// a ranged row's small side) to kOwnShare of its size, down to kLeastTolerance; larger
-// than kScaledTolerance when there is none.
+// a ranged row's small side) to kOwnShare of its size, down to kLeastTolerance;
+// kScaledTolerance when there is none.
 constexpr double kLeastTolerance = 1e-15;
 
 double smallSideTolerance(const LpArrays& a) {
@@ -93,7 +93,7 @@ double smallSideTolerance(const LpArrays& a) {
   };
   for (size_t i = 0; i < a.rowlb.size(); ++i) note(a.rowlb[i]), note(a.rowub[i]);
   for (size_t j = 0; j < a.collb.size(); ++j) note(a.collb[j]), note(a.colub[j]);
-  return std::max(kLeastTolerance, kOwnShare * least);
+  return least < kTinySide ? std::max(kLeastTolerance, kOwnShare * least) : kScaledTolerance;
 }
 
 // The sum of what x misses the rows and bounds of `a` by, in their own units.
@@ -124,6 +124,20 @@ void solveScaled(const ClpSimplex& lp, const LpArrays& scaled, ClpSimplex& work)
   work.scaling(0);
   work.setPerturbation(100);
   work.dual();
+}
+
+// The copy's optimum still misses a row in its own units (an infeasible model of six
+// columns and four tiny rows was "optimal" there): the primal simplex goes on from its
+// point (a values pass), unscaled, at kCloserTolerance; from its basis it stopped in
+// numeric trouble.
+constexpr double kCloserTolerance = 1e-12;
+
+void primalCloser(ClpSimplex& work) {
+  const int done = work.numberIterations();
+  work.setPrimalTolerance(kCloserTolerance);
+  work.scaling(0);
+  work.primal(1);  // from its point: a values pass
+  work.setNumberIterations(done + work.numberIterations());
 }
 
 // The copy's answer in `lp`, in the model's units (`a`, as written): a row's activity
@@ -269,7 +283,7 @@ bool holdsInOwnUnits(const CoinPackedMatrix& matrix, const double* collb, const 
   for (int j = 0; j < n; ++j) {
     // A bound of small size is held to its share alone: a floor of 1e-9 is 1% of 7.45E-8.
     const double floor = smallSide(collb[j]) || smallSide(colub[j]) ? 0.0 : kColumnFloor;
-    if (misses(x[j], collb[j], colub[j], sizeOf(collb[j], colub[j], std::fabs(x[j])), floor)) return false;
+    if (misses(x[j], collb[j], colub[j], std::fabs(x[j]), floor)) return false;
     // The rows see the column within its bounds: what it misses them by is rounding.
     const double v = std::min(std::max(x[j], collb[j]), colub[j]);
     for (CoinBigIndex k = matrix.getVectorStarts()[j]; k < matrix.getVectorStarts()[j] + matrix.getVectorLengths()[j]; ++k) {
@@ -279,7 +293,7 @@ bool holdsInOwnUnits(const CoinPackedMatrix& matrix, const double* collb, const 
     }
   }
   for (int i = 0; i < m; ++i)
-    if (misses(act[static_cast<size_t>(i)], rowlb[i], rowub[i], sizeOf(rowlb[i], rowub[i], terms[static_cast<size_t>(i)]), 0.0))
+    if (misses(act[static_cast<size_t>(i)], rowlb[i], rowub[i], terms[static_cast<size_t>(i)], 0.0))
       return false;
   return true;
 }
@@ -309,6 +323,7 @@ void settleSmallSides(ClpSimplex& lp, bool& proved) {
   scaleRows(scaled, scales);
   ClpSimplex work;
   solveScaled(lp, scaled, work);
+  if (work.problemStatus() == 0 && !holds(work)) primalCloser(work);
   bool workProved = true;
   if (work.problemStatus() == 0) workProved = settleOptimalClaim(work);
   const bool answer = work.problemStatus() != 0 || holds(work);
