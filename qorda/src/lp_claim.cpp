@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -123,6 +124,21 @@ void primalAt(ClpSimplex& lp, double tol) {
   lp.setDualTolerance(kept);
 }
 
+// The dual simplex from the slack basis, unscaled, at dual tolerance `tol`; the
+// iterations count on.
+void dualAt(ClpSimplex& lp, double tol) {
+  const double kept = lp.dualTolerance();
+  const int scaling = lp.scalingFlag();
+  const int done = lp.numberIterations();
+  lp.setDualTolerance(tol);
+  lp.scaling(0);
+  lp.allSlackBasis(true);
+  lp.dual();
+  lp.setNumberIterations(done + lp.numberIterations());
+  lp.scaling(scaling);
+  lp.setDualTolerance(kept);
+}
+
 // The edge of the basis along which column j leaves its bound the way its reduced cost
 // lowers the objective: j moves by `sign`, the basic columns by -sign B^-1 a_j (with
 // `basicSign` -1 for the opposite convention). Components below rounding are dropped.
@@ -196,21 +212,38 @@ bool claimRoomHolds(const ClpSimplex& lp) {
   return room.fall <= room.tolerance;
 }
 
+namespace {
+
+// Whether the answer after a pass is settled: Clp's own verdict other than an optimum,
+// an optimum whose duals leave no room, or a ray (problem status 2).
+bool settledAfterPass(ClpSimplex& lp) {
+  if (lp.problemStatus() != 0) return true;  // Clp's own verdict on the model
+  const Room room = roomOf(lp);
+  if (room.fall <= room.tolerance) return true;
+  if (room.openColumn >= 0 && rayFound(lp)) {
+    lp.setProblemStatus(2);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool settleOptimalClaim(ClpSimplex& lp) {
   if (lp.problemStatus() != 0) return true;
   Room room = roomOf(lp);
   if (room.fall <= room.tolerance) return true;
   for (double tol : kTighterDual) {
     primalAt(lp, std::min(tol, lp.dualTolerance()));
-    if (lp.problemStatus() != 0) return true;  // Clp's own verdict on the model
-    room = roomOf(lp);
-    if (room.fall <= room.tolerance) return true;
-    if (room.openColumn >= 0 && rayFound(lp)) {
-      lp.setProblemStatus(2);
-      return true;
-    }
+    if (settledAfterPass(lp)) return true;
   }
-  return false;
+  // Clp's primal simplex left a row whose dual of 2E-11 lowers the objective by 0.0023
+  // over its reach at a dual tolerance of 1e-12 (min 3.11E-11 X0 - 8.84E-12 X1 - 8.53E-6 X2
+  // over -0.789 X0 - 0.438 X1 + 1.115 X2 <= 3.3E-7, X1 to 2.6E8), and so did its dual
+  // simplex from that basis; its dual simplex from the slack basis at that tolerance
+  // does not.
+  dualAt(lp, std::min(kTighterDual[std::size(kTighterDual) - 1], lp.dualTolerance()));
+  return settledAfterPass(lp);
 }
 
 }  // namespace qorda

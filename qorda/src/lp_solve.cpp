@@ -252,54 +252,6 @@ void settleDualSides(ClpSimplex& lp) {
   lp.scaling(scaling);
 }
 
-// The size below which a row's or bound's side is held only loosely by Clp's absolute
-// primal tolerance, and the share of that size an answer may miss it by.
-constexpr double kSmallSide = 1e-5, kSmallSideShare = 1e-6;
-
-// The least size of a side in small units (X >= 7.45E-8: a probability, a rate per
-// unit) that the answer misses by more than its share, the activity's terms counted
-// in that size; 0 when every side holds.
-double missedSmallSide(const ClpSimplex& lp) {
-  double least = 0.0;
-  const auto note = [&least](double v, double lo, double up, double terms) {
-    for (const double side : {lo, up}) {
-      if (side == 0.0 || std::fabs(side) >= kSmallSide) continue;
-      const double size = std::max(std::fabs(side), terms);
-      const double miss = side == lo ? lo - v : v - up;
-      if (size < kSmallSide && miss > kSmallSideShare * size && (least == 0.0 || size < least)) least = size;
-    }
-  };
-  const double* x = lp.primalColumnSolution();
-  for (int j = 0; j < lp.numberColumns(); ++j)
-    note(x[j], lp.columnLower()[j], lp.columnUpper()[j], std::fabs(x[j]));
-  const CoinPackedMatrix* a = lp.matrix();
-  std::vector<double> terms(static_cast<size_t>(lp.numberRows()), 0.0);
-  for (int j = 0; j < lp.numberColumns(); ++j)
-    for (CoinBigIndex k = a->getVectorStarts()[j]; k < a->getVectorStarts()[j] + a->getVectorLengths()[j]; ++k)
-      terms[static_cast<size_t>(a->getIndices()[k])] += std::fabs(a->getElements()[k] * x[j]);
-  const double* r = lp.primalRowSolution();
-  for (int i = 0; i < lp.numberRows(); ++i)
-    note(r[i], lp.rowLower()[i], lp.rowUpper()[i], terms[static_cast<size_t>(i)]);
-  return least;
-}
-
-// Clp holds rows and bounds to an absolute 1e-7, so X = 0 kept X >= 7.45E-8 and was
-// called optimal though it misses the row by all of its right-hand side. An optimum that
-// misses a side of small size goes on by the primal simplex from its basis, unscaled,
-// with the tolerance brought down to that size.
-void settleSmallSides(ClpSimplex& lp) {
-  if (lp.problemStatus() != 0) return;
-  const double size = missedSmallSide(lp);
-  if (size == 0.0) return;
-  const double tolerance = lp.primalTolerance();
-  const int scaling = lp.scalingFlag();
-  lp.setPrimalTolerance(std::max(1e-15, kSmallSideShare * size));
-  lp.scaling(0);
-  primalAfter(lp, false);
-  lp.scaling(scaling);
-  lp.setPrimalTolerance(tolerance);
-}
-
 // Library status and result code from Clp's outcome; `proved` is false for an answer
 // Clp calls optimal that its duals do not prove (a feasible point).
 int mapStatus(const ClpSimplex& lp, const SolveRun& run, bool proved, int& status) {
@@ -368,9 +320,8 @@ int solveLp(Model& m, int method, int& status) {
   settleDualInfeasibility(*lp, plan.method);
   settleInteriorReducedCosts(*lp, plan.method);
   settleDualSides(*lp);
-  settleSmallSides(*lp);
   bool proved = settleOptimalClaim(*lp);
-  settleTinyRows(*lp, proved);
+  settleSmallSides(*lp, proved);
   rc = mapStatus(*lp, run, proved, status);
   storeSolution(m, *lp, a.offset);
   m.sol.simplexIters = plan.method == QORDA_METHOD_BARRIER ? 0 : lp->numberIterations();

@@ -102,7 +102,7 @@ bool fallsFlat(const LpArrays& a, const std::vector<double>& x, double value, co
 }  // namespace
 
 RelaxationVerdict weighRelaxation(ClpSimplex& root, const LpArrays& a, const std::vector<char>& integer,
-                                  const std::vector<double>& point, double value) {
+                                  const std::vector<double>& point, double value, bool tinyCosts) {
   RelaxationVerdict verdict;
   if (root.problemStatus() != 0) return verdict;
   std::vector<double> x(root.primalColumnSolution(), root.primalColumnSolution() + root.numberColumns());
@@ -125,7 +125,9 @@ RelaxationVerdict weighRelaxation(ClpSimplex& root, const LpArrays& a, const std
     }
   }
   const bool moved = dir * (before - verdict.bound) > claimTolerance(verdict.bound, size);
-  if ((!held && moved) || fallsFlat(a, point, value, x, verdict.bound, dir)) verdict.kind = RelaxationVerdict::kBoundOnly;
+  const bool below = dir * (value - verdict.bound) > claimTolerance(verdict.bound, size);
+  if ((!held && moved) || (tinyCosts && below) || fallsFlat(a, point, value, x, verdict.bound, dir))
+    verdict.kind = RelaxationVerdict::kBoundOnly;
   return verdict;
 }
 

@@ -27,10 +27,13 @@ struct RelaxationVerdict {
 // Weighs the relaxation `root` that the search solved at the start (problem status 0)
 // and that may still be solved again: `a` is the model as loaded (its constant, rows and
 // bounds), `integer` marks its integer columns, `x` is the search's point and `value`
-// its objective.
+// its objective. With `tinyCosts` (costs the search's dual tolerance hides) a settled
+// optimum below the search's by more than a claim's tolerance is only a bound
+// (kBoundOnly), whatever the rate of the fall.
 QORDA_INTERNAL RelaxationVerdict weighRelaxation(ClpSimplex& root, const LpArrays& a,
                                                  const std::vector<char>& integer,
-                                                 const std::vector<double>& x, double value);
+                                                 const std::vector<double>& x, double value,
+                                                 bool tinyCosts = false);
 
 // A branch and bound over the integer columns whose every node LP is settled by its
 // duals (lp_claim.h), started from the solved relaxation `root` (left as it is), with the

@@ -998,6 +998,18 @@ bool wideColumn(const LpArrays& a) {
   return false;
 }
 
+// Costs below this on a wide column are tiny beside Clp's dual tolerance (1e-7), on which
+// Cbc's nodes stand: Cbc's own solve of the root of costs 6E-11 to 9E-6 over columns to
+// 1.5E9 stopped at -3E-11 where the relaxation's optimum is -0.8464, and its search
+// claimed a point 4E-5 above the optimum.
+constexpr double kTinyCost = 1e-5;
+
+bool tinyCostOnWideColumn(const LpArrays& a) {
+  for (size_t j = 0; j < a.obj.size(); ++j)
+    if (a.obj[j] != 0.0 && std::fabs(a.obj[j]) < kTinyCost && !(a.colub[j] - a.collb[j] < kWideRange)) return true;
+  return false;
+}
+
 // The relaxation the search started from, solved: the tuned search's own copy, or for
 // the program's search a new one when some column is wide (null without one).
 std::unique_ptr<OsiSolverInterface> startingRelaxation(const Model& m, const LpArrays& a,
@@ -1022,7 +1034,8 @@ int settleClaim(Model& m, const LpArrays& a, std::unique_ptr<OsiSolverInterface>
   if (!osi) return settleFixedLp(m, a, status, false);
   std::vector<char> integer(static_cast<size_t>(m.nVars), 0);
   for (int j = 0; j < m.nVars; ++j) integer[static_cast<size_t>(j)] = isIntegerType(m.varType[j]) ? 1 : 0;
-  const RelaxationVerdict verdict = weighRelaxation(*osi->getModelPtr(), a, integer, m.sol.mx, m.sol.mipObjective);
+  const RelaxationVerdict verdict =
+      weighRelaxation(*osi->getModelPtr(), a, integer, m.sol.mx, m.sol.mipObjective, tinyCostOnWideColumn(a));
   switch (verdict.kind) {
     case RelaxationVerdict::kStands: return settleFixedLp(m, a, status, false);
     case RelaxationVerdict::kUnproven: m.sol.mipBound = std::nan(""); return QORDA_STATUS_FEASIBLE;
@@ -1071,6 +1084,29 @@ int rootLpIterations(const OsiSolverInterface& solver, std::unique_ptr<OsiSolver
   return root->getIterationCount();
 }
 
+// Cbc prunes every node whose bound lies within its cutoff increment (1e-5 unless the
+// costs are whole multiples of more) of the incumbent, whatever the objective's size: a
+// model of costs 6E-11 to 9E-6 and optimum -0.8464010 was called optimal at -0.8463973.
+// The increment is held to the gaps a claim may leave at the relaxation's size.
+void limitCutoffIncrement(const Model& m, CbcModel& cbc, const OsiSolverInterface& root) {
+  if (!root.isProvenOptimal()) return;
+  const double gap = std::max(paramDouble(m, QORDA_PAR_MIP_ABSGAP, 1e-8),
+                              relativeGapFromStart(m) * std::fabs(root.getObjValue()));
+  if (gap < cbc.getCutoffIncrement()) cbc.setCutoffIncrement(gap);
+}
+
+// Such a search solves its LPs at a dual tolerance of a hundredth of the least tiny cost
+// on a wide column, down to kLeastDual (its claim is weighed by the relaxation all the
+// same: settleClaim).
+constexpr double kLeastDual = 1e-10;
+
+void tightenDualForTinyCosts(const LpArrays& a, OsiSolverInterface& s) {
+  double least = kTinyCost;
+  for (size_t j = 0; j < a.obj.size(); ++j)
+    if (a.obj[j] != 0.0 && !(a.colub[j] - a.collb[j] < kWideRange)) least = std::min(least, std::fabs(a.obj[j]));
+  if (least < kTinyCost) s.setDblParam(OsiDualTolerance, std::max(kLeastDual, 1e-2 * least));
+}
+
 int searchTuned(const Model& m, const SetSwitches& switches, bool capped, CbcModel& cbc, SolveRun& run,
                 SearchEnd& end, bool& hurdle, std::unique_ptr<OsiSolverInterface>& root) {
   setPriorities(m, cbc);
@@ -1083,6 +1119,7 @@ int searchTuned(const Model& m, const SetSwitches& switches, bool capped, CbcMod
   configure(m, cbc, hurdle);
   passStart(m, cbc);
   const int rootIterations = rootLpIterations(*cbc.solver(), root);
+  limitCutoffIncrement(m, cbc, *root);
   MipEvents events(run, &cbc, end, rootIterations);
   cbc.passInEventHandler(&events);
   guardPrimalPricing(cbc);
@@ -1118,19 +1155,57 @@ double largestRowBound(const LpArrays& a) {
   return most;
 }
 
+// The model's arrays `a` in the form that holds its tiny rows in the search
+// (holdTinyRowsForSearch), the arrays as written kept in `own`; false when it has none.
+bool holdTinyRows(const Model& m, LpArrays& a, LpArrays& own, bool& provable) {
+  std::vector<char> integer(static_cast<size_t>(m.nVars), 0);
+  for (int j = 0; j < m.nVars; ++j) integer[static_cast<size_t>(j)] = isIntegerType(m.varType[j]) ? 1 : 0;
+  LpArrays held = a;
+  if (!holdTinyRowsForSearch(held, integer, provable)) return false;
+  own = std::move(a);
+  a = std::move(held);
+  return true;
+}
+
+// The answer of a search of held tiny rows, in the model's own units (`own`): its
+// slacks there; a point that misses a row or bound there is no answer and proves
+// nothing (0.196 X0 + 0.983 X1 >= 4.11E-9 was "met" at zeros); without `provable` an
+// optimum is only a feasible point and "infeasible" no answer.
+int settleHeldRows(Model& m, const LpArrays& own, bool provable, int status) {
+  if (m.sol.haveMip) storeMipRows(m, own);
+  if (m.sol.haveMip && !holdsInOwnUnits(own.matrix, own.collb.data(), own.colub.data(), own.rowlb.data(),
+                                        own.rowub.data(), m.sol.mx.data())) {
+    clearSolution(m);
+    return QORDA_STATUS_UNKNOWN2;
+  }
+  if (provable) return status;
+  if (status == QORDA_STATUS_OPTIMAL) {
+    m.sol.mipBound = std::nan("");
+    return QORDA_STATUS_FEASIBLE;
+  }
+  return status == QORDA_STATUS_INFEASIBLE || status == QORDA_STATUS_INFORUNB ? QORDA_STATUS_UNKNOWN2 : status;
+}
+
 int searchMip(Model& m, double cap, int& status, bool& loose, bool allowProgram = true) {
   status = QORDA_STATUS_UNKNOWN2;
   if (!m.loaded) return QORDA_ERR_NO_MODEL;
   LpArrays a;
   int rc = buildLpArrays(m, a);
   if (rc != QORDA_OK) return rc;
+  // Rows of tiny sides are searched in the form that holds them (own: as written).
+  LpArrays own;
+  bool provable = true;
+  const bool held = holdTinyRows(m, a, own, provable);
   clearSolution(m);
   OsiClpSolverInterface solver;
   LogHandler log(m);
   SetSwitches switches;
   loadSolver(m, a, solver, cap, &switches, &loose);
   const bool program = allowProgram && programShaped(m);
-  if (!program) factorizeSmallModelsDense(solver);
+  if (!program) {
+    factorizeSmallModelsDense(solver);
+    tightenDualForTinyCosts(a, solver);
+  }
   // A search limited by node count (tickChoice) keeps every node in sight.
   const bool unboundedIntegers = integerColumnUnbounded(m, a);
   const bool fast = fastNodeSearch(m, solver, unboundedIntegers) && m.cb.progress != tickChoice;
@@ -1195,13 +1270,7 @@ int searchMip(Model& m, double cap, int& status, bool& loose, bool allowProgram 
   if (rc == QORDA_OK && status == QORDA_STATUS_OPTIMAL && m.sol.haveMip && m.sets.empty() && m.semiIndex.empty())
     status = settleClaim(m, a, std::move(root), status);
   if (cap > 0.0 && loose && rc == QORDA_OK) status = settleCappedMembers(m, a, status);
-  // A point that misses a row of tiny sides in its own units is no answer and proves
-  // nothing: the search holds rows to an absolute 1e-7 and whole columns to the integer
-  // tolerance, and 0.196 X0 + 0.983 X1 >= 4.11E-9 was "met" at zeros.
-  if (rc == QORDA_OK && m.sol.haveMip && tinyRowsBroken(a, m.sol.mx.data())) {
-    clearSolution(m);
-    status = QORDA_STATUS_UNKNOWN2;
-  }
+  if (held && rc == QORDA_OK) status = settleHeldRows(m, own, provable, status);
   if (program) takeSearchCounts(m);
   m.sol.mipStatus = status;
   m.progress.status = status;

@@ -1,6 +1,7 @@
-// Rows whose sides are far below Clp's and Cbc's absolute tolerance (a.x >= 4.11E-9): their
-// scales, the check of a point against them in their own units, and the LP answer settled
-// on a copy whose such rows are scaled to sides of size 1 (tiny_rows.cpp).
+// Rows and bounds whose sides are far below Clp's and Cbc's absolute tolerance
+// (a.x >= 4.11E-9): their scales, the check of a point against them in their own units,
+// the integer search's form of them, and the LP answer settled on a copy whose such rows
+// are scaled to sides of size 1 (tiny_rows.cpp).
 #pragma once
 
 #include <vector>
@@ -30,15 +31,31 @@ QORDA_INTERNAL bool holdsInOwnUnits(const CoinPackedMatrix& matrix, const double
                                     const double* colub, const double* rowlb,
                                     const double* rowub, const double* x);
 
-// Whether the model of `a` has tiny rows and x misses one of them, or a bound, in its
-// own units (holdsInOwnUnits).
-QORDA_INTERNAL bool tinyRowsBroken(const LpArrays& a, const double* x);
+// The step between the values a row of whole columns takes: g / 10^k, the coefficients
+// read as the decimals they were written as, times 10^k, being whole numbers of greatest
+// common divisor g (0.196 X0 + 0.983 X1 takes multiples of 0.001). 0 when there is none
+// that doubles keep.
+QORDA_INTERNAL double wholeStep(const std::vector<double>& coefs);
 
-// An LP with tiny rows whose answer Clp calls optimal but that misses them in their own
-// units, or that Clp calls infeasible or leaves in numeric trouble, is solved again with those rows scaled; the
-// copy's verdict is the model's, its answer brought back to the model's units in `lp`.
-// An optimum that still misses them is no answer (problem status 4). `proved` follows
-// the copy's duals.
-QORDA_INTERNAL void settleTinyRows(ClpSimplex& lp, bool& proved);
+// The integer search's form of a model's tiny rows, in `a`: a row of integer columns
+// alone has its sides moved to the steps its activity takes (a.x >= 4.11E-9 becomes
+// a.x >= 0.001, a.x >= -8.77E-7 becomes a.x >= 0), the same whole points; a row still
+// tiny after that is scaled as tinyRowScales says. `provable` is false when a scaled row
+// holds an integer column: the search takes such a column at 4.2E-9 for whole, so that
+// neither its optimum nor its "infeasible" is a proof. False when no row is tiny (`a`
+// is left as it is).
+QORDA_INTERNAL bool holdTinyRowsForSearch(LpArrays& a, const std::vector<char>& integer, bool& provable);
+
+// Clp holds rows and bounds to an absolute 1e-7, so X = 0 kept X >= 7.45E-8 and
+// -0.066 X0 - 1.415 X1 >= 5.73E-10 over X >= 0 was "optimal" at X = 0. An LP with a
+// side of small size (a row's or a bound's, nonzero, below 1e-5) whose answer Clp calls
+// optimal but misses a row or bound in its own units (holdsInOwnUnits), or that Clp
+// calls infeasible or leaves in numeric trouble, is solved again on a copy whose tiny
+// rows are scaled (tinyRowScales), at a primal tolerance that holds the small sides left
+// to a millionth of their size; the copy's verdict is the model's, its answer brought
+// back to the model's units in `lp` (its infeasibilities summed there too). An optimum
+// that still misses is no answer (problem status 4). `proved` follows the copy's duals.
+// A model without a small side costs one pass over its sides.
+QORDA_INTERNAL void settleSmallSides(ClpSimplex& lp, bool& proved);
 
 }  // namespace qorda

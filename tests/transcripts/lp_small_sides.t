@@ -43,7 +43,7 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN      -819.426         0.000
+          1    OPTIMAL         0.074         0.000
           1    OPTIMAL         0.074         0.000
  
   Global optimal solution found.
@@ -76,7 +76,7 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN      -893.926         0.000
+          1    OPTIMAL         0.074         0.000
           1    OPTIMAL         0.074         0.000
  
   Global optimal solution found.
@@ -109,7 +109,7 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN        -1.416         0.000
+          1    OPTIMAL         0.074         0.000
           1    OPTIMAL         0.074         0.000
  
   Global optimal solution found.
@@ -128,7 +128,7 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN        -0.745         0.000
+          1    OPTIMAL         0.000         0.000
           1    OPTIMAL         0.000         0.000
  
   Global optimal solution found.

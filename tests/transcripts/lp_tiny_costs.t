@@ -463,3 +463,36 @@ QUIT
   Elapsed runtime seconds:                          0.02
  
 : 
+=== a cost of -8.84E-12 over a column to 2.6E8 beside a tiny row: -0.0039191
+# X1 = 2.6E8, X2 = 190 (glpsol --exact: -0.0039191); the primal passes of the claim's
+# settling stayed at -0.00162069 (X1 = 483.7), called feasible.
+--- input
+MODEL:
+MIN = 3.11E-11 * X0 - 8.84E-12 * X1 - 8.53E-6 * X2;
+[R0] -0.789 * X0 - 0.438 * X1 + 1.115 * X2 <= 3.3E-7;
+@BND( 0, X0, 26000);
+@BND( 0, X1, 2.6E8);
+@BND( 0, X2, 190);
+END
+TERSE
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? : :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+          1    UNKNOWN        -0.002       190.000
+          1    OPTIMAL        -0.004         0.000
+ 
+  Global optimal solution found.
+  Objective value:                            -0.3919100E-02
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             1
+  Elapsed runtime seconds:                          0.04
+ 
+: 

@@ -6,9 +6,10 @@
 # X1 >= 1.19E-6 and R0 then allows X1 <= 2.9E-8; in the third R2 gives X0 <= 2.4E-11 and
 # R1 X0 >= 2.92E-8; the fourth's cheapest unit of the row is X's (0.5 a unit of cost
 # against Y's 0.25), X = 6E-8. The integer model's optimum is 1.81E-5 at X1 = 1 (by
-# hand: a whole point meets the row only with a positive column, X1 the cheaper); the
-# search meets the row only within its tolerances, and a point that misses it in its
-# own units is given up rather than claimed.
+# hand: a whole point meets the row only with a positive column, X1 the cheaper); over
+# whole columns the row's activity takes multiples of 0.001, so the search holds it as
+# >= 0.001 and no longer takes zeros for a point. The infeasibilities of the models
+# without a point are summed in their own units (what X = 0 misses 5.73E-10 by).
 === linear models with tiny right-hand sides: three without a point, one optimum
 --- input
 SET TERSEO 1
@@ -68,7 +69,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN         0.000     85964.664
-          1 INFEASIBLE         0.000         1.000
+          1 INFEASIBLE         0.000         0.000
  
  
  [Error Code:   81]
@@ -76,7 +77,7 @@ QUIT
   No feasible solution found.
  
   No feasible solution found.
-  Infeasibilities:                              1.000000
+  Infeasibilities:                             0.0000000
   Total solver iterations:                             1
   Elapsed runtime seconds:                          0.00
  
@@ -92,7 +93,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN  -4685999.996  18085294.118
-          2 INFEASIBLE         0.000         0.976
+          2 INFEASIBLE         0.000         0.000
  
  
  [Error Code:   81]
@@ -100,7 +101,7 @@ QUIT
   No feasible solution found.
  
   No feasible solution found.
-  Infeasibilities:                             0.9755239
+  Infeasibilities:                             0.4028914E-06
   Total solver iterations:                             2
   Elapsed runtime seconds:                          0.00
  
@@ -116,7 +117,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN        -0.000         0.325
-         10 INFEASIBLE         0.000         1.956
+          3 INFEASIBLE         0.000         0.000
  
  
  [Error Code:   81]
@@ -124,9 +125,9 @@ QUIT
   No feasible solution found.
  
   No feasible solution found.
-  Infeasibilities:                              1.956375
-  Total solver iterations:                            10
-  Elapsed runtime seconds:                          0.02
+  Infeasibilities:                             0.2655724E-07
+  Total solver iterations:                             3
+  Elapsed runtime seconds:                          0.00
  
 : ? ? ? :   Compiling model ...
  Structural analysis, pass 1 ...
@@ -143,7 +144,7 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN      -300.000         0.000
+          1    OPTIMAL         0.000         0.000
           1    OPTIMAL         0.000         0.000
  
   Global optimal solution found.
@@ -167,7 +168,7 @@ QUIT
                        R       0.000000000000000           -2.00000000000000
  
 : 
-=== an integer model with a tiny right-hand side: no point that misses the row is claimed
+=== an integer model with a tiny right-hand side: 1.81E-5 at X1 = 1
 --- input
 SET TERSEO 1
 MODEL:
@@ -192,8 +193,17 @@ QUIT
   Generating nonzero matrix ...
  Solving...
  
- [Error Code:  193]
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    OPTIMAL         0.000         0.000
+          1       1       0    OPTIMAL         0.000         0.000
  
-  A solution is not available for this model.
+ Running dual solver...
+  Global optimal solution found.
+  Objective value:                             0.1810000E-04
+  Objective bound:                             0.1810000E-04
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               0
+  Total solver iterations:                             1
+  Elapsed runtime seconds:                          0.02
  
 : 

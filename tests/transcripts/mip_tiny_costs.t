@@ -301,8 +301,8 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          2       4       0    OPTIMAL    -99999.000    -99999.000
-          2       4       0    OPTIMAL    -99999.000    -99999.000
+          3       4       0    OPTIMAL    -99999.000    -99999.000
+          3       4       0    OPTIMAL    -99999.000    -99999.000
  
  Running dual solver...
   Global optimal solution found.
@@ -310,8 +310,8 @@ QUIT
   Objective bound:                             -99999.00
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                             2
-  Elapsed runtime seconds:                          0.01
+  Total solver iterations:                             3
+  Elapsed runtime seconds:                          0.06
  
 : 
 === a whole and a binary column beside: -100000
@@ -351,8 +351,8 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          3       4       0    OPTIMAL   -100000.000   -100000.000
-          3       4       0    OPTIMAL   -100000.000   -100000.000
+          4       4       0    OPTIMAL   -100000.000   -100000.000
+          4       4       0    OPTIMAL   -100000.000   -100000.000
  
  Running dual solver...
   Global optimal solution found.
@@ -360,8 +360,8 @@ QUIT
   Objective bound:                             -100000.0
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                             3
-  Elapsed runtime seconds:                          0.01
+  Total solver iterations:                             4
+  Elapsed runtime seconds:                          0.04
  
 : 
 === an all-integer ray of cost -1E-9 per unit: unbounded

@@ -356,8 +356,8 @@ End
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          3       1       0    OPTIMAL       -17.000       -17.000
-          3       1       0    OPTIMAL       -17.000       -17.000
+          4       1       0    OPTIMAL       -17.000       -17.000
+          4       1       0    OPTIMAL       -17.000       -17.000
  
  Running dual solver...
   Global optimal solution found.
@@ -365,16 +365,16 @@ End
   Objective bound:                             -17.00000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             3
-  Elapsed runtime seconds:                          0.01
+  Total solver iterations:                             4
+  Elapsed runtime seconds:                          0.04
  
 :   Global optimal solution found.
   Objective value:                             -17.00000
   Objective bound:                             -17.00000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             3
-  Elapsed runtime seconds:                          0.01
+  Total solver iterations:                             4
+  Elapsed runtime seconds:                          0.04
  
                                 Variable           Value        Reduced Cost
                                        X       -1.000000           0.0000000

@@ -142,27 +142,37 @@ TITLE Plant;
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    OPTIMAL         3.000         3.000
+          1       1       0    OPTIMAL         3.000         3.000
+ 
  Running dual solver...
   Global optimal solution found.
   Objective value:                              3.000000
   Objective bound:                              3.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.04
+  Total solver iterations:                             1
+  Elapsed runtime seconds:                          0.05
  
 : :   Compiling model ...
  Structural analysis, pass 1 ...
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    OPTIMAL         3.000         3.000
+          1       1       0    OPTIMAL         3.000         3.000
+ 
  Running dual solver...
   Global optimal solution found.
   Objective value:                              3.000000
   Objective bound:                              3.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             0
+  Total solver iterations:                             1
   Elapsed runtime seconds:                          0.01
  
 : 

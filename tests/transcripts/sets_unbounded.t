@@ -83,7 +83,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          19       1       1    UNKNOWN     1.000e+30     3.000e+08
-        331     189       0  UNBOUNDED   -1.000e+307   -1.000e+307
+        363     207       0  UNBOUNDED   -1.000e+307   -1.000e+307
  
  
  [Error Code:   82]

@@ -43,16 +43,16 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          6       1       0    OPTIMAL   -1.000e+307   -1.000e+307
-          6       1       0    OPTIMAL       710.000       710.000
+          7       1       0    OPTIMAL   -1.000e+307   -1.000e+307
+          7       1       0    OPTIMAL       710.000       710.000
  
   Global optimal solution found.
   Objective value:                              710.0000
   Objective bound:                              710.0000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             6
-  Elapsed runtime seconds:                          0.24
+  Total solver iterations:                             7
+  Elapsed runtime seconds:                          0.27
  
   Stochastic Model Class:             CHANCE-CONSTRAINED
   Deteq Model Class:                                MILP
@@ -180,8 +180,8 @@ QUIT
   Objective bound:                              710.0000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             6
-  Elapsed runtime seconds:                          0.24
+  Total solver iterations:                             7
+  Elapsed runtime seconds:                          0.27
  
   Stochastic Model Class:             CHANCE-CONSTRAINED
   Deteq Model Class:                                MILP
@@ -396,16 +396,16 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          6       1       0    OPTIMAL   -1.000e+307   -1.000e+307
-          6       1       0    OPTIMAL       710.000       710.000
+          7       1       0    OPTIMAL   -1.000e+307   -1.000e+307
+          7       1       0    OPTIMAL       710.000       710.000
  
   Global optimal solution found.
   Objective value:                              710.0000
   Objective bound:                              710.0000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             6
-  Elapsed runtime seconds:                          0.20
+  Total solver iterations:                             7
+  Elapsed runtime seconds:                          0.72
  
 :   Compiling model ...
  Structural analysis, pass 1 ...
@@ -970,16 +970,16 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          2       1       0    OPTIMAL   -1.000e+307   -1.000e+307
-          2       1       0    OPTIMAL         0.000         0.000
+          3       1       0    OPTIMAL   -1.000e+307   -1.000e+307
+          3       1       0    OPTIMAL         0.000         0.000
  
   Global optimal solution found.
   Objective value:                             0.0000000
   Objective bound:                             0.0000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             2
-  Elapsed runtime seconds:                          0.15
+  Total solver iterations:                             3
+  Elapsed runtime seconds:                          0.11
  
 : 
 === a chance row whose column has no upper bound cannot be relaxed

@@ -258,15 +258,15 @@
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          3       1       0    OPTIMAL   -1.000e+307   -1.000e+307
-          3       1       0    OPTIMAL       160.000   -1.000e+307
+          4       1       0    OPTIMAL   -1.000e+307   -1.000e+307
+          4       1       0    OPTIMAL       160.000   -1.000e+307
  
   Global optimal solution found.
   Objective value:                              160.0000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             3
-  Elapsed runtime seconds:                          0.02
+  Total solver iterations:                             4
+  Elapsed runtime seconds:                          0.19
  
   Expected value of:
      Objective (EV):                                         160.0000

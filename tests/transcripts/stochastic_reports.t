@@ -1525,16 +1525,16 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       1       0    OPTIMAL   -1.000e+307   -1.000e+307
-          1       1       0    OPTIMAL        51.899        51.899
+          2       1       0    OPTIMAL   -1.000e+307   -1.000e+307
+          2       1       0    OPTIMAL        51.899        51.899
  
   Global optimal solution found.
   Objective value:                              51.89897
   Objective bound:                              51.89897
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             1
-  Elapsed runtime seconds:                          0.06
+  Total solver iterations:                             2
+  Elapsed runtime seconds:                          0.83
  
   Expected value of:
      Objective (EV):                                         51.89897
@@ -1552,8 +1552,8 @@ QUIT
   Objective bound:                              51.89897
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             1
-  Elapsed runtime seconds:                          0.06
+  Total solver iterations:                             2
+  Elapsed runtime seconds:                          0.83
  
   Expected value of:
      Objective (EV):                                         51.89897
@@ -1668,8 +1668,8 @@ QUIT
   Objective bound:                              51.89897
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             1
-  Elapsed runtime seconds:                          0.06
+  Total solver iterations:                             2
+  Elapsed runtime seconds:                          0.83
  
   Expected value of:
      Objective (EV):                                         51.89897

@@ -403,16 +403,16 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-         15       1       0    OPTIMAL   -1.000e+307   -1.000e+307
-         15       1       0    OPTIMAL        20.000        20.000
+         27       4       0    OPTIMAL   -1.000e+307   -1.000e+307
+         27       4       0    OPTIMAL        20.000        20.000
  
   Global optimal solution found.
   Objective value:                              20.00000
   Objective bound:                              20.00000
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               0
-  Total solver iterations:                            15
-  Elapsed runtime seconds:                          0.25
+  Extended solver steps:                               3
+  Total solver iterations:                            27
+  Elapsed runtime seconds:                          0.49
  
   Expected value of:
      Objective (EV):                                         20.00000
@@ -441,7 +441,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                             2
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.02
  
   Expected value of:
      Objective (EV):                                         22.50000

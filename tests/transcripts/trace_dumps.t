@@ -276,8 +276,8 @@ FRAME:
  PASSING POINT: Y
  
       Iters   Steps  Active     Status     Objective         Bound
-          2       1       0    OPTIMAL        11.000        11.000
-          2       1       0    OPTIMAL        11.000        11.000
+          3       1       0    OPTIMAL        11.000        11.000
+          3       1       0    OPTIMAL        11.000        11.000
  
  Running dual solver...
   Global optimal solution found.
@@ -285,8 +285,8 @@ FRAME:
   Objective bound:                              11.00000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             2
-  Elapsed runtime seconds:                          0.03
+  Total solver iterations:                             3
+  Elapsed runtime seconds:                          0.28
  
 : 
 === the QORDA model file of a nonlinear model writes the rows in postfix

@@ -41,12 +41,12 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN      -652.824  49372957.150
-          5    OPTIMAL         0.000         0.000
+          8    OPTIMAL         0.000         0.000
  
   Global optimal solution found.
   Objective value:                             0.0000000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             5
+  Total solver iterations:                             8
   Elapsed runtime seconds:                          0.01
  
 objective    3.3515650e-12 status 0
@@ -126,7 +126,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN         0.000         0.000
-          2 INFEASIBLE         0.000         2.078
+          2 INFEASIBLE         0.000         0.000
  
  
  [Error Code:   81]
@@ -134,9 +134,9 @@ QUIT
   No feasible solution found.
  
   No feasible solution found.
-  Infeasibilities:                              2.078158
+  Infeasibilities:                             0.4146911E-06
   Total solver iterations:                             2
-  Elapsed runtime seconds:                          0.00
+  Elapsed runtime seconds:                          0.01
  
 status 1
 : 
@@ -174,8 +174,8 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          2       1       0    OPTIMAL      -316.503      -316.503
-          2       1       0    OPTIMAL      -316.503      -316.503
+          3       1       0    OPTIMAL      -316.503      -316.503
+          3       1       0    OPTIMAL      -316.503      -316.503
  
  Running dual solver...
   Global optimal solution found.
@@ -183,8 +183,8 @@ QUIT
   Objective bound:                             -316.5028
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             2
-  Elapsed runtime seconds:                          0.05
+  Total solver iterations:                             3
+  Elapsed runtime seconds:                          0.07
  
 objective   -3.1650282e+02 status 0
 : 
@@ -225,8 +225,8 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          2       1       0    OPTIMAL   -579803.442   -579803.442
-          2       1       0    OPTIMAL   -579803.442   -579803.442
+          3       1       0    OPTIMAL   -579803.442   -579803.442
+          3       1       0    OPTIMAL   -579803.442   -579803.442
  
  Running dual solver...
   Global optimal solution found.
@@ -234,8 +234,8 @@ QUIT
   Objective bound:                             -579803.4
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             2
-  Elapsed runtime seconds:                          0.18
+  Total solver iterations:                             3
+  Elapsed runtime seconds:                          0.04
  
 objective   -5.7980344e+05 status 0
 : 

@@ -798,24 +798,24 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-         13       1       0    OPTIMAL   -1.000e+307   -1.000e+307
-         13       1       0    OPTIMAL       610.500       610.500
+         16       1       0    OPTIMAL   -1.000e+307   -1.000e+307
+         16       1       0    OPTIMAL       610.500       610.500
  
   Global optimal solution found.
   Objective value:                              610.5000
   Objective bound:                              610.5000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                            13
-  Elapsed runtime seconds:                          0.12
+  Total solver iterations:                            16
+  Elapsed runtime seconds:                          0.43
  
 :   Global optimal solution found.
   Objective value:                              610.5000
   Objective bound:                              610.5000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                            13
-  Elapsed runtime seconds:                          0.12
+  Total solver iterations:                            16
+  Elapsed runtime seconds:                          0.43
  
  
  Stage 0 Solution

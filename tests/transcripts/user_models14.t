@@ -875,7 +875,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                             1
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.09
  
                                                     Variable           Value
                                                     PICK( A)       0.0000000
@@ -902,7 +902,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                             2
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.09
  
                                                     Variable           Value
                                                     PICK( A)        1.000000
@@ -929,7 +929,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                             2
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.10
  
                                                     Variable           Value
                                                     PICK( A)        1.000000
@@ -956,7 +956,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                             2
-  Elapsed runtime seconds:                          0.06
+  Elapsed runtime seconds:                          0.11
  
                                                     Variable           Value
                                                     PICK( A)        1.000000
@@ -1085,8 +1085,8 @@ QUIT
   Feasible solution found.
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             3
-  Elapsed runtime seconds:                          0.01
+  Total solver iterations:                             5
+  Elapsed runtime seconds:                          0.00
  
                                                     Variable           Value
                                                     PUT( C1)       0.0000000
@@ -1102,7 +1102,7 @@ QUIT
   Feasible solution found.
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             3
+  Total solver iterations:                             5
   Elapsed runtime seconds:                          0.01
  
                                                     Variable           Value
@@ -1144,8 +1144,8 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-         14       1       0    OPTIMAL       290.000       290.000
-         14       1       0    OPTIMAL       290.000       290.000
+         16       1       0    OPTIMAL       290.000       290.000
+         16       1       0    OPTIMAL       290.000       290.000
  
  Running dual solver...
   Global optimal solution found.
@@ -1153,16 +1153,16 @@ QUIT
   Objective bound:                              290.0000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                            14
-  Elapsed runtime seconds:                          0.02
+  Total solver iterations:                            16
+  Elapsed runtime seconds:                          0.20
  
 :   Global optimal solution found.
   Objective value:                              290.0000
   Objective bound:                              290.0000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                            14
-  Elapsed runtime seconds:                          0.02
+  Total solver iterations:                            16
+  Elapsed runtime seconds:                          0.20
  
                                 Variable           Value        Reduced Cost
                                 OPEN( N)       0.0000000            50.00000
@@ -1176,8 +1176,8 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-         14       1       0    OPTIMAL       290.000       290.000
-         14       1       0    OPTIMAL       290.000       290.000
+         16       1       0    OPTIMAL       290.000       290.000
+         16       1       0    OPTIMAL       290.000       290.000
  
  Running dual solver...
   Global optimal solution found.
@@ -1185,16 +1185,16 @@ QUIT
   Objective bound:                              290.0000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                            14
-  Elapsed runtime seconds:                          0.01
+  Total solver iterations:                            16
+  Elapsed runtime seconds:                          0.02
  
 :   Global optimal solution found.
   Objective value:                              290.0000
   Objective bound:                              290.0000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                            14
-  Elapsed runtime seconds:                          0.01
+  Total solver iterations:                            16
+  Elapsed runtime seconds:                          0.02
  
                                 Variable           Value        Reduced Cost
                                 OPEN( N)       0.0000000            50.00000

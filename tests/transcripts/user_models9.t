@@ -190,8 +190,8 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          6       1       0    OPTIMAL       515.000       515.000
-          6       1       0    OPTIMAL       515.000       515.000
+          7       1       0    OPTIMAL       515.000       515.000
+          7       1       0    OPTIMAL       515.000       515.000
  
  Running dual solver...
   Computing duals, step 1...
@@ -201,16 +201,16 @@ QUIT
   Objective bound:                              515.0000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             6
-  Elapsed runtime seconds:                          0.04
+  Total solver iterations:                             7
+  Elapsed runtime seconds:                          0.39
  
 :   Global optimal solution found.
   Objective value:                              515.0000
   Objective bound:                              515.0000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             6
-  Elapsed runtime seconds:                          0.04
+  Total solver iterations:                             7
+  Elapsed runtime seconds:                          0.39
  
                                 Variable           Value        Reduced Cost
                      OPEN( PLANT, HUB_A)        1.000000            50.00000
@@ -224,8 +224,8 @@ QUIT
   Objective bound:                              515.0000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             6
-  Elapsed runtime seconds:                          0.04
+  Total solver iterations:                             7
+  Elapsed runtime seconds:                          0.39
  
                                 Variable           Value        Reduced Cost
                      FLOW( PLANT, HUB_A)        30.00000           0.0000000

@@ -467,13 +467,13 @@ QUIT
   Objective value:                              13.00000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             2
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.20
  
 :   Global optimal solution found.
   Objective value:                              13.00000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             2
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.20
  
                                 Variable           Value        Reduced Cost
                                        X        2.000000           0.0000000
@@ -504,7 +504,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                             1
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.14
  
 :   Global optimal solution found.
   Objective value:                              12.50000
@@ -512,7 +512,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                             1
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.14
  
                                 Variable           Value        Reduced Cost
                                        X        1.000000          -0.5000000
@@ -547,8 +547,8 @@ SLB Z -3
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       1       0    OPTIMAL         9.000         9.000
-          1       1       0    OPTIMAL         9.000         9.000
+          2       1       0    OPTIMAL         9.000         9.000
+          2       1       0    OPTIMAL         9.000         9.000
  
  Running dual solver...
   Global optimal solution found.
@@ -556,16 +556,16 @@ SLB Z -3
   Objective bound:                              9.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             1
-  Elapsed runtime seconds:                          0.02
+  Total solver iterations:                             2
+  Elapsed runtime seconds:                          0.01
  
 :   Global optimal solution found.
   Objective value:                              9.000000
   Objective bound:                              9.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             1
-  Elapsed runtime seconds:                          0.02
+  Total solver iterations:                             2
+  Elapsed runtime seconds:                          0.01
  
                                 Variable           Value        Reduced Cost
                                        X        1.000000            1.000000
@@ -925,8 +925,8 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          4       1       0    OPTIMAL        19.000        19.000
-          4       1       0    OPTIMAL        19.000        19.000
+         10       1       0    OPTIMAL        19.000        19.000
+         10       1       0    OPTIMAL        19.000        19.000
  
  Running dual solver...
   Global optimal solution found.
@@ -934,16 +934,16 @@ QUIT
   Objective bound:                              19.00000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             4
-  Elapsed runtime seconds:                          0.03
+  Total solver iterations:                            10
+  Elapsed runtime seconds:                          0.21
  
 :   Global optimal solution found.
   Objective value:                              19.00000
   Objective bound:                              19.00000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             4
-  Elapsed runtime seconds:                          0.03
+  Total solver iterations:                            10
+  Elapsed runtime seconds:                          0.21
  
                                 Variable           Value        Reduced Cost
                                        A        1.000000            3.000000
@@ -991,8 +991,8 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          4       1       0    OPTIMAL        19.000        19.000
-          4       1       0    OPTIMAL        19.000        19.000
+         10       1       0    OPTIMAL        19.000        19.000
+         10       1       0    OPTIMAL        19.000        19.000
  
  Running dual solver...
   Global optimal solution found.
@@ -1000,16 +1000,16 @@ QUIT
   Objective bound:                              19.00000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             4
-  Elapsed runtime seconds:                          0.02
+  Total solver iterations:                            10
+  Elapsed runtime seconds:                          0.01
  
 :   Global optimal solution found.
   Objective value:                              19.00000
   Objective bound:                              19.00000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             4
-  Elapsed runtime seconds:                          0.02
+  Total solver iterations:                            10
+  Elapsed runtime seconds:                          0.01
  
                                 Variable           Value        Reduced Cost
                                        A        1.000000            3.000000
@@ -1039,8 +1039,8 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          4       1       0    OPTIMAL        19.000        19.000
-          4       1       0    OPTIMAL        19.000        19.000
+         10       1       0    OPTIMAL        19.000        19.000
+         10       1       0    OPTIMAL        19.000        19.000
  
  Running dual solver...
   Global optimal solution found.
@@ -1048,16 +1048,16 @@ QUIT
   Objective bound:                              19.00000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             4
-  Elapsed runtime seconds:                          0.02
+  Total solver iterations:                            10
+  Elapsed runtime seconds:                          0.01
  
 :   Global optimal solution found.
   Objective value:                              19.00000
   Objective bound:                              19.00000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             4
-  Elapsed runtime seconds:                          0.02
+  Total solver iterations:                            10
+  Elapsed runtime seconds:                          0.01
  
  
  Model Title: QORDA
@@ -1160,8 +1160,8 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          4       1       0    OPTIMAL        19.000        19.000
-          4       1       0    OPTIMAL        19.000        19.000
+         10       1       0    OPTIMAL        19.000        19.000
+         10       1       0    OPTIMAL        19.000        19.000
  
  Running dual solver...
   Global optimal solution found.
@@ -1169,16 +1169,16 @@ QUIT
   Objective bound:                              19.00000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             4
-  Elapsed runtime seconds:                          0.06
+  Total solver iterations:                            10
+  Elapsed runtime seconds:                          0.14
  
 :   Global optimal solution found.
   Objective value:                              19.00000
   Objective bound:                              19.00000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             4
-  Elapsed runtime seconds:                          0.06
+  Total solver iterations:                            10
+  Elapsed runtime seconds:                          0.14
  
                                 Variable           Value        Reduced Cost
                                        A        1.000000            3.000000
