@@ -424,6 +424,8 @@ constexpr double kClaimShare = 1e-7;
 // reached) is their rounding: a least sum of squares of 0 (data fitted exactly) ends at
 // 4e-31 beside a bound of 3.8e-31, a gap no share of either can reach.
 constexpr double kClaimRounding = 1e-15;
+// A claimed optimum may lie below its bound by this share of the two (their rounding).
+constexpr double kClaimBelowShare = 1e-12;
 // Violation of a row, by its own coefficients, that a claimed optimum may show (the
 // local solver's feasibility tolerance).
 constexpr double kClaimRowTolerance = 1e-6;
@@ -532,9 +534,11 @@ bool nearBound(const Model& m, const NlpOutcome& o, double& bound, bool& found) 
   // of a sum whose least value is 0 expands to a constant of 2.4 that cancels there.
   const double tol = std::max(kClaimShare * std::max(std::fabs(f), std::fabs(bound)), kClaimRounding * size);
   if (general && !rowsHoldForClaim(m, o, tol)) return false;
-  // A point below the bound by more than that breaks its rows by more than the claim
-  // allows.
-  return std::fabs(f - bound) <= tol;
+  // A point below a bound lies outside the rows, by tolerances that may still pass it:
+  // only a rounding's share below is claimed (a point breaking 6e-6 (3 X1 - 3 X3)^2 <= 0
+  // by 1.4e-16 lay 1.5e-6 of 28 below the bound, 3e-6 above the true maximum).
+  const double below = std::max(kClaimBelowShare * std::max(std::fabs(f), std::fabs(bound)), kClaimRounding * size);
+  return f - bound <= tol && bound - f <= below;
 }
 
 // A quadratic model's point that drifted far along a flat direction through columns
@@ -587,7 +591,7 @@ bool closedByPolish(const Model& m, const std::vector<double>& lo, const std::ve
   if (m.convexity != 1 || !o.feasible || o.rc != QORDA_OK) return false;
   NlpOutcome polished = o;
   double value = 0.0, violation = 0.0;
-  if (!polishActiveSet(m, lo, up, polished.x, polished.y) || !objectiveAt(m, polished.x, value)) return false;
+  if (!polishActiveSet(m, lo, up, polished.x, polished.y, polished.d) || !objectiveAt(m, polished.x, value)) return false;
   polished.objective = value;
   rowSlacks(m, polished.x, polished.slack, violation);
   polished.infeas = std::max(0.0, violation);
@@ -596,11 +600,13 @@ bool closedByPolish(const Model& m, const std::vector<double>& lo, const std::ve
     o = std::move(polished);
     return true;
   }
-  // Unproven, it still replaces o's point where it lies lower, or o's misses a row: a
+  // Unproven, it still replaces o's point where it lies lower by more than the claim's
+  // share, or o's misses a row: a
   // pull of 1e-10 towards a quadratic row left the local solver 1% short of an optimum
   // of -6.7e-8, which the polished point meets to 4e-15 of itself, while the bound from
   // the row's multiplier of 3e-14 stays 1.4e-3 below it.
-  if (!holdsRowsForPoint(m, o) || m.objSense * polished.objective < m.objSense * o.objective) {
+  const double f = m.objSense * o.objective, lower = kClaimShare * std::fabs(f);
+  if (!holdsRowsForPoint(m, o) || m.objSense * polished.objective < f - lower) {
     polished.status = o.status;
     o = std::move(polished);
   }

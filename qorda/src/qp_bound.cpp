@@ -862,7 +862,7 @@ struct Polish {
 }  // namespace
 
 bool polishActiveSet(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
-                     std::vector<double>& x, std::vector<double>& y) {
+                     std::vector<double>& x, std::vector<double>& y, std::vector<double>& d) {
   const std::size_t n = static_cast<std::size_t>(m.nVars), rows = static_cast<std::size_t>(m.nCons);
   if (x.size() != n || y.size() < rows || lo.size() < n || up.size() < n || m.objective.nonlinear) return false;
   if (std::any_of(m.rows.begin(), m.rows.begin() + static_cast<std::ptrdiff_t>(rows), [](const RowParts& r) { return r.nonlinear; }))
@@ -884,6 +884,10 @@ bool polishActiveSet(const Model& m, const std::vector<double>& lo, const std::v
   if (still < 2 || !p.step() || p.updateSet()) return false;
   x = p.x;
   for (std::size_t i = 0; i < rows; ++i) y[i] = -m.objSense * p.lambda[i];
+  std::vector<double> g, terms;
+  p.lagrangianSlope(g, terms);
+  d.assign(n, 0.0);
+  for (std::size_t j = 0; j < n; ++j) d[j] = m.objSense * g[j];
   return true;
 }
 
