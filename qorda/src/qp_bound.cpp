@@ -807,9 +807,15 @@ struct Polish {
     for (std::size_t j = 0; j < n(); ++j) {
       const int side = x[j] < lo[j] ? -1 : (x[j] > up[j] ? 1 : 0);
       const bool pulledOff = atBound[j] != 0 && std::fabs(g[j]) > kPressShare * size[j] && (g[j] > 0.0) != (atBound[j] < 0);
-      if (atBound[j] == 0 && side != 0) {
-        atBound[j] = static_cast<signed char>(side);
-        x[j] = side < 0 ? lo[j] : up[j];
+      // A free column left with a slope after the step lies on a flat direction the
+      // conditions could not settle: the slope falls towards the bound it then meets
+      // ((1E6 XP - 2E-4 YP)^2 + 1E6 XP over the row on that form falls with YP to 0).
+      const bool sloped = atBound[j] == 0 && std::fabs(g[j]) > kPressShare * size[j] &&
+                          !isInf(g[j] > 0.0 ? lo[j] : up[j]);
+      if (atBound[j] == 0 && (side != 0 || sloped)) {
+        const int to = side != 0 ? side : (g[j] > 0.0 ? -1 : 1);
+        atBound[j] = static_cast<signed char>(to);
+        x[j] = to < 0 ? lo[j] : up[j];
         moved = true;
       } else if (pulledOff) {
         atBound[j] = 0;
