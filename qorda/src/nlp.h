@@ -118,6 +118,14 @@ bool rowsHoldByParts(const Model& m, const std::vector<double>& x, double tolera
 bool rowsHoldInOwnSize(const Model& m, const std::vector<double>& x, double share);
 // The first row rowsHoldInOwnSize finds missed at x, -1 when none is.
 int rowMissedInOwnSize(const Model& m, const std::vector<double>& x, double share);
+// A convex quadratic model's point x and duals y (signs as for the LP) moved by Newton
+// steps on the optimality conditions over the rows and column bounds active there (the
+// set corrected as the steps show it), the model's own units, sums to twice the
+// precision: the local solver's absolute tolerances leave a row of right-hand side
+// 1e-9 short by all of it. d gets the reduced costs there. False (x, y and d kept)
+// when the set does not settle.
+bool polishActiveSet(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                     std::vector<double>& x, std::vector<double>& y, std::vector<double>& d);
 // Integer columns, special ordered, cardinality and semicontinuous sets by depth-first
 // branch and bound over local solves.
 int solveMinlp(Model& m, bool proven, int& status);

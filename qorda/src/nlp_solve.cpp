@@ -414,16 +414,18 @@ void settleFlatRays(const Model& m, NlpOutcome& o) {
 }
 
 // A proven optimum stands within this share of the Lagrangian bound: of the larger of
-// the two, or of the objective's constant where that is larger (a square of a sum whose
-// least value is 0 expands to a constant of 2.4 that cancels there). Never of the size
-// of the objective's terms at the point: at a point that drifted to 1e8 along a flat
-// direction they are 1e12, and would excuse anything.
+// the two. Never of the objective's constant (( Z - 1)^2 expands to a constant of 1
+// that cancels at Z = 1, and its share excused a value 1% above an optimum of
+// -6.7e-8), nor of the size of the objective's terms at the point: at a point that
+// drifted to 1e8 along a flat direction they are 1e12, and would excuse anything.
 constexpr double kClaimShare = 1e-7;
 // A gap within this share of the Lagrangian's constants (the objective's and the rows'
 // weighted by their multipliers: the model's data, not the size a drifting point
 // reached) is their rounding: a least sum of squares of 0 (data fitted exactly) ends at
 // 4e-31 beside a bound of 3.8e-31, a gap no share of either can reach.
 constexpr double kClaimRounding = 1e-15;
+// A claimed optimum may lie below its bound by this share of the two (their rounding).
+constexpr double kClaimBelowShare = 1e-12;
 // Violation of a row, by its own coefficients, that a claimed optimum may show (the
 // local solver's feasibility tolerance).
 constexpr double kClaimRowTolerance = 1e-6;
@@ -528,16 +530,15 @@ bool nearBound(const Model& m, const NlpOutcome& o, double& bound, bool& found) 
       !rowsHoldInOwnSize(m, o.x, kClaimOwnShare))
     return false;
   const double f = m.objSense * o.objective;
-  // A model convex by rules is evaluated as written, its constant never expanded from a
-  // square: the claim's share is of the objective and the bound alone (hs072 with its
-  // columns moved by 1e6 has a constant of -4e6 whose share would excuse 5e-4 of 727).
-  const double constant = general ? 0.0 : std::fabs(m.objective.constant);
-  const double tol = std::max(kClaimShare * std::max({std::fabs(f), std::fabs(bound), constant}),
-                              kClaimRounding * size);
+  // The constants (the objective's among them) count only by their rounding: a square
+  // of a sum whose least value is 0 expands to a constant of 2.4 that cancels there.
+  const double tol = std::max(kClaimShare * std::max(std::fabs(f), std::fabs(bound)), kClaimRounding * size);
   if (general && !rowsHoldForClaim(m, o, tol)) return false;
-  // A point below the bound by more than that breaks its rows by more than the claim
-  // allows.
-  return std::fabs(f - bound) <= tol;
+  // A point below a bound lies outside the rows, by tolerances that may still pass it:
+  // only a rounding's share below is claimed (a point breaking 6e-6 (3 X1 - 3 X3)^2 <= 0
+  // by 1.4e-16 lay 1.5e-6 of 28 below the bound, 3e-6 above the true maximum).
+  const double below = std::max(kClaimBelowShare * std::max(std::fabs(f), std::fabs(bound)), kClaimRounding * size);
+  return f - bound <= tol && bound - f <= below;
 }
 
 // A quadratic model's point that drifted far along a flat direction through columns
@@ -564,6 +565,54 @@ bool nearBoundPulledBack(const Model& m, const std::vector<double>& lo, const st
   return true;
 }
 
+// Whether o's point holds every row as a claim would, by the row's coefficients and in
+// its own size: a point that misses a small row is no point of the model.
+bool holdsRowsForPoint(const Model& m, const NlpOutcome& o) {
+  return o.feasible && o.rc == QORDA_OK && rowsHoldByParts(m, o.x, kClaimRowTolerance, kClaimQuadShare) &&
+         rowsHoldInOwnSize(m, o.x, kClaimOwnShare);
+}
+
+// Whether a run's point meets its bound (nearBound), then claimed as optimal whatever
+// status the run ended with: the bound from any multipliers of the right signs is the
+// proof, and a run scaled to a value of 1e-8 may end unsettled at its optimum.
+bool closesClaim(const Model& m, NlpOutcome& o, double& bound, bool& found) {
+  if (!o.feasible || o.rc != QORDA_OK || !nearBound(m, o, bound, found)) return false;
+  o.status = QORDA_STATUS_OPTIMAL;
+  return true;
+}
+
+// A convex quadratic model's point moved onto its active rows and bounds by Newton
+// steps (polishActiveSet): true when the new point, holding every row, meets its bound
+// and replaces o as a proven optimum. The local solver's absolute tolerances left
+// MIN (X - 2 Y)^2 + X over X - 2 Y >= 1e-9 at 1.2% above its optimum even with the row
+// scaled to size 1.
+bool closedByPolish(const Model& m, const std::vector<double>& lo, const std::vector<double>& up, NlpOutcome& o,
+                    double& bound, bool& found) {
+  if (m.convexity != 1 || !o.feasible || o.rc != QORDA_OK) return false;
+  NlpOutcome polished = o;
+  double value = 0.0, violation = 0.0;
+  if (!polishActiveSet(m, lo, up, polished.x, polished.y, polished.d) || !objectiveAt(m, polished.x, value)) return false;
+  polished.objective = value;
+  rowSlacks(m, polished.x, polished.slack, violation);
+  polished.infeas = std::max(0.0, violation);
+  if (!holdsRowsForPoint(m, polished)) return false;
+  if (closesClaim(m, polished, bound, found)) {
+    o = std::move(polished);
+    return true;
+  }
+  // Unproven, it still replaces o's point where it lies lower by more than the claim's
+  // share, or o's misses a row: a
+  // pull of 1e-10 towards a quadratic row left the local solver 1% short of an optimum
+  // of -6.7e-8, which the polished point meets to 4e-15 of itself, while the bound from
+  // the row's multiplier of 3e-14 stays 1.4e-3 below it.
+  const double f = m.objSense * o.objective, lower = kClaimShare * std::fabs(f);
+  if (!holdsRowsForPoint(m, o) || m.objSense * polished.objective < f - lower) {
+    polished.status = o.status;
+    o = std::move(polished);
+  }
+  return false;
+}
+
 // A proven convex model's point solved again from where it lies with the objective
 // scaled to a size of 1 and the column bounds exact: true when that run's optimum meets
 // its bound, which then replaces o (bound and found as nearBound gives them). The
@@ -580,14 +629,16 @@ bool closedByScaledRun(Model& m, const std::vector<double>& lo, const std::vecto
     solveLocal(m, lo, up, o.x, true, again);
   }
   again.iterations += o.iterations;
-  if (solvedStatus(again.status) && again.feasible && nearBound(m, again, bound, found)) {
+  if (closesClaim(m, again, bound, found)) {
     o = std::move(again);
     return true;
   }
-  // Its point replaces o's, as a point, where it holds the quadratic rows as a claim
-  // would and o's does not (the maximum of 28 above: 28.000003, the rows held exactly).
-  if (again.feasible && again.rc == QORDA_OK && rowsHoldByParts(m, again.x, kClaimRowTolerance, kClaimQuadShare) &&
-      !rowsHoldByParts(m, o.x, kClaimRowTolerance, kClaimQuadShare)) {
+  // Its point replaces o's, as a point, where it holds the rows as a claim would and
+  // o's does not (the maximum of 28 above: 28.000003, the rows held exactly), or lies
+  // lower: a pull of 1e-10 towards a quadratic row left the first run 1% short of an
+  // optimum of -6.7e-8 that the scaled run met to 1e-10 of itself, ended unsettled.
+  if (holdsRowsForPoint(m, again) &&
+      (!holdsRowsForPoint(m, o) || m.objSense * again.objective < m.objSense * o.objective)) {
     o = std::move(again);
     o.status = QORDA_STATUS_FEASIBLE;
   }
@@ -656,17 +707,46 @@ void settleSmallRowsAtNode(Model& m, const SearchBox& box, const NodeSolve& rela
   o.status = QORDA_STATUS_LOCAL_INFEAS;
 }
 
-// A proven convex model's optimum that misses a small row is solved again with its rows
-// scaled to size 1: true when that run's optimum meets its bound, which then replaces o
-// (bound and found as nearBound gives them).
+// A proven convex model's point that misses a small row is solved again with its rows
+// scaled to size 1, and then from there with its objective scaled to a size of 1 too
+// (MIN (X - 2 Y)^2 + X over X - 2 Y >= 1e-9 ended 1.2% above its optimum 1e-9 + 1e-18
+// with the rows alone scaled: the row's multiplier, 1e-9 in its scaled units, loosened
+// the complementarity test by as much). True when a run's point meets its bound, which
+// then replaces o (bound and found as nearBound gives them). Else the lower point of
+// the two runs that holds every row replaces o's, as a point; o's, missing a row in the
+// row's own size, is none.
 bool closedByRowsToOne(Model& m, const std::vector<double>& lo, const std::vector<double>& up, NlpOutcome& o,
                        double& bound, bool& found) {
   if (!missesSmallRow(m, o)) return false;
   NlpOutcome again = o;
   settleSmallRows(m, lo, up, solveLocal, again);
-  if (!solvedStatus(again.status) || !again.feasible || !nearBound(m, again, bound, found)) return false;
-  o = std::move(again);
-  return true;
+  if (holdsRowsForPoint(m, again) &&
+      (closesClaim(m, again, bound, found) || closedByPolish(m, lo, up, again, bound, found))) {
+    o = std::move(again);
+    return true;
+  }
+  const std::vector<double>& from = holdsRowsForPoint(m, again) ? again.x : o.x;
+  const double size = std::fabs(holdsRowsForPoint(m, again) ? again.objective : o.objective);
+  NlpOutcome finer;
+  {
+    ParamHeld toOne(m, kParRowsToOne, 1.0);
+    ObjectiveScaled scaled(m, size > 0.0 ? 1.0 / size : 1.0);
+    solveLocal(m, lo, up, from, true, finer);
+  }
+  finer.iterations += again.iterations;
+  if (holdsRowsForPoint(m, finer) && closesClaim(m, finer, bound, found)) {
+    o = std::move(finer);
+    return true;
+  }
+  found = false;
+  const bool lower = holdsRowsForPoint(m, finer) &&
+                     (!holdsRowsForPoint(m, again) || m.objSense * finer.objective < m.objSense * again.objective);
+  NlpOutcome& point = lower ? finer : again;
+  if (!holdsRowsForPoint(m, point)) return false;
+  point.iterations = finer.iterations;
+  o = std::move(point);
+  o.status = QORDA_STATUS_FEASIBLE;
+  return false;
 }
 
 // A proven convex model's optimum (quadratic, or convex by rules) is claimed only
@@ -679,9 +759,8 @@ bool closedByRowsToOne(Model& m, const std::vector<double>& lo, const std::vecto
 // unless the point, which holds its rows, lies below it. A model the bound cannot be formed for (free columns the
 // multipliers leave a slope in) keeps its status; a point whose rows break by their own
 // coefficients is no answer.
-void settleBound(Model& m, const std::vector<double>& lo, const std::vector<double>& up, NlpOutcome& o,
+void settleClaim(Model& m, const std::vector<double>& lo, const std::vector<double>& up, NlpOutcome& o,
                  double& bound, bool& found) {
-  found = false;
   const bool general = m.convexity == 4;
   if (m.convexity == 3 && o.feasible && solvedStatus(o.status) && !coneClaimHolds(m, o)) settleCone(m, lo, up, o);
   if (!(general || (m.convexity == 1 && modelQuadratic(m))) || !o.feasible) return;
@@ -700,13 +779,15 @@ void settleBound(Model& m, const std::vector<double>& lo, const std::vector<doub
   // quadratic one gets the run with the objective scaled and the bounds exact, which
   // may settle it.
   if (!solved) {
-    if (o.status != QORDA_STATUS_FEASIBLE || o.rc != QORDA_OK) return;
+    if (o.status != QORDA_STATUS_FEASIBLE || o.rc != QORDA_OK || closedByPolish(m, lo, up, o, bound, found) ||
+        closedByRowsToOne(m, lo, up, o, bound, found))
+      return;
     if (general && nearBound(m, o, bound, found)) o.status = QORDA_STATUS_OPTIMAL;
     else if (!general) closedByScaledRun(m, lo, up, o, bound, found);
     return;
   }
   if (nearBound(m, o, bound, found) || nearBoundPulledBack(m, lo, up, o, bound, found) ||
-      closedByRowsToOne(m, lo, up, o, bound, found))
+      closedByPolish(m, lo, up, o, bound, found) || closedByRowsToOne(m, lo, up, o, bound, found))
     return;
   double second = 0.0;
   bool foundAgain = false;
@@ -724,6 +805,19 @@ void settleBound(Model& m, const std::vector<double>& lo, const std::vector<doub
   // above the optimum) is none.
   const double f = m.objSense * o.objective;
   if (found && bound > f + kClaimShare * std::max(std::fabs(f), std::fabs(bound))) found = false;
+}
+
+// settleClaim, after which a point that still misses a row in the row's own size (one
+// the runs with the rows scaled to size 1 did not replace) is reported as no point: the
+// local solver's absolute tolerances hold it, the model's row does not.
+void settleBound(Model& m, const std::vector<double>& lo, const std::vector<double>& up, NlpOutcome& o,
+                 double& bound, bool& found) {
+  found = false;
+  settleClaim(m, lo, up, o, bound, found);
+  const bool checked = m.convexity == 4 || (m.convexity == 1 && modelQuadratic(m));
+  if (!checked || !o.feasible || o.rc != QORDA_OK || rowsHoldInOwnSize(m, o.x, kClaimOwnShare)) return;
+  o.feasible = false;
+  o.status = QORDA_STATUS_UNKNOWN2;
 }
 
 // A proven convex model with quadratic rows that a flat ray leaves without end is

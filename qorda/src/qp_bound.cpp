@@ -683,4 +683,237 @@ bool rowsHoldInOwnSize(const Model& m, const std::vector<double>& x, double shar
   return m.nCons == 0 || rowMissedInOwnSize(m, x, share) < 0;
 }
 
+namespace {
+
+// Newton steps of the active-set polish, and the largest system (free columns and active
+// rows) it forms densely.
+constexpr int kPolishSteps = 12;
+constexpr std::size_t kMaxPolishSize = 600;
+// A row whose multiplier times its gradient reaches this share of the objective's
+// gradient is active (an interior point's multipliers of slack rows are far below it).
+constexpr double kActiveShare = 1e-6;
+// A column within this share of its bound's size (at least 1) whose slope in L, past
+// this share of its terms, presses it onto that bound is held there.
+constexpr double kAtBoundShare = 1e-7;
+constexpr double kPressShare = 1e-6;
+// An active row broken after a step by more than this share of its own size (terms and
+// side) has no point among the columns left free.
+constexpr double kStillBrokenShare = 1e-12;
+
+// The gradient of w times a part at x as plain values, over all columns.
+std::vector<double> gradientOf(const RowParts& r, const std::vector<double>& x, double w, std::size_t n) {
+  std::vector<ExactSum> g(n);
+  addGradient(r, x, w, g);
+  std::vector<double> out(n);
+  for (std::size_t j = 0; j < n; ++j) out[j] = g[j].value();
+  return out;
+}
+
+double partValue(const RowParts& r, const std::vector<double>& x) {
+  ExactSum v;
+  addParts(r, x, 1.0, v);
+  return v.value();
+}
+
+struct Polish {
+  const Model& m;
+  const std::vector<double>& lo;
+  const std::vector<double>& up;
+  std::vector<double> x, lambda;       // lambda as the Lagrangian's (qp_bound's) signs
+  std::vector<char> active;            // per row: held as an equation
+  std::vector<signed char> atBound;    // per column: -1 lower, 1 upper, 0 free
+
+  std::size_t n() const { return static_cast<std::size_t>(m.nVars); }
+  char type(std::size_t i) const { return m.rowType[i]; }
+
+  // L's gradient at x (and the magnitudes of its terms, for the rounding test).
+  void lagrangianSlope(std::vector<double>& g, std::vector<double>& size) const {
+    std::vector<ExactSum> sum(n());
+    addGradient(m.objective, x, m.objSense, sum);
+    for (std::size_t i = 0; i < m.rows.size(); ++i)
+      if (lambda[i] != 0.0) addGradient(m.rows[i], x, lambda[i], sum);
+    g.resize(n());
+    size.resize(n());
+    for (std::size_t j = 0; j < n(); ++j) {
+      g[j] = sum[j].value();
+      size[j] = sum[j].size();
+    }
+  }
+
+  bool violated(std::size_t i, double v) const {
+    return ((type(i) == 'L' || type(i) == 'E') && v > 0.0) || ((type(i) == 'G' || type(i) == 'E') && v < 0.0);
+  }
+
+  void chooseFirstSet() {
+    const std::vector<double> gF = gradientOf(m.objective, x, m.objSense, n());
+    double largest = 0.0;
+    for (const double v : gF) largest = std::max(largest, std::fabs(v));
+    for (std::size_t i = 0; i < m.rows.size(); ++i) {
+      double pull = 0.0;
+      if (lambda[i] != 0.0)
+        for (const double v : gradientOf(m.rows[i], x, lambda[i], n())) pull = std::max(pull, std::fabs(v));
+      active[i] = type(i) == 'E' || violated(i, partValue(m.rows[i], x)) || (pull > 0.0 && pull >= kActiveShare * largest);
+    }
+    std::vector<double> g, size;
+    lagrangianSlope(g, size);
+    for (std::size_t j = 0; j < n(); ++j) {
+      const bool pressed = std::fabs(g[j]) > kPressShare * size[j];
+      const auto near = [&](double b) { return !isInf(b) && std::fabs(x[j] - b) <= kAtBoundShare * std::max(1.0, std::fabs(b)); };
+      atBound[j] = x[j] <= lo[j] || (near(lo[j]) && pressed && g[j] > 0.0) ? -1
+                 : x[j] >= up[j] || (near(up[j]) && pressed && g[j] < 0.0) ? 1 : 0;
+      if (atBound[j] != 0) x[j] = atBound[j] < 0 ? lo[j] : up[j];
+    }
+  }
+
+  // One Newton step on the conditions: L's slope 0 over the free columns, the active
+  // rows as equations (the multipliers of the others 0). The step solves for the
+  // changes of the point and multipliers from the conditions' residuals (kept to twice
+  // the precision), so that a second step refines the first: solved for the new values
+  // directly, a side of 1e-9 beside a slope of 1 kept an error of 4e-17.
+  // False when LAPACK fails.
+  bool step() {
+    for (std::size_t i = 0; i < m.rows.size(); ++i)
+      if (!active[i]) lambda[i] = 0.0;
+    std::vector<std::size_t> cols, rows;
+    std::vector<long> at(n(), -1);
+    for (std::size_t j = 0; j < n(); ++j)
+      if (atBound[j] == 0) {
+        at[j] = static_cast<long>(cols.size());
+        cols.push_back(j);
+      }
+    for (std::size_t i = 0; i < m.rows.size(); ++i)
+      if (active[i]) rows.push_back(i);
+    const std::size_t nf = cols.size(), size = nf + rows.size();
+    if (size == 0) return true;
+    if (size > kMaxPolishSize) return false;
+    std::vector<double> k(size * size, 0.0), b(size, 0.0);
+    auto addHessian = [&](const RowParts& r, double w) {
+      for (const QTerm& q : r.quad) {
+        const long a = at[static_cast<std::size_t>(q.a)], c = at[static_cast<std::size_t>(q.b)];
+        if (a < 0 || c < 0) continue;
+        k[static_cast<std::size_t>(a) * size + static_cast<std::size_t>(c)] += w * q.coef;
+        k[static_cast<std::size_t>(c) * size + static_cast<std::size_t>(a)] += w * q.coef;
+      }
+    };
+    addHessian(m.objective, m.objSense);
+    for (std::size_t i = 0; i < m.rows.size(); ++i)
+      if (lambda[i] != 0.0) addHessian(m.rows[i], lambda[i]);
+    std::vector<double> gL, terms;
+    lagrangianSlope(gL, terms);
+    for (std::size_t c = 0; c < nf; ++c) b[c] = -gL[cols[c]];
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      const std::vector<double> gi = gradientOf(m.rows[rows[r]], x, 1.0, n());
+      for (std::size_t c = 0; c < nf; ++c) {
+        k[(nf + r) * size + c] = gi[cols[c]];  // column nf + r of the first block row
+        k[c * size + nf + r] = gi[cols[c]];
+      }
+      b[nf + r] = -partValue(m.rows[rows[r]], x);
+    }
+    int rank = 0;
+    if (!leastNormSolve(static_cast<int>(size), static_cast<int>(size), k, b, kRankShare, rank)) return false;
+    for (std::size_t c = 0; c < nf; ++c) x[cols[c]] += b[c];
+    for (std::size_t r = 0; r < rows.size(); ++r) lambda[rows[r]] += b[nf + r];
+    return std::all_of(b.begin(), b.end(), [](double v) { return std::isfinite(v); });
+  }
+
+  // Moves the set by what the step showed: a free column past a bound is held there, a
+  // held one L's slope pulls off its bound is freed, an active row whose multiplier took
+  // the wrong sign is dropped, a slack row the point broke is added. True when it moved.
+  bool updateSet() {
+    bool moved = false;
+    std::vector<double> g, size;
+    lagrangianSlope(g, size);
+    for (std::size_t j = 0; j < n(); ++j) {
+      const int side = x[j] < lo[j] ? -1 : (x[j] > up[j] ? 1 : 0);
+      const bool pulledOff = atBound[j] != 0 && std::fabs(g[j]) > kPressShare * size[j] && (g[j] > 0.0) != (atBound[j] < 0);
+      // A free column left with a slope after the step lies on a flat direction the
+      // conditions could not settle: the slope falls towards the bound it then meets
+      // ((1E6 XP - 2E-4 YP)^2 + 1E6 XP over the row on that form falls with YP to 0).
+      const bool sloped = atBound[j] == 0 && std::fabs(g[j]) > kPressShare * size[j] &&
+                          !isInf(g[j] > 0.0 ? lo[j] : up[j]);
+      if (atBound[j] == 0 && (side != 0 || sloped)) {
+        const int to = side != 0 ? side : (g[j] > 0.0 ? -1 : 1);
+        atBound[j] = static_cast<signed char>(to);
+        x[j] = to < 0 ? lo[j] : up[j];
+        moved = true;
+      } else if (pulledOff) {
+        atBound[j] = 0;
+        moved = true;
+      }
+    }
+    for (std::size_t i = 0; i < m.rows.size(); ++i) {
+      const bool wrong = (type(i) == 'L' && lambda[i] < 0.0) || (type(i) == 'G' && lambda[i] > 0.0);
+      if (active[i] && wrong) {
+        active[i] = 0;
+        lambda[i] = 0.0;
+        moved = true;
+      } else if (!active[i] && violated(i, partValue(m.rows[i], x))) {
+        active[i] = 1;
+        moved = true;
+      } else if (active[i] && stillBroken(i)) {
+        moved = freeForRow(i) || moved;
+      }
+    }
+    return moved;
+  }
+
+  // Whether active row i stays broken after a step, past the rounding of its own size:
+  // the columns held at their bounds leave it no point.
+  bool stillBroken(std::size_t i) const {
+    ExactSum v;
+    addParts(m.rows[i], x, 1.0, v);
+    return violated(i, v.value()) && std::fabs(v.value()) > kStillBrokenShare * v.size();
+  }
+
+  // Frees the held columns of row i whose move off their bound mends it: a column held
+  // at 0 by the objective's slope, while the row's multiplier was still 0, left
+  // X - 2 Y >= 1e-9 broken by all of its side.
+  bool freeForRow(std::size_t i) {
+    const double v = partValue(m.rows[i], x);
+    const std::vector<double> g = gradientOf(m.rows[i], x, 1.0, n());
+    bool freed = false;
+    for (std::size_t j = 0; j < n(); ++j) {
+      if (atBound[j] == 0 || g[j] == 0.0) continue;
+      const double change = atBound[j] < 0 ? g[j] : -g[j];  // the row's change as x_j leaves its bound
+      if ((v < 0.0 && change > 0.0) || (v > 0.0 && change < 0.0)) {
+        atBound[j] = 0;
+        freed = true;
+      }
+    }
+    return freed;
+  }
+};
+
+}  // namespace
+
+bool polishActiveSet(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                     std::vector<double>& x, std::vector<double>& y, std::vector<double>& d) {
+  const std::size_t n = static_cast<std::size_t>(m.nVars), rows = static_cast<std::size_t>(m.nCons);
+  if (x.size() != n || y.size() < rows || lo.size() < n || up.size() < n || m.objective.nonlinear) return false;
+  if (std::any_of(m.rows.begin(), m.rows.begin() + static_cast<std::ptrdiff_t>(rows), [](const RowParts& r) { return r.nonlinear; }))
+    return false;
+  Polish p{m, lo, up, x, std::vector<double>(rows, 0.0), std::vector<char>(rows, 0), std::vector<signed char>(n, 0)};
+  for (std::size_t i = 0; i < rows; ++i) {
+    const double v = -m.objSense * y[i];
+    const char t = m.rowType[i];
+    p.lambda[i] = !std::isfinite(v) || t == 'N' || (t == 'L' && v < 0.0) || (t == 'G' && v > 0.0) ? 0.0 : v;
+  }
+  p.chooseFirstSet();
+  // The set has settled when two steps in a row leave it as it was (a quadratic row's
+  // gradient moves with the first); a step more refines the point.
+  int still = 0;
+  for (int k = 0; k < kPolishSteps && still < 2; ++k) {
+    if (!p.step()) return false;
+    still = p.updateSet() ? 0 : still + 1;
+  }
+  if (still < 2 || !p.step() || p.updateSet()) return false;
+  x = p.x;
+  for (std::size_t i = 0; i < rows; ++i) y[i] = -m.objSense * p.lambda[i];
+  std::vector<double> g, terms;
+  p.lagrangianSlope(g, terms);
+  d.assign(n, 0.0);
+  for (std::size_t j = 0; j < n; ++j) d[j] = m.objSense * g[j];
+  return true;
+}
+
 }  // namespace qorda

@@ -3,8 +3,9 @@
 # - the first: Q2, 6e-6 (3 X1 - 3 X3)^2 <= 0, holds only at X1 = X3; cvxopt
 #   (tolerances 1e-11) gives the maximum 27.99999999998. A point that broke Q2 by 7.9e-9
 #   (X1 - X3 = 0.012, 1.5e-4 of the row's largest coefficient) used to be claimed
-#   "Global optimal" at 28.00966; the bound 28.00966 is a true bound, the point now
-#   printed holds the rows and gives 28.00000.
+#   "Global optimal" at 28.00966. The point printed gives 28.0000030, above the true
+#   maximum (it breaks Q2 by 1.4e-16) and above its own true bound 28.0000015 by more
+#   than rounding: no claim.
 # - the second, by hand: -(X + 1000000005)^2 is at most -25 over X >= -1e9, and
 #   X = -1e9, Y = 3 holds R (-1e9 + 3 >= -1e9) with (Y - 3)^2 = 0: -25. The local
 #   solver relaxed X's bound by 10 and the point ended at Y = 4, -26.
@@ -53,24 +54,24 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         86       1       0   FEASIBLE        28.000        28.010
+         86       1       0   FEASIBLE        28.000        28.000
  
   Feasible solution found.
   Objective value:                              28.00000
-  Objective bound:                              28.00966
+  Objective bound:                              28.00000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                            86
-  Elapsed runtime seconds:                          0.05
+  Elapsed runtime seconds:                          1.99
   Model is convex quadratic
  
 :   Feasible solution found.
   Objective value:                              28.00000
-  Objective bound:                              28.00966
+  Objective bound:                              28.00000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                            86
-  Elapsed runtime seconds:                          0.05
+  Elapsed runtime seconds:                          1.99
   Model is convex quadratic
  
  

@@ -372,9 +372,9 @@ QUIT
  
   Global optimal solution found.
   Objective value:                             -11.00000
-  Infeasibilities:                             0.9861878E-08
+  Infeasibilities:                             0.0000000
   Total solver iterations:                            13
-  Elapsed runtime seconds:                          0.06
+  Elapsed runtime seconds:                          0.50
   Model is convex quadratic
  
 : 

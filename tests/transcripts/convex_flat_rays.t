@@ -10,6 +10,9 @@
 # X2), so the optimum holds the square at 0 with X2 = 5: -0.0077809 * 5 = -0.0389045
 # (X0 = 60000 then gives 0.0303206 * 60000 - 66.534 * 5 - 0.279962 = 1486.33 =
 # 0.837284 X1, X1 = 1775.19, and the row 7803.30 - 8056.98 - 1.0946 = -254.8 holds).
+# The point reached has that value, but the Lagrangian bound from its multipliers (at
+# columns of 5e4 along the flat direction) stays 7.8e-4 of it below: no claim, and the
+# run with the objective scaled meets the local solver's own cap.
 # The maximum: Y - X - (X + Y - 4)^2 rises by 2 along (-1, 1), which keeps the square
 # and X + Y <= 4; with X >= 0 as well, X = 0 and Y = 4 give the optimum 4 (on
 # X + Y = 4, Y - X = 4 - 2 X, largest at X = 0).
@@ -60,13 +63,21 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN    451462.410         0.000
-         54    OPTIMAL        -0.039         0.000
+        912    UNKNOWN        -0.039         0.000
+       6054   FEASIBLE        -0.039         0.000
  
-  Global optimal solution found.
+ 
+ [Error Code:  191]
+ 
+  The QORDA API returned the following error code:        2081
+  QORDA API routine: KXsolve
+  The local solver stopped at its own cap of 3000 iterations a run (parameter 99003; no iteration limit was set), and what it left is not proven. Its best point, if it found one, is kept as feasible.
+ 
+  Feasible solution found.
   Objective value:                            -0.3890450E-01
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            54
-  Elapsed runtime seconds:                          0.04
+  Total solver iterations:                          6054
+  Elapsed runtime seconds:                         20.28
   Model is convex quadratic
  
 : 
@@ -120,9 +131,9 @@ QUIT
  
   Global optimal solution found.
   Objective value:                              4.000000
-  Infeasibilities:                             0.1998500E-07
+  Infeasibilities:                             0.0000000
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.07
   Model is convex quadratic
  
 : 

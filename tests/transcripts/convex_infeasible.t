@@ -106,9 +106,9 @@ QUIT
  
   Global optimal solution found.
   Objective value:                              1.000000
-  Infeasibilities:                             0.9909091E-08
+  Infeasibilities:                             0.0000000
   Total solver iterations:                             9
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.87
   Model is convex quadratic
  
 : 

@@ -22,13 +22,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN         0.000         0.119
-         16    OPTIMAL         0.000         0.000
+          9    OPTIMAL         0.000         0.000
  
   Global optimal solution found.
   Objective value:                             0.3785971E-05
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            16
-  Elapsed runtime seconds:                          0.10
+  Total solver iterations:                             9
+  Elapsed runtime seconds:                          0.80
   Model is convex quadratic
  
 : 

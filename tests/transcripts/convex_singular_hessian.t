@@ -178,23 +178,23 @@ QUIT
   Global optimal solution found.
   Objective value:                              5.446250
   Objective bound:                              5.446250
-  Infeasibilities:                             0.4997630E-07
+  Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.07
+  Elapsed runtime seconds:                          1.00
   Model is convex quadratic
  
 :   Global optimal solution found.
   Objective value:                              5.446250
   Objective bound:                              5.446250
-  Infeasibilities:                             0.4997630E-07
+  Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.07
+  Elapsed runtime seconds:                          1.00
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
-                               W( BONDS)       0.3000000           -1.941666
+                               W( BONDS)       0.3000000           -1.941667
                               W( STOCKS)       0.2583333           0.0000000
                               W( REALTY)       0.1333333           0.0000000
                                 W( GOLD)       0.3083333           0.0000000
@@ -480,13 +480,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN     4.000e+10        68.089
-        263   FEASIBLE        -0.000         0.000
+        367   FEASIBLE        -0.000         0.000
  
   Feasible solution found.
-  Objective value:                            -0.2066126E-05
+  Objective value:                            -0.6666667E-04
   Infeasibilities:                             0.0000000
-  Total solver iterations:                           263
-  Elapsed runtime seconds:                          0.31
+  Total solver iterations:                           367
+  Elapsed runtime seconds:                          2.70
   Model is convex quadratic
  
 :  
@@ -501,14 +501,14 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-        263       1       0   FEASIBLE        -0.000   -1.000e+307
+        367       1       0   FEASIBLE        -0.000   -1.000e+307
  
   Feasible solution found.
-  Objective value:                            -0.2066126E-05
+  Objective value:                            -0.6666667E-04
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                           263
-  Elapsed runtime seconds:                          0.26
+  Total solver iterations:                           367
+  Elapsed runtime seconds:                          2.75
   Model is convex quadratic
  
 : 

@@ -47,25 +47,25 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN     1.798e+09         0.000
-         46    OPTIMAL         0.075         0.000
+         18    OPTIMAL         0.074         0.000
  
   Global optimal solution found.
   Objective value:                             0.7450000E-01
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            46
-  Elapsed runtime seconds:                          0.46
+  Total solver iterations:                            18
+  Elapsed runtime seconds:                          1.35
   Model is convex quadratic
  
 :   Global optimal solution found.
   Objective value:                             0.7450000E-01
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            46
-  Elapsed runtime seconds:                          0.46
+  Total solver iterations:                            18
+  Elapsed runtime seconds:                          1.35
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
                                        X        1.000000           0.0000000
-                                       Y       0.7450000E-07       0.6711257E-02
+                                       Y       0.7450000E-07       0.0000000
                                        Z       0.0000000            2000000.
  
                                      Row    Slack or Surplus      Dual Price
@@ -115,15 +115,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         46       1       0    OPTIMAL         0.075         0.074
+         18       1       0    OPTIMAL         0.074         0.074
  
   Global optimal solution found.
   Objective value:                             0.7450000E-01
   Objective bound:                             0.7450000E-01
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                            46
-  Elapsed runtime seconds:                          0.50
+  Total solver iterations:                            18
+  Elapsed runtime seconds:                          1.33
   Model is convex quadratic
  
 :   Global optimal solution found.
@@ -131,13 +131,13 @@ QUIT
   Objective bound:                             0.7450000E-01
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                            46
-  Elapsed runtime seconds:                          0.50
+  Total solver iterations:                            18
+  Elapsed runtime seconds:                          1.33
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
                                        X        1.000000           0.0000000
-                                       Y       0.7450000E-07       0.6711257E-02
+                                       Y       0.7450000E-07       0.0000000
                                        Z       0.0000000            2000000.
  
                                      Row    Slack or Surplus      Dual Price
@@ -395,25 +395,25 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN    647069.218         0.012
-         62    OPTIMAL         0.075         0.000
+         25    OPTIMAL         0.074         0.000
  
   Global optimal solution found.
   Objective value:                             0.7450000E-01
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            62
-  Elapsed runtime seconds:                          0.55
+  Total solver iterations:                            25
+  Elapsed runtime seconds:                          0.36
   Model is convex quadratic
  
 :   Global optimal solution found.
   Objective value:                             0.7450000E-01
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            62
-  Elapsed runtime seconds:                          0.55
+  Total solver iterations:                            25
+  Elapsed runtime seconds:                          0.36
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
                                        X        1.000000           0.0000000
-                                       Y       0.7450000E-07       0.1220257E-02
+                                       Y       0.7450000E-07       0.0000000
                                        Z       0.0000000            2000000.
  
                                      Row    Slack or Surplus      Dual Price

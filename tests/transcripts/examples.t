@@ -251,9 +251,9 @@
  
   Global optimal solution found.
   Objective value:                              5.446250
-  Infeasibilities:                             0.4997630E-07
+  Infeasibilities:                             0.0000000
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.39
   Model is convex quadratic
  
   Model Class:                                        QP
@@ -279,7 +279,7 @@
                            MAXW( STOCKS)       0.5000000           0.0000000
                            MAXW( REALTY)       0.5000000           0.0000000
                              MAXW( GOLD)       0.5000000           0.0000000
-                               W( BONDS)       0.3000000           -1.941666
+                               W( BONDS)       0.3000000           -1.941667
                               W( STOCKS)       0.2583333           0.0000000
                               W( REALTY)       0.1333333           0.0000000
                                 W( GOLD)       0.3083333           0.0000000
@@ -302,8 +302,8 @@
  
                                      Row    Slack or Surplus      Dual Price
                                 VARIANCE        5.446250           -1.000000
-                                  BUDGET      -0.9994850E-08        7.875001
-                                   YIELD      -0.4997630E-07       -3.225000
+                                  BUDGET       0.0000000            7.875000
+                                   YIELD       0.0000000           -3.225000
  
 : 
 === hours_study: a CALC script that solves in a loop and writes a table

@@ -87,9 +87,9 @@ End
  
   Global optimal solution found.
   Objective value:                              2.500000
-  Infeasibilities:                             0.9980000E-08
+  Infeasibilities:                             0.0000000
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.36
   Model is convex quadratic
  
 :  Loading MPS file ...
@@ -121,9 +121,9 @@ End
  
   Global optimal solution found.
   Objective value:                              2.500000
-  Infeasibilities:                             0.9980000E-08
+  Infeasibilities:                             0.0000000
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.12
   Model is convex quadratic
  
 :  Loading MPS file ...
@@ -147,9 +147,9 @@ End
  
   Global optimal solution found.
   Objective value:                              2.500000
-  Infeasibilities:                             0.9980000E-08
+  Infeasibilities:                             0.0000000
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.00
+  Elapsed runtime seconds:                          0.01
   Model is convex quadratic
  
 :  Loading LP format file ...
@@ -173,9 +173,9 @@ End
  
   Global optimal solution found.
   Objective value:                              2.500000
-  Infeasibilities:                             0.9980000E-08
+  Infeasibilities:                             0.0000000
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.00
+  Elapsed runtime seconds:                          0.01
   Model is convex quadratic
  
 : 

@@ -416,7 +416,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               2
   Total solver iterations:                            30
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.71
  
 : ? ? ? :   Compiling model ...
  Structural analysis, pass 1 ...
@@ -431,10 +431,10 @@ QUIT
   Global optimal solution found.
   Objective value:                             0.5000000
   Objective bound:                             0.5000000
-  Infeasibilities:                             0.9990000E-08
+  Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                             6
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.09
   Model is convex quadratic
  
 : ? ? ? :   Compiling model ...
@@ -454,7 +454,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
   Total solver iterations:                            24
-  Elapsed runtime seconds:                          0.04
+  Elapsed runtime seconds:                          0.32
   Model is convex quadratic
  
 : 

@@ -265,13 +265,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN      7805.347         0.100
-         15    OPTIMAL         0.000         0.000
+         46   FEASIBLE         0.000         0.000
  
-  Global optimal solution found.
+  Feasible solution found.
   Objective value:                             0.0000000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            15
-  Elapsed runtime seconds:                          0.07
+  Total solver iterations:                            46
+  Elapsed runtime seconds:                          0.25
   Model is convex quadratic
  
 : 

@@ -20,9 +20,9 @@
  
   Global optimal solution found.
   Objective value:                              409.0000
-  Infeasibilities:                             0.9984845E-08
+  Infeasibilities:                             0.0000000
   Total solver iterations:                            13
-  Elapsed runtime seconds:                          0.09
+  Elapsed runtime seconds:                          1.26
  
   Expected value of:
      Objective (EV):                                         409.0000
@@ -95,7 +95,7 @@
                                        L        28.00000           0.0000000
  
                                      Row           Value          Dual Price
-                                       2      -0.9984845E-08        24.00000
+                                       2       0.0000000            24.00000
                                        3       0.0000000           -14.00000
  
  Scenario: 2   Probability: 0.5000000   Objective: 528.0000
@@ -111,7 +111,7 @@
  
                                      Row           Value          Dual Price
                                        2        12.00000           0.0000000
-                                       3      -0.9981818E-08        10.00000
+                                       3       0.0000000            10.00000
  
  Scenario: 3   Probability: 0.2500000   Objective: 528.0000
  ----------------------------------------------------------
@@ -126,7 +126,7 @@
  
                                      Row           Value          Dual Price
                                        2        52.00000           0.0000000
-                                       3      -0.9963642E-08        10.00000
+                                       3       0.0000000            10.00000
  
 : 
 === a random variable inside a logarithm: a local optimum
@@ -648,9 +648,9 @@ QUIT
  
   Global optimal solution found.
   Objective value:                              378.5000
-  Infeasibilities:                             0.9950860E-08
+  Infeasibilities:                             0.0000000
   Total solver iterations:                            17
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          1.01
  
   Expected value of:
      Objective (EV):                                         378.5000

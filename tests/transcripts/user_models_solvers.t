@@ -221,20 +221,20 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN         0.039         0.070
-         14    OPTIMAL         0.022         0.000
+          7    OPTIMAL         0.022         0.000
  
   Global optimal solution found.
   Objective value:                             0.2241381E-01
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            14
-  Elapsed runtime seconds:                          0.05
+  Total solver iterations:                             7
+  Elapsed runtime seconds:                          1.10
   Model is convex quadratic
  
 :   Global optimal solution found.
   Objective value:                             0.2241381E-01
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            14
-  Elapsed runtime seconds:                          0.05
+  Total solver iterations:                             7
+  Elapsed runtime seconds:                          1.10
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
@@ -1529,7 +1529,7 @@ QUIT
   Objective value:                              9.500000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             2
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.02
  
 :  
    Parameter        Old Value     New Value
@@ -1539,7 +1539,7 @@ QUIT
   Objective value:                              9.500000
   Infeasibilities:                             0.0000000
   Total solver iterations:                             2
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.02
  
   Model Class:                                        LP
  
@@ -1584,9 +1584,9 @@ QUIT
  
   Global optimal solution found.
   Objective value:                              9.750000
-  Infeasibilities:                             0.9996667E-08
+  Infeasibilities:                             0.0000000
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.10
+  Elapsed runtime seconds:                          0.13
   Model is convex quadratic
  
 :  
@@ -1595,9 +1595,9 @@ QUIT
  
 :   Global optimal solution found.
   Objective value:                              9.750000
-  Infeasibilities:                             0.9996667E-08
+  Infeasibilities:                             0.0000000
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.10
+  Elapsed runtime seconds:                          0.13
   Model is convex quadratic
  
   Model Class:                                        QP
@@ -1619,7 +1619,7 @@ QUIT
  
                                      Row    Slack or Surplus      Dual Price
                                        1        9.750000           -1.000000
-                                       2      -0.9996667E-08       -3.000000
+                                       2       0.0000000           -3.000000
                                        3        2.000000           0.0000000
                                        4        8.500000           0.0000000
                                        5        7.500000           0.0000000
@@ -1643,9 +1643,9 @@ QUIT
  
   Global optimal solution found.
   Objective value:                             -8.500000
-  Infeasibilities:                             0.9989999E-08
+  Infeasibilities:                             0.0000000
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.05
   Model is convex quadratic
  
 :  
@@ -1654,9 +1654,9 @@ QUIT
  
 :   Global optimal solution found.
   Objective value:                             -8.500000
-  Infeasibilities:                             0.9989999E-08
+  Infeasibilities:                             0.0000000
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.05
   Model is convex quadratic
  
   Model Class:                                        QP
@@ -1678,7 +1678,7 @@ QUIT
  
                                      Row    Slack or Surplus      Dual Price
                                        1       -8.500000           -1.000000
-                                       2      -0.9989999E-08       -1.000000
+                                       2       0.0000000           -1.000000
                                        3        4.000000           0.0000000
                                        4        9.500000           0.0000000
                                        5        6.500000           0.0000000
@@ -1707,7 +1707,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
   Total solver iterations:                            36
-  Elapsed runtime seconds:                          0.05
+  Elapsed runtime seconds:                          0.27
   Model is convex quadratic
  
 :  
@@ -1720,7 +1720,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
   Total solver iterations:                            36
-  Elapsed runtime seconds:                          0.05
+  Elapsed runtime seconds:                          0.27
   Model is convex quadratic
  
   Model Class:                                      MIQP
@@ -1771,7 +1771,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
   Total solver iterations:                            28
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.12
   Model is convex quadratic
  
 :  
@@ -1784,7 +1784,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
   Total solver iterations:                            28
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.12
   Model is convex quadratic
  
   Model Class:                                      PIQP
@@ -1835,7 +1835,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
   Total solver iterations:                            29
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.07
  
 :  
    Parameter        Old Value     New Value
@@ -1847,7 +1847,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
   Total solver iterations:                            29
-  Elapsed runtime seconds:                          0.02
+  Elapsed runtime seconds:                          0.07
  
   Model Class:                                     PINLP
  
@@ -1896,7 +1896,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               7
   Total solver iterations:                            52
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.11
  
 :  
    Parameter        Old Value     New Value
@@ -1907,7 +1907,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               7
   Total solver iterations:                            52
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.11
  
   Model Class:                                     PINLP
  
