@@ -29,9 +29,9 @@ namespace {
 using namespace rays;
 
 // How far along the ray the reported point lies (times the base point's size, at least
-// 1); nearer points are tried where the objective has no finite value (exp(-1e15) is 0
-// to a double, and its logarithm no number).
-constexpr double kRayLengths[] = {1e15, 1e6, 1e3, 10.0};
+// 1; at least one whole step); nearer points are tried where the objective has no
+// finite value (exp(-1e15) is 0 to a double, and its logarithm no number).
+constexpr double kRayLengths[] = {1e15, 1e6, 1e3, 10.0, 1.0, 0.1, 0.01, 0.001};
 // A sum of more parts than this is not read.
 constexpr size_t kMaxParts = 4096;
 // Nodes the reading of the trees may pass over (each affine form read is a subtree
@@ -397,6 +397,24 @@ bool pointFar(const Problem& p, const std::vector<double>& base, const std::vect
   return false;
 }
 
+// Whole directions near the LP's d (its first n entries scaled to a largest entry of
+// 1, then times a few small multiples, rounded): the directions that fall form an open
+// set, so a short whole one is often among them. Its steps are then short, where the
+// LP's own fractions may have denominators whose common multiple puts the ray's first
+// whole point past where the objective has a value (exp(-1e13) is 0 to a double).
+std::vector<std::vector<Rational>> wholeNear(const std::vector<double>& d, int n) {
+  double most = 0.0;
+  for (int j = 0; j < n && j < static_cast<int>(d.size()); ++j) most = std::max(most, std::fabs(d[j]));
+  std::vector<std::vector<Rational>> out;
+  if (!(most > 0.0) || !std::isfinite(most)) return out;
+  for (const double scale : {1.0, 2.0, 3.0, 5.0, 10.0, 20.0, 30.0, 50.0, 100.0, 300.0, 1e3, 1e4, 1e5, 1e6}) {
+    std::vector<Rational> w(n);
+    for (int j = 0; j < n; ++j) w[j] = Rational(std::round(scale * d[j] / most));
+    out.push_back(std::move(w));
+  }
+  return out;
+}
+
 // The exact directions that prove the model unbounded, in the order to try (empty when
 // the LP proposes none that its check keeps).
 std::vector<std::vector<Rational>> provenDirections(const Problem& p, const Box& box,
@@ -406,7 +424,15 @@ std::vector<std::vector<Rational>> provenDirections(const Problem& p, const Box&
   const DirectionLp lp = directionLp(p, box, cm);
   const std::vector<char> moving(lp.moving.begin(), lp.moving.begin() + m.nVars);
   std::vector<std::vector<Rational>> out;
-  for (std::vector<Rational> d : exactDirections(lp, solveDirectionLp(lp))) {
+  const std::vector<double> found = solveDirectionLp(lp);
+  for (std::vector<Rational> d : wholeNear(found, m.nVars)) {
+    mp::cpp_int step;
+    if (!proves(p, box, base, cm, moving, d, step)) continue;
+    out.push_back(std::move(d));
+    steps.push_back(step);
+    return out;
+  }
+  for (std::vector<Rational> d : exactDirections(lp, found)) {
     d.resize(m.nVars);
     mp::cpp_int step;
     if (!proves(p, box, base, cm, moving, d, step)) continue;
