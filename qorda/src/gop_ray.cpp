@@ -182,7 +182,7 @@ bool linearRay(const Problem& p, const Box& box, const std::vector<double>& base
     return true;
   }
   return rangeRay(p, box, base, x, value) || directionRay(p, box, base, x, value) ||
-         nonlinearRay(p, box, base, x, value);
+         nonlinearRay(p, box, base, x, value) || recessionRay(p, box, base, x, value);
 }
 
 bool pastLocalReach(const std::vector<double>& x) {

@@ -50,6 +50,18 @@ QORDA_INTERNAL bool directionRay(const Problem& p, const Box& box, const std::ve
 QORDA_INTERNAL bool nonlinearRay(const Problem& p, const Box& box, const std::vector<double>& base,
                                  std::vector<double>& x, double& value);
 
+// True when the model, read as convex compositions of affine forms (log-sum-exp,
+// softplus, exponentials, absolute values, squares, 2-norms, -log and -sqrt beside an
+// affine part; see gop_ray_conv.cpp), is unbounded along a direction of recession from
+// base (a point holding every row): an LP over the forms' rates proposes it, exact
+// arithmetic checks it. x and value (the model's sense) are a point far along it.
+QORDA_INTERNAL bool recessionRay(const Problem& p, const Box& box, const std::vector<double>& base,
+                                 std::vector<double>& x, double& value);
+
+// Whether the model so read has such a direction within its bounds: from any point
+// holding its rows it is then unbounded (a caller may seek such a point).
+QORDA_INTERNAL bool recessionDirection(Model& m);
+
 // directionRay (then nonlinearRay) from a point that need not hold the rows: start (put inside the box,
 // integer columns rounded) with its continuous columns that the ray may move set by an
 // LP so that every row holds within tol (by the trees' values there), the others kept.

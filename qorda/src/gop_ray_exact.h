@@ -18,6 +18,10 @@ namespace mp = boost::multiprecision;
 using Rational = mp::cpp_rational;
 using Terms = std::vector<std::pair<int, Rational>>;  // column, coefficient; sorted
 
+// The subtree of e under node root, as a tree of its own (children before parents),
+// each product of a tree with itself as that tree's square.
+Expr subtree(const Expr& e, int root);
+
 // a + sign * b over sorted terms, dropping zeros.
 Terms combine(const Terms& a, const Terms& b, int sign);
 // a times f.

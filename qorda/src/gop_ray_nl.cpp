@@ -21,27 +21,7 @@
 
 namespace qorda::gop {
 
-namespace {
-
-using namespace rays;
-
-// How far along the ray the reported point lies (times the base point's size, at least
-// 1), as for the other rays; nearer points are tried when the objective has no finite
-// value there or is no better than at the base point.
-constexpr double kRayLengths[] = {1e15, 1e6, 1e3, 10.0};
-// A sum of more terms than this is not split (each term costs an interval pass).
-constexpr size_t kMaxTerms = 4096;
-// Terms whose one column's run may make the objective fall without end that are tried
-// as the direction's aim, at most.
-constexpr int kMaxSources = 8;
-// Passes over the model while the plan of a direction changes, at most.
-constexpr int kMaxPlanPasses = 64;
-
-// One term of the objective's sum: its own tree, and its factor in the sum.
-struct Term {
-  Expr e;
-  Rational factor;
-};
+namespace rays {
 
 // The subtree of e under node root, as a tree of its own (children before parents),
 // each product of a tree with itself as that tree's square.
@@ -79,6 +59,30 @@ Expr subtree(const Expr& e, int root) {
   }
   return out;
 }
+
+}  // namespace rays
+
+namespace {
+
+using namespace rays;
+
+// How far along the ray the reported point lies (times the base point's size, at least
+// 1), as for the other rays; nearer points are tried when the objective has no finite
+// value there or is no better than at the base point.
+constexpr double kRayLengths[] = {1e15, 1e6, 1e3, 10.0};
+// A sum of more terms than this is not split (each term costs an interval pass).
+constexpr size_t kMaxTerms = 4096;
+// Terms whose one column's run may make the objective fall without end that are tried
+// as the direction's aim, at most.
+constexpr int kMaxSources = 8;
+// Passes over the model while the plan of a direction changes, at most.
+constexpr int kMaxPlanPasses = 64;
+
+// One term of the objective's sum: its own tree, and its factor in the sum.
+struct Term {
+  Expr e;
+  Rational factor;
+};
 
 // The objective's terms: the operands of its sums, differences, negations and products
 // and quotients with numbers, down to the first node that is none of these. Numbers

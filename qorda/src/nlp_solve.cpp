@@ -911,6 +911,8 @@ void pointShortOfFar(Model& m, const std::vector<double>& lo, const std::vector<
   rowSlacks(m, o.x, o.slack, o.infeas);
 }
 
+void unboundedOutcome(Model& m, std::vector<double> x, double value, NlpOutcome& out);
+
 // Columns past which a model is not searched for a ray before its local solve.
 constexpr int kEarlyRayColumns = 1000;
 
@@ -927,6 +929,36 @@ bool unboundedBeforeLocal(Model& m, const std::vector<double>& lo, const std::ve
   std::vector<double> x;
   double value = 0.0;
   if (!gop::unboundedFrom(m, startPoint(m, lo, up), kRayBaseTol, x, value)) return false;
+  unboundedOutcome(m, std::move(x), value, out);
+  return true;
+}
+
+// A model of convex compositions of affine forms (log-sum-exp, exponentials, norms)
+// with a direction of recession along which its objective falls without end, which the
+// local solver would follow to its iteration cap: the ray is taken from the start point,
+// or when that breaks a row, from a point of the rows a local solve finds.
+bool unboundedByRecession(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                          NlpOutcome& out) {
+  if (!m.objective.nonlinear || m.nVars > kEarlyRayColumns || hasSetsOrSemicontinuous(m) ||
+      !gop::recessionDirection(m))
+    return false;
+  // The ray's whole steps start from a whole point.
+  std::vector<double> start = startPoint(m, lo, up);
+  for (int j = 0; j < m.nVars; ++j)
+    if (isIntegerType(m.varType[j])) start[j] = std::clamp(std::round(start[j]), lo[j], up[j]);
+  std::vector<double> x;
+  double value = 0.0;
+  if (!gop::unboundedFrom(m, start, kRayBaseTol, x, value)) {
+    NlpOutcome found;
+    seekPoint(m, lo, up, start, found);
+    if (!found.feasible || !gop::unboundedFrom(m, found.x, kRayBaseTol, x, value)) return false;
+  }
+  unboundedOutcome(m, std::move(x), value, out);
+  return true;
+}
+
+// The outcome "unbounded" with x, a point far along the ray, and its objective value.
+void unboundedOutcome(Model& m, std::vector<double> x, double value, NlpOutcome& out) {
   out = NlpOutcome{};
   out.feasible = true;
   out.status = QORDA_STATUS_UNBOUNDED;
@@ -936,7 +968,6 @@ bool unboundedBeforeLocal(Model& m, const std::vector<double>& lo, const std::ve
   out.y.assign(m.nCons, 0.0);
   out.d.assign(m.nVars, 0.0);
   rowSlacks(m, out.x, out.slack, out.infeas);
-  return true;
 }
 
 // A model whose kinks left a linear program in epigraph form, solved by the simplex or
@@ -967,7 +998,8 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
   narrowToDomains(m, lo, up);
   holdUnreadColumns(m, lo, up);
   NlpOutcome best, lowest;
-  if (proven && (unboundedAlongFlatRay(m, lo, up, best) || unboundedBeforeLocal(m, lo, up, best))) {
+  if ((proven && (unboundedAlongFlatRay(m, lo, up, best) || unboundedBeforeLocal(m, lo, up, best))) ||
+      unboundedByRecession(m, lo, up, best)) {
     storeLp(m, best);
     m.sol.barrierIters = m.progress.iterations;
     status = best.status;
@@ -1543,6 +1575,15 @@ int solveMinlp(Model& m, bool proven, int& status) {
     return rc;
   clearSolution(m);
   if (int rc = 0; solveOverWholeForms(m, proven, status, rc)) return rc;
+  // A direction of recession moving the integer columns by whole steps proves the model
+  // unbounded before a search that would follow it node after node.
+  std::vector<double> lo, up;
+  columnBounds(m, lo, up);
+  if (NlpOutcome ray; unboundedByRecession(m, lo, up, ray)) {
+    storeLp(m, ray);
+    status = ray.status;
+    return ray.rc;
+  }
   return searchMinlp(m, proven, status, solveLocal, false);
 }
 

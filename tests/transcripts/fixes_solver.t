@@ -305,7 +305,7 @@ QUIT
   No feasible solution found.
   Infeasibilities:                             0.9999999
   Total solver iterations:                             1
-  Elapsed runtime seconds:                          0.11
+  Elapsed runtime seconds:                          0.03
  
 : ? ? ? :   Compiling model ...
  Structural analysis, pass 1 ...
@@ -351,11 +351,6 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
- 
-      Iters   Steps  Active     Status     Objective         Bound
-          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-          7       1       0  UNBOUNDED     1.083e+22   -1.000e+307
- 
  
  [Error Code:   82]
  
