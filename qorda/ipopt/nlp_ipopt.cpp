@@ -61,17 +61,28 @@ constexpr size_t kWholeBlock = 8;
 // A column whose box is this narrow beside its magnitude is moved to its lower end.
 constexpr double kNarrowShare = 1e-4;
 
-// Columns named by PUSHVAR in a list, sorted and unique.
-std::vector<int> listColumns(const Model& m, int begin, int length) {
+// Columns named by PUSHVAR in a list, sorted and unique. seen (a mark per column, all
+// clear) is left clear: a list's columns are marked as met, so that a dense form of
+// 320,000 column words sorts its 400 columns rather than every word.
+std::vector<int> listColumns(const Model& m, int begin, int length, std::vector<char>& seen) {
   std::vector<int> cols;
   for (int ip = begin; ip < begin + length; ++ip) {
     const int op = m.code[ip];
     if (op == 1062 || op == 1063 || op == 1070 || op == 1054 || op == 1057 || op == 1058 ||
         op == 1069 || op == 1138) {
-      if (op == 1063 && ip + 1 < begin + length) cols.push_back(m.code[ip + 1]);
+      if (op == 1063 && ip + 1 < begin + length) {
+        const int c = m.code[ip + 1];
+        if (c < 0 || c >= m.nVars) cols.push_back(c);
+        else if (!seen[static_cast<size_t>(c)]) {
+          seen[static_cast<size_t>(c)] = 1;
+          cols.push_back(c);
+        }
+      }
       ++ip;
     }
   }
+  for (int c : cols)
+    if (c >= 0 && c < m.nVars) seen[static_cast<size_t>(c)] = 0;
   std::sort(cols.begin(), cols.end());
   cols.erase(std::unique(cols.begin(), cols.end()), cols.end());
   return cols;
@@ -135,11 +146,12 @@ class ModelNlp : public Ipopt::TNLP {
     deadline_ = solveDeadline(m);
     fixed_.resize(m.nVars);
     for (int j = 0; j < m.nVars; ++j) fixed_[j] = lo[j] == up[j];
+    std::vector<char> seen(static_cast<size_t>(m.nVars), 0);
     for (int i = 0; i <= m.nCons; ++i) {
       const bool obj = i == m.nCons;
       RowView v{obj ? m.objBegin : m.rowBegin[i], obj ? m.objLength : m.rowLength[i],
                 obj ? &m.objective : &m.rows[i], {}, {}};
-      v.cols = v.parts->linear() ? v.parts->cols : listColumns(m, v.begin, v.length);
+      v.cols = v.parts->linear() ? v.parts->cols : listColumns(m, v.begin, v.length, seen);
       if (v.parts->linear()) std::sort(v.cols.begin(), v.cols.end());
       // A fixed column is a parameter of Ipopt's: its second derivatives move
       // nothing, and where it sits at a point of infinite curvature they have no value.
@@ -705,9 +717,12 @@ class ModelNlp : public Ipopt::TNLP {
       noteError(i);
       return nullptr;
     }
+    // A chain's evaluation is the same with derivatives or without (its gradient is
+    // formed when asked for): the objective's value and gradient at a point replay it
+    // once, not twice.
     if (current) {
       tapeStamp_[r] = pointStamp_;
-      tapeDerivatives_[r] = derivatives ? 1 : 0;
+      tapeDerivatives_[r] = derivatives || t.isChain() ? 1 : 0;
     }
     return &t;
   }

@@ -107,14 +107,39 @@ void Tape::reserveChain(const int* code, int length) {
 }
 
 // Renames each column leaf by its place among the list's columns (sorted, unique).
+// Where the columns' range is within a few times the leaves, a direct map from column
+// to place does it in two passes (a sort of 320,000 leaves and a search each took a
+// tenth of a dense 400-column form's setup); a sparse range is sorted instead.
 void Tape::localColumns() {
+  int largest = -1;
+  size_t leaves = 0;
   for (int c : leafCol_)
-    if (c >= 0) chainCols_.push_back(c);
-  std::sort(chainCols_.begin(), chainCols_.end());
-  chainCols_.erase(std::unique(chainCols_.begin(), chainCols_.end()), chainCols_.end());
-  chainCols_.shrink_to_fit();
-  for (int& c : leafCol_)
-    if (c >= 0) c = static_cast<int>(std::lower_bound(chainCols_.begin(), chainCols_.end(), c) - chainCols_.begin());
+    if (c >= 0) {
+      largest = std::max(largest, c);
+      ++leaves;
+    }
+  const auto range = static_cast<size_t>(largest) + 1;
+  if (largest >= 0 && range <= 4 * leaves + 1024) {
+    std::vector<int> place(range, -1);
+    for (int c : leafCol_)
+      if (c >= 0) place[static_cast<size_t>(c)] = 0;
+    size_t count = 0;
+    for (int& p : place)
+      if (p == 0) p = static_cast<int>(count++);
+    chainCols_.resize(count);
+    for (size_t c = 0; c < range; ++c)
+      if (place[c] >= 0) chainCols_[static_cast<size_t>(place[c])] = static_cast<int>(c);
+    for (int& c : leafCol_)
+      if (c >= 0) c = place[static_cast<size_t>(c)];
+  } else {
+    for (int c : leafCol_)
+      if (c >= 0) chainCols_.push_back(c);
+    std::sort(chainCols_.begin(), chainCols_.end());
+    chainCols_.erase(std::unique(chainCols_.begin(), chainCols_.end()), chainCols_.end());
+    chainCols_.shrink_to_fit();
+    for (int& c : leafCol_)
+      if (c >= 0) c = static_cast<int>(std::lower_bound(chainCols_.begin(), chainCols_.end(), c) - chainCols_.begin());
+  }
   chainX_.assign(chainCols_.size(), 0.0);
 }
 
