@@ -140,6 +140,8 @@ class ModelNlp : public Ipopt::TNLP {
            const std::vector<double>& x0, NlpOutcome& out)
       : m_(m), lo_(lo), up_(up), x0_(x0), out_(out), iterationBase_(m.progress.iterations) {
     user_ = userOf(m);
+    tapes_.resize(static_cast<size_t>(m.nCons) + 1);
+    compiled_.assign(static_cast<size_t>(m.nCons) + 1, 0);
     // The time limit counts wall seconds from the start of the solve; Ipopt's own limit
     // counts its process's user seconds only (its timers' calls into the kernel, a third
     // of some runs, are not in them), so the run also stops itself at the wall deadline.
@@ -158,9 +160,7 @@ class ModelNlp : public Ipopt::TNLP {
       if (!v.parts->linear()) {
         for (int c : v.cols)
           if (!fixed_[c]) v.hcols.push_back(c);
-        v.constantHessian = constantHessian(m.code.data() + v.begin, v.length, m.numbers);
-        v.hessianByParts = v.constantHessian && !v.parts->nonlinear &&
-                           expandedForm(m.code.data() + v.begin, v.length, m.numbers);
+        classifyHessian(static_cast<size_t>(i), v);
       }
       rows_.push_back(std::move(v));
     }
@@ -688,17 +688,33 @@ class ModelNlp : public Ipopt::TNLP {
 
   void noteError(int i) { m_.errorRow = i == m_.nCons ? -1 : i; }
 
+  // Whether row i's Hessian is constant, and whether it comes from the analysed terms.
+  // A list that is a chain of products of numbers and columns is compiled as one here:
+  // its terms' degrees say both (a chain of terms of two columns at most is an
+  // expanded quadratic), and the two walks of its list that say them otherwise (a
+  // tenth of a dense 400-column form's setup) are spared.
+  void classifyHessian(size_t i, RowView& v) {
+    const int* code = m_.code.data() + v.begin;
+    if (tapes_[i].compileAsChain(code, v.length, m_.numbers)) {
+      compiled_[i] = 1;
+      v.constantHessian = tapes_[i].chainDegree() <= 2;
+      v.hessianByParts = v.constantHessian && !v.parts->nonlinear;
+      return;
+    }
+    v.constantHessian = constantHessian(code, v.length, m_.numbers);
+    v.hessianByParts = v.constantHessian && !v.parts->nonlinear && expandedForm(code, v.length, m_.numbers);
+  }
+
   // Each nonlinear row's list read once, with room for second partials where its
-  // Hessian is needed.
+  // Hessian is needed (a chain compiled without them stands where none are).
   void compileRows() {
-    tapes_.resize(rows_.size());
-    compiled_.assign(rows_.size(), 0);
     tapeStamp_.assign(rows_.size(), -1);
     tapeDerivatives_.assign(rows_.size(), 0);
     for (size_t i = 0; i < rows_.size(); ++i) {
       const RowView& r = rows_[i];
       if (r.parts->linear()) continue;
       const bool second = !r.hcols.empty() && !r.hessianByParts;
+      if (compiled_[i] && tapes_[i].isChain() && !second) continue;
       compiled_[i] = tapes_[i].compile(m_.code.data() + r.begin, r.length, m_.numbers, second) == 0;
     }
   }

@@ -85,6 +85,26 @@ bool Tape::compileChain(const int* code, int length, const std::vector<double>& 
   return true;
 }
 
+bool Tape::compileAsChain(const int* code, int length, const std::vector<double>& numbers) {
+  op_.clear(); val_.clear(); g_.clear(); h_.clear(); var_.clear(); argBegin_.clear(); args_.clear();
+  hBegin_.clear();
+  copyOf_ = -1;
+  chain_ = compileChain(code, length, numbers);
+  return chain_;
+}
+
+int Tape::chainDegree() const {
+  int most = 0;
+  size_t begin = 0;
+  for (const int end : termEnd_) {
+    int columns = 0;
+    for (auto l = begin; l < static_cast<size_t>(end); ++l) columns += leafCol_[l] >= 0 ? 1 : 0;
+    most = std::max(most, columns);
+    begin = static_cast<size_t>(end);
+  }
+  return most;
+}
+
 // Room for the leaves and terms a list can have (a word pair per leaf, a word per
 // sum), taken once: grown by doubling, the leaves of a 160,000-term form took up to
 // twice their size in fresh pages.
@@ -169,27 +189,49 @@ int Tape::evaluateChain(const double* x, bool) {
 }
 
 void Tape::gradientChain(double weight, double* grad) const {
-  double adj[kLongestTerm + 1];
+  double value[kLongestTerm + 1], left[kLongestTerm + 1], adj[kLongestTerm + 1];
   size_t begin = 0;
   for (size_t t = 0; t < termEnd_.size(); ++t) {
     const auto end = static_cast<size_t>(termEnd_[t]);
+    const size_t n = end - begin;
+    if (n == 3) {  // a number times two columns, most terms of a quadratic form
+      gradientOfThree(begin, termMinus_[t] ? -1.0 : 1.0, weight, grad);
+      begin = end;
+      continue;
+    }
+    // The leaves' values, and the left operand of each product (the product of the
+    // leaves before it, multiplied left to right as the evaluation does).
+    for (size_t k = 0; k < n; ++k) value[k] = chainLeaf(begin + k);
+    left[1] = value[0];
+    for (size_t k = 2; k < n; ++k) left[k] = left[k - 1] * value[k - 1];
     // Backwards, each leaf's adjoint as the reverse sweep gives it: the term's adjoint
     // is +-1 (every sum passes on its own), a product passes to its left operand times
     // its right one and the other way round.
     double adjoint = termMinus_[t] ? -1.0 : 1.0;
-    for (size_t l = end - 1; l > begin; --l) {
-      const double right = chainLeaf(l);
-      // The left operand's value again: the product of the leaves before l.
-      double left = chainLeaf(begin);
-      for (size_t k = begin + 1; k < l; ++k) left *= chainLeaf(k);
-      adj[l - begin] = 0.0 + times(left, adjoint);
-      adjoint = times(right, adjoint);
+    for (size_t k = n - 1; k > 0; --k) {
+      adj[k] = 0.0 + times(left[k], adjoint);
+      adjoint = times(value[k], adjoint);
     }
     adj[0] = 0.0 + adjoint;
-    for (size_t l = begin; l < end; ++l)
-      if (leafCol_[l] >= 0) grad[chainCols_[static_cast<size_t>(leafCol_[l])]] += times(weight, adj[l - begin]);
+    for (size_t k = 0; k < n; ++k) {
+      const int c = leafCol_[begin + k];
+      if (c >= 0) grad[chainCols_[static_cast<size_t>(c)]] += times(weight, adj[k]);
+    }
     begin = end;
   }
+}
+
+// The same sweep written out for a term of three leaves.
+void Tape::gradientOfThree(size_t begin, double sign, double weight, double* grad) const {
+  const double v0 = chainLeaf(begin), v1 = chainLeaf(begin + 1), v2 = chainLeaf(begin + 2);
+  const double adj2 = 0.0 + times(v0 * v1, sign);
+  double adjoint = times(v2, sign);
+  const double adj1 = 0.0 + times(v0, adjoint);
+  const double adj0 = 0.0 + times(v1, adjoint);
+  const int* col = leafCol_.data() + begin;
+  if (col[0] >= 0) grad[chainCols_[static_cast<size_t>(col[0])]] += times(weight, adj0);
+  if (col[1] >= 0) grad[chainCols_[static_cast<size_t>(col[1])]] += times(weight, adj1);
+  if (col[2] >= 0) grad[chainCols_[static_cast<size_t>(col[2])]] += times(weight, adj2);
 }
 
 }  // namespace qorda

@@ -45,6 +45,24 @@ struct Operand {
 // A word of a list as it was before a rewrite: its index and value.
 using SavedWord = std::pair<std::size_t, int>;
 
+// Whether code[begin, begin + length) pushes the number 0: a list that does not has no
+// product to fold, and is not walked as a stack.
+bool pushesZero(const std::vector<int>& code, int begin, int length, const std::vector<double>& numbers) {
+  const int end = begin + length;
+  for (int ip = begin; ip < end; ++ip) {
+    const int op = code[ip];
+    if (op != OP_MARK && op != OP_PUSHNUM && op != OP_PUSHVAR && op != OP_PUSHRNDV) {
+      if (op != OP_NOOP && arityOf(op) == kArityOperand) ++ip;  // its count
+      continue;
+    }
+    if (ip + 1 >= end) return true;  // malformed: left to the walk
+    const int k = code[++ip];
+    if (op == OP_PUSHNUM && k >= 0 && k < static_cast<int>(numbers.size()) && numbers[static_cast<size_t>(k)] == 0.0)
+      return true;
+  }
+  return false;
+}
+
 // Rewrites each product with a factor 0 in code[begin, begin + length) as that number
 // followed by no-operations (the list keeps its length), each word it changes noted in
 // saved first. 0 * e^(x/4) is 0 for every x, but evaluated as written it has no value
@@ -54,6 +72,7 @@ using SavedWord = std::pair<std::size_t, int>;
 void foldZeroProducts(std::vector<int>& code, int begin, int length, const std::vector<double>& numbers,
                       std::vector<SavedWord>& saved) {
   if (begin < 0 || length <= 0 || static_cast<size_t>(begin) + length > code.size()) return;
+  if (!pushesZero(code, begin, length, numbers)) return;
   std::vector<Operand> stack;
   const int end = begin + length;
   for (int ip = begin; ip < end; ++ip) {
@@ -137,6 +156,15 @@ class ImpliedRowsSetAside {
   std::vector<int> rows_;
 };
 
+// Whether the run reported a finite value of nonlinear row i (-1 the objective) at its
+// point; a linear row's value came from its coefficients, not its list.
+bool givenByRun(const Model& m, const NlpOutcome& o, int i) {
+  const RowParts& parts = i < 0 ? m.objective : m.rows[static_cast<size_t>(i)];
+  if (parts.linear()) return false;
+  if (i < 0) return std::isfinite(o.objective);
+  return static_cast<size_t>(i) < o.slack.size() && std::isfinite(o.slack[static_cast<size_t>(i)]);
+}
+
 // A run that ended where the model has no value: at its start, a pole (the start put
 // two columns that are subtracted under a divisor at the same bound), the run stopped
 // with no point or with that point, whose objective it could not compute.
@@ -149,6 +177,10 @@ bool endedWithoutValue(const Model& m, const NlpOutcome& o) {
   for (int i = -1; i < m.nCons; ++i) {
     const int begin = i < 0 ? m.objBegin : m.rowBegin[i];
     const int length = i < 0 ? m.objLength : m.rowLength[i];
+    // The run evaluated its point's nonlinear rows from these lists, a row without a
+    // value there reported as infinite: a finite value it gave needs no second reading
+    // (the million words of a dense variance were read again after every run).
+    if (givenByRun(m, o, i)) continue;
     if (length > 0 && evaluateList(m.code.data() + begin, length, m.numbers, o.x.data(), user, value) != 0)
       return true;
   }
