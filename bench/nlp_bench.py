@@ -234,7 +234,7 @@ between runs of the same binary, so the CPU time of the whole process (perf's
 task-clock, five runs each, median and range; cvxopt three runs) is the figure here, with
 callgrind's instruction counts (load-free) beside it; MB are GNU time's peaks:
   model             before                 after                  cvxopt
-  portfolio 400     699 (649-834) ms, 57 MB  518 (509-670) ms, 56 MB  466 (450-466) ms, 22 MB
+  portfolio 400     699 (649-834) ms, 57 MB  518 (509-670) ms, 54 MB  466 (450-466) ms, 22 MB
   portfolio 500     966 (906-1245) ms, 72 MB 854 (778-1275) ms, 72 MB 598 (529-690) ms, 27 MB
   smoothing 20000   515 (420-656) ms, 58 MB  427 (404-456) ms, 60 MB  519 (467-539) ms, 26 MB
   entropy 20000     1011 (685-1193) ms, 53 MB 710 (625-896) ms, 51 MB 1350 (1229-1390) ms, 23 MB
@@ -265,7 +265,8 @@ the portfolio 400's 56 MB lie (smaps at the peak): the heap 26 MB (its first 32 
 2 MB pages, so every touched stretch counts whole), the Workspace's touched pages 13 MB,
 the libraries' file pages 16 MB; massif puts the heap's useful peak at 24.7 MB during
 the solve: the library's copy of the lists 5.8 MB, MUMPS 4.2 MB, the analysed quadratic
-terms 2.6 MB (room for 160,000, 80,200 used), the chain's leaves 3.2 MB, the constant
+terms 2.6 MB (room for 160,000, 80,200 used; now counted first, 1.3 MB: the peak fell
+by 2 MB, 57.8 -> 55.7 MB as GNU time's KB), the chain's leaves 3.2 MB, the constant
 Hessian 1.3 MB and the numbers 1.3 MB.
 """
 import argparse
