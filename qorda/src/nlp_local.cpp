@@ -156,15 +156,6 @@ class ImpliedRowsSetAside {
   std::vector<int> rows_;
 };
 
-// Whether the run reported a finite value of nonlinear row i (-1 the objective) at its
-// point; a linear row's value came from its coefficients, not its list.
-bool givenByRun(const Model& m, const NlpOutcome& o, int i) {
-  const RowParts& parts = i < 0 ? m.objective : m.rows[static_cast<size_t>(i)];
-  if (parts.linear()) return false;
-  if (i < 0) return std::isfinite(o.objective);
-  return static_cast<size_t>(i) < o.slack.size() && std::isfinite(o.slack[static_cast<size_t>(i)]);
-}
-
 // A run that ended where the model has no value: at its start, a pole (the start put
 // two columns that are subtracted under a divisor at the same bound), the run stopped
 // with no point or with that point, whose objective it could not compute.
@@ -177,10 +168,6 @@ bool endedWithoutValue(const Model& m, const NlpOutcome& o) {
   for (int i = -1; i < m.nCons; ++i) {
     const int begin = i < 0 ? m.objBegin : m.rowBegin[i];
     const int length = i < 0 ? m.objLength : m.rowLength[i];
-    // The run evaluated its point's nonlinear rows from these lists, a row without a
-    // value there reported as infinite: a finite value it gave needs no second reading
-    // (the million words of a dense variance were read again after every run).
-    if (givenByRun(m, o, i)) continue;
     if (length > 0 && evaluateList(m.code.data() + begin, length, m.numbers, o.x.data(), user, value) != 0)
       return true;
   }
