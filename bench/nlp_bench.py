@@ -227,6 +227,50 @@ of 20,000: seven arrays per node, constants and columns each a node), MUMPS (7 M
 solver module's pages (8 MB of file pages). The second local run (a warm start needs the
 module's table to carry the multipliers) and a compact tape for sums of squares of
 affine forms are left.
+
+Session 34 (load 19 to 24 on 8 cores from other helpers' builds and tests, core 3; before
+= main at 2df7dc9, after = this branch). At this load the wall seconds moved by half
+between runs of the same binary, so the CPU time of the whole process (perf's
+task-clock, five runs each, median and range; cvxopt three runs) is the figure here, with
+callgrind's instruction counts (load-free) beside it; MB are GNU time's peaks:
+  model             before                 after                  cvxopt
+  portfolio 400     699 (649-834) ms, 57 MB  518 (509-670) ms, 54 MB  466 (450-466) ms, 22 MB
+  portfolio 500     966 (906-1245) ms, 72 MB 854 (778-1275) ms, 72 MB 598 (529-690) ms, 27 MB
+  smoothing 20000   515 (420-656) ms, 58 MB  427 (404-456) ms, 60 MB  519 (467-539) ms, 26 MB
+  entropy 20000     1011 (685-1193) ms, 53 MB 710 (625-896) ms, 51 MB 1350 (1229-1390) ms, 23 MB
+Wall seconds of the script's two runs each (before / after / cvxopt): portfolio 200
+0.47-0.57 / 0.43-0.44 / 0.36-0.46, portfolio 400 0.86-1.32 / 1.20-1.24 / 0.56-0.79,
+portfolio 500 1.48-1.75 / 1.53-1.85 / 0.65-0.96, smoothing 2000 0.27-0.28 / 0.24-0.30 /
+0.32-0.47, smoothing 20000 0.69-0.84 / 0.78-0.80 / 0.52-0.63, entropy 20000 0.75-0.78 /
+0.93-1.12 / 1.18-1.62, lsq 40x1500 0.49-0.68 / 0.66-0.68 / 2.39-3.77. Objectives and
+every printed line of the solution reports unchanged (portfolios of 30, 100 and 400,
+smoothing 2000, entropy 2000, lsq 40x300 compared whole). callgrind on the portfolio
+400: 5.92 G -> 5.07 G instructions; the local solver's setup (two runs) 690 M -> 226 M,
+the chain's compile 420 M -> 231 M (its columns renamed through a direct map instead of
+a sort and a search per leaf: 31 M for five lists), the objective's gradients 707 M ->
+538 M (24 of them; a term of three leaves swept as written out, and a point's value and
+gradient replaying the chain once), the two walks of each dense list for a constant and
+an expanded Hessian 275 M -> 0 (the chain's terms' degree says both). Letting the run's
+own finite values stand for the check after each run that its point has a value (157 M)
+was tried and left out: a global search over a root of a negative power took 231
+iterations where it took 387, so the run's values and the lists' single-pass values
+disagree somewhere that was not found in the time. The CPU times above were taken with
+that shortcut (about 3% of the portfolios' runs). What remains on the portfolio 400:
+zolma's reading of the text 0.12 G, its compiling and generation 1.19 G (the structural
+analysis's symbolic run of the 160,000 terms 0.41 G, scalarizing 0.38 G, the DATA's
+compile 0.31 G), the library's analysis of the objective 0.48 G, the two local runs 2.17
+G (the second, settleBound's with the objective scaled, 1.12 G: 8 iterations of Ipopt
+from a cold start), the convexity proof 0.18 G, the Lagrangian bound 0.35 G, the check
+for a value after each run 0.16 G, the walk for zero products 0.1 G (the objective
+pushes a 0). Not reached: the portfolios' ratio 1.0 (1.1 for 400 and 1.4 for 500 in CPU
+time) and memory within 2x of cvxopt's on any of the four: the peaks moved by 2 MB at
+most. Where the portfolio 400's 56 MB lie (smaps at the peak): the heap 26 MB (its first
+32 MB in 2 MB pages, so every touched stretch counts whole), the Workspace's touched
+pages 13 MB, the libraries' file pages 16 MB; massif puts the heap's useful peak at 24.7
+MB during the solve: the library's copy of the lists 5.8 MB, MUMPS 4.2 MB, the analysed
+quadratic terms 2.6 MB (room for 160,000, 80,200 used; now counted first, 1.3 MB: the
+peak fell by 2 MB, 57.8 -> 55.7 MB as GNU time's KB), the chain's leaves 3.2 MB, the
+constant Hessian 1.3 MB and the numbers 1.3 MB.
 """
 import argparse
 import json

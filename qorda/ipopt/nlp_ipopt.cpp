@@ -61,17 +61,28 @@ constexpr size_t kWholeBlock = 8;
 // A column whose box is this narrow beside its magnitude is moved to its lower end.
 constexpr double kNarrowShare = 1e-4;
 
-// Columns named by PUSHVAR in a list, sorted and unique.
-std::vector<int> listColumns(const Model& m, int begin, int length) {
+// Columns named by PUSHVAR in a list, sorted and unique. seen (a mark per column, all
+// clear) is left clear: a list's columns are marked as met, so that a dense form of
+// 320,000 column words sorts its 400 columns rather than every word.
+std::vector<int> listColumns(const Model& m, int begin, int length, std::vector<char>& seen) {
   std::vector<int> cols;
   for (int ip = begin; ip < begin + length; ++ip) {
     const int op = m.code[ip];
     if (op == 1062 || op == 1063 || op == 1070 || op == 1054 || op == 1057 || op == 1058 ||
         op == 1069 || op == 1138) {
-      if (op == 1063 && ip + 1 < begin + length) cols.push_back(m.code[ip + 1]);
+      if (op == 1063 && ip + 1 < begin + length) {
+        const int c = m.code[ip + 1];
+        if (c < 0 || c >= m.nVars) cols.push_back(c);
+        else if (!seen[static_cast<size_t>(c)]) {
+          seen[static_cast<size_t>(c)] = 1;
+          cols.push_back(c);
+        }
+      }
       ++ip;
     }
   }
+  for (int c : cols)
+    if (c >= 0 && c < m.nVars) seen[static_cast<size_t>(c)] = 0;
   std::sort(cols.begin(), cols.end());
   cols.erase(std::unique(cols.begin(), cols.end()), cols.end());
   return cols;
@@ -129,26 +140,27 @@ class ModelNlp : public Ipopt::TNLP {
            const std::vector<double>& x0, NlpOutcome& out)
       : m_(m), lo_(lo), up_(up), x0_(x0), out_(out), iterationBase_(m.progress.iterations) {
     user_ = userOf(m);
+    tapes_.resize(static_cast<size_t>(m.nCons) + 1);
+    compiled_.assign(static_cast<size_t>(m.nCons) + 1, 0);
     // The time limit counts wall seconds from the start of the solve; Ipopt's own limit
     // counts its process's user seconds only (its timers' calls into the kernel, a third
     // of some runs, are not in them), so the run also stops itself at the wall deadline.
     deadline_ = solveDeadline(m);
     fixed_.resize(m.nVars);
     for (int j = 0; j < m.nVars; ++j) fixed_[j] = lo[j] == up[j];
+    std::vector<char> seen(static_cast<size_t>(m.nVars), 0);
     for (int i = 0; i <= m.nCons; ++i) {
       const bool obj = i == m.nCons;
       RowView v{obj ? m.objBegin : m.rowBegin[i], obj ? m.objLength : m.rowLength[i],
                 obj ? &m.objective : &m.rows[i], {}, {}};
-      v.cols = v.parts->linear() ? v.parts->cols : listColumns(m, v.begin, v.length);
+      v.cols = v.parts->linear() ? v.parts->cols : listColumns(m, v.begin, v.length, seen);
       if (v.parts->linear()) std::sort(v.cols.begin(), v.cols.end());
       // A fixed column is a parameter of Ipopt's: its second derivatives move
       // nothing, and where it sits at a point of infinite curvature they have no value.
       if (!v.parts->linear()) {
         for (int c : v.cols)
           if (!fixed_[c]) v.hcols.push_back(c);
-        v.constantHessian = constantHessian(m.code.data() + v.begin, v.length, m.numbers);
-        v.hessianByParts = v.constantHessian && !v.parts->nonlinear &&
-                           expandedForm(m.code.data() + v.begin, v.length, m.numbers);
+        classifyHessian(static_cast<size_t>(i), v);
       }
       rows_.push_back(std::move(v));
     }
@@ -676,17 +688,33 @@ class ModelNlp : public Ipopt::TNLP {
 
   void noteError(int i) { m_.errorRow = i == m_.nCons ? -1 : i; }
 
+  // Whether row i's Hessian is constant, and whether it comes from the analysed terms.
+  // A list that is a chain of products of numbers and columns is compiled as one here:
+  // its terms' degrees say both (a chain of terms of two columns at most is an
+  // expanded quadratic), and the two walks of its list that say them otherwise (a
+  // tenth of a dense 400-column form's setup) are spared.
+  void classifyHessian(size_t i, RowView& v) {
+    const int* code = m_.code.data() + v.begin;
+    if (tapes_[i].compileAsChain(code, v.length, m_.numbers)) {
+      compiled_[i] = 1;
+      v.constantHessian = tapes_[i].chainDegree() <= 2;
+      v.hessianByParts = v.constantHessian && !v.parts->nonlinear;
+      return;
+    }
+    v.constantHessian = constantHessian(code, v.length, m_.numbers);
+    v.hessianByParts = v.constantHessian && !v.parts->nonlinear && expandedForm(code, v.length, m_.numbers);
+  }
+
   // Each nonlinear row's list read once, with room for second partials where its
-  // Hessian is needed.
+  // Hessian is needed (a chain compiled without them stands where none are).
   void compileRows() {
-    tapes_.resize(rows_.size());
-    compiled_.assign(rows_.size(), 0);
     tapeStamp_.assign(rows_.size(), -1);
     tapeDerivatives_.assign(rows_.size(), 0);
     for (size_t i = 0; i < rows_.size(); ++i) {
       const RowView& r = rows_[i];
       if (r.parts->linear()) continue;
       const bool second = !r.hcols.empty() && !r.hessianByParts;
+      if (compiled_[i] && tapes_[i].isChain() && !second) continue;
       compiled_[i] = tapes_[i].compile(m_.code.data() + r.begin, r.length, m_.numbers, second) == 0;
     }
   }
@@ -705,9 +733,12 @@ class ModelNlp : public Ipopt::TNLP {
       noteError(i);
       return nullptr;
     }
+    // A chain's evaluation is the same with derivatives or without (its gradient is
+    // formed when asked for): the objective's value and gradient at a point replay it
+    // once, not twice.
     if (current) {
       tapeStamp_[r] = pointStamp_;
-      tapeDerivatives_[r] = derivatives ? 1 : 0;
+      tapeDerivatives_[r] = derivatives || t.isChain() ? 1 : 0;
     }
     return &t;
   }

@@ -373,10 +373,13 @@ size_t finish(Poly& p, std::vector<int>& slot, RowParts& out) {
   out.coefs.resize(kept);
   std::sort(p.quad.begin(), p.quad.end(),
             [](const QTerm& x, const QTerm& y) { return x.a != y.a ? x.a < y.a : x.b < y.b; });
-  size_t merged = 0, run = 0;
-  // Room for every term at once: grown by doubling, the merged terms of a large form
-  // took twice their size in fresh pages (the room left over is never touched).
-  out.quad.reserve(p.quad.size());
+  size_t merged = 0, run = 0, pairs = 0;
+  // Room for the merged terms at once, counted first: grown by doubling, the merged
+  // terms of a large form took twice their size in fresh pages, and room for every
+  // term was twice the need of a form written over both triangles (x'Vx).
+  for (size_t k = 0; k < p.quad.size(); ++k)
+    if (k == 0 || p.quad[k].a != p.quad[k - 1].a || p.quad[k].b != p.quad[k - 1].b) ++pairs;
+  out.quad.reserve(pairs);
   for (const QTerm& q : p.quad) {
     double v = q.coef * p.scale;
     if (!out.quad.empty() && out.quad.back().a == q.a && out.quad.back().b == q.b) {

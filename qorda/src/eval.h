@@ -101,6 +101,12 @@ class QORDA_INTERNAL Tape {
   // Whether the list was compiled as a sum of products (eval_chain.cpp): no nodes are
   // kept, and there are no Hessians to take.
   bool isChain() const { return chain_; }
+  // Compiles the list as such a chain only, as compile without second partials does
+  // when it is one: true when it is (the tape is then ready), else nothing is compiled.
+  bool compileAsChain(const int* code, int length, const std::vector<double>& numbers);
+  // The most columns among the factors of one term of a chain: its degree as a
+  // polynomial (at most 2: a quadratic, its Hessian constant).
+  int chainDegree() const;
 
  private:
   std::vector<double> val_, g_, h_, adj_, dot_, adjDot_, a_;
@@ -142,6 +148,7 @@ class QORDA_INTERNAL Tape {
   }
   int evaluateChain(const double* x, bool derivatives);
   void gradientChain(double weight, double* grad) const;
+  void gradientOfThree(size_t begin, double sign, double weight, double* grad) const;
   void reverse();
   int arithmetic(int v, int b, bool derivatives);
   bool squareAt(int b) const;

@@ -85,6 +85,26 @@ bool Tape::compileChain(const int* code, int length, const std::vector<double>& 
   return true;
 }
 
+bool Tape::compileAsChain(const int* code, int length, const std::vector<double>& numbers) {
+  op_.clear(); val_.clear(); g_.clear(); h_.clear(); var_.clear(); argBegin_.clear(); args_.clear();
+  hBegin_.clear();
+  copyOf_ = -1;
+  chain_ = compileChain(code, length, numbers);
+  return chain_;
+}
+
+int Tape::chainDegree() const {
+  int most = 0;
+  size_t begin = 0;
+  for (const int end : termEnd_) {
+    int columns = 0;
+    for (auto l = begin; l < static_cast<size_t>(end); ++l) columns += leafCol_[l] >= 0 ? 1 : 0;
+    most = std::max(most, columns);
+    begin = static_cast<size_t>(end);
+  }
+  return most;
+}
+
 // Room for the leaves and terms a list can have (a word pair per leaf, a word per
 // sum), taken once: grown by doubling, the leaves of a 160,000-term form took up to
 // twice their size in fresh pages.
@@ -107,14 +127,39 @@ void Tape::reserveChain(const int* code, int length) {
 }
 
 // Renames each column leaf by its place among the list's columns (sorted, unique).
+// Where the columns' range is within a few times the leaves, a direct map from column
+// to place does it in two passes (a sort of 320,000 leaves and a search each took a
+// tenth of a dense 400-column form's setup); a sparse range is sorted instead.
 void Tape::localColumns() {
+  int largest = -1;
+  size_t leaves = 0;
   for (int c : leafCol_)
-    if (c >= 0) chainCols_.push_back(c);
-  std::sort(chainCols_.begin(), chainCols_.end());
-  chainCols_.erase(std::unique(chainCols_.begin(), chainCols_.end()), chainCols_.end());
-  chainCols_.shrink_to_fit();
-  for (int& c : leafCol_)
-    if (c >= 0) c = static_cast<int>(std::lower_bound(chainCols_.begin(), chainCols_.end(), c) - chainCols_.begin());
+    if (c >= 0) {
+      largest = std::max(largest, c);
+      ++leaves;
+    }
+  const auto range = static_cast<size_t>(largest) + 1;
+  if (largest >= 0 && range <= 4 * leaves + 1024) {
+    std::vector<int> place(range, -1);
+    for (int c : leafCol_)
+      if (c >= 0) place[static_cast<size_t>(c)] = 0;
+    size_t count = 0;
+    for (int& p : place)
+      if (p == 0) p = static_cast<int>(count++);
+    chainCols_.resize(count);
+    for (size_t c = 0; c < range; ++c)
+      if (place[c] >= 0) chainCols_[static_cast<size_t>(place[c])] = static_cast<int>(c);
+    for (int& c : leafCol_)
+      if (c >= 0) c = place[static_cast<size_t>(c)];
+  } else {
+    for (int c : leafCol_)
+      if (c >= 0) chainCols_.push_back(c);
+    std::sort(chainCols_.begin(), chainCols_.end());
+    chainCols_.erase(std::unique(chainCols_.begin(), chainCols_.end()), chainCols_.end());
+    chainCols_.shrink_to_fit();
+    for (int& c : leafCol_)
+      if (c >= 0) c = static_cast<int>(std::lower_bound(chainCols_.begin(), chainCols_.end(), c) - chainCols_.begin());
+  }
   chainX_.assign(chainCols_.size(), 0.0);
 }
 
@@ -144,27 +189,49 @@ int Tape::evaluateChain(const double* x, bool) {
 }
 
 void Tape::gradientChain(double weight, double* grad) const {
-  double adj[kLongestTerm + 1];
+  double value[kLongestTerm + 1], left[kLongestTerm + 1], adj[kLongestTerm + 1];
   size_t begin = 0;
   for (size_t t = 0; t < termEnd_.size(); ++t) {
     const auto end = static_cast<size_t>(termEnd_[t]);
+    const size_t n = end - begin;
+    if (n == 3) {  // a number times two columns, most terms of a quadratic form
+      gradientOfThree(begin, termMinus_[t] ? -1.0 : 1.0, weight, grad);
+      begin = end;
+      continue;
+    }
+    // The leaves' values, and the left operand of each product (the product of the
+    // leaves before it, multiplied left to right as the evaluation does).
+    for (size_t k = 0; k < n; ++k) value[k] = chainLeaf(begin + k);
+    left[1] = value[0];
+    for (size_t k = 2; k < n; ++k) left[k] = left[k - 1] * value[k - 1];
     // Backwards, each leaf's adjoint as the reverse sweep gives it: the term's adjoint
     // is +-1 (every sum passes on its own), a product passes to its left operand times
     // its right one and the other way round.
     double adjoint = termMinus_[t] ? -1.0 : 1.0;
-    for (size_t l = end - 1; l > begin; --l) {
-      const double right = chainLeaf(l);
-      // The left operand's value again: the product of the leaves before l.
-      double left = chainLeaf(begin);
-      for (size_t k = begin + 1; k < l; ++k) left *= chainLeaf(k);
-      adj[l - begin] = 0.0 + times(left, adjoint);
-      adjoint = times(right, adjoint);
+    for (size_t k = n - 1; k > 0; --k) {
+      adj[k] = 0.0 + times(left[k], adjoint);
+      adjoint = times(value[k], adjoint);
     }
     adj[0] = 0.0 + adjoint;
-    for (size_t l = begin; l < end; ++l)
-      if (leafCol_[l] >= 0) grad[chainCols_[static_cast<size_t>(leafCol_[l])]] += times(weight, adj[l - begin]);
+    for (size_t k = 0; k < n; ++k) {
+      const int c = leafCol_[begin + k];
+      if (c >= 0) grad[chainCols_[static_cast<size_t>(c)]] += times(weight, adj[k]);
+    }
     begin = end;
   }
+}
+
+// The same sweep written out for a term of three leaves.
+void Tape::gradientOfThree(size_t begin, double sign, double weight, double* grad) const {
+  const double v0 = chainLeaf(begin), v1 = chainLeaf(begin + 1), v2 = chainLeaf(begin + 2);
+  const double adj2 = 0.0 + times(v0 * v1, sign);
+  double adjoint = times(v2, sign);
+  const double adj1 = 0.0 + times(v0, adjoint);
+  const double adj0 = 0.0 + times(v1, adjoint);
+  const int* col = leafCol_.data() + begin;
+  if (col[0] >= 0) grad[chainCols_[static_cast<size_t>(col[0])]] += times(weight, adj0);
+  if (col[1] >= 0) grad[chainCols_[static_cast<size_t>(col[1])]] += times(weight, adj1);
+  if (col[2] >= 0) grad[chainCols_[static_cast<size_t>(col[2])]] += times(weight, adj2);
 }
 
 }  // namespace qorda

@@ -48,6 +48,24 @@ struct Operand {
 // A word of a list as it was before a rewrite: its index and value.
 using SavedWord = std::pair<std::size_t, int>;
 
+// Whether code[begin, begin + length) pushes the number 0: a list that does not has no
+// product to fold, and is not walked as a stack.
+bool pushesZero(const std::vector<int>& code, int begin, int length, const std::vector<double>& numbers) {
+  const int end = begin + length;
+  for (int ip = begin; ip < end; ++ip) {
+    const int op = code[ip];
+    if (op != OP_MARK && op != OP_PUSHNUM && op != OP_PUSHVAR && op != OP_PUSHRNDV) {
+      if (op != OP_NOOP && arityOf(op) == kArityOperand) ++ip;  // its count
+      continue;
+    }
+    if (ip + 1 >= end) return true;  // malformed: left to the walk
+    const int k = code[++ip];
+    if (op == OP_PUSHNUM && k >= 0 && k < static_cast<int>(numbers.size()) && numbers[static_cast<size_t>(k)] == 0.0)
+      return true;
+  }
+  return false;
+}
+
 // Rewrites each product with a factor 0 in code[begin, begin + length) as that number
 // followed by no-operations (the list keeps its length), each word it changes noted in
 // saved first. 0 * e^(x/4) is 0 for every x, but evaluated as written it has no value
@@ -57,6 +75,7 @@ using SavedWord = std::pair<std::size_t, int>;
 void foldZeroProducts(std::vector<int>& code, int begin, int length, const std::vector<double>& numbers,
                       std::vector<SavedWord>& saved) {
   if (begin < 0 || length <= 0 || static_cast<size_t>(begin) + length > code.size()) return;
+  if (!pushesZero(code, begin, length, numbers)) return;
   std::vector<Operand> stack;
   const int end = begin + length;
   for (int ip = begin; ip < end; ++ip) {

@@ -255,6 +255,8 @@ TEST(HessTest, ChainOfProductsMatchesItsNodes) {
       {"x0 x1 x2 * + x3 +", true},
       {"x0 x1 x2 * x3 + +", false},       // a sum within a term
       {"x0 2 ^ x1 +", false},
+      {"x0 x1 * 2 * 3 x2 * 4 * - x3 x3 * -0.5 * +", true},  // terms of three leaves
+      {"2 3 * x0 * x1 x1 * x2 * +", true},
   };
   const std::vector<std::vector<double>> points = {
       {0.7, -1.3, 2.0, 0.5, 0.1, 0.0},
@@ -272,15 +274,27 @@ TEST(HessTest, ChainOfProductsMatchesItsNodes) {
     ASSERT_EQ(nodes.compile(l.code.data(), length, l.numbers, true), 0);
     EXPECT_EQ(leaves.isChain(), chain);
     EXPECT_FALSE(nodes.isChain());
+    // Compiled as a chain only, its terms' degree says what the walks of the list say.
+    qorda::Tape only;
+    EXPECT_EQ(only.compileAsChain(l.code.data(), length, l.numbers), chain);
+    if (chain) {
+      const bool quadratic = only.chainDegree() <= 2;
+      EXPECT_EQ(qorda::constantHessian(l.code.data(), length, l.numbers), quadratic);
+      EXPECT_EQ(qorda::expandedForm(l.code.data(), length, l.numbers), quadratic);
+    }
     for (const std::vector<double>& x : points) {
       const int rc = nodes.evaluate(x.data(), {}, true);
       ASSERT_EQ(leaves.evaluate(x.data(), {}, true), rc);
       if (rc != 0) continue;
       EXPECT_EQ(leaves.value(), nodes.value());
-      std::vector<double> g1(kCols, 0.25), g2(kCols, 0.25);
+      std::vector<double> g1(kCols, 0.25), g2(kCols, 0.25), g3(kCols, 0.25);
       leaves.gradient(-1.7, g1.data());
       nodes.gradient(-1.7, g2.data());
       EXPECT_EQ(g1, g2);
+      if (!chain) continue;
+      ASSERT_EQ(only.evaluate(x.data(), {}, false), 0);
+      only.gradient(-1.7, g3.data());
+      EXPECT_EQ(g3, g2);
     }
   }
 }
