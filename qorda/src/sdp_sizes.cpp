@@ -147,12 +147,12 @@ void fromRows(const Model& m, const std::vector<double>& lo, const std::vector<d
 }
 
 // A column without a size takes the size of the rest of a row it is in (the held
-// columns' terms in its right-hand side).
+// columns' terms in its right-hand side); an inequality row only when limits is set.
 bool alongRows(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
-               std::vector<double>& size) {
+               bool limits, std::vector<double>& size) {
   bool changed = false;
   for (int i = 0; i < m.nCons; ++i) {
-    if (!dataRow(m, i) || !m.rows[i].quad.empty()) continue;
+    if (!dataRow(m, i) || !m.rows[i].quad.empty() || (!limits && m.rowType[i] != 'E')) continue;
     const FreeRow r = freeRow(m.rows[i], lo, up);
     int unknown = -1, count = 0;
     double rest = r.rhs;
@@ -225,10 +225,12 @@ bool throughMatrices(const Model& m, std::vector<double>& size) {
   return changed;
 }
 
+// Sizes passed along the rows and through the matrices; along the inequality rows only
+// when limits is set.
 void propagate(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
-               std::vector<double>& size) {
+               bool limits, std::vector<double>& size) {
   for (int pass = 0; pass < kPasses; ++pass) {
-    const bool rows = alongRows(m, lo, up, size);
+    const bool rows = alongRows(m, lo, up, limits, size);
     const bool matrices = throughMatrices(m, size);
     if (!rows && !matrices) break;
   }
@@ -246,12 +248,17 @@ std::vector<double> sizesWith(const Model& m, const std::vector<double>& lo, con
   fromRows(m, lo, up, certain, mean, limits, cancelled);
   std::vector<double> size(m.nVars);
   for (int j = 0; j < m.nVars; ++j) size[j] = mean.at(j);
-  propagate(m, lo, up, size);
-  if (restOfCancelled(m, lo, up, cancelled, size)) propagate(m, lo, up, size);
+  // The equality rows and the matrices first (unless limits are sizes): an inequality
+  // row is a limit its columns may stay far inside (a cap T <= 1E6 "to be safe" on the corner of a bordered matrix
+  // sized T 1e6 before the matrix could size it from its border, some 0.001, and the
+  // optimum's claim was then held to 1e6's rounding, 3e-5 off).
+  propagate(m, lo, up, limitsAreSizes, size);
+  if (restOfCancelled(m, lo, up, cancelled, size)) propagate(m, lo, up, limitsAreSizes, size);
+  propagate(m, lo, up, true, size);
   bool limited = false;
   for (int j = 0; j < m.nVars; ++j)
     if (!(size[j] > 0.0) && limits.at(j) > 0.0) size[j] = limits.at(j), limited = true;
-  if (limited) propagate(m, lo, up, size);
+  if (limited) propagate(m, lo, up, true, size);
   return size;
 }
 

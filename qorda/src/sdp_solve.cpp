@@ -296,6 +296,8 @@ struct RunPlan {
   const std::vector<double>& lo;
   const std::vector<double>& up;
   const std::vector<double>& sizes;
+  // The sizes the first form's variables are scaled to, when not the checks' sizes.
+  const std::vector<double>* scaleBy = nullptr;
   bool raise = false;
   bool ownSizes = true;  // false: every variable at the one size of the blocks' data
   bool tight = false;    // the solver asked for kTightTolerance
@@ -312,6 +314,25 @@ std::vector<double> knownSizes(const SdpProblem& p, const SdpLayout* layout,
   for (size_t j = 0; j < layout->var.size(); ++j)
     if (layout->var[j] > 0 && layout->var[j] <= p.nVars) known[layout->var[j] - 1] = sizes[j];
   return known;
+}
+
+const std::vector<double>& scaleSizesOf(const RunPlan& plan) {
+  return plan.scaleBy ? *plan.scaleBy : plan.sizes;
+}
+
+// Sizes from a point of the model: each column's value where it lies within kPointReach
+// of its size in the data (or the data give none), its size in the data elsewhere (a
+// value at 0 or far beyond the data sizes nothing).
+constexpr double kPointReach = 1e4;
+
+std::vector<double> sizesAtPoint(const std::vector<double>& x, const std::vector<double>& data) {
+  std::vector<double> sizes = data;
+  for (size_t j = 0; j < sizes.size() && j < x.size(); ++j) {
+    const double v = std::fabs(x[j]);
+    if (!(v > 0.0) || !std::isfinite(v)) continue;
+    if (!(data[j] > 0.0) || (v <= kPointReach * data[j] && v * kPointReach >= data[j])) sizes[j] = v;
+  }
+  return sizes;
 }
 
 // The columns' sizes in the data, a column with none taking its variable's size in the
@@ -335,7 +356,7 @@ void recheckVerdict(const SdpModule& t, const SdpProblem& p, const SdpLayout& la
   const bool noPoint = out.status == QORDA_STATUS_INFEASIBLE;
   if (out.rc != QORDA_OK || !(noPoint || out.status == QORDA_STATUS_UNBOUNDED)) return;
   SdpProblem own = p;
-  const SdpScaling ownScaling = scaleProblem(own, knownSizes(p, &layout, plan.sizes), plan.raise);
+  const SdpScaling ownScaling = scaleProblem(own, knownSizes(p, &layout, scaleSizesOf(plan)), plan.raise);
   unscaleResult(s, r);
   SdpScaling back = ownScaling;  // r in the own sizes' units: the inverse factors
   for (double& v : back.var) v = 1.0 / v;
@@ -361,7 +382,7 @@ void runForm(Model& m, const SdpModule& t, SdpProblem& p, const SdpLayout* layou
   }
   SdpProblem scaled = p;
   const SdpScaling scaling =
-      scaleProblem(scaled, knownSizes(p, compact || !plan.ownSizes ? nullptr : layout, plan.sizes),
+      scaleProblem(scaled, knownSizes(p, compact || !plan.ownSizes ? nullptr : layout, scaleSizesOf(plan)),
                    plan.raise);
   SdpResult r;
   t.solve(scaled, r);
@@ -377,6 +398,7 @@ void runForm(Model& m, const SdpModule& t, SdpProblem& p, const SdpLayout* layou
   const std::vector<double> sizes = compact ? plan.sizes : scaledSizes(plan.sizes, *layout, scaling);
   settle(m, t, scaled, r, scaling.cost, sizes, pricesHold(m, pricing, plan.lo, plan.up, sizes),
          !compact && layout->ray, compact != nullptr, out);
+
   // Only the first run of the first form looks for a ray after all: with the stable
   // parameters the normalised run passed a direction of a bounded model (min 1e4 XV,
   // its matrix [[X11, -5150], [-5150, X22]] tied to XV by rows of 1e18) as a ray.
@@ -479,7 +501,8 @@ void floorAttained(Model& m, const std::vector<double>& lo, const std::vector<do
 // let a certificate of it pass that the model does not bear out). Without retries, the
 // first runs alone (the compact form and the first form at the columns' sizes).
 void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
-                     bool retries, const std::vector<double>& sizes, NlpOutcome& out) {
+                     bool retries, const std::vector<double>& sizes, NlpOutcome& out,
+                     const std::vector<double>* scaleBy = nullptr) {
   out = NlpOutcome{};
   SdpProblem p;
   SdpLayout layout;
@@ -511,9 +534,9 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
     logUnloaded(m, "semidefinite solver", kSdpModuleFile, lm.error);
     return;
   }
-  RunPlan plain{lo, up, sizes};
-  const RunPlan raised{lo, up, sizes, true}, common{lo, up, sizes, false, false},
-      tight{lo, up, sizes, false, true, true};
+  RunPlan plain{lo, up, sizes, scaleBy};
+  const RunPlan raised{lo, up, sizes, scaleBy, true}, common{lo, up, sizes, scaleBy, false, false},
+      tight{lo, up, sizes, scaleBy, false, true, true};
   std::vector<double> compactPoint;
   if (useCompact) {
     runForm(m, *lm.table, q, nullptr, &compact, plain, out);
@@ -549,6 +572,17 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
     if (!kept.feasible || m.objSense * o.objective < m.objSense * kept.objective) kept = o;
   };
   keep(out);
+  // The point a run stopped at, when it holds the model, sizes the columns better than
+  // the data's estimates: the corner T of a bordered matrix estimated at 0.02 ends at
+  // 7e-4, and the solver's absolute tests on the scaled problem then missed its optimum
+  // by 4e-7 of it.
+  if (!settled(out) && kept.feasible) {
+    const std::vector<double> pointSizes = sizesAtPoint(kept.x, scaleSizesOf(plain));
+    const RunPlan resized{lo, up, sizes, &pointSizes};
+    spent += out.iterations;
+    runForm(m, *lm.table, p, &layout, nullptr, resized, out);
+    keep(out);
+  }
   if (!settled(out)) {
     spent += out.iterations;
     runForm(m, *lm.table, p, &layout, nullptr, tight, out);
@@ -592,8 +626,11 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
 }
 
 // The runs at the columns' sizes with the inequality rows as limits; when they settle
-// nothing, the runs again with those limits as sizes (a limit that holds at the
+// nothing, the runs again scaled with those limits as sizes (a limit that holds at the
 // optimum, Y <= 1 beside 1E15 X - 1E15 Y = 2, is the size the other rows cannot give).
+// Their answers are still checked at the first sizes where those exist: a cap
+// T <= 1E6 that never holds is no size to measure T's rounding against (a claim 3.6e-5
+// off passed the bound's test at 1e-10 of 1e6).
 void relaxation(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
                 bool retries, NlpOutcome& out) {
   const std::vector<double> sizes = columnSizes(m, lo, up);
@@ -601,8 +638,11 @@ void relaxation(Model& m, const std::vector<double>& lo, const std::vector<doubl
   if (!retries || settled(out) || out.rc == QORDA_ERR_INTERRUPTED) return;
   const std::vector<double> limited = columnSizes(m, lo, up, true);
   if (limited == sizes) return;
+  std::vector<double> checks = sizes;
+  for (size_t j = 0; j < checks.size(); ++j)
+    if (!(checks[j] > 0.0)) checks[j] = limited[j];
   NlpOutcome again;
-  relaxationSized(m, lo, up, retries, limited, again);
+  relaxationSized(m, lo, up, retries, checks, again, &limited);
   again.iterations += out.iterations;
   if (settled(again) || (!out.feasible && again.feasible)) out = std::move(again);
   else out.iterations = again.iterations;
