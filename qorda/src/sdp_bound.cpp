@@ -233,10 +233,62 @@ void clearOpenSlopes(const Model& m, const std::vector<double>& x, const std::ve
   }
 }
 
-}  // namespace
+// The columns of the objective's quadratic part that their box leaves free to move.
+std::vector<int> curvedColumns(const Model& m, const std::vector<double>& lo, const std::vector<double>& up) {
+  std::vector<char> in(static_cast<size_t>(m.nVars), 0);
+  for (const QTerm& q : m.objective.quad)
+    if (q.coef != 0.0) in[q.a] = in[q.b] = 1;
+  std::vector<int> cols;
+  for (int j = 0; j < m.nVars; ++j)
+    if (in[j] && lo[j] < up[j]) cols.push_back(j);
+  return cols;
+}
 
-bool provenSdpBound(const Model& m, const SdpPricing& pricing, std::vector<double> lo,
-                    std::vector<double> up, double& bound) {
+// The least value of g'd + d'Hd/2 over every d in the curved columns (H the objective's
+// Hessian there, in the minimising sense: the objective lies that far above its
+// tangent), at d = -H^+ g; false when g has a part outside H's range beyond rounding
+// (the fall then has no floor). Over all d, not only the box's: a lower bound still.
+bool curvedFall(const Model& m, const std::vector<int>& cols, const std::vector<Sum>& g, double largest,
+                Sum& fall) {
+  const size_t n = cols.size();
+  if (n == 0 || n * n > kMaxCells) return false;
+  std::vector<int> place(static_cast<size_t>(m.nVars), -1);
+  for (size_t k = 0; k < n; ++k) place[cols[k]] = static_cast<int>(k);
+  std::vector<double> h(n * n, 0.0);
+  for (const QTerm& q : m.objective.quad) {
+    const int a = place[q.a], b = place[q.b];
+    if (a < 0 || b < 0) continue;
+    const double c = m.objSense * q.coef;
+    if (a == b) {
+      h[a * n + a] += 2.0 * c;
+    } else {
+      h[a * n + b] += c;
+      h[b * n + a] += c;
+    }
+  }
+  std::vector<double> a = h, d(n, 0.0);
+  for (size_t k = 0; k < n; ++k) d[k] = -static_cast<double>(g[cols[k]]);
+  int rank = 0;
+  if (!leastNormSolve(static_cast<int>(n), static_cast<int>(n), a, d, kRankShare, rank)) return false;
+  Sum value = 0;
+  for (size_t i = 0; i < n; ++i) {
+    Sum hd = 0;
+    for (size_t k = 0; k < n; ++k) hd += static_cast<Sum>(h[i * n + k]) * d[k];
+    if (std::fabs(static_cast<double>(hd + g[cols[i]])) > kSlopeRounding * largest) return false;
+    value += g[cols[i]] * static_cast<Sum>(d[i]);
+  }
+  fall = value / 2;
+  return std::isfinite(static_cast<double>(fall));
+}
+
+// The bound from the tangent at x (curved false: each free matrix entry's slope taken
+// into its matrix's multiplier), or from the tangent plus the objective's own curvature
+// in the columns of its quadratic part (their slope left to the curvature, which
+// prices a point a little off the optimum at the square of its miss rather than its
+// miss times the box: squares of entries of 1e-3 about an optimum of 0 had a tangent
+// bound 1e-9 of their size below it).
+bool boundFrom(const Model& m, const SdpPricing& pricing, std::vector<double> lo,
+               std::vector<double> up, bool curved, double& bound) {
   const std::vector<double>& x = pricing.x;
   const size_t n = static_cast<size_t>(m.nVars);
   if (x.size() != n || lo.size() != n || up.size() != n || pricing.y.size() != static_cast<size_t>(m.nCons) ||
@@ -259,7 +311,10 @@ bool provenSdpBound(const Model& m, const SdpPricing& pricing, std::vector<doubl
   Tangent t = tangentOf(m, x, y);
   for (size_t k = 0; k < rows.size(); ++k) subtractMultiplier(rows[k], pricing.z[k], t.g, t.size);
   Sum shift = 0;
-  std::vector<char> taken(n, 0);
+  std::vector<char> taken(n, 0), curve(n, 0);
+  const std::vector<int> curvedCols = curved ? curvedColumns(m, lo, up) : std::vector<int>{};
+  if (curved && curvedCols.empty()) return false;
+  for (int j : curvedCols) taken[j] = curve[j] = 1;
   for (size_t k = 0; k < rows.size(); ++k)
     if (!settleMatrix(rows[k], pricing.z[k], x, lo, up, t.g, taken, t.lx, shift)) return false;
   // A slope is rounding within its share of the largest terms any slope sums: a
@@ -267,13 +322,25 @@ bool provenSdpBound(const Model& m, const SdpPricing& pricing, std::vector<doubl
   // that rounding's own size once the correction has moved it to 0.
   const double largest = t.size.empty() ? 0.0 : *std::max_element(t.size.begin(), t.size.end());
   Sum fall = 0;
+  if (curved && !curvedFall(m, curvedCols, t.g, largest, fall)) return false;
   for (size_t j = 0; j < n; ++j) {
-    if (std::fabs(static_cast<double>(t.g[j])) <= kSlopeRounding * largest) continue;
+    if (curve[j] || std::fabs(static_cast<double>(t.g[j])) <= kSlopeRounding * largest) continue;
     fall += fallOf(t.g[j], x[j], lo[j], up[j]);
   }
   const Sum total = t.lx + fall + shift;
   if (!std::isfinite(static_cast<double>(total))) return false;
   bound = static_cast<double>(total);
+  return true;
+}
+
+}  // namespace
+
+bool provenSdpBound(const Model& m, const SdpPricing& pricing, std::vector<double> lo,
+                    std::vector<double> up, double& bound) {
+  double curved = 0.0;
+  const bool tangent = boundFrom(m, pricing, lo, up, false, bound);
+  if (!boundFrom(m, pricing, lo, up, true, curved)) return tangent;
+  bound = tangent ? std::max(bound, curved) : curved;
   return true;
 }
 

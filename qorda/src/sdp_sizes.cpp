@@ -227,6 +227,35 @@ bool throughMatrices(const Model& m, std::vector<double>& size) {
 
 // Sizes passed along the rows and through the matrices; along the inequality rows only
 // when limits is set.
+// A diagonal entry still without a size, and without a limit of its own, takes the
+// geometric mean of its matrix's sized diagonal entries: the matrix's units
+// (M11 = 1E-4 * X beside M22 = 1E-4 left M11 and X at the one size of the solver's
+// data, and a straight ray along X at 1e-4 was lost). A limit is nearer the entry's
+// size than its neighbours are (M11 >= 1.6E13 beside M22 = 1E6).
+bool diagonalsFromMatrix(const Model& m, const LogMean& limits, std::vector<double>& size) {
+  bool changed = false;
+  PosdRow row;
+  for (int i = 0; i < m.nCons; ++i) {
+    if (!posdRowOf(m, i, &row)) continue;
+    double logSum = 0.0;
+    int count = 0;
+    std::vector<int> unsized;
+    for (size_t e = 0; e < row.cols.size(); ++e) {
+      if (row.r[e] != row.c[e]) continue;
+      const double v = size[row.cols[e]];
+      if (v > 0.0) {
+        logSum += std::log(v);
+        ++count;
+      } else if (!(limits.at(row.cols[e]) > 0.0)) {
+        unsized.push_back(row.cols[e]);
+      }
+    }
+    if (count == 0) continue;
+    for (int j : unsized) size[j] = std::exp(logSum / count), changed = true;
+  }
+  return changed;
+}
+
 void propagate(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
                bool limits, std::vector<double>& size) {
   for (int pass = 0; pass < kPasses; ++pass) {
@@ -259,6 +288,7 @@ std::vector<double> sizesWith(const Model& m, const std::vector<double>& lo, con
   for (int j = 0; j < m.nVars; ++j)
     if (!(size[j] > 0.0) && limits.at(j) > 0.0) size[j] = limits.at(j), limited = true;
   if (limited) propagate(m, lo, up, true, size);
+  if (diagonalsFromMatrix(m, limits, size)) propagate(m, lo, up, true, size);
   return size;
 }
 

@@ -301,18 +301,28 @@ struct RunPlan {
   bool raise = false;
   bool ownSizes = true;  // false: every variable at the one size of the blocks' data
   bool tight = false;    // the solver asked for kTightTolerance
+  bool resized = false;  // scaled to a point of an earlier run
   // A point of the model another run ended at (the compact form's, beside its claim of
   // no bound), or none.
   const std::vector<double>* point = nullptr;
 };
 
-// The first form's variables' sizes in the data: each column's (0 for the others).
-std::vector<double> knownSizes(const SdpProblem& p, const SdpLayout* layout,
+// The first form's variables' sizes in the data: each column's, and the objective's
+// epigraph the size of its quadratic form with each column at its size (0 for the
+// others). The epigraph took the one size of the blocks' data (1/32) where the squares
+// of a nearest correlation matrix in units of 1e-3 sum to 3e-7, and the solver's
+// absolute tests then solved them to no digit.
+std::vector<double> knownSizes(const Model& m, const SdpProblem& p, const SdpLayout* layout,
                                const std::vector<double>& sizes) {
   std::vector<double> known(p.nVars, 0.0);
   if (!layout) return known;
   for (size_t j = 0; j < layout->var.size(); ++j)
     if (layout->var[j] > 0 && layout->var[j] <= p.nVars) known[layout->var[j] - 1] = sizes[j];
+  if (layout->epigraph > 0 && layout->epigraph <= p.nVars) {
+    double form = 0.0;
+    for (const QTerm& q : m.objective.quad) form += std::fabs(q.coef) * sizes[q.a] * sizes[q.b];
+    known[layout->epigraph - 1] = form;
+  }
   return known;
 }
 
@@ -351,12 +361,12 @@ std::vector<double> scaledSizes(std::vector<double> sizes, const SdpLayout& layo
 // certificate is found again with the variables at their own sizes: in the common
 // size's proportions a model with rows of 1e4 passed as having no point.
 // The run's own answer r (scaled by s) is tried first, carried over to those sizes.
-void recheckVerdict(const SdpModule& t, const SdpProblem& p, const SdpLayout& layout,
+void recheckVerdict(const Model& m, const SdpModule& t, const SdpProblem& p, const SdpLayout& layout,
                     const RunPlan& plan, const SdpScaling& s, SdpResult r, NlpOutcome& out) {
   const bool noPoint = out.status == QORDA_STATUS_INFEASIBLE;
   if (out.rc != QORDA_OK || !(noPoint || out.status == QORDA_STATUS_UNBOUNDED)) return;
   SdpProblem own = p;
-  const SdpScaling ownScaling = scaleProblem(own, knownSizes(p, &layout, scaleSizesOf(plan)), plan.raise);
+  const SdpScaling ownScaling = scaleProblem(own, knownSizes(m, p, &layout, scaleSizesOf(plan)), plan.raise);
   unscaleResult(s, r);
   SdpScaling back = ownScaling;  // r in the own sizes' units: the inverse factors
   for (double& v : back.var) v = 1.0 / v;
@@ -382,7 +392,7 @@ void runForm(Model& m, const SdpModule& t, SdpProblem& p, const SdpLayout* layou
   }
   SdpProblem scaled = p;
   const SdpScaling scaling =
-      scaleProblem(scaled, knownSizes(p, compact || !plan.ownSizes ? nullptr : layout, scaleSizesOf(plan)),
+      scaleProblem(scaled, knownSizes(m, p, compact || !plan.ownSizes ? nullptr : layout, scaleSizesOf(plan)),
                    plan.raise);
   SdpResult r;
   t.solve(scaled, r);
@@ -401,11 +411,13 @@ void runForm(Model& m, const SdpModule& t, SdpProblem& p, const SdpLayout* layou
 
   // Only the first run of the first form looks for a ray after all: with the stable
   // parameters the normalised run passed a direction of a bounded model (min 1e4 XV,
-  // its matrix [[X11, -5150], [-5150, X22]] tied to XV by rows of 1e18) as a ray.
+  // its matrix [[X11, -5150], [-5150, X22]] tied to XV by rows of 1e18) as a ray, and
+  // scaled to a point far out on a curve (X21 + X11^2, X22 = X21^2) it passed the
+  // curve's direction as one.
   if (out.rc == QORDA_ERR_NUMERIC && !compact && !p.stable && !plan.raise && plan.ownSizes &&
-      !plan.tight)
+      !plan.tight && !plan.resized)
     rayAfterAll(m, t, scaled, scaling, sizes, layout, compact, plan.point, out);
-  if (!compact && !plan.ownSizes) recheckVerdict(t, p, *layout, plan, scaling, r, out);
+  if (!compact && !plan.ownSizes) recheckVerdict(m, t, p, *layout, plan, scaling, r, out);
   if (progressStops(m)) out.rc = QORDA_ERR_INTERRUPTED;
 }
 
@@ -578,7 +590,7 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
   // by 4e-7 of it.
   if (!settled(out) && kept.feasible) {
     const std::vector<double> pointSizes = sizesAtPoint(kept.x, scaleSizesOf(plain));
-    const RunPlan resized{lo, up, sizes, &pointSizes};
+    const RunPlan resized{lo, up, sizes, &pointSizes, false, true, false, true};
     spent += out.iterations;
     runForm(m, *lm.table, p, &layout, nullptr, resized, out);
     keep(out);
