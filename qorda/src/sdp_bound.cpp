@@ -23,10 +23,9 @@ namespace {
 
 using Sum = long double;
 
-// An optimum is claimed only within this share of the proven bound (of the larger of the
+// An optimum is claimed only within kClaimShare of the proven bound (of the larger of the
 // two), or within kDataRounding of the objective's size in the data (each cost times its
 // column's size), the solver's rounding of an optimum at 0.
-constexpr double kClaimShare = 1e-7;
 constexpr double kDataRounding = 1e-10;
 // What the point's misses of its rows and matrices (each held to 1e-6 of its size) may
 // move the objective by, as a share of it: entries of 1e-6 held to the solver's 1e-8 of
@@ -345,7 +344,8 @@ bool provenSdpBound(const Model& m, const SdpPricing& pricing, std::vector<doubl
 }
 
 bool claimMeetsBound(const Model& m, const SdpPricing& pricing, const std::vector<double>& lo,
-                     const std::vector<double>& up, const std::vector<double>& sizes) {
+                     const std::vector<double>& up, const std::vector<double>& sizes,
+                     double share) {
   double bound = 0.0;
   if (!provenSdpBound(m, pricing, lo, up, bound) || sizes.size() != pricing.x.size()) return false;
   const double f = m.objSense * static_cast<double>(valueOf(m.objective, pricing.x));
@@ -353,7 +353,7 @@ bool claimMeetsBound(const Model& m, const SdpPricing& pricing, const std::vecto
   const RowParts& o = m.objective;
   for (size_t k = 0; k < o.cols.size(); ++k) data += std::fabs(o.coefs[k]) * sizes[o.cols[k]];
   for (const QTerm& q : o.quad) data += std::fabs(q.coef) * sizes[q.a] * sizes[q.b];
-  const double tol = std::max(kClaimShare * std::max(std::fabs(f), std::fabs(bound)), kDataRounding * data);
+  const double tol = std::max(share * std::max(std::fabs(f), std::fabs(bound)), kDataRounding * data);
   const double missTol = std::max(kMissShare * std::max(std::fabs(f), std::fabs(bound)), kDataRounding * data);
   return std::fabs(f - bound) <= tol && violationGain(m, pricing) <= missTol;
 }

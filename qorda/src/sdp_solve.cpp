@@ -131,10 +131,12 @@ bool gapWithinTerms(const Model& m, const SdpResult& r, double cost, const std::
 // data, against what moving it that far does to the objective's size in the data (a
 // costless column priced by a dual of rounding's size is no miss).
 bool pricesHold(const Model& m, const SdpPricing& pricing, const std::vector<double>& lo,
-                const std::vector<double>& up, const std::vector<double>& sizes) {
+                const std::vector<double>& up, const std::vector<double>& sizes,
+                double share = kClaimShare) {
   const size_t n = lo.size();
   if (pricing.reduced.size() != n || pricing.terms.size() != n || sizes.size() != n) return false;
-  if (!optimumPriced(m, pricing, sizes) || !claimMeetsBound(m, pricing, lo, up, sizes)) return false;
+  if (!optimumPriced(m, pricing, sizes) || !claimMeetsBound(m, pricing, lo, up, sizes, share))
+    return false;
   double objective = 0.0;
   const RowParts& f = m.objective;
   for (size_t k = 0; k < f.cols.size(); ++k) objective += std::fabs(f.coefs[k]) * sizes[f.cols[k]];
@@ -305,6 +307,9 @@ struct RunPlan {
   // A point of the model another run ended at (the compact form's, beside its claim of
   // no bound), or none.
   const std::vector<double>* point = nullptr;
+  // Where a run without a proof that meets its bound within kLastClaimShare is kept
+  // (the one of least objective), or none.
+  NlpOutcome* near = nullptr;
 };
 
 // The first form's variables' sizes in the data: each column's, and the objective's
@@ -334,6 +339,7 @@ const std::vector<double>& scaleSizesOf(const RunPlan& plan) {
 // of its size in the data (or the data give none), its size in the data elsewhere (a
 // value at 0 or far beyond the data sizes nothing).
 constexpr double kPointReach = 1e4;
+constexpr int kResizedRuns = 2;
 
 std::vector<double> sizesAtPoint(const std::vector<double>& x, const std::vector<double>& data) {
   std::vector<double> sizes = data;
@@ -406,8 +412,18 @@ void runForm(Model& m, const SdpModule& t, SdpProblem& p, const SdpLayout* layou
   SdpPricing pricing;
   readAnswer(m, scaling, layout, compact, r, out, &pricing);
   const std::vector<double> sizes = compact ? plan.sizes : scaledSizes(plan.sizes, *layout, scaling);
-  settle(m, t, scaled, r, scaling.cost, sizes, pricesHold(m, pricing, plan.lo, plan.up, sizes),
-         !compact && layout->ray, compact != nullptr, out);
+  const bool strict = pricesHold(m, pricing, plan.lo, plan.up, sizes);
+  NlpOutcome before;
+  if (plan.near && !strict && claimOf(r.phase, compact != nullptr) == Claim::None) before = out;
+  settle(m, t, scaled, r, scaling.cost, sizes, strict, !compact && layout->ray, compact != nullptr, out);
+  if (!before.x.empty() && out.rc == QORDA_ERR_NUMERIC &&
+      pricesHold(m, pricing, plan.lo, plan.up, sizes, kLastClaimShare)) {
+    settle(m, t, scaled, r, scaling.cost, sizes, true, !compact && layout->ray, compact != nullptr, before);
+    NlpOutcome& near = *plan.near;
+    if (before.rc == QORDA_OK && before.status == QORDA_STATUS_OPTIMAL &&
+        (near.x.empty() || m.objSense * before.objective < m.objSense * near.objective))
+      near = std::move(before);
+  }
 
   // Only the first run of the first form looks for a ray after all: with the stable
   // parameters the normalised run passed a direction of a bounded model (min 1e4 XV,
@@ -514,7 +530,7 @@ void floorAttained(Model& m, const std::vector<double>& lo, const std::vector<do
 // first runs alone (the compact form and the first form at the columns' sizes).
 void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
                      bool retries, const std::vector<double>& sizes, NlpOutcome& out,
-                     const std::vector<double>* scaleBy = nullptr) {
+                     const std::vector<double>* scaleBy = nullptr, bool lastClaim = false) {
   out = NlpOutcome{};
   SdpProblem p;
   SdpLayout layout;
@@ -546,9 +562,11 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
     logUnloaded(m, "semidefinite solver", kSdpModuleFile, lm.error);
     return;
   }
+  NlpOutcome near;
   RunPlan plain{lo, up, sizes, scaleBy};
-  const RunPlan raised{lo, up, sizes, scaleBy, true}, common{lo, up, sizes, scaleBy, false, false},
+  RunPlan raised{lo, up, sizes, scaleBy, true}, common{lo, up, sizes, scaleBy, false, false},
       tight{lo, up, sizes, scaleBy, false, true, true};
+  if (retries && lastClaim) plain.near = raised.near = common.near = tight.near = &near;
   std::vector<double> compactPoint;
   if (useCompact) {
     runForm(m, *lm.table, q, nullptr, &compact, plain, out);
@@ -588,9 +606,11 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
   // the data's estimates: the corner T of a bordered matrix estimated at 0.02 ends at
   // 7e-4, and the solver's absolute tests on the scaled problem then missed its optimum
   // by 4e-7 of it.
-  if (!settled(out) && kept.feasible) {
+  // Twice: the second run's point sizes them closer still.
+  for (int again = 0; again < kResizedRuns && !settled(out) && kept.feasible; ++again) {
     const std::vector<double> pointSizes = sizesAtPoint(kept.x, scaleSizesOf(plain));
-    const RunPlan resized{lo, up, sizes, &pointSizes, false, true, false, true};
+    RunPlan resized{lo, up, sizes, &pointSizes, false, true, false, true};
+    resized.near = plain.near;
     spent += out.iterations;
     runForm(m, *lm.table, p, &layout, nullptr, resized, out);
     keep(out);
@@ -630,6 +650,12 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
     runForm(m, *lm.table, p, &layout, nullptr, plain, out);
   }
   out.iterations += spent;
+  // No run proved its optimum within kClaimShare: one within kLastClaimShare is claimed.
+  if (out.rc == QORDA_ERR_NUMERIC && !near.x.empty()) {
+    near.iterations = out.iterations;
+    out = std::move(near);
+    return;
+  }
   if (out.rc == QORDA_ERR_NUMERIC && !out.feasible && kept.feasible) {
     kept.iterations = out.iterations;
     out = std::move(kept);
@@ -643,10 +669,12 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
 // Their answers are still checked at the first sizes where those exist: a cap
 // T <= 1E6 that never holds is no size to measure T's rounding against (a claim 3.6e-5
 // off passed the bound's test at 1e-10 of 1e6).
+// lastClaim: a continuous model's own solve, which may end with a claim within
+// kLastClaimShare (a branch of the integer search keeps kClaimShare's test).
 void relaxation(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
-                bool retries, NlpOutcome& out) {
+                bool retries, NlpOutcome& out, bool lastClaim = false) {
   const std::vector<double> sizes = columnSizes(m, lo, up);
-  relaxationSized(m, lo, up, retries, sizes, out);
+  relaxationSized(m, lo, up, retries, sizes, out, nullptr, lastClaim);
   if (!retries || settled(out) || out.rc == QORDA_ERR_INTERRUPTED) return;
   const std::vector<double> limited = columnSizes(m, lo, up, true);
   if (limited == sizes) return;
@@ -654,7 +682,7 @@ void relaxation(Model& m, const std::vector<double>& lo, const std::vector<doubl
   for (size_t j = 0; j < checks.size(); ++j)
     if (!(checks[j] > 0.0)) checks[j] = limited[j];
   NlpOutcome again;
-  relaxationSized(m, lo, up, retries, checks, again, &limited);
+  relaxationSized(m, lo, up, retries, checks, again, &limited, lastClaim);
   again.iterations += out.iterations;
   if (settled(again) || (!out.feasible && again.feasible)) out = std::move(again);
   else out.iterations = again.iterations;
@@ -680,7 +708,7 @@ int solveSdp(Model& m, int& status) {
   clearSolution(m);
   m.progress.iterations = 0;
   NlpOutcome o;
-  solveSdpRelaxation(m, m.lower, m.upper, o);
+  relaxation(m, m.lower, m.upper, true, o, true);
   // Only the caller's limit is the iteration limit; the solver's own cap, reached by a
   // run going off along a curve or stalled without an interior point, is numerical
   // trouble (the run is not repeated in another form: it would go off again).
