@@ -27,6 +27,9 @@ using Sum = long double;
 // two), or within kDataRounding of the objective's size in the data (each cost times its
 // column's size), the solver's rounding of an optimum at 0.
 constexpr double kDataRounding = 1e-10;
+// An objective and bound within this share of the objective's size in the data are an
+// optimum at 0, which kDataRounding measures.
+constexpr double kNearZero = 1e-7;
 // What the point's misses of its rows and matrices (each held to 1e-6 of its size) may
 // move the objective by, as a share of it: entries of 1e-6 held to the solver's 1e-8 of
 // their matrix move a cost of 1e6 on them by some 1e-6 of the objective.
@@ -353,8 +356,12 @@ bool claimMeetsBound(const Model& m, const SdpPricing& pricing, const std::vecto
   const RowParts& o = m.objective;
   for (size_t k = 0; k < o.cols.size(); ++k) data += std::fabs(o.coefs[k]) * sizes[o.cols[k]];
   for (const QTerm& q : o.quad) data += std::fabs(q.coef) * sizes[q.a] * sizes[q.b];
-  const double tol = std::max(share * std::max(std::fabs(f), std::fabs(bound)), kDataRounding * data);
-  const double missTol = std::max(kMissShare * std::max(std::fabs(f), std::fabs(bound)), kDataRounding * data);
+  // The data's allowance only for an optimum at 0 against the data: a nearest correlation
+  // matrix's optimum of 1.3e-10 beside terms of 1e-5 was claimed 1.3e-6 of itself off.
+  const double size = std::max(std::fabs(f), std::fabs(bound));
+  const double allowance = size <= kNearZero * data ? kDataRounding * data : 0.0;
+  const double tol = std::max(share * size, allowance);
+  const double missTol = std::max(kMissShare * size, allowance);
   return std::fabs(f - bound) <= tol && violationGain(m, pricing) <= missTol;
 }
 
