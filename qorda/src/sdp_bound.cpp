@@ -23,11 +23,13 @@ namespace {
 
 using Sum = long double;
 
-// An optimum is claimed only within this share of the proven bound (of the larger of the
+// An optimum is claimed only within kClaimShare of the proven bound (of the larger of the
 // two), or within kDataRounding of the objective's size in the data (each cost times its
 // column's size), the solver's rounding of an optimum at 0.
-constexpr double kClaimShare = 1e-7;
 constexpr double kDataRounding = 1e-10;
+// An objective and bound within this share of the objective's size in the data are an
+// optimum at 0, which kDataRounding measures.
+constexpr double kNearZero = 1e-7;
 // What the point's misses of its rows and matrices (each held to 1e-6 of its size) may
 // move the objective by, as a share of it: entries of 1e-6 held to the solver's 1e-8 of
 // their matrix move a cost of 1e6 on them by some 1e-6 of the objective.
@@ -233,10 +235,62 @@ void clearOpenSlopes(const Model& m, const std::vector<double>& x, const std::ve
   }
 }
 
-}  // namespace
+// The columns of the objective's quadratic part that their box leaves free to move.
+std::vector<int> curvedColumns(const Model& m, const std::vector<double>& lo, const std::vector<double>& up) {
+  std::vector<char> in(static_cast<size_t>(m.nVars), 0);
+  for (const QTerm& q : m.objective.quad)
+    if (q.coef != 0.0) in[q.a] = in[q.b] = 1;
+  std::vector<int> cols;
+  for (int j = 0; j < m.nVars; ++j)
+    if (in[j] && lo[j] < up[j]) cols.push_back(j);
+  return cols;
+}
 
-bool provenSdpBound(const Model& m, const SdpPricing& pricing, std::vector<double> lo,
-                    std::vector<double> up, double& bound) {
+// The least value of g'd + d'Hd/2 over every d in the curved columns (H the objective's
+// Hessian there, in the minimising sense: the objective lies that far above its
+// tangent), at d = -H^+ g; false when g has a part outside H's range beyond rounding
+// (the fall then has no floor). Over all d, not only the box's: a lower bound still.
+bool curvedFall(const Model& m, const std::vector<int>& cols, const std::vector<Sum>& g, double largest,
+                Sum& fall) {
+  const size_t n = cols.size();
+  if (n == 0 || n * n > kMaxCells) return false;
+  std::vector<int> place(static_cast<size_t>(m.nVars), -1);
+  for (size_t k = 0; k < n; ++k) place[cols[k]] = static_cast<int>(k);
+  std::vector<double> h(n * n, 0.0);
+  for (const QTerm& q : m.objective.quad) {
+    const int a = place[q.a], b = place[q.b];
+    if (a < 0 || b < 0) continue;
+    const double c = m.objSense * q.coef;
+    if (a == b) {
+      h[a * n + a] += 2.0 * c;
+    } else {
+      h[a * n + b] += c;
+      h[b * n + a] += c;
+    }
+  }
+  std::vector<double> a = h, d(n, 0.0);
+  for (size_t k = 0; k < n; ++k) d[k] = -static_cast<double>(g[cols[k]]);
+  int rank = 0;
+  if (!leastNormSolve(static_cast<int>(n), static_cast<int>(n), a, d, kRankShare, rank)) return false;
+  Sum value = 0;
+  for (size_t i = 0; i < n; ++i) {
+    Sum hd = 0;
+    for (size_t k = 0; k < n; ++k) hd += static_cast<Sum>(h[i * n + k]) * d[k];
+    if (std::fabs(static_cast<double>(hd + g[cols[i]])) > kSlopeRounding * largest) return false;
+    value += g[cols[i]] * static_cast<Sum>(d[i]);
+  }
+  fall = value / 2;
+  return std::isfinite(static_cast<double>(fall));
+}
+
+// The bound from the tangent at x (curved false: each free matrix entry's slope taken
+// into its matrix's multiplier), or from the tangent plus the objective's own curvature
+// in the columns of its quadratic part (their slope left to the curvature, which
+// prices a point a little off the optimum at the square of its miss rather than its
+// miss times the box: squares of entries of 1e-3 about an optimum of 0 had a tangent
+// bound 1e-9 of their size below it).
+bool boundFrom(const Model& m, const SdpPricing& pricing, std::vector<double> lo,
+               std::vector<double> up, bool curved, double& bound) {
   const std::vector<double>& x = pricing.x;
   const size_t n = static_cast<size_t>(m.nVars);
   if (x.size() != n || lo.size() != n || up.size() != n || pricing.y.size() != static_cast<size_t>(m.nCons) ||
@@ -259,7 +313,10 @@ bool provenSdpBound(const Model& m, const SdpPricing& pricing, std::vector<doubl
   Tangent t = tangentOf(m, x, y);
   for (size_t k = 0; k < rows.size(); ++k) subtractMultiplier(rows[k], pricing.z[k], t.g, t.size);
   Sum shift = 0;
-  std::vector<char> taken(n, 0);
+  std::vector<char> taken(n, 0), curve(n, 0);
+  const std::vector<int> curvedCols = curved ? curvedColumns(m, lo, up) : std::vector<int>{};
+  if (curved && curvedCols.empty()) return false;
+  for (int j : curvedCols) taken[j] = curve[j] = 1;
   for (size_t k = 0; k < rows.size(); ++k)
     if (!settleMatrix(rows[k], pricing.z[k], x, lo, up, t.g, taken, t.lx, shift)) return false;
   // A slope is rounding within its share of the largest terms any slope sums: a
@@ -267,8 +324,9 @@ bool provenSdpBound(const Model& m, const SdpPricing& pricing, std::vector<doubl
   // that rounding's own size once the correction has moved it to 0.
   const double largest = t.size.empty() ? 0.0 : *std::max_element(t.size.begin(), t.size.end());
   Sum fall = 0;
+  if (curved && !curvedFall(m, curvedCols, t.g, largest, fall)) return false;
   for (size_t j = 0; j < n; ++j) {
-    if (std::fabs(static_cast<double>(t.g[j])) <= kSlopeRounding * largest) continue;
+    if (curve[j] || std::fabs(static_cast<double>(t.g[j])) <= kSlopeRounding * largest) continue;
     fall += fallOf(t.g[j], x[j], lo[j], up[j]);
   }
   const Sum total = t.lx + fall + shift;
@@ -277,8 +335,20 @@ bool provenSdpBound(const Model& m, const SdpPricing& pricing, std::vector<doubl
   return true;
 }
 
+}  // namespace
+
+bool provenSdpBound(const Model& m, const SdpPricing& pricing, std::vector<double> lo,
+                    std::vector<double> up, double& bound) {
+  double curved = 0.0;
+  const bool tangent = boundFrom(m, pricing, lo, up, false, bound);
+  if (!boundFrom(m, pricing, lo, up, true, curved)) return tangent;
+  bound = tangent ? std::max(bound, curved) : curved;
+  return true;
+}
+
 bool claimMeetsBound(const Model& m, const SdpPricing& pricing, const std::vector<double>& lo,
-                     const std::vector<double>& up, const std::vector<double>& sizes) {
+                     const std::vector<double>& up, const std::vector<double>& sizes,
+                     double share) {
   double bound = 0.0;
   if (!provenSdpBound(m, pricing, lo, up, bound) || sizes.size() != pricing.x.size()) return false;
   const double f = m.objSense * static_cast<double>(valueOf(m.objective, pricing.x));
@@ -286,8 +356,12 @@ bool claimMeetsBound(const Model& m, const SdpPricing& pricing, const std::vecto
   const RowParts& o = m.objective;
   for (size_t k = 0; k < o.cols.size(); ++k) data += std::fabs(o.coefs[k]) * sizes[o.cols[k]];
   for (const QTerm& q : o.quad) data += std::fabs(q.coef) * sizes[q.a] * sizes[q.b];
-  const double tol = std::max(kClaimShare * std::max(std::fabs(f), std::fabs(bound)), kDataRounding * data);
-  const double missTol = std::max(kMissShare * std::max(std::fabs(f), std::fabs(bound)), kDataRounding * data);
+  // The data's allowance only for an optimum at 0 against the data: a nearest correlation
+  // matrix's optimum of 1.3e-10 beside terms of 1e-5 was claimed 1.3e-6 of itself off.
+  const double size = std::max(std::fabs(f), std::fabs(bound));
+  const double allowance = size <= kNearZero * data ? kDataRounding * data : 0.0;
+  const double tol = std::max(share * size, allowance);
+  const double missTol = std::max(kMissShare * size, allowance);
   return std::fabs(f - bound) <= tol && violationGain(m, pricing) <= missTol;
 }
 

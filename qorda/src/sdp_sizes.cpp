@@ -147,12 +147,12 @@ void fromRows(const Model& m, const std::vector<double>& lo, const std::vector<d
 }
 
 // A column without a size takes the size of the rest of a row it is in (the held
-// columns' terms in its right-hand side).
+// columns' terms in its right-hand side); an inequality row only when limits is set.
 bool alongRows(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
-               std::vector<double>& size) {
+               bool limits, std::vector<double>& size) {
   bool changed = false;
   for (int i = 0; i < m.nCons; ++i) {
-    if (!dataRow(m, i) || !m.rows[i].quad.empty()) continue;
+    if (!dataRow(m, i) || !m.rows[i].quad.empty() || (!limits && m.rowType[i] != 'E')) continue;
     const FreeRow r = freeRow(m.rows[i], lo, up);
     int unknown = -1, count = 0;
     double rest = r.rhs;
@@ -225,10 +225,41 @@ bool throughMatrices(const Model& m, std::vector<double>& size) {
   return changed;
 }
 
+// Sizes passed along the rows and through the matrices; along the inequality rows only
+// when limits is set.
+// A diagonal entry still without a size, and without a limit of its own, takes the
+// geometric mean of its matrix's sized diagonal entries: the matrix's units
+// (M11 = 1E-4 * X beside M22 = 1E-4 left M11 and X at the one size of the solver's
+// data, and a straight ray along X at 1e-4 was lost). A limit is nearer the entry's
+// size than its neighbours are (M11 >= 1.6E13 beside M22 = 1E6).
+bool diagonalsFromMatrix(const Model& m, const LogMean& limits, std::vector<double>& size) {
+  bool changed = false;
+  PosdRow row;
+  for (int i = 0; i < m.nCons; ++i) {
+    if (!posdRowOf(m, i, &row)) continue;
+    double logSum = 0.0;
+    int count = 0;
+    std::vector<int> unsized;
+    for (size_t e = 0; e < row.cols.size(); ++e) {
+      if (row.r[e] != row.c[e]) continue;
+      const double v = size[row.cols[e]];
+      if (v > 0.0) {
+        logSum += std::log(v);
+        ++count;
+      } else if (!(limits.at(row.cols[e]) > 0.0)) {
+        unsized.push_back(row.cols[e]);
+      }
+    }
+    if (count == 0) continue;
+    for (int j : unsized) size[j] = std::exp(logSum / count), changed = true;
+  }
+  return changed;
+}
+
 void propagate(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
-               std::vector<double>& size) {
+               bool limits, std::vector<double>& size) {
   for (int pass = 0; pass < kPasses; ++pass) {
-    const bool rows = alongRows(m, lo, up, size);
+    const bool rows = alongRows(m, lo, up, limits, size);
     const bool matrices = throughMatrices(m, size);
     if (!rows && !matrices) break;
   }
@@ -246,12 +277,18 @@ std::vector<double> sizesWith(const Model& m, const std::vector<double>& lo, con
   fromRows(m, lo, up, certain, mean, limits, cancelled);
   std::vector<double> size(m.nVars);
   for (int j = 0; j < m.nVars; ++j) size[j] = mean.at(j);
-  propagate(m, lo, up, size);
-  if (restOfCancelled(m, lo, up, cancelled, size)) propagate(m, lo, up, size);
+  // The equality rows and the matrices first (unless limits are sizes): an inequality
+  // row is a limit its columns may stay far inside (a cap T <= 1E6 "to be safe" on the corner of a bordered matrix
+  // sized T 1e6 before the matrix could size it from its border, some 0.001, and the
+  // optimum's claim was then held to 1e6's rounding, 3e-5 off).
+  propagate(m, lo, up, limitsAreSizes, size);
+  if (restOfCancelled(m, lo, up, cancelled, size)) propagate(m, lo, up, limitsAreSizes, size);
+  propagate(m, lo, up, true, size);
   bool limited = false;
   for (int j = 0; j < m.nVars; ++j)
     if (!(size[j] > 0.0) && limits.at(j) > 0.0) size[j] = limits.at(j), limited = true;
-  if (limited) propagate(m, lo, up, size);
+  if (limited) propagate(m, lo, up, true, size);
+  if (diagonalsFromMatrix(m, limits, size)) propagate(m, lo, up, true, size);
   return size;
 }
 

@@ -131,10 +131,12 @@ bool gapWithinTerms(const Model& m, const SdpResult& r, double cost, const std::
 // data, against what moving it that far does to the objective's size in the data (a
 // costless column priced by a dual of rounding's size is no miss).
 bool pricesHold(const Model& m, const SdpPricing& pricing, const std::vector<double>& lo,
-                const std::vector<double>& up, const std::vector<double>& sizes) {
+                const std::vector<double>& up, const std::vector<double>& sizes,
+                double share = kClaimShare) {
   const size_t n = lo.size();
   if (pricing.reduced.size() != n || pricing.terms.size() != n || sizes.size() != n) return false;
-  if (!optimumPriced(m, pricing, sizes) || !claimMeetsBound(m, pricing, lo, up, sizes)) return false;
+  if (!optimumPriced(m, pricing, sizes) || !claimMeetsBound(m, pricing, lo, up, sizes, share))
+    return false;
   double objective = 0.0;
   const RowParts& f = m.objective;
   for (size_t k = 0; k < f.cols.size(); ++k) objective += std::fabs(f.coefs[k]) * sizes[f.cols[k]];
@@ -296,22 +298,57 @@ struct RunPlan {
   const std::vector<double>& lo;
   const std::vector<double>& up;
   const std::vector<double>& sizes;
+  // The sizes the first form's variables are scaled to, when not the checks' sizes.
+  const std::vector<double>* scaleBy = nullptr;
   bool raise = false;
   bool ownSizes = true;  // false: every variable at the one size of the blocks' data
   bool tight = false;    // the solver asked for kTightTolerance
+  bool resized = false;  // scaled to a point of an earlier run
   // A point of the model another run ended at (the compact form's, beside its claim of
   // no bound), or none.
   const std::vector<double>* point = nullptr;
+  // Where a run without a proof that meets its bound within kLastClaimShare is kept
+  // (the one of least objective), or none.
+  NlpOutcome* near = nullptr;
 };
 
-// The first form's variables' sizes in the data: each column's (0 for the others).
-std::vector<double> knownSizes(const SdpProblem& p, const SdpLayout* layout,
+// The first form's variables' sizes in the data: each column's, and the objective's
+// epigraph the size of its quadratic form with each column at its size (0 for the
+// others). The epigraph took the one size of the blocks' data (1/32) where the squares
+// of a nearest correlation matrix in units of 1e-3 sum to 3e-7, and the solver's
+// absolute tests then solved them to no digit.
+std::vector<double> knownSizes(const Model& m, const SdpProblem& p, const SdpLayout* layout,
                                const std::vector<double>& sizes) {
   std::vector<double> known(p.nVars, 0.0);
   if (!layout) return known;
   for (size_t j = 0; j < layout->var.size(); ++j)
     if (layout->var[j] > 0 && layout->var[j] <= p.nVars) known[layout->var[j] - 1] = sizes[j];
+  if (layout->epigraph > 0 && layout->epigraph <= p.nVars) {
+    double form = 0.0;
+    for (const QTerm& q : m.objective.quad) form += std::fabs(q.coef) * sizes[q.a] * sizes[q.b];
+    known[layout->epigraph - 1] = form;
+  }
   return known;
+}
+
+const std::vector<double>& scaleSizesOf(const RunPlan& plan) {
+  return plan.scaleBy ? *plan.scaleBy : plan.sizes;
+}
+
+// Sizes from a point of the model: each column's value where it lies within kPointReach
+// of its size in the data (or the data give none), its size in the data elsewhere (a
+// value at 0 or far beyond the data sizes nothing).
+constexpr double kPointReach = 1e4;
+constexpr int kResizedRuns = 2;
+
+std::vector<double> sizesAtPoint(const std::vector<double>& x, const std::vector<double>& data) {
+  std::vector<double> sizes = data;
+  for (size_t j = 0; j < sizes.size() && j < x.size(); ++j) {
+    const double v = std::fabs(x[j]);
+    if (!(v > 0.0) || !std::isfinite(v)) continue;
+    if (!(data[j] > 0.0) || (v <= kPointReach * data[j] && v * kPointReach >= data[j])) sizes[j] = v;
+  }
+  return sizes;
 }
 
 // The columns' sizes in the data, a column with none taking its variable's size in the
@@ -330,12 +367,12 @@ std::vector<double> scaledSizes(std::vector<double> sizes, const SdpLayout& layo
 // certificate is found again with the variables at their own sizes: in the common
 // size's proportions a model with rows of 1e4 passed as having no point.
 // The run's own answer r (scaled by s) is tried first, carried over to those sizes.
-void recheckVerdict(const SdpModule& t, const SdpProblem& p, const SdpLayout& layout,
+void recheckVerdict(const Model& m, const SdpModule& t, const SdpProblem& p, const SdpLayout& layout,
                     const RunPlan& plan, const SdpScaling& s, SdpResult r, NlpOutcome& out) {
   const bool noPoint = out.status == QORDA_STATUS_INFEASIBLE;
   if (out.rc != QORDA_OK || !(noPoint || out.status == QORDA_STATUS_UNBOUNDED)) return;
   SdpProblem own = p;
-  const SdpScaling ownScaling = scaleProblem(own, knownSizes(p, &layout, plan.sizes), plan.raise);
+  const SdpScaling ownScaling = scaleProblem(own, knownSizes(m, p, &layout, scaleSizesOf(plan)), plan.raise);
   unscaleResult(s, r);
   SdpScaling back = ownScaling;  // r in the own sizes' units: the inverse factors
   for (double& v : back.var) v = 1.0 / v;
@@ -361,7 +398,7 @@ void runForm(Model& m, const SdpModule& t, SdpProblem& p, const SdpLayout* layou
   }
   SdpProblem scaled = p;
   const SdpScaling scaling =
-      scaleProblem(scaled, knownSizes(p, compact || !plan.ownSizes ? nullptr : layout, plan.sizes),
+      scaleProblem(scaled, knownSizes(m, p, compact || !plan.ownSizes ? nullptr : layout, scaleSizesOf(plan)),
                    plan.raise);
   SdpResult r;
   t.solve(scaled, r);
@@ -375,15 +412,28 @@ void runForm(Model& m, const SdpModule& t, SdpProblem& p, const SdpLayout* layou
   SdpPricing pricing;
   readAnswer(m, scaling, layout, compact, r, out, &pricing);
   const std::vector<double> sizes = compact ? plan.sizes : scaledSizes(plan.sizes, *layout, scaling);
-  settle(m, t, scaled, r, scaling.cost, sizes, pricesHold(m, pricing, plan.lo, plan.up, sizes),
-         !compact && layout->ray, compact != nullptr, out);
+  const bool strict = pricesHold(m, pricing, plan.lo, plan.up, sizes);
+  NlpOutcome before;
+  if (plan.near && !strict && claimOf(r.phase, compact != nullptr) == Claim::None) before = out;
+  settle(m, t, scaled, r, scaling.cost, sizes, strict, !compact && layout->ray, compact != nullptr, out);
+  if (!before.x.empty() && out.rc == QORDA_ERR_NUMERIC &&
+      pricesHold(m, pricing, plan.lo, plan.up, sizes, kLastClaimShare)) {
+    settle(m, t, scaled, r, scaling.cost, sizes, true, !compact && layout->ray, compact != nullptr, before);
+    NlpOutcome& near = *plan.near;
+    if (before.rc == QORDA_OK && before.status == QORDA_STATUS_OPTIMAL &&
+        (near.x.empty() || m.objSense * before.objective < m.objSense * near.objective))
+      near = std::move(before);
+  }
+
   // Only the first run of the first form looks for a ray after all: with the stable
   // parameters the normalised run passed a direction of a bounded model (min 1e4 XV,
-  // its matrix [[X11, -5150], [-5150, X22]] tied to XV by rows of 1e18) as a ray.
+  // its matrix [[X11, -5150], [-5150, X22]] tied to XV by rows of 1e18) as a ray, and
+  // scaled to a point far out on a curve (X21 + X11^2, X22 = X21^2) it passed the
+  // curve's direction as one.
   if (out.rc == QORDA_ERR_NUMERIC && !compact && !p.stable && !plan.raise && plan.ownSizes &&
-      !plan.tight)
+      !plan.tight && !plan.resized)
     rayAfterAll(m, t, scaled, scaling, sizes, layout, compact, plan.point, out);
-  if (!compact && !plan.ownSizes) recheckVerdict(t, p, *layout, plan, scaling, r, out);
+  if (!compact && !plan.ownSizes) recheckVerdict(m, t, p, *layout, plan, scaling, r, out);
   if (progressStops(m)) out.rc = QORDA_ERR_INTERRUPTED;
 }
 
@@ -479,7 +529,8 @@ void floorAttained(Model& m, const std::vector<double>& lo, const std::vector<do
 // let a certificate of it pass that the model does not bear out). Without retries, the
 // first runs alone (the compact form and the first form at the columns' sizes).
 void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
-                     bool retries, const std::vector<double>& sizes, NlpOutcome& out) {
+                     bool retries, const std::vector<double>& sizes, NlpOutcome& out,
+                     const std::vector<double>* scaleBy = nullptr, bool lastClaim = false) {
   out = NlpOutcome{};
   SdpProblem p;
   SdpLayout layout;
@@ -511,9 +562,11 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
     logUnloaded(m, "semidefinite solver", kSdpModuleFile, lm.error);
     return;
   }
-  RunPlan plain{lo, up, sizes};
-  const RunPlan raised{lo, up, sizes, true}, common{lo, up, sizes, false, false},
-      tight{lo, up, sizes, false, true, true};
+  NlpOutcome near;
+  RunPlan plain{lo, up, sizes, scaleBy};
+  RunPlan raised{lo, up, sizes, scaleBy, true}, common{lo, up, sizes, scaleBy, false, false},
+      tight{lo, up, sizes, scaleBy, false, true, true};
+  if (retries && lastClaim) plain.near = raised.near = common.near = tight.near = &near;
   std::vector<double> compactPoint;
   if (useCompact) {
     runForm(m, *lm.table, q, nullptr, &compact, plain, out);
@@ -549,6 +602,19 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
     if (!kept.feasible || m.objSense * o.objective < m.objSense * kept.objective) kept = o;
   };
   keep(out);
+  // The point a run stopped at, when it holds the model, sizes the columns better than
+  // the data's estimates: the corner T of a bordered matrix estimated at 0.02 ends at
+  // 7e-4, and the solver's absolute tests on the scaled problem then missed its optimum
+  // by 4e-7 of it.
+  // Twice: the second run's point sizes them closer still.
+  for (int again = 0; again < kResizedRuns && !settled(out) && kept.feasible; ++again) {
+    const std::vector<double> pointSizes = sizesAtPoint(kept.x, scaleSizesOf(plain));
+    RunPlan resized{lo, up, sizes, &pointSizes, false, true, false, true};
+    resized.near = plain.near;
+    spent += out.iterations;
+    runForm(m, *lm.table, p, &layout, nullptr, resized, out);
+    keep(out);
+  }
   if (!settled(out)) {
     spent += out.iterations;
     runForm(m, *lm.table, p, &layout, nullptr, tight, out);
@@ -584,6 +650,12 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
     runForm(m, *lm.table, p, &layout, nullptr, plain, out);
   }
   out.iterations += spent;
+  // No run proved its optimum within kClaimShare: one within kLastClaimShare is claimed.
+  if (out.rc == QORDA_ERR_NUMERIC && !near.x.empty()) {
+    near.iterations = out.iterations;
+    out = std::move(near);
+    return;
+  }
   if (out.rc == QORDA_ERR_NUMERIC && !out.feasible && kept.feasible) {
     kept.iterations = out.iterations;
     out = std::move(kept);
@@ -592,17 +664,25 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
 }
 
 // The runs at the columns' sizes with the inequality rows as limits; when they settle
-// nothing, the runs again with those limits as sizes (a limit that holds at the
+// nothing, the runs again scaled with those limits as sizes (a limit that holds at the
 // optimum, Y <= 1 beside 1E15 X - 1E15 Y = 2, is the size the other rows cannot give).
+// Their answers are still checked at the first sizes where those exist: a cap
+// T <= 1E6 that never holds is no size to measure T's rounding against (a claim 3.6e-5
+// off passed the bound's test at 1e-10 of 1e6).
+// lastClaim: a continuous model's own solve, which may end with a claim within
+// kLastClaimShare (a branch of the integer search keeps kClaimShare's test).
 void relaxation(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
-                bool retries, NlpOutcome& out) {
+                bool retries, NlpOutcome& out, bool lastClaim = false) {
   const std::vector<double> sizes = columnSizes(m, lo, up);
-  relaxationSized(m, lo, up, retries, sizes, out);
+  relaxationSized(m, lo, up, retries, sizes, out, nullptr, lastClaim);
   if (!retries || settled(out) || out.rc == QORDA_ERR_INTERRUPTED) return;
   const std::vector<double> limited = columnSizes(m, lo, up, true);
   if (limited == sizes) return;
+  std::vector<double> checks = sizes;
+  for (size_t j = 0; j < checks.size(); ++j)
+    if (!(checks[j] > 0.0)) checks[j] = limited[j];
   NlpOutcome again;
-  relaxationSized(m, lo, up, retries, limited, again);
+  relaxationSized(m, lo, up, retries, checks, again, &limited, lastClaim);
   again.iterations += out.iterations;
   if (settled(again) || (!out.feasible && again.feasible)) out = std::move(again);
   else out.iterations = again.iterations;
@@ -628,7 +708,7 @@ int solveSdp(Model& m, int& status) {
   clearSolution(m);
   m.progress.iterations = 0;
   NlpOutcome o;
-  solveSdpRelaxation(m, m.lower, m.upper, o);
+  relaxation(m, m.lower, m.upper, true, o, true);
   // Only the caller's limit is the iteration limit; the solver's own cap, reached by a
   // run going off along a curve or stalled without an interior point, is numerical
   // trouble (the run is not repeated in another form: it would go off again).

@@ -31,7 +31,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          11       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        187       4       0    OPTIMAL         0.000         0.000
+        243       4       0    OPTIMAL         0.000         0.000
  
  Running dual solver...
   Global optimal solution found.
@@ -39,8 +39,8 @@ QUIT
   Objective bound:                             0.0000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                           187
-  Elapsed runtime seconds:                          0.84
+  Total solver iterations:                           243
+  Elapsed runtime seconds:                          2.77
   Model is convex SDP.
  
 : 
@@ -117,13 +117,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          12    UNKNOWN         0.000         0.000
-         64    OPTIMAL        -0.000         0.000
+         88    OPTIMAL        -0.000         0.000
  
   Global optimal solution found.
   Objective value:                            -0.2356922E-03
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            64
-  Elapsed runtime seconds:                          0.27
+  Total solver iterations:                            88
+  Elapsed runtime seconds:                          1.07
   Model is convex SDP.
  
 : 
@@ -160,13 +160,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          16    UNKNOWN         0.000         0.000
-         47    OPTIMAL         0.000         0.000
+         79    OPTIMAL         0.000         0.000
  
   Global optimal solution found.
   Objective value:                             0.3414214E-03
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            47
-  Elapsed runtime seconds:                          0.27
+  Total solver iterations:                            79
+  Elapsed runtime seconds:                          0.51
   Model is convex SDP.
  
 : 
@@ -212,7 +212,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          15       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        372      14       0    OPTIMAL         0.000         0.000
+        402      14       0    OPTIMAL         0.000         0.000
  
  Running dual solver...
   Global optimal solution found.
@@ -220,8 +220,8 @@ QUIT
   Objective bound:                             0.3400000E-03
   Infeasibilities:                             0.0000000
   Extended solver steps:                              13
-  Total solver iterations:                           372
-  Elapsed runtime seconds:                          0.98
+  Total solver iterations:                           402
+  Elapsed runtime seconds:                          1.59
   Model is convex SDP.
  
 :   Global optimal solution found.
@@ -229,8 +229,8 @@ QUIT
   Objective bound:                             0.3400000E-03
   Infeasibilities:                             0.0000000
   Extended solver steps:                              13
-  Total solver iterations:                           372
-  Elapsed runtime seconds:                          0.98
+  Total solver iterations:                           402
+  Elapsed runtime seconds:                          1.59
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
@@ -263,7 +263,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
          12    UNKNOWN         0.000         0.000
-        224   FEASIBLE        -0.000         0.000
+        248   FEASIBLE        -0.000         0.000
  
  
  [Error Code:  191]
@@ -322,20 +322,20 @@ QUIT
  
       Iters     Status     Objective        Suminf
          15    UNKNOWN         0.000         0.000
-         81    OPTIMAL         0.000         0.000
+        111    OPTIMAL         0.000         0.000
  
   Global optimal solution found.
   Objective value:                             0.7451314E-09
   Infeasibilities:                             0.1930908E-08
-  Total solver iterations:                            81
-  Elapsed runtime seconds:                          0.29
+  Total solver iterations:                           111
+  Elapsed runtime seconds:                          0.53
   Model is convex SDP.
  
 :   Global optimal solution found.
   Objective value:                             0.7451314E-09
   Infeasibilities:                             0.1930908E-08
-  Total solver iterations:                            81
-  Elapsed runtime seconds:                          0.29
+  Total solver iterations:                           111
+  Elapsed runtime seconds:                          0.53
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
@@ -409,13 +409,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          16    UNKNOWN         0.000         0.000
-         52    OPTIMAL         0.002         0.000
+         84    OPTIMAL         0.002         0.000
  
   Global optimal solution found.
   Objective value:                             0.2000000E-02
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            52
-  Elapsed runtime seconds:                          0.21
+  Total solver iterations:                            84
+  Elapsed runtime seconds:                          0.55
   Model is convex SDP.
  
 : 

@@ -206,13 +206,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          14    UNKNOWN         0.000         0.000
-         52    OPTIMAL         1.000         0.000
+         74    OPTIMAL         1.000         0.000
  
   Global optimal solution found.
   Objective value:                              1.000000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            52
-  Elapsed runtime seconds:                          0.21
+  Total solver iterations:                            74
+  Elapsed runtime seconds:                          1.00
   Model is convex SDP.
  
 : 

@@ -73,7 +73,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          12       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        136       4       0    OPTIMAL         3.125         3.125
+        164       4       0    OPTIMAL         3.125         3.125
  
  Running dual solver...
   Global optimal solution found.
@@ -81,8 +81,8 @@ QUIT
   Objective bound:                              3.125000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                           136
-  Elapsed runtime seconds:                          1.00
+  Total solver iterations:                           164
+  Elapsed runtime seconds:                          1.41
   Model is convex SDP.
  
 : 
@@ -274,7 +274,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          14       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         86       4       0 INFEASIBLE   -1.000e+307     1.000e+30
+        114       4       0 INFEASIBLE   -1.000e+307     1.000e+30
  
  
  [Error Code:   81]
@@ -283,8 +283,8 @@ QUIT
  
   No feasible solution found.
   Extended solver steps:                               3
-  Total solver iterations:                            86
-  Elapsed runtime seconds:                          0.03
+  Total solver iterations:                           114
+  Elapsed runtime seconds:                          1.07
   Model is convex SDP.
  
 : 
@@ -363,7 +363,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           9    UNKNOWN         0.000         0.000
-         78   FEASIBLE  -3417093.167         0.000
+         84   FEASIBLE  -3417093.167         0.000
  
  
  [Error Code:  191]

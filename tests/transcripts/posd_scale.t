@@ -71,20 +71,20 @@ QUIT
  
       Iters     Status     Objective        Suminf
          11    UNKNOWN         0.000         0.000
-         59    OPTIMAL         0.020         0.000
+         81    OPTIMAL         0.020         0.000
  
   Global optimal solution found.
   Objective value:                             0.2000000E-01
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            59
-  Elapsed runtime seconds:                          0.28
+  Total solver iterations:                            81
+  Elapsed runtime seconds:                          0.48
   Model is convex SDP.
  
 :   Global optimal solution found.
   Objective value:                             0.2000000E-01
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            59
-  Elapsed runtime seconds:                          0.28
+  Total solver iterations:                            81
+  Elapsed runtime seconds:                          0.48
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
@@ -154,13 +154,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          15    UNKNOWN         0.000         0.000
-         49    OPTIMAL         0.000         0.000
+         79    OPTIMAL         0.000         0.000
  
   Global optimal solution found.
   Objective value:                             0.0000000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            49
-  Elapsed runtime seconds:                          0.22
+  Total solver iterations:                            79
+  Elapsed runtime seconds:                          0.67
   Model is convex SDP.
  
 : ? ? ? ? ? ? ? ? :   Compiling model ...
@@ -177,7 +177,7 @@ QUIT
   Objective value:                             -1.000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            36
-  Elapsed runtime seconds:                          0.20
+  Elapsed runtime seconds:                          0.21
   Model is convex SDP.
  
 : ? ? ? ? ? ? ? ? :   Compiling model ...
@@ -188,13 +188,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          16    UNKNOWN         0.000         0.000
-         52    OPTIMAL         0.002         0.000
+         84    OPTIMAL         0.002         0.000
  
   Global optimal solution found.
   Objective value:                             0.2000000E-02
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            52
-  Elapsed runtime seconds:                          0.21
+  Total solver iterations:                            84
+  Elapsed runtime seconds:                          0.55
   Model is convex SDP.
  
 : ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
@@ -211,14 +211,14 @@ QUIT
   Objective value:                             -9.110434
   Infeasibilities:                             0.4407616E-06
   Total solver iterations:                            17
-  Elapsed runtime seconds:                          0.13
+  Elapsed runtime seconds:                          0.25
   Model is convex SDP.
  
 :   Global optimal solution found.
   Objective value:                             -9.110434
   Infeasibilities:                             0.4407616E-06
   Total solver iterations:                            17
-  Elapsed runtime seconds:                          0.13
+  Elapsed runtime seconds:                          0.25
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
@@ -266,13 +266,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          19    UNKNOWN         0.000         0.000
-        399    OPTIMAL         0.000         0.000
+        475    OPTIMAL         0.000         0.000
  
   Global optimal solution found.
   Objective value:                             0.0000000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                           399
-  Elapsed runtime seconds:                          0.06
+  Total solver iterations:                           475
+  Elapsed runtime seconds:                          1.26
   Model is convex SDP.
  
 : ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
@@ -283,7 +283,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           4    UNKNOWN         0.000         0.000
-          9  UNBOUNDED   -427195.419         0.000
+         10  UNBOUNDED    -6.126e+07         0.000
  
  
  [Error Code:   82]
@@ -465,13 +465,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          10    UNKNOWN         0.000         0.000
-        160    OPTIMAL        -5.000         0.000
+        180    OPTIMAL        -5.000         0.000
  
   Global optimal solution found.
   Objective value:                             -5.000000
   Infeasibilities:                             0.2205372E-05
-  Total solver iterations:                           160
-  Elapsed runtime seconds:                          0.11
+  Total solver iterations:                           180
+  Elapsed runtime seconds:                          2.48
   Model is convex SDP.
  
 : ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
@@ -482,7 +482,8 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          10       2       0    UNKNOWN     1.000e+30    -1.000e+30
-       3251      14      12    OPTIMAL        -5.000        -5.000
+       1499       7       5    UNKNOWN     1.000e+30    -1.000e+30
+       3935      14      12    OPTIMAL        -5.000        -5.000
  
  Running dual solver...
   Global optimal solution found.
@@ -490,8 +491,8 @@ QUIT
   Objective bound:                             -5.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                              13
-  Total solver iterations:                          3251
-  Elapsed runtime seconds:                          1.17
+  Total solver iterations:                          3935
+  Elapsed runtime seconds:                         19.56
   Model is convex SDP.
  
 : 
@@ -546,7 +547,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           4    UNKNOWN         0.000         0.000
-        156   FEASIBLE    639128.464    112891.375
+        200   FEASIBLE    638570.011     51469.375
  
  
  [Error Code:  191]
@@ -628,14 +629,14 @@ QUIT
   Objective value:                              4.000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            11
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.08
   Model is convex SDP.
  
 :   Global optimal solution found.
   Objective value:                              4.000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            11
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.08
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
@@ -665,20 +666,20 @@ QUIT
  
       Iters     Status     Objective        Suminf
           8    UNKNOWN         0.000         0.000
-        110    OPTIMAL         2.000        20.625
+        130    OPTIMAL         2.000        20.625
  
   Global optimal solution found.
   Objective value:                              2.000000
   Infeasibilities:                              20.62500
-  Total solver iterations:                           110
-  Elapsed runtime seconds:                          0.11
+  Total solver iterations:                           130
+  Elapsed runtime seconds:                          2.37
   Model is convex SDP.
  
 :   Global optimal solution found.
   Objective value:                              2.000000
   Infeasibilities:                              20.62500
-  Total solver iterations:                           110
-  Elapsed runtime seconds:                          0.11
+  Total solver iterations:                           130
+  Elapsed runtime seconds:                          2.37
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost

@@ -30,7 +30,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
          13    UNKNOWN         0.000         0.000
-         80   FEASIBLE   -437906.297         0.000
+        106   FEASIBLE   -437906.297         0.000
  
  
  [Error Code:  191]
@@ -152,7 +152,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           2       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        112       2       0  UNBOUNDED   -179857.000   -1.000e+307
+        122       2       0  UNBOUNDED   -179857.000   -1.000e+307
  
  Running dual solver...
  
@@ -190,7 +190,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           4       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        533       4       2  UNBOUNDED  -3063810.000   -1.000e+307
+        628       2       0  UNBOUNDED     -1482.000   -1.000e+307
  
  Running dual solver...
  
@@ -229,7 +229,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           4       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        106       4       0 INFEASIBLE   -1.000e+307     1.000e+30
+        134       4       0 INFEASIBLE   -1.000e+307     1.000e+30
  
  
  [Error Code:   81]
@@ -238,8 +238,8 @@ QUIT
  
   No feasible solution found.
   Extended solver steps:                               3
-  Total solver iterations:                           106
-  Elapsed runtime seconds:                          0.89
+  Total solver iterations:                           134
+  Elapsed runtime seconds:                          0.91
   Model is convex SDP.
  
 : 
@@ -274,7 +274,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           5       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        359       4       0   FEASIBLE     -2080.000   -1.000e+307
+        391       4       0   FEASIBLE     -2080.000   -1.000e+307
  
  
  [Error Code:  191]
@@ -373,7 +373,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          17       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         73       2       0    OPTIMAL         7.806         7.806
+         72       2       0    OPTIMAL         7.806         7.806
  
  Running dual solver...
   Global optimal solution found.
@@ -381,8 +381,8 @@ QUIT
   Objective bound:                              7.805513
   Infeasibilities:                             0.7823532E-07
   Extended solver steps:                               1
-  Total solver iterations:                            73
-  Elapsed runtime seconds:                          0.60
+  Total solver iterations:                            72
+  Elapsed runtime seconds:                          0.75
   Model is convex SDP.
  
 :   Global optimal solution found.
@@ -390,8 +390,8 @@ QUIT
   Objective bound:                              7.805513
   Infeasibilities:                             0.7823532E-07
   Extended solver steps:                               1
-  Total solver iterations:                            73
-  Elapsed runtime seconds:                          0.60
+  Total solver iterations:                            72
+  Elapsed runtime seconds:                          0.75
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
@@ -529,7 +529,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           5       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        292       3       1   FEASIBLE     -2080.000   -1.000e+307
+        324       3       1   FEASIBLE     -2080.000   -1.000e+307
  
  
  [Error Code:  191]
@@ -543,16 +543,16 @@ QUIT
   Objective value:                             -2080.000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               2
-  Total solver iterations:                           292
-  Elapsed runtime seconds:                          2.00
+  Total solver iterations:                           324
+  Elapsed runtime seconds:                          1.85
   Model is convex SDP.
  
 :   Feasible solution found.
   Objective value:                             -2080.000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               2
-  Total solver iterations:                           292
-  Elapsed runtime seconds:                          2.00
+  Total solver iterations:                           324
+  Elapsed runtime seconds:                          1.85
   Model is convex SDP.
  
  
@@ -678,15 +678,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          12       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        360       4       0   FEASIBLE        -1.028   -1.000e+307
+        420       4       0   FEASIBLE        -1.028   -1.000e+307
  
  Running dual solver...
   Feasible solution found.
   Objective value:                             -1.027623
   Infeasibilities:                             0.1387882E-06
   Extended solver steps:                               3
-  Total solver iterations:                           360
-  Elapsed runtime seconds:                          1.92
+  Total solver iterations:                           420
+  Elapsed runtime seconds:                          1.80
   Model is convex SDP.
  
 : 

@@ -212,13 +212,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          11    UNKNOWN         0.000         0.000
-         60    OPTIMAL         0.126         0.000
+         82    OPTIMAL         0.126         0.000
  
   Global optimal solution found.
   Objective value:                             0.1264911
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            60
-  Elapsed runtime seconds:                          0.34
+  Total solver iterations:                            82
+  Elapsed runtime seconds:                          1.19
   Model is convex SDP.
  
 : 
@@ -305,13 +305,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          15    UNKNOWN         0.000         0.000
-         82    OPTIMAL         0.000         0.000
+         47    OPTIMAL         0.000         0.000
  
   Global optimal solution found.
   Objective value:                             0.5140208E-07
-  Infeasibilities:                             0.2111900E-08
-  Total solver iterations:                            82
-  Elapsed runtime seconds:                          0.50
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                            47
+  Elapsed runtime seconds:                          0.57
   Model is convex SDP.
  
 : 

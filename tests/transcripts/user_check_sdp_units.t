@@ -166,7 +166,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          17       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        565       8       0    OPTIMAL        -0.396        -0.396
+        689       8       0    OPTIMAL        -0.396        -0.396
  
  Running dual solver...
   Global optimal solution found.
@@ -174,8 +174,8 @@ QUIT
   Objective bound:                            -0.3960000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               7
-  Total solver iterations:                           565
-  Elapsed runtime seconds:                          2.32
+  Total solver iterations:                           689
+  Elapsed runtime seconds:                          5.38
   Model is convex SDP.
  
 : 
@@ -205,7 +205,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          15       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        408      14       0    OPTIMAL       -27.085       -27.085
+        436      14       0    OPTIMAL       -27.085       -27.085
  
  Running dual solver...
   Global optimal solution found.
@@ -213,8 +213,8 @@ QUIT
   Objective bound:                             -27.08500
   Infeasibilities:                             0.0000000
   Extended solver steps:                              13
-  Total solver iterations:                           408
-  Elapsed runtime seconds:                          2.24
+  Total solver iterations:                           436
+  Elapsed runtime seconds:                          2.35
   Model is convex SDP.
  
 : 
@@ -244,7 +244,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          16       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        165       6       0    OPTIMAL       -12.156       -12.156
+        201       6       0    OPTIMAL       -12.156       -12.156
  
  Running dual solver...
   Global optimal solution found.
@@ -252,8 +252,8 @@ QUIT
   Objective bound:                             -12.15600
   Infeasibilities:                             0.0000000
   Extended solver steps:                               5
-  Total solver iterations:                           165
-  Elapsed runtime seconds:                          1.40
+  Total solver iterations:                           201
+  Elapsed runtime seconds:                          1.19
   Model is convex SDP.
  
 : 
