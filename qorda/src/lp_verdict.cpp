@@ -1,10 +1,11 @@
 // The proof behind an LP verdict of no feasible point. Clp has called feasible models
 // infeasible at 0 iterations: min -X1 - X3 over 100 X3 >= 12 with X1 free and in no
 // row (feasible at X3 = 0.12, unbounded as X1 grows) was "primal infeasible" by its
-// primal and dual simplex, with and without presolve. A verdict of no point stands
-// here only on a Farkas certificate checked on the model's own arrays: multipliers y
-// of the rows such that y'A x, at its largest over the columns' bounds, stays below
-// y'r, at its least over the rows' sides, for every point.
+// primal and dual simplex, with and without presolve. The verdict is checked by a
+// Farkas certificate on the model's own arrays: multipliers y of the rows such that
+// y'A x, at its largest over the columns' bounds, stays below y'r, at its least over
+// the rows' sides, for every point. Without one, a cost-free copy settles whether a
+// point exists.
 #include "lp_verdict.h"
 
 #include <algorithm>
@@ -12,6 +13,8 @@
 #include <limits>
 
 #include <coin/ClpEventHandler.hpp>
+
+#include "tiny_rows.h"
 
 namespace qorda {
 namespace {
@@ -118,8 +121,13 @@ void settleInfeasibility(ClpSimplex& lp) {
   if (lp.problemStatus() != 1 || rayProves(lp)) return;
   ClpSimplex copy(lp);
   solveFeasibility(copy);
-  if (copy.problemStatus() == 1 && rayProves(copy)) return;
-  if (copy.problemStatus() == 0) primalFrom(lp, copy);
+  if (copy.problemStatus() != 0) return;
+  // A point within Clp's absolute tolerance may miss rows of tiny sides: only one that
+  // holds in the model's own units overturns the verdict.
+  if (!holdsInOwnUnits(*copy.matrix(), copy.columnLower(), copy.columnUpper(), copy.rowLower(),
+                       copy.rowUpper(), copy.primalColumnSolution()))
+    return;
+  primalFrom(lp, copy);
   if (lp.problemStatus() == 1 && !rayProves(lp)) lp.setProblemStatus(4);
 }
 
