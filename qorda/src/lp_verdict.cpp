@@ -1,0 +1,134 @@
+// The proof behind an LP verdict of no feasible point. Clp has called feasible models
+// infeasible at 0 iterations: min -X1 - X3 over 100 X3 >= 12 with X1 free and in no
+// row (feasible at X3 = 0.12, unbounded as X1 grows) was "primal infeasible" by its
+// primal and dual simplex, with and without presolve. The verdict is checked by a
+// Farkas certificate on the model's own arrays: multipliers y of the rows such that
+// y'A x, at its largest over the columns' bounds, stays below y'r, at its least over
+// the rows' sides, for every point. Without one, a cost-free copy settles whether a
+// point exists.
+#include "lp_verdict.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <coin/ClpEventHandler.hpp>
+
+#include "tiny_rows.h"
+
+namespace qorda {
+namespace {
+
+constexpr double kOpen = 1e30;        // Clp's bounds at or past this are none
+constexpr double kNoise = 1e-12;      // a multiplier below this share of the largest is none
+constexpr double kRounding = 1e-9;    // the gap must pass this share of the terms' size
+
+// The extreme of v * [lo, up] toward `sign` (+1 largest, -1 least), its size added to
+// `size`; infinite when that side is open.
+double extreme(double v, double lo, double up, double sign, double& size) {
+  if (v == 0.0) return 0.0;
+  const double side = v * sign > 0 ? up : lo;
+  if (std::fabs(side) >= kOpen) return sign * std::numeric_limits<double>::infinity();
+  size += std::fabs(v * side);
+  return v * side;
+}
+
+// Whether multipliers y prove no point: the largest y'A x stays below the least y'r.
+bool provesNoPoint(const LpView& lp, const std::vector<double>& y) {
+  const CoinPackedMatrix& a = *lp.matrix;
+  double size = 0.0, least = 0.0, largest = 0.0;
+  for (int i = 0; i < a.getNumRows(); ++i)
+    least += extreme(y[static_cast<size_t>(i)], lp.rowLower[i], lp.rowUpper[i], -1.0, size);
+  for (int j = 0; j < a.getNumCols() && std::isfinite(largest); ++j) {
+    double z = 0.0, terms = 0.0;
+    for (CoinBigIndex k = a.getVectorStarts()[j]; k < a.getVectorStarts()[j] + a.getVectorLengths()[j]; ++k) {
+      const double t = a.getElements()[k] * y[static_cast<size_t>(a.getIndices()[k])];
+      z += t;
+      terms += std::fabs(t);
+    }
+    if (std::fabs(z) <= kNoise * terms && lp.colLower[j] <= -kOpen && lp.colUpper[j] >= kOpen) continue;
+    largest += extreme(z, lp.colLower[j], lp.colUpper[j], 1.0, size);
+    // The rounding of z counts at the bound it meets.
+    const double bound = std::max(std::fabs(lp.colLower[j]) < kOpen ? std::fabs(lp.colLower[j]) : 0.0,
+                                  std::fabs(lp.colUpper[j]) < kOpen ? std::fabs(lp.colUpper[j]) : 0.0);
+    size += terms * bound;
+  }
+  return std::isfinite(least) && std::isfinite(largest) && least - largest > kRounding * size;
+}
+
+// Clp's ray of the verdict (its row multipliers), empty when it keeps none.
+std::vector<double> rayOf(ClpSimplex& lp) {
+  double* ray = lp.infeasibilityRay();
+  if (ray == nullptr) return {};
+  std::vector<double> y(ray, ray + lp.numberRows());
+  delete[] ray;
+  return y;
+}
+
+bool rayProves(ClpSimplex& lp) {
+  const std::vector<double> y = rayOf(lp);
+  if (y.empty()) return false;
+  const LpView view{lp.matrix(), lp.getObjCoefficients(), lp.optimizationDirection() < 0 ? -1.0 : 1.0,
+                    lp.columnLower(), lp.columnUpper(), lp.rowLower(), lp.rowUpper()};
+  return farkasHolds(view, y);
+}
+
+// A quiet, unscaled copy of `lp` without costs, from the slack basis, solved by the
+// dual simplex: without costs nothing can run off, and the dual simplex leaves a ray.
+void solveFeasibility(ClpSimplex& copy) {
+  ClpEventHandler plain;
+  copy.passInEventHandler(&plain);
+  copy.setDefaultMessageHandler();
+  copy.setLogLevel(0);
+  copy.scaling(0);
+  for (int j = 0; j < copy.numberColumns(); ++j) copy.setObjectiveCoefficient(j, 0.0);
+  copy.allSlackBasis(true);
+  copy.dual();
+  if (copy.problemStatus() != 0 && copy.problemStatus() != 1) {
+    copy.allSlackBasis(true);
+    copy.primal();
+  }
+}
+
+// The primal simplex on `lp` from the point and basis of the copy that found it.
+void primalFrom(ClpSimplex& lp, const ClpSimplex& copy) {
+  const int n = lp.numberColumns(), rows = lp.numberRows();
+  for (int j = 0; j < n; ++j) lp.setColumnStatus(j, copy.getColumnStatus(j));
+  for (int i = 0; i < rows; ++i) lp.setRowStatus(i, copy.getRowStatus(i));
+  std::copy(copy.primalColumnSolution(), copy.primalColumnSolution() + n, lp.primalColumnSolution());
+  std::copy(copy.primalRowSolution(), copy.primalRowSolution() + rows, lp.primalRowSolution());
+  const int done = lp.numberIterations();
+  lp.primal();
+  lp.setNumberIterations(done + lp.numberIterations());
+}
+
+}  // namespace
+
+bool farkasHolds(const LpView& lp, const std::vector<double>& y) {
+  if (y.size() != static_cast<size_t>(lp.matrix->getNumRows())) return false;
+  double largest = 0.0;
+  for (const double v : y) largest = std::max(largest, std::fabs(v));
+  if (!(largest > 0.0) || !std::isfinite(largest)) return false;
+  std::vector<double> up(y.size()), down(y.size());
+  for (size_t i = 0; i < y.size(); ++i) {
+    up[i] = std::fabs(y[i]) <= kNoise * largest ? 0.0 : y[i];
+    down[i] = -up[i];
+  }
+  return provesNoPoint(lp, up) || provesNoPoint(lp, down);
+}
+
+void settleInfeasibility(ClpSimplex& lp) {
+  if (lp.problemStatus() != 1 || rayProves(lp)) return;
+  ClpSimplex copy(lp);
+  solveFeasibility(copy);
+  if (copy.problemStatus() != 0) return;
+  // A point within Clp's absolute tolerance may miss rows of tiny sides: only one that
+  // holds in the model's own units overturns the verdict.
+  if (!holdsInOwnUnits(*copy.matrix(), copy.columnLower(), copy.columnUpper(), copy.rowLower(),
+                       copy.rowUpper(), copy.primalColumnSolution()))
+    return;
+  primalFrom(lp, copy);
+  if (lp.problemStatus() == 1 && !rayProves(lp)) lp.setProblemStatus(4);
+}
+
+}  // namespace qorda
