@@ -34,8 +34,10 @@ extern "C" void dsyev_(const char* jobz, const char* uplo, const int* n, double*
 namespace qorda {
 namespace {
 
-// Free columns past this many are left to the interior-point solver (dense factors).
-constexpr std::size_t kMaxColumns = 1500;
+// Free columns past this many are left to the interior-point solver: the dense factors
+// cost their cube, and a fit of 800 observations (850 free columns) took 5.6 s here
+// where the interior-point solver proves it in 1.7 s.
+constexpr std::size_t kMaxColumns = 400;
 // Singular values of the scaled equations within this share of the largest are rounding.
 constexpr double kRankShare = 1e-12;
 // The least-squares factor's pivots within this share of the largest are dependent.

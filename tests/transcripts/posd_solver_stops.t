@@ -1,8 +1,10 @@
-# A semidefinite run that the solver would end the process in (its eigenvalue routine
-# failing inside a step of a model without an interior point) returns as a failed run:
-# the session goes on, the CALC section reads the status of a numerical error.
-=== a matrix without an interior point whose step fails inside the solver
-# M11 = 0 forces M21 = M31 = 0, so no point is strictly inside the cone.
+# A model without an interior point on which the solver's eigenvalue routine once ended
+# the whole process inside a step (it calls exit there): such a run returns as a failed
+# run, and the session goes on to the commands after it.
+=== a matrix without an interior point, once ended inside the solver
+# M11 = 0 forces M21 = M31 = 0, so no point is strictly inside the cone; then
+# M22 M33 >= M32^2 gives M22 + M33 - 2 M21 >= 2 |M32| = 0.02 (by hand), met at
+# M22 = M33 = 0.01.
 --- input
 SET TERSEO 1
 MODEL:
@@ -27,21 +29,16 @@ QUIT
  
       Iters     Status     Objective        Suminf
          14    UNKNOWN         0.000         0.000
-        122   FEASIBLE         0.020         0.000
+        150    OPTIMAL         0.020         0.000
  
+  Global optimal solution found.
+  Objective value:                             0.2000000E-01
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                           150
+  Elapsed runtime seconds:                          0.03
+  Model is convex SDP.
  
- [Error Code:  191]
- 
-  The QORDA API returned the following error code:        2019
-  QORDA API routine: KXsolve
-  Numerical error.
- 
- 
- [Error Code:  193]
- 
-  A solution is not available for this model.
- 
-ST 9
+ST 0
 :  
    Parameter        Old Value     New Value
     TERSEO             1             0

@@ -172,11 +172,6 @@ QUIT
   Generating nonzero matrix ...
  Solving...
  
-      Iters   Steps  Active     Status     Objective         Bound
-          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-        152       1       0  UNBOUNDED    -7.546e+34   -1.000e+307
- 
- 
  [Error Code:   82]
  
   Unbounded solution.

@@ -155,15 +155,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         58       1       0    OPTIMAL       -19.366       -19.366
+        112       1       0    OPTIMAL       -19.366       -19.366
  
   Global optimal solution found.
   Objective value:                             -19.36595
   Objective bound:                             -19.36595
-  Infeasibilities:                             0.9944984E-08
+  Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                            58
-  Elapsed runtime seconds:                          0.13
+  Total solver iterations:                           112
+  Elapsed runtime seconds:                          0.05
   Model is convex quadratic
  
 : 

@@ -320,13 +320,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          16    UNKNOWN         0.000         0.000
-         50    OPTIMAL    657373.235         0.000
+         46    OPTIMAL    657373.236         0.231
  
   Global optimal solution found.
   Objective value:                              657373.2
-  Infeasibilities:                             0.1246929E-03
-  Total solver iterations:                            50
-  Elapsed runtime seconds:                          0.02
+  Infeasibilities:                             0.2310807
+  Total solver iterations:                            46
+  Elapsed runtime seconds:                          0.04
   Model is convex SDP.
  
 : 
