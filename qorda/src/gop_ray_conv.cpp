@@ -73,34 +73,14 @@ bool sumParts(const Expr& e, int root, std::vector<std::pair<int, Rational>>& pa
     auto [k, f] = std::move(stack.back());
     stack.pop_back();
     const Node& n = e.nodes[k];
-    const int* c = e.children(k);
     if (n.form == kConst) {
       if (!std::isfinite(n.value)) return false;
       constant += f * Rational(n.value);
       continue;
     }
-    if (n.form == kLinear) {
-      switch (n.op) {
-        case OP_PLUS: stack.push_back({c[0], f}), stack.push_back({c[1], f}); continue;
-        case OP_MINUS: stack.push_back({c[0], f}), stack.push_back({c[1], Rational(-f)}); continue;
-        case OP_NEGATE: stack.push_back({c[0], Rational(-f)}); continue;
-        case OP_POSATE: stack.push_back({c[0], f}); continue;
-        case OP_MULTIPLY: {
-          const int v = e.nodes[c[0]].form == kConst ? 1 : 0;
-          const double a = e.nodes[c[1 - v]].value;
-          if (!std::isfinite(a)) return false;
-          if (a != 0.0) stack.push_back({c[v], Rational(f * Rational(a))});
-          continue;
-        }
-        case OP_DIVIDE: {
-          const double a = e.nodes[c[1]].value;
-          if (!std::isfinite(a) || a == 0.0) return false;
-          stack.push_back({c[0], Rational(f / Rational(a))});
-          continue;
-        }
-        default: break;
-      }
-    }
+    const LinearStep step = pushLinearOperands(e, k, f, stack);
+    if (step == LinearStep::Bad) return false;
+    if (step == LinearStep::Pushed) continue;
     if (parts.size() >= kMaxParts) return false;
     parts.push_back({k, f});
   }

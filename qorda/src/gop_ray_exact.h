@@ -22,6 +22,14 @@ using Terms = std::vector<std::pair<int, Rational>>;  // column, coefficient; so
 // each product of a tree with itself as that tree's square.
 Expr subtree(const Expr& e, int root);
 
+// One step down a sum read with factors: where node k of e is a sum, difference,
+// negation, or product or quotient with a number, its operands go onto stack with their
+// factors (f times the number) and the answer is Pushed; Stop for any other node; Bad
+// for a number that is not finite (or a quotient by 0).
+enum class LinearStep { Pushed, Stop, Bad };
+LinearStep pushLinearOperands(const Expr& e, int k, const Rational& f,
+                              std::vector<std::pair<int, Rational>>& stack);
+
 // a + sign * b over sorted terms, dropping zeros.
 Terms combine(const Terms& a, const Terms& b, int sign);
 // a times f.

@@ -23,6 +23,33 @@ namespace qorda::gop {
 
 namespace rays {
 
+LinearStep pushLinearOperands(const Expr& e, int k, const Rational& f,
+                              std::vector<std::pair<int, Rational>>& stack) {
+  const Node& n = e.nodes[k];
+  if (n.form != kLinear) return LinearStep::Stop;
+  const int* c = e.children(k);
+  switch (n.op) {
+    case OP_PLUS: stack.push_back({c[0], f}), stack.push_back({c[1], f}); return LinearStep::Pushed;
+    case OP_MINUS: stack.push_back({c[0], f}), stack.push_back({c[1], Rational(-f)}); return LinearStep::Pushed;
+    case OP_NEGATE: stack.push_back({c[0], Rational(-f)}); return LinearStep::Pushed;
+    case OP_POSATE: stack.push_back({c[0], f}); return LinearStep::Pushed;
+    case OP_MULTIPLY: {
+      const int v = e.nodes[c[0]].form == kConst ? 1 : 0;
+      const double a = e.nodes[c[1 - v]].value;
+      if (!std::isfinite(a)) return LinearStep::Bad;
+      if (a != 0.0) stack.push_back({c[v], Rational(f * Rational(a))});
+      return LinearStep::Pushed;
+    }
+    case OP_DIVIDE: {
+      const double a = e.nodes[c[1]].value;
+      if (!std::isfinite(a) || a == 0.0) return LinearStep::Bad;
+      stack.push_back({c[0], Rational(f / Rational(a))});
+      return LinearStep::Pushed;
+    }
+    default: return LinearStep::Stop;
+  }
+}
+
 // The subtree of e under node root, as a tree of its own (children before parents),
 // each product of a tree with itself as that tree's square.
 Expr subtree(const Expr& e, int root) {
@@ -94,30 +121,10 @@ bool splitTerms(const Expr& e, std::vector<Term>& out) {
     auto [k, f] = std::move(stack.back());
     stack.pop_back();
     const Node& n = e.nodes[k];
-    const int* c = e.children(k);
     if (n.form == kConst) continue;
-    if (n.form == kLinear) {
-      switch (n.op) {
-        case OP_PLUS: stack.push_back({c[0], f}), stack.push_back({c[1], f}); continue;
-        case OP_MINUS: stack.push_back({c[0], f}), stack.push_back({c[1], Rational(-f)}); continue;
-        case OP_NEGATE: stack.push_back({c[0], Rational(-f)}); continue;
-        case OP_POSATE: stack.push_back({c[0], f}); continue;
-        case OP_MULTIPLY: {
-          const int v = e.nodes[c[0]].form == kConst ? 1 : 0;
-          const double a = e.nodes[c[1 - v]].value;
-          if (!std::isfinite(a)) return false;
-          if (a != 0.0) stack.push_back({c[v], Rational(f * Rational(a))});
-          continue;
-        }
-        case OP_DIVIDE: {
-          const double a = e.nodes[c[1]].value;
-          if (!std::isfinite(a) || a == 0.0) return false;
-          stack.push_back({c[0], Rational(f / Rational(a))});
-          continue;
-        }
-        default: break;
-      }
-    }
+    const LinearStep step = pushLinearOperands(e, k, f, stack);
+    if (step == LinearStep::Bad) return false;
+    if (step == LinearStep::Pushed) continue;
     if (out.size() >= kMaxTerms) return false;
     out.push_back({subtree(e, k), f});
   }
