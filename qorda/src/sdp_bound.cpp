@@ -184,6 +184,44 @@ Tangent tangentOf(const Model& m, const std::vector<double>& x, const std::vecto
   return t;
 }
 
+// Each column's curvature in L when it is only its own square there (the objective's and
+// the priced rows' quadratic terms in it are all x_j * x_j), else 0.
+std::vector<Sum> ownSquares(const Model& m, const std::vector<double>& y, size_t n) {
+  std::vector<Sum> h(n, 0);
+  std::vector<char> crossed(n, 0);
+  auto add = [&](const RowParts& r, Sum scale) {
+    for (const QTerm& q : r.quad) {
+      if (q.a != q.b) {
+        crossed[q.a] = crossed[q.b] = 1;
+        continue;
+      }
+      h[q.a] += 2 * scale * q.coef;
+    }
+  };
+  add(m.objective, m.objSense);
+  for (int i = 0; i < m.nCons; ++i)
+    if (y[i] != 0.0 && !posdRowOf(m, i)) add(m.rows[i], -y[i]);
+  for (size_t j = 0; j < n; ++j)
+    if (crossed[j] || !(h[j] > 0)) h[j] = 0;
+  return h;
+}
+
+// Where L is its own square in column j, L lies above the tangent plus that square, whose
+// least value over the column's box is taken at the step -g/h held inside the box: the
+// tangent alone falls g times the column's reach, which at an optimum of a sum of squares
+// near 0 (a slope of the point's distance, 1e-8) is the distance itself, not its square.
+void takeSquaresFall(const std::vector<Sum>& h, const std::vector<double>& x, const std::vector<double>& lo,
+                     const std::vector<double>& up, Tangent& t, Sum& shift) {
+  for (size_t j = 0; j < h.size(); ++j) {
+    if (h[j] <= 0 || t.g[j] == 0) continue;
+    Sum step = -t.g[j] / h[j];
+    if (!isInf(lo[j])) step = std::max(step, static_cast<Sum>(lo[j]) - x[j]);
+    if (!isInf(up[j])) step = std::min(step, static_cast<Sum>(up[j]) - x[j]);
+    shift += t.g[j] * step + h[j] * step * step / 2;
+    t.g[j] = 0;
+  }
+}
+
 // Whether column j's slope points to a side its box leaves open.
 bool openSlope(Sum g, double lo, double up) { return (g > 0 && isInf(lo)) || (g < 0 && isInf(up)); }
 
@@ -313,6 +351,7 @@ bool boundFrom(const Model& m, const SdpPricing& pricing, std::vector<double> lo
   Tangent t = tangentOf(m, x, y);
   for (size_t k = 0; k < rows.size(); ++k) subtractMultiplier(rows[k], pricing.z[k], t.g, t.size);
   Sum shift = 0;
+  if (!curved) takeSquaresFall(ownSquares(m, y, n), x, lo, up, t, shift);
   std::vector<char> taken(n, 0), curve(n, 0);
   const std::vector<int> curvedCols = curved ? curvedColumns(m, lo, up) : std::vector<int>{};
   if (curved && curvedCols.empty()) return false;
