@@ -56,6 +56,11 @@ inline bool solvedStatus(int s) {
 bool leastNormSolve(int rows, int cols, std::vector<double>& a, std::vector<double>& b, double rcond,
                     int& rank);
 
+// The eigenvalues (ascending, into w) and, column-major in a, the eigenvectors of the
+// symmetric n x n matrix held in a's upper triangle (LAPACK's dsyev); false when LAPACK
+// fails.
+bool symmetricEigen(int n, std::vector<double>& a, std::vector<double>& w);
+
 // One Ipopt run from x0 within [lo, up]. proven: the model is proven convex, so a local
 // optimum is global and local infeasibility is infeasibility.
 QORDA_INTERNAL void solveLocal(Model& m, const std::vector<double>& lo, const std::vector<double>& up,

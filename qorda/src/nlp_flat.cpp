@@ -242,21 +242,30 @@ bool definite(const Hessian& hs) {
   return info == 0;
 }
 
+}  // namespace
+
+bool symmetricEigen(int n, std::vector<double>& a, std::vector<double>& w) {
+  w.assign(static_cast<size_t>(n), 0.0);
+  int lwork = -1, info = 0;
+  double query = 0.0;
+  dsyev_("V", "U", &n, a.data(), &n, w.data(), &query, &lwork, &info);
+  if (info != 0) return false;
+  lwork = std::max(3 * n, static_cast<int>(query));
+  std::vector<double> work(static_cast<size_t>(lwork));
+  dsyev_("V", "U", &n, a.data(), &n, w.data(), work.data(), &lwork, &info);
+  return info == 0;
+}
+
+namespace {
+
 // The null directions of H as the columns of basis (n x k, column-major). False when
 // LAPACK fails.
 bool nullBasis(Hessian& hs, std::vector<double>& basis, int& k) {
   k = 0;
   if (hs.dominant || definite(hs)) return true;
-  int n = static_cast<int>(hs.cols.size()), info = 0;
-  std::vector<double> w(static_cast<size_t>(n));
-  int lwork = -1;
-  double query = 0.0;
-  dsyev_("V", "U", &n, hs.h.data(), &n, w.data(), &query, &lwork, &info);
-  if (info != 0) return false;
-  lwork = std::max(3 * n, static_cast<int>(query));
-  std::vector<double> work(static_cast<size_t>(lwork));
-  dsyev_("V", "U", &n, hs.h.data(), &n, w.data(), work.data(), &lwork, &info);
-  if (info != 0) return false;
+  const int n = static_cast<int>(hs.cols.size());
+  std::vector<double> w;
+  if (!symmetricEigen(n, hs.h, w)) return false;
   const double flat = kFlatShare * std::max(0.0, w.back());
   k = 0;
   while (k < n && w[static_cast<size_t>(k)] <= flat) ++k;  // ascending

@@ -24,12 +24,9 @@
 #include "eval.h"
 #include "exact_sum.h"
 
-
 extern "C" void dgesvd_(const char* jobu, const char* jobvt, const int* m, const int* n, double* a, const int* lda,
                         double* s, double* u, const int* ldu, double* vt, const int* ldvt, double* work,
                         const int* lwork, int* info);
-extern "C" void dsyev_(const char* jobz, const char* uplo, const int* n, double* a,
-                       const int* lda, double* w, double* work, const int* lwork, int* info);
 
 namespace qorda {
 namespace {
@@ -270,15 +267,8 @@ bool rootOfHessian(const Dense& h, Dense& f) {
     return true;
   }
   Dense e = h;
-  std::vector<double> w(static_cast<std::size_t>(n));
-  int lwork = -1, info = 0;
-  double query = 0.0;
-  dsyev_("V", "U", &n, e.v.data(), &n, w.data(), &query, &lwork, &info);
-  if (info != 0) return false;
-  lwork = std::max(1, static_cast<int>(query) + 1);
-  std::vector<double> work(static_cast<std::size_t>(lwork));
-  dsyev_("V", "U", &n, e.v.data(), &n, w.data(), work.data(), &lwork, &info);
-  if (info != 0) return false;
+  std::vector<double> w;
+  if (!symmetricEigen(n, e.v, w)) return false;
   const double big = std::max(std::fabs(w.front()), std::fabs(w.back()));
   if (w.front() < -kNegativeShare * big) return false;
   std::vector<int> kept;
