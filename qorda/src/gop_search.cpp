@@ -82,6 +82,13 @@ constexpr int kPoleSteps = 40;
 // A point holding the rows only within their rounding that beats the best point by more
 // than this share of it (at least 1) and the gap leaves the result without a claim.
 constexpr double kToleranceShare = 1e-3;
+// A row whose side and terms at a point are small (below 1e-5) holds there only within
+// this share of that size: the tolerances above are absolute, and a total of 1e-12 met
+// by 5e-12 holds within them.
+constexpr double kOwnSizeShare = 1e-7;
+// Local solves of a search with its rows scaled to size 1, for points that miss a small
+// row in its own size.
+constexpr int kMaxSmallRowSolves = 20;
 
 // The objective (minimisation sense) at x when every row holds there within tol.
 bool feasibleObjective(const Model& m, const UserFn& user, const std::vector<double>& x, double tol,
@@ -272,6 +279,7 @@ class Search {
   std::vector<double> loose_;
   double looseValue_ = kInfinity;
   int polishes_ = 0;
+  int smallRowSolves_ = 0;
   bool bestExact_ = true;  // at the finish: best_ holds its rows exactly
   std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::time_point::max();
   int iterLimit_ = -1;
@@ -321,11 +329,13 @@ class Search {
   bool offer(std::vector<double> x);
   void accept(std::vector<double> x, double value);
   bool polish(std::vector<double>& x, double& value);
+  bool holdSmallRows(std::vector<double>& x, double& value);
   void noteLimits(const NlpOutcome& o);
   // Rounding, and only rounding, may excuse a row's miss: the miss allowed scales with the
   // point's size, and the row's own interval at the point must reach its bound.
   bool exact(const std::vector<double>& x) const {
-    return holdsExactly(m_, user_, x, feasTol_) && rowsNearInReals(p_, x, kExactTol);
+    return holdsExactly(m_, user_, x, feasTol_) && rowsNearInReals(p_, x, kExactTol) &&
+           rowsHoldInOwnSize(m_, x, kOwnSizeShare);
   }
   void localSolve(const Box& box, const std::vector<double>& x0, bool capped = true);
   bool evaluate(const std::vector<double>& x, double& objective) const;
@@ -403,6 +413,7 @@ bool Search::offer(std::vector<double> x) {
   double value = 0.0;
   auto improves = [&] { return value < incumbent_ - 1e-12 * (1.0 + std::fabs(value)); };
   if (!evaluate(x, value) || !improves()) return false;
+  if (!rowsHoldInOwnSize(m_, x, kOwnSizeShare) && !(holdSmallRows(x, value) && improves())) return false;
   if (!exact(x)) {
     if (!(value < looseValue_ - 1e-12 * (1.0 + std::fabs(value)))) return false;
     loose_ = x;
@@ -446,16 +457,18 @@ class IterationCap {
   bool had_ = false;
 };
 
-// Holds the row margin of the local solves at margin while it lives.
-class MarginHeld {
+// Holds an internal parameter of the local solves (the row margin, the rows scaled to
+// size 1) at a value while it lives.
+class InternalHeld {
  public:
-  MarginHeld(Model& m, double margin) : m_(m) { m.params[kParRowMargin] = ParamValue{false, 0, margin}; }
-  ~MarginHeld() { m_.params.erase(kParRowMargin); }
-  MarginHeld(const MarginHeld&) = delete;
-  MarginHeld& operator=(const MarginHeld&) = delete;
+  InternalHeld(Model& m, int id, double value) : m_(m), id_(id) { m.params[id] = ParamValue{false, 0, value}; }
+  ~InternalHeld() { m_.params.erase(id_); }
+  InternalHeld(const InternalHeld&) = delete;
+  InternalHeld& operator=(const InternalHeld&) = delete;
 
  private:
   Model& m_;
+  int id_;
 };
 
 // A limit of the caller's or an interruption met by a local solve ends the search.
@@ -487,7 +500,7 @@ bool Search::polish(std::vector<double>& x, double& value) {
   for (const double margin : kPolishMargins) {
     NlpOutcome o;
     {
-      MarginHeld held(m_, margin * size);
+      InternalHeld held(m_, kParRowMargin, margin * size);
       IterationCap cap(m_, kLocalIterations);
       solveLocal(m_, lo, up, x, false, o);
     }
@@ -503,6 +516,36 @@ bool Search::polish(std::vector<double>& x, double& value) {
     }
   }
   return false;
+}
+
+// Moves x (objective value), which misses a small row in the row's own size, by a local
+// solve from it over the root box with every row scaled to size 1 and the bounds exact:
+// the local solver holds rows to absolute tolerances, which a row of side 1e-12 meets
+// at any point near it. True, x and value replaced, when that solve's point holds every
+// row within the tolerance and every small row in its own size.
+bool Search::holdSmallRows(std::vector<double>& x, double& value) {
+  if (smallRowSolves_ >= kMaxSmallRowSolves || stopped()) return false;
+  ++smallRowSolves_;
+  std::vector<double> lo(m_.nVars), up(m_.nVars);
+  for (int j = 0; j < m_.nVars; ++j) {
+    lo[j] = std::isfinite(modelRoot_[j].lo) ? modelRoot_[j].lo : -kInf;
+    up[j] = std::isfinite(modelRoot_[j].hi) ? modelRoot_[j].hi : kInf;
+    if (p_.integer[j]) lo[j] = up[j] = x[j];
+  }
+  NlpOutcome o;
+  {
+    InternalHeld toOne(m_, kParRowsToOne, 1.0);
+    IterationCap cap(m_, kLocalIterations);
+    solveLocal(m_, lo, up, x, false, o);
+  }
+  noteLimits(o);
+  if (stopped() || o.x.size() != x.size()) return false;
+  for (int j = 0; j < m_.nVars; ++j) o.x[j] = std::clamp(o.x[j], lo[j], up[j]);
+  double v = 0.0;
+  if (!evaluate(o.x, v) || !rowsHoldInOwnSize(m_, o.x, kOwnSizeShare)) return false;
+  x = std::move(o.x);
+  value = v;
+  return true;
 }
 
 void Search::localSolve(const Box& problemBox, const std::vector<double>& x0, bool capped) {
@@ -921,7 +964,8 @@ void Search::storeContinuous(int status) {
     double v = 0.0, size = 1.0;
     for (const double xj : o.x) size = std::max(size, std::fabs(xj));
     const double near = std::max(absGap_, relGap_ * std::fabs(incumbent_));
-    if (!o.feasible || !feasibleObjective(m_, user_, o.x, feasTol_ * size, v) || !(v <= incumbent_ + near)) {
+    if (!o.feasible || !feasibleObjective(m_, user_, o.x, feasTol_ * size, v) || !(v <= incumbent_ + near) ||
+        !rowsHoldInOwnSize(m_, o.x, kOwnSizeShare)) {
       o = NlpOutcome{};
     } else if (bestExact_ && !exact(o.x)) {
       // A point holding its rows exactly is replaced only by another such point; the
