@@ -300,14 +300,19 @@ class Search {
   Box root_;       // the problem's
   Box modelRoot_;  // the same in the model's columns
   NlpOutcome unboundedPoint_;
+  // The size the gaps' floors take for a value near 0: 1, or the objective's largest
+  // magnitude over the root box when that is smaller (a volume of 7.7e-8 is no value of
+  // size 1, and a floor of 1e-7 would call any point of it optimal).
+  double objectiveSize_ = 1.0;
 
   double gap() const {
     const double size = std::fabs(incumbent_);
-    return std::max({absGap_, relGap_ * size, kGapFloor * std::max(1.0, size)});
+    return std::max({absGap_, relGap_ * size, kGapFloor * std::max(objectiveSize_, size)});
   }
   // The widest gap a claim of an optimum may leave: the search's own, and at least the
-  // relative gap taken of a value of size 1 (an optimum at 0 has no relative gap).
-  double claimGap() const { return std::max(gap(), relGap_ * std::max(1.0, std::fabs(incumbent_))); }
+  // relative gap taken of a value of the objective's size (an optimum at 0 has no
+  // relative gap).
+  double claimGap() const { return std::max(gap(), relGap_ * std::max(objectiveSize_, std::fabs(incumbent_))); }
   double cutoff() const {
     if (!std::isfinite(incumbent_)) return kInfinity;
     return incumbent_ - gap();
@@ -779,6 +784,11 @@ void Search::node(OpenBox b) {
 void Search::run(const Box& root) {
   root_ = root;
   modelRoot_ = toModelBox(p_, root);
+  if (std::vector<Interval> iv; forwardIntervals(p_.objective, root_, iv)) {
+    const Interval& v = iv[p_.objective.root()];
+    const double size = std::max(std::fabs(v.lo), std::fabs(v.hi));
+    if (size > 0.0 && size < 1.0) objectiveSize_ = size;
+  }
   p_.rootWidth.resize(root.size());
   for (size_t j = 0; j < root.size(); ++j) p_.rootWidth[j] = root[j].width();
   later_ = Later{paramInt(m_, kParBoxSelection, 1) == 0};

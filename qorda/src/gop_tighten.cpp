@@ -283,6 +283,75 @@ void tightenByLinearPairs(const Problem& p, Box& box) {
   }
 }
 
+// Products of columns bounded through the ratios of their columns: over X, Y >= 0 the
+// row W * D <= 10 bounds neither column by intervals, but with D >= 0.5 W beside it
+// 0.5 W^2 <= W D <= 10, so W <= sqrt(20) (and with W >= 0.5 D, D <= sqrt(20)). Rows of
+// two columns and no constant give the ratios; rows whose every term is nonnegative over
+// the box (columns at or above 0, coefficients of the side's sign) give the products'
+// caps, each term at most the whole row's room.
+struct Ratio {
+  int x, y;     // y >= r x over the box
+  double r;
+};
+
+// The ratios the two-column rows a x + b y (<=, >=, =) 0 give over x, y >= 0.
+std::vector<Ratio> columnRatios(const Model& m, const Box& box) {
+  std::vector<Ratio> out;
+  for (int i = 0; i < m.nCons; ++i) {
+    const RowParts& r = m.rows[static_cast<size_t>(i)];
+    const char type = m.rowType[static_cast<size_t>(i)];
+    if (!r.linear() || r.constant != 0.0 || r.cols.size() != 2 || type == 'N') continue;
+    const int a = r.cols[0], b = r.cols[1];
+    if (!(box[a].lo >= 0.0 && box[b].lo >= 0.0)) continue;
+    for (const double sign : {1.0, -1.0}) {  // sign (ca x + cb y) <= 0
+      if ((type == 'L' && sign < 0) || (type == 'G' && sign > 0)) continue;
+      const double ca = sign * r.coefs[0], cb = sign * r.coefs[1];
+      // ca x <= -cb y with ca > 0 > cb: y >= (ca / -cb) x; the other way round alike.
+      if (ca > 0.0 && cb < 0.0) out.push_back({a, b, ca / -cb});
+      if (cb > 0.0 && ca < 0.0) out.push_back({b, a, cb / -ca});
+    }
+  }
+  std::erase_if(out, [](const Ratio& q) { return !(q.r > 0.0 && std::isfinite(q.r)); });
+  return out;
+}
+
+// The room C of a row whose terms are all nonnegative over the box (sum of terms <= C),
+// or a negative number when the row is not of that kind.
+double nonnegativeRoom(const RowParts& r, char type, const Box& box) {
+  const double sign = type == 'L' ? 1.0 : type == 'G' ? -1.0 : 0.0;
+  if (sign == 0.0 || r.nonlinear || r.quad.empty()) return -1.0;
+  const auto atLeastZero = [&box](int j) { return box[j].lo >= 0.0; };
+  for (size_t k = 0; k < r.cols.size(); ++k)
+    if (sign * r.coefs[k] < 0.0 || !atLeastZero(r.cols[k])) return -1.0;
+  for (const QTerm& q : r.quad)
+    if (sign * q.coef < 0.0 || !atLeastZero(q.a) || !atLeastZero(q.b)) return -1.0;
+  return -sign * r.constant;
+}
+
+void tightenByRatios(const Problem& p, Box& box) {
+  const Model& m = p.m;
+  if (static_cast<int>(m.rows.size()) != m.nCons) return;
+  const std::vector<Ratio> ratios = columnRatios(m, box);
+  if (ratios.empty()) return;
+  for (int i = 0; i < m.nCons; ++i) {
+    const RowParts& r = m.rows[static_cast<size_t>(i)];
+    const double room = nonnegativeRoom(r, m.rowType[static_cast<size_t>(i)], box);
+    if (!(room >= 0.0) || !std::isfinite(room)) continue;
+    const double sign = m.rowType[static_cast<size_t>(i)] == 'L' ? 1.0 : -1.0;
+    for (const QTerm& q : r.quad) {
+      if (q.a == q.b || q.coef == 0.0) continue;
+      const double cap = room / (sign * q.coef);  // x_a x_b <= cap
+      for (const Ratio& t : ratios) {
+        // y >= r x with {x, y} the term's columns: x^2 r <= x y <= cap.
+        if (!((t.x == q.a && t.y == q.b) || (t.x == q.b && t.y == q.a))) continue;
+        const double v = std::sqrt(cap / t.r);
+        if (std::isfinite(v) && widenedAbove(v) < box[t.x].hi && widenedAbove(v) >= box[t.x].lo)
+          box[t.x].hi = widenedAbove(v);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 bool rootBox(Problem& p, Box& box) {
@@ -308,6 +377,10 @@ bool rootBox(Problem& p, Box& box) {
   if (feasible) feasible = tighten(p, box, kInfinity);
   if (feasible && openNonlinear(p, box)) {
     tightenByLinearPairs(p, box);
+    feasible = tighten(p, box, kInfinity);
+  }
+  if (feasible && openNonlinear(p, box)) {
+    tightenByRatios(p, box);
     feasible = tighten(p, box, kInfinity);
   }
   if (feasible) substituteFixed(p, box);

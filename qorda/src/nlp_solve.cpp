@@ -820,6 +820,26 @@ void settleBound(Model& m, const std::vector<double>& lo, const std::vector<doub
   o.status = QORDA_STATUS_UNKNOWN2;
 }
 
+// Any model's point about to be reported (a local optimum or only a point) that misses
+// a small row in the row's own size is solved again from there with its rows scaled to
+// size 1; a point that still misses it is no point of the model: the local solver's
+// absolute tolerances hold weights summing to 1e-12 at 1e-12 each.
+void settleSmallRowsOfPoint(Model& m, const std::vector<double>& lo, const std::vector<double>& up, bool proven,
+                            NlpOutcome& o) {
+  if (!o.feasible || o.rc != QORDA_OK || o.status == QORDA_STATUS_UNBOUNDED ||
+      rowsHoldInOwnSize(m, o.x, kClaimOwnShare))
+    return;
+  // The run's verdict is proven only as far as the model is.
+  const NodeSolve local = [proven](Model& model, const std::vector<double>& l, const std::vector<double>& u,
+                                   const std::vector<double>& x0, bool, NlpOutcome& out) {
+    solveLocal(model, l, u, x0, proven, out);
+  };
+  settleSmallRows(m, lo, up, local, o);
+  if (o.rc != QORDA_OK || !o.feasible || rowsHoldInOwnSize(m, o.x, kClaimOwnShare)) return;
+  o.feasible = false;
+  o.status = QORDA_STATUS_UNKNOWN2;
+}
+
 // A proven convex model with quadratic rows that a flat ray leaves without end is
 // unbounded as soon as it has a point: one is sought with the objective set aside (a
 // convex feasibility problem), before a local solve after the objective runs off along
@@ -1057,6 +1077,7 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
   const std::vector<double> far = best.feasible ? best.x : std::vector<double>{};
   if (proven) settleBound(m, lo, up, best, bound, bounded);
   if (proven && !best.feasible && !far.empty() && m.convexity == 1) pointShortOfFar(m, lo, up, far, best);
+  settleSmallRowsOfPoint(m, lo, up, proven, best);
   storeLp(m, best);
   m.sol.haveGopBound = bounded;
   m.sol.gopBound = bounded ? m.objSense * bound : 0.0;
