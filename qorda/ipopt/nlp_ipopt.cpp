@@ -840,7 +840,9 @@ class ModelNlp : public Ipopt::TNLP {
     }
     if (r.constantHessian) {
       constantKnown_[static_cast<size_t>(i)] = 1;
-      t->releaseHessianRoom();
+      // The entries are kept: the second partials and the pushing's room are dead (a
+      // sum of 20,000 squares kept 2.2 MB of them through the solve).
+      t->releaseSecondPartials();
       std::vector<HessEntry>().swap(entries_);
       mergeSlots(known);
       for (const auto& [slot, v] : known) values[slot] += w * v;
