@@ -303,8 +303,8 @@ MUMPS 4.2-5.5, the quadratic terms 1.3 and their constant Hessian 1.3, Ipopt's a
 16 MB of file pages; the load's peak, 52 MB, is as high (zolma's lists 7.1 MB and the
 library's copy 7.1 MB at once, the Workspace 22 MB). The entropy's heap peak (32 MB) is
 MUMPS (9.8 MB: work area 5.5, right-hand sides 2.4, fronts 1.5), Ipopt's vectors of
-20,000 (about 6 MB), the tape (4.8 MB) and some forty copies of 20,000-vectors in the
-solve's layers. Tried and left out: MUMPS's work area at 1.2 or 1.5 times its estimate
+20,000 (about 6 MB), the tape (4.8 MB) and 9 MB in small blocks, among them 28 arrays of
+20,000 (bounds, points and index maps of the solve's layers, Ipopt's and MUMPS's). Tried and left out: MUMPS's work area at 1.2 or 1.5 times its estimate
 in place of 2 (smoothing -2 MB, portfolio 400 -2 MB, entropy +2 MB: where a smaller
 block lands in the huge-page heap decides), and a process without 2 MB pages (about
 -3 MB on each, its first touches are what those pages were taken to spare). Not
