@@ -271,6 +271,45 @@ MB during the solve: the library's copy of the lists 5.8 MB, MUMPS 4.2 MB, the a
 quadratic terms 2.6 MB (room for 160,000, 80,200 used; now counted first, 1.3 MB: the
 peak fell by 2 MB, 57.8 -> 55.7 MB as GNU time's KB), the chain's leaves 3.2 MB, the
 constant Hessian 1.3 MB and the numbers 1.3 MB.
+
+Session 35 (load 12 to 16 on 8 cores, core 3; before = main at 9f24a6f, after = this
+branch; CPU time of the whole process as perf's task-clock, five runs each, median and
+range, cvxopt three runs; MB are GNU time's peaks in MiB, three runs each, the same to
+0.1 MB):
+  model             before                    after                     cvxopt
+  portfolio 400     696 (659-1058) ms, 54.8 MB  654 (574-1141) ms, 54.7 MB  510 (426-545) ms, 22.0 MB
+  portfolio 500     999 (926-1307) ms, 70.9 MB  912 (847-1450) ms, 70.9 MB  729 (707-737) ms, 26.9 MB
+  smoothing 20000   470 (462-673) ms, 58.9 MB   384 (318-910) ms, 53.4 MB   490 (409-494) ms, 25.0 MB
+  entropy 20000     704 (666-796) ms, 51.0 MB   634 (609-775) ms, 51.1 MB   1119 (1071-1133) ms, 22.9 MB
+Objectives unchanged and the whole solution reports of the three models compared line
+by line (portfolio 400, smoothing and entropy 20000: only the elapsed seconds differ);
+against cvxopt 1.309561e-6 / 1.3095607e-6, 9.528875e-7 / 9.528875e-7, 1548.712 /
+1548.71186, -9.843263 / -9.8432626. The CPU times moved within the load's noise but
+for the smoothing's. massif (the Workspace's reserve left out) found where the peaks
+are: the heap is not given back (its first 32 MB in 2 MB pages, a freed block kept for
+the next), so the resident peak is the largest heap the run ever held, plus the
+Workspace's touched pages and 15-16 MB of the libraries' file pages. On the smoothing
+the heap's peak (36.2 MB) came at Ipopt's first Hessian: the constant Hessian pushed
+through the squares' tape (pending entries 3 MB, entries 1-2 MB, second partials 2.2
+MB) on top of Ipopt's arrays and MUMPS's work area (5.3 MB). Now the constant Hessians
+are taken in the local solve's setup, at the start point, before Ipopt and MUMPS
+allocate, and the tape's second partials are then freed: the smoothing's peak fell 5.5
+MB. A tape for gradients alone no longer keeps an offset per node for second partials.
+The (column, row) pairs read back after the load are sized once (the portfolio 400's
+load held 3.2 MB of them at once, now 1.3 MB), but the portfolios' peak is the solve's:
+anonymous 38 MB (heap 24: the library's copy of the lists 7.1 MB, the chain 3.8,
+MUMPS 4.2-5.5, the quadratic terms 1.3 and their constant Hessian 1.3, Ipopt's arrays
+2.5; the Workspace 13 MB, 7 MB of it the per-variable arrays of 160,800 members) beside
+16 MB of file pages; the load's peak, 52 MB, is as high (zolma's lists 7.1 MB and the
+library's copy 7.1 MB at once, the Workspace 22 MB). The entropy's heap peak (32 MB) is
+MUMPS (9.8 MB: work area 5.5, right-hand sides 2.4, fronts 1.5), Ipopt's vectors of
+20,000 (about 6 MB), the tape (4.8 MB) and 9 MB in small blocks, among them 28 arrays of
+20,000 (bounds, points and index maps of the solve's layers, Ipopt's and MUMPS's). Tried and left out: MUMPS's work area at 1.2 or 1.5 times its estimate
+in place of 2 (smoothing -2 MB, portfolio 400 -2 MB, entropy +2 MB: where a smaller
+block lands in the huge-page heap decides), and a process without 2 MB pages (about
+-3 MB on each, its first touches are what those pages were taken to spare). Not
+reached: memory within 2x of cvxopt's (54.7 / 70.9 / 53.4 / 51.1 MB against 44 / 54 /
+50 / 46 allowed) and the portfolio 500's time (1.25 times cvxopt's CPU).
 """
 import argparse
 import json

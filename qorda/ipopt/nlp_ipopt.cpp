@@ -169,6 +169,7 @@ class ModelNlp : public Ipopt::TNLP {
     dense_.assign(m.nVars, 0.0);
     padColumn_ = squareWithObjective();
     shiftNarrowColumns();
+    takeConstantHessians();
   }
 
   bool get_nlp_info(Index& n, Index& m, Index& nnzJac, Index& nnzHess,
@@ -819,33 +820,85 @@ class ModelNlp : public Ipopt::TNLP {
       for (const auto& [slot, v] : known) values[slot] += w * v;
       return true;
     }
+    if (r.constantHessian) {
+      if (!takeConstantHessian(i, x)) return false;
+      for (const auto& [slot, v] : known) values[slot] += w * v;
+      return true;
+    }
     Tape* t = evaluated(i, x, true);
     if (!t) return false;
-    entries_.clear();
-    // Room for about the pattern's entries at once: a constant Hessian of 60,000 entries
-    // grew by doubling into fresh pages a fifth of its pushing time.
-    entries_.reserve(hessRow_.size() + r.hcols.size());
-    t->hessianEntries(r.constantHessian ? 1.0 : w, entries_);
-    if (r.constantHessian) known.reserve(entries_.size());  // one block, not grown by doubling
+    reserveEntries(r);
+    t->hessianEntries(w, entries_);
     for (const HessEntry& e : entries_) {
-      if (e.row >= m_.nVars || fixed_[e.row] || fixed_[e.col]) continue;
-      const long slot = hessSlot(e.row, e.col);
-      if (!std::isfinite(e.value)) {
-        noteError(i);
-        return false;
-      }
-      if (slot < 0) continue;  // a pair the pattern proves zero
-      if (r.constantHessian) known.emplace_back(static_cast<size_t>(slot), e.value);
-      else values[slot] += e.value;
-    }
-    if (r.constantHessian) {
-      constantKnown_[static_cast<size_t>(i)] = 1;
-      t->releaseHessianRoom();
-      std::vector<HessEntry>().swap(entries_);
-      mergeSlots(known);
-      for (const auto& [slot, v] : known) values[slot] += w * v;
+      const long slot = entrySlot(i, e);
+      if (slot == kBadEntry) return false;
+      if (slot >= 0) values[slot] += e.value;
     }
     return true;
+  }
+
+  // Room for about the pattern's entries at once: a constant Hessian of 60,000 entries
+  // grew by doubling into fresh pages a fifth of its pushing time.
+  void reserveEntries(const RowView& r) {
+    entries_.clear();
+    entries_.reserve(hessRow_.size() + r.hcols.size());
+  }
+
+  // The pattern's slot of an entry of row i's Hessian; -1 for one left out (a fixed
+  // column, a pair the pattern proves zero), kBadEntry, the row noted, for one that is
+  // not finite.
+  static constexpr long kBadEntry = -2;
+  long entrySlot(int i, const HessEntry& e) {
+    if (e.row >= m_.nVars || fixed_[e.row] || fixed_[e.col]) return -1;
+    const long slot = hessSlot(e.row, e.col);
+    if (!std::isfinite(e.value)) {
+      noteError(i);
+      return kBadEntry;
+    }
+    return slot;
+  }
+
+  // Row i's constant Hessian taken once from its tape at x, as (slot, value); the
+  // tape's second partials and the pushing's room are then freed (a sum of 20,000
+  // squares kept 2.2 MB of them through the solve). false, the row noted, when the list
+  // has no value or an entry is not finite at x.
+  bool takeConstantHessian(int i, const double* x) {
+    Tape* t = evaluated(i, x, true);
+    if (!t) return false;
+    auto& known = constantEntries_[static_cast<size_t>(i)];
+    known.clear();
+    reserveEntries(rows_[static_cast<size_t>(i)]);
+    t->hessianEntries(1.0, entries_);
+    known.reserve(entries_.size());  // one block, not grown by doubling
+    for (const HessEntry& e : entries_) {
+      const long slot = entrySlot(i, e);
+      if (slot == kBadEntry) {
+        known.clear();
+        return false;
+      }
+      if (slot >= 0) known.emplace_back(static_cast<size_t>(slot), e.value);
+    }
+    constantKnown_[static_cast<size_t>(i)] = 1;
+    t->releaseSecondPartials();
+    std::vector<HessEntry>().swap(entries_);
+    mergeSlots(known);
+    return true;
+  }
+
+  // The constant Hessians of the lists whose Hessian is constant, taken at the start
+  // point before Ipopt and the linear solver take their memory: the pushing's pending
+  // entries and the freed second partials become room for those instead of a peak on
+  // top of them. A list with no value at the start takes its Hessian at the first
+  // point Ipopt asks it at, as a list of varying Hessian does.
+  void takeConstantHessians() {
+    const int errorRow = m_.errorRow;
+    for (size_t i = 0; i < rows_.size(); ++i) {
+      const RowView& r = rows_[i];
+      if (r.constantHessian && !r.hessianByParts && !r.hcols.empty() && compiled_[i] &&
+          !r.parts->linear() && x0_.size() >= static_cast<size_t>(m_.nVars))
+        takeConstantHessian(static_cast<int>(i), x0_.data());
+    }
+    m_.errorRow = errorRow;
   }
 
   // The constant Hessian of quadratic terms (2 c on the diagonal, c beside it) as

@@ -98,6 +98,16 @@ class QORDA_INTERNAL Tape {
     std::vector<int>().swap(edgeHead_);
     std::vector<std::pair<int, double>>().swap(edgeScratch_);
   }
+  // Frees the second partials too, for a caller that has taken the list's constant
+  // Hessian once: values and gradients are evaluated as before; hessianColumn and
+  // hessianEntries then see no curvature.
+  void releaseSecondPartials() {
+    releaseHessianRoom();
+    std::vector<double>().swap(h_);
+    std::vector<int>().swap(hBegin_);
+    std::vector<double>().swap(dot_);
+    std::vector<double>().swap(adjDot_);
+  }
   // Whether the list was compiled as a sum of products (eval_chain.cpp): no nodes are
   // kept, and there are no Hessians to take.
   bool isChain() const { return chain_; }
@@ -149,6 +159,10 @@ class QORDA_INTERNAL Tape {
   int evaluateChain(const double* x, bool derivatives);
   void gradientChain(double weight, double* grad) const;
   void gradientOfThree(size_t begin, double sign, double weight, double* grad) const;
+  // Whether node v keeps second partials (none are kept without the room for them).
+  bool curvedAt(int v) const {
+    return !hBegin_.empty() && hBegin_[static_cast<size_t>(v) + 1] > hBegin_[static_cast<size_t>(v)];
+  }
   void reverse();
   int arithmetic(int v, int b, bool derivatives);
   bool squareAt(int b) const;

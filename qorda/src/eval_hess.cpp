@@ -154,7 +154,7 @@ void Tape::addEdge(int p, int q, double w, double weight, std::vector<HessEntry>
 // pair of arguments), then adds v's own second partials times its adjoint.
 void Tape::pushNode(int v, double weight, std::vector<HessEntry>& out) {
   const int b = argBegin_[v], n = argBegin_[v + 1] - b;
-  const bool curved = hBegin_[v + 1] > hBegin_[v] && adj_[v] != 0.0;
+  const bool curved = curvedAt(v) && adj_[v] != 0.0;
   if (edgeHead_[static_cast<size_t>(v)] < 0 && !curved) return;
   auto& list = edgeScratch_;
   list.clear();

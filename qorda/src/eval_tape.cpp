@@ -38,7 +38,8 @@ void Tape::reserveFor(const int* code, int length, bool second) {
     return 0;
   };
   if (walkList(code, length, leaf, apply) != 0) return;
-  for (auto* v : {&op_, &var_, &argBegin_, &hBegin_}) v->reserve(nodes + 1);
+  for (auto* v : {&op_, &var_, &argBegin_}) v->reserve(nodes + 1);
+  if (second) hBegin_.reserve(nodes + 1);
   val_.reserve(nodes + 1);
   args_.reserve(args);
   h_.reserve(hess);
@@ -52,12 +53,14 @@ int Tape::compile(const int* code, int length, const std::vector<double>& number
   if (chain_) return 0;
   reserveFor(code, length, second);
   std::vector<int> stack;
+  // Where each node's second partials begin is kept only when they are: a tape for
+  // gradients keeps none (curvedAt reads an empty list as no node curved).
   auto node = [&](int op, int col, double v) {
     op_.push_back(op);
     val_.push_back(v);
     var_.push_back(col);
     argBegin_.push_back(static_cast<int>(args_.size()));
-    hBegin_.push_back(static_cast<int>(h_.size()));
+    if (second) hBegin_.push_back(static_cast<int>(h_.size()));
   };
   auto push = [&](int col, int k) {
     if (col < 0 && k >= static_cast<int>(numbers.size())) return kBad;
@@ -88,7 +91,7 @@ int Tape::compile(const int* code, int length, const std::vector<double>& number
     node(0, -1, 0.0);
   }
   argBegin_.push_back(static_cast<int>(args_.size()));
-  hBegin_.push_back(static_cast<int>(h_.size()));
+  if (second) hBegin_.push_back(static_cast<int>(h_.size()));
   g_.assign(args_.size(), 0.0);
   return 0;
 }
@@ -105,7 +108,7 @@ int Tape::arithmetic(int v, int b, bool derivatives) {
   if (!derivatives) return 0;
   g_[b] = op == OP_MULTIPLY ? y : 1.0;
   g_[b + 1] = op == OP_MULTIPLY ? x : op == OP_MINUS ? -1.0 : 1.0;
-  if (hBegin_[v + 1] > hBegin_[v]) {
+  if (curvedAt(v)) {
     double* h = h_.data() + hBegin_[v];
     const double cross = op == OP_MULTIPLY ? 1.0 : 0.0;
     h[0] = h[3] = 0.0;
@@ -132,7 +135,7 @@ int Tape::square(int v, int b, bool derivatives) {
   if (!derivatives) return 0;
   g_[b] = 2.0 * x;
   g_[b + 1] = 0.0;
-  if (hBegin_[v + 1] > hBegin_[v]) {
+  if (curvedAt(v)) {
     double* h = h_.data() + hBegin_[v];
     h[0] = 2.0;
     h[1] = h[2] = h[3] = 0.0;
@@ -164,7 +167,7 @@ int Tape::evaluate(const double* x, const UserFn& user, bool derivatives) {
     if (int rc = evalOp(op, a_.data(), n, r, user)) return rc;
     val_[v] = r;
     if (!derivatives) continue;
-    const bool curved = hBegin_[v + 1] > hBegin_[v];
+    const bool curved = curvedAt(v);
     if (int rc = localPartials(op, a_.data(), n, r, g_.data() + b, curved ? h_.data() + hBegin_[v] : nullptr, user))
       return rc;
   }
@@ -210,7 +213,7 @@ void Tape::hessianColumn(int j, double weight, double* col) {
   for (int v = nodes - 1; v >= 0; --v) {
     const int b = argBegin_[v], n = argBegin_[v + 1] - b;
     if (n == 0) continue;
-    const bool withH = hBegin_[v + 1] > hBegin_[v];
+    const bool withH = curvedAt(v);
     for (int k = 0; k < n; ++k) {
       double s = times(g_[b + k], adjDot_[v]);
       if (withH && adj_[v] != 0.0) {

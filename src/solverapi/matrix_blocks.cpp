@@ -118,7 +118,10 @@ int readQuadratic(EnvState& st, const Dimensions& d, Columns& cols, ColumnRows& 
   std::vector<double> coef(q);
   const int rc = _FKXGETQCDATA(st.solver.handles.model, row.data(), c1.data(), c2.data(), coef.data());
   if (rc != 0) return fail(st, rc, "KXgetQCData");
-  std::vector<std::pair<std::int32_t, std::int32_t>> pairs;  // (column, row)
+  // (column, row): two a term at most, room made once (grown by doubling, the pairs
+  // of a 160,000-term objective held 3.2 MB at once beside the generated lists).
+  std::vector<std::pair<std::int32_t, std::int32_t>> pairs;
+  pairs.reserve(2 * q);
   for (std::size_t k = 0; k < q; ++k) {
     const int r = row[k];
     cols.nonlinearRow[static_cast<std::size_t>(r + 1)] = 1;
