@@ -55,7 +55,7 @@ double largestDual(const ClpSimplex& lp) {
 // other one is taken again from the model's coefficients, c_j - sum_i a_ij y_i, one
 // within kRounding of its terms (each dual counted at the largest dual's size, the
 // rounding of the duals) being 0.
-void columnRoom(const ClpSimplex& lp, double dir, Room& room, double& size) {
+void columnRoom(const ClpSimplex& lp, double dir, bool countBasic, Room& room, double& size) {
   const CoinPackedMatrix& a = *lp.matrix();
   const CoinBigIndex* start = a.getVectorStarts();
   const int* length = a.getVectorLengths();
@@ -69,7 +69,7 @@ void columnRoom(const ClpSimplex& lp, double dir, Room& room, double& size) {
   for (int j = 0; j < lp.numberColumns(); ++j) {
     size += std::fabs(c[j] * x[j]);
     largestCost = std::max(largestCost, std::fabs(c[j]));
-    if (lp.getColumnStatus(j) == ClpSimplex::basic) continue;
+    if (!countBasic && lp.getColumnStatus(j) == ClpSimplex::basic) continue;
     double dot = 0.0, terms = std::fabs(c[j]);
     for (CoinBigIndex k = start[j]; k < start[j] + length[j]; ++k) {
       dot += value[k] * y[row[k]];
@@ -100,11 +100,11 @@ void rowRoom(const ClpSimplex& lp, double dir, Room& room) {
   }
 }
 
-Room roomOf(const ClpSimplex& lp) {
+Room roomOf(const ClpSimplex& lp, bool countBasic = false) {
   const double dir = lp.optimizationDirection() < 0 ? -1.0 : 1.0;
   Room room;
   double size = 0.0;
-  columnRoom(lp, dir, room, size);
+  columnRoom(lp, dir, countBasic, room, size);
   rowRoom(lp, dir, room);
   room.tolerance += kClaimShare * size;
   return room;
@@ -162,9 +162,9 @@ std::vector<double> edgeOf(ClpSimplex& work, int j, double sign, double basicSig
   return dx;
 }
 
-// A ray from the answer of `lp`, found on a quiet unscaled copy that keeps its
-// factorization: the open column's edge of the copy's optimal basis, checked by rayHolds.
-bool rayFound(const ClpSimplex& lp) {
+}  // namespace
+
+std::vector<double> edgeRay(const ClpSimplex& lp) {
   ClpSimplex work(lp);
   ClpEventHandler plain;
   work.passInEventHandler(&plain);
@@ -173,15 +173,22 @@ bool rayFound(const ClpSimplex& lp) {
   work.scaling(0);
   work.primal(0, 1);  // keeps the factorization for the edge
   // The basis inverse is there only while Clp keeps its work arrays; it aborts otherwise.
-  if (work.problemStatus() != 0 || (work.numberRows() > 0 && !work.rowArray(0))) return false;
+  if (work.problemStatus() != 0 || (work.numberRows() > 0 && !work.rowArray(0))) return {};
   const Room room = roomOf(work);
   const int j = room.openColumn;
-  if (j < 0) return false;
-  const double sign = room.openSign;
+  if (j < 0) return {};
   const LpView view{work.matrix(), work.getObjCoefficients(), work.optimizationDirection() < 0 ? -1.0 : 1.0,
                     work.columnLower(), work.columnUpper(), work.rowLower(), work.rowUpper()};
-  return rayHolds(view, edgeOf(work, j, sign, 1.0)) || rayHolds(view, edgeOf(work, j, sign, -1.0));
+  for (const double basicSign : {1.0, -1.0}) {
+    std::vector<double> dx = edgeOf(work, j, room.openSign, basicSign);
+    if (rayHolds(view, dx)) return dx;
+  }
+  return {};
 }
+
+namespace {
+
+bool rayFound(const ClpSimplex& lp) { return !edgeRay(lp).empty(); }
 
 }  // namespace
 
@@ -207,8 +214,8 @@ bool rayHolds(const LpView& lp, const std::vector<double>& dx) {
   return cost < 0.0 && -cost > kUlps * costSize;
 }
 
-bool claimRoomHolds(const ClpSimplex& lp) {
-  const Room room = roomOf(lp);
+bool claimRoomHolds(const ClpSimplex& lp, bool countBasic) {
+  const Room room = roomOf(lp, countBasic);
   return room.fall <= room.tolerance;
 }
 

@@ -69,6 +69,8 @@ bool misses(double v, double lo, double up, double terms, double floor) {
   return (lo > -kOpenSide && lo - v > allowed(lo)) || (up < kOpenSide && v - up > allowed(up));
 }
 
+}  // namespace
+
 LpArrays arraysOf(const ClpSimplex& lp) {
   LpArrays a;
   a.matrix = *lp.matrix();
@@ -80,6 +82,8 @@ LpArrays arraysOf(const ClpSimplex& lp) {
   a.rowub.assign(lp.rowUpper(), lp.rowUpper() + m);
   return a;
 }
+
+namespace {
 
 // The primal tolerance that holds every side of small size the scaling left (a bound,
 // a ranged row's small side) to kOwnShare of its size, down to kLeastTolerance;
@@ -331,7 +335,7 @@ void settleSmallSides(ClpSimplex& lp, bool& proved) {
   // copy finds no point that holds.
   if (status != 0 && !answer) return;
   takeAnswer(lp, work, a, scales);
-  proved = workProved;
+  proved = workProved && (lp.problemStatus() != 0 || claimRoomHolds(lp, true));
   if (!answer) lp.setProblemStatus(4);
 }
 
