@@ -236,6 +236,57 @@ bool settledAfterPass(ClpSimplex& lp) {
 
 }  // namespace
 
+namespace {
+
+// The optimal basis of a copy of `lp` whose columns of finite bounds are measured in
+// their ranges (x = u z, z within [lo / u, up / u]) and whose costs are divided by the
+// geometric mean of the nonzero costs per range, so that a cost of 1e-12 over a range of
+// 3.4e8 counts as what it moves the objective by, beside one of 7.5e6; false when the
+// copy has no optimum.
+constexpr double kLeastRange = 1.0;  // ranges below this are left as they are
+
+bool rangeScaledBasis(const ClpSimplex& lp, ClpSimplex& work) {
+  const int n = lp.numberColumns();
+  CoinPackedMatrix a(*lp.matrix());
+  if (!a.isColOrdered()) a.reverseOrdering();
+  std::vector<double> lo(lp.columnLower(), lp.columnLower() + n), up(lp.columnUpper(), lp.columnUpper() + n);
+  std::vector<double> c(lp.getObjCoefficients(), lp.getObjCoefficients() + n);
+  double* value = a.getMutableElements();
+  double logSum = 0.0;
+  int nonzero = 0;
+  for (int j = 0; j < n; ++j) {
+    const double range = std::max(std::fabs(lo[j]) < kOpen ? std::fabs(lo[j]) : 0.0, up[j] < kOpen ? std::fabs(up[j]) : 0.0);
+    const double f = lo[j] > -kOpen && up[j] < kOpen && range > kLeastRange ? range : 1.0;
+    for (CoinBigIndex k = a.getVectorStarts()[j]; k < a.getVectorStarts()[j] + a.getVectorLengths()[j]; ++k) value[k] *= f;
+    lo[j] /= f, up[j] /= f, c[j] *= f;
+    if (c[j] != 0.0) logSum += std::log(std::fabs(c[j])), ++nonzero;
+  }
+  const double mean = nonzero > 0 ? std::exp(logSum / nonzero) : 0.0;
+  if (!(mean > 0.0) || !std::isfinite(mean)) return false;
+  for (double& v : c) v /= mean;
+  ClpEventHandler plain;
+  work.passInEventHandler(&plain);
+  work.setLogLevel(0);
+  work.loadProblem(a, lo.data(), up.data(), c.data(), lp.rowLower(), lp.rowUpper());
+  work.setOptimizationDirection(lp.optimizationDirection());
+  work.setMaximumIterations(lp.maximumIterations());
+  work.dual();
+  if (work.problemStatus() != 0) work.primal();
+  return work.problemStatus() == 0;
+}
+
+// The primal simplex on `lp` from the basis of the range-scaled copy (rangeScaledBasis),
+// unscaled; the iterations count on. False without that basis.
+bool primalFromRangeBasis(ClpSimplex& lp) {
+  ClpSimplex work;
+  if (!rangeScaledBasis(lp, work)) return false;
+  lp.copyinStatus(work.statusArray());
+  primalAt(lp, lp.dualTolerance());
+  return true;
+}
+
+}  // namespace
+
 bool settleOptimalClaim(ClpSimplex& lp) {
   if (lp.problemStatus() != 0) return true;
   Room room = roomOf(lp);
@@ -250,7 +301,10 @@ bool settleOptimalClaim(ClpSimplex& lp) {
   // simplex from that basis; its dual simplex from the slack basis at that tolerance
   // does not.
   dualAt(lp, std::min(kTighterDual[std::size(kTighterDual) - 1], lp.dualTolerance()));
-  return settledAfterPass(lp);
+  if (settledAfterPass(lp)) return true;
+  // Costs of 1e-12 beside columns of ranges to 3.4e8 leave reduced costs below every
+  // dual tolerance: the basis of a copy measured in the columns' ranges settles them.
+  return primalFromRangeBasis(lp) && settledAfterPass(lp);
 }
 
 }  // namespace qorda

@@ -302,6 +302,22 @@ bool holdsInOwnUnits(const CoinPackedMatrix& matrix, const double* collb, const 
   return true;
 }
 
+namespace {
+
+// An answer of the scaled copy that its duals, read in the model's units, do not prove
+// (min 0.00296 X0 - 1.8E-12 X1 over 0.333 X0 - 0.761 X1 <= -5.2E-12 stopped at X1 =
+// 6.8E-12 for 14000): the model as written settles it from the copy's basis, and its
+// answer is kept only when proved and its point still holds every row in its own units.
+template <class Holds>
+void proveOnModel(ClpSimplex& lp, const Holds& holds, bool& proved) {
+  ClpSimplex trial(lp);
+  if (!settleOptimalClaim(trial) || trial.problemStatus() != 0 || !holds(trial)) return;
+  lp = trial;
+  proved = true;
+}
+
+}  // namespace
+
 // Whether some row or bound of lp has a side of small size, read from its sides alone
 // (the arrays are copied only for a model that has one).
 bool anySmallSide(const ClpSimplex& lp) {
@@ -337,6 +353,7 @@ void settleSmallSides(ClpSimplex& lp, bool& proved) {
   takeAnswer(lp, work, a, scales);
   proved = workProved && (lp.problemStatus() != 0 || claimRoomHolds(lp, true));
   if (!answer) lp.setProblemStatus(4);
+  if (lp.problemStatus() == 0 && !proved) proveOnModel(lp, holds, proved);
 }
 
 }  // namespace qorda
