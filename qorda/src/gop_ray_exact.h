@@ -71,8 +71,9 @@ inline std::vector<double> solveDirectionLp(const DirectionLp& lp) {
 }
 
 // The LP's direction read exactly, in the order to try: as simple fractions (an equality
-// row's rate is then exactly 0 where the LP's was 0 within its tolerance), as it is, and
-// the simple one moved exactly onto the rows it leaves at a rate of 0.
+// row's rate is then exactly 0 where the LP's was 0 within its tolerance), as it is, the
+// simple one moved exactly onto the rows it leaves at a rate of 0, and the one as it is
+// moved so (a step of 4.9E-13 beside 1, which simple fractions drop).
 std::vector<std::vector<Rational>> exactDirections(const DirectionLp& lp, const std::vector<double>& d);
 
 // Whether d moves no column across a finite bound of box, moves only columns where

@@ -306,10 +306,11 @@ std::vector<std::vector<Rational>> exactDirections(const DirectionLp& lp, const 
   for (double v : d) most = std::max(most, std::fabs(v));
   if (!(most > 0.0) || !std::isfinite(most)) return {};
   std::vector<std::vector<Rational>> out;
-  for (const int way : {0, 1, 2}) {
+  for (const int way : {0, 1, 2, 3}) {
     std::vector<Rational> exact(d.size());
-    for (size_t j = 0; j < d.size(); ++j) exact[j] = way != 1 ? simpleFraction(d[j] / most) : Rational(d[j]);
-    if (way == 2 && !ontoTightRows(lp, exact)) continue;
+    for (size_t j = 0; j < d.size(); ++j)
+      exact[j] = way == 0 || way == 2 ? simpleFraction(d[j] / most) : Rational(d[j]);
+    if (way >= 2 && !ontoTightRows(lp, exact)) continue;
     out.push_back(std::move(exact));
   }
   return out;

@@ -55,7 +55,7 @@ double largestDual(const ClpSimplex& lp) {
 // other one is taken again from the model's coefficients, c_j - sum_i a_ij y_i, one
 // within kRounding of its terms (each dual counted at the largest dual's size, the
 // rounding of the duals) being 0.
-void columnRoom(const ClpSimplex& lp, double dir, Room& room, double& size) {
+void columnRoom(const ClpSimplex& lp, double dir, bool countBasic, Room& room, double& size) {
   const CoinPackedMatrix& a = *lp.matrix();
   const CoinBigIndex* start = a.getVectorStarts();
   const int* length = a.getVectorLengths();
@@ -69,7 +69,7 @@ void columnRoom(const ClpSimplex& lp, double dir, Room& room, double& size) {
   for (int j = 0; j < lp.numberColumns(); ++j) {
     size += std::fabs(c[j] * x[j]);
     largestCost = std::max(largestCost, std::fabs(c[j]));
-    if (lp.getColumnStatus(j) == ClpSimplex::basic) continue;
+    if (!countBasic && lp.getColumnStatus(j) == ClpSimplex::basic) continue;
     double dot = 0.0, terms = std::fabs(c[j]);
     for (CoinBigIndex k = start[j]; k < start[j] + length[j]; ++k) {
       dot += value[k] * y[row[k]];
@@ -100,11 +100,11 @@ void rowRoom(const ClpSimplex& lp, double dir, Room& room) {
   }
 }
 
-Room roomOf(const ClpSimplex& lp) {
+Room roomOf(const ClpSimplex& lp, bool countBasic = false) {
   const double dir = lp.optimizationDirection() < 0 ? -1.0 : 1.0;
   Room room;
   double size = 0.0;
-  columnRoom(lp, dir, room, size);
+  columnRoom(lp, dir, countBasic, room, size);
   rowRoom(lp, dir, room);
   room.tolerance += kClaimShare * size;
   return room;
@@ -162,9 +162,9 @@ std::vector<double> edgeOf(ClpSimplex& work, int j, double sign, double basicSig
   return dx;
 }
 
-// A ray from the answer of `lp`, found on a quiet unscaled copy that keeps its
-// factorization: the open column's edge of the copy's optimal basis, checked by rayHolds.
-bool rayFound(const ClpSimplex& lp) {
+}  // namespace
+
+std::vector<double> edgeRay(const ClpSimplex& lp) {
   ClpSimplex work(lp);
   ClpEventHandler plain;
   work.passInEventHandler(&plain);
@@ -173,15 +173,22 @@ bool rayFound(const ClpSimplex& lp) {
   work.scaling(0);
   work.primal(0, 1);  // keeps the factorization for the edge
   // The basis inverse is there only while Clp keeps its work arrays; it aborts otherwise.
-  if (work.problemStatus() != 0 || (work.numberRows() > 0 && !work.rowArray(0))) return false;
+  if (work.problemStatus() != 0 || (work.numberRows() > 0 && !work.rowArray(0))) return {};
   const Room room = roomOf(work);
   const int j = room.openColumn;
-  if (j < 0) return false;
-  const double sign = room.openSign;
+  if (j < 0) return {};
   const LpView view{work.matrix(), work.getObjCoefficients(), work.optimizationDirection() < 0 ? -1.0 : 1.0,
                     work.columnLower(), work.columnUpper(), work.rowLower(), work.rowUpper()};
-  return rayHolds(view, edgeOf(work, j, sign, 1.0)) || rayHolds(view, edgeOf(work, j, sign, -1.0));
+  for (const double basicSign : {1.0, -1.0}) {
+    std::vector<double> dx = edgeOf(work, j, room.openSign, basicSign);
+    if (rayHolds(view, dx)) return dx;
+  }
+  return {};
 }
+
+namespace {
+
+bool rayFound(const ClpSimplex& lp) { return !edgeRay(lp).empty(); }
 
 }  // namespace
 
@@ -207,8 +214,8 @@ bool rayHolds(const LpView& lp, const std::vector<double>& dx) {
   return cost < 0.0 && -cost > kUlps * costSize;
 }
 
-bool claimRoomHolds(const ClpSimplex& lp) {
-  const Room room = roomOf(lp);
+bool claimRoomHolds(const ClpSimplex& lp, bool countBasic) {
+  const Room room = roomOf(lp, countBasic);
   return room.fall <= room.tolerance;
 }
 
@@ -229,6 +236,57 @@ bool settledAfterPass(ClpSimplex& lp) {
 
 }  // namespace
 
+namespace {
+
+// The optimal basis of a copy of `lp` whose columns of finite bounds are measured in
+// their ranges (x = u z, z within [lo / u, up / u]) and whose costs are divided by the
+// geometric mean of the nonzero costs per range, so that a cost of 1e-12 over a range of
+// 3.4e8 counts as what it moves the objective by, beside one of 7.5e6; false when the
+// copy has no optimum.
+constexpr double kLeastRange = 1.0;  // ranges below this are left as they are
+
+bool rangeScaledBasis(const ClpSimplex& lp, ClpSimplex& work) {
+  const int n = lp.numberColumns();
+  CoinPackedMatrix a(*lp.matrix());
+  if (!a.isColOrdered()) a.reverseOrdering();
+  std::vector<double> lo(lp.columnLower(), lp.columnLower() + n), up(lp.columnUpper(), lp.columnUpper() + n);
+  std::vector<double> c(lp.getObjCoefficients(), lp.getObjCoefficients() + n);
+  double* value = a.getMutableElements();
+  double logSum = 0.0;
+  int nonzero = 0;
+  for (int j = 0; j < n; ++j) {
+    const double range = std::max(std::fabs(lo[j]) < kOpen ? std::fabs(lo[j]) : 0.0, up[j] < kOpen ? std::fabs(up[j]) : 0.0);
+    const double f = lo[j] > -kOpen && up[j] < kOpen && range > kLeastRange ? range : 1.0;
+    for (CoinBigIndex k = a.getVectorStarts()[j]; k < a.getVectorStarts()[j] + a.getVectorLengths()[j]; ++k) value[k] *= f;
+    lo[j] /= f, up[j] /= f, c[j] *= f;
+    if (c[j] != 0.0) logSum += std::log(std::fabs(c[j])), ++nonzero;
+  }
+  const double mean = nonzero > 0 ? std::exp(logSum / nonzero) : 0.0;
+  if (!(mean > 0.0) || !std::isfinite(mean)) return false;
+  for (double& v : c) v /= mean;
+  ClpEventHandler plain;
+  work.passInEventHandler(&plain);
+  work.setLogLevel(0);
+  work.loadProblem(a, lo.data(), up.data(), c.data(), lp.rowLower(), lp.rowUpper());
+  work.setOptimizationDirection(lp.optimizationDirection());
+  work.setMaximumIterations(lp.maximumIterations());
+  work.dual();
+  if (work.problemStatus() != 0) work.primal();
+  return work.problemStatus() == 0;
+}
+
+// The primal simplex on `lp` from the basis of the range-scaled copy (rangeScaledBasis),
+// unscaled; the iterations count on. False without that basis.
+bool primalFromRangeBasis(ClpSimplex& lp) {
+  ClpSimplex work;
+  if (!rangeScaledBasis(lp, work)) return false;
+  lp.copyinStatus(work.statusArray());
+  primalAt(lp, lp.dualTolerance());
+  return true;
+}
+
+}  // namespace
+
 bool settleOptimalClaim(ClpSimplex& lp) {
   if (lp.problemStatus() != 0) return true;
   Room room = roomOf(lp);
@@ -243,7 +301,10 @@ bool settleOptimalClaim(ClpSimplex& lp) {
   // simplex from that basis; its dual simplex from the slack basis at that tolerance
   // does not.
   dualAt(lp, std::min(kTighterDual[std::size(kTighterDual) - 1], lp.dualTolerance()));
-  return settledAfterPass(lp);
+  if (settledAfterPass(lp)) return true;
+  // Costs of 1e-12 beside columns of ranges to 3.4e8 leave reduced costs below every
+  // dual tolerance: the basis of a copy measured in the columns' ranges settles them.
+  return primalFromRangeBasis(lp) && settledAfterPass(lp);
 }
 
 }  // namespace qorda

@@ -18,8 +18,11 @@ namespace qorda {
 QORDA_INTERNAL bool settleOptimalClaim(ClpSimplex& lp);
 
 // Whether the duals of `lp`'s answer (problem status 0) leave the objective no more room
-// to fall than the claim's tolerance; nothing is solved.
-QORDA_INTERNAL bool claimRoomHolds(const ClpSimplex& lp);
+// to fall than the claim's tolerance; nothing is solved. With countBasic the basic
+// columns' reduced costs are taken again from the duals too (an answer carried over from
+// a copy whose rows were scaled: Clp drops duals of 1e-22 there, which the model's units
+// make 2e-12 and the basis then no longer fits them).
+QORDA_INTERNAL bool claimRoomHolds(const ClpSimplex& lp, bool countBasic = false);
 
 // A linear model's arrays as a ray is checked against them: infinite ends at 1e30 and past.
 struct LpView {
@@ -34,5 +37,10 @@ struct LpView {
 // of its own terms) or moves toward an open side, and the cost falls by more than its
 // rounding.
 QORDA_INTERNAL bool rayHolds(const LpView& lp, const std::vector<double>& dx);
+
+// A ray from the answer of `lp` (a basis Clp calls optimal whose column on an open side
+// still lowers the objective): that column's edge of the basis, found on a quiet unscaled
+// copy and checked by rayHolds; empty without one.
+QORDA_INTERNAL std::vector<double> edgeRay(const ClpSimplex& lp);
 
 }  // namespace qorda

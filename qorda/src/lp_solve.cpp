@@ -9,6 +9,7 @@
 
 #include "coin_glue.h"
 #include "lp_claim.h"
+#include "lp_ray.h"
 #include "lp_verdict.h"
 #include "param_table.h"
 #include "tiny_rows.h"
@@ -323,6 +324,8 @@ int solveLp(Model& m, int method, int& status) {
   settleDualSides(*lp);
   bool proved = settleOptimalClaim(*lp);
   settleSmallSides(*lp, proved);
+  settleUnboundedness(*lp, proved);
+  settleMissedRows(*lp, proved);
   settleInfeasibility(*lp);
   rc = mapStatus(*lp, run, proved, status);
   storeSolution(m, *lp, a.offset);

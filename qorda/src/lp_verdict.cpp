@@ -73,8 +73,8 @@ bool rayProves(ClpSimplex& lp) {
   return farkasHolds(view, y);
 }
 
-// A quiet, unscaled copy of `lp` without costs, from the slack basis, solved by the
-// dual simplex: without costs nothing can run off, and the dual simplex leaves a ray.
+}  // namespace
+
 void solveFeasibility(ClpSimplex& copy) {
   ClpEventHandler plain;
   copy.passInEventHandler(&plain);
@@ -89,6 +89,8 @@ void solveFeasibility(ClpSimplex& copy) {
     copy.primal();
   }
 }
+
+namespace {
 
 // The primal simplex on `lp` from the point and basis of the copy that found it.
 void primalFrom(ClpSimplex& lp, const ClpSimplex& copy) {
@@ -117,7 +119,82 @@ bool farkasHolds(const LpView& lp, const std::vector<double>& y) {
   return provesNoPoint(lp, up) || provesNoPoint(lp, down);
 }
 
+namespace {
+
+// Whether one row alone proves that no point exists: its activity over the columns'
+// bounds cannot reach a side. Its multiplier is 1 and its coefficients are exact, so
+// only the products at the bounds met and their sum round (kUlps of their size).
+constexpr double kUlps = 8 * std::numeric_limits<double>::epsilon();
+
+bool rowOutOfReach(const ClpSimplex& lp) {
+  const CoinPackedMatrix& a = *lp.matrix();
+  const size_t m = static_cast<size_t>(lp.numberRows());
+  std::vector<double> least(m, 0.0), largest(m, 0.0), leastSize(m, 0.0), largestSize(m, 0.0);
+  for (int j = 0; j < a.getNumCols(); ++j)
+    for (CoinBigIndex k = a.getVectorStarts()[j]; k < a.getVectorStarts()[j] + a.getVectorLengths()[j]; ++k) {
+      const size_t i = static_cast<size_t>(a.getIndices()[k]);
+      least[i] += extreme(a.getElements()[k], lp.columnLower()[j], lp.columnUpper()[j], -1.0, leastSize[i]);
+      largest[i] += extreme(a.getElements()[k], lp.columnLower()[j], lp.columnUpper()[j], 1.0, largestSize[i]);
+    }
+  for (size_t i = 0; i < m; ++i) {
+    const double lo = lp.rowLower()[i], up = lp.rowUpper()[i];
+    if (lo > -kOpen && std::isfinite(largest[i]) && lo - largest[i] > kUlps * (largestSize[i] + std::fabs(lo)))
+      return true;
+    if (up < kOpen && std::isfinite(least[i]) && least[i] - up > kUlps * (leastSize[i] + std::fabs(up)))
+      return true;
+  }
+  return false;
+}
+
+// Whether a cost-free copy of `lp` proves that no point exists: the copy as it is, or
+// one whose tiny rows are scaled to sides of size 1 (a.x <= -1.06E-11 over x >= 0 is
+// within Clp's tolerance at x = 0), its ray read back in the model's units.
+bool copyProvesNoPoint(const ClpSimplex& lp) {
+  if (rowOutOfReach(lp)) return true;
+  ClpSimplex copy(lp);
+  solveFeasibility(copy);
+  if (copy.problemStatus() == 1 && rayProves(copy)) return true;
+  LpArrays a = arraysOf(lp);
+  const std::vector<double> scales = tinyRowScales(a, kLargestScaledLp);
+  if (scales.empty()) return false;
+  scaleRows(a, scales);
+  ClpSimplex scaled;
+  scaled.setLogLevel(0);
+  scaled.loadProblem(a.matrix, a.collb.data(), a.colub.data(), a.obj.data(), a.rowlb.data(), a.rowub.data());
+  solveFeasibility(scaled);
+  if (scaled.problemStatus() != 1) return false;
+  std::vector<double> y = rayOf(scaled);
+  if (y.size() != scales.size()) return false;
+  for (size_t i = 0; i < y.size(); ++i) y[i] *= scales[i];
+  const LpView view{lp.matrix(), lp.getObjCoefficients(), lp.optimizationDirection() < 0 ? -1.0 : 1.0,
+                    lp.columnLower(), lp.columnUpper(), lp.rowLower(), lp.rowUpper()};
+  return farkasHolds(view, y);
+}
+
+}  // namespace
+
+void settleMissedRows(ClpSimplex& lp, bool& proved) {
+  if (lp.problemStatus() != 0 || holdsInOwnUnits(*lp.matrix(), lp.columnLower(), lp.columnUpper(), lp.rowLower(),
+                                                 lp.rowUpper(), lp.primalColumnSolution()))
+    return;
+  const int scaling = lp.scalingFlag();
+  const int done = lp.numberIterations();
+  lp.scaling(0);
+  lp.allSlackBasis(true);
+  lp.dual();
+  lp.setNumberIterations(done + lp.numberIterations());
+  lp.scaling(scaling);
+  if (lp.problemStatus() == 0) proved = settleOptimalClaim(lp);
+  if (lp.problemStatus() == 0 && !holdsInOwnUnits(*lp.matrix(), lp.columnLower(), lp.columnUpper(), lp.rowLower(),
+                                                  lp.rowUpper(), lp.primalColumnSolution()))
+    lp.setProblemStatus(4);
+}
+
 void settleInfeasibility(ClpSimplex& lp) {
+  if (lp.problemStatus() == 4) {
+    if (copyProvesNoPoint(lp)) lp.setProblemStatus(1);
+    return;
+  }
   if (lp.problemStatus() != 1 || rayProves(lp)) return;
   ClpSimplex copy(lp);
   solveFeasibility(copy);

@@ -21,6 +21,20 @@ QORDA_INTERNAL bool farkasHolds(const LpView& lp, const std::vector<double>& y);
 // model's own units is the model's start: the primal simplex goes on from it and its
 // verdict is the model's (one of no point that no ray proves becomes problem status 4,
 // no answer). Without such a point Clp's verdict is kept.
+// An answer in numeric trouble (problem status 4) becomes a verdict of no point when a
+// cost-free copy's ray proves it (the copy as it is, or with its tiny rows scaled).
 QORDA_INTERNAL void settleInfeasibility(ClpSimplex& lp);
+
+// An answer Clp calls optimal (problem status 0) whose point misses a row or bound in
+// its own units (three equal rows of 4e4 X0 - 4e4 X1, one missed by 0.004, were
+// "optimal" after presolve) is solved again by the dual simplex from the slack basis,
+// unscaled; one that still misses becomes problem status 4, no answer. `proved` is
+// settleOptimalClaim's word on a new optimum.
+QORDA_INTERNAL void settleMissedRows(ClpSimplex& lp, bool& proved);
+
+// Solves `copy` (a copy of a model) quietly, unscaled, without costs, from the slack
+// basis by the dual simplex: without costs nothing can run off, and the dual simplex
+// leaves a ray. Problem status 0 when it finds a point (within Clp's tolerance).
+QORDA_INTERNAL void solveFeasibility(ClpSimplex& copy);
 
 }  // namespace qorda

@@ -69,6 +69,8 @@ bool misses(double v, double lo, double up, double terms, double floor) {
   return (lo > -kOpenSide && lo - v > allowed(lo)) || (up < kOpenSide && v - up > allowed(up));
 }
 
+}  // namespace
+
 LpArrays arraysOf(const ClpSimplex& lp) {
   LpArrays a;
   a.matrix = *lp.matrix();
@@ -80,6 +82,8 @@ LpArrays arraysOf(const ClpSimplex& lp) {
   a.rowub.assign(lp.rowUpper(), lp.rowUpper() + m);
   return a;
 }
+
+namespace {
 
 // The primal tolerance that holds every side of small size the scaling left (a bound,
 // a ranged row's small side) to kOwnShare of its size, down to kLeastTolerance;
@@ -298,6 +302,22 @@ bool holdsInOwnUnits(const CoinPackedMatrix& matrix, const double* collb, const 
   return true;
 }
 
+namespace {
+
+// An answer of the scaled copy that its duals, read in the model's units, do not prove
+// (min 0.00296 X0 - 1.8E-12 X1 over 0.333 X0 - 0.761 X1 <= -5.2E-12 stopped at X1 =
+// 6.8E-12 for 14000): the model as written settles it from the copy's basis, and its
+// answer is kept only when proved and its point still holds every row in its own units.
+template <class Holds>
+void proveOnModel(ClpSimplex& lp, const Holds& holds, bool& proved) {
+  ClpSimplex trial(lp);
+  if (!settleOptimalClaim(trial) || trial.problemStatus() != 0 || !holds(trial)) return;
+  lp = trial;
+  proved = true;
+}
+
+}  // namespace
+
 // Whether some row or bound of lp has a side of small size, read from its sides alone
 // (the arrays are copied only for a model that has one).
 bool anySmallSide(const ClpSimplex& lp) {
@@ -331,8 +351,9 @@ void settleSmallSides(ClpSimplex& lp, bool& proved) {
   // copy finds no point that holds.
   if (status != 0 && !answer) return;
   takeAnswer(lp, work, a, scales);
-  proved = workProved;
+  proved = workProved && (lp.problemStatus() != 0 || claimRoomHolds(lp, true));
   if (!answer) lp.setProblemStatus(4);
+  if (lp.problemStatus() == 0 && !proved) proveOnModel(lp, holds, proved);
 }
 
 }  // namespace qorda

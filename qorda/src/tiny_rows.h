@@ -20,6 +20,9 @@ QORDA_INTERNAL std::vector<double> tinyRowScales(const LpArrays& a, double large
 // The largest coefficient of a scaled row of an LP.
 constexpr double kLargestScaledLp = 1e10;
 
+// The arrays of `lp` as loaded (no offset).
+QORDA_INTERNAL LpArrays arraysOf(const ClpSimplex& lp);
+
 // The rows of `a` times their factors (`scales` as tinyRowScales gives them).
 QORDA_INTERNAL void scaleRows(LpArrays& a, const std::vector<double>& scales);
 

@@ -467,7 +467,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN  -1618160.000    552162.110
-          3  UNBOUNDED    -1.364e+19         0.000
+          5  UNBOUNDED   3883440.061         0.000
  
  
  [Error Code:   82]
