@@ -185,6 +185,17 @@ bool linearRay(const Problem& p, const Box& box, const std::vector<double>& base
          nonlinearRay(p, box, base, x, value) || recessionRay(p, box, base, x, value);
 }
 
+bool objectiveBoundedOverRows(Model& m) {
+  Problem p(m);
+  if (buildProblem(p) != QORDA_OK) return false;
+  Box box = modelBox(p);
+  if (!tighten(p, box, kInfinity)) return false;
+  std::vector<Interval> iv;
+  if (!forwardIntervals(p.objective, box, iv)) return false;
+  const Interval& r = iv[p.objective.root()];
+  return std::isfinite(m.objSense == 1 ? r.lo : r.hi) || boundedOverBox(p.objective, iv, -m.objSense);
+}
+
 bool pastLocalReach(const std::vector<double>& x) {
   for (double v : x)
     if (!(std::fabs(v) < kLocalReach)) return true;

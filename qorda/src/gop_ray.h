@@ -89,6 +89,13 @@ QORDA_INTERNAL bool unboundedWithin(Model& m, const std::vector<double>& lower,
                                     const std::vector<double>& upper, const std::vector<double>& x0,
                                     double tol, std::vector<double>& x, double& value);
 
+// Whether intervals bound the objective (minimisation sense) below over the model's
+// bounds narrowed by its rows, or bound it as real numbers where an interval end
+// overflowed (cosh X with X <= 712 written as a row: every value finite, the largest
+// past the double range): a local solve whose objective passes -1e30 then shows no
+// fall without end. False also when the rows leave the box empty.
+QORDA_INTERNAL bool objectiveBoundedOverRows(Model& m);
+
 // Whether some column of x lies at 1e19 or farther out, where the local solver takes its
 // bounds for none and its iterates for diverging: a point there is where a run stopped.
 QORDA_INTERNAL bool pastLocalReach(const std::vector<double>& x);

@@ -1044,9 +1044,11 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
   if (!best.feasible && best.rc != QORDA_ERR_INTERRUPTED && !limitReached(m, best.rc))
     pointOfRows(m, lo, up, best, proven);
   // A local solve stops once a feasible iterate passes -1e30; when intervals bound the
-  // objective over the column bounds that only shows a point (-X^3 over [0, 1e11] has
-  // its minimum -1e33 there), not that the model runs off.
-  if (best.status == QORDA_STATUS_UNBOUNDED && gop::objectiveBoundedOverBounds(m))
+  // objective over the column bounds, or over them narrowed by the rows, that only shows
+  // a point (-X^3 over [0, 1e11] has its minimum -1e33 there; cosh X with X <= 712 as a
+  // row passes the double range), not that the model runs off.
+  if (best.status == QORDA_STATUS_UNBOUNDED &&
+      (gop::objectiveBoundedOverBounds(m) || gop::objectiveBoundedOverRows(m)))
     best.status = best.feasible ? QORDA_STATUS_FEASIBLE : QORDA_STATUS_UNKNOWN2;
   // An optimum the objective still falls away from is only a point.
   if (solvedStatus(best.status) && best.feasible && fallsFartherOut(m, best.x))
@@ -1516,7 +1518,8 @@ struct Search {
         // Whole-numbered columns and an objective that grows without end: the model
         // has no optimum, and no other node can change that (unless intervals bound the
         // objective: the point is then only a point).
-        unbounded = o.status == QORDA_STATUS_UNBOUNDED && !gop::objectiveBoundedOverBounds(m);
+        unbounded = o.status == QORDA_STATUS_UNBOUNDED && !gop::objectiveBoundedOverBounds(m) &&
+                    !gop::objectiveBoundedOverRows(m);
         if (!unbounded && std::has_single_bit(static_cast<unsigned>(++accepted)))
           rayAtIncumbent(solvedStatus(o.status));
         return;
