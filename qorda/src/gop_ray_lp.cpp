@@ -93,10 +93,13 @@ Reading affine(Terms t) {
 
 }  // namespace
 
-bool readAffine(const Expr& e, const std::vector<char>& moving, const std::vector<double>& base,
-                std::vector<char>& hold, Terms& terms, double& work) {
+namespace {
+
+// Each node of e read as readAffine says, into r.
+bool readNodes(const Expr& e, const std::vector<char>& moving, const std::vector<double>& base,
+               std::vector<char>& hold, double& work, std::vector<Reading>& r) {
   const std::vector<char> reached = reachable(e);
-  std::vector<Reading> r(e.nodes.size());
+  r.assign(e.nodes.size(), Reading{});
   auto holdAll = [&](const Reading& a) {
     for (const auto& [j, v] : a.terms) hold[j] = 1;
   };
@@ -158,8 +161,26 @@ bool readAffine(const Expr& e, const std::vector<char>& moving, const std::vecto
     }
     r[k] = std::move(out);
   }
+  return true;
+}
+
+}  // namespace
+
+bool readAffine(const Expr& e, const std::vector<char>& moving, const std::vector<double>& base,
+                std::vector<char>& hold, Terms& terms, double& work) {
+  std::vector<Reading> r;
+  if (!readNodes(e, moving, base, hold, work, r)) return false;
   terms.clear();
   if (!e.nodes.empty() && r.back().kind == Reading::kAffine) terms = std::move(r.back().terms);
+  return true;
+}
+
+bool exactValue(const Expr& e, const std::vector<double>& at, Rational& value, double& work) {
+  const std::vector<char> none(at.size(), 0);
+  std::vector<char> hold(at.size(), 0);
+  std::vector<Reading> r;
+  if (e.nodes.empty() || !readNodes(e, none, at, hold, work, r) || r.back().kind != Reading::kExact) return false;
+  value = r.back().value;
   return true;
 }
 

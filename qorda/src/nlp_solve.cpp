@@ -934,12 +934,12 @@ bool unboundedBeforeLocal(Model& m, const std::vector<double>& lo, const std::ve
 }
 
 // A model of convex compositions of affine forms (log-sum-exp, exponentials, norms)
-// with a direction of recession along which its objective falls without end, which the
+// and quadratic forms, in its objective or its rows, with a direction of recession along which its objective falls without end, which the
 // local solver would follow to its iteration cap: the ray is taken from the start point,
 // or when that breaks a row, from a point of the rows a local solve finds.
 bool unboundedByRecession(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
                           NlpOutcome& out) {
-  if (!m.objective.nonlinear || m.nVars > kEarlyRayColumns || hasSetsOrSemicontinuous(m) ||
+  if ((!m.objective.nonlinear && rowsLinear(m)) || m.nVars > kEarlyRayColumns || hasSetsOrSemicontinuous(m) ||
       !gop::recessionDirection(m))
     return false;
   // The ray's whole steps start from a whole point.
