@@ -339,6 +339,38 @@ bool fallsFartherOut(const Model& m, const std::vector<double>& x) {
   return false;
 }
 
+// The steps along a column without a bound on that side tried against a convex
+// model's optimum, as multiples of its size (at least 1).
+constexpr double kLowerSteps[] = {10.0, 1e3, 1e6};
+// The share of the objective's size by which a point there must lie below it.
+constexpr double kLowerShare = 1e-7;
+
+// Whether a point that holds every row lies below x (minimisation sense) by more than
+// kLowerShare of its size, out along one continuous column without a bound on that side:
+// x is then no global optimum of a convex model, however small its slope (exp(-X) at
+// X = 21 has the value 7.9e-10 and the slope -7.9e-10, and falls towards 0 without
+// reaching it).
+bool lowerAlongColumn(const Model& m, const std::vector<double>& x) {
+  if (x.size() != static_cast<size_t>(m.nVars) || m.objLength <= 0) return false;
+  double f0 = 0.0, violation0 = 0.0;
+  if (!valueAt(m, x, f0, violation0)) return false;
+  const double tol = std::max(kRayBaseTol, violation0);
+  for (int j = 0; j < m.nVars; ++j) {
+    if (isIntegerType(m.varType[j])) continue;
+    for (const int dir : {1, -1}) {
+      if (!isInf(dir > 0 ? m.upper[j] : m.lower[j])) continue;
+      std::vector<double> y = x;
+      for (const double step : kLowerSteps) {
+        y[j] = x[j] + dir * step * std::max(1.0, std::fabs(x[j]));
+        double f = 0.0, violation = 0.0;
+        if (valueAt(m, y, f, violation) && violation <= tol && f < f0 - kLowerShare * std::fabs(f0))
+          return true;
+      }
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 // The interior-point solve's outcome as the model's solution and last progress.
@@ -1050,8 +1082,12 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
   if (best.status == QORDA_STATUS_UNBOUNDED &&
       (gop::objectiveBoundedOverBounds(m) || gop::objectiveBoundedOverRows(m)))
     best.status = best.feasible ? QORDA_STATUS_FEASIBLE : QORDA_STATUS_UNKNOWN2;
-  // An optimum the objective still falls away from is only a point.
-  if (solvedStatus(best.status) && best.feasible && fallsFartherOut(m, best.x))
+  // An optimum the objective still falls away from is only a point; so is one whose
+  // value is an exponential's underflow (exp(-X) far out: its infimum 0 is not reached),
+  // and a convex model's optimum with a point of the rows below it.
+  if (solvedStatus(best.status) && best.feasible &&
+      (fallsFartherOut(m, best.x) || gop::objectiveUnderflowsAt(m, best.x) ||
+       (proven && lowerAlongColumn(m, best.x))))
     best.status = QORDA_STATUS_FEASIBLE;
   if (proven) settleFlatRays(m, best);
   double bound = 0.0;
