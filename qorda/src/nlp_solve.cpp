@@ -345,6 +345,17 @@ constexpr double kLowerSteps[] = {10.0, 1e3, 1e6};
 // The share of the objective's size by which a point there must lie below it.
 constexpr double kLowerShare = 1e-7;
 
+// Whether every row has a value at x (rowSlacks leaves a row without one at slack 0).
+bool rowsDefinedAt(const Model& m, const std::vector<double>& x) {
+  for (int i = 0; i < m.nCons; ++i) {
+    Tape tape;
+    if (tape.record(m.code.data() + m.rowBegin[i], m.rowLength[i], m.numbers, x.data(), userOf(m), false) != 0 ||
+        !std::isfinite(tape.value()))
+      return false;
+  }
+  return true;
+}
+
 // Whether a point that holds every row lies below x (minimisation sense) by more than
 // kLowerShare of its size, out along one continuous column without a bound on that side:
 // x is then no global optimum of a convex model, however small its slope (exp(-X) at
@@ -363,7 +374,8 @@ bool lowerAlongColumn(const Model& m, const std::vector<double>& x) {
       for (const double step : kLowerSteps) {
         y[j] = x[j] + dir * step * std::max(1.0, std::fabs(x[j]));
         double f = 0.0, violation = 0.0;
-        if (valueAt(m, y, f, violation) && violation <= tol && f < f0 - kLowerShare * std::fabs(f0))
+        if (valueAt(m, y, f, violation) && violation <= tol && f < f0 - kLowerShare * std::fabs(f0) &&
+            rowsDefinedAt(m, y))
           return true;
       }
     }
@@ -1601,6 +1613,20 @@ void storeMip(Model& m, const Search& s, int status, const std::vector<Node>& op
   if (sol.haveMip) m.progress.objective = sol.mipObjective;
 }
 
+// A ray's point as an integer model's solution too (its report reads that one): the
+// point far along it, with no bound.
+void storeIntegerRay(Model& m, const NlpOutcome& ray) {
+  Solution& sol = m.sol;
+  sol.mipStatus = ray.status;
+  sol.haveMip = ray.x.size() == static_cast<size_t>(m.nVars);
+  sol.mipBound = std::nan("");
+  if (!sol.haveMip) return;
+  sol.mx = ray.x;
+  sol.mipObjective = ray.objective;
+  rowSlacks(m, ray.x, sol.mslack, sol.mipPrimalInfeas);
+  m.progress.objective = ray.objective;
+}
+
 }  // namespace
 
 int solveMinlp(Model& m, bool proven, int& status) {
@@ -1620,6 +1646,7 @@ int solveMinlp(Model& m, bool proven, int& status) {
   columnBounds(m, lo, up);
   if (NlpOutcome ray; unboundedByRecession(m, lo, up, ray)) {
     storeLp(m, ray);
+    storeIntegerRay(m, ray);
     status = ray.status;
     return ray.rc;
   }
