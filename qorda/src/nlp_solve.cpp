@@ -344,6 +344,8 @@ bool fallsFartherOut(const Model& m, const std::vector<double>& x) {
 constexpr double kLowerSteps[] = {10.0, 1e3, 1e6};
 // The share of the objective's size by which a point there must lie below it.
 constexpr double kLowerShare = 1e-7;
+// Instructions the trials may evaluate in all (each trial evaluates the whole model).
+constexpr double kLowerWork = 1e7;
 
 // Whether every row has a value at x (rowSlacks leaves a row without one at slack 0).
 bool rowsDefinedAt(const Model& m, const std::vector<double>& x) {
@@ -366,12 +368,15 @@ bool lowerAlongColumn(const Model& m, const std::vector<double>& x) {
   double f0 = 0.0, violation0 = 0.0;
   if (!valueAt(m, x, f0, violation0)) return false;
   const double tol = std::max(kRayBaseTol, violation0);
+  const double perTrial = static_cast<double>(m.code.size()) + 1.0;
+  double work = 0.0;
   for (int j = 0; j < m.nVars; ++j) {
     if (isIntegerType(m.varType[j])) continue;
     for (const int dir : {1, -1}) {
       if (!isInf(dir > 0 ? m.upper[j] : m.lower[j])) continue;
       std::vector<double> y = x;
       for (const double step : kLowerSteps) {
+        if ((work += perTrial) > kLowerWork) return false;
         y[j] = x[j] + dir * step * std::max(1.0, std::fabs(x[j]));
         double f = 0.0, violation = 0.0;
         if (valueAt(m, y, f, violation) && violation <= tol && f < f0 - kLowerShare * std::fabs(f0) &&
