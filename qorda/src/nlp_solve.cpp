@@ -995,9 +995,14 @@ bool unboundedByRecession(Model& m, const std::vector<double>& lo, const std::ve
   std::vector<double> start = startPoint(m, lo, up);
   for (int j = 0; j < m.nVars; ++j)
     if (isIntegerType(m.varType[j])) start[j] = std::clamp(std::round(start[j]), lo[j], up[j]);
+  // The point nearest 0 within the bounds is tried next: it often holds rows that the
+  // start breaks (a quadratic row over columns of unlike sizes holds at 0, and a local
+  // solve for a point of it ran 3,600 iterations).
+  std::vector<double> zero(start.size(), 0.0);
+  for (int j = 0; j < m.nVars; ++j) zero[j] = lo[j] <= up[j] ? std::clamp(0.0, lo[j], up[j]) : start[j];
   std::vector<double> x;
   double value = 0.0;
-  if (!gop::unboundedFrom(m, start, kRayBaseTol, x, value)) {
+  if (!gop::unboundedFrom(m, start, kRayBaseTol, x, value) && !gop::unboundedFrom(m, zero, kRayBaseTol, x, value)) {
     NlpOutcome found;
     seekPoint(m, lo, up, start, found);
     if (!found.feasible || !gop::unboundedFrom(m, found.x, kRayBaseTol, x, value)) return false;
