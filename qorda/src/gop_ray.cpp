@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "gop_ray_exact.h"
 #include "opcodes.h"
 
 namespace qorda::gop {
@@ -17,6 +18,8 @@ constexpr double kRayLength = 1e15;
 // Where the local solver's reach ends: bounds this large are none to it, and iterates
 // past 1e20 diverge.
 constexpr double kLocalReach = 1e19;
+// At or below minus this the evaluator takes an exponential for 0: ln(1e307).
+constexpr double kExpUnderflow = 706.893623549172;
 
 // The sign of a rate: +1 or -1 when clear of rounding, 0 when e does not read the column,
 // 2 when the rate may be rounding.
@@ -28,9 +31,12 @@ int rateSign(double rate, double size) {
 
 }  // namespace
 
-bool objectiveValueAt(const Expr& e, const std::vector<double>& x, double& out) {
+namespace {
+
+// The value of each node of e that the root reaches, at x; false when one has none.
+bool nodeValuesAt(const Expr& e, const std::vector<double>& x, std::vector<double>& vals) {
   const std::vector<char> reached = reachable(e);
-  std::vector<double> vals(e.nodes.size(), 0.0);
+  vals.assign(e.nodes.size(), 0.0);
   for (size_t k = 0; k < e.nodes.size(); ++k) {
     const Node& n = e.nodes[k];
     if (!reached[k]) continue;
@@ -43,8 +49,43 @@ bool objectiveValueAt(const Expr& e, const std::vector<double>& x, double& out) 
       return false;  // a random variable, or a value the evaluator refuses
     }
   }
+  return true;
+}
+
+// Whether the subtree of e under node root reads a column without a finite bound on
+// some side in the model m.
+bool readsUnboundedColumn(const Model& m, const Expr& e, int root) {
+  const Expr t = rays::subtree(e, root);
+  for (const Node& n : t.nodes)
+    if (n.form == kVar && n.col >= 0 && n.col < m.nVars && (isInf(m.lower[n.col]) || isInf(m.upper[n.col])))
+      return true;
+  return false;
+}
+
+}  // namespace
+
+bool objectiveValueAt(const Expr& e, const std::vector<double>& x, double& out) {
+  std::vector<double> vals;
+  if (!nodeValuesAt(e, x, vals)) return false;
   out = vals.empty() ? 0.0 : vals.back();
   return std::isfinite(out);
+}
+
+bool objectiveUnderflowsAt(Model& m, const std::vector<double>& x) {
+  if (x.size() != static_cast<size_t>(m.nVars) || m.objLength <= 0) return false;
+  Problem p(m);
+  if (buildProblem(p) != QORDA_OK) return false;
+  const Expr& e = p.objective;
+  std::vector<double> vals;
+  if (!nodeValuesAt(e, x, vals)) return false;
+  const std::vector<char> reached = reachable(e);
+  for (size_t k = 0; k < e.nodes.size(); ++k) {
+    const Node& n = e.nodes[k];
+    if (!reached[k] || n.op != OP_EXP || n.count != 1) continue;
+    const int a = e.children(static_cast<int>(k))[0];
+    if (vals[a] <= -kExpUnderflow && readsUnboundedColumn(m, e, a)) return true;
+  }
+  return false;
 }
 
 bool linearRate(const Expr& e, int j, double& rate, double& size) {
@@ -183,6 +224,17 @@ bool linearRay(const Problem& p, const Box& box, const std::vector<double>& base
   }
   return rangeRay(p, box, base, x, value) || directionRay(p, box, base, x, value) ||
          nonlinearRay(p, box, base, x, value) || recessionRay(p, box, base, x, value);
+}
+
+bool objectiveBoundedOverRows(Model& m) {
+  Problem p(m);
+  if (buildProblem(p) != QORDA_OK) return false;
+  Box box = modelBox(p);
+  if (!tighten(p, box, kInfinity)) return false;
+  std::vector<Interval> iv;
+  if (!forwardIntervals(p.objective, box, iv)) return false;
+  const Interval& r = iv[p.objective.root()];
+  return std::isfinite(m.objSense == 1 ? r.lo : r.hi) || boundedOverBox(p.objective, iv, -m.objSense);
 }
 
 bool pastLocalReach(const std::vector<double>& x) {

@@ -89,6 +89,19 @@ QORDA_INTERNAL bool unboundedWithin(Model& m, const std::vector<double>& lower,
                                     const std::vector<double>& upper, const std::vector<double>& x0,
                                     double tol, std::vector<double>& x, double& value);
 
+// Whether intervals bound the objective (minimisation sense) below over the model's
+// bounds narrowed by its rows, or bound it as real numbers where an interval end
+// overflowed (cosh X with X <= 712 written as a row: every value finite, the largest
+// past the double range): a local solve whose objective passes -1e30 then shows no
+// fall without end. False also when the rows leave the box empty.
+QORDA_INTERNAL bool objectiveBoundedOverRows(Model& m);
+
+// Whether the objective's value at x rests on an exponential taken for 0 (its operand
+// at or below -ln(1e307)) whose operand reads a column without a finite bound on some
+// side: exp(-X) at X = 82,775 is 0 to the evaluator but not as a real number, and
+// farther out it is smaller still, so x is no optimum (the infimum 0 is not reached).
+QORDA_INTERNAL bool objectiveUnderflowsAt(Model& m, const std::vector<double>& x);
+
 // Whether some column of x lies at 1e19 or farther out, where the local solver takes its
 // bounds for none and its iterates for diverging: a point there is where a run stopped.
 QORDA_INTERNAL bool pastLocalReach(const std::vector<double>& x);

@@ -16,6 +16,7 @@
 // the trees' numbers checks it.
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <utility>
 
 #include "gop_ray.h"
@@ -45,6 +46,7 @@ enum class Shape {
   kSquare,     // a^2: rate 0 along d when a's rate is 0
   kNorm,       // sqrt(c0 + sum c a^2), c > 0, c0 >= 0: the norm of the weighted rates
   kNegLog,     // -log(a), -sqrt(a): 0 along d when a's rate is at least 0
+  kProduct,    // a b, of either sign: a quadratic, affine along d where its matrix times d is 0
 };
 
 // A convex piece of a sum, with its weight (> 0) in the sum.
@@ -54,6 +56,7 @@ struct Piece {
   std::vector<Terms> inner;     // the affine forms the function reads
   std::vector<Rational> coef;   // kNorm: each square's factor
   bool floor = false;           // kLogSumExp: a positive number beside the exponentials
+  std::vector<Rational> constant;  // kProduct: each factor's value where every column is 0
 };
 
 // A sum read as an affine part and convex pieces (the sum's sign made convex).
@@ -131,6 +134,11 @@ class Reader {
       piece.shape = Shape::kSquare;
       return w > 0 && innerAffine(e, e.children(k)[0], piece);
     }
+    if (n.form == kProduct && n.count == 2) {
+      piece.shape = Shape::kProduct;
+      piece.weight = w;
+      return factor(e, e.children(k)[0], piece) && factor(e, e.children(k)[1], piece);
+    }
     if (n.form != kUni || n.operand < 0) return false;
     const int a = n.operand;
     switch (n.uni.kind) {
@@ -156,6 +164,14 @@ class Reader {
     Terms t;
     if (!affine(e, k, t)) return false;
     piece.inner.push_back(std::move(t));
+    return true;
+  }
+
+  // An affine factor of a product, with its value where every column is 0.
+  bool factor(const Expr& e, int k, Piece& piece) {
+    Rational c;
+    if (!innerAffine(e, k, piece) || !exactValue(subtree(e, k), zero_, c, work_)) return false;
+    piece.constant.push_back(std::move(c));
     return true;
   }
 
@@ -203,15 +219,17 @@ struct ConvexModel {
 bool readModel(const Problem& p, ConvexModel& cm) {
   const Model& m = p.m;
   Reader reader(m.nVars);
-  if (!reader.convexSum(p.objective, m.objSense, cm.objective) || cm.objective.pieces.empty()) return false;
+  if (!reader.convexSum(p.objective, m.objSense, cm.objective)) return false;
+  bool pieces = !cm.objective.pieces.empty();
   cm.rows.assign(m.nCons, ConvexSum{});
   for (int i = 0; i < m.nCons; ++i) {
     const char type = m.rowType[i];
     if (type == 'N') continue;
     if (!reader.convexSum(p.rows[i], type == 'G' ? -1 : 1, cm.rows[i])) return false;
     if (type == 'E' && !cm.rows[i].pieces.empty()) return false;
+    pieces = pieces || !cm.rows[i].pieces.empty();
   }
-  return true;
+  return pieces;  // an affine model is the linear rays' to settle
 }
 
 // The largest total size of an affine form's rates over the steps of [-1, 1].
@@ -229,13 +247,36 @@ Terms movingOnly(const Terms& t, const std::vector<char>& moving) {
   return out;
 }
 
+// The sum's products a b read as a quadratic form x'Qx (plus an affine part): rows
+// asking (Q + Q') d = 0 added to lp, one per column the products read, along which the
+// form is affine; the rate returned is then that affine part's, the same from every
+// point: w (a(0) b + b(0) a) summed over the products.
+Terms productRows(const ConvexSum& s, DirectionLp& lp) {
+  std::map<int, Terms> byColumn;
+  Terms rate;
+  for (const Piece& pc : s.pieces) {
+    if (pc.shape != Shape::kProduct) continue;
+    for (int f = 0; f < 2; ++f) {
+      const Terms& mine = pc.inner[f];
+      const Terms& other = pc.inner[1 - f];
+      for (const auto& [j, v] : mine) byColumn[j] = combine(byColumn[j], scaled(other, Rational(pc.weight * v)), 1);
+      rate = combine(rate, scaled(mine, Rational(pc.weight * pc.constant[1 - f])), 1);
+    }
+  }
+  for (auto& [j, t] : byColumn) {
+    Terms row = movingOnly(t, lp.moving);
+    if (!row.empty()) lp.rows.push_back({std::move(row), 'E'});
+  }
+  return movingOnly(rate, lp.moving);
+}
+
 // The LP's reading of a sum's rate at infinity: its affine rate plus an auxiliary
 // column per maximum, absolute value or norm term (each scaled to the reach of its forms,
 // so that its value lies in [-1, 1] with the steps), the rows those keep added to lp.
 // next is the next auxiliary column.
 Terms lpRate(const ConvexSum& s, DirectionLp& lp, int& next) {
   const std::vector<char>& moving = lp.moving;
-  Terms rate = movingOnly(s.affine, moving);
+  Terms rate = combine(movingOnly(s.affine, moving), productRows(s, lp), 1);
   auto aux = [&](double size) {
     const int u = next++;
     return std::pair<int, Rational>{u, Rational(size)};
@@ -259,6 +300,7 @@ Terms lpRate(const ConvexSum& s, DirectionLp& lp, int& next) {
         rate = combine(rate, Terms{{u, Rational(pc.weight * su)}}, 1);
         break;
       }
+      case Shape::kProduct: break;  // productRows
       case Shape::kNorm:
         for (size_t i = 0; i < pc.inner.size(); ++i) {
           const double size = reach(pc.inner[i]);
@@ -284,13 +326,30 @@ Rational rootAbove(const Rational& q) {
   return r;
 }
 
-// An upper end of the sum's rate at infinity along d, exactly; false when it has none
+// The affine form t plus constant at base, exactly.
+Rational valueAt(const Terms& t, const Rational& constant, const std::vector<double>& base) {
+  Rational v = constant;
+  for (const auto& [j, c] : t) v += c * Rational(base[j]);
+  return v;
+}
+
+// An upper end of the sum's rate at infinity along d, exactly (the products' rate taken
+// at base, their t^2 term along d at most 0: the sum at base + t d is then at most its
+// value at base plus t times that rate, for t >= 0); false when it has none
 // (a piece grows without end along d, or d leaves a piece's domain).
-bool exactRate(const ConvexSum& s, const std::vector<Rational>& d, Rational& out) {
+bool exactRate(const ConvexSum& s, const std::vector<double>& base, const std::vector<Rational>& d,
+               Rational& out) {
   out = rate(s.affine, d);
+  Rational curve = 0;  // the products' t^2 coefficient along d
   for (const Piece& pc : s.pieces) {
     Rational r = 0;
     switch (pc.shape) {
+      case Shape::kProduct: {
+        const Rational ra = rate(pc.inner[0], d), rb = rate(pc.inner[1], d);
+        curve += pc.weight * ra * rb;
+        out += pc.weight * (ra * valueAt(pc.inner[1], pc.constant[1], base) + rb * valueAt(pc.inner[0], pc.constant[0], base));
+        continue;
+      }
       case Shape::kExp: if (rate(pc.inner[0], d) > 0) return false; break;
       case Shape::kSquare: if (rate(pc.inner[0], d) != 0) return false; break;
       case Shape::kNegLog: if (rate(pc.inner[0], d) < 0) return false; break;
@@ -316,7 +375,7 @@ bool exactRate(const ConvexSum& s, const std::vector<Rational>& d, Rational& out
     }
     out += pc.weight * r;
   }
-  return true;
+  return curve <= 0;
 }
 
 // Whether d (the model's columns) proves the model unbounded: see the file's comment.
@@ -325,11 +384,11 @@ bool proves(const Problem& p, const Box& box, const std::vector<double>& base, c
   const Model& m = p.m;
   if (!keepsBoundsAndSteps(p, box, base, moving, d, step)) return false;
   Rational r;
-  if (!exactRate(cm.objective, d, r) || !(r < 0)) return false;
+  if (!exactRate(cm.objective, base, d, r) || !(r < 0)) return false;
   for (int i = 0; i < m.nCons; ++i) {
     const char type = m.rowType[i];
     if (type == 'N') continue;
-    if (!exactRate(cm.rows[i], d, r) || r > 0 || (type == 'E' && r != 0)) return false;
+    if (!exactRate(cm.rows[i], base, d, r) || r > 0 || (type == 'E' && r != 0)) return false;
   }
   return true;
 }

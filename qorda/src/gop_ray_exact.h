@@ -44,6 +44,10 @@ Rational rate(const Terms& t, const std::vector<Rational>& d);
 bool readAffine(const Expr& e, const std::vector<char>& moving, const std::vector<double>& base,
                 std::vector<char>& hold, Terms& terms, double& work);
 
+// The value of e at the point at (every column held there) as an exact rational: false
+// when e reads a function or a number is not known exactly, or the work passes the budget.
+bool exactValue(const Expr& e, const std::vector<double>& at, Rational& value, double& work);
+
 // A row of the direction's LP: the rate of an affine function, at most 0 ('L'), at
 // least 0 ('G') or 0 ('E').
 struct RateRow {

@@ -93,10 +93,13 @@ Reading affine(Terms t) {
 
 }  // namespace
 
-bool readAffine(const Expr& e, const std::vector<char>& moving, const std::vector<double>& base,
-                std::vector<char>& hold, Terms& terms, double& work) {
+namespace {
+
+// Each node of e read as readAffine says, into r.
+bool readNodes(const Expr& e, const std::vector<char>& moving, const std::vector<double>& base,
+               std::vector<char>& hold, double& work, std::vector<Reading>& r) {
   const std::vector<char> reached = reachable(e);
-  std::vector<Reading> r(e.nodes.size());
+  r.assign(e.nodes.size(), Reading{});
   auto holdAll = [&](const Reading& a) {
     for (const auto& [j, v] : a.terms) hold[j] = 1;
   };
@@ -158,8 +161,26 @@ bool readAffine(const Expr& e, const std::vector<char>& moving, const std::vecto
     }
     r[k] = std::move(out);
   }
+  return true;
+}
+
+}  // namespace
+
+bool readAffine(const Expr& e, const std::vector<char>& moving, const std::vector<double>& base,
+                std::vector<char>& hold, Terms& terms, double& work) {
+  std::vector<Reading> r;
+  if (!readNodes(e, moving, base, hold, work, r)) return false;
   terms.clear();
   if (!e.nodes.empty() && r.back().kind == Reading::kAffine) terms = std::move(r.back().terms);
+  return true;
+}
+
+bool exactValue(const Expr& e, const std::vector<double>& at, Rational& value, double& work) {
+  const std::vector<char> none(at.size(), 0);
+  std::vector<char> hold(at.size(), 0);
+  std::vector<Reading> r;
+  if (e.nodes.empty() || !readNodes(e, none, at, hold, work, r) || r.back().kind != Reading::kExact) return false;
+  value = r.back().value;
   return true;
 }
 
@@ -245,6 +266,29 @@ Rational rate(const Terms& t, const std::vector<Rational>& d) {
   return s;
 }
 
+namespace {
+
+// The least fall of the direction's LP (scaled to a largest coefficient of 1) that its
+// first solve counts, and the least after the solve with tight tolerances.
+constexpr double kLeastFall = -1e-9;
+constexpr double kLeastTightFall = -1e-11;
+// Clp's tolerances for that second solve.
+constexpr double kTightTolerance = 1e-12;
+
+// Solves the LP again from its optimum with tight tolerances: under Clp's own (1e-7) a
+// direction whose rates cancel to within 1e-7 of the largest looks flat (log-sum-exp
+// beside -0.5 X - 0.5000001 Y falls by 1e-7 along X = Y), and the exact check, not the
+// LP's tolerance, is to decide. The answer is taken only when that solve settles.
+bool resolveTight(ClpSimplex& simplex) {
+  simplex.setDualTolerance(kTightTolerance);
+  simplex.setPrimalTolerance(kTightTolerance);
+  simplex.primal(1);
+  if (simplex.problemStatus() != 0) simplex.dual();
+  return simplex.problemStatus() == 0;
+}
+
+}  // namespace
+
 std::vector<double> solveDirectionLp(const DirectionLp& lp, bool& solved) {
   solved = false;
   const int nVars = static_cast<int>(lp.moving.size());
@@ -294,7 +338,8 @@ std::vector<double> solveDirectionLp(const DirectionLp& lp, bool& solved) {
   simplex.dual();
   if (simplex.problemStatus() != 0) simplex.primal();
   solved = simplex.problemStatus() == 0;
-  if (!solved || !(simplex.objectiveValue() < -1e-9)) return {};
+  if (solved && !(simplex.objectiveValue() < kLeastFall) && !resolveTight(simplex)) return {};
+  if (!solved || !(simplex.objectiveValue() < kLeastTightFall)) return {};
   std::vector<double> d(nVars, 0.0);
   const double* x = simplex.primalColumnSolution();
   for (int k = 0; k < n; ++k) d[of[k]] = x[k];

@@ -339,6 +339,55 @@ bool fallsFartherOut(const Model& m, const std::vector<double>& x) {
   return false;
 }
 
+// The steps along a column without a bound on that side tried against a convex
+// model's optimum, as multiples of its size (at least 1).
+constexpr double kLowerSteps[] = {10.0, 1e3, 1e6};
+// The share of the objective's size by which a point there must lie below it.
+constexpr double kLowerShare = 1e-7;
+// Instructions the trials may evaluate in all (each trial evaluates the whole model).
+constexpr double kLowerWork = 1e7;
+
+// Whether every row has a value at x (rowSlacks leaves a row without one at slack 0).
+bool rowsDefinedAt(const Model& m, const std::vector<double>& x) {
+  for (int i = 0; i < m.nCons; ++i) {
+    Tape tape;
+    if (tape.record(m.code.data() + m.rowBegin[i], m.rowLength[i], m.numbers, x.data(), userOf(m), false) != 0 ||
+        !std::isfinite(tape.value()))
+      return false;
+  }
+  return true;
+}
+
+// Whether a point that holds every row lies below x (minimisation sense) by more than
+// kLowerShare of its size, out along one continuous column without a bound on that side:
+// x is then no global optimum of a convex model, however small its slope (exp(-X) at
+// X = 21 has the value 7.9e-10 and the slope -7.9e-10, and falls towards 0 without
+// reaching it).
+bool lowerAlongColumn(const Model& m, const std::vector<double>& x) {
+  if (x.size() != static_cast<size_t>(m.nVars) || m.objLength <= 0) return false;
+  double f0 = 0.0, violation0 = 0.0;
+  if (!valueAt(m, x, f0, violation0)) return false;
+  const double tol = std::max(kRayBaseTol, violation0);
+  const double perTrial = static_cast<double>(m.code.size()) + 1.0;
+  double work = 0.0;
+  for (int j = 0; j < m.nVars; ++j) {
+    if (isIntegerType(m.varType[j])) continue;
+    for (const int dir : {1, -1}) {
+      if (!isInf(dir > 0 ? m.upper[j] : m.lower[j])) continue;
+      std::vector<double> y = x;
+      for (const double step : kLowerSteps) {
+        if ((work += perTrial) > kLowerWork) return false;
+        y[j] = x[j] + dir * step * std::max(1.0, std::fabs(x[j]));
+        double f = 0.0, violation = 0.0;
+        if (valueAt(m, y, f, violation) && violation <= tol && f < f0 - kLowerShare * std::fabs(f0) &&
+            rowsDefinedAt(m, y))
+          return true;
+      }
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 // The interior-point solve's outcome as the model's solution and last progress.
@@ -954,21 +1003,26 @@ bool unboundedBeforeLocal(Model& m, const std::vector<double>& lo, const std::ve
 }
 
 // A model of convex compositions of affine forms (log-sum-exp, exponentials, norms)
-// with a direction of recession along which its objective falls without end, which the
+// and quadratic forms, in its objective or its rows, with a direction of recession along which its objective falls without end, which the
 // local solver would follow to its iteration cap: the ray is taken from the start point,
 // or when that breaks a row, from a point of the rows a local solve finds.
 bool unboundedByRecession(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
                           NlpOutcome& out) {
-  if (!m.objective.nonlinear || m.nVars > kEarlyRayColumns || hasSetsOrSemicontinuous(m) ||
+  if ((!m.objective.nonlinear && rowsLinear(m)) || m.nVars > kEarlyRayColumns || hasSetsOrSemicontinuous(m) ||
       !gop::recessionDirection(m))
     return false;
   // The ray's whole steps start from a whole point.
   std::vector<double> start = startPoint(m, lo, up);
   for (int j = 0; j < m.nVars; ++j)
     if (isIntegerType(m.varType[j])) start[j] = std::clamp(std::round(start[j]), lo[j], up[j]);
+  // The point nearest 0 within the bounds is tried next: it often holds rows that the
+  // start breaks (a quadratic row over columns of unlike sizes holds at 0, and a local
+  // solve for a point of it ran 3,600 iterations).
+  std::vector<double> zero(start.size(), 0.0);
+  for (int j = 0; j < m.nVars; ++j) zero[j] = lo[j] <= up[j] ? std::clamp(0.0, lo[j], up[j]) : start[j];
   std::vector<double> x;
   double value = 0.0;
-  if (!gop::unboundedFrom(m, start, kRayBaseTol, x, value)) {
+  if (!gop::unboundedFrom(m, start, kRayBaseTol, x, value) && !gop::unboundedFrom(m, zero, kRayBaseTol, x, value)) {
     NlpOutcome found;
     seekPoint(m, lo, up, start, found);
     if (!found.feasible || !gop::unboundedFrom(m, found.x, kRayBaseTol, x, value)) return false;
@@ -1064,12 +1118,18 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
   if (!best.feasible && best.rc != QORDA_ERR_INTERRUPTED && !limitReached(m, best.rc))
     pointOfRows(m, lo, up, best, proven);
   // A local solve stops once a feasible iterate passes -1e30; when intervals bound the
-  // objective over the column bounds that only shows a point (-X^3 over [0, 1e11] has
-  // its minimum -1e33 there), not that the model runs off.
-  if (best.status == QORDA_STATUS_UNBOUNDED && gop::objectiveBoundedOverBounds(m))
+  // objective over the column bounds, or over them narrowed by the rows, that only shows
+  // a point (-X^3 over [0, 1e11] has its minimum -1e33 there; cosh X with X <= 712 as a
+  // row passes the double range), not that the model runs off.
+  if (best.status == QORDA_STATUS_UNBOUNDED &&
+      (gop::objectiveBoundedOverBounds(m) || gop::objectiveBoundedOverRows(m)))
     best.status = best.feasible ? QORDA_STATUS_FEASIBLE : QORDA_STATUS_UNKNOWN2;
-  // An optimum the objective still falls away from is only a point.
-  if (solvedStatus(best.status) && best.feasible && fallsFartherOut(m, best.x))
+  // An optimum the objective still falls away from is only a point; so is one whose
+  // value is an exponential's underflow (exp(-X) far out: its infimum 0 is not reached),
+  // and a convex model's optimum with a point of the rows below it.
+  if (solvedStatus(best.status) && best.feasible &&
+      (fallsFartherOut(m, best.x) || gop::objectiveUnderflowsAt(m, best.x) ||
+       (proven && lowerAlongColumn(m, best.x))))
     best.status = QORDA_STATUS_FEASIBLE;
   if (proven) settleFlatRays(m, best);
   double bound = 0.0;
@@ -1537,7 +1597,8 @@ struct Search {
         // Whole-numbered columns and an objective that grows without end: the model
         // has no optimum, and no other node can change that (unless intervals bound the
         // objective: the point is then only a point).
-        unbounded = o.status == QORDA_STATUS_UNBOUNDED && !gop::objectiveBoundedOverBounds(m);
+        unbounded = o.status == QORDA_STATUS_UNBOUNDED && !gop::objectiveBoundedOverBounds(m) &&
+                    !gop::objectiveBoundedOverRows(m);
         if (!unbounded && std::has_single_bit(static_cast<unsigned>(++accepted)))
           rayAtIncumbent(solvedStatus(o.status));
         return;
@@ -1583,6 +1644,20 @@ void storeMip(Model& m, const Search& s, int status, const std::vector<Node>& op
   if (sol.haveMip) m.progress.objective = sol.mipObjective;
 }
 
+// A ray's point as an integer model's solution too (its report reads that one): the
+// point far along it, with no bound.
+void storeIntegerRay(Model& m, const NlpOutcome& ray) {
+  Solution& sol = m.sol;
+  sol.mipStatus = ray.status;
+  sol.haveMip = ray.x.size() == static_cast<size_t>(m.nVars);
+  sol.mipBound = std::nan("");
+  if (!sol.haveMip) return;
+  sol.mx = ray.x;
+  sol.mipObjective = ray.objective;
+  rowSlacks(m, ray.x, sol.mslack, sol.mipPrimalInfeas);
+  m.progress.objective = ray.objective;
+}
+
 }  // namespace
 
 int solveMinlp(Model& m, bool proven, int& status) {
@@ -1602,6 +1677,7 @@ int solveMinlp(Model& m, bool proven, int& status) {
   columnBounds(m, lo, up);
   if (NlpOutcome ray; unboundedByRecession(m, lo, up, ray)) {
     storeLp(m, ray);
+    storeIntegerRay(m, ray);
     status = ray.status;
     return ray.rc;
   }

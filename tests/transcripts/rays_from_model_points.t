@@ -80,11 +80,6 @@ GO
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
- 
-      Iters   Steps  Active     Status     Objective         Bound
-          1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        147       6       4  UNBOUNDED    -1.235e+15   -1.000e+307
- 
  Running dual solver...
  
  [Error Code:   82]
@@ -113,14 +108,14 @@ GO
   for the current model.
  
                                 Variable           Value        Reduced Cost
-                                       X       0.0000000           0.0000000
+                                       X        1.000000           0.0000000
                                        V       0.1234568E+16       0.0000000
-                                       Y        375.0020           0.0000000
-                                       Z       0.0000000           0.0000000
+                                       Y        1.234568           0.0000000
+                                       Z        1.000000           0.0000000
  
                                      Row    Slack or Surplus      Dual Price
                                        1      -0.1234568E+16       -1.000000
-                                       2        3.000000           0.0000000
+                                       2        1.765432           0.0000000
  
 : 
 === an SOS1 set: one of X and Y nonzero
