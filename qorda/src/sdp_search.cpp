@@ -78,8 +78,10 @@ bool directionRun(Model& m, const std::vector<double>* held, double reach, std::
     solveSdpRelaxation(m, lo, up, o);
   }
   const bool proven = o.rc == QORDA_OK && o.status == QORDA_STATUS_OPTIMAL;
-  const bool candidate = unproven && o.feasible &&
-                         (o.rc == QORDA_ERR_NUMERIC || o.rc == QORDA_ERR_ITERATION_LIMIT);
+  // Its point need not hold the direction box's rows: the ray test checks what is made
+  // of it.
+  const bool candidate =
+      unproven && (o.rc == QORDA_ERR_NUMERIC || o.rc == QORDA_ERR_ITERATION_LIMIT);
   if (!(proven || candidate) || o.x.size() != static_cast<size_t>(m.nVars) ||
       !(m.objSense * o.objective < 0.0))
     return false;
@@ -234,11 +236,40 @@ bool rayWithSteps(Model& m, const std::vector<double>& w, double reach, std::vec
   return true;
 }
 
+// Each equality row of one continuous column (the others integer, at their whole steps,
+// or settled before) gives that column's step exactly: an entry written M11 = 1E-3 *
+// ( X + Y) moves by 0.005 for steps 3 and 2, where the solver's direction, scaled to
+// them, carried 0.00500002 (2e-6 of the row's terms, past the ray test's 1e-7).
+void settleByEqualities(const Model& m, std::vector<double>& v) {
+  std::vector<char> settled(m.nVars, 0);
+  for (int j = 0; j < m.nVars; ++j) settled[j] = isIntegerType(m.varType[j]);
+  for (int pass = 0; pass < 2; ++pass)
+    for (int i = 0; i < m.nCons; ++i) {
+      const RowParts& r = m.rows[i];
+      if (m.rowType[i] != 'E' || r.nonlinear || !r.quad.empty() || posdRowOf(m, i)) continue;
+      int open = -1, count = 0;
+      double rate = 0.0, coef = 0.0;
+      for (size_t k = 0; k < r.cols.size(); ++k) {
+        const int j = r.cols[k];
+        if (settled[j]) {
+          rate += r.coefs[k] * v[j];
+        } else if (r.coefs[k] != 0.0) {
+          if (open != j) ++count;
+          open = j;
+          coef += r.coefs[k];
+        }
+      }
+      if (count != 1 || coef == 0.0) continue;
+      v[open] = -rate / coef;
+      settled[open] = 1;
+    }
+}
+
 // The direction d of a run over directions that ended without a proof (the directions
 // of a matrix with a diagonal entry held at 0 have no interior point) with its integer
 // columns at the whole steps w: its other columns scaled alike, those within kFlat of
-// the largest step set to 0 first (the solver's rounding about the cone's face), and the
-// result kept when rayHolds passes it.
+// the largest step set to 0 first (the solver's rounding about the cone's face), those
+// an equality row settles set exactly, and the result kept when rayHolds passes it.
 bool roundedRay(const Model& m, const std::vector<double>& d, const std::vector<double>& w,
                 std::vector<double>& step) {
   double along = 0.0, norm = 0.0;
@@ -259,6 +290,7 @@ bool roundedRay(const Model& m, const std::vector<double>& d, const std::vector<
       if (!isInf(m.lower[j])) v[j] = std::max(v[j], 0.0);
       if (!isInf(m.upper[j])) v[j] = std::min(v[j], 0.0);
     }
+    settleByEqualities(m, v);
     if (rayHolds(m, v)) {
       step = std::move(v);
       return true;
