@@ -154,6 +154,43 @@ QUIT
   Model is convex SDP.
  
 : 
+=== steps of 3 : 2 with the matrix in units of 1e-3: M11 moves by exactly 0.005 (unbounded)
+--- input
+SET TERSEO 1
+MODEL:
+SETS: N/1..2/; L(N, N) | &1 #GE# &2: M; ENDSETS
+MIN = M( 2, 1) - 1E-3 * M( 1, 1); M( 1, 1) = 1E-3 * ( X + Y); 2 * X = 3 * Y; M( 2, 2) = 1; @GIN( X); @GIN( Y);
+@FOR( L: @FREE( M));
+@POSD( M);
+END
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+: ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          8       2       0    UNKNOWN     1.000e+30    -1.000e+30
+        766       6       1  UNBOUNDED     -4245.111   -1.000e+307
+ 
+ Running dual solver...
+ 
+ [Error Code:   82]
+ 
+  Unbounded solution.
+ 
+  Model is unbounded
+  Model is convex SDP.
+ 
+: 
 === the ray capped at X = 5: the optimum -5 - sqrt( 5)
 --- input
 SET TERSEO 1
