@@ -25,6 +25,9 @@ constexpr double kRayRate = 1e-7;
 constexpr double kRayBend = 1e-3;
 // Multiples tried to bring the integer columns' steps to whole numbers (1 : 2 : 3 ...).
 constexpr int kMostSteps = 12;
+// A direction's part within this share of its largest is taken for rounding about 0
+// when a run over directions ends without a proof (checked again by rayHolds).
+constexpr double kFlat = 1e-4;
 
 // Every row's constant and the objective's set to 0 while it lives: the model's rows
 // then read a direction, and the relaxation over a box of signs is the search for a ray.
@@ -61,7 +64,8 @@ double largestOf(const std::vector<double>& v) {
 // may fall to -reach, without a finite upper bound rise to reach, else it stays on its
 // bound's side; held columns (lo == up in held) at their given step. An optimum of
 // negative cost is a candidate ray.
-bool directionRun(Model& m, const std::vector<double>* held, double reach, std::vector<double>& d) {
+bool directionRun(Model& m, const std::vector<double>* held, double reach, std::vector<double>& d,
+                  bool unproven = false) {
   std::vector<double> lo(m.nVars), up(m.nVars);
   for (int j = 0; j < m.nVars; ++j) {
     lo[j] = isInf(m.lower[j]) ? -reach : 0.0;
@@ -73,8 +77,13 @@ bool directionRun(Model& m, const std::vector<double>* held, double reach, std::
     Homogeneous h(m);
     solveSdpRelaxation(m, lo, up, o);
   }
-  if (o.rc != QORDA_OK || o.status != QORDA_STATUS_OPTIMAL ||
-      o.x.size() != static_cast<size_t>(m.nVars) || !(m.objSense * o.objective < 0.0))
+  const bool proven = o.rc == QORDA_OK && o.status == QORDA_STATUS_OPTIMAL;
+  // Its point need not hold the direction box's rows: the ray test checks what is made
+  // of it.
+  const bool candidate =
+      unproven && (o.rc == QORDA_ERR_NUMERIC || o.rc == QORDA_ERR_ITERATION_LIMIT);
+  if (!(proven || candidate) || o.x.size() != static_cast<size_t>(m.nVars) ||
+      !(m.objSense * o.objective < 0.0))
     return false;
   d = std::move(o.x);
   return true;
@@ -227,20 +236,83 @@ bool rayWithSteps(Model& m, const std::vector<double>& w, double reach, std::vec
   return true;
 }
 
+// Each equality row of one continuous column (the others integer, at their whole steps,
+// or settled before) gives that column's step exactly: an entry written M11 = 1E-3 *
+// ( X + Y) moves by 0.005 for steps 3 and 2, where the solver's direction, scaled to
+// them, carried 0.00500002 (2e-6 of the row's terms, past the ray test's 1e-7).
+void settleByEqualities(const Model& m, std::vector<double>& v) {
+  std::vector<char> settled(m.nVars, 0);
+  for (int j = 0; j < m.nVars; ++j) settled[j] = isIntegerType(m.varType[j]);
+  for (int pass = 0; pass < 2; ++pass)
+    for (int i = 0; i < m.nCons; ++i) {
+      const RowParts& r = m.rows[i];
+      if (m.rowType[i] != 'E' || r.nonlinear || !r.quad.empty() || posdRowOf(m, i)) continue;
+      int open = -1, count = 0;
+      double rate = 0.0, coef = 0.0;
+      for (size_t k = 0; k < r.cols.size(); ++k) {
+        const int j = r.cols[k];
+        if (settled[j]) {
+          rate += r.coefs[k] * v[j];
+        } else if (r.coefs[k] != 0.0) {
+          if (open != j) ++count;
+          open = j;
+          coef += r.coefs[k];
+        }
+      }
+      if (count != 1 || coef == 0.0) continue;
+      v[open] = -rate / coef;
+      settled[open] = 1;
+    }
+}
+
+// The direction d of a run over directions that ended without a proof (the directions
+// of a matrix with a diagonal entry held at 0 have no interior point) with its integer
+// columns at the whole steps w: its other columns scaled alike, those within kFlat of
+// the largest step set to 0 first (the solver's rounding about the cone's face), those
+// an equality row settles set exactly, and the result kept when rayHolds passes it.
+bool roundedRay(const Model& m, const std::vector<double>& d, const std::vector<double>& w,
+                std::vector<double>& step) {
+  double along = 0.0, norm = 0.0;
+  for (int j = 0; j < m.nVars; ++j)
+    if (isIntegerType(m.varType[j])) {
+      along += w[j] * d[j];
+      norm += d[j] * d[j];
+    }
+  const double scale = norm > 0.0 ? along / norm : 1.0 / largestOf(d);
+  if (!(scale > 0.0) || !std::isfinite(scale)) return false;
+  for (const double flat : {kFlat, 0.0}) {
+    std::vector<double> v(m.nVars, 0.0);
+    for (int j = 0; j < m.nVars; ++j) v[j] = isIntegerType(m.varType[j]) ? w[j] : scale * d[j];
+    const double most = largestOf(v);
+    for (int j = 0; j < m.nVars; ++j) {
+      if (isIntegerType(m.varType[j])) continue;
+      if (std::fabs(v[j]) <= flat * most) v[j] = 0.0;
+      if (!isInf(m.lower[j])) v[j] = std::max(v[j], 0.0);
+      if (!isInf(m.upper[j])) v[j] = std::min(v[j], 0.0);
+    }
+    settleByEqualities(m, v);
+    if (rayHolds(m, v)) {
+      step = std::move(v);
+      return true;
+    }
+  }
+  return false;
+}
+
 // A ray of the model whose integer columns move by whole numbers (none, or steps of
 // whole numbers): a run of the relaxation over directions suggests the steps
 // (stepCandidates), and a second run with each candidate held finds and checks the
 // ray (rayWithSteps), the first that holds serving.
 bool integerRay(Model& m, std::vector<double>& step) {
   std::vector<double> d;
-  if (!directionRun(m, nullptr, 1.0, d)) return false;
+  if (!directionRun(m, nullptr, 1.0, d, true)) return false;
   double integers = 0.0;
   for (int j = 0; j < m.nVars; ++j)
     if (isIntegerType(m.varType[j])) integers = std::max(integers, std::fabs(d[j]));
   const double size = largestOf(d);
   const double reach = integers > kRayRate * size ? 2.0 * size / integers : 1.0;
   for (const std::vector<double>& w : stepCandidates(m, d))
-    if (rayWithSteps(m, w, reach, step)) return true;
+    if (rayWithSteps(m, w, reach, step) || roundedRay(m, d, w, step)) return true;
   return false;
 }
 

@@ -12,6 +12,7 @@
 #include "module_load.h"
 #include "sdp.h"
 #include "sdp_build.h"
+#include "sdp_centre.h"
 #include "sdp_compact.h"
 #include "sdp_scale.h"
 #include "sdp_sizes.h"
@@ -36,6 +37,9 @@ constexpr double kSolverTolerance = 1e-8;
 // in the model's (MIN X22 + 0.001 X11 ended at 0.0020002 for 0.002, and with its costs
 // raised at a diagonal entry of -3e-9 that lowered it to 0.001999997).
 constexpr double kTightTolerance = 1e-12;
+// The least share of its form's size in the data an epigraph's size from a point takes:
+// at an optimum of 0 its value there is the solver's rounding, no size to scale by.
+constexpr double kEpigraphShare = 1e-6;
 
 bool complete(const SdpModule& t) { return t.solve != nullptr; }
 
@@ -310,6 +314,9 @@ struct RunPlan {
   // Where a run without a proof that meets its bound within kLastClaimShare is kept
   // (the one of least objective), or none.
   NlpOutcome* near = nullptr;
+  // The size the objective's epigraph variable is scaled to, when known from a point
+  // (its squares taken about their centre), else 0.
+  double epigraph = 0.0;
 };
 
 // The first form's variables' sizes in the data: each column's, and the objective's
@@ -318,7 +325,7 @@ struct RunPlan {
 // of a nearest correlation matrix in units of 1e-3 sum to 3e-7, and the solver's
 // absolute tests then solved them to no digit.
 std::vector<double> knownSizes(const Model& m, const SdpProblem& p, const SdpLayout* layout,
-                               const std::vector<double>& sizes) {
+                               const std::vector<double>& sizes, double epigraph = 0.0) {
   std::vector<double> known(p.nVars, 0.0);
   if (!layout) return known;
   for (size_t j = 0; j < layout->var.size(); ++j)
@@ -326,7 +333,7 @@ std::vector<double> knownSizes(const Model& m, const SdpProblem& p, const SdpLay
   if (layout->epigraph > 0 && layout->epigraph <= p.nVars) {
     double form = 0.0;
     for (const QTerm& q : m.objective.quad) form += std::fabs(q.coef) * sizes[q.a] * sizes[q.b];
-    known[layout->epigraph - 1] = form;
+    known[layout->epigraph - 1] = epigraph > 0.0 ? std::max(epigraph, kEpigraphShare * form) : form;
   }
   return known;
 }
@@ -398,7 +405,9 @@ void runForm(Model& m, const SdpModule& t, SdpProblem& p, const SdpLayout* layou
   }
   SdpProblem scaled = p;
   const SdpScaling scaling =
-      scaleProblem(scaled, knownSizes(m, p, compact || !plan.ownSizes ? nullptr : layout, scaleSizesOf(plan)),
+      scaleProblem(scaled,
+                   knownSizes(m, p, compact || !plan.ownSizes ? nullptr : layout, scaleSizesOf(plan),
+                              plan.epigraph),
                    plan.raise);
   SdpResult r;
   t.solve(scaled, r);
@@ -516,6 +525,36 @@ void floorAttained(Model& m, const std::vector<double>& lo, const std::vector<do
   out.status = QORDA_STATUS_OPTIMAL;
   out.feasible = true;
   out.iterations = spent;
+}
+
+// A quadratic objective whose squares' terms cancel at the optimum (sum (X - C)^2 of
+// 1e6 per part for an optimum of 810) is solved with its squares about their centre:
+// at the sizes of the point kept (its epigraph at its value there), then with the
+// solver asked for kTightTolerance.
+void centredRuns(Model& m, const SdpModule& t, const SdpProblem& p, const SdpLayout& layout,
+                 const RunPlan& plain, NlpOutcome& kept, int& spent, NlpOutcome& out) {
+  SdpProblem centred = p;
+  double epigraph = 0.0;
+  const std::vector<double>* point = kept.feasible ? &kept.x : nullptr;
+  if (!centreObjective(m, layout, centred, point, epigraph)) return;
+  std::vector<double> pointSizes;
+  RunPlan plan = plain;
+  if (point) {
+    pointSizes = sizesAtPoint(kept.x, scaleSizesOf(plain));
+    plan.scaleBy = &pointSizes;
+    plan.resized = true;
+  }
+  plan.epigraph = epigraph;
+  for (const bool tight : {false, true}) {
+    plan.tight = tight;
+    spent += out.iterations;
+    SdpProblem q = centred;
+    runForm(m, t, q, &layout, nullptr, plan, out);
+    if (out.feasible && out.rc == QORDA_ERR_NUMERIC &&
+        (!kept.feasible || m.objSense * out.objective < m.objSense * kept.objective))
+      kept = out;
+    if (settled(out)) return;
+  }
 }
 
 // The compact form first when it is chosen; a run of it that ends without an optimum
@@ -648,7 +687,9 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
     spent += out.iterations;
     p.stable = true;
     runForm(m, *lm.table, p, &layout, nullptr, plain, out);
+    p.stable = false;
   }
+  if (!settled(out)) centredRuns(m, *lm.table, p, layout, plain, kept, spent, out);
   out.iterations += spent;
   // No run proved its optimum within kClaimShare: one within kLastClaimShare is claimed.
   if (out.rc == QORDA_ERR_NUMERIC && !near.x.empty()) {
