@@ -321,27 +321,31 @@ void ontoOpenTraces(const std::vector<std::vector<Place>>& places, const std::ve
 }
 
 // What a variable can add to sum t_k x_k over its box: t_k times the bound on the side
-// its sign points to. A side left open takes +inf, unless t_k is the rounding of a
-// trace that is 0 (then its term is the rounding times the other bound, if any).
+// its sign points to, and the rounding of t_k (a share of its terms' size) times that
+// bound's size, since a trace of 1e-32 beside terms of 1e-16 has no sign to give
+// credit by (times a bound of 8.6e15 it once made a feasible model's proof). A side
+// left open takes +inf, unless t_k is itself no more than rounding.
 double worstTerm(double t, double size, const Interval& x) {
-  if (t > 0.0 && std::isfinite(x.up)) return t * x.up;
-  if (t < 0.0 && std::isfinite(x.lo)) return t * x.lo;
-  if (t == 0.0) return 0.0;
-  if (!(std::fabs(t) <= kRounding * size)) return INFINITY;
-  const double other = std::isfinite(x.lo) ? std::fabs(x.lo) : (std::isfinite(x.up) ? std::fabs(x.up) : 0.0);
-  return std::fabs(t) * other;
+  const double rounding = kRounding * size;
+  if (t > 0.0 && std::isfinite(x.up)) return t * x.up + rounding * std::fabs(x.up);
+  if (t < 0.0 && std::isfinite(x.lo)) return t * x.lo + rounding * std::fabs(x.lo);
+  if (!(std::fabs(t) <= rounding)) return INFINITY;
+  double bound = 0.0;
+  if (std::isfinite(x.lo)) bound = std::fabs(x.lo);
+  if (std::isfinite(x.up)) bound = std::max(bound, std::fabs(x.up));
+  return rounding * bound;
 }
 
-// Every point has sum t_k x_k >= t_0 for a psd y: the margin by which t_0 exceeds the
-// largest that sum can be over the box, when that margin is a share of its terms
-// (else 0). Each block of y is measured again as it stands.
+// Every point has sum t_k x_k >= t_0 for a psd y: the margin by which t_0, less its
+// rounding, exceeds the largest that sum can be over the box, when that margin is a
+// share of its terms (else 0). Each block of y is measured again as it stands.
 double marginOverBox(const SdpProblem& p, const std::vector<Interval>& box,
                      const std::vector<std::vector<double>>& y) {
   for (size_t l = 0; l < p.blocks.size(); ++l)
     if (!(smallestOfBlock(p.blocks[l], y[l]) >= 0.0)) return 0.0;
   std::vector<double> t, size;
   tracesOf(p, y, t, size);
-  double margin = t[0], terms = std::fabs(t[0]);
+  double margin = t[0] - kRounding * size[0], terms = std::fabs(t[0]);
   for (int k = 1; k <= p.nVars; ++k) {
     const double worst = worstTerm(t[k], size[k], box[k]);
     margin -= worst;
