@@ -402,6 +402,10 @@ bool easeOpenSides(const SdpProblem& p, const std::vector<Interval>& box,
 // sign its box allows, priced at that bound.
 bool certifiedOverBox(const SdpProblem& p, const std::vector<Interval>& box,
                       std::vector<std::vector<double>> y) {
+  // Rows of one variable each that leave it no value prove it alone.
+  for (int k = 1; k <= p.nVars; ++k)
+    if (box[k].lo - box[k].up > kRounding * (std::fabs(box[k].lo) + std::fabs(box[k].up)))
+      return true;
   withoutBoundPlaces(p, y);
   std::vector<int> free;
   for (int k = 1; k <= p.nVars; ++k)

@@ -824,7 +824,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           7       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        192       3       1  UNBOUNDED     -7645.906   -1.000e+307
+        169       2       0  UNBOUNDED     -9082.784   -1.000e+307
  
  Running dual solver...
  
