@@ -1,26 +1,29 @@
 // The semidefinite solver's claims of infeasibility and unboundedness checked against
 // the problem it was given (min c'x subject to sum F_k x_k - F_0 psd) before a status
-// says so: a dual matrix Y psd with F_k.Y = 0 and F_0.Y > 0 proves that no x exists; a
-// feasible x together with a direction d, c'd < 0 and sum F_k d_k psd, proves that c'x
-// has no lower bound. Each holds up to a tolerance relative to the certificate's size
-// (a ray's blocks each against the sizes of their own terms).
+// says so: a dual matrix Y psd with sum t_k x_k < t_0 (t_k = F_k.Y) for every x in the
+// variables' box proves that no x exists. Y is first made such a certificate as far as
+// floating point allows: the places that make the box left out (the box prices them),
+// rows whose multipliers push a trace to an open side eased, Y moved into the cone and
+// onto F_k.Y = 0 for the variables free on both sides; what each move costs shows in
+// the t_k, and a variable with one bound proves only with a trace of the sign its box
+// allows. A feasible x together with a direction d, c'd < 0 and sum F_k d_k psd,
+// proves that c'x has no lower bound, up to a tolerance relative to its blocks' own
+// terms.
 // Also the normalised problems whose answers are such certificates.
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include "sdp_build.h"
 
 namespace qorda {
 namespace {
 
-// How far a normalised certificate may miss: F_k.Y against F_0.Y = 1 (so that a point
-// would need entries of about 1e6 to escape it), and the eigenvalues of sum F_k d_k
-// against the problem's largest entry and, more loosely, against the sizes of each
-// block's own terms (a scaled coefficient of 2.8e6 elsewhere once passed a direction
-// 0.5 outside a block as a ray).
-// An interior-point run stops on its own growth
-// test, and its certificates, which lie on the cone's boundary, are no closer.
-constexpr double kCertificate = 1e-6;
+// How far a normalised ray may miss: its cost against the largest cost, and the
+// eigenvalues of sum F_k d_k against the problem's largest entry and, more loosely,
+// against the sizes of each block's own terms (a scaled coefficient of 2.8e6 elsewhere
+// once passed a direction 0.5 outside a block as a ray).
 constexpr double kRay = 1e-6;
 constexpr double kBend = 1e-3;
 // How far a ray's block may miss the cone against the sizes of its own terms, beside
@@ -30,21 +33,6 @@ constexpr double kBend = 1e-3;
 // (a bound broken).
 constexpr double kOwnTerms = 1e-1;
 constexpr double kPlaceFloor = 1e-4;
-
-// F_k.Y for k = 0 .. nVars (entries hold the upper triangle: off the diagonal twice).
-std::vector<double> tracesWith(const SdpProblem& p, const SdpResult& r) {
-  std::vector<double> t(p.nVars + 1, 0.0);
-  for (size_t l = 0; l < p.blocks.size(); ++l) {
-    const SdpBlock& b = p.blocks[l];
-    const std::vector<double>& y = r.y[l];
-    for (const SdpEntry& e : b.entries) {
-      const double v = b.diagonal ? y[e.i - 1]
-                                  : y[static_cast<size_t>(e.i - 1) * b.size + (e.j - 1)];
-      t[e.var] += (e.i == e.j ? 1.0 : 2.0) * e.value * v;
-    }
-  }
-  return t;
-}
 
 double smallestOfBlock(const SdpBlock& b, const std::vector<double>& a) {
   if (b.diagonal) return *std::min_element(a.begin(), a.end());
@@ -139,32 +127,309 @@ struct Interval {
   bool bounded() const { return std::isfinite(lo) && std::isfinite(up); }
 };
 
+// Per diagonal place of a diagonal block (1-based): the one variable it holds (0 for
+// none, -1 for several) with its coefficient, and its constant.
+struct DiagonalPlaces {
+  std::vector<int> var;
+  std::vector<double> coef, constant;
+  bool bounds(int i) const { return var[i] > 0 && coef[i] != 0.0; }
+};
+
+DiagonalPlaces placesOfDiagonal(const SdpBlock& b) {
+  DiagonalPlaces d{std::vector<int>(b.size + 1, 0), std::vector<double>(b.size + 1, 0.0),
+                   std::vector<double>(b.size + 1, 0.0)};
+  for (const SdpEntry& e : b.entries) {
+    if (e.var == 0) {
+      d.constant[e.i] = e.value;
+    } else {
+      d.var[e.i] = d.var[e.i] == 0 ? e.var : -1;
+      d.coef[e.i] = e.value;
+    }
+  }
+  return d;
+}
+
 std::vector<Interval> boundsOf(const SdpProblem& p) {
   std::vector<Interval> box(p.nVars + 1);
   for (const SdpBlock& b : p.blocks) {
     if (!b.diagonal) continue;
-    // Per diagonal place: its one variable (-1 when several), coefficient and constant.
-    std::vector<int> var(b.size + 1, 0);
-    std::vector<double> coef(b.size + 1, 0.0), constant(b.size + 1, 0.0);
-    for (const SdpEntry& e : b.entries) {
-      if (e.var == 0) {
-        constant[e.i] = e.value;
-      } else {
-        var[e.i] = var[e.i] == 0 ? e.var : -1;
-        coef[e.i] = e.value;
-      }
-    }
+    const DiagonalPlaces d = placesOfDiagonal(b);
     for (int i = 1; i <= b.size; ++i) {
-      if (var[i] <= 0 || coef[i] == 0.0) continue;
-      const double v = constant[i] / coef[i];
-      Interval& x = box[var[i]];
-      if (coef[i] > 0.0)
+      if (!d.bounds(i)) continue;
+      const double v = d.constant[i] / d.coef[i];
+      Interval& x = box[d.var[i]];
+      if (d.coef[i] > 0.0)
         x.lo = std::max(x.lo, v);
       else
         x.up = std::min(x.up, v);
     }
   }
   return box;
+}
+
+// y without its multipliers of the places that make the box: the box prices each
+// variable at its worst bound instead, which no such multiplier beats, and a
+// multiplier of a bound far from the point (the solver's rounding, 1e-13 where it
+// should be 0) no longer gives a variable open on its other side a trace.
+void withoutBoundPlaces(const SdpProblem& p, std::vector<std::vector<double>>& y) {
+  for (size_t l = 0; l < p.blocks.size(); ++l) {
+    if (!p.blocks[l].diagonal) continue;
+    const DiagonalPlaces d = placesOfDiagonal(p.blocks[l]);
+    for (int i = 1; i <= p.blocks[l].size; ++i)
+      if (d.bounds(i)) y[l][i - 1] = 0.0;
+  }
+}
+
+// How far a trace F_k.Y may miss 0 and still count as 0: the rounding of its sum
+// against the size of its terms, and no more (a certificate's t_k of 1e-7 beside a
+// variable without an upper bound let X = 1e8 escape it).
+constexpr double kRounding = 1e-12;
+// How much of the proof's terms the margin t_0 - sum max t_k x_k must keep.
+constexpr double kMargin = 1e-9;
+constexpr int kRepairRounds = 8;
+constexpr int kRepairMost = 1500;
+
+// F_k.Y for k = 0 .. nVars from the block matrices y, and the sizes of their terms.
+void tracesOf(const SdpProblem& p, const std::vector<std::vector<double>>& y,
+              std::vector<double>& t, std::vector<double>& size) {
+  t.assign(p.nVars + 1, 0.0);
+  size.assign(p.nVars + 1, 0.0);
+  for (size_t l = 0; l < p.blocks.size(); ++l) {
+    const SdpBlock& b = p.blocks[l];
+    // A dense block is known to be in the cone only to its eigenvalues' rounding, a
+    // width of its order times its largest entry: each term is measured against that.
+    double most = 0.0;
+    if (!b.diagonal)
+      for (double v : y[l]) most = std::max(most, std::fabs(v) * (1.0 + b.size));
+    for (const SdpEntry& e : b.entries) {
+      const double v = b.diagonal ? y[l][e.i - 1]
+                                  : y[l][static_cast<size_t>(e.i - 1) * b.size + (e.j - 1)];
+      const double w = (e.i == e.j ? 1.0 : 2.0) * e.value;
+      t[e.var] += w * v;
+      size[e.var] += std::fabs(w) * std::max(std::fabs(v), most);
+    }
+  }
+}
+
+// Moves each block of y into the cone: a diagonal block's negative places to 0, a
+// dense block by its least eigenvalue (and a rounding's width more) along I. False
+// when an eigenvalue cannot be had.
+bool intoCone(const SdpProblem& p, std::vector<std::vector<double>>& y) {
+  for (size_t l = 0; l < p.blocks.size(); ++l) {
+    const SdpBlock& b = p.blocks[l];
+    if (b.diagonal) {
+      for (double& v : y[l]) v = std::max(v, 0.0);
+      continue;
+    }
+    const double least = smallestEigenvalue(b.size, y[l]);
+    if (!std::isfinite(least)) return false;
+    double most = 0.0;
+    for (double v : y[l]) most = std::max(most, std::fabs(v));
+    const double width = 64.0 * b.size * 2.2e-16 * most;
+    if (least >= width) continue;
+    const double shift = width - least + width;
+    for (int i = 0; i < b.size; ++i) y[l][static_cast<size_t>(i) * b.size + i] += shift;
+  }
+  return true;
+}
+
+// Solves g z = rhs (n x n, symmetric positive semidefinite) by elimination with the
+// largest pivot, leaving 0 for the unknowns whose pivots vanish (dependent F_k).
+std::vector<double> solveGram(size_t n, std::vector<double> g, std::vector<double> rhs) {
+  std::vector<size_t> order(n);
+  for (size_t i = 0; i < n; ++i) order[i] = i;
+  double scale = 0.0;
+  for (size_t i = 0; i < n; ++i) scale = std::max(scale, g[i * n + i]);
+  std::vector<bool> used(n, false), dropped(n, false);
+  std::vector<size_t> pivots;
+  for (size_t step = 0; step < n; ++step) {
+    size_t best = n;
+    for (size_t i = 0; i < n; ++i)
+      if (!used[i] && (best == n || g[i * n + i] > g[best * n + best])) best = i;
+    if (best == n || !(g[best * n + best] > 1e-13 * scale)) break;
+    used[best] = true;
+    pivots.push_back(best);
+    for (size_t i = 0; i < n; ++i) {
+      if (used[i]) continue;
+      const double f = g[i * n + best] / g[best * n + best];
+      if (f == 0.0) continue;
+      for (size_t j = 0; j < n; ++j) g[i * n + j] -= f * g[best * n + j];
+      rhs[i] -= f * rhs[best];
+    }
+  }
+  std::vector<double> z(n, 0.0);
+  for (size_t q = pivots.size(); q-- > 0;) {
+    const size_t i = pivots[q];
+    double v = rhs[i];
+    for (size_t j = 0; j < n; ++j)
+      if (j != i && used[j]) v -= g[i * n + j] * z[j];
+    z[i] = v / g[i * n + i];
+  }
+  return z;
+}
+
+// The places of the variables in 'open' (1-based), each with its blocks' entries.
+struct Place {
+  size_t block, at, mirror;
+  double value, weight;
+};
+
+std::vector<std::vector<Place>> placesOf(const SdpProblem& p, const std::vector<int>& vars) {
+  std::vector<int> index(p.nVars + 1, -1);
+  for (size_t q = 0; q < vars.size(); ++q) index[vars[q]] = static_cast<int>(q);
+  std::vector<std::vector<Place>> places(vars.size());
+  for (size_t l = 0; l < p.blocks.size(); ++l) {
+    const SdpBlock& b = p.blocks[l];
+    for (const SdpEntry& e : b.entries) {
+      if (e.var <= 0 || index[e.var] < 0) continue;
+      const size_t n = b.size;
+      Place at{l, 0, 0, e.value, e.i == e.j ? 1.0 : 2.0};
+      at.at = b.diagonal ? e.i - 1 : (e.i - 1) * n + (e.j - 1);
+      at.mirror = b.diagonal ? at.at : (e.j - 1) * n + (e.i - 1);
+      places[index[e.var]].push_back(at);
+    }
+  }
+  return places;
+}
+
+// y less sum z_k F_k over the open variables, z chosen so that their traces F_k.y
+// become 0 (least squares in y's own inner product).
+void ontoOpenTraces(const std::vector<std::vector<Place>>& places, const std::vector<double>& t,
+                    const std::vector<int>& vars, std::vector<std::vector<double>>& y) {
+  const size_t n = vars.size();
+  std::vector<double> g(n * n, 0.0), rhs(n);
+  // The variables met at each place of each block, so that F_a.F_b sums only the
+  // places the two share.
+  std::map<std::pair<size_t, size_t>, std::vector<std::pair<size_t, double>>> at;
+  std::map<std::pair<size_t, size_t>, double> weight;
+  for (size_t a = 0; a < n; ++a) {
+    rhs[a] = t[vars[a]];
+    for (const Place& u : places[a]) {
+      at[{u.block, std::min(u.at, u.mirror)}].push_back({a, u.value});
+      weight[{u.block, std::min(u.at, u.mirror)}] = u.weight;
+    }
+  }
+  for (const auto& [where, met] : at)
+    for (const auto& [a, va] : met)
+      for (const auto& [b, vb] : met) g[a * n + b] += weight[where] * va * vb;
+  const std::vector<double> z = solveGram(n, std::move(g), std::move(rhs));
+  for (size_t a = 0; a < n; ++a)
+    for (const Place& u : places[a]) {
+      y[u.block][u.at] -= z[a] * u.value;
+      if (u.mirror != u.at) y[u.block][u.mirror] -= z[a] * u.value;
+    }
+}
+
+// What a variable can add to sum t_k x_k over its box: t_k times the bound on the side
+// its sign points to, and the rounding of t_k (a share of its terms' size) times that
+// bound's size, since a trace of 1e-32 beside terms of 1e-16 has no sign to give
+// credit by (times a bound of 8.6e15 it once made a feasible model's proof). A side
+// left open takes +inf, unless t_k is itself no more than rounding.
+double worstTerm(double t, double size, const Interval& x) {
+  const double rounding = kRounding * size;
+  if (t > 0.0 && std::isfinite(x.up)) return t * x.up + rounding * std::fabs(x.up);
+  if (t < 0.0 && std::isfinite(x.lo)) return t * x.lo + rounding * std::fabs(x.lo);
+  if (!(std::fabs(t) <= rounding)) return INFINITY;
+  double bound = 0.0;
+  if (std::isfinite(x.lo)) bound = std::fabs(x.lo);
+  if (std::isfinite(x.up)) bound = std::max(bound, std::fabs(x.up));
+  return rounding * bound;
+}
+
+// Every point has sum t_k x_k >= t_0 for a psd y: the margin by which t_0, less its
+// rounding, exceeds the largest that sum can be over the box, when that margin is a
+// share of its terms (else 0). Each block of y is measured again as it stands.
+double marginOverBox(const SdpProblem& p, const std::vector<Interval>& box,
+                     const std::vector<std::vector<double>>& y) {
+  for (size_t l = 0; l < p.blocks.size(); ++l)
+    if (!(smallestOfBlock(p.blocks[l], y[l]) >= 0.0)) return 0.0;
+  std::vector<double> t, size;
+  tracesOf(p, y, t, size);
+  double margin = t[0] - kRounding * size[0], terms = std::fabs(t[0]);
+  for (int k = 1; k <= p.nVars; ++k) {
+    const double worst = worstTerm(t[k], size[k], box[k]);
+    margin -= worst;
+    terms += std::fabs(worst);
+  }
+  if (!std::isfinite(margin) || !(margin > kMargin * terms)) return 0.0;
+  return margin;
+}
+
+// Per variable the diagonal blocks' places (rows) that hold it, as Place entries.
+std::vector<std::vector<Place>> rowPlacesOf(const SdpProblem& p) {
+  std::vector<std::vector<Place>> rows(p.nVars + 1);
+  for (size_t l = 0; l < p.blocks.size(); ++l) {
+    const SdpBlock& b = p.blocks[l];
+    if (!b.diagonal) continue;
+    for (const SdpEntry& e : b.entries)
+      if (e.var > 0) rows[e.var].push_back({l, static_cast<size_t>(e.i - 1), 0, e.value, 1.0});
+  }
+  return rows;
+}
+
+// Lowers the multipliers of the rows that push a trace to a side its box leaves open
+// (the solver's rounding leaves 1e-13 on a row far from any point, where a proof has
+// 0), each at most to 0, so that y stays in the cone; what that costs in the other
+// traces and in t_0 shows when they are taken again. False when nothing moved.
+bool easeOpenSides(const SdpProblem& p, const std::vector<Interval>& box,
+                   const std::vector<std::vector<Place>>& rows,
+                   std::vector<std::vector<double>>& y) {
+  std::vector<double> t, size;
+  tracesOf(p, y, t, size);
+  bool moved = false;
+  for (int k = 1; k <= p.nVars; ++k) {
+    double need = t[k];
+    if ((need > 0.0 && std::isfinite(box[k].up)) || (need < 0.0 && std::isfinite(box[k].lo)))
+      continue;
+    for (const Place& u : rows[k]) {
+      double& v = y[u.block][u.at];
+      if (need == 0.0) break;
+      if (!(v > 0.0) || !(u.value * need > 0.0)) continue;
+      const double step = std::min(v, need / u.value);
+      v -= step;
+      need -= step * u.value;
+      moved = true;
+    }
+  }
+  return moved;
+}
+
+// Whether the solver's dual matrices y become a certificate over the box: the box's own
+// places left out, y moved into the cone (what that costs shows in the traces), and,
+// while a trace points to an open side, rows eased and the traces of variables free on
+// both sides moved onto F_k.y = 0, then into the cone again (the fix of the one moves
+// the other a little less each time). A variable with one bound keeps a trace of the
+// sign its box allows, priced at that bound.
+bool certifiedOverBox(const SdpProblem& p, const std::vector<Interval>& box,
+                      std::vector<std::vector<double>> y) {
+  // Rows of one variable each that leave it no value prove it alone.
+  for (int k = 1; k <= p.nVars; ++k)
+    if (box[k].lo - box[k].up > kRounding * (std::fabs(box[k].lo) + std::fabs(box[k].up)))
+      return true;
+  withoutBoundPlaces(p, y);
+  std::vector<int> free;
+  for (int k = 1; k <= p.nVars; ++k)
+    if (!std::isfinite(box[k].lo) && !std::isfinite(box[k].up)) free.push_back(k);
+  const bool canProject = !free.empty() && static_cast<int>(free.size()) <= kRepairMost;
+  const auto places = canProject ? placesOf(p, free) : std::vector<std::vector<Place>>();
+  const auto rows = rowPlacesOf(p);
+  std::vector<double> t, size;
+  for (int round = 0; round < kRepairRounds; ++round) {
+    if (!intoCone(p, y)) return false;
+    if (marginOverBox(p, box, y) > 0.0) return true;
+    bool moved = easeOpenSides(p, box, rows, y);
+    if (canProject) {
+      tracesOf(p, y, t, size);
+      bool settled = true;
+      for (int k : free)
+        if (std::fabs(t[k]) > kRounding * size[k]) settled = false;
+      if (!settled) ontoOpenTraces(places, t, free, y);
+      moved = moved || !settled;
+    }
+    if (!moved) return false;
+  }
+  if (!intoCone(p, y)) return false;
+  return marginOverBox(p, box, y) > 0.0;
 }
 
 }  // namespace
@@ -209,27 +474,7 @@ SdpProblem rayProblem(const SdpProblem& p) {
 
 bool provesInfeasible(const SdpProblem& p, const SdpResult& r) {
   if (!shapesMatch(p, r)) return false;
-  const std::vector<double> t = tracesWith(p, r);
-  // Every point has sum t_k x_k >= t_0. A variable with both bounds adds at most its
-  // worst t_k x_k in its box; what is left must still be positive, and a variable
-  // without both may then miss 0 only by the tolerance of it.
-  const std::vector<Interval> box = boundsOf(p);
-  double scale = t[0];
-  for (int k = 1; k <= p.nVars; ++k)
-    if (box[k].bounded()) scale -= std::max(t[k] * box[k].lo, t[k] * box[k].up);
-  if (!(scale > 0.0) || !std::isfinite(scale)) return false;
-  for (int k = 1; k <= p.nVars; ++k)
-    if (!box[k].bounded() && !(std::fabs(t[k]) <= kCertificate * scale)) return false;
-  // What those near-zero products add at the run's own point must stay below the
-  // margin too: points far out escape a small t_k (X21 <= -53053 with X11 = 1 and X22
-  // free was "proven" empty by t_k of 1e-8 against a point of X22 = 2.7e13).
-  double far = 0.0;
-  for (int k = 1; k <= p.nVars; ++k)
-    if (!box[k].bounded()) far += std::fabs(t[k] * r.x[k - 1]);
-  if (!(far <= 0.5 * scale)) return false;
-  for (size_t l = 0; l < p.blocks.size(); ++l)
-    if (!(smallestOfBlock(p.blocks[l], r.y[l]) >= -kCertificate * scale)) return false;
-  return true;
+  return certifiedOverBox(p, boundsOf(p), r.y);
 }
 
 bool provesRay(const SdpProblem& p, const SdpResult& r) {

@@ -536,6 +536,43 @@ void intoBox(const Model& m, const std::vector<double>& lo, const std::vector<do
     if (isIntegerType(m.varType[j])) x[j] = std::clamp(x[j], lo[j], std::max(lo[j], up[j]));
 }
 
+// How far the point with its integer columns rounded may miss a row or matrix, against
+// the size of its own terms, for the search to take it.
+constexpr double kRoundedShare = 1e-7;
+
+// Whether x with its integer columns rounded holds every row and matrix in its own
+// units: each row against its own terms, each matrix against its own entries, a whole
+// column's value counted as it is (it carries no rounding of the solver's, so its size
+// in the data excuses nothing). X = 1e-10 is whole to the search's tolerance, but
+// rounded to 0 it breaks M11 = 1E2 * X by all of M11 = 1e-8.
+bool roundedPointHolds(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                       std::vector<double> x) {
+  std::vector<double> sizes = columnSizes(m, lo, up);
+  for (int j = 0; j < m.nVars; ++j) {
+    if (!isIntegerType(m.varType[j])) continue;
+    x[j] = std::round(x[j]);
+    sizes[j] = 0.0;
+  }
+  return relativeViolation(m, x, sizes) <= kRoundedShare;
+}
+
+// Moves the integer column of x that rounding moves most to just past the search's
+// integer tolerance on the side it lies, so that the search branches there (below and
+// above its whole value) instead of taking a point whose rounding breaks the model.
+void branchPastRounding(const Model& m, std::vector<double>& x) {
+  const double tol = std::max(1e-9, paramDouble(m, QORDA_PAR_MIP_INTTOL, 1e-6));
+  int pick = -1;
+  double most = 0.0;
+  for (int j = 0; j < m.nVars; ++j) {
+    if (!isIntegerType(m.varType[j])) continue;
+    const double f = std::fabs(x[j] - std::round(x[j]));
+    if (f > most) most = f, pick = j;
+  }
+  if (pick < 0 || !(2.0 * tol < 0.5)) return;
+  const double v = std::round(x[pick]);
+  x[pick] = v + (x[pick] > v ? 2.0 * tol : -2.0 * tol);
+}
+
 // A node's point whose integer columns are whole only to the solver's rounding (X =
 // 2 + 1e-9 beside an entry 1e6 X): rounding them moves the rows by more than the point's
 // own miss, and the search refused the optimum X = 2, Y = 3 of a model in units of 1e6.
@@ -560,7 +597,9 @@ void holdWholeValues(Model& m, const std::vector<double>& lo, const std::vector<
     held.status = out.status;
     held.objective = out.objective;
     out = std::move(held);
+    return;
   }
+  if (!roundedPointHolds(m, lo, up, out.x)) branchPastRounding(m, out.x);
 }
 
 // One node of the search: its relaxation (relaxNode); then the proofs of unboundedness.

@@ -113,7 +113,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           7    UNKNOWN         0.000         0.000
-         14 INFEASIBLE      9294.404         0.587
+         48 INFEASIBLE   6112370.007         0.586
  
  
  [Error Code:   81]
@@ -121,9 +121,9 @@ QUIT
   No feasible solution found.
  
   No feasible solution found.
-  Infeasibilities:                             0.5870139
-  Total solver iterations:                            14
-  Elapsed runtime seconds:                          0.27
+  Infeasibilities:                             0.5862308
+  Total solver iterations:                            48
+  Elapsed runtime seconds:                          0.24
   Model is convex SDP.
  
 : 
@@ -155,7 +155,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           4    UNKNOWN         0.000         0.000
-          4 INFEASIBLE       179.989         0.558
+         29 INFEASIBLE   1583319.000         0.572
  
  
  [Error Code:   81]
@@ -163,9 +163,9 @@ QUIT
   No feasible solution found.
  
   No feasible solution found.
-  Infeasibilities:                             0.5576125
-  Total solver iterations:                             4
-  Elapsed runtime seconds:                          0.10
+  Infeasibilities:                             0.5723005
+  Total solver iterations:                            29
+  Elapsed runtime seconds:                          0.50
   Model is convex SDP.
  
 : 
