@@ -587,16 +587,20 @@ bool closesClaim(const Model& m, NlpOutcome& o, double& bound, bool& found) {
 }
 
 // A convex quadratic model's point moved onto its active rows and bounds by Newton
-// steps (polishActiveSet): true when the new point, holding every row, meets its bound
+// steps (polishActiveSet; polishOnLinearRows for one convex by rules whose rows are
+// linear: -LOG( X) - LOG( Y) over X + Y <= 2 ended 1e-8 past the row, below the bound
+// of 0): true when the new point, holding every row, meets its bound
 // and replaces o as a proven optimum. The local solver's absolute tolerances left
 // MIN (X - 2 Y)^2 + X over X - 2 Y >= 1e-9 at 1.2% above its optimum even with the row
 // scaled to size 1.
 bool closedByPolish(const Model& m, const std::vector<double>& lo, const std::vector<double>& up, NlpOutcome& o,
                     double& bound, bool& found) {
-  if (m.convexity != 1 || !o.feasible || o.rc != QORDA_OK) return false;
+  if ((m.convexity != 1 && m.convexity != 4) || !o.feasible || o.rc != QORDA_OK) return false;
   NlpOutcome polished = o;
   double value = 0.0, violation = 0.0;
-  if (!polishActiveSet(m, lo, up, polished.x, polished.y, polished.d) || !objectiveAt(m, polished.x, value)) return false;
+  const bool moved = m.convexity == 1 ? polishActiveSet(m, lo, up, polished.x, polished.y, polished.d)
+                                      : polishOnLinearRows(m, lo, up, polished.x, polished.y);
+  if (!moved || !objectiveAt(m, polished.x, value)) return false;
   polished.objective = value;
   rowSlacks(m, polished.x, polished.slack, violation);
   polished.infeas = std::max(0.0, violation);
