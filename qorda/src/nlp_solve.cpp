@@ -727,12 +727,21 @@ void settleSmallRowsAtNode(Model& m, const SearchBox& box, const NodeSolve& rela
 bool closedByRowsToOne(Model& m, const std::vector<double>& lo, const std::vector<double>& up, NlpOutcome& o,
                        double& bound, bool& found) {
   if (!missesSmallRow(m, o)) return false;
-  NlpOutcome again = o;
   // A point far along a flat direction holds a small quadratic row only as the
-  // cancelling of terms far larger than its side: the runs start from the point nearest
-  // 0 along those directions, which has the same objective and rows.
-  if (m.convexity == 1) pullBackAlongFlat(m, lo, up, again.x);
+  // cancelling of terms far larger than its side: the run starts from the point nearest
+  // 0 along those directions. That start is no candidate of its own (the directions are
+  // flat only to their rounding, and its value is not o's): a run that does not replace
+  // it leaves o's point.
+  NlpOutcome again = o;
+  std::vector<double> start = o.x;
+  const bool pulled = m.convexity == 1 && pullBackAlongFlat(m, lo, up, start);
+  if (pulled) again.x = start;
   settleSmallRows(m, lo, up, solveLocal, again);
+  if (pulled && again.x == start) {
+    const int iterations = again.iterations;
+    again = o;
+    again.iterations = iterations;
+  }
   if (holdsRowsForPoint(m, again) &&
       (closesClaim(m, again, bound, found) || closedByPolish(m, lo, up, again, bound, found))) {
     o = std::move(again);

@@ -665,7 +665,7 @@ bool rowsHoldByParts(const Model& m, const std::vector<double>& x, double tolera
 
 // A row's size at x: its terms' magnitudes, except that in a model proven convex a
 // quadratic form counts by its value. The form of a convex row is a sum of squares
-// written out, whose terms cancel along its flat directions: 2 (64 X1 - 3 * 4096 X2)^2
+// written out, whose terms cancel along its flat directions: 2 (128 X1 - 12288 X2)^2
 // expanded has terms of 5e4 at a point where the form is 1e-8, and a right-hand side of
 // 1.05e-11 broken by all of that 1e-8 passed as held in a size of 5e4.
 double ownSize(const Model& m, const RowParts& r, const std::vector<double>& x) {

@@ -1,12 +1,13 @@
 # A linear objective over one convex quadratic row whose right-hand side lies far below
 # the local solver's absolute tolerance of 1e-8, with columns in units of powers of two.
 # The local solver ends at points that break the row by about 1e-8, all of its side
-# and more, where the objective lies 30 to 45 times below the optimum; the row's
-# expanded terms are 1e4 times larger than its value there (the form is singular or
-# nearly so). No such point is reported: the point given holds the row in its own size
+# and more, where the objective lies 3 to 45 times below the optimum; the row's
+# expanded terms are far larger than its value there (the form is singular or nearly
+# so), and cancel. No such point is reported: the point given holds the row in its own size
 # and lies at or above the optimum. Answers from exact fractions (Python's Fraction):
 # with z the columns in their units, the optimum of c'z over z'Qz <= R is
-# -sqrt(R c'y) for any y with Q y = c.
+# -sqrt(R c'y) for any y with Q y = c. The first model's point is the one nearest 0
+# along its flat direction, 1.9e-12 and -1.9e-10, below the report's zero cutoff.
 === a rank-one form in units 64 and 4096, side 1.05e-11: the optimum, not claimed (exact: -6.87386354243376e-06)
 --- input
 SET TERSEO 1
