@@ -141,15 +141,12 @@ class Rules {
   }
 
   // c / t for a number c: convex where c / t is, by the sign of c and of t's values.
-  // Values of t that reach 0 from one side only (1 / X over X >= 0) leave it as it is
-  // where it has a value: as for a logarithm, that set is convex where t is concave
-  // (or convex, on the negative side), and a point outside it is none of the model's.
   Shape reciprocal(double c, int t) const {
     if (c == 0.0) return Shape{};
     const Interval& v = values(t);
     Shape s;
-    if (v.lo >= 0.0 && v.hi > 0.0) s = compose(1, -1, at(t));
-    else if (v.hi <= 0.0 && v.lo < 0.0) s = compose(-1, -1, at(t));
+    if (v.lo > 0.0) s = compose(1, -1, at(t));
+    else if (v.hi < 0.0) s = compose(-1, -1, at(t));
     else return Shape{kUnknown, false};
     return scaled(s, c);
   }

@@ -1,5 +1,5 @@
 # Models convex by the rules over their expressions, with linear rows: sums of
-# negated logarithms and roots, x log x, reciprocals over columns at or above 0, sums
+# negated logarithms and roots, x log x, reciprocals over columns bounded away from 0, sums
 # of exponentials. Each runs with GLOBAL 0 and then GLOBAL 1. The local solver ends
 # about 1e-8 past a row, where the objective lies below the optimum; the claim comes
 # from the point moved onto its active rows by Newton steps, which holds them. Answers
@@ -317,12 +317,13 @@ QUIT
   Elapsed runtime seconds:                          0.02
  
 : 
-=== reciprocals over columns at or above 0 (hand: 3 at X = 1, Y = 2)
+=== reciprocals over columns bounded away from 0 (hand: 3 at X = 1, Y = 2)
 --- input
 SET PRECIS 15
 MODEL:
 MIN = 1 / X + 4 / Y;
 X + Y <= 3;
+@BND( 0.01, X, 100); @BND( 0.01, Y, 100);
 END
 TERSE
 GO
@@ -336,7 +337,7 @@ QUIT
    Parameter        Old Value     New Value
     PRECIS             7            15
  
-: ? ? ? : :   Compiling model ...
+: ? ? ? ? : :   Compiling model ...
  Structural analysis, pass 1 ...
   Scalarizing model ...
   Generating nonzero matrix ...
@@ -352,7 +353,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              1
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.05
+  Elapsed runtime seconds:                          0.04
  
 :   Global optimal solution found.
   Objective value:                      3.00000000000000
@@ -360,7 +361,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              1
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.05
+  Elapsed runtime seconds:                          0.04
  
                 Variable                   Value                Reduced Cost
                        X        1.00000000000000           0.000000000000000
