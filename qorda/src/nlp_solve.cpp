@@ -614,11 +614,16 @@ bool nearBoundPulledBack(const Model& m, const std::vector<double>& lo, const st
   return true;
 }
 
+// Whether x holds every row as a claim would, by the row's coefficients and in its own
+// size (by share of it).
+bool holdsRowsAt(const Model& m, const std::vector<double>& x, double share = kClaimOwnShare) {
+  return rowsHoldByParts(m, x, kClaimRowTolerance, kClaimQuadShare) && rowsHoldInOwnSize(m, x, share);
+}
+
 // Whether o's point holds every row as a claim would, by the row's coefficients and in
 // its own size: a point that misses a small row is no point of the model.
 bool holdsRowsForPoint(const Model& m, const NlpOutcome& o) {
-  return o.feasible && o.rc == QORDA_OK && rowsHoldByParts(m, o.x, kClaimRowTolerance, kClaimQuadShare) &&
-         rowsHoldInOwnSize(m, o.x, kClaimOwnShare);
+  return o.feasible && o.rc == QORDA_OK && holdsRowsAt(m, o.x);
 }
 
 // Whether a run's point meets its bound (nearBound), then claimed as optimal whatever
@@ -631,16 +636,20 @@ bool closesClaim(const Model& m, NlpOutcome& o, double& bound, bool& found) {
 }
 
 // A convex quadratic model's point moved onto its active rows and bounds by Newton
-// steps (polishActiveSet): true when the new point, holding every row, meets its bound
+// steps (polishActiveSet; polishOnLinearRows for one convex by rules whose rows are
+// linear: -LOG( X) - LOG( Y) over X + Y <= 2 ended 1e-8 past the row, below the bound
+// of 0): true when the new point, holding every row, meets its bound
 // and replaces o as a proven optimum. The local solver's absolute tolerances left
 // MIN (X - 2 Y)^2 + X over X - 2 Y >= 1e-9 at 1.2% above its optimum even with the row
 // scaled to size 1.
 bool closedByPolish(const Model& m, const std::vector<double>& lo, const std::vector<double>& up, NlpOutcome& o,
                     double& bound, bool& found) {
-  if (m.convexity != 1 || !o.feasible || o.rc != QORDA_OK) return false;
+  if ((m.convexity != 1 && m.convexity != 4) || !o.feasible || o.rc != QORDA_OK) return false;
   NlpOutcome polished = o;
   double value = 0.0, violation = 0.0;
-  if (!polishActiveSet(m, lo, up, polished.x, polished.y, polished.d) || !objectiveAt(m, polished.x, value)) return false;
+  const bool moved = m.convexity == 1 ? polishActiveSet(m, lo, up, polished.x, polished.y, polished.d)
+                                      : polishOnLinearRows(m, lo, up, polished.x, polished.y);
+  if (!moved || !objectiveAt(m, polished.x, value)) return false;
   polished.objective = value;
   rowSlacks(m, polished.x, polished.slack, violation);
   polished.infeas = std::max(0.0, violation);
@@ -767,8 +776,21 @@ void settleSmallRowsAtNode(Model& m, const SearchBox& box, const NodeSolve& rela
 bool closedByRowsToOne(Model& m, const std::vector<double>& lo, const std::vector<double>& up, NlpOutcome& o,
                        double& bound, bool& found) {
   if (!missesSmallRow(m, o)) return false;
+  // A point far along a flat direction holds a small quadratic row only as the
+  // cancelling of terms far larger than its side: the run starts from the point nearest
+  // 0 along those directions. That start is no candidate of its own (the directions are
+  // flat only to their rounding, and its value is not o's): a run that does not replace
+  // it leaves o's point.
   NlpOutcome again = o;
+  std::vector<double> start = o.x;
+  const bool pulled = m.convexity == 1 && pullBackAlongFlat(m, lo, up, start);
+  if (pulled) again.x = start;
   settleSmallRows(m, lo, up, solveLocal, again);
+  if (pulled && again.x == start) {
+    const int iterations = again.iterations;
+    again = o;
+    again.iterations = iterations;
+  }
   if (holdsRowsForPoint(m, again) &&
       (closesClaim(m, again, bound, found) || closedByPolish(m, lo, up, again, bound, found))) {
     o = std::move(again);
@@ -919,6 +941,10 @@ constexpr int kShortBisections = 40;
 constexpr double kFirstShortBox = 10.0;
 constexpr double kShortBoxGrowth = 10.0;
 constexpr double kLastShortBox = 1e16;
+// The share of its own size by which a row may miss at a point on the way: the
+// farthest one that holds would else lie that far past the row, its value below the
+// optimum (1e-7 of it where the objective follows the root of the row's side).
+constexpr double kShortRowShare = 1e-13;
 
 // The point a share t of the way from base to far, within the bounds.
 std::vector<double> shareOfWay(const std::vector<double>& base, const std::vector<double>& far, double t,
@@ -934,18 +960,30 @@ std::vector<double> shareOfWay(const std::vector<double>& base, const std::vecto
 // though in its written numbers the row bounds the model there. The outcome is then
 // the point, on the way from a point of the rows to the far one, farthest along whose
 // rows hold by their own coefficients: a feasible point and no more (the optimum lies
-// where doubles cannot show it).
+// where doubles cannot show it). Each point holds its rows in their own size too: one
+// that breaks a right-hand side of 1e-11 by 1e-8 lies below the optimum. When the
+// point sought for the rows misses one so, the columns' zeros (within their bounds) are
+// the start of the way: a sum of squares at most a small side holds there, and the way
+// from 0 to a point that breaks it meets it where the optimum of a form homogeneous in
+// the columns lies.
 void pointShortOfFar(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
-                     const std::vector<double>& far, NlpOutcome& o) {
+                     std::vector<double> far, NlpOutcome& o) {
+  // Moved back along the flat directions, the far point's terms no longer cancel.
+  pullBackAlongFlat(m, lo, up, far);
   NlpOutcome base;
   seekPoint(m, lo, up, startPoint(m, lo, up), base);
   o.iterations += base.iterations;
   double value = 0.0, v = 0.0;
-  if (!base.feasible || !rowsHoldByParts(m, base.x, kClaimRowTolerance) || !objectiveAt(m, base.x, value)) return;
+  if (!base.feasible || !holdsRowsAt(m, base.x)) {
+    base.x.assign(far.size(), 0.0);
+    for (std::size_t j = 0; j < far.size(); ++j) base.x[j] = std::clamp(0.0, lo[j], up[j]);
+    base.feasible = holdsRowsAt(m, base.x);
+  }
+  if (!base.feasible || !objectiveAt(m, base.x, value)) return;
   std::vector<double> best = base.x;
   auto holds = [&](double t) {
     std::vector<double> x = shareOfWay(base.x, far, t, lo, up);
-    if (!objectiveAt(m, x, v) || !rowsHoldByParts(m, x, kClaimRowTolerance)) return false;
+    if (!objectiveAt(m, x, v) || !holdsRowsAt(m, x, kShortRowShare)) return false;
     if (m.objSense * v < m.objSense * value) value = v, best = std::move(x);
     return true;
   };
@@ -965,7 +1003,7 @@ void pointShortOfFar(Model& m, const std::vector<double>& lo, const std::vector<
     NlpOutcome boxed;
     solveLocal(m, bl, bu, best, false, boxed);
     o.iterations += boxed.iterations;
-    if (boxed.rc == QORDA_ERR_INTERRUPTED || !boxed.feasible || !rowsHoldByParts(m, boxed.x, kClaimRowTolerance) ||
+    if (boxed.rc == QORDA_ERR_INTERRUPTED || !boxed.feasible || !holdsRowsAt(m, boxed.x) ||
         !objectiveAt(m, boxed.x, v))
       break;
     if (m.objSense * v < m.objSense * value) value = v, best = std::move(boxed.x);

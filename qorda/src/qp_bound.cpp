@@ -663,6 +663,21 @@ bool rowsHoldByParts(const Model& m, const std::vector<double>& x, double tolera
   return true;
 }
 
+// A row's size at x: its terms' magnitudes, except that in a model proven convex a
+// quadratic form counts by its value. The form of a convex row is a sum of squares
+// written out, whose terms cancel along its flat directions: 2 (128 X1 - 12288 X2)^2
+// expanded has terms of 5e4 at a point where the form is 1e-8, and a right-hand side of
+// 1.05e-11 broken by all of that 1e-8 passed as held in a size of 5e4.
+double ownSize(const Model& m, const RowParts& r, const std::vector<double>& x) {
+  ExactSum plain, form;
+  plain.add(r.constant);
+  for (std::size_t t = 0; t < r.cols.size(); ++t) plain.addProduct(r.coefs[t], x[static_cast<std::size_t>(r.cols[t])]);
+  RowParts quad;
+  quad.quad = r.quad;
+  addParts(quad, x, 1.0, form);
+  return plain.size() + (m.convexity == 1 ? std::fabs(form.value()) : form.size());
+}
+
 int rowMissedInOwnSize(const Model& m, const std::vector<double>& x, double share) {
   if (x.size() != static_cast<std::size_t>(m.nVars)) return 0;
   for (int i = 0; i < m.nCons; ++i) {
@@ -671,8 +686,9 @@ int rowMissedInOwnSize(const Model& m, const std::vector<double>& x, double shar
     if (r.nonlinear || type == 'N' || r.constant == 0.0) continue;
     ExactSum sum;
     addParts(r, x, 1.0, sum);
-    if (sum.size() >= kSmallRowSize) continue;
-    const double v = sum.value(), tol = share * sum.size();
+    const double size = r.quad.empty() ? sum.size() : ownSize(m, r, x);
+    if (size >= kSmallRowSize) continue;
+    const double v = sum.value(), tol = share * size;
     if (!std::isfinite(v) || ((type == 'L' || type == 'E') && v > tol) || ((type == 'G' || type == 'E') && v < -tol))
       return i;
   }

@@ -129,23 +129,23 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         17       1       0    OPTIMAL         3.608         3.608
+          9       1       0    OPTIMAL         3.608         3.608
  
   Global optimal solution found.
   Objective value:                              3.607971
   Objective bound:                              3.607971
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                            17
-  Elapsed runtime seconds:                          0.67
+  Total solver iterations:                             9
+  Elapsed runtime seconds:                          0.06
  
 :   Global optimal solution found.
   Objective value:                              3.607971
   Objective bound:                              3.607971
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                            17
-  Elapsed runtime seconds:                          0.67
+  Total solver iterations:                             9
+  Elapsed runtime seconds:                          0.06
  
                                 Variable           Value        Reduced Cost
                                    X( 1)       0.3723250           0.0000000
@@ -179,15 +179,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         12       1       0    OPTIMAL         5.443         5.443
+          7       1       0    OPTIMAL         5.443         5.443
  
   Global optimal solution found.
   Objective value:                              5.442975
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                            12
-  Elapsed runtime seconds:                          1.32
+  Total solver iterations:                             7
+  Elapsed runtime seconds:                          0.06
  
 : 
 === a concave utility of logarithms maximised under a budget is proven (by hand: X = 10 W / (7 P), 0.12960099)
@@ -222,23 +222,23 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         13       1       0    OPTIMAL         0.130         0.130
+          7       1       0    OPTIMAL         0.130         0.130
  
   Global optimal solution found.
   Objective value:                             0.1296010
   Objective bound:                             0.1296010
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                            13
-  Elapsed runtime seconds:                          0.55
+  Total solver iterations:                             7
+  Elapsed runtime seconds:                          0.07
  
 :   Global optimal solution found.
   Objective value:                             0.1296010
   Objective bound:                             0.1296010
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                            13
-  Elapsed runtime seconds:                          0.56
+  Total solver iterations:                             7
+  Elapsed runtime seconds:                          0.07
  
                                 Variable           Value        Reduced Cost
                                    X( 1)        1.428571           0.0000000
@@ -387,15 +387,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         15       1       0    OPTIMAL         1.209         1.209
+          8       1       0    OPTIMAL         1.209         1.209
  
   Global optimal solution found.
   Objective value:                              1.209438
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                            15
-  Elapsed runtime seconds:                          0.16
+  Total solver iterations:                             8
+  Elapsed runtime seconds:                          0.11
  
 : 
 === a row the user marks convex that the rules do not prove is no proof (X = 5, Y = 0.8)

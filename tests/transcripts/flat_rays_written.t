@@ -33,14 +33,14 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-        475       1       0   FEASIBLE      -602.275   -1.000e+307
+        577       1       0   FEASIBLE     -1597.650   -1.000e+307
  
   Feasible solution found.
-  Objective value:                             -602.2751
+  Objective value:                             -1597.650
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                           475
-  Elapsed runtime seconds:                          0.32
+  Total solver iterations:                           577
+  Elapsed runtime seconds:                          0.50
   Model is convex quadratic
  
 : 

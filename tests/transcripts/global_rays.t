@@ -510,7 +510,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                           122
-  Elapsed runtime seconds:                          0.31
+  Elapsed runtime seconds:                          0.17
  
 : ? ? ? ? ? ? ? :   Compiling model ...
  Structural analysis, pass 1 ...
@@ -520,14 +520,14 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         14       1       0    OPTIMAL        -1.125        -1.125
+          8       1       0    OPTIMAL        -1.125        -1.125
  
   Global optimal solution found.
   Objective value:                             -1.124975
   Objective bound:                             -1.124975
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                            14
-  Elapsed runtime seconds:                          0.03
+  Total solver iterations:                             8
+  Elapsed runtime seconds:                          0.02
  
 : 

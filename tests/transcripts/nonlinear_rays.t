@@ -213,7 +213,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              5
   Total solver iterations:                           122
-  Elapsed runtime seconds:                          0.11
+  Elapsed runtime seconds:                          0.12
  
 :  
    Parameter        Old Value     New Value
@@ -234,7 +234,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                           122
-  Elapsed runtime seconds:                          0.05
+  Elapsed runtime seconds:                          0.07
  
 : 
 === an optimum far out stays an optimum

@@ -147,15 +147,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         12       1       0    OPTIMAL        -0.307        -0.307
+          7       1       0    OPTIMAL        -0.307        -0.307
  
   Global optimal solution found.
   Objective value:                            -0.3068528
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                            12
-  Elapsed runtime seconds:                          0.02
+  Total solver iterations:                             7
+  Elapsed runtime seconds:                          0.10
  
 :  
    Parameter        Old Value     New Value
@@ -169,14 +169,14 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         12       1       0    OPTIMAL        -0.307        -0.307
+          7       1       0    OPTIMAL        -0.307        -0.307
  
   Global optimal solution found.
   Objective value:                            -0.3068528
   Objective bound:                            -0.3068528
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                            12
+  Total solver iterations:                             7
   Elapsed runtime seconds:                          0.01
  
 : 

@@ -167,7 +167,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              1
   Total solver iterations:                            93
-  Elapsed runtime seconds:                          0.30
+  Elapsed runtime seconds:                          0.09
  
 :   Local optimal solution found.
   Objective value:                              8855.727
@@ -175,7 +175,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              1
   Total solver iterations:                            93
-  Elapsed runtime seconds:                          0.30
+  Elapsed runtime seconds:                          0.09
  
                                 Variable           Value        Reduced Cost
                               Q( WIDGET)        221.9150           0.0000000
