@@ -34,6 +34,9 @@ constexpr double kNearZero = 1e-7;
 // move the objective by, as a share of it: entries of 1e-6 held to the solver's 1e-8 of
 // their matrix move a cost of 1e6 on them by some 1e-6 of the objective.
 constexpr double kMissShare = 1e-6;
+// The objective's cap on the box is widened by this share of its terms (their sums'
+// rounding); the bound it gives is still taken against the claim itself.
+constexpr long double kCapRounding = 1e-12L;
 
 // A slope within this share of the largest terms any slope sums is their rounding.
 constexpr double kSlopeRounding = 1e-14;
@@ -385,12 +388,52 @@ bool provenSdpBound(const Model& m, const SdpPricing& pricing, std::vector<doubl
   return true;
 }
 
+// The box with the objective capped at cap (minimising sense, widened by its rounding),
+// narrowed by the linear rows. False when the objective is not linear or has an open end.
+bool cappedBox(const Model& m, double cap, std::vector<double>& lo, std::vector<double>& up) {
+  const RowParts& f = m.objective;
+  if (!f.linear() || f.cols.empty() || !std::isfinite(cap) || !boundBox(m, lo, up)) return false;
+  Sum least = m.objSense * static_cast<Sum>(f.constant), scale = std::fabs(cap);
+  for (size_t k = 0; k < f.cols.size(); ++k) {
+    const double c = m.objSense * f.coefs[k];
+    const int j = f.cols[k];
+    const double at = c > 0.0 ? lo[j] : up[j];
+    if (c == 0.0) continue;
+    if (isInf(at)) return false;
+    least += static_cast<Sum>(c) * at;
+    scale = std::max(scale, std::fabs(static_cast<Sum>(c) * at));
+  }
+  const Sum room = static_cast<Sum>(cap) + kCapRounding * scale - least;
+  for (size_t k = 0; k < f.cols.size(); ++k) {
+    const double c = m.objSense * f.coefs[k];
+    const int j = f.cols[k];
+    if (c == 0.0) continue;
+    const double v = static_cast<double>((c > 0.0 ? lo[j] : up[j]) + room / c);
+    if (c > 0.0) up[j] = std::min(up[j], v);
+    else lo[j] = std::max(lo[j], v);
+  }
+  return tightenByLinearRows(m, lo, up);
+}
+
+// A bound from the points whose objective is no more than the claim f: every other point
+// lies above f, so the least of that bound and f bounds the optimum. The box's upper
+// bounds on a matrix's diagonal then follow from the objective (a least eigenvalue T
+// under a cap of 1.9E9 "to be safe" priced the multiplier's rounding of 3e-14 below the
+// cone at 1e10 of trace, 1.6e-6 of the optimum; the claim's T bounds it at 1e4).
+double boundBelowClaim(const Model& m, const SdpPricing& pricing, std::vector<double> lo,
+                       std::vector<double> up, double f) {
+  double capped = 0.0;
+  if (!cappedBox(m, f, lo, up) || !provenSdpBound(m, pricing, lo, up, capped)) return -INFINITY;
+  return std::min(capped, f);
+}
+
 bool claimMeetsBound(const Model& m, const SdpPricing& pricing, const std::vector<double>& lo,
                      const std::vector<double>& up, const std::vector<double>& sizes,
                      double share) {
   double bound = 0.0;
   if (!provenSdpBound(m, pricing, lo, up, bound) || sizes.size() != pricing.x.size()) return false;
   const double f = m.objSense * static_cast<double>(valueOf(m.objective, pricing.x));
+  bound = std::max(bound, boundBelowClaim(m, pricing, lo, up, f));
   double data = 0.0;
   const RowParts& o = m.objective;
   for (size_t k = 0; k < o.cols.size(); ++k) data += std::fabs(o.coefs[k]) * sizes[o.cols[k]];

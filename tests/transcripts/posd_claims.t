@@ -212,7 +212,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          15       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        402      14       0    OPTIMAL         0.000         0.000
+        385      14       0    OPTIMAL         0.000         0.000
  
  Running dual solver...
   Global optimal solution found.
@@ -220,7 +220,7 @@ QUIT
   Objective bound:                             0.3400000E-03
   Infeasibilities:                             0.0000000
   Extended solver steps:                              13
-  Total solver iterations:                           402
+  Total solver iterations:                           385
   Elapsed runtime seconds:                          1.59
   Model is convex SDP.
  
@@ -229,7 +229,7 @@ QUIT
   Objective bound:                             0.3400000E-03
   Infeasibilities:                             0.0000000
   Extended solver steps:                              13
-  Total solver iterations:                           402
+  Total solver iterations:                           385
   Elapsed runtime seconds:                          1.59
   Model is convex SDP.
  
@@ -473,4 +473,33 @@ QUIT
        163.907337964 status 0
 : ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
       -579.364395116 status 0
+: 
+=== a least eigenvalue under a cap far beyond it is proven
+# The cap T <= 1.9E9 never holds; the multiplier's rounding below the cone was priced
+# at the trace that cap allows. numpy's eigvalsh: 192.91459294617.
+--- input
+MODEL:
+SETS: N /1..6/; L( N, N) | &1 #GE# &2: M, C; ENDSETS
+DATA:
+C =
+5646.5 1108.16 1162.89 1466.41 372.353 2259.88 -1105.11 -193.675
+223.655 589.893 -2354.71 -522.751 -1390.74 165.046 2271.52 144.362
+63.1125 612.209 206.529 -405.637 1256.2;
+ENDDATA
+MAX = T;
+@FOR( L( I, J): 0.001 * M( I, J) = 0.001 * ( C( I, J) - @IF( I #EQ# J, T, 0)); @FREE( M( I, J)));
+@FREE( T);
+@BND( -1900000000.0, T, 1900000000.0);
+@POSD( M);
+CALC:
+@SET( 'TERSEO', 2); @SOLVE();
+@WRITE( @FORMAT( T, '20.7f'), ' status ', @STATUS(), @NEWLINE( 1));
+ENDCALC
+END
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+         192.9145929 status 0
 : 
