@@ -114,9 +114,9 @@ void zeroSwitchedOff(const std::vector<int>& switchOf, std::vector<double>& x);
 bool solveGlobalWithSets(Model& m, int& status, int& rc);
 
 // Whether intervals bound the model's objective (minimisation sense) below over its
-// column bounds: a local solve's "unbounded" is then no proof, however far past -1e30
-// its last value lies.
-bool objectiveBoundedOverBounds(Model& m);
+// column bounds, or over them narrowed by its rows (objectiveBoundedOverRows): a local
+// solve's "unbounded" is then no proof, however far past -1e30 its last value lies.
+bool objectiveBoundedOverBox(Model& m);
 
 // Why a model cannot be searched globally (an operation without bounds, a column
 // without finite bounds); empty when it can be. box is the tightened root box.

@@ -1208,9 +1208,9 @@ void logLine(Model& m, const std::string& text) {
   if (m.cb.log) m.cb.log(m.self, line.data(), m.cb.logData);
 }
 
-bool objectiveBoundedOverBounds(Model& m) {
+bool objectiveBoundedOverBox(Model& m) {
   Problem p(m);
-  return buildProblem(p) == QORDA_OK && objectiveBoundedBelow(p, modelBox(p));
+  return (buildProblem(p) == QORDA_OK && objectiveBoundedBelow(p, modelBox(p))) || objectiveBoundedOverRows(m);
 }
 
 bool solveGlobal(Model& m, int& status, int& rc) {

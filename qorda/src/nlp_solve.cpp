@@ -66,6 +66,16 @@ bool limitReached(const Model& m, int rc) {
   return rc == QORDA_ERR_TIME_LIMIT && paramInt(m, QORDA_PAR_LP_TIMLIM, -1) > 0;
 }
 
+// The point nearest 0 within the bounds; a column whose bounds cross keeps its value
+// in fallback.
+std::vector<double> nearestZero(const std::vector<double>& lo, const std::vector<double>& up,
+                                const std::vector<double>& fallback) {
+  std::vector<double> x = fallback;
+  for (std::size_t j = 0; j < x.size(); ++j)
+    if (lo[j] <= up[j]) x[j] = std::clamp(0.0, lo[j], up[j]);
+  return x;
+}
+
 std::vector<double> startPoint(const Model& m, const std::vector<double>& lo,
                                const std::vector<double>& up) {
   std::vector<double> x(m.nVars, 0.0);
@@ -975,8 +985,7 @@ void pointShortOfFar(Model& m, const std::vector<double>& lo, const std::vector<
   o.iterations += base.iterations;
   double value = 0.0, v = 0.0;
   if (!base.feasible || !holdsRowsAt(m, base.x)) {
-    base.x.assign(far.size(), 0.0);
-    for (std::size_t j = 0; j < far.size(); ++j) base.x[j] = std::clamp(0.0, lo[j], up[j]);
+    base.x = nearestZero(lo, up, far);
     base.feasible = holdsRowsAt(m, base.x);
   }
   if (!base.feasible || !objectiveAt(m, base.x, value)) return;
@@ -1056,8 +1065,7 @@ bool unboundedByRecession(Model& m, const std::vector<double>& lo, const std::ve
   // The point nearest 0 within the bounds is tried next: it often holds rows that the
   // start breaks (a quadratic row over columns of unlike sizes holds at 0, and a local
   // solve for a point of it ran 3,600 iterations).
-  std::vector<double> zero(start.size(), 0.0);
-  for (int j = 0; j < m.nVars; ++j) zero[j] = lo[j] <= up[j] ? std::clamp(0.0, lo[j], up[j]) : start[j];
+  const std::vector<double> zero = nearestZero(lo, up, start);
   std::vector<double> x;
   double value = 0.0;
   if (!gop::unboundedFrom(m, start, kRayBaseTol, x, value) && !gop::unboundedFrom(m, zero, kRayBaseTol, x, value)) {
@@ -1160,7 +1168,7 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
   // a point (-X^3 over [0, 1e11] has its minimum -1e33 there; cosh X with X <= 712 as a
   // row passes the double range), not that the model runs off.
   if (best.status == QORDA_STATUS_UNBOUNDED &&
-      (gop::objectiveBoundedOverBounds(m) || gop::objectiveBoundedOverRows(m)))
+      gop::objectiveBoundedOverBox(m))
     best.status = best.feasible ? QORDA_STATUS_FEASIBLE : QORDA_STATUS_UNKNOWN2;
   // An optimum the objective still falls away from is only a point; so is one whose
   // value is an exponential's underflow (exp(-X) far out: its infimum 0 is not reached),
@@ -1635,8 +1643,7 @@ struct Search {
         // Whole-numbered columns and an objective that grows without end: the model
         // has no optimum, and no other node can change that (unless intervals bound the
         // objective: the point is then only a point).
-        unbounded = o.status == QORDA_STATUS_UNBOUNDED && !gop::objectiveBoundedOverBounds(m) &&
-                    !gop::objectiveBoundedOverRows(m);
+        unbounded = o.status == QORDA_STATUS_UNBOUNDED && !gop::objectiveBoundedOverBox(m);
         if (!unbounded && std::has_single_bit(static_cast<unsigned>(++accepted)))
           rayAtIncumbent(solvedStatus(o.status));
         return;
