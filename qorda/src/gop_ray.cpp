@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "eval_walk.h"
 #include "gop_ray_exact.h"
 #include "opcodes.h"
 
@@ -62,6 +63,15 @@ bool readsUnboundedColumn(const Model& m, const Expr& e, int root) {
   return false;
 }
 
+// Whether the objective's list may apply an exponential: a list the walk cannot read
+// counts as one, so that the whole build decides. Most objectives have none, and their
+// trees (a dense quadratic's million words: some 60 MB) need not be built to say so.
+bool objectiveMayUnderflow(const Model& m) {
+  const auto leaf = [](int, int) { return 0; };
+  const auto apply = [](int op, int) { return op == OP_EXP ? 1 : 0; };
+  return walkList(m.code.data() + m.objBegin, m.objLength, leaf, apply) != 0;
+}
+
 }  // namespace
 
 bool objectiveValueAt(const Expr& e, const std::vector<double>& x, double& out) {
@@ -73,6 +83,7 @@ bool objectiveValueAt(const Expr& e, const std::vector<double>& x, double& out) 
 
 bool objectiveUnderflowsAt(Model& m, const std::vector<double>& x) {
   if (x.size() != static_cast<size_t>(m.nVars) || m.objLength <= 0) return false;
+  if (!objectiveMayUnderflow(m)) return false;
   Problem p(m);
   if (buildProblem(p) != QORDA_OK) return false;
   const Expr& e = p.objective;
