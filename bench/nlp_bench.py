@@ -16,8 +16,10 @@ Models, each generated from a seed at several sizes:
                        [--size portfolio=200,400] [--size lsq=40x1000] [--skip-cvxopt]
 
 Prints per model both objectives and their relative difference (zolma prints seven
-digits), the wall seconds and the peak resident megabytes of each process, the time
-ratio zolma / cvxopt and the first word of zolma's verdict.
+digits), the wall seconds and the peak resident megabytes of each process, both ratios
+zolma / cvxopt (time and memory; the goal is at most 1 and at most 2) and the first word
+of zolma's verdict. With --runs N each side runs N times, alternately, and the figures
+are the medians (at a load from other processes one run's seconds move by half).
 
 Figures (8 cores shared with other builds, load 8 to 20, each run pinned to one core;
 seconds wall, MB peak resident; seed 1):
@@ -523,6 +525,15 @@ def run(cmd, folder, stdin_text, core, timeout):
         return elapsed, kb / 1024.0, fout.read()
 
 
+def median(runs):
+    """The median seconds and the median megabytes of a list of (seconds, MB) runs."""
+    def mid(values):
+        values = sorted(values)
+        k = len(values) // 2
+        return values[k] if len(values) % 2 else (values[k - 1] + values[k]) / 2
+    return mid([r[0] for r in runs]), mid([r[1] for r in runs])
+
+
 def value(pattern, text):
     m = re.search(pattern, text)
     return float(m.group(1)) if m else float("nan")
@@ -537,6 +548,7 @@ def main():
     ap.add_argument("--timeout", type=float, default=300)
     ap.add_argument("--quick", action="store_true", help="one small size of each model")
     ap.add_argument("--skip-cvxopt", action="store_true")
+    ap.add_argument("--runs", type=int, default=1, help="runs of each side, medians printed")
     ap.add_argument("--size", action="append", default=[],
                     help="KIND=SIZE,... in place of the default sizes (lsq sizes as PxM)")
     args = ap.parse_args()
@@ -548,7 +560,8 @@ def main():
         sizes[kind] = [tuple(int(v) for v in s.split("x")) if "x" in s else int(s)
                        for s in listed.split(",")]
     print(f"{'model':<20}{'zolma obj':>16}{'cvxopt obj':>16}{'rel diff':>10}"
-          f"{'zolma s':>9}{'cvx s':>8}{'ratio':>7}{'zolma MB':>10}{'cvx MB':>8}  zolma says")
+          f"{'zolma s':>9}{'cvx s':>8}{'ratio':>7}{'zolma MB':>10}{'cvx MB':>8}{'ratio':>7}"
+          f"  zolma says")
     for kind in args.only.split(","):
         for size in sizes[kind]:
             zm, data = makers[kind](size, 1)
@@ -559,21 +572,26 @@ def main():
                     json.dump(data, f)
                 with open(os.path.join(folder, "cvx.py"), "w") as f:
                     f.write(CVXOPT_RUN)
-                zs, zmb, zout = run([zolma], folder, "TAKE model.zm\nTERSE\nGO\nQUIT\n",
-                                    args.core, args.timeout)
-                zobj = value(r"Objective value:\s+(\S+)", zout)
-                cs, cmb, cobj = float("nan"), float("nan"), float("nan")
-                if not args.skip_cvxopt:
-                    cs, cmb, cout = run([args.python, "cvx.py", "data.json"], folder, "",
+                zruns, cruns, zout, cobj = [], [], "", float("nan")
+                for _ in range(max(1, args.runs)):
+                    zs, zmb, zout = run([zolma], folder, "TAKE model.zm\nTERSE\nGO\nQUIT\n",
                                         args.core, args.timeout)
-                    cobj = value(r"objective\s+(\S+)", cout)
+                    zruns.append((zs, zmb))
+                    if not args.skip_cvxopt:
+                        cs, cmb, cout = run([args.python, "cvx.py", "data.json"], folder, "",
+                                            args.core, args.timeout)
+                        cruns.append((cs, cmb))
+                        cobj = value(r"objective\s+(\S+)", cout)
+                zobj = value(r"Objective value:\s+(\S+)", zout)
+                zs, zmb = median(zruns)
+                cs, cmb = median(cruns) if cruns else (float("nan"), float("nan"))
             diff = abs(zobj - cobj) / max(abs(cobj), 1e-300)
             said = re.search(r"(Global optimal|Local optimal|Feasible|No feasible|Unbounded|"
                              r"locally infeasible|not available)", zout)
             status = said.group(1).split()[0] if said else "-"
             name = f"{kind} {size if not isinstance(size, tuple) else '%dx%d' % size}"
             print(f"{name:<20}{zobj:>16.9g}{cobj:>16.9g}{diff:>10.1e}{zs:>9.2f}{cs:>8.2f}"
-                  f"{zs / cs:>7.2f}{zmb:>10.0f}{cmb:>8.0f}  {status}", flush=True)
+                  f"{zs / cs:>7.2f}{zmb:>10.1f}{cmb:>8.1f}{zmb / cmb:>7.2f}  {status}", flush=True)
 
 
 if __name__ == "__main__":
