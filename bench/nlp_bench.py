@@ -312,6 +312,29 @@ block lands in the huge-page heap decides), and a process without 2 MB pages (ab
 -3 MB on each, its first touches are what those pages were taken to spare). Not
 reached: memory within 2x of cvxopt's (54.7 / 70.9 / 53.4 / 51.1 MB against 44 / 54 /
 50 / 46 allowed) and the portfolio 500's time (1.25 times cvxopt's CPU).
+
+Session 36 (load 11 to 28 on 8 cores, core 7, --runs 3 medians; before = main at
+b188dcf, after = this branch; seconds wall, MB GNU time's peak, ratios zolma / cvxopt):
+  model             before                 after                  cvxopt
+  portfolio 400     1.21 s, 116.9 MB (5.3)  0.62 s, 55.0 MB (2.5)  0.35 s, 22.1 MB
+  portfolio 500     3.28 s, 167.8 MB (6.2)  0.85 s, 71.0 MB (2.6)  0.33-0.94 s, 26.9 MB
+  entropy 20000     0.99 s, 53.2 MB (2.3)   0.82 s, 51.0 MB (2.2)  1.08-1.23 s, 22.9 MB
+  smoothing 20000   0.75 s, 68.1 MB (2.7)   0.60 s, 55.1 MB (2.2)  0.42-0.44 s, 25.2 MB
+  lsq 40x1500       0.52 s, 53.7 MB (0.6)   0.82 s, 53.6 MB (0.6)  1.94-2.31 s, 90.5 MB
+Objectives unchanged (all "Global optimal", within 2.3e-7 of cvxopt's). The memory ratio
+had gone from 2.5 to 5.3 on the portfolio since session 35: the check after each local
+solve for an optimum resting on an exponential's underflow built the whole model as
+trees (heaptrack: 61.6 MB reserved for the portfolio 400's million-word objective, 7.7
+MB of values) whether or not the objective had an exponential; it now reads the list
+once and builds them only when it does. Where the peaks lie now (smaps and massif at
+the peak): the smoothing's heap 31 MB (the objective's tape 9.4 MB, MUMPS 8.8 MB, the
+library's copy of the lists 2.2 MB, the constant Hessian 1.25 MB), the Workspace's
+touched pages 5.7 MB, the libraries' file pages about 16 MB; the portfolio 400's heap
+24.6 MB and Workspace 13.7 MB. Tried and left out, no change at GNU time's resolution
+(the heap's 2 MB pages): MUMPS's work area at 10 to 50% over its estimate instead of
+100%, and one node for a number pushed again in a list (the exponent 2 of each square).
+A process without 2 MB pages peaks 3 to 5 MB lower (entropy 49.3 MB, smoothing 52.0,
+portfolio 400 53.2) and runs 20 to 50% longer.
 """
 import argparse
 import json
