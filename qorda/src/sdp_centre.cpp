@@ -53,7 +53,8 @@ bool centreOf(const QuadSquares& q, const std::vector<double>& b, std::vector<do
 }  // namespace
 
 bool centreObjective(const Model& m, const SdpLayout& L, SdpProblem& p,
-                     const std::vector<double>* point, double& epigraph) {
+                     const std::vector<double>* point, double& epigraph,
+                     std::vector<double>* centre) {
   const QuadBlock* q = nullptr;
   for (const QuadBlock& b : L.quads)
     if (b.row < 0) q = &b;
@@ -81,7 +82,34 @@ bool centreObjective(const Model& m, const SdpLayout& L, SdpProblem& p,
     const int v = L.var[cols[k]];
     if (v > 0) p.c[v - 1] -= taken[k];
   }
+  if (centre) {
+    centre->assign(p.nVars, 0.0);
+    for (size_t k = 0; k < cols.size(); ++k) {
+      const int v = L.var[cols[k]];
+      if (v > 0 && v <= p.nVars) (*centre)[v - 1] = x0[k];
+    }
+  }
   return true;
+}
+
+double shiftVariables(SdpProblem& p, const std::vector<double>& shift) {
+  const auto shiftOf = [&shift](int var) {
+    return var > 0 && static_cast<size_t>(var) <= shift.size() ? shift[var - 1] : 0.0;
+  };
+  for (SdpBlock& b : p.blocks) {
+    const size_t before = b.entries.size();
+    for (size_t e = 0; e < before; ++e) {
+      const SdpEntry x = b.entries[e];
+      const double s = shiftOf(x.var);
+      // F(x) = sum F_k x_k - F_0 = sum F_k z_k - (F_0 - sum F_k s_k).
+      if (s != 0.0) b.entries.push_back({0, x.i, x.j, -x.value * s});
+    }
+    mergeEntries(b);
+    std::erase_if(b.entries, [](const SdpEntry& e) { return e.value == 0.0; });
+  }
+  double lost = 0.0;
+  for (size_t k = 0; k < p.c.size(); ++k) lost += p.c[k] * shiftOf(static_cast<int>(k) + 1);
+  return lost;
 }
 
 }  // namespace qorda

@@ -18,8 +18,17 @@ namespace qorda {
 // False when the objective has no squares, no linear part on them, or no finite centre
 // within reach of the data. When point is given (a point of the model, per column),
 // epigraph becomes t's value there: the size its variable is scaled to.
+// When centre is given it becomes x0 per variable of p (0 off the squares' columns).
 bool centreObjective(const Model& m, const SdpLayout& L, SdpProblem& p,
-                     const std::vector<double>* point, double& epigraph);
+                     const std::vector<double>* point, double& epigraph,
+                     std::vector<double>* centre = nullptr);
+
+// p in the variables z = x - shift (shift per variable): each entry's value times its
+// variable's shift moves into its block's constant, so that the solver's variables are
+// the distances from the centre and its steps and tests have their size, not that of
+// the entries they differ from (X - C of 4e-4 beside C of 1). Returns c'shift, what the
+// objective loses.
+double shiftVariables(SdpProblem& p, const std::vector<double>& shift);
 
 }  // namespace qorda
 

@@ -12,14 +12,15 @@
 namespace qorda {
 namespace {
 
-constexpr double kLeast = 0x1p-40, kMost = 0x1p40;  // about 1e-12 and 1e12
+constexpr int kReach = 40, kWideReach = 100;  // 2^40 is about 1e12, 2^100 1e30
+constexpr double kLeast = 0x1p-40, kMost = 0x1p40;
 constexpr double kCostWindow = 0x1p10;
 constexpr double kNoise = 0x1p-30;  // about 1e-9
 
 // The power of 2 nearest to v (within the range above).
-double powerOf2(double v) {
+double powerOf2(double v, int reach = kReach) {
   if (!(v > 0.0) || !std::isfinite(v)) return 1.0;
-  return std::ldexp(1.0, std::clamp(static_cast<int>(std::lround(std::log2(v))), -40, 40));
+  return std::ldexp(1.0, std::clamp(static_cast<int>(std::lround(std::log2(v))), -reach, reach));
 }
 
 // Per place of a block (one for a dense block, one per entry of a diagonal one), the
@@ -99,21 +100,22 @@ std::vector<double> diagonalFactors(const SdpBlock& b, const std::vector<double>
 
 // Each variable's size: its size in the model's data where known, else the one size
 // the blocks' constants and coefficients ask of all of them.
-std::vector<double> variableSizes(const SdpProblem& p, const std::vector<double>& known) {
+std::vector<double> variableSizes(const SdpProblem& p, const std::vector<double>& known, int reach) {
   std::vector<Sizes> sizes;
   for (const SdpBlock& b : p.blocks) sizes.push_back(sizesOf(b));
   const double common = variableSize(sizes);
   std::vector<double> var(p.nVars, common);
   for (size_t k = 0; k < var.size() && k < known.size(); ++k)
-    if (known[k] > 0.0) var[k] = std::clamp(powerOf2(known[k]), kLeast, kMost);
+    if (known[k] > 0.0) var[k] = powerOf2(known[k], reach);
   return var;
 }
 
 }  // namespace
 
-SdpScaling scaleProblem(SdpProblem& p, const std::vector<double>& known, bool raise) {
+SdpScaling scaleProblem(SdpProblem& p, const std::vector<double>& known, bool raise, bool wide) {
+  const int reach = wide ? kWideReach : kReach;
   SdpScaling s;
-  s.var = variableSizes(p, known);
+  s.var = variableSizes(p, known, reach);
   for (SdpBlock& b : p.blocks) {
     std::vector<double> factor;
     if (!b.diagonal) {
@@ -133,8 +135,8 @@ SdpScaling scaleProblem(SdpProblem& p, const std::vector<double>& known, bool ra
   // below 1), costs past 2^10 lowered to 1 (the solver's start is far from their
   // scale and it stops at once); between, they stay: a lowered objective is solved to
   // fewer of its digits where the solver stalls short of its own test.
-  if (most > 0.0 && (most < 1.0 || most > kCostWindow)) s.cost = powerOf2(1.0 / most);
-  if (raise && most > 0.0) s.cost = powerOf2(kCostWindow / most);
+  if (most > 0.0 && (most < 1.0 || most > kCostWindow)) s.cost = powerOf2(1.0 / most, reach);
+  if (raise && most > 0.0) s.cost = powerOf2(kCostWindow / most, reach);
   for (double& c : p.c) c *= s.cost;
   return s;
 }

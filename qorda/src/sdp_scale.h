@@ -23,8 +23,12 @@ struct SdpScaling {
 // and the block brought to a largest entry of about 1, each diagonal entry to a
 // largest of 1, then the costs to a largest of 1 when it lies outside [1, 2^10], or to
 // 2^10 when raised (a run that stalled short of its gap is tried with a larger
-// objective: the solver's gap stalls at about the same absolute size).
-SdpScaling scaleProblem(SdpProblem& p, const std::vector<double>& known = {}, bool raise = false);
+// objective: the solver's gap stalls at about the same absolute size). Known sizes and
+// the costs' factor stay within 2^-40..2^40, or 2^-100..2^100 when wide (sizes taken
+// from a point of the model: the epigraph of a nearest correlation fit in units of 1e-6
+// is 1e-16, and at 2^-40 the solver saw its objective as 1e-4 and stopped short).
+SdpScaling scaleProblem(SdpProblem& p, const std::vector<double>& known = {}, bool raise = false,
+                        bool wide = false);
 
 // The answer of the scaled problem in the units of the problem before scaling.
 void unscaleResult(const SdpScaling& s, SdpResult& r);

@@ -238,10 +238,13 @@ bool chooseCompact(const Model& m, const std::vector<double>& lo, const std::vec
 }
 
 // The answer of a run of the scaled problem in the model's terms.
+// shift: the run's variables are z = x - shift (per variable), or none.
 void readAnswer(const Model& m, const SdpScaling& scaling, const SdpLayout* layout,
                 const CompactLayout* compact, SdpResult r, NlpOutcome& out,
-                SdpPricing* pricing = nullptr) {
+                SdpPricing* pricing = nullptr, const std::vector<double>* shift = nullptr) {
   unscaleResult(scaling, r);
+  if (shift)
+    for (size_t k = 0; k < r.x.size() && k < shift->size(); ++k) r.x[k] += (*shift)[k];
   if (compact)
     compactAnswer(m, *compact, r, out, pricing);
   else
@@ -317,6 +320,9 @@ struct RunPlan {
   // The size the objective's epigraph variable is scaled to, when known from a point
   // (its squares taken about their centre), else 0.
   double epigraph = 0.0;
+  // The run's variables are z = x - shift (per variable), or x itself.
+  const std::vector<double>* shift = nullptr;
+  bool wide = false;  // sizes from a point: scaled however small or large they are
 };
 
 // The first form's variables' sizes in the data: each column's, and the objective's
@@ -408,7 +414,7 @@ void runForm(Model& m, const SdpModule& t, SdpProblem& p, const SdpLayout* layou
       scaleProblem(scaled,
                    knownSizes(m, p, compact || !plan.ownSizes ? nullptr : layout, scaleSizesOf(plan),
                               plan.epigraph),
-                   plan.raise);
+                   plan.raise, plan.wide);
   SdpResult r;
   t.solve(scaled, r);
   if (!r.error.empty()) {  // the problem built was refused: a fault of ours, not the model's
@@ -419,7 +425,7 @@ void runForm(Model& m, const SdpModule& t, SdpProblem& p, const SdpLayout* layou
   out.iterations = r.iterations;
   m.progress.iterations += r.iterations;
   SdpPricing pricing;
-  readAnswer(m, scaling, layout, compact, r, out, &pricing);
+  readAnswer(m, scaling, layout, compact, r, out, &pricing, plan.shift);
   const std::vector<double> sizes = compact ? plan.sizes : scaledSizes(plan.sizes, *layout, scaling);
   const bool strict = pricesHold(m, pricing, plan.lo, plan.up, sizes);
   NlpOutcome before;
@@ -527,34 +533,82 @@ void floorAttained(Model& m, const std::vector<double>& lo, const std::vector<do
   out.iterations = spent;
 }
 
+// The least size of a column's distance from its centre, of the largest such distance.
+constexpr double kDistanceShare = 1e-3;
+// The centred runs come first when the epigraph's value at the point kept is below this
+// share of the squares' terms there (they cancel: a fit whose optimum lies far below
+// the data), and last otherwise.
+constexpr double kCancelShare = 1e-3;
+
+// The size of the objective's quadratic terms at x.
+double squareTerms(const Model& m, const std::vector<double>& x) {
+  double size = 0.0;
+  for (const QTerm& q : m.objective.quad)
+    if (static_cast<size_t>(std::max(q.a, q.b)) < x.size()) size += std::fabs(q.coef * x[q.a] * x[q.b]);
+  return size;
+}
+
+// The columns' sizes for a run in z = x - centre: each shifted column's distance from
+// the centre at the point, at least kDistanceShare of the largest such distance (a
+// column that the point leaves at its centre has no size of its own); the others'
+// sizes as given.
+std::vector<double> distanceSizes(const SdpLayout& layout, const std::vector<double>& x,
+                                  const std::vector<double>& centre, std::vector<double> sizes) {
+  const auto shiftOf = [&](size_t j) {
+    const int v = layout.var[j];
+    return v > 0 && static_cast<size_t>(v) <= centre.size() ? centre[v - 1] : 0.0;
+  };
+  double most = 0.0;
+  for (size_t j = 0; j < sizes.size() && j < x.size(); ++j)
+    if (shiftOf(j) != 0.0) most = std::max(most, std::fabs(x[j] - shiftOf(j)));
+  if (!(most > 0.0) || !std::isfinite(most)) return sizes;
+  for (size_t j = 0; j < sizes.size() && j < x.size(); ++j)
+    if (shiftOf(j) != 0.0) sizes[j] = std::max(std::fabs(x[j] - shiftOf(j)), kDistanceShare * most);
+  return sizes;
+}
+
 // A quadratic objective whose squares' terms cancel at the optimum (sum (X - C)^2 of
-// 1e6 per part for an optimum of 810) is solved with its squares about their centre:
-// at the sizes of the point kept (its epigraph at its value there), then with the
-// solver asked for kTightTolerance.
-void centredRuns(Model& m, const SdpModule& t, const SdpProblem& p, const SdpLayout& layout,
-                 const RunPlan& plain, NlpOutcome& kept, int& spent, NlpOutcome& out) {
+// 1e6 per part for an optimum of 810) is solved with its squares about their centre,
+// in the distances from it (z = x - x0) at their sizes at the point kept (its epigraph
+// at its value there): first with the solver asked for kTightTolerance, then so with
+// the objective raised (its gap stalled at 8.6e-7 of an optimum of 1.2e8, and raised
+// closed it to 6e-11), then at its usual tolerance. The solver's own cap on iterations
+// ends a run, not the runs (a tight run at its cap of 200 had the optimum to 2e-10).
+// early: only when the squares cancel at the point kept. False when no run was made.
+bool centredRuns(Model& m, const SdpModule& t, const SdpProblem& p, const SdpLayout& layout,
+                 const RunPlan& plain, NlpOutcome& kept, int& spent, NlpOutcome& out,
+                 bool early = false) {
   SdpProblem centred = p;
   double epigraph = 0.0;
+  std::vector<double> centre;
   const std::vector<double>* point = kept.feasible ? &kept.x : nullptr;
-  if (!centreObjective(m, layout, centred, point, epigraph)) return;
+  if (early && !point) return false;
+  if (!centreObjective(m, layout, centred, point, epigraph, &centre)) return false;
+  if (early && !(epigraph <= kCancelShare * squareTerms(m, *point))) return false;
+  shiftVariables(centred, centre);
   std::vector<double> pointSizes;
   RunPlan plan = plain;
+  plan.shift = &centre;
   if (point) {
-    pointSizes = sizesAtPoint(kept.x, scaleSizesOf(plain));
+    pointSizes = distanceSizes(layout, kept.x, centre, sizesAtPoint(kept.x, scaleSizesOf(plain)));
     plan.scaleBy = &pointSizes;
     plan.resized = true;
+    plan.wide = true;
   }
   plan.epigraph = epigraph;
-  for (const bool tight : {false, true}) {
+  for (const auto [tight, raise] : {std::pair{true, false}, {true, true}, {false, false}}) {
     plan.tight = tight;
+    plan.raise = raise;
     spent += out.iterations;
     SdpProblem q = centred;
     runForm(m, t, q, &layout, nullptr, plan, out);
+    if (out.rc == QORDA_ERR_ITERATION_LIMIT && !userLimit(m)) out.rc = QORDA_ERR_NUMERIC;
     if (out.feasible && out.rc == QORDA_ERR_NUMERIC &&
         (!kept.feasible || m.objSense * out.objective < m.objSense * kept.objective))
       kept = out;
-    if (settled(out)) return;
+    if (settled(out)) break;
   }
+  return true;
 }
 
 // The compact form first when it is chosen; a run of it that ends without an optimum
@@ -641,6 +695,8 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
     if (!kept.feasible || m.objSense * o.objective < m.objSense * kept.objective) kept = o;
   };
   keep(out);
+  const bool centred =
+      !settled(out) && centredRuns(m, *lm.table, p, layout, plain, kept, spent, out, true);
   // The point a run stopped at, when it holds the model, sizes the columns better than
   // the data's estimates: the corner T of a bordered matrix estimated at 0.02 ends at
   // 7e-4, and the solver's absolute tests on the scaled problem then missed its optimum
@@ -689,7 +745,7 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
     runForm(m, *lm.table, p, &layout, nullptr, plain, out);
     p.stable = false;
   }
-  if (!settled(out)) centredRuns(m, *lm.table, p, layout, plain, kept, spent, out);
+  if (!settled(out) && !centred) centredRuns(m, *lm.table, p, layout, plain, kept, spent, out);
   out.iterations += spent;
   // No run proved its optimum within kClaimShare: one within kLastClaimShare is claimed.
   if (out.rc == QORDA_ERR_NUMERIC && !near.x.empty()) {

@@ -37,13 +37,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          14    UNKNOWN         0.000         0.000
-        136    OPTIMAL       810.656         0.000
+         30    OPTIMAL       810.656         0.000
  
   Global optimal solution found.
   Objective value:                              810.6557
   Infeasibilities:                             0.0000000
-  Total solver iterations:                           136
-  Elapsed runtime seconds:                          1.29
+  Total solver iterations:                            30
+  Elapsed runtime seconds:                          0.32
   Model is convex SDP.
  
 : 
@@ -81,13 +81,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          13    UNKNOWN         0.000         0.000
-        119    OPTIMAL     35136.603         0.000
+        119    OPTIMAL     35136.602         0.000
  
   Global optimal solution found.
   Objective value:                              35136.60
   Infeasibilities:                             0.0000000
   Total solver iterations:                           119
-  Elapsed runtime seconds:                          0.88
+  Elapsed runtime seconds:                          0.38
   Model is convex SDP.
  
 : 

@@ -32,13 +32,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          12    UNKNOWN         0.000         0.000
-         64    OPTIMAL         0.000         0.000
+         30    OPTIMAL         0.000         0.000
  
   Global optimal solution found.
   Objective value:                             0.0000000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            64
-  Elapsed runtime seconds:                          0.03
+  Total solver iterations:                            30
+  Elapsed runtime seconds:                          0.24
   Model is convex SDP.
  
 : 

@@ -228,5 +228,5 @@ QUIT
 --- output
 @banner
 : ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
-status 0 entries off by at most  8.0e-10
+status 0 entries off by at most  0.0e+00
 : 
