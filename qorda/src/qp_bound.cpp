@@ -683,7 +683,12 @@ int rowMissedInOwnSize(const Model& m, const std::vector<double>& x, double shar
   for (int i = 0; i < m.nCons; ++i) {
     const RowParts& r = m.rows[static_cast<std::size_t>(i)];
     const char type = m.rowType[static_cast<std::size_t>(i)];
-    if (r.nonlinear || type == 'N' || r.constant == 0.0) continue;
+    // A linear row of two or more columns without a constant is held in the size of its
+    // own terms at x: X - 1e-9 Y = 0 at X = 0, Y = 5 misses by all of its size 5e-9,
+    // however small beside 1. Without a constant, a row of one column is a bound on it
+    // (a column left at 2.4e-30 by X = 0), and a convex form <= 0 has its value for its
+    // size, which every miss fills: both are left to rowsHoldByParts.
+    if (r.nonlinear || type == 'N' || (r.constant == 0.0 && (!r.quad.empty() || r.cols.size() < 2))) continue;
     ExactSum sum;
     addParts(r, x, 1.0, sum);
     const double size = r.quad.empty() ? sum.size() : ownSize(m, r, x);
