@@ -31,9 +31,12 @@ std::vector<RowCase> rowCases() {
       {"zero side, '<=' slack", {1.0, -1e-9}, 0.0, 'L', {0.0, 5.0}, true},
       {"zero side, '>=' broken", {1.0, -1e-9}, 0.0, 'G', {0.0, 5.0}, false},
       {"zero side at the origin", {1.0, -1.0}, 0.0, 'E', {0.0, 0.0}, true},
-      // A row of one column without a constant is a bound on it, left to the checks
-      // by coefficients: X = 0 at X = 2.4e-30.
-      {"zero side, one column", {1.0, 0.0}, 0.0, 'E', {2.4e-30, 0.0}, true},
+      // Columns all near 0 (below 1e-5): the local solver's rounding, left to the checks
+      // by coefficients (X = 0 at X = 2.4e-30; X - Y = 0 at 1e-9 and 1.1e-9).
+      {"zero side, one column near 0", {1.0, 0.0}, 0.0, 'E', {2.4e-30, 0.0}, true},
+      {"zero side, columns near 0", {1.0, -1.0}, 0.0, 'E', {1e-9, 1.1e-9}, true},
+      // 1e-9 X = 0 at X = 5: small by its coefficient, missed.
+      {"zero side, one column of size 5", {1e-9, 0.0}, 0.0, 'E', {5.0, 0.0}, false},
       // Terms of size 2 are beyond the small rows this test reads.
       {"zero side, large terms", {1.0, -1.0}, 0.0, 'E', {1.0, 1.0 + 1e-9}, true},
       // X = 1e-9: a side of its own, missed at X = 0 as before.
