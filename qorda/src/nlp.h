@@ -116,13 +116,13 @@ bool lagrangianBound(const Model& m, const std::vector<double>& x, const std::ve
 // A quadratic row is held to quadShare of its largest coefficient when that is smaller
 // (0: the share that makes a point no point, 1e-4).
 bool rowsHoldByParts(const Model& m, const std::vector<double>& x, double tolerance, double quadShare = 0.0);
-// Whether every linear and quadratic row with a right-hand side, whose size at x (the
-// magnitudes of that side and of its terms there) is below 1e-5, holds within share of
+// Whether every linear and quadratic row whose size at x (the magnitudes of its
+// right-hand side, 0 or not, and of its terms there) is below 1e-5 holds within share of
 // that size (sums kept as rowsHoldByParts keeps them). A row of size 7.45e-11 is broken
 // by a miss of 7.45e-11, however small that is beside its coefficients.
-bool rowsHoldInOwnSize(const Model& m, const std::vector<double>& x, double share);
+QORDA_INTERNAL bool rowsHoldInOwnSize(const Model& m, const std::vector<double>& x, double share);
 // The first row rowsHoldInOwnSize finds missed at x, -1 when none is.
-int rowMissedInOwnSize(const Model& m, const std::vector<double>& x, double share);
+QORDA_INTERNAL int rowMissedInOwnSize(const Model& m, const std::vector<double>& x, double share);
 // A convex quadratic model's point x and duals y (signs as for the LP) moved by Newton
 // steps on the optimality conditions over the rows and column bounds active there (the
 // set corrected as the steps show it), the model's own units, sums to twice the

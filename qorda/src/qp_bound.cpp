@@ -678,12 +678,30 @@ double ownSize(const Model& m, const RowParts& r, const std::vector<double>& x) 
   return plain.size() + (m.convexity == 1 ? std::fabs(form.value()) : form.size());
 }
 
+namespace {
+
+// Whether a linear row without a constant is small at x by its coefficients, not by
+// columns near 0: one of its columns is of size 1e-5 or more. Such a row is held in the
+// size of its own terms: X - 1e-9 Y = 0 at X = 0, Y = 5 misses by all of its 5e-9,
+// however small beside 1. Where every column is near 0 (a closed site's flow and
+// shipments left at 1e-9 by the interior point), the terms are the local solver's
+// rounding and the row is left to rowsHoldByParts; so is a convex form <= 0, whose
+// value is its size, which every miss fills.
+bool smallByCoefficients(const RowParts& r, const std::vector<double>& x) {
+  if (!r.quad.empty()) return false;
+  for (const int j : r.cols)
+    if (std::fabs(x[static_cast<std::size_t>(j)]) >= kSmallRowSize) return true;
+  return false;
+}
+
+}  // namespace
+
 int rowMissedInOwnSize(const Model& m, const std::vector<double>& x, double share) {
   if (x.size() != static_cast<std::size_t>(m.nVars)) return 0;
   for (int i = 0; i < m.nCons; ++i) {
     const RowParts& r = m.rows[static_cast<std::size_t>(i)];
     const char type = m.rowType[static_cast<std::size_t>(i)];
-    if (r.nonlinear || type == 'N' || r.constant == 0.0) continue;
+    if (r.nonlinear || type == 'N' || (r.constant == 0.0 && !smallByCoefficients(r, x))) continue;
     ExactSum sum;
     addParts(r, x, 1.0, sum);
     const double size = r.quad.empty() ? sum.size() : ownSize(m, r, x);
