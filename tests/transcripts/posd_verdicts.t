@@ -683,10 +683,10 @@ QUIT
  Running dual solver...
   Feasible solution found.
   Objective value:                             -1.027623
-  Infeasibilities:                             0.1387882E-06
+  Infeasibilities:                             0.0000000
   Extended solver steps:                               3
   Total solver iterations:                           420
-  Elapsed runtime seconds:                          1.80
+  Elapsed runtime seconds:                          2.75
   Model is convex SDP.
  
 : 
