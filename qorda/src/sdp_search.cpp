@@ -553,14 +553,14 @@ constexpr double kRoundedShare = 1e-7;
 // in the data excuses nothing). X = 1e-10 is whole to the search's tolerance, but
 // rounded to 0 it breaks M11 = 1E2 * X by all of M11 = 1e-8.
 bool roundedPointHolds(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
-                       std::vector<double> x) {
+                       std::vector<double> x, double share = kRoundedShare) {
   std::vector<double> sizes = columnSizes(m, lo, up);
   for (int j = 0; j < m.nVars; ++j) {
     if (!isIntegerType(m.varType[j])) continue;
     x[j] = std::round(x[j]);
     sizes[j] = 0.0;
   }
-  return relativeViolation(m, x, sizes) <= kRoundedShare;
+  return relativeViolation(m, x, sizes) <= share;
 }
 
 // Moves the integer column of x that rounding moves most to just past the search's
@@ -612,8 +612,13 @@ void settleOpenColumns(const Model& m, const std::vector<double>& lo, const std:
     }
 }
 
+// How far a node's point with its integer columns rounded may miss a row or matrix, of
+// its own size, to be taken as a point of the model: the share the relaxation's points
+// are held to (a rank-one optimum's matrix lies 1e-7 of its size outside the cone).
+constexpr double kPointShare = 1e-6;
+
 // Whether the node's point with its integer columns rounded holds every row and matrix
-// in its own units (roundedPointHolds); the point then becomes that one, with the
+// in its own units (roundedPointHolds, to kPointShare); the point then becomes that one, with the
 // columns its equality rows settle set exactly where that holds them too, and its infeas
 // the rows' absolute miss there, which the search takes the point by. A point measured
 // against an absolute size was refused where its rows are large: M11 = 1E-2 * X at
@@ -621,12 +626,12 @@ void settleOpenColumns(const Model& m, const std::vector<double>& lo, const std:
 // search split its box without end.
 bool keepInOwnSizes(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
                     NlpOutcome& out) {
-  if (!roundedPointHolds(m, lo, up, out.x)) return false;
+  if (!roundedPointHolds(m, lo, up, out.x, kPointShare)) return false;
   for (int j = 0; j < m.nVars; ++j)
     if (isIntegerType(m.varType[j])) out.x[j] = std::round(out.x[j]);
   std::vector<double> settled = out.x;
   settleOpenColumns(m, lo, up, settled);
-  if (settled != out.x && roundedPointHolds(m, lo, up, settled) && missAt(m, settled) < missAt(m, out.x))
+  if (settled != out.x && roundedPointHolds(m, lo, up, settled, kPointShare) && missAt(m, settled) < missAt(m, out.x))
     out.x = std::move(settled);
   out.infeas = missAt(m, out.x);
   return true;
