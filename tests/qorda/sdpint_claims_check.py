@@ -195,8 +195,8 @@ def near(got, want):
 
 def main():
     zolma = sys.argv[1]
-    seed = int(sys.argv[2]) if len(sys.argv) > 2 else 7000
-    count = int(sys.argv[3]) if len(sys.argv) > 3 else 24
+    seed = int(sys.argv[2]) if len(sys.argv) > 2 else 7001
+    count = int(sys.argv[3]) if len(sys.argv) > 3 else 30
     rng = np.random.default_rng(seed)
     failures = checked = unclaimed = 0
     with tempfile.TemporaryDirectory() as folder:
