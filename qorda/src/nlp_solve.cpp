@@ -1371,8 +1371,10 @@ struct Search {
     if (!(violation <= std::max({kRayBaseTol, infeas, kRoundingShare * pointSize(x)}))) return false;
     // The rows' rounding at the point's size excuses nothing that their own coefficients
     // show: a run that went off to 1e17 broke a row by 13, which the instruction list's
-    // sum rounded away.
-    if (!rowsHoldByParts(m, x, std::max(kIncumbentRowTolerance, infeas))) return false;
+    // sum rounded away. A semidefinite node's whole point (verdictsProven) comes checked
+    // in each row's own units by its node solve, its infeas the rows' miss there: held
+    // to its coefficients, M11 = 1E-2 * X at X = 1e6 was refused for a miss of 3e-5.
+    if (!verdictsProven && !rowsHoldByParts(m, x, std::max(kIncumbentRowTolerance, infeas))) return false;
     // Nor one whose rounding breaks a row the point held in the row's own size (Y =
     // 7.45E-8 rounded to 0 breaks 1E-3 * Y >= 7.45E-11 by all of it).
     if (!rowsHoldInOwnSize(m, x, kClaimOwnShare) && rowsHoldInOwnSize(m, point, kClaimOwnShare)) return false;

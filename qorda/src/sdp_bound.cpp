@@ -31,8 +31,10 @@ constexpr double kDataRounding = 1e-10;
 // optimum at 0, which kDataRounding measures.
 constexpr double kNearZero = 1e-7;
 // What the point's misses of its rows and matrices (each held to 1e-6 of its size) may
-// move the objective by, as a share of it: entries of 1e-6 held to the solver's 1e-8 of
-// their matrix move a cost of 1e6 on them by some 1e-6 of the objective.
+// move the objective by, as a share of it, and no more than the claim's own share: a
+// point whose misses could lower its objective further may lie below the optimum by that
+// much (a claim 1.2e-7 below cvxopt's and the sdpa program's optimum, with a least
+// eigenvalue of -7e-8 beside a trace of 12).
 constexpr double kMissShare = 1e-6;
 // The objective's cap on the box is widened by this share of its terms (their sums'
 // rounding); the bound it gives is still taken against the claim itself.
@@ -443,7 +445,7 @@ bool claimMeetsBound(const Model& m, const SdpPricing& pricing, const std::vecto
   const double size = std::max(std::fabs(f), std::fabs(bound));
   const double allowance = size <= kNearZero * data ? kDataRounding * data : 0.0;
   const double tol = std::max(share * size, allowance);
-  const double missTol = std::max(kMissShare * size, allowance);
+  const double missTol = std::max(std::min(kMissShare, share) * size, allowance);
   return std::fabs(f - bound) <= tol && violationGain(m, pricing) <= missTol;
 }
 

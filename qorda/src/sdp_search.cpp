@@ -447,6 +447,21 @@ void giveUpRunningOff(const Model& m, const std::vector<double>& lo,
   failed.up.push_back(up);
 }
 
+// The rows' largest absolute miss at x with their rounding there (1e-14 of the largest
+// row's terms): the measure the search accepts a point by, for a point already checked
+// in each row's own size.
+double missAt(const Model& m, const std::vector<double>& x) {
+  std::vector<double> slack;
+  double miss = 0.0, terms = 0.0;
+  rowSlacks(m, x, slack, miss);
+  for (const RowParts& r : m.rows) {
+    double size = 0.0, rate = 0.0;
+    rateOf(r, x, rate, size);
+    terms = std::max(terms, size);
+  }
+  return miss + 1e-14 * terms;
+}
+
 // Whether held, a run of the relaxation with the integer columns held, ends at a point
 // of the model: every row and matrix held to 1e-6 of its own size (a run that stops
 // short of a proof, a costless free column left, say, still gives one). Its infeas
@@ -458,15 +473,7 @@ bool pointOfModel(const Model& m, const std::vector<double>& lo, const std::vect
       held.x.size() != static_cast<size_t>(m.nVars) ||
       !(relativeViolation(m, held.x, columnSizes(m, lo, up)) <= 1e-6))
     return false;
-  std::vector<double> slack;
-  rowSlacks(m, held.x, slack, held.infeas);
-  double terms = 0.0;
-  for (const RowParts& r : m.rows) {
-    double size = 0.0, rate = 0.0;
-    rateOf(r, held.x, rate, size);
-    terms = std::max(terms, size);
-  }
-  held.infeas += 1e-14 * terms;
+  held.infeas = missAt(m, held.x);
   held.feasible = true;
   return true;
 }
@@ -546,14 +553,14 @@ constexpr double kRoundedShare = 1e-7;
 // in the data excuses nothing). X = 1e-10 is whole to the search's tolerance, but
 // rounded to 0 it breaks M11 = 1E2 * X by all of M11 = 1e-8.
 bool roundedPointHolds(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
-                       std::vector<double> x) {
+                       std::vector<double> x, double share = kRoundedShare) {
   std::vector<double> sizes = columnSizes(m, lo, up);
   for (int j = 0; j < m.nVars; ++j) {
     if (!isIntegerType(m.varType[j])) continue;
     x[j] = std::round(x[j]);
     sizes[j] = 0.0;
   }
-  return relativeViolation(m, x, sizes) <= kRoundedShare;
+  return relativeViolation(m, x, sizes) <= share;
 }
 
 // Moves the integer column of x that rounding moves most to just past the search's
@@ -571,6 +578,63 @@ void branchPastRounding(const Model& m, std::vector<double>& x) {
   if (pick < 0 || !(2.0 * tol < 0.5)) return;
   const double v = std::round(x[pick]);
   x[pick] = v + (x[pick] > v ? 2.0 * tol : -2.0 * tol);
+}
+
+// Each equality row whose columns but one are settled (integer columns at whole values,
+// or set by an earlier row) gives that one its value exactly, where that lies in the
+// box: M11 = 1E2 * X at X = 1e9 is 1e11, where the solver's answer missed by 285 (3e-9
+// of the row, printed as the answer's infeasibility).
+void settleOpenColumns(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                       std::vector<double>& x) {
+  std::vector<char> settled(m.nVars, 0);
+  for (int j = 0; j < m.nVars; ++j) settled[j] = isIntegerType(m.varType[j]);
+  for (int pass = 0; pass < 2; ++pass)
+    for (int i = 0; i < m.nCons; ++i) {
+      const RowParts& r = m.rows[i];
+      if (m.rowType[i] != 'E' || r.nonlinear || !r.quad.empty() || posdRowOf(m, i)) continue;
+      int open = -1, count = 0;
+      double rest = r.constant, coef = 0.0;
+      for (size_t k = 0; k < r.cols.size(); ++k) {
+        const int j = r.cols[k];
+        if (settled[j]) {
+          rest += r.coefs[k] * x[j];
+        } else if (r.coefs[k] != 0.0) {
+          if (open != j) ++count;
+          open = j;
+          coef += r.coefs[k];
+        }
+      }
+      if (count != 1 || coef == 0.0) continue;
+      const double v = -rest / coef;
+      if (!(v >= lo[open] && v <= up[open])) continue;
+      x[open] = v;
+      settled[open] = 1;
+    }
+}
+
+// How far a node's point with its integer columns rounded may miss a row or matrix, of
+// its own size, to be taken as a point of the model: the share the relaxation's points
+// are held to (a rank-one optimum's matrix lies 1e-7 of its size outside the cone).
+constexpr double kPointShare = 1e-6;
+
+// Whether the node's point with its integer columns rounded holds every row and matrix
+// in its own units (roundedPointHolds, to kPointShare); the point then becomes that one, with the
+// columns its equality rows settle set exactly where that holds them too, and its infeas
+// the rows' absolute miss there, which the search takes the point by. A point measured
+// against an absolute size was refused where its rows are large: M11 = 1E-2 * X at
+// X = 1e6 missed by 3e-5, 3e-9 of the row's terms, no node's point was taken, and the
+// search split its box without end.
+bool keepInOwnSizes(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                    NlpOutcome& out) {
+  if (!roundedPointHolds(m, lo, up, out.x, kPointShare)) return false;
+  for (int j = 0; j < m.nVars; ++j)
+    if (isIntegerType(m.varType[j])) out.x[j] = std::round(out.x[j]);
+  std::vector<double> settled = out.x;
+  settleOpenColumns(m, lo, up, settled);
+  if (settled != out.x && roundedPointHolds(m, lo, up, settled, kPointShare) && missAt(m, settled) < missAt(m, out.x))
+    out.x = std::move(settled);
+  out.infeas = missAt(m, out.x);
+  return true;
 }
 
 // A node's point whose integer columns are whole only to the solver's rounding (X =
@@ -602,13 +666,26 @@ void holdWholeValues(Model& m, const std::vector<double>& lo, const std::vector<
   if (!roundedPointHolds(m, lo, up, out.x)) branchPastRounding(m, out.x);
 }
 
-// One node of the search: its relaxation (relaxNode); then the proofs of unboundedness.
-void solveNode(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
-               SearchMemory& memory, NlpOutcome& out) {
-  relaxNode(m, lo, up, out);
-  giveUpRunningOff(m, lo, up, memory, out);
-  if (out.x.size() == static_cast<size_t>(m.nVars)) intoBox(m, lo, up, out.x);
-  if (out.rc != QORDA_OK) return;
+// A node's point whose integer columns are whole (to the search's tolerance) is handed
+// to the search only as checked in each row's own units: kept with its rows' miss as
+// its infeas when it holds them (keepInOwnSizes), else moved past its rounding to be
+// branched on, or, where rounding moves nothing, left with no allowance beyond the
+// search's own absolute one. A point the run did not call feasible is left as it is.
+void checkWholePoint(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                     NlpOutcome& out) {
+  if (!out.feasible || out.x.size() != static_cast<size_t>(m.nVars)) return;
+  const double tol = std::max(1e-9, paramDouble(m, QORDA_PAR_MIP_INTTOL, 1e-6));
+  for (int j = 0; j < m.nVars; ++j)
+    if (isIntegerType(m.varType[j]) && !(std::fabs(out.x[j] - std::round(out.x[j])) <= tol)) return;
+  if (keepInOwnSizes(m, lo, up, out)) return;
+  branchPastRounding(m, out.x);
+  out.infeas = 0.0;
+}
+
+// A node's relaxation that ended with an answer: its point at whole values
+// (holdWholeValues), then the proofs of unboundedness.
+void settleNode(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                SearchMemory& memory, NlpOutcome& out) {
   holdWholeValues(m, lo, up, out);
   IntegerRay& ray = memory.ray;
   if (out.status == QORDA_STATUS_UNBOUNDED && !ray.sought) {
@@ -618,6 +695,17 @@ void solveNode(Model& m, const std::vector<double>& lo, const std::vector<double
   if (unboundedAt(m, lo, up, ray.step, out)) return;
   memory.ranOff = memory.ranOff || out.status == QORDA_STATUS_UNBOUNDED;
   settleUnbounded(m, lo, up, out);
+}
+
+// One node of the search: its relaxation (relaxNode), its answer settled (settleNode),
+// and a whole point checked in the model's own units (checkWholePoint).
+void solveNode(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+               SearchMemory& memory, NlpOutcome& out) {
+  relaxNode(m, lo, up, out);
+  giveUpRunningOff(m, lo, up, memory, out);
+  if (out.x.size() == static_cast<size_t>(m.nVars)) intoBox(m, lo, up, out.x);
+  if (out.rc == QORDA_OK) settleNode(m, lo, up, memory, out);
+  checkWholePoint(m, lo, up, out);
 }
 
 }  // namespace

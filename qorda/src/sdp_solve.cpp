@@ -747,10 +747,12 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
   }
   if (!settled(out) && !centred) centredRuns(m, *lm.table, p, layout, plain, kept, spent, out);
   out.iterations += spent;
-  // No run proved its optimum within kClaimShare: one within kLastClaimShare is claimed.
+  // No run proved its optimum within kClaimShare: the one within kLastClaimShare is kept
+  // as a point, not claimed (such claims lay 2e-7 and 3.5e-7 below the optimum).
   if (out.rc == QORDA_ERR_NUMERIC && !near.x.empty()) {
     near.iterations = out.iterations;
     out = std::move(near);
+    out.status = QORDA_STATUS_FEASIBLE;
     return;
   }
   if (out.rc == QORDA_ERR_NUMERIC && !out.feasible && kept.feasible) {
@@ -781,7 +783,9 @@ void relaxation(Model& m, const std::vector<double>& lo, const std::vector<doubl
   NlpOutcome again;
   relaxationSized(m, lo, up, retries, checks, again, &limited, lastClaim);
   again.iterations += out.iterations;
-  if (settled(again) || (!out.feasible && again.feasible)) out = std::move(again);
+  // A point kept without a claim stays when these runs end at the iteration limit.
+  const bool kept = out.rc == QORDA_OK && out.feasible && again.rc == QORDA_ERR_ITERATION_LIMIT;
+  if ((settled(again) && !kept) || (!out.feasible && again.feasible)) out = std::move(again);
   else out.iterations = again.iterations;
 }
 

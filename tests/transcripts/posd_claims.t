@@ -283,6 +283,8 @@ QUIT
 # quadratic program over the same rows gives 7.451314786e-10 at W = (0.2598116,
 # 0.2403190, 0.3222925, 0.1775770). CUTOFF below it shows the figure (at its default
 # 1e-9 the report prints 0).
+# The point's misses of its rows and matrices, priced by its multipliers, could lower
+# its objective by more than 1e-7 of it: the point is kept as feasible, not claimed.
 --- input
 TERSE
 SET CUTOFF 1E-15
@@ -322,21 +324,27 @@ QUIT
  
       Iters     Status     Objective        Suminf
          15    UNKNOWN         0.000         0.000
-        111    OPTIMAL         0.000         0.000
+        139   FEASIBLE         0.000         0.000
  
-  Global optimal solution found.
+  Feasible solution found.
   Objective value:                             0.7451314E-09
   Infeasibilities:                             0.1930908E-08
-  Total solver iterations:                           111
-  Elapsed runtime seconds:                          0.53
+  Total solver iterations:                           139
+  Elapsed runtime seconds:                          0.61
   Model is convex SDP.
  
-:   Global optimal solution found.
+:   Feasible solution found.
   Objective value:                             0.7451314E-09
   Infeasibilities:                             0.1930908E-08
-  Total solver iterations:                           111
-  Elapsed runtime seconds:                          0.53
+  Total solver iterations:                           139
+  Elapsed runtime seconds:                          0.61
   Model is convex SDP.
+ 
+ 
+ [Error Code:   92]
+ 
+  Warning: The current solution may be nonoptimal/infeasible
+  for the current model.
  
                                 Variable           Value        Reduced Cost
                                        T       0.7451314E-09       0.0000000

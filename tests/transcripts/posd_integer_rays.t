@@ -254,7 +254,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           6       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        438       4       0   FEASIBLE        -0.000   -1.000e+307
+        116       4       0   FEASIBLE      -722.887   -1.000e+307
  
  
  [Error Code:  191]

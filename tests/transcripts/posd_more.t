@@ -167,19 +167,19 @@ QUIT
   Global optimal solution found.
   Objective value:                              6.200000
   Objective bound:                              6.200000
-  Infeasibilities:                             0.7923852E-08
+  Infeasibilities:                             0.0000000
   Extended solver steps:                              23
   Total solver iterations:                           325
-  Elapsed runtime seconds:                          1.44
+  Elapsed runtime seconds:                          1.39
   Model is convex SDP.
  
 :   Global optimal solution found.
   Objective value:                              6.200000
   Objective bound:                              6.200000
-  Infeasibilities:                             0.7923852E-08
+  Infeasibilities:                             0.0000000
   Extended solver steps:                              23
   Total solver iterations:                           325
-  Elapsed runtime seconds:                          1.44
+  Elapsed runtime seconds:                          1.39
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost

@@ -616,7 +616,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           5       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         66       2       0  UNBOUNDED    -10849.194   -1.000e+307
+        172       2       0  UNBOUNDED    -10849.194   -1.000e+307
  
  Running dual solver...
  
@@ -683,10 +683,10 @@ QUIT
  Running dual solver...
   Feasible solution found.
   Objective value:                             -1.027623
-  Infeasibilities:                             0.1387882E-06
+  Infeasibilities:                             0.0000000
   Extended solver steps:                               3
   Total solver iterations:                           420
-  Elapsed runtime seconds:                          1.80
+  Elapsed runtime seconds:                          2.75
   Model is convex SDP.
  
 : 
@@ -824,7 +824,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           7       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        169       2       0  UNBOUNDED     -9082.784   -1.000e+307
+        289       2       0  UNBOUNDED     -9082.784   -1.000e+307
  
  Running dual solver...
  

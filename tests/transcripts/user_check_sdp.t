@@ -175,10 +175,10 @@ QUIT
   Global optimal solution found.
   Objective value:                             -26.00000
   Objective bound:                             -26.00000
-  Infeasibilities:                             0.2066724E-07
+  Infeasibilities:                             0.0000000
   Extended solver steps:                               1
   Total solver iterations:                            16
-  Elapsed runtime seconds:                          0.12
+  Elapsed runtime seconds:                          0.17
   Model is convex SDP.
  
 : 
