@@ -652,6 +652,31 @@ bool settleWithinBigM(Model& m, Model& lin, int& status, bool& boundHolds) {
   return optimal;
 }
 
+// How a continuous model convex once its tight kinks are read as epigraphs was solved:
+// every switch row of its linear model only lets a kink's column lie above its value
+// (p + n >= |a|, t >= each argument), so the relaxation's optimum is the model's and its
+// point's own columns give it. Cbc's search on the switch rows is not needed, and not
+// trusted: with data of 1e-3 to 1e-6 beside M = 1e5 its nodes, at their tolerances,
+// pruned the optimum of minimax and least-absolute fits, and it called points 5% to 68
+// times above it optimal. Where the relaxation itself is not settled (Clp's point off
+// by its tolerances on such data), the convex path proves the model without switches.
+enum class Relaxed { kNotConvex, kSolved, kUnsettled };
+
+Relaxed solvedAsRelaxation(const Model& m, Model& lin, int& status) {
+  if (integerCount(m) > 0 || integerCount(lin) == 0 || !convexInEpigraphForm(m)) return Relaxed::kNotConvex;
+  Model relaxed = lin;
+  for (char& t : relaxed.varType)
+    if (isIntegerType(t)) t = 'C';
+  int found = QORDA_STATUS_UNKNOWN2;
+  if (solveLp(relaxed, QORDA_METHOD_AUTO, found) != QORDA_OK || found != QORDA_STATUS_OPTIMAL)
+    return Relaxed::kUnsettled;
+  bool settled = true;
+  if (checkedOnModel(m, relaxed, found, settled) != QORDA_STATUS_OPTIMAL || !settled) return Relaxed::kUnsettled;
+  lin = std::move(relaxed);
+  status = found;
+  return Relaxed::kSolved;
+}
+
 bool solveLinearized(Model& m, int& status, int& rc) {
   Model lin = prepared(m, *m.linearized, m.cb);
   setParam(lin.params, QORDA_PAR_MIP_INTTOL, false, 0, 1e-9);
@@ -661,7 +686,12 @@ bool solveLinearized(Model& m, int& status, int& rc) {
     m.errorRow = lin.errorRow < m.nCons ? lin.errorRow : -2;
     return true;
   }
-  rc = solveLinear(lin, status);
+  const Relaxed relaxed = solvedAsRelaxation(m, lin, status);
+  if (relaxed == Relaxed::kUnsettled) {
+    m.linearCounts = {};  // nothing of the linear model is used
+    return false;
+  }
+  rc = relaxed == Relaxed::kSolved ? QORDA_OK : solveLinear(lin, status);
   bool boundHolds = true;
   if (rc == QORDA_OK && !settleWithinBigM(m, lin, status, boundHolds)) {
     m.sol = Solution{};

@@ -17,7 +17,10 @@ GLOBAL 1 and called neither "Global optimal" nor infeasible by GLOBAL 0. Known f
 (KNOWN below) are reported but do not fail it; a known fault that no longer shows fails
 it, so that the entry is taken out once mended.
 
-usage: global_test.py ZOLMA EXAMPLES_DIR [NAME ...]"""
+usage: global_test.py ZOLMA EXAMPLES_DIR [--shard K/N] [NAME ...]
+
+--shard K/N takes every N-th model from the K-th (K from 1), so that the suite can run
+the list as N tests side by side."""
 import os
 import re
 import subprocess
@@ -159,7 +162,13 @@ def main():
         print(__doc__)
         return 2
     zolma, folder = os.path.abspath(sys.argv[1]), sys.argv[2]
-    names = sys.argv[3:] or sorted(f[:-3] for f in os.listdir(folder) if f.endswith(".zm"))
+    rest = sys.argv[3:]
+    shard, count = 1, 1
+    if rest and rest[0] == "--shard":
+        shard, count = (int(part) for part in rest[1].split("/"))
+        rest = rest[2:]
+    names = rest or sorted(f[:-3] for f in os.listdir(folder) if f.endswith(".zm"))
+    names = names[shard - 1::count]
     faults, local = [], []
     with tempfile.TemporaryDirectory() as temp:
         for name in names:

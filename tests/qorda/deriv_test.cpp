@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -98,14 +98,20 @@ TEST(DerivTest, GradientCostIsAConstantTimesTheValue) {
   }
   std::vector<double> x(n, 0.3), g(n);
   double v = 0.0;
-  // The fastest of several rounds: a round the scheduler interrupts says nothing
-  // about the cost of the sweep, and on a busy machine some rounds are interrupted.
-  auto time = [](auto&& f) {
+  // The fastest of several rounds of this thread's own processor time: time the
+  // scheduler gives other processes on a busy machine is not counted, and a round that
+  // lost its caches to them says nothing about the cost of the sweep.
+  auto cpu = [] {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+  };
+  auto time = [&cpu](auto&& f) {
     double best = 1e30;
     for (int round = 0; round < 7; ++round) {
-      auto t0 = std::chrono::steady_clock::now();
+      double t0 = cpu();
       for (int k = 0; k < 20; ++k) f();
-      best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+      best = std::min(best, cpu() - t0);
     }
     return best;
   };

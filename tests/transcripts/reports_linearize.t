@@ -37,7 +37,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.01
  
 :  
    Parameter        Old Value     New Value
@@ -48,7 +48,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.01
  
   Model Class:                                       NLP
  
@@ -69,10 +69,10 @@ QUIT
  
  
                                 Variable           Value        Reduced Cost
-                                   X( 1)        3.000000           0.0000000
+                                   X( 1)       -1.000000           0.0000000
                                    X( 2)       -1.000000           0.0000000
                                    X( 3)        4.000000           0.0000000
-                                   X( 4)       -2.000000           0.0000000
+                                   X( 4)        2.000000           0.0000000
                                    P( 1)        3.000000           0.0000000
                                    P( 2)       -1.000000           0.0000000
                                    P( 3)        4.000000           0.0000000

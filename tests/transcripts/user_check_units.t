@@ -201,6 +201,11 @@ QUIT
   Generating nonzero matrix ...
  Solving...
  
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
+          1       1       0  UNBOUNDED         0.000   -1.000e+307
+ 
+ 
  [Error Code:   82]
  
   Unbounded solution.
