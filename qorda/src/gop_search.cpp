@@ -803,7 +803,7 @@ void Search::run(const Box& root) {
     // optimum lies towards gives the size: no value of the objective lies below it.
     const double low = m_.objSense == 1 ? v.lo : -v.hi;
     double size = std::max(std::fabs(v.lo), std::fabs(v.hi));
-    if (!std::isfinite(size) && std::isfinite(low)) size = std::fabs(low);
+    if (!std::isfinite(size) && std::isfinite(low) && low > 0.0) size = low;
     if (size > 0.0 && size < 1.0) objectiveSize_ = size;
   }
   p_.rootWidth.resize(root.size());

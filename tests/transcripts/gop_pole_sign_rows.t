@@ -102,7 +102,7 @@ QUIT
                                        4       0.6666667E-02      -0.1693370E-07
  
 : 
-=== X + Y <= 1E9: X = 1E9/3, Y = 2E9/3, value 9E-9 (1E-8 is no gap to claim it within)
+=== X + Y <= 1E9: X = 1E9/3, Y = 2E9/3, value 9E-9 (an absolute gap of 1E-7 took 9.37E-9 for it)
 --- input
 MODEL:
 MIN = 1 / X + 4 / Y;
