@@ -16,6 +16,10 @@ namespace qorda::gop {
 
 using Box = std::vector<Interval>;
 
+// The least size of a column (its magnitude or its root box's width) that its splits
+// are measured against; below it they are measured against 1 (see splittable).
+constexpr double kLeastOwnSize = 1e-15;
+
 // The model as the global solver sees it.
 struct Problem {
   Model& m;
@@ -33,15 +37,32 @@ struct Problem {
 };
 
 // True when a continuous column's interval is wide enough to split: above 1e-7 of its
-// magnitude (narrower boxes are beyond what the relaxation separates).
-inline bool splittable(const Interval& x) {
-  return x.width() > 1e-7 * (1.0 + std::max(std::fabs(x.lo), std::fabs(x.hi)));
+// size. That size is its magnitude plus 1, or, for a column that is small in the model
+// (its magnitude, its width in the root box and the number it is moved by all below
+// that), the largest of those: weights summing to 1e-12 split to widths of 1e-19, as
+// weights summing to 1 split to 1e-7. A column whose whole box is narrower than
+// kLeastOwnSize keeps the splits of size 1: its reciprocal (sin(1 / x) over [1e-31,
+// 1e-29]) or its cube (underflowing to 0) lies beyond what the intervals separate, and
+// splitting it would go on without end.
+inline bool splittable(const Interval& x, double rootWidth = kInfinity, double shift = 0.0) {
+  const double magnitude = std::max(std::fabs(x.lo), std::fabs(x.hi));
+  const double own = std::max({magnitude, rootWidth, std::fabs(shift)});
+  const double size = own < kLeastOwnSize ? 1.0 + magnitude : std::min(1.0 + magnitude, own);
+  return x.width() > 1e-7 * size;
 }
 
 // An integer column splits while it holds two whole values, at any magnitude: [-1e8,
 // -1e8 + 3] holds four points, which the relaxation of cos x cannot tell apart.
 inline bool splittable(const Interval& x, bool integer) {
   return integer ? x.width() >= 1.0 : splittable(x);
+}
+
+// Whether column j of the problem's box splits, measured against the problem's own sizes.
+inline bool splittable(const Problem& p, const Box& box, int j) {
+  if (p.integer[j]) return box[j].width() >= 1.0;
+  const size_t k = static_cast<size_t>(j);
+  return splittable(box[k], k < p.rootWidth.size() ? p.rootWidth[k] : kInfinity,
+                    k < p.shift.size() ? p.shift[k] : 0.0);
 }
 
 // Reads every row and the objective; 0 or the reading's code.

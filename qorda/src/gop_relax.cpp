@@ -499,7 +499,7 @@ int branchColumnOf(const Problem& p, const Box& box, const Term& t) {
   double widest = 0.0;
   for (int j : cols) {
     const double w = box[j].width();
-    if (!splittable(box[j], p.integer[j])) continue;
+    if (!splittable(p, box, j)) continue;
     const double root = p.rootWidth.empty() ? 1.0 : p.rootWidth[j];
     const double share = root > 0.0 && std::isfinite(root) ? w / root : w;
     if (share > widest) {
@@ -523,7 +523,7 @@ int poleColumn(const Problem& p, const Box& box, const Expr& e, int operand) {
     for (int i = 0; i < n.count; ++i) stack.push_back(e.args[n.first + i]);
     if (n.form != kVar) continue;
     const double w = box[n.col].width();
-    if (!splittable(box[n.col], p.integer[n.col])) continue;
+    if (!splittable(p, box, n.col)) continue;
     const double root = p.rootWidth.empty() ? 1.0 : p.rootWidth[n.col];
     const double share = root > 0.0 && std::isfinite(root) ? w / root : w;
     if (share > widest) {

@@ -89,6 +89,9 @@ constexpr double kOwnSizeShare = 1e-7;
 // Local solves of a search with its rows scaled to size 1, for points that miss a small
 // row in its own size.
 constexpr int kMaxSmallRowSolves = 20;
+// An objective whose largest magnitude over the root box is below this is solved locally
+// scaled to size 1.
+constexpr double kSmallObjective = 1e-3;
 
 // The objective (minimisation sense) at x when every row holds there within tol.
 bool feasibleObjective(const Model& m, const UserFn& user, const std::vector<double>& x, double tol,
@@ -352,7 +355,10 @@ class Search {
     if (best_.empty()) return false;
     const Box model = toModelBox(p_, box);
     for (size_t j = 0; j < model.size() && j < best_.size(); ++j) {
-      const double tol = 1e-9 * std::max(1.0, std::fabs(best_[j]));
+      // Within rounding of the column's own size: its magnitude, or its width in the
+      // root box where that is below 1 (weights of 1e-9 lie 1e-9 apart).
+      const double unit = j < modelRoot_.size() ? std::min(1.0, modelRoot_[j].width()) : 1.0;
+      const double tol = 1e-9 * std::max(unit, std::fabs(best_[j]));
       if (best_[j] < model[j].lo - tol || best_[j] > model[j].hi + tol) return false;
     }
     return true;
@@ -566,6 +572,13 @@ void Search::localSolve(const Box& problemBox, const std::vector<double>& x0, bo
   {
     std::optional<IterationCap> cap;
     if (capped) cap.emplace(m_, kLocalIterations);
+    // An objective far below 1 over the whole box (entropy of weights summing to 1e-9)
+    // is solved at size 1, its rows too: the local solver's tolerances are absolute.
+    std::optional<InternalHeld> scaled, toOne;
+    if (objectiveSize_ < kSmallObjective) {
+      scaled.emplace(m_, kParObjectiveScale, 1.0 / objectiveSize_);
+      toOne.emplace(m_, kParRowsToOne, 1.0);
+    }
     solveLocal(m_, lo, up, start, false, o);
   }
   noteLimits(o);
@@ -614,7 +627,7 @@ int Search::pickColumn(const Box& box, const Relaxed& r) const {
   for (int j = 0; j < m_.nVars; ++j) {
     if (!p_.nonlinear[j]) continue;
     const double w = box[j].width() / std::max(1e-12, root_[j].width());
-    if (w > widest && splittable(box[j], p_.integer[j])) {
+    if (w > widest && splittable(p_, box, j)) {
       widest = w;
       pick = j;
     }
@@ -786,7 +799,11 @@ void Search::run(const Box& root) {
   modelRoot_ = toModelBox(p_, root);
   if (std::vector<Interval> iv; forwardIntervals(p_.objective, root_, iv)) {
     const Interval& v = iv[p_.objective.root()];
-    const double size = std::max(std::fabs(v.lo), std::fabs(v.hi));
+    // Without a finite end on the far side (1 / X + 4 / Y beside its pole), the side the
+    // optimum lies towards gives the size: no value of the objective lies below it.
+    const double low = m_.objSense == 1 ? v.lo : -v.hi;
+    double size = std::max(std::fabs(v.lo), std::fabs(v.hi));
+    if (!std::isfinite(size) && std::isfinite(low) && low > 0.0) size = low;
     if (size > 0.0 && size < 1.0) objectiveSize_ = size;
   }
   p_.rootWidth.resize(root.size());
@@ -1040,10 +1057,13 @@ int Search::finish(int& status) {
   // A best point beaten by far by points that hold the rows as well as the points that
   // prune boxes do (a pole or a steep term at a row's bound: x^3 >= 0 broken by 1e-13
   // beside (x + 2) / x) is neither an optimum nor a local one: what the search proved
-  // rests on the rounding allowed, not on the model.
+  // rests on the rounding allowed, not on the model. A best point that holds its
+  // inequalities as real numbers is a point of the model, and the boxes' bounds hold
+  // over every such point: points that break a row (X >= 0 at X = -1e-13, beside 1 / X)
+  // say nothing of it.
   std::vector<double> near;
   double nearValue = 0.0;
-  const bool beaten = !best_.empty() && !unbounded_ && rc_ == QORDA_OK &&
+  const bool beaten = !best_.empty() && !unbounded_ && rc_ == QORDA_OK && !rowsHoldInReals(p_, best_) &&
                       toleranceBeats(p_, best_, incumbent_, kExactTol,
                                      std::max(gap(), kToleranceShare * std::max(1.0, std::fabs(incumbent_))),
                                      near, nearValue);
