@@ -35,9 +35,10 @@ void rowImpliedSizes(const Model& m, int i, std::vector<double>& size) {
     if (q.a == q.b) note(q.a, std::sqrt(rhs / std::fabs(q.coef)));
 }
 
-// Column j's size from what its rows implied, at most the farther end of its box, or
-// the box's own where the box is small; 1 where nothing says it is far from 1. Bounds and
-// starts say nothing more: a lower bound of 1e-6 says the column is positive, not small; a
+// Column j's size from what its rows implied, at most the farther end of its box; 1
+// where nothing says it is far from 1. Bounds and starts say nothing more: a lower bound
+// of 1e-6 says the column is positive, not small; a box of [1e-31, 1e-29] read through
+// SIN(1 / X), scaled, took more iterations and reported a reduced cost of -7e20; a
 // search's node bound X >= 3.9e7 under MIN 1 / X, scaled, ended "Local optimal" at 7e13
 // (the objective has no minimum); a run from where an earlier one drifted along a flat
 // direction (-5.8e6), scaled, took 3027 iterations in place of 90.
@@ -45,7 +46,6 @@ double columnSize(double implied, double lo, double up) {
   const double farEnd = lo > -kInf && up < kInf ? std::max(std::fabs(lo), std::fabs(up)) : kInf;
   if (implied > kLargeColumn) return std::min(implied, farEnd);
   if (implied > 0.0 && implied < kSmallColumn) return implied;
-  if (farEnd > 0.0 && farEnd < kSmallColumn) return farEnd;
   return 1.0;
 }
 
