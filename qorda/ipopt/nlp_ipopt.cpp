@@ -25,6 +25,7 @@
 #include "eval_hess.h"
 #include "nlp.h"
 #include "nlp_module.h"
+#include "nlp_scale.h"
 #include "opcodes.h"
 
 namespace qorda {
@@ -169,6 +170,7 @@ class ModelNlp : public Ipopt::TNLP {
     dense_.assign(m.nVars, 0.0);
     padColumn_ = squareWithObjective();
     shiftNarrowColumns();
+    chooseScales();
     takeConstantHessians();
   }
 
@@ -185,8 +187,8 @@ class ModelNlp : public Ipopt::TNLP {
 
   bool get_bounds_info(Index n, Number* xl, Number* xu, Index m, Number* gl, Number* gu) override {
     for (Index j = 0; j < m_.nVars; ++j) {
-      xl[j] = lo_[j] <= -kInf ? -kIpoptInf : lo_[j] - shift_[j];
-      xu[j] = up_[j] >= kInf ? kIpoptInf : up_[j] - shift_[j];
+      xl[j] = lo_[j] <= -kInf ? -kIpoptInf : (lo_[j] - shift_[j]) / colScale_[j];
+      xu[j] = up_[j] >= kInf ? kIpoptInf : (up_[j] - shift_[j]) / colScale_[j];
     }
     if (n > m_.nVars) {  // the padding column, in [0, 1]
       xl[m_.nVars] = 0.0;
@@ -197,26 +199,30 @@ class ModelNlp : public Ipopt::TNLP {
     for (Index i = 0; i < m; ++i) {
       const char t = m_.rowType[i];
       const double margin = m_.rows[i].nonlinear ? rowMargin : 0.0;
-      gl[i] = t == 'E' ? 0.0 : t == 'G' ? margin : -kIpoptInf;
-      gu[i] = t == 'E' ? 0.0 : t == 'L' ? -margin : kIpoptInf;
+      gl[i] = t == 'E' ? 0.0 : t == 'G' ? margin * rowScale_[i] : -kIpoptInf;
+      gu[i] = t == 'E' ? 0.0 : t == 'L' ? -margin * rowScale_[i] : kIpoptInf;
     }
     return true;
   }
 
   bool get_starting_point(Index n, bool, Number* x, bool, Number*, Number*, Index, bool,
                           Number*) override {
-    for (int j = 0; j < m_.nVars; ++j) x[j] = x0_[j] - shift_[j];
+    for (int j = 0; j < m_.nVars; ++j) x[j] = (x0_[j] - shift_[j]) / colScale_[j];
     if (n > m_.nVars) x[m_.nVars] = 0.5;
     return true;
   }
 
   bool eval_f(Index n, const Number* x, bool, Number& f) override {
-    return objectiveAt(modelPoint(n, x), f);
+    if (!objectiveAt(modelPoint(n, x), f)) return false;
+    f *= objScale_;
+    return true;
   }
 
   bool eval_grad_f(Index n, const Number* x, bool, Number* g) override {
     std::fill(g, g + n, 0.0);
     const bool ok = rowGradient(m_.nCons, modelPoint(n, x), m_.objSense, g);
+    if (scaled_)
+      for (int j = 0; j < m_.nVars && j < n; ++j) g[j] *= objScale_ * colScale_[j];
     // The first gradient is the start's, from which Ipopt scales the objective.
     if (ok && startGradient_ < 0.0) {
       startGradient_ = 0.0;
@@ -226,7 +232,10 @@ class ModelNlp : public Ipopt::TNLP {
   }
 
   bool eval_g(Index n, const Number* x, bool, Index m, Number* g) override {
-    return rowsAt(modelPoint(n, x), m, g);
+    if (!rowsAt(modelPoint(n, x), m, g)) return false;
+    if (scaled_)
+      for (Index i = 0; i < m; ++i) g[i] *= rowScale_[i];
+    return true;
   }
 
   bool eval_jac_g(Index n, const Number* xIn, bool, Index m, Index, Index* iRow, Index* jCol,
@@ -244,7 +253,7 @@ class ModelNlp : public Ipopt::TNLP {
       }
       if (!rowGradient(i, x, 1.0, dense_.data())) return false;
       for (int c : r.cols) {
-        values[k++] = dense_[c];
+        values[k++] = scaled_ ? dense_[c] * colScale_[c] * rowScale_[i] : dense_[c];
         dense_[c] = 0.0;
       }
     }
@@ -261,18 +270,22 @@ class ModelNlp : public Ipopt::TNLP {
     std::fill(values, values + nele, 0.0);
     const double* x = modelPoint(n, xIn);
     for (Index i = 0; i <= m; ++i) {
-      const double w = i == m ? objFactor * m_.objSense : lambda[i];
+      const double w = i == m ? objFactor * objScale_ * m_.objSense : lambda[i] * rowScale_[i];
       if (rows_[i].hcols.empty() || w == 0.0) continue;
       if (!addHessian(i, x, w, values)) return false;
     }
+    if (scaled_)
+      for (Index k = 0; k < nele; ++k) values[k] *= colScale_[hessRow_[k]] * colScale_[hessCol_[k]];
     return true;
   }
 
-  void finalize_solution(Ipopt::SolverReturn status, Index nIn, const Number* xIn, const Number* zL,
-                         const Number* zU, Index m, const Number* g, const Number* lambda,
+  void finalize_solution(Ipopt::SolverReturn status, Index nIn, const Number* xIn, const Number* zLIn,
+                         const Number* zUIn, Index m, const Number* g, const Number* lambdaIn,
                          Number, const Ipopt::IpoptData*,
                          Ipopt::IpoptCalculatedQuantities*) override {
     const Index n = m_.nVars;  // without the padding column
+    const ModelMultipliers mult = modelMultipliers(n, zLIn, zUIn, m, lambdaIn);
+    const Number *zL = mult.zL.data(), *zU = mult.zU.data(), *lambda = mult.lambda.data();
     modelPoint(nIn, xIn);
     const std::vector<double> xm = xModel_;  // the row evaluations below reuse the buffer
     const double* x = xm.data();
@@ -295,13 +308,14 @@ class ModelNlp : public Ipopt::TNLP {
       out_.y[i] = -m_.objSense * lambda[i];
       out_.slack[i] = -gi;
       const char t = m_.rowType[i];
-      if (t == 'G' || t == 'E') viol = std::max(viol, -gi);
-      if (t == 'L' || t == 'E') viol = std::max(viol, gi);
+      // A scaled run's rows are held in their own sizes (rowScale_).
+      if (t == 'G' || t == 'E') viol = std::max(viol, -gi * rowScale_[i]);
+      if (t == 'L' || t == 'E') viol = std::max(viol, gi * rowScale_[i]);
     }
     out_.d.resize(n);
     for (Index j = 0; j < n; ++j) {
       out_.d[j] = m_.objSense * (zL[j] - zU[j]);
-      viol = std::max({viol, lo_[j] - x[j], x[j] - up_[j]});
+      viol = std::max({viol, (lo_[j] - x[j]) / colScale_[j], (x[j] - up_[j]) / colScale_[j]});
     }
     fixedReducedCosts(x, m, lambda);
     out_.infeas = viol;
@@ -320,6 +334,7 @@ class ModelNlp : public Ipopt::TNLP {
     // The progress count runs on over the starts of a multistart and the nodes of a
     // search, so that it reports every iteration the solve made.
     m_.progress.iterations = iterationBase_ + iter;
+    obj /= objScale_;
     m_.progress.objective = m_.objSense * obj;
     m_.progress.infeas = infPr;
     if (m_.cb.progress && m_.cb.progress(m_.self, kLocNlp, m_.cb.progressData) != 0) {
@@ -403,8 +418,9 @@ class ModelNlp : public Ipopt::TNLP {
     if (x.size() < static_cast<size_t>(m_.nVars)) return true;
     std::vector<double> g(static_cast<size_t>(m_.nVars), 0.0);
     if (!rowGradient(m_.nCons, x.data(), 1.0, g.data())) return true;
+    // Ipopt's dual infeasibility is of its own (scaled) columns and objective.
     double largest = 1.0;
-    for (double v : g) largest = std::max(largest, std::fabs(v));
+    for (size_t j = 0; j < g.size(); ++j) largest = std::max(largest, std::fabs(g[j]) * objScale_ * colScale_[j]);
     return lastDualInfeasibility_ <= kStationaryShare * largest;
   }
 
@@ -467,7 +483,7 @@ class ModelNlp : public Ipopt::TNLP {
     std::vector<double> f(static_cast<size_t>(m_.nVars), 0.0);
     double largest = 0.0;
     if (rowGradient(m_.nCons, x0_.data(), 1.0, f.data()))
-      for (double v : f) largest = std::max(largest, std::fabs(v));
+      for (size_t j = 0; j < f.size(); ++j) largest = std::max(largest, std::fabs(f[j]) * objScale_ * colScale_[j]);
     objScaling = std::isfinite(largest) && largest > kIpoptMaxGradient ? kIpoptMaxGradient / largest : 1.0;
     for (Index i = 0; useG && i < m; ++i) gScaling[i] = rowScaleToOne(i);
     return true;
@@ -494,6 +510,7 @@ class ModelNlp : public Ipopt::TNLP {
   // X^2 <= 1e18 met at X = 6.6e8 has a gradient of 1.3e9, and left at size 1 there its
   // run took three times as long.
   double rowScaleToOne(Index i) {
+    if (scaled_) return scaledRowToOne(i);
     const RowParts& p = *rows_[static_cast<size_t>(i)].parts;
     double largest = 0.0, coefficient = 0.0;
     const bool ok = rowGradient(i, x0_.data(), 1.0, dense_.data());
@@ -515,6 +532,22 @@ class ModelNlp : public Ipopt::TNLP {
   // Whether Ipopt scaled the objective down, its gradient at the start above the
   // largest it keeps: its tolerances in the model's units then grow by as much.
   bool objectiveScaledDown() const { return startGradient_ > kIpoptMaxGradient; }
+  bool scaled() const { return scaled_; }
+  // rowScaleToOne of a run whose columns and rows are scaled: a linear or quadratic row
+  // is at size 1 already; any other as Ipopt's gradient-based scaling, in Ipopt's units.
+  double scaledRowToOne(Index i) {
+    const RowView& r = rows_[static_cast<size_t>(i)];
+    if (!r.parts->nonlinear) return 1.0;
+    double largest = 0.0;
+    const bool ok = rowGradient(i, x0_.data(), 1.0, dense_.data());
+    for (int c : r.cols) {
+      largest = std::max(largest, std::fabs(dense_[c]) * colScale_[c] * rowScale_[i]);
+      dense_[c] = 0.0;
+    }
+    return ok && largest > 0.0 && std::isfinite(largest)
+               ? std::max(kLeastRowScale, std::min(1.0, kIpoptMaxGradient / largest))
+               : 1.0;
+  }
 
   Ipopt::SolverReturn result() const { return ret_; }
   bool stopped() const { return stopped_; }
@@ -576,6 +609,13 @@ class ModelNlp : public Ipopt::TNLP {
   // (1e-8 of their size: 0.01), its push off them and its tolerances are of the box's
   // scale. The model is evaluated at the model's point.
   std::vector<double> shift_, xModel_;
+  // Per column its scale (the model's column is shift + scale * Ipopt's), per row the
+  // factor its value is multiplied by, and the objective's: all 1 (scaled_ false) unless
+  // a column's size is far from 1 (nlp_scale.h). Powers of 2, so that the scaling rounds
+  // nothing.
+  std::vector<double> colScale_, rowScale_;
+  double objScale_ = 1.0;
+  bool scaled_ = false;
   std::vector<double> xIpopt_;  // Ipopt's point that xModel_ was formed from
   long pointStamp_ = 0;         // raised whenever xModel_ changes
   // Per row, the stamp of the point its tape was last evaluated at (-1: another point,
@@ -594,6 +634,43 @@ class ModelNlp : public Ipopt::TNLP {
     }
   }
 
+  // Scales for columns whose size is far from 1, with every row they enter brought to
+  // size 1 and the objective's gradient at the start, where it is below 1, to about 1:
+  // Ipopt's absolute tolerances are then of the model's own sizes. X ^ 2 <= 1E24 under
+  // MIN = -X left to Ipopt ended "solved" at X = 1e9 where the optimum is 1e12.
+  void chooseScales() {
+    colScale_ = columnScales(m_, lo_, up_, shift_);
+    colScale_.resize(static_cast<size_t>(m_.nVars) + (padColumn_ ? 1 : 0), 1.0);
+    rowScale_ = rowScales(m_, colScale_);
+    scaled_ = std::any_of(colScale_.begin(), colScale_.end(), [](double v) { return v != 1.0; });
+    if (!scaled_ || x0_.size() < static_cast<size_t>(m_.nVars)) return;
+    const int errorRow = m_.errorRow;
+    std::vector<double> f(static_cast<size_t>(m_.nVars), 0.0);
+    double largest = 0.0;
+    if (rowGradient(m_.nCons, x0_.data(), 1.0, f.data()))
+      for (size_t j = 0; j < f.size(); ++j) largest = std::max(largest, std::fabs(f[j]) * colScale_[j]);
+    m_.errorRow = errorRow;
+    if (largest > 0.0 && largest < 1.0 && std::isfinite(largest)) objScale_ = 1.0 / powerOfTwoNear(largest);
+  }
+
+  // Ipopt's multipliers in the model's units: lambda_i r_i / o for a row of factor r_i,
+  // z_j / (s_j o) for a column of scale s_j, o the objective's factor.
+  struct ModelMultipliers {
+    std::vector<double> zL, zU, lambda;
+  };
+  ModelMultipliers modelMultipliers(Index n, const Number* zL, const Number* zU, Index m,
+                                    const Number* lambda) const {
+    ModelMultipliers out{std::vector<double>(zL, zL + n), std::vector<double>(zU, zU + n),
+                         std::vector<double>(lambda, lambda + m)};
+    if (!scaled_) return out;
+    for (Index j = 0; j < n; ++j) {
+      out.zL[j] /= colScale_[j] * objScale_;
+      out.zU[j] /= colScale_[j] * objScale_;
+    }
+    for (Index i = 0; i < m; ++i) out.lambda[i] *= rowScale_[i] / objScale_;
+    return out;
+  }
+
   // The model's point of Ipopt's x (n columns, the padding one among them).
   // Ipopt asks for the values, the gradients and the Hessian at one point in separate
   // calls: the point is stamped anew only when it changes, and a row's tape evaluated
@@ -604,7 +681,7 @@ class ModelNlp : public Ipopt::TNLP {
     if (xModel_.size() != size || !std::equal(x, x + n, xIpopt_.begin())) {
       xIpopt_.assign(x, x + n);
       xModel_.assign(x, x + n);
-      for (int j = 0; j < m_.nVars && j < n; ++j) xModel_[j] += shift_[j];
+      for (int j = 0; j < m_.nVars && j < n; ++j) xModel_[j] = shift_[j] + colScale_[j] * xModel_[j];
       ++pointStamp_;
     }
     return xModel_.data();
@@ -1232,6 +1309,9 @@ void runIpopt(Model& m, const std::vector<double>& lo, const std::vector<double>
   }
   ModelNlp* raw = new ModelNlp(m, lo, up, x0, out);
   Ipopt::SmartPtr<Ipopt::TNLP> nlp = raw;
+  // A scaled run's rows are of size 1: Ipopt's relaxation of their bounds (1e-8) would
+  // be 1e-8 of the row's size in its own units, far past its rounding.
+  if (raw->scaled()) app->Options()->SetNumericValue("bound_relax_factor", 0.0);
   if (everyColumnFixed(lo, up)) {
     solveFixedPoint(*raw, proven, out);
     return;

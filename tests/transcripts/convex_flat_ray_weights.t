@@ -57,7 +57,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         31       5       3  UNBOUNDED        -3.151   -1.000e+307
+         26       5       3  UNBOUNDED        -3.151   -1.000e+307
  
  Running dual solver...
  

@@ -68,21 +68,21 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN     22472.435        15.334
-       1264   FEASIBLE        -0.000         0.000
+          1    UNKNOWN     22518.319      3438.942
+       1407   FEASIBLE        -0.000         0.000
  
   Feasible solution found.
-  Objective value:                    -0.687386354243086E-05
+  Objective value:                    -0.687386354243351E-05
   Infeasibilities:                     0.000000000000000
-  Total solver iterations:                          1264
-  Elapsed runtime seconds:                          0.78
+  Total solver iterations:                          1407
+  Elapsed runtime seconds:                          0.81
   Model is convex quadratic
  
 :   Feasible solution found.
-  Objective value:                    -0.687386354243086E-05
+  Objective value:                    -0.687386354243351E-05
   Infeasibilities:                     0.000000000000000
-  Total solver iterations:                          1264
-  Elapsed runtime seconds:                          0.78
+  Total solver iterations:                          1407
+  Elapsed runtime seconds:                          0.81
   Model is convex quadratic
  
  
@@ -104,7 +104,7 @@ QUIT
                 Q( 2, 2)        18.0000000000000           0.000000000000000
  
                      Row            Slack or Surplus              Dual Price
-                       1      -0.687386354243086E-05       -1.00000000000000
+                       1      -0.687386354243351E-05       -1.00000000000000
                       QR       0.000000000000000           0.000000000000000
  
 : 
@@ -169,22 +169,24 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-       1264       1       0   FEASIBLE        -0.000   -1.000e+307
+       1407       1       0   FEASIBLE        -0.000        -0.008
  
   Feasible solution found.
-  Objective value:                    -0.687386354243086E-05
+  Objective value:                    -0.687386354243351E-05
+  Objective bound:                    -0.790530921944446E-02
   Infeasibilities:                     0.000000000000000
   Extended solver steps:                               0
-  Total solver iterations:                          1264
-  Elapsed runtime seconds:                          0.78
+  Total solver iterations:                          1407
+  Elapsed runtime seconds:                          0.83
   Model is convex quadratic
  
 :   Feasible solution found.
-  Objective value:                    -0.687386354243086E-05
+  Objective value:                    -0.687386354243351E-05
+  Objective bound:                    -0.790530921944446E-02
   Infeasibilities:                     0.000000000000000
   Extended solver steps:                               0
-  Total solver iterations:                          1264
-  Elapsed runtime seconds:                          0.78
+  Total solver iterations:                          1407
+  Elapsed runtime seconds:                          0.83
   Model is convex quadratic
  
  
@@ -206,11 +208,11 @@ QUIT
                 Q( 2, 2)        18.0000000000000           0.000000000000000
  
                      Row            Slack or Surplus              Dual Price
-                       1      -0.687386354243086E-05       -1.00000000000000
+                       1      -0.687386354243351E-05       -1.00000000000000
                       QR       0.000000000000000           0.000000000000000
  
 : 
-=== a definite form of four columns in units 1/8 to 32768, side 1.1e-9: within 1.7e-7 above, not claimed (exact: -5.32563611224049e-04)
+=== a definite form of four columns in units 1/8 to 32768, side 1.1e-9: the optimum within 5.3e-12, proven (exact: -5.32563611224049e-04)
 --- input
 SET TERSEO 1
 SET GLOBAL 0
@@ -271,34 +273,28 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN    -1.779e+07     12276.331
-        495   FEASIBLE        -0.001         0.000
+          1    UNKNOWN    -2.388e+07     3.983e+13
+         70    OPTIMAL        -0.001         0.000
  
-  Feasible solution found.
-  Objective value:                    -0.532563520314977E-03
+  Global optimal solution found.
+  Objective value:                    -0.532563611221268E-03
   Infeasibilities:                     0.000000000000000
-  Total solver iterations:                           495
-  Elapsed runtime seconds:                          0.49
+  Total solver iterations:                            70
+  Elapsed runtime seconds:                          0.11
   Model is convex quadratic
  
-:   Feasible solution found.
-  Objective value:                    -0.532563520314977E-03
+:   Global optimal solution found.
+  Objective value:                    -0.532563611221268E-03
   Infeasibilities:                     0.000000000000000
-  Total solver iterations:                           495
-  Elapsed runtime seconds:                          0.49
+  Total solver iterations:                            70
+  Elapsed runtime seconds:                          0.11
   Model is convex quadratic
- 
- 
- [Error Code:   92]
- 
-  Warning: The current solution may be nonoptimal/infeasible
-  for the current model.
  
                 Variable                   Value                Reduced Cost
-                  XP( 1)      -0.594527938595497E-03       0.000000000000000
-                  XP( 2)       0.118250781956233E-08       0.000000000000000
-                  XP( 3)       0.487752958836532E-08       0.000000000000000
-                  XP( 4)      -0.298856867943680E-01       0.000000000000000
+                  XP( 1)      -0.594528040078847E-03       0.000000000000000
+                  XP( 2)       0.118250802141130E-08       0.000000000000000
+                  XP( 3)       0.487753042093854E-08       0.000000000000000
+                  XP( 4)      -0.298856918957255E-01       0.000000000000000
                    A( 1)       0.125000000000000           0.000000000000000
                    A( 2)        16384.0000000000           0.000000000000000
                    A( 3)        32768.0000000000           0.000000000000000
@@ -325,11 +321,11 @@ QUIT
                 Q( 4, 4)        23.0000000000000           0.000000000000000
  
                      Row            Slack or Surplus              Dual Price
-                       1      -0.532563520314977E-03       -1.00000000000000
-                      QR       0.000000000000000           0.000000000000000
+                       1      -0.532563611221268E-03       -1.00000000000000
+                      QR       0.000000000000000            242074.368739452
  
 : 
-=== a form of rank two over four columns in units 2^-13 to 8, side 4.95e-12: a point 1.2e-6 above the optimum, not claimed (exact: -3.24326224656595e-06)
+=== a form of rank two over four columns in units 2^-13 to 8, side 4.95e-12: a point 6.7e-7 above the optimum, not claimed (exact: -3.24326224656595e-06)
 --- input
 SET TERSEO 1
 SET GLOBAL 0
@@ -390,21 +386,21 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN      -514.434      1744.153
-        208   FEASIBLE        -0.000         0.000
+          1    UNKNOWN        -5.587     10093.837
+        475   FEASIBLE        -0.000         0.000
  
   Feasible solution found.
-  Objective value:                    -0.324325825080615E-05
+  Objective value:                    -0.324326009028698E-05
   Infeasibilities:                     0.000000000000000
-  Total solver iterations:                           208
-  Elapsed runtime seconds:                          0.14
+  Total solver iterations:                           475
+  Elapsed runtime seconds:                          0.32
   Model is convex quadratic
  
 :   Feasible solution found.
-  Objective value:                    -0.324325825080615E-05
+  Objective value:                    -0.324326009028698E-05
   Infeasibilities:                     0.000000000000000
-  Total solver iterations:                           208
-  Elapsed runtime seconds:                          0.14
+  Total solver iterations:                           475
+  Elapsed runtime seconds:                          0.32
   Model is convex quadratic
  
  
@@ -414,10 +410,10 @@ QUIT
   for the current model.
  
                 Variable                   Value                Reduced Cost
-                  XP( 1)        1.23456788063049           0.000000000000000
-                  XP( 2)      -0.618191598875341E-01       0.000000000000000
-                  XP( 3)       0.193659998230640E-02       0.000000000000000
-                  XP( 4)        1.23456788063049           0.000000000000000
+                  XP( 1)      -0.555518597255240           0.000000000000000
+                  XP( 2)       0.269089152449274E-01       0.000000000000000
+                  XP( 3)      -0.795722742557762E-03       0.000000000000000
+                  XP( 4)        11.8329509727584           0.000000000000000
                    A( 1)       0.625000000000000E-01       0.000000000000000
                    A( 2)        1.00000000000000           0.000000000000000
                    A( 3)        8.00000000000000           0.000000000000000
@@ -444,7 +440,7 @@ QUIT
                 Q( 4, 4)        16.0000000000000           0.000000000000000
  
                      Row            Slack or Surplus              Dual Price
-                       1      -0.324325825080615E-05       -1.00000000000000
+                       1      -0.324326009028698E-05       -1.00000000000000
                       QR       0.000000000000000           0.000000000000000
  
 : 

@@ -185,14 +185,14 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN         0.019         0.003
-         39   FEASIBLE        -0.000         0.000
+          1    UNKNOWN         0.106         0.021
+         55   FEASIBLE        -0.000         0.000
  
   Feasible solution found.
   Objective value:                    -0.666666666666669E-07
   Infeasibilities:                     0.000000000000000
-  Total solver iterations:                            39
-  Elapsed runtime seconds:                          1.14
+  Total solver iterations:                            55
+  Elapsed runtime seconds:                          0.10
   Model is convex quadratic
  
 : 

@@ -167,14 +167,14 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN        -2.257         0.000
-       3155    OPTIMAL    -1.000e+09         0.000
+          1    UNKNOWN    -5.369e+10      2499.999
+         25    OPTIMAL    -1.000e+09         0.000
  
   Global optimal solution found.
   Objective value:                            -0.1000000E+10
   Infeasibilities:                             0.0000000
-  Total solver iterations:                          3155
-  Elapsed runtime seconds:                          3.00
+  Total solver iterations:                            25
+  Elapsed runtime seconds:                          0.08
   Model is convex quadratic
  
 : 

@@ -75,14 +75,14 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN        -2.257         0.000
-       3155    OPTIMAL    -1.000e+09         0.000
+          1    UNKNOWN    -5.369e+10      2499.999
+         25    OPTIMAL    -1.000e+09         0.000
  
   Global optimal solution found.
   Objective value:                        -1000000000.00
   Infeasibilities:                        0.000000000000
-  Total solver iterations:                          3155
-  Elapsed runtime seconds:                          3.68
+  Total solver iterations:                            25
+  Elapsed runtime seconds:                          0.05
   Model is convex quadratic
  
 : 

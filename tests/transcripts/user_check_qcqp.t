@@ -47,15 +47,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         56       1       0    OPTIMAL        -0.152        -0.152
+         29       1       0    OPTIMAL        -0.152        -0.152
  
   Global optimal solution found.
   Objective value:                            -0.1519175
   Objective bound:                            -0.1519175
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                            56
-  Elapsed runtime seconds:                          0.13
+  Total solver iterations:                            29
+  Elapsed runtime seconds:                          0.08
   Model is convex quadratic
  
 : 
@@ -101,15 +101,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         72       1       0    OPTIMAL        -4.861        -4.861
+         67       1       0    OPTIMAL        -4.861        -4.861
  
   Global optimal solution found.
   Objective value:                             -4.861359
   Objective bound:                             -4.861359
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                            72
-  Elapsed runtime seconds:                          0.09
+  Total solver iterations:                            67
+  Elapsed runtime seconds:                          0.07
   Model is convex quadratic
  
 : 
@@ -155,15 +155,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-        112       1       0    OPTIMAL       -19.366       -19.366
+         25       1       0    OPTIMAL       -19.366       -19.366
  
   Global optimal solution found.
   Objective value:                             -19.36595
   Objective bound:                             -19.36595
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                           112
-  Elapsed runtime seconds:                          0.05
+  Total solver iterations:                            25
+  Elapsed runtime seconds:                          0.09
   Model is convex quadratic
  
 : 
@@ -207,8 +207,8 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN         0.000        15.487
-         33  UNBOUNDED        -0.340         0.000
+          1    UNKNOWN         0.000     31604.987
+         20  UNBOUNDED        -4.825         0.000
  
  
  [Error Code:   82]

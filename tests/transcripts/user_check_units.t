@@ -133,14 +133,14 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN     1.524e+12      3810.465
-         58    OPTIMAL        -0.067         0.000
+          1    UNKNOWN     1.520e+12     15802.721
+         36    OPTIMAL        -0.067         0.000
  
   Global optimal solution found.
   Objective value:                            -0.6666667E-01
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            58
-  Elapsed runtime seconds:                          0.08
+  Total solver iterations:                            36
+  Elapsed runtime seconds:                          0.07
   Model is convex quadratic
  
 : 
