@@ -1571,9 +1571,24 @@ struct Search {
       }
     } else if (!o.feasible || !lagrangianBound(m, o.x, o.y, least, size) || !std::isfinite(least)) {
       return false;
+    } else if (!closes(least, value)) {
+      least = std::max(least, boundAtWholePoint(o));
     }
     bound = std::max(node.bound, std::min(least, value));
     return true;
+  }
+
+  // The Lagrangian bound taken at the node's point with its integer columns rounded: a
+  // bound at any point holds. A local solve stopped near a whole point along a flat
+  // direction (MIN = (X - 2Y)^2 - 1e-9 X over X <= 1e6, near X = 1e6, Y = 5e5) leaves
+  // slopes whose fall along the direction the box multiplies (a bound of -0.0047 for
+  // -0.001); the whole point the node settles at has none. -inf when it gives none.
+  double boundAtWholePoint(const NlpOutcome& o) const {
+    std::vector<double> x = o.x;
+    for (int j = 0; j < m.nVars; ++j)
+      if (isIntegerType(m.varType[j])) x[j] = std::clamp(std::round(x[j]), m.lower[j], m.upper[j]);
+    double least = 0.0, size = 0.0;
+    return lagrangianBound(m, x, o.y, least, size) && std::isfinite(least) ? least : -kInf;
   }
 
   // Whether a node's bound lies within the search's gap of its value: a whole point
