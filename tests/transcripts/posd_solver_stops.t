@@ -28,14 +28,14 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-         14    UNKNOWN         0.000         0.000
-        150    OPTIMAL         0.020         0.000
+         11    UNKNOWN         0.000         0.000
+         59    OPTIMAL         0.020         0.000
  
   Global optimal solution found.
   Objective value:                             0.2000000E-01
   Infeasibilities:                             0.0000000
-  Total solver iterations:                           150
-  Elapsed runtime seconds:                          0.03
+  Total solver iterations:                            59
+  Elapsed runtime seconds:                          0.75
   Model is convex SDP.
  
 ST 0
