@@ -14,6 +14,7 @@
 #include "sdp_build.h"
 #include "sdp_centre.h"
 #include "sdp_compact.h"
+#include "sdp_face.h"
 #include "sdp_scale.h"
 #include "sdp_sizes.h"
 
@@ -770,8 +771,10 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
 // off passed the bound's test at 1e-10 of 1e6).
 // lastClaim: a continuous model's own solve, which may end with a claim within
 // kLastClaimShare (a branch of the integer search keeps kClaimShare's test).
-void relaxation(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+void relaxation(Model& m, const std::vector<double>& box0, const std::vector<double>& box1,
                 bool retries, NlpOutcome& out, bool lastClaim = false) {
+  const SdpFace face(m, box0, box1);  // matrices without their forced-zero indices
+  const std::vector<double>&lo = face.lo(), &up = face.up();
   const std::vector<double> sizes = columnSizes(m, lo, up);
   relaxationSized(m, lo, up, retries, sizes, out, nullptr, lastClaim);
   if (!retries || settled(out) || out.rc == QORDA_ERR_INTERRUPTED) return;

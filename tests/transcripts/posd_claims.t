@@ -72,7 +72,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           4       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         68       2       0  UNBOUNDED  -2914818.961   -1.000e+307
+         64       2       0  UNBOUNDED  -2914818.961   -1.000e+307
  
  Running dual solver...
  
@@ -241,9 +241,9 @@ QUIT
 : 
 === a matrix without an interior point whose least entry is sought
 # By hand: M11 = 0 in a positive semidefinite M forces M21 = 0 (M11 M22 >= M21^2), so
-# the least M21 is 0, but no point lies inside the cone. The solver's points miss the
-# cone by an eigenvalue of -9e-9 that is rounding beside M22 = 5 and yet lowers M21 to
-# -2.2e-4 with a multiplier of 2e4: no optimum is claimed.
+# the least M21 is 0, but no point lies inside the cone. Solved on the whole matrix, the
+# points missed the cone by rounding that lowered M21 to -2.2e-4; with M21 fixed at 0 by
+# M11 = 0, the smaller matrix (M22 alone) has its optimum 0 with nothing left to solve.
 --- input
 TERSE
 MODEL:
@@ -260,22 +260,12 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
- 
-      Iters     Status     Objective        Suminf
-         12    UNKNOWN         0.000         0.000
-        248   FEASIBLE        -0.000         0.000
- 
- 
- [Error Code:  191]
- 
-  The QORDA API returned the following error code:        2019
-  QORDA API routine: KXsolve
-  Numerical error.
- 
- 
- [Error Code:  193]
- 
-  A solution is not available for this model.
+  Global optimal solution found.
+  Objective value:                             0.0000000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.01
+  Model is convex SDP.
  
 : 
 === a portfolio whose variance is of 1e-10

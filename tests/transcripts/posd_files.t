@@ -205,14 +205,14 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-         14    UNKNOWN         0.000         0.000
-         74    OPTIMAL         1.000         0.000
+         13    UNKNOWN         0.000         0.000
+         91    OPTIMAL         1.000         0.000
  
   Global optimal solution found.
   Objective value:                              1.000000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            74
-  Elapsed runtime seconds:                          1.00
+  Total solver iterations:                            91
+  Elapsed runtime seconds:                          0.16
   Model is convex SDP.
  
 : 

@@ -31,7 +31,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           4       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        387       2       0  UNBOUNDED     -1495.158   -1.000e+307
+         30       2       0  UNBOUNDED     -1495.158   -1.000e+307
  
  Running dual solver...
  
@@ -68,7 +68,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           4       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        372       2       0  UNBOUNDED    -1.413e+07   -1.000e+307
+        133       2       0  UNBOUNDED    -1.413e+07   -1.000e+307
  
  Running dual solver...
  
@@ -105,7 +105,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           6       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        569       3       1  UNBOUNDED        -1.490   -1.000e+307
+        131       3       1  UNBOUNDED        -1.490   -1.000e+307
  
  Running dual solver...
  
@@ -142,7 +142,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           4       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        409       2       0  UNBOUNDED     -4610.365   -1.000e+307
+        292       2       0  UNBOUNDED     -4610.365   -1.000e+307
  
  Running dual solver...
  
@@ -179,7 +179,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           8       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        766       6       1  UNBOUNDED     -4245.111   -1.000e+307
+        305       6       1  UNBOUNDED     -4245.111   -1.000e+307
  
  Running dual solver...
  

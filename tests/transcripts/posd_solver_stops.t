@@ -5,8 +5,6 @@
 # M11 = 0 forces M21 = M31 = 0, so no point is strictly inside the cone; then
 # M22 M33 >= M32^2 gives M22 + M33 - 2 M21 >= 2 |M32| = 0.02 (by hand), met at
 # M22 = M33 = 0.01.
-# The runs end 2e-7 below it (0.019999996) without a proof within 1e-7: the point is
-# kept as feasible (@STATUS() 4), not claimed.
 --- input
 SET TERSEO 1
 MODEL:
@@ -30,17 +28,17 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-         14    UNKNOWN         0.000         0.000
-        150   FEASIBLE         0.020         0.000
+         11    UNKNOWN         0.000         0.000
+         59    OPTIMAL         0.020         0.000
  
-  Feasible solution found.
+  Global optimal solution found.
   Objective value:                             0.2000000E-01
   Infeasibilities:                             0.0000000
-  Total solver iterations:                           150
-  Elapsed runtime seconds:                          0.84
+  Total solver iterations:                            59
+  Elapsed runtime seconds:                          0.75
   Model is convex SDP.
  
-ST 4
+ST 0
 :  
    Parameter        Old Value     New Value
     TERSEO             1             0

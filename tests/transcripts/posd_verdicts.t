@@ -115,7 +115,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           4       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         46       2       0  UNBOUNDED     -1457.000   -1.000e+307
+         32       2       0  UNBOUNDED     -1457.000   -1.000e+307
  
  Running dual solver...
  
@@ -190,7 +190,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           4       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        628       2       0  UNBOUNDED     -1482.000   -1.000e+307
+        164       2       0  UNBOUNDED     -1482.000   -1.000e+307
  
  Running dual solver...
  
@@ -718,7 +718,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           4       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         32       2       0  UNBOUNDED        -4.000   -1.000e+307
+         30       2       0  UNBOUNDED        -4.000   -1.000e+307
  
  Running dual solver...
  

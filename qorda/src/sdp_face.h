@@ -1,0 +1,53 @@
+// Facial reduction of a semidefinite model before its solve: a @POSD matrix whose
+// diagonal entry is held at 0 (by its bounds, or by a row that sums diagonal entries
+// with one sign to at most 0) has that index's row and column 0 in every feasible
+// point. The guard below fixes those entries at 0 and solves the smaller matrix, which
+// may have the interior point the whole one lacks. Internal to libqorda.
+#ifndef QORDA_SDP_FACE_H
+#define QORDA_SDP_FACE_H
+
+#include <utility>
+#include <vector>
+
+#include "sdp.h"
+
+namespace qorda {
+
+// Per @POSD row of m, the indices of its matrix that are 0 in every point of m over
+// [lo, up], and per column whether it is forced to 0; false when none is.
+struct SdpFaceZeros {
+  std::vector<int> rows;                 // the @POSD rows, in model order
+  std::vector<PosdRow> matrices;         // their matrices
+  std::vector<std::vector<char>> zero;   // per matrix, per index
+  std::vector<char> zeroCol;             // per column
+};
+bool findSdpFace(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                 SdpFaceZeros& out);
+
+// While alive, m's @POSD rows list only the indices that are not forced to 0, and lo()
+// and up() hold those entries' columns at 0; the lists are restored on destruction.
+// Nothing changes when no index is forced to 0, when 0 lies outside a forced column's
+// box (the solver proves that model empty), or when a whole matrix would vanish.
+class SdpFace {
+ public:
+  SdpFace(Model& m, const std::vector<double>& lo, const std::vector<double>& up);
+  ~SdpFace();
+  SdpFace(const SdpFace&) = delete;
+  SdpFace& operator=(const SdpFace&) = delete;
+  const std::vector<double>& lo() const { return reduced_ ? lo_ : *origLo_; }
+  const std::vector<double>& up() const { return reduced_ ? up_ : *origUp_; }
+  bool reduced() const { return reduced_; }
+
+ private:
+  Model& m_;
+  const std::vector<double>* origLo_;
+  const std::vector<double>* origUp_;
+  std::vector<double> lo_, up_;
+  bool reduced_ = false;
+  // Per rewritten row: its index, its former length and words.
+  std::vector<std::pair<int, std::vector<int>>> saved_;
+};
+
+}  // namespace qorda
+
+#endif
