@@ -140,13 +140,16 @@ class Rules {
     return Shape{kLinearCurve, true};
   }
 
-  // c / t for a number c: convex where c / t is, by the sign of c and of t's values.
+  // c / t for a number c: convex where c / t is, by the sign of c and of t's values. A
+  // divisor whose values reach 0 only at an end (X >= 0 by its bound) has a pole there,
+  // no point of the model: c / t is taken on the side where it has values, the set
+  // where a concave t is positive (or a convex one negative), itself convex.
   Shape reciprocal(double c, int t) const {
     if (c == 0.0) return Shape{};
     const Interval& v = values(t);
     Shape s;
-    if (v.lo > 0.0) s = compose(1, -1, at(t));
-    else if (v.hi < 0.0) s = compose(-1, -1, at(t));
+    if (v.lo >= 0.0 && v.hi > 0.0) s = compose(1, -1, at(t));
+    else if (v.hi <= 0.0 && v.lo < 0.0) s = compose(-1, -1, at(t));
     else return Shape{kUnknown, false};
     return scaled(s, c);
   }

@@ -59,6 +59,8 @@ CONVEX = {
     "hs034": "X2 - exp(X1) and X3 - exp(X2) are concave in '>=' rows",
     "hs050": "squares and a fourth power of linear forms",
     "hs064": "a / X over X > 0 is convex, in the objective and a '<=' row",
+    "hs064_pole": "a / X over X >= 0 is convex where it has a value (X = 0 is a pole), in the objective "
+                  "and a '<=' row",
     "hs066": "X2 - exp(X1) and X3 - exp(X2) are concave in '>=' rows",
     "hs072": "-a / X over X > 0 is concave in '>=' rows",
     "hs072_moved": "-a / (X - 1e6) over X - 1e6 > 0 is concave in '>=' rows",

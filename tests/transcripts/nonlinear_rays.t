@@ -205,15 +205,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-        122       1       0   FEASIBLE         0.000   -1.000e+307
+         26       1       0   FEASIBLE         0.000   -1.000e+307
  
   Feasible solution found.
-  Objective value:                             0.2172760E-04
+  Objective value:                             0.2539670E-05
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Best multistart solution found at step:              5
-  Total solver iterations:                           122
-  Elapsed runtime seconds:                          0.12
+  Best multistart solution found at step:              1
+  Total solver iterations:                            26
+  Elapsed runtime seconds:                          0.08
  
 :  
    Parameter        Old Value     New Value
@@ -227,14 +227,14 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-        122       1       0   FEASIBLE         0.000   -1.000e+307
+         26       1       0   FEASIBLE         0.000   -1.000e+307
  
   Feasible solution found.
-  Objective value:                             0.2172760E-04
+  Objective value:                             0.2539670E-05
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                           122
-  Elapsed runtime seconds:                          0.07
+  Total solver iterations:                            26
+  Elapsed runtime seconds:                          0.02
  
 : 
 === an optimum far out stays an optimum

@@ -159,23 +159,23 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         93       1       0  LOCAL_OPT      8855.727   -1.000e+307
+         25       1       0    OPTIMAL      8855.727      8855.727
  
-  Local optimal solution found.
+  Global optimal solution found.
   Objective value:                              8855.727
-  Infeasibilities:                             0.9928044E-08
+  Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                            93
-  Elapsed runtime seconds:                          0.09
+  Total solver iterations:                            25
+  Elapsed runtime seconds:                          0.06
  
-:   Local optimal solution found.
+:   Global optimal solution found.
   Objective value:                              8855.727
-  Infeasibilities:                             0.9928044E-08
+  Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                            93
-  Elapsed runtime seconds:                          0.09
+  Total solver iterations:                            25
+  Elapsed runtime seconds:                          0.06
  
                                 Variable           Value        Reduced Cost
                               Q( WIDGET)        221.9150           0.0000000
