@@ -8,6 +8,7 @@
 // inside the box of another that ended so is given up (running off along a curve).
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "nlp.h"
 #include "sdp.h"
@@ -236,11 +237,11 @@ bool rayWithSteps(Model& m, const std::vector<double>& w, double reach, std::vec
   return true;
 }
 
-// Each equality row of one continuous column (the others integer, at their whole steps,
-// or settled before) gives that column's step exactly: an entry written M11 = 1E-3 *
-// ( X + Y) moves by 0.005 for steps 3 and 2, where the solver's direction, scaled to
-// them, carried 0.00500002 (2e-6 of the row's terms, past the ray test's 1e-7).
-void settleByEqualities(const Model& m, std::vector<double>& v) {
+// Each equality row whose columns but one are settled (integer columns, or set by an
+// earlier row) sets that one exactly where the value lies within [lo, up]: at a point
+// (withConstant) the row's value, along a direction (without its constant) its step.
+void settleSingleOpenColumns(const Model& m, bool withConstant, const std::vector<double>& lo,
+                             const std::vector<double>& up, std::vector<double>& x) {
   std::vector<char> settled(m.nVars, 0);
   for (int j = 0; j < m.nVars; ++j) settled[j] = isIntegerType(m.varType[j]);
   for (int pass = 0; pass < 2; ++pass)
@@ -248,11 +249,11 @@ void settleByEqualities(const Model& m, std::vector<double>& v) {
       const RowParts& r = m.rows[i];
       if (m.rowType[i] != 'E' || r.nonlinear || !r.quad.empty() || posdRowOf(m, i)) continue;
       int open = -1, count = 0;
-      double rate = 0.0, coef = 0.0;
+      double rest = withConstant ? r.constant : 0.0, coef = 0.0;
       for (size_t k = 0; k < r.cols.size(); ++k) {
         const int j = r.cols[k];
         if (settled[j]) {
-          rate += r.coefs[k] * v[j];
+          rest += r.coefs[k] * x[j];
         } else if (r.coefs[k] != 0.0) {
           if (open != j) ++count;
           open = j;
@@ -260,9 +261,20 @@ void settleByEqualities(const Model& m, std::vector<double>& v) {
         }
       }
       if (count != 1 || coef == 0.0) continue;
-      v[open] = -rate / coef;
+      const double v = -rest / coef;
+      if (!(v >= lo[open] && v <= up[open])) continue;
+      x[open] = v;
       settled[open] = 1;
     }
+}
+
+// Each equality row of one continuous column (the others integer, at their whole steps,
+// or settled before) gives that column's step exactly: an entry written M11 = 1E-3 *
+// ( X + Y) moves by 0.005 for steps 3 and 2, where the solver's direction, scaled to
+// them, carried 0.00500002 (2e-6 of the row's terms, past the ray test's 1e-7).
+void settleByEqualities(const Model& m, std::vector<double>& v) {
+  const double open = std::numeric_limits<double>::infinity();
+  settleSingleOpenColumns(m, false, std::vector<double>(v.size(), -open), std::vector<double>(v.size(), open), v);
 }
 
 // The direction d of a run over directions that ended without a proof (the directions
@@ -586,30 +598,7 @@ void branchPastRounding(const Model& m, std::vector<double>& x) {
 // of the row, printed as the answer's infeasibility).
 void settleOpenColumns(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
                        std::vector<double>& x) {
-  std::vector<char> settled(m.nVars, 0);
-  for (int j = 0; j < m.nVars; ++j) settled[j] = isIntegerType(m.varType[j]);
-  for (int pass = 0; pass < 2; ++pass)
-    for (int i = 0; i < m.nCons; ++i) {
-      const RowParts& r = m.rows[i];
-      if (m.rowType[i] != 'E' || r.nonlinear || !r.quad.empty() || posdRowOf(m, i)) continue;
-      int open = -1, count = 0;
-      double rest = r.constant, coef = 0.0;
-      for (size_t k = 0; k < r.cols.size(); ++k) {
-        const int j = r.cols[k];
-        if (settled[j]) {
-          rest += r.coefs[k] * x[j];
-        } else if (r.coefs[k] != 0.0) {
-          if (open != j) ++count;
-          open = j;
-          coef += r.coefs[k];
-        }
-      }
-      if (count != 1 || coef == 0.0) continue;
-      const double v = -rest / coef;
-      if (!(v >= lo[open] && v <= up[open])) continue;
-      x[open] = v;
-      settled[open] = 1;
-    }
+  settleSingleOpenColumns(m, true, lo, up, x);
 }
 
 // How far a node's point with its integer columns rounded may miss a row or matrix, of
