@@ -592,15 +592,6 @@ void branchPastRounding(const Model& m, std::vector<double>& x) {
   x[pick] = v + (x[pick] > v ? 2.0 * tol : -2.0 * tol);
 }
 
-// Each equality row whose columns but one are settled (integer columns at whole values,
-// or set by an earlier row) gives that one its value exactly, where that lies in the
-// box: M11 = 1E2 * X at X = 1e9 is 1e11, where the solver's answer missed by 285 (3e-9
-// of the row, printed as the answer's infeasibility).
-void settleOpenColumns(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
-                       std::vector<double>& x) {
-  settleSingleOpenColumns(m, true, lo, up, x);
-}
-
 // How far a node's point with its integer columns rounded may miss a row or matrix, of
 // its own size, to be taken as a point of the model: the share the relaxation's points
 // are held to (a rank-one optimum's matrix lies 1e-7 of its size outside the cone).
@@ -618,8 +609,10 @@ bool keepInOwnSizes(const Model& m, const std::vector<double>& lo, const std::ve
   if (!roundedPointHolds(m, lo, up, out.x, kPointShare)) return false;
   for (int j = 0; j < m.nVars; ++j)
     if (isIntegerType(m.varType[j])) out.x[j] = std::round(out.x[j]);
+  // Columns its equality rows settle are set exactly: M11 = 1E2 * X at X = 1e9 is 1e11,
+  // where the solver's answer missed by 285 (3e-9 of the row, printed as its infeas).
   std::vector<double> settled = out.x;
-  settleOpenColumns(m, lo, up, settled);
+  settleSingleOpenColumns(m, true, lo, up, settled);
   if (settled != out.x && roundedPointHolds(m, lo, up, settled, kPointShare) && missAt(m, settled) < missAt(m, out.x))
     out.x = std::move(settled);
   out.infeas = missAt(m, out.x);
