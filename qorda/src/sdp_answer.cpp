@@ -342,6 +342,11 @@ void answerOf(const Model& m, const SdpLayout& L, const SdpResult& r, NlpOutcome
   finishAnswer(m, mu, out);
 }
 
+void refreshPoint(const Model& m, NlpOutcome& out) {
+  out.objective = valueAt(m.objective, out.x);
+  slacksAndViolation(m, out);
+}
+
 void heldAnswer(const Model& m, const SdpLayout& L, NlpOutcome& out) { pointAnswer(m, L.held, out); }
 
 void pointAnswer(const Model& m, std::vector<double> x, NlpOutcome& out) {

@@ -88,6 +88,9 @@ void finishAnswer(const Model& m, const SdpMultipliers& mu, NlpOutcome& out);
 // model's sense, objective and largest row violation.
 void answerOf(const Model& m, const SdpLayout& layout, const SdpResult& r, NlpOutcome& out,
               SdpPricing* pricing = nullptr);
+// The objective's value, the slacks and the largest violation of out.x, its duals and
+// reduced costs kept.
+void refreshPoint(const Model& m, NlpOutcome& out);
 // The point of the held columns alone (nothing left to solve).
 void heldAnswer(const Model& m, const SdpLayout& layout, NlpOutcome& out);
 // The answer at x with no multipliers: the objective's value, slacks, duals 0 and

@@ -6,10 +6,16 @@
 #include <algorithm>
 
 #include "opcodes.h"
+#include "sdp_build.h"
+#include "sdp_sizes.h"
 
 namespace qorda {
 
 namespace {
+
+// What a claim's point must hold the whole model's rows and matrices to, relative to
+// their sizes (as the solve's own checks of a point).
+constexpr double kFaceHeld = 1e-6;
 
 // Per matrix, per index, its diagonal column (-1 when the list has none: the entry is 0).
 std::vector<std::vector<int>> diagonals(const SdpFaceZeros& f) {
@@ -111,28 +117,71 @@ bool findSdpFace(const Model& m, const std::vector<double>& lo, const std::vecto
   return any;
 }
 
-SdpFace::SdpFace(Model& m, const std::vector<double>& lo, const std::vector<double>& up)
-    : m_(m), origLo_(&lo), origUp_(&up) {
+SdpFace::SdpFace(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                 NlpOutcome* answer)
+    : m_(m), answer_(answer), origLo_(&lo), origUp_(&up), lo_(lo), up_(up) {
+  const bool zeros = zeroFace();
+  const bool ranks = rankOneFaces();
+  reduced_ = zeros || ranks;
+}
+
+bool SdpFace::zeroFace() {
   SdpFaceZeros f;
-  if (!findSdpFace(m, lo, up, f)) return;
-  for (int j = 0; j < m.nVars; ++j)
-    if (f.zeroCol[j] && !(lo[j] <= 0.0 && up[j] >= 0.0)) return;
+  const std::vector<double>&lo = *origLo_, &up = *origUp_;
+  if (!findSdpFace(m_, lo, up, f)) return false;
+  for (int j = 0; j < m_.nVars; ++j)
+    if (f.zeroCol[j] && !(lo[j] <= 0.0 && up[j] >= 0.0)) return false;
   for (const auto& z : f.zero)
-    if (std::count(z.begin(), z.end(), 0) == 0) return;
-  lo_ = lo;
-  up_ = up;
-  for (int j = 0; j < m.nVars; ++j)
+    if (std::count(z.begin(), z.end(), 0) == 0) return false;
+  for (int j = 0; j < m_.nVars; ++j)
     if (f.zeroCol[j]) lo_[j] = up_[j] = 0.0;
   for (size_t b = 0; b < f.rows.size(); ++b) {
     if (std::count(f.zero[b].begin(), f.zero[b].end(), 1) == 0) continue;
-    const int i = f.rows[b];
-    const std::vector<int> w = reducedList(f.matrices[b], f.zero[b]);
-    int* at = m.code.data() + m.rowBegin[i];
-    saved_.emplace_back(i, std::vector<int>(at, at + m.rowLength[i]));
-    std::copy(w.begin(), w.end(), at);
-    m.rowLength[i] = static_cast<int>(w.size());
+    writeList(f.rows[b], reducedList(f.matrices[b], f.zero[b]));
   }
-  reduced_ = true;
+  return true;
+}
+
+// Each row v'Xv = 0 in turn (a step may leave another's row of the same form over the
+// smaller matrix).
+bool SdpFace::rankOneFaces() {
+  bool any = false;
+  FaceStep step;
+  while (findRankOneStep(m_, lo_, up_, step)) {
+    std::vector<std::pair<int, RowParts>> changed;
+    for (int i = -1; i < m_.nCons; ++i) {
+      if (i >= 0 && posdRowOf(m_, i)) continue;
+      RowParts r = i < 0 ? m_.objective : m_.rows[i];
+      if (!substituteFace(step, r)) return any;
+      changed.emplace_back(i, std::move(r));
+    }
+    for (auto& [i, r] : changed) {
+      saveParts(i);
+      (i < 0 ? m_.objective : m_.rows[i]) = std::move(r);
+    }
+    PosdRow p;
+    posdRowOf(m_, step.posdRow, &p);
+    std::vector<char> zero(p.n, 0);
+    zero[step.pivot] = 1;
+    writeList(step.posdRow, reducedList(p, zero));
+    for (const FaceTerm& t : step.terms) lo_[t.col] = up_[t.col] = 0.0;
+    steps_.push_back(std::move(step));
+    any = true;
+  }
+  return any;
+}
+
+void SdpFace::writeList(int i, const std::vector<int>& w) {
+  int* at = m_.code.data() + m_.rowBegin[i];
+  if (std::none_of(saved_.begin(), saved_.end(), [i](const auto& s) { return s.first == i; }))
+    saved_.emplace_back(i, std::vector<int>(at, at + m_.rowLength[i]));
+  std::copy(w.begin(), w.end(), at);
+  m_.rowLength[i] = static_cast<int>(w.size());
+}
+
+void SdpFace::saveParts(int i) {
+  if (std::none_of(savedParts_.begin(), savedParts_.end(), [i](const auto& s) { return s.first == i; }))
+    savedParts_.emplace_back(i, i < 0 ? m_.objective : m_.rows[i]);
 }
 
 SdpFace::~SdpFace() {
@@ -140,6 +189,27 @@ SdpFace::~SdpFace() {
     std::copy(words.begin(), words.end(), m_.code.data() + m_.rowBegin[i]);
     m_.rowLength[i] = static_cast<int>(words.size());
   }
+  for (auto& [i, r] : savedParts_) (i < 0 ? m_.objective : m_.rows[i]) = std::move(r);
+  if (answer_ && !steps_.empty()) completeAnswer();
+}
+
+// The substituted columns' values (the last step's first: its relations use columns an
+// earlier step kept), the answer's objective and slacks in the whole model, and its
+// claim kept only when the point holds the whole model's rows and matrices.
+void SdpFace::completeAnswer() {
+  NlpOutcome& out = *answer_;
+  if (out.x.size() != static_cast<size_t>(m_.nVars)) return;
+  for (auto s = steps_.rbegin(); s != steps_.rend(); ++s) {
+    completeFace(*s, out.x);
+    for (const FaceTerm& t : s->terms)
+      if (out.d.size() == out.x.size()) out.d[t.col] = 0.0;
+  }
+  refreshPoint(m_, out);
+  if (out.status != QORDA_STATUS_OPTIMAL || out.rc != QORDA_OK) return;
+  if (relativeViolation(m_, out.x, columnSizes(m_, *origLo_, *origUp_)) <= kFaceHeld) return;
+  out.rc = QORDA_ERR_NUMERIC;
+  out.status = QORDA_STATUS_UNKNOWN2;
+  out.feasible = false;
 }
 
 }  // namespace qorda

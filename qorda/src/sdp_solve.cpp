@@ -773,7 +773,7 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
 // kLastClaimShare (a branch of the integer search keeps kClaimShare's test).
 void relaxation(Model& m, const std::vector<double>& box0, const std::vector<double>& box1,
                 bool retries, NlpOutcome& out, bool lastClaim = false) {
-  const SdpFace face(m, box0, box1);  // matrices without their forced-zero indices
+  const SdpFace face(m, box0, box1, &out);  // matrices on their faces; completes out
   const std::vector<double>&lo = face.lo(), &up = face.up();
   const std::vector<double> sizes = columnSizes(m, lo, up);
   relaxationSized(m, lo, up, retries, sizes, out, nullptr, lastClaim);
