@@ -342,6 +342,25 @@ void answerOf(const Model& m, const SdpLayout& L, const SdpResult& r, NlpOutcome
   finishAnswer(m, mu, out);
 }
 
+// A claim's quadratic rows hold to this share of their own terms at the point and
+// right-hand side: no size from the data excuses a miss there, where a column's floor
+// enters squared (a square (1000 Y - 0.94)^2 measured with Y at a share of a data size
+// of 135 let its row miss by 1.9e-5 of its terms).
+constexpr double kOwnRowShare = 1e-6;
+
+bool claimHolds(const Model& m, const std::vector<double>& x) {
+  if (x.size() != static_cast<size_t>(m.nVars)) return false;
+  const std::vector<double> none(x.size(), 0.0);
+  for (int i = 0; i < m.nCons; ++i) {
+    const char t = m.rowType[i];
+    if (t == 'N' || m.rows[i].quad.empty() || posdRowOf(m, i)) continue;
+    const double v = valueAt(m.rows[i], x);
+    const double miss = std::max(t == 'G' ? 0.0 : v, t == 'L' ? 0.0 : -v);
+    if (!(miss <= kOwnRowShare * rowSize(m.rows[i], x, none))) return false;
+  }
+  return true;
+}
+
 void refreshPoint(const Model& m, NlpOutcome& out) {
   out.objective = valueAt(m.objective, out.x);
   slacksAndViolation(m, out);

@@ -91,6 +91,9 @@ void answerOf(const Model& m, const SdpLayout& layout, const SdpResult& r, NlpOu
 // The objective's value, the slacks and the largest violation of out.x, its duals and
 // reduced costs kept.
 void refreshPoint(const Model& m, NlpOutcome& out);
+// Whether x holds every quadratic row to a share of its own terms at x and right-hand
+// side: what a claim's point must besides relativeViolation's test.
+bool claimHolds(const Model& m, const std::vector<double>& x);
 // The point of the held columns alone (nothing left to solve).
 void heldAnswer(const Model& m, const SdpLayout& layout, NlpOutcome& out);
 // The answer at x with no multipliers: the objective's value, slacks, duals 0 and

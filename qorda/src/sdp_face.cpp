@@ -190,12 +190,13 @@ SdpFace::~SdpFace() {
     m_.rowLength[i] = static_cast<int>(words.size());
   }
   for (auto& [i, r] : savedParts_) (i < 0 ? m_.objective : m_.rows[i]) = std::move(r);
-  if (answer_ && !steps_.empty()) completeAnswer();
+  if (answer_) completeAnswer();
 }
 
 // The substituted columns' values (the last step's first: its relations use columns an
 // earlier step kept), the answer's objective and slacks in the whole model, and its
-// claim kept only when the point holds the whole model's rows and matrices.
+// claim kept only when the point holds the whole model's rows and matrices to their
+// sizes and its quadratic rows to their own terms.
 void SdpFace::completeAnswer() {
   NlpOutcome& out = *answer_;
   if (out.x.size() != static_cast<size_t>(m_.nVars)) return;
@@ -204,12 +205,17 @@ void SdpFace::completeAnswer() {
     for (const FaceTerm& t : s->terms)
       if (out.d.size() == out.x.size()) out.d[t.col] = 0.0;
   }
-  refreshPoint(m_, out);
+  if (!steps_.empty()) refreshPoint(m_, out);
   if (out.status != QORDA_STATUS_OPTIMAL || out.rc != QORDA_OK) return;
-  if (relativeViolation(m_, out.x, columnSizes(m_, *origLo_, *origUp_)) <= kFaceHeld) return;
-  out.rc = QORDA_ERR_NUMERIC;
-  out.status = QORDA_STATUS_UNKNOWN2;
-  out.feasible = false;
+  // The solve checked its point in the model as it saw it; only a substitution's point is
+  // checked again in the whole model.
+  const bool held =
+      steps_.empty() || relativeViolation(m_, out.x, columnSizes(m_, *origLo_, *origUp_)) <= kFaceHeld;
+  if (held && claimHolds(m_, out.x)) return;
+  // A point that holds the model to its sizes is kept without the claim.
+  out.feasible = held;
+  out.status = held ? QORDA_STATUS_FEASIBLE : QORDA_STATUS_UNKNOWN2;
+  if (!held) out.rc = QORDA_ERR_NUMERIC;
 }
 
 }  // namespace qorda

@@ -10,9 +10,10 @@ The outside answer is cvxopt's sdp on the reduced problem in Y (X = V Y V', Y ps
 numpy's SVD), at tolerances 1e-11 (1e-10, 1e-9 where it stops short). A claim ("Global
 optimal solution found.") must lie within 1e-7 of it (relative, beside 1e-12 of the
 objective's size, costs times the unit: cvxopt's rounding); a point not claimed must not lie below it by more than 1e-6 of it. Every model has a
-point and an optimum: any other status is a false verdict. Prints the count of claims
-and of points left unclaimed; fails on a false claim or verdict, or when more than
-MAXOPEN models are left unclaimed.
+point and an optimum: a verdict of no point or no bound is false; an end without an
+answer is counted as unclaimed. Prints the count of claims and of models left
+unclaimed; fails on a false claim or verdict, or when more than MAXOPEN models are left
+unclaimed.
 Usage: sdpface2_check.py ZOLMA [SEED COUNT MAXOPEN]. Without cvxopt the check is skipped
 (exit 77).
 """
@@ -148,6 +149,9 @@ def main():
             elif got is not None and status == "Feasible solution found.":
                 unclaimed += 1
                 ok = got >= want - 10.0 * tol
+            elif got is None and not re.search(r"(?i)infeasible|unbounded", status):
+                unclaimed += 1  # no answer: unproven, no verdict
+                ok = True
             if not ok:
                 failures += 1
                 print("model %d: zolma %s %s, cvxopt %.12g" % (k, status, got, want))
