@@ -16,6 +16,8 @@ namespace {
 // What a claim's point must hold the whole model's rows and matrices to, relative to
 // their sizes (as the solve's own checks of a point).
 constexpr double kFaceHeld = 1e-6;
+// What the objective's floor point must hold them to: the rounding of our own arithmetic.
+constexpr double kFloorHeld = 1e-9;
 
 // Per matrix, per index, its diagonal column (-1 when the list has none: the entry is 0).
 std::vector<std::vector<int>> diagonals(const SdpFaceZeros& f) {
@@ -184,13 +186,68 @@ void SdpFace::saveParts(int i) {
     savedParts_.emplace_back(i, i < 0 ? m_.objective : m_.rows[i]);
 }
 
+// The point x with each costed column at the end its cost pushes it to: its bound, or 0
+// for a matrix's diagonal entry (at least 0 in every point); there the objective takes
+// its least value over every point of the model. False when a costed column has no
+// such end.
+bool floorPoint(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                std::vector<double>& x) {
+  const RowParts& f = m.objective;
+  if (!f.linear()) return false;
+  std::vector<char> diagonal(m.nVars, 0);
+  PosdRow p;
+  for (int i = 0; i < m.nCons; ++i)
+    if (posdRowOf(m, i, &p))
+      for (size_t e = 0; e < p.cols.size(); ++e)
+        if (p.r[e] == p.c[e]) diagonal[p.cols[e]] = 1;
+  for (size_t k = 0; k < f.cols.size(); ++k) {
+    const int j = f.cols[k];
+    const double c = m.objSense * f.coefs[k];
+    if (c == 0.0) continue;
+    double end = c > 0.0 ? lo[j] : up[j];
+    if (c > 0.0 && diagonal[j]) end = isInf(end) ? 0.0 : std::max(end, 0.0);
+    if (isInf(end)) return false;
+    x[j] = end;
+  }
+  return true;
+}
+
+// An answer on a face whose objective's floor its point nearly reaches (MIN M22 +
+// 1E6 M21 with M21 held at 0 ended at M22 = 2.5e-7 for 0): the point at the floor, for
+// the answer to take when it holds the whole model.
+void SdpFace::floorCandidate() {
+  const NlpOutcome& out = *answer_;
+  const bool answered = out.status == QORDA_STATUS_OPTIMAL || out.status == QORDA_STATUS_FEASIBLE;
+  if (!reduced_ || !answered || !out.feasible || out.x.size() != static_cast<size_t>(m_.nVars)) return;
+  std::vector<double> x = out.x;
+  if (floorPoint(m_, lo_, up_, x) && x != out.x) floor_ = std::move(x);
+}
+
+// The floor's point replaces the answer when it holds every row and matrix of the whole
+// model to rounding: no point lies below it, so it is an optimum.
+void SdpFace::takeFloor() {
+  NlpOutcome& out = *answer_;
+  for (auto s = steps_.rbegin(); s != steps_.rend(); ++s) completeFace(*s, floor_);
+  if (relativeViolation(m_, floor_, columnSizes(m_, *origLo_, *origUp_)) > kFloorHeld ||
+      !claimHolds(m_, floor_))
+    return;
+  out.x = std::move(floor_);
+  refreshPoint(m_, out);
+  out.rc = QORDA_OK;
+  out.status = QORDA_STATUS_OPTIMAL;
+  out.feasible = true;
+}
+
 SdpFace::~SdpFace() {
+  if (answer_) floorCandidate();
   for (const auto& [i, words] : saved_) {
     std::copy(words.begin(), words.end(), m_.code.data() + m_.rowBegin[i]);
     m_.rowLength[i] = static_cast<int>(words.size());
   }
   for (auto& [i, r] : savedParts_) (i < 0 ? m_.objective : m_.rows[i]) = std::move(r);
-  if (answer_) completeAnswer();
+  if (!answer_) return;
+  if (!floor_.empty()) takeFloor();
+  completeAnswer();
 }
 
 // The substituted columns' values (the last step's first: its relations use columns an

@@ -35,7 +35,9 @@ bool findSdpFace(const Model& m, const std::vector<double>& lo, const std::vecto
 // combinations of the others. On destruction the model is restored, and the answer
 // given (when it has a point) gets those columns' values from the others, its objective
 // and slacks from the whole model, and keeps a claim only when its point holds every
-// row and matrix of the whole model.
+// row and matrix of the whole model. An answer whose point holds the model with each
+// costed column at its floor (its bound, or 0 at a diagonal entry) takes that point as
+// its optimum.
 class SdpFace {
  public:
   SdpFace(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
@@ -53,6 +55,8 @@ class SdpFace {
   void writeList(int row, const std::vector<int>& words);
   void saveParts(int row);
   void completeAnswer();
+  void floorCandidate();
+  void takeFloor();
 
   Model& m_;
   NlpOutcome* answer_;
@@ -65,6 +69,7 @@ class SdpFace {
   // Per row changed by a substitution (-1 the objective): its former parts.
   std::vector<std::pair<int, RowParts>> savedParts_;
   std::vector<FaceStep> steps_;
+  std::vector<double> floor_;  // the objective's floor point on the face, or none
 };
 
 }  // namespace qorda

@@ -55,7 +55,7 @@ QUIT
 : 
 === a 2 x 2 matrix with a large cost on an entry its zero diagonal forces to 0
 # By hand: M11 = 0 forces M21 = 0, M22 >= 0, so the least of M22 + 1E8 M21 is 0 at
-# M = 0 (once claimed 1236.146). The objective is printed to 1e-10 of its size (1e9).
+# M = 0 (once claimed 1236.146, then 5.1e-5): the point at the objective's floor.
 --- input
 TERSE
 MODEL:
@@ -85,23 +85,23 @@ QUIT
          56    OPTIMAL         0.000         0.000
  
   Global optimal solution found.
-  Objective value:                             0.5096830E-04
+  Objective value:                             0.0000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            56
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.02
   Model is convex SDP.
  
 :   Global optimal solution found.
-  Objective value:                             0.5096830E-04
+  Objective value:                             0.0000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            56
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.02
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
                                 M( 1, 1)       0.0000000           0.0000000
                                 M( 2, 1)       0.0000000           0.1000000E+09
-                                M( 2, 2)       0.5096830E-04       0.0000000
+                                M( 2, 2)       0.0000000           0.0000000
  
 : 
 === a zero diagonal held by its bounds and a row of two diagonal entries
