@@ -8,8 +8,8 @@ X is in units of a power of ten from 1e-6 to 1e6, the objective's costs from 1e-
 
 The outside answer is cvxopt's sdp on the reduced problem in Y (X = V Y V', Y psd, V from
 numpy's SVD), at tolerances 1e-11 (1e-10, 1e-9 where it stops short). A claim ("Global
-optimal solution found.") must lie within 1e-7 of it (relative, beside 1e-12 of the
-objective's size, costs times the unit: cvxopt's rounding); a point not claimed must not lie below it by more than 1e-6 of it. Every model has a
+optimal solution found.") must lie within 1e-7 of it (relative, beside 1e-10 of the
+objective's size in the data, costs times the unit: an optimum at 0); a point not claimed must not lie below it by more than 1e-6 of it. Every model has a
 point and an optimum: a verdict of no point or no bound is false; an end without an
 answer is counted as unclaimed. Prints the count of claims and of models left
 unclaimed; fails on a false claim or verdict, or when more than MAXOPEN models are left
@@ -140,8 +140,9 @@ def main():
                 continue
             checked += 1
             status, got = run_zolma(zolma, zolma_model(model), folder)
-            # cvxopt's own rounding at an optimum of 0: 1e-12 of the objective's size.
-            tol = 1e-7 * abs(want) + 1e-12 * float(np.abs(model[3]).max()) * model[6]
+            # An optimum at 0 is measured against 1e-10 of the objective's size in the
+            # data (its largest cost times the unit), cvxopt's own rounding there.
+            tol = 1e-7 * abs(want) + 1e-10 * float(np.abs(model[3]).max()) * model[6]
             ok = False
             if got is not None and status == "Global optimal solution found.":
                 claimed += 1

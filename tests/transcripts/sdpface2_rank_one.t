@@ -157,3 +157,54 @@ QUIT
   Model is convex SDP.
  
 : 
+=== a zero diagonal beside a cost of 1E6 on the entry it forces to 0
+# By hand: M11 = 0 forces M21 = 0 and M22 >= 0, so MIN M22 + 1E6 M21 is 0 at M = 0 (once
+# claimed 2.5e-7): the point with the costed M22 at its floor 0 is an optimum.
+--- input
+TERSE
+MODEL:
+SETS:
+ N /1..2/;
+ L( N, N) | &2 #LE# &1: M;
+ENDSETS
+MIN = M( 2, 2) + 1E6 * M( 2, 1);
+[R1] M( 1, 1) = 0;
+[R2] M( 2, 2) <= 5E6;
+@FOR( L: @FREE( M));
+@POSD( M);
+END
+GO
+SOLU M
+QUIT
+--- output
+@banner
+: : ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+         13    UNKNOWN         0.000         0.000
+         56    OPTIMAL         0.000         0.000
+ 
+  Global optimal solution found.
+  Objective value:                             0.0000000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                            56
+  Elapsed runtime seconds:                          0.02
+  Model is convex SDP.
+ 
+:   Global optimal solution found.
+  Objective value:                             0.0000000
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                            56
+  Elapsed runtime seconds:                          0.02
+  Model is convex SDP.
+ 
+                                Variable           Value        Reduced Cost
+                                M( 1, 1)       0.0000000           0.0000000
+                                M( 2, 1)       0.0000000            1000000.
+                                M( 2, 2)       0.0000000           0.0000000
+ 
+: 
