@@ -154,7 +154,12 @@ bool SdpFace::rankOneFaces() {
     for (int i = -1; i < m_.nCons; ++i) {
       if (i >= 0 && posdRowOf(m_, i)) continue;
       RowParts r = i < 0 ? m_.objective : m_.rows[i];
-      if (!substituteFace(step, r)) return any;
+      if (i == step.vRow) {  // v'Xv is 0 on the face: the row holds as it stands
+        r.cols.clear();
+        r.coefs.clear();
+      } else if (!substituteFace(step, r)) {
+        return any;
+      }
       changed.emplace_back(i, std::move(r));
     }
     for (auto& [i, r] : changed) {

@@ -12,7 +12,8 @@
 namespace qorda {
 namespace {
 
-// Coefficients that agree with a rank-one s v v' to this share of its largest product.
+// Coefficients that agree with a rank-one s v v' to this share of each entry's products
+// (A = [[1, 0], [0, -1e-12]] is no such row: X11 = 1e-12 X22 leaves X21 free).
 constexpr double kRankShare = 1e-11;
 // An entry of v within this share of a fraction of denominator at most kDenominator is
 // that fraction (coefficients written scaled, 0.3 / 0.1, are integers read in floating point).
@@ -69,7 +70,9 @@ bool rankOneVector(int n, const std::vector<double>& a, char type, std::vector<d
   if (!(type == 'E' || (type == 'L' && akk > 0.0) || (type == 'G' && akk < 0.0))) return false;
   for (int s = 0; s < n; ++s)
     for (int t = 0; t < n; ++t)
-      if (std::fabs(a[s * n + t] * akk - a[s * n + k] * a[t * n + k]) > kRankShare * akk * akk) return false;
+      if (std::fabs(a[s * n + t] * akk - a[s * n + k] * a[t * n + k]) >
+          kRankShare * (std::fabs(a[s * n + t] * akk) + std::fabs(a[s * n + k] * a[t * n + k])))
+        return false;
   v.assign(n, 0.0);
   for (int t = 0; t < n; ++t) {
     v[t] = a[t * n + k] / akk;

@@ -208,3 +208,41 @@ QUIT
                                 M( 2, 2)       0.0000000           0.0000000
  
 : 
+=== a row close to v'Xv = 0 that is not of that form: no face
+# By hand: X11 = 1E-12 X22 leaves X21^2 <= X11 X22 = 1E-12 X22^2, so MAX X21 under
+# X22 <= 1 is 1E-6 (taking the row as X11 = 0 would force X21 = 0).
+--- input
+TERSE
+MODEL:
+SETS:
+ N /1..2/;
+ L( N, N) | &2 #LE# &1: X;
+ENDSETS
+MAX = X( 2, 1);
+[F] X( 1, 1) - 1E-12 * X( 2, 2) = 0;
+[T] X( 2, 2) <= 1;
+@FOR( L: @FREE( X));
+@POSD( X);
+END
+GO
+QUIT
+--- output
+@banner
+: : ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+         13    UNKNOWN         0.000         0.000
+         81    OPTIMAL         0.000         0.000
+ 
+  Global optimal solution found.
+  Objective value:                             0.1000000E-05
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                            81
+  Elapsed runtime seconds:                          0.40
+  Model is convex SDP.
+ 
+: 
