@@ -41,7 +41,10 @@ bool squaresOf(const std::vector<QTerm>& quad, double sign, QuadSquares& out) {
   std::vector<double> work(lwork);
   dsyev_("V", "U", &n, h.data(), &n, w.data(), work.data(), &lwork, &info);
   if (info != 0) return false;
-  const double scale = std::max(1.0, std::max(std::fabs(w.front()), std::fabs(w.back())));
+  // Relative to the form's own size: a square of 7e-6 (1e-4 X)^2 has the one eigenvalue
+  // 7e-14, which a floor of 1 took for rounding and dropped from the model.
+  const double scale = std::max(std::fabs(w.front()), std::fabs(w.back()));
+  if (!(scale > 0.0)) return true;
   if (w.front() < -1e-9 * scale) return false;
   for (int r = 0; r < n; ++r) {
     if (w[r] <= 1e-12 * scale) continue;

@@ -17,11 +17,13 @@ constexpr double kLeast = 0x1p-40, kMost = 0x1p40;
 constexpr double kCostWindow = 0x1p10;
 constexpr double kNoise = 0x1p-30;  // about 1e-9
 
-// The power of 2 nearest to v (within the range above).
-double powerOf2(double v, int reach = kReach) {
+// The power of 2 nearest to v, within 2^-down..2^up.
+double powerOf2(double v, int down, int up) {
   if (!(v > 0.0) || !std::isfinite(v)) return 1.0;
-  return std::ldexp(1.0, std::clamp(static_cast<int>(std::lround(std::log2(v))), -reach, reach));
+  return std::ldexp(1.0, std::clamp(static_cast<int>(std::lround(std::log2(v))), -down, up));
 }
+
+double powerOf2(double v, int reach = kReach) { return powerOf2(v, reach, reach); }
 
 // Per place of a block (one for a dense block, one per entry of a diagonal one), the
 // largest coefficient of a variable and the largest constant.
@@ -88,13 +90,28 @@ void denseFactors(const SdpBlock& b, const std::vector<double>& var, std::vector
     for (size_t j = 0; j < n; ++j) factor[i * n + j] = g * r[i] * r[j];
 }
 
-// Per place of a diagonal block, the largest of its constant and its coefficients
-// times their variables' sizes.
+// A place that the usual reach leaves this many times larger or smaller than 1 is a row
+// or bound far beyond its columns' sizes: it is brought to 1 in full (a cap of 1E15 "to
+// be safe" on a column of 1e-6 stayed 909 beside entries of 1, and every run ended
+// lost). Nearer ones keep the usual reach (a branch's bound of 2.7e12 on a column sized
+// 2^40 left at 4).
+constexpr double kFarPlace = 0x1p8;
+
+// Per place of a diagonal block, the factor that brings the largest of its constant and
+// its coefficients times their variables' sizes to about 1.
+
 std::vector<double> diagonalFactors(const SdpBlock& b, const std::vector<double>& var) {
   std::vector<double> most(b.size, 0.0);
   for (const SdpEntry& e : b.entries)
     most[e.i - 1] = std::max(most[e.i - 1], std::fabs(e.value) * (e.var == 0 ? 1.0 : var[e.var - 1]));
-  for (double& f : most) f = f > 0.0 ? powerOf2(1.0 / f) : 1.0;
+  for (double& f : most) {
+    if (!(f > 0.0)) {
+      f = 1.0;
+      continue;
+    }
+    const double left = f * powerOf2(1.0 / f);
+    f = left >= kFarPlace || left <= 1.0 / kFarPlace ? powerOf2(1.0 / f, kWideReach) : powerOf2(1.0 / f);
+  }
   return most;
 }
 
@@ -106,7 +123,7 @@ std::vector<double> variableSizes(const SdpProblem& p, const std::vector<double>
   const double common = variableSize(sizes);
   std::vector<double> var(p.nVars, common);
   for (size_t k = 0; k < var.size() && k < known.size(); ++k)
-    if (known[k] > 0.0) var[k] = powerOf2(known[k], reach);
+    if (known[k] > 0.0) var[k] = powerOf2(known[k], kWideReach, reach);
   return var;
 }
 
@@ -135,8 +152,8 @@ SdpScaling scaleProblem(SdpProblem& p, const std::vector<double>& known, bool ra
   // below 1), costs past 2^10 lowered to 1 (the solver's start is far from their
   // scale and it stops at once); between, they stay: a lowered objective is solved to
   // fewer of its digits where the solver stalls short of its own test.
-  if (most > 0.0 && (most < 1.0 || most > kCostWindow)) s.cost = powerOf2(1.0 / most, reach);
-  if (raise && most > 0.0) s.cost = powerOf2(kCostWindow / most, reach);
+  if (most > 0.0 && (most < 1.0 || most > kCostWindow)) s.cost = powerOf2(1.0 / most, reach, kWideReach);
+  if (raise && most > 0.0) s.cost = powerOf2(kCostWindow / most, reach, kWideReach);
   for (double& c : p.c) c *= s.cost;
   return s;
 }

@@ -23,10 +23,12 @@ struct SdpScaling {
 // and the block brought to a largest entry of about 1, each diagonal entry to a
 // largest of 1, then the costs to a largest of 1 when it lies outside [1, 2^10], or to
 // 2^10 when raised (a run that stalled short of its gap is tried with a larger
-// objective: the solver's gap stalls at about the same absolute size). Known sizes and
-// the costs' factor stay within 2^-40..2^40, or 2^-100..2^100 when wide (sizes taken
-// from a point of the model: the epigraph of a nearest correlation fit in units of 1e-6
-// is 1e-16, and at 2^-40 the solver saw its objective as 1e-4 and stopped short).
+// objective: the solver's gap stalls at about the same absolute size). Known sizes stay
+// within 2^-100..2^40 (an epigraph of 1e-16 is one, a cap of 1e30 is none) and the
+// costs' factor within 2^-40..2^100, or both within 2^-100..2^100 when wide (sizes
+// taken from a point of the model). Each entry of a diagonal block is brought within
+// 2^-40 of 1, or in full when that leaves it 2^8 times larger or smaller than 1 (a
+// cap of 1E15 "to be safe" on a column of 1e-6).
 SdpScaling scaleProblem(SdpProblem& p, const std::vector<double>& known = {}, bool raise = false,
                         bool wide = false);
 

@@ -425,6 +425,9 @@ void runForm(Model& m, const SdpModule& t, SdpProblem& p, const SdpLayout* layou
   }
   out.iterations = r.iterations;
   m.progress.iterations += r.iterations;
+  // A run whose figures are no numbers broke down: the cap on iterations it ran into
+  // (SDPA goes on to it with NaN) is no reason to stop the runs after it.
+  const bool brokeDown = !std::isfinite(r.primalObjective) || !std::isfinite(r.dualObjective);
   SdpPricing pricing;
   readAnswer(m, scaling, layout, compact, r, out, &pricing, plan.shift);
   const std::vector<double> sizes = compact ? plan.sizes : scaledSizes(plan.sizes, *layout, scaling);
@@ -450,6 +453,7 @@ void runForm(Model& m, const SdpModule& t, SdpProblem& p, const SdpLayout* layou
       !plan.tight && !plan.resized)
     rayAfterAll(m, t, scaled, scaling, sizes, layout, compact, plan.point, out);
   if (!compact && !plan.ownSizes) recheckVerdict(m, t, p, *layout, plan, scaling, r, out);
+  if (brokeDown && out.rc == QORDA_ERR_ITERATION_LIMIT && !userLimit(m)) out.rc = QORDA_ERR_NUMERIC;
   if (progressStops(m)) out.rc = QORDA_ERR_INTERRUPTED;
 }
 
@@ -612,8 +616,38 @@ bool centredRuns(Model& m, const SdpModule& t, const SdpProblem& p, const SdpLay
   return true;
 }
 
-// The compact form first when it is chosen; a run of it that ends without an optimum
-// is done again in the other form, which takes every model, then with the objective
+// A quadratic objective's squares taken about their centre from the first run on, when
+// they have one: the solver's objective is then the model's less a constant, not the
+// squares' sum that cancels most of itself (a nearest correlation fit of 40 x 40: 0.78
+// beside 252, whose first run stopped 3e-7 short of its bound, and the cascade after it
+// took 154 iterations of 1 s each). False when no such run was made.
+bool centredFirst(Model& m, const SdpModule& t, const SdpProblem& p, const SdpLayout& layout,
+                  const RunPlan& plain, NlpOutcome& out) {
+  SdpProblem centred = p;
+  double epigraph = 0.0;
+  std::vector<double> centre;
+  if (!centreObjective(m, layout, centred, nullptr, epigraph, &centre)) return false;
+  shiftVariables(centred, centre);
+  RunPlan plan = plain;
+  plan.shift = &centre;
+  plan.resized = true;  // no search for a ray after it: the plain run that follows has one
+  runForm(m, t, centred, &layout, nullptr, plan, out);
+  if (out.rc != QORDA_OK || out.status != QORDA_STATUS_OPTIMAL || !out.feasible) return true;
+  // An optimum far below the squares' terms at it was measured against the data's size
+  // and sized by it: such a claim waits for the runs sized at its point (a fit of 1.1e-6
+  // beside data of 10 passed the data's allowance 7e-5 of itself above the optimum).
+  SdpProblem again = p;
+  if (centreObjective(m, layout, again, &out.x, epigraph) &&
+      epigraph <= kCancelShare * squareTerms(m, out.x)) {
+    out.rc = QORDA_ERR_NUMERIC;
+    out.status = QORDA_STATUS_FEASIBLE;
+  }
+  return true;
+}
+
+// The compact form first when it is chosen, else a quadratic objective's squares about
+// their centre (centredFirst); a run that ends without an optimum is done again in the
+// other form, which takes every model, then with the objective
 // raised (the solver's gap stalls at about the same absolute size whatever the
 // objective's), then with one size for all its variables, and then once more with
 // SDPA's steadier parameters. "No point" and
@@ -668,6 +702,15 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
     if (out.rc == QORDA_OK && out.status == QORDA_STATUS_UNBOUNDED) compactPoint = out.x;
   }
   int spent = out.iterations;
+  NlpOutcome centredPoint;
+  if (compactPoint.empty() && centredFirst(m, *lm.table, p, layout, plain, out)) {
+    if (settled(out) && !onlyVerdict(out)) {
+      out.iterations += spent;
+      return;
+    }
+    spent += out.iterations;
+    centredPoint = std::move(out);
+  }
   if (!compactPoint.empty()) plain.point = &compactPoint;
   runForm(m, *lm.table, p, &layout, nullptr, plain, out);
   plain.point = nullptr;
@@ -676,7 +719,10 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
   if (!settled(out) && compactBuilt && !useCompact) {
     NlpOutcome other;
     runForm(m, *lm.table, q, nullptr, &compact, plain, other);
-    if (onlyVerdict(other)) {
+    // The solver's own cap on iterations ends that run, not the runs after it: the first
+    // form's point stays (MAX M21 with M11 = 1.12E4, M22 = 1.29E-8 stopped the cascade
+    // with the compact run's 200 iterations, its first form's optimum 6e-7 short).
+    if (onlyVerdict(other) || (other.rc == QORDA_ERR_ITERATION_LIMIT && !userLimit(m))) {
       spent += other.iterations;
     } else {
       spent += out.iterations;
@@ -696,6 +742,7 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
     if (!kept.feasible || m.objSense * o.objective < m.objSense * kept.objective) kept = o;
   };
   keep(out);
+  keep(centredPoint);
   const bool centred =
       !settled(out) && centredRuns(m, *lm.table, p, layout, plain, kept, spent, out, true);
   // The point a run stopped at, when it holds the model, sizes the columns better than

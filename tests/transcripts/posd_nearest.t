@@ -36,14 +36,14 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-         14    UNKNOWN         0.000         0.000
-         30    OPTIMAL       810.656         0.000
+         16    UNKNOWN         0.000         0.000
+         46    OPTIMAL       810.656         0.000
  
   Global optimal solution found.
   Objective value:                              810.6557
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            30
-  Elapsed runtime seconds:                          0.32
+  Total solver iterations:                            46
+  Elapsed runtime seconds:                          0.08
   Model is convex SDP.
  
 : 
@@ -81,13 +81,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          13    UNKNOWN         0.000         0.000
-        119    OPTIMAL     35136.602         0.000
+        132    OPTIMAL     35136.602         0.000
  
   Global optimal solution found.
   Objective value:                              35136.60
   Infeasibilities:                             0.0000000
-  Total solver iterations:                           119
-  Elapsed runtime seconds:                          0.38
+  Total solver iterations:                           132
+  Elapsed runtime seconds:                          0.50
   Model is convex SDP.
  
 : 

@@ -497,10 +497,12 @@ QUIT
  
 : 
 === a matrix entry whose row sums terms of 1e15 is held to the matrix's own entries
-# The sdpa program, given the problem at size 1, finds the optimum 637932.1304 (times
-# the objective's size). The solver's first point has that objective but X22 = -11.9
-# beside X11 and X21 of 1e-7: by hand its least eigenvalue is -11.9, the whole of the
-# matrix, whatever size 1e5 X22 = 7.7e14 + ... suggests for X22. No claim is made.
+# With the three rows solved for XV in exact arithmetic, cvxopt on the 2 x 2 matrix
+# that remains finds the optimum 637932.0169267 (the sdpa program, given the problem at
+# size 1, stops at 637932.1304). A point of the solver's once had that objective but
+# X22 = -11.9 beside X11 and X21 of 1e-7: by hand its least eigenvalue is -11.9, the
+# whole of the matrix, whatever size 1e5 X22 = 7.7e14 + ... suggests for X22; such a
+# point is no claim. The claim made is the optimum, its matrix semidefinite.
 --- input
 TERSE
 MODEL:
@@ -547,19 +549,14 @@ QUIT
  
       Iters     Status     Objective        Suminf
           4    UNKNOWN         0.000         0.000
-        200   FEASIBLE    638570.011     51469.375
+         69    OPTIMAL    637932.017        78.125
  
- 
- [Error Code:  191]
- 
-  The QORDA API returned the following error code:        2019
-  QORDA API routine: KXsolve
-  Numerical error.
- 
- 
- [Error Code:  193]
- 
-  A solution is not available for this model.
+  Global optimal solution found.
+  Objective value:                              637932.0
+  Infeasibilities:                              78.12500
+  Total solver iterations:                            69
+  Elapsed runtime seconds:                          0.47
+  Model is convex SDP.
  
 : 
 === rows whose terms of 1e15 cancel give their columns no size
@@ -629,14 +626,14 @@ QUIT
   Objective value:                              4.000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            11
-  Elapsed runtime seconds:                          0.08
+  Elapsed runtime seconds:                          0.06
   Model is convex SDP.
  
 :   Global optimal solution found.
   Objective value:                              4.000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            11
-  Elapsed runtime seconds:                          0.08
+  Elapsed runtime seconds:                          0.06
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
@@ -666,20 +663,20 @@ QUIT
  
       Iters     Status     Objective        Suminf
           8    UNKNOWN         0.000         0.000
-        130    OPTIMAL         2.000        20.625
+         45    OPTIMAL         2.000    101917.250
  
   Global optimal solution found.
   Objective value:                              2.000000
-  Infeasibilities:                              20.62500
-  Total solver iterations:                           130
-  Elapsed runtime seconds:                          2.37
+  Infeasibilities:                              101917.2
+  Total solver iterations:                            45
+  Elapsed runtime seconds:                          1.92
   Model is convex SDP.
  
 :   Global optimal solution found.
   Objective value:                              2.000000
-  Infeasibilities:                              20.62500
-  Total solver iterations:                           130
-  Elapsed runtime seconds:                          2.37
+  Infeasibilities:                              101917.2
+  Total solver iterations:                            45
+  Elapsed runtime seconds:                          1.92
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
@@ -689,10 +686,11 @@ QUIT
  
 : 
 === a bounded model whose rows of 1e20 once passed a direction outside its blocks as a ray
-# The sdpa program, given the problem at size 1, finds the optimum 2.2327968874776802.
-# XV( 1) >= 0.000359 (X11 >= 0) and <= 0.00586 bound it. A scaled coefficient of 2.8e6
-# once excused a ray's miss of 0.5 in a row and a bound of its own terms, and the model
-# was called unbounded. No claim is made now: no false verdict.
+# X is fixed by XV( 1) alone: the least XV( 1) with X semidefinite, by bisection in
+# exact arithmetic, gives the optimum 2.2327968559 (the sdpa program, given the problem
+# at size 1: 2.2327968874776802). XV( 1) >= 0.000359 (X11 >= 0) and <= 0.00586 bound it.
+# A scaled coefficient of 2.8e6 once excused a ray's miss of 0.5 in a row and a bound of
+# its own terms, and the model was called unbounded. The claim is the optimum to 5e-8.
 --- input
 TERSE
 MODEL:
@@ -743,20 +741,15 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          6    UNKNOWN         0.000         0.000
-        151   FEASIBLE         2.233      3968.000
+         15    UNKNOWN         0.000         0.000
+         15    OPTIMAL         2.233  19278464.000
  
- 
- [Error Code:  191]
- 
-  The QORDA API returned the following error code:        2019
-  QORDA API routine: KXsolve
-  Numerical error.
- 
- 
- [Error Code:  193]
- 
-  A solution is not available for this model.
+  Global optimal solution found.
+  Objective value:                              2.232797
+  Infeasibilities:                             0.1927846E+08
+  Total solver iterations:                            15
+  Elapsed runtime seconds:                          0.03
+  Model is convex SDP.
  
 : 
 === a straight ray whose point the solver's own error measure missed by a hair

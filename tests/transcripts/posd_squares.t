@@ -31,14 +31,14 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-         12    UNKNOWN         0.000         0.000
-         30    OPTIMAL         0.000         0.000
+         14    UNKNOWN         0.000         0.000
+         44    OPTIMAL         0.000         0.000
  
   Global optimal solution found.
   Objective value:                             0.0000000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            30
-  Elapsed runtime seconds:                          0.24
+  Total solver iterations:                            44
+  Elapsed runtime seconds:                          0.35
   Model is convex SDP.
  
 : 
@@ -69,13 +69,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          12    UNKNOWN         0.000         0.000
-         62    OPTIMAL         1.000         0.000
+         74    OPTIMAL         1.000         0.000
  
   Global optimal solution found.
   Objective value:                              1.000000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            62
-  Elapsed runtime seconds:                          0.04
+  Total solver iterations:                            74
+  Elapsed runtime seconds:                          0.79
   Model is convex SDP.
  
 : 

@@ -373,7 +373,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          17       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         72       2       0    OPTIMAL         7.806         7.806
+         89       2       0    OPTIMAL         7.806         7.806
  
  Running dual solver...
   Global optimal solution found.
@@ -381,8 +381,8 @@ QUIT
   Objective bound:                              7.805513
   Infeasibilities:                             0.7823532E-07
   Extended solver steps:                               1
-  Total solver iterations:                            72
-  Elapsed runtime seconds:                          0.75
+  Total solver iterations:                            89
+  Elapsed runtime seconds:                          0.72
   Model is convex SDP.
  
 :   Global optimal solution found.
@@ -390,8 +390,8 @@ QUIT
   Objective bound:                              7.805513
   Infeasibilities:                             0.7823532E-07
   Extended solver steps:                               1
-  Total solver iterations:                            72
-  Elapsed runtime seconds:                          0.75
+  Total solver iterations:                            89
+  Elapsed runtime seconds:                          0.72
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost

@@ -35,7 +35,7 @@ QUIT
 --- output
 @banner
 : ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
-status 0 objective / U^2  1.104066875e-06
+status 0 objective / U^2  1.104066863e-06
 : 
 === a fit in units of 1e6: optimum 1.2471959E-4 x U^2
 --- input
