@@ -1,7 +1,10 @@
-// Single-column rays of a semidefinite model, read from the signs of its data: the
-// solver's own search for a ray works in scaled units and may miss a cost of 1e-5
-// beside entries of 1e6, where the signs alone prove the ray.
+// Rays of a semidefinite model read from its data: a single column's, proven by signs
+// alone (the solver's own search for a ray works in scaled units and may miss a cost of
+// 1e-5 beside entries of 1e6), and candidates that move a column with those equality
+// rows of two columns tie to it.
 #include "sdp_ray.h"
+
+#include <cmath>
 
 #include "nlp.h"
 #include "sdp.h"
@@ -52,7 +55,70 @@ bool signsReadable(const Model& m) {
   return true;
 }
 
+// The only column other than j that the linear row reads with a coefficient, or -1 (none,
+// or more than one).
+int partnerOf(const RowParts& r, int j) {
+  int other = -1;
+  for (size_t k = 0; k < r.cols.size(); ++k) {
+    const int c = r.cols[k];
+    if (c == j || coefficientOn(r, c) == 0.0) continue;
+    if (other >= 0 && other != c) return -1;
+    other = c;
+  }
+  return other;
+}
+
+// Column j moved by s with the columns its equality rows of two (rows, the linear
+// equality rows reading j) tie to it; empty when there is none or a row reading j ties
+// it to more than one.
+std::vector<double> pairedDirection(const Model& m, const std::vector<int>& rows, int j, double s) {
+  std::vector<double> d(static_cast<size_t>(m.nVars), 0.0);
+  d[j] = s;
+  for (int i : rows) {
+    const RowParts& r = m.rows[i];
+    const int c = partnerOf(r, j);
+    if (c < 0) return {};
+    const double v = -coefficientOn(r, j) * s / coefficientOn(r, c);
+    if ((d[c] != 0.0 && d[c] != v) || !std::isfinite(v)) return {};
+    if (isIntegerType(m.varType[c]) && v != std::round(v)) return {};
+    d[c] = v;
+  }
+  return d;
+}
+
 }  // namespace
+
+std::vector<std::vector<double>> pairedDirections(const Model& m) {
+  std::vector<std::vector<double>> out;
+  if (!signsReadable(m)) return out;
+  // blocked: an off-diagonal matrix place, or a quadratic equality, reads the column.
+  std::vector<char> diagonal(static_cast<size_t>(m.nVars), 0), blocked(diagonal);
+  for (int i = 0; i < m.nCons; ++i)
+    if (PosdRow row; posdRowOf(m, i, &row))
+      for (size_t e = 0; e < row.cols.size(); ++e)
+        (row.r[e] == row.c[e] ? diagonal : blocked)[row.cols[e]] = 1;
+  std::vector<std::vector<int>> rowsOf(static_cast<size_t>(m.nVars));
+  for (int i = 0; i < m.nCons; ++i) {
+    const RowParts& r = m.rows[i];
+    if (m.rowType[i] != 'E' || posdRowOf(m, i)) continue;
+    if (!r.linear()) {  // a quadratic equality: its columns move in no paired ray
+      for (const QTerm& q : r.quad) blocked[q.a] = blocked[q.b] = 1;
+      for (int j : r.cols) blocked[j] = 1;
+      continue;
+    }
+    for (int j : r.cols)
+      if (rowsOf[j].empty() || rowsOf[j].back() != i) rowsOf[j].push_back(i);
+  }
+  for (int j = 0; j < m.nVars; ++j) {
+    if (blocked[j] || rowsOf[j].empty()) continue;
+    for (const double s : {1.0, -1.0}) {
+      if (s < 0.0 && diagonal[j]) continue;
+      std::vector<double> d = pairedDirection(m, rowsOf[j], j, s);
+      if (!d.empty()) out.push_back(std::move(d));
+    }
+  }
+  return out;
+}
 
 bool unitRay(const Model& m, std::vector<double>& step) {
   if (!signsReadable(m)) return false;

@@ -19,6 +19,14 @@ namespace qorda {
 // (nonlinear rows, sets, semicontinuous columns).
 bool unitRay(const Model& m, std::vector<double>& step);
 
+// Candidate rays of a column tied to others by equality rows of two columns: per column
+// j in some such row (a diagonal entry moving up, or a column in no matrix moving either
+// way), j moved by 1 and each column such a row ties to j moved by what keeps that row
+// (-a_j / a_c), one level deep. None where an equality row reading j reads more than one
+// other column, or a tied integer column's step is not whole. Each is only a candidate:
+// the caller checks the rows, bounds, matrices and the objective's fall.
+std::vector<std::vector<double>> pairedDirections(const Model& m);
+
 }  // namespace qorda
 
 #endif

@@ -158,6 +158,17 @@ bool rayHolds(const Model& m, const std::vector<double>& d) {
   return matricesKept(m, d, std::min(kRayRate, kRayBend * drop * drop));
 }
 
+// A ray that moves a column and the columns equality rows of two tie to it
+// (pairedDirections), checked by rayHolds in each row's own units.
+bool pairedRay(const Model& m, std::vector<double>& step) {
+  for (std::vector<double>& d : pairedDirections(m))
+    if (rayHolds(m, d)) {
+      step = std::move(d);
+      return true;
+    }
+  return false;
+}
+
 // The integer columns' parts of d brought to whole numbers w: the multiple k of
 // d / their largest (k up to kMostSteps) nearest to whole numbers. An interior point
 // solver answers the centre of a face of directions (X and Y at 0.49996 and 0.50004
@@ -424,6 +435,14 @@ struct SearchMemory {
   FailedBoxes failed;
   bool ranOff = false;
   bool forPoints = false;  // nodes are solved for points of their rows (solveNodeForPoint)
+  // The least objective (minimising sense) of the whole points nodes ended at, and how
+  // many times a later one fell below it.
+  double leastWhole = std::numeric_limits<double>::infinity();
+  int falls = 0;
+  // The model's objective, and whether its relaxation over the model's whole box was
+  // proven optimal: it then has no ray, and none is looked for.
+  RowParts objective;
+  bool bounded = false;
   std::vector<char> loose;  // integer columns only inequality rows read (looseIntegers)
 };
 
@@ -725,6 +744,46 @@ void unboundedAlongRay(const Model& m, const std::vector<double>& lo, const std:
   out.rc = QORDA_OK;
 }
 
+// Whether the node's relaxation is the model's own, proven optimal: the box leaves every
+// integer column its model bounds (the continuous ones are narrowed only by what the
+// rows imply) and the objective is the model's (not set aside, nor replaced by the
+// search's nearest-point objective).
+bool modelRelaxationBounded(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                            const RowParts& objective, const NlpOutcome& out) {
+  if (out.rc != QORDA_OK || out.status != QORDA_STATUS_OPTIMAL) return false;
+  for (int j = 0; j < m.nVars; ++j)
+    if (isIntegerType(m.varType[j]) && (lo[j] > m.lower[j] || up[j] < m.upper[j])) return false;
+  const RowParts& f = m.objective;
+  if (f.cols != objective.cols || f.coefs != objective.coefs || f.constant != objective.constant ||
+      f.quad.size() != objective.quad.size())
+    return false;
+  for (size_t k = 0; k < f.quad.size(); ++k)
+    if (f.quad[k].a != objective.quad[k].a || f.quad[k].b != objective.quad[k].b ||
+        f.quad[k].coef != objective.quad[k].coef)
+      return false;
+  return true;
+}
+
+// Whole points whose objective keeps falling (the second time one falls below all before
+// it) may lie along a ray that no run proves: the ray of whole steps is then looked for
+// once (integerRay), as for a relaxation proven unbounded.
+void seekRayWhenFalling(Model& m, SearchMemory& memory, const NlpOutcome& out) {
+  if (memory.ray.sought || memory.bounded || out.status == QORDA_STATUS_UNBOUNDED) return;
+  if (out.feasible && out.x.size() == static_cast<size_t>(m.nVars)) {
+    bool whole = true;
+    for (int j = 0; j < m.nVars; ++j)
+      whole = whole && (!isIntegerType(m.varType[j]) || out.x[j] == std::round(out.x[j]));
+    const double value = m.objSense * objectiveValue(m, out.x);
+    if (whole && value < memory.leastWhole) {
+      if (std::isfinite(memory.leastWhole)) ++memory.falls;
+      memory.leastWhole = value;
+    }
+  }
+  if (memory.falls < 2) return;
+  memory.ray.sought = true;
+  if (!integerRay(m, memory.ray.step)) memory.ray.step.clear();
+}
+
 // A node of a search that knows a ray of whole steps: the model is unbounded as soon as
 // it has a whole point, so the node's relaxation looks for a point of its rows alone
 // (its objective set aside), whole where its integer columns are (holdWholeValues,
@@ -760,6 +819,7 @@ void solveNode(Model& m, const std::vector<double>& lo, const std::vector<double
     return;
   }
   relaxNode(m, lo, up, out);
+  memory.bounded = memory.bounded || modelRelaxationBounded(m, lo, up, memory.objective, out);
   giveUpRunningOff(m, lo, up, memory, out);
   if (out.x.size() == static_cast<size_t>(m.nVars)) {
     intoBox(m, lo, up, out.x);
@@ -767,6 +827,7 @@ void solveNode(Model& m, const std::vector<double>& lo, const std::vector<double
   }
   if (out.rc == QORDA_OK) settleNode(m, lo, up, memory, out);
   checkWholePoint(m, lo, up, out);
+  seekRayWhenFalling(m, memory, out);
   if (memory.ray.step.empty() || out.status == QORDA_STATUS_UNBOUNDED) return;
   unboundedAlongRay(m, lo, up, memory.ray.step, out);
   // With a ray known, a relaxation that ends without an answer is running off along it:
@@ -789,8 +850,9 @@ int solveSdpMip(Model& m, int& status) {
   m.progress.iterations = 0;  // the caller's iteration limit counts this solve's runs
   SearchMemory memory;
   // A ray the signs of the data prove is known before the first node.
-  memory.ray.sought = unitRay(m, memory.ray.step);
+  memory.ray.sought = unitRay(m, memory.ray.step) || pairedRay(m, memory.ray.step);
   memory.loose = looseIntegers(m);
+  memory.objective = m.objective;
   const int rc = searchMinlp(m, true, status,
                              [&memory](Model& model, const std::vector<double>& lo,
                                        const std::vector<double>& up, const std::vector<double>&,

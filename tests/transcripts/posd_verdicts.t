@@ -115,7 +115,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           4       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         32       2       0  UNBOUNDED     -1457.000   -1.000e+307
+         17       2       0  UNBOUNDED     -1457.000   -1.000e+307
  
  Running dual solver...
  
@@ -152,7 +152,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           2       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        122       2       0  UNBOUNDED   -179857.000   -1.000e+307
+         29       2       0  UNBOUNDED   -179857.000   -1.000e+307
  
  Running dual solver...
  
