@@ -3,7 +3,9 @@
 // narrowed box is retried over the model's own bounds of its continuous columns; a
 // relaxation proven unbounded settles the model as unbounded only on a proof: a ray
 // that moves no integer column from a point with them held (settleUnbounded), or a ray
-// that moves the integer columns by whole steps from any whole point of the model. A
+// that moves the integer columns by whole steps from any whole point of the model (one
+// the data's signs prove is known before the first node; once a relaxation runs off
+// beside it, nodes are solved for points of their rows alone). A
 // node open on a side of an integer column whose relaxation ends without an answer
 // inside the box of another that ended so is given up (running off along a curve).
 #include <algorithm>
@@ -744,31 +746,37 @@ void unboundedAlongRay(const Model& m, const std::vector<double>& lo, const std:
   out.rc = QORDA_OK;
 }
 
+// Whether the objective is the model's own (not set aside, nor replaced by the search's
+// nearest-point objective): the copy taken before the search.
+bool modelObjective(const Model& m, const RowParts& own) {
+  const RowParts& f = m.objective;
+  if (f.cols != own.cols || f.coefs != own.coefs || f.constant != own.constant || f.quad.size() != own.quad.size())
+    return false;
+  for (size_t k = 0; k < f.quad.size(); ++k)
+    if (f.quad[k].a != own.quad[k].a || f.quad[k].b != own.quad[k].b || f.quad[k].coef != own.quad[k].coef)
+      return false;
+  return true;
+}
+
 // Whether the node's relaxation is the model's own, proven optimal: the box leaves every
 // integer column its model bounds (the continuous ones are narrowed only by what the
-// rows imply) and the objective is the model's (not set aside, nor replaced by the
-// search's nearest-point objective).
+// rows imply) and the objective is the model's.
 bool modelRelaxationBounded(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
                             const RowParts& objective, const NlpOutcome& out) {
   if (out.rc != QORDA_OK || out.status != QORDA_STATUS_OPTIMAL) return false;
   for (int j = 0; j < m.nVars; ++j)
     if (isIntegerType(m.varType[j]) && (lo[j] > m.lower[j] || up[j] < m.upper[j])) return false;
-  const RowParts& f = m.objective;
-  if (f.cols != objective.cols || f.coefs != objective.coefs || f.constant != objective.constant ||
-      f.quad.size() != objective.quad.size())
-    return false;
-  for (size_t k = 0; k < f.quad.size(); ++k)
-    if (f.quad[k].a != objective.quad[k].a || f.quad[k].b != objective.quad[k].b ||
-        f.quad[k].coef != objective.quad[k].coef)
-      return false;
-  return true;
+  return modelObjective(m, objective);
 }
 
 // Whole points whose objective keeps falling (the second time one falls below all before
 // it) may lie along a ray that no run proves: the ray of whole steps is then looked for
-// once (integerRay), as for a relaxation proven unbounded.
+// once (integerRay), as for a relaxation proven unbounded. Only under the model's own
+// objective: a ray of another would prove nothing of the model.
 void seekRayWhenFalling(Model& m, SearchMemory& memory, const NlpOutcome& out) {
-  if (memory.ray.sought || memory.bounded || out.status == QORDA_STATUS_UNBOUNDED) return;
+  if (memory.ray.sought || memory.bounded || out.status == QORDA_STATUS_UNBOUNDED ||
+      !modelObjective(m, memory.objective))
+    return;
   if (out.feasible && out.x.size() == static_cast<size_t>(m.nVars)) {
     bool whole = true;
     for (int j = 0; j < m.nVars; ++j)
