@@ -3,7 +3,9 @@
 // narrowed box is retried over the model's own bounds of its continuous columns; a
 // relaxation proven unbounded settles the model as unbounded only on a proof: a ray
 // that moves no integer column from a point with them held (settleUnbounded), or a ray
-// that moves the integer columns by whole steps from any whole point of the model. A
+// that moves the integer columns by whole steps from any whole point of the model (one
+// the data's signs prove is known before the first node; once a relaxation runs off
+// beside it, nodes are solved for points of their rows alone). A
 // node open on a side of an integer column whose relaxation ends without an answer
 // inside the box of another that ended so is given up (running off along a curve).
 #include <algorithm>
@@ -12,7 +14,10 @@
 
 #include "nlp.h"
 #include "sdp.h"
+#include "sdp_budget.h"
 #include "sdp_build.h"
+#include "sdp_idle.h"
+#include "sdp_ray.h"
 #include "sdp_sizes.h"
 
 namespace qorda {
@@ -153,6 +158,17 @@ bool rayHolds(const Model& m, const std::vector<double>& d) {
   }
   const double drop = -fall / (costSize * size);
   return matricesKept(m, d, std::min(kRayRate, kRayBend * drop * drop));
+}
+
+// A ray that moves a column and the columns equality rows of two tie to it
+// (pairedDirections), checked by rayHolds in each row's own units.
+bool pairedRay(const Model& m, std::vector<double>& step) {
+  for (std::vector<double>& d : pairedDirections(m))
+    if (rayHolds(m, d)) {
+      step = std::move(d);
+      return true;
+    }
+  return false;
 }
 
 // The integer columns' parts of d brought to whole numbers w: the multiple k of
@@ -420,6 +436,16 @@ struct SearchMemory {
   IntegerRay ray;
   FailedBoxes failed;
   bool ranOff = false;
+  bool forPoints = false;  // nodes are solved for points of their rows (solveNodeForPoint)
+  // The least objective (minimising sense) of the whole points nodes ended at, and how
+  // many times a later one fell below it.
+  double leastWhole = std::numeric_limits<double>::infinity();
+  int falls = 0;
+  // The model's objective, and whether its relaxation over the model's whole box was
+  // proven optimal: it then has no ray, and none is looked for.
+  RowParts objective;
+  bool bounded = false;
+  std::vector<char> loose;  // integer columns only inequality rows read (looseIntegers)
 };
 
 bool openInteger(const Model& m, const std::vector<double>& lo, const std::vector<double>& up) {
@@ -679,15 +705,146 @@ void settleNode(Model& m, const std::vector<double>& lo, const std::vector<doubl
   settleUnbounded(m, lo, up, out);
 }
 
+// The objective's value at x: its linear and quadratic parts (a semidefinite model has
+// no other).
+double objectiveValue(const Model& m, const std::vector<double>& x) {
+  const RowParts& f = m.objective;
+  long double v = f.constant;
+  for (size_t k = 0; k < f.cols.size(); ++k) v += static_cast<long double>(f.coefs[k]) * x[f.cols[k]];
+  for (const QTerm& q : f.quad) v += static_cast<long double>(q.coef) * x[q.a] * x[q.b];
+  return static_cast<double>(v);
+}
+
+// The objective set aside while it lives (taken as 0): a node's relaxation then looks
+// for a point of its rows alone, which a run after an objective falling without end
+// along a ray may never settle at.
+class ObjectiveAside {
+ public:
+  explicit ObjectiveAside(Model& m) : m_(m), parts_(std::move(m.objective)) { m.objective = RowParts{}; }
+  ~ObjectiveAside() { m_.objective = std::move(parts_); }
+  ObjectiveAside(const ObjectiveAside&) = delete;
+  ObjectiveAside& operator=(const ObjectiveAside&) = delete;
+
+ private:
+  Model& m_;
+  RowParts parts_;
+};
+
+// A whole point of the model where a ray of whole steps is known proves the model
+// unbounded: its integer columns whole, every row and matrix held in its own units
+// (roundedPointHolds), out becomes the point one step along the ray, status unbounded.
+void unboundedAlongRay(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                       const std::vector<double>& step, NlpOutcome& out) {
+  if (step.size() != static_cast<size_t>(m.nVars) || !out.feasible || out.x.size() != step.size()) return;
+  for (int j = 0; j < m.nVars; ++j)
+    if (isIntegerType(m.varType[j]) && out.x[j] != std::round(out.x[j])) return;
+  if (!roundedPointHolds(m, lo, up, out.x, kPointShare)) return;
+  for (int j = 0; j < m.nVars; ++j) out.x[j] += step[j];
+  out.infeas = missAt(m, out.x);
+  out.objective = objectiveValue(m, out.x);
+  out.status = QORDA_STATUS_UNBOUNDED;
+  out.rc = QORDA_OK;
+}
+
+// Whether the objective is the model's own (not set aside, nor replaced by the search's
+// nearest-point objective): the copy taken before the search.
+bool modelObjective(const Model& m, const RowParts& own) {
+  const RowParts& f = m.objective;
+  if (f.cols != own.cols || f.coefs != own.coefs || f.constant != own.constant || f.quad.size() != own.quad.size())
+    return false;
+  for (size_t k = 0; k < f.quad.size(); ++k)
+    if (f.quad[k].a != own.quad[k].a || f.quad[k].b != own.quad[k].b || f.quad[k].coef != own.quad[k].coef)
+      return false;
+  return true;
+}
+
+// Whether the node's relaxation is the model's own, proven optimal: the box leaves every
+// integer column its model bounds (the continuous ones are narrowed only by what the
+// rows imply) and the objective is the model's.
+bool modelRelaxationBounded(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                            const RowParts& objective, const NlpOutcome& out) {
+  if (out.rc != QORDA_OK || out.status != QORDA_STATUS_OPTIMAL) return false;
+  for (int j = 0; j < m.nVars; ++j)
+    if (isIntegerType(m.varType[j]) && (lo[j] > m.lower[j] || up[j] < m.upper[j])) return false;
+  return modelObjective(m, objective);
+}
+
+// Whole points whose objective keeps falling (the second time one falls below all before
+// it) may lie along a ray that no run proves: the ray of whole steps is then looked for
+// once (integerRay), as for a relaxation proven unbounded. Only under the model's own
+// objective: a ray of another would prove nothing of the model.
+void seekRayWhenFalling(Model& m, SearchMemory& memory, const NlpOutcome& out) {
+  if (memory.ray.sought || memory.bounded || out.status == QORDA_STATUS_UNBOUNDED ||
+      !modelObjective(m, memory.objective))
+    return;
+  if (out.feasible && out.x.size() == static_cast<size_t>(m.nVars)) {
+    bool whole = true;
+    for (int j = 0; j < m.nVars; ++j)
+      whole = whole && (!isIntegerType(m.varType[j]) || out.x[j] == std::round(out.x[j]));
+    const double value = m.objSense * objectiveValue(m, out.x);
+    if (whole && value < memory.leastWhole) {
+      if (std::isfinite(memory.leastWhole)) ++memory.falls;
+      memory.leastWhole = value;
+    }
+  }
+  if (memory.falls < 2) return;
+  memory.ray.sought = true;
+  if (!integerRay(m, memory.ray.step)) memory.ray.step.clear();
+}
+
+// A node of a search that knows a ray of whole steps: the model is unbounded as soon as
+// it has a whole point, so the node's relaxation looks for a point of its rows alone
+// (its objective set aside), whole where its integer columns are (holdWholeValues,
+// checkWholePoint). Its answer bounds nothing: an optimum of the rows alone is only a
+// point, its objective the model's there.
+void solveNodeForPoint(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                       const SearchMemory& memory, NlpOutcome& out) {
+  {
+    ObjectiveAside aside(m);
+    relaxNode(m, lo, up, out);
+    if (out.x.size() == static_cast<size_t>(m.nVars)) {
+      intoBox(m, lo, up, out.x);
+      wholeLooseColumns(m, memory.loose, lo, up, out.x);
+    }
+    if (out.rc == QORDA_OK) holdWholeValues(m, lo, up, out);
+    checkWholePoint(m, lo, up, out);
+  }
+  if (out.x.size() == static_cast<size_t>(m.nVars)) out.objective = objectiveValue(m, out.x);
+  if (solvedStatus(out.status)) out.status = QORDA_STATUS_FEASIBLE;
+  unboundedAlongRay(m, lo, up, memory.ray.step, out);
+}
+
 // One node of the search: its relaxation (relaxNode), its answer settled (settleNode),
 // and a whole point checked in the model's own units (checkWholePoint).
 void solveNode(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
                SearchMemory& memory, NlpOutcome& out) {
+  if (iterationsSpent(m)) {  // the caller's limit, spent by the nodes before this one
+    out.rc = QORDA_ERR_ITERATION_LIMIT;
+    return;
+  }
+  if (memory.forPoints) {
+    solveNodeForPoint(m, lo, up, memory, out);
+    return;
+  }
   relaxNode(m, lo, up, out);
+  memory.bounded = memory.bounded || modelRelaxationBounded(m, lo, up, memory.objective, out);
   giveUpRunningOff(m, lo, up, memory, out);
-  if (out.x.size() == static_cast<size_t>(m.nVars)) intoBox(m, lo, up, out.x);
+  if (out.x.size() == static_cast<size_t>(m.nVars)) {
+    intoBox(m, lo, up, out.x);
+    wholeLooseColumns(m, memory.loose, lo, up, out.x);
+  }
   if (out.rc == QORDA_OK) settleNode(m, lo, up, memory, out);
   checkWholePoint(m, lo, up, out);
+  seekRayWhenFalling(m, memory, out);
+  if (memory.ray.step.empty() || out.status == QORDA_STATUS_UNBOUNDED) return;
+  unboundedAlongRay(m, lo, up, memory.ray.step, out);
+  // With a ray known, a relaxation that ends without an answer is running off along it:
+  // this node and the rest are solved for points of their rows alone.
+  if (out.status == QORDA_STATUS_UNBOUNDED || out.rc != QORDA_ERR_NUMERIC) return;
+  memory.forPoints = true;
+  const int spent = out.iterations;
+  solveNodeForPoint(m, lo, up, memory, out);
+  out.iterations += spent;
 }
 
 }  // namespace
@@ -698,7 +855,12 @@ int solveSdpMip(Model& m, int& status) {
   if (int rc = checkSdpModel(m)) return rc;
   m.convexity = 1;
   clearSolution(m);
+  m.progress.iterations = 0;  // the caller's iteration limit counts this solve's runs
   SearchMemory memory;
+  // A ray the signs of the data prove is known before the first node.
+  memory.ray.sought = unitRay(m, memory.ray.step) || pairedRay(m, memory.ray.step);
+  memory.loose = looseIntegers(m);
+  memory.objective = m.objective;
   const int rc = searchMinlp(m, true, status,
                              [&memory](Model& model, const std::vector<double>& lo,
                                        const std::vector<double>& up, const std::vector<double>&,

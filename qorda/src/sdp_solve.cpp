@@ -11,6 +11,7 @@
 
 #include "module_load.h"
 #include "sdp.h"
+#include "sdp_budget.h"
 #include "sdp_build.h"
 #include "sdp_centre.h"
 #include "sdp_compact.h"
@@ -199,8 +200,7 @@ void logLine(const Model& m, std::string text) {
 }
 
 void parameters(const Model& m, SdpProblem& p) {
-  int iterations = paramInt(m, QORDA_PAR_NLP_ITERLIM, -1);
-  p.maxIterations = iterations > 0 ? iterations : kDefaultIterations;
+  p.maxIterations = runIterationCap(m, kDefaultIterations);
   p.epsilon = kSolverTolerance;
   p.threads = 1;
 }

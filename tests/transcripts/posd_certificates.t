@@ -65,7 +65,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           4       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        156       4       0  UNBOUNDED      -200.000   -1.000e+307
+          8       4       0  UNBOUNDED      -200.000   -1.000e+307
  
  Running dual solver...
  

@@ -31,7 +31,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           4       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         30       2       0  UNBOUNDED     -1495.158   -1.000e+307
+         15       2       0  UNBOUNDED     -1495.158   -1.000e+307
  
  Running dual solver...
  
@@ -68,7 +68,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           4       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        133       2       0  UNBOUNDED    -1.413e+07   -1.000e+307
+         15       2       0  UNBOUNDED    -1.413e+07   -1.000e+307
  
  Running dual solver...
  
@@ -105,7 +105,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           6       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        131       3       1  UNBOUNDED        -1.490   -1.000e+307
+        191       3       1  UNBOUNDED        -0.000   -1.000e+307
  
  Running dual solver...
  

@@ -115,7 +115,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           4       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         32       2       0  UNBOUNDED     -1457.000   -1.000e+307
+         17       2       0  UNBOUNDED     -1457.000   -1.000e+307
  
  Running dual solver...
  
@@ -152,7 +152,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           2       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        122       2       0  UNBOUNDED   -179857.000   -1.000e+307
+         29       2       0  UNBOUNDED   -179857.000   -1.000e+307
  
  Running dual solver...
  
@@ -229,7 +229,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           4       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        134       4       0 INFEASIBLE   -1.000e+307     1.000e+30
+         16       4       0 INFEASIBLE   -1.000e+307     1.000e+30
  
  
  [Error Code:   81]
@@ -238,7 +238,7 @@ QUIT
  
   No feasible solution found.
   Extended solver steps:                               3
-  Total solver iterations:                           134
+  Total solver iterations:                            16
   Elapsed runtime seconds:                          0.91
   Model is convex SDP.
  
@@ -616,7 +616,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           5       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        172       2       0  UNBOUNDED    -10849.194   -1.000e+307
+         10       2       0  UNBOUNDED    -10849.194   -1.000e+307
  
  Running dual solver...
  
@@ -771,7 +771,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           5       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         66       2       0  UNBOUNDED    -1.894e+09   -1.000e+307
+         10       2       0  UNBOUNDED    -1.894e+09   -1.000e+307
  
  Running dual solver...
  
@@ -824,7 +824,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           7       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        289       2       0  UNBOUNDED     -9082.784   -1.000e+307
+        113       2       0  UNBOUNDED     -9082.784   -1.000e+307
  
  Running dual solver...
  

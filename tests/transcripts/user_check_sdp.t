@@ -132,7 +132,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           4       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         19       2       0  UNBOUNDED     -1457.000   -1.000e+307
+          4       2       0  UNBOUNDED     -1457.000   -1.000e+307
  
  Running dual solver...
  
