@@ -291,7 +291,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          19       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        167       2       0    OPTIMAL         0.367         0.367
+        186       2       0    OPTIMAL         0.367         0.367
  
  Running dual solver...
   Global optimal solution found.
@@ -299,8 +299,8 @@ QUIT
   Objective bound:                             0.3668386
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
-  Total solver iterations:                           167
-  Elapsed runtime seconds:                          1.22
+  Total solver iterations:                           186
+  Elapsed runtime seconds:                          1.60
   Model is convex SDP.
  
 : 
