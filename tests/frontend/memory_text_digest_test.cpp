@@ -15,11 +15,16 @@ namespace {
 
 constexpr std::uint64_t kK0 = 0x0706050403020100ULL, kK1 = 0x0f0e0d0c0b0a0908ULL;
 
+// SipHash-2-4 of m under the vectors' key, in both states (the second under the same
+// key), fed as two pieces split at `split`.
 std::uint64_t sip(const std::vector<unsigned char>& m, std::size_t split) {
-  SipHasher h(kK0, kK1);
+  SipHasher2 h(2, 4, kK0, kK1, kK0, kK1);
   h.add(m.data(), split);
   h.add(m.data() + split, m.size() - split);
-  return h.finish();
+  std::uint64_t first = 0, second = 1;
+  h.finish(first, second);
+  EXPECT_EQ(first, second);
+  return first;
 }
 
 std::vector<unsigned char> counting(std::size_t n) {
