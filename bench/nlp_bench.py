@@ -335,6 +335,50 @@ touched pages 5.7 MB, the libraries' file pages about 16 MB; the portfolio 400's
 100%, and one node for a number pushed again in a list (the exponent 2 of each square).
 A process without 2 MB pages peaks 3 to 5 MB lower (entropy 49.3 MB, smoothing 52.0,
 portfolio 400 53.2) and runs 20 to 50% longer.
+
+Session 37 (load 24 to 28 on 8 cores, core 6, three runs each alternating, cvxopt two;
+before = main at 86da807, after = this branch; MB = GNU time's peak in MiB, median; the
+CPU seconds moved by a fifth between runs and did not change):
+  model             before     after      cvxopt     ratio after
+  portfolio 400     54.8 MB    52.8 MB    22.0 MB    2.40
+  portfolio 500     70.9 MB    67.6 MB    26.9 MB    2.51
+  entropy 20000     50.8 MB    50.6 MB    23.0 MB    2.20
+  smoothing 20000   53.8 MB    53.2 MB    26.2 MB    2.03
+  lsq 40x1500       53.6 MB    52.8 MB    90.6 MB    0.58
+Objectives unchanged. The saved copies of the model text (taken at the compile, the
+generation and the solve to tell whether the model changed) were a second copy of the
+text held in the Workspace through the solve: 2.1 MB of the portfolio 400, whose
+covariances are written in its DATA. They now keep the counts and a keyed 128-bit digest
+(two SipHash-1-3 states under keys drawn once per process; 4-5 ms for 2 MB, taken three
+times a solve). Where the peaks lie (smaps sampled every 5-10 ms, massif with the
+Workspace's reserve counted apart, a census of the Workspace's blocks at the solve):
+  - file pages of the libraries 16-17 MB in every nonlinear run (7.3 MB in a session
+    that only quits; the solver module, Ipopt, Clp and CoinUtils add the rest at the
+    first solve). cvxopt's process has 10 MB of them, so within 2x asks of zolma's
+    anonymous memory 2 x cvxopt - 16 MB: 28 MB for the portfolio 400 (38 now), 35 MB
+    for the smoothing (37), 31 MB for the entropy (35).
+  - the heap (2 MB pages, its extent is its peak): portfolio 400 24.6 MB (the library's
+    copy of the lists 7.1, the chain 3.8, MUMPS 3.9, the analysed terms 1.3, the
+    constant Hessian 1.3); smoothing 32 MB (the objective's tape 11: 240,000 nodes and
+    360,000 operands for 40,000 squares, a number leaf each for y(i) and every exponent
+    2 and factor 10; MUMPS 9: work area 5.3, fronts 1.3, right-hand sides 2.4);
+    entropy 29 MB (MUMPS 10, Ipopt's vectors 8, the tape 4.4).
+  - the Workspace's touched pages: portfolio 400 13.7 -> 11.6 MB (per-member arrays of
+    160,800 members, 52 bytes each, 8.4 MB; the tuples 1.3; the text 2.1), smoothing
+    and entropy 5.7-6.5 MB (member names 64 bytes each, 1.3 MB for 20,000).
+Tried and left out: MUMPS's ordering by AMD or approximate minimum fill (Ipopt's
+mumps_pivot_order 0 or 2) in every run: smoothing 20000 -3 MB, entropy +3 MB; minimum
+fill only where no row is dense: smoothing 50000 +10 MB (PORD, order 4, ends the process
+inside MUMPS on the portfolios: never to be chosen); MUMPS's work area at 20% over its estimate (portfolio
+-2, entropy +2, smoothing +-1 MB); room for the portfolio's 160,000 analysed terms made
+at once at the load (no change: the load's peak is not the run's); large blocks from
+the kernel above 4 MB instead of 32 (no change). A process without 2 MB pages peaks 2
+to 4 MB lower but takes twice the CPU (portfolio 400 0.6 -> 1.2 s of user time: every
+4 KB fault and TLB miss costs much on this machine). Not reached: memory within 2x on
+the portfolios, the entropy and the smoothing; what would reach it is structural: a tape
+for sums of squares of affine forms (the smoothing's 11 MB), the library sharing the
+host's lists instead of copying them (7 MB of the portfolio 400), per-member arrays only
+for the attributes that are variables (8.4 MB), MUMPS's solve areas.
 """
 import argparse
 import json

@@ -10,9 +10,10 @@
 
 namespace zolma {
 
-// A copy of the model text as it was at one step. Its block is an integer block whose
-// first word names the block of the text it holds; copies of the same text share that
-// block (see ModelTextHeader::copyTexts).
+// A copy of the model text as it was at one step, kept as its counts and a keyed digest
+// (enough to tell whether the model changed since). Its block is an integer block whose
+// first word names the block that holds them; copies of the same text share that block
+// (see ModelTextHeader::copyTexts).
 struct ModelTextCopy {
   BlockHandle block = 0;
   std::int32_t length = 0;  // characters; 0 = no copy

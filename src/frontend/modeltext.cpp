@@ -13,6 +13,7 @@
 #include "core/mem.h"
 #include "base/mem_constants.h"
 #include "core/release.h"
+#include "frontend/text_digest.h"
 #include "services/console.h"
 #include "core/messages.h"
 #include "solverapi/qapicov.h"
@@ -113,16 +114,18 @@ std::vector<std::string> splitText(const char* text, std::int64_t length) {
 }
 
 // --- Copies of the text ---------------------------------------------------------
-// A text block: the line count, the character count, the line starts 1..lines+1,
-// the characters packed after them. The compile, generation and solve copies of the
-// header are mostly taken of one unchanged text, so they share their text blocks
-// (listed in the header); a copy's own block then only names its text. Any other
-// copy holds its text in its own block.
+// A text block: the line count, the character count and a keyed digest of the line
+// starts 1..lines+1 and the characters (text_digest.h). A copy is only ever compared
+// with the stored model, and the digest answers that without a second copy of the
+// text held through the solve (a model with its data written in was kept twice).
+// The compile, generation and solve copies of the header are mostly taken of one
+// unchanged text, so they share their text blocks (listed in the header); a copy's
+// own block then only names its text. Any other copy has a text block of its own.
 constexpr std::int64_t kCopyHead = 2;
+constexpr std::int64_t kDigestWords = 4;
+static_assert(sizeof(TextDigest) == 4 * kDigestWords);
 
-std::int64_t copyWords(std::int32_t lines, std::int32_t chars) {
-  return kCopyHead + static_cast<std::int64_t>(lines) + 1 + (static_cast<std::int64_t>(chars) + 3) / 4;
-}
+constexpr std::int64_t kCopyWords = kCopyHead + kDigestWords;
 
 std::int32_t textLength(Workspace& ws, EnvState& st) {
   const ModelTextHeader& t = st.text;
@@ -155,25 +158,29 @@ void releaseUnusedTexts(Workspace& ws, EnvState& st) {
   }
 }
 
+// The digest of the stored model's line starts and characters.
+TextDigest digestOfModel(Workspace& ws, EnvState& st, std::int32_t lines, std::int32_t chars) {
+  return digestText(lineStartsOf(ws, st), 4 * static_cast<std::size_t>(lines + 1), charBase(ws, st),
+                    static_cast<std::size_t>(chars));
+}
+
 // true when a text block holds the stored model, line breaks included.
 bool holdsModel(Workspace& ws, EnvState& st, BlockHandle text) {
   const BlockRef saved(ws, st, text, kTypeInt);
   const std::int32_t lines = saved.getInt(1), chars = saved.getInt(2);
   if (lines != st.text.lineCount || chars != textLength(ws, st) || chars <= 0 ||
-      saved.size() < copyWords(lines, chars)) {
+      saved.size() < kCopyWords) {
     return false;
   }
-  const char* bytes = reinterpret_cast<const char*>(saved.base() + kCopyHead);
-  const std::size_t startBytes = 4 * static_cast<std::size_t>(lines + 1);
-  return std::memcmp(bytes, lineStartsOf(ws, st), startBytes) == 0 &&
-         std::memcmp(bytes + startBytes, charBase(ws, st), static_cast<std::size_t>(chars)) == 0;
+  const TextDigest now = digestOfModel(ws, st, lines, chars);
+  return std::memcmp(saved.base() + kCopyHead, &now, sizeof now) == 0;
 }
 
-// Sizes a text block for the stored model (chars characters) and fills it; false
+// Fills a text block with the stored model's counts and digest (chars characters); false
 // (the block released) when it could not be had.
 bool fillText(Workspace& ws, EnvState& st, BlockHandle& text, std::int32_t chars) {
   const ModelTextHeader& t = st.text;
-  const std::int64_t words = copyWords(t.lineCount, chars);
+  const std::int64_t words = kCopyWords;
   std::int64_t n = words;
   int status = 0;
   setblk_(ws, st, kTypeInt, n, text, status);
@@ -185,10 +192,8 @@ bool fillText(Workspace& ws, EnvState& st, BlockHandle& text, std::int32_t chars
   const BlockRef saved(ws, st, text, kTypeInt);
   saved.putInt(1, t.lineCount);
   saved.putInt(2, chars);
-  char* bytes = reinterpret_cast<char*>(saved.base() + kCopyHead);
-  const std::size_t startBytes = 4 * static_cast<std::size_t>(t.lineCount + 1);
-  std::memcpy(bytes, lineStartsOf(ws, st), startBytes);
-  std::memcpy(bytes + startBytes, charBase(ws, st), static_cast<std::size_t>(chars));
+  const TextDigest digest = digestOfModel(ws, st, t.lineCount, chars);
+  std::memcpy(saved.base() + kCopyHead, &digest, sizeof digest);
   return true;
 }
 
