@@ -49,6 +49,8 @@ constexpr double kNegativeShare = 1e-9;
 constexpr double kResidualShare = 1e-9;
 // A row's residual within this share of its other terms' magnitudes is their rounding.
 constexpr double kOwnRounding = 1e-14;
+// A residual taken as 0 misses its row by at most this share of the row's constant.
+constexpr double kZeroShare = 1e-10;
 // Refinement steps of the point against the model's own numbers.
 constexpr int kRefinements = 4;
 
@@ -524,11 +526,12 @@ void settleOwnColumns(const Model& m, const OwnColumnRows& eqs, std::vector<doub
     others.add(r.constant);
     for (std::size_t t = 0; t < r.cols.size(); ++t) others.addProduct(r.coefs[t], x[static_cast<std::size_t>(r.cols[t])]);
     // A residual within the rounding of the row's other terms is 0: an exact fit's
-    // squares then sum to 0, not to 1e-32, and its bound meets them. Not where those
-    // terms are far larger than the row's constant: coefficients of 1e11 along a near
-    // dependence cancel exactly to a residual of 9e-4, which 0 would leave broken.
+    // squares then sum to 0, not to 1e-32, and its bound meets them. Only where 0 keeps
+    // the row within a small share of its constant: coefficients of 1e11 along a near
+    // dependence cancel exactly to a residual of 9e-4, within their rounding, which 0
+    // would leave broken.
     const double r0 = std::fabs(others.value());
-    if (r0 <= kOwnRounding * others.size() && r0 <= kOwnRounding * std::fabs(r.constant)) continue;
+    if (r0 <= kOwnRounding * others.size() && r0 <= kZeroShare * std::fabs(r.constant)) continue;
     for (int pass = 0; pass < 2; ++pass) {
       ExactSum sum;
       sum.add(r.constant);
