@@ -69,10 +69,15 @@ constexpr double kCoefShare = 1e-4;
 // of right-hand side 0 is not, its size being only the rounding of its columns.
 constexpr double kSmallRowSize = 1e-5;
 
+// w times a part at x. The rounding of each product w a_t is carried into its term: a
+// multiplier of 600 on a coefficient of 5e3 at a column of 1.7e9 otherwise put 0.5 into
+// each term, and a least sum of squares' Lagrangian 3e-7 above its point.
 void addParts(const RowParts& r, const std::vector<double>& x, double w, ExactSum& sum) {
   sum.addProduct(w, r.constant);
-  for (std::size_t t = 0; t < r.cols.size(); ++t)
-    sum.addProduct(w * r.coefs[t], x[static_cast<std::size_t>(r.cols[t])]);
+  for (std::size_t t = 0; t < r.cols.size(); ++t) {
+    const double c = w * r.coefs[t], v = x[static_cast<std::size_t>(r.cols[t])];
+    sum.addProduct(c, v, std::fma(w, r.coefs[t], -c) * v);
+  }
   for (const QTerm& q : r.quad) {
     const double c = w * q.coef, xa = x[static_cast<std::size_t>(q.a)], xb = x[static_cast<std::size_t>(q.b)];
     const double a = c * xa;

@@ -19,10 +19,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <map>
 #include <vector>
 
 #include "eval.h"
 #include "exact_sum.h"
+#include "qp_own_fit.h"
 
 extern "C" void dgesvd_(const char* jobu, const char* jobvt, const int* m, const int* n, double* a, const int* lda,
                         double* s, double* u, const int* ldu, double* vt, const int* ldvt, double* work,
@@ -47,6 +49,8 @@ constexpr double kNegativeShare = 1e-9;
 constexpr double kResidualShare = 1e-9;
 // A row's residual within this share of its other terms' magnitudes is their rounding.
 constexpr double kOwnRounding = 1e-14;
+// A residual taken as 0 misses its row by at most this share of the row's constant.
+constexpr double kZeroShare = 1e-10;
 // Refinement steps of the point against the model's own numbers.
 constexpr int kRefinements = 4;
 
@@ -73,6 +77,7 @@ struct Problem {
   std::vector<double> colScale, rowScale;
   Dense a, h;
   std::vector<double> b, c;
+  std::vector<int> copyOf;     // per equation the first one it repeats (scaled), else itself
 };
 
 bool isFree(double lo, double up) { return isInf(lo) && isInf(up); }
@@ -187,6 +192,20 @@ void scale(Problem& p) {
   for (int j = 0; j < n; ++j) {
     p.c[static_cast<std::size_t>(j)] *= p.colScale[static_cast<std::size_t>(j)];
     for (int i = 0; i < n; ++i) p.h.at(i, j) *= p.colScale[static_cast<std::size_t>(i)] * p.colScale[static_cast<std::size_t>(j)];
+  }
+}
+
+// Marks each equation that repeats an earlier one exactly once both are scaled (a row
+// written again, or times a power of two): copyOf gets the first one, else the row itself.
+void markCopies(Problem& p) {
+  const int k = p.a.rows, n = p.a.cols;
+  std::map<std::vector<double>, int> seen;
+  p.copyOf.assign(static_cast<std::size_t>(k), 0);
+  for (int i = 0; i < k; ++i) {
+    std::vector<double> key(static_cast<std::size_t>(n) + 1);
+    for (int j = 0; j < n; ++j) key[static_cast<std::size_t>(j)] = p.a.at(i, j);
+    key[static_cast<std::size_t>(n)] = p.b[static_cast<std::size_t>(i)];
+    p.copyOf[static_cast<std::size_t>(i)] = seen.emplace(std::move(key), i).first->second;
   }
 }
 
@@ -407,15 +426,18 @@ void residuals(const Problem& p, const std::vector<double>& xs, std::vector<doub
 }
 
 // The column of each equation that no other equation has (largest coefficient first
-// among several), -1 for none: a residual R = Y - A B defined by its row.
-std::vector<int> ownColumns(const Dense& a) {
+// among several), -1 for none: a residual R = Y - A B defined by its row. A row written
+// again (the same scaled coefficients and side) is no other equation: its copies keep -1.
+std::vector<int> ownColumns(const Problem& p) {
+  const Dense& a = p.a;
   std::vector<int> uses(static_cast<std::size_t>(a.cols), 0), own(static_cast<std::size_t>(a.rows), -1);
+  auto first = [&](int i) { return p.copyOf[static_cast<std::size_t>(i)] == i; };
   for (int j = 0; j < a.cols; ++j)
-    for (int i = 0; i < a.rows; ++i) uses[static_cast<std::size_t>(j)] += a.at(i, j) != 0.0;
+    for (int i = 0; i < a.rows; ++i) uses[static_cast<std::size_t>(j)] += first(i) && a.at(i, j) != 0.0;
   for (int j = 0; j < a.cols; ++j) {
     if (uses[static_cast<std::size_t>(j)] != 1) continue;
     int i = 0;
-    while (a.at(i, j) == 0.0) ++i;
+    while (!first(i) || a.at(i, j) == 0.0) ++i;
     int& o = own[static_cast<std::size_t>(i)];
     if (o < 0 || std::fabs(a.at(i, j)) > std::fabs(a.at(i, o))) o = j;
   }
@@ -449,23 +471,31 @@ std::vector<double> multipliers(const Model& m, const Problem& p, const Factors&
   // gives, exactly: the factors' least-squares multipliers spread rounding over every
   // row, and along a near dependence of the others' columns a bound corrects such a
   // spread only by moving the multipliers far.
-  const std::vector<int> own = ownColumns(p.a);
-  for (int i = 0; i < p.a.rows; ++i)
-    if (const int j = own[static_cast<std::size_t>(i)]; j >= 0) ys[static_cast<std::size_t>(i)] = g[static_cast<std::size_t>(j)] / p.a.at(i, j);
+  // A copy of such an equation takes none: the first one holds the column's slope whole.
+  const std::vector<int> own = ownColumns(p);
+  for (int i = 0; i < p.a.rows; ++i) {
+    const int e = p.copyOf[static_cast<std::size_t>(i)];
+    const int j = own[static_cast<std::size_t>(e)];
+    if (j >= 0) ys[static_cast<std::size_t>(i)] = e == i ? g[static_cast<std::size_t>(j)] / p.a.at(i, j) : 0.0;
+  }
   const double s = m.objSense == -1 ? -1.0 : 1.0;
   for (int i = 0; i < p.a.rows; ++i)
     y[static_cast<std::size_t>(p.rows[static_cast<std::size_t>(i)])] = s * ys[static_cast<std::size_t>(i)] * p.rowScale[static_cast<std::size_t>(i)];
   return y;
 }
 
-// Each equation with a column of its own (in no other equation: a residual R = Y - A B)
-// made to hold by that column against its exact sum: at coefficients of 1e7 along a
-// near dependence the rows' rounding was 4e-6, past what a row may miss.
-void settleOwnColumns(const Model& m, const Problem& p, std::vector<double>& x) {
+// The first writing of each equation with a column of its own (in no other equation: a
+// residual R = Y - A B), the largest coefficient among several; a copy of an equation
+// counts as none. all tells whether every first writing has one.
+OwnColumnRows ownColumnRows(const Model& m, const Problem& p, bool& all) {
   std::vector<int> uses(static_cast<std::size_t>(m.nVars), 0);
-  for (const int i : p.rows)
-    for (const int j : m.rows[static_cast<std::size_t>(i)].cols) ++uses[static_cast<std::size_t>(j)];
+  for (std::size_t e = 0; e < p.rows.size(); ++e)
+    if (p.copyOf[e] == static_cast<int>(e))
+      for (const int j : m.rows[static_cast<std::size_t>(p.rows[e])].cols) ++uses[static_cast<std::size_t>(j)];
+  OwnColumnRows eqs;
+  all = true;
   for (std::size_t e = 0; e < p.rows.size(); ++e) {
+    if (p.copyOf[e] != static_cast<int>(e)) continue;
     const RowParts& r = m.rows[static_cast<std::size_t>(p.rows[e])];
     std::size_t own = r.cols.size();
     for (std::size_t t = 0; t < r.cols.size(); ++t) {
@@ -474,15 +504,34 @@ void settleOwnColumns(const Model& m, const Problem& p, std::vector<double>& x) 
           (own == r.cols.size() || std::fabs(r.coefs[t]) > std::fabs(r.coefs[own])))
         own = t;
     }
+    all = all && own < r.cols.size();
     if (own == r.cols.size()) continue;
+    eqs.rows.push_back(p.rows[e]);
+    eqs.own.push_back(own);
+  }
+  return eqs;
+}
+
+// Each equation with a column of its own made to hold by that column against its exact
+// sum: at coefficients of 1e7 along a near dependence the rows' rounding was 4e-6, past
+// what a row may miss. A copy of an equation holds with its first writing: fit rows
+// written twice left their residuals 2.5e-4 off at coefficients of 1.7e9.
+void settleOwnColumns(const Model& m, const OwnColumnRows& eqs, std::vector<double>& x) {
+  for (std::size_t e = 0; e < eqs.rows.size(); ++e) {
+    const RowParts& r = m.rows[static_cast<std::size_t>(eqs.rows[e])];
+    const std::size_t own = eqs.own[e];
     double& v = x[static_cast<std::size_t>(r.cols[own])];
     v = 0.0;
     ExactSum others;
     others.add(r.constant);
     for (std::size_t t = 0; t < r.cols.size(); ++t) others.addProduct(r.coefs[t], x[static_cast<std::size_t>(r.cols[t])]);
     // A residual within the rounding of the row's other terms is 0: an exact fit's
-    // squares then sum to 0, not to 1e-32, and its bound meets them.
-    if (std::fabs(others.value()) <= kOwnRounding * others.size()) continue;
+    // squares then sum to 0, not to 1e-32, and its bound meets them. Only where 0 keeps
+    // the row within a small share of its constant: coefficients of 1e11 along a near
+    // dependence cancel exactly to a residual of 9e-4, within their rounding, which 0
+    // would leave broken.
+    const double r0 = std::fabs(others.value());
+    if (r0 <= kOwnRounding * others.size() && r0 <= kZeroShare * std::fabs(r.constant)) continue;
     for (int pass = 0; pass < 2; ++pass) {
       ExactSum sum;
       sum.add(r.constant);
@@ -490,6 +539,22 @@ void settleOwnColumns(const Model& m, const Problem& p, std::vector<double>& x) 
       v -= sum.value() / r.coefs[own];
     }
   }
+}
+
+// The model's point settled by its own columns, then, for least squares written with
+// residual rows (every equation with one), polished as least squares and settled again;
+// xs and the gradient follow the point.
+void settlePoint(const Model& m, Problem& p, std::vector<double>& x, std::vector<double>& xs,
+                 std::vector<double>& rowRes, std::vector<double>& grad) {
+  bool all = false;
+  const OwnColumnRows eqs = ownColumnRows(m, p, all);
+  settleOwnColumns(m, eqs, x);
+  std::vector<char> isFree(static_cast<std::size_t>(m.nVars), 0);
+  for (const int j : p.free) isFree[static_cast<std::size_t>(j)] = 1;
+  if (!all || !polishOwnFit(m, eqs, isFree, x)) return;
+  settleOwnColumns(m, eqs, x);
+  for (std::size_t k = 0; k < p.free.size(); ++k) xs[k] = x[static_cast<std::size_t>(p.free[k])] / p.colScale[k];
+  residuals(p, xs, rowRes, grad);
 }
 
 // The objective's gradient at x in the model's own sense.
@@ -502,6 +567,25 @@ std::vector<double> objectiveGradient(const Model& m, const std::vector<double>&
     g[static_cast<std::size_t>(q.b)] += q.coef * x[static_cast<std::size_t>(q.a)];
   }
   return g;
+}
+
+// The slacks of the linear rows at x (every row this solve takes, but free ones) with
+// each row's sum kept to twice the precision, and the equations' largest miss: along a
+// near dependence the coefficients reach 1e9 and a row's terms 1e13, whose sum in plain
+// doubles is off by 2e-4 where the row holds to 1e-13.
+void exactSlacks(const Model& m, const std::vector<double>& x, std::vector<double>& slack, double& violation) {
+  violation = 0.0;
+  for (int i = 0; i < m.nCons; ++i) {
+    const RowParts& r = m.rows[static_cast<std::size_t>(i)];
+    if (r.nonlinear || !r.quad.empty()) continue;
+    ExactSum sum;
+    sum.add(r.constant);
+    for (std::size_t t = 0; t < r.cols.size(); ++t) sum.addProduct(r.coefs[t], x[static_cast<std::size_t>(r.cols[t])]);
+    const double v = sum.value();
+    slack[static_cast<std::size_t>(i)] = -v;
+    const char type = m.rowType[static_cast<std::size_t>(i)];
+    if (type == 'E') violation = std::max(violation, std::fabs(v));
+  }
 }
 
 // The outcome at the model's point x with multipliers y: reduced costs g - A'y,
@@ -526,6 +610,7 @@ bool fillOutcome(const Model& m, std::vector<double> x, std::vector<double> y, N
   o.y = std::move(y);
   o.d = std::move(d);
   rowSlacks(m, o.x, o.slack, o.infeas);
+  exactSlacks(m, o.x, o.slack, o.infeas);
   out = std::move(o);
   return true;
 }
@@ -557,6 +642,7 @@ bool solveEqualityQp(Model& m, const std::vector<double>& lo, const std::vector<
   if (!buildRows(m, p)) return false;
   buildObjective(m, p);
   scale(p);
+  markCopies(p);
   Factors fx;
   if (!svd(p.a, fx) || !rootOfHessian(p.h, fx.f)) return false;
   fx.m = rootAlongOpen(fx);
@@ -573,7 +659,7 @@ bool solveEqualityQp(Model& m, const std::vector<double>& lo, const std::vector<
   residuals(p, xs, rowRes, grad);
   if (!std::all_of(xs.begin(), xs.end(), [](double v) { return std::isfinite(v); })) return false;
   std::vector<double> x = modelPoint(p, xs);
-  settleOwnColumns(m, p, x);
+  settlePoint(m, p, x, xs, rowRes, grad);
   if (!fillOutcome(m, std::move(x), multipliers(m, p, fx, grad), out)) return false;
   reportStep(m, out);
   return true;

@@ -10,9 +10,10 @@ entered twice, as 3 a - b, or as a and 2 a beside a. Two ways of writing the dat
   (relative, at least 1; beside half a unit of the last printed digit).
 - "near": twelve significant digits, the combination computed before rounding, so that it
   holds to 1e-12 only: the written model's optimum then lies lower, often by percents, at
-  coefficients of 1e8 and more. A claim must still lie within 1e-7 of it; a point not
-  claimed must not lie below it, nor below the exact optimum of the numbers as read into
-  doubles (their rounding moves it by parts in 1e6 along so near a dependence).
+  coefficients of 1e8 and more. The numbers as read into doubles move it by parts in 1e6
+  along so near a dependence, and the model the solver is given is the one read: a claim
+  must lie within 1e-7 of the exact optimum of the numbers as written or of those as
+  read; a point not claimed must not lie below either.
 Usage: ls_collinear_check.py ZOLMA [SEED COUNT]. numpy (Debian's python3-numpy) draws the
 data; without it the check is skipped (exit 77).
 """
@@ -123,7 +124,8 @@ def main():
                 if mode == "exact":
                     ok = claimed and abs(got - want) <= tol
                 else:
-                    ok = got is not None and (abs(got - want) <= tol if claimed else
+                    near = abs(got - want) <= tol or abs(got - read) <= 1e-7 * max(1.0, read) + digit
+                    ok = got is not None and (near if claimed else
                                               (status == "Feasible" and got >= min(want, read) - tol))
                 if not ok:
                     failures += 1

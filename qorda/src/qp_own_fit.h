@@ -1,0 +1,31 @@
+// The least-squares polish of a direct equation solve's point (see qp_own_fit.cpp).
+#ifndef QORDA_QP_OWN_FIT_H
+#define QORDA_QP_OWN_FIT_H
+
+#include <cstddef>
+#include <vector>
+
+#include "nlp.h"
+
+namespace qorda {
+
+// One equation of the model with a column of its own: rows[e] is the model row, own[e]
+// the index in that row's terms of the column no other of these equations has.
+struct OwnColumnRows {
+  std::vector<int> rows;
+  std::vector<std::size_t> own;
+};
+
+// When the objective is a sum of convex squares of the own columns (and linear terms in
+// them) and no other column, the model over the free columns (isFree) is a least-squares
+// problem in the columns that are no equation's own: x, holding the equations by its own
+// columns, is moved by least-squares steps in those columns, each from the squares'
+// residuals kept to twice the precision, while the sum of squares falls. The own columns
+// are left as the last step's residuals give them (the caller settles them exactly).
+// False, x untouched, when the model is not of that form or no step lowers the sum.
+bool polishOwnFit(const Model& m, const OwnColumnRows& eqs, const std::vector<char>& isFree,
+                  std::vector<double>& x);
+
+}  // namespace qorda
+
+#endif
