@@ -14,6 +14,7 @@
 
 #include <coin/ClpEventHandler.hpp>
 
+#include "lp_snap.h"
 #include "tiny_rows.h"
 
 namespace qorda {
@@ -173,21 +174,75 @@ bool copyProvesNoPoint(const ClpSimplex& lp) {
 
 }  // namespace
 
-void settleMissedRows(ClpSimplex& lp, bool& proved) {
-  if (lp.problemStatus() != 0 || holdsInOwnUnits(*lp.matrix(), lp.columnLower(), lp.columnUpper(), lp.rowLower(),
-                                                 lp.rowUpper(), lp.primalColumnSolution()))
-    return;
-  const int scaling = lp.scalingFlag();
+namespace {
+
+bool pointHolds(const ClpSimplex& lp) {
+  return holdsInOwnUnits(*lp.matrix(), lp.columnLower(), lp.columnUpper(), lp.rowLower(), lp.rowUpper(),
+                         lp.primalColumnSolution());
+}
+
+// Whether the optimum of `lp` holds in its own units, as it is or with its rounding
+// cleared; `proved` follows a point that moved.
+bool optimumHolds(ClpSimplex& lp, bool& proved) {
+  if (pointHolds(lp)) return true;
+  if (!snapRoundingNoise(lp)) return false;
+  proved = proved && claimRoomHolds(lp);
+  return true;
+}
+
+// The ways the model is solved again as written, unscaled and unperturbed (Clp's
+// perturbation has left a row's side at 1E-12 in place of 0, a miss of all of its own
+// size): the primal simplex from the answer's basis, its point worked out again from that
+// basis (mostly without an iteration); the same after a pass at a primal tolerance of
+// kCloserTolerance (with data of size 1e-6 a basic row 4.9E-8 past its side 0 was within
+// Clp's 1e-7); the dual simplex from the slack basis.
+enum class Way { kFromBasis, kFromBasisCloser, kFromSlackBasis };
+constexpr double kCloserTolerance = 1e-12;
+
+void solveAsWritten(ClpSimplex& lp, Way way) {
+  const int scaling = lp.scalingFlag(), perturbation = lp.perturbation();
+  const double tolerance = lp.primalTolerance();
   const int done = lp.numberIterations();
   lp.scaling(0);
-  lp.allSlackBasis(true);
-  lp.dual();
+  lp.setPerturbation(100);
+  if (way == Way::kFromSlackBasis) {
+    lp.allSlackBasis(true);
+    lp.dual();
+  } else if (way == Way::kFromBasis) {
+    lp.primal();
+  } else {
+    // The closer pass leaves a side shifted by its tolerance (a row at 1E-12 past 0):
+    // a pass at the usual tolerance from its basis works the point out again.
+    lp.setPrimalTolerance(std::min(tolerance, kCloserTolerance));
+    lp.primal();
+    const int closer = lp.numberIterations();
+    lp.setPrimalTolerance(tolerance);
+    if (lp.problemStatus() == 0) lp.primal();
+    lp.setNumberIterations(closer + lp.numberIterations());
+  }
   lp.setNumberIterations(done + lp.numberIterations());
   lp.scaling(scaling);
-  if (lp.problemStatus() == 0) proved = settleOptimalClaim(lp);
-  if (lp.problemStatus() == 0 && !holdsInOwnUnits(*lp.matrix(), lp.columnLower(), lp.columnUpper(), lp.rowLower(),
-                                                  lp.rowUpper(), lp.primalColumnSolution()))
-    lp.setProblemStatus(4);
+  lp.setPerturbation(perturbation);
+  lp.setPrimalTolerance(tolerance);
+}
+
+}  // namespace
+
+void settleMissedRows(ClpSimplex& lp, bool& proved) {
+  if (lp.problemStatus() != 0 || optimumHolds(lp, proved)) return;
+  for (const Way way : {Way::kFromBasis, Way::kFromBasisCloser, Way::kFromSlackBasis}) {
+    solveAsWritten(lp, way);
+    // A stop by a limit is reported. A verdict of no point stands when its ray proves it,
+    // and the last way's goes to settleInfeasibility; numeric trouble, an unproved verdict
+    // and an unbounded word no ray proves go on to the next way.
+    const int status = lp.problemStatus();
+    if (status == 3 || status == 5) return;
+    if (status == 1 && (way == Way::kFromSlackBasis || rayProves(lp))) return;
+    if (status != 0) continue;
+    proved = settleOptimalClaim(lp);
+    if (lp.problemStatus() != 0 || optimumHolds(lp, proved)) return;
+  }
+  lp.setProblemStatus(4);
 }
 
 void settleInfeasibility(ClpSimplex& lp) {

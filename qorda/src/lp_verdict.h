@@ -27,9 +27,11 @@ QORDA_INTERNAL void settleInfeasibility(ClpSimplex& lp);
 
 // An answer Clp calls optimal (problem status 0) whose point misses a row or bound in
 // its own units (three equal rows of 4e4 X0 - 4e4 X1, one missed by 0.004, were
-// "optimal" after presolve) is solved again by the dual simplex from the slack basis,
-// unscaled; one that still misses becomes problem status 4, no answer. `proved` is
-// settleOptimalClaim's word on a new optimum.
+// "optimal" after presolve) is kept when clearing its rounding (snapRoundingNoise) makes
+// it hold; else the model is solved again as written (unscaled, unperturbed), first by
+// the primal simplex from the answer's basis, then by the dual simplex from the slack
+// basis, each optimum judged the same way. One that still misses becomes problem status
+// 4, no answer. `proved` is settleOptimalClaim's word on a new optimum.
 QORDA_INTERNAL void settleMissedRows(ClpSimplex& lp, bool& proved);
 
 // Solves `copy` (a copy of a model) quietly, unscaled, without costs, from the slack

@@ -16,6 +16,7 @@
 #include <coin/ClpEventHandler.hpp>
 
 #include "lp_claim.h"
+#include "lp_snap.h"
 
 namespace qorda {
 namespace {
@@ -337,6 +338,10 @@ void settleSmallSides(ClpSimplex& lp, bool& proved) {
                            s.primalColumnSolution());
   };
   if (status == 0 && holds(lp)) return;
+  if (status == 0 && snapRoundingNoise(lp)) {
+    proved = proved && claimRoomHolds(lp);
+    return;
+  }
   std::vector<double> scales = tinyRowScales(a, kLargestScaledLp);
   if (scales.empty()) scales.assign(a.rowlb.size(), 1.0);
   LpArrays scaled = a;
@@ -344,15 +349,16 @@ void settleSmallSides(ClpSimplex& lp, bool& proved) {
   ClpSimplex work;
   solveScaled(lp, scaled, work);
   if (work.problemStatus() == 0 && !holds(work)) primalCloser(work);
+  if (work.problemStatus() == 0 && !holds(work)) snapRoundingNoise(work);
   bool workProved = true;
   if (work.problemStatus() == 0) workProved = settleOptimalClaim(work);
   const bool answer = work.problemStatus() != 0 || holds(work);
-  // Clp's verdict on the model as written (infeasible, or numeric trouble) stands when the
-  // copy finds no point that holds.
-  if (status != 0 && !answer) return;
+  // Clp's answer on the model as written stands when the copy finds no point that holds:
+  // a verdict (infeasible, or numeric trouble) as it is, an optimum to be settled by
+  // settleMissedRows.
+  if (!answer) return;
   takeAnswer(lp, work, a, scales);
   proved = workProved && (lp.problemStatus() != 0 || claimRoomHolds(lp, true));
-  if (!answer) lp.setProblemStatus(4);
   if (lp.problemStatus() == 0 && !proved) proveOnModel(lp, holds, proved);
 }
 

@@ -57,7 +57,9 @@ QORDA_INTERNAL bool holdTinyRowsForSearch(LpArrays& a, const std::vector<char>& 
 // rows are scaled (tinyRowScales), at a primal tolerance that holds the small sides left
 // to a millionth of their size; the copy's verdict is the model's, its answer brought
 // back to the model's units in `lp` (its infeasibilities summed there too). An optimum
-// that still misses is no answer (problem status 4). `proved` follows the copy's duals.
+// whose only misses are the rounding of its basic columns is kept with that rounding
+// cleared (snapRoundingNoise); one the copy cannot make hold is left as Clp gave it, for
+// settleMissedRows to settle. `proved` follows the copy's duals.
 // A model without a small side costs one pass over its sides.
 QORDA_INTERNAL void settleSmallSides(ClpSimplex& lp, bool& proved);
 

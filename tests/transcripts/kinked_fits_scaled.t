@@ -84,16 +84,11 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
- 
-      Iters     Status     Objective        Suminf
-          1    UNKNOWN         0.000         0.045
-         43    OPTIMAL         0.000         0.000
- 
   Global optimal solution found.
   Objective value:                          0.7990218060E-05
   Infeasibilities:                          0.0000000000
-  Total solver iterations:                            43
-  Elapsed runtime seconds:                          0.11
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.01
  
 : 
 === an L1 fit of 30 observations with data of size 1e-3 is proven (glpsol --exact: 0.02493404105)

@@ -170,7 +170,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN   -512214.636         0.000
-          4 INFEASIBLE         0.000         0.004
+          3 INFEASIBLE         0.000         0.004
  
  
  [Error Code:   81]
@@ -178,9 +178,9 @@ QUIT
   No feasible solution found.
  
   No feasible solution found.
-  Infeasibilities:                             0.3828371E-02
-  Total solver iterations:                             4
-  Elapsed runtime seconds:                          0.04
+  Infeasibilities:                             0.3828571E-02
+  Total solver iterations:                             3
+  Elapsed runtime seconds:                          0.01
  
 : 
 === a tiny cost on a column of range 14000 beside a tiny row: optimum at its bound

@@ -151,14 +151,14 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         43       1       0    OPTIMAL         0.000         0.000
+         14       1       0    OPTIMAL         0.000         0.000
  
   Global optimal solution found.
   Objective value:                             0.7990218E-05
   Objective bound:                             0.7990218E-05
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                            43
+  Total solver iterations:                            14
   Elapsed runtime seconds:                          0.03
  
 : 
