@@ -643,7 +643,11 @@ class ModelNlp : public Ipopt::TNLP {
   // the optimum is 1e12. The objective's size at the start, where it is below 1, is
   // brought to about 1 (objectiveScale): Ipopt's stop tests are absolute, and under
   // MIN = 1E-12 * (X - LOG(X)) a gradient of 1e-12 passed for 0 at X = 13.2, the
-  // optimum at X = 1. A caller that scales the objective itself keeps its own factor.
+  // optimum at X = 1. At a stationary start the gradient says nothing of the size, its
+  // curvature does: a convex QP's run from its optimum, scaled by the gradient there
+  // (3e-11), ran out to 1e18. A caller that scales the objective itself keeps its own
+  // factor; a model with whole-number columns keeps the objective as it is
+  // (hasIntegerColumns).
   void chooseScales() {
     colScale_ = columnScales(m_, lo_, up_, shift_);
     colScale_.resize(static_cast<size_t>(m_.nVars) + (padColumn_ ? 1 : 0), 1.0);
