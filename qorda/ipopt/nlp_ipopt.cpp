@@ -221,7 +221,7 @@ class ModelNlp : public Ipopt::TNLP {
   bool eval_grad_f(Index n, const Number* x, bool, Number* g) override {
     std::fill(g, g + n, 0.0);
     const bool ok = rowGradient(m_.nCons, modelPoint(n, x), m_.objSense, g);
-    if (scaled_)
+    if (scaled_ || objScale_ != 1.0)
       for (int j = 0; j < m_.nVars && j < n; ++j) g[j] *= objScale_ * colScale_[j];
     // The first gradient is the start's, from which Ipopt scales the objective.
     if (ok && startGradient_ < 0.0) {
@@ -419,15 +419,16 @@ class ModelNlp : public Ipopt::TNLP {
     std::vector<double> g(static_cast<size_t>(m_.nVars), 0.0);
     if (!rowGradient(m_.nCons, x.data(), 1.0, g.data())) return true;
     // Ipopt's dual infeasibility is of its own (scaled) columns and objective.
-    double largest = 1.0;
+    double largest = objectiveUnit_ * objScale_;
     for (size_t j = 0; j < g.size(); ++j) largest = std::max(largest, std::fabs(g[j]) * objScale_ * colScale_[j]);
     return lastDualInfeasibility_ <= kStationaryShare * largest;
   }
 
   // Whether the point reported is stationary by the multipliers Ipopt returned, as the
   // model is written: the Lagrangian's gradient within kStationaryShare of the
-  // objective's largest entry (at least 1), and each inequality's multiplier times its
-  // row's value within that share of the objective (at least 1). Ipopt tests both in a
+  // objective's largest entry (at least objectiveUnit_), and each inequality's multiplier
+  // times its row's value within that share of the objective (at least that unit): an
+  // objective of size 1e-12 is measured against its own size. Ipopt tests both in a
   // scale its start sets: for MIN = -X with X^2 <= 1e18 it passed X = 6.25e8, where the
   // objective falls at 1 a unit and the row is far from tight. The rows' values and the
   // objective are those just reported (out_.slack, out_.objective).
@@ -438,7 +439,7 @@ class ModelNlp : public Ipopt::TNLP {
     std::vector<double> r = f;
     for (Index i = 0; i < m; ++i)
       if (lambda[i] != 0.0 && !rowGradient(i, x, lambda[i], r.data())) return true;
-    double largest = 1.0, residual = 0.0;
+    double largest = objectiveUnit_, residual = 0.0;
     // A fixed column has no multipliers of Ipopt's (it is no variable of the run).
     for (size_t j = 0; j < n; ++j) {
       largest = std::max(largest, std::fabs(f[j]));
@@ -452,7 +453,7 @@ class ModelNlp : public Ipopt::TNLP {
       if ((t == 'L' || t == 'G') && std::fabs(v) < kInf) gap = std::max(gap, std::fabs(lambda[i] * v));
     }
     return residual <= kStationaryShare * largest &&
-           gap <= kStationaryShare * std::max(1.0, std::fabs(out_.objective));
+           gap <= kStationaryShare * std::max(objectiveUnit_, std::fabs(out_.objective));
   }
   bool kktHolds() const { return kktHolds_; }
   // Whether the point reported breaks a linear row by more than kOwnRowShare of the
@@ -615,6 +616,9 @@ class ModelNlp : public Ipopt::TNLP {
   // nothing.
   std::vector<double> colScale_, rowScale_;
   double objScale_ = 1.0;
+  // The size of the objective's gradient the stationarity tests measure against: 1, or
+  // where the objective was scaled up (by this run or its caller) the size it had.
+  double objectiveUnit_ = 1.0;
   bool scaled_ = false;
   std::vector<double> xIpopt_;  // Ipopt's point that xModel_ was formed from
   long pointStamp_ = 0;         // raised whenever xModel_ changes
@@ -635,22 +639,57 @@ class ModelNlp : public Ipopt::TNLP {
   }
 
   // Scales for columns whose size is far from 1, with every row they enter brought to
-  // size 1 and the objective's gradient at the start, where it is below 1, to about 1:
-  // Ipopt's absolute tolerances are then of the model's own sizes. X ^ 2 <= 1E24 under
-  // MIN = -X left to Ipopt ended "solved" at X = 1e9 where the optimum is 1e12.
+  // size 1: X ^ 2 <= 1E24 under MIN = -X left to Ipopt ended "solved" at X = 1e9 where
+  // the optimum is 1e12. The objective's size at the start, where it is below 1, is
+  // brought to about 1 (objectiveScale): Ipopt's stop tests are absolute, and under
+  // MIN = 1E-12 * (X - LOG(X)) a gradient of 1e-12 passed for 0 at X = 13.2, the
+  // optimum at X = 1. At a stationary start the gradient says nothing of the size, its
+  // curvature does: a convex QP's run from its optimum, scaled by the gradient there
+  // (3e-11), ran out to 1e18. A caller that scales the objective itself keeps its own
+  // factor; a model with whole-number columns keeps the objective as it is
+  // (hasIntegerColumns).
   void chooseScales() {
     colScale_ = columnScales(m_, lo_, up_, shift_);
     colScale_.resize(static_cast<size_t>(m_.nVars) + (padColumn_ ? 1 : 0), 1.0);
     rowScale_ = rowScales(m_, colScale_);
     scaled_ = std::any_of(colScale_.begin(), colScale_.end(), [](double v) { return v != 1.0; });
-    if (!scaled_ || x0_.size() < static_cast<size_t>(m_.nVars)) return;
-    const int errorRow = m_.errorRow;
-    std::vector<double> f(static_cast<size_t>(m_.nVars), 0.0);
+    const double callerScale = paramDouble(m_, kParObjectiveScale, 0.0);
+    if (x0_.size() < static_cast<size_t>(m_.nVars)) return;
+    if (!(callerScale > 0.0 && std::isfinite(callerScale)) && !hasIntegerColumns()) {
+      const int errorRow = m_.errorRow;
+      const std::vector<double> x = pushedStart(lo_, up_, x0_, shift_, colScale_);
+      const double gradient = startSize(x, false);
+      objScale_ = objectiveScale(gradient, gradient < 1.0 ? startSize(x, true) : 0.0);
+      m_.errorRow = errorRow;
+    }
+    const double scale = objScale_ * (callerScale > 0.0 && std::isfinite(callerScale) ? callerScale : 1.0);
+    objectiveUnit_ = scale > 1.0 ? 1.0 / scale : 1.0;
+  }
+
+  // A search over whole numbers reads its nodes' runs as bounds: scaled, a run from 41355
+  // under MIN 1 / X went on to 1.5e9 and closed the search on a model without an optimum.
+  bool hasIntegerColumns() const {
+    for (int j = 0; j < m_.nVars && static_cast<size_t>(j) < m_.varType.size(); ++j)
+      if (isIntegerType(m_.varType[static_cast<size_t>(j)])) return true;
+    return false;
+  }
+
+  // The objective's largest first (or, with curvature, second) derivative at the model's
+  // point x in the run's columns; 0 where it has none there.
+  double startSize(const std::vector<double>& x, bool curvature) {
     double largest = 0.0;
-    if (rowGradient(m_.nCons, x0_.data(), 1.0, f.data()))
-      for (size_t j = 0; j < f.size(); ++j) largest = std::max(largest, std::fabs(f[j]) * colScale_[j]);
-    m_.errorRow = errorRow;
-    if (largest > 0.0 && largest < 1.0 && std::isfinite(largest)) objScale_ = 1.0 / powerOfTwoNear(largest);
+    if (!curvature) {
+      std::vector<double> f(static_cast<size_t>(m_.nVars) + 1, 0.0);
+      if (!rowGradient(m_.nCons, x.data(), 1.0, f.data())) return 0.0;
+      for (int j = 0; j < m_.nVars; ++j) largest = std::max(largest, std::fabs(f[j]) * colScale_[j]);
+      return std::isfinite(largest) ? largest : 0.0;
+    }
+    if (rows_[m_.nCons].hcols.empty()) return 0.0;
+    std::vector<double> h(hessRow_.size(), 0.0);
+    if (!addHessian(m_.nCons, x.data(), 1.0, h.data())) return 0.0;
+    for (size_t k = 0; k < h.size(); ++k)
+      largest = std::max(largest, std::fabs(h[k]) * colScale_[hessRow_[k]] * colScale_[hessCol_[k]]);
+    return std::isfinite(largest) ? largest : 0.0;
   }
 
   // Ipopt's multipliers in the model's units: lambda_i r_i / o for a row of factor r_i,
@@ -662,7 +701,7 @@ class ModelNlp : public Ipopt::TNLP {
                                     const Number* lambda) const {
     ModelMultipliers out{std::vector<double>(zL, zL + n), std::vector<double>(zU, zU + n),
                          std::vector<double>(lambda, lambda + m)};
-    if (!scaled_) return out;
+    if (!scaled_ && objScale_ == 1.0) return out;
     for (Index j = 0; j < n; ++j) {
       out.zL[j] /= colScale_[j] * objScale_;
       out.zU[j] /= colScale_[j] * objScale_;
@@ -971,7 +1010,7 @@ class ModelNlp : public Ipopt::TNLP {
     const int errorRow = m_.errorRow;
     for (size_t i = 0; i < rows_.size(); ++i) {
       const RowView& r = rows_[i];
-      if (r.constantHessian && !r.hessianByParts && !r.hcols.empty() && compiled_[i] &&
+      if (r.constantHessian && !r.hessianByParts && !r.hcols.empty() && compiled_[i] && !constantKnown_[i] &&
           !r.parts->linear() && x0_.size() >= static_cast<size_t>(m_.nVars))
         takeConstantHessian(static_cast<int>(i), x0_.data());
     }

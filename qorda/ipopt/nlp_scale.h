@@ -24,6 +24,22 @@ std::vector<double> rowScales(const Model& m, const std::vector<double>& colScal
 // The power of 2 nearest to size (size > 0 and finite).
 double powerOfTwoNear(double size);
 
+// The point a run starts from in the model's columns: x0 with each column within the
+// push of a finite bound moved that far in, as Ipopt moves its start (1e-2 of the
+// bound's size in the run's units, at most 1e-2 of the box's width). The objective's
+// scale is read there: at a bound where a logarithm's argument is 0 it has none.
+std::vector<double> pushedStart(const std::vector<double>& lo, const std::vector<double>& up,
+                                const std::vector<double>& x0, const std::vector<double>& shift,
+                                const std::vector<double>& colScale);
+
+// The factor the objective is multiplied by for a run, from its size at the start in
+// the run's columns: the larger of the largest entries of its gradient and its Hessian
+// there (at a stationary point only the curvature tells). A power of 2 that brings a
+// size below 1 up to about 1, so that the run's absolute tolerances are of the
+// objective's own size; 1 for a size of 1 or more (Ipopt scales such an objective down
+// itself) or none.
+double objectiveScale(double gradientSize, double curvatureSize);
+
 }  // namespace qorda
 
 #endif

@@ -139,7 +139,7 @@ class Builder {
       lp.addRow(end - begin, colIdx_.data() + begin, elem_.data() + begin, rowLo_[r], rowUp_[r]);
     }
   }
-  void load(ClpSimplex& lp, const Affine& objective) const;
+  void load(ClpSimplex& lp, const Affine& objective);
   // The least objective the row prices y prove over the columns' true intervals.
   double dualBound(const Affine& objective, const double* y) const;
   // True when the ray y of Clp's infeasibility proves that no column values within the
@@ -172,6 +172,7 @@ class Builder {
   std::vector<int> rowIdx_, colIdx_, rowStart_;
   std::vector<Term> terms_;
   bool empty_ = false;  // some node has no value over the box
+  double objectiveScale_ = 1.0;  // what Clp's objective is multiplied by (load)
   int pole_ = -1;       // the operand holding a node's pole in its interval, -1 none
   const Expr* poleExpr_ = nullptr;
   bool overflow_ = false;  // some node's interval is unbounded though the box is not
@@ -375,10 +376,24 @@ bool Builder::refine(const Term& t, const double* x) {
   return rowLo_.size() > rows;
 }
 
-void Builder::load(ClpSimplex& lp, const Affine& objective) const {
+// The objective is given to Clp scaled by a power of 2 that brings its largest
+// coefficient below 1 up to about 1: Clp's dual tolerance (1e-7) is absolute, and an
+// objective of coefficients 1e-12 (the six-hump camel times 1e-12) took any basis for
+// optimal, its bound far below the optimum. The prices it returns are divided by the
+// scale again (dualBound).
+void Builder::load(ClpSimplex& lp, const Affine& objective) {
   const int n = columns();
   std::vector<double> obj(n, 0.0);
   for (auto& [j, v] : objective.t) obj[j] += p_.m.objSense * v;
+  double largest = 0.0;
+  for (double c : obj) largest = std::max(largest, std::fabs(c));
+  objectiveScale_ = 1.0;
+  if (largest > 0.0 && largest < 1.0) {
+    int e = 0;
+    std::frexp(largest, &e);  // largest = f 2^e, f in [0.5, 1)
+    objectiveScale_ = std::ldexp(1.0, -e);
+    for (double& c : obj) c *= objectiveScale_;
+  }
   CoinPackedMatrix matrix(false, rowIdx_.data(), colIdx_.data(), elem_.data(),
                           static_cast<CoinBigIndex>(elem_.size()));
   matrix.setDimensions(static_cast<int>(rowLo_.size()), n);
@@ -403,7 +418,7 @@ double usablePrice(double y, double lo, double up) {
 double Builder::dualBound(const Affine& objective, const double* yIn) const {
   const int n = columns(), m = rows();
   std::vector<double> y(m);
-  for (int r = 0; r < m; ++r) y[r] = usablePrice(yIn[r], rowLo_[r], rowUp_[r]);
+  for (int r = 0; r < m; ++r) y[r] = usablePrice(yIn[r] / objectiveScale_, rowLo_[r], rowUp_[r]);
   std::vector<Interval> d(n, Interval{0.0, 0.0});
   for (auto& [j, v] : objective.t) d[j] = add(d[j], {p_.m.objSense * v, p_.m.objSense * v});
   for (size_t k = 0; k < elem_.size(); ++k) {
@@ -414,7 +429,8 @@ double Builder::dualBound(const Affine& objective, const double* yIn) const {
   for (int j = 0; j < n; ++j) {
     if (d[j].lo == 0.0 && d[j].hi == 0.0) continue;
     const Interval x{trueLo_[j], trueHi_[j]};
-    const bool small = d[j].lo >= -kPriceTol && d[j].hi <= kPriceTol;
+    const double tol = kPriceTol / objectiveScale_;  // Clp's, in the objective's units
+    const bool small = d[j].lo >= -tol && d[j].hi <= tol;
     if (!x.bounded() && small) continue;  // Clp's tolerance: the price is 0
     total = add(total, mul(d[j], x));
   }

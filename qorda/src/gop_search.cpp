@@ -308,9 +308,13 @@ class Search {
   // size 1, and a floor of 1e-7 would call any point of it optimal).
   double objectiveSize_ = 1.0;
 
+  // The absolute gap in the objective's own size: a gap of 1e-8 over a six-hump camel
+  // times 1e-12 (of size 2.4e-10 over its box) closed the search at its start point,
+  // 0, "optimal" for -1.03e-12.
+  double absGap() const { return absGap_ * objectiveSize_; }
   double gap() const {
     const double size = std::fabs(incumbent_);
-    return std::max({absGap_, relGap_ * size, kGapFloor * std::max(objectiveSize_, size)});
+    return std::max({absGap(), relGap_ * size, kGapFloor * std::max(objectiveSize_, size)});
   }
   // The widest gap a claim of an optimum may leave: the search's own, and at least the
   // relative gap taken of a value of the objective's size (an optimum at 0 has no
@@ -990,7 +994,7 @@ void Search::storeContinuous(int status) {
     }
     double v = 0.0, size = 1.0;
     for (const double xj : o.x) size = std::max(size, std::fabs(xj));
-    const double near = std::max(absGap_, relGap_ * std::fabs(incumbent_));
+    const double near = std::max(absGap(), relGap_ * std::fabs(incumbent_));
     if (!o.feasible || !feasibleObjective(m_, user_, o.x, feasTol_ * size, v) || !(v <= incumbent_ + near) ||
         !rowsHoldInOwnSize(m_, o.x, kOwnSizeShare)) {
       o = NlpOutcome{};

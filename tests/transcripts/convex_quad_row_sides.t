@@ -387,20 +387,20 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN        -5.587     10093.837
-        475   FEASIBLE        -0.000         0.000
+        473   FEASIBLE        -0.000         0.000
  
   Feasible solution found.
   Objective value:                    -0.324326009028698E-05
   Infeasibilities:                     0.000000000000000
-  Total solver iterations:                           475
-  Elapsed runtime seconds:                          0.32
+  Total solver iterations:                           473
+  Elapsed runtime seconds:                          0.28
   Model is convex quadratic
  
 :   Feasible solution found.
   Objective value:                    -0.324326009028698E-05
   Infeasibilities:                     0.000000000000000
-  Total solver iterations:                           475
-  Elapsed runtime seconds:                          0.32
+  Total solver iterations:                           473
+  Elapsed runtime seconds:                          0.28
   Model is convex quadratic
  
  

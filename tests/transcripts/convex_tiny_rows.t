@@ -30,15 +30,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         21       1       0    OPTIMAL         4.890         4.890
+         26       1       0    OPTIMAL         4.890         4.890
  
   Global optimal solution found.
   Objective value:                              4.889960
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                            21
-  Elapsed runtime seconds:                          0.09
+  Total solver iterations:                            26
+  Elapsed runtime seconds:                          0.05
  
 : 
 === the same with X0 whole (enumeration of X0 = 1..50, X1 on the row, where the objective is least: 4.891710 at X0 = 2)
@@ -284,14 +284,14 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN         0.000         0.120
-         74    OPTIMAL         0.000         0.000
+          1    UNKNOWN         0.000         0.284
+         26    OPTIMAL         0.000         0.000
  
   Global optimal solution found.
   Objective value:                             0.2236068E-05
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            74
-  Elapsed runtime seconds:                          0.43
+  Total solver iterations:                            26
+  Elapsed runtime seconds:                          0.12
   Model is a second-order cone
  
 : 

@@ -852,13 +852,13 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-        173       1       1  LOCAL_OPT         1.045   -1.000e+307
+        175       1       1  LOCAL_OPT         1.045   -1.000e+307
  
   Local optimal solution found.
-  Objective value:                              1.045062
+  Objective value:                              1.045210
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                           173
-  Elapsed runtime seconds:                          0.11
+  Total solver iterations:                           175
+  Elapsed runtime seconds:                          0.79
  
 : 

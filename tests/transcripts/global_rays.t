@@ -455,7 +455,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         38       1       0  UNBOUNDED    -2.620e+16   -1.000e+307
+         39       1       0  UNBOUNDED    -5.087e+16   -1.000e+307
  
  
  [Error Code:   82]

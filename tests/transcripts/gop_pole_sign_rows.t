@@ -138,7 +138,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                             224
   Total solver iterations:                            77
-  Elapsed runtime seconds:                          0.12
+  Elapsed runtime seconds:                          0.10
  
                                 Variable           Value        Reduced Cost
                                        X       0.3333333E+09       0.0000000
@@ -146,7 +146,7 @@ QUIT
  
                                      Row    Slack or Surplus      Dual Price
                                        1       0.9000000E-08       -1.000000
-                                       2       0.5050516E-01       0.0000000
+                                       2       0.0000000           0.0000000
                                        3       0.3333333E+09       0.0000000
                                        4       0.6666667E+09       0.0000000
  

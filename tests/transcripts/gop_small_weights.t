@@ -57,18 +57,18 @@ QUIT
   Objective value:                             0.2125882E-07
   Infeasibilities:                             0.0000000
   Extended solver steps:                             813
-  Total solver iterations:                           701
-  Elapsed runtime seconds:                          4.23
+  Total solver iterations:                           181
+  Elapsed runtime seconds:                          0.20
  
                                 Variable           Value        Reduced Cost
-                                   X( 1)       0.0000000           0.0000000
-                                   X( 2)       0.0000000           0.0000000
-                                   X( 3)       0.0000000           0.0000000
+                                   X( 1)       0.0000000          -0.6159184E-08
+                                   X( 2)       0.0000000           0.7600960E-08
+                                   X( 3)       0.0000000           0.5012346E-07
  
                                      Row    Slack or Surplus      Dual Price
                                        1       0.2125882E-07        1.000000
-                                       2       0.0000000           0.0000000
-                                       3       0.0000000           0.0000000
-                                       4       0.0000000           0.0000000
+                                       2       0.0000000            18.19031
+                                       3       0.0000000            1.723757
+                                       4       0.0000000           0.1371345
  
 : 

@@ -182,16 +182,16 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-         27       4       0    OPTIMAL   -1.000e+307   -1.000e+307
-         37       4       0    OPTIMAL       159.000       159.000
+         28       4       0    OPTIMAL   -1.000e+307   -1.000e+307
+         38       4       0    OPTIMAL       159.000       159.000
  
   Global optimal solution found.
   Objective value:                              159.0000
   Objective bound:                              159.0000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                            37
-  Elapsed runtime seconds:                          0.39
+  Total solver iterations:                            38
+  Elapsed runtime seconds:                          0.10
  
   Expected value of:
      Objective (EV):                                         159.0000

@@ -73,13 +73,13 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN        69.945        56.838
-        147    OPTIMAL     1.242e+08         0.000
+          1    UNKNOWN       180.919   1196387.698
+         30    OPTIMAL     1.242e+08         0.000
  
   Global optimal solution found.
   Objective value:                        124192801.0636
   Infeasibilities:                       0.0000000000000
-  Total solver iterations:                           147
-  Elapsed runtime seconds:                          0.18
+  Total solver iterations:                            30
+  Elapsed runtime seconds:                          0.07
  
 : 

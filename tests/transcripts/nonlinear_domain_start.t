@@ -165,23 +165,23 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-          8       1       0    OPTIMAL         5.000         5.000
+          9       1       0    OPTIMAL         5.000         5.000
  
   Global optimal solution found.
   Objective value:                              5.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                             8
-  Elapsed runtime seconds:                          0.06
+  Total solver iterations:                             9
+  Elapsed runtime seconds:                          0.54
  
 :   Global optimal solution found.
   Objective value:                              5.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                             8
-  Elapsed runtime seconds:                          0.06
+  Total solver iterations:                             9
+  Elapsed runtime seconds:                          0.54
  
                                 Variable           Value        Reduced Cost
                                        X        3.000000           0.0000000
@@ -202,15 +202,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-          8       1       0    OPTIMAL         5.000         5.000
+          9       1       0    OPTIMAL         5.000         5.000
  
   Global optimal solution found.
   Objective value:                              5.000000
   Objective bound:                              5.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             8
-  Elapsed runtime seconds:                          0.01
+  Total solver iterations:                             9
+  Elapsed runtime seconds:                          0.04
  
 : 
 === a fractional power of 1 - X from the default start (hand: X = 1/2, 2 sqrt(1/2) = 1.414214)

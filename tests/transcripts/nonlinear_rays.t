@@ -266,14 +266,14 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN    999999.684         0.000
+          1    UNKNOWN    999999.538         0.000
          40  LOCAL_OPT         0.841         0.000
  
   Local optimal solution found.
   Objective value:                             0.8414709
   Infeasibilities:                             0.0000000
   Total solver iterations:                            40
-  Elapsed runtime seconds:                          0.07
+  Elapsed runtime seconds:                          0.60
  
 : 
 === an integer point that rounding breaks is no incumbent: the search splits it

@@ -504,15 +504,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         21       1       0   FEASIBLE         0.000   -1.000e+307
+         25       1       0   FEASIBLE         0.000   -1.000e+307
  
   Feasible solution found.
   Objective value:                             0.0000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                            21
-  Elapsed runtime seconds:                          0.07
+  Total solver iterations:                            25
+  Elapsed runtime seconds:                          0.32
  
 :  
    Parameter        Old Value     New Value
@@ -526,14 +526,14 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         21       1       0   FEASIBLE         0.000   -1.000e+307
+         25       1       0   FEASIBLE         0.000   -1.000e+307
  
   Feasible solution found.
   Objective value:                             0.0000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                            21
-  Elapsed runtime seconds:                          0.01
+  Total solver iterations:                            25
+  Elapsed runtime seconds:                          0.03
  
 :  
    Parameter        Old Value     New Value
@@ -555,7 +555,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              1
   Total solver iterations:                            22
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.05
  
 : ? ? ? :   Compiling model ...
  Structural analysis, pass 1 ...
@@ -565,15 +565,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         22       1       0   FEASIBLE         0.000   -1.000e+307
+         25       1       0   FEASIBLE         0.000   -1.000e+307
  
   Feasible solution found.
   Objective value:                             0.0000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                            22
-  Elapsed runtime seconds:                          0.01
+  Total solver iterations:                            25
+  Elapsed runtime seconds:                          0.07
  
 : ? ? ? ? :   Compiling model ...
  Structural analysis, pass 1 ...
@@ -591,7 +591,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              1
   Total solver iterations:                            21
-  Elapsed runtime seconds:                          0.01
+  Elapsed runtime seconds:                          0.05
  
 : ? ? ? ? ? :   Compiling model ...
  Structural analysis, pass 1 ...

@@ -147,15 +147,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-          7       1       0    OPTIMAL        -0.307        -0.307
+          6       1       0    OPTIMAL        -0.307        -0.307
  
   Global optimal solution found.
   Objective value:                            -0.3068528
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.10
+  Total solver iterations:                             6
+  Elapsed runtime seconds:                          0.39
  
 :  
    Parameter        Old Value     New Value
@@ -169,14 +169,14 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-          7       1       0    OPTIMAL        -0.307        -0.307
+          6       1       0    OPTIMAL        -0.307        -0.307
  
   Global optimal solution found.
   Objective value:                            -0.3068528
   Objective bound:                            -0.3068528
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             7
+  Total solver iterations:                             6
   Elapsed runtime seconds:                          0.01
  
 : 

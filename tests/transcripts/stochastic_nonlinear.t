@@ -140,15 +140,15 @@
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-         38       1       0  LOCAL_OPT   -1.000e+307   -1.000e+307
-         38       1       0  LOCAL_OPT         0.025   -1.000e+307
+         35       1       0  LOCAL_OPT   -1.000e+307   -1.000e+307
+         35       1       0  LOCAL_OPT         0.025   -1.000e+307
  
   Local optimal solution found.
   Objective value:                             0.2526715E-01
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                            38
-  Elapsed runtime seconds:                          0.19
+  Total solver iterations:                            35
+  Elapsed runtime seconds:                          0.32
  
   Expected value of:
      Objective (EV):                                        0.2526715E-01
@@ -434,14 +434,14 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-         49  LOCAL_OPT       -50.000         0.000
-         49  LOCAL_OPT       -50.000         0.000
+         54  LOCAL_OPT       -50.000         0.000
+         54  LOCAL_OPT       -50.000         0.000
  
   Local optimal solution found.
   Objective value:                             -50.00000
-  Infeasibilities:                             0.9993506E-08
-  Total solver iterations:                            49
-  Elapsed runtime seconds:                          0.10
+  Infeasibilities:                             0.9996754E-08
+  Total solver iterations:                            54
+  Elapsed runtime seconds:                          0.49
  
   Expected value of:
      Objective (EV):                                        -50.00000
@@ -461,15 +461,15 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-         23       2       0    OPTIMAL   -1.000e+307   -1.000e+307
-         23       2       0    OPTIMAL       -50.000   -1.000e+307
+         21       2       0    OPTIMAL   -1.000e+307   -1.000e+307
+         21       2       0    OPTIMAL       -50.000   -1.000e+307
  
   Global optimal solution found.
   Objective value:                             -50.00000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
-  Total solver iterations:                            23
-  Elapsed runtime seconds:                          0.03
+  Total solver iterations:                            21
+  Elapsed runtime seconds:                          0.17
  
   Expected value of:
      Objective (EV):                                        -50.00000
@@ -643,14 +643,14 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-         17    OPTIMAL       378.500         0.000
-         17    OPTIMAL       378.500         0.000
+         18    OPTIMAL       378.500         0.000
+         18    OPTIMAL       378.500         0.000
  
   Global optimal solution found.
   Objective value:                              378.5000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            17
-  Elapsed runtime seconds:                          1.01
+  Total solver iterations:                            18
+  Elapsed runtime seconds:                          0.33
  
   Expected value of:
      Objective (EV):                                         378.5000

@@ -101,15 +101,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         15       1       0    OPTIMAL        -0.000        -0.000
+         11       1       0    OPTIMAL        -0.000        -0.000
  
   Global optimal solution found.
   Objective value:                            -0.2233270E-07
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                            15
-  Elapsed runtime seconds:                          0.15
+  Total solver iterations:                            11
+  Elapsed runtime seconds:                          0.21
  
 : 
 === entropy over five weights summing to 1e6 (GLOBAL 1)

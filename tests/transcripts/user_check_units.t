@@ -134,13 +134,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN     1.520e+12     15802.721
-         36    OPTIMAL        -0.067         0.000
+         34    OPTIMAL        -0.067         0.000
  
   Global optimal solution found.
   Objective value:                            -0.6666667E-01
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            36
-  Elapsed runtime seconds:                          0.07
+  Total solver iterations:                            34
+  Elapsed runtime seconds:                          0.53
   Model is convex quadratic
  
 : 

@@ -46,21 +46,21 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN         1.605         0.000
-          7    OPTIMAL         0.041         0.000
+          1    UNKNOWN         0.115         0.063
+          6    OPTIMAL         0.041         0.000
  
   Global optimal solution found.
   Objective value:                             0.4129280E-01
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.43
+  Total solver iterations:                             6
+  Elapsed runtime seconds:                          0.27
   Model is convex quadratic
  
 :   Global optimal solution found.
   Objective value:                             0.4129280E-01
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.43
+  Total solver iterations:                             6
+  Elapsed runtime seconds:                          0.27
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
@@ -72,8 +72,8 @@ QUIT
 :   Global optimal solution found.
   Objective value:                             0.4129280E-01
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.43
+  Total solver iterations:                             6
+  Elapsed runtime seconds:                          0.27
   Model is convex quadratic
  
  
@@ -83,8 +83,8 @@ QUIT
 :   Global optimal solution found.
   Objective value:                             0.4129280E-01
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             7
-  Elapsed runtime seconds:                          0.43
+  Total solver iterations:                             6
+  Elapsed runtime seconds:                          0.27
   Model is convex quadratic
  
  

@@ -220,21 +220,21 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN         0.039         0.070
+          1    UNKNOWN         0.038         0.071
           7    OPTIMAL         0.022         0.000
  
   Global optimal solution found.
   Objective value:                             0.2241381E-01
   Infeasibilities:                             0.0000000
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          1.10
+  Elapsed runtime seconds:                          0.26
   Model is convex quadratic
  
 :   Global optimal solution found.
   Objective value:                             0.2241381E-01
   Infeasibilities:                             0.0000000
   Total solver iterations:                             7
-  Elapsed runtime seconds:                          1.10
+  Elapsed runtime seconds:                          0.26
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost
