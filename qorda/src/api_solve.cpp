@@ -8,6 +8,7 @@
 #include "gop.h"
 #include "guarded.h"
 #include "nlp.h"
+#include "row_written.h"
 #include "sdp.h"
 #include "store.h"
 
@@ -209,6 +210,12 @@ int callbackInfo(KXmodel h, int item, void* result) {
   return QORDA_OK;
 }
 
+// A solve's result, its claim withdrawn when its point breaks a quadratic row as written.
+int writtenRowsChecked(Model& m, int& status, int rc) {
+  settleWrittenRows(m, status);
+  return rc;
+}
+
 }  // namespace
 
 extern "C" {
@@ -216,7 +223,7 @@ extern "C" {
 int KXoptimize(KXmodel h, int method, int* status) {
   if (!h) return QORDA_ERR_BAD_HANDLE;
   int s = QORDA_STATUS_UNKNOWN2;
-  int rc = guarded([&] { return optimizeModel(h->m, method, s); });
+  int rc = guarded([&] { return writtenRowsChecked(h->m, s, optimizeModel(h->m, method, s)); });
   if (status) *status = s;
   return rc;
 }
@@ -224,7 +231,7 @@ int KXoptimize(KXmodel h, int method, int* status) {
 int KXsolveMIP(KXmodel h, int* status) {
   if (!h) return QORDA_ERR_BAD_HANDLE;
   int s = QORDA_STATUS_UNKNOWN2;
-  int rc = guarded([&] { return solveMipModel(h->m, s); });
+  int rc = guarded([&] { return writtenRowsChecked(h->m, s, solveMipModel(h->m, s)); });
   if (status) *status = s;
   return rc;
 }
@@ -240,7 +247,7 @@ int KXsolveMipBnp(KXmodel h, int blocks, const char*, int* status) {
 int KXoptimizeQP(KXmodel h, int* status) {
   if (!h) return QORDA_ERR_BAD_HANDLE;
   int s = QORDA_STATUS_UNKNOWN2;
-  int rc = guarded([&] { return optimizeQp(h->m, s); });
+  int rc = guarded([&] { return writtenRowsChecked(h->m, s, optimizeQp(h->m, s)); });
   if (status) *status = s;
   return rc;
 }
@@ -251,7 +258,7 @@ int KXsolveGOP(KXmodel h, int* status) {
   Callbacks& cb = h->m.cb;
   std::swap(cb.mip, cb.gop);
   std::swap(cb.mipData, cb.gopData);
-  int rc = guarded([&] { return solveGop(h->m, s); });
+  int rc = guarded([&] { return writtenRowsChecked(h->m, s, solveGop(h->m, s)); });
   std::swap(cb.mip, cb.gop);
   std::swap(cb.mipData, cb.gopData);
   if (status) *status = s;
