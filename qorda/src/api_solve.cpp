@@ -8,6 +8,7 @@
 #include "gop.h"
 #include "guarded.h"
 #include "nlp.h"
+#include "nlp_centre.h"
 #include "row_written.h"
 #include "sdp.h"
 #include "store.h"
@@ -152,6 +153,9 @@ int solveGop(Model& m, int& status) {
   if (!m.loaded || modelLinear(m)) return optimizeQp(m, status);
   const bool proven = provenConvex(m);
   if (proven && m.convexity == 4) return solveConvexByRules(m, status);
+  // Quadratic rows about far centres are searched in columns moved to them.
+  if (int rc = 0; !proven && solveCentred(m, proven, rc, [&status](Model& e, bool) { return solveGop(e, status); }))
+    return rc;
   if (int rc = 0; !proven && gop::solveGlobal(m, status, rc)) return rc;
   if (needsBranching(m)) return solveMinlp(m, proven, status);
   ParamMap saved = m.params;

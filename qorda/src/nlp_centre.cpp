@@ -15,8 +15,10 @@ namespace qorda {
 namespace {
 
 // The copy is solved when some row's constant moved to the centres is at most this
-// share of the expanded one: the expansion lost that many digits of the row's side.
-constexpr double kCancelShare = 1e-3;
+// share of the expanded one: the expansion lost that many digits of the row's side, more
+// than the checks on the expanded row allow for its constant's rounding. A row whose
+// moved constant is 0 has no side to lose (X^2 + Y^2 <= (1 - R)^2 about R = 1).
+constexpr double kCancelShare = 1e-6;
 
 // Whether row r squares column j alone: a term a x_j^2, no product of x_j with another
 // column, and a linear term. a and b get the two coefficients.
@@ -83,13 +85,30 @@ void moveColumns(std::vector<double>& v, const std::vector<double>& shift, bool 
 
 // Whether the copy's rows keep their sides where the model's expansion lost them.
 bool cancelsLess(const Model& m, const Model& e) {
-  for (int i = 0; i < m.nCons; ++i)
-    if (centredRow(m, i) &&
-        std::fabs(e.rows[static_cast<std::size_t>(i)].constant) <=
-            kCancelShare * std::fabs(m.rows[static_cast<std::size_t>(i)].constant))
+  for (int i = 0; i < m.nCons; ++i) {
+    const double moved = std::fabs(e.rows[static_cast<std::size_t>(i)].constant);
+    if (centredRow(m, i) && moved > 0.0 && moved <= kCancelShare * std::fabs(m.rows[static_cast<std::size_t>(i)].constant))
       return true;
+  }
   return false;
 }
+
+// Marks a thread's solve of a moved copy while it runs: the copy is never moved again
+// (its rows may name other centres, and moving to them and back would not end).
+class CopyInSolve {
+ public:
+  CopyInSolve() { ++depth(); }
+  ~CopyInSolve() { --depth(); }
+  CopyInSolve(const CopyInSolve&) = delete;
+  CopyInSolve& operator=(const CopyInSolve&) = delete;
+  static bool active() { return depth() > 0; }
+
+ private:
+  static int& depth() {
+    thread_local int d = 0;
+    return d;
+  }
+};
 
 // The copy's solution as the model's: the columns moved back (within their bounds), the
 // rows, infeasibility and objective from the model's own lists.
@@ -181,7 +200,8 @@ bool centredCopy(const Model& m, const std::vector<double>& shift, Model& out) {
 }
 
 bool solveCentred(Model& m, bool proven, int& rc, const std::function<int(Model&, bool)>& solve) {
-  if (m.nVars <= 0 || m.nCons <= 0 || hasSetsOrSemicontinuous(m) || integerCount(m) > 0) return false;
+  if (CopyInSolve::active() || m.nVars <= 0 || m.nCons <= 0 || hasSetsOrSemicontinuous(m) || integerCount(m) > 0)
+    return false;
   const std::vector<double> shift = rowCentres(m);
   if (shift.empty()) return false;
   Model e;
@@ -190,7 +210,10 @@ bool solveCentred(Model& m, bool proven, int& rc, const std::function<int(Model&
   e.convexity = m.convexity;
   Relay relay(m, e);
   MovedIncumbents incumbents(m, e, shift);
-  rc = solve(e, proven);
+  {
+    CopyInSolve inCopy;
+    rc = solve(e, proven);
+  }
   mapBack(m, e, shift);
   return true;
 }

@@ -22,10 +22,10 @@ QORDA_INTERNAL std::vector<double> rowCentres(const Model& m);
 QORDA_INTERNAL bool centredCopy(const Model& m, const std::vector<double>& shift, Model& out);
 
 // A continuous model whose quadratic rows lose their side to the rounding of their
-// expanded constant (the constant moved to the centres is below a thousandth of it) is
+// expanded constant (the constant moved to the centres, not 0, is below a millionth of it) is
 // solved by solve in the moved columns, and the solution mapped back; the point's rows,
 // infeasibility and objective are then the model's own lists' values. False, with
-// nothing done, for any other model.
+// nothing done, for any other model, and for a copy being solved so.
 QORDA_INTERNAL bool solveCentred(Model& m, bool proven, int& rc,
                                  const std::function<int(Model&, bool)>& solve);
 
