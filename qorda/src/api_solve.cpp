@@ -8,6 +8,8 @@
 #include "gop.h"
 #include "guarded.h"
 #include "nlp.h"
+#include "nlp_centre.h"
+#include "row_written.h"
 #include "sdp.h"
 #include "store.h"
 
@@ -151,6 +153,9 @@ int solveGop(Model& m, int& status) {
   if (!m.loaded || modelLinear(m)) return optimizeQp(m, status);
   const bool proven = provenConvex(m);
   if (proven && m.convexity == 4) return solveConvexByRules(m, status);
+  // Quadratic rows about far centres are searched in columns moved to them.
+  if (int rc = 0; !proven && solveCentred(m, proven, rc, [&status](Model& e, bool) { return solveGop(e, status); }))
+    return rc;
   if (int rc = 0; !proven && gop::solveGlobal(m, status, rc)) return rc;
   if (needsBranching(m)) return solveMinlp(m, proven, status);
   ParamMap saved = m.params;
@@ -209,6 +214,12 @@ int callbackInfo(KXmodel h, int item, void* result) {
   return QORDA_OK;
 }
 
+// A solve's result, its claim withdrawn when its point breaks a quadratic row as written.
+int writtenRowsChecked(Model& m, int& status, int rc) {
+  settleWrittenRows(m, status);
+  return rc;
+}
+
 }  // namespace
 
 extern "C" {
@@ -216,7 +227,7 @@ extern "C" {
 int KXoptimize(KXmodel h, int method, int* status) {
   if (!h) return QORDA_ERR_BAD_HANDLE;
   int s = QORDA_STATUS_UNKNOWN2;
-  int rc = guarded([&] { return optimizeModel(h->m, method, s); });
+  int rc = guarded([&] { return writtenRowsChecked(h->m, s, optimizeModel(h->m, method, s)); });
   if (status) *status = s;
   return rc;
 }
@@ -224,7 +235,7 @@ int KXoptimize(KXmodel h, int method, int* status) {
 int KXsolveMIP(KXmodel h, int* status) {
   if (!h) return QORDA_ERR_BAD_HANDLE;
   int s = QORDA_STATUS_UNKNOWN2;
-  int rc = guarded([&] { return solveMipModel(h->m, s); });
+  int rc = guarded([&] { return writtenRowsChecked(h->m, s, solveMipModel(h->m, s)); });
   if (status) *status = s;
   return rc;
 }
@@ -240,7 +251,7 @@ int KXsolveMipBnp(KXmodel h, int blocks, const char*, int* status) {
 int KXoptimizeQP(KXmodel h, int* status) {
   if (!h) return QORDA_ERR_BAD_HANDLE;
   int s = QORDA_STATUS_UNKNOWN2;
-  int rc = guarded([&] { return optimizeQp(h->m, s); });
+  int rc = guarded([&] { return writtenRowsChecked(h->m, s, optimizeQp(h->m, s)); });
   if (status) *status = s;
   return rc;
 }
@@ -251,7 +262,7 @@ int KXsolveGOP(KXmodel h, int* status) {
   Callbacks& cb = h->m.cb;
   std::swap(cb.mip, cb.gop);
   std::swap(cb.mipData, cb.gopData);
-  int rc = guarded([&] { return solveGop(h->m, s); });
+  int rc = guarded([&] { return writtenRowsChecked(h->m, s, solveGop(h->m, s)); });
   std::swap(cb.mip, cb.gop);
   std::swap(cb.mipData, cb.gopData);
   if (status) *status = s;

@@ -17,6 +17,7 @@
 #include "minlp_near.h"
 #include "mip_lattice.h"
 #include "nlp.h"
+#include "nlp_centre.h"
 #include "nlp_flat.h"
 
 namespace qorda {
@@ -1111,6 +1112,11 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
     return modelLinear(e) ? solveLinearEpigraph(e, status) : solveNlp(e, convex, status, incumbents);
   };
   if (int rc = 0; solveEpigraph(m, startPoint(m, m.lower, m.upper), proven, rc, rewritten))
+    return rc;
+  // Quadratic rows about far centres are solved in columns moved to them.
+  if (int rc = 0; solveCentred(m, proven, rc, [&](Model& e, bool convex) {
+        return solveNlp(e, convex, status, incumbents);
+      }))
     return rc;
   if (decidedByLinearPrograms(m, proven, status)) return QORDA_OK;
   clearSolution(m);

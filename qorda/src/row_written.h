@@ -1,0 +1,40 @@
+// Rows read as written: a quadratic row's list evaluated at a point in double-double
+// arithmetic, in the form the model wrote it, and the claim of a solution withdrawn when
+// its point breaks such a row. The analysed parts expand (X - 1E6)^2 into terms of 1e12
+// whose constant rounds, so every check on them reads another row than the model's.
+#ifndef QORDA_ROW_WRITTEN_H
+#define QORDA_ROW_WRITTEN_H
+
+#include <vector>
+
+#include "store.h"
+
+namespace qorda {
+
+// A list's value at a point as written: its value, the size of its terms (a sum's terms
+// add their sizes, a product of columns counts by its value, a multiple by a number
+// scales its operand's size) and its reach, what moving each column by its own rounding
+// moves the value by (to first order); side, the numbers it adds on their own (the
+// right-hand side, as a row's list carries it).
+struct WrittenValue {
+  double value = 0.0, size = 0.0, reach = 0.0, side = 0.0;
+};
+
+// The value of a list of numbers, columns, sums, products, quotients and whole powers
+// at x; false for a list with anything else, or one without a value there.
+QORDA_INTERNAL bool writtenValue(const int* code, int length, const std::vector<double>& numbers,
+                                 const std::vector<double>& x, WrittenValue& out);
+
+// The first row with quadratic terms and a constant that x breaks as written by more
+// than its tolerance: within its rounding's reach, and beyond that a share of its size
+// (a row of size below 1e-5 with a side of its own is held in its own size, as the
+// claims' checks hold it), or -1 when none does.
+QORDA_INTERNAL int rowBrokenAsWritten(const Model& m, const std::vector<double>& x);
+
+// A stored solution whose point breaks a quadratic row as written claims nothing: its
+// status (optimal, local optimum or feasible) becomes unknown, and status with it.
+QORDA_INTERNAL void settleWrittenRows(Model& m, int& status);
+
+}  // namespace qorda
+
+#endif
