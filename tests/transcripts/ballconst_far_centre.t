@@ -106,30 +106,30 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN    -1.250e+10     1.389e+17
-      13491    UNKNOWN     1.000e+09         0.000
-      18455    OPTIMAL     1.000e+09         0.000
+      17418    UNKNOWN     1.000e+09         0.000
+      18440    OPTIMAL     1.000e+09         0.000
  
   Global optimal solution found.
-  Objective value:                     1000029999.976259
+  Objective value:                     1000029999.976382
   Infeasibilities:                    0.0000000000000000
-  Total solver iterations:                         18455
-  Elapsed runtime seconds:                         12.87
+  Total solver iterations:                         18440
+  Elapsed runtime seconds:                         10.62
   Model is convex quadratic
  
 :   Global optimal solution found.
-  Objective value:                     1000029999.976259
+  Objective value:                     1000029999.976382
   Infeasibilities:                    0.0000000000000000
-  Total solver iterations:                         18455
-  Elapsed runtime seconds:                         12.87
+  Total solver iterations:                         18440
+  Elapsed runtime seconds:                         10.62
   Model is convex quadratic
  
               Variable                    Value                 Reduced Cost
-                     X        999999999.9997327           0.0000000000000000
-                     Y       0.1053445248506802E-01       0.0000000000000000
-                     Z        9999.999198321273           0.0000000000000000
+                     X        999999999.9997416           0.0000000000000000
+                     Y       0.1051690257780065E-01       0.0000000000000000
+                     Z        9999.999224646133           0.0000000000000000
  
                    Row             Slack or Surplus               Dual Price
-                     1        1000029999.976259           -1.000000000000000
-                  BALL       0.0000000000000000            1871.073721123651
+                     1        1000029999.976382           -1.000000000000000
+                  BALL       0.6484390617312276E-07        1934.600528120479
  
 : 
