@@ -1657,7 +1657,11 @@ struct Search {
         return;
       }
       if (accept(o.x, value, o.infeas)) {
-        if (!solved || !closes(bound, value)) {
+        // The node is settled when its bound closes on the whole point's own value
+        // (the incumbent just taken), not the relaxation's: a relaxation ending at
+        // 2.9e-10 near a whole point of value 0 with a bound of 0 is settled, with
+        // no gap allowed as well as with one.
+        if (!solved || !closes(bound, std::min(value, incumbent))) {
           incomplete = true;
           lostBound = std::min(lostBound, bound);
         } else {
