@@ -28,6 +28,8 @@ import sys
 import tempfile
 from fractions import Fraction
 
+from ls_collinear_check import exact_least_squares
+
 try:
     import numpy as np
 except ImportError:
@@ -37,29 +39,6 @@ except ImportError:
 SIZES = [(8, 3), (12, 4), (30, 10), (60, 20)]
 MULTIPLES = ["3", "-2", "0.5", "0.001", "1000"]
 SCALES = [1e-3, 1.0, 1e3]
-
-
-def exact_least_squares(rows, ys):
-    """The least sum of squares of ys by the columns of rows, exactly."""
-    p = len(rows[0])
-    normal = [[sum(r[a] * r[b] for r in rows) for b in range(p)] + [sum(r[a] * y for r, y in zip(rows, ys))]
-              for a in range(p)]
-    pivots, top = [], 0
-    for c in range(p):
-        pick = next((r for r in range(top, p) if normal[r][c] != 0), None)
-        if pick is None:
-            continue
-        normal[top], normal[pick] = normal[pick], normal[top]
-        for r in range(p):
-            if r != top and normal[r][c] != 0:
-                f = normal[r][c] / normal[top][c]
-                normal[r] = [a - f * b for a, b in zip(normal[r], normal[top])]
-        pivots.append(c)
-        top += 1
-    coef = [Fraction(0)] * p
-    for i, c in enumerate(pivots):
-        coef[c] = normal[i][p] / normal[i][c]
-    return sum((sum(r[j] * coef[j] for j in range(p)) - y) ** 2 for r, y in zip(rows, ys))
 
 
 def generate(rng, case):

@@ -31,18 +31,7 @@ except ImportError:
 
 solvers.options.update(dict(show_progress=False, maxiters=200))
 
-
-def num(v):
-    return "%.17g" % v
-
-
-def entries(n):
-    return [(i, j) for i in range(n) for j in range(i + 1)]
-
-
-def coef_of(a, i, j):
-    """An entry's coefficient in <A, X> over the lower triangle."""
-    return a[i, i] if i == j else 2.0 * a[i, j]
+from sdpint_claims_check import coef_of, entries, num  # noqa: E402
 
 
 def generate(rng):
