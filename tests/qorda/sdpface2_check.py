@@ -18,7 +18,6 @@ Usage: sdpface2_check.py ZOLMA [SEED COUNT MAXOPEN]. Without cvxopt the check is
 (exit 77).
 """
 import re
-import subprocess
 import sys
 import tempfile
 
@@ -31,7 +30,7 @@ except ImportError:
 
 solvers.options.update(dict(show_progress=False, maxiters=200))
 
-from sdpint_claims_check import coef_of, entries, num  # noqa: E402
+from sdpint_claims_check import coef_of, entries, num, run_zolma  # noqa: E402
 
 
 def generate(rng):
@@ -104,14 +103,6 @@ def cvxopt_optimum(model):
         if v is not None:
             return v
     return None
-
-
-def run_zolma(zolma, text, folder):
-    out = subprocess.run([zolma], input=text, capture_output=True, text=True, cwd=folder,
-                         timeout=300).stdout
-    status = re.search(r"^  (Global optimal solution found\.|[A-Z][^\n]*solution[^\n]*)$", out, re.M)
-    value = re.search(r"Objective value:\s+(\S+)", out)
-    return (status.group(1) if status else out[-400:]), (float(value.group(1)) if value else None)
 
 
 def main():
