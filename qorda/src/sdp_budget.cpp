@@ -22,4 +22,14 @@ bool iterationsSpent(const Model& m) {
   return limit > 0 && m.progress.iterations >= limit;
 }
 
+void keepPointAtLimit(const Model& m, const NlpOutcome& kept, NlpOutcome& out) {
+  if (out.rc != QORDA_ERR_ITERATION_LIMIT || !kept.feasible || kept.x.empty()) return;
+  if (out.feasible && m.objSense * out.objective <= m.objSense * kept.objective) return;
+  const int spent = out.iterations;
+  out = kept;
+  out.iterations = spent;
+  out.rc = QORDA_ERR_ITERATION_LIMIT;
+  out.status = QORDA_STATUS_FEASIBLE;
+}
+
 }  // namespace qorda

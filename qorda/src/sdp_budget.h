@@ -4,6 +4,7 @@
 #ifndef QORDA_SDP_BUDGET_H
 #define QORDA_SDP_BUDGET_H
 
+#include "nlp.h"
 #include "store.h"
 
 namespace qorda {
@@ -15,6 +16,13 @@ namespace qorda {
 int runIterationCap(const Model& m, int ownCap);
 // Whether the caller's limit is spent: no further run is begun.
 bool iterationsSpent(const Model& m);
+
+// out ended at the caller's limit: the better of its own point and kept's, each only
+// when it holds the model (feasible), becomes the answer, still at the limit with the
+// status of a point without a proof. A run cut short after one iteration ends far off
+// the point an earlier run of the same solve reached, and that point is what the
+// budget bought.
+void keepPointAtLimit(const Model& m, const NlpOutcome& kept, NlpOutcome& out);
 
 }  // namespace qorda
 

@@ -27,6 +27,12 @@ bool unitRay(const Model& m, std::vector<double>& step);
 // the caller checks the rows, bounds, matrices and the objective's fall.
 std::vector<std::vector<double>> pairedDirections(const Model& m);
 
+// A ray the data prove: unitRay's, else a paired direction (pairedDirections) that
+// keeps every row's rate of its sign and every matrix in its cone in each row's own
+// units (sdp_search.cpp). step gets it, moving each column by whole steps where the
+// column is integer.
+bool dataRay(const Model& m, std::vector<double>& step);
+
 }  // namespace qorda
 
 #endif

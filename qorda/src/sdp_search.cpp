@@ -849,6 +849,10 @@ void solveNode(Model& m, const std::vector<double>& lo, const std::vector<double
 
 }  // namespace
 
+bool dataRay(const Model& m, std::vector<double>& step) {
+  return unitRay(m, step) || pairedRay(m, step);
+}
+
 int solveSdpMip(Model& m, int& status) {
   status = QORDA_STATUS_UNKNOWN2;
   if (!m.loaded) return QORDA_ERR_NO_MODEL;
@@ -858,7 +862,7 @@ int solveSdpMip(Model& m, int& status) {
   m.progress.iterations = 0;  // the caller's iteration limit counts this solve's runs
   SearchMemory memory;
   // A ray the signs of the data prove is known before the first node.
-  memory.ray.sought = unitRay(m, memory.ray.step) || pairedRay(m, memory.ray.step);
+  memory.ray.sought = dataRay(m, memory.ray.step);
   memory.loose = looseIntegers(m);
   memory.objective = m.objective;
   const int rc = searchMinlp(m, true, status,

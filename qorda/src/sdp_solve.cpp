@@ -18,6 +18,7 @@
 #include "sdp_face.h"
 #include "sdp_scale.h"
 #include "sdp_sizes.h"
+#include "sdp_unbounded.h"
 
 namespace qorda {
 namespace {
@@ -795,6 +796,7 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
   }
   if (!settled(out) && !centred) centredRuns(m, *lm.table, p, layout, plain, kept, spent, out);
   out.iterations += spent;
+  keepPointAtLimit(m, kept, out);
   // No run proved its optimum within kClaimShare: the one within kLastClaimShare is kept
   // as a point, not claimed (such claims lay 2e-7 and 3.5e-7 below the optimum).
   if (out.rc == QORDA_ERR_NUMERIC && !near.x.empty()) {
@@ -833,6 +835,7 @@ void relaxation(Model& m, const std::vector<double>& box0, const std::vector<dou
   NlpOutcome again;
   relaxationSized(m, lo, up, retries, checks, again, &limited, lastClaim);
   again.iterations += out.iterations;
+  keepPointAtLimit(m, out, again);
   // A point kept without a claim stays when these runs end at the iteration limit.
   const bool kept = out.rc == QORDA_OK && out.feasible && again.rc == QORDA_ERR_ITERATION_LIMIT;
   if ((settled(again) && !kept) || (!out.feasible && again.feasible)) out = std::move(again);
@@ -864,6 +867,7 @@ int solveSdp(Model& m, int& status) {
   // run going off along a curve or stalled without an interior point, is numerical
   // trouble (the run is not repeated in another form: it would go off again).
   if (o.rc == QORDA_ERR_ITERATION_LIMIT && !userLimit(m)) o.rc = QORDA_ERR_NUMERIC;
+  unboundedByDataRay(m, o);
   storeOutcome(m, o);
   status = o.status;
   return o.rc;
