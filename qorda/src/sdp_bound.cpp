@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "sdp_build.h"
+#include "sdp_cone_part.h"
 
 namespace qorda {
 namespace {
@@ -113,12 +114,32 @@ void subtractMultiplier(const PosdRow& row, const std::vector<double>& z, std::v
   }
 }
 
+// Z less its part D below the cone (partBelowCone): L then reads <D, M(x)> besides, whose
+// value at x* goes to lx and whose slope in each column of M to g, to be priced by the
+// column's box like any other slope. A multiplier of rounding's size below the cone
+// (an eigenvalue of -3e-28 beside an entry of no bound) costs its own size there,
+// where e times a trace of no bound would cost everything. False when D cannot be had.
+bool projectMatrix(const PosdRow& row, const std::vector<double>& z, const std::vector<double>& x,
+                   std::vector<Sum>& g, Sum& lx) {
+  std::vector<double> d;
+  if (!partBelowCone(row.n, z, d)) return false;
+  const size_t n = static_cast<size_t>(row.n);
+  for (size_t e = 0; e < row.cols.size(); ++e) {
+    const size_t a = row.r[e], b = row.c[e];
+    const Sum term = (a == b ? 1.0L : 2.0L) * d[a * n + b];
+    g[row.cols[e]] += term;
+    lx += term * x[row.cols[e]];
+  }
+  return true;
+}
+
 // Matrix Z made to take the slope of M's entries that their bounds do not price (g set
 // to 0 there, each column once), <Z, M(x*)> subtracted from lx, and e times the trace's
-// upper bound from shift. False when Z is left below the cone and the trace has no bound.
+// upper bound from shift (project: Z brought onto the cone by projectMatrix instead).
+// False when Z is left below the cone and the trace has no bound.
 bool settleMatrix(const PosdRow& row, std::vector<double> z, const std::vector<double>& x,
                   const std::vector<double>& lo, const std::vector<double>& up,
-                  std::vector<Sum>& g, std::vector<char>& taken, Sum& lx, Sum& shift) {
+                  std::vector<Sum>& g, std::vector<char>& taken, Sum& lx, Sum& shift, bool project) {
   const size_t n = static_cast<size_t>(row.n);
   for (size_t e = 0; e < row.cols.size(); ++e) {
     const int j = row.cols[e];
@@ -138,9 +159,10 @@ bool settleMatrix(const PosdRow& row, std::vector<double> z, const std::vector<d
     if (a == b) trace += up[row.cols[e]];
   }
   lx -= inner;
-  const double least = smallestEigenvalue(row.n, std::move(z));
+  const double least = smallestEigenvalue(row.n, z);
   if (!std::isfinite(least)) return false;
   if (least >= 0.0) return true;
+  if (project) return projectMatrix(row, z, x, g, lx);
   if (!std::isfinite(static_cast<double>(trace))) return false;
   shift -= static_cast<Sum>(-least) * trace;
   return true;
@@ -333,7 +355,7 @@ bool curvedFall(const Model& m, const std::vector<int>& cols, const std::vector<
 // miss times the box: squares of entries of 1e-3 about an optimum of 0 had a tangent
 // bound 1e-9 of their size below it).
 bool boundFrom(const Model& m, const SdpPricing& pricing, std::vector<double> lo,
-               std::vector<double> up, bool curved, double& bound) {
+               std::vector<double> up, bool curved, bool project, double& bound) {
   const std::vector<double>& x = pricing.x;
   const size_t n = static_cast<size_t>(m.nVars);
   if (x.size() != n || lo.size() != n || up.size() != n || pricing.y.size() != static_cast<size_t>(m.nCons) ||
@@ -362,7 +384,7 @@ bool boundFrom(const Model& m, const SdpPricing& pricing, std::vector<double> lo
   if (curved && curvedCols.empty()) return false;
   for (int j : curvedCols) taken[j] = curve[j] = 1;
   for (size_t k = 0; k < rows.size(); ++k)
-    if (!settleMatrix(rows[k], pricing.z[k], x, lo, up, t.g, taken, t.lx, shift)) return false;
+    if (!settleMatrix(rows[k], pricing.z[k], x, lo, up, t.g, taken, t.lx, shift, project)) return false;
   // A slope is rounding within its share of the largest terms any slope sums: a
   // costless free column in a row whose multiplier is rounding (1e-12) keeps a slope of
   // that rounding's own size once the correction has moved it to 0.
@@ -383,11 +405,16 @@ bool boundFrom(const Model& m, const SdpPricing& pricing, std::vector<double> lo
 
 bool provenSdpBound(const Model& m, const SdpPricing& pricing, std::vector<double> lo,
                     std::vector<double> up, double& bound) {
-  double curved = 0.0;
-  const bool tangent = boundFrom(m, pricing, lo, up, false, bound);
-  if (!boundFrom(m, pricing, lo, up, true, curved)) return tangent;
-  bound = tangent ? std::max(bound, curved) : curved;
-  return true;
+  // Each way of pricing is a bound of its own: the best of those that hold.
+  bool any = false;
+  for (const bool curved : {false, true})
+    for (const bool project : {false, true}) {
+      double b = 0.0;
+      if (!boundFrom(m, pricing, lo, up, curved, project, b)) continue;
+      bound = any ? std::max(bound, b) : b;
+      any = true;
+    }
+  return any;
 }
 
 // The box with the objective capped at cap (minimising sense, widened by its rounding),
