@@ -5,12 +5,14 @@
 
 #include <vector>
 
+#include "eval.h"
+
 namespace qorda {
 
 // The sum of the negative eigenvalues' terms (lambda v v') of the symmetric n x n
 // matrix z (row-major, both triangles), into d: z - d is the positive semidefinite
 // matrix nearest z. False when the eigenvalues cannot be had.
-bool partBelowCone(int n, const std::vector<double>& z, std::vector<double>& d);
+QORDA_INTERNAL bool partBelowCone(int n, const std::vector<double>& z, std::vector<double>& d);
 
 }  // namespace qorda
 

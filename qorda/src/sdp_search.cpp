@@ -517,8 +517,11 @@ bool pointOfModel(const Model& m, const std::vector<double>& lo, const std::vect
 }
 
 // The box lo..up with each integer column held at the whole value within it nearest
-// x; false where that value lies farther from x than the integer tolerance, unless
-// anyWhole (a relaxation proven unbounded, whose point any whole value serves).
+// x; false where that value lies farther from x than the integer tolerance, of at least
+// 1 or of the value's own size (an optimum proven to 1e-7 of itself at X = -2080 lies
+// 6e-6 from it, and the search branched there again), unless anyWhole (a relaxation
+// proven unbounded, whose point any whole value serves). The run with the columns held
+// is what decides.
 bool heldAtWhole(const Model& m, const std::vector<double>& x, const std::vector<double>& lo,
                  const std::vector<double>& up, bool anyWhole, std::vector<double>& heldLo,
                  std::vector<double>& heldUp) {
@@ -528,7 +531,8 @@ bool heldAtWhole(const Model& m, const std::vector<double>& x, const std::vector
   for (int j = 0; j < m.nVars; ++j) {
     if (!isIntegerType(m.varType[j])) continue;
     const double v = std::clamp(std::round(x[j]), wholeLower(lo[j]), wholeUpper(up[j]));
-    if (!(std::fabs(x[j] - v) <= tol || (anyWhole && v >= lo[j] && v <= up[j]))) return false;
+    const double near = tol * std::max(1.0, std::fabs(v));
+    if (!(std::fabs(x[j] - v) <= near || (anyWhole && v >= lo[j] && v <= up[j]))) return false;
     heldLo[j] = heldUp[j] = v;
   }
   return true;
@@ -657,14 +661,24 @@ void holdWholeValues(Model& m, const std::vector<double>& lo, const std::vector<
     return;
   std::vector<double> heldLo, heldUp;
   if (!heldAtWhole(m, out.x, lo, up, false, heldLo, heldUp)) return;
-  bool moved = false;
-  for (int j = 0; j < m.nVars; ++j) moved = moved || (isIntegerType(m.varType[j]) && heldLo[j] != out.x[j]);
+  const double tol = std::max(1e-9, paramDouble(m, QORDA_PAR_MIP_INTTOL, 1e-6));
+  bool moved = false, far = false;
+  for (int j = 0; j < m.nVars; ++j) {
+    if (!isIntegerType(m.varType[j])) continue;
+    moved = moved || heldLo[j] != out.x[j];
+    far = far || std::fabs(heldLo[j] - out.x[j]) > tol;
+  }
   if (!moved) return;
   NlpOutcome held;
   solveSdpRelaxation(m, heldLo, heldUp, held);
   held.iterations += out.iterations;
   out.iterations = held.iterations;
-  if (held.rc == QORDA_OK && solvedStatus(held.status) && pointOfModel(m, heldLo, heldUp, false, held)) {
+  // Held farther than the integer tolerance, the point stands for the node's optimum
+  // only where its objective is the relaxation's to the claim's share.
+  const bool same = !far || std::fabs(held.objective - out.objective) <=
+                                kClaimShare * std::max(1.0, std::fabs(out.objective));
+  if (held.rc == QORDA_OK && solvedStatus(held.status) && same &&
+      pointOfModel(m, heldLo, heldUp, false, held)) {
     // The node's bound stays the relaxation's; the point is the held run's.
     held.status = out.status;
     held.objective = out.objective;

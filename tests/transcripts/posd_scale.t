@@ -266,13 +266,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          19    UNKNOWN         0.000         0.000
-        475    OPTIMAL         0.000         0.000
+         47    OPTIMAL         0.000         0.000
  
   Global optimal solution found.
   Objective value:                             0.0000000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                           475
-  Elapsed runtime seconds:                          1.26
+  Total solver iterations:                            47
+  Elapsed runtime seconds:                          0.23
   Model is convex SDP.
  
 : ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
@@ -471,7 +471,7 @@ QUIT
   Objective value:                             -5.000000
   Infeasibilities:                             0.2205372E-05
   Total solver iterations:                           180
-  Elapsed runtime seconds:                          2.48
+  Elapsed runtime seconds:                          1.84
   Model is convex SDP.
  
 : ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
@@ -482,17 +482,16 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          10       2       0    UNKNOWN     1.000e+30    -1.000e+30
-       1499       7       5    UNKNOWN     1.000e+30    -1.000e+30
-       3935      14      12    OPTIMAL        -5.000        -5.000
+        965       5       3    OPTIMAL        -5.000        -5.000
  
  Running dual solver...
   Global optimal solution found.
   Objective value:                             -5.000000
   Objective bound:                             -5.000000
   Infeasibilities:                             0.0000000
-  Extended solver steps:                              13
-  Total solver iterations:                          3935
-  Elapsed runtime seconds:                         19.56
+  Extended solver steps:                               4
+  Total solver iterations:                           965
+  Elapsed runtime seconds:                          7.31
   Model is convex SDP.
  
 : 

@@ -274,7 +274,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           5       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        391       4       0   FEASIBLE     -2080.000   -1.000e+307
+        255       4       0   FEASIBLE     -2080.000   -1.000e+307
  
  
  [Error Code:  191]
@@ -529,7 +529,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           5       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        324       3       1   FEASIBLE     -2080.000   -1.000e+307
+        188       3       1   FEASIBLE     -2080.000   -1.000e+307
  
  
  [Error Code:  191]
@@ -543,16 +543,16 @@ QUIT
   Objective value:                             -2080.000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               2
-  Total solver iterations:                           324
-  Elapsed runtime seconds:                          1.85
+  Total solver iterations:                           188
+  Elapsed runtime seconds:                          1.58
   Model is convex SDP.
  
 :   Feasible solution found.
   Objective value:                             -2080.000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               2
-  Total solver iterations:                           324
-  Elapsed runtime seconds:                          1.85
+  Total solver iterations:                           188
+  Elapsed runtime seconds:                          1.58
   Model is convex SDP.
  
  

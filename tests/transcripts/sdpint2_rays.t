@@ -305,7 +305,9 @@ QUIT
  
 : 
 === the caller's iteration limit counts every run of the solve
-# ITRLIM 20: the solve ends at the limit after 20 iterations in all, with message 109.
+# ITRLIM 20: the solve ends at the limit after 20 iterations in all, with message 109,
+# and keeps the whole point 0.3668387 the root's first run reached at iteration 19 (the
+# optimum 0.366838635442 by enumeration of Y2 with cvxopt), not the cut run's point.
 --- input
 MODEL:
 SETS:
@@ -351,16 +353,20 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          19       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         20       2       0    UNKNOWN   -1.000e+307   -1.000e+307
+         20       2       0   FEASIBLE         0.367   -1.000e+307
  
  
  [Error Code:  109]
  
   The solver iteration limit was exceeded.
  
- 
- [Error Code:  193]
- 
-  A solution is not available for this model.
+ Running dual solver...
+  Feasible solution found.
+  Objective value:                             0.3668387
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               1
+  Total solver iterations:                            20
+  Elapsed runtime seconds:                          0.19
+  Model is convex SDP.
  
 : 

@@ -88,7 +88,7 @@ QUIT
   Infeasibilities:                        0.527734300704E-08
   Extended solver steps:                               1
   Total solver iterations:                            93
-  Elapsed runtime seconds:                          0.79
+  Elapsed runtime seconds:                          0.39
   Model is convex SDP.
  
 :  
@@ -102,16 +102,16 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          25       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        333       6       2    OPTIMAL     1.000e+09     1.000e+09
+        250       4       0    OPTIMAL     1.000e+09     1.000e+09
  
  Running dual solver...
   Global optimal solution found.
-  Objective value:                         999996854.110
-  Objective bound:                         999996851.582
-  Infeasibilities:                        0.104191713035E-07
-  Extended solver steps:                               5
-  Total solver iterations:                           333
-  Elapsed runtime seconds:                          2.11
+  Objective value:                         999996853.723
+  Objective bound:                         999996853.723
+  Infeasibilities:                        0.564788933843E-06
+  Extended solver steps:                               3
+  Total solver iterations:                           250
+  Elapsed runtime seconds:                          0.11
   Model is convex SDP.
  
 : 
