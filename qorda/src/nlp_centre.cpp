@@ -277,29 +277,40 @@ bool copyMoved(const Model& m, const CentreMoves& mv, Model& out) {
   return analyzeModel(out, {}) == QORDA_OK;
 }
 
+// The centres that the centred rows with (zeroConstant: without) an expanded constant
+// name for the continuous columns marked open: -b / 2a of a column squared alone; a
+// column two rows name different centres for is marked in disagree.
+void voteCentres(const Model& m, bool zeroConstant, const std::vector<char>& open, std::vector<double>& shift,
+                 std::vector<char>& disagree) {
+  for (int i = 0; i < m.nCons; ++i) {
+    const RowParts& r = m.rows[static_cast<std::size_t>(i)];
+    if (!centredRow(m, i) || (r.constant == 0.0) != zeroConstant) continue;
+    for (const int j : r.cols) {
+      const auto k = static_cast<std::size_t>(j);
+      double a = 0.0, b = 0.0;
+      if (!open[k] || isIntegerType(m.varType[k]) || !squaresAlone(r, j, a, b)) continue;
+      const double c = -b / (2.0 * a);
+      if (!std::isfinite(c)) continue;
+      if (shift[k] != 0.0 && shift[k] != c) disagree[k] = 1;
+      shift[k] = c;
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<double> rowCentres(const Model& m) {
-  std::vector<double> shift(static_cast<std::size_t>(m.nVars), 0.0);
-  std::vector<char> disagree(static_cast<std::size_t>(m.nVars), 0);
-  bool any = false;
-  for (int i = 0; i < m.nCons; ++i) {
-    if (!centredRow(m, i)) continue;
-    const RowParts& r = m.rows[static_cast<std::size_t>(i)];
-    for (const int j : r.cols) {
-      double a = 0.0, b = 0.0;
-      if (isIntegerType(m.varType[static_cast<std::size_t>(j)]) || !squaresAlone(r, j, a, b)) continue;
-      const double c = -b / (2.0 * a);
-      double& held = shift[static_cast<std::size_t>(j)];
-      if (!std::isfinite(c)) continue;
-      if (held != 0.0 && held != c) disagree[static_cast<std::size_t>(j)] = 1;
-      held = c;
-      any = true;
-    }
-  }
-  for (std::size_t j = 0; j < shift.size(); ++j)
+  const auto n = static_cast<std::size_t>(m.nVars);
+  std::vector<double> shift(n, 0.0);
+  std::vector<char> disagree(n, 0), open(n, 1);
+  // Rows whose expansion kept a constant name centres first; one that cancelled its
+  // constant to 0 names a centre only for a column no other row placed.
+  voteCentres(m, false, open, shift, disagree);
+  for (std::size_t j = 0; j < n; ++j) open[j] = shift[j] == 0.0 && !disagree[j];
+  voteCentres(m, true, open, shift, disagree);
+  for (std::size_t j = 0; j < n; ++j)
     if (disagree[j]) shift[j] = 0.0;
-  if (!any || std::all_of(shift.begin(), shift.end(), [](double v) { return v == 0.0; })) return {};
+  if (std::all_of(shift.begin(), shift.end(), [](double v) { return v == 0.0; })) return {};
   return shift;
 }
 
