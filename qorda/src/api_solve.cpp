@@ -216,7 +216,7 @@ int callbackInfo(KXmodel h, int item, void* result) {
 
 // A solve's result, its claim withdrawn when its point breaks a quadratic row as written.
 int writtenRowsChecked(Model& m, int& status, int rc) {
-  settleWrittenRows(m, status);
+  settleWrittenRows(m, status, rc);
   return rc;
 }
 

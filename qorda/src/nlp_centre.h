@@ -16,10 +16,18 @@ namespace qorda {
 // rows that do so agree on it. Empty when no column is moved.
 QORDA_INTERNAL std::vector<double> rowCentres(const Model& m);
 
-// m's rows and objective read in columns moved by shift (x = shift + x'): each push of a
-// moved column followed by its shift and a sum, the bounds and start moved. False when a
-// list does not read or the copy does not analyse.
-QORDA_INTERNAL bool centredCopy(const Model& m, const std::vector<double>& shift, Model& out);
+// How a copy's columns and rows are moved: the model's column j is shift_j + scale_j u_j
+// for the copy's u_j, and the copy's row i is the model's times weight_i (scales and
+// weights powers of 2, so that only the shift rounds).
+struct CentreMoves {
+  std::vector<double> shift, scale, weight;
+};
+
+// m's rows and objective read in columns moved by mv.shift (x = shift + scale u): each
+// push of a moved column followed by its scale, shift and their operations, the bounds
+// and start moved; mv's scales and weights are set for columns that centred rows hold
+// within a small radius. False when a list does not read or the copy does not analyse.
+QORDA_INTERNAL bool centredCopy(const Model& m, CentreMoves& mv, Model& out);
 
 // A continuous model whose quadratic rows lose their side to the rounding of their
 // expanded constant (the constant moved to the centres, not 0, is below a millionth of it) is

@@ -28,6 +28,10 @@ constexpr double kSmallRowSize = 1e-5;
 constexpr double kOwnShare = 1e-7;
 constexpr double kRowTolerance = 1e-6;
 constexpr double kLargeShare = 1e-9;
+// A withdrawn claim's point is still a point where it holds every row as written within
+// this many times the claim's tolerance (1e-4 on a row of size 1, 1e-5 of a small row's
+// own size).
+constexpr double kPointFactor = 100.0;
 // Whole powers read as repeated products up to this exponent.
 constexpr int kLargestPower = 8;
 
@@ -178,6 +182,14 @@ bool claims(int status) {
   return solvedStatus(status) || status == QORDA_STATUS_BASIC_OPT || status == QORDA_STATUS_FEASIBLE;
 }
 
+// What a withdrawn claim becomes: only a point where its rows hold as written within
+// kPointFactor times the claim's tolerance (the summary prints its infeasibility beside
+// it), else a numerical failure. The solver's point is then no point of the model, but
+// the model may well have points: its status is never an infeasibility.
+int withdrawnStatus(const Model& m, const std::vector<double>& x) {
+  return rowBrokenAsWritten(m, x, kPointFactor) < 0 ? QORDA_STATUS_FEASIBLE : QORDA_STATUS_NUMERIC;
+}
+
 }  // namespace
 
 bool writtenValue(const int* code, int length, const std::vector<double>& numbers, const std::vector<double>& x,
@@ -186,7 +198,7 @@ bool writtenValue(const int* code, int length, const std::vector<double>& number
   return runner.run(code, length, out);
 }
 
-int rowBrokenAsWritten(const Model& m, const std::vector<double>& x) {
+int rowBrokenAsWritten(const Model& m, const std::vector<double>& x, double loosen) {
   if (x.size() != static_cast<std::size_t>(m.nVars)) return -1;
   for (int i = 0; i < m.nCons && static_cast<std::size_t>(i) < m.rows.size(); ++i) {
     if (!checkedAsWritten(m, i)) continue;
@@ -198,26 +210,27 @@ int rowBrokenAsWritten(const Model& m, const std::vector<double>& x) {
     // which every miss fills: only the absolute tolerance holds it.
     const bool own = w.size < kSmallRowSize && w.side > 0.0;
     const double share = own ? kOwnShare * w.size : std::max(kRowTolerance, kLargeShare * w.size);
-    if (off > share + kReachFactor * w.reach) return i;
+    if (off > loosen * share + kReachFactor * w.reach) return i;
   }
   return -1;
 }
 
-void settleWrittenRows(Model& m, int& status) {
+void settleWrittenRows(Model& m, int& status, int& rc) {
   if (!m.loaded || !anyCheckedAsWritten(m)) return;
   Solution& s = m.sol;
-  bool withdrawn = false;
+  int withdrawn = -1;
   if (s.haveLp && claims(s.lpStatus) && rowBrokenAsWritten(m, s.x) >= 0) {
-    s.lpStatus = QORDA_STATUS_UNKNOWN2;
-    withdrawn = true;
+    s.lpStatus = withdrawnStatus(m, s.x);
+    withdrawn = s.lpStatus;
   }
   if (s.haveMip && claims(s.mipStatus) && rowBrokenAsWritten(m, s.mx) >= 0) {
-    s.mipStatus = QORDA_STATUS_UNKNOWN2;
-    withdrawn = true;
+    s.mipStatus = withdrawnStatus(m, s.mx);
+    withdrawn = s.mipStatus;
   }
-  if (!withdrawn || !claims(status)) return;
-  status = QORDA_STATUS_UNKNOWN2;
+  if (withdrawn < 0 || !claims(status)) return;
+  status = withdrawn;
   m.progress.status = status;
+  if (status == QORDA_STATUS_NUMERIC && rc == QORDA_OK) rc = QORDA_ERR_NUMERIC;
 }
 
 }  // namespace qorda

@@ -26,14 +26,17 @@ QORDA_INTERNAL bool writtenValue(const int* code, int length, const std::vector<
                                  const std::vector<double>& x, WrittenValue& out);
 
 // The first row with quadratic terms and a constant that x breaks as written by more
-// than its tolerance: within its rounding's reach, and beyond that a share of its size
-// (a row of size below 1e-5 with a side of its own is held in its own size, as the
-// claims' checks hold it), or -1 when none does.
-QORDA_INTERNAL int rowBrokenAsWritten(const Model& m, const std::vector<double>& x);
+// than its tolerance: within its rounding's reach, and beyond that loosen times a share
+// of its size (a row of size below 1e-5 with a side of its own is held in its own size,
+// as the claims' checks hold it), or -1 when none does.
+QORDA_INTERNAL int rowBrokenAsWritten(const Model& m, const std::vector<double>& x, double loosen = 1.0);
 
 // A stored solution whose point breaks a quadratic row as written claims nothing: its
-// status (optimal, local optimum or feasible) becomes unknown, and status with it.
-QORDA_INTERNAL void settleWrittenRows(Model& m, int& status);
+// status (optimal, local optimum or feasible) becomes "feasible" where the point holds
+// every such row within 100 times the tolerance, else "numerical error" (rc, when it
+// was 0, the numerical error code); status follows the solution's. Never an
+// infeasibility: the model may have points the solver missed.
+QORDA_INTERNAL void settleWrittenRows(Model& m, int& status, int& rc);
 
 }  // namespace qorda
 

@@ -36,30 +36,30 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN   -499953.555     1.374e+16
-         59    OPTIMAL   1000000.000         0.000
+          1    UNKNOWN   1000000.000         0.500
+          8    OPTIMAL   1000000.000         0.000
  
   Global optimal solution found.
   Objective value:                     1000000.000098586
   Infeasibilities:                    0.0000000000000000
-  Total solver iterations:                            59
+  Total solver iterations:                             8
   Elapsed runtime seconds:                          0.16
   Model is convex quadratic
  
 :   Global optimal solution found.
   Objective value:                     1000000.000098586
   Infeasibilities:                    0.0000000000000000
-  Total solver iterations:                            59
+  Total solver iterations:                             8
   Elapsed runtime seconds:                          0.16
   Model is convex quadratic
  
               Variable                    Value                 Reduced Cost
                      X        999999.9999992929           0.0000000000000000
-                     Y       0.9929289321687008E-04       0.0000000000000000
+                     Y       0.9929289321564126E-04       0.0000000000000000
  
                    Row             Slack or Surplus               Dual Price
                      1        1000000.000098586           -1.000000000000000
-                  BALL       0.0000000000000000            707106.7782974414
+                  BALL       0.0000000000000000            707106.7780143471
  
 : 
 === a ball of radius 1e-3 about (1e9, 0.01, 1e4) is claimed at its optimum, holding its row

@@ -102,7 +102,8 @@ QUIT
 === a quadratic row (1000 Y - 0.94)^2 + (X21 + 0.37)^2 <= 0.9424904 beside two matrices
 # cvxopt's conelp (gap 1.7e-11): -8.44290772097. The run's point misses the row by 1.8e-5
 # (1.9e-5 of its own terms): no claim (it was once claimed optimal); the check of the row
-# as written withdraws the point, which the summary then calls locally infeasible.
+# as written withdraws the claim, and the point, within 100 times the claim's tolerance
+# of the row, is a feasible one (it once read "locally infeasible": the model has points).
 --- input
 TERSE
 MODEL:
@@ -148,16 +149,10 @@ QUIT
  
       Iters     Status     Objective        Suminf
          15    UNKNOWN         0.000         0.000
-         89 LCL_INFEAS        -8.443         0.000
+         89   FEASIBLE        -8.443         0.000
  
- 
- [Error Code:  201]
- 
-  The model is locally infeasible.  However, feasible solutions
-  may or may not exist in other regions.  Consider invoking the
-  global solver or the multistart feature.
- 
-  Solution is locally infeasible
+  Feasible solution found.
+  Objective value:                             -8.442908
   Infeasibilities:                             0.1798535E-04
   Total solver iterations:                            89
   Elapsed runtime seconds:                          0.12
