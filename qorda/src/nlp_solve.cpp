@@ -1906,18 +1906,26 @@ bool unboundedAlongWholeRay(Model& m, Search& s, FlatRay& root) {
   return true;
 }
 
-// An objective far below size 1 at the search's start (its derivatives there) is
-// searched at size 1: every node's run scales it by one power of 2, held for the whole
-// search (a scale read anew at each node would follow a node's own flatness: under
-// MIN 1 / X a node X >= 41355 scaled so went on to 1.5e9), and the search's absolute
-// gap is taken of its size. MIN = 1E-12 * (X - LOG(X)) + 1E-12 * (Y - 2.6)^2 with Y
-// whole ended at X = 102, Y = 17, where its root run's gradient of 1e-12 passed for 0.
+// An objective far below size 1 at x0 (its derivatives there) is solved at size 1: the
+// runs scale it by one power of 2 while scaled lives; its size is returned (1 when
+// nothing is scaled, or the caller scales the objective itself).
+double holdSmallObjective(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                          const std::vector<double>& x0, std::optional<ObjectiveScaled>& scaled) {
+  if (paramDouble(m, kParObjectiveScale, 0.0) > 0.0) return 1.0;
+  const double size = searchObjectiveSize(m, lo, up, x0);
+  if (size < 1.0) scaled.emplace(m, 1.0 / size);
+  return scaled ? size : 1.0;
+}
+
+// A search's scale is read at its root and held for the whole search (a scale read anew
+// at each node would follow a node's own flatness: under MIN 1 / X a node X >= 41355
+// scaled so went on to 1.5e9), and its absolute gap is taken of the objective's size.
+// MIN = 1E-12 * (X - LOG(X)) + 1E-12 * (Y - 2.6)^2 with Y whole ended at X = 102,
+// Y = 17, where its root run's gradient of 1e-12 passed for 0, and a gap of 1e-8
+// closed any node.
 void scaleForSearch(Model& m, Search& s, const std::vector<Node>& open, std::optional<ObjectiveScaled>& scaled) {
-  if (open.empty() || paramDouble(m, kParObjectiveScale, 0.0) > 0.0) return;
-  const double size = searchObjectiveSize(m, open.front().box.lo, open.front().box.up, open.front().x0);
-  if (!(size < 1.0)) return;
-  scaled.emplace(m, 1.0 / size);
-  s.absGap *= size;
+  if (open.empty()) return;
+  s.absGap *= holdSmallObjective(m, open.front().box.lo, open.front().box.up, open.front().x0, scaled);
 }
 
 }  // namespace
@@ -2009,7 +2017,13 @@ int solveFixedNlp(Model& m) {
   for (int j = 0; j < m.nVars; ++j)
     if (isIntegerType(m.varType[j])) lo[j] = up[j] = m.sol.mx[j];
   NlpOutcome o;
-  solveLocal(m, lo, up, m.sol.mx, false, o);
+  {
+    // At the search's scale: unscaled, the bound multipliers of an objective of 1e-12
+    // were the barrier's own 1e-12, as large as the objective's slopes.
+    std::optional<ObjectiveScaled> scaled;
+    holdSmallObjective(m, lo, up, m.sol.mx, scaled);
+    solveLocal(m, lo, up, m.sol.mx, false, o);
+  }
   if (!solvedStatus(o.status)) return QORDA_ERR_NO_SOLUTION;
   m.sol.my = o.y;
   m.sol.md = o.d;
