@@ -129,6 +129,14 @@ std::vector<double> columnScales(const Model& m, const std::vector<double>& lo,
   return scale;
 }
 
+void scaleToStart(std::vector<double>& scale, const std::vector<double>& lo, const std::vector<double>& up,
+                  const std::vector<double>& shift, const std::vector<double>& x0) {
+  for (size_t j = 0; j < scale.size() && j < lo.size() && j < up.size() && j < shift.size() && j < x0.size(); ++j) {
+    const double size = std::fabs(x0[j]);
+    if (lo[j] < up[j] && shift[j] == 0.0 && usable(size) && size > kLargeColumn) scale[j] = powerOfTwoNear(size);
+  }
+}
+
 std::vector<double> rowScales(const Model& m, const std::vector<double>& colScale) {
   std::vector<double> scale(static_cast<size_t>(m.nCons), 1.0);
   if (std::all_of(colScale.begin(), colScale.end(), [](double s) { return s == 1.0; })) return scale;

@@ -677,6 +677,17 @@ Relaxed solvedAsRelaxation(const Model& m, Model& lin, int& status) {
   return Relaxed::kSolved;
 }
 
+namespace {
+
+// The relaxation ran on a copy whose progress the caller never heard: its iterations,
+// and its optimum (the model's, so its own bound), are told once it is done.
+void reportRelaxation(Model& m, double objective) {
+  m.progress.objective = m.progress.best = m.progress.bound = objective;
+  if (m.cb.progress) m.cb.progress(m.self, QORDA_LOC_PRIMAL, m.cb.progressData);
+}
+
+}  // namespace
+
 bool solveLinearized(Model& m, int& status, int& rc) {
   Model lin = prepared(m, *m.linearized, m.cb);
   setParam(lin.params, QORDA_PAR_MIP_INTTOL, false, 0, 1e-9);
@@ -742,6 +753,7 @@ bool solveLinearized(Model& m, int& status, int& rc) {
   s.simplexIters = integer ? t.mipIters : t.simplexIters;
   m.progress = lin.progress;
   m.progress.status = status;
+  if (relaxed == Relaxed::kSolved) reportRelaxation(m, s.lpObjective);
   // Ranges of the model are those of the linear model just solved.
   m.rangeSource = std::make_shared<Model>(std::move(lin));
   return true;

@@ -32,6 +32,9 @@ constexpr int kParRunIterationCap = 99003;
 // point with every row scaled to size 1 and the bounds exact, which replaces it when it
 // ends solved (a row far smaller than the solver's absolute tolerances).
 constexpr int kParRowsToOne = 99004;
+// Internal parameter: while above 0, a local solve's columns far from size 1 at its start
+// are scaled to the start's own sizes (a run from a point an earlier run reached).
+constexpr int kParColumnsAtStart = 99005;
 constexpr int kRunIterationCap = 3000;
 
 // Result of one local solve.

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <random>
 
 #include "convex_rules.h"
@@ -15,6 +16,7 @@
 #include "minlp_box.h"
 #include "minlp_forms.h"
 #include "minlp_near.h"
+#include "minlp_scale.h"
 #include "mip_lattice.h"
 #include "nlp.h"
 #include "nlp_centre.h"
@@ -727,6 +729,41 @@ class ParamHeld {
   int id_;
 };
 
+// Columns at least this far out make a point's own sizes worth a run of their own.
+constexpr double kFarColumnSize = 1e2;
+// Iterations that run may take: it starts near the optimum (it took 7 to 27 under
+// budgets of 1e7 to 1e9), and from a point that drifted along a flat direction it would
+// only go on along it to the local solver's cap.
+constexpr int kPointRunIterations = 200;
+
+// A proven convex model's point with columns far out, solved again from there with those
+// columns scaled to their sizes at the point and the objective to a size of 1 (as
+// closedByScaledRun, which it is): the slope per unit of a column of 1e6 lies 1e-12 of
+// the objective below the local solver's absolute tests, which under MIN = sum C / X
+// with a budget of 1E7 ended 4e-5 of itself above the optimum, tangent bound not met.
+// bound and found change only when the run closes the claim.
+bool closedByPointScaledRun(Model& m, const std::vector<double>& lo, const std::vector<double>& up, NlpOutcome& o,
+                            double& bound, bool& found) {
+  if (!o.feasible || o.rc != QORDA_OK ||
+      std::none_of(o.x.begin(), o.x.end(), [](double v) { return std::fabs(v) > kFarColumnSize; }))
+    return false;
+  const ParamMap saved = m.params;
+  const int capRuns = m.progress.ownCapRuns;
+  m.params[kParColumnsAtStart] = ParamValue{false, 0, 1.0};
+  if (paramInt(m, kParRunIterationCap, kRunIterationCap) > kPointRunIterations)
+    m.params[kParRunIterationCap] = ParamValue{true, kPointRunIterations, 0.0};
+  double closing = 0.0;
+  bool any = false;
+  const bool closed = closedByScaledRun(m, lo, up, o, closing, any);
+  m.params = saved;
+  m.progress.ownCapRuns = capRuns;  // the answer stands as it did before this run
+  if (closed) {
+    bound = closing;
+    found = true;
+  }
+  return closed;
+}
+
 // Whether o's point holds its rows by the local solver's absolute tolerances but misses
 // one by more than the claim's share of the row's own size: a row whose terms and
 // right-hand side lie far below those tolerances (1E-3 * Y >= 7.45E-11 beside 1E6 * Y
@@ -866,6 +903,7 @@ void settleClaim(Model& m, const std::vector<double>& lo, const std::vector<doub
       return;
     if (general && nearBound(m, o, bound, found)) o.status = QORDA_STATUS_OPTIMAL;
     else if (!general) closedByScaledRun(m, lo, up, o, bound, found);
+    else closedByPointScaledRun(m, lo, up, o, bound, found);
     return;
   }
   if (nearBound(m, o, bound, found) || nearBoundPulledBack(m, lo, up, o, bound, found) ||
@@ -878,6 +916,7 @@ void settleClaim(Model& m, const std::vector<double>& lo, const std::vector<doub
     found = true;
     return;
   }
+  if (closedByPointScaledRun(m, lo, up, o, bound, found)) return;
   if (foundAgain) bound = found ? std::max(bound, second) : second;
   found = found || (general && foundAgain);
   // A point that misses a small row even so is no local optimum either.
@@ -1867,12 +1906,36 @@ bool unboundedAlongWholeRay(Model& m, Search& s, FlatRay& root) {
   return true;
 }
 
+// An objective far below size 1 at x0 (its derivatives there) is solved at size 1: the
+// runs scale it by one power of 2 while scaled lives; its size is returned (1 when
+// nothing is scaled, or the caller scales the objective itself).
+double holdSmallObjective(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                          const std::vector<double>& x0, std::optional<ObjectiveScaled>& scaled) {
+  if (paramDouble(m, kParObjectiveScale, 0.0) > 0.0) return 1.0;
+  const double size = searchObjectiveSize(m, lo, up, x0);
+  if (size < 1.0) scaled.emplace(m, 1.0 / size);
+  return scaled ? size : 1.0;
+}
+
+// A search's scale is read at its root and held for the whole search (a scale read anew
+// at each node would follow a node's own flatness: under MIN 1 / X a node X >= 41355
+// scaled so went on to 1.5e9), and its absolute gap is taken of the objective's size.
+// MIN = 1E-12 * (X - LOG(X)) + 1E-12 * (Y - 2.6)^2 with Y whole ended at X = 102,
+// Y = 17, where its root run's gradient of 1e-12 passed for 0, and a gap of 1e-8
+// closed any node.
+void scaleForSearch(Model& m, Search& s, const std::vector<Node>& open, std::optional<ObjectiveScaled>& scaled) {
+  if (open.empty()) return;
+  s.absGap *= holdSmallObjective(m, open.front().box.lo, open.front().box.up, open.front().x0, scaled);
+}
+
 }  // namespace
 
 int searchMinlp(Model& m, bool proven, int& status, const NodeSolve& relax, bool verdictsProven) {
   Search s(m, proven, relax);
   s.verdictsProven = verdictsProven;
   std::vector<Node> open = rootNodes(m);
+  std::optional<ObjectiveScaled> scaled;
+  scaleForSearch(m, s, open, scaled);
   FlatRay root = FlatRay::kUnknown;
   if (unboundedAlongWholeRay(m, s, root)) {
     open.clear();
@@ -1954,7 +2017,13 @@ int solveFixedNlp(Model& m) {
   for (int j = 0; j < m.nVars; ++j)
     if (isIntegerType(m.varType[j])) lo[j] = up[j] = m.sol.mx[j];
   NlpOutcome o;
-  solveLocal(m, lo, up, m.sol.mx, false, o);
+  {
+    // At the search's scale: unscaled, the bound multipliers of an objective of 1e-12
+    // were the barrier's own 1e-12, as large as the objective's slopes.
+    std::optional<ObjectiveScaled> scaled;
+    holdSmallObjective(m, lo, up, m.sol.mx, scaled);
+    solveLocal(m, lo, up, m.sol.mx, false, o);
+  }
   if (!solvedStatus(o.status)) return QORDA_ERR_NO_SOLUTION;
   m.sol.my = o.y;
   m.sol.md = o.d;

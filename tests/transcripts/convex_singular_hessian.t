@@ -480,13 +480,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN     4.000e+10        68.089
-        367   FEASIBLE        -0.000         0.000
+        395   FEASIBLE        -0.000         0.000
  
   Feasible solution found.
   Objective value:                            -0.6666667E-04
   Infeasibilities:                             0.0000000
-  Total solver iterations:                           367
-  Elapsed runtime seconds:                          2.70
+  Total solver iterations:                           395
+  Elapsed runtime seconds:                          0.31
   Model is convex quadratic
  
 :  
@@ -501,14 +501,14 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-        367       1       0   FEASIBLE        -0.000   -1.000e+307
+        395       1       0   FEASIBLE        -0.000   -1.000e+307
  
   Feasible solution found.
   Objective value:                            -0.6666667E-04
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                           367
-  Elapsed runtime seconds:                          2.75
+  Total solver iterations:                           395
+  Elapsed runtime seconds:                          0.27
   Model is convex quadratic
  
 : 

@@ -186,13 +186,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN         0.106         0.021
-         39   FEASIBLE        -0.000         0.000
+         54   FEASIBLE        -0.000         0.000
  
   Feasible solution found.
   Objective value:                    -0.666666666666669E-07
   Infeasibilities:                     0.000000000000000
-  Total solver iterations:                            39
-  Elapsed runtime seconds:                          0.05
+  Total solver iterations:                            54
+  Elapsed runtime seconds:                          0.15
   Model is convex quadratic
  
 : 

@@ -39,11 +39,16 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters     Status     Objective        Suminf
+         18    OPTIMAL         0.001         0.000
+         18    OPTIMAL         0.001         0.000
+ 
   Global optimal solution found.
   Objective value:                          0.1413463604E-02
   Infeasibilities:                          0.0000000000
-  Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.02
+  Total solver iterations:                            18
+  Elapsed runtime seconds:                          0.01
  
 : 
 === an L1 fit with data of size 1e-6 is proven (glpsol --exact: 7.99021806E-06)
@@ -84,10 +89,15 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters     Status     Objective        Suminf
+         16    OPTIMAL         0.000         0.000
+         16    OPTIMAL         0.000         0.000
+ 
   Global optimal solution found.
   Objective value:                          0.7990218060E-05
   Infeasibilities:                          0.0000000000
-  Total solver iterations:                             0
+  Total solver iterations:                            16
   Elapsed runtime seconds:                          0.01
  
 : 
@@ -144,10 +154,15 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters     Status     Objective        Suminf
+         47    OPTIMAL         0.025         0.000
+         47    OPTIMAL         0.025         0.000
+ 
   Global optimal solution found.
   Objective value:                          0.2493404105E-01
   Infeasibilities:                          0.0000000000
-  Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.03
+  Total solver iterations:                            47
+  Elapsed runtime seconds:                          0.01
  
 : 

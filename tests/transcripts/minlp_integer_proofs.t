@@ -166,8 +166,8 @@ QUIT
   Objective value:                             0.2557568E-07
   Infeasibilities:                             0.0000000
   Extended solver steps:                            2000
-  Total solver iterations:                         12805
-  Elapsed runtime seconds:                          7.51
+  Total solver iterations:                         12806
+  Elapsed runtime seconds:                          7.01
  
  
  [Error Code:   92]

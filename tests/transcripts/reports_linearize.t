@@ -32,11 +32,16 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    OPTIMAL         4.000         4.000
+          1       1       0    OPTIMAL         4.000         4.000
+ 
   Global optimal solution found.
   Objective value:                              4.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             0
+  Total solver iterations:                             1
   Elapsed runtime seconds:                          0.01
  
 :  
@@ -47,8 +52,8 @@ QUIT
   Objective value:                              4.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.01
+  Total solver iterations:                             1
+  Elapsed runtime seconds:                          0.02
  
   Model Class:                                       NLP
  

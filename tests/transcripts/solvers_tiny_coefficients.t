@@ -322,13 +322,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN         0.000         0.000
-         14   FEASIBLE         0.000         0.000
+         31   FEASIBLE         0.000         0.000
  
   Feasible solution found.
   Objective value:                             0.0000000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            14
-  Elapsed runtime seconds:                          0.06
+  Total solver iterations:                            31
+  Elapsed runtime seconds:                          0.81
   Model is convex quadratic
  
 : 

@@ -30,11 +30,16 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters     Status     Objective        Suminf
+         14    OPTIMAL        11.708         0.000
+         14    OPTIMAL        11.708         0.000
+ 
   Global optimal solution found.
   Objective value:                              11.70780
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.53
+  Total solver iterations:                            14
+  Elapsed runtime seconds:                          0.01
  
 : 
 === a Chebyshev fit with data of size 1e6 is proven (glpsol --exact on the LP: 2471287.189)
@@ -107,11 +112,16 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters     Status     Objective        Suminf
+         19    OPTIMAL         1.954         0.000
+         19    OPTIMAL         1.954         0.000
+ 
   Global optimal solution found.
   Objective value:                              1.954020
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.16
+  Total solver iterations:                            19
+  Elapsed runtime seconds:                          0.01
  
 : 
 === an L1 fit with data of size 1e-6 is proven by the global solver (glpsol --exact on the LP: 7.99021806E-06)

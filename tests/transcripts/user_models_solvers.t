@@ -2325,19 +2325,24 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+         10       1       0    OPTIMAL         4.500         4.500
+         10       1       0    OPTIMAL         4.500         4.500
+ 
   Global optimal solution found.
   Objective value:                              4.500000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.02
+  Total solver iterations:                            10
+  Elapsed runtime seconds:                          0.04
  
 :   Global optimal solution found.
   Objective value:                              4.500000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.02
+  Total solver iterations:                            10
+  Elapsed runtime seconds:                          0.04
  
                                 Variable           Value        Reduced Cost
                                        X        3.500000           0.0000000
@@ -3119,7 +3124,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                             2
-  Elapsed runtime seconds:                          0.09
+  Elapsed runtime seconds:                          0.02
  
 :  
    Parameter        Old Value     New Value
@@ -3130,18 +3135,23 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          1       1       0    OPTIMAL    250000.000    250000.000
+          1       1       0    OPTIMAL    250000.000    250000.000
+ 
   Global optimal solution found.
   Objective value:                              250000.0
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             0
+  Total solver iterations:                             1
   Elapsed runtime seconds:                          0.00
  
 :   Global optimal solution found.
   Objective value:                              250000.0
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                             0
+  Total solver iterations:                             1
   Elapsed runtime seconds:                          0.00
  
                                 Variable           Value        Reduced Cost
@@ -3163,7 +3173,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                             0
-  Elapsed runtime seconds:                          0.00
+  Elapsed runtime seconds:                          0.02
  
 : 
 === linearized @MAX and @ABS with bounds and rows past the big M: the answers of an M that cuts nothing
