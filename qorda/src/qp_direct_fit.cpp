@@ -81,12 +81,20 @@ class ObjectiveReader {
  public:
   explicit ObjectiveReader(const Model& m) : m_(m) {}
 
-  // Whether the objective is a sum of affine terms and of squares of affine expressions,
-  // each times a constant of the sense's sign; squares() then gives the squared spans.
+  // Whether the objective is a sum of constants and of squares of affine expressions,
+  // each times a constant of the sense's sign, some square reading two columns or more;
+  // squares() then gives the squared spans of two columns or more. A square of one
+  // column (a residual's own, R^2) is left as it is, and so is an objective with a
+  // linear term: its flat rays are the rays' tests' to decide.
   bool read() {
     const int* code = m_.code.data() + m_.objBegin;
     if (!readSpans(code, m_.objLength, spans_)) return false;
-    return term(static_cast<int>(spans_.size()) - 1, 1) && !squares_.empty();
+    if (!term(static_cast<int>(spans_.size()) - 1, 1)) return false;
+    std::vector<int> wide;
+    for (const int k : squares_)
+      if (columnsRead(k) >= 2) wide.push_back(k);
+    squares_ = std::move(wide);
+    return !squares_.empty();
   }
   const std::vector<int>& squares() const { return squares_; }
   const Span& span(int k) const { return spans_[static_cast<std::size_t>(k)]; }
@@ -126,10 +134,23 @@ class ObjectiveReader {
     }
   }
 
+  // The distinct columns span k reads.
+  std::size_t columnsRead(int k) const {
+    std::vector<int> cols, open{k};
+    while (!open.empty()) {
+      const Span& s = span(open.back());
+      open.pop_back();
+      if (s.col >= 0) cols.push_back(s.col);
+      open.insert(open.end(), s.kids.begin(), s.kids.end());
+    }
+    std::sort(cols.begin(), cols.end());
+    return static_cast<std::size_t>(std::unique(cols.begin(), cols.end()) - cols.begin());
+  }
+
   // Whether span k, times sign, is a sum of such terms (recorded as they are met).
   bool term(int k, int sign) {
     const Span& s = span(k);
-    if (affine(k)) return true;
+    if (s.constant) return true;
     switch (s.op) {
       case OP_PLUS: return term(kidAt(k, 0), sign) && term(kidAt(k, 1), sign);
       case OP_MINUS: return term(kidAt(k, 0), sign) && term(kidAt(k, 1), -sign);
@@ -173,11 +194,23 @@ class ObjectiveReader {
   }
 };
 
-// Whether every row is linear and every column continuous, with no sets.
-bool linearContinuous(const Model& m) {
+// Whether every row is a linear equation (or free) and every column continuous, with
+// no sets: least squares over equations, which the direct equation solve takes.
+bool linearEquations(const Model& m) {
   if (integerCount(m) > 0 || hasSetsOrSemicontinuous(m)) return false;
-  for (int i = 0; i < m.nCons; ++i)
-    if (!m.rows[static_cast<std::size_t>(i)].linear()) return false;
+  for (int i = 0; i < m.nCons; ++i) {
+    const char t = m.rowType[static_cast<std::size_t>(i)];
+    if (!m.rows[static_cast<std::size_t>(i)].linear() || (t != 'E' && t != 'N')) return false;
+  }
+  return true;
+}
+
+// Whether every column of the copy is free or fixed.
+bool freeOrFixed(const Model& e) {
+  for (std::size_t j = 0; j < e.lower.size() && j < e.upper.size(); ++j) {
+    const bool free = e.lower[j] <= -kInf && e.upper[j] >= kInf;
+    if (!free && !(e.lower[j] == e.upper[j])) return false;
+  }
   return true;
 }
 
@@ -294,13 +327,14 @@ void mapBack(Model& m, const Model& e) {
 }  // namespace
 
 bool solveDirectFit(Model& m, bool proven, int& rc, const std::function<int(Model&, bool)>& solve) {
-  if (CopyInSolve::active() || !proven || m.convexity != 1 || m.nVars <= 0 || !linearContinuous(m))
+  if (CopyInSolve::active() || !proven || m.convexity != 1 || m.nVars <= 0 || !linearEquations(m))
     return false;
   ObjectiveReader reader(m);
   if (!reader.read() || m.nVars + static_cast<int>(reader.squares().size()) > kMaxCopyColumns) return false;
   Model e;
   if (!residualCopy(m, reader, e) || analyzeModel(e, {}) != QORDA_OK) return false;
   fixImplied(e);
+  if (!freeOrFixed(e)) return false;
   // Squares of the sense's sign over linear rows: the copy is convex as the model is.
   e.convexity = 1;
   Relay relay(m, e);
