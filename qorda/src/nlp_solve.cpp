@@ -21,6 +21,7 @@
 #include "nlp.h"
 #include "nlp_centre.h"
 #include "nlp_flat.h"
+#include "qp_direct_fit.h"
 
 namespace qorda {
 
@@ -1154,6 +1155,11 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
     return rc;
   // Quadratic rows about far centres are solved in columns moved to them.
   if (int rc = 0; solveCentred(m, proven, rc, [&](Model& e, bool convex) {
+        return solveNlp(e, convex, status, incumbents);
+      }))
+    return rc;
+  // Least squares written as squares of affine expressions are solved with a column per residual.
+  if (int rc = 0; solveDirectFit(m, proven, rc, [&](Model& e, bool convex) {
         return solveNlp(e, convex, status, incumbents);
       }))
     return rc;

@@ -204,7 +204,9 @@ MODEL:
 ! A polynomial of degree 7 fit to 21 points t = 0..20 by least squares: the columns
   t^k are independent (a Vandermonde matrix of distinct points), so the Hessian is
   definite and the optimum a proven one, though its smallest eigenvalue is 2e-10 of
-  the largest once scaled to a unit diagonal (and 1e-18 before);
+  the largest once scaled to a unit diagonal (and 1e-18 before). Solved with a column
+  per residual by the direct equation solve in one step: 0.2017972231267962, the exact
+  optimum in fractions 0.2017972231267964;
 MIN = 1*(1*C0 - 2.802)^2 + 1*(1*C0 + 1*C1 + 1*C2 + 1*C3 + 1*C4 + 1*C5 + 1*C6 + 1*C7 - 3.58)^2 + 1*(1*C0 + 2*C1 + 4*C2 + 8*C3 + 16*C4 + 32*C5 + 64*C6 + 128*C7 - 3.979)^2 + 1*(1*C0 + 3*C1 + 9*C2 + 27*C3 + 81*C4 + 243*C5 + 729*C6 + 2187*C7 - 4.297)^2 + 1*(1*C0 + 4*C1 + 16*C2 + 64*C3 + 256*C4 + 1024*C5 + 4096*C6 + 16384*C7 - 4.84)^2 + 1*(1*C0 + 5*C1 + 25*C2 + 125*C3 + 625*C4 + 3125*C5 + 15625*C6 + 78125*C7 - 5.199)^2 + 1*(1*C0 + 6*C1 + 36*C2 + 216*C3 + 1296*C4 + 7776*C5 + 46656*C6 + 279936*C7 - 5.049)^2 + 1*(1*C0 + 7*C1 + 49*C2 + 343*C3 + 2401*C4 + 16807*C5 + 117649*C6 + 823543*C7 - 5.394)^2 + 1*(1*C0 + 8*C1 + 64*C2 + 512*C3 + 4096*C4 + 32768*C5 + 262144*C6 + 2.09715e+06*C7 - 5.636)^2 + 1*(1*C0 + 9*C1 + 81*C2 + 729*C3 + 6561*C4 + 59049*C5 + 531441*C6 + 4.78297e+06*C7 - 5.704)^2 + 1*(1*C0 + 10*C1 + 100*C2 + 1000*C3 + 10000*C4 + 100000*C5 + 1e+06*C6 + 1e+07*C7 - 5.736)^2 + 1*(1*C0 + 11*C1 + 121*C2 + 1331*C3 + 14641*C4 + 161051*C5 + 1.77156e+06*C6 + 1.94872e+07*C7 - 5.949)^2 + 1*(1*C0 + 12*C1 + 144*C2 + 1728*C3 + 20736*C4 + 248832*C5 + 2.98598e+06*C6 + 3.58318e+07*C7 - 5.938)^2 + 1*(1*C0 + 13*C1 + 169*C2 + 2197*C3 + 28561*C4 + 371293*C5 + 4.82681e+06*C6 + 6.27485e+07*C7 - 6.241)^2 + 1*(1*C0 + 14*C1 + 196*C2 + 2744*C3 + 38416*C4 + 537824*C5 + 7.52954e+06*C6 + 1.05414e+08*C7 - 6.049)^2 + 1*(1*C0 + 15*C1 + 225*C2 + 3375*C3 + 50625*C4 + 759375*C5 + 1.13906e+07*C6 + 1.70859e+08*C7 - 5.768)^2 + 1*(1*C0 + 16*C1 + 256*C2 + 4096*C3 + 65536*C4 + 1.04858e+06*C5 + 1.67772e+07*C6 + 2.68435e+08*C7 - 5.775)^2 + 1*(1*C0 + 17*C1 + 289*C2 + 4913*C3 + 83521*C4 + 1.41986e+06*C5 + 2.41376e+07*C6 + 4.10339e+08*C7 - 5.701)^2 + 1*(1*C0 + 18*C1 + 324*C2 + 5832*C3 + 104976*C4 + 1.88957e+06*C5 + 3.40122e+07*C6 + 6.1222e+08*C7 - 5.438)^2 + 1*(1*C0 + 19*C1 + 361*C2 + 6859*C3 + 130321*C4 + 2.4761e+06*C5 + 4.70459e+07*C6 + 8.93872e+08*C7 - 5.081)^2 + 1*(1*C0 + 20*C1 + 400*C2 + 8000*C3 + 160000*C4 + 3.2e+06*C5 + 6.4e+07*C6 + 1.28e+09*C7 - 4.743)^2;
 @FREE(C0);
 @FREE(C1);
@@ -220,7 +222,7 @@ GO
 QUIT
 --- output
 @banner
-: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :  
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :  
    Parameter        Old Value     New Value
     TERSEO             0             1
  
@@ -231,14 +233,14 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN         0.260         0.100
-       3006    OPTIMAL         0.202         0.000
+          1    UNKNOWN         0.202         0.000
+          1    OPTIMAL         0.202         0.000
  
   Global optimal solution found.
   Objective value:                             0.2017972
   Infeasibilities:                             0.0000000
-  Total solver iterations:                          3006
-  Elapsed runtime seconds:                          1.87
+  Total solver iterations:                             1
+  Elapsed runtime seconds:                          0.05
   Model is convex quadratic
  
 : 
