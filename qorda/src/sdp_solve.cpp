@@ -16,6 +16,7 @@
 #include "sdp_centre.h"
 #include "sdp_compact.h"
 #include "sdp_face.h"
+#include "sdp_polish.h"
 #include "sdp_scale.h"
 #include "sdp_sizes.h"
 
@@ -435,6 +436,8 @@ void runForm(Model& m, const SdpModule& t, SdpProblem& p, const SdpLayout* layou
   NlpOutcome before;
   if (plan.near && !strict && claimOf(r.phase, compact != nullptr) == Claim::None) before = out;
   settle(m, t, scaled, r, scaling.cost, sizes, strict, !compact && layout->ray, compact != nullptr, out);
+  if (out.rc == QORDA_OK && out.status == QORDA_STATUS_OPTIMAL)
+    holdClaimAsWritten(m, plan.lo, plan.up, sizes, pricing, out);
   if (!before.x.empty() && out.rc == QORDA_ERR_NUMERIC &&
       pricesHold(m, pricing, plan.lo, plan.up, sizes, kLastClaimShare)) {
     settle(m, t, scaled, r, scaling.cost, sizes, true, !compact && layout->ray, compact != nullptr, before);
@@ -711,9 +714,18 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
     spent += out.iterations;
     centredPoint = std::move(out);
   }
+  // The point of least objective that holds every row and matrix, of the runs without a
+  // proof, is what a cascade that proves nothing ends with (a later run may end farther
+  // off; an earlier one short of an optimum a later one reached within the tolerance).
+  NlpOutcome kept;
+  const auto keep = [&kept, &m](const NlpOutcome& o) {
+    if (!o.feasible || o.rc != QORDA_ERR_NUMERIC) return;
+    if (!kept.feasible || m.objSense * o.objective < m.objSense * kept.objective) kept = o;
+  };
   if (!compactPoint.empty()) plain.point = &compactPoint;
   runForm(m, *lm.table, p, &layout, nullptr, plain, out);
   plain.point = nullptr;
+  keep(out);
   // Equality rows are two opposed entries of the first form, which then has no interior
   // point; the compact form takes them as they are.
   if (!settled(out) && compactBuilt && !useCompact) {
@@ -733,14 +745,6 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
     out.iterations += spent;
     return;
   }
-  // The point of least objective that holds every row and matrix, of the runs without a
-  // proof, is what a cascade that proves nothing ends with (a later run may end farther
-  // off; an earlier one short of an optimum a later one reached within the tolerance).
-  NlpOutcome kept;
-  const auto keep = [&kept, &m](const NlpOutcome& o) {
-    if (!o.feasible || o.rc != QORDA_ERR_NUMERIC) return;
-    if (!kept.feasible || m.objSense * o.objective < m.objSense * kept.objective) kept = o;
-  };
   keep(out);
   keep(centredPoint);
   const bool centred =
@@ -792,6 +796,7 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
     p.stable = true;
     runForm(m, *lm.table, p, &layout, nullptr, plain, out);
     p.stable = false;
+    keep(out);
   }
   if (!settled(out) && !centred) centredRuns(m, *lm.table, p, layout, plain, kept, spent, out);
   out.iterations += spent;
@@ -803,7 +808,8 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
     out.status = QORDA_STATUS_FEASIBLE;
     return;
   }
-  if (out.rc == QORDA_ERR_NUMERIC && !out.feasible && kept.feasible) {
+  if (out.rc == QORDA_ERR_NUMERIC && kept.feasible &&
+      (!out.feasible || m.objSense * kept.objective < m.objSense * out.objective)) {
     kept.iterations = out.iterations;
     out = std::move(kept);
   }
@@ -835,7 +841,10 @@ void relaxation(Model& m, const std::vector<double>& box0, const std::vector<dou
   again.iterations += out.iterations;
   // A point kept without a claim stays when these runs end at the iteration limit.
   const bool kept = out.rc == QORDA_OK && out.feasible && again.rc == QORDA_ERR_ITERATION_LIMIT;
-  if ((settled(again) && !kept) || (!out.feasible && again.feasible)) out = std::move(again);
+  // Of two points without a proof, the one of lesser objective.
+  const bool lower = out.rc == QORDA_ERR_NUMERIC && again.rc == QORDA_ERR_NUMERIC && out.feasible &&
+                     again.feasible && m.objSense * again.objective < m.objSense * out.objective;
+  if ((settled(again) && !kept) || (!out.feasible && again.feasible) || lower) out = std::move(again);
   else out.iterations = again.iterations;
 }
 
@@ -864,6 +873,7 @@ int solveSdp(Model& m, int& status) {
   // run going off along a curve or stalled without an interior point, is numerical
   // trouble (the run is not repeated in another form: it would go off again).
   if (o.rc == QORDA_ERR_ITERATION_LIMIT && !userLimit(m)) o.rc = QORDA_ERR_NUMERIC;
+  holdAnswerAsWritten(m, o);
   storeOutcome(m, o);
   status = o.status;
   return o.rc;
