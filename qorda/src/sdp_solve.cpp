@@ -717,15 +717,17 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
   // The point of least objective that holds every row and matrix, of the runs without a
   // proof, is what a cascade that proves nothing ends with (a later run may end farther
   // off; an earlier one short of an optimum a later one reached within the tolerance).
-  NlpOutcome kept;
-  const auto keep = [&kept, &m](const NlpOutcome& o) {
+  // The first form's first point counts there even when the compact form's run takes
+  // its place (a polished point right to 7e-9 was lost so), but sizes no later run.
+  NlpOutcome kept, firstPoint;
+  const auto keep = [&m](NlpOutcome& into, const NlpOutcome& o) {
     if (!o.feasible || o.rc != QORDA_ERR_NUMERIC) return;
-    if (!kept.feasible || m.objSense * o.objective < m.objSense * kept.objective) kept = o;
+    if (!into.feasible || m.objSense * o.objective < m.objSense * into.objective) into = o;
   };
   if (!compactPoint.empty()) plain.point = &compactPoint;
   runForm(m, *lm.table, p, &layout, nullptr, plain, out);
   plain.point = nullptr;
-  keep(out);
+  keep(firstPoint, out);
   // Equality rows are two opposed entries of the first form, which then has no interior
   // point; the compact form takes them as they are.
   if (!settled(out) && compactBuilt && !useCompact) {
@@ -745,8 +747,8 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
     out.iterations += spent;
     return;
   }
-  keep(out);
-  keep(centredPoint);
+  keep(kept, out);
+  keep(kept, centredPoint);
   const bool centred =
       !settled(out) && centredRuns(m, *lm.table, p, layout, plain, kept, spent, out, true);
   // The point a run stopped at, when it holds the model, sizes the columns better than
@@ -760,12 +762,12 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
     resized.near = plain.near;
     spent += out.iterations;
     runForm(m, *lm.table, p, &layout, nullptr, resized, out);
-    keep(out);
+    keep(kept, out);
   }
   if (!settled(out)) {
     spent += out.iterations;
     runForm(m, *lm.table, p, &layout, nullptr, tight, out);
-    keep(out);
+    keep(kept, out);
   }
   // The compact form asked for as much: its optimum alone is taken from it.
   if (!settled(out) && compactBuilt) {
@@ -776,27 +778,27 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
       out = std::move(other);
     } else {
       spent += other.iterations;
-      keep(other);
+      keep(kept, other);
     }
   }
   if (!settled(out)) {
     spent += out.iterations;
     runForm(m, *lm.table, p, &layout, nullptr, raised, out);
-    keep(out);
+    keep(kept, out);
   }
   // Columns that run off together without cost (Y1 - Y2 in one row) can leave the run
   // at the columns' own sizes without a conclusion where one size for all ends.
   if (!settled(out)) {
     spent += out.iterations;
     runForm(m, *lm.table, p, &layout, nullptr, common, out);
-    keep(out);
+    keep(kept, out);
   }
   if (!settled(out)) {
     spent += out.iterations;
     p.stable = true;
     runForm(m, *lm.table, p, &layout, nullptr, plain, out);
     p.stable = false;
-    keep(out);
+    keep(kept, out);
   }
   if (!settled(out) && !centred) centredRuns(m, *lm.table, p, layout, plain, kept, spent, out);
   out.iterations += spent;
@@ -808,8 +810,11 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
     out.status = QORDA_STATUS_FEASIBLE;
     return;
   }
+  // A continuous model's own solve ends at the best of them; a branch of the integer
+  // search keeps its last run's point unless that has none.
+  if (lastClaim) keep(kept, firstPoint);
   if (out.rc == QORDA_ERR_NUMERIC && kept.feasible &&
-      (!out.feasible || m.objSense * kept.objective < m.objSense * out.objective)) {
+      (!out.feasible || (lastClaim && m.objSense * kept.objective < m.objSense * out.objective))) {
     kept.iterations = out.iterations;
     out = std::move(kept);
   }
@@ -842,7 +847,7 @@ void relaxation(Model& m, const std::vector<double>& box0, const std::vector<dou
   // A point kept without a claim stays when these runs end at the iteration limit.
   const bool kept = out.rc == QORDA_OK && out.feasible && again.rc == QORDA_ERR_ITERATION_LIMIT;
   // Of two points without a proof, the one of lesser objective.
-  const bool lower = out.rc == QORDA_ERR_NUMERIC && again.rc == QORDA_ERR_NUMERIC && out.feasible &&
+  const bool lower = lastClaim && out.rc == QORDA_ERR_NUMERIC && again.rc == QORDA_ERR_NUMERIC && out.feasible &&
                      again.feasible && m.objSense * again.objective < m.objSense * out.objective;
   if ((settled(again) && !kept) || (!out.feasible && again.feasible) || lower) out = std::move(again);
   else out.iterations = again.iterations;
