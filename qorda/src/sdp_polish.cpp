@@ -111,6 +111,29 @@ bool polishable(const Model& m, int i) {
          !posdRowOf(m, i);
 }
 
+// A claim's rows hold to this share of their own terms.
+constexpr double kOwnRow = 1e-7;
+
+// Row i's miss against its own terms at x (each column at least a thousandth of its size
+// in the data).
+double ownRowMiss(const Model& m, int i, const std::vector<double>& x,
+                  const std::vector<double>& sizes) {
+  const RowParts& r = m.rows[i];
+  auto at = [&](int j) { return std::max(std::fabs(x[j]), 1e-3 * sizes[j]); };
+  double v = r.constant, size = std::fabs(r.constant);
+  for (size_t k = 0; k < r.cols.size(); ++k) {
+    v += r.coefs[k] * x[r.cols[k]];
+    size += std::fabs(r.coefs[k]) * at(r.cols[k]);
+  }
+  for (const QTerm& q : r.quad) {
+    v += q.coef * x[q.a] * x[q.b];
+    size += std::fabs(q.coef) * at(q.a) * at(q.b);
+  }
+  const char t = m.rowType[i];
+  const double miss = std::max({0.0, t == 'L' || t == 'E' ? v : 0.0, t == 'G' || t == 'E' ? -v : 0.0});
+  return miss > 0.0 ? (size > 0.0 ? miss / size : INFINITY) : 0.0;
+}
+
 }  // namespace
 
 bool polishQuadraticRows(const Model& m, const std::vector<double>& lo,
@@ -135,16 +158,24 @@ bool polishQuadraticRows(const Model& m, const std::vector<double>& lo,
   return true;
 }
 
+// Whether x holds what a claim's point must: each quadratic row as written and to a share
+// of its own terms, every row to kOwnRow of its own terms, and every row and matrix to
+// kHeld of its size in the data.
+bool claimPointHolds(const Model& m, const std::vector<double>& x, const std::vector<double>& sizes) {
+  return rowBrokenAsWritten(m, x) < 0 && claimHolds(m, x) && rowsHeldOwn(m, x, sizes) &&
+         relativeViolation(m, x, sizes) <= kHeld;
+}
+
 void holdClaimAsWritten(const Model& m, const std::vector<double>& lo,
                         const std::vector<double>& up, const std::vector<double>& sizes,
                         SdpPricing pricing, NlpOutcome& out) {
-  if (rowBrokenAsWritten(m, out.x) < 0 && claimHolds(m, out.x)) return;
+  if (claimPointHolds(m, out.x, sizes)) return;
   std::vector<double> x = out.x;
+  const bool point = rowBrokenAsWritten(m, x) < 0 && relativeViolation(m, x, sizes) <= kHeld;
   out.rc = QORDA_ERR_NUMERIC;
-  out.status = QORDA_STATUS_UNKNOWN2;
-  out.feasible = false;
-  if (!polishQuadraticRows(m, lo, up, x) || rowBrokenAsWritten(m, x) >= 0 || !claimHolds(m, x) ||
-      !(relativeViolation(m, x, sizes) <= kHeld))
+  out.status = point ? QORDA_STATUS_FEASIBLE : QORDA_STATUS_UNKNOWN2;
+  out.feasible = point;
+  if (!polishQuadraticRows(m, lo, up, x) || !claimPointHolds(m, x, sizes))
     return;
   out.x = std::move(x);
   refreshPoint(m, out);
@@ -171,6 +202,14 @@ void holdAnswerAsWritten(const Model& m, NlpOutcome& out) {
   out.status = QORDA_STATUS_UNKNOWN2;
   out.feasible = false;
   if (out.rc == QORDA_OK) out.rc = QORDA_ERR_NUMERIC;
+}
+
+bool rowsHeldOwn(const Model& m, const std::vector<double>& x, const std::vector<double>& sizes) {
+  for (int i = 0; i < m.nCons; ++i) {
+    if (m.rowType[i] == 'N' || posdRowOf(m, i)) continue;
+    if (!(ownRowMiss(m, i, x, sizes) <= kOwnRow)) return false;
+  }
+  return true;
 }
 
 }  // namespace qorda
