@@ -31,6 +31,18 @@ bool centreOf(const QuadSquares& q, const std::vector<double>& b, std::vector<do
   const size_t n = q.cols.size();
   x0.assign(n, 0.0);
   taken.assign(n, 0.0);
+  // The formula asks for orthogonal squares; those of a form balanced by its diagonal
+  // (columns in unlike units) are not, and have no centre here.
+  for (size_t r = 0; r < q.rows.size(); ++r)
+    for (size_t s = 0; s < r; ++s) {
+      double dot = 0.0, a = 0.0, b = 0.0;
+      for (size_t k = 0; k < n; ++k) {
+        dot += q.rows[r][k] * q.rows[s][k];
+        a += q.rows[r][k] * q.rows[r][k];
+        b += q.rows[s][k] * q.rows[s][k];
+      }
+      if (std::fabs(dot) > 1e-9 * std::sqrt(a * b)) return false;
+    }
   bool any = false;
   for (const std::vector<double>& l : q.rows) {
     double along = 0.0, norm = 0.0;

@@ -15,7 +15,7 @@ struct QuadSquares {
 };
 
 // False when sign * the form is not positive semidefinite (1e-9 relative).
-bool squaresOf(const std::vector<QTerm>& quad, double sign, QuadSquares& out);
+QORDA_INTERNAL bool squaresOf(const std::vector<QTerm>& quad, double sign, QuadSquares& out);
 
 }  // namespace qorda
 

@@ -16,6 +16,7 @@
 #include "sdp_centre.h"
 #include "sdp_compact.h"
 #include "sdp_face.h"
+#include "sdp_polish.h"
 #include "sdp_scale.h"
 #include "sdp_sizes.h"
 #include "sdp_unbounded.h"
@@ -132,30 +133,18 @@ bool gapWithinTerms(const Model& m, const SdpResult& r, double cost, const std::
          kProofTolerance * std::max(cost * size, floor);
 }
 
-// Every column's reduced cost is 0 to the tolerance unless a bound of its box can hold
-// it on that side: the optimum's multipliers, checked in the model's units. A reduced
-// cost is measured against the terms it sums and, where the column has a size in the
-// data, against what moving it that far does to the objective's size in the data (a
-// costless column priced by a dual of rounding's size is no miss).
+// The optimum's multipliers, checked in the model's units: the matrices' miss of the
+// cone moves the objective by no more than a share of it, and the objective lies within
+// the claim's share of the bound they prove over the box. That bound is the proof: a
+// column's reduced cost left a little above the solver's tolerance (2.3e-6 beside terms
+// of 2.2, a free column under a quadratic row) takes its share of it there and holds no
+// claim back by itself.
 bool pricesHold(const Model& m, const SdpPricing& pricing, const std::vector<double>& lo,
                 const std::vector<double>& up, const std::vector<double>& sizes,
                 double share = kClaimShare) {
   const size_t n = lo.size();
   if (pricing.reduced.size() != n || pricing.terms.size() != n || sizes.size() != n) return false;
-  if (!optimumPriced(m, pricing, sizes) || !claimMeetsBound(m, pricing, lo, up, sizes, share))
-    return false;
-  double objective = 0.0;
-  const RowParts& f = m.objective;
-  for (size_t k = 0; k < f.cols.size(); ++k) objective += std::fabs(f.coefs[k]) * sizes[f.cols[k]];
-  for (size_t j = 0; j < n; ++j) {
-    if (lo[j] >= up[j]) continue;
-    double size = pricing.terms[j];
-    if (sizes[j] > 0.0) size = std::max(size, objective / sizes[j]);
-    const double d = pricing.reduced[j];
-    if (d > kProofTolerance * size && isInf(lo[j])) return false;
-    if (d < -kProofTolerance * size && isInf(up[j])) return false;
-  }
-  return true;
+  return optimumPriced(m, pricing, sizes) && claimMeetsBound(m, pricing, lo, up, sizes, share);
 }
 
 // An iteration limit of the caller's (parameter 2513 above 0); without one each run has
@@ -436,6 +425,8 @@ void runForm(Model& m, const SdpModule& t, SdpProblem& p, const SdpLayout* layou
   NlpOutcome before;
   if (plan.near && !strict && claimOf(r.phase, compact != nullptr) == Claim::None) before = out;
   settle(m, t, scaled, r, scaling.cost, sizes, strict, !compact && layout->ray, compact != nullptr, out);
+  if (out.rc == QORDA_OK && out.status == QORDA_STATUS_OPTIMAL)
+    holdClaimAsWritten(m, plan.lo, plan.up, sizes, pricing, out);
   if (!before.x.empty() && out.rc == QORDA_ERR_NUMERIC &&
       pricesHold(m, pricing, plan.lo, plan.up, sizes, kLastClaimShare)) {
     settle(m, t, scaled, r, scaling.cost, sizes, true, !compact && layout->ray, compact != nullptr, before);
@@ -712,9 +703,20 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
     spent += out.iterations;
     centredPoint = std::move(out);
   }
+  // The point of least objective that holds every row and matrix, of the runs without a
+  // proof, is what a cascade that proves nothing ends with (a later run may end farther
+  // off; an earlier one short of an optimum a later one reached within the tolerance).
+  // The first form's first point counts there even when the compact form's run takes
+  // its place (a polished point right to 7e-9 was lost so), but sizes no later run.
+  NlpOutcome kept, firstPoint;
+  const auto keep = [&m](NlpOutcome& into, const NlpOutcome& o) {
+    if (!o.feasible || o.rc != QORDA_ERR_NUMERIC) return;
+    if (!into.feasible || m.objSense * o.objective < m.objSense * into.objective) into = o;
+  };
   if (!compactPoint.empty()) plain.point = &compactPoint;
   runForm(m, *lm.table, p, &layout, nullptr, plain, out);
   plain.point = nullptr;
+  keep(firstPoint, out);
   // Equality rows are two opposed entries of the first form, which then has no interior
   // point; the compact form takes them as they are.
   if (!settled(out) && compactBuilt && !useCompact) {
@@ -734,16 +736,8 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
     out.iterations += spent;
     return;
   }
-  // The point of least objective that holds every row and matrix, of the runs without a
-  // proof, is what a cascade that proves nothing ends with (a later run may end farther
-  // off; an earlier one short of an optimum a later one reached within the tolerance).
-  NlpOutcome kept;
-  const auto keep = [&kept, &m](const NlpOutcome& o) {
-    if (!o.feasible || o.rc != QORDA_ERR_NUMERIC) return;
-    if (!kept.feasible || m.objSense * o.objective < m.objSense * kept.objective) kept = o;
-  };
-  keep(out);
-  keep(centredPoint);
+  keep(kept, out);
+  keep(kept, centredPoint);
   const bool centred =
       !settled(out) && centredRuns(m, *lm.table, p, layout, plain, kept, spent, out, true);
   // The point a run stopped at, when it holds the model, sizes the columns better than
@@ -757,12 +751,12 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
     resized.near = plain.near;
     spent += out.iterations;
     runForm(m, *lm.table, p, &layout, nullptr, resized, out);
-    keep(out);
+    keep(kept, out);
   }
   if (!settled(out)) {
     spent += out.iterations;
     runForm(m, *lm.table, p, &layout, nullptr, tight, out);
-    keep(out);
+    keep(kept, out);
   }
   // The compact form asked for as much: its optimum alone is taken from it.
   if (!settled(out) && compactBuilt) {
@@ -773,26 +767,27 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
       out = std::move(other);
     } else {
       spent += other.iterations;
-      keep(other);
+      keep(kept, other);
     }
   }
   if (!settled(out)) {
     spent += out.iterations;
     runForm(m, *lm.table, p, &layout, nullptr, raised, out);
-    keep(out);
+    keep(kept, out);
   }
   // Columns that run off together without cost (Y1 - Y2 in one row) can leave the run
   // at the columns' own sizes without a conclusion where one size for all ends.
   if (!settled(out)) {
     spent += out.iterations;
     runForm(m, *lm.table, p, &layout, nullptr, common, out);
-    keep(out);
+    keep(kept, out);
   }
   if (!settled(out)) {
     spent += out.iterations;
     p.stable = true;
     runForm(m, *lm.table, p, &layout, nullptr, plain, out);
     p.stable = false;
+    keep(kept, out);
   }
   if (!settled(out) && !centred) centredRuns(m, *lm.table, p, layout, plain, kept, spent, out);
   out.iterations += spent;
@@ -805,7 +800,11 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
     out.status = QORDA_STATUS_FEASIBLE;
     return;
   }
-  if (out.rc == QORDA_ERR_NUMERIC && !out.feasible && kept.feasible) {
+  // A continuous model's own solve ends at the best of them; a branch of the integer
+  // search keeps its last run's point unless that has none.
+  if (lastClaim) keep(kept, firstPoint);
+  if (out.rc == QORDA_ERR_NUMERIC && kept.feasible &&
+      (!out.feasible || (lastClaim && m.objSense * kept.objective < m.objSense * out.objective))) {
     kept.iterations = out.iterations;
     out = std::move(kept);
   }
@@ -838,7 +837,10 @@ void relaxation(Model& m, const std::vector<double>& box0, const std::vector<dou
   keepPointAtLimit(m, out, again);
   // A point kept without a claim stays when these runs end at the iteration limit.
   const bool kept = out.rc == QORDA_OK && out.feasible && again.rc == QORDA_ERR_ITERATION_LIMIT;
-  if ((settled(again) && !kept) || (!out.feasible && again.feasible)) out = std::move(again);
+  // Of two points without a proof, the one of lesser objective.
+  const bool lower = lastClaim && out.rc == QORDA_ERR_NUMERIC && again.rc == QORDA_ERR_NUMERIC && out.feasible &&
+                     again.feasible && m.objSense * again.objective < m.objSense * out.objective;
+  if ((settled(again) && !kept) || (!out.feasible && again.feasible) || lower) out = std::move(again);
   else out.iterations = again.iterations;
 }
 
@@ -867,6 +869,7 @@ int solveSdp(Model& m, int& status) {
   // run going off along a curve or stalled without an interior point, is numerical
   // trouble (the run is not repeated in another form: it would go off again).
   if (o.rc == QORDA_ERR_ITERATION_LIMIT && !userLimit(m)) o.rc = QORDA_ERR_NUMERIC;
+  holdAnswerAsWritten(m, o);
   unboundedByDataRay(m, o);
   storeOutcome(m, o);
   status = o.status;

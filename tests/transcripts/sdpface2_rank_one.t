@@ -101,9 +101,9 @@ QUIT
 : 
 === a quadratic row (1000 Y - 0.94)^2 + (X21 + 0.37)^2 <= 0.9424904 beside two matrices
 # cvxopt's conelp (gap 1.7e-11): -8.44290772097. The run's point misses the row by 1.8e-5
-# (1.9e-5 of its own terms): no claim (it was once claimed optimal); the check of the row
-# as written withdraws the claim, and the point, within 100 times the claim's tolerance
-# of the row, is a feasible one (it once read "locally infeasible": the model has points).
+# (1.9e-5 of its own terms); Newton steps on Y alone (in no matrix and no equality row)
+# put it back inside the row as written, and the moved point still meets the bound the
+# multipliers prove: claimed at -8.44290772115 (it once ended "locally infeasible").
 --- input
 TERSE
 MODEL:
@@ -149,12 +149,12 @@ QUIT
  
       Iters     Status     Objective        Suminf
          15    UNKNOWN         0.000         0.000
-         89   FEASIBLE        -8.443         0.000
+        157    OPTIMAL        -8.443         0.000
  
-  Feasible solution found.
+  Global optimal solution found.
   Objective value:                             -8.442908
-  Infeasibilities:                             0.1798535E-04
-  Total solver iterations:                            89
+  Infeasibilities:                             0.3032813E-08
+  Total solver iterations:                           157
   Elapsed runtime seconds:                          0.12
   Model is convex SDP.
  

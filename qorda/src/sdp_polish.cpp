@@ -1,0 +1,215 @@
+// A semidefinite answer's quadratic rows held as written. The solver meets a row's block
+// [[I, L'x], [x'L, s]] to its own tolerance in scaled units, which can leave the row as
+// the model wrote it broken by parts in 1e5 of its side (a square (1e4 Y + 0.89)^2 beside
+// a matrix). A few Newton steps on the row's scalar columns, those no matrix and no
+// equality row holds, carry the point back inside the row without touching the matrices;
+// the claim then stands only when the moved point still holds everything and meets the
+// bound the multipliers prove.
+#include <algorithm>
+#include <cmath>
+
+#include "row_written.h"
+#include "sdp.h"
+#include "sdp_polish.h"
+#include "sdp_sizes.h"
+
+namespace qorda {
+namespace {
+
+constexpr int kNewtonRounds = 8;
+// How far inside its side a polished row is put, of its terms' size: well within the
+// claim's 1e-7, beyond the rounding of its evaluation.
+constexpr double kInside = 1e-10;
+// The most a polished point may miss any row or matrix, relative to their sizes (as a
+// claim's point).
+constexpr double kHeld = 1e-6;
+
+// Per column: whether a step may move it (lo < up, in no matrix and no equality row).
+std::vector<char> movableColumns(const Model& m, const std::vector<double>& lo,
+                                 const std::vector<double>& up) {
+  std::vector<char> free(m.nVars, 0);
+  for (int j = 0; j < m.nVars; ++j) free[j] = lo[j] < up[j];
+  PosdRow row;
+  for (int i = 0; i < m.nCons; ++i) {
+    if (posdRowOf(m, i, &row)) {
+      for (int j : row.cols) free[j] = 0;
+      continue;
+    }
+    if (m.rowType[i] != 'E') continue;
+    const RowParts& r = m.rows[i];
+    for (int j : r.cols) free[j] = 0;
+    for (const QTerm& q : r.quad) free[q.a] = free[q.b] = 0;
+  }
+  return free;
+}
+
+// The row's value as written (double-double), and its terms' size; the expanded parts
+// where the written list has no value.
+double writtenRow(const Model& m, int i, const std::vector<double>& x, double& size) {
+  WrittenValue w;
+  if (writtenValue(m.code.data() + m.rowBegin[i], m.rowLength[i], m.numbers, x, w)) {
+    size = w.size;
+    return w.value;
+  }
+  const RowParts& r = m.rows[i];
+  double v = r.constant;
+  size = std::fabs(r.constant);
+  for (size_t k = 0; k < r.cols.size(); ++k) {
+    v += r.coefs[k] * x[r.cols[k]];
+    size += std::fabs(r.coefs[k] * x[r.cols[k]]);
+  }
+  for (const QTerm& q : r.quad) {
+    v += q.coef * x[q.a] * x[q.b];
+    size += std::fabs(q.coef * x[q.a] * x[q.b]);
+  }
+  return v;
+}
+
+// The row's gradient at x on the movable columns (zero elsewhere), as (column, value).
+std::vector<std::pair<int, double>> movableGradient(const RowParts& r, const std::vector<double>& x,
+                                                    const std::vector<char>& free) {
+  std::vector<std::pair<int, double>> g;
+  auto add = [&](int j, double v) {
+    if (!free[j]) return;
+    for (auto& [col, value] : g)
+      if (col == j) {
+        value += v;
+        return;
+      }
+    g.emplace_back(j, v);
+  };
+  for (size_t k = 0; k < r.cols.size(); ++k) add(r.cols[k], r.coefs[k]);
+  for (const QTerm& q : r.quad) {
+    add(q.a, q.coef * x[q.b]);
+    add(q.b, q.coef * x[q.a]);
+  }
+  return g;
+}
+
+// One Newton step on row i toward kInside of its side; false when the row holds already
+// or no movable column moves it.
+bool stepRow(const Model& m, int i, const std::vector<double>& lo, const std::vector<double>& up,
+             const std::vector<char>& free, std::vector<double>& x, bool& broken) {
+  const double sign = m.rowType[i] == 'L' ? 1.0 : -1.0;
+  double size = 0.0;
+  const double over = sign * writtenRow(m, i, x, size);
+  broken = over > 0.0;
+  if (!broken) return false;
+  const auto g = movableGradient(m.rows[i], x, free);
+  double norm = 0.0;
+  for (const auto& [j, v] : g) norm += v * v;
+  if (!(norm > 0.0) || !std::isfinite(norm)) return false;
+  const double t = (over + kInside * size) / norm;
+  for (const auto& [j, v] : g) x[j] = std::clamp(x[j] - t * sign * v, lo[j], up[j]);
+  return true;
+}
+
+// Whether row i is a quadratic row a step may hold (an inequality with squares).
+bool polishable(const Model& m, int i) {
+  const char t = m.rowType[i];
+  return (t == 'L' || t == 'G') && !m.rows[i].quad.empty() && !m.rows[i].nonlinear &&
+         !posdRowOf(m, i);
+}
+
+// A claim's rows hold to this share of their own terms.
+constexpr double kOwnRow = 1e-7;
+
+// Row i's miss against its own terms at x (each column at least a thousandth of its size
+// in the data).
+double ownRowMiss(const Model& m, int i, const std::vector<double>& x,
+                  const std::vector<double>& sizes) {
+  const RowParts& r = m.rows[i];
+  auto at = [&](int j) { return std::max(std::fabs(x[j]), 1e-3 * sizes[j]); };
+  double v = r.constant, size = std::fabs(r.constant);
+  for (size_t k = 0; k < r.cols.size(); ++k) {
+    v += r.coefs[k] * x[r.cols[k]];
+    size += std::fabs(r.coefs[k]) * at(r.cols[k]);
+  }
+  for (const QTerm& q : r.quad) {
+    v += q.coef * x[q.a] * x[q.b];
+    size += std::fabs(q.coef) * at(q.a) * at(q.b);
+  }
+  const char t = m.rowType[i];
+  const double miss = std::max({0.0, t == 'L' || t == 'E' ? v : 0.0, t == 'G' || t == 'E' ? -v : 0.0});
+  return miss > 0.0 ? (size > 0.0 ? miss / size : INFINITY) : 0.0;
+}
+
+}  // namespace
+
+bool polishQuadraticRows(const Model& m, const std::vector<double>& lo,
+                         const std::vector<double>& up, std::vector<double>& x) {
+  if (x.size() != static_cast<size_t>(m.nVars) || lo.size() != x.size() || up.size() != x.size())
+    return false;
+  const std::vector<char> free = movableColumns(m, lo, up);
+  for (int round = 0; round < kNewtonRounds; ++round) {
+    bool anyBroken = false;
+    for (int i = 0; i < m.nCons; ++i) {
+      bool broken = false;
+      if (polishable(m, i)) stepRow(m, i, lo, up, free, x, broken);
+      anyBroken = anyBroken || broken;
+    }
+    if (!anyBroken) return true;
+  }
+  for (int i = 0; i < m.nCons; ++i) {
+    double size = 0.0;
+    if (polishable(m, i) && (m.rowType[i] == 'L' ? 1.0 : -1.0) * writtenRow(m, i, x, size) > 0.0)
+      return false;
+  }
+  return true;
+}
+
+// Whether x holds what a claim's point must: each quadratic row as written and to a share
+// of its own terms, every row to kOwnRow of its own terms, and every row and matrix to
+// kHeld of its size in the data.
+bool claimPointHolds(const Model& m, const std::vector<double>& x, const std::vector<double>& sizes) {
+  return rowBrokenAsWritten(m, x) < 0 && claimHolds(m, x) && rowsHeldOwn(m, x, sizes) &&
+         relativeViolation(m, x, sizes) <= kHeld;
+}
+
+void holdClaimAsWritten(const Model& m, const std::vector<double>& lo,
+                        const std::vector<double>& up, const std::vector<double>& sizes,
+                        SdpPricing pricing, NlpOutcome& out) {
+  if (claimPointHolds(m, out.x, sizes)) return;
+  std::vector<double> x = out.x;
+  const bool point = rowBrokenAsWritten(m, x) < 0 && relativeViolation(m, x, sizes) <= kHeld;
+  out.rc = QORDA_ERR_NUMERIC;
+  out.status = point ? QORDA_STATUS_FEASIBLE : QORDA_STATUS_UNKNOWN2;
+  out.feasible = point;
+  if (!polishQuadraticRows(m, lo, up, x) || !claimPointHolds(m, x, sizes))
+    return;
+  out.x = std::move(x);
+  refreshPoint(m, out);
+  out.feasible = true;
+  pricing.x = out.x;
+  const bool proven = claimMeetsBound(m, pricing, lo, up, sizes);
+  out.rc = proven ? QORDA_OK : QORDA_ERR_NUMERIC;
+  out.status = proven ? QORDA_STATUS_OPTIMAL : QORDA_STATUS_FEASIBLE;
+}
+
+void holdAnswerAsWritten(const Model& m, NlpOutcome& out) {
+  const bool claim = out.status == QORDA_STATUS_OPTIMAL || out.status == QORDA_STATUS_FEASIBLE;
+  if (!claim || out.x.size() != static_cast<size_t>(m.nVars) || rowBrokenAsWritten(m, out.x) < 0)
+    return;
+  std::vector<double> x = out.x;
+  if (polishQuadraticRows(m, m.lower, m.upper, x) && rowBrokenAsWritten(m, x) < 0 &&
+      relativeViolation(m, x, columnSizes(m, m.lower, m.upper)) <= kHeld) {
+    out.x = std::move(x);
+    refreshPoint(m, out);
+    out.status = QORDA_STATUS_FEASIBLE;
+    out.feasible = true;
+    return;
+  }
+  out.status = QORDA_STATUS_UNKNOWN2;
+  out.feasible = false;
+  if (out.rc == QORDA_OK) out.rc = QORDA_ERR_NUMERIC;
+}
+
+bool rowsHeldOwn(const Model& m, const std::vector<double>& x, const std::vector<double>& sizes) {
+  for (int i = 0; i < m.nCons; ++i) {
+    if (m.rowType[i] == 'N' || posdRowOf(m, i)) continue;
+    if (!(ownRowMiss(m, i, x, sizes) <= kOwnRow)) return false;
+  }
+  return true;
+}
+
+}  // namespace qorda

@@ -1,0 +1,38 @@
+// A semidefinite answer's quadratic rows held as written (sdp_polish.cpp). Internal to
+// libqorda.
+#ifndef QORDA_SDP_POLISH_H
+#define QORDA_SDP_POLISH_H
+
+#include <vector>
+
+#include "sdp_build.h"
+
+namespace qorda {
+
+// x moved, by Newton steps on the scalar columns of each quadratic row it breaks (columns
+// in no matrix and no equality row, inside their box [lo, up]), until each such row holds
+// as written with a margin of rounding. False when a row is left broken.
+bool polishQuadraticRows(const Model& m, const std::vector<double>& lo,
+                         const std::vector<double>& up, std::vector<double>& x);
+
+// An optimum's claim held to what its point must hold: each row as written and to 1e-7 of
+// its own terms. out is unchanged when its point holds them; else its point is polished
+// (quadratic rows by Newton steps) and the claim kept when the polished point holds them and
+// still meets the bound the multipliers prove (pricing); else out is a point without a
+// claim when it holds the model to its usual tolerance, or no point.
+void holdClaimAsWritten(const Model& m, const std::vector<double>& lo,
+                        const std::vector<double>& up, const std::vector<double>& sizes,
+                        SdpPricing pricing, NlpOutcome& out);
+
+// A stored answer's point held to the rows as written, where no multipliers are at hand:
+// a claim at a point that breaks one becomes, once its point is polished, a point
+// without a claim (its objective moved), else no answer (numerical trouble).
+void holdAnswerAsWritten(const Model& m, NlpOutcome& out);
+
+// Whether each row holds at x to 1e-7 of its own terms (each column at least a thousandth of
+// its size in the data, sizes from columnSizes).
+bool rowsHeldOwn(const Model& m, const std::vector<double>& x, const std::vector<double>& sizes);
+
+}  // namespace qorda
+
+#endif
