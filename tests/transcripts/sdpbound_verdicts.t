@@ -182,7 +182,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           7    UNKNOWN         0.000         0.000
-        166  UNBOUNDED    -92955.876         0.000
+        166  UNBOUNDED  -1827443.880         0.000
  
  
  [Error Code:   82]
