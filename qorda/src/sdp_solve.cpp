@@ -14,6 +14,7 @@
 #include "sdp_budget.h"
 #include "sdp_build.h"
 #include "sdp_centre.h"
+#include "sdp_claim_bound.h"
 #include "sdp_compact.h"
 #include "sdp_face.h"
 #include "sdp_scale.h"
@@ -435,6 +436,8 @@ void runForm(Model& m, const SdpModule& t, SdpProblem& p, const SdpLayout* layou
   NlpOutcome before;
   if (plan.near && !strict && claimOf(r.phase, compact != nullptr) == Claim::None) before = out;
   settle(m, t, scaled, r, scaling.cost, sizes, strict, !compact && layout->ray, compact != nullptr, out);
+  if (out.rc == QORDA_OK && out.status == QORDA_STATUS_OPTIMAL)
+    out.bound = claimBound(m, pricing, plan.lo, plan.up);
   if (!before.x.empty() && out.rc == QORDA_ERR_NUMERIC &&
       pricesHold(m, pricing, plan.lo, plan.up, sizes, kLastClaimShare)) {
     settle(m, t, scaled, r, scaling.cost, sizes, true, !compact && layout->ray, compact != nullptr, before);
@@ -865,6 +868,7 @@ int solveSdp(Model& m, int& status) {
   // trouble (the run is not repeated in another form: it would go off again).
   if (o.rc == QORDA_ERR_ITERATION_LIMIT && !userLimit(m)) o.rc = QORDA_ERR_NUMERIC;
   storeOutcome(m, o);
+  storeClaimBound(m, o);
   status = o.status;
   return o.rc;
 }
