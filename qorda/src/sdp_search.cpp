@@ -669,6 +669,7 @@ void holdWholeValues(Model& m, const std::vector<double>& lo, const std::vector<
     // The node's bound stays the relaxation's; the point is the held run's.
     held.status = out.status;
     held.objective = out.objective;
+    held.bound = out.bound;
     out = std::move(held);
     return;
   }

@@ -7,11 +7,12 @@ answers from outside zolma:
   optimum is L; with M11 = M22 = 1 it is L - cost; with M11 + M22 <= 1E-6 it is
   L - 5E-7 cost (by hand). Minimised, and maximised with every sign turned;
 - min and max <C, X> over trace X = t (C random, in units of a power of ten): t times the
-  least or largest eigenvalue of C (numpy);
+  least or largest eigenvalue of C (numpy); with t + Y for a whole Y in [-3, 3] and a cost
+  on Y, by enumeration of Y;
 - an integer column Y1 in [-5, 5] beside a matrix in mixed units, whose node with Y1 at -5
   ends without an answer: the optimum 0.1200923167 at Y1 = -5 (by hand and a grid per Y1).
 
-Every continuous model must be claimed ("Global optimal", @STATUS() 0) within 1e-7 of its
+Every model but the last must be claimed ("Global optimal", @STATUS() 0) within 1e-7 of its
 optimum (relative), and its bound must lie on the optimum's far side from every point (no
 more than rounding, 1e-12 of it, past it) and within 1e-7 of it. The integer model must end
 at Y1 = -5 within 2e-6 of its optimum, with no bound past it. Prints the worst bound and
@@ -103,6 +104,34 @@ def eigen_cases(rng, count):
     return cases
 
 
+def integer_eigen_cases(rng, count):
+    """min or max <C, X> + e Y over trace X = t + Y, X psd, Y whole in [-3, 3] (t > 3): by
+    enumeration of Y, each (t + Y) times C's least or largest eigenvalue plus e Y (numpy)."""
+    cases = []
+    for k in range(count):
+        n = int(rng.integers(2, 4))
+        c = rng.normal(size=(n, n))
+        c = c + c.T
+        t, e = float(rng.uniform(3.5, 6.0)), float(rng.normal())
+        sense = "MIN" if k % 2 == 0 else "MAX"
+        w = np.linalg.eigvalsh(c)
+        values = [(t + y) * (w[0] if sense == "MIN" else w[-1]) + e * y for y in range(-3, 4)]
+        want = min(values) if sense == "MIN" else max(values)
+        terms = ["%r * Y" % e]
+        for i in range(n):
+            for j in range(i + 1):
+                a = c[i, j] if i == j else 2.0 * c[i, j]
+                terms.append("%r * X( %d, %d)" % (a, i + 1, j + 1))
+        trace = " + ".join("X( %d, %d)" % (i, i) for i in range(1, n + 1))
+        objective = " + ".join(terms)
+        text = "MODEL:\n" + matrix_sets("X", n)
+        text += "%s = %s;\n%s = %r + Y;\n@FOR( L: @FREE( X));\n@BND( -3, Y, 3);\n@GIN( Y);\n@POSD( X);\n" % (
+            sense, objective, trace, t)
+        cases.append(("integer eigen n=%d %s" % (n, sense), text + CALC.format(objective=objective, extra=""),
+                      float(want)))
+    return cases
+
+
 INTEGER_OBJECTIVE = ("0.016819547085196149 * Y1 - 0.17461679202044134 * X( 2, 1) + 108.498839757346 * X( 2, 2)"
                      " + 0.0011655073251590575 * X( 1, 1)")
 INTEGER_MODEL = """MODEL:
@@ -156,7 +185,7 @@ def check_continuous(zolma, cases, folder):
         if claim > 1e-7 or past > 1e-12 or short > 1e-7:
             print("FAIL %s: objective %.16g bound %.16g optimum %.16g" % (name, objective, bound, want))
             failures += 1
-    print("%d continuous claims: worst claim %.1e of its optimum, bound at most %.1e past and %.1e short"
+    print("%d claims: worst claim %.1e of its optimum, bound at most %.1e past and %.1e short"
           % (len(cases), worst_claim, worst_past, worst_short))
     return failures
 
@@ -181,7 +210,8 @@ def main():
     count = int(sys.argv[3]) if len(sys.argv) > 3 else 12
     rng = np.random.default_rng(seed)
     with tempfile.TemporaryDirectory() as folder:
-        failures = check_continuous(zolma, hand_cases() + eigen_cases(rng, count), folder)
+        cases = hand_cases() + eigen_cases(rng, count) + integer_eigen_cases(rng, 4)
+        failures = check_continuous(zolma, cases, folder)
         failures += check_integer(zolma, folder)
     if failures:
         print("%d failures" % failures)
