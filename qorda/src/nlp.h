@@ -5,6 +5,7 @@
 #define QORDA_NLP_H
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "eval.h"
@@ -45,6 +46,9 @@ struct NlpOutcome {
   double objective = 0.0, infeas = 0.0;
   int iterations = 0;
   std::vector<double> x, y, d, slack;  // model sense, signs as for the LP
+  // A lower bound (minimising sense) that the answer's multipliers prove on the optimum;
+  // NaN when none was proven apart from the point itself.
+  double bound = std::numeric_limits<double>::quiet_NaN();
 };
 
 // Whether a local solve ended at an optimum, local or proven.

@@ -1609,7 +1609,10 @@ struct Search {
     if (!solvedStatus(o.status)) return false;
     const double value = m.objSense * o.objective;
     if (!lagrangian && !tangent) {
-      bound = value;
+      // A run that proves its optimum by a bound of its own (a semidefinite relaxation's
+      // multipliers) bounds the node by that where it closes on the run's value: the
+      // point may lie past the optimum by the run's tolerance.
+      bound = std::isfinite(o.bound) && o.bound < value && closes(o.bound, value) ? o.bound : value;
       return true;
     }
     BoxBounds held(m, node.box);

@@ -133,8 +133,6 @@ bool SdpFace::zeroFace() {
   if (!findSdpFace(m_, lo, up, f)) return false;
   for (int j = 0; j < m_.nVars; ++j)
     if (f.zeroCol[j] && !(lo[j] <= 0.0 && up[j] >= 0.0)) return false;
-  for (const auto& z : f.zero)
-    if (std::count(z.begin(), z.end(), 0) == 0) return false;
   for (int j = 0; j < m_.nVars; ++j)
     if (f.zeroCol[j]) lo_[j] = up_[j] = 0.0;
   for (size_t b = 0; b < f.rows.size(); ++b) {

@@ -28,9 +28,9 @@ bool findSdpFace(const Model& m, const std::vector<double>& lo, const std::vecto
 
 // While alive, m's @POSD rows list only the indices that are not forced to 0, and lo()
 // and up() hold those entries' columns at 0; the lists are restored on destruction.
-// Nothing changes for the zeros when no index is forced to 0, when 0 lies outside a
-// forced column's box (the solver proves that model empty), or when a whole matrix
-// would vanish. Then each row v'Xv = 0 drops an index p of its matrix: the columns of
+// Nothing changes for the zeros when no index is forced to 0, or when 0 lies outside a
+// forced column's box (the solver proves that model empty); a matrix forced to 0 as a
+// whole leaves an empty list, no @POSD row while it lasts. Then each row v'Xv = 0 drops an index p of its matrix: the columns of
 // p's row and column are held at 0 and replaced in every row and the objective by their
 // combinations of the others. On destruction the model is restored, and the answer
 // given (when it has a point) gets those columns' values from the others, its objective

@@ -18,6 +18,7 @@
 #include "sdp_build.h"
 #include "sdp_idle.h"
 #include "sdp_ray.h"
+#include "sdp_search_fallback.h"
 #include "sdp_sizes.h"
 
 namespace qorda {
@@ -682,6 +683,7 @@ void holdWholeValues(Model& m, const std::vector<double>& lo, const std::vector<
     // The node's bound stays the relaxation's; the point is the held run's.
     held.status = out.status;
     held.objective = out.objective;
+    held.bound = out.bound;
     out = std::move(held);
     return;
   }
@@ -881,8 +883,11 @@ int solveSdpMip(Model& m, int& status) {
   memory.objective = m.objective;
   const int rc = searchMinlp(m, true, status,
                              [&memory](Model& model, const std::vector<double>& lo,
-                                       const std::vector<double>& up, const std::vector<double>&,
-                                       bool, NlpOutcome& out) { solveNode(model, lo, up, memory, out); });
+                                       const std::vector<double>& up, const std::vector<double>& x0,
+                                       bool, NlpOutcome& out) {
+                               solveNode(model, lo, up, memory, out);
+                               pointFromParent(model, lo, up, x0, out);
+                             });
   // A search that ends with a point but no bound where relaxations ran off proved
   // neither an optimum nor that the model is unbounded: its point is kept, and the run
   // says so (2019) instead of passing as an ordinary feasible answer.

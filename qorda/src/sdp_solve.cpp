@@ -14,6 +14,7 @@
 #include "sdp_budget.h"
 #include "sdp_build.h"
 #include "sdp_centre.h"
+#include "sdp_claim_bound.h"
 #include "sdp_compact.h"
 #include "sdp_face.h"
 #include "sdp_polish.h"
@@ -425,8 +426,10 @@ void runForm(Model& m, const SdpModule& t, SdpProblem& p, const SdpLayout* layou
   NlpOutcome before;
   if (plan.near && !strict && claimOf(r.phase, compact != nullptr) == Claim::None) before = out;
   settle(m, t, scaled, r, scaling.cost, sizes, strict, !compact && layout->ray, compact != nullptr, out);
-  if (out.rc == QORDA_OK && out.status == QORDA_STATUS_OPTIMAL)
+  if (out.rc == QORDA_OK && out.status == QORDA_STATUS_OPTIMAL) {
+    out.bound = claimBound(m, pricing, plan.lo, plan.up);
     holdClaimAsWritten(m, plan.lo, plan.up, sizes, pricing, out);
+  }
   if (!before.x.empty() && out.rc == QORDA_ERR_NUMERIC &&
       pricesHold(m, pricing, plan.lo, plan.up, sizes, kLastClaimShare)) {
     settle(m, t, scaled, r, scaling.cost, sizes, true, !compact && layout->ray, compact != nullptr, before);
@@ -872,6 +875,7 @@ int solveSdp(Model& m, int& status) {
   holdAnswerAsWritten(m, o);
   unboundedByDataRay(m, o);
   storeOutcome(m, o);
+  storeClaimBound(m, o);
   status = o.status;
   return o.rc;
 }

@@ -122,8 +122,10 @@ double finalInfeasibility(const EnvState& st) {
 int boundOf(const EnvState& st, void* model, double& bound) {
   const int kind = st.solver.solverKind;
   bound = -kInfinity;
-  if (kind != 1 && kind != 3 && kind != 7) return 0;
-  const int rc = _FKXGETINFOD(model, kind == 1 ? kInfoNlpBound : QORDA_INFO_MIP_BOUND, bound);
+  // A continuous semidefinite optimum carries the bound its multipliers prove.
+  const bool semidefinite = kind != 3 && kind != 7 && st.gen.scalar.figures.posdRowCount > 0;
+  if (kind != 1 && kind != 3 && kind != 7 && !semidefinite) return 0;
+  const int rc = _FKXGETINFOD(model, kind == 1 || semidefinite ? kInfoNlpBound : QORDA_INFO_MIP_BOUND, bound);
   if (rc != 0) bound = -kInfinity;
   return rc;
 }
