@@ -88,7 +88,7 @@ QUIT
   Infeasibilities:                        0.527734300704E-08
   Extended solver steps:                               1
   Total solver iterations:                            93
-  Elapsed runtime seconds:                          0.39
+  Elapsed runtime seconds:                          0.05
   Model is convex SDP.
  
 :  
@@ -107,11 +107,11 @@ QUIT
  Running dual solver...
   Global optimal solution found.
   Objective value:                         999996853.723
-  Objective bound:                         999996853.723
+  Objective bound:                         999996812.486
   Infeasibilities:                        0.564788933843E-06
   Extended solver steps:                               3
   Total solver iterations:                           250
-  Elapsed runtime seconds:                          0.11
+  Elapsed runtime seconds:                          0.07
   Model is convex SDP.
  
 : 
