@@ -328,8 +328,11 @@ bool solveEpigraph(Model& m, const std::vector<double>& x0, bool proven, int& rc
   w.build(e);
   if (analyzeModel(e, {}) != QORDA_OK) return false;
   Relay relay(m, e);
-  // The rewritten rows may be provably convex where the kinks were not.
-  const bool convex = proven || checkConvexity(e) == QORDA_OK;
+  // The rewritten rows may be provably convex where the kinks were not. Their proof is
+  // taken even for a model proven already: it tells the solve how to check a claim
+  // (without it, a local solver's stop within its absolute tolerances was claimed 1.3e-6
+  // above the optimum of a Huber fit in units of 1e-3).
+  const bool convex = checkConvexity(e) == QORDA_OK || proven;
   rc = solve(e, convex);
   mapBack(m, e, w);
   return true;
