@@ -101,6 +101,24 @@ class Rules {
     return shape_.back();
   }
 
+  // The root as a convex IF of Huber shape (after run): its numbers and t's node.
+  bool huber(HuberShape& out, int& t) const {
+    const int k = e_.root();
+    const gop::Node& n = e_.nodes[static_cast<size_t>(k)];
+    if (n.form != gop::kUnsupported || n.op != OP_IF || at(k).curve != kConvex) return false;
+    const int* c = e_.children(k);
+    Switch s;
+    TPiece chosen, other;
+    if (!condition(c[0], s) || !piece(c[1], s.t, chosen) || !piece(c[2], s.t, other)) return false;
+    const TPiece& inner = s.inside ? chosen : other;
+    const TPiece& outer = s.inside ? other : chosen;
+    const bool shape = inner.q > 0.0 && inner.p == 0.0 && inner.l == 0.0 && outer.q == 0.0 && outer.l == 0.0;
+    if (!shape || !(s.hi > 0.0) || s.lo != -s.hi) return false;
+    out = HuberShape{inner.q, s.hi, inner.e};
+    t = s.t;
+    return true;
+  }
+
  private:
   const Expr& e_;
   const std::vector<Interval>& iv_;
@@ -445,6 +463,20 @@ bool listCurvatureProven(const Model& m, const int* code, int length, int want) 
   if (!gop::forwardIntervals(e, box, iv)) return false;
   const Shape s = Rules(e, iv).run();
   return s.curve == kLinearCurve || s.curve == want;
+}
+
+bool huberList(const std::vector<double>& numbers, const int* code, int length, const int* t, int tLength,
+               HuberShape& out) {
+  Expr e, et;
+  if (gop::buildExpr(code, length, numbers, e) != 0 || !onlyChoices(e) || e.nodes.empty() ||
+      gop::buildExpr(t, tLength, numbers, et) != 0 || et.unsupported != 0 || et.nodes.empty())
+    return false;
+  // Intervals only shape functions of the columns; an affine t and its pieces need none.
+  const std::vector<Interval> iv(e.nodes.size(), gop::kEntire);
+  Rules rules(e, iv);
+  rules.run();
+  int node = -1;
+  return rules.huber(out, node) && gop::sameTrees(e, node, et, et.root());
 }
 
 }  // namespace qorda

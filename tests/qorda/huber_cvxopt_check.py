@@ -44,6 +44,8 @@ CLAIMED = [
     (40, 4, 1, 0.7, True, "smax"),
     (25, 3, -3, 1.5, True, "smax"),
     (10, 3, -1, 2.0, True, "inplace"),
+    (25, 3, -3, 1.5, True, "swap"),
+    (35, 5, -2, 1.0, True, "half"),
 ]
 # A look-alike's inner and outer pieces in R and c, and its switch.
 UNCLAIMED = [

@@ -1,5 +1,6 @@
 # Huber fits written with @IF: two pieces of one residual that meet with equal value
-# and slope at the switch are a convex function, so the fit's optimum is claimed. The
+# and slope at the switch are a convex function; a residual column's term is solved in
+# its smooth quadratic form, and the fit's optimum is claimed. The
 # answers are cvxopt's, on the smooth form min sum w (u^2 + 2 c v), -u - v <= r <= u + v,
 # 0 <= u <= c, v >= 0: 3.867 (to 1e-10) and 1520.876502565565 (weights 1e-3 to 483).
 === six residuals, switch at 1
@@ -28,14 +29,14 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN    218110.867         0.000
-         16    OPTIMAL         3.867         0.000
+          1    UNKNOWN       106.331         0.000
+          7    OPTIMAL         3.867         0.000
  
   Global optimal solution found.
   Objective value:                              3.867000
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            16
-  Elapsed runtime seconds:                          0.04
+  Total solver iterations:                             7
+  Elapsed runtime seconds:                          0.10
  
 : 
 === sixty residuals of eight regressors, weighted
@@ -152,13 +153,13 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN     2.489e+08         6.132
-         68    OPTIMAL      1520.877         0.000
+          1    UNKNOWN    153960.990         1.366
+         24    OPTIMAL      1520.877         0.000
  
   Global optimal solution found.
   Objective value:                     1520.876502565565
   Infeasibilities:                    0.0000000000000000
-  Total solver iterations:                            68
-  Elapsed runtime seconds:                          0.27
+  Total solver iterations:                            24
+  Elapsed runtime seconds:                          0.34
  
 : 
