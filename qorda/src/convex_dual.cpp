@@ -54,8 +54,8 @@ double coefficientOf(const RowParts& r, int j) {
 
 bool settleDefiningMultipliers(const Model& m, const std::vector<double>& x, std::vector<double>& y) {
   const std::size_t n = static_cast<std::size_t>(m.nVars);
-  if (x.size() != n || y.size() < static_cast<std::size_t>(m.nCons) || m.rows.size() < static_cast<std::size_t>(m.nCons))
-    return false;
+  const std::size_t rows = static_cast<std::size_t>(m.nCons);
+  if (x.size() != n || y.size() < rows || m.rows.size() < rows || m.rowType.size() < rows) return false;
   const std::vector<int> reader = onlyReader(m);
   // Per row, its one defining column (-1 none, -2 more than one).
   std::vector<int> defines(static_cast<std::size_t>(m.nCons), -1);

@@ -407,7 +407,8 @@ class Rules {
     Switch s;
     TPiece chosen, other;
     if (!condition(c[0], s) || !piece(c[1], s.t, chosen) || !piece(c[2], s.t, other)) return unknown;
-    const int curve = s.inside ? piecewiseCurve(chosen, other, s.lo, s.hi) : piecewiseCurve(other, chosen, s.lo, s.hi);
+    const int curve =
+        s.inside ? piecewiseCurve(chosen, other, s.lo, s.hi) : piecewiseCurve(other, chosen, s.lo, s.hi);
     return curve == kConvex || curve == kConcave ? Shape{curve, false} : unknown;
   }
 

@@ -6,7 +6,10 @@
 // an absolute value, t <= piece for a minimum. The sense pushes t onto the bound, so
 // the rewritten model has the same points and optima, and the local solver meets
 // smooth rows in place of a kink it would circle around for thousands of iterations.
-// Kinks anywhere else (inside a nonlinear function, in an equality row) stay.
+// A Huber term of a residual column written as a condition (q r^2 + e within [-c, c],
+// 2qc|r| + e - qc^2 outside) and wanted small becomes q u^2 + 2qc v + e with
+// v >= |r - u|: a smooth quadratic where the pieces switched. Kinks anywhere else
+// (inside a nonlinear function, in an equality row) stay.
 #include <algorithm>
 #include <cmath>
 
@@ -327,7 +330,8 @@ class Rewriter {
       const Span& s = spans[static_cast<size_t>(f)];
       out.insert(out.end(), code.begin() + at, code.begin() + s.begin);
       if (s.op == OP_IF) {
-        huberTerm(k, code, spans[static_cast<size_t>(residual[static_cast<size_t>(f)])], shapes[static_cast<size_t>(f)], out);
+        const size_t i = static_cast<size_t>(f);
+        huberTerm(k, code, spans[static_cast<size_t>(residual[i])], shapes[i], out);
         at = s.end;
         continue;
       }
