@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "convex_dual.h"
 #include "convex_rules.h"
 #include "eval_walk.h"
 #include "nlp.h"
@@ -359,8 +360,10 @@ bool polishOnLinearRows(const Model& m, const std::vector<double>& lo, const std
   return true;
 }
 
-bool tangentBound(const Model& m, const std::vector<double>& x, const std::vector<double>& y, double& bound,
-                  double& size) {
+namespace {
+
+bool tangentBoundFrom(const Model& m, const std::vector<double>& x, const std::vector<double>& y, double& bound,
+                      double& size) {
   if (x.size() != static_cast<std::size_t>(m.nVars) || y.size() < static_cast<std::size_t>(m.nCons)) return false;
   Lagrangian lag(m, y);
   std::vector<double> z = x;
@@ -381,6 +384,17 @@ bool tangentBound(const Model& m, const std::vector<double>& x, const std::vecto
     std::swap(l, next);
   }
   return found;
+}
+
+}  // namespace
+
+// The bound from the given multipliers, else from them with the equations that define
+// a column without bounds given the multiplier that leaves it no slope.
+bool tangentBound(const Model& m, const std::vector<double>& x, const std::vector<double>& y, double& bound,
+                  double& size) {
+  if (tangentBoundFrom(m, x, y, bound, size)) return true;
+  std::vector<double> exact = y;
+  return settleDefiningMultipliers(m, x, exact) && tangentBoundFrom(m, x, exact, bound, size);
 }
 
 }  // namespace qorda

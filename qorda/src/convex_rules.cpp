@@ -2,12 +2,15 @@
 // curvature (linear, convex, concave or unknown) from its operands' curvatures and, for
 // a function, the function's own curvature and monotonicity over the interval its
 // operand takes within the column bounds; a log of a sum of exponentials and a square
-// root of a sum of squares are known as wholes (log-sum-exp, a Euclidean norm). Only
-// what the rules show counts.
+// root of a sum of squares are known as wholes (log-sum-exp, a Euclidean norm), and a
+// condition choosing between two pieces of one affine argument (a Huber loss) by the
+// pieces and how they meet at the switch. Only what the rules show counts.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
+#include "convex_piecewise.h"
 #include "convex_rules.h"
 #include "gop_expr.h"
 #include "opcodes.h"
@@ -96,6 +99,24 @@ class Rules {
   Shape run() {
     for (int k = 0; k <= e_.root(); ++k) shape_[static_cast<size_t>(k)] = of(k);
     return shape_.back();
+  }
+
+  // The root as a convex IF of Huber shape (after run): its numbers and t's node.
+  bool huber(HuberShape& out, int& t) const {
+    const int k = e_.root();
+    const gop::Node& n = e_.nodes[static_cast<size_t>(k)];
+    if (n.form != gop::kUnsupported || n.op != OP_IF || at(k).curve != kConvex) return false;
+    const int* c = e_.children(k);
+    Switch s;
+    TPiece chosen, other;
+    if (!condition(c[0], s) || !piece(c[1], s.t, chosen) || !piece(c[2], s.t, other)) return false;
+    const TPiece& inner = s.inside ? chosen : other;
+    const TPiece& outer = s.inside ? other : chosen;
+    const bool shape = inner.q > 0.0 && inner.p == 0.0 && inner.l == 0.0 && outer.q == 0.0 && outer.l == 0.0;
+    if (!shape || !(s.hi > 0.0) || s.lo != -s.hi) return false;
+    out = HuberShape{inner.q, s.hi, inner.e};
+    t = s.t;
+    return true;
   }
 
  private:
@@ -294,6 +315,103 @@ class Rules {
     return Shape{want, false};
   }
 
+  // Where a condition on one affine node t holds: t within [lo, hi] (inside) or
+  // outside it.
+  struct Switch {
+    int t = -1;
+    double lo = 0.0, hi = 0.0;
+    bool inside = true;
+  };
+
+  // t or |t| compared with a number, either written first: a half-line of t, or an
+  // interval [-c, c] (c > 0) inside or outside which it holds.
+  bool comparison(int k, Switch& s) const {
+    const gop::Node& n = e_.nodes[static_cast<size_t>(k)];
+    if (n.form != gop::kUnsupported || n.count != 2) return false;
+    bool less = n.op == OP_LTOREQ || n.op == OP_LTHAN;
+    if (!less && n.op != OP_GTOREQ && n.op != OP_GTHAN) return false;
+    const int* c = e_.children(k);
+    const bool numberFirst = isNumber(c[0]);
+    const int x = numberFirst ? c[1] : c[0];
+    const double v = number(numberFirst ? c[0] : c[1]);
+    if ((!numberFirst && !isNumber(c[1])) || isNumber(x) || !std::isfinite(v)) return false;
+    if (numberFirst) less = !less;
+    const gop::Node& xn = e_.nodes[static_cast<size_t>(x)];
+    if (xn.form == gop::kUni && xn.uni.kind == OP_ABS) {
+      if (!linear(xn.operand) || !(v > 0.0)) return false;
+      s = Switch{xn.operand, -v, v, less};
+      return true;
+    }
+    if (!linear(x)) return false;
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    s = less ? Switch{x, -inf, v, true} : Switch{x, v, inf, true};
+    return true;
+  }
+
+  // A comparison, or two half-lines of the same t joined by AND (their common part)
+  // or by OR on opposite sides (outside the gap between them).
+  bool condition(int k, Switch& s) const {
+    if (comparison(k, s)) return true;
+    const gop::Node& n = e_.nodes[static_cast<size_t>(k)];
+    if (n.form != gop::kUnsupported || n.count != 2 || (n.op != OP_AND && n.op != OP_OR)) return false;
+    const int* c = e_.children(k);
+    Switch a, b;
+    if (!comparison(c[0], a) || !comparison(c[1], b) || !a.inside || !b.inside || !gop::sameTree(e_, a.t, b.t))
+      return false;
+    if (n.op == OP_AND) {
+      s = Switch{a.t, std::max(a.lo, b.lo), std::min(a.hi, b.hi), true};
+    } else {
+      const Switch& left = std::isinf(a.lo) ? a : b;
+      const Switch& right = std::isinf(a.lo) ? b : a;
+      if (!std::isinf(left.lo) || !std::isinf(right.hi)) return false;
+      s = Switch{a.t, left.hi, right.lo, false};
+    }
+    return s.lo < s.hi;
+  }
+
+  // The positive multiple of t that node k is, through an absolute value when abs is
+  // set; 0 when it is none.
+  double multipleThrough(int k, int t, bool abs) const {
+    const gop::Node& n = e_.nodes[static_cast<size_t>(k)];
+    if (!abs) return multipleOf(k, t);
+    return n.form == gop::kUni && n.uni.kind == OP_ABS ? multipleOf(n.operand, t) : 0.0;
+  }
+
+  // Node k as q t^2 + p |t| + l t + e, through signed sums and numbers; false when a
+  // term is none of these.
+  bool piece(int k, int t, TPiece& out) const {
+    std::vector<Addend> terms;
+    if (!addends(k, terms)) return false;
+    out = TPiece{};
+    for (const Addend& a : terms) {
+      const int b = squareBase(a.node);
+      double m = 0.0;
+      if (isNumber(a.node)) out.e += a.factor * number(a.node);
+      else if ((m = multipleOf(a.node, t)) > 0.0) out.l += a.factor * m;
+      else if ((m = multipleThrough(a.node, t, true)) > 0.0) out.p += a.factor * m;
+      else if (b >= 0 && ((m = multipleOf(b, t)) > 0.0 || (m = multipleThrough(b, t, true)) > 0.0))
+        out.q += a.factor * m * m;
+      else return false;
+    }
+    return true;
+  }
+
+  // IF(condition on t, a, b) with a and b pieces in t: convex (concave) when the
+  // pieces are and meet with equal value and slope at the switch. Two linear pieces so
+  // met are one linear function, left unproven here: a node taken as linear would join
+  // the products the caller tests as the quadratic part.
+  Shape conditional(int k) const {
+    const Shape unknown{kUnknown, false};
+    if (e_.nodes[static_cast<size_t>(k)].count != 3) return unknown;
+    const int* c = e_.children(k);
+    Switch s;
+    TPiece chosen, other;
+    if (!condition(c[0], s) || !piece(c[1], s.t, chosen) || !piece(c[2], s.t, other)) return unknown;
+    const int curve =
+        s.inside ? piecewiseCurve(chosen, other, s.lo, s.hi) : piecewiseCurve(other, chosen, s.lo, s.hi);
+    return curve == kConvex || curve == kConcave ? Shape{curve, false} : unknown;
+  }
+
   Shape of(int k) const {
     const gop::Node& n = e_.nodes[static_cast<size_t>(k)];
     const int* c = e_.children(k);
@@ -304,6 +422,7 @@ class Rules {
       case gop::kQuotient: return isNumber(c[0]) ? reciprocal(number(c[0]), c[1]) : Shape{kUnknown, false};
       case gop::kProduct: return product(c[0], c[1]);
       case gop::kLinear: break;
+      case gop::kUnsupported: return n.op == OP_IF ? conditional(k) : Shape{kUnknown, false};
       default: return Shape{kUnknown, false};
     }
     switch (n.op) {
@@ -318,12 +437,25 @@ class Rules {
   }
 };
 
+// Whether every operation the global solver does not bound is a condition's choice or
+// a part of its condition (which the rules read only under an IF).
+bool onlyChoices(const Expr& e) {
+  for (const gop::Node& n : e.nodes) {
+    if (n.form != gop::kUnsupported) continue;
+    switch (n.op) {
+      case OP_IF: case OP_LTOREQ: case OP_LTHAN: case OP_GTOREQ: case OP_GTHAN: case OP_AND: case OP_OR: break;
+      default: return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 bool listCurvatureProven(const Model& m, const int* code, int length, int want) {
   if (want != 1 && want != -1) return false;
   Expr e;
-  if (gop::buildExpr(code, length, m.numbers, e) != 0 || e.unsupported != 0) return false;
+  if (gop::buildExpr(code, length, m.numbers, e) != 0 || !onlyChoices(e)) return false;
   std::vector<Interval> box(static_cast<size_t>(m.nVars));
   for (int j = 0; j < m.nVars; ++j) box[static_cast<size_t>(j)] = {m.lower[j], m.upper[j]};
   for (const gop::Node& n : e.nodes)
@@ -332,6 +464,20 @@ bool listCurvatureProven(const Model& m, const int* code, int length, int want) 
   if (!gop::forwardIntervals(e, box, iv)) return false;
   const Shape s = Rules(e, iv).run();
   return s.curve == kLinearCurve || s.curve == want;
+}
+
+bool huberList(const std::vector<double>& numbers, const int* code, int length, const int* t, int tLength,
+               HuberShape& out) {
+  Expr e, et;
+  if (gop::buildExpr(code, length, numbers, e) != 0 || !onlyChoices(e) || e.nodes.empty() ||
+      gop::buildExpr(t, tLength, numbers, et) != 0 || et.unsupported != 0 || et.nodes.empty())
+    return false;
+  // Intervals only shape functions of the columns; an affine t and its pieces need none.
+  const std::vector<Interval> iv(e.nodes.size(), gop::kEntire);
+  Rules rules(e, iv);
+  rules.run();
+  int node = -1;
+  return rules.huber(out, node) && gop::sameTrees(e, node, et, et.root());
 }
 
 }  // namespace qorda

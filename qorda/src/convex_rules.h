@@ -21,6 +21,18 @@ struct Model;
 // unproven.
 QORDA_INTERNAL bool listCurvatureProven(const Model& m, const int* code, int length, int want);
 
+// A Huber term: q t^2 + e where |t| <= c, 2 q c |t| + e - q c^2 elsewhere (q > 0,
+// c > 0), of an affine t.
+struct HuberShape {
+  double q = 0.0, c = 0.0, e = 0.0;
+};
+
+// Whether code[0, length) is an IF of that shape (a condition on t whose pieces the
+// convexity rules prove, met at -c and c) whose t computes the same as the list
+// t[0, tLength).
+QORDA_INTERNAL bool huberList(const std::vector<double>& numbers, const int* code, int length, const int* t,
+                              int tLength, HuberShape& out);
+
 // Whether the objective and every row are convex in their sense, general nonlinear
 // ones proven by listCurvatureProven and their quadratic parts as forms.
 bool convexByRules(const Model& m);

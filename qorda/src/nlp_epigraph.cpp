@@ -6,10 +6,14 @@
 // an absolute value, t <= piece for a minimum. The sense pushes t onto the bound, so
 // the rewritten model has the same points and optima, and the local solver meets
 // smooth rows in place of a kink it would circle around for thousands of iterations.
-// Kinks anywhere else (inside a nonlinear function, in an equality row) stay.
+// A Huber term of a residual column written as a condition (q r^2 + e within [-c, c],
+// 2qc|r| + e - qc^2 outside) and wanted small becomes q u^2 + 2qc v + e with
+// v >= |r - u|: a smooth quadratic where the pieces switched. Kinks anywhere else
+// (inside a nonlinear function, in an equality row) stay.
 #include <algorithm>
 #include <cmath>
 
+#include "convex_rules.h"
 #include "eval.h"
 #include "model_relay.h"
 #include "nlp.h"
@@ -117,6 +121,9 @@ void tightKinks(const std::vector<int>& list, const std::vector<Span>& s, int ro
       case OP_MIN:
         if (sign < 0 && !n.constant) found.push_back(k);
         break;
+      case OP_IF:  // a Huber term, when it is one
+        if (sign > 0 && !n.constant) found.push_back(k);
+        break;
       default: break;
     }
   }
@@ -128,7 +135,7 @@ void tightKinks(const std::vector<int>& list, const std::vector<Span>& s, int ro
 bool hasKink(const int* list, int length) {
   for (int ip = 0; ip < length; ++ip) {
     const int op = list[ip];
-    if (op == OP_ABS || op == OP_MAX || op == OP_MIN) return true;
+    if (op == OP_ABS || op == OP_MAX || op == OP_MIN || op == OP_IF) return true;
     if (op == OP_MARK || op == OP_PUSHNUM || op == OP_PUSHVAR || op == OP_PUSHRNDV) {
       ++ip;
       continue;
@@ -190,6 +197,7 @@ class Rewriter {
     if (!e.rowBlocks.empty()) e.rowBlocks.resize(static_cast<size_t>(e.nCons), 0);
     if (!e.rowProperty.empty()) e.rowProperty.resize(static_cast<size_t>(e.nCons), 0);
     e.rowType.assign(types_.begin() + 1, types_.end());
+    e.numbers.insert(e.numbers.end(), numbers_.begin(), numbers_.end());
     e.code.clear();
     e.rowBegin.clear();
     e.rowLength.clear();
@@ -221,6 +229,7 @@ class Rewriter {
   std::vector<char> types_;
   std::vector<int> host_;  // per list: the list whose kink made it
   std::vector<double> lower_;  // of the new columns
+  std::vector<double> numbers_;  // numbers the new lists read, after the model's own
 
   std::vector<int> list(int begin, int length) const {
     return std::vector<int>(m_.code.begin() + begin, m_.code.begin() + begin + length);
@@ -240,6 +249,62 @@ class Rewriter {
     return std::isfinite(tape.value()) ? tape.value() : 0.0;
   }
 
+  // Whether IF span f is a Huber term (shape and the span of its residual t): t
+  // compared with a number directly or through its absolute value, first or alone in
+  // the condition, and t a column (a fit's residual row). A residual written out in
+  // place stays a condition, claimed by its tangent: in the rewritten form it gave
+  // two rows of the regressors per term, and the Lagrangian bound of 15 such terms
+  // found no least value at a point the tangent proves.
+  bool huberSpan(const std::vector<int>& code, const std::vector<Span>& spans, int f, HuberShape& shape,
+                 int& t) const {
+    const Span& s = spans[static_cast<size_t>(f)];
+    if (s.kids.size() != 3) return false;
+    int c = s.kids[0];
+    if (spans[static_cast<size_t>(c)].op == OP_AND || spans[static_cast<size_t>(c)].op == OP_OR)
+      c = spans[static_cast<size_t>(c)].kids.empty() ? -1 : spans[static_cast<size_t>(c)].kids[0];
+    if (c < 0 || spans[static_cast<size_t>(c)].kids.size() != 2) return false;
+    const std::vector<int>& sides = spans[static_cast<size_t>(c)].kids;
+    t = spans[static_cast<size_t>(sides[0])].constant ? sides[1] : sides[0];
+    const Span& side = spans[static_cast<size_t>(t)];
+    if (side.op == OP_ABS && side.kids.size() == 1) t = side.kids[0];
+    const Span& r = spans[static_cast<size_t>(t)];
+    if (r.op != 0 || r.constant || r.end - r.begin != 2 || code[static_cast<size_t>(r.begin)] != OP_PUSHVAR)
+      return false;
+    return huberList(m_.numbers, code.data() + s.begin, s.end - s.begin, code.data() + r.begin, r.end - r.begin,
+                     shape);
+  }
+
+  // The index a new number gets.
+  int number(double v) {
+    numbers_.push_back(v);
+    return static_cast<int>(m_.numbers.size() + numbers_.size() - 1);
+  }
+
+  // A Huber term of residual r in list k as q u^2 + 2 q c v + e over new columns u
+  // (free) and v >= 0 with v >= r - u and v >= u - r: its least value over u and v is
+  // the term (u takes r within [-c, c], the rest goes to v), a smooth convex
+  // quadratic where the term switched pieces.
+  void huberTerm(size_t k, const std::vector<int>& code, const Span& r, const HuberShape& h, std::vector<int>& out) {
+    const int u = m_.nVars + static_cast<int>(lower_.size());
+    const int v = u + 1;
+    const double r0 = startValue(code, r);
+    const double u0 = std::clamp(r0, -h.c, h.c);
+    lower_.insert(lower_.end(), {-kInf, 0.0});
+    x_.insert(x_.end(), {u0, std::fabs(r0 - u0)});
+    out.insert(out.end(), {OP_PUSHNUM, number(h.q), OP_PUSHVAR, u, OP_PUSHVAR, u, OP_MULTIPLY, OP_MULTIPLY,
+                           OP_PUSHNUM, number(2.0 * h.q * h.c), OP_PUSHVAR, v, OP_MULTIPLY, OP_PLUS,
+                           OP_PUSHNUM, number(h.e), OP_PLUS});
+    const std::vector<int> rc(code.begin() + r.begin, code.begin() + r.end);
+    std::vector<int> above{OP_PUSHVAR, v};  // v - (r - u) >= 0
+    above.insert(above.end(), rc.begin(), rc.end());
+    above.insert(above.end(), {OP_PUSHVAR, u, OP_MINUS, OP_MINUS});
+    std::vector<int> below{OP_PUSHVAR, v, OP_PUSHVAR, u};  // v - (u - r) >= 0
+    below.insert(below.end(), rc.begin(), rc.end());
+    below.insert(below.end(), {OP_MINUS, OP_MINUS});
+    addRow(k, std::move(above), 'G');
+    addRow(k, std::move(below), 'G');
+  }
+
   bool rewrite(size_t k, int sign) {
     if (!hasKink(lists_[k].data(), static_cast<int>(lists_[k].size()))) return false;
     const std::vector<int> code = lists_[k];
@@ -247,6 +312,14 @@ class Rewriter {
     if (!readSpans(code.data(), static_cast<int>(code.size()), spans)) return false;
     std::vector<int> found;
     tightKinks(code, spans, static_cast<int>(spans.size()) - 1, sign, m_.numbers, found);
+    std::vector<HuberShape> shapes(spans.size());
+    std::vector<int> residual(spans.size(), -1);
+    found.erase(std::remove_if(found.begin(), found.end(),
+                               [&](int f) {
+                                 const size_t i = static_cast<size_t>(f);
+                                 return spans[i].op == OP_IF && !huberSpan(code, spans, f, shapes[i], residual[i]);
+                               }),
+                found.end());
     if (found.empty()) return false;
     std::sort(found.begin(), found.end(), [&](int a, int b) {
       return spans[static_cast<size_t>(a)].begin < spans[static_cast<size_t>(b)].begin;
@@ -256,6 +329,12 @@ class Rewriter {
     for (int f : found) {
       const Span& s = spans[static_cast<size_t>(f)];
       out.insert(out.end(), code.begin() + at, code.begin() + s.begin);
+      if (s.op == OP_IF) {
+        const size_t i = static_cast<size_t>(f);
+        huberTerm(k, code, spans[static_cast<size_t>(residual[i])], shapes[i], out);
+        at = s.end;
+        continue;
+      }
       const int t = m_.nVars + static_cast<int>(lower_.size());
       lower_.push_back(s.op == OP_ABS ? 0.0 : -kInf);
       x_.push_back(startValue(code, s));
@@ -328,8 +407,11 @@ bool solveEpigraph(Model& m, const std::vector<double>& x0, bool proven, int& rc
   w.build(e);
   if (analyzeModel(e, {}) != QORDA_OK) return false;
   Relay relay(m, e);
-  // The rewritten rows may be provably convex where the kinks were not.
-  const bool convex = proven || checkConvexity(e) == QORDA_OK;
+  // The rewritten rows may be provably convex where the kinks were not. Their proof is
+  // taken even for a model proven already: it tells the solve how to check a claim
+  // (without it, a local solver's stop within its absolute tolerances was claimed 1.3e-6
+  // above the optimum of a Huber fit in units of 1e-3).
+  const bool convex = checkConvexity(e) == QORDA_OK || proven;
   rc = solve(e, convex);
   mapBack(m, e, w);
   return true;

@@ -448,19 +448,19 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN         0.186         1.247
-          8    OPTIMAL         0.827         0.000
+         13    OPTIMAL         0.827         0.000
  
   Global optimal solution found.
   Objective value:                             0.8271840
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             8
-  Elapsed runtime seconds:                          0.09
+  Total solver iterations:                            13
+  Elapsed runtime seconds:                          0.03
  
 :   Global optimal solution found.
   Objective value:                             0.8271840
   Infeasibilities:                             0.0000000
-  Total solver iterations:                             8
-  Elapsed runtime seconds:                          0.09
+  Total solver iterations:                            13
+  Elapsed runtime seconds:                          0.03
  
                                 Variable           Value        Reduced Cost
                                        X      -0.3517337           0.0000000
