@@ -379,6 +379,43 @@ the portfolios, the entropy and the smoothing; what would reach it is structural
 for sums of squares of affine forms (the smoothing's 11 MB), the library sharing the
 host's lists instead of copying them (7 MB of the portfolio 400), per-member arrays only
 for the attributes that are variables (8.4 MB), MUMPS's solve areas.
+
+Session 38 (load 15 to 16 on 8 cores, core 4, three runs each alternating, cvxopt two;
+before = main at c74dad3, after = this branch; MB = GNU time's peak in MiB, median; the
+user+sys seconds moved by a tenth between runs and did not change):
+  model             before     after      cvxopt        ratio after
+  portfolio 400     52.8 MB    53.0 MB    21.9 MB       2.42
+  portfolio 500     67.0 MB    66.4 MB    26.9 MB       2.47
+  entropy 20000     50.7 MB    50.7 MB    22.9 MB       2.21
+  smoothing 20000   53.6 MB    51.0 MB    25.0-26.1 MB  1.95-2.04
+  lsq 40x1500       52.8 MB    52.9 MB    90.4 MB       0.58
+Objectives and iteration counts unchanged. massif put the smoothing's heap at 30.9 MB
+useful at its peak: the objective's tape 9.2 MB, MUMPS 6.9 (a work area of 5.65 MB at
+twice its estimate), the chain room reserved for a list that proved no chain and kept
+through the solve 1.2, the library's lists 2.1. Changes: a tape keeps one node for a
+number pushed again (the exponent 2 and the factor 10 of each square: 60,000 of the
+smoothing's nodes), the chain room is freed when a list is none, and MUMPS's work area
+is a tenth over its estimate (Ipopt retries a factorization that runs short with a
+larger area and keeps it; the factors do not depend on it). The heap's useful peak
+(massif) fell 30.9 -> 25.7 MB on the smoothing and 28.5 -> 24.8 on the entropy, but the
+entropy's peak RSS did not move (its heap still touches 28 MB): the heap's first 32 MB are in 2 MB pages, every page touched once
+counts to the end, and where a block lands decides (the same useful peak gave 51.9 or
+54.0 MB by layout alone). Tried and left out: the partials of sums, differences,
+products and squares formed from the operands' values where read instead of kept (2.2
+MB of the smoothing's tape; no change of its RSS, the entropy +2 MB by layout); MUMPS's
+work area at 25 or 50% over its estimate (no change); the Workspace without 2 MB pages
+(entropy and smoothing -0.7 to -0.9 MB, the portfolio 400 none, and 5,000 more faults
+on it: +35 to 120 ms); the heap without 2 MB pages (-1.5 to -3 MB on every kind, +25 to
+35% user time: the extra time is in user code, TLB misses of the tape's and MUMPS's
+scattered reads, not in the faults). Where the portfolio 400's peak lies (massif, smaps):
+heap 24.6 MB (the library's copy of the lists 6.7, the chain 3.7, MUMPS 2.5-4, the
+analysed terms 1.2, the constant Hessian 1.2, Ipopt 2), Workspace 11.6, libraries' file
+pages 16.4; the load's useful peak (19.8 MB: zolma's lists 6.7 and the library's copy
+6.7 at once, and the analysis's quadratic terms grown by doubling, 6 MB at the last
+move) sets the heap's extent before the solve adds 2 MB. Not reached: 2x of cvxopt on
+the portfolios (-9 and -14 MB needed) and the entropy (-5 MB). Other sizes (seed 1, one
+run each, before / after, MB): smoothing 2000 24.7 / 23.0, smoothing 50000 109.0 / 95.5,
+entropy 5000 31.8 / 29.9, portfolio 100 23.9 / 24.3; objectives the same to the digit.
 """
 import argparse
 import json

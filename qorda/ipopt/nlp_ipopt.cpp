@@ -1143,6 +1143,9 @@ bool mehrotraSteps(const Model& m) {
   return !plainSteps && m.convexity == 1 && !m.objective.nonlinear && !m.objective.quad.empty() && rowsLinear(m);
 }
 
+// MUMPS's work area over its estimate, in percent.
+constexpr int kMumpsWorkPercent = 10;
+
 // Every option Ipopt acts on comes from here: its options file is turned off, so that
 // no "ipopt.opt" in the working directory (which a model can write itself) changes the
 // solve or names an output file.
@@ -1154,9 +1157,11 @@ void configure(Ipopt::IpoptApplication& app, Model& m) {
   // MUMPS takes its work area anew at every factorization, by default eleven times its
   // estimate: large enough that the C library gets it from the kernel and hands it back
   // each time (a model of four columns spent 3.4 ms an iteration, most of it in the
-  // kernel). Twice the estimate keeps it in the heap; a factorization that needs more
-  // is retried by Ipopt with a larger area.
-  opt->SetIntegerValue("mumps_mem_percent", 100);
+  // kernel). A tenth over the estimate keeps it in the heap and off the run's peak (at
+  // twice the estimate it was 5.3 of the 30 MB heap of a smoothing of 20,000 columns); a
+  // factorization that needs more is retried by Ipopt with a larger area, which it then
+  // keeps, and the factors are the same whatever the area.
+  opt->SetIntegerValue("mumps_mem_percent", kMumpsWorkPercent);
   opt->SetStringValue("print_user_options", "no");
   opt->SetStringValue("print_options_documentation", "no");
   opt->SetStringValue("print_timing_statistics", "no");

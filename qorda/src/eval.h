@@ -151,6 +151,8 @@ class QORDA_INTERNAL Tape {
   std::vector<char> termMinus_;
   bool compileChain(const int* code, int length, const std::vector<double>& numbers);
   void reserveChain(const int* code, int length);
+  // Frees the chain's leaves and terms, room included: a list read as nodes keeps none.
+  void releaseChain();
   void localColumns();
   double chainLeaf(size_t l) const {
     const int c = leafCol_[l];
@@ -167,7 +169,7 @@ class QORDA_INTERNAL Tape {
   int arithmetic(int v, int b, bool derivatives);
   bool squareAt(int b) const;
   int square(int v, int b, bool derivatives);
-  void reserveFor(const int* code, int length, bool second);
+  void reserveFor(const int* code, int length, const std::vector<double>& numbers, bool second);
   int edgeKey(int node) const;
   void addEdge(int p, int q, double w, double weight, std::vector<HessEntry>& out);
   void pushNode(int v, double weight, std::vector<HessEntry>& out);

@@ -78,7 +78,7 @@ bool Tape::compileChain(const int* code, int length, const std::vector<double>& 
   const bool chain = walkList(code, length, leaf, apply) == 0 && depth == 1;
   if (chain && stack[0].kind != Item::kSum) endTerm(false);
   if (!chain) {
-    leafCol_.clear(); leafNum_.clear(); termEnd_.clear(); termMinus_.clear();
+    releaseChain();
     return false;
   }
   localColumns();
@@ -91,6 +91,15 @@ bool Tape::compileAsChain(const int* code, int length, const std::vector<double>
   copyOf_ = -1;
   chain_ = compileChain(code, length, numbers);
   return chain_;
+}
+
+void Tape::releaseChain() {
+  std::vector<int>().swap(leafCol_);
+  std::vector<int>().swap(termEnd_);
+  std::vector<int>().swap(chainCols_);
+  std::vector<double>().swap(leafNum_);
+  std::vector<double>().swap(chainX_);
+  std::vector<char>().swap(termMinus_);
 }
 
 int Tape::chainDegree() const {

@@ -7,7 +7,10 @@
 // A gradient therefore costs one pass over the record, a Hessian column two. A caller
 // that wants a value only (evaluateList) reads the list once and records nothing.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "eval.h"
 #include "eval_walk.h"
@@ -26,11 +29,55 @@ int Tape::record(const int* code, int length, const std::vector<double>& numbers
   return evaluate(x, user, true);
 }
 
+namespace {
+
+// The nodes of the numbers a list pushes again: a sum of squares pushes the exponent 2
+// and its factors once a term (60,000 of the 280,000 nodes of a smoothing's 40,000
+// squares), and each node costs seven words. A few recent values are remembered, by
+// their bits (so -0 and 0 stay apart); a number node's value never changes and its
+// adjoint is read by nothing, so one node serves every push of it.
+class NumberNodes {
+ public:
+  int find(double v) const {
+    const Slot& s = slots_[slotOf(v)];
+    return s.node >= 0 && bitsOf(s.value) == bitsOf(v) ? s.node : -1;
+  }
+  void remember(double v, int node) { slots_[slotOf(v)] = {v, node}; }
+
+ private:
+  struct Slot {
+    double value = 0.0;
+    int node = -1;
+  };
+  static std::uint64_t bitsOf(double v) {
+    std::uint64_t b = 0;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+  }
+  static size_t slotOf(double v) {
+    const std::uint64_t b = bitsOf(v);
+    return static_cast<size_t>((b ^ (b >> 29) ^ (b >> 47)) & (kSlots - 1));
+  }
+  static constexpr size_t kSlots = 16;
+  std::array<Slot, kSlots> slots_{};
+};
+
+}  // namespace
+
 // Room for the nodes, operands and second partials of code[0, length), counted in one
-// pass: a list of a million words is compiled without moving its nodes.
-void Tape::reserveFor(const int* code, int length, bool second) {
+// pass: a list of a million words is compiled without moving its nodes. Numbers pushed
+// again are counted as compile shares them.
+void Tape::reserveFor(const int* code, int length, const std::vector<double>& numbers, bool second) {
   size_t nodes = 1, args = 0, hess = 0;
-  auto leaf = [&](int, int) { return ++nodes, 0; };
+  NumberNodes shared;
+  auto leaf = [&](int col, int k) {
+    if (col < 0 && k < static_cast<int>(numbers.size())) {
+      const double v = numbers[static_cast<size_t>(k)];
+      if (shared.find(v) >= 0) return 0;
+      shared.remember(v, static_cast<int>(nodes));
+    }
+    return ++nodes, 0;
+  };
   auto apply = [&](int op, int n) {
     ++nodes;
     args += static_cast<size_t>(n);
@@ -51,8 +98,10 @@ int Tape::compile(const int* code, int length, const std::vector<double>& number
   copyOf_ = -1;
   chain_ = !second && compileChain(code, length, numbers);
   if (chain_) return 0;
-  reserveFor(code, length, second);
+  releaseChain();
+  reserveFor(code, length, numbers, second);
   std::vector<int> stack;
+  NumberNodes shared;
   // Where each node's second partials begin is kept only when they are: a tape for
   // gradients keeps none (curvedAt reads an empty list as no node curved).
   auto node = [&](int op, int col, double v) {
@@ -64,6 +113,14 @@ int Tape::compile(const int* code, int length, const std::vector<double>& number
   };
   auto push = [&](int col, int k) {
     if (col < 0 && k >= static_cast<int>(numbers.size())) return kBad;
+    if (col < 0) {
+      const double v = numbers[static_cast<size_t>(k)];
+      if (const int at = shared.find(v); at >= 0) {
+        stack.push_back(at);
+        return 0;
+      }
+      shared.remember(v, static_cast<int>(val_.size()));
+    }
     stack.push_back(static_cast<int>(val_.size()));
     node(0, col, col < 0 ? numbers[k] : 0.0);
     return 0;
