@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "copy_guard.h"
 #include "dd_arith.h"
 #include "eval.h"
 #include "model_relay.h"
@@ -126,20 +127,7 @@ bool cancelsLess(const Model& m, const Model& e, const CentreMoves& mv) {
 
 // Marks a thread's solve of a moved copy while it runs: the copy is never moved again
 // (its rows may name other centres, and moving to them and back would not end).
-class CopyInSolve {
- public:
-  CopyInSolve() { ++depth(); }
-  ~CopyInSolve() { --depth(); }
-  CopyInSolve(const CopyInSolve&) = delete;
-  CopyInSolve& operator=(const CopyInSolve&) = delete;
-  static bool active() { return depth() > 0; }
-
- private:
-  static int& depth() {
-    thread_local int d = 0;
-    return d;
-  }
-};
+using CopyInSolve = CopyGuard<struct CentredCopy>;
 
 // The copy's solution as the model's: the columns moved back (within their bounds),
 // each row's multiplier by its weight and each column's reduced cost by its scale, the

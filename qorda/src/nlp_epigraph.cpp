@@ -15,6 +15,7 @@
 
 #include "convex_rules.h"
 #include "eval.h"
+#include "list_spans.h"
 #include "model_relay.h"
 #include "nlp.h"
 #include "opcodes.h"
@@ -22,58 +23,6 @@
 namespace qorda {
 
 namespace {
-
-// One operand of a list: the words [begin, end) that compute it, its operation (0 for
-// a number or column) and its operands.
-struct Span {
-  int op = 0;
-  int begin = 0, end = 0;
-  std::vector<int> kids;
-  bool constant = true;  // no column, random variable or user function below
-};
-
-// The operands of a list, children before parents; false for a list this reading does
-// not know (the matrix row, a malformed list).
-bool readSpans(const int* code, int length, std::vector<Span>& out) {
-  out.clear();
-  std::vector<int> stack;
-  for (int ip = 0; ip < length; ++ip) {
-    const int op = code[ip];
-    if (op == OP_NOOP) continue;
-    if (op == OP_MARK) {
-      ++ip;
-      continue;
-    }
-    Span s;
-    if (op == OP_PUSHNUM || op == OP_PUSHVAR || op == OP_PUSHRNDV) {
-      if (ip + 1 >= length) return false;
-      s.begin = ip;
-      s.end = ip + 2;
-      s.constant = op == OP_PUSHNUM;
-      ++ip;
-    } else {
-      const int at = ip;
-      int n = arityOf(op);
-      if (n == kArityUnsupported) return false;
-      if (n == kArityOperand) {
-        if (ip + 1 >= length) return false;
-        n = code[++ip];
-      }
-      if (n < 0 || static_cast<size_t>(n) > stack.size()) return false;
-      s.op = op;
-      s.kids.assign(stack.end() - n, stack.end());
-      stack.resize(stack.size() - static_cast<size_t>(n));
-      s.begin = n > 0 ? out[static_cast<size_t>(s.kids.front())].begin : at;
-      s.end = ip + 1;
-      s.constant = op != OP_USER && std::all_of(s.kids.begin(), s.kids.end(), [&](int k) {
-                     return out[static_cast<size_t>(k)].constant;
-                   });
-    }
-    stack.push_back(static_cast<int>(out.size()));
-    out.push_back(std::move(s));
-  }
-  return stack.size() == 1;
-}
 
 // The sign of a constant operand: +1, -1, or 0 when it is 0 or has no finite value.
 int constantSign(const std::vector<int>& list, const Span& s, const std::vector<double>& numbers) {

@@ -14,7 +14,9 @@
 #include <cstddef>
 #include <vector>
 
+#include "copy_guard.h"
 #include "eval.h"
+#include "list_spans.h"
 #include "model_relay.h"
 #include "nlp.h"
 #include "opcodes.h"
@@ -28,53 +30,6 @@ namespace {
 // observations with a near dependence, 'Local optimal' 7.7e-5 above its optimum as
 // written, is then reported as the point it is.
 constexpr int kMaxCopyColumns = 20000;
-
-// One operand of a list: the words [begin, end) that compute it, its operation (0 for a
-// number or column, with col the column or -1) and its operands.
-struct Span {
-  int op = 0, col = -1;
-  int begin = 0, end = 0;
-  std::vector<int> kids;
-  bool constant = true;  // no column, random variable or user function below
-};
-
-// The operands of a list, children before parents; false for a list this reading does
-// not know.
-bool readSpans(const int* code, int length, std::vector<Span>& out) {
-  out.clear();
-  std::vector<int> stack;
-  for (int ip = 0; ip < length; ++ip) {
-    const int op = code[ip];
-    if (op == OP_NOOP) continue;
-    if (op == OP_MARK) {
-      ++ip;
-      continue;
-    }
-    Span s;
-    if (op == OP_PUSHNUM || op == OP_PUSHVAR || op == OP_PUSHRNDV) {
-      if (ip + 1 >= length) return false;
-      s.begin = ip;
-      s.end = ip + 2;
-      s.constant = op == OP_PUSHNUM;
-      s.op = op == OP_PUSHRNDV ? op : 0;
-      s.col = op == OP_PUSHVAR ? code[ip + 1] : -1;
-      ++ip;
-    } else {
-      const int at = ip;
-      const int n = arityOf(op);
-      if (n < 0 || static_cast<std::size_t>(n) > stack.size()) return false;
-      s.op = op;
-      s.kids.assign(stack.end() - n, stack.end());
-      stack.resize(stack.size() - static_cast<std::size_t>(n));
-      s.begin = n > 0 ? out[static_cast<std::size_t>(s.kids.front())].begin : at;
-      s.end = ip + 1;
-      s.constant = std::all_of(s.kids.begin(), s.kids.end(), [&](int k) { return out[static_cast<std::size_t>(k)].constant; });
-    }
-    stack.push_back(static_cast<int>(out.size()));
-    out.push_back(std::move(s));
-  }
-  return stack.size() == 1;
-}
 
 // The objective's list read into its terms.
 class ObjectiveReader {
@@ -289,20 +244,7 @@ void fixImplied(Model& e) {
 }
 
 // Marks a thread's solve of a residual copy while it runs: it is never rewritten again.
-class CopyInSolve {
- public:
-  CopyInSolve() { ++depth(); }
-  ~CopyInSolve() { --depth(); }
-  CopyInSolve(const CopyInSolve&) = delete;
-  CopyInSolve& operator=(const CopyInSolve&) = delete;
-  static bool active() { return depth() > 0; }
-
- private:
-  static int& depth() {
-    thread_local int d = 0;
-    return d;
-  }
-};
+using CopyInSolve = CopyGuard<struct ResidualCopy>;
 
 // The copy's solution as the model's: its first columns and rows, the slacks and
 // infeasibility from the model's own rows; the objective stays the copy's (its squares

@@ -7,17 +7,12 @@
 
 namespace qorda {
 
-namespace {
-
-// The objective at x (its constant, linear and quadratic terms), summed in long double.
 double objectiveAt(const RowParts& f, const std::vector<double>& x) {
   long double v = f.constant;
   for (size_t k = 0; k < f.cols.size(); ++k) v += static_cast<long double>(f.coefs[k]) * x[f.cols[k]];
   for (const QTerm& q : f.quad) v += static_cast<long double>(q.coef) * x[q.a] * x[q.b];
   return static_cast<double>(v);
 }
-
-}  // namespace
 
 double claimBound(const Model& m, const SdpPricing& pricing, const std::vector<double>& lo,
                   const std::vector<double>& up) {

@@ -22,6 +22,10 @@ double boundBelowClaim(const Model& m, const SdpPricing& pricing, std::vector<do
 double claimBound(const Model& m, const SdpPricing& pricing, const std::vector<double>& lo,
                   const std::vector<double>& up);
 
+// A semidefinite model's objective at x: its constant, linear and quadratic parts (it
+// has no other), summed in long double.
+double objectiveAt(const RowParts& f, const std::vector<double>& x);
+
 // After a continuous solve stored o: an optimum that carries a proven bound reports it
 // (in the model's sense) as the objective's bound.
 void storeClaimBound(Model& m, const NlpOutcome& o);

@@ -13,9 +13,11 @@
 #include <limits>
 
 #include "nlp.h"
+#include "objective_aside.h"
 #include "sdp.h"
 #include "sdp_budget.h"
 #include "sdp_build.h"
+#include "sdp_claim_bound.h"
 #include "sdp_idle.h"
 #include "sdp_ray.h"
 #include "sdp_search_fallback.h"
@@ -721,30 +723,8 @@ void settleNode(Model& m, const std::vector<double>& lo, const std::vector<doubl
   settleUnbounded(m, lo, up, out);
 }
 
-// The objective's value at x: its linear and quadratic parts (a semidefinite model has
-// no other).
-double objectiveValue(const Model& m, const std::vector<double>& x) {
-  const RowParts& f = m.objective;
-  long double v = f.constant;
-  for (size_t k = 0; k < f.cols.size(); ++k) v += static_cast<long double>(f.coefs[k]) * x[f.cols[k]];
-  for (const QTerm& q : f.quad) v += static_cast<long double>(q.coef) * x[q.a] * x[q.b];
-  return static_cast<double>(v);
-}
-
-// The objective set aside while it lives (taken as 0): a node's relaxation then looks
-// for a point of its rows alone, which a run after an objective falling without end
-// along a ray may never settle at.
-class ObjectiveAside {
- public:
-  explicit ObjectiveAside(Model& m) : m_(m), parts_(std::move(m.objective)) { m.objective = RowParts{}; }
-  ~ObjectiveAside() { m_.objective = std::move(parts_); }
-  ObjectiveAside(const ObjectiveAside&) = delete;
-  ObjectiveAside& operator=(const ObjectiveAside&) = delete;
-
- private:
-  Model& m_;
-  RowParts parts_;
-};
+// The objective's value at x.
+double objectiveValue(const Model& m, const std::vector<double>& x) { return objectiveAt(m.objective, x); }
 
 // A whole point of the model where a ray of whole steps is known proves the model
 // unbounded: its integer columns whole, every row and matrix held in its own units

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "objective_aside.h"
 #include "sdp.h"
 #include "sdp_budget.h"
 #include "sdp_build.h"
@@ -15,20 +16,6 @@ namespace {
 
 // A point's rows and matrices must hold to this share of their own sizes.
 constexpr double kHeldShare = 1e-6;
-
-// The objective set aside while it lives: the relaxation then looks for a point of the
-// rows alone, which has no direction to run off along.
-class ObjectiveAside {
- public:
-  explicit ObjectiveAside(Model& m) : m_(m), parts_(std::move(m.objective)) { m.objective = RowParts{}; }
-  ~ObjectiveAside() { m_.objective = std::move(parts_); }
-  ObjectiveAside(const ObjectiveAside&) = delete;
-  ObjectiveAside& operator=(const ObjectiveAside&) = delete;
-
- private:
-  Model& m_;
-  RowParts parts_;
-};
 
 bool holds(const Model& m, const std::vector<double>& x, const std::vector<double>& sizes) {
   return x.size() == static_cast<size_t>(m.nVars) && relativeViolation(m, x, sizes) <= kHeldShare;

@@ -1,0 +1,22 @@
+// The operands of an instruction list read as a tree: for each operand the words that
+// compute it, its operation and its operands, children before parents.
+#pragma once
+
+#include <vector>
+
+namespace qorda {
+
+// One operand of a list: the words [begin, end) that compute it, its operation (0 for a
+// number, column or random variable; col is the column or -1) and its operands.
+struct Span {
+  int op = 0, col = -1;
+  int begin = 0, end = 0;
+  std::vector<int> kids;
+  bool constant = true;  // no column, random variable or user function below
+};
+
+// The operands of a list, children before parents; false for a list this reading does
+// not know (the matrix row, an unknown code, a malformed list).
+bool readSpans(const int* code, int length, std::vector<Span>& out);
+
+}  // namespace qorda
