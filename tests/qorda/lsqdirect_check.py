@@ -16,8 +16,6 @@ those numbers as read into doubles. Every model must be claimed ("Global optimal
 found.") within 1e-7 of one of them, relative. Usage: lsqdirect_check.py ZOLMA [SEED
 COUNT]. numpy draws the data; without it the check is skipped (exit 77).
 """
-import re
-import subprocess
 import sys
 import tempfile
 from fractions import Fraction
@@ -27,6 +25,8 @@ try:
 except ImportError:
     from system_python import reexec_or_skip
     reexec_or_skip("numpy")
+
+from lsqmult_check import decimal, run_zolma
 
 SIZES = [(8, 3), (12, 4), (30, 10), (60, 20), (10, 4)]
 MULTIPLES = ["3", "-2", "0.5", "0.001", "1000"]
@@ -89,19 +89,6 @@ def generate(rng, case):
                       f"{', sum of B fixed' if with_row else ''}")
 
 
-def decimal(v):
-    """The exact decimal text of a fraction whose denominator divides a power of ten."""
-    sign, v = ("-", -v) if v < 0 else ("", v)
-    digits = 0
-    while (v * 10 ** digits).denominator != 1:
-        digits += 1
-    whole = (v * 10 ** digits).numerator
-    if digits == 0:
-        return f"{sign}{whole}"
-    s = str(whole).rjust(digits + 1, "0")
-    return f"{sign}{s[:-digits]}.{s[-digits:]}"
-
-
 def model_text(c):
     weight = "W( I) * " if c["w"] else ""
     data = f" Y = {' '.join(c['y'])};\n A = {' '.join(v for row in c['a'] for v in row)};\n"
@@ -123,14 +110,6 @@ def references(c):
         total = read(c["total"]) if c["total"] else None
         out.append(float(exact_optimum(a, [read(v) for v in c["y"]], w, total)))
     return out
-
-
-def run_zolma(zolma, text, folder):
-    out = subprocess.run([zolma], input=text, capture_output=True, text=True, timeout=300, cwd=folder).stdout
-    value = re.search(r"Objective value:\s+(\S+)", out)
-    claimed = "Global optimal solution found." in out
-    status = re.search(r"(Global optimal|Local optimal|Feasible|Unbounded|No feasible)[^\n]*", out)
-    return claimed, (status.group(0) if status else "no status"), (float(value.group(1)) if value else None)
 
 
 def main():

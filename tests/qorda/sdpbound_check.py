@@ -38,6 +38,8 @@ except ImportError:
     from system_python import reexec_or_skip
     reexec_or_skip("cvxopt or numpy")
 
+from sdpint2_ray_check import ray_model
+
 solvers.options.update(dict(show_progress=False, maxiters=200))
 
 
@@ -62,49 +64,6 @@ def footer(extra):
 
 def terms(coefs):
     return " ".join("%s %s * %s" % ("-" if c < 0 else "+", num(abs(c)), name) for name, c in coefs)
-
-
-def ray_model(rng):
-    """The model's text and the hand check's verdict (True: the ray and point hold)."""
-    n = int(rng.integers(2, 5))
-    k = int(rng.integers(0, n))
-    spread = bool(rng.random() < 0.5)
-    d = 10.0 ** rng.uniform(-3, 3, size=n) if spread else np.ones(n)
-    b = rng.normal(size=(n, n))
-    x0 = b @ b.T + 0.5 * np.eye(n)
-    y0 = float(rng.uniform(-3, 3))
-    x0s = x0 / np.outer(d, d)  # the point in the model's units: X' = D^-1 X D^-1
-    pairs = [(i, j) for i in range(n) for j in range(i + 1) if (i, j) != (k, k)]
-    rows = []
-    for r in range(int(rng.integers(1, 4))):
-        pick = rng.choice(len(pairs), size=min(len(pairs), int(rng.integers(1, 4))), replace=False)
-        coefs = [(pairs[p], float(rng.integers(-5, 6)) or 1.0) for p in pick]
-        ycoef = float(rng.integers(-3, 4))
-        written = [(xname(i, j), c * d[i] * d[j]) for (i, j), c in coefs] + [("Y", ycoef)]
-        value = sum(c * x0s[max(i, j), min(i, j)] * d[i] * d[j] for (i, j), c in coefs) + ycoef * y0
-        kind = ["=", "<=", ">="][r % 3]
-        rhs = value + {"=": 0.0, "<=": 1.0, ">=": -1.0}[kind] * float(rng.uniform(0, 1))
-        rows.append((written, kind, rhs))
-    sense = "MIN" if rng.random() < 0.5 else "MAX"
-    sg = 1.0 if sense == "MIN" else -1.0
-    slope = 10.0 ** rng.uniform(-6, 0)
-    cost = [(xname(i, j), float(rng.normal()) * d[i] * d[j]) for i, j in pairs[:2]]
-    cost += [("Y", float(rng.normal())), (xname(k, k), -sg * slope * d[k] * d[k])]
-    lines = header([("X", n)]) + ["%s = %s;" % (sense, terms(cost))]
-    for r, (written, kind, rhs) in enumerate(rows):
-        lines.append("[R%d] %s %s %s;" % (r + 1, terms(written), kind, num(rhs)))
-    text = "\n".join(lines + footer(["@FOR( LX: @FREE( X));", "@BND( -5, Y, 5);", "@POSD( X);"]))
-    ray = all(name != xname(k, k) for written, _, _ in rows for name, _ in written)
-    ray = ray and sg * cost[-1][1] < 0.0
-    values = {xname(i, j): x0s[i, j] for i in range(n) for j in range(i + 1)}
-    values["Y"] = y0
-    for written, kind, rhs in rows:
-        lhs = sum(c * values[name] for name, c in written)
-        size = sum(abs(c * values[name]) for name, c in written) + abs(rhs)
-        miss = {"=": abs(lhs - rhs), "<=": lhs - rhs, ">=": rhs - lhs}[kind]
-        ray = ray and miss <= 1e-12 * size
-    ray = ray and np.linalg.eigvalsh(x0).min() >= 0.5 - 1e-9
-    return text, ray
 
 
 def conelp(c, lin, soc, psd):
@@ -253,7 +212,7 @@ def main():
     failures = bounded = unclaimed = 0
     with tempfile.TemporaryDirectory() as folder:
         for k in range(20):
-            text, ray = ray_model(rng)
+            text, ray = ray_model(rng, whole=False)
             status, _ = run_zolma(zolma, text, folder)
             if not ray or status != "Unbounded solution.":
                 failures += 1

@@ -55,15 +55,16 @@ def terms(coefs):
     return " ".join("%s %s * %s" % ("-" if c < 0 else "+", num(abs(c)), name) for name, c in coefs)
 
 
-def ray_model(rng):
-    """The model's text and the hand check's verdict (True: the ray and point hold)."""
+def ray_model(rng, whole=True):
+    """The model's text and the hand check's verdict (True: the ray and point hold); Y is
+    a whole column (and the point's Y whole) unless whole is False."""
     n = int(rng.integers(2, 5))
     k = int(rng.integers(0, n))
     spread = bool(rng.random() < 0.5)
     d = 10.0 ** rng.uniform(-3, 3, size=n) if spread else np.ones(n)
     b = rng.normal(size=(n, n))
     x0 = b @ b.T + 0.5 * np.eye(n)
-    y0 = int(rng.integers(-3, 4))
+    y0 = int(rng.integers(-3, 4)) if whole else float(rng.uniform(-3, 3))
     x0s = x0 / np.outer(d, d)  # the point in the model's units: X' = D^-1 X D^-1
     pairs = [(i, j) for i in range(n) for j in range(i + 1) if (i, j) != (k, k)]
     rows = []
@@ -85,7 +86,7 @@ def ray_model(rng):
     lines = header(n) + ["%s = %s;" % (sense, terms(cost))]
     for r, (written, kind, rhs) in enumerate(rows):
         lines.append("[R%d] %s %s %s;" % (r + 1, terms(written), kind, num(rhs)))
-    text = "\n".join(lines + footer(["@BND( -5, Y, 5);", "@GIN( Y);"]))
+    text = "\n".join(lines + footer(["@BND( -5, Y, 5);"] + (["@GIN( Y);"] if whole else [])))
     # The hand check: X'(k, k) in no row, its cost falling, the whole point holding.
     ray = all(name != xname(k, k) for written, _, _ in rows for name, _ in written)
     ray = ray and sg * cost[-1][1] < 0.0
