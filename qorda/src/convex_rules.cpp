@@ -3,14 +3,14 @@
 // a function, the function's own curvature and monotonicity over the interval its
 // operand takes within the column bounds; a log of a sum of exponentials and a square
 // root of a sum of squares are known as wholes (log-sum-exp, a Euclidean norm), and a
-// condition choosing between two pieces of one affine argument (a Huber loss) by the
-// pieces and how they meet at the switch. Only what the rules show counts.
+// condition choosing between two branches of one affine argument (a Huber loss) by the
+// branches and how they meet at the switch. Only what the rules show counts.
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
 
-#include "convex_piecewise.h"
+#include "convex_branches.h"
 #include "convex_rules.h"
 #include "gop_expr.h"
 #include "opcodes.h"
@@ -108,10 +108,10 @@ class Rules {
     if (n.form != gop::kUnsupported || n.op != OP_IF || at(k).curve != kConvex) return false;
     const int* c = e_.children(k);
     Switch s;
-    TPiece chosen, other;
-    if (!condition(c[0], s) || !piece(c[1], s.t, chosen) || !piece(c[2], s.t, other)) return false;
-    const TPiece& inner = s.inside ? chosen : other;
-    const TPiece& outer = s.inside ? other : chosen;
+    TBranch chosen, other;
+    if (!condition(c[0], s) || !branch(c[1], s.t, chosen) || !branch(c[2], s.t, other)) return false;
+    const TBranch& inner = s.inside ? chosen : other;
+    const TBranch& outer = s.inside ? other : chosen;
     const bool shape = inner.q > 0.0 && inner.p == 0.0 && inner.l == 0.0 && outer.q == 0.0 && outer.l == 0.0;
     if (!shape || !(s.hi > 0.0) || s.lo != -s.hi) return false;
     out = HuberShape{inner.q, s.hi, inner.e};
@@ -379,10 +379,10 @@ class Rules {
 
   // Node k as q t^2 + p |t| + l t + e, through signed sums and numbers; false when a
   // term is none of these.
-  bool piece(int k, int t, TPiece& out) const {
+  bool branch(int k, int t, TBranch& out) const {
     std::vector<Addend> terms;
     if (!addends(k, terms)) return false;
-    out = TPiece{};
+    out = TBranch{};
     for (const Addend& a : terms) {
       const int b = squareBase(a.node);
       double m = 0.0;
@@ -396,8 +396,8 @@ class Rules {
     return true;
   }
 
-  // IF(condition on t, a, b) with a and b pieces in t: convex (concave) when the
-  // pieces are and meet with equal value and slope at the switch. Two linear pieces so
+  // IF(condition on t, a, b) with a and b branches in t: convex (concave) when the
+  // branches are and meet with equal value and slope at the switch. Two linear branches so
   // met are one linear function, left unproven here: a node taken as linear would join
   // the products the caller tests as the quadratic part.
   Shape conditional(int k) const {
@@ -405,10 +405,10 @@ class Rules {
     if (e_.nodes[static_cast<size_t>(k)].count != 3) return unknown;
     const int* c = e_.children(k);
     Switch s;
-    TPiece chosen, other;
-    if (!condition(c[0], s) || !piece(c[1], s.t, chosen) || !piece(c[2], s.t, other)) return unknown;
+    TBranch chosen, other;
+    if (!condition(c[0], s) || !branch(c[1], s.t, chosen) || !branch(c[2], s.t, other)) return unknown;
     const int curve =
-        s.inside ? piecewiseCurve(chosen, other, s.lo, s.hi) : piecewiseCurve(other, chosen, s.lo, s.hi);
+        s.inside ? branchedCurve(chosen, other, s.lo, s.hi) : branchedCurve(other, chosen, s.lo, s.hi);
     return curve == kConvex || curve == kConcave ? Shape{curve, false} : unknown;
   }
 
@@ -472,7 +472,7 @@ bool huberList(const std::vector<double>& numbers, const int* code, int length, 
   if (gop::buildExpr(code, length, numbers, e) != 0 || !onlyChoices(e) || e.nodes.empty() ||
       gop::buildExpr(t, tLength, numbers, et) != 0 || et.unsupported != 0 || et.nodes.empty())
     return false;
-  // Intervals only shape functions of the columns; an affine t and its pieces need none.
+  // Intervals only shape functions of the columns; an affine t and its branches need none.
   const std::vector<Interval> iv(e.nodes.size(), gop::kEntire);
   Rules rules(e, iv);
   rules.run();

@@ -1,8 +1,8 @@
-// Convexity of a condition choosing between two pieces of one affine argument (Huber
-// losses written with IF): the pieces' own curvature and how they meet at the switch,
-// each case decided by hand (value and slope of both pieces at the switch), and the
+// Convexity of a condition choosing between two branches of one affine argument (Huber
+// losses written with IF): the branches' own curvature and how they meet at the switch,
+// each case decided by hand (value and slope of both branches at the switch), and the
 // written forms of such a condition through KXcheckConvexity, with look-alikes whose
-// pieces jump, bend the wrong way or meet elsewhere than at the switch.
+// branches jump, bend the wrong way or meet elsewhere than at the switch.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -10,24 +10,24 @@
 
 #include "nlp_fixture.h"
 #include "qorda_fixture.h"
-#include "../../qorda/src/convex_piecewise.h"
+#include "../../qorda/src/convex_branches.h"
 
 namespace huber_convex_test {
 
-using qorda::TPiece;
+using qorda::TBranch;
 using qtest::Nlp;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-struct PieceCase {
+struct BranchCase {
   const char* name;
-  TPiece inner, outer;
+  TBranch inner, outer;
   double lo, hi;
   int curve;  // +1 convex, -1 concave, 2 unproven
 };
 
-TEST(HuberPieces, MatchedValueAndSlopeAndCurvatureDecide) {
-  const PieceCase cases[] = {
+TEST(HuberBranches, MatchedValueAndSlopeAndCurvatureDecide) {
+  const BranchCase cases[] = {
       {"Huber c = 1", {1, 0, 0, 0}, {0, 2, 0, -1}, -1, 1, 1},
       {"Huber c = 1e-3", {1, 0, 0, 0}, {0, 2e-3, 0, -1e-6}, -1e-3, 1e-3, 1},
       {"Huber c = 1e3", {1, 0, 0, 0}, {0, 2e3, 0, -1e6}, -1e3, 1e3, 1},
@@ -37,8 +37,8 @@ TEST(HuberPieces, MatchedValueAndSlopeAndCurvatureDecide) {
       {"negated Huber: concave", {-1, 0, 0, 0}, {0, -2, 0, 1}, -1, 1, -1},
       {"slope 1 outside, 2 inside", {1, 0, 0, 0}, {0, 1, 0, 0}, -1, 1, 2},
       {"value jumps by 1", {1, 0, 0, 0}, {0, 2, 0, 0}, -1, 1, 2},
-      {"concave inner piece meeting its outer one", {-1, 4, 0, -1}, {0, 2, 0, 0}, -1, 1, 2},
-      {"a linear term in both pieces", {1, 0, 1, 0}, {0, 2, 1, -1}, -1, 1, 1},
+      {"concave inner branch meeting its outer one", {-1, 4, 0, -1}, {0, 2, 0, 0}, -1, 1, 2},
+      {"a linear term in both branches", {1, 0, 1, 0}, {0, 2, 1, -1}, -1, 1, 1},
       {"met at +1 only (outside: 2 t - 1)", {1, 0, 0, 0}, {0, 0, 2, -1}, -1, 1, 2},
       {"asymmetric switch [-1, 2], ends not met", {1, 0, 0, 0}, {0, 0, 0, 0}, -1, 2, 2},
       {"one side: 0 below 0, t^2 above", {0, 0, 0, 0}, {1, 0, 0, 0}, -kInf, 0, 1},
@@ -47,9 +47,9 @@ TEST(HuberPieces, MatchedValueAndSlopeAndCurvatureDecide) {
       {"empty interval", {1, 0, 0, 0}, {0, 2, 0, -1}, 1, -1, 2},
       {"not a number", {std::numeric_limits<double>::quiet_NaN(), 0, 0, 0}, {0, 2, 0, -1}, -1, 1, 2},
   };
-  for (const PieceCase& c : cases) {
+  for (const BranchCase& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(qorda::piecewiseCurve(c.inner, c.outer, c.lo, c.hi), c.curve);
+    EXPECT_EQ(qorda::branchedCurve(c.inner, c.outer, c.lo, c.hi), c.curve);
   }
 }
 
@@ -85,7 +85,7 @@ TEST_F(HuberRulesTest, WrittenFormsProvenAndLookAlikesNot) {
       {"half Huber: r^2 / 2 and 1.5 |r| - 1.125", 1, LE + "0.5 " + INNER + "* 1.5 " + R + "abs * 1.125 - if", true},
       {"slopes disagree", 1, LE + INNER + "1.5 " + R + "abs * if", false},
       {"value jumps", 1, LE + INNER + "3 " + R + "abs * if", false},
-      {"concave inner piece", 1, LE + "6 " + R + "abs * " + INNER + "- 2.25 - 3 " + R + "abs * if", false},
+      {"concave inner branch", 1, LE + "6 " + R + "abs * " + INNER + "- 2.25 - 3 " + R + "abs * if", false},
       {"switch at 2c", 1, R + "abs 3 #1008 " + INNER + OUTER + "if", false},
       {"AND of two sides that do not meet", 1, R + "1.5 #1009 " + R + "-1.5 #1008 #1012 " + INNER + OUTER + "if",
        false},

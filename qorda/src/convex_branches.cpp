@@ -1,6 +1,6 @@
-// Curvature of two pieces q t^2 + p |t| + l t + e joined at the ends of an interval of
-// t: each piece's own curvature, and the value and slope of both at every finite end.
-#include "convex_piecewise.h"
+// Curvature of two branches q t^2 + p |t| + l t + e joined at the ends of an interval of
+// t: each branch's own curvature, and the value and slope of both at every finite end.
+#include "convex_branches.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,21 +9,21 @@ namespace qorda {
 
 namespace {
 
-constexpr int kLinear = 0, kConvexPiece = 1, kConcavePiece = -1, kUnproven = 2;
+constexpr int kLinear = 0, kConvexBranch = 1, kConcaveBranch = -1, kUnproven = 2;
 
-// Relative share of their terms' size by which a value or slope of the two pieces at an
+// Relative share of their terms' size by which a value or slope of the two branches at an
 // end may differ: the rounding of constants computed from the switch (2 c, c^2).
 constexpr double kMatchShare = 1e-12;
 
-bool finite(const TPiece& s) {
+bool finite(const TBranch& s) {
   return std::isfinite(s.q) && std::isfinite(s.p) && std::isfinite(s.l) && std::isfinite(s.e);
 }
 
-// The piece's curvature over all t.
-int curveOf(const TPiece& s) {
+// The branch's curvature over all t.
+int curveOf(const TBranch& s) {
   if (s.q == 0.0 && s.p == 0.0) return kLinear;
-  if (s.q >= 0.0 && s.p >= 0.0) return kConvexPiece;
-  if (s.q <= 0.0 && s.p <= 0.0) return kConcavePiece;
+  if (s.q >= 0.0 && s.p >= 0.0) return kConvexBranch;
+  if (s.q <= 0.0 && s.p <= 0.0) return kConcaveBranch;
   return kUnproven;
 }
 
@@ -36,16 +36,16 @@ int joined(int a, int b) {
 // Whether a and b agree within the share of size.
 bool agree(double a, double b, double size) { return a == b || std::fabs(a - b) <= kMatchShare * size; }
 
-// Whether both pieces have the same value and slope at t (t != 0 where |t| counts).
-bool meetAt(const TPiece& a, const TPiece& b, double t) {
+// Whether both branches have the same value and slope at t (t != 0 where |t| counts).
+bool meetAt(const TBranch& a, const TBranch& b, double t) {
   if (t == 0.0 && (a.p != 0.0 || b.p != 0.0)) return false;
   const double at = std::fabs(t), sign = t > 0.0 ? 1.0 : -1.0;
-  const auto value = [&](const TPiece& s) { return s.q * t * t + s.p * at + s.l * t + s.e; };
-  const auto valueSize = [&](const TPiece& s) {
+  const auto value = [&](const TBranch& s) { return s.q * t * t + s.p * at + s.l * t + s.e; };
+  const auto valueSize = [&](const TBranch& s) {
     return std::fabs(s.q * t * t) + std::fabs(s.p * at) + std::fabs(s.l * t) + std::fabs(s.e);
   };
-  const auto slope = [&](const TPiece& s) { return 2.0 * s.q * t + s.p * sign + s.l; };
-  const auto slopeSize = [&](const TPiece& s) { return std::fabs(2.0 * s.q * t) + std::fabs(s.p) + std::fabs(s.l); };
+  const auto slope = [&](const TBranch& s) { return 2.0 * s.q * t + s.p * sign + s.l; };
+  const auto slopeSize = [&](const TBranch& s) { return std::fabs(2.0 * s.q * t) + std::fabs(s.p) + std::fabs(s.l); };
   const double vs = std::max(valueSize(a), valueSize(b)), ss = std::max(slopeSize(a), slopeSize(b));
   if (!std::isfinite(vs) || !std::isfinite(ss)) return false;
   return agree(value(a), value(b), vs) && agree(slope(a), slope(b), ss);
@@ -53,7 +53,7 @@ bool meetAt(const TPiece& a, const TPiece& b, double t) {
 
 }  // namespace
 
-int piecewiseCurve(const TPiece& inner, const TPiece& outer, double lo, double hi) {
+int branchedCurve(const TBranch& inner, const TBranch& outer, double lo, double hi) {
   if (!finite(inner) || !finite(outer) || std::isnan(lo) || std::isnan(hi) || !(lo < hi)) return kUnproven;
   if (std::isinf(lo) && std::isinf(hi)) return kUnproven;
   const int curve = joined(curveOf(inner), curveOf(outer));
