@@ -16,8 +16,9 @@ Models, each generated from a seed at several sizes:
                        [--size portfolio=200,400] [--size lsq=40x1000] [--skip-cvxopt]
 
 Prints per model both objectives and their relative difference (zolma prints seven
-digits), the wall seconds and the peak resident megabytes of each process, both ratios
-zolma / cvxopt (time and memory; the goal is at most 1 and at most 2) and the first word
+digits), the wall seconds, the CPU seconds (user and system) and the peak resident
+megabytes of each process, the ratios zolma / cvxopt (time and memory; the goal is at
+most 1 and at most 2) and the first word
 of zolma's verdict. With --runs N each side runs N times, alternately, and the figures
 are the medians (at a load from other processes one run's seconds move by half).
 
@@ -592,7 +593,8 @@ else:
 
 
 def run(cmd, folder, stdin_text, core, timeout):
-    """Wall seconds, peak resident MB and output of one process pinned to a core."""
+    """Wall seconds, CPU seconds (user and system), peak resident MB and output of one
+    process pinned to a core."""
     inp = os.path.join(folder, "stdin.txt")
     with open(inp, "w") as f:
         f.write(stdin_text)
@@ -617,7 +619,7 @@ def run(cmd, folder, stdin_text, core, timeout):
             if time.perf_counter() > deadline:
                 os.killpg(proc.pid, signal.SIGKILL)
                 os.wait4(proc.pid, 0)
-                return float("inf"), float("nan"), ""
+                return float("inf"), float("inf"), float("nan"), ""
             time.sleep(0.01)
         elapsed = time.perf_counter() - start
         proc.returncode = 0
@@ -626,16 +628,18 @@ def run(cmd, folder, stdin_text, core, timeout):
         if timer:
             with open(peak) as f:
                 kb = int(f.read().split()[-1])
-        return elapsed, kb / 1024.0, fout.read()
+        # The timer's usage holds the measured program's too (it waited for it).
+        cpu = usage.ru_utime + usage.ru_stime
+        return elapsed, cpu, kb / 1024.0, fout.read()
 
 
 def median(runs):
-    """The median seconds and the median megabytes of a list of (seconds, MB) runs."""
+    """The medians of a list of (wall seconds, CPU seconds, MB) runs."""
     def mid(values):
         values = sorted(values)
         k = len(values) // 2
         return values[k] if len(values) % 2 else (values[k - 1] + values[k]) / 2
-    return mid([r[0] for r in runs]), mid([r[1] for r in runs])
+    return tuple(mid([r[k] for r in runs]) for k in range(3))
 
 
 def value(pattern, text):
@@ -664,7 +668,8 @@ def main():
         sizes[kind] = [tuple(int(v) for v in s.split("x")) if "x" in s else int(s)
                        for s in listed.split(",")]
     print(f"{'model':<20}{'zolma obj':>16}{'cvxopt obj':>16}{'rel diff':>10}"
-          f"{'zolma s':>9}{'cvx s':>8}{'ratio':>7}{'zolma MB':>10}{'cvx MB':>8}{'ratio':>7}"
+          f"{'zolma s':>9}{'cvx s':>8}{'ratio':>7}{'z cpu':>7}{'c cpu':>7}{'ratio':>7}"
+          f"{'zolma MB':>10}{'cvx MB':>8}{'ratio':>7}"
           f"  zolma says")
     for kind in args.only.split(","):
         for size in sizes[kind]:
@@ -678,24 +683,24 @@ def main():
                     f.write(CVXOPT_RUN)
                 zruns, cruns, zout, cobj = [], [], "", float("nan")
                 for _ in range(max(1, args.runs)):
-                    zs, zmb, zout = run([zolma], folder, "TAKE model.zm\nTERSE\nGO\nQUIT\n",
-                                        args.core, args.timeout)
-                    zruns.append((zs, zmb))
-                    if not args.skip_cvxopt:
-                        cs, cmb, cout = run([args.python, "cvx.py", "data.json"], folder, "",
+                    zs, zc, zmb, zout = run([zolma], folder, "TAKE model.zm\nTERSE\nGO\nQUIT\n",
                                             args.core, args.timeout)
-                        cruns.append((cs, cmb))
+                    zruns.append((zs, zc, zmb))
+                    if not args.skip_cvxopt:
+                        cs, cc, cmb, cout = run([args.python, "cvx.py", "data.json"], folder,
+                                                "", args.core, args.timeout)
+                        cruns.append((cs, cc, cmb))
                         cobj = value(r"objective\s+(\S+)", cout)
                 zobj = value(r"Objective value:\s+(\S+)", zout)
-                zs, zmb = median(zruns)
-                cs, cmb = median(cruns) if cruns else (float("nan"), float("nan"))
+                zs, zc, zmb = median(zruns)
+                cs, cc, cmb = median(cruns) if cruns else (float("nan"),) * 3
             diff = abs(zobj - cobj) / max(abs(cobj), 1e-300)
             said = re.search(r"(Global optimal|Local optimal|Feasible|No feasible|Unbounded|"
                              r"locally infeasible|not available)", zout)
             status = said.group(1).split()[0] if said else "-"
             name = f"{kind} {size if not isinstance(size, tuple) else '%dx%d' % size}"
             print(f"{name:<20}{zobj:>16.9g}{cobj:>16.9g}{diff:>10.1e}{zs:>9.2f}{cs:>8.2f}"
-                  f"{zs / cs:>7.2f}{zmb:>10.1f}{cmb:>8.1f}{zmb / cmb:>7.2f}  {status}", flush=True)
+                  f"{zs / cs:>7.2f}{zc:>7.2f}{cc:>7.2f}{zc / cc:>7.2f}{zmb:>10.1f}{cmb:>8.1f}{zmb / cmb:>7.2f}  {status}", flush=True)
 
 
 if __name__ == "__main__":

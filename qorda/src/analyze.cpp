@@ -451,16 +451,20 @@ int analyzeList(const int* code, int length, const std::vector<double>& numbers,
 // row (-1 the objective).
 // tick(rowsDone) runs every kTickRows rows; a nonzero result stops the analysis.
 int analyzeModel(Model& m, const std::function<int(int)>& tick) {
+  return analyzeModel(m, m.code.data(), tick);
+}
+
+int analyzeModel(Model& m, const int* code, const std::function<int(int)>& tick) {
   constexpr int kTickRows = 4096;
   std::vector<int> slot(static_cast<size_t>(m.nVars), -1);
   DroppedZeros zeros;
   Runner runner(m.numbers, m.nVars, zeros);
   m.errorRow = -1;
-  int rc = analyzeOne(runner, m.code.data() + m.objBegin, m.objLength, slot, m.objective);
+  int rc = analyzeOne(runner, code + m.objBegin, m.objLength, slot, m.objective);
   if (rc != QORDA_OK) return rc;
   m.rows.assign(static_cast<size_t>(m.nCons), RowParts{});
   for (int i = 0; i < m.nCons; ++i) {
-    rc = analyzeOne(runner, m.code.data() + m.rowBegin[i], m.rowLength[i], slot, m.rows[i]);
+    rc = analyzeOne(runner, code + m.rowBegin[i], m.rowLength[i], slot, m.rows[i]);
     if (rc != QORDA_OK) {
       m.errorRow = i;
       return rc;

@@ -34,10 +34,27 @@ bool readOperation(const int* code, int length, int& ip, std::vector<int>& stack
   return true;
 }
 
+// The operands a list holds (one per word but the count and operand words), so that
+// the spans of a long list take their room at once: grown by doubling, a sum of 40,000
+// squares held the old and the new room together, 18 MB at the last move.
+std::size_t operandCount(const int* code, int length) {
+  std::size_t n = 0;
+  for (int ip = 0; ip < length; ++ip) {
+    const int op = code[ip];
+    if (op == OP_NOOP) continue;
+    if (op == OP_MARK || op == OP_PUSHNUM || op == OP_PUSHVAR || op == OP_PUSHRNDV ||
+        arityOf(op) == kArityOperand)
+      ++ip;
+    if (op != OP_MARK) ++n;
+  }
+  return n;
+}
+
 }  // namespace
 
 bool readSpans(const int* code, int length, std::vector<Span>& out) {
   out.clear();
+  out.reserve(operandCount(code, length));
   std::vector<int> stack;
   for (int ip = 0; ip < length; ++ip) {
     const int op = code[ip];

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "eval.h"
+
 namespace qorda {
 
 // One operand of a list: the words [begin, end) that compute it, its operation (0 for a
@@ -17,6 +19,6 @@ struct Span {
 
 // The operands of a list, children before parents; false for a list this reading does
 // not know (the matrix row, an unknown code, a malformed list).
-bool readSpans(const int* code, int length, std::vector<Span>& out);
+QORDA_INTERNAL bool readSpans(const int* code, int length, std::vector<Span>& out);
 
 }  // namespace qorda

@@ -206,12 +206,15 @@ int loadCodeLists(KXmodel h, int nVars, const char* varTypes, const double* star
                   const double* lower, const double* upper, CodeLists&& lists) {
   if (!h) return QORDA_ERR_BAD_HANDLE;
   const int nCons = static_cast<int>(lists.rowTypes.size());
+  const bool held = lists.callerCode != nullptr;
+  const int* code = held ? lists.callerCode : lists.code.data();
+  const size_t codeLength = held ? lists.callerLength : lists.code.size();
   if (lists.rowBegin.size() != lists.rowTypes.size() || lists.rowLength.size() != lists.rowTypes.size() ||
       lists.rowTypes.size() > static_cast<size_t>(INT_MAX) ||
-      lists.code.size() > static_cast<size_t>(INT_MAX) || lists.numbers.size() > static_cast<size_t>(INT_MAX))
+      codeLength > static_cast<size_t>(INT_MAX) || lists.numbers.size() > static_cast<size_t>(INT_MAX))
     return QORDA_ERR_BAD_ARGUMENT;
   int rc = checkNlpArguments(nCons, 1, nVars, static_cast<int>(lists.numbers.size()), &lists.objSense,
-                             lists.rowTypes.data(), lists.code.data(), static_cast<int>(lists.code.size()),
+                             lists.rowTypes.data(), code, static_cast<int>(codeLength),
                              nullptr, lists.numbers.data(), &lists.objBegin, &lists.objLength,
                              lists.rowBegin.data(), lists.rowLength.data());
   if (rc != QORDA_OK) return rc;
@@ -222,14 +225,15 @@ int loadCodeLists(KXmodel h, int nVars, const char* varTypes, const double* star
       return failLoad(m, rc);
     m.nCons = nCons;
     m.rowType = std::move(lists.rowTypes);
-    m.code = std::move(lists.code);
+    if (!held) m.code = std::move(lists.code);
     m.numbers = std::move(lists.numbers);
     m.rowBegin = std::move(lists.rowBegin);
     m.rowLength = std::move(lists.rowLength);
     m.objBegin = lists.objBegin;
     m.objLength = lists.objLength;
     m.objSense = lists.objSense;
-    rc = analyzeModel(m, [&m](int done) { return loadTick(m, QORDA_LOC_LOAD_ROWS, done); });
+    rc = analyzeModel(m, code, [&m](int done) { return loadTick(m, QORDA_LOC_LOAD_ROWS, done); });
+    if (rc == QORDA_OK && held) m.code.assign(code, code + codeLength);
     if (rc == QORDA_OK) linearizeOnLoad(m);
   } catch (const std::bad_alloc&) {
     rc = QORDA_ERR_NO_MEMORY;
@@ -259,13 +263,14 @@ int KXloadNLPCode(KXmodel h, int nCons, int nObjs, int nVars, int nNumbers, cons
   CodeLists lists;
   try {
     lists.rowTypes.assign(rowTypes, rowTypes + nCons);
-    lists.code.assign(code, code + codeLength);
     lists.numbers.assign(numbers, numbers + nNumbers);
     lists.rowBegin.assign(rowBegin, rowBegin + nCons);
     lists.rowLength.assign(rowLength, rowLength + nCons);
   } catch (const std::bad_alloc&) {
     return failLoad(h->m, QORDA_ERR_NO_MEMORY);
   }
+  lists.callerCode = codeLength > 0 ? code : nullptr;
+  lists.callerLength = static_cast<size_t>(codeLength);
   lists.objSense = objSense[0];
   lists.objBegin = objBegin[0];
   lists.objLength = objLength[0];

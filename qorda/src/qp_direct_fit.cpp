@@ -269,12 +269,18 @@ void mapBack(Model& m, const Model& e) {
 }  // namespace
 
 bool solveDirectFit(Model& m, bool proven, int& rc, const std::function<int(Model&, bool)>& solve) {
-  if (CopyInSolve::active() || !proven || m.convexity != 1 || m.nVars <= 0 || !linearEquations(m))
+  // A fit has a square at least, so a model of kMaxCopyColumns columns is refused before
+  // its objective is read (the operands of a long list take some megabytes).
+  if (CopyInSolve::active() || !proven || m.convexity != 1 || m.nVars <= 0 ||
+      m.nVars >= kMaxCopyColumns || !linearEquations(m))
     return false;
-  ObjectiveReader reader(m);
-  if (!reader.read() || m.nVars + static_cast<int>(reader.squares().size()) > kMaxCopyColumns) return false;
   Model e;
-  if (!residualCopy(m, reader, e) || analyzeModel(e, {}) != QORDA_OK) return false;
+  {  // the operands are let go before the copy is solved
+    ObjectiveReader reader(m);
+    if (!reader.read() || m.nVars + static_cast<int>(reader.squares().size()) > kMaxCopyColumns) return false;
+    if (!residualCopy(m, reader, e)) return false;
+  }
+  if (analyzeModel(e, {}) != QORDA_OK) return false;
   fixImplied(e);
   if (!freeOrFixed(e)) return false;
   // Squares of the sense's sign over linear rows: the copy is convex as the model is.

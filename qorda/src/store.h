@@ -258,6 +258,8 @@ struct Model {
 int analyzeList(const int* code, int length, const std::vector<double>& numbers, int nVars,
                 RowParts& out);
 int analyzeModel(Model& m, const std::function<int(int)>& tick);
+// The same over a code list held elsewhere (m.code not yet filled).
+int analyzeModel(Model& m, const int* code, const std::function<int(int)>& tick);
 
 // A model's instruction lists handed over whole (load.cpp): KXloadNLPCode without the
 // copy, for the file readers, whose lists can be as large as the file.
@@ -266,6 +268,12 @@ struct CodeLists {
   std::vector<int> code, rowBegin, rowLength;
   std::vector<double> numbers;
   int objSense = 1, objBegin = 0, objLength = 0;
+  // In place of `code`: the caller's list, valid through the load. It is analysed where
+  // it lies and copied once the analysis's scratch is freed, so that the copy reuses
+  // that memory instead of adding to it (the caller's list, the copy and the scratch of
+  // a large quadratic objective are each some megabytes).
+  const int* callerCode = nullptr;
+  size_t callerLength = 0;
 };
 int loadCodeLists(KXmodel h, int nVars, const char* varTypes, const double* start,
                   const double* lower, const double* upper, CodeLists&& lists);
