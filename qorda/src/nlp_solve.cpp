@@ -315,9 +315,31 @@ constexpr double kFarOutColumn = 1e4;
 // The steps out tried, as shares of the column's size: each must lower the objective.
 constexpr double kFarOutSteps[] = {1e-3, 1.0, 9.0};
 
+// The objective's values at many points from one compiled list, each as objectiveAt
+// gives it (a compile, then an evaluation with derivatives): the trials along the
+// columns compiled the list afresh at every point, 420,000 words and 9 MB of nodes a
+// trial on a smoothing of 20,000 samples.
+class ObjectiveTape {
+ public:
+  explicit ObjectiveTape(const Model& m) : m_(m) {
+    ok_ = tape_.compile(m.code.data() + m.objBegin, m.objLength, m.numbers, false) == 0;
+  }
+  bool at(const std::vector<double>& x, double& value) {
+    if (!ok_ || tape_.evaluate(x.data(), userOf(m_), true) != 0) return false;
+    value = tape_.value();
+    return std::isfinite(value);
+  }
+
+ private:
+  const Model& m_;
+  Tape tape_;
+  bool ok_ = false;
+};
+
 // Value of the objective (minimisation sense) and the rows' worst violation at x.
-bool valueAt(const Model& m, const std::vector<double>& x, double& f, double& violation) {
-  if (!objectiveAt(m, x, f)) return false;
+bool valueAt(const Model& m, ObjectiveTape& objective, const std::vector<double>& x, double& f,
+             double& violation) {
+  if (!objective.at(x, f)) return false;
   f *= m.objSense;
   std::vector<double> slack;
   rowSlacks(m, x, slack, violation);
@@ -331,8 +353,9 @@ bool valueAt(const Model& m, const std::vector<double>& x, double& f, double& vi
 // far out has a value that rises or stays on one of those steps.
 bool fallsFartherOut(const Model& m, const std::vector<double>& x) {
   if (x.size() != static_cast<size_t>(m.nVars) || m.objLength <= 0) return false;
+  ObjectiveTape objective(m);
   double f0 = 0.0, violation0 = 0.0;
-  if (!valueAt(m, x, f0, violation0)) return false;
+  if (!valueAt(m, objective, x, f0, violation0)) return false;
   const double tol = std::max(kRayBaseTol, violation0);
   for (int j = 0; j < m.nVars; ++j) {
     const int dir = x[j] >= kFarOutColumn ? 1 : (x[j] <= -kFarOutColumn ? -1 : 0);
@@ -343,7 +366,7 @@ bool fallsFartherOut(const Model& m, const std::vector<double>& x) {
     for (const double share : kFarOutSteps) {
       y[j] = x[j] + share * x[j];
       double f = 0.0, violation = 0.0;
-      falls = valueAt(m, y, f, violation) && violation <= tol &&
+      falls = valueAt(m, objective, y, f, violation) && violation <= tol &&
               f < last - 1e-12 * std::max(std::fabs(last), std::fabs(f));
       if (!falls) break;
       last = f;
@@ -379,8 +402,9 @@ bool rowsDefinedAt(const Model& m, const std::vector<double>& x) {
 // reaching it).
 bool lowerAlongColumn(const Model& m, const std::vector<double>& x) {
   if (x.size() != static_cast<size_t>(m.nVars) || m.objLength <= 0) return false;
+  ObjectiveTape objective(m);
   double f0 = 0.0, violation0 = 0.0;
-  if (!valueAt(m, x, f0, violation0)) return false;
+  if (!valueAt(m, objective, x, f0, violation0)) return false;
   const double tol = std::max(kRayBaseTol, violation0);
   const double perTrial = static_cast<double>(m.code.size()) + 1.0;
   double work = 0.0;
@@ -393,7 +417,7 @@ bool lowerAlongColumn(const Model& m, const std::vector<double>& x) {
         if ((work += perTrial) > kLowerWork) return false;
         y[j] = x[j] + dir * step * std::max(1.0, std::fabs(x[j]));
         double f = 0.0, violation = 0.0;
-        if (valueAt(m, y, f, violation) && violation <= tol && f < f0 - kLowerShare * std::fabs(f0) &&
+        if (valueAt(m, objective, y, f, violation) && violation <= tol && f < f0 - kLowerShare * std::fabs(f0) &&
             rowsDefinedAt(m, y))
           return true;
       }
