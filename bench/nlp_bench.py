@@ -417,6 +417,44 @@ move) sets the heap's extent before the solve adds 2 MB. Not reached: 2x of cvxo
 the portfolios (-9 and -14 MB needed) and the entropy (-5 MB). Other sizes (seed 1, one
 run each, before / after, MB): smoothing 2000 24.7 / 23.0, smoothing 50000 109.0 / 95.5,
 entropy 5000 31.8 / 29.9, portfolio 100 23.9 / 24.3; objectives the same to the digit.
+
+Session 39 (load 11 to 18 on 8 cores; before = main at b720c89, after = this branch; the
+script's three runs each with cvxopt, medians, core 5; CPU = user + system seconds of
+the whole process; MB = GNU time's peak in MiB; ratios zolma / cvxopt):
+  model             before               after                cvxopt            ratios after
+  portfolio 400     1.04 s, 53.1 MB      1.18 s, 53.2 MB      0.57-0.65 s, 22.0  1.82, 2.42
+  portfolio 500     1.41 s, 66.7 MB      1.53 s, 66.3 MB      0.62-0.70 s, 26.9  2.18, 2.46
+  entropy 20000     1.05 s, 50.9 MB      1.14 s, 52.9 MB      1.35-1.48 s, 22.9  0.77, 2.31
+  smoothing 20000   0.55 s, 53.6 MB      0.61 s, 51.1 MB      0.31-0.54 s, 26.1  1.13, 1.96
+  lsq 40x1500       0.87 s, 53.0 MB      0.97 s, 53.0 MB      2.31-3.41 s, 90.5  0.29, 0.59
+(before and after were two runs of the script a minute apart: cvxopt's own seconds moved
+by a fifth between them.) Alternating main and this branch five times each on core 4:
+smoothing 20000 user time 0.48-0.57 -> 0.40-0.44 s and 54.9 -> 52.4 MB; the other kinds'
+seconds the same; every printed line but the elapsed seconds the same. Other sizes
+(seed 1, three runs each, before / after, MB): smoothing 2000 23.2 / 23.0, 5000 28.1 /
+28.0, entropy 5000 30.1 / 30.0, portfolio 100 24.3 / 24.1; objectives the same. Changes: the load
+analyses the caller's list where it lies and copies it once the analysis's scratch is
+freed (the portfolio 400's heap at the load 22 -> 18 MB: the caller's list, the copy and
+the analysed objective's terms grown by doubling were held at once; its peak is the
+solve's, so the run's peak did not move); the direct fit's operands are counted before
+they are read, a model of the fit's column limit or more is refused before its
+objective is read, and the operands go before the fit's copy is solved (the smoothing
+held 18 MB of them at the last doubling only to be refused); the checks along columns
+after a convex claim evaluate one compiled objective instead of compiling it at each of
+about 23 points (the smoothing's CPU). The entropy's peak moves by 2 MB with the
+environment alone (OMP_NUM_THREADS=1, as this script sets it: main 52.2, after 54.3 MB;
+without it: main 54.2, after 52.2 MB): its heap top ends 28.07 or 28.15 MB above the
+heap's first large block, and which 2 MB page that crosses decides. Where the peaks lie
+now (smaps, massif, a malloc trace): portfolio 400 heap 24 MB (useful 21.2: the library's
+lists 6.7, the chain 3.7, MUMPS 3-4, the analysed terms 1.2, the constant Hessian 1.2,
+Ipopt 2.5), the Workspace's touched pages 11.8, the libraries' file pages 17 (clean
+text mapped whole: libqorda 2.0 of 2.4 MB, libipopt 1.4 of 1.4, Clp 1.0 of 1.2);
+entropy: the convexity proof's expression trees (6.1 MB, then 2.4 and 4.9 MB) raise the
+heap to 19 MB before MUMPS and Ipopt add theirs above it. Not reached: 2x of cvxopt on
+the portfolios and the entropy, the time ratio on the portfolios (a fifth of the
+portfolio 400's samples are the kernel's zeroing of fresh 2 MB pages, a tenth the
+polish's rank-revealing QR of the 400-column system on reference BLAS) and the
+smoothing.
 """
 import argparse
 import json
