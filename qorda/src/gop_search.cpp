@@ -426,11 +426,13 @@ bool Search::offer(std::vector<double> x) {
   zeroSwitchedOff(m_.switchOf, x);
   for (int j = 0; j < m_.nVars; ++j) x[j] = std::clamp(x[j], modelRoot_[j].lo, modelRoot_[j].hi);
   double value = 0.0;
-  auto improves = [&] { return value < incumbent_ - 1e-12 * (1.0 + std::fabs(value)); };
+  // Better by more than rounding in the objective's own size: a gain of 2.5e-13 under
+  // -1E-12 * X * Y is the whole of it.
+  auto improves = [&] { return value < incumbent_ - 1e-12 * (objectiveSize_ + std::fabs(value)); };
   if (!evaluate(x, value) || !improves()) return false;
   if (!rowsHoldInOwnSize(m_, x, kOwnSizeShare) && !(holdSmallRows(x, value) && improves())) return false;
   if (!exact(x)) {
-    if (!(value < looseValue_ - 1e-12 * (1.0 + std::fabs(value)))) return false;
+    if (!(value < looseValue_ - 1e-12 * (objectiveSize_ + std::fabs(value)))) return false;
     loose_ = x;
     looseValue_ = value;
     if (!polish(x, value) || !improves()) return false;

@@ -40,21 +40,21 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-        286       3       1   FEASIBLE    -36043.462   -1.000e+307
+        285       3       1   FEASIBLE    -36043.462   -1.000e+307
  
   Feasible solution found.
   Objective value:                             -36043.46
   Infeasibilities:                             0.0000000
   Extended solver steps:                               2
-  Total solver iterations:                           286
-  Elapsed runtime seconds:                          0.27
+  Total solver iterations:                           285
+  Elapsed runtime seconds:                          0.16
  
 :   Feasible solution found.
   Objective value:                             -36043.46
   Infeasibilities:                             0.0000000
   Extended solver steps:                               2
-  Total solver iterations:                           286
-  Elapsed runtime seconds:                          0.28
+  Total solver iterations:                           285
+  Elapsed runtime seconds:                          0.16
  
  
  [Error Code:   92]
