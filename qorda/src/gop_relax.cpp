@@ -216,11 +216,12 @@ class Builder {
   bool overflow_ = false;  // some node's interval is unbounded though the box is not
   int dropped_ = 0;        // rows left out for a coefficient beyond what Clp separates
 
-  // Terms whose coefficient (its column scaled) is below kTinyShare of the row's largest go into the row's
-  // range by their interval over the column (lo <= a x + v y <= hi holds when a x lies in
-  // [lo - max v y, hi - min v y]): Clp takes coefficients that small as 0, which would
-  // cut points off (the tangent of 1/x at 1e6, w + 1e-12 x >= 2e-6, as w >= 2e-6). A
-  // tiny term over an unbounded column leaves the row out; false then.
+  // Terms whose coefficient (its column scaled) is below kTinyShare of the row's largest
+  // go into the row's range by their interval over the column (lo <= a x + v y <= hi
+  // holds when a x lies in [lo - max v y, hi - min v y]): Clp takes coefficients that
+  // small as 0, which would cut points off (the tangent of 1/x at 1e6, w + 1e-12 x >=
+  // 2e-6, as w >= 2e-6). A tiny term over an unbounded column leaves the row out; false
+  // then.
   bool foldTinyTerms(std::vector<std::pair<int, double>>& terms, double& lo, double& hi) {
     double largest = 0.0;  // measured as Clp sees them: the columns scaled
     for (const auto& [j, v] : terms) largest = std::max(largest, std::fabs(v) * colScale_[j]);
@@ -422,8 +423,9 @@ bool Builder::refine(const Term& t, const double* x) {
 // The objective is given to Clp scaled by a power of 2 that brings its largest
 // coefficient below 1 up to about 1: Clp's dual tolerance (1e-7) is absolute, and an
 // objective of coefficients 1e-12 (the six-hump camel times 1e-12) took any basis for
-// optimal, its bound far below the optimum. The prices it returns are divided by the
-// scale again (dualBound).
+// optimal, its bound far below the optimum. One past 2^40 (a cost on a column scaled
+// to an interval of 1e24) is brought down to about 1 alike. The prices it returns are
+// divided by the scale again (dualBound).
 void Builder::load(ClpSimplex& lp, const Affine& objective) {
   const int n = columns();
   std::vector<double> obj(n, 0.0);
@@ -432,7 +434,7 @@ void Builder::load(ClpSimplex& lp, const Affine& objective) {
   double largest = 0.0;
   for (double c : obj) largest = std::max(largest, std::fabs(c));
   objectiveScale_ = 1.0;
-  if (largest > 0.0 && largest < 1.0) {
+  if (largest > 0.0 && (largest < 1.0 || largest > 0x1p40) && std::isfinite(largest)) {
     int e = 0;
     std::frexp(largest, &e);  // largest = f 2^e, f in [0.5, 1)
     objectiveScale_ = std::ldexp(1.0, -e);

@@ -824,7 +824,8 @@ QUIT
 # -5.3 / -5.072 = 1.0449526814 (by hand; the other corners give 1.0834, 1.1694, 1.2609).
 # The relaxation of the box left by the row (X1 within 2e-7 of 1) once found no point in
 # it, though the local solve's point lay there, and 1.04506 was called global; with the
-# row loosened by 1e-9 of its own size, not of 1, the search proves the corner.
+# row loosened by 1e-9 of its own size, not of 1, the search proves the corner within
+# its optimality tolerance (1e-5 of the value).
 --- input
 SET TERSEO 1
 MODEL:
@@ -853,14 +854,14 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         85       1       1    OPTIMAL         1.045         1.045
+         59       1       1    OPTIMAL         1.045         1.045
  
   Global optimal solution found.
-  Objective value:                              1.044953
+  Objective value:                              1.044955
   Objective bound:                              1.044953
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                            85
-  Elapsed runtime seconds:                          0.08
+  Total solver iterations:                            59
+  Elapsed runtime seconds:                          0.09
  
 : 

@@ -98,14 +98,14 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0   FEASIBLE         0.000    -1.000e+30
-        107       3       1    OPTIMAL         1.000         1.000
+        113       3       1    OPTIMAL         1.000         1.000
  
   Global optimal solution found.
   Objective value:                              1.000000
   Objective bound:                              1.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               2
-  Total solver iterations:                           107
-  Elapsed runtime seconds:                          0.07
+  Total solver iterations:                           113
+  Elapsed runtime seconds:                          0.13
  
 : 
