@@ -4,7 +4,10 @@
 // envelopes, quotients the envelopes of divisor times quotient, convex and concave
 // univariate functions tangents and a secant, MIN and MAX their linear sides; the rest
 // keeps only its interval. Clp solves it; tangents are added where the optimum cuts
-// a curved term off, a few rounds. The bound taken is not Clp's objective but the
+// a curved term off, a few rounds. Clp is given each column divided by a power of 2 of
+// its interval's size and each row by one of its largest such term, so that a product
+// of columns near 1e-6 weighted by 1e12 is a row of size 1 to it, not one it cannot
+// separate. The bound taken is not Clp's objective but the
 // weak-duality bound of its row prices, summed in outward-rounded interval arithmetic
 // over the true intervals of the columns: whatever Clp's tolerances and the magnitudes,
 // it never exceeds the relaxation's least value. An infeasibility is taken only when
@@ -24,7 +27,7 @@ namespace qorda::gop {
 
 namespace {
 
-constexpr double kBig = 1e12;         // coefficients this large drop their row
+constexpr double kBig = 1e12;         // scaled coefficients this large drop their row
 constexpr double kTinyShare = 1e-9;   // a coefficient this small beside the row's largest
                                       // is read as an interval
 constexpr double kBigBound = 1e25;    // column bounds this large are infinite for Clp
@@ -68,6 +71,17 @@ struct Term {
 
 double finiteOr(double v, double inf) { return std::fabs(v) >= kBigBound ? inf : v; }
 
+// The power of 2 Clp's values are divided by for a size: 1 for none (0, infinite, or
+// at kBigBound and past, where the column is infinite to Clp, and sizes within 2^+-10
+// of 1, which Clp takes as they are), else a power of 2 within a factor 2 of it, its
+// exponent held within +-600.
+double scaleOf(double size) {
+  if (!(size > 0.0) || !(size < kBigBound) || (size >= 0x1p-10 && size <= 0x1p10)) return 1.0;
+  int e = 0;
+  std::frexp(size, &e);  // size = f 2^e, f in [0.5, 1)
+  return std::ldexp(1.0, std::clamp(e, -600, 600));
+}
+
 class Builder {
  public:
   Builder(const Problem& p, const Box& box) : p_(p), box_(box) {
@@ -100,21 +114,33 @@ class Builder {
     hi -= f.c;
     if (!foldTinyTerms(merged, lo, hi)) return;
     double activity = std::fabs(f.c);  // the largest term: rounding in the row scales with it
+    double largest = 0.0;              // the largest coefficient Clp would see unscaled rows
     for (auto& [j, v] : merged) {
-      if (std::fabs(v) >= kBig || !std::isfinite(v)) {  // too wide a coefficient: dropped
+      if (!std::isfinite(v)) {
         ++dropped_;
         return;
       }
       activity = std::max(activity, std::fabs(v) * std::max(std::fabs(trueLo_[j]), std::fabs(trueHi_[j])));
+      largest = std::max(largest, std::fabs(v) * colScale_[j]);
+    }
+    const double rowScale = 1.0 / scaleOf(largest);
+    if (!(largest * rowScale < kBig)) {  // too wide a coefficient even scaled: dropped
+      ++dropped_;
+      return;
     }
     if (!std::isfinite(activity)) activity = 0.0;  // an unbounded column: the ends decide
+    // Loosened in the row's own size: by a share of its side and of its largest term
+    // where that is below 1 (a row X + Y <= 1e-6 loosened by 1e-9 lets the product
+    // X Y reach 0.2505e-12 where its most is 0.25e-12).
+    const double unit = activity > 0.0 ? std::min(1.0, activity) : 1.0;
     const double loose = kActivitySlack * activity;
-    if (!(std::fabs(lo) < kBig)) lo = -COIN_DBL_MAX;
-    else lo -= kSlack * (1.0 + std::fabs(lo)) + loose;
-    if (!(std::fabs(hi) < kBig)) hi = COIN_DBL_MAX;
-    else hi += kSlack * (1.0 + std::fabs(hi)) + loose;
+    if (!(std::fabs(lo) * rowScale < kBig)) lo = -COIN_DBL_MAX;
+    else lo -= kSlack * (unit + std::fabs(lo)) + loose;
+    if (!(std::fabs(hi) * rowScale < kBig)) hi = COIN_DBL_MAX;
+    else hi += kSlack * (unit + std::fabs(hi)) + loose;
     if (lo <= -COIN_DBL_MAX && hi >= COIN_DBL_MAX) return;
     const int r = static_cast<int>(rowLo_.size());
+    rowScale_.push_back(rowScale);
     rowStart_.push_back(static_cast<int>(elem_.size()));
     for (auto& [j, v] : merged) {
       if (v == 0.0) continue;
@@ -136,8 +162,18 @@ class Builder {
     for (int r = from; r < rows(); ++r) {
       const int begin = rowStart_[r];
       const int end = r + 1 < rows() ? rowStart_[r + 1] : static_cast<int>(elem_.size());
-      lp.addRow(end - begin, colIdx_.data() + begin, elem_.data() + begin, rowLo_[r], rowUp_[r]);
+      std::vector<double> scaled(elem_.begin() + begin, elem_.begin() + end);
+      for (int k = begin; k < end; ++k) scaled[k - begin] *= colScale_[colIdx_[k]] * rowScale_[r];
+      lp.addRow(end - begin, colIdx_.data() + begin, scaled.data(), scaledSide(r, rowLo_[r]),
+                scaledSide(r, rowUp_[r]));
     }
+  }
+  // Clp's point in the relaxation's own columns.
+  std::vector<double> point(const ClpSimplex& lp) const {
+    const double* x = lp.primalColumnSolution();
+    std::vector<double> out(x, x + columns());
+    for (size_t j = 0; j < out.size(); ++j) out[j] *= colScale_[j];
+    return out;
   }
   void load(ClpSimplex& lp, const Affine& objective);
   // The least objective the row prices y prove over the columns' true intervals.
@@ -169,6 +205,8 @@ class Builder {
   const Box& box_;
   std::vector<double> colLo_, colUp_, rowLo_, rowUp_, elem_;
   std::vector<double> trueLo_, trueHi_;  // each column's interval, ends of any size
+  std::vector<double> colScale_;        // Clp's column j is column j divided by this
+  std::vector<double> rowScale_;        // Clp's row r is row r multiplied by this
   std::vector<int> rowIdx_, colIdx_, rowStart_;
   std::vector<Term> terms_;
   bool empty_ = false;  // some node has no value over the box
@@ -178,18 +216,19 @@ class Builder {
   bool overflow_ = false;  // some node's interval is unbounded though the box is not
   int dropped_ = 0;        // rows left out for a coefficient beyond what Clp separates
 
-  // Terms whose coefficient is below kTinyShare of the row's largest go into the row's
-  // range by their interval over the column (lo <= a x + v y <= hi holds when a x lies in
-  // [lo - max v y, hi - min v y]): Clp takes coefficients that small as 0, which would
-  // cut points off (the tangent of 1/x at 1e6, w + 1e-12 x >= 2e-6, as w >= 2e-6). A
-  // tiny term over an unbounded column leaves the row out; false then.
+  // Terms whose coefficient (its column scaled) is below kTinyShare of the row's largest
+  // go into the row's range by their interval over the column (lo <= a x + v y <= hi
+  // holds when a x lies in [lo - max v y, hi - min v y]): Clp takes coefficients that
+  // small as 0, which would cut points off (the tangent of 1/x at 1e6, w + 1e-12 x >=
+  // 2e-6, as w >= 2e-6). A tiny term over an unbounded column leaves the row out; false
+  // then.
   bool foldTinyTerms(std::vector<std::pair<int, double>>& terms, double& lo, double& hi) {
-    double largest = 0.0;
-    for (const auto& [j, v] : terms) largest = std::max(largest, std::fabs(v));
+    double largest = 0.0;  // measured as Clp sees them: the columns scaled
+    for (const auto& [j, v] : terms) largest = std::max(largest, std::fabs(v) * colScale_[j]);
     Interval moved{0.0, 0.0};
     size_t kept = 0;
     for (const auto& [j, v] : terms) {
-      if (v == 0.0 || std::fabs(v) >= kTinyShare * largest) {
+      if (v == 0.0 || std::fabs(v) * colScale_[j] >= kTinyShare * largest) {
         terms[kept++] = {j, v};
         continue;
       }
@@ -209,6 +248,7 @@ class Builder {
   int addColumn(const Interval& b) {
     trueLo_.push_back(b.lo);
     trueHi_.push_back(b.hi);
+    colScale_.push_back(scaleOf(std::max(std::fabs(b.lo), std::fabs(b.hi))));
     colLo_.push_back(finiteOr(b.lo, -COIN_DBL_MAX));
     colUp_.push_back(finiteOr(b.hi, COIN_DBL_MAX));
     return static_cast<int>(colLo_.size()) - 1;
@@ -225,6 +265,10 @@ class Builder {
     return Affine{{{u, 1.0}}, 0.0};
   }
 
+  // A side of row r as Clp takes it (infinite ends kept).
+  double scaledSide(int r, double side) const {
+    return std::fabs(side) >= COIN_DBL_MAX ? side : side * rowScale_[r];
+  }
   void node(const Expr& e, int k, const std::vector<Interval>& iv, std::vector<Affine>& aff);
   void linearNode(const Expr& e, int k, std::vector<Affine>& aff);
   void envelope(const Term& t, const Interval& u, const Interval& v, int wCol, const Affine& uA,
@@ -379,25 +423,37 @@ bool Builder::refine(const Term& t, const double* x) {
 // The objective is given to Clp scaled by a power of 2 that brings its largest
 // coefficient below 1 up to about 1: Clp's dual tolerance (1e-7) is absolute, and an
 // objective of coefficients 1e-12 (the six-hump camel times 1e-12) took any basis for
-// optimal, its bound far below the optimum. The prices it returns are divided by the
-// scale again (dualBound).
+// optimal, its bound far below the optimum. One past 2^40 (a cost on a column scaled
+// to an interval of 1e24) is brought down to about 1 alike. The prices it returns are
+// divided by the scale again (dualBound).
 void Builder::load(ClpSimplex& lp, const Affine& objective) {
   const int n = columns();
   std::vector<double> obj(n, 0.0);
   for (auto& [j, v] : objective.t) obj[j] += p_.m.objSense * v;
+  for (int j = 0; j < n; ++j) obj[j] *= colScale_[j];
   double largest = 0.0;
   for (double c : obj) largest = std::max(largest, std::fabs(c));
   objectiveScale_ = 1.0;
-  if (largest > 0.0 && largest < 1.0) {
+  if (largest > 0.0 && (largest < 1.0 || largest > 0x1p40) && std::isfinite(largest)) {
     int e = 0;
     std::frexp(largest, &e);  // largest = f 2^e, f in [0.5, 1)
     objectiveScale_ = std::ldexp(1.0, -e);
     for (double& c : obj) c *= objectiveScale_;
   }
-  CoinPackedMatrix matrix(false, rowIdx_.data(), colIdx_.data(), elem_.data(),
-                          static_cast<CoinBigIndex>(elem_.size()));
+  std::vector<double> elem(elem_), colLo(colLo_), colUp(colUp_), rowLo(rowLo_), rowUp(rowUp_);
+  for (size_t k = 0; k < elem.size(); ++k) elem[k] *= colScale_[colIdx_[k]] * rowScale_[rowIdx_[k]];
+  for (int j = 0; j < n; ++j) {
+    if (std::fabs(colLo[j]) < COIN_DBL_MAX) colLo[j] /= colScale_[j];
+    if (std::fabs(colUp[j]) < COIN_DBL_MAX) colUp[j] /= colScale_[j];
+  }
+  for (int r = 0; r < rows(); ++r) {
+    rowLo[r] = scaledSide(r, rowLo[r]);
+    rowUp[r] = scaledSide(r, rowUp[r]);
+  }
+  CoinPackedMatrix matrix(false, rowIdx_.data(), colIdx_.data(), elem.data(),
+                          static_cast<CoinBigIndex>(elem.size()));
   matrix.setDimensions(static_cast<int>(rowLo_.size()), n);
-  lp.loadProblem(matrix, colLo_.data(), colUp_.data(), obj.data(), rowLo_.data(), rowUp_.data());
+  lp.loadProblem(matrix, colLo.data(), colUp.data(), obj.data(), rowLo.data(), rowUp.data());
 }
 
 namespace {
@@ -418,7 +474,7 @@ double usablePrice(double y, double lo, double up) {
 double Builder::dualBound(const Affine& objective, const double* yIn) const {
   const int n = columns(), m = rows();
   std::vector<double> y(m);
-  for (int r = 0; r < m; ++r) y[r] = usablePrice(yIn[r] / objectiveScale_, rowLo_[r], rowUp_[r]);
+  for (int r = 0; r < m; ++r) y[r] = usablePrice(yIn[r] * rowScale_[r] / objectiveScale_, rowLo_[r], rowUp_[r]);
   std::vector<Interval> d(n, Interval{0.0, 0.0});
   for (auto& [j, v] : objective.t) d[j] = add(d[j], {p_.m.objSense * v, p_.m.objSense * v});
   for (size_t k = 0; k < elem_.size(); ++k) {
@@ -449,7 +505,7 @@ bool Builder::provesInfeasible(const double* yIn) const {
   const int n = columns(), m = rows();
   for (double sign : {1.0, -1.0}) {
     std::vector<double> y(m);
-    for (int r = 0; r < m; ++r) y[r] = usablePrice(sign * yIn[r], rowLo_[r], rowUp_[r]);
+    for (int r = 0; r < m; ++r) y[r] = usablePrice(sign * yIn[r] * rowScale_[r], rowLo_[r], rowUp_[r]);
     std::vector<Interval> g(n, Interval{0.0, 0.0});
     for (size_t k = 0; k < elem_.size(); ++k) {
       const double yr = y[rowIdx_[k]];
@@ -594,8 +650,8 @@ void relax(const Problem& p, const Box& box, Relaxed& out) {
   int status = objectiveFitsClp(lp) ? solveLp(lp, out.iterations) : 3;
   for (int round = 0; round < kRefineRounds && status == 0; ++round) {
     const int rowsBefore = b.rows();
-    const double* x = lp.primalColumnSolution();
-    for (const Term& t : b.terms()) b.refine(t, x);
+    const std::vector<double> x = b.point(lp);
+    for (const Term& t : b.terms()) b.refine(t, x.data());
     if (b.rows() == rowsBefore) break;
     b.addRowsTo(lp, rowsBefore);  // the new rows come in basic: the basis stays valid
     status = solveLp(lp, out.iterations);
@@ -620,7 +676,8 @@ void relax(const Problem& p, const Box& box, Relaxed& out) {
     out.state = Relaxed::kInfeasible;
     return;
   }
-  const double* x = lp.primalColumnSolution();
+  const std::vector<double> point = b.point(lp);
+  const double* x = point.data();
   out.x.assign(x, x + m.nVars);
   // The objective's interval over the box is a bound too: the one left when Clp gives
   // none (magnitudes it cannot take), and the better one where it is tighter.

@@ -32,9 +32,11 @@ constexpr double kFeasTol = 1e-6;  // row violation of an accepted point, as Ipo
 // rounding, no more.
 constexpr double kExactTol = 1e-12;
 // Margins (times the point's size) of the polishing solves that move a point holding
-// its inequality rows only within the tolerance onto them, tried in turn; and the most
-// polishes of a search (each is a local solve or three).
-constexpr double kPolishMargins[] = {1e-11, 1e-9, 1e-7};
+// its inequality rows only within the tolerance onto them, tried in turn, the least
+// first: a margin is taken off every row alike, and 1e-11 of a box's sides near 1e4
+// held its ratio rows H / W >= 0.5 off by 1.1e-7, its volume short by as much. And the
+// most polishes of a search (each is a local solve or four).
+constexpr double kPolishMargins[] = {1e-13, 1e-11, 1e-9, 1e-7};
 constexpr int kMaxPolishes = 40;
 // The relaxation's bounds are loosened by its rows' slack: a gap below this (times the
 // incumbent's size, at least 1) could never close, whatever the gap parameters say.
@@ -426,11 +428,13 @@ bool Search::offer(std::vector<double> x) {
   zeroSwitchedOff(m_.switchOf, x);
   for (int j = 0; j < m_.nVars; ++j) x[j] = std::clamp(x[j], modelRoot_[j].lo, modelRoot_[j].hi);
   double value = 0.0;
-  auto improves = [&] { return value < incumbent_ - 1e-12 * (1.0 + std::fabs(value)); };
+  // Better by more than rounding in the objective's own size: a gain of 2.5e-13 under
+  // -1E-12 * X * Y is the whole of it.
+  auto improves = [&] { return value < incumbent_ - 1e-12 * (objectiveSize_ + std::fabs(value)); };
   if (!evaluate(x, value) || !improves()) return false;
   if (!rowsHoldInOwnSize(m_, x, kOwnSizeShare) && !(holdSmallRows(x, value) && improves())) return false;
   if (!exact(x)) {
-    if (!(value < looseValue_ - 1e-12 * (1.0 + std::fabs(value)))) return false;
+    if (!(value < looseValue_ - 1e-12 * (objectiveSize_ + std::fabs(value)))) return false;
     loose_ = x;
     looseValue_ = value;
     if (!polish(x, value) || !improves()) return false;

@@ -288,7 +288,8 @@ void tightenByLinearPairs(const Problem& p, Box& box) {
 // 0.5 W^2 <= W D <= 10, so W <= sqrt(20) (and with W >= 0.5 D, D <= sqrt(20)). Rows of
 // two columns and no constant give the ratios; rows whose every term is nonnegative over
 // the box (columns at or above 0, coefficients of the side's sign) give the products'
-// caps, each term at most the whole row's room.
+// caps, each term at most the whole row's room. Rows of a quotient of two columns and a
+// number give ratios too (H / W >= 0.5 beside a box's volume H W D).
 struct Ratio {
   int x, y;     // y >= r x over the box
   double r;
@@ -315,6 +316,37 @@ std::vector<Ratio> columnRatios(const Model& m, const Box& box) {
   return out;
 }
 
+// The ratio a row c (x / y) + constant <= 0 of two columns gives over x >= 0, y >= 0
+// (sign turns the row that way): a point of the row has y > 0, so H / W >= 0.5 is
+// H >= 0.5 W and H / W <= 2 is W >= 0.5 H. False when the row is of another kind.
+bool quotientRatio(const Expr& e, double sign, const Box& box, Ratio& out) {
+  RowSum s;
+  if (!splitRow(e, sign, s) || !s.cols.empty() || s.terms.size() != 1) return false;
+  const auto [k, c] = s.terms[0];
+  const Node& n = e.nodes[k];
+  if (n.form != kQuotient || n.count != 2) return false;
+  const Node& num = e.nodes[e.children(k)[0]];
+  const Node& den = e.nodes[e.children(k)[1]];
+  if (num.form != kVar || den.form != kVar || num.col == den.col) return false;
+  if (!(box[num.col].lo >= 0.0 && box[den.col].lo >= 0.0)) return false;
+  const double bound = -s.constant / c;  // x / y <= bound (c > 0) or >= bound (c < 0)
+  if (!(bound > 0.0) || !std::isfinite(bound)) return false;
+  out = c > 0.0 ? Ratio{num.col, den.col, 1.0 / bound} : Ratio{den.col, num.col, bound};
+  return std::isfinite(out.r) && out.r > 0.0;
+}
+
+// The ratios the rows x / y (<=, >=, =) a number give over x, y >= 0.
+void quotientRatios(const Problem& p, const Box& box, std::vector<Ratio>& out) {
+  for (int i = 0; i < p.m.nCons && i < static_cast<int>(p.rows.size()); ++i) {
+    const char type = p.m.rowType[static_cast<size_t>(i)];
+    for (const double sign : {1.0, -1.0}) {  // the row times sign is at most 0
+      if (type == 'N' || (type == 'L' && sign < 0) || (type == 'G' && sign > 0)) continue;
+      Ratio r{};
+      if (quotientRatio(p.rows[static_cast<size_t>(i)], sign, box, r)) out.push_back(r);
+    }
+  }
+}
+
 // The room C of a row whose terms are all nonnegative over the box (sum of terms <= C),
 // or a negative number when the row is not of that kind.
 double nonnegativeRoom(const RowParts& r, char type, const Box& box) {
@@ -331,7 +363,8 @@ double nonnegativeRoom(const RowParts& r, char type, const Box& box) {
 void tightenByRatios(const Problem& p, Box& box) {
   const Model& m = p.m;
   if (static_cast<int>(m.rows.size()) != m.nCons) return;
-  const std::vector<Ratio> ratios = columnRatios(m, box);
+  std::vector<Ratio> ratios = columnRatios(m, box);
+  quotientRatios(p, box, ratios);
   if (ratios.empty()) return;
   for (int i = 0; i < m.nCons; ++i) {
     const RowParts& r = m.rows[static_cast<size_t>(i)];

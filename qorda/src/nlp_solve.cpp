@@ -760,6 +760,8 @@ constexpr double kFarColumnSize = 1e2;
 // budgets of 1e7 to 1e9), and from a point that drifted along a flat direction it would
 // only go on along it to the local solver's cap.
 constexpr int kPointRunIterations = 200;
+// Runs, each from the last one's point, while they lower it.
+constexpr int kPointRuns = 4;
 
 // A proven convex model's point with columns far out, solved again from there with those
 // columns scaled to their sizes at the point and the objective to a size of 1 (as
@@ -779,7 +781,15 @@ bool closedByPointScaledRun(Model& m, const std::vector<double>& lo, const std::
     m.params[kParRunIterationCap] = ParamValue{true, kPointRunIterations, 0.0};
   double closing = 0.0;
   bool any = false;
-  const bool closed = closedByScaledRun(m, lo, up, o, closing, any);
+  // A run from a point far short of the optimum (columns at 3e6 where they lie at 7e10,
+  // under a budget of 1E11) may end where its scales no longer fit: while a run lowers
+  // the point by more than the claim's share, the next starts there, scaled anew.
+  bool closed = false;
+  for (int run = 0; run < kPointRuns && !closed; ++run) {
+    const double before = m.objSense * o.objective;
+    closed = closedByScaledRun(m, lo, up, o, closing, any);
+    if (!(m.objSense * o.objective < before - kClaimShare * std::fabs(before))) break;
+  }
   m.params = saved;
   m.progress.ownCapRuns = capRuns;  // the answer stands as it did before this run
   if (closed) {

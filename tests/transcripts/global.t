@@ -44,7 +44,7 @@ QUIT
   Objective value:                            -0.2154638
   Infeasibilities:                             0.0000000
   Total solver iterations:                             6
-  Elapsed runtime seconds:                          0.03
+  Elapsed runtime seconds:                          0.04
  
                                 Variable           Value        Reduced Cost
                                        X        1.703607           0.0000000
@@ -69,9 +69,9 @@ QUIT
   Objective value:                             -1.031628
   Objective bound:                             -1.031637
   Infeasibilities:                             0.0000000
-  Extended solver steps:                             190
-  Total solver iterations:                          3364
-  Elapsed runtime seconds:                          0.67
+  Extended solver steps:                             182
+  Total solver iterations:                          3523
+  Elapsed runtime seconds:                          0.15
  
                                 Variable           Value        Reduced Cost
                                        X      -0.8984201E-01       0.0000000

@@ -191,9 +191,9 @@ QUIT
   Objective value:                            -0.1000000E+25
   Objective bound:                            -0.1000000E+25
   Infeasibilities:                             0.0000000
-  Extended solver steps:                             526
-  Total solver iterations:                           835
-  Elapsed runtime seconds:                          0.20
+  Extended solver steps:                               0
+  Total solver iterations:                           130
+  Elapsed runtime seconds:                          0.08
  
                                 Variable           Value        Reduced Cost
                                        X      -0.1000000E+09       0.3000000E+17
@@ -655,8 +655,8 @@ QUIT
   Objective bound:                             0.0000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                            23
-  Elapsed runtime seconds:                          0.00
+  Total solver iterations:                            25
+  Elapsed runtime seconds:                          0.04
  
                                 Variable           Value        Reduced Cost
                                        X        1.000000           0.0000000
@@ -818,12 +818,14 @@ QUIT
   A solution is not available for this model.
  
 : 
-=== A concave row pins a column within 2e-7: no claim where the relaxation loses the box
+=== A concave row pins a column within 2e-7: the claim is the corner's value
 # QROW holds for X1 <= 1, so X1 = 1, and the objective is then a linear quotient whose
 # divisor stays below 0: its minimum is at a corner, (X2, X3) = (-0.6, 0.4), where it is
 # -5.3 / -5.072 = 1.0449526814 (by hand; the other corners give 1.0834, 1.1694, 1.2609).
 # The relaxation of the box left by the row (X1 within 2e-7 of 1) once found no point in
-# it, though the local solve's point lay there, and 1.04506 was called global.
+# it, though the local solve's point lay there, and 1.04506 was called global; with the
+# row loosened by 1e-9 of its own size, not of 1, the search proves the corner within
+# its optimality tolerance (1e-5 of the value).
 --- input
 SET TERSEO 1
 MODEL:
@@ -852,13 +854,14 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-        175       1       1  LOCAL_OPT         1.045   -1.000e+307
+         59       1       1    OPTIMAL         1.045         1.045
  
-  Local optimal solution found.
-  Objective value:                              1.045210
+  Global optimal solution found.
+  Objective value:                              1.044955
+  Objective bound:                              1.044953
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                           175
-  Elapsed runtime seconds:                          0.79
+  Total solver iterations:                            59
+  Elapsed runtime seconds:                          0.09
  
 : 

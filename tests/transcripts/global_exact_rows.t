@@ -36,23 +36,23 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0   FEASIBLE         4.000    -1.000e+30
-         68       1       1    OPTIMAL         1.000         1.000
+         69       1       1    OPTIMAL         1.000         1.000
  
   Global optimal solution found.
   Objective value:                              1.000000
   Objective bound:                              1.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                            68
-  Elapsed runtime seconds:                          0.04
+  Total solver iterations:                            69
+  Elapsed runtime seconds:                          0.05
  
 :   Global optimal solution found.
   Objective value:                              1.000000
   Objective bound:                              1.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                            68
-  Elapsed runtime seconds:                          0.05
+  Total solver iterations:                            69
+  Elapsed runtime seconds:                          0.06
  
                                 Variable           Value        Reduced Cost
                                       X1        1.000000           0.0000000
@@ -98,14 +98,14 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0   FEASIBLE         0.000    -1.000e+30
-        107       3       1    OPTIMAL         1.000         1.000
+        113       3       1    OPTIMAL         1.000         1.000
  
   Global optimal solution found.
   Objective value:                              1.000000
   Objective bound:                              1.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               2
-  Total solver iterations:                           107
-  Elapsed runtime seconds:                          0.07
+  Total solver iterations:                           113
+  Elapsed runtime seconds:                          0.13
  
 : 

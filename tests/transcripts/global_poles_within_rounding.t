@@ -8,8 +8,8 @@
 MODEL:
 ! X^3 >= 0 with X in [-1, 0] holds only at X = 0, where (X + 2) / X has no value: as
   real numbers the model has no point. The search lets its points break a row by
-  1e-12 (rounding): X = -5.5487E-05 breaks it by 1.7E-13 and gives
-  1.99994 / -5.5487E-05 = -36043, and X = -1E-04 breaks it by 1E-12 and gives
+  1e-12 (rounding): X = -1.274E-06 breaks it by 2E-18 and gives
+  2 / -1.274E-06 = -1569824, and X = -1E-04 breaks it by 1E-12 and gives
   1.9999 / -1E-04 = -19999, better by far. The best value is set by the rounding
   allowed, not by the model: no "Global optimal", the point is only feasible;
 MAX = ( ( X^3 - X) * @ABS( X)) + ( X + 2) / X;
@@ -40,21 +40,21 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-        286       3       1   FEASIBLE    -36043.462   -1.000e+307
+        126       3       1   FEASIBLE  -1569823.679   -1.000e+307
  
   Feasible solution found.
-  Objective value:                             -36043.46
+  Objective value:                             -1569824.
   Infeasibilities:                             0.0000000
   Extended solver steps:                               2
-  Total solver iterations:                           286
-  Elapsed runtime seconds:                          0.27
+  Total solver iterations:                           126
+  Elapsed runtime seconds:                          0.13
  
 :   Feasible solution found.
-  Objective value:                             -36043.46
+  Objective value:                             -1569824.
   Infeasibilities:                             0.0000000
   Extended solver steps:                               2
-  Total solver iterations:                           286
-  Elapsed runtime seconds:                          0.28
+  Total solver iterations:                           126
+  Elapsed runtime seconds:                          0.13
  
  
  [Error Code:   92]
@@ -63,10 +63,10 @@ QUIT
   for the current model.
  
                                 Variable           Value        Reduced Cost
-                                       X      -0.5548703E-04       0.0000000
+                                       X      -0.1274028E-05       0.0000000
  
                                      Row    Slack or Surplus      Dual Price
-                                       1       -36043.46            1.000000
+                                       1       -1569824.            1.000000
                                       R1       0.0000000           0.0000000
                                       R2        6.000000           0.0000000
  

@@ -85,11 +85,11 @@ QUIT
  
 :   Global optimal solution found.
   Objective value:                              900.0000
-  Objective bound:                              899.9999
+  Objective bound:                              900.0000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               2
   Total solver iterations:                            79
-  Elapsed runtime seconds:                          0.22
+  Elapsed runtime seconds:                          0.04
  
                                 Variable           Value        Reduced Cost
                                        X       0.3333333E-02       0.0000000
@@ -134,11 +134,11 @@ QUIT
  
 :   Global optimal solution found.
   Objective value:                             0.9000000E-08
-  Objective bound:                             0.8999913E-08
+  Objective bound:                             0.9000000E-08
   Infeasibilities:                             0.0000000
-  Extended solver steps:                             224
-  Total solver iterations:                            77
-  Elapsed runtime seconds:                          0.10
+  Extended solver steps:                               2
+  Total solver iterations:                            89
+  Elapsed runtime seconds:                          0.07
  
                                 Variable           Value        Reduced Cost
                                        X       0.3333333E+09       0.0000000

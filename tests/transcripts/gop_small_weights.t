@@ -53,12 +53,13 @@ QUIT
    Parameter        Old Value     New Value
     TERSEO             2             1
  
-:   Local optimal solution found.
+:   Global optimal solution found.
   Objective value:                             0.2125882E-07
+  Objective bound:                             0.2125898E-07
   Infeasibilities:                             0.0000000
-  Extended solver steps:                             813
-  Total solver iterations:                           181
-  Elapsed runtime seconds:                          0.20
+  Extended solver steps:                              86
+  Total solver iterations:                          1205
+  Elapsed runtime seconds:                          0.14
  
                                 Variable           Value        Reduced Cost
                                    X( 1)       0.0000000          -0.6159184E-08

@@ -206,15 +206,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0   FEASIBLE         0.000    -1.000e+30
-       2859     143       1    OPTIMAL        -0.000        -0.000
+       2970     143       1    OPTIMAL        -0.000        -0.000
  
   Global optimal solution found.
   Objective value:                   -0.1031628453489877E-11
-  Objective bound:                   -0.1031658517935321E-11
+  Objective bound:                   -0.1031658510650225E-11
   Infeasibilities:                    0.0000000000000000
   Extended solver steps:                             142
-  Total solver iterations:                          2859
-  Elapsed runtime seconds:                          0.27
+  Total solver iterations:                          2970
+  Elapsed runtime seconds:                          0.94
  
 : 
 === a product under a sum of 1E-6 is proven under GLOBAL 1
@@ -256,26 +256,26 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         32    1765       1    OPTIMAL        -0.000        -0.000
+         44       3       1    OPTIMAL        -0.000        -0.000
  
   Global optimal solution found.
   Objective value:                   -0.2499999999173186E-12
-  Objective bound:                   -0.2500024940875357E-12
+  Objective bound:                   -0.2500000017727604E-12
   Infeasibilities:                    0.0000000000000000
-  Extended solver steps:                            1764
-  Total solver iterations:                            32
-  Elapsed runtime seconds:                          0.23
+  Extended solver steps:                               2
+  Total solver iterations:                            44
+  Elapsed runtime seconds:                          0.25
  
 :   Global optimal solution found.
   Objective value:                   -0.2499999999173186E-12
-  Objective bound:                   -0.2500024940875357E-12
+  Objective bound:                   -0.2500000017727604E-12
   Infeasibilities:                    0.0000000000000000
-  Extended solver steps:                            1764
-  Total solver iterations:                            32
-  Elapsed runtime seconds:                          0.23
+  Extended solver steps:                               2
+  Total solver iterations:                            44
+  Elapsed runtime seconds:                          0.25
  
               Variable                    Value                 Reduced Cost
-                     X       0.4999999999173187E-06       0.1653626537818697E-15
+                     X       0.4999999999173187E-06       0.1653626537818705E-15
                      Y       0.4999999999173187E-06       0.1653626537818705E-15
  
                    Row             Slack or Surplus               Dual Price

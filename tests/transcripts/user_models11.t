@@ -452,13 +452,13 @@ QUIT
   Objective value:                             0.2071068
   Infeasibilities:                             0.8971487E-08
   Total solver iterations:                            20
-  Elapsed runtime seconds:                          0.06
+  Elapsed runtime seconds:                          0.10
  
 :   Local optimal solution found.
   Objective value:                             0.2071068
   Infeasibilities:                             0.8971487E-08
   Total solver iterations:                            20
-  Elapsed runtime seconds:                          0.06
+  Elapsed runtime seconds:                          0.10
  
                                 Variable           Value        Reduced Cost
                                        R       0.2071068           0.0000000
@@ -486,11 +486,11 @@ QUIT
  
 :   Feasible solution found.
   Objective value:                             0.2071068
-  Objective bound:                             0.3392569
+  Objective bound:                             0.3350384
   Infeasibilities:                             0.0000000
   Extended solver steps:                              23
-  Total solver iterations:                          3064
-  Elapsed runtime seconds:                          0.85
+  Total solver iterations:                          3084
+  Elapsed runtime seconds:                          1.66
  
  
  [Error Code:   92]
@@ -529,7 +529,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              1
   Total solver iterations:                           100
-  Elapsed runtime seconds:                          0.09
+  Elapsed runtime seconds:                          0.17
  
 : 
 === an electricity bill with a block tariff by @IF, a demand charge by @SMAX and plan penalties by @ABS, linearized (grid over both shifts in steps of 0.1: 100.75 at DAY 110, NIGHT 60)
