@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "sdp_build.h"
+#include "sdp_eliminate.h"
 
 extern "C" void dsyev_(const char* jobz, const char* uplo, const int* n, double* a,
                        const int* lda, double* w, double* work, const int* lwork, int* info);
@@ -107,10 +108,12 @@ void reducedCosts(const Model& m, const SdpMultipliers& mu, const std::vector<do
     const int i = mu.fixedRows[k], j = mu.fixedCols[k];
     const double a = coefficientOf(m.rows[i], j);
     if (a == 0.0) continue;
-    const double yi = d[j] / a;
+    // A column solved for keeps its bounds: their multipliers are its reduced cost.
+    const double bound = k < mu.fixedBound.size() ? mu.fixedBound[k] : 0.0;
+    const double yi = (d[j] - bound) / a;
     y[i] += yi;
     addGradient(m.rows[i], x, -yi, d);
-    d[j] = 0.0;
+    d[j] = bound;
   }
 }
 
@@ -327,12 +330,28 @@ void finishAnswer(const Model& m, const SdpMultipliers& mu, NlpOutcome& out) {
   snapTiny(m, out);
 }
 
+namespace {
+// Per fixed row, the bound multipliers (lower less upper, minimising sense) of its
+// column from the diagonal block: 0 for a held column, which has no bound entries.
+std::vector<double> fixedBounds(const SdpLayout& L, const SdpResult& r) {
+  std::vector<double> bound(L.fixedCols.size(), 0.0);
+  if (!L.haveLp || L.substitutes.empty() || r.y.empty()) return bound;
+  std::vector<double> byCol(L.held.size(), 0.0);
+  for (size_t e = 0; e < L.lp.size() && e < r.y[0].size(); ++e)
+    if (!L.lp[e].row) byCol[L.lp[e].index] += L.lp[e].side * r.y[0][e];
+  for (size_t k = 0; k < bound.size(); ++k) bound[k] = byCol[L.fixedCols[k]];
+  return bound;
+}
+}  // namespace
+
 void answerOf(const Model& m, const SdpLayout& L, const SdpResult& r, NlpOutcome& out,
               SdpPricing* pricing) {
   out.x = L.held;
   for (int j = 0; j < m.nVars; ++j)
     if (L.var[j] > 0) out.x[j] = r.x[L.var[j] - 1];
+  substitutedValues(L, r.x, out.x);
   SdpMultipliers mu;
+  mu.fixedBound = fixedBounds(L, r);
   rowDuals(m, L, r, mu.y);
   mu.posdRows = L.posdRows;
   for (int b : L.posdBlocks) mu.z.push_back(&r.y[b]);

@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "sdp_build.h"
+#include "sdp_eliminate.h"
 
 namespace qorda {
 namespace {
@@ -313,7 +314,10 @@ bool buildSdp(const Model& m, const std::vector<double>& lo, const std::vector<d
   layout = SdpLayout{};
   if (!buildOnce(m, lo, up, p, layout)) return false;
   std::vector<char> loose;
-  if (!dropLoose(p, loose)) return true;
+  if (!dropLoose(p, loose)) {
+    eliminateEqualities(m, p, layout);
+    return true;
+  }
   // Hold the loose columns and build again.
   std::vector<double> lo2 = lo, up2 = up;
   bool ray = false;
@@ -331,6 +335,7 @@ bool buildSdp(const Model& m, const std::vector<double>& lo, const std::vector<d
   }
   again.ray = ray;
   layout = std::move(again);
+  eliminateEqualities(m, p, layout);
   return true;
 }
 

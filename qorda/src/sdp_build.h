@@ -29,6 +29,14 @@ struct QuadBlock {
   QuadSquares squares;
 };
 
+// A column that an equality row of several columns was solved for: its value is
+// constant + sum coef * x_var over variables that stay in the problem.
+struct SdpSubstitute {
+  int col = -1;
+  double constant = 0.0;
+  std::vector<std::pair<int, double>> terms;  // (variable, coefficient)
+};
+
 struct SdpLayout {
   std::vector<int> var;        // per column: its variable (1-based), 0 when held
   std::vector<double> held;    // per column: the value of a held column
@@ -39,6 +47,7 @@ struct SdpLayout {
   std::vector<QuadBlock> quads;
   int epigraph = 0;            // the objective's epigraph variable, 0 when linear
   std::vector<int> fixedRows, fixedCols;  // equality rows that fixed a column, in order
+  std::vector<SdpSubstitute> substitutes;   // the columns solved for (sdp_eliminate.cpp)
   bool infeasible = false;     // a row or bound with no point, found before solving
   bool ray = false;            // a column with a cost held: unbounded if the rest holds
 };
@@ -77,6 +86,8 @@ struct SdpMultipliers {
   std::vector<int> posdRows;
   std::vector<const std::vector<double>*> z;
   std::vector<int> fixedRows, fixedCols;
+  // Per fixed row, its column's bound multipliers (lower less upper), when it has any.
+  std::vector<double> fixedBound;
   SdpPricing* pricing = nullptr;  // filled when given
 };
 

@@ -134,7 +134,49 @@ double ownRowMiss(const Model& m, int i, const std::vector<double>& x,
   return miss > 0.0 ? (size > 0.0 ? miss / size : INFINITY) : 0.0;
 }
 
+// A claimed matrix X holds when X + kOwnMatrix D is positive semidefinite, D its diagonal
+// (each entry at least kDiagonalFloor of the largest): the least eigenvalue of
+// D^-1/2 X D^-1/2 at least -kOwnMatrix, so that a small diagonal entry is held to its own
+// size (an entry of 3e-4 beside 11.7 once had a minor of -3e-7 at a unit diagonal).
+constexpr double kOwnMatrix = 1e-9;
+constexpr double kDiagonalFloor = 1e-6;
+
+bool matrixHeldOwn(const PosdRow& row, const std::vector<double>& x) {
+  const size_t n = static_cast<size_t>(row.n);
+  std::vector<double> a(n * n, 0.0);
+  for (size_t e = 0; e < row.cols.size(); ++e)
+    a[row.r[e] * n + row.c[e]] = a[row.c[e] * n + row.r[e]] = x[row.cols[e]];
+  double most = 0.0;
+  for (size_t i = 0; i < n; ++i) most = std::max(most, a[i * n + i]);
+  if (!(most > 0.0)) {  // no positive diagonal: only the zero matrix holds
+    for (double v : a)
+      if (v != 0.0) return false;
+    return true;
+  }
+  std::vector<double> scale(n);
+  for (size_t i = 0; i < n; ++i) {
+    if (a[i * n + i] < -kOwnMatrix * most) return false;
+    scale[i] = 1.0 / std::sqrt(std::max(std::fabs(a[i * n + i]), kDiagonalFloor * most));
+  }
+  for (size_t i = 0; i < n; ++i)
+    for (size_t j = 0; j < n; ++j) a[i * n + j] *= scale[i] * scale[j];
+  return smallestEigenvalue(row.n, std::move(a)) >= -kOwnMatrix;
+}
+
+thread_local bool ownMatrices = false;
+
 }  // namespace
+
+MatricesHeldOwn::MatricesHeldOwn() : was_(ownMatrices) { ownMatrices = true; }
+MatricesHeldOwn::~MatricesHeldOwn() { ownMatrices = was_; }
+
+bool matricesHeldOwn(const Model& m, const std::vector<double>& x) {
+  if (x.size() != static_cast<size_t>(m.nVars)) return false;
+  PosdRow row;
+  for (int i = 0; i < m.nCons; ++i)
+    if (posdRowOf(m, i, &row) && !matrixHeldOwn(row, x)) return false;
+  return true;
+}
 
 bool polishQuadraticRows(const Model& m, const std::vector<double>& lo,
                          const std::vector<double>& up, std::vector<double>& x) {
@@ -163,7 +205,7 @@ bool polishQuadraticRows(const Model& m, const std::vector<double>& lo,
 // kHeld of its size in the data.
 bool claimPointHolds(const Model& m, const std::vector<double>& x, const std::vector<double>& sizes) {
   return rowBrokenAsWritten(m, x) < 0 && claimHolds(m, x) && rowsHeldOwn(m, x, sizes) &&
-         relativeViolation(m, x, sizes) <= kHeld;
+         relativeViolation(m, x, sizes) <= kHeld && (!ownMatrices || matricesHeldOwn(m, x));
 }
 
 void holdClaimAsWritten(const Model& m, const std::vector<double>& lo,

@@ -16,7 +16,7 @@ bool polishQuadraticRows(const Model& m, const std::vector<double>& lo,
                          const std::vector<double>& up, std::vector<double>& x);
 
 // An optimum's claim held to what its point must hold: each row as written and to 1e-7 of
-// its own terms. out is unchanged when its point holds them; else its point is polished
+// its own terms (and its matrices to matricesHeldOwn while a MatricesHeldOwn lives). out is unchanged when its point holds them; else its point is polished
 // (quadratic rows by Newton steps) and the claim kept when the polished point holds them and
 // still meets the bound the multipliers prove (pricing); else out is a point without a
 // claim when it holds the model to its usual tolerance, or no point.
@@ -28,6 +28,24 @@ void holdClaimAsWritten(const Model& m, const std::vector<double>& lo,
 // a claim at a point that breaks one becomes, once its point is polished, a point
 // without a claim (its objective moved), else no answer (numerical trouble).
 void holdAnswerAsWritten(const Model& m, NlpOutcome& out);
+
+// Whether each @POSD matrix at x is positive semidefinite to 1e-9 of its own diagonal:
+// D^-1/2 X D^-1/2 (D its diagonal, each entry at least 1e-6 of the largest) has no
+// eigenvalue below -1e-9.
+bool matricesHeldOwn(const Model& m, const std::vector<double>& x);
+
+// While one lives (in this thread), a claim's point must hold its matrices so too
+// (holdClaimAsWritten): a continuous model's own solve, whose claim is the answer.
+class MatricesHeldOwn {
+ public:
+  MatricesHeldOwn();
+  ~MatricesHeldOwn();
+  MatricesHeldOwn(const MatricesHeldOwn&) = delete;
+  MatricesHeldOwn& operator=(const MatricesHeldOwn&) = delete;
+
+ private:
+  bool was_;
+};
 
 // Whether each row holds at x to 1e-7 of its own terms (each column at least a thousandth of
 // its size in the data, sizes from columnSizes).

@@ -16,6 +16,7 @@
 #include "sdp_centre.h"
 #include "sdp_claim_bound.h"
 #include "sdp_compact.h"
+#include "sdp_eliminate.h"
 #include "sdp_face.h"
 #include "sdp_polish.h"
 #include "sdp_scale.h"
@@ -847,6 +848,36 @@ void relaxation(Model& m, const std::vector<double>& box0, const std::vector<dou
   else out.iterations = again.iterations;
 }
 
+// The relaxation, its claim's matrices held to their own diagonals (sdp_polish.cpp), and
+// when it proves nothing, again with the equality rows solved for a column each
+// (sdp_eliminate.cpp), which leaves the solver an interior point: only an optimum, whose
+// claim is proven in the model's units, is taken from those runs.
+void relaxationOrSolved(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                        NlpOutcome& out, bool lastClaim) {
+  const MatricesHeldOwn own;
+  relaxation(m, lo, up, true, out, lastClaim);
+  const auto held = [&m](const NlpOutcome& o) {
+    return o.rc == QORDA_OK && o.status == QORDA_STATUS_OPTIMAL && o.feasible && matricesHeldOwn(m, o.x);
+  };
+  const bool claim = out.rc == QORDA_OK && out.status == QORDA_STATUS_OPTIMAL;
+  if ((settled(out) && (!claim || held(out))) || out.rc == QORDA_ERR_INTERRUPTED) return;
+  if (!equalitiesSolved() && hasEqualitiesToSolve(m)) {
+    const EqualitiesSolved solved;
+    NlpOutcome again;
+    relaxation(m, lo, up, true, again, lastClaim);
+    const int spent = out.iterations + again.iterations;
+    if (held(again)) out = std::move(again);
+    out.iterations = spent;
+    if (held(out)) return;
+  }
+  // A claim whose point came another way (the rows solved alone at the objective's
+  // floor) and whose matrix misses its own diagonal's share is a point, not an optimum.
+  if (claim && !held(out)) {
+    out.rc = QORDA_ERR_NUMERIC;
+    out.status = QORDA_STATUS_FEASIBLE;
+  }
+}
+
 }  // namespace
 
 void solveSdpRelaxation(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
@@ -867,7 +898,7 @@ int solveSdp(Model& m, int& status) {
   clearSolution(m);
   m.progress.iterations = 0;
   NlpOutcome o;
-  relaxation(m, m.lower, m.upper, true, o, true);
+  relaxationOrSolved(m, m.lower, m.upper, o, true);
   // Only the caller's limit is the iteration limit; the solver's own cap, reached by a
   // run going off along a curve or stalled without an interior point, is numerical
   // trouble (the run is not repeated in another form: it would go off again).

@@ -273,8 +273,9 @@ QUIT
 # quadratic program over the same rows gives 7.451314786e-10 at W = (0.2598116,
 # 0.2403190, 0.3222925, 0.1775770). CUTOFF below it shows the figure (at its default
 # 1e-9 the report prints 0).
-# The point's misses of its rows and matrices, priced by its multipliers, could lower
-# its objective by more than 1e-7 of it: the point is kept as feasible, not claimed.
+# With the budget and border rows as written the runs stop short of a proof; solved for a
+# column each they leave the solver an interior point, and the claim (7.451314829e-10)
+# lies within 1e-7 of cvxopt's, its matrix semidefinite to 1e-9 of its diagonal.
 --- input
 TERSE
 SET CUTOFF 1E-15
@@ -314,34 +315,28 @@ QUIT
  
       Iters     Status     Objective        Suminf
          15    UNKNOWN         0.000         0.000
-        139   FEASIBLE         0.000         0.000
+        181    OPTIMAL         0.000         0.000
  
-  Feasible solution found.
-  Objective value:                             0.7451314E-09
-  Infeasibilities:                             0.1930908E-08
-  Total solver iterations:                           139
-  Elapsed runtime seconds:                          0.61
+  Global optimal solution found.
+  Objective value:                             0.7451315E-09
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                           181
+  Elapsed runtime seconds:                          0.97
   Model is convex SDP.
  
-:   Feasible solution found.
-  Objective value:                             0.7451314E-09
-  Infeasibilities:                             0.1930908E-08
-  Total solver iterations:                           139
-  Elapsed runtime seconds:                          0.61
+:   Global optimal solution found.
+  Objective value:                             0.7451315E-09
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                           181
+  Elapsed runtime seconds:                          0.97
   Model is convex SDP.
- 
- 
- [Error Code:   92]
- 
-  Warning: The current solution may be nonoptimal/infeasible
-  for the current model.
  
                                 Variable           Value        Reduced Cost
-                                       T       0.7451314E-09       0.0000000
-                                   W( 1)       0.2598116           0.0000000
-                                   W( 2)       0.2403190           0.0000000
-                                   W( 3)       0.3222925           0.0000000
-                                   W( 4)       0.1775770           0.0000000
+                                       T       0.7451315E-09       0.0000000
+                                   W( 1)       0.2598089           0.0000000
+                                   W( 2)       0.2403195           0.0000000
+                                   W( 3)       0.3222948           0.0000000
+                                   W( 4)       0.1775767           0.0000000
  
 : 
 === an integer model unbounded along whole steps, whose matrix entry the search sized from rounding

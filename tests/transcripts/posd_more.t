@@ -228,13 +228,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          15    UNKNOWN         0.000         0.000
-         15    OPTIMAL         5.497         0.000
+         48    OPTIMAL         5.497         0.000
  
   Global optimal solution found.
   Objective value:                              5.497415
-  Infeasibilities:                             0.5929701E-07
-  Total solver iterations:                            15
-  Elapsed runtime seconds:                          0.08
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                            48
+  Elapsed runtime seconds:                          0.17
   Model is convex SDP.
  
 : 

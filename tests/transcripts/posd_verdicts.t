@@ -315,7 +315,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           8    UNKNOWN         0.000         0.000
-         45    UNKNOWN   -1.000e+307   -1.000e+307
+        321    UNKNOWN   -1.000e+307   -1.000e+307
  
  
  [Error Code:  191]

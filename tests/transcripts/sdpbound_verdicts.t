@@ -135,7 +135,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           7    UNKNOWN         0.000         0.000
-        205  UNBOUNDED     34660.168         0.000
+        275  UNBOUNDED     34660.168         0.000
  
  
  [Error Code:   82]

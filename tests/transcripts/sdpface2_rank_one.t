@@ -89,13 +89,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          15    UNKNOWN         0.000         0.000
-         15    OPTIMAL        -6.800         0.000
+         28    OPTIMAL        -6.800         0.000
  
   Global optimal solution found.
   Objective value:                             -6.799770
-  Infeasibilities:                             0.1880862E-08
-  Total solver iterations:                            15
-  Elapsed runtime seconds:                          0.10
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                            28
+  Elapsed runtime seconds:                          0.12
   Model is convex SDP.
  
 : 
@@ -149,13 +149,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          15    UNKNOWN         0.000         0.000
-        157    OPTIMAL        -8.443         0.000
+        288    OPTIMAL        -8.443         0.000
  
   Global optimal solution found.
-  Objective value:                             -8.442908
-  Infeasibilities:                             0.3032813E-08
-  Total solver iterations:                           157
-  Elapsed runtime seconds:                          0.12
+  Objective value:                             -8.442907
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                           288
+  Elapsed runtime seconds:                          3.83
   Model is convex SDP.
  
 : 
