@@ -273,8 +273,9 @@ QUIT
 # quadratic program over the same rows gives 7.451314786e-10 at W = (0.2598116,
 # 0.2403190, 0.3222925, 0.1775770). CUTOFF below it shows the figure (at its default
 # 1e-9 the report prints 0).
-# The point's misses of its rows and matrices, priced by its multipliers, could lower
-# its objective by more than 1e-7 of it: the point is kept as feasible, not claimed.
+# No run proves it alone: one run's point misses the cone by more than its multipliers
+# allow, another's multipliers prove no bound close enough. The point of one run meets
+# the bound another run's multipliers prove (7.4513144e-10, below cvxopt's): claimed.
 --- input
 TERSE
 SET CUTOFF 1E-15
@@ -314,34 +315,28 @@ QUIT
  
       Iters     Status     Objective        Suminf
          15    UNKNOWN         0.000         0.000
-        139   FEASIBLE         0.000         0.000
+        139    OPTIMAL         0.000         0.000
  
-  Feasible solution found.
-  Objective value:                             0.7451314E-09
-  Infeasibilities:                             0.1930908E-08
+  Global optimal solution found.
+  Objective value:                             0.7451315E-09
+  Infeasibilities:                             0.9099183E-10
   Total solver iterations:                           139
-  Elapsed runtime seconds:                          0.61
+  Elapsed runtime seconds:                          0.04
   Model is convex SDP.
  
-:   Feasible solution found.
-  Objective value:                             0.7451314E-09
-  Infeasibilities:                             0.1930908E-08
+:   Global optimal solution found.
+  Objective value:                             0.7451315E-09
+  Infeasibilities:                             0.9099183E-10
   Total solver iterations:                           139
-  Elapsed runtime seconds:                          0.61
+  Elapsed runtime seconds:                          0.04
   Model is convex SDP.
- 
- 
- [Error Code:   92]
- 
-  Warning: The current solution may be nonoptimal/infeasible
-  for the current model.
  
                                 Variable           Value        Reduced Cost
-                                       T       0.7451314E-09       0.0000000
-                                   W( 1)       0.2598116           0.0000000
+                                       T       0.7451315E-09       0.2813978E-06
+                                   W( 1)       0.2598105           0.0000000
                                    W( 2)       0.2403190           0.0000000
-                                   W( 3)       0.3222925           0.0000000
-                                   W( 4)       0.1775770           0.0000000
+                                   W( 3)       0.3222926           0.0000000
+                                   W( 4)       0.1775779           0.0000000
  
 : 
 === an integer model unbounded along whole steps, whose matrix entry the search sized from rounding
