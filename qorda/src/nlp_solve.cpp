@@ -1640,7 +1640,16 @@ struct Search {
   // own. A finite Lagrangian bound also shows that no flat ray falls from the node.
   bool nodeBound(const Node& node, const NlpOutcome& o, double& bound) {
     bound = node.bound;
-    if (!solvedStatus(o.status)) return false;
+    // A run that ends at a point without an optimum may still prove a bound over the
+    // node's box (a semidefinite relaxation's multipliers): its children keep it where it
+    // lies within the objective's size of the point (far off it says nothing).
+    if (!solvedStatus(o.status)) {
+      const double at = m.objSense * o.objective;
+      if (!lagrangian && !tangent && o.feasible && std::isfinite(o.bound) &&
+          std::fabs(at - o.bound) <= std::max(1.0, std::fabs(at)))
+        bound = std::max(bound, o.bound);
+      return false;
+    }
     const double value = m.objSense * o.objective;
     if (!lagrangian && !tangent) {
       // A run that proves its optimum by a bound of its own (a semidefinite relaxation's

@@ -8,6 +8,7 @@
 
 #include "sdp_build.h"
 #include "sdp_eliminate.h"
+#include "sdp_pool.h"
 
 extern "C" void dsyev_(const char* jobz, const char* uplo, const int* n, double* a,
                        const int* lda, double* w, double* work, const int* lwork, int* info);
@@ -311,6 +312,15 @@ double relativeViolation(const Model& m, const std::vector<double>& x,
 // share of the size of its terms, each column at least its share of its size in the
 // data (as a row's), so that an objective at 0 is measured against the data.
 constexpr double kObjectiveShare = 1e-6;
+
+SdpPricing pricingAtPoint(const Model& m, SdpPricing pricing, const std::vector<double>& x) {
+  SdpMultipliers mu;
+  mu.posdRows = pricing.posdRows;
+  for (const std::vector<double>& z : pricing.z) mu.z.push_back(&z);
+  pricing.matrixShift = matrixShift(m, mu, x);
+  pricing.x = x;
+  return pricing;
+}
 
 bool optimumPriced(const Model& m, const SdpPricing& pricing, const std::vector<double>& sizes) {
   if (pricing.x.size() != static_cast<size_t>(m.nVars) || sizes.size() != pricing.x.size())

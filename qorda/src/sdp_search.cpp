@@ -19,6 +19,7 @@
 #include "sdp_build.h"
 #include "sdp_claim_bound.h"
 #include "sdp_idle.h"
+#include "sdp_pool.h"
 #include "sdp_ray.h"
 #include "sdp_search_fallback.h"
 #include "sdp_sizes.h"
@@ -471,11 +472,12 @@ bool withinFailed(const Model& m, const FailedBoxes& f, size_t k, const std::vec
 // parent's bound): an objective that falls without end along a curve (no ray, so no
 // proof) sends every such run off, each child's point farther out than its parent's,
 // and the search would branch down the curve until its step limit, each node with a
-// new whole point and none with a bound.
+// new whole point and none with a bound. A relaxation whose multipliers prove a bound
+// near its point over its box is not running off, whatever its runs end with.
 void giveUpRunningOff(const Model& m, const std::vector<double>& lo,
                       const std::vector<double>& up, SearchMemory& memory, NlpOutcome& out) {
   FailedBoxes& failed = memory.failed;
-  if (out.rc != QORDA_ERR_NUMERIC || !openInteger(m, lo, up)) return;
+  if (out.rc != QORDA_ERR_NUMERIC || !openInteger(m, lo, up) || boundNearPoint(m, out)) return;
   for (size_t k = 0; k < failed.lo.size(); ++k) {
     if (!withinFailed(m, failed, k, lo, up)) continue;
     memory.ranOff = true;

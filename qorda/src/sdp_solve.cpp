@@ -19,6 +19,7 @@
 #include "sdp_eliminate.h"
 #include "sdp_face.h"
 #include "sdp_polish.h"
+#include "sdp_pool.h"
 #include "sdp_scale.h"
 #include "sdp_sizes.h"
 #include "sdp_unbounded.h"
@@ -316,6 +317,9 @@ struct RunPlan {
   // The run's variables are z = x - shift (per variable), or x itself.
   const std::vector<double>* shift = nullptr;
   bool wide = false;  // sizes from a point: scaled however small or large they are
+  // Where the run offers its multipliers and its point for a claim pooled over the
+  // runs, or none.
+  SdpPool* pool = nullptr;
 };
 
 // The first form's variables' sizes in the data: each column's, and the objective's
@@ -427,6 +431,10 @@ void runForm(Model& m, const SdpModule& t, SdpProblem& p, const SdpLayout* layou
   NlpOutcome before;
   if (plan.near && !strict && claimOf(r.phase, compact != nullptr) == Claim::None) before = out;
   settle(m, t, scaled, r, scaling.cost, sizes, strict, !compact && layout->ray, compact != nullptr, out);
+  if (plan.pool && out.rc == QORDA_ERR_NUMERIC) {
+    plan.pool->offerBound(m, pricing, plan.lo, plan.up, sizes);
+    plan.pool->offerPoint(out);
+  }
   if (out.rc == QORDA_OK && out.status == QORDA_STATUS_OPTIMAL) {
     out.bound = claimBound(m, pricing, plan.lo, plan.up);
     holdClaimAsWritten(m, plan.lo, plan.up, sizes, pricing, out);
@@ -641,6 +649,18 @@ bool centredFirst(Model& m, const SdpModule& t, const SdpProblem& p, const SdpLa
   return true;
 }
 
+// Whether the box holds every integer column of the model at one value (a model
+// without any: false).
+bool integersHeld(const Model& m, const std::vector<double>& lo, const std::vector<double>& up) {
+  bool any = false;
+  for (int j = 0; j < m.nVars; ++j) {
+    if (!isIntegerType(m.varType[j])) continue;
+    if (lo[j] != up[j]) return false;
+    any = true;
+  }
+  return any;
+}
+
 // The compact form first when it is chosen, else a quadratic objective's squares about
 // their centre (centredFirst); a run that ends without an optimum is done again in the
 // other form, which takes every model, then with the objective
@@ -653,7 +673,7 @@ bool centredFirst(Model& m, const SdpModule& t, const SdpProblem& p, const SdpLa
 // let a certificate of it pass that the model does not bear out). Without retries, the
 // first runs alone (the compact form and the first form at the columns' sizes).
 void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
-                     bool retries, const std::vector<double>& sizes, NlpOutcome& out,
+                     bool retries, const std::vector<double>& sizes, SdpPool& pool, NlpOutcome& out,
                      const std::vector<double>* scaleBy = nullptr, bool lastClaim = false) {
   out = NlpOutcome{};
   SdpProblem p;
@@ -691,11 +711,23 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
   RunPlan raised{lo, up, sizes, scaleBy, true}, common{lo, up, sizes, scaleBy, false, false},
       tight{lo, up, sizes, scaleBy, false, true, true};
   if (retries && lastClaim) plain.near = raised.near = common.near = tight.near = &near;
+  plain.pool = raised.pool = common.pool = tight.pool = &pool;
   std::vector<double> compactPoint;
+  // The point of least objective of any run that ended without a proof, whichever form
+  // and scaling: what a solve cut by the caller's limit falls back on, so that a longer
+  // budget keeps at least what a shorter one ended with (a compact run's point 4.5e-7
+  // short of its bound was lost to the first form's run cut after 4 iterations).
+  NlpOutcome anyPoint;
+  const auto keepAny = [&m, &anyPoint](const NlpOutcome& o) {
+    if (!o.feasible || o.x.empty() || (o.rc != QORDA_ERR_NUMERIC && o.rc != QORDA_ERR_ITERATION_LIMIT))
+      return;
+    if (!anyPoint.feasible || m.objSense * o.objective < m.objSense * anyPoint.objective) anyPoint = o;
+  };
   if (useCompact) {
     runForm(m, *lm.table, q, nullptr, &compact, plain, out);
     if (settled(out) && !onlyVerdict(out)) return;
     if (out.rc == QORDA_OK && out.status == QORDA_STATUS_UNBOUNDED) compactPoint = out.x;
+    keepAny(out);
   }
   int spent = out.iterations;
   NlpOutcome centredPoint;
@@ -729,6 +761,8 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
     // The solver's own cap on iterations ends that run, not the runs after it: the first
     // form's point stays (MAX M21 with M11 = 1.12E4, M22 = 1.29E-8 stopped the cascade
     // with the compact run's 200 iterations, its first form's optimum 6e-7 short).
+    keepAny(out);
+    keepAny(other);
     if (onlyVerdict(other) || (other.rc == QORDA_ERR_ITERATION_LIMIT && !userLimit(m))) {
       spent += other.iterations;
     } else {
@@ -738,8 +772,10 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
   }
   if (!retries) {
     out.iterations += spent;
+    keepPointAtLimit(m, anyPoint, out);
     return;
   }
+  keepAny(out);
   keep(kept, out);
   keep(kept, centredPoint);
   const bool centred =
@@ -753,6 +789,7 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
     const std::vector<double> pointSizes = sizesAtPoint(kept.x, scaleSizesOf(plain));
     RunPlan resized{lo, up, sizes, &pointSizes, false, true, false, true};
     resized.near = plain.near;
+    resized.pool = &pool;
     spent += out.iterations;
     runForm(m, *lm.table, p, &layout, nullptr, resized, out);
     keep(kept, out);
@@ -796,6 +833,8 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
   if (!settled(out) && !centred) centredRuns(m, *lm.table, p, layout, plain, kept, spent, out);
   out.iterations += spent;
   keepPointAtLimit(m, kept, out);
+  keepPointAtLimit(m, anyPoint, out);
+  if (out.rc == QORDA_ERR_NUMERIC && pool.claim(m, lo, up, out)) return;
   // No run proved its optimum within kClaimShare: the one within kLastClaimShare is kept
   // as a point, not claimed (such claims lay 2e-7 and 3.5e-7 below the optimum).
   if (out.rc == QORDA_ERR_NUMERIC && !near.x.empty()) {
@@ -804,15 +843,20 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
     out.status = QORDA_STATUS_FEASIBLE;
     return;
   }
-  // A continuous model's own solve ends at the best of them; a branch of the integer
-  // search keeps its last run's point unless that has none.
-  if (lastClaim) keep(kept, firstPoint);
+  // A continuous model's own solve ends at the best of them, and so does a leaf of the
+  // integer search (every integer column held), whose point is only a candidate for the
+  // incumbent (its last run, with the steadier parameters, ended 5% above the others);
+  // any other branch keeps its last run's point, which it branches on, unless that has
+  // none.
+  const bool best = lastClaim || integersHeld(m, lo, up);
+  if (best) keep(kept, firstPoint);
   if (out.rc == QORDA_ERR_NUMERIC && kept.feasible &&
-      (!out.feasible || (lastClaim && m.objSense * kept.objective < m.objSense * out.objective))) {
+      (!out.feasible || (best && m.objSense * kept.objective < m.objSense * out.objective))) {
     kept.iterations = out.iterations;
     out = std::move(kept);
   }
   if (out.rc == QORDA_ERR_NUMERIC) floorAttained(m, lo, up, out);
+  if (out.rc == QORDA_ERR_NUMERIC && out.status == QORDA_STATUS_FEASIBLE) pool.boundPoint(m, out);
 }
 
 // The runs at the columns' sizes with the inequality rows as limits; when they settle
@@ -828,7 +872,9 @@ void relaxation(Model& m, const std::vector<double>& box0, const std::vector<dou
   const SdpFace face(m, box0, box1, &out);  // matrices on their faces; completes out
   const std::vector<double>&lo = face.lo(), &up = face.up();
   const std::vector<double> sizes = columnSizes(m, lo, up);
-  relaxationSized(m, lo, up, retries, sizes, out, nullptr, lastClaim);
+  // Both cascades run over one box: each may meet the other's bound or point.
+  SdpPool pool;
+  relaxationSized(m, lo, up, retries, sizes, pool, out, nullptr, lastClaim);
   if (!retries || settled(out) || out.rc == QORDA_ERR_INTERRUPTED) return;
   const std::vector<double> limited = columnSizes(m, lo, up, true);
   if (limited == sizes) return;
@@ -836,16 +882,18 @@ void relaxation(Model& m, const std::vector<double>& box0, const std::vector<dou
   for (size_t j = 0; j < checks.size(); ++j)
     if (!(checks[j] > 0.0)) checks[j] = limited[j];
   NlpOutcome again;
-  relaxationSized(m, lo, up, retries, checks, again, &limited, lastClaim);
+  relaxationSized(m, lo, up, retries, checks, pool, again, &limited, lastClaim);
   again.iterations += out.iterations;
   keepPointAtLimit(m, out, again);
   // A point kept without a claim stays when these runs end at the iteration limit.
   const bool kept = out.rc == QORDA_OK && out.feasible && again.rc == QORDA_ERR_ITERATION_LIMIT;
   // Of two points without a proof, the one of lesser objective.
-  const bool lower = lastClaim && out.rc == QORDA_ERR_NUMERIC && again.rc == QORDA_ERR_NUMERIC && out.feasible &&
-                     again.feasible && m.objSense * again.objective < m.objSense * out.objective;
+  const bool lower = (lastClaim || integersHeld(m, lo, up)) && out.rc == QORDA_ERR_NUMERIC &&
+                     again.rc == QORDA_ERR_NUMERIC && out.feasible && again.feasible &&
+                     m.objSense * again.objective < m.objSense * out.objective;
   if ((settled(again) && !kept) || (!out.feasible && again.feasible) || lower) out = std::move(again);
   else out.iterations = again.iterations;
+  if (out.rc == QORDA_ERR_NUMERIC && out.status == QORDA_STATUS_FEASIBLE) pool.boundPoint(m, out);
 }
 
 // The relaxation, its claim's matrices held to their own diagonals (sdp_polish.cpp), and
@@ -905,6 +953,11 @@ int solveSdp(Model& m, int& status) {
   if (o.rc == QORDA_ERR_ITERATION_LIMIT && !userLimit(m)) o.rc = QORDA_ERR_NUMERIC;
   holdAnswerAsWritten(m, o);
   unboundedByDataRay(m, o);
+  // A point that holds the model, where the runs' multipliers prove a bound near it, is
+  // the answer without a proof of its optimum, told by its status: the runs' numerical
+  // trouble is no failure of the solve then (the caller would drop the point with the
+  // error). Without such a bound the objective may fall along a curve: that stays one.
+  if (o.rc == QORDA_ERR_NUMERIC && o.status == QORDA_STATUS_FEASIBLE && boundNearPoint(m, o)) o.rc = QORDA_OK;
   storeOutcome(m, o);
   storeClaimBound(m, o);
   status = o.status;

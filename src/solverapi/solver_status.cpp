@@ -54,10 +54,16 @@ int queryStatus(EnvState& st, int& s) {
   return rc;
 }
 
+// A nonlinear solve that ends with an unknown status found no point; one cut short by
+// an interrupt or a limit (its cause set by then, or set aside while the results are
+// stored) only ran out of time or iterations, which says nothing of the model's points,
+// and a semidefinite model's solve is no local search: its runs end with a proof, a
+// point or numerical trouble.
 int foldStatus(const EnvState& st, int s) {
   const SolverState& sv = st.solver;
+  const bool cut = sv.interruptCause != 0 || sv.storedCause != 0;
   if (s == kStatusUnknown2 && sv.loaded.nonlinearRows >= 1 && !solvedByBranching(sv.loaded) &&
-      (sv.solverKind == 2 || sv.solverKind == 4)) {
+      (sv.solverKind == 2 || sv.solverKind == 4) && !cut && st.gen.scalar.figures.posdRowCount == 0) {
     s = kStatusLocalInfeas;
   }
   if (s == kStatusUnloaded || s == kStatusLoaded) s = kStatusUnknown2;

@@ -248,7 +248,8 @@ QUIT
 # It was then claimed at -3.328428, 2.6e-7 below the optimum at a point whose matrix
 # missed the cone: a claim now stands only within 1e-7 of a bound proven from the
 # multipliers in the model's units, which the B = 0 branch's runs do not reach (2e-7),
-# so the search ends with the optimum's value as a feasible point.
+# so the search ends with the optimum's value as a feasible point. The runs' multipliers
+# still bound each node: the search reports -3.3284271489, 2.4e-8 below the optimum.
 --- input
 TERSE
 MODEL:
@@ -279,23 +280,25 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          15       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        251       2       0   FEASIBLE        -3.328   -1.000e+307
+        251       2       0   FEASIBLE        -3.328        -3.328
  
  Running dual solver...
   Feasible solution found.
   Objective value:                             -3.328427
+  Objective bound:                             -3.328427
   Infeasibilities:                             0.7430936E-07
   Extended solver steps:                               1
   Total solver iterations:                           251
-  Elapsed runtime seconds:                          2.76
+  Elapsed runtime seconds:                          0.62
   Model is convex SDP.
  
 :   Feasible solution found.
   Objective value:                             -3.328427
+  Objective bound:                             -3.328427
   Infeasibilities:                             0.7430936E-07
   Extended solver steps:                               1
   Total solver iterations:                           251
-  Elapsed runtime seconds:                          2.76
+  Elapsed runtime seconds:                          0.62
   Model is convex SDP.
  
  

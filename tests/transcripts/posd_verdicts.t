@@ -639,8 +639,10 @@ QUIT
 # optimum is -1.318702 at XV( 2) = 0 (cvxopt on the same four problems: -1.318702,
 # -1.027623, 0.380081, primal infeasible).
 # The XV( 2) = 0 branch ends within 1.4e-7 of its proven bound, short of the 1e-7 a
-# claim needs (the sdpa program's own gap there is 6e-7): the search claims nothing and
-# keeps the whole point it holds, XV( 2) = 1.
+# claim needs (the sdpa program's own gap there is 6e-7): the search claims nothing. Its
+# runs' multipliers bound every node, so the search goes on to the XV( 2) = 0 branch and
+# ends at its point -1.318702 (the exact optimum -1.3187020763, 1.0404 times the root of
+# the matrix's determinant), with the bound -1.3187021596 below it.
 --- input
 TERSE
 MODEL:
@@ -678,15 +680,16 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          12       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        420       4       0   FEASIBLE        -1.028   -1.000e+307
+        420       4       0   FEASIBLE        -1.319        -1.319
  
  Running dual solver...
   Feasible solution found.
-  Objective value:                             -1.027623
+  Objective value:                             -1.318702
+  Objective bound:                             -1.318702
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
   Total solver iterations:                           420
-  Elapsed runtime seconds:                          2.75
+  Elapsed runtime seconds:                          0.32
   Model is convex SDP.
  
 : 

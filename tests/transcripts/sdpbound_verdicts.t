@@ -78,7 +78,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
          11    UNKNOWN         0.000         0.000
-        343  UNBOUNDED        52.297         0.000
+        343  UNBOUNDED     1.319e+08         0.000
  
  
  [Error Code:   82]

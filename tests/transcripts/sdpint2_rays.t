@@ -189,7 +189,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           5       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        784       3       1  UNBOUNDED        44.106   -1.000e+307
+        784       3       1  UNBOUNDED       129.840   -1.000e+307
  
  Running dual solver...
  

@@ -166,16 +166,16 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          17       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        689       8       0    OPTIMAL        -0.396        -0.396
+        684       7       0    OPTIMAL        -0.396        -0.396
  
  Running dual solver...
   Global optimal solution found.
   Objective value:                            -0.3960000
   Objective bound:                            -0.3960000
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               7
-  Total solver iterations:                           689
-  Elapsed runtime seconds:                          5.38
+  Extended solver steps:                               6
+  Total solver iterations:                           684
+  Elapsed runtime seconds:                          0.32
   Model is convex SDP.
  
 : 
@@ -205,16 +205,16 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          15       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        436      14       0    OPTIMAL       -27.085       -27.085
+        385      10       0    OPTIMAL       -27.085       -27.085
  
  Running dual solver...
   Global optimal solution found.
   Objective value:                             -27.08500
   Objective bound:                             -27.08500
   Infeasibilities:                             0.0000000
-  Extended solver steps:                              13
-  Total solver iterations:                           436
-  Elapsed runtime seconds:                          2.35
+  Extended solver steps:                               9
+  Total solver iterations:                           385
+  Elapsed runtime seconds:                          0.26
   Model is convex SDP.
  
 : 
@@ -244,16 +244,16 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          16       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        201       6       0    OPTIMAL       -12.156       -12.156
+        195       5       0    OPTIMAL       -12.156       -12.156
  
  Running dual solver...
   Global optimal solution found.
   Objective value:                             -12.15600
   Objective bound:                             -12.15600
   Infeasibilities:                             0.0000000
-  Extended solver steps:                               5
-  Total solver iterations:                           201
-  Elapsed runtime seconds:                          1.19
+  Extended solver steps:                               4
+  Total solver iterations:                           195
+  Elapsed runtime seconds:                          0.14
   Model is convex SDP.
  
 : 
