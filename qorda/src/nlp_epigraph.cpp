@@ -6,15 +6,17 @@
 // an absolute value, t <= piece for a minimum. The sense pushes t onto the bound, so
 // the rewritten model has the same points and optima, and the local solver meets
 // smooth rows in place of a kink it would circle around for thousands of iterations.
-// A Huber term of a residual column written as a condition (q r^2 + e within [-c, c],
+// A Huber term of a residual written as a condition (q r^2 + e within [-c, c],
 // 2qc|r| + e - qc^2 outside) and wanted small becomes q u^2 + 2qc v + e with
-// v >= |r - u|: a smooth quadratic where the pieces switched. Kinks anywhere else
+// v >= |r - u|: a smooth quadratic where the pieces switched (a residual written out
+// in place gets a column of its own first). Kinks anywhere else
 // (inside a nonlinear function, in an equality row) stay.
 #include <algorithm>
 #include <cmath>
 
 #include "convex_rules.h"
 #include "eval.h"
+#include "exact_sum.h"
 #include "list_spans.h"
 #include "model_relay.h"
 #include "nlp.h"
@@ -198,12 +200,28 @@ class Rewriter {
     return std::isfinite(tape.value()) ? tape.value() : 0.0;
   }
 
+  // Whether span k of code is affine in the model's columns.
+  bool affine(const std::vector<Span>& spans, int k) const {
+    const Span& s = spans[static_cast<size_t>(k)];
+    auto kid = [&](size_t i) { return s.kids[i]; };
+    auto constant = [&](size_t i) { return spans[static_cast<size_t>(kid(i))].constant; };
+    if (s.constant) return true;
+    switch (s.op) {
+      case 0: return s.col >= 0 && s.col < m_.nVars;
+      case OP_PLUS:
+      case OP_MINUS: return affine(spans, kid(0)) && affine(spans, kid(1));
+      case OP_NEGATE:
+      case OP_POSATE: return affine(spans, kid(0));
+      case OP_MULTIPLY: return (constant(0) && affine(spans, kid(1))) || (constant(1) && affine(spans, kid(0)));
+      case OP_DIVIDE: return constant(1) && affine(spans, kid(0));
+      default: return false;
+    }
+  }
+
   // Whether IF span f is a Huber term (shape and the span of its residual t): t
   // compared with a number directly or through its absolute value, first or alone in
-  // the condition, and t a column (a fit's residual row). A residual written out in
-  // place stays a condition, claimed by its tangent: in the rewritten form it gave
-  // two rows of the regressors per term, and the Lagrangian bound of 15 such terms
-  // found no least value at a point the tangent proves.
+  // the condition, and t a column (a fit's residual row) or an affine expression (a
+  // residual written out in place, which gets a column of its own).
   bool huberSpan(const std::vector<int>& code, const std::vector<Span>& spans, int f, HuberShape& shape,
                  int& t) const {
     const Span& s = spans[static_cast<size_t>(f)];
@@ -217,8 +235,7 @@ class Rewriter {
     const Span& side = spans[static_cast<size_t>(t)];
     if (side.op == OP_ABS && side.kids.size() == 1) t = side.kids[0];
     const Span& r = spans[static_cast<size_t>(t)];
-    if (r.op != 0 || r.constant || r.end - r.begin != 2 || code[static_cast<size_t>(r.begin)] != OP_PUSHVAR)
-      return false;
+    if (r.constant || !affine(spans, t)) return false;
     return huberList(m_.numbers, code.data() + s.begin, s.end - s.begin, code.data() + r.begin, r.end - r.begin,
                      shape);
   }
@@ -229,21 +246,38 @@ class Rewriter {
     return static_cast<int>(m_.numbers.size() + numbers_.size() - 1);
   }
 
+  // The list of residual r: r's own when it is a column, else a new free column held
+  // to r by an equation of list k (the residual row a fit written in place leaves out:
+  // without it, the rows below read the regressors twice per term, and a weighted fit
+  // of data 1e-1 ended "Feasible" at 1e10 for an optimum of 7.02).
+  std::vector<int> residualColumn(size_t k, const std::vector<int>& code, const Span& r, double r0) {
+    std::vector<int> rc(code.begin() + r.begin, code.begin() + r.end);
+    if (r.end - r.begin == 2 && rc[0] == OP_PUSHVAR) return rc;
+    const int column = m_.nVars + static_cast<int>(lower_.size());
+    lower_.push_back(-kInf);
+    x_.push_back(r0);
+    std::vector<int> row{OP_PUSHVAR, column};  // column - r = 0
+    row.insert(row.end(), rc.begin(), rc.end());
+    row.push_back(OP_MINUS);
+    addRow(k, std::move(row), 'E');
+    return {OP_PUSHVAR, column};
+  }
+
   // A Huber term of residual r in list k as q u^2 + 2 q c v + e over new columns u
   // (free) and v >= 0 with v >= r - u and v >= u - r: its least value over u and v is
   // the term (u takes r within [-c, c], the rest goes to v), a smooth convex
   // quadratic where the term switched pieces.
   void huberTerm(size_t k, const std::vector<int>& code, const Span& r, const HuberShape& h, std::vector<int>& out) {
+    const double r0 = startValue(code, r);
+    const std::vector<int> rc = residualColumn(k, code, r, r0);
     const int u = m_.nVars + static_cast<int>(lower_.size());
     const int v = u + 1;
-    const double r0 = startValue(code, r);
     const double u0 = std::clamp(r0, -h.c, h.c);
     lower_.insert(lower_.end(), {-kInf, 0.0});
     x_.insert(x_.end(), {u0, std::fabs(r0 - u0)});
     out.insert(out.end(), {OP_PUSHNUM, number(h.q), OP_PUSHVAR, u, OP_PUSHVAR, u, OP_MULTIPLY, OP_MULTIPLY,
                            OP_PUSHNUM, number(2.0 * h.q * h.c), OP_PUSHVAR, v, OP_MULTIPLY, OP_PLUS,
                            OP_PUSHNUM, number(h.e), OP_PLUS});
-    const std::vector<int> rc(code.begin() + r.begin, code.begin() + r.end);
     std::vector<int> above{OP_PUSHVAR, v};  // v - (r - u) >= 0
     above.insert(above.end(), rc.begin(), rc.end());
     above.insert(above.end(), {OP_PUSHVAR, u, OP_MINUS, OP_MINUS});
@@ -308,12 +342,71 @@ class Rewriter {
   }
 };
 
+// An equation of the model that defines a free column nothing else reads: row i,
+// column j at term t of its linear part.
+struct Definition {
+  int row, col;
+  std::size_t term;
+};
+
+// The copy's equations among the model's first rows that alone read a free continuous
+// column the objective does not read, each set aside in the copy (a free row): they
+// constrain nothing, the column takes their value afterwards. Kept, they left the
+// bound of a Huber fit written in place (its residual rows R = Y - A B beside it, R read
+// nowhere) slopes of 1e-33 on R that its corrections never cleared: "Feasible" at the
+// optimum.
+std::vector<Definition> setAsideDefinitions(Model& e, int rows) {
+  std::vector<int> reader(static_cast<std::size_t>(e.nVars), -1);  // -2: more than one
+  auto note = [&reader](int j, int i) {
+    int& r = reader[static_cast<std::size_t>(j)];
+    r = r == -1 || r == i ? i : -2;
+  };
+  auto noteAll = [&note](const RowParts& r, int i) {
+    for (const int j : r.cols) note(j, i);
+    for (const QTerm& q : r.quad) note(q.a, i), note(q.b, i);
+    for (const int j : r.nlCols) note(j, i);
+  };
+  noteAll(e.objective, -3);
+  for (int i = 0; i < e.nCons; ++i) noteAll(e.rows[static_cast<std::size_t>(i)], i);
+  std::vector<Definition> out;
+  for (int i = 0; i < rows && i < e.nCons; ++i) {
+    const RowParts& r = e.rows[static_cast<std::size_t>(i)];
+    if (e.rowType[static_cast<std::size_t>(i)] != 'E' || !r.linear()) continue;
+    for (std::size_t t = 0; t < r.cols.size(); ++t) {
+      const std::size_t j = static_cast<std::size_t>(r.cols[t]);
+      if (reader[j] != i || r.coefs[t] == 0.0 || !isInf(e.lower[j]) || !isInf(e.upper[j]) || isIntegerType(e.varType[j]))
+        continue;
+      out.push_back({i, r.cols[t], t});
+      e.rowType[static_cast<std::size_t>(i)] = 'N';
+      break;
+    }
+  }
+  return out;
+}
+
+// Each set-aside definition's column at x given the value its row gives it (the row's
+// other terms summed to twice the precision).
+void settleDefinitions(const Model& m, const std::vector<Definition>& defs, std::vector<double>& x) {
+  if (x.size() != static_cast<std::size_t>(m.nVars)) return;
+  for (const Definition& d : defs) {
+    const RowParts& r = m.rows[static_cast<std::size_t>(d.row)];
+    ExactSum others;
+    others.add(r.constant);
+    for (std::size_t t = 0; t < r.cols.size(); ++t)
+      if (t != d.term) others.addProduct(r.coefs[t], x[static_cast<std::size_t>(r.cols[t])]);
+    x[static_cast<std::size_t>(d.col)] = -others.value() / r.coefs[d.term];
+  }
+}
+
 // The rewritten model's solution as the model's own: the first columns and rows, with
-// the objective, slacks and infeasibility taken from the model's own lists.
-void mapBack(Model& m, const Model& e, const Rewriter& w) {
+// the objective, slacks and infeasibility taken from the model's own lists (the
+// definitions set aside settled first).
+void mapBack(Model& m, const Model& e, const Rewriter& w, const std::vector<Definition>& defs) {
   Solution& s = m.sol;
   s = e.sol;
   truncateSolution(s, m.nVars, m.nCons);
+  settleDefinitions(m, defs, s.x);
+  settleDefinitions(m, defs, s.mx);
   s.haveRanges = false;
   m.progress = e.progress;
   m.errorRow = e.errorRow >= m.nCons ? w.origin(e.errorRow) : e.errorRow;
@@ -361,8 +454,9 @@ bool solveEpigraph(Model& m, const std::vector<double>& x0, bool proven, int& rc
   // (without it, a local solver's stop within its absolute tolerances was claimed 1.3e-6
   // above the optimum of a Huber fit in units of 1e-3).
   const bool convex = checkConvexity(e) == QORDA_OK || proven;
+  const std::vector<Definition> defs = setAsideDefinitions(e, m.nCons);
   rc = solve(e, convex);
-  mapBack(m, e, w);
+  mapBack(m, e, w, defs);
   return true;
 }
 

@@ -20,6 +20,7 @@
 #include "nlp.h"
 #include "opcodes.h"
 #include "qp_equality.h"
+#include "qp_large_fit.h"
 #include "qp_polish.h"
 
 namespace qorda {
@@ -226,8 +227,9 @@ void solveLocal(Model& m, const std::vector<double>& boxLo, const std::vector<do
   if (lm.table) {
     std::vector<double> lo = boxLo, up = boxUp;
     holdFlatColumns(m, proven, x0, lo, up);
-    // A proven convex model of linear equations over free columns is solved directly.
-    if (proven && solveEqualityQp(m, lo, up, out)) return;
+    // A proven convex model of linear equations over free columns is solved directly;
+    // a fit with residual rows too large for that by its regressors alone.
+    if (proven && (solveEqualityQp(m, lo, up, out) || solveLargeFit(m, lo, up, x0, out))) return;
     ZeroProductsFolded folded(m);
     // A proven model's optimum is one only by multipliers the run can settle: a
     // budget row written twice leaves them no single value, and the run ended at a

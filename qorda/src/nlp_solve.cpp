@@ -11,8 +11,10 @@
 
 #include "convex_rules.h"
 #include "eval.h"
+#include "flat_rays_settled.h"
 #include "gop.h"
 #include "gop_ray.h"
+#include "local_claim.h"
 #include "minlp_box.h"
 #include "minlp_forms.h"
 #include "minlp_near.h"
@@ -1241,7 +1243,7 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
   // solved above a point an earlier start ran off to (a convex quadratic falling along
   // a valley, its slope 3e-4 under Ipopt's tolerance at the later point) is none.
   if (proven && solvedStatus(best.status) && beneath(m, lowest, best)) best = std::move(lowest);
-  proveRay(m, best);
+  if (!flatRaysSettled(m, proven)) proveRay(m, best);
   // The LPs before the local solve found no proof that the rows have no point (for
   // linear rows they found one): the local solver's verdict on a proven model is then
   // its own, which columns of sizes 1e-4 to 1e6 and a quadratic row made wrong.
@@ -1258,7 +1260,7 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
   // An optimum the objective still falls away from is only a point; so is one whose
   // value is an exponential's underflow (exp(-X) far out: its infimum 0 is not reached),
   // and a convex model's optimum with a point of the rows below it.
-  if (solvedStatus(best.status) && best.feasible &&
+  if (solvedStatus(best.status) && best.feasible && !flatRaysSettled(m, proven) &&
       (fallsFartherOut(m, best.x) || gop::objectiveUnderflowsAt(m, best.x) ||
        (proven && lowerAlongColumn(m, best.x))))
     best.status = QORDA_STATUS_FEASIBLE;
@@ -1268,6 +1270,7 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
   const std::vector<double> far = best.feasible ? best.x : std::vector<double>{};
   if (proven) settleBound(m, lo, up, best, bound, bounded);
   if (proven && !best.feasible && !far.empty() && m.convexity == 1) pointShortOfFar(m, lo, up, far, best);
+  checkLocalClaim(m, best, bound, bounded);
   settleSmallRowsOfPoint(m, lo, up, proven, best);
   storeLp(m, best);
   m.sol.haveGopBound = bounded;

@@ -19,16 +19,16 @@
 #include "list_spans.h"
 #include "model_relay.h"
 #include "nlp.h"
+#include "nlp_flat.h"
 #include "opcodes.h"
 
 namespace qorda {
 namespace {
 
 // Columns of the copy (the model's and one per square) up to which it is rewritten. Past
-// the direct equation solve's 400 the copy goes to the interior-point solver, whose
-// claims on the residual form are checked by the rows' own coefficients: a fit of 500
-// observations with a near dependence, 'Local optimal' 7.7e-5 above its optimum as
-// written, is then reported as the point it is.
+// the direct equation solve's 400 the copy is factored by its regressors alone
+// (qp_large_fit.cpp): a fit of 500 observations over 60 regressors with a near
+// dependence ended 'Feasible' 7.7e-5 above its optimum in the interior-point solver.
 constexpr int kMaxCopyColumns = 20000;
 
 // The objective's list read into its terms.
@@ -36,11 +36,14 @@ class ObjectiveReader {
  public:
   explicit ObjectiveReader(const Model& m) : m_(m) {}
 
-  // Whether the objective is a sum of constants and of squares of affine expressions,
-  // each times a constant of the sense's sign, some square reading two columns or more;
+  // Whether the objective is a sum of constants, affine terms and squares of affine
+  // expressions, each times a constant of the sense's sign, some square reading two
+  // columns or more;
   // squares() then gives the squared spans of two columns or more. A square of one
-  // column (a residual's own, R^2) is left as it is, and so is an objective with a
-  // linear term: its flat rays are the rays' tests' to decide.
+  // column (a residual's own, R^2) is left as it is. Affine terms stay in the objective
+  // as they are: a slope along a near dependence of the squares moves the optimum far
+  // out along it, where only the exact route finds it (0.001 B1 beside a regressor 3x
+  // another to ten digits ended "Local optimal" 3.4x above the least value).
   bool read() {
     const int* code = m_.code.data() + m_.objBegin;
     if (!readSpans(code, m_.objLength, spans_)) return false;
@@ -111,7 +114,7 @@ class ObjectiveReader {
       case OP_MINUS: return term(kidAt(k, 0), sign) && term(kidAt(k, 1), -sign);
       case OP_NEGATE: return term(kidAt(k, 0), -sign);
       case OP_POSATE: return term(kidAt(k, 0), sign);
-      default: return weightedSquare(k, sign);
+      default: return affine(k) || weightedSquare(k, sign);
     }
   }
 
@@ -243,6 +246,22 @@ void fixImplied(Model& e) {
     if (lo[j] == up[j] && std::isfinite(lo[j])) e.lower[j] = e.upper[j] = lo[j];
 }
 
+// Whether the model's objective has a linear part and a flat ray of the model as
+// written lowers it: the model is then left to the rays' tests as it is. The same
+// ray in the copy runs through its residual rows, where a rise of 1E-11 a unit along
+// (-1E-6, 1) beside 3 X + 3.00001E-6 Y is lost in their rounding ("Feasible" after
+// 788 iterations where the model is unbounded). A ray is sought from the columns at 0
+// (fixed ones at their value) where they hold the rows.
+bool fallsAlongFlatRay(const Model& m) {
+  if (m.objective.cols.empty()) return false;
+  std::vector<double> base(static_cast<std::size_t>(m.nVars), 0.0);
+  for (std::size_t j = 0; j < base.size(); ++j) base[j] = std::clamp(0.0, m.lower[j], m.upper[j]);
+  std::vector<double> slack;
+  double violation = 0.0;
+  rowSlacks(m, base, slack, violation);
+  return violation <= 0.0 && flatRay(m, base) == FlatRay::kFound;
+}
+
 // Marks a thread's solve of a residual copy while it runs: it is never rewritten again.
 using CopyInSolve = CopyGuard<struct ResidualCopy>;
 
@@ -277,7 +296,9 @@ bool solveDirectFit(Model& m, bool proven, int& rc, const std::function<int(Mode
   Model e;
   {  // the operands are let go before the copy is solved
     ObjectiveReader reader(m);
-    if (!reader.read() || m.nVars + static_cast<int>(reader.squares().size()) > kMaxCopyColumns) return false;
+    if (!reader.read() || m.nVars + static_cast<int>(reader.squares().size()) > kMaxCopyColumns ||
+        fallsAlongFlatRay(m))
+      return false;
     if (!residualCopy(m, reader, e)) return false;
   }
   if (analyzeModel(e, {}) != QORDA_OK) return false;

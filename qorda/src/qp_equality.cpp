@@ -47,10 +47,6 @@ constexpr double kCurveShare = 1e-14;
 constexpr double kNegativeShare = 1e-9;
 // A residual within this share of the sizes of the terms it sums is rounding.
 constexpr double kResidualShare = 1e-9;
-// A row's residual within this share of its other terms' magnitudes is their rounding.
-constexpr double kOwnRounding = 1e-14;
-// A residual taken as 0 misses its row by at most this share of the row's constant.
-constexpr double kZeroShare = 1e-10;
 // Refinement steps of the point against the model's own numbers.
 constexpr int kRefinements = 4;
 
@@ -510,35 +506,6 @@ OwnColumnRows ownColumnRows(const Model& m, const Problem& p, bool& all) {
     eqs.own.push_back(own);
   }
   return eqs;
-}
-
-// Each equation with a column of its own made to hold by that column against its exact
-// sum: at coefficients of 1e7 along a near dependence the rows' rounding was 4e-6, past
-// what a row may miss. A copy of an equation holds with its first writing: fit rows
-// written twice left their residuals 2.5e-4 off at coefficients of 1.7e9.
-void settleOwnColumns(const Model& m, const OwnColumnRows& eqs, std::vector<double>& x) {
-  for (std::size_t e = 0; e < eqs.rows.size(); ++e) {
-    const RowParts& r = m.rows[static_cast<std::size_t>(eqs.rows[e])];
-    const std::size_t own = eqs.own[e];
-    double& v = x[static_cast<std::size_t>(r.cols[own])];
-    v = 0.0;
-    ExactSum others;
-    others.add(r.constant);
-    for (std::size_t t = 0; t < r.cols.size(); ++t) others.addProduct(r.coefs[t], x[static_cast<std::size_t>(r.cols[t])]);
-    // A residual within the rounding of the row's other terms is 0: an exact fit's
-    // squares then sum to 0, not to 1e-32, and its bound meets them. Only where 0 keeps
-    // the row within a small share of its constant: coefficients of 1e11 along a near
-    // dependence cancel exactly to a residual of 9e-4, within their rounding, which 0
-    // would leave broken.
-    const double r0 = std::fabs(others.value());
-    if (r0 <= kOwnRounding * others.size() && r0 <= kZeroShare * std::fabs(r.constant)) continue;
-    for (int pass = 0; pass < 2; ++pass) {
-      ExactSum sum;
-      sum.add(r.constant);
-      for (std::size_t t = 0; t < r.cols.size(); ++t) sum.addProduct(r.coefs[t], x[static_cast<std::size_t>(r.cols[t])]);
-      v -= sum.value() / r.coefs[own];
-    }
-  }
 }
 
 // The model's point settled by its own columns, then, for least squares written with

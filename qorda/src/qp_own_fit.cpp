@@ -27,18 +27,32 @@ constexpr int kSteps = 8;
 constexpr double kFitShare = 1e-13;
 // Dense cells of the step's system at most.
 constexpr std::size_t kMaxCells = 4000000;
+// A row's residual within this share of its other terms' magnitudes is their rounding.
+constexpr double kOwnRounding = 1e-14;
+// A residual taken as 0 misses its row by at most this share of the row's constant.
+constexpr double kZeroShare = 1e-10;
+
+// A linear term in the moved columns is taken up by a lift u of the residuals with
+// J'u = slope / 2 (J the residuals' derivatives): |t + u|^2 then differs from the
+// objective by a constant. The lift holds within this share of the slope's size, else
+// the slope lies along a direction the squares leave flat.
+constexpr double kLiftShare = 1e-9;
 
 // The model as least squares: the columns moved, and per equation its square's weight
-// (the root of its curvature) and centre (the linear term's shift of it).
+// (the root of its curvature) and centre (the linear term's shift of it); the
+// objective's slope in each moved column, and the lift that takes it up.
 struct Fit {
   std::vector<int> others;  // model columns that are no equation's own
   std::vector<int> at;      // per model column its index among others, else -1
   std::vector<double> weight, shift;
+  std::vector<double> slope, lift;
 };
 
 // The objective's curvature and linear term of each equation's own column (model's sense
-// made a minimisation); false when the objective reads any other column or a product.
-bool ownSquares(const Model& m, const std::vector<int>& eqOf, std::vector<double>& q, std::vector<double>& l) {
+// made a minimisation), and its linear terms in other columns (slope, per model column);
+// false when the objective has a product or a square of another column.
+bool ownSquares(const Model& m, const std::vector<int>& eqOf, std::vector<double>& q, std::vector<double>& l,
+                std::vector<double>& slope) {
   const double s = m.objSense == -1 ? -1.0 : 1.0;
   for (const QTerm& t : m.objective.quad) {
     const int e = t.a == t.b ? eqOf[static_cast<std::size_t>(t.a)] : -1;
@@ -48,8 +62,8 @@ bool ownSquares(const Model& m, const std::vector<int>& eqOf, std::vector<double
   const RowParts& f = m.objective;
   for (std::size_t t = 0; t < f.cols.size(); ++t) {
     const int e = eqOf[static_cast<std::size_t>(f.cols[t])];
-    if (e < 0 && f.coefs[t] != 0.0) return false;
     if (e >= 0) l[static_cast<std::size_t>(e)] += s * f.coefs[t];
+    else slope[static_cast<std::size_t>(f.cols[t])] += s * f.coefs[t];
   }
   return !m.objective.nonlinear;
 }
@@ -59,8 +73,8 @@ bool formOf(const Model& m, const OwnColumnRows& eqs, const std::vector<char>& i
   std::vector<int> eqOf(n, -1);
   for (std::size_t e = 0; e < k; ++e)
     eqOf[static_cast<std::size_t>(m.rows[static_cast<std::size_t>(eqs.rows[e])].cols[eqs.own[e]])] = static_cast<int>(e);
-  std::vector<double> q(k, 0.0), l(k, 0.0);
-  if (k == 0 || !ownSquares(m, eqOf, q, l)) return false;
+  std::vector<double> q(k, 0.0), l(k, 0.0), slope(n, 0.0);
+  if (k == 0 || !ownSquares(m, eqOf, q, l, slope)) return false;
   f.at.assign(n, -1);
   for (std::size_t e = 0; e < k; ++e) {
     if (!(q[e] > 0.0) || !std::isfinite(q[e])) return false;
@@ -73,6 +87,11 @@ bool formOf(const Model& m, const OwnColumnRows& eqs, const std::vector<char>& i
       f.others.push_back(j);
     }
   }
+  // A slope on a free column no equation reads is no fit's (it falls without end); on
+  // a column the box holds it is a constant.
+  for (std::size_t j = 0; j < n; ++j)
+    if (slope[j] != 0.0 && isFree[j] && f.at[j] < 0) return false;
+  for (const int j : f.others) f.slope.push_back(slope[static_cast<std::size_t>(j)]);
   return !f.others.empty() && f.others.size() * k <= kMaxCells;
 }
 
@@ -91,25 +110,28 @@ std::vector<double> residuals(const Model& m, const OwnColumnRows& eqs, const Fi
   return t;
 }
 
-double sumOfSquares(const std::vector<double>& t) {
+// The objective at x up to its constant: the squares of t, the residuals there, and
+// the slope's terms.
+double fitValue(const Fit& f, const std::vector<double>& t, const std::vector<double>& x) {
   ExactSum s;
   for (const double v : t) s.addProduct(v, v);
+  for (std::size_t c = 0; c < f.others.size(); ++c) s.addProduct(f.slope[c], x[static_cast<std::size_t>(f.others[c])]);
   return s.value();
 }
 
-// The least-squares step d over the other columns that takes the residuals t to their
-// least: J d = -t, J the residuals' derivatives, its columns scaled to unit norm first.
-bool step(const Model& m, const OwnColumnRows& eqs, const Fit& f, const std::vector<double>& t,
-          std::vector<double>& d) {
-  const std::size_t k = t.size(), n = f.others.size();
-  std::vector<double> a(k * n, 0.0), norm(n, 0.0), b(std::max(k, n), 0.0);
+// The residuals' derivatives J over the other columns (k rows, column-major), each
+// column scaled to unit norm; norm gets the scales.
+void jacobian(const Model& m, const OwnColumnRows& eqs, const Fit& f, std::vector<double>& a,
+              std::vector<double>& norm) {
+  const std::size_t k = eqs.rows.size(), n = f.others.size();
+  a.assign(k * n, 0.0);
+  norm.assign(n, 0.0);
   for (std::size_t e = 0; e < k; ++e) {
     const RowParts& r = m.rows[static_cast<std::size_t>(eqs.rows[e])];
     const double own = r.coefs[eqs.own[e]];
     for (std::size_t u = 0; u < r.cols.size(); ++u)
       if (const int c = f.at[static_cast<std::size_t>(r.cols[u])]; u != eqs.own[e] && c >= 0)
         a[static_cast<std::size_t>(c) * k + e] -= f.weight[e] * r.coefs[u] / own;
-    b[e] = -t[e];
   }
   for (std::size_t c = 0; c < n; ++c) {
     double s = 0.0;
@@ -117,6 +139,41 @@ bool step(const Model& m, const OwnColumnRows& eqs, const Fit& f, const std::vec
     norm[c] = s > 0.0 ? 1.0 / std::sqrt(s) : 0.0;
     for (std::size_t e = 0; e < k; ++e) a[c * k + e] *= norm[c];
   }
+}
+
+// The lift (see kLiftShare): the least u with J'u = slope / 2, checked to hold; all 0
+// without a slope. False when no lift holds.
+bool liftOf(const Model& m, const OwnColumnRows& eqs, Fit& f) {
+  const std::size_t k = eqs.rows.size(), n = f.others.size();
+  f.lift.assign(k, 0.0);
+  if (std::all_of(f.slope.begin(), f.slope.end(), [](double v) { return v == 0.0; })) return true;
+  std::vector<double> a, norm;
+  jacobian(m, eqs, f, a, norm);
+  std::vector<double> at(n * k), b(std::max(k, n), 0.0);
+  for (std::size_t c = 0; c < n; ++c) {
+    for (std::size_t e = 0; e < k; ++e) at[e * n + c] = a[c * k + e];
+    b[c] = 0.5 * f.slope[c] * norm[c];
+  }
+  int rank = 0;
+  if (!leastNormSolve(static_cast<int>(n), static_cast<int>(k), at, b, kFitShare, rank)) return false;
+  for (std::size_t e = 0; e < k; ++e) f.lift[e] = b[e];
+  for (std::size_t c = 0; c < n; ++c) {
+    ExactSum r;
+    r.add(-0.5 * f.slope[c] * norm[c]);
+    for (std::size_t e = 0; e < k; ++e) r.addProduct(a[c * k + e], f.lift[e]);
+    if (!std::isfinite(r.value()) || std::fabs(r.value()) > kLiftShare * r.size()) return false;
+  }
+  return true;
+}
+
+// The least-squares step d over the other columns that takes the lifted residuals
+// t + u to their least: J d = -(t + u).
+bool step(const Model& m, const OwnColumnRows& eqs, const Fit& f, const std::vector<double>& t,
+          std::vector<double>& d) {
+  const std::size_t k = t.size(), n = f.others.size();
+  std::vector<double> a, norm, b(std::max(k, n), 0.0);
+  jacobian(m, eqs, f, a, norm);
+  for (std::size_t e = 0; e < k; ++e) b[e] = -(t[e] + f.lift[e]);
   int rank = 0;
   if (!leastNormSolve(static_cast<int>(k), static_cast<int>(n), a, b, kFitShare, rank)) return false;
   d.assign(n, 0.0);
@@ -128,18 +185,47 @@ bool step(const Model& m, const OwnColumnRows& eqs, const Fit& f, const std::vec
 
 }  // namespace
 
+// Each equation with a column of its own made to hold by that column against its exact
+// sum: at coefficients of 1e7 along a near dependence the rows' rounding was 4e-6, past
+// what a row may miss. A copy of an equation holds with its first writing: fit rows
+// written twice left their residuals 2.5e-4 off at coefficients of 1.7e9.
+void settleOwnColumns(const Model& m, const OwnColumnRows& eqs, std::vector<double>& x) {
+  for (std::size_t e = 0; e < eqs.rows.size(); ++e) {
+    const RowParts& r = m.rows[static_cast<std::size_t>(eqs.rows[e])];
+    const std::size_t own = eqs.own[e];
+    double& v = x[static_cast<std::size_t>(r.cols[own])];
+    v = 0.0;
+    ExactSum others;
+    others.add(r.constant);
+    for (std::size_t t = 0; t < r.cols.size(); ++t) others.addProduct(r.coefs[t], x[static_cast<std::size_t>(r.cols[t])]);
+    // A residual within the rounding of the row's other terms is 0: an exact fit's
+    // squares then sum to 0, not to 1e-32, and its bound meets them. Only where 0 keeps
+    // the row within a small share of its constant: coefficients of 1e11 along a near
+    // dependence cancel exactly to a residual of 9e-4, within their rounding, which 0
+    // would leave broken.
+    const double r0 = std::fabs(others.value());
+    if (r0 <= kOwnRounding * others.size() && r0 <= kZeroShare * std::fabs(r.constant)) continue;
+    for (int pass = 0; pass < 2; ++pass) {
+      ExactSum sum;
+      sum.add(r.constant);
+      for (std::size_t t = 0; t < r.cols.size(); ++t) sum.addProduct(r.coefs[t], x[static_cast<std::size_t>(r.cols[t])]);
+      v -= sum.value() / r.coefs[own];
+    }
+  }
+}
+
 bool polishOwnFit(const Model& m, const OwnColumnRows& eqs, const std::vector<char>& isFree,
                   std::vector<double>& x) {
   Fit f;
-  if (!formOf(m, eqs, isFree, f)) return false;
+  if (!formOf(m, eqs, isFree, f) || !liftOf(m, eqs, f)) return false;
   std::vector<double> y = x, t = residuals(m, eqs, f, y), d;
-  double least = sumOfSquares(t);
+  double least = fitValue(f, t, y);
   bool moved = false;
   for (int pass = 0; pass < kSteps && step(m, eqs, f, t, d); ++pass) {
     std::vector<double> trial = y;
     for (std::size_t c = 0; c < d.size(); ++c) trial[static_cast<std::size_t>(f.others[c])] += d[c];
     std::vector<double> tt = residuals(m, eqs, f, trial);
-    const double s = sumOfSquares(tt);
+    const double s = fitValue(f, tt, trial);
     if (!(s < least)) break;
     y = std::move(trial);
     t = std::move(tt);

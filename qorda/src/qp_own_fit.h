@@ -1,4 +1,5 @@
-// The least-squares polish of a direct equation solve's point (see qp_own_fit.cpp).
+// The least-squares polish of a direct equation solve's point (see qp_own_fit.cpp), and
+// the settling of equations that define a column of their own.
 #ifndef QORDA_QP_OWN_FIT_H
 #define QORDA_QP_OWN_FIT_H
 
@@ -16,15 +17,20 @@ struct OwnColumnRows {
   std::vector<std::size_t> own;
 };
 
-// When the objective is a sum of convex squares of the own columns (and linear terms in
-// them) and no other column, the model over the free columns (isFree) is a least-squares
-// problem in the columns that are no equation's own: x, holding the equations by its own
-// columns, is moved by least-squares steps in those columns, each from the squares'
-// residuals kept to twice the precision, while the sum of squares falls. The own columns
+// When the objective is a sum of convex squares of the own columns and of linear terms,
+// the model over the free columns (isFree) is a least-squares problem in the columns
+// that are no equation's own (a linear term in those is taken up by a constant shift
+// of the residuals): x, holding the equations by its own columns, is moved by
+// least-squares steps in those columns, each from the squares' residuals kept to twice
+// the precision, while the objective falls. The own columns
 // are left as the last step's residuals give them (the caller settles them exactly).
 // False, x untouched, when the model is not of that form or no step lowers the sum.
 bool polishOwnFit(const Model& m, const OwnColumnRows& eqs, const std::vector<char>& isFree,
                   std::vector<double>& x);
+
+// Each equation made to hold by its own column against the row's exact sum at x (a
+// residual within the rounding of the row's other terms is 0 where that keeps the row).
+void settleOwnColumns(const Model& m, const OwnColumnRows& eqs, std::vector<double>& x);
 
 }  // namespace qorda
 

@@ -95,7 +95,8 @@ TEST_F(PrecheckTest, StatusesDecidedByLinearPrograms) {
 //  min (x - y)^2 + 1e-13 (x + y)^2 - x: the eigenvalue along (1, 1) is 1e-13 of the
 //    other, flat to rounding, yet along s (1, 1) the objective 4e-13 s^2 - s turns back
 //    at s = 1.25e12 (minimum -6.25e11, reached at x - y = 0.25, x + y = 2.5e12, by hand):
-//    no ray, none ruled out, so the optimum is only a local one, never unbounded.
+//    no ray, none ruled out, never unbounded; solved as least squares with a column per
+//    square, whose optimum the bound of its multipliers proves.
 TEST_F(PrecheckTest, FlatRaysOfWeightedSquares) {
   struct Case {
     const char* name;
@@ -118,8 +119,8 @@ TEST_F(PrecheckTest, FlatRaysOfWeightedSquares) {
        QORDA_STATUS_UNBOUNDED, 0},
       {"unlike diagonal: proven", 1, "x0 sqr x1 sqr 1e-12 * + x1 -", nullptr, -kFree, kFree,
        QORDA_STATUS_OPTIMAL, -2.5e11},
-      {"nearly flat: no ray, no proof", 1, "x0 x1 - sqr x0 x1 + sqr 1e-13 * + x0 -", nullptr, -kFree,
-       kFree, QORDA_STATUS_LOCAL_OPT, -6.25e11},
+      {"nearly flat: no ray, proven as least squares", 1, "x0 x1 - sqr x0 x1 + sqr 1e-13 * + x0 -", nullptr, -kFree,
+       kFree, QORDA_STATUS_OPTIMAL, -6.25e11},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -69,7 +69,7 @@ QUIT
   Model is convex quadratic
  
 : 
-=== a square of weight 1e-15 beside a square of weight 1 curves the falling direction back: no ray, the optimum far out (by hand: with S = X + Y and E = X - Y the objective is E^2 - E / 2 + 1e-15 S^2 - S / 2, least at E = 0.25 and S = 2.5e14, -0.0625 - 6.25e13)
+=== a square of weight 1e-15 beside a square of weight 1 curves the falling direction back: no ray, the optimum far out, proven by the exact least-squares route (by hand: with S = X + Y and E = X - Y the objective is E^2 - E / 2 + 1e-15 S^2 - S / 2, least at E = 0.25 and S = 2.5e14, -0.0625 - 6.25e13)
 --- input
 SET TERSEO 1
 MODEL:
@@ -91,14 +91,14 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN    -6.226e+13         0.100
-         30  LOCAL_OPT    -6.250e+13         0.000
+          1    UNKNOWN    -6.250e+13         0.000
+          1    OPTIMAL    -6.250e+13         0.000
  
-  Local optimal solution found.
+  Global optimal solution found.
   Objective value:                            -0.6250000E+14
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            30
-  Elapsed runtime seconds:                          0.18
+  Total solver iterations:                             1
+  Elapsed runtime seconds:                          0.07
   Model is convex quadratic
  
 : 

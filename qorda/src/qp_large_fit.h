@@ -1,0 +1,24 @@
+// The direct least-squares solve of a fit written with residual rows, at sizes past the
+// dense equation solve's.
+#ifndef QORDA_QP_LARGE_FIT_H
+#define QORDA_QP_LARGE_FIT_H
+
+#include <vector>
+
+#include "nlp.h"
+
+namespace qorda {
+
+// A proven convex quadratic model whose rows are linear equations, each with a free
+// column of its own (R = Y - A B) whose square, and no other, the objective weighs,
+// over columns free or fixed by the box (lo, up), is least squares in the other
+// columns: solved from x0 by least-squares steps on residuals kept to twice the
+// precision, each equation then settled by its own column. out gets the optimum with
+// the multipliers the own columns' slopes give. False, out untouched, for any other
+// model, or when no step could be formed.
+QORDA_INTERNAL bool solveLargeFit(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                                  const std::vector<double>& x0, NlpOutcome& out);
+
+}  // namespace qorda
+
+#endif
