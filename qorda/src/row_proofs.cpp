@@ -1,0 +1,140 @@
+// Proofs on a continuous model of linear and quadratic lists after its solve: the point
+// held on its quadratic rows as written, its optimum proven by a weighted sum's floor,
+// or the model proven to have no point.
+#include "row_proofs.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "nlp.h"
+#include "row_hold.h"
+#include "row_lagrange.h"
+#include "row_written.h"
+
+namespace qorda {
+
+namespace {
+
+// Models with more columns than this are left to the solver's own checks.
+constexpr int kMostColumns = 2000;
+// A claim's floor may lie below its objective by this share of the objective's size.
+constexpr double kClaimShare = 1e-7;
+// Holding its rows may move a claimed point's objective by this share of its size.
+constexpr double kMoveShare = 1e-9;
+// The absolute miss of a linear row a claimed point may keep (the local solver's).
+constexpr double kLinearMiss = 1e-6;
+
+bool provable(const Model& m) {
+  if (m.nVars <= 0 || m.nVars > kMostColumns || m.nCons <= 0 || m.convexity == 3 || integerCount(m) > 0 ||
+      hasSetsOrSemicontinuous(m) || !quadraticList(m, -1))
+    return false;
+  bool curved = false;
+  for (int i = 0; i < m.nCons; ++i) {
+    if (m.rowType[static_cast<std::size_t>(i)] == 'N') continue;
+    if (!quadraticList(m, i)) return false;
+    curved = curved || !m.rows[static_cast<std::size_t>(i)].quad.empty();
+  }
+  return curved;
+}
+
+// The objective as written at x (the model's sense) and the size of its terms.
+bool objectiveAt(const Model& m, const std::vector<double>& x, double& value, double& size) {
+  DD v;
+  if (!writtenExact(m.code.data() + m.objBegin, m.objLength, m.numbers, x, v, size)) return false;
+  value = v.value();
+  return std::isfinite(value);
+}
+
+double worstMiss(const Model& m, const std::vector<double>& x) {
+  std::vector<double> slack;
+  double violation = 0.0;
+  rowSlacks(m, x, slack, violation);
+  return violation;
+}
+
+// x with its quadratic rows held and no linear row missed by more than before (or than
+// the local solver's tolerance); small when its objective moved by at most kMoveShare of
+// its size.
+bool heldPoint(const Model& m, const std::vector<double>& from, std::vector<double>& x, bool& small) {
+  x = from;
+  double f0 = 0.0, f1 = 0.0, s0 = 0.0, s1 = 0.0;
+  if (!holdRowsAsWritten(m, x) || !objectiveAt(m, from, f0, s0) || !objectiveAt(m, x, f1, s1)) return false;
+  small = std::fabs(f1 - f0) <= kMoveShare * std::max({s0, s1, std::fabs(f0)});
+  return worstMiss(m, x) <= std::max(kLinearMiss, worstMiss(m, from));
+}
+
+// The floor of the weights fitted at x meets x's objective.
+bool optimumProven(const Model& m, const std::vector<double>& x) {
+  RowWeights w;
+  double floor = 0.0, f = 0.0, size = 0.0;
+  if (worstMiss(m, x) > kLinearMiss || !objectiveAt(m, x, f, size) || !fitWeights(m, x, true, w) ||
+      !sumFloor(m, w, x, floor))
+    return false;
+  // A point below the floor is no point of the model, whatever its rows read.
+  const double sensed = m.objSense * f;
+  return std::fabs(sensed - floor) <= kClaimShare * std::max(std::fabs(f), size);
+}
+
+bool noPointProven(const Model& m, const std::vector<double>& x) {
+  RowWeights w;
+  double floor = 0.0;
+  return fitWeights(m, x, false, w) && sumFloor(m, w, x, floor) && floor > 0.0;
+}
+
+// The stored point becomes x: its rows, infeasibility and objective read again.
+void storePoint(Model& m, const std::vector<double>& x) {
+  Solution& s = m.sol;
+  s.x = x;
+  double violation = 0.0, f = 0.0, size = 0.0;
+  rowSlacks(m, x, s.slack, violation);
+  for (int j = 0; j < m.nVars; ++j) violation = std::max({violation, m.lower[j] - x[j], x[j] - m.upper[j]});
+  s.lpInfeas = violation;
+  if (objectiveAt(m, x, f, size)) s.lpObjective = f;
+  m.progress.objective = s.lpObjective;
+}
+
+void setStatus(Model& m, int value, int& status, int& rc) {
+  m.sol.lpStatus = value;
+  status = value;
+  m.progress.status = value;
+  rc = QORDA_OK;
+}
+
+bool claims(int status) {
+  return solvedStatus(status) || status == QORDA_STATUS_BASIC_OPT || status == QORDA_STATUS_FEASIBLE;
+}
+
+}  // namespace
+
+bool rowsWithoutPoint(const Model& m, NlpOutcome& o) {
+  if (o.feasible || o.rc != QORDA_OK || o.status == QORDA_STATUS_INFEASIBLE || !provable(m) ||
+      o.x.size() != static_cast<std::size_t>(m.nVars) || !noPointProven(m, o.x))
+    return false;
+  o.status = QORDA_STATUS_INFEASIBLE;
+  return true;
+}
+
+void settleByProofs(Model& m, int& status, int& rc) {
+  Solution& s = m.sol;
+  if (!m.loaded || !s.haveLp || s.haveMip || (rc != QORDA_OK && rc != QORDA_ERR_NUMERIC) || !provable(m) ||
+      s.x.size() != static_cast<std::size_t>(m.nVars))
+    return;
+  const int was = s.lpStatus;
+  if (was == QORDA_STATUS_INFEASIBLE || was == QORDA_STATUS_UNBOUNDED || was == QORDA_STATUS_INFORUNB ||
+      was == QORDA_STATUS_CUTOFF || was == QORDA_STATUS_UNKNOWN || was == QORDA_STATUS_UNLOADED)
+    return;
+  std::vector<double> x;
+  bool small = false;
+  if (heldPoint(m, s.x, x, small)) {
+    // A claim keeps its status at a point held nearby; a point held farther off stands
+    // only with the proof of its optimum.
+    const bool proven = (small && was == QORDA_STATUS_OPTIMAL) || optimumProven(m, x);
+    if (!proven && !(small && claims(was))) return;
+    storePoint(m, x);
+    if (proven) setStatus(m, QORDA_STATUS_OPTIMAL, status, rc);
+    return;
+  }
+  if (noPointProven(m, s.x)) setStatus(m, QORDA_STATUS_INFEASIBLE, status, rc);
+}
+
+}  // namespace qorda
