@@ -21,6 +21,8 @@ constexpr int kMostColumns = 2000;
 constexpr double kClaimShare = 1e-7;
 // Holding its rows may move a claimed point's objective by this share of its size.
 constexpr double kMoveShare = 1e-9;
+// The share of its terms' size by which an unproven point may break a quadratic row.
+constexpr double kOwnShare = 1e-7;
 // The absolute miss of a linear row a claimed point may keep (the local solver's).
 constexpr double kLinearMiss = 1e-6;
 
@@ -61,6 +63,21 @@ bool heldPoint(const Model& m, const std::vector<double>& from, std::vector<doub
   if (!holdRowsAsWritten(m, x) || !objectiveAt(m, from, f0, s0) || !objectiveAt(m, x, f1, s1)) return false;
   small = std::fabs(f1 - f0) <= kMoveShare * std::max({s0, s1, std::fabs(f0)});
   return worstMiss(m, x) <= std::max(kLinearMiss, worstMiss(m, from));
+}
+
+// Whether x breaks a quadratic row as written by more than share of its size.
+bool rowsBrokenOwn(const Model& m, const std::vector<double>& x, double share) {
+  for (int i = 0; i < m.nCons; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    const char t = m.rowType[k];
+    if (t == 'N' || m.rows[k].quad.empty()) continue;
+    DD v;
+    double size = 0.0;
+    if (!writtenExact(m.code.data() + m.rowBegin[k], m.rowLength[k], m.numbers, x, v, size)) return true;
+    const double value = v.value(), off = t == 'L' ? value : (t == 'G' ? -value : std::fabs(value));
+    if (off > share * size) return true;
+  }
+  return false;
 }
 
 // The floor of the weights fitted at x meets x's objective.
@@ -116,22 +133,29 @@ bool rowsWithoutPoint(const Model& m, NlpOutcome& o) {
 
 void settleByProofs(Model& m, int& status, int& rc) {
   Solution& s = m.sol;
-  if (!m.loaded || !s.haveLp || s.haveMip || (rc != QORDA_OK && rc != QORDA_ERR_NUMERIC) || !provable(m) ||
+  // A run the local solver's own cap stopped may still be settled by a proof; one the
+  // caller's limits or interrupt stopped keeps its answer.
+  const bool settles = rc == QORDA_OK || rc == QORDA_ERR_NUMERIC || rc == QORDA_ERR_STEP_LIMIT;
+  if (!m.loaded || !s.haveLp || s.haveMip || !settles || !provable(m) ||
       s.x.size() != static_cast<std::size_t>(m.nVars))
     return;
   const int was = s.lpStatus;
   if (was == QORDA_STATUS_INFEASIBLE || was == QORDA_STATUS_UNBOUNDED || was == QORDA_STATUS_INFORUNB ||
       was == QORDA_STATUS_CUTOFF || was == QORDA_STATUS_UNKNOWN || was == QORDA_STATUS_UNLOADED)
     return;
+  // A claim at a point that holds its quadratic rows as written stands as it is; one
+  // that breaks them at all is held on them (at the edge of a disc a miss of 1e-8 moves
+  // the optimum by 0.75%). An unproven point is moved only off a row it breaks by more
+  // than kOwnShare of the row's size, or to a point proven optimal.
+  if (was == QORDA_STATUS_OPTIMAL && !rowsBrokenOwn(m, s.x, 0.0)) return;
+  const bool far = rowsBrokenOwn(m, s.x, kOwnShare);
   std::vector<double> x;
   bool small = false;
   if (heldPoint(m, s.x, x, small)) {
-    // A claim keeps its status at a point held nearby; a point held farther off stands
-    // only with the proof of its optimum.
-    const bool proven = (small && was == QORDA_STATUS_OPTIMAL) || optimumProven(m, x);
-    if (!proven && !(small && claims(was))) return;
-    storePoint(m, x);
-    if (proven) setStatus(m, QORDA_STATUS_OPTIMAL, status, rc);
+    // A point held far from a claim's stands only with the proof of its optimum.
+    const bool proven = was == QORDA_STATUS_OPTIMAL ? small || optimumProven(m, x) : optimumProven(m, x);
+    if (proven || (far && small && claims(was))) storePoint(m, x);
+    if (proven && was != QORDA_STATUS_OPTIMAL) setStatus(m, QORDA_STATUS_OPTIMAL, status, rc);
     return;
   }
   if (noPointProven(m, s.x)) setStatus(m, QORDA_STATUS_INFEASIBLE, status, rc);
