@@ -16,6 +16,10 @@ namespace qorda {
 namespace {
 
 constexpr int kHoldSteps = 60;
+// Steps are halved down to this share when they break the rows more.
+constexpr double kLeastDamping = 0x1p-6;
+// After this many steps a double root is suspected.
+constexpr int kSlowSteps = 8;
 // A row met within this share of its size keeps its value.
 constexpr double kTightShare = 1e-9;
 // An equation row holds within this share of its size.
@@ -23,8 +27,12 @@ constexpr double kEqualShare = 1e-8;
 // Steps finer than a column's last place move it by one when they are at least this
 // share of the largest step.
 constexpr double kWholeUlpShare = 1e-3;
+// Models of at most this many columns also try moving one column by a unit.
+constexpr std::size_t kSingleMoves = 64;
+// Rows are measured against a size of at least this.
+constexpr double kTinySize = 1e-300;
 // Systems larger than this many entries are not solved.
-constexpr double kMostEntries = 4e6;
+constexpr double kMostEntries = 1e6;
 
 // Row i's value as written, on the side where it is <= 0 at a point of it ('G' rows
 // negated), with its size; sign gets the factor.
@@ -87,17 +95,70 @@ bool leastChange(const Model& m, const std::vector<double>& x, const std::vector
   return std::all_of(step.begin(), step.end(), [](double v) { return std::isfinite(v); });
 }
 
-// x moved by step within its bounds, a column whose share of the step is finer than its
-// doubles moved by one unit in the last place.
-void moveBy(const Model& m, const std::vector<double>& step, std::vector<double>& x) {
+// The worst share of its size by which x breaks a row as written ('E' rows either way);
+// infinite where a row does not read.
+double worstShare(const Model& m, const std::vector<double>& x) {
+  double worst = 0.0;
+  for (int i = 0; i < m.nCons; ++i) {
+    const char t = m.rowType[static_cast<std::size_t>(i)];
+    if (t == 'N') continue;
+    double v = 0.0, size = 0.0, sign = 1.0;
+    if (!sidedValue(m, i, x, v, size, sign)) return kInf;
+    const double off = t == 'E' ? std::fabs(v) : v;
+    if (off > 0.0) worst = std::max(worst, off / std::max(size, kTinySize));
+  }
+  return worst;
+}
+
+// x plus times step, rounded, within the bounds; with whole, a column whose share of the
+// step is finer than its doubles moves by one unit in its last place.
+std::vector<double> stepped(const Model& m, const std::vector<double>& x, const std::vector<double>& step,
+                            double times, bool whole) {
   double most = 0.0;
   for (const double s : step) most = std::max(most, std::fabs(s));
+  std::vector<double> y(x.size());
   for (std::size_t j = 0; j < x.size(); ++j) {
-    double y = x[j] + step[j];
-    if (y == x[j] && std::fabs(step[j]) > kWholeUlpShare * most)
-      y = std::nextafter(x[j], step[j] > 0.0 ? kInf : -kInf);
-    x[j] = std::clamp(y, m.lower[j], std::max(m.lower[j], m.upper[j]));
+    double v = x[j] + times * step[j];
+    if (whole && v == x[j] && std::fabs(step[j]) > kWholeUlpShare * most)
+      v = std::nextafter(x[j], step[j] > 0.0 ? kInf : -kInf);
+    y[j] = std::clamp(v, m.lower[j], std::max(m.lower[j], m.upper[j]));
   }
+  return y;
+}
+
+// x moved by the step rounded (or its half, quarter, ... where the rows curve away from
+// it) when that holds every row or breaks them less; else to the best of the step with
+// its finer columns moved by a unit in their last place, when slow twice the step (a
+// row touching its point only, whose Newton steps halve the way), and on small models
+// one column of a share of the step moved by one unit (a tilted ball of radius 1e-12
+// about 2e9 holds only X = 2e9 itself).
+void moveBy(const Model& m, const std::vector<double>& step, bool slow, std::vector<double>& x) {
+  const double now = worstShare(m, x);
+  for (double t = 1.0; t >= kLeastDamping; t /= 2.0) {
+    std::vector<double> y = stepped(m, x, step, t, false);
+    const double plain = worstShare(m, y);
+    if (plain == 0.0 || (y != x && plain < now)) {
+      x = std::move(y);
+      return;
+    }
+  }
+  std::vector<std::vector<double>> tries = {stepped(m, x, step, 1.0, true)};
+  if (slow) tries.push_back(stepped(m, x, step, 2.0, false));
+  double most = 0.0;
+  for (const double v : step) most = std::max(most, std::fabs(v));
+  if (x.size() <= kSingleMoves)
+    for (std::size_t j = 0; j < x.size(); ++j) {
+      if (!(std::fabs(step[j]) > kWholeUlpShare * most)) continue;
+      std::vector<double> y = x;
+      y[j] = std::clamp(std::nextafter(x[j], step[j] > 0.0 ? kInf : -kInf), m.lower[j],
+                        std::max(m.lower[j], m.upper[j]));
+      tries.push_back(std::move(y));
+    }
+  double best = kInf;
+  std::size_t pick = 0;
+  for (std::size_t k = 0; k < tries.size(); ++k)
+    if (const double w = worstShare(m, tries[k]); w < best) best = w, pick = k;
+  x = std::move(tries[pick]);
 }
 
 }  // namespace
@@ -123,7 +184,7 @@ bool holdRowsAsWritten(const Model& m, std::vector<double>& x) {
     if (!wantedRows(m, x, rows, broken)) return false;
     if (!broken) return true;
     if (k == kHoldSteps || !leastChange(m, x, rows, step)) return false;
-    moveBy(m, step, x);
+    moveBy(m, step, k >= kSlowSteps, x);
   }
   return false;
 }

@@ -15,8 +15,10 @@ namespace qorda {
 
 namespace {
 
-// Models with more columns than this are left to the solver's own checks.
+// Models with more columns than this, or whose rows' gradients read more list entries
+// than the second, are left to the solver's own checks.
 constexpr int kMostColumns = 2000;
+constexpr double kMostReads = 2e7;
 // A claim's floor may lie below its objective by this share of the objective's size.
 constexpr double kClaimShare = 1e-7;
 // Holding its rows may move a claimed point's objective by this share of its size.
@@ -31,12 +33,16 @@ bool provable(const Model& m) {
       hasSetsOrSemicontinuous(m) || !quadraticList(m, -1))
     return false;
   bool curved = false;
+  double reads = 0.0;
   for (int i = 0; i < m.nCons; ++i) {
-    if (m.rowType[static_cast<std::size_t>(i)] == 'N') continue;
+    const auto k = static_cast<std::size_t>(i);
+    if (m.rowType[k] == 'N') continue;
     if (!quadraticList(m, i)) return false;
-    curved = curved || !m.rows[static_cast<std::size_t>(i)].quad.empty();
+    curved = curved || !m.rows[k].quad.empty();
+    // A gradient reads its list twice per column.
+    reads += 2.0 * static_cast<double>(m.rows[k].cols.size() + 2 * m.rows[k].quad.size()) * m.rowLength[k];
   }
-  return curved;
+  return curved && reads <= kMostReads;
 }
 
 // The objective as written at x (the model's sense) and the size of its terms.
@@ -80,9 +86,8 @@ bool rowsBrokenOwn(const Model& m, const std::vector<double>& x, double share) {
   return false;
 }
 
-// The floor of the weights fitted at x meets x's objective.
-bool optimumProven(const Model& m, const std::vector<double>& x) {
-  RowWeights w;
+// The floor of the weights w fitted at x meets x's objective.
+bool optimumProven(const Model& m, const std::vector<double>& x, RowWeights& w) {
   double floor = 0.0, f = 0.0, size = 0.0;
   if (worstMiss(m, x) > kLinearMiss || !objectiveAt(m, x, f, size) || !fitWeights(m, x, true, w) ||
       !sumFloor(m, w, x, floor))
@@ -143,6 +148,9 @@ void settleByProofs(Model& m, int& status, int& rc) {
   if (was == QORDA_STATUS_INFEASIBLE || was == QORDA_STATUS_UNBOUNDED || was == QORDA_STATUS_INFORUNB ||
       was == QORDA_STATUS_CUTOFF || was == QORDA_STATUS_UNKNOWN || was == QORDA_STATUS_UNLOADED)
     return;
+  // Proofs settle only models proven convex: a solve of any other reports local
+  // statuses.
+  const bool convex = m.convexity == 1 || m.convexity == 4;
   // A claim at a point that holds its quadratic rows as written stands as it is; one
   // that breaks them at all is held on them (at the edge of a disc a miss of 1e-8 moves
   // the optimum by 0.75%). An unproven point is moved only off a row it breaks by more
@@ -153,12 +161,16 @@ void settleByProofs(Model& m, int& status, int& rc) {
   bool small = false;
   if (heldPoint(m, s.x, x, small)) {
     // A point held far from a claim's stands only with the proof of its optimum.
-    const bool proven = was == QORDA_STATUS_OPTIMAL ? small || optimumProven(m, x) : optimumProven(m, x);
+    RowWeights w;
+    const bool fitted = convex && (was != QORDA_STATUS_OPTIMAL || !small) && optimumProven(m, x, w);
+    const bool proven = fitted || (was == QORDA_STATUS_OPTIMAL && small);
     if (proven || (far && small && claims(was))) storePoint(m, x);
+    // The weights that prove the optimum are its rows' dual prices.
+    if (fitted) s.y = w.row;
     if (proven && was != QORDA_STATUS_OPTIMAL) setStatus(m, QORDA_STATUS_OPTIMAL, status, rc);
     return;
   }
-  if (noPointProven(m, s.x)) setStatus(m, QORDA_STATUS_INFEASIBLE, status, rc);
+  if (convex && noPointProven(m, s.x)) setStatus(m, QORDA_STATUS_INFEASIBLE, status, rc);
 }
 
 }  // namespace qorda

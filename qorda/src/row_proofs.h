@@ -12,9 +12,10 @@ namespace qorda {
 
 // After a continuous solve (status and rc its result): a stored point that holds its
 // quadratic rows once moved onto them is kept so (its rows, infeasibility and objective
-// read again), and is claimed optimal when the floor of its fitted weights meets its
-// objective to 1e-7 of its size; a point that cannot be held gives the weights that may
-// prove the model has no point ("infeasible", rc 0). Runs that stopped at a limit or
+// read again), and on a model proven convex is claimed optimal when the floor of its
+// fitted weights meets its objective to 1e-7 of its size (the weights its dual prices);
+// a point that cannot be held gives the weights that may prove a convex model has no
+// point ("infeasible", rc 0). Runs that stopped at a limit or
 // ended unbounded or proven infeasible are left as they are.
 QORDA_INTERNAL void settleByProofs(Model& m, int& status, int& rc);
 

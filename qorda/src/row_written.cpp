@@ -10,7 +10,6 @@
 #include "eval.h"
 #include "nlp.h"
 #include "opcodes.h"
-#include "row_proofs.h"
 
 namespace qorda {
 
@@ -236,7 +235,6 @@ int rowBrokenAsWritten(const Model& m, const std::vector<double>& x, double loos
 }
 
 void settleWrittenRows(Model& m, int& status, int& rc) {
-  settleByProofs(m, status, rc);
   if (!m.loaded || !anyCheckedAsWritten(m)) return;
   Solution& s = m.sol;
   int withdrawn = -1;
