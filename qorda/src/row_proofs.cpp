@@ -165,8 +165,10 @@ void settleByProofs(Model& m, int& status, int& rc) {
     const bool fitted = convex && (was != QORDA_STATUS_OPTIMAL || !small) && optimumProven(m, x, w);
     const bool proven = fitted || (was == QORDA_STATUS_OPTIMAL && small);
     if (proven || (far && small && claims(was))) storePoint(m, x);
-    // The weights that prove the optimum are its rows' dual prices.
-    if (fitted) s.y = w.row;
+    // The weights that prove the optimum give its rows' duals (the optimum's change per
+    // unit of a right-hand side: -w minimising, w maximising).
+    if (fitted)
+      for (std::size_t i = 0; i < s.y.size() && i < w.row.size(); ++i) s.y[i] = -m.objSense * w.row[i];
     if (proven && was != QORDA_STATUS_OPTIMAL) setStatus(m, QORDA_STATUS_OPTIMAL, status, rc);
     return;
   }
