@@ -25,6 +25,9 @@ constexpr double kClaimShare = 1e-7;
 constexpr double kMoveShare = 1e-9;
 // The share of its terms' size by which an unproven point may break a quadratic row.
 constexpr double kOwnShare = 1e-7;
+// A solve's copy may read a row from its analysed parts, whose constant rounds: a proof
+// there must clear this share of its rows' constants.
+constexpr double kRewrittenShare = 0x1p-44;
 // The absolute miss of a linear row a claimed point may keep (the local solver's).
 constexpr double kLinearMiss = 1e-6;
 
@@ -97,10 +100,15 @@ bool optimumProven(const Model& m, const std::vector<double>& x, RowWeights& w) 
   return std::fabs(sensed - floor) <= kClaimShare * std::max(std::fabs(f), size);
 }
 
-bool noPointProven(const Model& m, const std::vector<double>& x) {
+// Weights fitted at x whose sum's floor exceeds margin times the sum of their rows'
+// constants' sizes (0: exceeds 0).
+bool noPointProven(const Model& m, const std::vector<double>& x, double margin = 0.0) {
   RowWeights w;
-  double floor = 0.0;
-  return fitWeights(m, x, false, w) && sumFloor(m, w, x, floor) && floor > 0.0;
+  double floor = 0.0, constants = 0.0;
+  if (!fitWeights(m, x, false, w) || !sumFloor(m, w, x, floor)) return false;
+  for (std::size_t i = 0; i < w.row.size() && i < m.rows.size(); ++i)
+    constants += std::fabs(w.row[i] * m.rows[i].constant);
+  return floor > margin * constants;
 }
 
 // The stored point becomes x: its rows, infeasibility and objective read again.
@@ -130,7 +138,7 @@ bool claims(int status) {
 
 bool rowsWithoutPoint(const Model& m, NlpOutcome& o) {
   if (o.feasible || o.rc != QORDA_OK || o.status == QORDA_STATUS_INFEASIBLE || !provable(m) ||
-      o.x.size() != static_cast<std::size_t>(m.nVars) || !noPointProven(m, o.x))
+      o.x.size() != static_cast<std::size_t>(m.nVars) || !noPointProven(m, o.x, kRewrittenShare))
     return false;
   o.status = QORDA_STATUS_INFEASIBLE;
   return true;

@@ -20,8 +20,9 @@ namespace qorda {
 QORDA_INTERNAL void settleByProofs(Model& m, int& status, int& rc);
 
 // A local solve's outcome o that found no point, on a model of linear and quadratic
-// lists whose weights fitted at o's point sum to above 0 everywhere: o becomes the
-// proven verdict "infeasible" (rc 0) and true; else o is left as it is.
+// lists whose weights fitted at o's point sum to above 0 everywhere (by more than the
+// rounding of their rows' constants, which a solve's copy may have read from its parts):
+// o becomes the proven verdict "infeasible" and true; else o is left as it is.
 QORDA_INTERNAL bool rowsWithoutPoint(const Model& m, NlpOutcome& o);
 
 }  // namespace qorda
