@@ -18,7 +18,7 @@ namespace {
 constexpr int kHoldSteps = 60;
 // Steps are halved down to this share when they break the rows more.
 constexpr double kLeastDamping = 0x1p-6;
-// After this many steps a double root is suspected.
+// After this many steps the row may touch its point only (a double root).
 constexpr int kSlowSteps = 8;
 // A row met within this share of its size keeps its value.
 constexpr double kTightShare = 1e-9;
