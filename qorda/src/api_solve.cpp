@@ -9,6 +9,7 @@
 #include "guarded.h"
 #include "nlp.h"
 #include "nlp_centre.h"
+#include "row_proofs.h"
 #include "row_written.h"
 #include "sdp.h"
 #include "store.h"
@@ -214,8 +215,10 @@ int callbackInfo(KXmodel h, int item, void* result) {
   return QORDA_OK;
 }
 
-// A solve's result, its claim withdrawn when its point breaks a quadratic row as written.
+// A solve's result settled by the proofs its rows read as written give, its claim then
+// withdrawn when its point still breaks a quadratic row as written.
 int writtenRowsChecked(Model& m, int& status, int rc) {
+  settleByProofs(m, status, rc);
   settleWrittenRows(m, status, rc);
   return rc;
 }

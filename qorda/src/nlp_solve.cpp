@@ -24,6 +24,7 @@
 #include "nlp_centre.h"
 #include "nlp_flat.h"
 #include "qp_direct_fit.h"
+#include "row_proofs.h"
 
 namespace qorda {
 
@@ -1213,6 +1214,12 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
     return best.rc;
   }
   solveLocal(m, lo, up, startPoint(m, lo, up), proven, best);
+  // Rows whose weighted sum stays above 0 everywhere have no point: no further runs.
+  if (proven && rowsWithoutPoint(m, best)) {
+    storeLp(m, best);
+    status = best.status;
+    return best.rc;
+  }
   noteLowest(m, best, lowest);
   if (incumbents && best.rc != QORDA_ERR_INTERRUPTED) reportIncumbent(m, best);
   const int starts = std::max(1, paramInt(m, kParMultistart, 1));

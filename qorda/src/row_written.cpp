@@ -85,21 +85,29 @@ bool power(const Term& a, const Term& e, Term& out) {
 
 class Runner {
  public:
-  Runner(const std::vector<double>& numbers, const std::vector<double>& x) : numbers_(numbers), x_(x) {}
+  Runner(const std::vector<double>& numbers, const std::vector<double>& x, const std::vector<double>* low = nullptr)
+      : numbers_(numbers), x_(x), low_(low) {}
 
   bool run(const int* code, int length, WrittenValue& out) {
+    Term t;
+    if (!runTerm(code, length, t)) return false;
+    out = {t.v.value(), t.size, t.reach, t.side};
+    return std::isfinite(out.value) && std::isfinite(out.size) && std::isfinite(out.reach);
+  }
+
+  bool runTerm(const int* code, int length, Term& out) {
     stack_.clear();
     for (int ip = 0; ip < length; ++ip)
       if (!step(code, length, ip)) return false;
     if (stack_.size() != 1) return false;
-    const Term& t = stack_.back();
-    out = {t.v.value(), t.size, t.reach, t.side};
-    return std::isfinite(out.value) && std::isfinite(out.size) && std::isfinite(out.reach);
+    out = stack_.back();
+    return std::isfinite(out.v.hi) && std::isfinite(out.v.lo) && std::isfinite(out.size);
   }
 
  private:
   const std::vector<double>& numbers_;
   const std::vector<double>& x_;
+  const std::vector<double>* low_;  // the columns' low parts, when they are double-double
   std::vector<Term> stack_;
 
   bool operand(const int* code, int length, int& ip, int& value) {
@@ -121,7 +129,8 @@ class Runner {
       case OP_PUSHVAR: {
         if (!operand(code, length, ip, k) || k < 0 || k >= static_cast<int>(x_.size())) return false;
         const double v = x_[static_cast<std::size_t>(k)];
-        stack_.push_back({DD{v, 0.0}, std::fabs(v), kColumnRounding * std::fabs(v), 0.0, false});
+        const double lo = low_ && static_cast<std::size_t>(k) < low_->size() ? (*low_)[static_cast<std::size_t>(k)] : 0.0;
+        stack_.push_back({DD{v, lo}, std::fabs(v), kColumnRounding * std::fabs(v), 0.0, false});
         return true;
       }
       default: return apply(op);
@@ -196,6 +205,16 @@ bool writtenValue(const int* code, int length, const std::vector<double>& number
                   WrittenValue& out) {
   Runner runner(numbers, x);
   return runner.run(code, length, out);
+}
+
+bool writtenExact(const int* code, int length, const std::vector<double>& numbers, const std::vector<double>& x,
+                  DD& value, double& size, const std::vector<double>* low) {
+  Runner runner(numbers, x, low);
+  Term t;
+  if (!runner.runTerm(code, length, t)) return false;
+  value = t.v;
+  size = t.size;
+  return true;
 }
 
 int rowBrokenAsWritten(const Model& m, const std::vector<double>& x, double loosen) {

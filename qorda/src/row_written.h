@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "dd_arith.h"
 #include "store.h"
 
 namespace qorda {
@@ -24,6 +25,12 @@ struct WrittenValue {
 // at x; false for a list with anything else, or one without a value there.
 QORDA_INTERNAL bool writtenValue(const int* code, int length, const std::vector<double>& numbers,
                                  const std::vector<double>& x, WrittenValue& out);
+
+// The same list's value at x kept in double-double, with the size of its terms; low,
+// when given, holds low parts of the columns (column j is x_j + low_j exactly).
+QORDA_INTERNAL bool writtenExact(const int* code, int length, const std::vector<double>& numbers,
+                                 const std::vector<double>& x, DD& value, double& size,
+                                 const std::vector<double>* low = nullptr);
 
 // The first row with quadratic terms and a constant that x breaks as written by more
 // than its tolerance: within its rounding's reach, and beyond that loosen times a share

@@ -395,20 +395,20 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN    647069.218         0.012
-         25    OPTIMAL         0.074         0.000
+         25    OPTIMAL         0.075         0.000
  
   Global optimal solution found.
   Objective value:                             0.7450000E-01
   Infeasibilities:                             0.0000000
   Total solver iterations:                            25
-  Elapsed runtime seconds:                          0.36
+  Elapsed runtime seconds:                          0.12
   Model is convex quadratic
  
 :   Global optimal solution found.
   Objective value:                             0.7450000E-01
   Infeasibilities:                             0.0000000
   Total solver iterations:                            25
-  Elapsed runtime seconds:                          0.36
+  Elapsed runtime seconds:                          0.12
   Model is convex quadratic
  
                                 Variable           Value        Reduced Cost

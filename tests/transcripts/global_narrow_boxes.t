@@ -59,18 +59,18 @@ QUIT
   Global optimal solution found.
   Objective value:                              3.135809
   Objective bound:                              3.135809
-  Infeasibilities:                             0.4273971E-08
+  Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                            82
-  Elapsed runtime seconds:                          0.08
+  Elapsed runtime seconds:                          0.23
  
 :   Global optimal solution found.
   Objective value:                              3.135809
   Objective bound:                              3.135809
-  Infeasibilities:                             0.4273971E-08
+  Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Total solver iterations:                            82
-  Elapsed runtime seconds:                          0.08
+  Elapsed runtime seconds:                          0.23
  
                                 Variable           Value        Reduced Cost
                                       X1       0.2685649          -0.1855513E-08
@@ -79,7 +79,7 @@ QUIT
  
                                      Row    Slack or Surplus      Dual Price
                                        1        3.135809           -1.000000
-                                      R1      -0.4273971E-08      -0.2514620
+                                      R1       0.0000000          -0.2514620
  
 : 
 === HS 72 moved by 1e6 with its first column integer: a bound the rounding leaves low

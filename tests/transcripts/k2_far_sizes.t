@@ -55,14 +55,14 @@ QUIT
   Objective value:                     -1000000000000.00
   Infeasibilities:                     0.000000000000000
   Total solver iterations:                            23
-  Elapsed runtime seconds:                          0.06
+  Elapsed runtime seconds:                          0.07
   Model is convex quadratic
  
 :   Global optimal solution found.
   Objective value:                     -1000000000000.00
   Infeasibilities:                     0.000000000000000
   Total solver iterations:                            23
-  Elapsed runtime seconds:                          0.06
+  Elapsed runtime seconds:                          0.07
   Model is convex quadratic
  
                 Variable                   Value                Reduced Cost
@@ -70,7 +70,7 @@ QUIT
  
                      Row            Slack or Surplus              Dual Price
                        1       -1000000000000.00           -1.00000000000000
-                       2       0.000000000000000           0.000000000000000
+                       2        268435456.000000           0.000000000000000
  
 : 
 === two columns, side 1e18: X = Y = sqrt(5e17) = 707106781.186548, objective -sqrt(2e18) = -1414213562.37310 (hand)

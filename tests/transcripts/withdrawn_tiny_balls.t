@@ -9,9 +9,9 @@
 #   double), Y = 1.000000894427191e-6, value 999999999.999998 - 2.2e-12; multiplier
 #   sqrt 5 / 2e-12 = 1.118e12. It ended "locally infeasible" from a start 1e21 radii out.
 # - the third: (X - 1E6)^2 + (X - Y)^2 <= 1E-18 names no centre per column; its optimum
-#   is 3e6 - 1e-9 sqrt 13 = 2999999.9999999964. The run's point breaks the row as
-#   written, so its claim is withdrawn: a numerical error, not "locally infeasible" as
-#   it once read (the model has points).
+#   is 3e6 - 1e-9 sqrt 13 = 2999999.9999999964. The run's point broke the row as
+#   written (once "locally infeasible", then a numerical error, though the model has
+#   points); it is now moved onto the row and claimed: 2999999.999999997.
 === a ball of radius 1e-9 about (1e6, 1e-4) is claimed at its optimum
 --- input
 SET TERSEO 1
@@ -136,7 +136,7 @@ QUIT
                   BALL       0.0000000000000000            1118033984208.496
  
 : 
-=== a withdrawn claim on a tilted tiny ball is a numerical error, never an infeasibility
+=== a tilted tiny ball's claim is held on its row, never an infeasibility
 --- input
 SET TERSEO 1
 SET PRECIS 16
@@ -165,18 +165,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN  -2460785.334     2.086e+08
-         50    NUM_ERR   3000000.000         0.000
+         50    OPTIMAL   3000000.000         0.000
  
- 
- [Error Code:  191]
- 
-  The QORDA API returned the following error code:        2019
-  QORDA API routine: KXsolve
-  Numerical error.
- 
- 
- [Error Code:  193]
- 
-  A solution is not available for this model.
+  Global optimal solution found.
+  Objective value:                     2999999.999999997
+  Infeasibilities:                    0.0000000000000000
+  Total solver iterations:                            50
+  Elapsed runtime seconds:                          0.10
+  Model is convex quadratic
  
 : 
