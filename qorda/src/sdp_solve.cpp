@@ -17,6 +17,7 @@
 #include "sdp_claim_bound.h"
 #include "sdp_compact.h"
 #include "sdp_face.h"
+#include "sdp_limit_spent.h"
 #include "sdp_polish.h"
 #include "sdp_scale.h"
 #include "sdp_sizes.h"
@@ -872,6 +873,7 @@ int solveSdp(Model& m, int& status) {
   // run going off along a curve or stalled without an interior point, is numerical
   // trouble (the run is not repeated in another form: it would go off again).
   if (o.rc == QORDA_ERR_ITERATION_LIMIT && !userLimit(m)) o.rc = QORDA_ERR_NUMERIC;
+  limitSpentUnproven(m, o);
   holdAnswerAsWritten(m, o);
   unboundedByDataRay(m, o);
   storeOutcome(m, o);
