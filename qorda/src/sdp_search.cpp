@@ -869,7 +869,8 @@ int solveSdpMip(Model& m, int& status) {
                                solveNode(model, lo, up, memory, out);
                                pointFromParent(model, lo, up, x0, out);
                              });
-  const int rc = settleByWholeRelaxation(m, searched, status);
+  // Relaxations that ran off have no optimum to settle the search by.
+  const int rc = memory.ranOff ? searched : settleByWholeRelaxation(m, searched, status);
   // A search that ends with a point but no bound where relaxations ran off proved
   // neither an optimum nor that the model is unbounded: its point is kept, and the run
   // says so (2019) instead of passing as an ordinary feasible answer.

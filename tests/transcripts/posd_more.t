@@ -279,14 +279,14 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          15       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        251       2       0   FEASIBLE        -3.328   -1.000e+307
+        467       2       0   FEASIBLE        -3.328   -1.000e+307
  
  Running dual solver...
   Feasible solution found.
   Objective value:                             -3.328427
   Infeasibilities:                             0.7430936E-07
   Extended solver steps:                               1
-  Total solver iterations:                           251
+  Total solver iterations:                           467
   Elapsed runtime seconds:                          2.76
   Model is convex SDP.
  
@@ -294,7 +294,7 @@ QUIT
   Objective value:                             -3.328427
   Infeasibilities:                             0.7430936E-07
   Extended solver steps:                               1
-  Total solver iterations:                           251
+  Total solver iterations:                           467
   Elapsed runtime seconds:                          2.76
   Model is convex SDP.
  

@@ -190,7 +190,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           4       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        164       2       0  UNBOUNDED     -1482.000   -1.000e+307
+         17       2       0  UNBOUNDED     -1482.000   -1.000e+307
  
  Running dual solver...
  
@@ -678,14 +678,14 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          12       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        420       4       0   FEASIBLE        -1.028   -1.000e+307
+        502       4       0   FEASIBLE        -1.028   -1.000e+307
  
  Running dual solver...
   Feasible solution found.
   Objective value:                             -1.027623
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                           420
+  Total solver iterations:                           502
   Elapsed runtime seconds:                          2.75
   Model is convex SDP.
  
@@ -718,7 +718,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           4       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         30       2       0  UNBOUNDED        -4.000   -1.000e+307
+          4       2       0  UNBOUNDED        -3.000   -1.000e+307
  
  Running dual solver...
  
