@@ -860,6 +860,11 @@ void firstSdpRuns(Model& m, const std::vector<double>& lo, const std::vector<dou
   relaxation(m, lo, up, false, out);
 }
 
+void solveSdpAsModel(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                     NlpOutcome& out) {
+  relaxation(m, lo, up, true, out, true);
+}
+
 int solveSdp(Model& m, int& status) {
   status = QORDA_STATUS_UNKNOWN2;
   if (!m.loaded) return QORDA_ERR_NO_MODEL;

@@ -47,19 +47,19 @@ bool roundedToWhole(const Model& m, std::vector<double>& x) {
   return relativeViolation(m, x, sizes) <= kPointShare;
 }
 
-// The point stored as the integer model's optimum, with the relaxation's bound
-// (minimising sense) as its bound.
-void storeOptimum(Model& m, const std::vector<double>& x, double value, double bound, int iterations) {
+// x stored as the search's solution with status; an optimum also with the relaxation's
+// bound (minimising sense) as its bound, a point without a proof with the search's.
+void storePoint(Model& m, const std::vector<double>& x, double value, int status, double bound) {
   Solution& sol = m.sol;
-  sol.mipStatus = QORDA_STATUS_OPTIMAL;
+  sol.mipStatus = status;
   sol.haveMip = true;
   sol.mx = x;
   sol.mipObjective = value;
-  sol.mipBound = m.objSense * bound;
-  sol.mipIters += iterations;
   rowSlacks(m, x, sol.mslack, sol.mipPrimalInfeas);
-  m.progress.status = QORDA_STATUS_OPTIMAL;
+  m.progress.status = status;
   m.progress.objective = value;
+  if (status != QORDA_STATUS_OPTIMAL) return;
+  sol.mipBound = m.objSense * bound;
   m.progress.bound = sol.mipBound;
 }
 
@@ -69,17 +69,24 @@ int settleByWholeRelaxation(Model& m, int rc, int& status) {
   if (!unsettled(m, rc, status)) return rc;
   const int before = m.progress.iterations;
   NlpOutcome o;
-  solveSdpRelaxation(m, m.lower, m.upper, o);
-  const int spent = std::max(0, m.progress.iterations - before);
-  if (o.rc != QORDA_OK || o.status != QORDA_STATUS_OPTIMAL || !std::isfinite(o.bound) ||
-      !roundedToWhole(m, o.x))
-    return rc;
+  solveSdpAsModel(m, m.lower, m.upper, o);
+  m.sol.mipIters += std::max(0, m.progress.iterations - before);
+  const bool answered = o.rc == QORDA_OK || o.rc == QORDA_ERR_NUMERIC;
+  if (!answered || !o.feasible || !roundedToWhole(m, o.x)) return rc;
   const double value = objectiveAt(m.objective, o.x);
   const double gap = m.objSense * value - o.bound;
-  if (!(std::fabs(gap) <= kClaimShare * std::max(1.0, std::fabs(value)))) return rc;
-  storeOptimum(m, o.x, value, o.bound, spent);
-  status = QORDA_STATUS_OPTIMAL;
-  return QORDA_OK;
+  if (o.rc == QORDA_OK && o.status == QORDA_STATUS_OPTIMAL &&
+      std::fabs(gap) <= kClaimShare * std::max(1.0, std::fabs(value))) {
+    storePoint(m, o.x, value, QORDA_STATUS_OPTIMAL, o.bound);
+    status = QORDA_STATUS_OPTIMAL;
+    return QORDA_OK;
+  }
+  // Without a proof, a whole point of the model below the search's own replaces it: the
+  // search's nodes keep their last run's point, the model's solve the best of its runs.
+  if (rc == QORDA_OK && status == QORDA_STATUS_FEASIBLE && m.sol.haveMip &&
+      m.objSense * value < m.objSense * m.sol.mipObjective)
+    storePoint(m, o.x, value, QORDA_STATUS_FEASIBLE, 0.0);
+  return rc;
 }
 
 }  // namespace qorda

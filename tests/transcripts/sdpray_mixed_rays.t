@@ -8,7 +8,9 @@
 # optimum by enumeration over Y = -5..5 (cvxopt per value) is -0.0517072541708 at
 # Y = 5, where its relaxation's optimum already lies. The last model's optimum is
 # -0.93341943427 (cvxopt); ITRLIM 150 ends its runs before a proof, which the run says
-# (message 109), keeping its point.
+# (message 109), keeping its point. With a whole column Y1 in no row added, the search
+# ends at that model's point too (-0.9334194, unproven as the continuous solve's), not at
+# its last run's (-0.6573459).
 === two continuous columns along a ray: M11 = 1000 X + 1000 Y (unbounded)
 --- input
 SET TERSEO 1
@@ -260,6 +262,78 @@ QUIT
   Infeasibilities:                             0.1650939E-07
   Total solver iterations:                           150
   Elapsed runtime seconds:                          0.27
+  Model is convex SDP.
+ 
+: 
+=== a whole column in no row: the search keeps the best point of the model's runs
+--- input
+SET TERSEO 1
+MODEL:
+SETS:
+ VX /1..4/;
+ LX( VX, VX) | &2 #LE# &1: X;
+ENDSETS
+MIN = + 0.18387205337034762 * X( 3, 2) + 9.7119581798901685E-06 * X( 3, 1) + 0.0092600386750664402 * X( 4, 1) - 4.1354757940795102 * X( 4, 2);
+[R1] + 45306962.270885162 * X( 4, 2) + 3.1205254317089568 * X( 1, 1) >= -41192.796502410922;
+[R2] + 0.0012137747762669365 * X( 4, 4) + 1.7801418761032576E-08 * X( 3, 3) + 0.00034406795778332757 * X( 3, 2) = 0.00068853883989074044;
+[R3] + 2.1943886937942061E-06 * X( 1, 1) + 45.981872508206678 * X( 2, 2) + 2.8684078422214014E-07 * X( 3, 3) + 0.016457339599352333 * X( 4, 4) <= 0.036357618099200267;
+@FREE( X( 1, 1));
+@FREE( X( 2, 1));
+@FREE( X( 2, 2));
+@FREE( X( 3, 1));
+@FREE( X( 3, 2));
+@FREE( X( 3, 3));
+@FREE( X( 4, 1));
+@FREE( X( 4, 2));
+@FREE( X( 4, 3));
+@FREE( X( 4, 4));
+@BND( -5, Y1, 5);
+@GIN( Y1);
+@POSD( X);
+
+CALC:
+ @SOLVE();
+ENDCALC
+END
+GO
+QUIT
+--- output
+@banner
+:  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ 
+ [Error Code:  205]
+ 
+  The model is poorly scaled and may yield erratic results. The
+  units of the rows and variables should be rescaled so the
+  model's coefficients cover a much smaller range.
+ 
+   Largest coef: 45306962.27088516
+    On variable: X( 4, 2)
+         In row: R1
+  Smallest coef: 1.780141876103258e-08
+    On variable: X( 3, 3)
+         In row: R2
+ 
+ Solving...
+ 
+      Iters   Steps  Active     Status     Objective         Bound
+          4       2       0    UNKNOWN     1.000e+30    -1.000e+30
+        400       2       0   FEASIBLE        -0.933   -1.000e+307
+ 
+ Running dual solver...
+  Feasible solution found.
+  Objective value:                            -0.9334194
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                               1
+  Total solver iterations:                           400
+  Elapsed runtime seconds:                          2.63
   Model is convex SDP.
  
 : 
