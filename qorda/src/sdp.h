@@ -37,6 +37,12 @@ int checkSdpModel(Model& m);
 void solveSdpRelaxation(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
                         NlpOutcome& out);
 
+// The model over [lo, up] as the continuous solve takes it: a run short of its proof by
+// no more than the last claim's share keeps its point (status 5, code 0), the best point
+// of the runs without a proof is kept. Not stored.
+void solveSdpAsModel(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                     NlpOutcome& out);
+
 // The continuous model (integer restrictions ignored), stored as the LP solution.
 int solveSdp(Model& m, int& status);
 // Integer columns by the branch and bound of the nonlinear search over semidefinite

@@ -1,13 +1,15 @@
 // Rays of a semidefinite model read from its data: a single column's, proven by signs
 // alone (the solver's own search for a ray works in scaled units and may miss a cost of
 // 1e-5 beside entries of 1e6), and candidates that move a column with those equality
-// rows of two columns tie to it.
+// rows of two columns tie to it, or any columns whose matrices move on their diagonals
+// (sdp_diagonal_ray.cpp).
 #include "sdp_ray.h"
 
 #include <cmath>
 
 #include "nlp.h"
 #include "sdp.h"
+#include "sdp_diagonal_ray.h"
 
 namespace qorda {
 namespace {
@@ -117,6 +119,7 @@ std::vector<std::vector<double>> pairedDirections(const Model& m) {
       if (!d.empty()) out.push_back(std::move(d));
     }
   }
+  if (std::vector<double> d; diagonalRay(m, d)) out.push_back(std::move(d));
   return out;
 }
 

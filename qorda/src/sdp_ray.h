@@ -23,8 +23,10 @@ bool unitRay(const Model& m, std::vector<double>& step);
 // j in some such row (a diagonal entry moving up, or a column in no matrix moving either
 // way), j moved by 1 and each column such a row ties to j moved by what keeps that row
 // (-a_j / a_c), one level deep. None where an equality row reading j reads more than one
-// other column, or a tied integer column's step is not whole. Each is only a candidate:
-// the caller checks the rows, bounds, matrices and the objective's fall.
+// other column, or a tied integer column's step is not whole. Last, a direction mixing
+// any columns whose matrices move on their diagonals only, proven exactly
+// (diagonalRay), where there is one. Each is only a candidate: the caller checks the
+// rows, bounds, matrices and the objective's fall.
 std::vector<std::vector<double>> pairedDirections(const Model& m);
 
 // A ray the data prove: unitRay's, else a paired direction (pairedDirections) that

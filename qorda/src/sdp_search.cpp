@@ -23,6 +23,7 @@
 #include "sdp_ray.h"
 #include "sdp_search_fallback.h"
 #include "sdp_sizes.h"
+#include "sdp_whole_relaxation.h"
 
 namespace qorda {
 namespace {
@@ -863,13 +864,15 @@ int solveSdpMip(Model& m, int& status) {
   memory.ray.sought = dataRay(m, memory.ray.step);
   memory.loose = looseIntegers(m);
   memory.objective = m.objective;
-  const int rc = searchMinlp(m, true, status,
+  const int searched = searchMinlp(m, true, status,
                              [&memory](Model& model, const std::vector<double>& lo,
                                        const std::vector<double>& up, const std::vector<double>& x0,
                                        bool, NlpOutcome& out) {
                                solveNode(model, lo, up, memory, out);
                                pointFromParent(model, lo, up, x0, out);
                              });
+  // Relaxations that ran off have no optimum to settle the search by.
+  const int rc = memory.ranOff ? searched : settleByWholeRelaxation(m, searched, status);
   // A search that ends with a point but no bound where relaxations ran off proved
   // neither an optimum nor that the model is unbounded: its point is kept, and the run
   // says so (2019) instead of passing as an ordinary feasible answer.

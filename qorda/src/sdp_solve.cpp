@@ -18,6 +18,7 @@
 #include "sdp_compact.h"
 #include "sdp_eliminate.h"
 #include "sdp_face.h"
+#include "sdp_limit_spent.h"
 #include "sdp_polish.h"
 #include "sdp_pool.h"
 #include "sdp_scale.h"
@@ -938,6 +939,11 @@ void firstSdpRuns(Model& m, const std::vector<double>& lo, const std::vector<dou
   relaxation(m, lo, up, false, out);
 }
 
+void solveSdpAsModel(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                     NlpOutcome& out) {
+  relaxation(m, lo, up, true, out, true);
+}
+
 int solveSdp(Model& m, int& status) {
   status = QORDA_STATUS_UNKNOWN2;
   if (!m.loaded) return QORDA_ERR_NO_MODEL;
@@ -951,6 +957,7 @@ int solveSdp(Model& m, int& status) {
   // run going off along a curve or stalled without an interior point, is numerical
   // trouble (the run is not repeated in another form: it would go off again).
   if (o.rc == QORDA_ERR_ITERATION_LIMIT && !userLimit(m)) o.rc = QORDA_ERR_NUMERIC;
+  limitSpentUnproven(m, o);
   holdAnswerAsWritten(m, o);
   unboundedByDataRay(m, o);
   // A point that holds the model, where the runs' multipliers prove a bound near it, is

@@ -363,7 +363,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           3       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         18       2       0  UNBOUNDED    -10112.000   -1.000e+307
+          3       2       0  UNBOUNDED    -10112.000   -1.000e+307
  
  Running dual solver...
  

@@ -142,7 +142,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           4       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        292       2       0  UNBOUNDED     -4610.365   -1.000e+307
+         15       2       0  UNBOUNDED     -4610.365   -1.000e+307
  
  Running dual solver...
  
