@@ -190,7 +190,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           4       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        164       2       0  UNBOUNDED     -1482.000   -1.000e+307
+         17       2       0  UNBOUNDED     -1482.000   -1.000e+307
  
  Running dual solver...
  
@@ -680,7 +680,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          12       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        420       4       0   FEASIBLE        -1.319        -1.319
+        502       4       0   FEASIBLE        -1.319        -1.319
  
  Running dual solver...
   Feasible solution found.
@@ -688,8 +688,8 @@ QUIT
   Objective bound:                             -1.318702
   Infeasibilities:                             0.0000000
   Extended solver steps:                               3
-  Total solver iterations:                           420
-  Elapsed runtime seconds:                          0.32
+  Total solver iterations:                           502
+  Elapsed runtime seconds:                          0.36
   Model is convex SDP.
  
 : 
@@ -721,7 +721,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           4       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         30       2       0  UNBOUNDED        -4.000   -1.000e+307
+          4       2       0  UNBOUNDED        -3.000   -1.000e+307
  
  Running dual solver...
  

@@ -218,9 +218,9 @@ ZZV 19  -8.8336598402759087e-07
 ZZV 20   3.5395096365632578e-01
 ZZV 21  -2.7160846218735393e-04
 ZZV 22   3.6446725231743443e+01
-=== a spread 6 x 6 model whose runs end with a point and a bound but no proof
-# cvxopt: -23.0162819506. A run ends at a point held to 1e-6 of each row; the runs'
-# multipliers prove a bound close to it: the point is the answer, "Feasible" (was
+=== a spread 6 x 6 model whose first runs end with a point and a bound but no proof
+# cvxopt: -23.0162819506. The first runs end at a point held to 1e-6 of each row with a
+# bound close to it; the runs pooled with the solved-form run prove the optimum, -23.01628186 (was
 # message 191 with 2019 and no answer).
 --- file s.zm from tests/qorda/sdpsearch_models/six_spread_11626.zm
 --- input
@@ -241,38 +241,38 @@ TAKE s.zm
  
       Iters     Status     Objective        Suminf
          16    UNKNOWN         0.000         0.000
-        157   FEASIBLE       -23.016         0.000
+        197    OPTIMAL       -23.016         0.000
  
-  Feasible solution found.
-  Objective value:                          -23.01626274
+  Global optimal solution found.
+  Objective value:                          -23.01628186
   Infeasibilities:                          0.0000000000
-  Total solver iterations:                           157
-  Elapsed runtime seconds:                          0.63
+  Total solver iterations:                           197
+  Elapsed runtime seconds:                          0.16
   Model is convex SDP.
  
-ZZSTAT 4 -9.9999999999999999e+306
-ZZV 0   1.0916722568759806e-08
+ZZSTAT 0  -2.3016282045806236e+01
+ZZV 0   4.5482072016341097e-11
 ZZV 1  -0.0000000000000000e+00
-ZZV 2   5.0787072354336805e+05
+ZZV 2   5.0787102115823905e+05
 ZZV 3  -0.0000000000000000e+00
-ZZV 4   1.3090623993192864e+02
-ZZV 5   2.0500744575320954e+02
+ZZV 4   1.3141437725297595e+02
+ZZV 5   2.0500769755407478e+02
 ZZV 6  -0.0000000000000000e+00
-ZZV 7  -4.6434431329716110e+00
-ZZV 8   5.6956385358182169e-04
-ZZV 9   4.2470152287227545e-05
+ZZV 7  -4.6434562144178662e+00
+ZZV 8   5.6942898217067939e-04
+ZZV 9   4.2470343503185164e-05
 ZZV 10  -0.0000000000000000e+00
-ZZV 11  -1.1861658175501642e-01
-ZZV 12  -1.8575989010053237e-01
-ZZV 13  -5.1608229175828438e-07
-ZZV 14   1.6832079793505103e-04
+ZZV 11  -1.1840906207577180e-01
+ZZV 12  -1.8576037279839455e-01
+ZZV 13  -5.2207084609288464e-07
+ZZV 14   1.6832010688441290e-04
 ZZV 15  -0.0000000000000000e+00
-ZZV 16  -7.6929219593100270e+03
-ZZV 17  -2.2083491979987824e+02
-ZZV 18   6.8450062008811513e-02
-ZZV 19   2.0010137966644664e-01
-ZZV 20   3.5021841048406139e+02
-ZZV 21   3.8687286668713405e+01
+ZZV 16  -7.6919227573210155e+03
+ZZV 17  -2.2083031466660282e+02
+ZZV 18   6.8436369104730013e-02
+ZZV 19   2.0008754818501565e-01
+ZZV 20   3.5014185917610632e+02
+ZZV 21   3.8687323489618372e+01
 === the largest eigenvalue of a 4 x 4 matrix in units of 1e3: a point of one run, the bound of another
 # numpy: 116029.254184. No run proves the optimum alone; the point of one run lies
 # within 1e-7 of the bound another run's multipliers prove: claimed, with that bound.
