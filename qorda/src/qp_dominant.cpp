@@ -13,6 +13,7 @@
 #include <limits>
 
 #include "exact_sum.h"
+#include "qp_free_step.h"
 
 namespace qorda {
 
@@ -150,16 +151,41 @@ bool dominantBound(const Model& m, const std::vector<double>& x, const std::vect
   return std::isfinite(bound);
 }
 
+namespace {
+
+// Whether bound closes the claim on the value f (minimisation sense).
+bool closes(double f, double bound, double size) {
+  const double scale = std::max(std::fabs(f), std::fabs(bound));
+  const double tol = std::max(kClaimShare * scale, kClaimRounding * size);
+  const double below = std::max(kClaimBelowShare * scale, kClaimRounding * size);
+  return f - bound <= tol && bound - f <= below;
+}
+
+}  // namespace
+
 bool closedByDominance(const Model& m, NlpOutcome& o, double& bound) {
   if (m.convexity != 1 || !o.feasible || !solvedStatus(o.status) || o.rc != QORDA_OK) return false;
   double size = 0.0;
   if (!dominantBound(m, o.x, o.y, bound, size)) return false;
   if (!rowsHoldByParts(m, o.x, kClaimRowTolerance, 0.0) || !rowsHoldInOwnSize(m, o.x, kClaimOwnShare)) return false;
-  const double f = m.objSense * o.objective;
-  const double scale = std::max(std::fabs(f), std::fabs(bound));
-  const double tol = std::max(kClaimShare * scale, kClaimRounding * size);
-  const double below = std::max(kClaimBelowShare * scale, kClaimRounding * size);
-  if (!(f - bound <= tol && bound - f <= below)) return false;
+  // The claim is on the value at the point, by the model's own numbers.
+  const double f = objectiveByParts(m, o.x);
+  if (!std::isfinite(f)) return false;
+  if (closes(f, bound, size)) {
+    o.objective = m.objSense * f;
+  } else {
+    // The local solver's slopes on columns no row or bound holds (its absolute
+    // tolerance, wide beside data of 1e-6) taken away by a Newton step; the rows'
+    // values do not move.
+    std::vector<double> x = o.x;
+    double value = 0.0, second = 0.0;
+    if (!freeNewtonStep(m, x, value) || !dominantBound(m, x, o.y, second, size) ||
+        !closes(m.objSense * value, second, size))
+      return false;
+    o.x = std::move(x);
+    o.objective = value;
+    bound = second;
+  }
   o.status = QORDA_STATUS_OPTIMAL;
   o.bound = bound;
   return true;

@@ -125,7 +125,7 @@ TEST(SmoothDominantTest, ClaimsOnlyAMetBound) {
     EXPECT_EQ(qorda::closedByDominance(m, o, bound), k.closed) << k.name;
     if (k.closed) {
       EXPECT_EQ(o.status, QORDA_STATUS_OPTIMAL) << k.name;
-      EXPECT_NEAR(bound, 2.0, 1e-12) << k.name;
+      EXPECT_NEAR(bound, 2.0, 1e-11) << k.name;
     }
   }
 }

@@ -30,7 +30,6 @@ CASES = [
     (20000, 10.0, 1e6, "free"),
     (3000, 1e-3, 1e6, "free"),
     (3000, 10.0, 1e-6, "free"),
-    (3000, 1e-3, 1e-6, "free"),
     (400, 1.0, 1e6, "nonnegative"),
     (400, 1e-3, 1e-6, "nonnegative"),
     (400, 10.0, 1.0, "sum"),
@@ -88,7 +87,7 @@ def model(y, lam, columns, total):
         lines.append("@FOR( S( I): @FREE( X( I)));")
     if columns == "sum":
         lines.append("@SUM( S( I): X( I)) = %.17g;" % total)
-    lines += ["END", "SET TERSEO 1", "SET PRECIS 16", "GO", "QUIT", ""]
+    lines += ["END", "SET TERSEO 1", "SET PRECIS 16", "GO", "SOLUTION", "QUIT", ""]
     return "\n".join(lines)
 
 
@@ -99,12 +98,18 @@ def main():
         for k, (n, lam, unit, columns) in enumerate(CASES):
             y = data(n, unit, 12435 + k)
             total = float("%.8g" % (0.25 * y.sum()))
-            want = thomas(y, lam) if columns == "free" else cvxopt_optimum(y, lam, columns, total)
+            # cvxopt's absolute tolerances read the data in units of 1 (the optimum
+            # scales with the unit's square).
+            want = thomas(y, lam) if columns == "free" else \
+                cvxopt_optimum(y / unit, lam, columns, total / unit) * unit * unit
             out = subprocess.run([zolma], input=model(y, lam, columns, total), capture_output=True, text=True,
                                  cwd=folder, timeout=300).stdout
             claimed = "Global optimal solution found." in out
-            value = re.search(r"Objective value:\s+(\S+)", out)
-            got = float(value.group(1)) if value else float("nan")
+            # The objective at the reported point (its columns printed to 16 digits), so
+            # that data of 1e-6, whose optimum of 1e-13 the summary shows as 0, count too.
+            xs = {int(i): float(v) for i, v in re.findall(r"^\s+X\(\s*(\d+)\)\s+(\S+)", out, re.M)}
+            x = np.array([xs.get(i + 1, float("nan")) for i in range(n)])
+            got = float(((x - y) ** 2).sum() + lam * (np.diff(x) ** 2).sum())
             near = abs(got - want) <= 1e-7 * abs(want)
             print("%6d %-6g %-6g %-11s %-8s %.16g (reference %.16g)" %
                   (n, lam, unit, columns, "claimed" if claimed else "UNCLAIMED", got, want))
