@@ -11,6 +11,22 @@ cvxopt's qp (sparse P) in its own process on the same core, for its seconds.
 Prints per model zolma's verdict word, the objective's relative difference from the
 Thomas optimum and the wall seconds (and cvxopt's seconds). The claim must be
 "Global optimal" within 1e-7 everywhere; the seconds must follow n, not n^2.
+
+Figures (8 cores shared, load 10 to 20, core 7; whole-process wall seconds; lambda 1e-3
+and 10; data units 1e-6 to 1e6; cvxopt's qp with a sparse P on the same core):
+  n       before (units 1e6)        after, every unit and lambda     cvxopt
+  2000    2.7-15 s                  0.3-1.5 s                        2-7 s
+  5000    13.6-22 s                 0.7-4.0 s                        3.6-10 s
+  10000   42 s                      1.0-2.2 s                        3-6 s
+  20000   157 s (lambda 10: 184 s)  0.4-1.0 s                        0.8-2.2 s
+Every one claimed "Global optimal", within 7.1e-11 of the Thomas optimum (before: 4e-15;
+the claim now keeps the local solver's point, whose bound closes within 1e-7). At units
+of 1e-6 the optimum (1e-13 to 1e-10) prints as 0 in the summary at 16 decimals: the
+table's relative difference of 1.0 there is that display, not the point. Before, the
+time at units of 1e6 went to the trials of a ray and of a fall farther out, one pass
+over the model per column (every column past 1e4): n^2. 20000 at units of 1 were
+"Feasible" (the bound's Newton step over 20,000 open slopes too large for a dense
+system).
 """
 import argparse
 import math
