@@ -24,6 +24,7 @@
 #include "nlp_centre.h"
 #include "nlp_flat.h"
 #include "qp_direct_fit.h"
+#include "qp_dominant.h"
 #include "row_proofs.h"
 
 namespace qorda {
@@ -1250,7 +1251,12 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
   // solved above a point an earlier start ran off to (a convex quadratic falling along
   // a valley, its slope 3e-4 under Ipopt's tolerance at the later point) is none.
   if (proven && solvedStatus(best.status) && beneath(m, lowest, best)) best = std::move(lowest);
-  if (!flatRaysSettled(m, proven)) proveRay(m, best);
+  // A bound from the columns' curvature proves the optimum at once: no ray, nothing
+  // falling farther out, and none of the checks below, whose trials cost a pass over
+  // the model per column.
+  double bound = 0.0;
+  bool bounded = proven && closedByDominance(m, best, bound);
+  if (!bounded && !flatRaysSettled(m, proven)) proveRay(m, best);
   // The LPs before the local solve found no proof that the rows have no point (for
   // linear rows they found one): the local solver's verdict on a proven model is then
   // its own, which columns of sizes 1e-4 to 1e6 and a quadratic row made wrong.
@@ -1267,15 +1273,13 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
   // An optimum the objective still falls away from is only a point; so is one whose
   // value is an exponential's underflow (exp(-X) far out: its infimum 0 is not reached),
   // and a convex model's optimum with a point of the rows below it.
-  if (solvedStatus(best.status) && best.feasible && !flatRaysSettled(m, proven) &&
+  if (!bounded && solvedStatus(best.status) && best.feasible && !flatRaysSettled(m, proven) &&
       (fallsFartherOut(m, best.x) || gop::objectiveUnderflowsAt(m, best.x) ||
        (proven && lowerAlongColumn(m, best.x))))
     best.status = QORDA_STATUS_FEASIBLE;
-  if (proven) settleFlatRays(m, best);
-  double bound = 0.0;
-  bool bounded = false;
+  if (proven && !bounded) settleFlatRays(m, best);
   const std::vector<double> far = best.feasible ? best.x : std::vector<double>{};
-  if (proven) settleBound(m, lo, up, best, bound, bounded);
+  if (proven && !bounded) settleBound(m, lo, up, best, bound, bounded);
   if (proven && !best.feasible && !far.empty() && m.convexity == 1) pointShortOfFar(m, lo, up, far, best);
   checkLocalClaim(m, best, bound, bounded);
   settleSmallRowsOfPoint(m, lo, up, proven, best);
