@@ -795,8 +795,9 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
   }
   if (!settled(out) && !centred) centredRuns(m, *lm.table, p, layout, plain, kept, spent, out);
   // Last, both forms asked for kTightTolerance from starting points of other sizes
-  // (the compact form's optimum alone taken from it, as above).
-  for (size_t k = 0; k < otherStarts().size() && !settled(out); ++k) {
+  // (the compact form's optimum alone taken from it, as above), for a continuous
+  // model's own solve only: the integer search has its own ways past a node without one.
+  for (size_t k = 0; lastClaim && k < otherStarts().size() && !settled(out); ++k) {
     p.start = q.start = otherStarts()[k];
     NlpOutcome other;
     if (compactBuilt) runForm(m, *lm.table, q, nullptr, &compact, tight, other);

@@ -103,13 +103,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
           4    UNKNOWN         0.000         0.000
-        306    OPTIMAL     1.000e+08         0.000
+        734    OPTIMAL     1.000e+08         0.000
  
   Global optimal solution found.
   Objective value:                             0.1000000E+09
   Infeasibilities:                             0.1490116E-07
-  Total solver iterations:                           306
-  Elapsed runtime seconds:                          1.30
+  Total solver iterations:                           734
+  Elapsed runtime seconds:                          0.20
   Model is convex SDP.
  
 : 

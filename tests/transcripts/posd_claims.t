@@ -273,8 +273,9 @@ QUIT
 # quadratic program over the same rows gives 7.451314786e-10 at W = (0.2598116,
 # 0.2403190, 0.3222925, 0.1775770). CUTOFF below it shows the figure (at its default
 # 1e-9 the report prints 0).
-# The point's misses of its rows and matrices, priced by its multipliers, could lower
-# its objective by more than 1e-7 of it: the point is kept as feasible, not claimed.
+# From SDPA's own start the point's misses of its rows and matrices, priced by its
+# multipliers, could lower its objective by more than 1e-7 of it; a start of another
+# size ends with misses of 5e-13 and a proof: claimed (0.7451315E-09).
 --- input
 TERSE
 SET CUTOFF 1E-15
@@ -314,30 +315,24 @@ QUIT
  
       Iters     Status     Objective        Suminf
          15    UNKNOWN         0.000         0.000
-        139   FEASIBLE         0.000         0.000
+        245    OPTIMAL         0.000         0.000
  
-  Feasible solution found.
-  Objective value:                             0.7451314E-09
-  Infeasibilities:                             0.1930908E-08
-  Total solver iterations:                           139
-  Elapsed runtime seconds:                          0.61
+  Global optimal solution found.
+  Objective value:                             0.7451315E-09
+  Infeasibilities:                             0.5342393E-12
+  Total solver iterations:                           245
+  Elapsed runtime seconds:                          0.05
   Model is convex SDP.
  
-:   Feasible solution found.
-  Objective value:                             0.7451314E-09
-  Infeasibilities:                             0.1930908E-08
-  Total solver iterations:                           139
-  Elapsed runtime seconds:                          0.61
+:   Global optimal solution found.
+  Objective value:                             0.7451315E-09
+  Infeasibilities:                             0.5342393E-12
+  Total solver iterations:                           245
+  Elapsed runtime seconds:                          0.05
   Model is convex SDP.
- 
- 
- [Error Code:   92]
- 
-  Warning: The current solution may be nonoptimal/infeasible
-  for the current model.
  
                                 Variable           Value        Reduced Cost
-                                       T       0.7451314E-09       0.0000000
+                                       T       0.7451315E-09       0.0000000
                                    W( 1)       0.2598116           0.0000000
                                    W( 2)       0.2403190           0.0000000
                                    W( 3)       0.3222925           0.0000000

@@ -7,8 +7,9 @@
 # cvxopt's quadratic solver (tolerances 1e-13) on min ||L'W||^2: 0.000908319438 x U^2
 # for every cap above it; with U = 1E4 the cap 1E3 lies below 9.08e4: no feasible point.
 # (Before, the cap sized T at 1e6 and the claim was held to that size's rounding.)
-# In units U = 1 the runs end 3.5e-7 below it (0.00090831912) without a proof within
-# 1e-7: the point is kept as feasible (status 4), not claimed.
+# In units U = 1 the runs from SDPA's own start end 3.5e-7 below it (0.00090831912)
+# without a proof within 1e-7; a start of another size reaches 0.00090831943840 with its
+# bound 7e-12 of it away, and that is claimed (status 0).
 --- input
 MODEL:
 SETS:
@@ -74,8 +75,8 @@ QUIT
          In row: 27
  
    1e-04   1e+06 status 0   0.000908319
-   1e+00   1e+03 status 4   0.000908319
-   1e+00   1e+06 status 4   0.000908319
+   1e+00   1e+03 status 0   0.000908319
+   1e+00   1e+06 status 0   0.000908319
  
  [Error Code:   81]
  
