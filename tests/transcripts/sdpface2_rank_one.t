@@ -149,13 +149,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          15    UNKNOWN         0.000         0.000
-        157    OPTIMAL        -8.443         0.000
+        199    OPTIMAL        -8.443         0.000
  
   Global optimal solution found.
   Objective value:                             -8.442908
   Infeasibilities:                             0.3032813E-08
-  Total solver iterations:                           157
-  Elapsed runtime seconds:                          0.12
+  Total solver iterations:                           199
+  Elapsed runtime seconds:                          0.59
   Model is convex SDP.
  
 : 
