@@ -11,7 +11,7 @@
 namespace qorda {
 
 // Raised whenever the structures below change: a module of another version is refused.
-constexpr int kSdpModuleVersion = 2;
+constexpr int kSdpModuleVersion = 3;
 constexpr const char* kSdpModuleFile = "libqorda_sdpa.so";
 constexpr const char* kSdpModuleEntry = "qorda_sdp_module";
 
@@ -36,6 +36,7 @@ struct SdpProblem {
   int maxIterations = 100;
   double epsilon = 1e-7;  // relative gap and feasibility wanted
   bool stable = false;    // SDPA's slower, steadier parameter set
+  double start = 0.0;     // the size of SDPA's starting point (lambda*), 0: its own
 };
 
 // What the solver claims about the pair of problems (SDPA's phase value): "primal" is

@@ -70,6 +70,7 @@ void configure(SDPA& s, const SdpProblem& p) {
   s.setParameterLowerBound(-1e30);
   s.setParameterUpperBound(1e30);
   s.setNumThreads(p.threads < 1 ? 1 : p.threads);
+  if (p.start > 0.0 && std::isfinite(p.start)) s.setParameterLambdaStar(p.start);
 }
 
 void load(SDPA& s, const SdpProblem& p) {

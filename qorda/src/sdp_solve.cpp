@@ -23,6 +23,7 @@
 #include "sdp_pool.h"
 #include "sdp_scale.h"
 #include "sdp_sizes.h"
+#include "sdp_start.h"
 #include "sdp_unbounded.h"
 
 namespace qorda {
@@ -832,6 +833,23 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
     keep(kept, out);
   }
   if (!settled(out) && !centred) centredRuns(m, *lm.table, p, layout, plain, kept, spent, out);
+  // Last, both forms asked for kTightTolerance from starting points of other sizes
+  // (the compact form's optimum alone taken from it, as above), for a continuous
+  // model's own solve only: the integer search has its own ways past a node without one.
+  for (size_t k = 0; lastClaim && k < otherStarts().size() && !settled(out); ++k) {
+    p.start = q.start = otherStarts()[k];
+    NlpOutcome other;
+    if (compactBuilt) runForm(m, *lm.table, q, nullptr, &compact, tight, other);
+    spent += out.iterations;
+    if (other.rc == QORDA_OK && other.status == QORDA_STATUS_OPTIMAL) {
+      out = std::move(other);
+    } else {
+      spent += other.iterations;
+      runForm(m, *lm.table, p, &layout, nullptr, tight, out);
+      keep(kept, out);
+    }
+    p.start = q.start = 0.0;
+  }
   out.iterations += spent;
   keepPointAtLimit(m, kept, out);
   keepPointAtLimit(m, anyPoint, out);

@@ -465,13 +465,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          10    UNKNOWN         0.000         0.000
-        180    OPTIMAL        -5.000         0.000
+        121    OPTIMAL        -5.000         0.000
  
   Global optimal solution found.
   Objective value:                             -5.000000
-  Infeasibilities:                             0.2205372E-05
-  Total solver iterations:                           180
-  Elapsed runtime seconds:                          1.84
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                           121
+  Elapsed runtime seconds:                          0.29
   Model is convex SDP.
  
 : ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
@@ -491,7 +491,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               4
   Total solver iterations:                           965
-  Elapsed runtime seconds:                          7.31
+  Elapsed runtime seconds:                          0.86
   Model is convex SDP.
  
 : 
