@@ -315,28 +315,28 @@ QUIT
  
       Iters     Status     Objective        Suminf
          15    UNKNOWN         0.000         0.000
-        139    OPTIMAL         0.000         0.000
+        245    OPTIMAL         0.000         0.000
  
   Global optimal solution found.
   Objective value:                             0.7451315E-09
-  Infeasibilities:                             0.9099183E-10
-  Total solver iterations:                           139
-  Elapsed runtime seconds:                          0.09
+  Infeasibilities:                             0.5342393E-12
+  Total solver iterations:                           245
+  Elapsed runtime seconds:                          0.08
   Model is convex SDP.
  
 :   Global optimal solution found.
   Objective value:                             0.7451315E-09
-  Infeasibilities:                             0.9099183E-10
-  Total solver iterations:                           139
-  Elapsed runtime seconds:                          0.09
+  Infeasibilities:                             0.5342393E-12
+  Total solver iterations:                           245
+  Elapsed runtime seconds:                          0.08
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
-                                       T       0.7451315E-09       0.2813978E-06
-                                   W( 1)       0.2598105           0.0000000
+                                       T       0.7451315E-09       0.0000000
+                                   W( 1)       0.2598116           0.0000000
                                    W( 2)       0.2403190           0.0000000
-                                   W( 3)       0.3222926           0.0000000
-                                   W( 4)       0.1775779           0.0000000
+                                   W( 3)       0.3222925           0.0000000
+                                   W( 4)       0.1775770           0.0000000
  
 : 
 === an integer model unbounded along whole steps, whose matrix entry the search sized from rounding

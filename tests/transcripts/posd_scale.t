@@ -368,20 +368,20 @@ QUIT
  
       Iters     Status     Objective        Suminf
          16    UNKNOWN         0.000         0.000
-        241    OPTIMAL         0.001         0.000
+        237    OPTIMAL         0.001         0.000
  
   Global optimal solution found.
   Objective value:                             0.5446250E-03
   Infeasibilities:                             0.0000000
-  Total solver iterations:                           241
-  Elapsed runtime seconds:                          0.95
+  Total solver iterations:                           237
+  Elapsed runtime seconds:                          0.18
   Model is convex SDP.
  
 :   Global optimal solution found.
   Objective value:                             0.5446250E-03
   Infeasibilities:                             0.0000000
-  Total solver iterations:                           241
-  Elapsed runtime seconds:                          0.95
+  Total solver iterations:                           237
+  Elapsed runtime seconds:                          0.18
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
@@ -404,14 +404,14 @@ QUIT
   Objective value:                              5446250.
   Infeasibilities:                             0.9313226E-08
   Total solver iterations:                            41
-  Elapsed runtime seconds:                          0.09
+  Elapsed runtime seconds:                          0.11
   Model is convex SDP.
  
 :   Global optimal solution found.
   Objective value:                              5446250.
   Infeasibilities:                             0.9313226E-08
   Total solver iterations:                            41
-  Elapsed runtime seconds:                          0.09
+  Elapsed runtime seconds:                          0.11
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost

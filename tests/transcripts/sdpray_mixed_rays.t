@@ -40,7 +40,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           4    UNKNOWN         0.000         0.000
-        148  UNBOUNDED     -8224.535         0.000
+        172  UNBOUNDED     -8224.535         0.000
  
  
  [Error Code:   82]
@@ -250,7 +250,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           4    UNKNOWN         0.000         0.000
-        151   FEASIBLE        -0.933         0.000
+        150   FEASIBLE        -0.933         0.000
  
  
  [Error Code:  109]
@@ -260,8 +260,8 @@ QUIT
   Feasible solution found.
   Objective value:                            -0.9334194
   Infeasibilities:                             0.1650939E-07
-  Total solver iterations:                           151
-  Elapsed runtime seconds:                          0.12
+  Total solver iterations:                           150
+  Elapsed runtime seconds:                          0.36
   Model is convex SDP.
  
 : 
@@ -325,16 +325,16 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           4       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        400       2       0   FEASIBLE        -0.933        -0.933
+        508       2       0    OPTIMAL        -0.933        -0.933
  
  Running dual solver...
-  Feasible solution found.
+  Global optimal solution found.
   Objective value:                            -0.9334194
-  Objective bound:                            -0.9334196
+  Objective bound:                            -0.9334194
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
-  Total solver iterations:                           400
-  Elapsed runtime seconds:                          0.39
+  Total solver iterations:                           508
+  Elapsed runtime seconds:                          3.90
   Model is convex SDP.
  
 : 
