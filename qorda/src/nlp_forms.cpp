@@ -143,10 +143,43 @@ void mapBack(Model& m, const Model& e, const std::vector<double>& side) {
   if (s.haveMip) m.progress.objective = s.mipObjective;
 }
 
+// Whether the row holds at x: sum a_j ln x_j >= (sum a_j) ln level.
+bool holdsAt(const LogRow& r, const std::vector<double>& x) {
+  double have = 0.0, need = 0.0;
+  for (std::size_t i = 0; i < r.cols.size(); ++i) {
+    have += r.powers[i] * std::log(x[static_cast<std::size_t>(r.cols[i])]);
+    need += r.powers[i] * std::log(r.level);
+  }
+  return have >= need;
+}
+
+// A start that misses a power product row has the row's columns below its level raised
+// to it: the row then holds, its product nondecreasing in each column. From a start at
+// 0 or 1 the local solver called an output of 1e9 with powers summing to 0.375 (its
+// optimum at columns of 1e24) locally infeasible.
+void startOnLogRows(const std::vector<LogRow>& rows, Model& e) {
+  e.start.resize(static_cast<std::size_t>(e.nVars), 0.0);
+  e.startSet.resize(static_cast<std::size_t>(e.nVars), 0);
+  std::vector<double> x(static_cast<std::size_t>(e.nVars), 0.0);
+  for (int j = 0; j < e.nVars; ++j)
+    if (e.startSet[static_cast<std::size_t>(j)]) x[static_cast<std::size_t>(j)] = e.start[static_cast<std::size_t>(j)];
+  for (const LogRow& r : rows) {
+    if (!(r.level > 0.0) || !std::isfinite(r.level) || holdsAt(r, x)) continue;
+    for (int j : r.cols) {
+      const std::size_t i = static_cast<std::size_t>(j);
+      if (x[i] >= r.level) continue;
+      x[i] = std::min(r.level, std::max(e.lower[i], e.upper[i]));
+      e.start[i] = x[i];
+      e.startSet[i] = 1;
+    }
+  }
+}
+
 // m's lists rewritten into e; false when no list changed.
 bool rewrittenCopy(const Model& m, Model& e, std::vector<double>& side) {
   std::vector<double> numbers = m.numbers;
   std::vector<std::vector<int>> lists;
+  std::vector<LogRow> logRows;
   bool changed = false;
   side.assign(static_cast<std::size_t>(m.nCons), 0.0);
   for (int k = -1; k < m.nCons; ++k) {
@@ -157,10 +190,12 @@ bool rewrittenCopy(const Model& m, Model& e, std::vector<double>& side) {
       code = std::move(out);
       changed = true;
     }
-    if (k >= 0 && powerProductAsLogs(code, m.rowType[static_cast<std::size_t>(k)], m.lower, numbers, out,
-                                     side[static_cast<std::size_t>(k)])) {
+    LogRow row;
+    if (k >= 0 && powerProductAsLogs(code, m.rowType[static_cast<std::size_t>(k)], m.lower, numbers, out, row)) {
       code = std::move(out);
       changed = true;
+      side[static_cast<std::size_t>(k)] = row.side;
+      logRows.push_back(std::move(row));
     }
     lists.push_back(std::move(code));
   }
@@ -180,6 +215,7 @@ bool rewrittenCopy(const Model& m, Model& e, std::vector<double>& side) {
       e.rowLength[k - 1] = static_cast<int>(lists[k].size());
     }
   }
+  startOnLogRows(logRows, e);
   return true;
 }
 
@@ -218,7 +254,7 @@ bool rootsOfSquaresAsAbs(const std::vector<int>& code, const std::vector<double>
 }
 
 bool powerProductAsLogs(const std::vector<int>& code, char type, const std::vector<double>& lower,
-                        std::vector<double>& numbers, std::vector<int>& out, double& side) {
+                        std::vector<double>& numbers, std::vector<int>& out, LogRow& row) {
   std::vector<Span> spans;
   if ((type != 'G' && type != 'L') || code.empty() || !readSpans(code.data(), static_cast<int>(code.size()), spans))
     return false;
@@ -246,7 +282,16 @@ bool powerProductAsLogs(const std::vector<int>& code, char type, const std::vect
   text.insert(text.end(), {OP_PUSHNUM, number(std::log(scale) - std::log(bound)), OP_PLUS});
   if (type == 'L') text.push_back(OP_NEGATE);  // ln(c / k) - sum a_j ln x_j <= 0
   out = std::move(text);
-  side = bound;
+  row.side = bound;
+  double sumA = 0.0;
+  row.cols.clear();
+  row.powers.clear();
+  for (const Factor& x : f) {
+    sumA += x.power;
+    row.cols.push_back(x.col);
+    row.powers.push_back(x.power);
+  }
+  row.level = std::exp((std::log(bound) - std::log(scale)) / sumA);
   return true;
 }
 

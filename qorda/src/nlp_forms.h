@@ -23,12 +23,20 @@ QORDA_INTERNAL bool solveEqualForms(Model& m, bool proven, int& rc,
 QORDA_INTERNAL bool rootsOfSquaresAsAbs(const std::vector<int>& code, const std::vector<double>& numbers,
                                         std::vector<int>& out);
 
+// A power product row as sums of logarithms: its side c, its columns, and the size
+// every column needs for the row to hold when all are equal, (c / k)^(1 / sum a_j).
+struct LogRow {
+  double side = 0.0, level = 0.0;
+  std::vector<int> cols;
+  std::vector<double> powers;
+};
+
 // A row code[] of type 'G' or 'L' that says k * prod x_j^a_j >= c (k, c > 0, every
 // a_j > 0, each x_j a column with lower bound >= 0 in lower), written as
-// sum a_j ln x_j + ln(k / c) >= 0 in out; its side c in side. False, out untouched, for
-// any other row. The new numbers out reads are appended to numbers.
+// sum a_j ln x_j + ln(k / c) >= 0 in out. False, out untouched, for any other row. The
+// new numbers out reads are appended to numbers.
 QORDA_INTERNAL bool powerProductAsLogs(const std::vector<int>& code, char type, const std::vector<double>& lower,
-                                       std::vector<double>& numbers, std::vector<int>& out, double& side);
+                                       std::vector<double>& numbers, std::vector<int>& out, LogRow& row);
 
 }  // namespace qorda
 
