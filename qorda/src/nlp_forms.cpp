@@ -18,6 +18,7 @@
 #include "list_spans.h"
 #include "model_relay.h"
 #include "nlp.h"
+#include "nlp_units.h"
 #include "opcodes.h"
 
 namespace qorda {
@@ -296,10 +297,11 @@ bool powerProductAsLogs(const std::vector<int>& code, char type, const std::vect
 }
 
 bool solveEqualForms(Model& m, bool proven, int& rc, const std::function<int(Model&, bool)>& solve) {
-  if (CopyInForms::active() || m.nVars <= 0 || m.nCons < 0) return false;
+  if (m.nVars <= 0 || m.nCons < 0) return false;
   Model e;
   std::vector<double> side;
-  if (!rewrittenCopy(m, e, side) || analyzeModel(e, {}) != QORDA_OK) return false;
+  if (CopyInForms::active() || !rewrittenCopy(m, e, side) || analyzeModel(e, {}) != QORDA_OK)
+    return solveInDataUnits(m, proven, rc, solve);
   Relay relay(m, e);
   const bool convex = checkConvexity(e) == QORDA_OK || proven;
   {

@@ -14,7 +14,8 @@ namespace qorda {
 
 // The rewritten model solved by solve (its second argument: whether it is proven
 // convex, or m was) and its solution taken back as m's own, rc the solve's result.
-// False, with nothing done, when m has no such term or row.
+// Without such a term or row, a model of Euclidean norms may be solved in its data's
+// units instead (solveInDataUnits). False, with nothing done, when neither applies.
 QORDA_INTERNAL bool solveEqualForms(Model& m, bool proven, int& rc,
                                     const std::function<int(Model&, bool)>& solve);
 

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "../../qorda/src/nlp_forms.h"
+#include "../../qorda/src/nlp_units.h"
+#include "../../qorda/src/store.h"
 #include "nlp_fixture.h"
 #include "qorda_fixture.h"
 
@@ -178,6 +180,71 @@ TEST(EqualFormsLists, WhatIsRewritten) {
     qorda::LogRow row;
     EXPECT_EQ(qorda::powerProductAsLogs(code, c.type, {0.0, c.lower1}, numbers, out, row), c.taken);
     if (c.taken) EXPECT_EQ(row.side, 4.0);
+  }
+}
+
+}  // namespace nlp_forms_nlpfar_test
+
+namespace nlp_forms_nlpfar_test {
+
+// Sums of distances by square roots of sums of squares, the customers in units u.
+// Three at (0, 0), (u, 0), (0, u): every angle below 120 degrees, so the least sum is at
+// the Fermat point, sqrt((a^2 + b^2 + c^2) / 2 + 2 sqrt(3) area) = u sqrt(2 + sqrt 3)
+// (hand). Weight 3 at (u, u) with 1 at (2u, 0) and (0, 2u): the heavy customer's weight
+// passes the other two pulls' sum, so the optimum is that customer, 2 sqrt(2) u (hand).
+// At u = 1e-3 they used to end "Feasible" 8544.43 and 7999.16, far from the customers.
+TEST_F(EqualFormsTest, SmallDistancesClaimed) {
+  for (double u : {1e-3, 1e-6}) {
+    const std::string a = num(u), b = num(2 * u);
+    struct Case {
+      std::string objective;
+      double value, x;
+    } cases[] = {
+        {"x0 sqr x1 sqr + sqrt x0 " + a + " - sqr x1 sqr + sqrt + x0 sqr x1 " + a + " - sqr + sqrt +",
+         u * std::sqrt(2.0 + std::sqrt(3.0)), NAN},
+        {"3 x0 " + a + " - sqr x1 " + a + " - sqr + sqrt * x0 " + b + " - sqr x1 sqr + sqrt + x0 sqr x1 " + b +
+             " - sqr + sqrt +",
+         2.0 * std::sqrt(2.0) * u, u},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.objective);
+      Nlp p;
+      p.objective = c.objective;
+      p.nVars = 2;
+      p.lower = {-kFree, -kFree};
+      p.upper = {kFree, kFree};
+      int status = 0;
+      double value = 0.0;
+      std::vector<double> x;
+      solve(p, status, value, x);
+      EXPECT_EQ(status, QORDA_STATUS_OPTIMAL);
+      EXPECT_NEAR(value, c.value, 1e-9 * c.value);
+      if (!std::isnan(c.x)) EXPECT_NEAR(x[0], c.x, 1e-6 * u);
+    }
+  }
+}
+
+// Which models are moved to their data's units: small data about 0 (scale a power of 2
+// near the spread), not data of size 1 nor small data about a far centre.
+TEST_F(EqualFormsTest, DataUnitsOnlyForSmallData) {
+  struct Case {
+    double a, b;  // customers at (a, 0) and (b, b)
+    bool moved;
+  } cases[] = {{0.0, 1e-3, true}, {-2e-6, 2e-6, true}, {0.0, 1.0, false}, {1e4, 1e4 + 1e-3, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(num(c.a) + " " + num(c.b));
+    Nlp p;
+    p.objective = "x0 " + num(c.a) + " - sqr x1 sqr + sqrt x0 " + num(c.b) + " - sqr x1 " + num(c.b) + " - sqr + sqrt +";
+    p.nVars = 2;
+    p.lower = {-kFree, -kFree};
+    p.upper = {kFree, kFree};
+    ASSERT_EQ(p.load(model), 0);
+    qorda::UnitMove mv;
+    const qorda::Model& m = model->m;
+    EXPECT_EQ(qorda::normUnits(m, mv), c.moved);
+    if (!c.moved) continue;
+    EXPECT_EQ(mv.scale, std::exp2(std::round(std::log2(c.b - c.a))));
+    EXPECT_EQ(mv.centre[0], c.a / 2 + c.b / 2);
   }
 }
 
