@@ -177,7 +177,7 @@ void startOnLogRows(const std::vector<LogRow>& rows, Model& e) {
 }
 
 // m's lists rewritten into e; false when no list changed.
-bool rewrittenCopy(const Model& m, Model& e, std::vector<double>& side) {
+bool rewrittenCopy(const Model& m, Model& e, std::vector<double>& side, bool logs) {
   std::vector<double> numbers = m.numbers;
   std::vector<std::vector<int>> lists;
   std::vector<LogRow> logRows;
@@ -192,7 +192,7 @@ bool rewrittenCopy(const Model& m, Model& e, std::vector<double>& side) {
       changed = true;
     }
     LogRow row;
-    if (k >= 0 && powerProductAsLogs(code, m.rowType[static_cast<std::size_t>(k)], m.lower, numbers, out, row)) {
+    if (logs && k >= 0 && powerProductAsLogs(code, m.rowType[static_cast<std::size_t>(k)], m.lower, numbers, out, row)) {
       code = std::move(out);
       changed = true;
       side[static_cast<std::size_t>(k)] = row.side;
@@ -300,10 +300,18 @@ bool solveEqualForms(Model& m, bool proven, int& rc, const std::function<int(Mod
   if (m.nVars <= 0 || m.nCons < 0) return false;
   Model e;
   std::vector<double> side;
-  if (CopyInForms::active() || !rewrittenCopy(m, e, side) || analyzeModel(e, {}) != QORDA_OK)
+  if (CopyInForms::active() || !rewrittenCopy(m, e, side, true) || analyzeModel(e, {}) != QORDA_OK)
     return solveInDataUnits(m, proven, rc, solve);
+  bool convex = checkConvexity(e) == QORDA_OK;
+  // Logarithm rows serve a model they make convex; in any other the solver meets the
+  // rows as written (a can's volume of 500 as logarithms ended 5e-6 short of its side).
+  if (!convex && std::any_of(side.begin(), side.end(), [](double c) { return c > 0.0; })) {
+    if (!rewrittenCopy(m, e, side, false) || analyzeModel(e, {}) != QORDA_OK)
+      return solveInDataUnits(m, proven, rc, solve);
+    convex = checkConvexity(e) == QORDA_OK;
+  }
+  convex = convex || proven;
   Relay relay(m, e);
-  const bool convex = checkConvexity(e) == QORDA_OK || proven;
   {
     CopyInForms inCopy;
     rc = solve(e, convex);

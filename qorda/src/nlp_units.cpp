@@ -23,6 +23,9 @@ namespace qorda {
 
 namespace {
 
+// Progress figures this large stand for no value yet (1e30, 1e307) and stay as they are.
+constexpr double kNoValue = 1e29;
+
 struct UnitsCopy {};
 using CopyInUnits = CopyGuard<UnitsCopy>;
 
@@ -127,6 +130,47 @@ void movedCopy(const Model& m, const UnitMove& mv, Model& e) {
   }
 }
 
+// Lives while the moved copy is solved for m: the copy's progress and incumbents reach
+// m's callbacks in m's units (its objective times the scale, its point moved back).
+class UnitsRelay {
+ public:
+  UnitsRelay(Model& outer, Model& inner, const UnitMove& mv) : outer_(outer), inner_(inner), cb_(outer.cb), mv_(mv) {
+    if (cb_.progress) {
+      inner.cb.progress = progress;
+      inner.cb.progressData = this;
+    }
+    if (cb_.mip) {
+      inner.cb.mip = incumbent;
+      inner.cb.mipData = this;
+    }
+  }
+  UnitsRelay(const UnitsRelay&) = delete;
+  UnitsRelay& operator=(const UnitsRelay&) = delete;
+
+ private:
+  void pass() {
+    outer_.progress = inner_.progress;
+    for (double* v : {&outer_.progress.objective, &outer_.progress.best, &outer_.progress.bound})
+      if (std::fabs(*v) < kNoValue) *v *= mv_.scale;
+  }
+  static int progress(KXmodel h, int location, void* data) {
+    auto* r = static_cast<UnitsRelay*>(data);
+    r->pass();
+    return r->cb_.progress(h, location, r->cb_.progressData);
+  }
+  static int incumbent(KXmodel h, void* data, double objective, double* x) {
+    auto* r = static_cast<UnitsRelay*>(data);
+    r->pass();
+    std::vector<double> point(x, x + r->mv_.centre.size());
+    for (std::size_t j = 0; j < point.size(); ++j) point[j] = r->mv_.centre[j] + r->mv_.scale * point[j];
+    return r->cb_.mip(h, r->cb_.mipData, objective * r->mv_.scale, point.data());
+  }
+  Model& outer_;
+  const Model& inner_;
+  Callbacks cb_;
+  const UnitMove& mv_;
+};
+
 // The copy's solution in m's columns: x = centre + scale * y, the objective's rates per
 // unit of a row's side times the scale (the copy's objective was divided by it), the
 // reduced costs as they are (the scale cancels), slacks and objective measured anew.
@@ -141,6 +185,8 @@ void mapBack(Model& m, const Model& e, const UnitMove& mv) {
   for (auto* y : {&s.y, &s.my})
     for (double& v : *y) v *= mv.scale;
   if (s.haveGopBound) s.gopBound *= mv.scale;
+  for (double* v : {&m.progress.best, &m.progress.bound})
+    if (std::fabs(*v) < kNoValue) *v *= mv.scale;
   auto measure = [&m](const std::vector<double>& x, std::vector<double>& slack, double& infeas, double& objective) {
     if (x.size() != static_cast<std::size_t>(m.nVars)) return;
     double violation = 0.0;
@@ -192,7 +238,7 @@ bool solveInDataUnits(Model& m, bool proven, int& rc, const std::function<int(Mo
   Model e;
   movedCopy(m, mv, e);
   if (analyzeModel(e, {}) != QORDA_OK) return false;
-  Relay relay(m, e);
+  UnitsRelay relay(m, e, mv);
   // Moving and scaling columns keeps every curvature.
   const bool convex = checkConvexity(e) == QORDA_OK || proven;
   {
