@@ -2,7 +2,8 @@
 // curvature (linear, convex, concave or unknown) from its operands' curvatures and, for
 // a function, the function's own curvature and monotonicity over the interval its
 // operand takes within the column bounds; a log of a sum of exponentials and a square
-// root of a sum of squares are known as wholes (log-sum-exp, a Euclidean norm), and a
+// root of a sum of squares are known as wholes (log-sum-exp, a Euclidean norm), so is a
+// product of powers of nonnegative linear forms whose powers add up to at most 1, and a
 // condition choosing between two branches of one affine argument (a Huber loss) by the
 // branches and how they meet at the switch. Only what the rules show counts.
 #include <algorithm>
@@ -152,9 +153,31 @@ class Rules {
     return linear(t) && values(t).lo >= 0.0 && multipleOf(n.operand, t) > 0.0;
   }
 
+  // Whether node k is c * prod t_i^p_i through products, c > 0, each t_i linear with
+  // values >= 0 and 0 < p_i <= 1: the p_i added to total.
+  bool geometric(int k, double& total) const {
+    if (isNumber(k)) return number(k) > 0.0;
+    if (linear(k)) {
+      total += 1.0;
+      return values(k).lo >= 0.0;
+    }
+    const gop::Node& n = e_.nodes[static_cast<size_t>(k)];
+    if (n.form == gop::kUni) {
+      const double p = n.uni.kind == OP_SQRT ? 0.5 : (n.uni.kind == gop::kUniPow ? n.uni.p : 0.0);
+      total += p;
+      return p > 0.0 && p <= 1.0 && linear(n.operand) && values(n.operand).lo >= 0.0;
+    }
+    if ((n.form != gop::kProduct && n.op != OP_MULTIPLY) || n.count != 2) return false;
+    const int* c = e_.children(k);
+    return geometric(c[0], total) && geometric(c[1], total);
+  }
+
   Shape product(int a, int b) const {
     if (isNumber(a)) return scaled(at(b), number(a));
     if (isNumber(b)) return scaled(at(a), number(b));
+    // A product of powers of nonnegative linear forms whose powers add up to at most 1
+    // (a Cobb-Douglas function) is concave and nondecreasing in each form.
+    if (double total = 0.0; geometric(a, total) && geometric(b, total) && total <= 1.0) return Shape{kConcave, false};
     if (entropyTerm(a, b) || entropyTerm(b, a)) return Shape{kConvex, false};
     if (!linear(a) || !linear(b)) return Shape{kUnknown, false};
     if (gop::sameTree(e_, a, b)) return Shape{kConvex, false};

@@ -22,6 +22,7 @@
 #include "mip_lattice.h"
 #include "nlp.h"
 #include "nlp_centre.h"
+#include "nlp_forms.h"
 #include "nlp_flat.h"
 #include "qp_direct_fit.h"
 #include "qp_dominant.h"
@@ -1189,6 +1190,11 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
   auto rewritten = [&](Model& e, bool convex) {
     return modelLinear(e) ? solveLinearEpigraph(e, status) : solveNlp(e, convex, status, incumbents);
   };
+  // Roots of squares and power products bounded below are solved in equal forms.
+  if (int rc = 0; solveEqualForms(m, proven, rc, [&](Model& e, bool convex) {
+        return solveNlp(e, convex, status, incumbents);
+      }))
+    return rc;
   if (int rc = 0; solveEpigraph(m, startPoint(m, m.lower, m.upper), proven, rc, rewritten))
     return rc;
   // Quadratic rows about far centres are solved in columns moved to them.

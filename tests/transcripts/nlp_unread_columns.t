@@ -3,7 +3,8 @@
 # in a linear model, not where the solver's barrier pushed them (W once showed 3771.346,
 # and a convex QP's unread columns 100000).
 === Unread columns of a nonconvex and of a convex quadratic model
-# By hand: MIN X + Y with X Y >= 2 is least at X = Y = sqrt 2 (2.828427). MIN (X - 1)^2
+# By hand: MIN X + Y with X Y >= 2 is least at X = Y = sqrt 2 (2.828427), claimed as
+# ln X + ln Y >= ln 2 is convex. MIN (X - 1)^2
 # + (Y - 2)^2 + X Y over X, Y >= 0 is convex (Hessian [[2, 1], [1, 2]]); its gradient
 # at X = 0, Y = 2 is (0, 0) in Y and 0 in X, so the optimum 1 is there. W(1) keeps to
 # its box [-5, -2], whose point nearest 0 is -2; W(2) and V are 0.
@@ -35,19 +36,19 @@ QUIT
  Solving...
  
       Iters     Status     Objective        Suminf
-          1    UNKNOWN         2.937         0.055
-         43  LOCAL_OPT         2.828         0.000
+          1    UNKNOWN         2.964         0.002
+         12    OPTIMAL         2.828         0.000
  
-  Local optimal solution found.
+  Global optimal solution found.
   Objective value:                              2.828427
-  Infeasibilities:                             0.9871435E-08
-  Total solver iterations:                            43
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                            12
   Elapsed runtime seconds:                          0.05
  
-:   Local optimal solution found.
+:   Global optimal solution found.
   Objective value:                              2.828427
-  Infeasibilities:                             0.9871435E-08
-  Total solver iterations:                            43
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                            12
   Elapsed runtime seconds:                          0.05
  
                                 Variable           Value        Reduced Cost

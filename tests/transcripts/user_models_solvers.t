@@ -2429,22 +2429,22 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         41       1       0  LOCAL_OPT       143.081   -1.000e+307
+          8       1       0    OPTIMAL       143.081       143.081
  
-  Local optimal solution found.
+  Global optimal solution found.
   Objective value:                              143.0808
-  Infeasibilities:                             0.9915283E-08
+  Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                            41
+  Total solver iterations:                             8
   Elapsed runtime seconds:                          0.12
  
-:   Local optimal solution found.
+:   Global optimal solution found.
   Objective value:                              143.0808
-  Infeasibilities:                             0.9915283E-08
+  Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                            41
+  Total solver iterations:                             8
   Elapsed runtime seconds:                          0.12
  
                                 Variable           Value        Reduced Cost
@@ -2453,7 +2453,7 @@ QUIT
  
                                      Row    Slack or Surplus      Dual Price
                                        1        143.0808            1.000000
-                                       2      -0.9915283E-08        1.073106
+                                       2       0.0000000            1.073106
                                        3        10.00000           0.0000000
  
 : 
