@@ -208,6 +208,11 @@ QORDA_INTERNAL UserFn userOf(const Model& m);
 // evaluator cannot compute keep slack 0.
 void rowSlacks(const Model& m, const std::vector<double>& x, std::vector<double>& slack,
                double& violation);
+// A point handed back from a rewritten copy measured in the model's own units: its
+// slacks, the largest miss of a row or a bound, and the objective's value (left as it
+// was where the evaluator cannot compute it). A point of another length is left alone.
+void measurePoint(const Model& m, const std::vector<double>& x, std::vector<double>& slack,
+                  double& infeas, double& objective);
 
 // 0 when the objective and every row are proven convex in their sense, else 2018; a
 // model found to be a cone program (coneProgram) is marked with convexity 3.

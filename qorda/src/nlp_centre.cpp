@@ -144,13 +144,7 @@ void mapBack(Model& m, const Model& e, const CentreMoves& mv) {
       const auto k = static_cast<std::size_t>(j);
       x[k] = std::clamp(movedBack(mv.shift[k], mv.scale[k], x[k]), m.lower[j], std::max(m.lower[j], m.upper[j]));
     }
-    double violation = 0.0;
-    rowSlacks(m, x, slack, violation);
-    for (int j = 0; j < m.nVars; ++j) violation = std::max({violation, m.lower[j] - x[j], x[j] - m.upper[j]});
-    infeas = violation;
-    Tape tape;
-    if (tape.record(m.code.data() + m.objBegin, m.objLength, m.numbers, x.data(), userOf(m), false) == 0)
-      objective = tape.value();
+    measurePoint(m, x, slack, infeas, objective);
   };
   auto reweigh = [](std::vector<double>& v, const std::vector<double>& by, bool divide) {
     for (std::size_t k = 0; k < v.size() && k < by.size(); ++k) v[k] = divide ? v[k] / by[k] : v[k] * by[k];

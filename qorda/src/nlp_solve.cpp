@@ -62,6 +62,18 @@ void rowSlacks(const Model& m, const std::vector<double>& x, std::vector<double>
   }
 }
 
+void measurePoint(const Model& m, const std::vector<double>& x, std::vector<double>& slack,
+                  double& infeas, double& objective) {
+  if (x.size() != static_cast<std::size_t>(m.nVars)) return;
+  double violation = 0.0;
+  rowSlacks(m, x, slack, violation);
+  for (int j = 0; j < m.nVars; ++j) violation = std::max({violation, m.lower[j] - x[j], x[j] - m.upper[j]});
+  infeas = violation;
+  Tape tape;
+  if (tape.record(m.code.data() + m.objBegin, m.objLength, m.numbers, x.data(), userOf(m), false) == 0)
+    objective = tape.value();
+}
+
 namespace {
 
 constexpr int kParMultistart = 2521;

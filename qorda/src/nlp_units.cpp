@@ -188,14 +188,7 @@ void mapBack(Model& m, const Model& e, const UnitMove& mv) {
   for (double* v : {&m.progress.best, &m.progress.bound})
     if (std::fabs(*v) < kNoValue) *v *= mv.scale;
   auto measure = [&m](const std::vector<double>& x, std::vector<double>& slack, double& infeas, double& objective) {
-    if (x.size() != static_cast<std::size_t>(m.nVars)) return;
-    double violation = 0.0;
-    rowSlacks(m, x, slack, violation);
-    for (int j = 0; j < m.nVars; ++j) violation = std::max({violation, m.lower[j] - x[j], x[j] - m.upper[j]});
-    infeas = violation;
-    Tape tape;
-    if (tape.record(m.code.data() + m.objBegin, m.objLength, m.numbers, x.data(), userOf(m), false) == 0)
-      objective = tape.value();
+    measurePoint(m, x, slack, infeas, objective);
   };
   if (s.haveLp) measure(s.x, s.slack, s.lpInfeas, s.lpObjective);
   if (s.haveMip) measure(s.mx, s.mslack, s.mipPrimalInfeas, s.mipObjective);
