@@ -524,18 +524,6 @@ void settlePoint(const Model& m, Problem& p, std::vector<double>& x, std::vector
   residuals(p, xs, rowRes, grad);
 }
 
-// The objective's gradient at x in the model's own sense.
-std::vector<double> objectiveGradient(const Model& m, const std::vector<double>& x) {
-  std::vector<double> g(static_cast<std::size_t>(m.nVars), 0.0);
-  const RowParts& f = m.objective;
-  for (std::size_t t = 0; t < f.cols.size(); ++t) g[static_cast<std::size_t>(f.cols[t])] += f.coefs[t];
-  for (const QTerm& q : f.quad) {
-    g[static_cast<std::size_t>(q.a)] += q.coef * x[static_cast<std::size_t>(q.b)];
-    g[static_cast<std::size_t>(q.b)] += q.coef * x[static_cast<std::size_t>(q.a)];
-  }
-  return g;
-}
-
 // The slacks of the linear rows at x (every row this solve takes, but free ones) with
 // each row's sum kept to twice the precision, and the equations' largest miss: along a
 // near dependence the coefficients reach 1e9 and a row's terms 1e13, whose sum in plain

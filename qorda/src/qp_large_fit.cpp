@@ -70,18 +70,6 @@ bool ownColumns(const Model& m, const std::vector<double>& lo, const std::vector
   return !eqs.rows.empty();
 }
 
-// The objective's gradient at x (model's sense) from its parts.
-std::vector<double> objectiveGradient(const Model& m, const std::vector<double>& x) {
-  std::vector<double> g(static_cast<std::size_t>(m.nVars), 0.0);
-  const RowParts& f = m.objective;
-  for (std::size_t t = 0; t < f.cols.size(); ++t) g[static_cast<std::size_t>(f.cols[t])] += f.coefs[t];
-  for (const QTerm& q : f.quad) {
-    g[static_cast<std::size_t>(q.a)] += q.coef * x[static_cast<std::size_t>(q.b)];
-    g[static_cast<std::size_t>(q.b)] += q.coef * x[static_cast<std::size_t>(q.a)];
-  }
-  return g;
-}
-
 // The outcome at x: each equation's multiplier is its own column's slope over the
 // column's coefficient (the Lagrangian then has no slope there), reduced costs the
 // gradient less A'y, slacks by exact row sums.

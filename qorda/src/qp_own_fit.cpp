@@ -236,4 +236,15 @@ bool polishOwnFit(const Model& m, const OwnColumnRows& eqs, const std::vector<ch
   return moved;
 }
 
+std::vector<double> objectiveGradient(const Model& m, const std::vector<double>& x) {
+  std::vector<double> g(static_cast<std::size_t>(m.nVars), 0.0);
+  const RowParts& f = m.objective;
+  for (std::size_t t = 0; t < f.cols.size(); ++t) g[static_cast<std::size_t>(f.cols[t])] += f.coefs[t];
+  for (const QTerm& q : f.quad) {
+    g[static_cast<std::size_t>(q.a)] += q.coef * x[static_cast<std::size_t>(q.b)];
+    g[static_cast<std::size_t>(q.b)] += q.coef * x[static_cast<std::size_t>(q.a)];
+  }
+  return g;
+}
+
 }  // namespace qorda

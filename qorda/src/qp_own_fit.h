@@ -32,6 +32,9 @@ bool polishOwnFit(const Model& m, const OwnColumnRows& eqs, const std::vector<ch
 // residual within the rounding of the row's other terms is 0 where that keeps the row).
 void settleOwnColumns(const Model& m, const OwnColumnRows& eqs, std::vector<double>& x);
 
+// The gradient at x of an objective of linear and quadratic parts, in the model's sense.
+std::vector<double> objectiveGradient(const Model& m, const std::vector<double>& x);
+
 }  // namespace qorda
 
 #endif

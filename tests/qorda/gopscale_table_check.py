@@ -27,6 +27,8 @@ import sys
 import tempfile
 from fractions import Fraction
 
+from intsmall_table_check import camel_whole
+
 SCALES = ["1E-12", "1E-9", "1E-6", "1E-3", "1", "1E3", "1E6", "1E9", "1E12"]
 BUDGETS = ["1E-8", "1E-6", "1E-4", "1E-2", "1", "1E2", "1E4", "1E6", "1E8", "1E9", "1E10", "1E11"]
 SHARE = 1e-7
@@ -62,24 +64,6 @@ def camel_continuous():
         if -3 <= x <= 3 and -2 <= y <= 2:
             best = min(best, camel(x, y))
     return best
-
-
-def camel_whole():
-    # For each whole X the least of 4 Y^4 - 4 Y^2 + X Y over [-2, 2]: at an end or at a
-    # root of 16 Y^3 - 8 Y + X (bisection between sign changes on a grid).
-    def inner(x):
-        d = lambda y: 16 * y ** 3 - 8 * y + x
-        grid = [-2.0 + i / 1000.0 for i in range(4001)]
-        points = [-2.0, 2.0]
-        for a, b in zip(grid, grid[1:]):
-            if d(a) * d(b) > 0.0:
-                continue
-            for _ in range(100):
-                mid = 0.5 * (a + b)
-                a, b = (a, mid) if d(a) * d(mid) <= 0.0 else (mid, b)
-            points.append(0.5 * (a + b))
-        return min(camel(x, y) for y in points)
-    return min(inner(x) for x in range(-3, 4))
 
 
 def quad(x):
