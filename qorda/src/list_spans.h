@@ -2,6 +2,7 @@
 // compute it, its operation and its operands, children before parents.
 #pragma once
 
+#include <initializer_list>
 #include <vector>
 
 #include "eval.h"
@@ -20,5 +21,9 @@ struct Span {
 // The operands of a list, children before parents; false for a list this reading does
 // not know (the matrix row, an unknown code, a malformed list).
 QORDA_INTERNAL bool readSpans(const int* code, int length, std::vector<Span>& out);
+
+// Whether any operation of the list is one of ops (numbers, columns and counts skipped):
+// a cheap test before reading a long list's spans, which take about 48 bytes an operand.
+QORDA_INTERNAL bool listUses(const int* code, int length, std::initializer_list<int> ops);
 
 }  // namespace qorda

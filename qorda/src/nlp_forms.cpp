@@ -216,6 +216,9 @@ bool rewrittenCopy(const Model& m, Model& e, std::vector<double>& side, bool log
 }  // namespace
 
 bool rootsOfSquaresAsAbs(const std::vector<int>& code, const std::vector<double>& numbers, std::vector<int>& out) {
+  // Most lists hold no root: a portfolio's objective of a million words took 46 MB of
+  // spans only to find none.
+  if (!listUses(code.data(), static_cast<int>(code.size()), {OP_SQRT, OP_POWER})) return false;
   std::vector<Span> spans;
   if (code.empty() || !readSpans(code.data(), static_cast<int>(code.size()), spans)) return false;
   std::vector<int> found;  // (SQRT span, its squared operand), in the list's order
