@@ -52,17 +52,6 @@ std::size_t operandCount(const int* code, int length) {
 
 }  // namespace
 
-bool listUses(const int* code, int length, std::initializer_list<int> ops) {
-  for (int ip = 0; ip < length; ++ip) {
-    const int op = code[ip];
-    if (std::find(ops.begin(), ops.end(), op) != ops.end()) return true;
-    if (op == OP_MARK || op == OP_PUSHNUM || op == OP_PUSHVAR || op == OP_PUSHRNDV ||
-        arityOf(op) == kArityOperand)
-      ++ip;
-  }
-  return false;
-}
-
 bool readSpans(const int* code, int length, std::vector<Span>& out) {
   out.clear();
   out.reserve(operandCount(code, length));

@@ -2,10 +2,10 @@
 // compute it, its operation and its operands, children before parents.
 #pragma once
 
-#include <initializer_list>
 #include <vector>
 
 #include "eval.h"
+#include "opcodes.h"
 
 namespace qorda {
 
@@ -22,8 +22,23 @@ struct Span {
 // not know (the matrix row, an unknown code, a malformed list).
 QORDA_INTERNAL bool readSpans(const int* code, int length, std::vector<Span>& out);
 
-// Whether any operation of the list is one of ops (numbers, columns and counts skipped):
-// a cheap test before reading a long list's spans, which take about 48 bytes an operand.
-QORDA_INTERNAL bool listUses(const int* code, int length, std::initializer_list<int> ops);
+// Whether visit(ip, previous) holds for some operation of the list, ip its word and
+// previous the first word of the instruction before it (-1 for none); numbers, columns
+// and counts are skipped. A cheap test before reading a long list's spans, which take
+// about 48 bytes an operand.
+template <class Visit>
+bool anyOperation(const int* code, int length, Visit visit) {
+  int previous = -1;
+  for (int ip = 0; ip < length; ++ip) {
+    const int at = ip, op = code[ip];
+    if (op == OP_MARK || op == OP_PUSHNUM || op == OP_PUSHVAR || op == OP_PUSHRNDV ||
+        arityOf(op) == kArityOperand)
+      ++ip;
+    if (op == OP_NOOP || op == OP_MARK) continue;
+    if (op != OP_PUSHNUM && op != OP_PUSHVAR && op != OP_PUSHRNDV && visit(at, previous)) return true;
+    previous = at;
+  }
+  return false;
+}
 
 }  // namespace qorda

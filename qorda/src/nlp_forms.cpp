@@ -217,8 +217,16 @@ bool rewrittenCopy(const Model& m, Model& e, std::vector<double>& side, bool log
 
 bool rootsOfSquaresAsAbs(const std::vector<int>& code, const std::vector<double>& numbers, std::vector<int>& out) {
   // Most lists hold no root: a portfolio's objective of a million words took 46 MB of
-  // spans only to find none.
-  if (!listUses(code.data(), static_cast<int>(code.size()), {OP_SQRT, OP_POWER})) return false;
+  // spans only to find none. A power whose exponent is written as a number is a root
+  // only at 0.5 (the smoothing's 40,000 squares).
+  const bool mayHoldRoot = anyOperation(code.data(), static_cast<int>(code.size()), [&](int ip, int previous) {
+    if (code[ip] == OP_SQRT) return true;
+    if (code[ip] != OP_POWER) return false;
+    if (previous < 0 || code[previous] != OP_PUSHNUM) return true;
+    const int k = code[previous + 1];
+    return k < 0 || static_cast<std::size_t>(k) >= numbers.size() || numbers[static_cast<std::size_t>(k)] == 0.5;
+  });
+  if (!mayHoldRoot) return false;
   std::vector<Span> spans;
   if (code.empty() || !readSpans(code.data(), static_cast<int>(code.size()), spans)) return false;
   std::vector<int> found;  // (SQRT span, its squared operand), in the list's order
