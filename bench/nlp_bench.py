@@ -455,6 +455,44 @@ the portfolios and the entropy, the time ratio on the portfolios (a fifth of the
 portfolio 400's samples are the kernel's zeroing of fresh 2 MB pages, a tenth the
 polish's rank-revealing QR of the 400-column system on reference BLAS) and the
 smoothing.
+
+Session 40 (load 9 to 15 on 8 cores, core 5, the script's three runs each with cvxopt,
+medians; before = main at 85551eb, after = this branch; CPU = user + system seconds of the
+whole process, MB = GNU time's peak in MiB, ratios zolma / cvxopt):
+  model             before                after                 cvxopt             ratios after
+  portfolio 400     1.48 s, 94.2 MB       0.70 s, 51.1 MB       0.48-0.62 s, 22.0  1.46, 2.32
+  portfolio 500     1.59 s, 141.4 MB      1.03 s, 66.4 MB       0.56-0.63 s, 26.9  1.65, 2.47
+  entropy 20000     0.75 s, 51.0 MB       0.79 s, 53.0 MB       1.08-1.16 s, 23.0  0.69, 2.31
+  smoothing 20000   0.35 s, 51.3 MB       0.45 s, 51.3 MB       0.23-0.35 s, 25.1  1.28, 2.04
+  lsq 40x1500       0.54 s, 60.7 MB       0.49 s, 60.6 MB       2.40-3.07 s, 90.5  0.16, 0.67
+(cvxopt's own seconds moved by half between the two runs of the script, so the CPU ratios
+move with them; alternating main and this branch eight times on core 6: smoothing 0.425 /
+0.415 s, the same.) The portfolios had lost what session 39 gained: the check for roots
+of squares read every list into spans (an operand tree of about 48 bytes an operand, and
+a vector of operands each) before looking for a root, 46 MB for the portfolio 400's
+million-word objective and 14 MB for the smoothing's squares. A word scan comes first:
+a list is read into spans only when it holds a square root or a power whose exponent
+may be 0.5 (the number 0.5, or an expression). The polishing steps of a convex QP solved the 402 x 402 system of the
+portfolio 400 by a fresh rank-revealing QR four times, twice on the same matrix: the
+factorization is kept and a right-hand side met again with the same matrix takes
+dgelsy's own operations on the kept factors (the same bits; the BLAS share of the
+portfolio's samples 24% -> 12.5%). Every printed line of portfolio 100 / 200 / 300,
+entropy 5000, smoothing 2000 / 5000 and lsq 40x1000 / 20x300 (seeds 2 to 5, full
+reports) is the same. The entropy's 2 MB more is the heap's layout, not its use: massif
+gives both builds the same useful peak (28.654 MB), and the top lands in one more 2 MB
+page from the binary's path (the build folders' names differ in length). Where the
+peaks lie now: portfolio 400 heap 22.5 MB (the library's list 5.8, the chain 4.0, the
+80,200 quadratic terms in seven more forms of 0.6-1.4 MB each: the analysed terms,
+the constant Hessian's triplets and pattern, Ipopt's matrix, MUMPS's copy and factors,
+the numbers; MUMPS's right-hand sides 2.4), Workspace 11.8 MB, every word of it live
+(per-member arrays of 160,800 members 7.1, generation's two variable maps 1.3, tuples
+1.3, text 2.1); entropy: the convexity proof's trees (6.4 MB, freed) before the solve;
+lsq: a dense Lagrangian Hessian over the 1,500 residual columns (18 MB, the run's peak)
+in the bound after the claim. Tried and left out: malloc_trim before each Ipopt run (-2
+to -4 MB on the portfolio, entropy and smoothing, +0.1 s user on the smoothing: the
+pages come back in 4 KB faults). Not reached: time <= 1 and memory <= 2x on the
+portfolios (the Workspace's per-member arrays for data members are the layout's, and
+the heap holds the quadratic part in eight forms), memory <= 2x on the entropy.
 """
 import argparse
 import json
