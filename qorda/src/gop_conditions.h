@@ -21,7 +21,7 @@ inline bool isConditional(const Node& n) { return n.op == OP_IF && n.count == 3;
 
 // The interval of a logical operation's value (0 or 1) from its operands' intervals a:
 // a point where every pair of values gives the same answer, else [0, 1].
-Interval logicInterval(int op, int count, const Interval* a);
+QORDA_INTERNAL Interval logicInterval(int op, int count, const Interval* a);
 
 // The branch an @IF takes over the whole box given its condition's interval: 1 the
 // first, 2 the second, 0 either.
@@ -31,7 +31,7 @@ int decidedBranch(const Interval& condition);
 // iv[k] (the range its parents leave it): a branch an @IF cannot take fixes its
 // condition, a truth known of a comparison narrows its sides. False when an interval
 // becomes empty.
-bool backwardConditional(const Expr& e, int k, std::vector<Interval>& iv);
+QORDA_INTERNAL bool backwardConditional(const Expr& e, int k, std::vector<Interval>& iv);
 
 // The value of node k at the point x (x[j] the value of column j); false when the
 // evaluator refuses some node of its subtree.
@@ -52,7 +52,7 @@ std::vector<int> columnsBeneath(const Expr& e, int k);
 // columns held at x: a point within a rounding error of the flip, found from x[j]
 // towards the ends; towards an infinite end, by doubling steps, or the first step past
 // which the condition is decided. NaN when none is found.
-double flipAlong(const Expr& e, int k, const double* x, int j, const std::vector<Interval>& box);
+QORDA_INTERNAL double flipAlong(const Expr& e, int k, const double* x, int j, const std::vector<Interval>& box);
 
 }  // namespace qorda::gop
 

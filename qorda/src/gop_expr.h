@@ -86,7 +86,7 @@ std::vector<char> reachable(const Expr& e);
 // Narrows the operands of every node to the values that can give the node's interval
 // (the root's interval already cut to the row's range), and the columns of the box with
 // them; false when some interval becomes empty.
-bool backwardIntervals(const Expr& e, std::vector<Interval>& iv, std::vector<Interval>& box);
+QORDA_INTERNAL bool backwardIntervals(const Expr& e, std::vector<Interval>& iv, std::vector<Interval>& box);
 
 // Value of node k from its children's values (its instruction evaluated); false when
 // the evaluator refuses.
