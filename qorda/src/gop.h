@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ struct Problem {
   std::vector<Expr> rows;        // one per row of the model
   Expr objective;
   std::vector<char> nonlinear;   // per column: read beneath a nonlinear node
+  std::vector<char> nonlinearOutsideIf;  // per column: so read outside every @IF
   std::vector<char> integer;     // per column: integer or binary
   int unsupported = 0;           // an operation no bound is known for (0 none)
   int unsupportedRow = -2;       // its row (-1 the objective)
@@ -33,6 +35,9 @@ struct Problem {
   // Per column, the number the trees and boxes are moved by: the model's column is
   // shift + the problem's (empty, or 0, where not moved). Points are the model's.
   std::vector<double> shift;
+  // The size a term's violation is measured against beside its own value: 1, or the
+  // objective's size when intervals do not give it and its first value is below 1.
+  double termScale = 1.0;
   explicit Problem(Model& model) : m(model) {}
 };
 
@@ -104,6 +109,9 @@ struct Relaxed {
   std::vector<double> x;        // the problem's columns at the relaxation's optimum
   int iterations = 0;
   int branchCol = -1;           // a column of the term relaxed worst, -1 none violated
+  // Where along branchCol an @IF's condition flips (the box is split just off it); NaN
+  // when the worst term is no @IF or its condition does not flip along the column.
+  double branchAt = std::numeric_limits<double>::quiet_NaN();
   double worst = 0.0;           // that term's violation
   bool pole = false;            // a divisor or a negative power's operand holds 0 over the box
   int poleCol = -1;             // a column beneath that divisor to split, -1 none left

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "eval.h"
+#include "gop_conditions.h"
 #include "opcodes.h"
 #include "qorda/qorda.h"
 
@@ -161,21 +162,47 @@ void leaf(Expr& e, std::vector<int>& stack, Form form, int col, double value) {
 
 // The columns read beneath some node that is neither linear nor a leaf, and the first
 // operation without a bound, both among the nodes the root reads.
+void sortUnique(std::vector<int>& v) {
+  std::sort(v.begin(), v.end());
+  v.erase(std::unique(v.begin(), v.end()), v.end());
+}
+
+// Whether the search branches on node k: an @IF, or a comparison or logical operation
+// read as (a part of) an @IF's condition.
+bool branchedOn(const Node& n, bool inCondition) {
+  return isConditional(n) || (inCondition && isLogicOp(n.op));
+}
+
+// The columns read beneath some node that is neither linear nor a leaf (and of them
+// those outside every @IF), and the first operation without a bound and the first the
+// search cannot branch on either, among the nodes the root reads.
 void markNonlinear(Expr& e) {
   const std::vector<char> reached = reachable(e);
-  std::vector<char> under(e.nodes.size(), 0);
-  e.unsupported = 0;
+  const size_t size = e.nodes.size();
+  std::vector<char> under(size, 0), underPlain(size, 0), inIf(size, 0), inCondition(size, 0);
+  e.unsupported = e.unsearchable = 0;
   for (int k = e.root(); k >= 0; --k) {
     const Node& n = e.nodes[k];
     if (!reached[k]) continue;
-    if (n.form == kUnsupported && e.unsupported == 0) e.unsupported = n.op != 0 ? n.op : OP_PUSHRNDV;
-    const bool flag = under[k] || (n.form != kLinear && n.form != kVar && n.form != kConst);
-    for (int i = 0; i < n.count; ++i) under[e.args[n.first + i]] |= flag;
+    const int code = n.op != 0 ? n.op : OP_PUSHRNDV;
+    if (n.form == kUnsupported && e.unsupported == 0) e.unsupported = code;
+    const bool branched = n.form == kUnsupported && branchedOn(n, inCondition[k]);
+    if (n.form == kUnsupported && !branched && e.unsearchable == 0) e.unsearchable = code;
+    const bool curved = n.form != kLinear && n.form != kVar && n.form != kConst;
+    const bool flag = under[k] || curved;
+    const bool plain = !inIf[k] && !isConditional(n) && (underPlain[k] || curved);
+    for (int i = 0; i < n.count; ++i) {
+      const int c = e.args[n.first + i];
+      under[c] |= flag;
+      underPlain[c] |= plain;
+      inIf[c] |= inIf[k] || isConditional(n);
+      inCondition[c] |= (isConditional(n) && i == 0) || (inCondition[k] && isLogicOp(n.op));
+    }
     if (n.form == kVar && under[k]) e.nonlinearCols.push_back(n.col);
+    if (n.form == kVar && underPlain[k]) e.nonlinearOutsideIf.push_back(n.col);
   }
-  std::sort(e.nonlinearCols.begin(), e.nonlinearCols.end());
-  e.nonlinearCols.erase(std::unique(e.nonlinearCols.begin(), e.nonlinearCols.end()),
-                        e.nonlinearCols.end());
+  sortUnique(e.nonlinearCols);
+  sortUnique(e.nonlinearOutsideIf);
 }
 
 constexpr double kHalfPi = 1.5707963267948968;  // above pi / 2
@@ -188,24 +215,16 @@ constexpr double kLgmLeast = -0.1215;            // below lgamma's least, -0.121
 Interval unsupportedInterval(const Node& n, const Interval* a) {
   const bool one = n.count == 1, two = n.count == 2;
   switch (n.op) {
-    case OP_LTHAN: case OP_GTHAN: case OP_LTOREQ: case OP_GTOREQ: {
-      if (!two) return kEntire;
-      // a < b, a > b, a <= b, a >= b: 1 where every pair of values holds it, 0 where none.
-      const bool less = n.op == OP_LTHAN || n.op == OP_LTOREQ;
-      const Interval& x = less ? a[0] : a[1];
-      const Interval& y = less ? a[1] : a[0];  // x < y (or x <= y)
-      const bool strict = n.op == OP_LTHAN || n.op == OP_GTHAN;
-      const bool always = strict ? x.hi < y.lo : x.hi <= y.lo;
-      const bool never = strict ? x.lo >= y.hi : x.lo > y.hi;
-      return {always ? 1.0 : 0.0, never ? 0.0 : 1.0};
-    }
-    case OP_EQUAL: case OP_NOTEQUAL: case OP_AND: case OP_OR: case OP_NOT:
-      return {0.0, 1.0};
-    case OP_IF:
+    case OP_LTHAN: case OP_GTHAN: case OP_LTOREQ: case OP_GTOREQ: case OP_EQUAL:
+    case OP_NOTEQUAL: case OP_AND: case OP_OR: case OP_NOT:
+      // 1 where every pair of values holds it, 0 where none does.
+      return logicInterval(n.op, n.count, a);
+    case OP_IF: {
       if (n.count != 3) return kEntire;
-      if (a[0].lo == 0.0 && a[0].hi == 0.0) return a[2];
-      if (!a[0].contains(0.0)) return a[1];
-      return hull(a[1], a[2]);
+      if (a[0].empty() || a[1].empty() || a[2].empty()) return kEmpty;
+      const int taken = decidedBranch(a[0]);
+      return taken != 0 ? a[taken] : hull(a[1], a[2]);
+    }
     case OP_SIGN:
       if (!one) return kEntire;
       return {a[0].lo < 0.0 ? -1.0 : (a[0].lo > 0.0 ? 1.0 : 0.0),
@@ -572,6 +591,7 @@ bool backwardNode(const Expr& e, int k, std::vector<Interval>& iv) {
         if (!narrow(iv[c[i]], cut)) return false;
       }
       return true;
+    case kUnsupported: return backwardConditional(e, k, iv);
     default: return true;
   }
 }

@@ -39,7 +39,12 @@ struct Expr {
   std::vector<Node> nodes;
   std::vector<int> args;
   int unsupported = 0;           // the first code the solver cannot bound, 0 none
+  // The first code the search can neither relax nor branch on, 0 none: as unsupported,
+  // but an @IF and the comparisons and logical operations of its condition are branched on.
+  int unsearchable = 0;
   std::vector<int> nonlinearCols;  // columns below a node that is not linear (sorted)
+  // Those of them read nonlinearly outside every @IF (sorted).
+  std::vector<int> nonlinearOutsideIf;
   int root() const { return static_cast<int>(nodes.size()) - 1; }
   const int* children(int k) const { return args.data() + nodes[k].first; }
 };
@@ -81,7 +86,7 @@ std::vector<char> reachable(const Expr& e);
 // Narrows the operands of every node to the values that can give the node's interval
 // (the root's interval already cut to the row's range), and the columns of the box with
 // them; false when some interval becomes empty.
-bool backwardIntervals(const Expr& e, std::vector<Interval>& iv, std::vector<Interval>& box);
+QORDA_INTERNAL bool backwardIntervals(const Expr& e, std::vector<Interval>& iv, std::vector<Interval>& box);
 
 // Value of node k from its children's values (its instruction evaluated); false when
 // the evaluator refuses.

@@ -21,6 +21,7 @@
 #include <coin/CoinPackedMatrix.hpp>
 
 #include "gop.h"
+#include "gop_conditions.h"
 #include "opcodes.h"
 
 namespace qorda::gop {
@@ -96,7 +97,7 @@ class Builder {
       return {};
     }
     std::vector<Affine> aff(e.nodes.size());
-    const std::vector<char> reached = reachable(e);
+    const std::vector<char> reached = relaxedNodes(e, iv);
     for (int k = 0; k <= e.root(); ++k)
       if (reached[k]) node(e, k, iv, aff);
     return std::move(aff[e.root()]);
@@ -270,6 +271,7 @@ class Builder {
     return std::fabs(side) >= COIN_DBL_MAX ? side : side * rowScale_[r];
   }
   void node(const Expr& e, int k, const std::vector<Interval>& iv, std::vector<Affine>& aff);
+  void conditional(const Expr& e, int k, const std::vector<Interval>& iv, std::vector<Affine>& aff);
   void linearNode(const Expr& e, int k, std::vector<Affine>& aff);
   void envelope(const Term& t, const Interval& u, const Interval& v, int wCol, const Affine& uA,
                 const Affine& vA, const Affine& product);
@@ -304,6 +306,8 @@ void Builder::node(const Expr& e, int k, const std::vector<Interval>& iv, std::v
     case kLinear: linearNode(e, k, aff); return;
     default: break;
   }
+  if (isLogicOp(n.op)) return;  // read by an @IF's condition alone: nothing to relax
+  if (isConditional(n)) return conditional(e, k, iv, aff);
   if (pole_ < 0 && poleOperand(e, k, iv) >= 0) {
     pole_ = poleOperand(e, k, iv);
     poleExpr_ = &e;
@@ -344,6 +348,22 @@ void Builder::node(const Expr& e, int k, const std::vector<Interval>& iv, std::v
     default: break;
   }
   terms_.push_back(std::move(t));
+}
+
+// An @IF whose condition the box decides is the branch it takes; one it does not decide
+// is a column bounded by the hull of its branches' intervals, a term whose violation
+// sends the search to split the box where the condition flips.
+void Builder::conditional(const Expr& e, int k, const std::vector<Interval>& iv, std::vector<Affine>& aff) {
+  const int* c = e.children(k);
+  const int taken = decidedBranch(iv[c[0]]);
+  if (taken != 0) {
+    aff[k] = std::move(aff[c[taken]]);
+    return;
+  }
+  if (!iv[k].bounded()) overflow_ = true;
+  const int w = addColumn(iv[k]);
+  aff[k].t.emplace_back(w, 1.0);
+  terms_.push_back(Term{&e, k, w, {}});
 }
 
 // McCormick envelopes of product = u * v over the intervals of u and v.
@@ -554,9 +574,27 @@ int solveLp(ClpSimplex& lp, int& iterations) {
   return s;
 }
 
-// The column of the worst term to branch on: the widest of the columns beneath it,
-// measured against its width in the root box (a flow of hundreds beside a quality of a
-// few units would otherwise always be split first).
+// The widest splittable column of cols, measured against its width in the root box (a
+// flow of hundreds beside a quality of a few units would otherwise always be split
+// first); -1 when none splits. With `endless`, a column without a finite end counts
+// too (a condition's flip gives a split point in it).
+int widestColumn(const Problem& p, const Box& box, const std::vector<int>& cols, bool endless = false) {
+  int pick = -1;
+  double widest = 0.0;
+  for (int j : cols) {
+    const double w = box[j].width();
+    if (!splittable(p, box, j) && !(endless && !box[j].bounded() && !p.integer[j])) continue;
+    const double root = p.rootWidth.empty() ? 1.0 : p.rootWidth[j];
+    const double share = root > 0.0 && std::isfinite(root) ? w / root : w;
+    if (share > widest) {
+      widest = share;
+      pick = j;
+    }
+  }
+  return pick;
+}
+
+// The column of the worst term to branch on: the widest of the columns beneath it.
 int branchColumnOf(const Problem& p, const Box& box, const Term& t) {
   std::vector<int> stack{t.node}, cols;
   const Expr& e = *t.e;
@@ -567,19 +605,7 @@ int branchColumnOf(const Problem& p, const Box& box, const Term& t) {
     if (n.form == kVar) cols.push_back(n.col);
     for (int i = 0; i < n.count; ++i) stack.push_back(e.args[n.first + i]);
   }
-  int pick = -1;
-  double widest = 0.0;
-  for (int j : cols) {
-    const double w = box[j].width();
-    if (!splittable(p, box, j)) continue;
-    const double root = p.rootWidth.empty() ? 1.0 : p.rootWidth[j];
-    const double share = root > 0.0 && std::isfinite(root) ? w / root : w;
-    if (share > widest) {
-      widest = share;
-      pick = j;
-    }
-  }
-  return pick;
+  return widestColumn(p, box, cols);
 }
 
 // The column beneath a pole's operand to split to move away from the pole: the
@@ -606,10 +632,15 @@ int poleColumn(const Problem& p, const Box& box, const Expr& e, int operand) {
   return pick;
 }
 
-// How far the relaxation's point is from the term's true value.
-double violation(const Term& t, const double* x) {
+// How far the relaxation's point is from the term's true value, beside scale + its size.
+double violation(const Term& t, const double* x, double scale) {
   const Expr& e = *t.e;
   const Node& n = e.nodes[t.node];
+  if (isConditional(n)) {  // the whole @IF at the point (its branches read the columns)
+    double truth = 0.0;
+    if (!subtreeValue(e, t.node, x, truth)) return kInfinity;
+    return std::fabs(truth - x[t.w]) / (scale + std::fabs(truth));
+  }
   std::vector<double> vals(e.nodes.size(), 0.0);
   const int* c = e.children(t.node);
   // The operands of the term in the order of its children.
@@ -622,7 +653,7 @@ double violation(const Term& t, const double* x) {
   }
   double truth = 0.0;
   if (!nodeValue(e, t.node, vals, truth)) return kInfinity;
-  return std::fabs(truth - x[t.w]) / (1.0 + std::fabs(truth));
+  return std::fabs(truth - x[t.w]) / (scale + std::fabs(truth));
 }
 
 }  // namespace
@@ -701,13 +732,23 @@ void relax(const Problem& p, const Box& box, Relaxed& out) {
   if (status != 0) return;  // no point of Clp's to measure the terms at
   const Term* worst = nullptr;
   for (const Term& t : b.terms()) {
-    const double v = violation(t, x);
+    const double v = violation(t, x, p.termScale);
     if (v > out.worst) {
       out.worst = v;
       worst = &t;
     }
   }
-  if (worst && out.worst > 1e-7) out.branchCol = branchColumnOf(p, box, *worst);
+  if (!worst || !(out.worst > 1e-7)) return;
+  if (!isConditional(worst->e->nodes[worst->node])) {
+    out.branchCol = branchColumnOf(p, box, *worst);
+    return;
+  }
+  // An @IF left undecided: a column of its condition, split where the condition flips.
+  const Expr& e = *worst->e;
+  const int condition = e.children(worst->node)[0];
+  out.branchCol = widestColumn(p, box, columnsBeneath(e, condition), true);
+  if (out.branchCol < 0) out.branchCol = branchColumnOf(p, box, *worst);
+  else out.branchAt = flipAlong(e, condition, x, out.branchCol, box);
 }
 
 }  // namespace qorda::gop

@@ -13,6 +13,7 @@
 
 #include "eval.h"
 #include "gop.h"
+#include "gop_conditions.h"
 #include "gop_ray.h"
 #include "gop_tolerance.h"
 #include "model_relay.h"
@@ -661,10 +662,30 @@ void Search::narrow(const OpenBox& b, const Box& box) {
   unresolved(b.bound, "a box could not be split any further");
 }
 
+// Where to split x at a condition's flip: just below it, or, when that is no point
+// inside x (the box was split there before), just above it; the child holding the
+// flip is then narrower than the columns split, and the other decides the condition.
+// NaN when neither lies inside x.
+double flipSplit(const Interval& x, double flip) {
+  if (!std::isfinite(flip)) return flip;
+  const double size = std::fabs(flip);
+  const double off = std::max(1e-12 * size, 8.0 * (std::nextafter(size, kInfinity) - size));
+  for (const double at : {flip - off, flip + off})
+    if (at > x.lo && at < x.hi) return at;
+  return std::numeric_limits<double>::quiet_NaN();
+}
+
 void Search::branch(const OpenBox& b, const Box& box, const Relaxed& r, int column) {
   const int j = column >= 0 ? column : pickColumn(box, r);
   if (j < 0) return narrow(b, box);
   const Interval& x = box[j];
+  const bool atFlip = column < 0 && j == r.branchCol && !p_.integer[j];
+  if (const double flip = atFlip ? flipSplit(x, r.branchAt) : kInfinity; std::isfinite(flip)) {
+    Box left = box, right = box;
+    left[j].hi = right[j].lo = flip;
+    push({std::move(left), b.bound, b.depth + 1, ++serial_, b.blind});
+    return push({std::move(right), b.bound, b.depth + 1, ++serial_, b.blind});
+  }
   // The relaxation's point is the model's: moved back into the problem's column.
   double at = r.x.empty() ? 0.5 * (x.lo + x.hi) : r.x[j] - (p_.shift.empty() ? 0.0 : p_.shift[j]);
   if (!std::isfinite(x.lo) || !std::isfinite(x.hi)) return unresolved(b.bound, "a box could not be split any further");
@@ -693,12 +714,12 @@ void Search::branch(const OpenBox& b, const Box& box, const Relaxed& r, int colu
   push({std::move(right), b.bound, b.depth + 1, ++serial_, b.blind});
 }
 
-// The largest magnitude over the box among the objective's terms (at least 1): the
+// The largest magnitude over the box among the objective's terms (at least `least`): the
 // nodes reached from the root through sums, negations and products with numbers. The
 // relaxation rounds the objective by this much; operands inside a term do not count
 // (in sin(x/y) + 0.5 over y near 1e-30 the quotient's 1e31 is rounded away by nothing).
-double termSize(const Expr& e, const std::vector<Interval>& iv) {
-  double size = 1.0;
+double termSize(const Expr& e, const std::vector<Interval>& iv, double least) {
+  double size = least;
   if (e.nodes.empty() || iv.size() != e.nodes.size()) return size;
   std::vector<int> todo{e.root()};
   while (!todo.empty()) {
@@ -722,7 +743,7 @@ bool Search::withinPrecision(double bound, const Box& box) const {
   if (!std::isfinite(incumbent_) || !std::isfinite(bound)) return false;
   std::vector<Interval> iv;
   if (!forwardIntervals(p_.objective, box, iv)) return false;
-  const double size = termSize(p_.objective, iv);
+  const double size = termSize(p_.objective, iv, p_.termScale);
   if (!std::isfinite(size)) return false;
   const double floor = kGapFloor * size;
   if (bound < incumbent_ - floor) return false;
@@ -805,6 +826,7 @@ void Search::node(OpenBox b) {
 void Search::run(const Box& root) {
   root_ = root;
   modelRoot_ = toModelBox(p_, root);
+  bool sized = false;
   if (std::vector<Interval> iv; forwardIntervals(p_.objective, root_, iv)) {
     const Interval& v = iv[p_.objective.root()];
     // Without a finite end on the far side (1 / X + 4 / Y beside its pole), the side the
@@ -813,6 +835,7 @@ void Search::run(const Box& root) {
     double size = std::max(std::fabs(v.lo), std::fabs(v.hi));
     if (!std::isfinite(size) && std::isfinite(low) && low > 0.0) size = low;
     if (size > 0.0 && size < 1.0) objectiveSize_ = size;
+    sized = std::isfinite(size);
   }
   p_.rootWidth.resize(root.size());
   for (size_t j = 0; j < root.size(); ++j) p_.rootWidth[j] = root[j].width();
@@ -830,6 +853,15 @@ void Search::run(const Box& root) {
     IterationCap cap(m_, kFirstLocalIterations);
     localSolve(root, start, false);
   }
+  // An objective of @IF terms the intervals leave without a size over the root box
+  // (capped losses of 1e-6 each over a location without bounds) takes the first point's
+  // value for it, when below 1: the gaps' floors are then no share of a value of size 1,
+  // and neither are the relaxed terms' violations nor the rounding a box too narrow to
+  // split may close within. (An objective without @IF whose optimum is 0, T >= |F(x)|,
+  // would take a first value of 1e-10 for its size and never close.)
+  const double first = std::fabs(incumbent_);
+  if (!sized && first > 0.0 && first < 1.0 && hasConditional(p_.objective))
+    objectiveSize_ = p_.termScale = first;
   integerSearch(0.25, 1.0, 2.0);
   push({root, -kInfinity, 0, ++serial_});
   while (!open_.empty() && !stopped()) {

@@ -50,6 +50,24 @@ bool tightenRow(const Expr& e, const Interval& range, Box& box, std::vector<Inte
 
 }  // namespace
 
+namespace {
+
+// The columns row i (-1 the objective) reads nonlinearly, and its first operation the
+// search can neither relax nor branch on.
+void noteReads(Problem& p, const Expr& e, int i) {
+  const int n = p.m.nVars;
+  for (int j : e.nonlinearCols)
+    if (j < n) p.nonlinear[j] = 1;
+  for (int j : e.nonlinearOutsideIf)
+    if (j < n) p.nonlinearOutsideIf[j] = 1;
+  if (e.unsearchable != 0 && p.unsupported == 0) {
+    p.unsupported = e.unsearchable;
+    p.unsupportedRow = i;
+  }
+}
+
+}  // namespace
+
 Interval rowRange(char type) {
   switch (type) {
     case 'L': return {-kInfinity, 0.0};
@@ -63,6 +81,7 @@ int buildProblem(Problem& p) {
   const Model& m = p.m;
   p.rows.resize(m.nCons);
   p.nonlinear.assign(m.nVars, 0);
+  p.nonlinearOutsideIf.assign(m.nVars, 0);
   p.integer.assign(m.nVars, 0);
   for (int j = 0; j < m.nVars; ++j) p.integer[j] = isIntegerType(m.varType[j]) ? 1 : 0;
   for (int i = -1; i < m.nCons; ++i) {
@@ -70,12 +89,7 @@ int buildProblem(Problem& p) {
     const int begin = i < 0 ? m.objBegin : m.rowBegin[i];
     const int length = i < 0 ? m.objLength : m.rowLength[i];
     if (int rc = buildExpr(m.code.data() + begin, length, m.numbers, e)) return rc;
-    for (int j : e.nonlinearCols)
-      if (j < m.nVars) p.nonlinear[j] = 1;
-    if (e.unsupported != 0 && p.unsupported == 0) {
-      p.unsupported = e.unsupported;
-      p.unsupportedRow = i;
-    }
+    noteReads(p, e, i);
   }
   return 0;
 }
@@ -423,17 +437,13 @@ bool rootBox(Problem& p, Box& box) {
 void substituteFixed(Problem& p, const Box& box) {
   const Model& m = p.m;
   p.nonlinear.assign(m.nVars, 0);
+  p.nonlinearOutsideIf.assign(m.nVars, 0);
   p.unsupported = 0;
   p.unsupportedRow = -2;
   for (int i = -1; i < m.nCons; ++i) {
     Expr& e = i < 0 ? p.objective : p.rows[i];
     e = substituteColumns(e, box);
-    for (int j : e.nonlinearCols)
-      if (j < m.nVars) p.nonlinear[j] = 1;
-    if (e.unsupported != 0 && p.unsupported == 0) {
-      p.unsupported = e.unsupported;
-      p.unsupportedRow = i;
-    }
+    noteReads(p, e, i);
   }
 }
 
@@ -489,7 +499,10 @@ std::string refusal(const Problem& p, const Box& box, double boundLimit) {
     return rowName(p.unsupportedRow) + " holds an operation (code " +
            std::to_string(p.unsupported) + ") the global solver cannot bound";
   for (int j = 0; j < m.nVars; ++j) {
-    if (!p.nonlinear[j]) continue;
+    // A column read nonlinearly only within @IF terms is searched over a box without
+    // bounds: the splits where their conditions flip give it finite ends, or boxes
+    // where every @IF is decided and its branch bounds the objective.
+    if (!p.nonlinear[j] || !p.nonlinearOutsideIf[j]) continue;
     if (std::fabs(box[j].lo) <= boundLimit && std::fabs(box[j].hi) <= boundLimit) continue;
     const std::string name = j < static_cast<int>(m.varNames.size()) && !m.varNames[j].empty()
                                  ? m.varNames[j]

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "nlp.h"
+#include "row_ascent.h"
 #include "row_hold.h"
 #include "row_lagrange.h"
 #include "row_written.h"
@@ -134,6 +135,17 @@ bool claims(int status) {
   return solvedStatus(status) || status == QORDA_STATUS_BASIC_OPT || status == QORDA_STATUS_FEASIBLE;
 }
 
+// x (held on its rows, not proven) moved to the optimum of a linear objective over its
+// one quadratic row, held there and proven: a solve about a far centre may stop inside
+// a ball, where no row is met and no weights fit.
+bool pulledToOptimum(const Model& m, std::vector<double>& x, RowWeights& w) {
+  std::vector<double> pulled, held;
+  bool small = false;
+  if (!pullOntoRow(m, x, pulled) || !heldPoint(m, pulled, held, small) || !optimumProven(m, held, w)) return false;
+  x = std::move(held);
+  return true;
+}
+
 }  // namespace
 
 bool rowsWithoutPoint(const Model& m, NlpOutcome& o) {
@@ -170,7 +182,8 @@ void settleByProofs(Model& m, int& status, int& rc) {
   if (heldPoint(m, s.x, x, small)) {
     // A point held far from a claim's stands only with the proof of its optimum.
     RowWeights w;
-    const bool fitted = convex && (was != QORDA_STATUS_OPTIMAL || !small) && optimumProven(m, x, w);
+    const bool fitted = convex && (was != QORDA_STATUS_OPTIMAL || !small) &&
+                        (optimumProven(m, x, w) || (was != QORDA_STATUS_OPTIMAL && pulledToOptimum(m, x, w)));
     const bool proven = fitted || (was == QORDA_STATUS_OPTIMAL && small);
     if (proven || (far && small && claims(was))) storePoint(m, x);
     // The weights that prove the optimum give its rows' duals (the optimum's change per
