@@ -113,7 +113,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           7    UNKNOWN         0.000         0.000
-         48 INFEASIBLE   6112370.007         0.586
+         53 INFEASIBLE   6112370.007         0.586
  
  
  [Error Code:   81]
@@ -122,8 +122,8 @@ QUIT
  
   No feasible solution found.
   Infeasibilities:                             0.5862308
-  Total solver iterations:                            48
-  Elapsed runtime seconds:                          0.24
+  Total solver iterations:                            53
+  Elapsed runtime seconds:                          0.44
   Model is convex SDP.
  
 : 
@@ -155,7 +155,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           4    UNKNOWN         0.000         0.000
-         29 INFEASIBLE   1583319.000         0.572
+         21 INFEASIBLE       984.317         0.578
  
  
  [Error Code:   81]
@@ -163,9 +163,9 @@ QUIT
   No feasible solution found.
  
   No feasible solution found.
-  Infeasibilities:                             0.5723005
-  Total solver iterations:                            29
-  Elapsed runtime seconds:                          0.50
+  Infeasibilities:                             0.5779588
+  Total solver iterations:                            21
+  Elapsed runtime seconds:                          0.60
   Model is convex SDP.
  
 : 
@@ -363,7 +363,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           9    UNKNOWN         0.000         0.000
-        116   FEASIBLE  -3417093.167         0.000
+         93   FEASIBLE  -3417093.167         0.000
  
  
  [Error Code:  191]
