@@ -18,6 +18,10 @@ namespace {
 // default start of 100 the run broke off at its first iterations (MAX 2 M21 - M22 with
 // M11 = 1E5: 3 iterations, a primal miss of 22), from 1e3 it proved the optimum in 15.
 constexpr double kRaisedStart = 1e3;
+// A run that ended within this many iterations broke off at its start; one that ran on
+// to the solver's optimum whose point misses a row in the model's units (a quadratic
+// row beside the matrices) is not started again.
+constexpr int kBrokeOffIterations = 5;
 // Both sides held: the primal and dual errors within this.
 constexpr double kHeldError = 1e-6;
 
@@ -31,7 +35,8 @@ const std::vector<double>& otherStarts() {
 double raisedStart() { return kRaisedStart; }
 
 bool brokeOffWithoutPoint(const NlpOutcome& o) {
-  return o.rc == QORDA_ERR_NUMERIC && !o.feasible && o.status == QORDA_STATUS_UNKNOWN2;
+  return o.rc == QORDA_ERR_NUMERIC && !o.feasible && o.status == QORDA_STATUS_UNKNOWN2 &&
+         o.iterations <= kBrokeOffIterations;
 }
 
 void GapRecord::offer(const SdpResult& r) {

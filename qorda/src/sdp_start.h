@@ -18,8 +18,9 @@ const std::vector<double>& otherStarts();
 // The start of the run with its objective raised, tried once more.
 double raisedStart();
 
-// Whether o, a run's outcome, ended without a point and without a proof: the run broke
-// off before it held the model (its start too small beside the raised costs).
+// Whether o, a run's outcome, ended without a point and without a proof within its first
+// few iterations: the run broke off before it held the model (its start too small
+// beside the raised costs).
 bool brokeOffWithoutPoint(const NlpOutcome& o);
 
 // The least gap the runs of one cascade reached with both sides held to the tolerance

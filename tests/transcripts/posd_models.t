@@ -155,7 +155,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           4    UNKNOWN         0.000         0.000
-         21 INFEASIBLE       984.317         0.578
+         29 INFEASIBLE   1583319.000         0.572
  
  
  [Error Code:   81]
@@ -163,9 +163,9 @@ QUIT
   No feasible solution found.
  
   No feasible solution found.
-  Infeasibilities:                             0.5779588
-  Total solver iterations:                            21
-  Elapsed runtime seconds:                          0.60
+  Infeasibilities:                             0.5723005
+  Total solver iterations:                            29
+  Elapsed runtime seconds:                          0.82
   Model is convex SDP.
  
 : 
@@ -363,7 +363,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           9    UNKNOWN         0.000         0.000
-         93   FEASIBLE  -3417093.167         0.000
+         90   FEASIBLE  -3417093.167         0.000
  
  
  [Error Code:  191]
