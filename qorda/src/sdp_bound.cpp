@@ -18,6 +18,7 @@
 
 #include "sdp_build.h"
 #include "sdp_cone_part.h"
+#include "sdp_sizes.h"
 
 namespace qorda {
 namespace {
@@ -456,6 +457,29 @@ double boundBelowClaim(const Model& m, const SdpPricing& pricing, std::vector<do
   return std::min(capped, f);
 }
 
+namespace {
+
+// The objective's size in the data that hold x where it is: each cost times its column's
+// size there (bindingSizes) or its value at x, the larger; a column the data there give
+// no size takes at least the unit (its value at an optimum of 0 is the solver's rounding). A trace cap of 977373 that x = 0 stays far inside sized an optimum of 0 at
+// 1e5 and let a claim of 2e-8 pass beside costs of 0.2.
+double objectiveSizeAt(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                       const std::vector<double>& x) {
+  const std::vector<double> held = bindingSizes(m, lo, up, x);
+  const auto sizeOf = [&](int j) {
+    const double s = std::max(held[j], std::fabs(x[j]));
+    if (!std::isfinite(s)) return 1.0;
+    return held[j] > 0.0 ? s : std::max(s, 1.0);
+  };
+  const RowParts& o = m.objective;
+  double data = 0.0;
+  for (size_t k = 0; k < o.cols.size(); ++k) data += std::fabs(o.coefs[k]) * sizeOf(o.cols[k]);
+  for (const QTerm& q : o.quad) data += std::fabs(q.coef) * sizeOf(q.a) * sizeOf(q.b);
+  return data;
+}
+
+}  // namespace
+
 bool claimMeetsBound(const Model& m, const SdpPricing& pricing, const std::vector<double>& lo,
                      const std::vector<double>& up, const std::vector<double>& sizes,
                      double share) {
@@ -469,7 +493,10 @@ bool claimMeetsBound(const Model& m, const SdpPricing& pricing, const std::vecto
   for (const QTerm& q : o.quad) data += std::fabs(q.coef) * sizes[q.a] * sizes[q.b];
   // The data's allowance only for an optimum at 0 against the data: a nearest correlation
   // matrix's optimum of 1.3e-10 beside terms of 1e-5 was claimed 1.3e-6 of itself off.
+  // At 0, against the objective's size in the data that hold the point, not in every
+  // limit of the model.
   const double size = std::max(std::fabs(f), std::fabs(bound));
+  if (size <= kNearZero * data) data = std::min(data, objectiveSizeAt(m, lo, up, pricing.x));
   const double allowance = size <= kNearZero * data ? kDataRounding * data : 0.0;
   const double tol = std::max(share * size, allowance);
   const double missTol = std::max(std::min(kMissShare, share) * size, allowance);

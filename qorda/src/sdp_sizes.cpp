@@ -36,7 +36,13 @@ struct LogMean {
   double at(int j) const { return count[j] ? std::exp(sum[j] / count[j]) : 0.0; }
 };
 
-bool dataRow(const Model& m, int i) { return m.rowType[i] != 'N' && !posdRowOf(m, i); }
+// Rows set aside while the sizes are worked out (per row, 1), or none: the limits a
+// point stays far inside, for bindingSizes.
+thread_local const std::vector<char>* tAside = nullptr;
+
+bool dataRow(const Model& m, int i) {
+  return m.rowType[i] != 'N' && !posdRowOf(m, i) && !(tAside && (*tAside)[static_cast<size_t>(i)]);
+}
 
 bool heldAt(const std::vector<double>& lo, const std::vector<double>& up, int j) {
   return lo[j] == up[j] && !isInf(lo[j]);
@@ -314,6 +320,43 @@ std::vector<double> columnSizes(const Model& m, const std::vector<double>& lo,
   if (limitsAreSizes) return sizesWith(m, lo, up, true, {});
   const std::vector<double> rows = sizesWith(m, lo, up, false, std::vector<char>(static_cast<size_t>(m.nVars), 0));
   return sizesWith(m, lo, up, false, boundsNearRows(m, lo, up, rows));
+}
+
+namespace {
+
+// An inequality row whose terms at a point are below this share of its right-hand side
+// is a limit the point stays far inside (a trace cap of 977373 beside a point at 0).
+constexpr double kFarLimit = 1e-3;
+
+std::vector<char> farLimits(const Model& m, const std::vector<double>& x) {
+  std::vector<char> far(static_cast<size_t>(m.nCons), 0);
+  for (int i = 0; i < m.nCons; ++i) {
+    const RowParts& r = m.rows[i];
+    if (m.rowType[i] == 'E' || m.rowType[i] == 'N' || !r.quad.empty()) continue;
+    double terms = 0.0;
+    for (size_t k = 0; k < r.cols.size(); ++k) terms += std::fabs(r.coefs[k] * x[r.cols[k]]);
+    far[i] = terms < kFarLimit * std::fabs(r.constant);
+  }
+  return far;
+}
+
+// Sets the rows aside while it lives.
+class RowsAside {
+ public:
+  explicit RowsAside(const std::vector<char>& rows) { tAside = &rows; }
+  ~RowsAside() { tAside = nullptr; }
+  RowsAside(const RowsAside&) = delete;
+  RowsAside& operator=(const RowsAside&) = delete;
+};
+
+}  // namespace
+
+std::vector<double> bindingSizes(const Model& m, const std::vector<double>& lo,
+                                 const std::vector<double>& up, const std::vector<double>& x) {
+  if (x.size() != static_cast<size_t>(m.nVars) || tAside) return columnSizes(m, lo, up);
+  const std::vector<char> far = farLimits(m, x);
+  const RowsAside aside(far);
+  return columnSizes(m, lo, up);
 }
 
 }  // namespace qorda

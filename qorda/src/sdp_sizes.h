@@ -17,6 +17,12 @@ namespace qorda {
 std::vector<double> columnSizes(const Model& m, const std::vector<double>& lo,
                                 const std::vector<double>& up, bool limitsAreSizes = false);
 
+// The sizes as columnSizes gives them with the inequality rows that x stays far inside
+// set aside (their terms at x below a thousandth of their right-hand side): the sizes
+// of the data that hold x where it is.
+std::vector<double> bindingSizes(const Model& m, const std::vector<double>& lo,
+                                 const std::vector<double>& up, const std::vector<double>& x);
+
 }  // namespace qorda
 
 #endif

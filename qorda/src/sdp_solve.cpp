@@ -322,6 +322,8 @@ struct RunPlan {
   // Where the run offers its multipliers and its point for a claim pooled over the
   // runs, or none.
   SdpPool* pool = nullptr;
+  // Where the run's gap is recorded, when its sides are held, or none.
+  GapRecord* gaps = nullptr;
 };
 
 // The first form's variables' sizes in the data: each column's, and the objective's
@@ -423,6 +425,7 @@ void runForm(Model& m, const SdpModule& t, SdpProblem& p, const SdpLayout* layou
   }
   out.iterations = r.iterations;
   m.progress.iterations += r.iterations;
+  if (plan.gaps) plan.gaps->offer(r);
   // A run whose figures are no numbers broke down: the cap on iterations it ran into
   // (SDPA goes on to it with NaN) is no reason to stop the runs after it.
   const bool brokeDown = !std::isfinite(r.primalObjective) || !std::isfinite(r.dualObjective);
@@ -714,6 +717,8 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
       tight{lo, up, sizes, scaleBy, false, true, true};
   if (retries && lastClaim) plain.near = raised.near = common.near = tight.near = &near;
   plain.pool = raised.pool = common.pool = tight.pool = &pool;
+  GapRecord gaps;
+  plain.gaps = raised.gaps = common.gaps = tight.gaps = &gaps;
   std::vector<double> compactPoint;
   // The point of least objective of any run that ended without a proof, whichever form
   // and scaling: what a solve cut by the caller's limit falls back on, so that a longer
@@ -792,6 +797,7 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
     RunPlan resized{lo, up, sizes, &pointSizes, false, true, false, true};
     resized.near = plain.near;
     resized.pool = &pool;
+    resized.gaps = &gaps;
     spent += out.iterations;
     runForm(m, *lm.table, p, &layout, nullptr, resized, out);
     keep(kept, out);
@@ -818,6 +824,15 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
     runForm(m, *lm.table, p, &layout, nullptr, raised, out);
     keep(kept, out);
   }
+  // Raised costs beside the default start: a run that broke off without a point is
+  // started once more at the raised costs' size, for a continuous model's own solve.
+  if (lastClaim && !settled(out) && brokeOffWithoutPoint(out)) {
+    spent += out.iterations;
+    p.start = raisedStart();
+    runForm(m, *lm.table, p, &layout, nullptr, raised, out);
+    p.start = 0.0;
+    keep(kept, out);
+  }
   // Columns that run off together without cost (Y1 - Y2 in one row) can leave the run
   // at the columns' own sizes without a conclusion where one size for all ends.
   if (!settled(out)) {
@@ -836,7 +851,11 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
   // Last, both forms asked for kTightTolerance from starting points of other sizes
   // (the compact form's optimum alone taken from it, as above), for a continuous
   // model's own solve only: the integer search has its own ways past a node without one.
+  // A start whose runs close no more of the gap than every run before them shows no
+  // progress towards a proof, and ends the starts (six runs more on models that stay
+  // unproven took a rank-one face model from 0.12 s to 2 s).
   for (size_t k = 0; lastClaim && k < otherStarts().size() && !settled(out); ++k) {
+    const double before = gaps.best();
     p.start = q.start = otherStarts()[k];
     NlpOutcome other;
     if (compactBuilt) runForm(m, *lm.table, q, nullptr, &compact, tight, other);
@@ -849,6 +868,7 @@ void relaxationSized(Model& m, const std::vector<double>& lo, const std::vector<
       keep(kept, out);
     }
     p.start = q.start = 0.0;
+    if (!(gaps.best() < before)) break;
   }
   out.iterations += spent;
   keepPointAtLimit(m, kept, out);
@@ -928,7 +948,8 @@ void relaxationOrSolved(Model& m, const std::vector<double>& lo, const std::vect
   };
   const bool claim = out.rc == QORDA_OK && out.status == QORDA_STATUS_OPTIMAL;
   if ((settled(out) && (!claim || held(out))) || out.rc == QORDA_ERR_INTERRUPTED) return;
-  if (!equalitiesSolved() && hasEqualitiesToSolve(m)) {
+  // Not once the caller's limit is spent: its first run would take one iteration past it.
+  if (!equalitiesSolved() && hasEqualitiesToSolve(m) && !iterationsSpent(m)) {
     const EqualitiesSolved solved;
     NlpOutcome again;
     relaxation(m, lo, up, true, again, lastClaim);

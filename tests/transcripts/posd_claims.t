@@ -315,20 +315,20 @@ QUIT
  
       Iters     Status     Objective        Suminf
          15    UNKNOWN         0.000         0.000
-        245    OPTIMAL         0.000         0.000
+        172    OPTIMAL         0.000         0.000
  
   Global optimal solution found.
   Objective value:                             0.7451315E-09
   Infeasibilities:                             0.5342393E-12
-  Total solver iterations:                           245
-  Elapsed runtime seconds:                          0.08
+  Total solver iterations:                           172
+  Elapsed runtime seconds:                          0.06
   Model is convex SDP.
  
 :   Global optimal solution found.
   Objective value:                             0.7451315E-09
   Infeasibilities:                             0.5342393E-12
-  Total solver iterations:                           245
-  Elapsed runtime seconds:                          0.08
+  Total solver iterations:                           172
+  Elapsed runtime seconds:                          0.06
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost

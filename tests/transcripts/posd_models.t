@@ -113,7 +113,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           7    UNKNOWN         0.000         0.000
-         48 INFEASIBLE   6112370.007         0.586
+         53 INFEASIBLE   6112370.007         0.586
  
  
  [Error Code:   81]
@@ -122,8 +122,8 @@ QUIT
  
   No feasible solution found.
   Infeasibilities:                             0.5862308
-  Total solver iterations:                            48
-  Elapsed runtime seconds:                          0.24
+  Total solver iterations:                            53
+  Elapsed runtime seconds:                          0.44
   Model is convex SDP.
  
 : 
@@ -165,7 +165,7 @@ QUIT
   No feasible solution found.
   Infeasibilities:                             0.5723005
   Total solver iterations:                            29
-  Elapsed runtime seconds:                          0.50
+  Elapsed runtime seconds:                          0.82
   Model is convex SDP.
  
 : 
@@ -363,7 +363,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           9    UNKNOWN         0.000         0.000
-        116   FEASIBLE  -3417093.167         0.000
+         90   FEASIBLE  -3417093.167         0.000
  
  
  [Error Code:  191]

@@ -280,7 +280,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          15       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        614       2       0   FEASIBLE        -3.328        -3.328
+        488       2       0   FEASIBLE        -3.328        -3.328
  
  Running dual solver...
   Feasible solution found.
@@ -288,8 +288,8 @@ QUIT
   Objective bound:                             -3.328427
   Infeasibilities:                             0.7430936E-07
   Extended solver steps:                               1
-  Total solver iterations:                           614
-  Elapsed runtime seconds:                          1.61
+  Total solver iterations:                           488
+  Elapsed runtime seconds:                          2.42
   Model is convex SDP.
  
 :   Feasible solution found.
@@ -297,8 +297,8 @@ QUIT
   Objective bound:                             -3.328427
   Infeasibilities:                             0.7430936E-07
   Extended solver steps:                               1
-  Total solver iterations:                           614
-  Elapsed runtime seconds:                          1.61
+  Total solver iterations:                           488
+  Elapsed runtime seconds:                          2.42
   Model is convex SDP.
  
  

@@ -160,7 +160,7 @@ QUIT
   Objective value:                             0.0000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            79
-  Elapsed runtime seconds:                          0.46
+  Elapsed runtime seconds:                          0.21
   Model is convex SDP.
  
 : ? ? ? ? ? ? ? ? :   Compiling model ...
@@ -177,7 +177,7 @@ QUIT
   Objective value:                             -1.000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            36
-  Elapsed runtime seconds:                          0.24
+  Elapsed runtime seconds:                          0.10
   Model is convex SDP.
  
 : ? ? ? ? ? ? ? ? :   Compiling model ...
@@ -194,7 +194,7 @@ QUIT
   Objective value:                             0.2000000E-02
   Infeasibilities:                             0.0000000
   Total solver iterations:                            84
-  Elapsed runtime seconds:                          0.45
+  Elapsed runtime seconds:                          0.13
   Model is convex SDP.
  
 : ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
@@ -211,14 +211,14 @@ QUIT
   Objective value:                             -9.110433
   Infeasibilities:                             0.0000000
   Total solver iterations:                           137
-  Elapsed runtime seconds:                          0.65
+  Elapsed runtime seconds:                          1.03
   Model is convex SDP.
  
 :   Global optimal solution found.
   Objective value:                             -9.110433
   Infeasibilities:                             0.0000000
   Total solver iterations:                           137
-  Elapsed runtime seconds:                          0.65
+  Elapsed runtime seconds:                          1.03
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
@@ -368,20 +368,20 @@ QUIT
  
       Iters     Status     Objective        Suminf
          16    UNKNOWN         0.000         0.000
-        237    OPTIMAL         0.001         0.000
+        171    OPTIMAL         0.001         0.000
  
   Global optimal solution found.
   Objective value:                             0.5446250E-03
   Infeasibilities:                             0.0000000
-  Total solver iterations:                           237
-  Elapsed runtime seconds:                          0.18
+  Total solver iterations:                           171
+  Elapsed runtime seconds:                          0.50
   Model is convex SDP.
  
 :   Global optimal solution found.
   Objective value:                             0.5446250E-03
   Infeasibilities:                             0.0000000
-  Total solver iterations:                           237
-  Elapsed runtime seconds:                          0.18
+  Total solver iterations:                           171
+  Elapsed runtime seconds:                          0.50
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
@@ -404,14 +404,14 @@ QUIT
   Objective value:                              5446250.
   Infeasibilities:                             0.9313226E-08
   Total solver iterations:                            41
-  Elapsed runtime seconds:                          0.11
+  Elapsed runtime seconds:                          0.21
   Model is convex SDP.
  
 :   Global optimal solution found.
   Objective value:                              5446250.
   Infeasibilities:                             0.9313226E-08
   Total solver iterations:                            41
-  Elapsed runtime seconds:                          0.11
+  Elapsed runtime seconds:                          0.21
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
@@ -428,7 +428,8 @@ QUIT
 # too, so the multipliers have no interior point and the solver stalls short of -5
 # (-4.9995); X22 held at 5 and the rows solved alone give the point, and the bound
 # proves it. Once "No feasible solution found." with @GIN, then "Feasible" -5 and
-# message 191 without.
+# message 191 without. The point the rows give alone lies far out on those points
+# (Y = 11614.82, X11 = 1.2e7): R2 misses by 2.2e-6 beside terms of 2.3e8.
 --- input
 TERSE
 MODEL:
@@ -465,13 +466,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          10    UNKNOWN         0.000         0.000
-        121    OPTIMAL        -5.000         0.000
+        193    OPTIMAL        -5.000         0.000
  
   Global optimal solution found.
   Objective value:                             -5.000000
-  Infeasibilities:                             0.0000000
-  Total solver iterations:                           121
-  Elapsed runtime seconds:                          0.29
+  Infeasibilities:                             0.2205372E-05
+  Total solver iterations:                           193
+  Elapsed runtime seconds:                          1.16
   Model is convex SDP.
  
 : ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
@@ -491,7 +492,7 @@ QUIT
   Infeasibilities:                             0.0000000
   Extended solver steps:                               4
   Total solver iterations:                           965
-  Elapsed runtime seconds:                          0.86
+  Elapsed runtime seconds:                          0.90
   Model is convex SDP.
  
 : 
@@ -625,14 +626,14 @@ QUIT
   Objective value:                              4.000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            11
-  Elapsed runtime seconds:                          0.06
+  Elapsed runtime seconds:                          0.01
   Model is convex SDP.
  
 :   Global optimal solution found.
   Objective value:                              4.000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            11
-  Elapsed runtime seconds:                          0.06
+  Elapsed runtime seconds:                          0.01
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
@@ -662,20 +663,20 @@ QUIT
  
       Iters     Status     Objective        Suminf
           8    UNKNOWN         0.000         0.000
-         45    OPTIMAL         2.000    101917.250
+         50    OPTIMAL         2.000    101917.250
  
   Global optimal solution found.
   Objective value:                              2.000000
   Infeasibilities:                              101917.2
-  Total solver iterations:                            45
-  Elapsed runtime seconds:                          1.92
+  Total solver iterations:                            50
+  Elapsed runtime seconds:                          0.14
   Model is convex SDP.
  
 :   Global optimal solution found.
   Objective value:                              2.000000
   Infeasibilities:                              101917.2
-  Total solver iterations:                            45
-  Elapsed runtime seconds:                          1.92
+  Total solver iterations:                            50
+  Elapsed runtime seconds:                          0.14
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost

@@ -30,7 +30,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
          13    UNKNOWN         0.000         0.000
-        325   FEASIBLE   -437906.297         0.000
+        114   FEASIBLE   -437906.297         0.000
  
  
  [Error Code:  191]
@@ -315,7 +315,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           8    UNKNOWN         0.000         0.000
-        381    UNKNOWN   -1.000e+307   -1.000e+307
+        334    UNKNOWN   -1.000e+307   -1.000e+307
  
  
  [Error Code:  191]

@@ -149,13 +149,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          15    UNKNOWN         0.000         0.000
-        387    OPTIMAL        -8.443         0.000
+        324    OPTIMAL        -8.443         0.000
  
   Global optimal solution found.
   Objective value:                             -8.442907
   Infeasibilities:                             0.0000000
-  Total solver iterations:                           387
-  Elapsed runtime seconds:                          0.85
+  Total solver iterations:                           324
+  Elapsed runtime seconds:                          3.94
   Model is convex SDP.
  
 : 

@@ -40,7 +40,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           4    UNKNOWN         0.000         0.000
-        172  UNBOUNDED     -8224.535         0.000
+        155  UNBOUNDED     -8224.535         0.000
  
  
  [Error Code:   82]
@@ -258,10 +258,10 @@ QUIT
   The solver iteration limit was exceeded.
  
   Feasible solution found.
-  Objective value:                            -0.9334194
-  Infeasibilities:                             0.1650939E-07
+  Objective value:                            -0.9334195
+  Infeasibilities:                             0.2166640E-06
   Total solver iterations:                           150
-  Elapsed runtime seconds:                          0.36
+  Elapsed runtime seconds:                          0.04
   Model is convex SDP.
  
 : 
@@ -325,7 +325,7 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           4       2       0    UNKNOWN     1.000e+30    -1.000e+30
-        508       2       0    OPTIMAL        -0.933        -0.933
+        420       2       0    OPTIMAL        -0.933        -0.933
  
  Running dual solver...
   Global optimal solution found.
@@ -333,8 +333,8 @@ QUIT
   Objective bound:                            -0.9334194
   Infeasibilities:                             0.0000000
   Extended solver steps:                               1
-  Total solver iterations:                           508
-  Elapsed runtime seconds:                          3.90
+  Total solver iterations:                           420
+  Elapsed runtime seconds:                          0.08
   Model is convex SDP.
  
 : 

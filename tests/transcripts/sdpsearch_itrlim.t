@@ -241,13 +241,13 @@ TAKE s.zm
  
       Iters     Status     Objective        Suminf
          16    UNKNOWN         0.000         0.000
-        260    OPTIMAL       -23.016         0.000
+        221    OPTIMAL       -23.016         0.000
  
   Global optimal solution found.
   Objective value:                          -23.01628186
   Infeasibilities:                          0.0000000000
-  Total solver iterations:                           260
-  Elapsed runtime seconds:                          0.17
+  Total solver iterations:                           221
+  Elapsed runtime seconds:                          0.22
   Model is convex SDP.
  
 ZZSTAT 0  -2.3016282045806236e+01
@@ -294,13 +294,13 @@ TAKE s.zm
  
       Iters     Status     Objective        Suminf
           4    UNKNOWN         0.000         0.000
-        145    OPTIMAL    116029.259         0.000
+        123    OPTIMAL    116029.259         0.000
  
   Global optimal solution found.
   Objective value:                         116029.259016
   Infeasibilities:                        0.268775329459E-05
-  Total solver iterations:                           145
-  Elapsed runtime seconds:                          0.14
+  Total solver iterations:                           123
+  Elapsed runtime seconds:                          0.36
   Model is convex SDP.
  
 STATUS 0 T   1.1602925901647299e+05 OBJBND   1.1602925396041636e+05
