@@ -13,6 +13,7 @@
 
 #include "nlp.h"
 #include "nlp_flat.h"
+#include "qp_large_fit.h"
 
 namespace qorda {
 
@@ -156,7 +157,7 @@ bool decidedByLinearPrograms(Model& m, bool& proven, int& status) {
   // Without a point of the rows no flat ray decides anything, nor does the optimum the
   // local solve finds stand as proven.
   const FlatRay ray = feasibility == QORDA_STATUS_OPTIMAL ? flatRay(m, lp.sol.x) : FlatRay::kUnknown;
-  if (ray == FlatRay::kUnknown) proven = false;
+  if (ray == FlatRay::kUnknown && !fitWithoutFlatRay(m)) proven = false;
   if (ray != FlatRay::kFound) return false;
   storePoint(m, lp, status = QORDA_STATUS_UNBOUNDED);
   return true;

@@ -442,11 +442,15 @@ std::vector<int> ownColumns(const Problem& p) {
 
 // Multipliers of the equations (model's sense, the local solver's signs) from the
 // scaled gradient g = H xs + c: A's factors solve A'y = g over its rank.
-std::vector<double> multipliers(const Model& m, const Problem& p, const Factors& fx, std::vector<double> g) {
+std::vector<double> multipliers(const Model& m, const Problem& p, const Factors& fx, std::vector<double> g,
+                                bool stationary) {
   std::vector<double> y(static_cast<std::size_t>(m.nCons), 0.0);
   // The part F'w of g that the objective's curvature takes, w least: the Lagrangian's
   // bound then lies 1/2 |w|^2 below the point, its gap as small as the point allows.
-  if (fx.z.cols > 0 && fx.f.rows > 0) {
+  // Not for slopes already stationary (the least point's): along a near dependence
+  // the factors' rounding makes w large there, and F'w moved them 3.5e-7 of a least sum
+  // of squares off its bound.
+  if (!stationary && fx.z.cols > 0 && fx.f.rows > 0) {
     Dense mt(fx.m.cols, fx.m.rows);
     for (int i = 0; i < fx.m.rows; ++i)
       for (int q = 0; q < fx.m.cols; ++q) mt.at(q, i) = fx.m.at(i, q);
@@ -510,18 +514,27 @@ OwnColumnRows ownColumnRows(const Model& m, const Problem& p, bool& all) {
 
 // The model's point settled by its own columns, then, for least squares written with
 // residual rows (every equation with one), polished as least squares and settled again;
-// xs and the gradient follow the point.
-void settlePoint(const Model& m, Problem& p, std::vector<double>& x, std::vector<double>& xs,
+// xs and the gradient follow the point, but for the own columns' slopes, which the
+// polish gives from the least point's residuals (the equations' multipliers): true then.
+bool settlePoint(const Model& m, Problem& p, std::vector<double>& x, std::vector<double>& xs,
                  std::vector<double>& rowRes, std::vector<double>& grad) {
   bool all = false;
   const OwnColumnRows eqs = ownColumnRows(m, p, all);
   settleOwnColumns(m, eqs, x);
   std::vector<char> isFree(static_cast<std::size_t>(m.nVars), 0);
   for (const int j : p.free) isFree[static_cast<std::size_t>(j)] = 1;
-  if (!all || !polishOwnFit(m, eqs, isFree, x)) return;
+  std::vector<double> slopes;
+  if (!all || !polishOwnFit(m, eqs, isFree, x, &slopes)) return false;
   settleOwnColumns(m, eqs, x);
   for (std::size_t k = 0; k < p.free.size(); ++k) xs[k] = x[static_cast<std::size_t>(p.free[k])] / p.colScale[k];
   residuals(p, xs, rowRes, grad);
+  if (slopes.size() != eqs.rows.size()) return false;
+  for (std::size_t e = 0; e < slopes.size(); ++e) {
+    const int j = m.rows[static_cast<std::size_t>(eqs.rows[e])].cols[eqs.own[e]];
+    const std::size_t k = static_cast<std::size_t>(p.position[static_cast<std::size_t>(j)]);
+    grad[k] = slopes[e] * p.colScale[k];
+  }
+  return true;
 }
 
 // The slacks of the linear rows at x (every row this solve takes, but free ones) with
@@ -614,8 +627,8 @@ bool solveEqualityQp(Model& m, const std::vector<double>& lo, const std::vector<
   residuals(p, xs, rowRes, grad);
   if (!std::all_of(xs.begin(), xs.end(), [](double v) { return std::isfinite(v); })) return false;
   std::vector<double> x = modelPoint(p, xs);
-  settlePoint(m, p, x, xs, rowRes, grad);
-  if (!fillOutcome(m, std::move(x), multipliers(m, p, fx, grad), out)) return false;
+  const bool stationary = settlePoint(m, p, x, xs, rowRes, grad);
+  if (!fillOutcome(m, std::move(x), multipliers(m, p, fx, grad, stationary), out)) return false;
   reportStep(m, out);
   return true;
 }

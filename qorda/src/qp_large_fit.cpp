@@ -71,14 +71,19 @@ bool ownColumns(const Model& m, const std::vector<double>& lo, const std::vector
 }
 
 // The outcome at x: each equation's multiplier is its own column's slope over the
-// column's coefficient (the Lagrangian then has no slope there), reduced costs the
-// gradient less A'y, slacks by exact row sums.
-bool fillOutcome(const Model& m, const OwnColumnRows& eqs, std::vector<double> x, NlpOutcome& out) {
+// column's coefficient (the Lagrangian then has no slope there), the slope the polish
+// gave at the least point where it gave one; reduced costs the gradient less A'y,
+// slacks by exact row sums.
+bool fillOutcome(const Model& m, const OwnColumnRows& eqs, std::vector<double> x, const std::vector<double>& slopes,
+                 NlpOutcome& out) {
   NlpOutcome o;
   if (evaluateList(m.code.data() + m.objBegin, m.objLength, m.numbers, x.data(), userOf(m), o.objective) != 0 ||
       !std::isfinite(o.objective))
     return false;
   std::vector<double> d = objectiveGradient(m, x);
+  const double sense = m.objSense == -1 ? -1.0 : 1.0;
+  for (std::size_t e = 0; e < slopes.size() && slopes.size() == eqs.rows.size(); ++e)
+    d[static_cast<std::size_t>(m.rows[static_cast<std::size_t>(eqs.rows[e])].cols[eqs.own[e]])] = sense * slopes[e];
   std::vector<double> y(static_cast<std::size_t>(m.nCons), 0.0);
   for (std::size_t e = 0; e < eqs.rows.size(); ++e) {
     const RowParts& r = m.rows[static_cast<std::size_t>(eqs.rows[e])];
@@ -108,6 +113,14 @@ bool fillOutcome(const Model& m, const OwnColumnRows& eqs, std::vector<double> x
 
 }  // namespace
 
+bool fitWithoutFlatRay(const Model& m) {
+  OwnColumnRows eqs;
+  if (m.convexity != 1 || !shapeFits(m, m.lower, m.upper) || !ownColumns(m, m.lower, m.upper, eqs)) return false;
+  std::vector<char> free(static_cast<std::size_t>(m.nVars), 0);
+  for (std::size_t j = 0; j < free.size(); ++j) free[j] = isFree(m.lower[j], m.upper[j]);
+  return regressorsOfFullRank(m, eqs, free);
+}
+
 bool solveLargeFit(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
                    const std::vector<double>& x0, NlpOutcome& out) {
   OwnColumnRows eqs;
@@ -119,9 +132,10 @@ bool solveLargeFit(Model& m, const std::vector<double>& lo, const std::vector<do
     x[j] = !free[j] ? lo[j] : (j < x0.size() && std::isfinite(x0[j]) ? x0[j] : 0.0);
   }
   settleOwnColumns(m, eqs, x);
-  if (!polishOwnFit(m, eqs, free, x)) return false;
+  std::vector<double> slopes;
+  if (!polishOwnFit(m, eqs, free, x, &slopes)) return false;
   settleOwnColumns(m, eqs, x);
-  if (!fillOutcome(m, eqs, std::move(x), out)) return false;
+  if (!fillOutcome(m, eqs, std::move(x), slopes, out)) return false;
   // One step of the progress record, as a local solver's.
   ++m.progress.iterations;
   m.progress.objective = out.objective;

@@ -19,6 +19,13 @@ namespace qorda {
 QORDA_INTERNAL bool solveLargeFit(Model& m, const std::vector<double>& lo, const std::vector<double>& up,
                                   const std::vector<double>& x0, NlpOutcome& out);
 
+// Whether a proven convex model is such a fit (by its own box) whose regressors are of
+// full rank by the least-squares corrections' test (regressorsOfFullRank): its
+// objective curves along every direction its rows leave open, so that no flat ray
+// exists, though a search for one cannot tell a dependence of the regressors 1e-12 off
+// exact from one that is exact.
+QORDA_INTERNAL bool fitWithoutFlatRay(const Model& m);
+
 }  // namespace qorda
 
 #endif

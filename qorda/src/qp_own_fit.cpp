@@ -8,21 +8,36 @@
 // precision and B is moved by the least-squares step they give (LAPACK's complete
 // orthogonal factorization, as the direct solve's), while the sum of squares falls:
 // iterative refinement of the least-squares problem itself, which reaches the optimum of
-// the numbers as read where the factors' error is below 1.
+// the numbers as read where the factors' error is below 1. Where the regressors are of
+// full rank the point and the residuals are corrected together first (the augmented
+// system, qp_fit_refine.cpp), which converges where the factors' error times the
+// condition is below 1: a fit 1e-13 off a dependence at data 1e-6 beside a linear term
+// stood 3% above its least value after the steps alone. The residuals it ends with give
+// the equations' multipliers.
 #include "qp_own_fit.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <vector>
 
 #include "exact_sum.h"
+#include "qp_fit_refine.h"
 
 namespace qorda {
 namespace {
 
 // Least-squares steps at most.
 constexpr int kSteps = 8;
+// Corrections of the augmented system at most; each must at least halve the change of
+// the fitted values that the one before made.
+constexpr int kCorrections = 12;
+// The corrections' factors take pivots down to this share of the largest (they converge
+// at about its inverse times the rounding); below kFitShare only along a dependence the
+// data break by more than kBrokenShare.
+constexpr double kAugmentedShare = 1e-15;
+constexpr double kBrokenShare = 1e-14;
 // The step's pivots within this share of the largest are dependent (the direct solve's).
 constexpr double kFitShare = 1e-13;
 // Dense cells of the step's system at most.
@@ -183,6 +198,114 @@ bool step(const Model& m, const OwnColumnRows& eqs, const Fit& f, const std::vec
   return true;
 }
 
+// The miss of the least point's condition J'r = -slope / 2 at residuals r, over the
+// moved columns: -slope / 2 - J'r, each entry summed to twice the precision from the
+// rows' own coefficients (J's entries, each rounded on its own, would move a near
+// dependence by their rounding; a residual scaled by its row's weight moves it by none).
+std::vector<double> slopeMiss(const Model& m, const OwnColumnRows& eqs, const Fit& f, const std::vector<double>& r) {
+  std::vector<ExactSum> sum(f.others.size());
+  for (std::size_t c = 0; c < sum.size(); ++c) sum[c].add(-0.5 * f.slope[c]);
+  for (std::size_t e = 0; e < eqs.rows.size(); ++e) {
+    const RowParts& row = m.rows[static_cast<std::size_t>(eqs.rows[e])];
+    const double z = f.weight[e] * r[e] / row.coefs[eqs.own[e]];
+    for (std::size_t u = 0; u < row.cols.size(); ++u)
+      if (const int c = f.at[static_cast<std::size_t>(row.cols[u])]; u != eqs.own[e] && c >= 0)
+        sum[static_cast<std::size_t>(c)].addProduct(row.coefs[u], z);
+  }
+  std::vector<double> miss(sum.size());
+  for (std::size_t c = 0; c < sum.size(); ++c) miss[c] = sum[c].value();
+  return miss;
+}
+
+// Whether the regressors' weakest direction d is broken past the rounding of the
+// numbers as read: |J d| formed to twice the precision from the rows' own coefficients
+// stays above kBrokenShare of d's length in the factors' units. A dependence exact in
+// the decimals written lies within that rounding (a few units of 1e-16, d's own
+// rounding among them), where the factors' rounding, which grows with the rows, can
+// leave a pivot of 1e-14; along it the corrections would drift without end.
+bool brokenDependence(const Model& m, const OwnColumnRows& eqs, const Fit& f, const AugmentedFit& fit) {
+  double length = 0.0, square = 0.0;
+  const std::vector<double> d = fit.weakDirection(length);
+  for (std::size_t e = 0; e < eqs.rows.size(); ++e) {
+    const RowParts& row = m.rows[static_cast<std::size_t>(eqs.rows[e])];
+    ExactSum sum;
+    for (std::size_t u = 0; u < row.cols.size(); ++u)
+      if (const int c = f.at[static_cast<std::size_t>(row.cols[u])]; u != eqs.own[e] && c >= 0)
+        sum.addProduct(row.coefs[u], d[static_cast<std::size_t>(c)]);
+    const double v = f.weight[e] * sum.value() / row.coefs[eqs.own[e]];
+    square += v * v;
+  }
+  return std::isfinite(square) && std::sqrt(square) > kBrokenShare * length;
+}
+
+// x moved by least-squares steps (step) while the sum falls; whether it moved.
+bool stepsWhileFalling(const Model& m, const OwnColumnRows& eqs, const Fit& f, std::vector<double>& x) {
+  std::vector<double> y = x, t = residuals(m, eqs, f, y), d;
+  double least = fitValue(f, t, y);
+  bool moved = false;
+  for (int pass = 0; pass < kSteps && step(m, eqs, f, t, d); ++pass) {
+    std::vector<double> trial = y;
+    for (std::size_t c = 0; c < d.size(); ++c) trial[static_cast<std::size_t>(f.others[c])] += d[c];
+    std::vector<double> tt = residuals(m, eqs, f, trial);
+    const double s = fitValue(f, tt, trial);
+    if (!(s < least)) break;
+    y = std::move(trial);
+    t = std::move(tt);
+    least = s;
+    moved = true;
+  }
+  if (moved) x = std::move(y);
+  return moved;
+}
+
+// The fit's factors for the corrections from J (a, column-scaled by norm): false where
+// J's rank falls short (see regressorsOfFullRank).
+bool factored(const Model& m, const OwnColumnRows& eqs, const Fit& f, AugmentedFit& fit, std::vector<double> a,
+              const std::vector<double>& norm) {
+  const int k = static_cast<int>(eqs.rows.size()), n = static_cast<int>(f.others.size());
+  return fit.factor(k, n, std::move(a), norm, kAugmentedShare) &&
+         (fit.leastPivotShare() > kFitShare || brokenDependence(m, eqs, f, fit));
+}
+
+// x moved to the least point of the fit by corrections of its augmented system
+// (AugmentedFit), r the weighted residuals there as the last correction gives them; x is
+// the point of least value met (near the least point a correction's rounding can raise
+// the sum). False, x untouched, where the regressors are short of full rank in the
+// factors.
+bool refined(const Model& m, const OwnColumnRows& eqs, const Fit& f, std::vector<double>& x, std::vector<double>& r) {
+  const std::size_t k = eqs.rows.size(), n = f.others.size();
+  std::vector<double> a, norm;
+  jacobian(m, eqs, f, a, norm);
+  AugmentedFit fit;
+  if (!factored(m, eqs, f, fit, a, norm)) return false;
+  std::vector<double> y = x, t = residuals(m, eqs, f, y), best = y, f1(k), dx, dr;
+  r = t;
+  double least = fitValue(f, t, y), last = std::numeric_limits<double>::infinity();
+  for (int pass = 0; pass < kCorrections; ++pass) {
+    for (std::size_t e = 0; e < k; ++e) f1[e] = t[e] - r[e];
+    if (!fit.correct(f1, slopeMiss(m, eqs, f, r), dx, dr)) break;
+    double size = 0.0;  // the largest change of a column's part of the fitted values
+    for (std::size_t c = 0; c < n; ++c) size = std::max(size, std::fabs(dx[c]) / norm[c]);
+    if (!(size <= 0.5 * last)) break;
+    last = size;
+    bool moved = false;
+    for (std::size_t c = 0; c < n; ++c) {
+      double& v = y[static_cast<std::size_t>(f.others[c])];
+      moved = moved || v + dx[c] != v;
+      v += dx[c];
+    }
+    for (std::size_t e = 0; e < k; ++e) r[e] += dr[e];
+    t = residuals(m, eqs, f, y);
+    if (const double value = fitValue(f, t, y); value <= least) {
+      best = y;
+      least = value;
+    }
+    if (!moved || size == 0.0) break;
+  }
+  x = std::move(best);
+  return true;
+}
+
 }  // namespace
 
 // Each equation with a column of its own made to hold by that column against its exact
@@ -214,26 +337,30 @@ void settleOwnColumns(const Model& m, const OwnColumnRows& eqs, std::vector<doub
   }
 }
 
-bool polishOwnFit(const Model& m, const OwnColumnRows& eqs, const std::vector<char>& isFree,
-                  std::vector<double>& x) {
+bool regressorsOfFullRank(const Model& m, const OwnColumnRows& eqs, const std::vector<char>& isFree) {
   Fit f;
-  if (!formOf(m, eqs, isFree, f) || !liftOf(m, eqs, f)) return false;
-  std::vector<double> y = x, t = residuals(m, eqs, f, y), d;
-  double least = fitValue(f, t, y);
-  bool moved = false;
-  for (int pass = 0; pass < kSteps && step(m, eqs, f, t, d); ++pass) {
-    std::vector<double> trial = y;
-    for (std::size_t c = 0; c < d.size(); ++c) trial[static_cast<std::size_t>(f.others[c])] += d[c];
-    std::vector<double> tt = residuals(m, eqs, f, trial);
-    const double s = fitValue(f, tt, trial);
-    if (!(s < least)) break;
-    y = std::move(trial);
-    t = std::move(tt);
-    least = s;
-    moved = true;
+  if (!formOf(m, eqs, isFree, f)) return false;
+  std::vector<double> a, norm;
+  jacobian(m, eqs, f, a, norm);
+  AugmentedFit fit;
+  return factored(m, eqs, f, fit, std::move(a), norm);
+}
+
+bool polishOwnFit(const Model& m, const OwnColumnRows& eqs, const std::vector<char>& isFree,
+                  std::vector<double>& x, std::vector<double>* ownSlopes) {
+  Fit f;
+  if (!formOf(m, eqs, isFree, f)) return false;
+  std::vector<double> r;
+  const bool corrected = refined(m, eqs, f, x, r);
+  if (corrected && ownSlopes != nullptr) {
+    ownSlopes->resize(r.size());
+    for (std::size_t e = 0; e < r.size(); ++e) (*ownSlopes)[e] = 2.0 * f.weight[e] * r[e];
   }
-  if (moved) x = std::move(y);
-  return moved;
+  // Least-squares steps, from the corrected point too: the least point's columns
+  // rounded one by one to doubles far out along a near dependence can stand above a
+  // point of doubles the steps reach (8.5e-13 of a least sum of squares).
+  if (!liftOf(m, eqs, f)) return corrected;
+  return stepsWhileFalling(m, eqs, f, x) || corrected;
 }
 
 std::vector<double> objectiveGradient(const Model& m, const std::vector<double>& x) {

@@ -20,13 +20,24 @@ struct OwnColumnRows {
 // When the objective is a sum of convex squares of the own columns and of linear terms,
 // the model over the free columns (isFree) is a least-squares problem in the columns
 // that are no equation's own (a linear term in those is taken up by a constant shift
-// of the residuals): x, holding the equations by its own columns, is moved by
-// least-squares steps in those columns, each from the squares' residuals kept to twice
-// the precision, while the objective falls. The own columns
-// are left as the last step's residuals give them (the caller settles them exactly).
-// False, x untouched, when the model is not of that form or no step lowers the sum.
+// of the residuals): x, holding the equations by its own columns, is moved to the least
+// point by corrections of the fit's augmented system (point and residuals together,
+// their misses kept to twice the precision) or, where the regressors are short of full
+// rank, by least-squares steps while the objective falls. The own columns are left as
+// the last step's residuals give them (the caller settles them exactly). After the
+// corrections ownSlopes (when given) gets the objective's slope (minimisation sense) in
+// each equation's own column at the least point, from its residual there: the
+// multipliers whose bound meets the optimum, where the slopes at the point x, rounded
+// to doubles far out along a near dependence, miss it. False, x untouched, when the
+// model is not of that form or no step lowers the sum.
 bool polishOwnFit(const Model& m, const OwnColumnRows& eqs, const std::vector<char>& isFree,
-                  std::vector<double>& x);
+                  std::vector<double>& x, std::vector<double>* ownSlopes = nullptr);
+
+// Whether the model is of the form polishOwnFit takes and its regressors, the columns
+// moved, are of full rank by the corrections' test: every pivot of their factors past
+// kFitShare of the largest, or a least one down to 1e-15 along a dependence the
+// numbers as read break past their rounding.
+bool regressorsOfFullRank(const Model& m, const OwnColumnRows& eqs, const std::vector<char>& isFree);
 
 // Each equation made to hold by its own column against the row's exact sum at x (a
 // residual within the rounding of the row's other terms is 0 where that keeps the row).

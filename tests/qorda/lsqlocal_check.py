@@ -45,10 +45,10 @@ DIRECT = [
     (60, 20, "-2", 1.0, True, True, "near"),
     (500, 60, "3", 1e3, True, True, "near"),
 ]
-# Direct fits that may end unproven at their optimum: the weighted 12 x 4 fit at data 1e3,
-# whose near dependence leaves the bound of its multipliers 3e-7 of the objective below
-# it, is one.
-MAX_UNPROVEN = 1
+# Direct fits that may end unproven at their optimum: none (the weighted 12 x 4 fit at
+# data 1e3 was one while its multipliers came from the rounded point, 3e-7 of the
+# objective below it along the near dependence).
+MAX_UNPROVEN = 0
 # (observations, regressors, power of ten of the data, c in units of the data)
 HUBER = [(10, 3, -1, 2.0), (20, 4, -1, 0.5), (15, 3, -2, 1.0), (30, 5, 1, 0.8), (10, 3, -1, 0.3), (25, 4, 0, 1.2)]
 

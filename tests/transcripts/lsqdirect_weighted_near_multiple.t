@@ -51,10 +51,10 @@ QUIT
           1    OPTIMAL         0.014         0.000
  
   Global optimal solution found.
-  Objective value:                    0.1399688875521420E-01
+  Objective value:                    0.1399688875521421E-01
   Infeasibilities:                    0.0000000000000000
   Total solver iterations:                             1
-  Elapsed runtime seconds:                          0.05
+  Elapsed runtime seconds:                          0.04
   Model is convex quadratic
  
 : 

@@ -56,7 +56,7 @@ QUIT
           1    OPTIMAL         0.014         0.000
  
   Global optimal solution found.
-  Objective value:                    0.1433149597505920E-01
+  Objective value:                    0.1433149597502814E-01
   Infeasibilities:                    0.0000000000000000
   Total solver iterations:                             1
   Elapsed runtime seconds:                          0.03
