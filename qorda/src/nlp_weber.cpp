@@ -230,12 +230,12 @@ bool open(const Model& m, std::size_t j, double e) {
 bool weberTerms(const Model& m, std::vector<WeberTerm>& terms) {
   terms.clear();
   TermReader reader(m.code.data() + m.objBegin, m.objLength, m.numbers);
-  if (!reader.read(m.objSense, terms) || terms.empty()) return false;
+  bool read = reader.read(m.objSense, terms) && !terms.empty();
   for (const WeberTerm& t : terms)
     for (const WeberRow& r : t.rows)
-      for (int j : r.cols)
-        if (j < 0 || j >= m.nVars) return false;
-  return true;
+      for (int j : r.cols) read = read && j >= 0 && j < m.nVars;
+  if (!read) terms.clear();
+  return read;
 }
 
 bool distancesApart(const Model& m, const std::vector<WeberTerm>& terms) {
