@@ -292,17 +292,17 @@ void holdClaim(Model& m, int& status) {
 
 // A copy whose objective is a sum of distances apart from its rows: its point, or the
 // point where a distance is 0, claimed where the bound of the distances' duals meets it
-// (true); a local optimum that no bound meets is only a point (the model is convex).
+// (true); a claim that no such bound meets is only a point (the model is convex, and
+// the bound is tight at its optimum).
 bool settleDistances(Model& e, int& status) {
   Solution& s = e.sol;
   const bool point = status == QORDA_STATUS_LOCAL_OPT || status == QORDA_STATUS_FEASIBLE ||
-                     (status == QORDA_STATUS_OPTIMAL && !s.haveGopBound);
-  if (!point || !s.haveLp || s.x.size() != static_cast<std::size_t>(e.nVars)) return false;
+                     status == QORDA_STATUS_OPTIMAL;
+  if (!point || !s.haveLp || s.x.size() != static_cast<std::size_t>(e.nVars) || !distancesOnly(e)) return false;
   std::vector<double> x = s.x;
   double value = 0.0, bound = 0.0;
   if (!weberOptimum(e, x, value, bound)) {
-    if (status == QORDA_STATUS_LOCAL_OPT && distancesOnly(e))
-      status = s.lpStatus = e.progress.status = QORDA_STATUS_FEASIBLE;
+    if (solvedStatus(status)) status = s.lpStatus = e.progress.status = QORDA_STATUS_FEASIBLE;
     return false;
   }
   // The columns the rows read are x's own: the slacks stay as they are.
@@ -368,7 +368,11 @@ bool dataMove(const Model& m, UnitMove& mv, bool& off) {
   const double unit = spread > 0.0 ? spread : size;
   double centre = 0.0;
   for (double c : mv.centre) centre = std::max(centre, std::fabs(c));
-  off = unit < 1.0 / kUnitsOff || unit > kUnitsOff || centre > kUnitsOff * unit;
+  // A sum of distances alone is moved wherever its data lie off size 1 about 0: the
+  // bound of its duals settles every claim of the copy. Any other objective only for
+  // small data about 0, as before: its copy's claims have no such bound to check them.
+  if (distancesOnly(m)) off = unit < 1.0 / kUnitsOff || unit > kUnitsOff || centre > kUnitsOff * unit;
+  else off = unit < 1.0 / kUnitsOff && centre <= kUnitsOff * unit;
   mv.scale = std::exp2(std::round(std::log2(unit)));
   mv.objective = 1.0;
   if (!off) {
@@ -413,10 +417,12 @@ bool solveInDataUnits(Model& m, bool proven, int& rc, int& status,
   if (analyzeModel(e, {}) != QORDA_OK) return false;
   // An objective of 1e-11 sits below the local solver's absolute tolerances, which then
   // stopped 4% above the least sum of distances: it is solved near size 1 too.
-  mv.objective = objectiveSize(e, mv);
-  // Distances in units of 1 are solved in the copy too where the copy's claim has the
-  // bound of their duals to settle it.
-  if (!off && mv.objective == 1.0 && !distancesOnly(m)) return false;
+  // Distances in units of 1 are solved in the copy too, where the bound of their duals
+  // settles the copy's claim; only such a sum is scaled to size 1 (a far row beside it
+  // was claimed 5% high at a scaled objective).
+  const bool distances = distancesOnly(m);
+  mv.objective = distances ? objectiveSize(e, mv) : 1.0;
+  if (!off && mv.objective == 1.0 && !distances) return false;
   if (mv.objective != 1.0) {
     movedCopy(m, mv, e);
     if (analyzeModel(e, {}) != QORDA_OK) return false;

@@ -22,8 +22,9 @@ struct UnitMove {
 };
 
 // The move for a continuous model whose objective holds a square root of a sum of
-// squares, when its data are small (spread below 1/8), large (above 8) or far from 0
-// (their centre more than 8 spreads off); false for any other model.
+// squares, when its data are small (spread below 1/8) about 0, or, for an objective that
+// is a sum of distances alone, small, large (above 8) or far from 0 (their centre more
+// than 8 spreads off); false for any other model.
 QORDA_INTERNAL bool normUnits(const Model& m, UnitMove& mv);
 
 // m solved by solve in the moved columns (solve's second argument: whether the copy

@@ -3,10 +3,11 @@
 // is at least e . x - sum u_i . b_i with e = sum A_i' u_i, and over the column bounds
 // that is a number wherever e has no slope towards a side without a bound. The duals are
 // the distances' directions at the point; a distance of 0 (the optimum at a customer
-// heavier than the others' pull) takes what balances the rest, within its weight, and
-// what slope remains is spread over the distances in proportion to their weights, all
-// duals then shrunk back within their weights. The local solver left such kinks
-// "Feasible" at 1e22 or unclaimed at the optimum; the bound proves them.
+// heavier than the others' pull, two facilities at one place) takes what balances the
+// rest best, within its weight; the slope that remains towards open sides is taken off
+// by v_i = w_i A_i z, (sum w_i A_i' A_i) z = -e, and all duals are then shrunk back
+// within their weights. The local solver left such kinks "Feasible" at 1e22, unclaimed
+// at the optimum, or claimed 3% high; the bound proves or refuses them.
 #include "nlp_weber.h"
 
 #include <algorithm>
@@ -32,6 +33,12 @@ constexpr double kSlopeShare = 1e-13;
 // the second.
 constexpr double kClaimShare = 1e-7;
 constexpr double kBelowShare = 1e-12;
+// Dense systems past this size are not formed; a pivot below this share of the largest
+// entry leaves the system unsolved.
+constexpr std::size_t kMaxDense = 200;
+// Distances of 0 balanced at most (each a pass over all distances).
+constexpr std::size_t kMaxZeros = 64;
+constexpr double kPivotShare = 1e-14;
 
 // The list's spans read as distances.
 class TermReader {
@@ -83,7 +90,7 @@ class TermReader {
     return true;
   }
 
-  // The rows of a sum of squares, each of at most one column.
+  // The rows of a sum of squares.
   bool squares(const Span& s, std::vector<WeberRow>& rows) {
     double v = 0.0;
     if (s.op == OP_PLUS && s.kids.size() == 2) return squares(at(s.kids[0]), rows) && squares(at(s.kids[1]), rows);
@@ -94,7 +101,7 @@ class TermReader {
     if (g < 0) return false;
     WeberRow r;
     double c = 0.0;
-    if (!affine(at(g), 1.0, r, c) || r.cols.size() > 1) return false;
+    if (!affine(at(g), 1.0, r, c)) return false;
     r.b = -c;
     rows.push_back(std::move(r));
     return true;
@@ -158,8 +165,8 @@ double sumAt(const std::vector<WeberTerm>& terms, const std::vector<double>& x) 
   return f.value();
 }
 
-// The duals: per distance, per row. The first distance of 0 is given what balances
-// the others on its own columns, within its weight.
+// The duals: per distance, per row, and the slope e they leave per column with the sum
+// of |a| w over the rows that read it.
 struct Duals {
   std::vector<std::vector<double>> u;
   std::vector<double> slope, weightSum;  // e and sum |a| w per column
@@ -186,10 +193,69 @@ void withinWeight(std::vector<double>& u, double w) {
     for (double& v : u) v *= w / n;
 }
 
+// Whether column j's slope e falls towards a side without a bound.
+bool open(const Model& m, std::size_t j, double e) {
+  return (e > 0.0 && m.lower[j] <= -kInf) || (e < 0.0 && m.upper[j] >= kInf);
+}
+
+// Solves the dense n x n system a z = b in place (b becomes z) by elimination with
+// partial pivots; false where a pivot falls below a share of the largest entry.
+bool solveDense(std::vector<double> a, std::vector<double>& b, std::size_t n) {
+  double largest = 0.0;
+  for (double v : a) largest = std::max(largest, std::fabs(v));
+  if (!(largest > 0.0) || !std::isfinite(largest)) return false;
+  for (std::size_t c = 0; c < n; ++c) {
+    std::size_t p = c;
+    for (std::size_t r = c + 1; r < n; ++r)
+      if (std::fabs(a[r * n + c]) > std::fabs(a[p * n + c])) p = r;
+    if (!(std::fabs(a[p * n + c]) > kPivotShare * largest)) return false;
+    if (p != c) {
+      for (std::size_t k = 0; k < n; ++k) std::swap(a[p * n + k], a[c * n + k]);
+      std::swap(b[p], b[c]);
+    }
+    for (std::size_t r = c + 1; r < n; ++r) {
+      const double f = a[r * n + c] / a[c * n + c];
+      if (f == 0.0) continue;
+      for (std::size_t k = c; k < n; ++k) a[r * n + k] -= f * a[c * n + k];
+      b[r] -= f * b[c];
+    }
+  }
+  for (std::size_t c = n; c-- > 0;) {
+    double v = b[c];
+    for (std::size_t k = c + 1; k < n; ++k) v -= a[c * n + k] * b[k];
+    b[c] = v / a[c * n + c];
+  }
+  return std::all_of(b.begin(), b.end(), [](double v) { return std::isfinite(v); });
+}
+
+// The dot product of a row's coefficients with z over the columns' places in at.
+double rowDot(const WeberRow& r, const std::vector<double>& z, const std::vector<long>& at) {
+  double v = 0.0;
+  for (std::size_t c = 0; c < r.cols.size(); ++c) v += r.coefs[c] * z[static_cast<std::size_t>(at[static_cast<std::size_t>(r.cols[c])])];
+  return v;
+}
+
+// A distance of 0 takes the duals u that balance the others' slope e best: the least
+// squares of A' u = -e, (A A') u = -A e, shrunk within its weight.
+void balanceAtZero(const WeberTerm& t, const std::vector<double>& slope, std::vector<double>& u) {
+  const std::size_t r = t.rows.size();
+  std::vector<double> g(r * r, 0.0), b(r, 0.0);
+  for (std::size_t k = 0; k < r; ++k) {
+    const WeberRow& a = t.rows[k];
+    for (std::size_t c = 0; c < a.cols.size(); ++c) b[k] -= a.coefs[c] * slope[static_cast<std::size_t>(a.cols[c])];
+    for (std::size_t l = 0; l < r; ++l)
+      for (std::size_t c = 0; c < a.cols.size(); ++c)
+        for (std::size_t e = 0; e < t.rows[l].cols.size(); ++e)
+          if (t.rows[l].cols[e] == a.cols[c]) g[k * r + l] += a.coefs[c] * t.rows[l].coefs[e];
+  }
+  if (r == 0 || r > kMaxDense || !solveDense(g, b, r)) return;
+  u = b;
+  withinWeight(u, t.weight);
+}
+
 void directions(const std::vector<WeberTerm>& terms, const std::vector<double>& x, Duals& d) {
-  const std::size_t n = x.size();
   d.u.assign(terms.size(), {});
-  long zero = -1;
+  std::vector<std::size_t> zero;
   for (std::size_t i = 0; i < terms.size(); ++i) {
     std::vector<double> r;
     double n2 = 0.0, size = 0.0;
@@ -202,28 +268,52 @@ void directions(const std::vector<WeberTerm>& terms, const std::vector<double>& 
     const double norm = std::sqrt(n2);
     d.u[i].assign(r.size(), 0.0);
     if (norm <= kZeroShare * size || norm == 0.0) {
-      if (zero < 0) zero = static_cast<long>(i);
+      zero.push_back(i);
       continue;
     }
     for (std::size_t k = 0; k < r.size(); ++k) d.u[i][k] = terms[i].weight * r[k] / norm;
   }
-  if (zero < 0) return;
-  addSlopes(terms, d, n);
-  const WeberTerm& t = terms[static_cast<std::size_t>(zero)];
-  std::vector<double>& u = d.u[static_cast<std::size_t>(zero)];
-  for (std::size_t k = 0; k < t.rows.size(); ++k) {
-    const WeberRow& row = t.rows[k];
-    if (row.cols.size() != 1 || row.coefs[0] == 0.0) continue;
-    u[k] = -d.slope[static_cast<std::size_t>(row.cols[0])] / row.coefs[0];
-    d.slope[static_cast<std::size_t>(row.cols[0])] = 0.0;  // each column balanced once
+  // Each in turn, against the slope the others leave (two facilities each at a customer).
+  for (std::size_t k = 0; k < zero.size() && k < kMaxZeros; ++k) {
+    addSlopes(terms, d, x.size());
+    std::vector<double>& u = d.u[zero[k]];
+    const WeberTerm& t = terms[zero[k]];
+    for (std::size_t r = 0; r < t.rows.size(); ++r)  // its own part of the slope left out
+      for (std::size_t c = 0; c < t.rows[r].cols.size(); ++c)
+        d.slope[static_cast<std::size_t>(t.rows[r].cols[c])] -= t.rows[r].coefs[c] * u[r];
+    balanceAtZero(t, d.slope, u);
   }
-  withinWeight(u, t.weight);
 }
 
-// Whether column j's slope e falls towards a side without a bound.
-bool open(const Model& m, std::size_t j, double e) {
-  return (e > 0.0 && m.lower[j] <= -kInf) || (e < 0.0 && m.upper[j] >= kInf);
+// The slope left on the columns towards sides without a bound taken off: v_i = w_i A_i z
+// with (sum w_i A_i' A_i) z = -e over those columns, which moves no other column's slope.
+bool balanceOpen(const Model& m, const std::vector<WeberTerm>& terms, Duals& d) {
+  const std::size_t n = static_cast<std::size_t>(m.nVars);
+  std::vector<long> at(n, -1);
+  std::size_t used = 0;
+  for (const WeberTerm& t : terms)
+    for (const WeberRow& r : t.rows)
+      for (int j : r.cols)
+        if (at[static_cast<std::size_t>(j)] < 0) at[static_cast<std::size_t>(j)] = static_cast<long>(used++);
+  std::vector<double> rhs(used, 0.0);
+  bool any = false;
+  for (std::size_t j = 0; j < n; ++j)
+    if (at[j] >= 0 && open(m, j, d.slope[j])) rhs[static_cast<std::size_t>(at[j])] = -d.slope[j], any = true;
+  if (!any) return true;
+  if (used > kMaxDense) return false;
+  std::vector<double> mat(used * used, 0.0);
+  for (const WeberTerm& t : terms)
+    for (const WeberRow& r : t.rows)
+      for (std::size_t a = 0; a < r.cols.size(); ++a)
+        for (std::size_t b = 0; b < r.cols.size(); ++b)
+          mat[static_cast<std::size_t>(at[static_cast<std::size_t>(r.cols[a])]) * used +
+              static_cast<std::size_t>(at[static_cast<std::size_t>(r.cols[b])])] += t.weight * r.coefs[a] * r.coefs[b];
+  if (!solveDense(mat, rhs, used)) return false;
+  for (std::size_t i = 0; i < terms.size(); ++i)
+    for (std::size_t k = 0; k < terms[i].rows.size(); ++k) d.u[i][k] += terms[i].weight * rowDot(terms[i].rows[k], rhs, at);
+  return true;
 }
+
 
 }  // namespace
 
@@ -269,16 +359,7 @@ bool weberBound(const Model& m, const std::vector<WeberTerm>& terms, const std::
   Duals d;
   directions(terms, x, d);
   addSlopes(terms, d, n);
-  // The slope left on a column towards a side without a bound, spread over the rows
-  // that read it in proportion to their weights.
-  for (std::size_t i = 0; i < terms.size(); ++i)
-    for (std::size_t k = 0; k < terms[i].rows.size(); ++k) {
-      const WeberRow& row = terms[i].rows[k];
-      if (row.cols.size() != 1) continue;
-      const auto j = static_cast<std::size_t>(row.cols[0]);
-      if (!open(m, j, d.slope[j]) || !(d.weightSum[j] > 0.0)) continue;
-      d.u[i][k] -= d.slope[j] * std::copysign(1.0, row.coefs[0]) * terms[i].weight / d.weightSum[j];
-    }
+  if (!balanceOpen(m, terms, d)) return false;
   double shrink = 1.0;
   for (std::size_t i = 0; i < terms.size(); ++i) {
     double n2 = 0.0;

@@ -34,7 +34,7 @@ QORDA_INTERNAL bool distancesApart(const Model& m, const std::vector<WeberTerm>&
 
 // The least value the duals of the distances prove over m's column bounds, formed at x
 // (each distance's dual its direction at x, a distance of 0 given what balances the
-// others); false where none is found.
+// others best); false where none is found.
 QORDA_INTERNAL bool weberBound(const Model& m, const std::vector<WeberTerm>& terms, const std::vector<double>& x,
                                double& bound);
 

@@ -51,7 +51,7 @@ TEST_F(WeberTest, WhatReadsAsDistances) {
       {"5 x0 - sqr sqrt 4 /", true, 1},                 // data first, a quotient
       {"x0 sqr 1 + sqrt", false, 0},                    // a constant under the root
       {"x0 sqr sqrt -1 *", false, 0},                   // a negative weight: concave
-      {"x0 x1 - sqr sqrt", false, 0},                   // a row of two columns
+      {"x0 x1 - sqr sqrt", true, 1},                    // a row of two columns
       {"x0 sqr sqrt x1 +", false, 0},                   // a linear term beside
       {"x0 sqr x1 sqr + sqrt 2 +", false, 0},           // a constant beside
   };
@@ -114,6 +114,31 @@ TEST_F(WeberTest, BoundThroughColumnBound) {
   std::vector<double> x = {10.0, 1.0};
   double value = 0.0, bound = 0.0;
   EXPECT_FALSE(qorda::weberOptimum(m, x, value, bound));
+}
+
+// Facilities F = (x0, x1) and G = (x2, x3), customers at (0, 0) for F and (10, 0) for G,
+// weights 1, and 0.5 |F - G|: moving F towards G by t costs t and saves t / 2, so the
+// optimum is F and G at their customers, 5 (hand). The two distances of 0 are balanced
+// each in turn: the bound meets 5 there; the facilities merged at (5, 0) (value 10) are
+// not claimed, nor is a customer's point with the other facility left there (7.5).
+TEST_F(WeberTest, TwoFacilitiesAtTheirCustomers) {
+  Nlp p;
+  p.objective = "x0 sqr x1 sqr + sqrt x2 10 - sqr x3 sqr + sqrt + x0 x2 - sqr x1 x3 - sqr + sqrt 0.5 * +";
+  p.nVars = 4;
+  p.lower.assign(4, -kFree);
+  p.upper.assign(4, kFree);
+  const qorda::Model& m = load(p);
+  std::vector<double> x = {0.0, 0.0, 10.0, 0.0};
+  double value = 0.0, bound = 0.0;
+  ASSERT_TRUE(qorda::weberOptimum(m, x, value, bound));
+  EXPECT_EQ(value, 5.0);
+  EXPECT_NEAR(bound, 5.0, 1e-14);
+  x = {5.0, 0.0, 5.0, 0.0};
+  EXPECT_FALSE(qorda::weberOptimum(m, x, value, bound));
+  std::vector<qorda::WeberTerm> terms;
+  ASSERT_TRUE(qorda::weberTerms(m, terms));
+  ASSERT_TRUE(qorda::weberBound(m, terms, x, bound));
+  EXPECT_LE(bound, 5.0 * (1.0 + 1e-15));
 }
 
 // Solved through the library: the heavy customer claimed with its bound, far off 0.
