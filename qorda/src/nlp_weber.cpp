@@ -321,9 +321,18 @@ bool weberTerms(const Model& m, std::vector<WeberTerm>& terms) {
   terms.clear();
   TermReader reader(m.code.data() + m.objBegin, m.objLength, m.numbers);
   bool read = reader.read(m.objSense, terms) && !terms.empty();
+  std::vector<char> used(static_cast<std::size_t>(std::max(m.nVars, 0)), 0);
+  std::size_t columns = 0;
   for (const WeberTerm& t : terms)
     for (const WeberRow& r : t.rows)
-      for (int j : r.cols) read = read && j >= 0 && j < m.nVars;
+      for (int j : r.cols) {
+        read = read && j >= 0 && j < m.nVars;
+        if (!read || used[static_cast<std::size_t>(j)]) continue;
+        used[static_cast<std::size_t>(j)] = 1;
+        ++columns;
+      }
+  // The bound's dense systems stay small: more columns than that read as no sum here.
+  read = read && columns <= kMaxDense;
   if (!read) terms.clear();
   return read;
 }

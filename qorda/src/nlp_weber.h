@@ -24,8 +24,8 @@ struct WeberTerm {
   std::vector<WeberRow> rows;
 };
 
-// m's objective as a sum of weighted distances and nothing else; false, terms empty,
-// for any other objective.
+// m's objective as a sum of weighted distances and nothing else, over at most 200
+// columns; false, terms empty, for any other objective.
 QORDA_INTERNAL bool weberTerms(const Model& m, std::vector<WeberTerm>& terms);
 
 // Whether no row of m reads a column of the distances: such rows bind only columns the
