@@ -300,18 +300,18 @@ bool powerProductAsLogs(const std::vector<int>& code, char type, const std::vect
   return true;
 }
 
-bool solveEqualForms(Model& m, bool proven, int& rc, const std::function<int(Model&, bool)>& solve) {
+bool solveEqualForms(Model& m, bool proven, int& rc, int& status, const std::function<int(Model&, bool)>& solve) {
   if (m.nVars <= 0 || m.nCons < 0) return false;
   Model e;
   std::vector<double> side;
   if (CopyInForms::active() || !rewrittenCopy(m, e, side, true) || analyzeModel(e, {}) != QORDA_OK)
-    return solveInDataUnits(m, proven, rc, solve);
+    return solveInDataUnits(m, proven, rc, status, solve);
   bool convex = checkConvexity(e) == QORDA_OK;
   // Logarithm rows serve a model they make convex; in any other the solver meets the
   // rows as written (a can's volume of 500 as logarithms ended 5e-6 short of its side).
   if (!convex && std::any_of(side.begin(), side.end(), [](double c) { return c > 0.0; })) {
     if (!rewrittenCopy(m, e, side, false) || analyzeModel(e, {}) != QORDA_OK)
-      return solveInDataUnits(m, proven, rc, solve);
+      return solveInDataUnits(m, proven, rc, status, solve);
     convex = checkConvexity(e) == QORDA_OK;
   }
   convex = convex || proven;

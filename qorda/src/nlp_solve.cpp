@@ -1203,7 +1203,7 @@ int solveNlp(Model& m, bool proven, int& status, bool incumbents) {
     return modelLinear(e) ? solveLinearEpigraph(e, status) : solveNlp(e, convex, status, incumbents);
   };
   // Roots of squares and power products bounded below are solved in equal forms.
-  if (int rc = 0; solveEqualForms(m, proven, rc, [&](Model& e, bool convex) {
+  if (int rc = 0; solveEqualForms(m, proven, rc, status, [&](Model& e, bool convex) {
         return solveNlp(e, convex, status, incumbents);
       }))
     return rc;

@@ -224,13 +224,18 @@ TEST_F(EqualFormsTest, SmallDistancesClaimed) {
   }
 }
 
-// Which models are moved to their data's units: small data about 0 (scale a power of 2
-// near the spread), not data of size 1 nor small data about a far centre.
-TEST_F(EqualFormsTest, DataUnitsOnlyForSmallData) {
+// Which models are moved to their data's units: data small about 0 or about a far
+// centre, or far larger than 1 (scale a power of 2 near the largest spread of a
+// column's data), not data of size 1 about 0.
+TEST_F(EqualFormsTest, DataUnitsForDataOffSizeOne) {
   struct Case {
     double a, b;  // customers at (a, 0) and (b, b)
     bool moved;
-  } cases[] = {{0.0, 1e-3, true}, {-2e-6, 2e-6, true}, {0.0, 1.0, false}, {1e4, 1e4 + 1e-3, false}};
+    double scale;
+  } cases[] = {{0.0, 1e-3, true, 0x1p-10},
+               {-2e-6, 2e-6, true, 0x1p-18},
+               {0.0, 1.0, false, 0.0},
+               {1e4, 1e4 + 1e-3, true, 0x1p13}};
   for (const Case& c : cases) {
     SCOPED_TRACE(num(c.a) + " " + num(c.b));
     Nlp p;
@@ -243,7 +248,7 @@ TEST_F(EqualFormsTest, DataUnitsOnlyForSmallData) {
     const qorda::Model& m = model->m;
     EXPECT_EQ(qorda::normUnits(m, mv), c.moved);
     if (!c.moved) continue;
-    EXPECT_EQ(mv.scale, std::exp2(std::round(std::log2(c.b - c.a))));
+    EXPECT_EQ(mv.scale, c.scale);
     EXPECT_EQ(mv.centre[0], c.a / 2 + c.b / 2);
   }
 }

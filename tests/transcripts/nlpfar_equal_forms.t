@@ -8,7 +8,8 @@
 #   "locally infeasible".
 # - distances: weight 3 at (0.001, 0.001), 1 at (0.002, 0) and (0, 0.002): the heavy weight passes
 #   the other two pulls' sum, so the optimum is at (0.001, 0.001), 2 sqrt(2E-6) = 0.00282842712474619
-#   (hand). It used to end "Feasible" 7999.16 at X = -1294.89.
+#   (hand). It used to end "Feasible" 7999.16 at X = -1294.89; the bound of the distances' duals
+#   now proves the customer itself, with no local run.
 # - utility: most 89.98 X^0.05 Y^0.146 Z^0.143 within a budget 0.225 X + 0.003641 Y + 160.4 Z
 #   <= 1372 (closed form X(i) = (ALPHA(i) / 0.339) 1372 / PRICE(i): 899.3772533595544,
 #   162288.0679640833, 3.608162484643848; value 875.4610653524542; the budget's price
@@ -39,33 +40,24 @@ QUIT
   Scalarizing model ...
   Generating nonzero matrix ...
  Solving...
- 
-      Iters   Steps  Active     Status     Objective         Bound
-          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-       3266       1       0    OPTIMAL         0.003         0.003
- 
   Global optimal solution found.
-  Objective value:                    0.2828427124748508E-02
+  Objective value:                    0.2828427124746190E-02
   Infeasibilities:                    0.0000000000000000
-  Extended solver steps:                               0
-  Best multistart solution found at step:              5
-  Total solver iterations:                          3266
-  Elapsed runtime seconds:                          4.81
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.00
  
 :   Global optimal solution found.
-  Objective value:                    0.2828427124748508E-02
+  Objective value:                    0.2828427124746190E-02
   Infeasibilities:                    0.0000000000000000
-  Extended solver steps:                               0
-  Best multistart solution found at step:              5
-  Total solver iterations:                          3266
-  Elapsed runtime seconds:                          4.82
+  Total solver iterations:                             0
+  Elapsed runtime seconds:                          0.00
  
               Variable                    Value                 Reduced Cost
-                     X       0.1000000000000545E-02       0.0000000000000000
-                     Y       0.1000000000000547E-02       0.0000000000000000
+                     X       0.1000000000000000E-02       0.0000000000000000
+                     Y       0.1000000000000000E-02       0.0000000000000000
  
                    Row             Slack or Surplus               Dual Price
-                     1       0.2828427124748508E-02       -1.000000000000000
+                     1       0.2828427124746190E-02       -1.000000000000000
  
 : 
 === a median written with roots of squares is claimed at B = 2

@@ -1,0 +1,50 @@
+// Sums of weighted Euclidean distances (facility location): the objective read as
+// sum_i w_i ||A_i x - b_i||, the bound the dual of the norms proves at a point, and the
+// points where a distance is 0, at which the sum has a kink the local solver does not
+// settle. Internal to libqorda.
+#ifndef QORDA_NLP_WEBER_H
+#define QORDA_NLP_WEBER_H
+
+#include <vector>
+
+#include "store.h"
+
+namespace qorda {
+
+// One affine expression a . x - b of a distance.
+struct WeberRow {
+  std::vector<int> cols;
+  std::vector<double> coefs;
+  double b = 0.0;
+};
+
+// One distance w * ||rows|| (w > 0 in the objective's sense).
+struct WeberTerm {
+  double weight = 0.0;
+  std::vector<WeberRow> rows;
+};
+
+// m's objective as a sum of weighted distances and nothing else, over at most 200
+// columns; false, terms empty, for any other objective.
+QORDA_INTERNAL bool weberTerms(const Model& m, std::vector<WeberTerm>& terms);
+
+// Whether no row of m reads a column of the distances: such rows bind only columns the
+// objective does not read, and the least sum is the same with them as without.
+QORDA_INTERNAL bool distancesApart(const Model& m, const std::vector<WeberTerm>& terms);
+
+// The least value the duals of the distances prove over m's column bounds, formed at x
+// (each distance's dual its direction at x, a distance of 0 given what balances the
+// others best); false where none is found.
+QORDA_INTERNAL bool weberBound(const Model& m, const std::vector<WeberTerm>& terms, const std::vector<double>& x,
+                               double& bound);
+
+// A model whose objective is a sum of distances and whose rows read none of their
+// columns: x, or the point where one
+// distance is 0 (the rest of x kept), whose value meets the bound the duals prove there
+// within a claim's share. x, value and bound get the point, its value and the bound
+// (the objective's sense); false, nothing changed, when no point is proven so.
+QORDA_INTERNAL bool weberOptimum(const Model& m, std::vector<double>& x, double& value, double& bound);
+
+}  // namespace qorda
+
+#endif
