@@ -153,6 +153,42 @@ class Rules {
     return linear(t) && values(t).lo >= 0.0 && multipleOf(n.operand, t) > 0.0;
   }
 
+  // The curvature of t * log(g) for a logarithm node l of operand g, t linear with
+  // values >= 0: +1 where g is a positive multiple of t (the entropy t log t) or of t
+  // over a linear u (the relative entropy t log(t / u), jointly convex where u > 0),
+  // -1 where g is such a u over a multiple of t (its negative), 0 otherwise.
+  int entropySign(int t, int l) const {
+    const gop::Node& n = e_.nodes[static_cast<size_t>(l)];
+    if (n.form != gop::kUni || (n.uni.kind != OP_LN && n.uni.kind != OP_LOG10)) return 0;
+    if (!linear(t) || values(t).lo < 0.0) return 0;
+    const int g = n.operand;
+    if (multipleOf(g, t) > 0.0) return 1;
+    const gop::Node& q = e_.nodes[static_cast<size_t>(g)];
+    if (q.form != gop::kQuotient || q.count != 2) return 0;
+    const int* c = e_.children(g);
+    if (multipleOf(c[0], t) > 0.0 && linear(c[1])) return 1;
+    if (multipleOf(c[1], t) > 0.0 && linear(c[0])) return -1;
+    return 0;
+  }
+
+  // t * s for s a signed sum of numbers and logarithms that entropySign reads (an
+  // equilibrium's x (c + log(x / sum x))): convex or concave when every logarithm's
+  // term bends the same way, unknown else.
+  int entropyProduct(int t, int s) const {
+    std::vector<Addend> terms;
+    if (!addends(s, terms)) return kUnknown;
+    int curve = kLinearCurve;
+    for (const Addend& a : terms) {
+      if (isNumber(a.node)) continue;
+      const int sign = entropySign(t, a.node);
+      if (sign == 0 || !(a.factor != 0.0) || !std::isfinite(a.factor)) return kUnknown;
+      const int c = a.factor > 0.0 ? sign : -sign;
+      if (curve != kLinearCurve && curve != c) return kUnknown;
+      curve = c;
+    }
+    return curve == kLinearCurve ? kUnknown : curve;
+  }
+
   // Whether node k is c * prod t_i^p_i through products, c > 0, each t_i linear with
   // values >= 0 and 0 < p_i <= 1: the p_i added to total.
   bool geometric(int k, double& total) const {
@@ -179,6 +215,8 @@ class Rules {
     // (a Cobb-Douglas function) is concave and nondecreasing in each form.
     if (double total = 0.0; geometric(a, total) && geometric(b, total) && total <= 1.0) return Shape{kConcave, false};
     if (entropyTerm(a, b) || entropyTerm(b, a)) return Shape{kConvex, false};
+    for (const int curve : {entropyProduct(a, b), entropyProduct(b, a)})
+      if (curve == kConvex || curve == kConcave) return Shape{curve, false};
     if (!linear(a) || !linear(b)) return Shape{kUnknown, false};
     if (gop::sameTree(e_, a, b)) return Shape{kConvex, false};
     return Shape{kLinearCurve, true};
