@@ -279,6 +279,28 @@ class Rules {
     return -1;
   }
 
+  // (sum of a_i g_i^r)^p, a_i > 0, r <= 1 (r != 0), 0 < r p <= 1, each g_i linear or
+  // concave with values >= 0: a constant elasticity of substitution function (r p = 1),
+  // concave and nondecreasing in each g_i and homogeneous of degree 1, or such a one to
+  // a power r p in (0, 1], concave too. p is read as 1 / r where it is that quotient's
+  // rounding.
+  bool elasticity(int operand, double p) const {
+    std::vector<Addend> terms;
+    if (!addends(operand, terms)) return false;
+    double r = 0.0;
+    for (const Addend& a : terms) {
+      if (isNumber(a.node) && number(a.node) == 0.0) continue;  // a sum's start
+      const gop::Node& n = e_.nodes[static_cast<size_t>(a.node)];
+      if (!(a.factor > 0.0) || n.form != gop::kUni || n.uni.kind != gop::kUniPow) return false;
+      if (r != 0.0 && n.uni.p != r) return false;
+      r = n.uni.p;
+      const Shape& g = at(n.operand);
+      if (g.product || (g.curve != kLinearCurve && g.curve != kConcave) || values(n.operand).lo < 0.0) return false;
+    }
+    const double k = p == 1.0 / r ? 1.0 : p * r;
+    return r != 0.0 && r <= 1.0 && k > 0.0 && k <= 1.0;
+  }
+
   // log(c + sum of a_i exp(g_i)), c >= 0, a_i > 0, each g_i linear or convex: the
   // log-sum-exp of the g_i (and log c), convex and nondecreasing in each, so convex
   // (softplus log(1 + exp x) among them). An exponential a^g (a > 0) is exp(g log a).
@@ -350,6 +372,7 @@ class Rules {
     const bool root = n.uni.kind == OP_SQRT || (n.uni.kind == gop::kUniPow && n.uni.p == 0.5);
     if ((n.uni.kind == OP_LN || n.uni.kind == OP_LOG10) && logSumExp(n.operand)) return Shape{kConvex, false};
     if (root && norm(n.operand)) return Shape{kConvex, false};
+    if (n.uni.kind == gop::kUniPow && elasticity(n.operand, n.uni.p)) return Shape{kConcave, false};
     switch (n.uni.kind) {
       case gop::kUniPow: return power(n.uni.p, t, arg);
       case gop::kUniBasePow:
