@@ -214,7 +214,7 @@ def cobb_douglas_cases(rng):
 
 
 def run_zolma(zolma, lines, folder):
-    text = "\n".join(["MODEL:"] + lines + ["END", "SET TERSEO 1", "SET PRECIS 16", "GO", "QUIT", ""])
+    text = "\n".join(["MODEL:"] + lines + ["END", "SET TERSEO 1", "SET CUTOFF 0", "SET PRECIS 16", "GO", "QUIT", ""])
     out = subprocess.run([zolma], input=text, capture_output=True, text=True, cwd=folder, timeout=120).stdout
     status = re.search(r"^  ([A-Z][^\n]*solution found\.|[A-Z][^\n]*)$", out[out.find("Solving"):], re.M)
     value = re.search(r"Objective value:\s+(\S+)", out)
