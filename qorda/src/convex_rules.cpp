@@ -153,40 +153,53 @@ class Rules {
     return linear(t) && values(t).lo >= 0.0 && multipleOf(n.operand, t) > 0.0;
   }
 
-  // The curvature of t * log(g) for a logarithm node l of operand g, t linear with
-  // values >= 0: +1 where g is a positive multiple of t (the entropy t log t) or of t
-  // over a linear u (the relative entropy t log(t / u), jointly convex where u > 0),
-  // -1 where g is such a u over a multiple of t (its negative), 0 otherwise.
-  int entropySign(int t, int l) const {
+  // A logarithm node l (either base) of t times a number, of a linear u, or of a
+  // quotient of the two (either way up): the coefficient it adds to log t (alpha) and
+  // to log u (beta) per unit of its factor. False for any other node, or where t is not
+  // linear with values >= 0.
+  bool logOfEntropy(int t, int l, double& alpha, double& beta) const {
     const gop::Node& n = e_.nodes[static_cast<size_t>(l)];
-    if (n.form != gop::kUni || (n.uni.kind != OP_LN && n.uni.kind != OP_LOG10)) return 0;
-    if (!linear(t) || values(t).lo < 0.0) return 0;
+    if (n.form != gop::kUni || (n.uni.kind != OP_LN && n.uni.kind != OP_LOG10)) return false;
+    if (!linear(t) || values(t).lo < 0.0) return false;
     const int g = n.operand;
-    if (multipleOf(g, t) > 0.0) return 1;
     const gop::Node& q = e_.nodes[static_cast<size_t>(g)];
-    if (q.form != gop::kQuotient || q.count != 2) return 0;
-    const int* c = e_.children(g);
-    if (multipleOf(c[0], t) > 0.0 && linear(c[1])) return 1;
-    if (multipleOf(c[1], t) > 0.0 && linear(c[0])) return -1;
-    return 0;
+    const int* c = q.form == gop::kQuotient && q.count == 2 ? e_.children(g) : nullptr;
+    if (multipleOf(g, t) > 0.0) {
+      alpha = 1.0, beta = 0.0;
+    } else if (linear(g)) {
+      alpha = 0.0, beta = 1.0;
+    } else if (c && multipleOf(c[0], t) > 0.0 && linear(c[1])) {
+      alpha = 1.0, beta = -1.0;
+    } else if (c && multipleOf(c[1], t) > 0.0 && linear(c[0])) {
+      alpha = -1.0, beta = 1.0;
+    } else {
+      return false;
+    }
+    return true;
   }
 
-  // t * s for s a signed sum of numbers and logarithms that entropySign reads (an
-  // equilibrium's x (c + log(x / sum x))): convex or concave when every logarithm's
-  // term bends the same way, unknown else.
+  // t * s for s a signed sum of numbers and logarithms of t and of linear forms u (an
+  // equilibrium's x (c + log(x / sum x)), or x (c + log x - log(sum x))): t (alpha
+  // log t + sum beta_k log u_k). With every beta_k <= 0 and alpha >= -sum beta_k it is
+  // a sum of relative entropies t log(t / u_k) (jointly convex where u_k > 0) and of
+  // t log t, convex; with the signs turned, concave. Unknown else.
   int entropyProduct(int t, int s) const {
     std::vector<Addend> terms;
     if (!addends(s, terms)) return kUnknown;
-    int curve = kLinearCurve;
+    double alpha = 0.0, up = 0.0, down = 0.0;  // beta's positive and negative parts
+    bool any = false;
     for (const Addend& a : terms) {
       if (isNumber(a.node)) continue;
-      const int sign = entropySign(t, a.node);
-      if (sign == 0 || !(a.factor != 0.0) || !std::isfinite(a.factor)) return kUnknown;
-      const int c = a.factor > 0.0 ? sign : -sign;
-      if (curve != kLinearCurve && curve != c) return kUnknown;
-      curve = c;
+      double da = 0.0, db = 0.0;
+      if (!logOfEntropy(t, a.node, da, db) || !std::isfinite(a.factor)) return kUnknown;
+      alpha += a.factor * da;
+      (a.factor * db > 0.0 ? up : down) += std::fabs(a.factor * db);
+      any = true;
     }
-    return curve == kLinearCurve ? kUnknown : curve;
+    if (!any) return kUnknown;
+    if (up == 0.0 && alpha > 0.0 && alpha >= down) return kConvex;
+    if (down == 0.0 && alpha < 0.0 && -alpha >= up) return kConcave;
+    return kUnknown;
   }
 
   // Whether node k is c * prod t_i^p_i through products, c > 0, each t_i linear with

@@ -1,5 +1,5 @@
 // Convexity of the relative entropy x log(x / u) (chemical equilibria written with the
-// total as a column or as a sum) and of constant elasticity of substitution functions
+// total as a column or as a sum, the logarithm of a quotient or a difference of two) and of constant elasticity of substitution functions
 // (sum a_i x_i^r)^(1/r), each row of the table proven or not by hand, with look-alikes
 // that are neither convex nor concave.
 #include <gtest/gtest.h>
@@ -42,6 +42,12 @@ TEST_F(ConvexEquilTest, RulesProveEntropiesAndElasticities) {
       {"x (log(x / t) + log(t / x)): bends both ways", 1, "x0 x0 x2 / ln x2 x0 / ln + *", "", 'N', 0, kFree,
        false},
       {"x log(y / t): no entropy", 1, "x0 x1 x2 / ln *", "", 'N', 0, kFree, false},
+      {"x (c + log x - log t)", 1, "x0 -6 x0 ln + x2 ln - * x1 2 x1 ln + x2 ln - * +", "", 'N', 0, kFree, true},
+      {"x (2 log x - log t - log(x + y))", 1, "x0 x0 ln 2 * x2 ln - x0 x1 + ln - *", "", 'N', 0, kFree, true},
+      {"x (log x - 2 log t): log t outweighs", 1, "x0 x0 ln x2 ln 2 * - *", "", 'N', 0, kFree, false},
+      {"x (log t - log x) maximised", -1, "x0 x2 ln x0 ln - *", "", 'N', 0, kFree, true},
+      {"x log t alone", 1, "x0 x2 ln *", "", 'N', 0, kFree, false},
+      {"x (log x + log t)", 1, "x0 x0 ln x2 ln + *", "", 'N', 0, kFree, false},
       {"x log(x / t^2)", 1, "x0 x0 x2 sqr / ln *", "", 'N', 0, kFree, false},
       {"x log(x / t) with t of either sign: convex where it has a value", 1, "x0 x0 x2 / ln *", "", 'N', 0, kFree,
        true},

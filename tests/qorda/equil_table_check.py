@@ -3,13 +3,13 @@
 optimal" within 1e-7 (relative) of an answer found outside zolma:
 
 - Chemical equilibria min sum x_j (c_j + log(x_j / sum x)) over A x = b, the total
-  written as a column XT, as a sum in place, or beside c_j x_j: the Bracken-McCormick
-  data at element totals 1e-8 to 1e4, and seeded ones. Answer: the Lagrange dual
-  max b'l over log sum_j exp(a_j'l - c_j) <= 0 (a log-sum-exp), solved by cvxopt's cp
-  with its explicit gradient and Hessian over independent rows and finished by Newton
-  steps, checked against an equality-constrained Newton solve of the primal from a
-  strictly positive point (the two agree within 1e-10); the model is homogeneous of degree 1, so the answer at
-  totals t b is t times that at b.
+  written as a column XT, as a sum in place, beside c_j x_j, or as log x_j - log XT:
+  the Bracken-McCormick data at element totals 1e-8 to 1e4, and seeded ones. Answer:
+  the Lagrange dual max b'l over log sum_j exp(a_j'l - c_j) <= 0 (a log-sum-exp),
+  solved by cvxopt's cp with its explicit gradient and Hessian over independent rows
+  and finished by Newton steps, checked against an equality-constrained Newton solve
+  of the primal from a strictly positive point (the two agree within 1e-10); the
+  model is homogeneous of degree 1, so the answer at totals t b is t times that at b.
 - CES utilities (sum d_i x_i^r)^(1/r) over a budget p'x <= B, for r in -4, -1, 0.5 and
   0.7663: x_i proportional to (d_i / p_i)^(1/(1 - r)). CES cost models min p'x over
   f(x) >= Q: Q B / f(x_B), f homogeneous of degree 1.
@@ -140,7 +140,8 @@ def primal_value(c, A, b):
 def chem_model(c, A, b, form):
     term = {"column": "X( J) * ( C( J) + @LOG( X( J) / XT))",
             "split": "C( J) * X( J) + X( J) * @LOG( X( J) / XT)",
-            "inline": "X( J) * ( C( J) + @LOG( X( J) / @SUM( SPECIES( K): X( K))))"}[form]
+            "inline": "X( J) * ( C( J) + @LOG( X( J) / @SUM( SPECIES( K): X( K))))",
+            "difference": "X( J) * ( C( J) + @LOG( X( J)) - @LOG( XT))"}[form]
     total = "" if form == "inline" else "XT = @SUM( SPECIES( J): X( J));"
     return ["SETS:", " SPECIES /1..%d/: C, X;" % A.shape[1], " ELEMENT /1..%d/: BE;" % A.shape[0],
             " ST( ELEMENT, SPECIES): AE;", "ENDSETS", "DATA:", " C = %s;" % nums(c), " BE = %s;" % nums(b),
@@ -153,7 +154,7 @@ def chem_cases(rng):
     unit = reference(c, A, b)
     for power in range(-8, 5):
         yield "Bracken-McCormick totals 1e%d" % power, chem_model(c, A, b * 10.0 ** power, "column"), unit * 10.0 ** power
-    for form in ("split", "inline"):
+    for form in ("split", "inline", "difference"):
         yield "Bracken-McCormick %s" % form, chem_model(c, A, b * 1e-6, form), unit * 1e-6
     for power in (-8, -6, -3, 0, 2, 4):
         m, n = int(rng.integers(2, 4)), int(rng.integers(4, 12))

@@ -1,6 +1,6 @@
 # Models convex by rules that were only ever "Local" or "Feasible": a chemical
 # equilibrium sum X (C + LOG( X / XT)) over element balances (each term a relative
-# entropy, jointly convex in X and the total XT), a CES utility (SUM D X^R)^(1/R) with
+# entropy, jointly convex in X and the total XT; also written LOG( X) - LOG( XT)), a CES utility (SUM D X^R)^(1/R) with
 # R = -4 (concave) over a budget, the same CES as an output row >= 1, and a
 # Cobb-Douglas output row at 1E9 solved as logarithms, whose run ended 1.8e-12 of its
 # side short and is polished onto it. Each is claimed "Global optimal". Answers from
@@ -64,6 +64,58 @@ QUIT
   Infeasibilities:                        0.000000000000
   Total solver iterations:                            44
   Elapsed runtime seconds:                          0.10
+ 
+: 
+=== the same equilibrium written with LOG( X) - LOG( XT) is claimed
+--- input
+MODEL:
+SETS:
+ SPECIES /1..10/: C, X;
+ ELEMENT /1..3/: BE;
+ ST( ELEMENT, SPECIES): AE;
+ENDSETS
+DATA:
+ C = -6.089 -17.164 -34.054 -5.914 -24.721 -14.986 -24.1 -10.708
+ -26.662 -22.179;
+ BE = 2E-8 1E-8 1E-8;
+ AE = 1.0 2.0 2.0 0 0 1.0 0 0
+ 0 1.0 0 0 0 1.0 2.0 1.0
+ 1.0 0 0 0 0 0 1.0 0
+ 0 0 1.0 1.0 2.0 1.0;
+ENDDATA
+MIN = @SUM( SPECIES( J): X( J) * ( C( J) + @LOG( X( J)) - @LOG( XT)));
+XT = @SUM( SPECIES( J): X( J));
+@FOR( ELEMENT( I): @SUM( SPECIES( J): AE( I, J) * X( J)) = BE( I));
+END
+SET TERSEO 1
+SET PRECIS 12
+GO
+QUIT
+--- output
+@banner
+: ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? ? :  
+   Parameter        Old Value     New Value
+    TERSEO             0             1
+ 
+:  
+   Parameter        Old Value     New Value
+    PRECIS             7            12
+ 
+:   Compiling model ...
+ Structural analysis, pass 1 ...
+  Scalarizing model ...
+  Generating nonzero matrix ...
+ Solving...
+ 
+      Iters     Status     Objective        Suminf
+          1    UNKNOWN       -77.194     3.329e+08
+         44    OPTIMAL        -0.000         0.000
+ 
+  Global optimal solution found.
+  Objective value:                       -0.477610908594E-06
+  Infeasibilities:                        0.000000000000
+  Total solver iterations:                            44
+  Elapsed runtime seconds:                          0.07
  
 : 
 === a CES utility with R = -4 is claimed
