@@ -6,9 +6,7 @@
 // the tangent without a least value: the point is first moved by Newton steps, over
 // L's whole Hessian among the moving columns and along its diagonal (exact where L is
 // separable, as in an entropy) in turn, and the best bound of the points tried is
-// kept. Sums are kept in extended precision. Also: a point of such a model whose rows
-// are all linear moved onto its active rows by Newton steps on the optimality
-// conditions, so that a claim comes from a point that holds them.
+// kept. Sums are kept in extended precision.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -39,16 +37,6 @@ constexpr std::size_t kMaxDenseStep = 300;
 // A pivot of that Hessian's factors within this share of its largest diagonal entry
 // is singular.
 constexpr double kPivotShare = 1e-13;
-
-// Newton steps on the optimality conditions over the active linear rows, at most.
-constexpr int kRowSteps = 6;
-// A row within this share of its terms' size of its side, with a multiplier of the
-// right sign, is active; so is one broken.
-constexpr double kActiveRowShare = 1e-6;
-// A column within this share of its bound's size (at least 1) is held at the bound.
-constexpr double kHeldShare = 1e-9;
-// A step within this share of the point's columns has settled.
-constexpr double kSettledShare = 1e-15;
 
 using Wide = long double;
 
@@ -256,111 +244,6 @@ bool newtonStep(const Model& m, Lagrangian& lag, const Local& l, std::vector<dou
   }
   return false;
 }
-
-// The value of a linear row's parts at x (its constant among them) and its terms' size.
-Wide linearRowValue(const RowParts& r, const std::vector<double>& x, double& size) {
-  Wide v = r.constant;
-  size = std::fabs(r.constant);
-  for (std::size_t t = 0; t < r.cols.size(); ++t) {
-    const double term = r.coefs[t] * x[static_cast<std::size_t>(r.cols[t])];
-    v += static_cast<Wide>(r.coefs[t]) * x[static_cast<std::size_t>(r.cols[t])];
-    size += std::fabs(term);
-  }
-  return v;
-}
-
-// The rows held as equations in the polish: equations, rows broken at x, and rows at
-// their side whose multiplier (Lagrangian signs) has the sign that makes them bind.
-std::vector<int> activeRows(const Model& m, const std::vector<double>& x, const std::vector<double>& lambda) {
-  std::vector<int> rows;
-  for (int i = 0; i < m.nCons; ++i) {
-    const std::size_t is = static_cast<std::size_t>(i);
-    const char t = m.rowType[is];
-    if (t == 'N') continue;
-    double size = 0.0;
-    const double v = static_cast<double>(linearRowValue(m.rows[is], x, size));
-    const bool broken = (t != 'G' && v > 0.0) || (t != 'L' && v < 0.0);
-    const bool binds = ((t == 'L' && lambda[is] > 0.0) || (t == 'G' && lambda[is] < 0.0)) &&
-                       std::fabs(v) <= kActiveRowShare * std::max(size, 1e-300);
-    if (t == 'E' || broken || binds) rows.push_back(i);
-  }
-  return rows;
-}
-
-}  // namespace
-
-bool polishOnLinearRows(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
-                        std::vector<double>& x, std::vector<double>& y) {
-  const std::size_t n = static_cast<std::size_t>(m.nVars);
-  if (x.size() != n || y.size() < static_cast<std::size_t>(m.nCons) || lo.size() < n || up.size() < n ||
-      !rowsLinear(m))
-    return false;
-  std::vector<double> lambda(static_cast<std::size_t>(m.nCons), 0.0);
-  for (int i = 0; i < m.nCons; ++i) {
-    const double v = -m.objSense * y[static_cast<std::size_t>(i)];
-    lambda[static_cast<std::size_t>(i)] = std::isfinite(v) ? v : 0.0;
-  }
-  const std::vector<int> rows = activeRows(m, x, lambda);
-  std::vector<long> at(n, -1);
-  std::vector<std::size_t> cols;
-  for (std::size_t j = 0; j < n; ++j) {
-    const auto near = [&](double b) { return !isInf(b) && std::fabs(x[j] - b) <= kHeldShare * std::max(1.0, std::fabs(b)); };
-    if (near(lo[j]) || near(up[j]) || lo[j] == up[j]) continue;
-    at[j] = static_cast<long>(cols.size());
-    cols.push_back(j);
-  }
-  const std::size_t nf = cols.size(), size = nf + rows.size();
-  if (nf == 0 || size > kMaxDenseStep) return false;
-  Lagrangian objective(m, std::vector<double>(static_cast<std::size_t>(m.nCons), 0.0));
-  std::vector<double> z = x, mu(rows.size(), 0.0);
-  bool settled = false;
-  for (int step = 0; step < kRowSteps && !settled; ++step) {
-    Local l;
-    if (!objective.at(z, l)) return false;
-    std::vector<double> k(size * size, 0.0), b(size, 0.0);
-    for (const HessEntry& h : l.hess) {
-      const long r = at[static_cast<std::size_t>(h.row)], c = at[static_cast<std::size_t>(h.col)];
-      if (r < 0 || c < 0) continue;
-      k[static_cast<std::size_t>(r) * size + static_cast<std::size_t>(c)] += h.value;
-      if (r != c) k[static_cast<std::size_t>(c) * size + static_cast<std::size_t>(r)] += h.value;
-    }
-    for (std::size_t c = 0; c < nf; ++c) b[c] = -static_cast<double>(l.grad[cols[c]]);
-    for (std::size_t e = 0; e < rows.size(); ++e) {
-      const RowParts& r = m.rows[static_cast<std::size_t>(rows[e])];
-      for (std::size_t t = 0; t < r.cols.size(); ++t) {
-        const long c = at[static_cast<std::size_t>(r.cols[t])];
-        if (c < 0) continue;
-        k[(nf + e) * size + static_cast<std::size_t>(c)] += r.coefs[t];
-        k[static_cast<std::size_t>(c) * size + nf + e] += r.coefs[t];
-      }
-      double rowSize = 0.0;
-      b[nf + e] = -static_cast<double>(linearRowValue(r, z, rowSize));
-    }
-    int rank = 0;
-    if (!leastNormSolve(static_cast<int>(size), static_cast<int>(size), k, b, kPivotShare, rank)) return false;
-    settled = true;
-    for (std::size_t c = 0; c < nf; ++c) {
-      const std::size_t j = cols[c];
-      if (!std::isfinite(b[c])) return false;
-      settled = settled && std::fabs(b[c]) <= kSettledShare * std::max(1.0, std::fabs(z[j]));
-      z[j] += b[c];
-      if (z[j] < lo[j] || z[j] > up[j]) return false;
-    }
-    for (std::size_t e = 0; e < rows.size(); ++e) mu[e] = b[nf + e];
-  }
-  // The multipliers must have the signs that make the Lagrangian a bound.
-  std::vector<double> yNew(y.size(), 0.0);
-  for (std::size_t e = 0; e < rows.size(); ++e) {
-    const char t = m.rowType[static_cast<std::size_t>(rows[e])];
-    if (!std::isfinite(mu[e]) || (t == 'L' && mu[e] < 0.0) || (t == 'G' && mu[e] > 0.0)) return false;
-    yNew[static_cast<std::size_t>(rows[e])] = -m.objSense * mu[e];
-  }
-  x = std::move(z);
-  y = std::move(yNew);
-  return true;
-}
-
-namespace {
 
 bool tangentBoundFrom(const Model& m, const std::vector<double>& x, const std::vector<double>& y, double& bound,
                       double& size) {

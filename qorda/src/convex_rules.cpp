@@ -153,6 +153,55 @@ class Rules {
     return linear(t) && values(t).lo >= 0.0 && multipleOf(n.operand, t) > 0.0;
   }
 
+  // A logarithm node l (either base) of t times a number, of a linear u, or of a
+  // quotient of the two (either way up): the coefficient it adds to log t (alpha) and
+  // to log u (beta) per unit of its factor. False for any other node, or where t is not
+  // linear with values >= 0.
+  bool logOfEntropy(int t, int l, double& alpha, double& beta) const {
+    const gop::Node& n = e_.nodes[static_cast<size_t>(l)];
+    if (n.form != gop::kUni || (n.uni.kind != OP_LN && n.uni.kind != OP_LOG10)) return false;
+    if (!linear(t) || values(t).lo < 0.0) return false;
+    const int g = n.operand;
+    const gop::Node& q = e_.nodes[static_cast<size_t>(g)];
+    const int* c = q.form == gop::kQuotient && q.count == 2 ? e_.children(g) : nullptr;
+    if (multipleOf(g, t) > 0.0) {
+      alpha = 1.0, beta = 0.0;
+    } else if (linear(g)) {
+      alpha = 0.0, beta = 1.0;
+    } else if (c && multipleOf(c[0], t) > 0.0 && linear(c[1])) {
+      alpha = 1.0, beta = -1.0;
+    } else if (c && multipleOf(c[1], t) > 0.0 && linear(c[0])) {
+      alpha = -1.0, beta = 1.0;
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  // t * s for s a signed sum of numbers and logarithms of t and of linear forms u (an
+  // equilibrium's x (c + log(x / sum x)), or x (c + log x - log(sum x))): t (alpha
+  // log t + sum beta_k log u_k). With every beta_k <= 0 and alpha >= -sum beta_k it is
+  // a sum of relative entropies t log(t / u_k) (jointly convex where u_k > 0) and of
+  // t log t, convex; with the signs turned, concave. Unknown else.
+  int entropyProduct(int t, int s) const {
+    std::vector<Addend> terms;
+    if (!addends(s, terms)) return kUnknown;
+    double alpha = 0.0, up = 0.0, down = 0.0;  // beta's positive and negative parts
+    bool any = false;
+    for (const Addend& a : terms) {
+      if (isNumber(a.node)) continue;
+      double da = 0.0, db = 0.0;
+      if (!logOfEntropy(t, a.node, da, db) || !std::isfinite(a.factor)) return kUnknown;
+      alpha += a.factor * da;
+      (a.factor * db > 0.0 ? up : down) += std::fabs(a.factor * db);
+      any = true;
+    }
+    if (!any) return kUnknown;
+    if (up == 0.0 && alpha > 0.0 && alpha >= down) return kConvex;
+    if (down == 0.0 && alpha < 0.0 && -alpha >= up) return kConcave;
+    return kUnknown;
+  }
+
   // Whether node k is c * prod t_i^p_i through products, c > 0, each t_i linear with
   // values >= 0 and 0 < p_i <= 1: the p_i added to total.
   bool geometric(int k, double& total) const {
@@ -179,6 +228,8 @@ class Rules {
     // (a Cobb-Douglas function) is concave and nondecreasing in each form.
     if (double total = 0.0; geometric(a, total) && geometric(b, total) && total <= 1.0) return Shape{kConcave, false};
     if (entropyTerm(a, b) || entropyTerm(b, a)) return Shape{kConvex, false};
+    for (const int curve : {entropyProduct(a, b), entropyProduct(b, a)})
+      if (curve == kConvex || curve == kConcave) return Shape{curve, false};
     if (!linear(a) || !linear(b)) return Shape{kUnknown, false};
     if (gop::sameTree(e_, a, b)) return Shape{kConvex, false};
     return Shape{kLinearCurve, true};
@@ -239,6 +290,28 @@ class Rules {
     const bool product = n.form == gop::kProduct || (n.form == gop::kLinear && n.op == OP_MULTIPLY);
     if (product && n.count == 2 && gop::sameTree(e_, e_.children(k)[0], e_.children(k)[1])) return e_.children(k)[0];
     return -1;
+  }
+
+  // (sum of a_i g_i^r)^p, a_i > 0, r <= 1 (r != 0), 0 < r p <= 1, each g_i linear or
+  // concave with values >= 0: a constant elasticity of substitution function (r p = 1),
+  // concave and nondecreasing in each g_i and homogeneous of degree 1, or such a one to
+  // a power r p in (0, 1], concave too. p is read as 1 / r where it is that quotient's
+  // rounding.
+  bool elasticity(int operand, double p) const {
+    std::vector<Addend> terms;
+    if (!addends(operand, terms)) return false;
+    double r = 0.0;
+    for (const Addend& a : terms) {
+      if (isNumber(a.node) && number(a.node) == 0.0) continue;  // a sum's start
+      const gop::Node& n = e_.nodes[static_cast<size_t>(a.node)];
+      if (!(a.factor > 0.0) || n.form != gop::kUni || n.uni.kind != gop::kUniPow) return false;
+      if (r != 0.0 && n.uni.p != r) return false;
+      r = n.uni.p;
+      const Shape& g = at(n.operand);
+      if (g.product || (g.curve != kLinearCurve && g.curve != kConcave) || values(n.operand).lo < 0.0) return false;
+    }
+    const double k = p == 1.0 / r ? 1.0 : p * r;
+    return r != 0.0 && r <= 1.0 && k > 0.0 && k <= 1.0;
   }
 
   // log(c + sum of a_i exp(g_i)), c >= 0, a_i > 0, each g_i linear or convex: the
@@ -312,6 +385,7 @@ class Rules {
     const bool root = n.uni.kind == OP_SQRT || (n.uni.kind == gop::kUniPow && n.uni.p == 0.5);
     if ((n.uni.kind == OP_LN || n.uni.kind == OP_LOG10) && logSumExp(n.operand)) return Shape{kConvex, false};
     if (root && norm(n.operand)) return Shape{kConvex, false};
+    if (n.uni.kind == gop::kUniPow && elasticity(n.operand, n.uni.p)) return Shape{kConcave, false};
     switch (n.uni.kind) {
       case gop::kUniPow: return power(n.uni.p, t, arg);
       case gop::kUniBasePow:

@@ -48,13 +48,14 @@ bool convexByRules(const Model& m);
 QORDA_INTERNAL bool tangentBound(const Model& m, const std::vector<double>& x, const std::vector<double>& y,
                                  double& bound, double& size);
 
-// A point x of a model proven convex by rules whose rows are all linear, and its duals
-// y (signs as for the LP), moved by Newton steps on the optimality conditions over the
-// rows active there (equations, broken rows, rows at their side with a binding
-// multiplier) and the columns off their bounds: the point then holds those rows to
-// rounding. False (x and y kept) when the step leaves the bounds or the domain, the
-// system is too large, or a multiplier takes the wrong sign.
-QORDA_INTERNAL bool polishOnLinearRows(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+// A point x of a model proven convex by rules and its duals y (signs as for the LP),
+// moved by Newton steps on the optimality conditions over the rows active there
+// (equations, broken rows, rows at their side with a binding multiplier; a nonlinear
+// one by its tangent, its curvature in the Lagrangian's Hessian) and the columns off
+// their bounds: the point then holds those rows to rounding. False (x and y kept) when
+// a step leaves the bounds or the domain, the system is too large, or a multiplier
+// takes the wrong sign.
+QORDA_INTERNAL bool polishOnActiveRows(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
                                        std::vector<double>& x, std::vector<double>& y);
 
 // A point x of a convex quadratic model moved, in its columns without bounds in

@@ -691,8 +691,8 @@ bool closesClaim(const Model& m, NlpOutcome& o, double& bound, bool& found) {
 }
 
 // A convex quadratic model's point moved onto its active rows and bounds by Newton
-// steps (polishActiveSet; polishOnLinearRows for one convex by rules whose rows are
-// linear: -LOG( X) - LOG( Y) over X + Y <= 2 ended 1e-8 past the row, below the bound
+// steps (polishActiveSet; polishOnActiveRows for one convex by rules, its rows
+// linear or not: -LOG( X) - LOG( Y) over X + Y <= 2 ended 1e-8 past the row, below the bound
 // of 0): true when the new point, holding every row, meets its bound
 // and replaces o as a proven optimum. The local solver's absolute tolerances left
 // MIN (X - 2 Y)^2 + X over X - 2 Y >= 1e-9 at 1.2% above its optimum even with the row
@@ -703,7 +703,7 @@ bool closedByPolish(const Model& m, const std::vector<double>& lo, const std::ve
   NlpOutcome polished = o;
   double value = 0.0, violation = 0.0;
   const bool moved = m.convexity == 1 ? polishActiveSet(m, lo, up, polished.x, polished.y, polished.d)
-                                      : polishOnLinearRows(m, lo, up, polished.x, polished.y);
+                                      : polishOnActiveRows(m, lo, up, polished.x, polished.y);
   if (!moved || !objectiveAt(m, polished.x, value)) return false;
   polished.objective = value;
   rowSlacks(m, polished.x, polished.slack, violation);
@@ -742,7 +742,9 @@ bool closedByScaledRun(Model& m, const std::vector<double>& lo, const std::vecto
     solveLocal(m, lo, up, o.x, true, again);
   }
   again.iterations += o.iterations;
-  if (closesClaim(m, again, bound, found)) {
+  // A model convex by rules whose run ended a hair outside a nonlinear row is polished
+  // onto it (a power product row as logarithms, 1.8e-12 of its side short).
+  if (closesClaim(m, again, bound, found) || (m.convexity == 4 && closedByPolish(m, lo, up, again, bound, found))) {
     o = std::move(again);
     return true;
   }

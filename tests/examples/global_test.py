@@ -68,6 +68,8 @@ CONVEX = {
     "jaynes_dice": "an entropy, maximised",
     "synthes1": "-log of affine forms (X2 + 1, X1 - X2 + 1) in the objective, log of them in '>=' rows: "
                 "convex where they have a value",
+    "g14_chem": "X (C + ln(X / sum X)) is a relative entropy, jointly convex in X and the sum; linear "
+                "balances",
     "hs073": "a linear form less 1.645 times the square root of a positive diagonal form of the columns "
              "(a Euclidean norm) is concave in a '>=' row",
     "yuan": "squares of columns and -log(Y4 + 1) over Y4 >= 0, sums of squares in '<=' rows "

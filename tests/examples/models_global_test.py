@@ -29,6 +29,9 @@ DEFAULT_LIMIT = 2
 LIMITS = {"blend_bilinear": 10, "dispatch_valve": 5, "water_network": 15}
 # Linear models whose only discrete structure is an SOS set.
 LINEAR = {"transport_sos2", "warehouse_sos1"}
+# Models convex after all, by hand: GLOBAL 0 may prove them (each x ln(x / total) is a
+# relative entropy, jointly convex in x and the total; the balances are linear).
+CONVEX = {"gibbs_water"}
 HARD_FAULTS = ("crash", "hang", "compile", "none", "library error")
 TOL = 1e-6   # on the report's seven digits
 
@@ -128,7 +131,7 @@ def check(zolma, folder, name, temp):
     status, obj, bound, out = global_test.run(zolma, model, 1, limit, temp, terse=0)
     wrong = [global_test.judge(status, obj, bound, opt, sense)]
     status0, obj0, bound0, out0 = global_test.run(zolma, model, 0, limit, temp)
-    if status0 == "global" and name not in LINEAR and "Model is convex" not in out0:
+    if status0 == "global" and name not in LINEAR | CONVEX and "Model is convex" not in out0:
         wrong.append(f"GLOBAL 0 prints 'Global optimal' ({obj0}) for a nonconvex model")
     elif status0 == "global" or status0 in HARD_FAULTS or status0 in ("infeasible", "unbounded"):
         wrong.append(global_test.judge(status0, obj0, bound0, opt, sense))

@@ -343,7 +343,8 @@ TEST_F(NlpTest, ObjectiveBeyondTheInfinityIsUnbounded) {
 // each other, so the objective still has a line to move along. Taken for a square
 // system, the solve stopped at the first point on the rows (objective -0.59754).
 // By hand: K = e^-1 = 4a^2 / (1 - a^2), a = sqrt(K / (4 + K)) = 0.2902134, so
-// N2O4 = 1 - a, NO2 = 2a, objective -0.5975985.
+// N2O4 = 1 - a, NO2 = 2a, objective -0.5975985. Each x log(x / total) is a relative
+// entropy, convex: the optimum is proven.
 TEST_F(NlpTest, DependentEqualityRowsStillLeaveTheObjectiveToOptimise) {
   Nlp p;
   p.objective = "x0 x0 x2 / ln * x1 0.5 x1 x2 / ln + * +";
@@ -357,7 +358,7 @@ TEST_F(NlpTest, DependentEqualityRowsStillLeaveTheObjectiveToOptimise) {
   ASSERT_EQ(p.load(model), 0);
   int status = 0;
   ASSERT_EQ(KXoptimizeQP(model, &status), 0);
-  EXPECT_EQ(status, QORDA_STATUS_LOCAL_OPT);
+  EXPECT_EQ(status, QORDA_STATUS_OPTIMAL);
   const double a = std::sqrt(std::exp(-1.0) / (4 + std::exp(-1.0)));
   const std::vector<double> x = primal(3);
   EXPECT_NEAR(x[0], 1 - a, 1e-6);

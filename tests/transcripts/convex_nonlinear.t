@@ -295,13 +295,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN         2.972         0.226
-         14    OPTIMAL         3.112         0.000
+          8    OPTIMAL         3.112         0.000
  
   Global optimal solution found.
   Objective value:                              3.112110
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            14
-  Elapsed runtime seconds:                          0.43
+  Total solver iterations:                             8
+  Elapsed runtime seconds:                          0.07
  
 : 
 === x log x maximised is no convex model: its optimum stays local (the vertex 0.97 ln 0.97 + 0.03 ln 0.01 = -0.1677005)
@@ -448,18 +448,18 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN         0.186         1.247
-         13    OPTIMAL         0.827         0.000
+          8    OPTIMAL         0.827         0.000
  
   Global optimal solution found.
   Objective value:                             0.8271840
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            13
+  Total solver iterations:                             8
   Elapsed runtime seconds:                          0.03
  
 :   Global optimal solution found.
   Objective value:                             0.8271840
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            13
+  Total solver iterations:                             8
   Elapsed runtime seconds:                          0.03
  
                                 Variable           Value        Reduced Cost

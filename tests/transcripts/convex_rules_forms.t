@@ -130,23 +130,23 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-          6       1       0    OPTIMAL         4.243         4.243
+         11       1       0    OPTIMAL         4.243         4.243
  
   Global optimal solution found.
   Objective value:                              4.242641
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                             6
-  Elapsed runtime seconds:                          0.08
+  Total solver iterations:                            11
+  Elapsed runtime seconds:                          0.04
  
 :   Global optimal solution found.
   Objective value:                              4.242641
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                             6
-  Elapsed runtime seconds:                          0.08
+  Total solver iterations:                            11
+  Elapsed runtime seconds:                          0.04
  
                                 Variable           Value        Reduced Cost
                                        X       0.0000000           0.0000000
@@ -182,15 +182,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         12       1       0    OPTIMAL         4.172         4.172
+          7       1       0    OPTIMAL         4.172         4.172
  
   Global optimal solution found.
   Objective value:                              4.171573
   Objective bound:                              4.171573
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                            12
-  Elapsed runtime seconds:                          0.65
+  Total solver iterations:                             7
+  Elapsed runtime seconds:                          0.04
  
 : 
 === integer log-sum-exp and norm over [-3, 5]^2 with X + Y >= 1 (enumeration: 1.42144163 at X = 0, Y = 3)

@@ -503,14 +503,14 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-        131       1       0   FEASIBLE         0.000   -1.000e+307
+        132       1       0   FEASIBLE         0.000   -1.000e+307
  
   Feasible solution found.
   Objective value:                             0.0000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                           131
-  Elapsed runtime seconds:                          0.06
+  Total solver iterations:                           132
+  Elapsed runtime seconds:                          0.15
  
 : ? ? ? ? ? ? ? :   Compiling model ...
  Structural analysis, pass 1 ...

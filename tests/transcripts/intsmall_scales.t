@@ -121,12 +121,12 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN        57.609         0.000
-         58    OPTIMAL         0.000         0.000
+         51    OPTIMAL         0.000         0.000
  
   Global optimal solution found.
-  Objective value:                        0.356099075524E-04
+  Objective value:                        0.356099075492E-04
   Infeasibilities:                        0.000000000000
-  Total solver iterations:                            58
-  Elapsed runtime seconds:                          0.16
+  Total solver iterations:                            51
+  Elapsed runtime seconds:                          0.12
  
 : 

@@ -37,19 +37,19 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN         2.964         0.002
-         12    OPTIMAL         2.828         0.000
+          6    OPTIMAL         2.828         0.000
  
   Global optimal solution found.
   Objective value:                              2.828427
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            12
-  Elapsed runtime seconds:                          0.05
+  Total solver iterations:                             6
+  Elapsed runtime seconds:                          0.02
  
 :   Global optimal solution found.
   Objective value:                              2.828427
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            12
-  Elapsed runtime seconds:                          0.05
+  Total solver iterations:                             6
+  Elapsed runtime seconds:                          0.02
  
                                 Variable           Value        Reduced Cost
                                    W( 1)       0.0000000           0.0000000

@@ -141,30 +141,30 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         30       1       0    OPTIMAL     8.772e+10     8.772e+10
+         16       1       0    OPTIMAL     8.772e+10     8.772e+10
  
   Global optimal solution found.
-  Objective value:                     87720532146.38612
+  Objective value:                     87720532146.38623
   Infeasibilities:                    0.0000000000000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                            30
-  Elapsed runtime seconds:                          0.07
+  Total solver iterations:                            16
+  Elapsed runtime seconds:                          0.06
  
 :   Global optimal solution found.
-  Objective value:                     87720532146.38612
+  Objective value:                     87720532146.38623
   Infeasibilities:                    0.0000000000000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                            30
-  Elapsed runtime seconds:                          0.07
+  Total solver iterations:                            16
+  Elapsed runtime seconds:                          0.06
  
               Variable                    Value                 Reduced Cost
-                     X        58480354764.25742           0.0000000000000000
-                     Y        29240177382.12871           0.0000000000000000
+                     X        58480354764.25749           0.0000000000000000
+                     Y        29240177382.12875           0.0000000000000000
  
                    Row             Slack or Surplus               Dual Price
-                     1        87720532146.38612           -1.000000000000000
+                     1        87720532146.38623           -1.000000000000000
                 OUTPUT       0.0000000000000000           -23392141.90570299
  
 : 
@@ -212,7 +212,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              1
   Total solver iterations:                            21
-  Elapsed runtime seconds:                          0.09
+  Elapsed runtime seconds:                          0.04
  
 :   Global optimal solution found.
   Objective value:                     875.4610653524541
@@ -220,7 +220,7 @@ QUIT
   Extended solver steps:                               0
   Best multistart solution found at step:              1
   Total solver iterations:                            21
-  Elapsed runtime seconds:                          0.09
+  Elapsed runtime seconds:                          0.04
  
               Variable                    Value                 Reduced Cost
              ALPHA( 1)       0.5000000000000000E-01       0.0000000000000000
@@ -229,12 +229,12 @@ QUIT
              PRICE( 1)       0.2250000000000000           0.0000000000000000
              PRICE( 2)       0.3641000000000000E-02       0.0000000000000000
              PRICE( 3)        160.4000000000000           0.0000000000000000
-                 X( 1)        899.3772533609866           0.0000000000000000
-                 X( 2)        162288.0679637436           0.0000000000000000
-                 X( 3)        3.608162484649549           0.0000000000000000
+                 X( 1)        899.3772533595545           0.0000000000000000
+                 X( 2)        162288.0679640833           0.0000000000000000
+                 X( 3)        3.608162484643846           0.0000000000000000
  
                    Row             Slack or Surplus               Dual Price
                      1        875.4610653524541            1.000000000000000
-                BUDGET       0.0000000000000000           0.2163129017157528
+                BUDGET       0.0000000000000000           0.2163129017160947
  
 : 

@@ -379,23 +379,23 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         14       1       0    OPTIMAL         4.000         4.000
+          7       1       0    OPTIMAL         4.000         4.000
  
   Global optimal solution found.
   Objective value:                              4.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                            14
-  Elapsed runtime seconds:                          0.91
+  Total solver iterations:                             7
+  Elapsed runtime seconds:                          0.07
  
 :   Global optimal solution found.
   Objective value:                              4.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                            14
-  Elapsed runtime seconds:                          0.92
+  Total solver iterations:                             7
+  Elapsed runtime seconds:                          0.07
  
                                 Variable           Value        Reduced Cost
                                        X       0.0000000            1.000000
@@ -417,14 +417,14 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         14       1       0    OPTIMAL         4.000         4.000
+          7       1       0    OPTIMAL         4.000         4.000
  
   Global optimal solution found.
   Objective value:                              4.000000
   Objective bound:                              4.000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                            14
-  Elapsed runtime seconds:                          0.13
+  Total solver iterations:                             7
+  Elapsed runtime seconds:                          0.01
  
 : 

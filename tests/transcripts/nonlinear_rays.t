@@ -205,15 +205,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-        131       1       0   FEASIBLE         0.000   -1.000e+307
+        132       1       0   FEASIBLE         0.000   -1.000e+307
  
   Feasible solution found.
   Objective value:                             0.0000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                           131
-  Elapsed runtime seconds:                          0.30
+  Total solver iterations:                           132
+  Elapsed runtime seconds:                          0.13
  
 :  
    Parameter        Old Value     New Value
@@ -227,14 +227,14 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-        131       1       0   FEASIBLE         0.000   -1.000e+307
+        132       1       0   FEASIBLE         0.000   -1.000e+307
  
   Feasible solution found.
   Objective value:                             0.0000000
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
-  Total solver iterations:                           131
-  Elapsed runtime seconds:                          0.12
+  Total solver iterations:                           132
+  Elapsed runtime seconds:                          0.06
  
 : 
 === an optimum far out stays an optimum

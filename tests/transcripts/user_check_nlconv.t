@@ -30,15 +30,15 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         19       1       0    OPTIMAL         4.458         4.458
+         13       1       0    OPTIMAL         4.458         4.458
  
   Global optimal solution found.
   Objective value:                              4.457665
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                            19
-  Elapsed runtime seconds:                          0.42
+  Total solver iterations:                            13
+  Elapsed runtime seconds:                          0.08
  
 : 
 === softplus with a quadratic pull over 20 values

@@ -952,23 +952,23 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         38       1       0  LOCAL_OPT        -0.598   -1.000e+307
+          7       1       0    OPTIMAL        -0.598        -0.598
  
-  Local optimal solution found.
+  Global optimal solution found.
   Objective value:                            -0.5975985
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                            38
-  Elapsed runtime seconds:                          0.06
+  Total solver iterations:                             7
+  Elapsed runtime seconds:                          0.07
  
-:   Local optimal solution found.
+:   Global optimal solution found.
   Objective value:                            -0.5975985
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
   Best multistart solution found at step:              1
-  Total solver iterations:                            38
-  Elapsed runtime seconds:                          0.06
+  Total solver iterations:                             7
+  Elapsed runtime seconds:                          0.07
  
                                 Variable           Value        Reduced Cost
                                 N( N2O4)       0.7097866           0.0000000

@@ -96,19 +96,19 @@ QUIT
  
       Iters     Status     Objective        Suminf
           1    UNKNOWN      -153.740         5.959
-         18  LOCAL_OPT       -47.761         0.000
+         18    OPTIMAL       -47.761         0.000
  
-  Local optimal solution found.
+  Global optimal solution found.
   Objective value:                             -47.76109
   Infeasibilities:                             0.0000000
   Total solver iterations:                            18
-  Elapsed runtime seconds:                          0.07
+  Elapsed runtime seconds:                          0.09
  
-:   Local optimal solution found.
+:   Global optimal solution found.
   Objective value:                             -47.76109
   Infeasibilities:                             0.0000000
   Total solver iterations:                            18
-  Elapsed runtime seconds:                          0.07
+  Elapsed runtime seconds:                          0.09
  
                                 Variable           Value        Reduced Cost
                                    X( H)       0.4066809E-01       0.2235399E-08
