@@ -15,6 +15,7 @@
 #include "gop.h"
 #include "gop_ray.h"
 #include "gop_tolerance.h"
+#include "level_box.h"
 #include "model_relay.h"
 #include "nlp.h"
 
@@ -1259,6 +1260,7 @@ bool solveGlobal(Model& m, int& status, int& rc) {
       rc = s.finish(status);
       return true;
     }
+    if (!why.empty() && solveGlobalInLevelBox(m, status, rc)) return true;
     if (!why.empty()) {
       logLine(m, "Global search not possible: " + why +
                      "; the best local optimum found is reported.");
