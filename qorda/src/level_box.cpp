@@ -9,6 +9,7 @@
 #include "eval.h"
 #include "eval_hess.h"
 #include "gop.h"
+#include "kkt_polish.h"
 #include "model_relay.h"
 #include "nlp.h"
 
@@ -120,6 +121,15 @@ bool feasiblePoint(Model& m, std::vector<double>& x) {
   return best < kInf;
 }
 
+// Whether the objective is a quadratic whose Hessian is positive definite over the
+// columns it reads (minimisation sense), read at the start point.
+bool definiteObjective(const Model& m) {
+  std::vector<double> start(static_cast<size_t>(m.nVars), 0.0);
+  Quadratic q;
+  std::vector<double> step, inverseDiag;
+  return quadraticAt(m, start, q) && minimumAndSpread(q, step, inverseDiag);
+}
+
 // Whether the stored result's point lies below the level: then no point outside the box
 // beats it, and what the search proved over the box holds for the model.
 bool resultBelowLevel(const Model& m, double level) {
@@ -127,6 +137,21 @@ bool resultBelowLevel(const Model& m, double level) {
   const std::vector<double>& x = s.haveMip ? s.mx : s.x;
   double value = 0.0;
   return x.size() == static_cast<size_t>(m.nVars) && objectiveValue(m, x, value) && value <= level;
+}
+
+// The stored point polished onto its active rows, kept when lower and still above the
+// search's bound (a point below a proven bound would break some row in its rounding).
+void polishStored(Model& m, int status) {
+  Solution& s = m.sol;
+  const bool point = status == QORDA_STATUS_OPTIMAL || status == QORDA_STATUS_LOCAL_OPT;
+  if (!point || s.haveMip || !s.haveLp || s.x.size() != static_cast<size_t>(m.nVars)) return;
+  std::vector<double> x = s.x;
+  double value = 0.0;
+  if (!polishOnActiveRows(m, x, value) || (s.haveGopBound && m.objSense * value < m.objSense * s.gopBound)) return;
+  s.x = std::move(x);
+  s.lpObjective = value;
+  rowSlacks(m, s.x, s.slack, s.lpInfeas);
+  m.progress.objective = m.progress.best = value;
 }
 
 // Keeps a claim of an optimum only where the point found lies below the level.
@@ -175,10 +200,21 @@ bool objectiveLevelBox(Model& m, const std::vector<double>& feasible, LevelBox& 
 
 bool solveGlobalInLevelBox(Model& m, int& status, int& rc) {
   static thread_local bool inside = false;  // the copy's own search may not come here again
-  if (inside || !constantHessian(m.code.data() + m.objBegin, m.objLength, m.numbers)) return false;
+  // A local solve's point of a model with integer columns may lie below its optimum by
+  // far, and its level cut that optimum off.
+  if (inside || integerCount(m) > 0 || !constantHessian(m.code.data() + m.objBegin, m.objLength, m.numbers))
+    return false;
+  if (!definiteObjective(m)) return false;
+  // The local solves that find the level leave the model's progress as it was but for
+  // their iterations, and a model they give no level leaves it untouched.
+  const Progress before = m.progress;
   std::vector<double> x;
   LevelBox box;
-  if (!feasiblePoint(m, x) || !objectiveLevelBox(m, x, box)) return false;
+  const bool level = feasiblePoint(m, x) && objectiveLevelBox(m, x, box);
+  const int iterations = m.progress.iterations;
+  m.progress = before;
+  if (!level) return false;
+  m.progress.iterations = iterations;
   Model e = solvableCopy(m);
   e.lower = box.lo;
   e.upper = box.up;
@@ -193,10 +229,15 @@ bool solveGlobalInLevelBox(Model& m, int& status, int& rc) {
     inside = false;
   }
   m.progress = e.progress;
-  if (!searched) return false;
+  // A verdict without a point (none in the box, or one that is no proof for the model
+  // as the box is not its bounds) leaves the model to the local solves.
+  const bool point = innerStatus == QORDA_STATUS_OPTIMAL || innerStatus == QORDA_STATUS_LOCAL_OPT ||
+                     innerStatus == QORDA_STATUS_FEASIBLE;
+  if (!searched || !point) return false;
   m.sol = e.sol;
   status = innerStatus;
   rc = innerRc;
+  polishStored(m, status);
   settleClaim(m, box.level, status);
   m.progress.status = status;
   return true;
