@@ -15,6 +15,7 @@
 #include "gop.h"
 #include "gop_ray.h"
 #include "gop_tolerance.h"
+#include "kkt_polish.h"
 #include "level_box.h"
 #include "model_relay.h"
 #include "nlp.h"
@@ -1272,6 +1273,7 @@ bool solveGlobal(Model& m, int& status, int& rc) {
   Search s(m, p);
   if (feasible) s.run(box);
   rc = s.finish(status);
+  polishStoredPoint(m, status);
   if (!s.unproven().empty() && rc == QORDA_OK && s.hasIncumbent())
     logLine(m, "Global search incomplete: " + s.unproven() +
                    (status == QORDA_STATUS_FEASIBLE ? "; the best point found is reported."

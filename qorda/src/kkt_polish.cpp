@@ -137,4 +137,17 @@ bool polishOnActiveRows(const Model& m, std::vector<double>& x, double& value) {
   return true;
 }
 
+void polishStoredPoint(Model& m, int status) {
+  Solution& s = m.sol;
+  const bool point = status == QORDA_STATUS_OPTIMAL || status == QORDA_STATUS_LOCAL_OPT;
+  if (!point || s.haveMip || !s.haveLp || s.x.size() != static_cast<size_t>(m.nVars)) return;
+  std::vector<double> x = s.x;
+  double value = 0.0;
+  if (!polishOnActiveRows(m, x, value) || (s.haveGopBound && m.objSense * value < m.objSense * s.gopBound)) return;
+  s.x = std::move(x);
+  s.lpObjective = value;
+  rowSlacks(m, s.x, s.slack, s.lpInfeas);
+  m.progress.objective = m.progress.best = value;
+}
+
 }  // namespace qorda

@@ -19,6 +19,11 @@ namespace qorda {
 // than at x; false, x untouched, otherwise.
 QORDA_INTERNAL bool polishOnActiveRows(const Model& m, std::vector<double>& x, double& value);
 
+// The stored point of a solve that ended at an optimum (status, proven or local)
+// polished so, kept when lower and not below the search's proven bound (a point below
+// it would break some row within its rounding); its rows' slacks read again.
+QORDA_INTERNAL void polishStoredPoint(Model& m, int status);
+
 }  // namespace qorda
 
 #endif

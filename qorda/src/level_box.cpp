@@ -139,21 +139,6 @@ bool resultBelowLevel(const Model& m, double level) {
   return x.size() == static_cast<size_t>(m.nVars) && objectiveValue(m, x, value) && value <= level;
 }
 
-// The stored point polished onto its active rows, kept when lower and still above the
-// search's bound (a point below a proven bound would break some row in its rounding).
-void polishStored(Model& m, int status) {
-  Solution& s = m.sol;
-  const bool point = status == QORDA_STATUS_OPTIMAL || status == QORDA_STATUS_LOCAL_OPT;
-  if (!point || s.haveMip || !s.haveLp || s.x.size() != static_cast<size_t>(m.nVars)) return;
-  std::vector<double> x = s.x;
-  double value = 0.0;
-  if (!polishOnActiveRows(m, x, value) || (s.haveGopBound && m.objSense * value < m.objSense * s.gopBound)) return;
-  s.x = std::move(x);
-  s.lpObjective = value;
-  rowSlacks(m, s.x, s.slack, s.lpInfeas);
-  m.progress.objective = m.progress.best = value;
-}
-
 // Keeps a claim of an optimum only where the point found lies below the level.
 void settleClaim(Model& m, double level, int& status) {
   if (status != QORDA_STATUS_OPTIMAL || resultBelowLevel(m, level)) return;
@@ -237,7 +222,7 @@ bool solveGlobalInLevelBox(Model& m, int& status, int& rc) {
   m.sol = e.sol;
   status = innerStatus;
   rc = innerRc;
-  polishStored(m, status);
+  polishStoredPoint(m, status);
   settleClaim(m, box.level, status);
   m.progress.status = status;
   return true;
