@@ -13,6 +13,7 @@
 #include "row_written.h"
 #include "sdp.h"
 #include "store.h"
+#include "trust_region.h"
 
 using namespace qorda;
 
@@ -154,6 +155,7 @@ int solveGop(Model& m, int& status) {
   if (!m.loaded || modelLinear(m)) return optimizeQp(m, status);
   const bool proven = provenConvex(m);
   if (proven && m.convexity == 4) return solveConvexByRules(m, status);
+  if (int rc = 0; !proven && solveTrustRegion(m, status, rc)) return rc;
   // Quadratic rows about far centres are searched in columns moved to them.
   if (int rc = 0; !proven && solveCentred(m, proven, rc, [&status](Model& e, bool) { return solveGop(e, status); }))
     return rc;

@@ -16,6 +16,8 @@
 #include "gop_conditions.h"
 #include "gop_ray.h"
 #include "gop_tolerance.h"
+#include "kkt_polish.h"
+#include "level_box.h"
 #include "model_relay.h"
 #include "nlp.h"
 
@@ -1291,6 +1293,7 @@ bool solveGlobal(Model& m, int& status, int& rc) {
       rc = s.finish(status);
       return true;
     }
+    if (!why.empty() && solveGlobalInLevelBox(m, status, rc)) return true;
     if (!why.empty()) {
       logLine(m, "Global search not possible: " + why +
                      "; the best local optimum found is reported.");
@@ -1302,6 +1305,7 @@ bool solveGlobal(Model& m, int& status, int& rc) {
   Search s(m, p);
   if (feasible) s.run(box);
   rc = s.finish(status);
+  polishStoredPoint(m, status);
   if (!s.unproven().empty() && rc == QORDA_OK && s.hasIncumbent())
     logLine(m, "Global search incomplete: " + s.unproven() +
                    (status == QORDA_STATUS_FEASIBLE ? "; the best point found is reported."

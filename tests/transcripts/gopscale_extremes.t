@@ -69,7 +69,7 @@ QUIT
    Parameter        Old Value     New Value
     GLOBAL             0             1
  
-: ? ? ? ? ? ? ? :  -2.499999999e-13  4.999999999e-01 0
+: ? ? ? ? ? ? ? :  -2.500000000e-13  5.000000000e-01 0
 : 
 === the six-hump camel times 1E-12 over whole X: -1E-12 at X = 0, Y^2 = 1/2
 # With X whole the least over X = 0 is 4 Y^4 - 4 Y^2 = -1 at Y^2 = 1/2; X = +-1 give

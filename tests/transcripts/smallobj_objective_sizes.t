@@ -259,27 +259,27 @@ QUIT
          44       3       1    OPTIMAL        -0.000        -0.000
  
   Global optimal solution found.
-  Objective value:                   -0.2499999999173186E-12
+  Objective value:                   -0.2500000000000000E-12
   Objective bound:                   -0.2500000017727604E-12
   Infeasibilities:                    0.0000000000000000
   Extended solver steps:                               2
   Total solver iterations:                            44
-  Elapsed runtime seconds:                          0.25
+  Elapsed runtime seconds:                          0.15
  
 :   Global optimal solution found.
-  Objective value:                   -0.2499999999173186E-12
+  Objective value:                   -0.2500000000000000E-12
   Objective bound:                   -0.2500000017727604E-12
   Infeasibilities:                    0.0000000000000000
   Extended solver steps:                               2
   Total solver iterations:                            44
-  Elapsed runtime seconds:                          0.25
+  Elapsed runtime seconds:                          0.15
  
               Variable                    Value                 Reduced Cost
-                     X       0.4999999999173187E-06       0.1653626537818705E-15
-                     Y       0.4999999999173187E-06       0.1653626537818705E-15
+                     X       0.5000000000000000E-06       0.1653626537818705E-15
+                     Y       0.5000000000000000E-06       0.1653626537818705E-15
  
                    Row             Slack or Surplus               Dual Price
-                     1      -0.2499999999173186E-12       -1.000000000000000
-                     2       0.1653626424024312E-15       0.5000000000826805E-06
+                     1      -0.2500000000000000E-12       -1.000000000000000
+                     2       0.0000000000000000           0.5000000000826805E-06
  
 : 

@@ -479,13 +479,13 @@ QUIT
   Objective value:                             0.6027864
   Infeasibilities:                             0.9882908E-08
   Total solver iterations:                            95
-  Elapsed runtime seconds:                          0.12
+  Elapsed runtime seconds:                          0.14
  
 :   Local optimal solution found.
   Objective value:                             0.6027864
   Infeasibilities:                             0.9882908E-08
   Total solver iterations:                            95
-  Elapsed runtime seconds:                          0.12
+  Elapsed runtime seconds:                          0.15
  
                                 Variable           Value        Reduced Cost
                                        X       0.8944272           0.0000000
@@ -494,7 +494,7 @@ QUIT
   Objective value:                             0.6027864
   Infeasibilities:                             0.9882908E-08
   Total solver iterations:                            95
-  Elapsed runtime seconds:                          0.12
+  Elapsed runtime seconds:                          0.15
  
                                 Variable           Value        Reduced Cost
                                        Y       0.4472136           0.0000000
@@ -510,22 +510,24 @@ QUIT
  Solving...
  
       Iters   Steps  Active     Status     Objective         Bound
-          1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-         95       1       0  LOCAL_OPT         0.603   -1.000e+307
+          1       1       0     LOADED     1.000e+30    -1.000e+30
+        266      17       1    OPTIMAL         0.603         0.603
  
-  Local optimal solution found.
+  Global optimal solution found.
   Objective value:                             0.6027864
-  Infeasibilities:                             0.9882908E-08
-  Extended solver steps:                               0
-  Total solver iterations:                            95
-  Elapsed runtime seconds:                          0.11
+  Objective bound:                             0.6027819
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                              16
+  Total solver iterations:                           266
+  Elapsed runtime seconds:                          0.05
  
-:   Local optimal solution found.
+:   Global optimal solution found.
   Objective value:                             0.6027864
-  Infeasibilities:                             0.9882908E-08
-  Extended solver steps:                               0
-  Total solver iterations:                            95
-  Elapsed runtime seconds:                          0.11
+  Objective bound:                             0.6027819
+  Infeasibilities:                             0.0000000
+  Extended solver steps:                              16
+  Total solver iterations:                           266
+  Elapsed runtime seconds:                          0.05
  
                                 Variable           Value        Reduced Cost
                                        X       0.8944272           0.0000000
