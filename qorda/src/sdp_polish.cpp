@@ -10,7 +10,9 @@
 
 #include "row_written.h"
 #include "sdp.h"
+#include "sdp_claim_repair.h"
 #include "sdp_polish.h"
+#include "sdp_pool.h"
 #include "sdp_sizes.h"
 
 namespace qorda {
@@ -211,18 +213,22 @@ bool claimPointHolds(const Model& m, const std::vector<double>& x, const std::ve
 void holdClaimAsWritten(const Model& m, const std::vector<double>& lo,
                         const std::vector<double>& up, const std::vector<double>& sizes,
                         SdpPricing pricing, NlpOutcome& out) {
-  if (claimPointHolds(m, out.x, sizes)) return;
+  if (withinColumnBox(lo, up, out.x) && claimPointHolds(m, out.x, sizes)) return;
   std::vector<double> x = out.x;
   const bool point = rowBrokenAsWritten(m, x) < 0 && relativeViolation(m, x, sizes) <= kHeld;
   out.rc = QORDA_ERR_NUMERIC;
   out.status = point ? QORDA_STATUS_FEASIBLE : QORDA_STATUS_UNKNOWN2;
   out.feasible = point;
-  if (!polishQuadraticRows(m, lo, up, x) || !claimPointHolds(m, x, sizes))
+  if (!polishQuadraticRows(m, lo, up, x)) return;
+  // A point outside its box, or whose matrix the solver's rounding leaves short of the
+  // cone, is repaired in the model's units, and every row is checked again there.
+  if (!(withinColumnBox(lo, up, x) && claimPointHolds(m, x, sizes)) &&
+      !(repairClaimPoint(m, lo, up, x, matrixHeldOwn) && claimPointHolds(m, x, sizes)))
     return;
   out.x = std::move(x);
   refreshPoint(m, out);
   out.feasible = true;
-  pricing.x = out.x;
+  pricing = pricingAtPoint(m, std::move(pricing), out.x);
   const bool proven = claimMeetsBound(m, pricing, lo, up, sizes);
   out.rc = proven ? QORDA_OK : QORDA_ERR_NUMERIC;
   out.status = proven ? QORDA_STATUS_OPTIMAL : QORDA_STATUS_FEASIBLE;
