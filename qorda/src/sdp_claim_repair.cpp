@@ -1,14 +1,19 @@
 // A claimed point repaired in the model's own units: the solver holds its box and rows
 // only to its tolerance in scaled units (a weight 9.4e-10 above its cap of 0.3), and a
 // matrix tied to such columns by equality rows (a border M(n+1, j) = (L'W)_j) inherits
-// their miss. The point is put in its box, each matrix entry tied to columns outside the
-// matrices takes its row's value exactly, and a matrix left short of the cone is raised
-// along a diagonal entry (sdp_diagonal_raise.cpp); every row is checked again after.
+// their miss. The point is put in its box, the linear rows among the columns outside the
+// matrices held (sdp_row_repair.cpp), each matrix entry tied to those columns takes its
+// row's value exactly, and a matrix left short of the cone by rounding is raised along a
+// diagonal entry (sdp_diagonal_raise.cpp); every row is checked again after.
 #include <algorithm>
 #include <cmath>
 
+#include "sdp_build.h"
 #include "sdp_claim_repair.h"
 #include "sdp_diagonal_raise.h"
+#include "sdp_polish.h"
+#include "sdp_row_repair.h"
+#include "sdp_sizes.h"
 
 namespace qorda {
 namespace {
@@ -46,7 +51,7 @@ void settleTiedEntries(const Model& m, const std::vector<double>& lo, const std:
   for (int i = 0; i < m.nCons; ++i) {
     double coef = 0.0;
     const int entry = tiedEntry(m, i, inMatrix, coef);
-    if (entry < 0) continue;
+    if (entry < 0 || isIntegerType(m.varType[entry])) continue;
     const RowParts& r = m.rows[i];
     double rest = r.constant;
     for (size_t k = 0; k < r.cols.size(); ++k)
@@ -54,6 +59,16 @@ void settleTiedEntries(const Model& m, const std::vector<double>& lo, const std:
     const double v = -rest / coef;
     if (std::isfinite(v) && v >= lo[entry] && v <= up[entry]) x[entry] = v;
   }
+}
+
+// A matrix is repaired only where it misses its own diagonal's test by no more than
+// this (the share a point of the model is held to): a run stopped short of its optimum
+// (an entry 1.4e-3 where the optimum has 0, beside a diagonal entry of 9e-8) is no claim
+// to mend.
+constexpr double kRepairReach = 1e-6;
+
+bool repairable(const PosdRow& row, const std::vector<double>& x) {
+  return ownMatrixMiss(row, x) <= kRepairReach;
 }
 
 }  // namespace
@@ -66,14 +81,27 @@ bool withinColumnBox(const std::vector<double>& lo, const std::vector<double>& u
   return true;
 }
 
-bool repairClaimPoint(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
-                      std::vector<double>& x,
-                      bool (*test)(const PosdRow&, const std::vector<double>&)) {
+void repairClaimPoint(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                      std::vector<double>& x, bool rows) {
   const size_t n = static_cast<size_t>(m.nVars);
-  if (x.size() != n || lo.size() != n || up.size() != n) return false;
+  if (x.size() != n || lo.size() != n || up.size() != n) return;
   for (size_t j = 0; j < n; ++j) x[j] = std::clamp(x[j], lo[j], std::max(lo[j], up[j]));
+  if (rows) holdLinearRows(m, lo, up, x);
   settleTiedEntries(m, lo, up, x);
-  return raiseMatrixDiagonals(m, lo, up, x, test);
+  raiseMatrixDiagonals(m, lo, up, x, matrixHeldOwn, repairable);
+}
+
+bool wholePointHeld(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                    std::vector<double>& x, double share) {
+  if (matricesHeldOwn(m, x)) return true;
+  std::vector<double> repaired = x;
+  repairClaimPoint(m, lo, up, repaired);
+  std::vector<double> sizes = columnSizes(m, lo, up);
+  for (int j = 0; j < m.nVars; ++j)
+    if (isIntegerType(m.varType[j])) sizes[j] = 0.0;
+  if (!matricesHeldOwn(m, repaired) || !(relativeViolation(m, repaired, sizes) <= share)) return false;
+  x = std::move(repaired);
+  return true;
 }
 
 }  // namespace qorda

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <utility>
 
+#include "sdp_cone_step.h"
 #include "sdp_diagonal_raise.h"
 
 extern "C" void dsyev_(const char* jobz, const char* uplo, const int* n, double* a,
@@ -18,7 +19,8 @@ namespace qorda {
 namespace {
 
 constexpr int kNewtonSteps = 60;
-// The diagonal places tried per matrix: those the least eigenvector weighs most.
+// The diagonal places tried per matrix, of those a raise can move: the ones the least
+// eigenvector weighs most.
 constexpr int kPlacesTried = 4;
 // A place whose weight in the least eigenvector is below this moves the eigenvalue too
 // little to repair it by any raise the claim could bear.
@@ -164,7 +166,6 @@ std::vector<std::pair<size_t, int>> placesByWeight(const PosdRow& row, const std
     if (row.r[e] == row.c[e]) places.emplace_back(static_cast<size_t>(row.r[e]), row.cols[e]);
   std::sort(places.begin(), places.end(),
             [&v](const auto& a, const auto& b) { return v[a.first] * v[a.first] > v[b.first] * v[b.first]; });
-  if (places.size() > static_cast<size_t>(kPlacesTried)) places.resize(kPlacesTried);
   return places;
 }
 
@@ -174,12 +175,13 @@ bool repairMatrix(const Model& m, const std::vector<double>& lo, const std::vect
                   bool (*test)(const PosdRow&, const std::vector<double>&), std::vector<double>& x) {
   std::vector<double> best;
   double bestRise = INFINITY;
+  int tried = 0;
   for (const auto& [k, col] : placesByWeight(row, x)) {
     Move move;
+    if (tried == kPlacesTried || !raiseMove(m, lo, up, use, col, move)) continue;
+    ++tried;
     std::vector<double> trial = x;
-    if (!raiseMove(m, lo, up, use, col, move) || !raisePlace(row, k, move, lo, up, trial) ||
-        !test(row, trial))
-      continue;
+    if (!raisePlace(row, k, move, lo, up, trial) || !test(row, trial)) continue;
     const double rise = m.objSense * (valueAt(m.objective, trial) - valueAt(m.objective, x));
     if (rise < bestRise) {
       bestRise = rise;
@@ -194,21 +196,20 @@ bool repairMatrix(const Model& m, const std::vector<double>& lo, const std::vect
 }  // namespace
 
 bool raiseMatrixDiagonals(const Model& m, const std::vector<double>& lo,
-                          const std::vector<double>& up, std::vector<double>& x,
-                          bool (*test)(const PosdRow&, const std::vector<double>&)) {
+                          const std::vector<double>& up, std::vector<double>& x, MatrixTest test,
+                          MatrixTest repairable) {
   const size_t n = static_cast<size_t>(m.nVars);
   if (x.size() != n || lo.size() != n || up.size() != n) return false;
   const ColumnUse use = columnUse(m);
-  std::vector<double> moved = x;
   PosdRow row;
-  for (int i = 0; i < m.nCons; ++i) {
-    if (!posdRowOf(m, i, &row) || test(row, moved)) continue;
-    if (!repairMatrix(m, lo, up, use, row, test, moved)) return false;
-  }
+  bool all = true;
   for (int i = 0; i < m.nCons; ++i)
-    if (posdRowOf(m, i, &row) && !test(row, moved)) return false;
-  x = std::move(moved);
-  return true;
+    if (posdRowOf(m, i, &row) && !test(row, x))
+      all = repairable(row, x) && (repairMatrix(m, lo, up, use, row, test, x) || stepIntoCone(m, lo, up, row, test, x)) && all;
+  // A later matrix's raise may share a column with an earlier one.
+  for (int i = 0; i < m.nCons && all; ++i)
+    if (posdRowOf(m, i, &row) && !test(row, x)) all = false;
+  return all;
 }
 
 }  // namespace qorda
