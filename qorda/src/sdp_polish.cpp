@@ -10,7 +10,9 @@
 
 #include "row_written.h"
 #include "sdp.h"
+#include "sdp_claim_repair.h"
 #include "sdp_polish.h"
+#include "sdp_pool.h"
 #include "sdp_sizes.h"
 
 namespace qorda {
@@ -141,7 +143,9 @@ double ownRowMiss(const Model& m, int i, const std::vector<double>& x,
 constexpr double kOwnMatrix = 1e-9;
 constexpr double kDiagonalFloor = 1e-6;
 
-bool matrixHeldOwn(const PosdRow& row, const std::vector<double>& x) {
+}  // namespace
+
+double ownMatrixMiss(const PosdRow& row, const std::vector<double>& x) {
   const size_t n = static_cast<size_t>(row.n);
   std::vector<double> a(n * n, 0.0);
   for (size_t e = 0; e < row.cols.size(); ++e)
@@ -150,19 +154,26 @@ bool matrixHeldOwn(const PosdRow& row, const std::vector<double>& x) {
   for (size_t i = 0; i < n; ++i) most = std::max(most, a[i * n + i]);
   if (!(most > 0.0)) {  // no positive diagonal: only the zero matrix holds
     for (double v : a)
-      if (v != 0.0) return false;
-    return true;
+      if (v != 0.0) return INFINITY;
+    return 0.0;
   }
   std::vector<double> scale(n);
+  double diagonal = 0.0;  // the most negative diagonal entry, of the largest
   for (size_t i = 0; i < n; ++i) {
-    if (a[i * n + i] < -kOwnMatrix * most) return false;
+    diagonal = std::max(diagonal, -a[i * n + i] / most);
     scale[i] = 1.0 / std::sqrt(std::max(std::fabs(a[i * n + i]), kDiagonalFloor * most));
   }
   for (size_t i = 0; i < n; ++i)
     for (size_t j = 0; j < n; ++j) a[i * n + j] *= scale[i] * scale[j];
-  return smallestEigenvalue(row.n, std::move(a)) >= -kOwnMatrix;
+  const double least = smallestEigenvalue(row.n, std::move(a));
+  return std::isfinite(least) ? std::max(diagonal, -least) : INFINITY;
 }
 
+bool matrixHeldOwn(const PosdRow& row, const std::vector<double>& x) {
+  return ownMatrixMiss(row, x) <= kOwnMatrix;
+}
+
+namespace {
 thread_local bool ownMatrices = false;
 
 }  // namespace
@@ -208,24 +219,50 @@ bool claimPointHolds(const Model& m, const std::vector<double>& x, const std::ve
          relativeViolation(m, x, sizes) <= kHeld && (!ownMatrices || matricesHeldOwn(m, x));
 }
 
+// Whether x, in its box, holds what a claim's point must; a point outside its box, or
+// whose matrix the solver's rounding leaves short of the cone, is first repaired in the
+// model's units (sdp_claim_repair.cpp; rows: its linear rows held too) and every row
+// checked again there.
+bool holdsOrRepaired(const Model& m, const std::vector<double>& lo, const std::vector<double>& up,
+                     const std::vector<double>& sizes, bool rows, std::vector<double>& x) {
+  if (withinColumnBox(lo, up, x) && claimPointHolds(m, x, sizes)) return true;
+  repairClaimPoint(m, lo, up, x, rows);
+  return claimPointHolds(m, x, sizes);
+}
+
 void holdClaimAsWritten(const Model& m, const std::vector<double>& lo,
                         const std::vector<double>& up, const std::vector<double>& sizes,
                         SdpPricing pricing, NlpOutcome& out) {
-  if (claimPointHolds(m, out.x, sizes)) return;
+  if (withinColumnBox(lo, up, out.x) && claimPointHolds(m, out.x, sizes)) return;
   std::vector<double> x = out.x;
   const bool point = rowBrokenAsWritten(m, x) < 0 && relativeViolation(m, x, sizes) <= kHeld;
   out.rc = QORDA_ERR_NUMERIC;
   out.status = point ? QORDA_STATUS_FEASIBLE : QORDA_STATUS_UNKNOWN2;
   out.feasible = point;
-  if (!polishQuadraticRows(m, lo, up, x) || !claimPointHolds(m, x, sizes))
-    return;
-  out.x = std::move(x);
+  if (!polishQuadraticRows(m, lo, up, x)) return;
+  // The repair with its linear rows held exactly first; where that point's objective, on
+  // the optimum's side of the rows' miss, lies past the bound's share, the one that
+  // keeps their miss (each row still held to its own terms).
+  std::vector<double> held;
+  for (const bool rows : {true, false}) {
+    std::vector<double> y = x;
+    if (!holdsOrRepaired(m, lo, up, sizes, rows, y)) continue;
+    const SdpPricing at = pricingAtPoint(m, pricing, y);
+    if (claimMeetsBound(m, at, lo, up, sizes)) {
+      out.x = std::move(y);
+      refreshPoint(m, out);
+      out.feasible = true;
+      out.rc = QORDA_OK;
+      out.status = QORDA_STATUS_OPTIMAL;
+      return;
+    }
+    if (held.empty()) held = std::move(y);
+  }
+  if (held.empty()) return;
+  out.x = std::move(held);
   refreshPoint(m, out);
   out.feasible = true;
-  pricing.x = out.x;
-  const bool proven = claimMeetsBound(m, pricing, lo, up, sizes);
-  out.rc = proven ? QORDA_OK : QORDA_ERR_NUMERIC;
-  out.status = proven ? QORDA_STATUS_OPTIMAL : QORDA_STATUS_FEASIBLE;
+  out.status = QORDA_STATUS_FEASIBLE;
 }
 
 void holdAnswerAsWritten(const Model& m, NlpOutcome& out) {

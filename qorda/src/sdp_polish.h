@@ -33,6 +33,12 @@ void holdAnswerAsWritten(const Model& m, NlpOutcome& out);
 // D^-1/2 X D^-1/2 (D its diagonal, each entry at least 1e-6 of the largest) has no
 // eigenvalue below -1e-9.
 bool matricesHeldOwn(const Model& m, const std::vector<double>& x);
+// The same test of one @POSD row's matrix at x, and the measure it bounds: how far the
+// matrix lies below the cone so scaled (its most negative diagonal entry against the
+// largest, or its least scaled eigenvalue below 0), infinite for a matrix without a
+// positive diagonal that is not all zero.
+bool matrixHeldOwn(const PosdRow& row, const std::vector<double>& x);
+double ownMatrixMiss(const PosdRow& row, const std::vector<double>& x);
 
 // While one lives (in this thread), a claim's point must hold its matrices so too
 // (holdClaimAsWritten): a continuous model's own solve, whose claim is the answer.

@@ -18,6 +18,7 @@
 #include "sdp_budget.h"
 #include "sdp_build.h"
 #include "sdp_claim_bound.h"
+#include "sdp_claim_repair.h"
 #include "sdp_idle.h"
 #include "sdp_pool.h"
 #include "sdp_ray.h"
@@ -651,6 +652,13 @@ bool keepInOwnSizes(const Model& m, const std::vector<double>& lo, const std::ve
   settleSingleOpenColumns(m, true, lo, up, settled);
   if (settled != out.x && roundedPointHolds(m, lo, up, settled, kPointShare) && missAt(m, settled) < missAt(m, out.x))
     out.x = std::move(settled);
+  // Its matrices are held to their own diagonals as a continuous claim's are: one the
+  // solver's rounding leaves short of the cone is raised along a diagonal entry of a
+  // continuous column; where none can be, the point stands for no optimum of its node.
+  const std::vector<double> before = out.x;
+  if (!wholePointHeld(m, lo, up, out.x, kPointShare) && solvedStatus(out.status))
+    out.status = QORDA_STATUS_FEASIBLE;
+  if (out.x != before) out.objective = objectiveAt(m.objective, out.x);
   out.infeas = missAt(m, out.x);
   return true;
 }

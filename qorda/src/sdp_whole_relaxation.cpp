@@ -10,6 +10,7 @@
 #include "sdp_budget.h"
 #include "sdp_build.h"
 #include "sdp_claim_bound.h"
+#include "sdp_claim_repair.h"
 #include "sdp_sizes.h"
 
 namespace qorda {
@@ -73,9 +74,12 @@ int settleByWholeRelaxation(Model& m, int rc, int& status) {
   m.sol.mipIters += std::max(0, m.progress.iterations - before);
   const bool answered = o.rc == QORDA_OK || o.rc == QORDA_ERR_NUMERIC;
   if (!answered || !o.feasible || !roundedToWhole(m, o.x)) return rc;
+  // Its matrices held to their own diagonals, as any claim's (repaired where the
+  // solver's rounding leaves one short), or the point is no optimum.
+  const bool held = wholePointHeld(m, m.lower, m.upper, o.x, kPointShare);
   const double value = objectiveAt(m.objective, o.x);
   const double gap = m.objSense * value - o.bound;
-  if (o.rc == QORDA_OK && o.status == QORDA_STATUS_OPTIMAL &&
+  if (held && o.rc == QORDA_OK && o.status == QORDA_STATUS_OPTIMAL &&
       std::fabs(gap) <= kClaimShare * std::max(1.0, std::fabs(value))) {
     storePoint(m, o.x, value, QORDA_STATUS_OPTIMAL, o.bound);
     status = QORDA_STATUS_OPTIMAL;

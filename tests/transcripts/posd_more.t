@@ -228,12 +228,12 @@ QUIT
  
       Iters     Status     Objective        Suminf
          15    UNKNOWN         0.000         0.000
-         48    OPTIMAL         5.497         0.000
+         15    OPTIMAL         5.497         0.000
  
   Global optimal solution found.
-  Objective value:                              5.497415
+  Objective value:                              5.497416
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            48
+  Total solver iterations:                            15
   Elapsed runtime seconds:                          0.17
   Model is convex SDP.
  

@@ -373,25 +373,25 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
          17       2       0    UNKNOWN     1.000e+30    -1.000e+30
-         89       2       0    OPTIMAL         7.806         7.806
+        211       2       0    OPTIMAL         7.806         7.806
  
  Running dual solver...
   Global optimal solution found.
   Objective value:                              7.805513
   Objective bound:                              7.805513
-  Infeasibilities:                             0.7823532E-07
+  Infeasibilities:                             0.6805109E-08
   Extended solver steps:                               1
-  Total solver iterations:                            89
-  Elapsed runtime seconds:                          0.72
+  Total solver iterations:                           211
+  Elapsed runtime seconds:                          2.10
   Model is convex SDP.
  
 :   Global optimal solution found.
   Objective value:                              7.805513
   Objective bound:                              7.805513
-  Infeasibilities:                             0.7823532E-07
+  Infeasibilities:                             0.6805109E-08
   Extended solver steps:                               1
-  Total solver iterations:                            89
-  Elapsed runtime seconds:                          0.72
+  Total solver iterations:                           211
+  Elapsed runtime seconds:                          2.11
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost

@@ -38,10 +38,10 @@ QUIT
   Global optimal solution found.
   Objective value:                              990000.0
   Objective bound:                              990000.0
-  Infeasibilities:                             0.5359468E-08
+  Infeasibilities:                             0.0000000
   Extended solver steps:                               1
   Total solver iterations:                           110
-  Elapsed runtime seconds:                          1.08
+  Elapsed runtime seconds:                          0.61
   Model is convex SDP.
  
 : 
@@ -85,10 +85,10 @@ QUIT
   Global optimal solution found.
   Objective value:                         999683773.097
   Objective bound:                         999683769.214
-  Infeasibilities:                        0.527734300704E-08
+  Infeasibilities:                        0.000000000000
   Extended solver steps:                               1
   Total solver iterations:                            93
-  Elapsed runtime seconds:                          0.05
+  Elapsed runtime seconds:                          0.41
   Model is convex SDP.
  
 :  
@@ -111,7 +111,7 @@ QUIT
   Infeasibilities:                        0.564788933843E-06
   Extended solver steps:                               3
   Total solver iterations:                           250
-  Elapsed runtime seconds:                          0.07
+  Elapsed runtime seconds:                          1.31
   Model is convex SDP.
  
 : 

@@ -255,13 +255,13 @@ QUIT
  
       Iters     Status     Objective        Suminf
          16    UNKNOWN         0.000         0.000
-         83    OPTIMAL         0.000         0.000
+         16    OPTIMAL         0.000         0.000
  
   Global optimal solution found.
   Objective value:                             0.2572267E-05
   Infeasibilities:                             0.0000000
-  Total solver iterations:                            83
-  Elapsed runtime seconds:                          0.38
+  Total solver iterations:                            16
+  Elapsed runtime seconds:                          0.14
   Model is convex SDP.
  
 : 
