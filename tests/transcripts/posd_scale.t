@@ -160,7 +160,7 @@ QUIT
   Objective value:                             0.0000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            79
-  Elapsed runtime seconds:                          0.21
+  Elapsed runtime seconds:                          0.42
   Model is convex SDP.
  
 : ? ? ? ? ? ? ? ? :   Compiling model ...
@@ -177,7 +177,7 @@ QUIT
   Objective value:                             -1.000000
   Infeasibilities:                             0.0000000
   Total solver iterations:                            36
-  Elapsed runtime seconds:                          0.10
+  Elapsed runtime seconds:                          0.18
   Model is convex SDP.
  
 : ? ? ? ? ? ? ? ? :   Compiling model ...
@@ -194,7 +194,7 @@ QUIT
   Objective value:                             0.2000000E-02
   Infeasibilities:                             0.0000000
   Total solver iterations:                            84
-  Elapsed runtime seconds:                          0.13
+  Elapsed runtime seconds:                          0.52
   Model is convex SDP.
  
 : ? ? ? ? ? ? ? ? ? ? :   Compiling model ...
@@ -205,24 +205,24 @@ QUIT
  
       Iters     Status     Objective        Suminf
          17    UNKNOWN         0.000         0.000
-        137    OPTIMAL        -9.110         0.000
+         75    OPTIMAL        -9.110         0.000
  
   Global optimal solution found.
-  Objective value:                             -9.110433
+  Objective value:                             -9.110434
   Infeasibilities:                             0.0000000
-  Total solver iterations:                           137
-  Elapsed runtime seconds:                          1.03
+  Total solver iterations:                            75
+  Elapsed runtime seconds:                          0.65
   Model is convex SDP.
  
 :   Global optimal solution found.
-  Objective value:                             -9.110433
+  Objective value:                             -9.110434
   Infeasibilities:                             0.0000000
-  Total solver iterations:                           137
-  Elapsed runtime seconds:                          1.03
+  Total solver iterations:                            75
+  Elapsed runtime seconds:                          0.65
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
-                                       Y       -9.110433           0.0000000
+                                       Y       -9.110434           0.0000000
  
 : 
 === rows written with coefficients of 1e4 and 1e6 keep their verdicts
@@ -368,24 +368,24 @@ QUIT
  
       Iters     Status     Objective        Suminf
          16    UNKNOWN         0.000         0.000
-        171    OPTIMAL         0.001         0.000
+         16    OPTIMAL         0.001         0.000
  
   Global optimal solution found.
   Objective value:                             0.5446250E-03
   Infeasibilities:                             0.0000000
-  Total solver iterations:                           171
-  Elapsed runtime seconds:                          0.50
+  Total solver iterations:                            16
+  Elapsed runtime seconds:                          0.07
   Model is convex SDP.
  
 :   Global optimal solution found.
   Objective value:                             0.5446250E-03
   Infeasibilities:                             0.0000000
-  Total solver iterations:                           171
-  Elapsed runtime seconds:                          0.50
+  Total solver iterations:                            16
+  Elapsed runtime seconds:                          0.08
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
-                               W( BONDS)       0.3000000          -0.1941667E-03
+                               W( BONDS)       0.3000000          -0.1941670E-03
                               W( STOCKS)       0.2583333           0.0000000
                               W( REALTY)       0.1333333           0.0000000
                                 W( GOLD)       0.3083333           0.0000000
@@ -398,24 +398,24 @@ QUIT
  
       Iters     Status     Objective        Suminf
          16    UNKNOWN         0.000         0.000
-         41    OPTIMAL   5446250.002         0.000
+         16    OPTIMAL   5446250.023         0.000
  
   Global optimal solution found.
   Objective value:                              5446250.
-  Infeasibilities:                             0.9313226E-08
-  Total solver iterations:                            41
-  Elapsed runtime seconds:                          0.21
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                            16
+  Elapsed runtime seconds:                          0.10
   Model is convex SDP.
  
 :   Global optimal solution found.
   Objective value:                              5446250.
-  Infeasibilities:                             0.9313226E-08
-  Total solver iterations:                            41
-  Elapsed runtime seconds:                          0.21
+  Infeasibilities:                             0.0000000
+  Total solver iterations:                            16
+  Elapsed runtime seconds:                          0.10
   Model is convex SDP.
  
                                 Variable           Value        Reduced Cost
-                               W( BONDS)       0.3000000           -1941666.
+                               W( BONDS)       0.3000000           -1941670.
                               W( STOCKS)       0.2583333           0.0000000
                               W( REALTY)       0.1333333           0.0000000
                                 W( GOLD)       0.3083333           0.0000000
