@@ -19,6 +19,7 @@
 #include "sdp_eliminate.h"
 #include "sdp_face.h"
 #include "sdp_limit_spent.h"
+#include "sdp_linear_rows.h"
 #include "sdp_polish.h"
 #include "sdp_pool.h"
 #include "sdp_scale.h"
@@ -996,6 +997,8 @@ int solveSdp(Model& m, int& status) {
   // run going off along a curve or stalled without an interior point, is numerical
   // trouble (the run is not repeated in another form: it would go off again).
   if (o.rc == QORDA_ERR_ITERATION_LIMIT && !userLimit(m)) o.rc = QORDA_ERR_NUMERIC;
+  // Runs that proved nothing may still face rows that leave no point on their own.
+  settleByLinearRows(m, o);
   limitSpentUnproven(m, o);
   holdAnswerAsWritten(m, o);
   unboundedByDataRay(m, o);
