@@ -52,7 +52,7 @@ QUIT
  
       Iters     Status     Objective        Suminf
           7    UNKNOWN         0.000         0.000
-        180 INFEASIBLE         0.015         0.004
+        120 INFEASIBLE         0.015         0.004
  
  
  [Error Code:   81]
@@ -61,8 +61,8 @@ QUIT
  
   No feasible solution found.
   Infeasibilities:                             0.4076724E-02
-  Total solver iterations:                           180
-  Elapsed runtime seconds:                          0.52
+  Total solver iterations:                           120
+  Elapsed runtime seconds:                          0.09
   Model is convex SDP.
  
 STATUS 1
