@@ -30,24 +30,6 @@ int onlyRow(const Model& m) {
   return row;
 }
 
-// In place, the lower Cholesky factor of the row-major n x n matrix a; false when a
-// pivot is not positive.
-bool factor(std::vector<double>& a, std::size_t n) {
-  for (std::size_t j = 0; j < n; ++j) {
-    double d = a[j * n + j];
-    for (std::size_t k = 0; k < j; ++k) d -= a[j * n + k] * a[j * n + k];
-    if (!(d > 0.0) || !std::isfinite(d)) return false;
-    const double l = std::sqrt(d);
-    a[j * n + j] = l;
-    for (std::size_t i = j + 1; i < n; ++i) {
-      double s = a[i * n + j];
-      for (std::size_t k = 0; k < j; ++k) s -= a[i * n + k] * a[j * n + k];
-      a[i * n + j] = s / l;
-    }
-  }
-  return true;
-}
-
 // z solving L L' z = b.
 std::vector<double> solve(const std::vector<double>& l, std::size_t n, std::vector<double> z) {
   for (std::size_t i = 0; i < n; ++i) {
@@ -88,7 +70,7 @@ bool rowCurvature(const Model& m, const RowParts& r, double sign, std::vector<in
     if (a == b) l[a * n + a] += 2.0 * sign * q.coef;
     else l[a * n + b] += sign * q.coef, l[b * n + a] += sign * q.coef;
   }
-  return factor(l, n);
+  return lowerCholesky(l, n);
 }
 
 }  // namespace

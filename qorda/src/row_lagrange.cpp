@@ -123,23 +123,6 @@ std::vector<double> sumHessian(const Model& m, const std::vector<std::pair<int, 
   return h;
 }
 
-// In place, the lower Cholesky factor of the row-major n x n matrix a; false when a
-// pivot is not positive.
-bool cholesky(std::vector<double>& a, std::size_t n) {
-  for (std::size_t j = 0; j < n; ++j) {
-    double d = a[j * n + j];
-    for (std::size_t k = 0; k < j; ++k) d -= a[j * n + k] * a[j * n + k];
-    if (!(d > 0.0) || !std::isfinite(d)) return false;
-    const double l = std::sqrt(d);
-    a[j * n + j] = l;
-    for (std::size_t i = j + 1; i < n; ++i) {
-      double s = a[i * n + j];
-      for (std::size_t k = 0; k < j; ++k) s -= a[i * n + k] * a[j * n + k];
-      a[i * n + j] = s / l;
-    }
-  }
-  return true;
-}
 
 // How far L L' lies from h - tau I, in the Frobenius norm, read in double-double.
 double factorMiss(const std::vector<double>& l, const std::vector<double>& h, double tau, std::size_t n) {
@@ -164,7 +147,7 @@ bool leastCurvature(const std::vector<double>& h, std::size_t n, double& mu) {
     const double tau = std::ldexp(top, -k);
     std::vector<double> l = h;
     for (std::size_t i = 0; i < n; ++i) l[i * n + i] -= tau;
-    if (!cholesky(l, n)) continue;
+    if (!lowerCholesky(l, n)) continue;
     for (std::size_t i = 0; i < n; ++i)
       for (std::size_t j = i + 1; j < n; ++j) l[i * n + j] = 0.0;
     const double miss = factorMiss(l, h, tau, n);
@@ -179,7 +162,7 @@ bool leastCurvature(const std::vector<double>& h, std::size_t n, double& mu) {
 // x moved by the Newton step -h^-1 g over the curved columns (h factored in place).
 bool newtonMove(std::vector<double> h, const std::vector<int>& cols, const SumRead& at, std::vector<double>& x) {
   const std::size_t n = cols.size();
-  if (!cholesky(h, n)) return false;
+  if (!lowerCholesky(h, n)) return false;
   std::vector<double> d(n);
   for (std::size_t i = 0; i < n; ++i) {
     double s = -at.slope[static_cast<std::size_t>(cols[i])].value();
@@ -209,6 +192,22 @@ bool flatLeast(double slope, double err, double x, double lo, double up, double&
 }
 
 }  // namespace
+
+bool lowerCholesky(std::vector<double>& a, std::size_t n) {
+  for (std::size_t j = 0; j < n; ++j) {
+    double d = a[j * n + j];
+    for (std::size_t k = 0; k < j; ++k) d -= a[j * n + k] * a[j * n + k];
+    if (!(d > 0.0) || !std::isfinite(d)) return false;
+    const double l = std::sqrt(d);
+    a[j * n + j] = l;
+    for (std::size_t i = j + 1; i < n; ++i) {
+      double s = a[i * n + j];
+      for (std::size_t k = 0; k < j; ++k) s -= a[i * n + k] * a[j * n + k];
+      a[i * n + j] = s / l;
+    }
+  }
+  return true;
+}
 
 bool quadraticList(const Model& m, int list) {
   if (list >= static_cast<int>(m.rows.size())) return false;

@@ -5,6 +5,7 @@
 #ifndef QORDA_ROW_LAGRANGE_H
 #define QORDA_ROW_LAGRANGE_H
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -50,6 +51,10 @@ QORDA_INTERNAL bool sumFloor(const Model& m, const RowWeights& w, const std::vec
 // withObjective, the ones leaving the sum's gradient least; without, the ones whose
 // gradients cancel most with their weights summing to about 1 in the gradients' size.
 QORDA_INTERNAL bool fitWeights(const Model& m, const std::vector<double>& x, bool withObjective, RowWeights& w);
+
+// In place, the lower Cholesky factor of the row-major n x n matrix a; false when a
+// pivot is not positive.
+bool lowerCholesky(std::vector<double>& a, std::size_t n);
 
 }  // namespace qorda
 

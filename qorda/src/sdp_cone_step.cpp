@@ -9,9 +9,7 @@
 
 #include "sdp_build.h"
 #include "sdp_cone_step.h"
-
-extern "C" void dsyev_(const char* jobz, const char* uplo, const int* n, double* a,
-                       const int* lda, double* w, double* work, const int* lwork, int* info);
+#include "sdp_dense.h"
 
 namespace qorda {
 namespace {
@@ -21,38 +19,6 @@ constexpr double kOvershoot = 1e-4;
 // A projected gradient whose rate is below this share of the unprojected one leaves the
 // rows no room to repair the matrix by a step the claim could bear.
 constexpr double kLeastRate = 1e-8;
-
-std::vector<double> denseAt(const PosdRow& row, const std::vector<double>& x) {
-  const size_t n = row.n;
-  std::vector<double> a(n * n, 0.0);
-  for (size_t e = 0; e < row.cols.size(); ++e)
-    a[row.r[e] * n + row.c[e]] = a[row.c[e] * n + row.r[e]] = x[row.cols[e]];
-  return a;
-}
-
-// The least eigenvalue of a symmetric n x n matrix and its unit eigenvector, and the
-// eigenvectors (one after another in near) of every eigenvalue within kNearShare of the
-// largest entry of 0 or below it; false when LAPACK fails.
-constexpr double kNearShare = 1e-6;
-
-bool leastPair(int n, std::vector<double> a, double& least, std::vector<double>& v,
-               std::vector<double>* near = nullptr) {
-  double most = 0.0;
-  for (double e : a) most = std::max(most, std::fabs(e));
-  std::vector<double> w(n);
-  int lwork = std::max(1, 3 * n), info = 0;
-  std::vector<double> work(lwork);
-  dsyev_("V", "U", &n, a.data(), &n, w.data(), work.data(), &lwork, &info);
-  if (info != 0 || !std::isfinite(w.front())) return false;
-  least = w.front();
-  v.assign(a.begin(), a.begin() + n);
-  if (near) {
-    near->clear();
-    for (int k = 0; k < n && w[k] <= kNearShare * most; ++k)
-      near->insert(near->end(), a.begin() + static_cast<size_t>(k) * n, a.begin() + static_cast<size_t>(k + 1) * n);
-  }
-  return true;
-}
 
 // The rate of the eigenvector v's Rayleigh quotient along a move d of the columns.
 double rateAlong(const PosdRow& row, const std::vector<double>& v, const std::vector<double>& d) {
@@ -93,36 +59,6 @@ std::vector<std::vector<std::pair<int, double>>> equalityNormals(const Model& m,
 
 }  // namespace
 
-std::vector<double> solveSymmetric(size_t n, std::vector<double> g, std::vector<double> b) {
-  double scale = 0.0;
-  for (size_t i = 0; i < n; ++i) scale = std::max(scale, g[i * n + i]);
-  std::vector<char> used(n, 0);
-  std::vector<size_t> pivots;
-  for (size_t step = 0; step < n; ++step) {
-    size_t best = n;
-    for (size_t i = 0; i < n; ++i)
-      if (!used[i] && (best == n || g[i * n + i] > g[best * n + best])) best = i;
-    if (best == n || !(g[best * n + best] > 1e-13 * scale)) break;
-    used[best] = 1;
-    pivots.push_back(best);
-    for (size_t i = 0; i < n; ++i) {
-      if (used[i]) continue;
-      const double f = g[i * n + best] / g[best * n + best];
-      if (f == 0.0) continue;
-      for (size_t j = 0; j < n; ++j) g[i * n + j] -= f * g[best * n + j];
-      b[i] -= f * b[best];
-    }
-  }
-  std::vector<double> z(n, 0.0);
-  for (size_t q = pivots.size(); q-- > 0;) {
-    const size_t i = pivots[q];
-    double v = b[i];
-    for (size_t j = 0; j < n; ++j)
-      if (j != i && used[j]) v -= g[i * n + j] * z[j];
-    z[i] = v / g[i * n + i];
-  }
-  return z;
-}
 
 namespace {
 

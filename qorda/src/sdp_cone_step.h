@@ -18,10 +18,6 @@ bool stepIntoCone(const Model& m, const std::vector<double>& lo, const std::vect
                   const PosdRow& row, bool (*test)(const PosdRow&, const std::vector<double>&),
                   std::vector<double>& x);
 
-// Solves the symmetric positive semidefinite n x n system g z = b by elimination with the
-// largest pivot, 0 for the unknowns whose pivots vanish (dependent rows).
-std::vector<double> solveSymmetric(size_t n, std::vector<double> g, std::vector<double> b);
-
 }  // namespace qorda
 
 #endif

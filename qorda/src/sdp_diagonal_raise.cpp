@@ -10,10 +10,8 @@
 #include <utility>
 
 #include "sdp_cone_step.h"
+#include "sdp_dense.h"
 #include "sdp_diagonal_raise.h"
-
-extern "C" void dsyev_(const char* jobz, const char* uplo, const int* n, double* a,
-                       const int* lda, double* w, double* work, const int* lwork, int* info);
 
 namespace qorda {
 namespace {
@@ -37,27 +35,6 @@ double valueAt(const RowParts& r, const std::vector<double>& x) {
   for (size_t k = 0; k < r.cols.size(); ++k) v += r.coefs[k] * x[r.cols[k]];
   for (const QTerm& t : r.quad) v += t.coef * x[t.a] * x[t.b];
   return v;
-}
-
-std::vector<double> denseAt(const PosdRow& row, const std::vector<double>& x) {
-  const size_t n = row.n;
-  std::vector<double> a(n * n, 0.0);
-  for (size_t e = 0; e < row.cols.size(); ++e)
-    a[row.r[e] * n + row.c[e]] = a[row.c[e] * n + row.r[e]] = x[row.cols[e]];
-  return a;
-}
-
-// The least eigenvalue of a symmetric n x n matrix and its unit eigenvector; false when
-// LAPACK fails.
-bool leastPair(int n, std::vector<double> a, double& least, std::vector<double>& v) {
-  std::vector<double> w(n);
-  int lwork = std::max(1, 3 * n), info = 0;
-  std::vector<double> work(lwork);
-  dsyev_("V", "U", &n, a.data(), &n, w.data(), work.data(), &lwork, &info);
-  if (info != 0 || !std::isfinite(w.front())) return false;
-  least = w.front();
-  v.assign(a.begin(), a.begin() + n);
-  return true;
 }
 
 // Per column: whether it lies in some matrix, and the number of equality rows holding it.

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "sdp_build.h"
+#include "sdp_dense.h"
 
 namespace qorda {
 namespace {
@@ -233,40 +234,6 @@ bool intoCone(const SdpProblem& p, std::vector<std::vector<double>>& y) {
   return true;
 }
 
-// Solves g z = rhs (n x n, symmetric positive semidefinite) by elimination with the
-// largest pivot, leaving 0 for the unknowns whose pivots vanish (dependent F_k).
-std::vector<double> solveGram(size_t n, std::vector<double> g, std::vector<double> rhs) {
-  std::vector<size_t> order(n);
-  for (size_t i = 0; i < n; ++i) order[i] = i;
-  double scale = 0.0;
-  for (size_t i = 0; i < n; ++i) scale = std::max(scale, g[i * n + i]);
-  std::vector<bool> used(n, false), dropped(n, false);
-  std::vector<size_t> pivots;
-  for (size_t step = 0; step < n; ++step) {
-    size_t best = n;
-    for (size_t i = 0; i < n; ++i)
-      if (!used[i] && (best == n || g[i * n + i] > g[best * n + best])) best = i;
-    if (best == n || !(g[best * n + best] > 1e-13 * scale)) break;
-    used[best] = true;
-    pivots.push_back(best);
-    for (size_t i = 0; i < n; ++i) {
-      if (used[i]) continue;
-      const double f = g[i * n + best] / g[best * n + best];
-      if (f == 0.0) continue;
-      for (size_t j = 0; j < n; ++j) g[i * n + j] -= f * g[best * n + j];
-      rhs[i] -= f * rhs[best];
-    }
-  }
-  std::vector<double> z(n, 0.0);
-  for (size_t q = pivots.size(); q-- > 0;) {
-    const size_t i = pivots[q];
-    double v = rhs[i];
-    for (size_t j = 0; j < n; ++j)
-      if (j != i && used[j]) v -= g[i * n + j] * z[j];
-    z[i] = v / g[i * n + i];
-  }
-  return z;
-}
 
 // The places of the variables in 'open' (1-based), each with its blocks' entries.
 struct Place {
@@ -312,7 +279,7 @@ void ontoOpenTraces(const std::vector<std::vector<Place>>& places, const std::ve
   for (const auto& [where, met] : at)
     for (const auto& [a, va] : met)
       for (const auto& [b, vb] : met) g[a * n + b] += weight[where] * va * vb;
-  const std::vector<double> z = solveGram(n, std::move(g), std::move(rhs));
+  const std::vector<double> z = solveSymmetric(n, std::move(g), std::move(rhs));
   for (size_t a = 0; a < n; ++a)
     for (const Place& u : places[a]) {
       y[u.block][u.at] -= z[a] * u.value;

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "sdp_cone_step.h"
+#include "sdp_dense.h"
 #include "sdp_row_repair.h"
 
 namespace qorda {
