@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "sdp_build.h"
+#include "sdp_dense.h"
 #include "sdp_eliminate.h"
 #include "sdp_pool.h"
 
@@ -21,15 +22,6 @@ double valueAt(const RowParts& r, const std::vector<double>& x) {
   for (size_t k = 0; k < r.cols.size(); ++k) v += r.coefs[k] * x[r.cols[k]];
   for (const QTerm& t : r.quad) v += t.coef * x[t.a] * x[t.b];
   return v;
-}
-
-// The n x n matrix of a @POSD row at x.
-std::vector<double> denseMatrix(const PosdRow& row, const std::vector<double>& x) {
-  const size_t n = row.n;
-  std::vector<double> a(n * n, 0.0);
-  for (size_t e = 0; e < row.cols.size(); ++e)
-    a[row.r[e] * n + row.c[e]] = a[row.c[e] * n + row.r[e]] = x[row.cols[e]];
-  return a;
 }
 
 // Adds scale times the gradient of the row at x to g.
@@ -146,7 +138,7 @@ double matrixShift(const Model& m, const SdpMultipliers& mu, const std::vector<d
   for (size_t k = 0; k < mu.posdRows.size(); ++k) {
     if (!posdRowOf(m, mu.posdRows[k], &row)) continue;
     const size_t n = static_cast<size_t>(row.n);
-    const std::vector<double> a = denseMatrix(row, x);
+    const std::vector<double> a = denseAt(row, x);
     std::vector<double> ones(n, 1.0), diagonal(n, 1.0);
     for (size_t i = 0; i < n; ++i)
       if (std::fabs(a[i * n + i]) > 0.0) diagonal[i] = std::fabs(a[i * n + i]);
@@ -210,7 +202,7 @@ double smallestPosdEigenvalue(const Model& m, const std::vector<double>& x) {
   PosdRow row;
   for (int i = 0; i < m.nCons; ++i) {
     if (!posdRowOf(m, i, &row)) continue;
-    least = std::min(least, smallestEigenvalue(row.n, denseMatrix(row, x)));
+    least = std::min(least, smallestEigenvalue(row.n, denseAt(row, x)));
   }
   return std::isinf(least) && least > 0 ? 0.0 : least;
 }
