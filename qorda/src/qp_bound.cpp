@@ -123,19 +123,6 @@ struct Lagrangian {
     return size;
   }
 
-  // Whether column j has a curvature of its own in L (a positive diagonal entry).
-  bool curved(int j) const {
-    double diag = 0.0;
-    auto addPart = [&](const RowParts& r, double w) {
-      for (const QTerm& q : r.quad)
-        if (q.a == j && q.b == j) diag += 2.0 * w * q.coef;
-    };
-    addPart(m.objective, m.objSense);
-    for (int i = 0; i < m.nCons; ++i)
-      if (lambda[static_cast<std::size_t>(i)] != 0.0) addPart(m.rows[static_cast<std::size_t>(i)], lambda[static_cast<std::size_t>(i)]);
-    return diag > 0.0;
-  }
-
   // Whether each column has a curvature of its own in L, in one sweep over the parts.
   std::vector<char> curvedColumns() const {
     std::vector<double> diag(static_cast<std::size_t>(m.nVars), 0.0);
@@ -198,24 +185,48 @@ struct Lagrangian {
     return asStands || atUnit;
   }
 
-  // L's Hessian over the columns cols (dense, column-major).
-  std::vector<double> hessian(const std::vector<int>& cols) const {
-    std::map<int, std::size_t> at;
-    for (std::size_t k = 0; k < cols.size(); ++k) at[cols[k]] = k;
-    const std::size_t n = cols.size();
-    std::vector<double> h(n * n, 0.0);
+  // Each column's place among cols, -1 for the others.
+  std::vector<long> placesOf(const std::vector<int>& cols) const {
+    std::vector<long> at(static_cast<std::size_t>(m.nVars), -1);
+    for (std::size_t k = 0; k < cols.size(); ++k) at[static_cast<std::size_t>(cols[k])] = static_cast<long>(k);
+    return at;
+  }
+
+  // Calls add(a, b, value) for each product of L's Hessian between two of the columns
+  // (places as placesOf gives them), parts in their order, each product's cells twice.
+  template <class Add>
+  void forEachCell(const std::vector<long>& at, Add add) const {
     auto addPart = [&](const RowParts& r, double w) {
       for (const QTerm& q : r.quad) {
-        const auto a = at.find(q.a), b = at.find(q.b);
-        if (a == at.end() || b == at.end()) continue;
-        h[a->second * n + b->second] += w * q.coef;
-        h[b->second * n + a->second] += w * q.coef;
+        const long a = at[static_cast<std::size_t>(q.a)], b = at[static_cast<std::size_t>(q.b)];
+        if (a < 0 || b < 0) continue;
+        add(static_cast<std::size_t>(a), static_cast<std::size_t>(b), w * q.coef);
+        add(static_cast<std::size_t>(b), static_cast<std::size_t>(a), w * q.coef);
       }
     };
     addPart(m.objective, m.objSense);
     for (int i = 0; i < m.nCons; ++i)
       if (lambda[static_cast<std::size_t>(i)] != 0.0) addPart(m.rows[static_cast<std::size_t>(i)], lambda[static_cast<std::size_t>(i)]);
+  }
+
+  // L's Hessian over the columns cols (dense, column-major).
+  std::vector<double> hessian(const std::vector<int>& cols) const {
+    const std::size_t n = cols.size();
+    std::vector<double> h(n * n, 0.0);
+    forEachCell(placesOf(cols), [&](std::size_t a, std::size_t b, double v) { h[a * n + b] += v; });
     return h;
+  }
+
+  // L's Hessian over the columns cols when no product joins two different ones: its
+  // diagonal, each cell summed as hessian() sums it. False when one does.
+  bool diagonal(const std::vector<int>& cols, std::vector<double>& d) const {
+    d.assign(cols.size(), 0.0);
+    bool joined = false;
+    forEachCell(placesOf(cols), [&](std::size_t a, std::size_t b, double v) {
+      if (a != b) joined = true;
+      else d[a] += v;
+    });
+    return !joined;
   }
 };
 
@@ -284,6 +295,28 @@ bool solveSemidefinite(std::vector<double> a, std::vector<double>& b) {
     const std::size_t j = static_cast<std::size_t>(piv[k] - 1);
     b[j] = c[static_cast<std::size_t>(k)] * scale[j];
   }
+  return true;
+}
+
+// Solves d s = b in place for a diagonal d with the very operations solveSemidefinite
+// applies to a diagonal matrix (each column scaled to a unit diagonal, divided twice by
+// the factor's pivot, scaled back; a column without a positive entry gets 0), so that
+// its answer is the same to the bit. False, b untouched, where a scale's square under-
+// or overflows or the answer is not finite (that solve then handles it).
+bool solveDiagonal(const std::vector<double>& d, std::vector<double>& b) {
+  std::vector<double> s(b.size());
+  for (std::size_t k = 0; k < d.size(); ++k) {
+    if (!(d[k] > 0.0)) {
+      s[k] = b[k] * 0.0 * 0.0;
+      continue;
+    }
+    const double scale = 1.0 / std::sqrt(d[k]), unit = d[k] * (scale * scale);
+    if (!(unit > 0.5 && unit < 2.0)) return false;
+    const double pivot = std::sqrt(unit);
+    s[k] = b[k] * scale / pivot / pivot * scale;
+    if (!std::isfinite(s[k])) return false;
+  }
+  b = std::move(s);
   return true;
 }
 
@@ -420,9 +453,12 @@ bool correctMultipliers(Lagrangian& l, const std::vector<int>& cols, const std::
 bool newtonStep(const Lagrangian& l, const std::vector<int>& cols, const std::vector<ExactSum>& grad,
                 std::vector<double>& x) {
   const std::size_t n = cols.size();
-  std::vector<double> step(n);
+  std::vector<double> step(n), d;
   for (std::size_t k = 0; k < n; ++k) step[k] = -grad[static_cast<std::size_t>(cols[k])].value();
-  if (!solveSemidefinite(l.hessian(cols), step)) return false;
+  // A diagonal Hessian (a least sum of squares over its residual columns: 1,500 of them
+  // took an 18 MB dense matrix and its factorization) is solved column by column.
+  const bool diagonal = l.diagonal(cols, d) && solveDiagonal(d, step);
+  if (!diagonal && !solveSemidefinite(l.hessian(cols), step)) return false;
   for (std::size_t k = 0; k < n; ++k) x[static_cast<std::size_t>(cols[k])] += step[k];
   return true;
 }
@@ -536,15 +572,19 @@ bool openSlopesVanish(const Lagrangian& l, const std::vector<double>& x, const s
   // A definite Hessian leaves no flat direction: its Newton step takes up every slope.
   if (l.dominant(cols)) return true;
   const std::size_t n = cols.size();
-  const std::vector<double> h = l.hessian(cols);
-  std::vector<double> step(n), left(n, 0.0);
+  std::vector<double> step(n), left(n, 0.0), d;
   for (std::size_t k = 0; k < n; ++k) step[k] = -grad[static_cast<std::size_t>(cols[k])].value();
-  if (!solveSemidefinite(h, step)) return false;
+  // Dense only where products join the columns: a least sum of squares' residuals and
+  // regressors (1,540 columns) made two 18 MB matrices for a diagonal.
+  const bool diagonal = l.diagonal(cols, d) && solveDiagonal(d, step);
+  const std::vector<double> h = diagonal ? std::vector<double>{} : l.hessian(cols);
+  if (!diagonal && !solveSemidefinite(h, step)) return false;
   bool sloped = false;
   for (std::size_t k = 0; k < n; ++k) {
     ExactSum r;
     r.add(grad[static_cast<std::size_t>(cols[k])].value());
-    for (std::size_t i = 0; i < n; ++i) r.addProduct(h[i * n + k], step[i]);
+    if (diagonal) r.addProduct(d[k], step[k]);  // the other cells are 0
+    for (std::size_t i = 0; i < n && !diagonal; ++i) r.addProduct(h[i * n + k], step[i]);
     left[k] = r.value();
     if (std::fabs(left[k]) > kFlatSlopeShare * linearSize(l, cols[k]) && std::fabs(left[k]) > kRoundingShare * r.size())
       sloped = true;
@@ -625,10 +665,12 @@ bool lagrangianBound(const Model& m, const std::vector<double>& x0, const std::v
   // (each slope of 1e-10 that the local solver's tolerance left, times a distance of
   // 0.05 to a bound, cost a share of 6e-5 of a variance over 150 assets).
   std::vector<int> inside;
+  const std::vector<char> curved = l.curvedColumns();  // one sweep, not one per column
   for (int j = 0; j < m.nVars; ++j) {
     const ExactSum& g = grad[static_cast<std::size_t>(j)];
     const double v = x[static_cast<std::size_t>(j)];
-    if (std::fabs(g.value()) > kRoundingShare * g.size() && v > m.lower[j] && v < m.upper[j] && l.curved(j))
+    if (std::fabs(g.value()) > kRoundingShare * g.size() && v > m.lower[j] && v < m.upper[j] &&
+        curved[static_cast<std::size_t>(j)])
       inside.push_back(j);
   }
   size = l.constantSize();
