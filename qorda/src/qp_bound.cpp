@@ -14,8 +14,8 @@
 #include <map>
 
 #include "exact_sum.h"
-#include "least_norm_factor.h"
 #include "nlp.h"
+#include "qp_kkt_factor.h"
 
 extern "C" void dgelsy_(const int* m, const int* n, const int* nrhs, double* a, const int* lda, double* b,
                         const int* ldb, int* jpvt, const double* rcond, int* rank, double* work, const int* lwork,
@@ -806,7 +806,7 @@ struct Polish {
   std::vector<signed char> atBound;    // per column: -1 lower, 1 upper, 0 free
   // The steps' last factorization: linear rows and a set that did not move give the
   // same system again (a portfolio of 400: two of its four steps).
-  LeastNormFactor factor{};
+  KktFactor factor{};
 
   std::size_t n() const { return static_cast<std::size_t>(m.nVars); }
   char type(std::size_t i) const { return m.rowType[i]; }
@@ -894,8 +894,7 @@ struct Polish {
       }
       b[nf + r] = -partValue(m.rows[rows[r]], x);
     }
-    int rank = 0;
-    if (!factor.solve(static_cast<int>(size), static_cast<int>(size), k, b, kRankShare, rank)) return false;
+    if (!factor.solve(static_cast<int>(size), k, b, kRankShare)) return false;
     for (std::size_t c = 0; c < nf; ++c) x[cols[c]] += b[c];
     for (std::size_t r = 0; r < rows.size(); ++r) lambda[rows[r]] += b[nf + r];
     return std::all_of(b.begin(), b.end(), [](double v) { return std::isfinite(v); });
