@@ -190,13 +190,22 @@ bool sparseDefinite(const Model& m, const std::map<int, int>& index) {
 }
 
 bool hessianOf(const Model& m, Hessian& out) {
-  std::map<int, int> index;
+  // The columns of the quadratic parts in ascending order, each with its place: marked
+  // in one pass and read by a table, not a tree (a dense x'Vx has 160,000 terms).
+  std::vector<char> seen(static_cast<size_t>(m.nVars), 0);
   for (int i = -1; i < m.nCons; ++i) {
     if (convexSign(m, i) == 0) continue;
     if (convexSign(m, i) == 2 && !partOf(m, i).quad.empty()) return false;
-    for (const QTerm& t : partOf(m, i).quad) index.emplace(t.a, 0), index.emplace(t.b, 0);
+    for (const QTerm& t : partOf(m, i).quad) seen[static_cast<size_t>(t.a)] = seen[static_cast<size_t>(t.b)] = 1;
   }
-  for (auto& [col, k] : index) k = static_cast<int>(out.cols.size()), out.cols.push_back(col);
+  std::map<int, int> index;
+  std::vector<int> place(seen.size(), -1);
+  for (int j = 0; j < m.nVars; ++j) {
+    if (!seen[static_cast<size_t>(j)]) continue;
+    place[static_cast<size_t>(j)] = static_cast<int>(out.cols.size());
+    index.emplace_hint(index.end(), j, place[static_cast<size_t>(j)]);
+    out.cols.push_back(j);
+  }
   const size_t n = out.cols.size();
   out.scale.assign(n, 1.0);
   out.dominant = dominantDiagonal(m, index);
@@ -210,7 +219,8 @@ bool hessianOf(const Model& m, Hessian& out) {
     for (const QTerm& t : partOf(m, i).quad) most = std::max(most, std::fabs(t.coef));
     if (!(most > 0.0) || !std::isfinite(most)) continue;
     for (const QTerm& t : partOf(m, i).quad) {
-      const size_t a = static_cast<size_t>(index[t.a]), b = static_cast<size_t>(index[t.b]);
+      const size_t a = static_cast<size_t>(place[static_cast<size_t>(t.a)]);
+      const size_t b = static_cast<size_t>(place[static_cast<size_t>(t.b)]);
       const double v = sign * t.coef / most;
       if (a == b) {
         out.h[a * n + a] += 2.0 * v;
