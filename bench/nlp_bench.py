@@ -493,6 +493,42 @@ to -4 MB on the portfolio, entropy and smoothing, +0.1 s user on the smoothing: 
 pages come back in 4 KB faults). Not reached: time <= 1 and memory <= 2x on the
 portfolios (the Workspace's per-member arrays for data members are the layout's, and
 the heap holds the quadratic part in eight forms), memory <= 2x on the entropy.
+
+Session 41 (load 13 to 18 on 8 cores, core 5; before = main at 1a926ea, after = this
+branch; CPU = user + system seconds of the whole process, five runs of each build
+alternating, median; MB = GNU time's peak in MiB, median; cvxopt from the script's
+three runs in the same quarter hour, its CPU seconds as the range of two such runs):
+  model             before            after             cvxopt              ratios after
+  portfolio 400     1.01 s, 52.5 MB   0.72 s, 52.4 MB   0.62-0.75 s, 22.0   0.96-1.16, 2.38
+  portfolio 500     1.12 s, 69.1 MB   0.98 s, 68.1 MB   0.75-0.92 s, 26.8   1.07-1.31, 2.54
+  entropy 20000     1.02 s, 54.4 MB   0.96 s, 54.4 MB   1.40-1.52 s, 23.0   0.63-0.69, 2.37
+  smoothing 20000   0.51 s, 52.6 MB   0.47 s, 52.6 MB   0.53-0.68 s, 25.1   0.69-0.89, 2.10
+  lsq 40x1500       0.63 s, 58.3 MB   0.37 s, 33.9 MB   3.73-4.23 s, 90.4   0.09-0.10, 0.37
+Every printed line (PRECIS 16, full solution) of portfolios 100 / 200 / 400 and lsq
+40x300 / 40x1500 is the same. Changes: the test that slopes left on open columns
+vanish formed the Lagrangian's Hessian over the least squares' 1,500 residuals and 40
+regressors densely, twice (the matrix and the factored copy, 18 MB each: the lsq run's
+peak), though no product joins two of those columns; a Hessian that is diagonal over
+the step's columns is now solved column by column with the dense solve's own
+operations (the same bits). The active-set polish of a convex QP factored its 402 x 402
+step system twice by pivoted QR on the reference BLAS (30-45 ms each); a system whose
+condition estimate is 1e-8 or more is now factored by dsytrf (5 ms), the others keep
+the least-norm solve, whose rank test settles dependent rows and flat directions.
+The Newton step's columns asked each column's curvature by a sweep over all 80,200
+terms, and the flat-ray test placed the 160,000 terms through a tree: one sweep and a
+table now. perf on the portfolio 400 after: the analysis of the objective at the load
+13.7% (6% of it the first touch of its terms' vector, grown by doubling), Ipopt 16.6%,
+the polish 4.6%, the convexity proof 4.3%, the kernel's zeroing of fresh pages 9 to 19%
+(first touches cost much on this virtual machine: a fresh 2 MB page takes longer than
+the work done in it). Not reached: memory within 2x of cvxopt's on the portfolios, the
+entropy and the smoothing (the peaks are where session 40 put them), the portfolio
+500's time. A rank-10 portfolio of 200 assets with budget and return rows
+(covariances to ten digits, indefinite by -3.7e-11 of its largest eigenvalue 0.63 as
+read) ends "Feasible" 0 after 15 s: 3,000 of its 3,063 iterations are the local
+solver's predictor-corrector steps cycling to their cap before the run with a line
+search (63 iterations) reaches 0; no claim follows because the objective's least value
+as read lies at -1e-16 to -1e-13 (cvxopt: -8e-15 "optimal" at its default tolerances,
+-7.9e-14 "unknown" at 1e-15), where a claim within 1e-7 of it has no room.
 """
 import argparse
 import json
