@@ -15,6 +15,7 @@
 #include "gop.h"
 #include "gop_conditions.h"
 #include "gop_ray.h"
+#include "gop_stop.h"
 #include "gop_tolerance.h"
 #include "kkt_polish.h"
 #include "level_box.h"
@@ -293,6 +294,7 @@ class Search {
   int iterLimit_ = -1;
   int rc_ = QORDA_OK;
   bool incomplete_ = false, unbounded_ = false;
+  OwnStop ownStop_ = OwnStop::kNone;  // the search ended by itself, before closing its gap
   std::string unproven_;  // why a box left the search without a proof (empty: none did)
   int nodes_ = 0;
   int poleProbes_ = 0;  // boxes probed for a pole's fall
@@ -405,6 +407,7 @@ class Search {
  private:
   void storeContinuous(int status);
   void storeInteger(int status);
+  int endCode(int status);
 };
 
 bool Search::limitsReached() {
@@ -871,11 +874,13 @@ void Search::run(const Box& root) {
     if (limitsReached()) break;
     if (nodes_ >= kMaxBoxes) {
       unresolved(globalBound(), "the search reached 100000 boxes without closing its gap");
+      ownStop_ = OwnStop::kBoxCap;
       break;
     }
     if (unprovenAt_ >= 0 && nodes_ >= unprovenAt_ + kBoxesAfterUnproven) break;
     if (stagnant()) {
       unresolved(globalBound(), "the search's gap stopped closing, or closed too slowly, while its open boxes grew");
+      ownStop_ = OwnStop::kStalled;
       break;
     }
     OpenBox b = pop();
@@ -1148,6 +1153,15 @@ int Search::finish(int& status) {
   m_.progress.nodes = nodes_;
   m_.progress.active = static_cast<int>(open_.size());
   if (s.haveGopBound) m_.progress.bound = s.gopBound;
+  return endCode(status);
+}
+
+// The solve's code: a search that stopped by itself and proved nothing says so (no limit
+// the caller did not set ends a solve without a word).
+int Search::endCode(int status) {
+  const bool proven = status == QORDA_STATUS_OPTIMAL || status == QORDA_STATUS_UNBOUNDED ||
+                      status == QORDA_STATUS_INFEASIBLE || status == QORDA_STATUS_CUTOFF;
+  if (rc_ == QORDA_OK && ownStop_ != OwnStop::kNone && !proven) return searchStopped(m_, ownStop_, nodes_);
   return rc_;
 }
 
