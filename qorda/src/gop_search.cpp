@@ -15,11 +15,13 @@
 #include "gop.h"
 #include "gop_conditions.h"
 #include "gop_ray.h"
+#include "gop_stop.h"
 #include "gop_tolerance.h"
 #include "kkt_polish.h"
 #include "level_box.h"
 #include "model_relay.h"
 #include "nlp.h"
+#include "row_proofs.h"
 
 namespace qorda::gop {
 
@@ -48,11 +50,18 @@ constexpr double kGapFloor = 1e-7;
 // the box leaves the search unresolved.
 constexpr int kBlindDepth = 12;
 constexpr int kRescueStarts = 8;
+// Boxes the search cannot split kept for its end: those too narrow at their columns'
+// magnitude (a location near 6e6 splits to widths of 0.6, its residuals of size 1) are
+// searched on their own in columns moved to them, each such search taking at most the
+// second number of boxes.
+constexpr size_t kMaxNarrowBoxes = 32;
+constexpr int kNarrowSearchBoxes = 4000;
 // Boxes processed before the search gives up a proof (no limit of the caller's ends it
 // sooner): a search this long is not closing its gap.
 constexpr int kMaxBoxes = 100000;
-// Once a box has left the search without a proof no result can be proven: the search
-// goes on this many boxes more for a better point, then ends.
+// Once a box has left the search without a proof no result can be proven (nor, most
+// likely, once one is left for the search's end): the search goes on this many boxes
+// more for a better point, then ends.
 constexpr int kBoxesAfterUnproven = 500;
 // A search whose bound has not moved while its open boxes did not shrink, from one
 // check to the next (at 1024 boxes, then at every doubling), is not closing its gap
@@ -293,10 +302,19 @@ class Search {
   int iterLimit_ = -1;
   int rc_ = QORDA_OK;
   bool incomplete_ = false, unbounded_ = false;
+  OwnStop ownStop_ = OwnStop::kNone;  // the search ended by itself, before closing its gap
+  // Boxes the search could not split, left for its end (their bounds in `bound`), and
+  // whether this is the search of one such box (it keeps none, and runs none of the
+  // whole model's extras).
+  std::vector<OpenBox> narrowBoxes_;
+  bool nested_ = false;
+  int maxBoxes_ = kMaxBoxes;
   std::string unproven_;  // why a box left the search without a proof (empty: none did)
   int nodes_ = 0;
   int poleProbes_ = 0;  // boxes probed for a pole's fall
-  int unprovenAt_ = -1;  // boxes processed when the first box was left without a proof
+  // Boxes processed when the first box was left without a proof, or for the end of the
+  // search.
+  int leftAt_ = -1;
   // The next stagnation check (boxes processed); the last one's bound, gap and open boxes.
   int checkAt_ = kFirstStagnationCheck;
   double checkBound_ = -kInfinity, checkGap_ = kInfinity;
@@ -377,12 +395,16 @@ class Search {
     close(bound);
     incomplete_ = true;
     if (unproven_.empty()) unproven_ = why;
-    if (unprovenAt_ < 0) unprovenAt_ = nodes_;
+    if (leftAt_ < 0) leftAt_ = nodes_;
   }
   bool stagnant();
   bool withinPrecision(double bound, const Box& box) const;
   void unbounded(const OpenBox& b, const Box& box, const Relaxed& r);
   void rescue();
+  void settleNarrowBoxes();
+  void leave(const OpenBox& b, const Box& box);
+  bool closeByWeights();
+  bool searchNarrow(const Box& box, double& bound);
   void spreadStarts(bool untilFound);
   void integerSearch(double share, double floor, double cap);
   void closeByObjectiveRange();
@@ -405,6 +427,7 @@ class Search {
  private:
   void storeContinuous(int status);
   void storeInteger(int status);
+  int endCode(int status);
 };
 
 bool Search::limitsReached() {
@@ -661,7 +684,76 @@ void Search::narrow(const OpenBox& b, const Box& box) {
     if (model[k].contains(0.0) && mid[k] != 0.0) mid[k] = 0.0, hasZero = true;
   if (hasZero) offer(mid);
   if (b.bound >= cutoff() || withinPrecision(b.bound, box)) return close(b.bound);
+  leave(b, box);
+}
+
+// A box the search cannot split (too narrow, or without an end): kept for the end of the
+// search, when a better point may prune it and a narrow one is searched on its own, up
+// to kMaxNarrowBoxes of them; beyond that it leaves the search unresolved at once.
+void Search::leave(const OpenBox& b, const Box& box) {
+  if (!nested_ && narrowBoxes_.size() < kMaxNarrowBoxes) {
+    narrowBoxes_.push_back(OpenBox{box, b.bound, b.depth, b.serial, b.blind});
+    if (leftAt_ < 0) leftAt_ = nodes_;
+    return;
+  }
   unresolved(b.bound, "a box could not be split any further");
+}
+
+// The best point proven a global optimum by weights fitted at it (a model of linear and
+// quadratic lists, convex or not: the nearest point outside a ball): the search closes
+// with their floor as its bound, whatever boxes it has left.
+bool Search::closeByWeights() {
+  double floor = 0.0;
+  if (nested_ || best_.empty() || stopped() || !optimumFloor(m_, best_, floor)) return false;
+  if (incumbent_ - floor > claimGap()) return false;
+  open_.clear();
+  narrowBoxes_.clear();
+  incomplete_ = false;
+  unproven_.clear();
+  leftAt_ = -1;
+  closedBound_ = std::min(floor, incumbent_);
+  return true;
+}
+
+// The boxes left, each closed when the best point found prunes it, else searched in
+// columns moved to it (where splits and rounding work at the box's own scale): one whose
+// search closes closes here with that search's bound, its better points offered; the
+// others leave the search unresolved.
+void Search::settleNarrowBoxes() {
+  std::vector<OpenBox> boxes = std::move(narrowBoxes_), left;
+  narrowBoxes_.clear();
+  for (OpenBox& b : boxes) {
+    double bound = b.bound;
+    if (b.bound >= cutoff()) close(b.bound);
+    else if (!stopped() && searchNarrow(b.box, bound)) close(bound);
+    else left.push_back(std::move(b));
+  }
+  // A point a later box's search found may prune the boxes before it.
+  for (const OpenBox& b : left) {
+    if (b.bound >= cutoff()) close(b.bound);
+    else unresolved(b.bound, "a box could not be split any further");
+  }
+}
+
+// A search of box (the problem's columns) alone, its narrow columns moved to it, under
+// the best value found: true when it closes, bound then the least bound of its boxes.
+bool Search::searchNarrow(const Box& box, double& bound) {
+  Problem q(m_);
+  if (buildProblem(q) != QORDA_OK) return false;
+  Box root = toModelBox(p_, box);
+  shiftNarrowColumns(q, root);
+  if (q.shift.empty()) return false;  // nothing moved: the same search again
+  Search sub(m_, q);
+  sub.nested_ = true;
+  sub.maxBoxes_ = kNarrowSearchBoxes;
+  sub.deadline_ = deadline_;
+  sub.hurdle_ = sub.incumbent_ = incumbent_;
+  sub.run(root);
+  if (!sub.best_.empty()) offer(sub.best_);
+  if (sub.rc_ != QORDA_OK) rc_ = sub.rc_;
+  if (sub.stopped() || sub.incomplete_ || !sub.open_.empty()) return false;
+  bound = std::min(sub.closedBound_, sub.incumbent_);
+  return true;
 }
 
 // Where to split x at a condition's flip: just below it, or, when that is no point
@@ -690,7 +782,7 @@ void Search::branch(const OpenBox& b, const Box& box, const Relaxed& r, int colu
   }
   // The relaxation's point is the model's: moved back into the problem's column.
   double at = r.x.empty() ? 0.5 * (x.lo + x.hi) : r.x[j] - (p_.shift.empty() ? 0.0 : p_.shift[j]);
-  if (!std::isfinite(x.lo) || !std::isfinite(x.hi)) return unresolved(b.bound, "a box could not be split any further");
+  if (!std::isfinite(x.lo) || !std::isfinite(x.hi)) return leave(b, box);
   const bool atPole = column >= 0 && x.lo < 0.0 && x.hi > 0.0 && !p_.integer[j];
   if (atPole) at = 0.0;  // the pole of a divisor that is this column, split off
   Box left = box, right = box;
@@ -855,6 +947,7 @@ void Search::run(const Box& root) {
     IterationCap cap(m_, kFirstLocalIterations);
     localSolve(root, start, false);
   }
+  if (closeByWeights()) return;
   // An objective of @IF terms the intervals leave without a size over the root box
   // (capped losses of 1e-6 each over a location without bounds) takes the first point's
   // value for it, when below 1: the gaps' floors are then no share of a value of size 1,
@@ -864,18 +957,20 @@ void Search::run(const Box& root) {
   const double first = std::fabs(incumbent_);
   if (!sized && first > 0.0 && first < 1.0 && hasConditional(p_.objective))
     objectiveSize_ = p_.termScale = first;
-  integerSearch(0.25, 1.0, 2.0);
+  if (!nested_) integerSearch(0.25, 1.0, 2.0);
   push({root, -kInfinity, 0, ++serial_});
   while (!open_.empty() && !stopped()) {
     progress();
     if (limitsReached()) break;
-    if (nodes_ >= kMaxBoxes) {
+    if (nodes_ >= maxBoxes_) {
       unresolved(globalBound(), "the search reached 100000 boxes without closing its gap");
+      ownStop_ = OwnStop::kBoxCap;
       break;
     }
-    if (unprovenAt_ >= 0 && nodes_ >= unprovenAt_ + kBoxesAfterUnproven) break;
+    if (leftAt_ >= 0 && nodes_ >= leftAt_ + kBoxesAfterUnproven) break;
     if (stagnant()) {
       unresolved(globalBound(), "the search's gap stopped closing, or closed too slowly, while its open boxes grew");
+      ownStop_ = OwnStop::kStalled;
       break;
     }
     OpenBox b = pop();
@@ -889,6 +984,11 @@ void Search::run(const Box& root) {
     if (rc_ != QORDA_OK) close(bound);
   }
   if (!open_.empty() && !stopped()) incomplete_ = true;
+  if (nested_) return;
+  if (incomplete_ || !open_.empty() || !narrowBoxes_.empty()) {
+    if (closeByWeights()) return;
+    settleNarrowBoxes();
+  }
   const bool rescued = best_.empty() && loose_.empty() && !stopped() && rc_ == QORDA_OK;
   if (rescued) rescue();
   // A search left without a proof may have met a model without an optimum. The ray is
@@ -951,7 +1051,7 @@ void Search::closeByObjectiveRange() {
   open_.clear();
   incomplete_ = false;
   unproven_.clear();
-  unprovenAt_ = -1;
+  leftAt_ = -1;
   closedBound_ = std::min(low, incumbent_);
 }
 
@@ -1148,6 +1248,15 @@ int Search::finish(int& status) {
   m_.progress.nodes = nodes_;
   m_.progress.active = static_cast<int>(open_.size());
   if (s.haveGopBound) m_.progress.bound = s.gopBound;
+  return endCode(status);
+}
+
+// The solve's code: a search that stopped by itself and proved nothing says so (no limit
+// the caller did not set ends a solve without a word).
+int Search::endCode(int status) {
+  const bool proven = status == QORDA_STATUS_OPTIMAL || status == QORDA_STATUS_UNBOUNDED ||
+                      status == QORDA_STATUS_INFEASIBLE || status == QORDA_STATUS_CUTOFF;
+  if (rc_ == QORDA_OK && ownStop_ != OwnStop::kNone && !proven) return searchStopped(m_, ownStop_, nodes_);
   return rc_;
 }
 

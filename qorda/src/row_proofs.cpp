@@ -148,6 +148,14 @@ bool pulledToOptimum(const Model& m, std::vector<double>& x, RowWeights& w) {
 
 }  // namespace
 
+bool optimumFloor(const Model& m, const std::vector<double>& x, double& floor) {
+  RowWeights w;
+  if (!provable(m) || x.size() != static_cast<std::size_t>(m.nVars) || !optimumProven(m, x, w)) return false;
+  // The floor again (optimumProven keeps only its verdict): the same weights, the same
+  // sum, so the same value.
+  return sumFloor(m, w, x, floor) && std::isfinite(floor);
+}
+
 bool rowsWithoutPoint(const Model& m, NlpOutcome& o) {
   if (o.feasible || o.rc != QORDA_OK || o.status == QORDA_STATUS_INFEASIBLE || !provable(m) ||
       o.x.size() != static_cast<std::size_t>(m.nVars) || !noPointProven(m, o.x, kRewrittenShare))

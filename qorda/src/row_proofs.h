@@ -19,6 +19,12 @@ namespace qorda {
 // ended unbounded or proven infeasible are left as they are.
 QORDA_INTERNAL void settleByProofs(Model& m, int& status, int& rc);
 
+// A point x of a continuous model of linear and quadratic lists, convex or not, proven
+// a global optimum: weights fitted at x whose sum (the objective less the weighted rows,
+// at most the objective at every point of the model) has a floor over all points that
+// meets x's objective to 1e-7 of its size. floor (minimisation sense) is then a bound
+// below every point of the model.
+QORDA_INTERNAL bool optimumFloor(const Model& m, const std::vector<double>& x, double& floor);
 // A local solve's outcome o that found no point, on a model of linear and quadratic
 // lists whose weights fitted at o's point sum to above 0 everywhere (by more than the
 // rounding of their rows' constants, which a solve's copy may have read from its parts):

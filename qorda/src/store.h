@@ -180,6 +180,10 @@ struct Env {
   // The local solver's own iteration cap of a run (parameter 99003), when a run that
   // reached it left a solve unproven and ended it with code 2081; 0 otherwise.
   std::atomic<int> ownRunCap{0};
+  // The global search's own stop (gop_stop.h) and the boxes it took, when it ended a
+  // solve with code 2081; 0 otherwise.
+  std::atomic<int> searchStop{0};
+  std::atomic<long> searchBoxes{0};
   std::mutex mutex;          // guards models
   std::set<KXmodel> models;
 };

@@ -168,7 +168,11 @@ TEST_P(GopClaims, ClaimHoldsAndTheSearchEnds) {
   ASSERT_EQ(c.model.load(model), 0);
   if (c.relGap >= 0) ASSERT_EQ(KXsetModelDouParameter(model, kParRelGap, c.relGap), 0);
   int status = 0;
-  ASSERT_EQ(qtest::solveGlobalAsZolma(model, status), 0);  // each case ends well under a second
+  const int rc = qtest::solveGlobalAsZolma(model, status);
+  // A search that ends by itself (its gap no longer closing) with nothing proven says so
+  // with the step limit's code; every other case ends well.
+  if (c.status == kEnds && rc == QORDA_ERR_STEP_LIMIT) EXPECT_NE(status, QORDA_STATUS_OPTIMAL);
+  else ASSERT_EQ(rc, 0);
   double objective = 0.0;
   if (status == QORDA_STATUS_OPTIMAL) {
     if (c.model.varTypes.empty()) {

@@ -8,9 +8,9 @@ Cases: 5..12 observations, caps 1e-3 .. 1e6, data 1e-3 .. 1e6 (a cluster and out
 the residual as a column of its own (R(i) = Y(i) - B) and written into the term.
 No run may claim "Global optimal" away from the minimum by more than 1e-7 of its size
 (or 1e-12 of C^2 times the observations, when the minimum is nearer 0), print a bound
-above it, or report a point below it. At least MIN_CLAIMED runs must claim: the others
-are data of 1e3 .. 1e6 with caps a thousandth of them or less, where boxes of the
-location too narrow to split still leave the bound short of the gap.
+above it, or report a point below it, and every run must claim (with data of 1e3 .. 1e6
+and caps a thousandth of them or less, boxes of the location too narrow to split at its
+size are searched on their own about it).
 Usage: gopif_capped_check.py ZOLMA [FILTER]. Exits 1 on any failure.
 """
 import concurrent.futures
@@ -24,7 +24,7 @@ from fractions import Fraction
 CAPS = ["1E-3", "1", "1E3", "1E6"]
 SCALES = ["1E-3", "1", "1E3", "1E6"]
 SHARE = 1e-7
-MIN_CLAIMED = 24
+MIN_CLAIMED = 32
 
 
 def capped(y, b, c):

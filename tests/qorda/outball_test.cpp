@@ -109,10 +109,62 @@ TEST_F(OutBall, ProjectionsOutsideABallAreClaimedAtTheirOptimum) {
     EXPECT_LE(r.value, answer + 1e-6 * answer + grid);
     EXPECT_LE(r.bound, answer + grid);
   }
-  // Before the level set bounded the free columns none of these was claimed. Two are
-  // still left to a local claim at their optimum: the search's relaxation of 1e5 (x -
-  // 13.4)^2 does not close its gap (as it does not with the columns' bounds written).
-  EXPECT_GE(claimed, static_cast<int>(cases.size()) - 2);
+  // Before the level set bounded the free columns none of these was claimed; two were
+  // then left "Local optimal" at their optimum, where the search's relaxation of 1e5 (x -
+  // 13.4)^2 does not close its gap: weights fitted at the point prove it.
+  EXPECT_EQ(claimed, static_cast<int>(cases.size()));
+}
+
+// Projections a search left "Local optimal" at their optimum (its boxes about a centre
+// of 1e6 or 3.2e7 too narrow to close, or 1e5 (x - 13.4)^2 relaxed too loosely), one
+// with the columns' bounds written: each is claimed, its value the hand answer to 1e-7
+// (and the doubles' grid about z), its bound not above it. (A radius of 0.0288 about
+// 3.2e7 is left out: the doubles there lie 3.7e-9 apart, and the nearest of them to the
+// sphere may miss the optimum by 1e-6 of it, which no claim to 1e-7 can meet.)
+TEST_F(OutBall, ProjectionsLeftLocalAreClaimed) {
+  struct Case { int n; double z, r, s; std::vector<double> a; double lo, hi; };
+  const double free = 1e30;
+  const std::vector<Case> cases = {
+      {2, 13.4, 0.0288, 1e5, {13.380716518509262, 13.416264557554189}, -free, free},
+      {2, 13.4, 0.0288, 1e5, {13.380716518509262, 13.416264557554189}, 13.3, 13.5},
+      {4, 13.4, 0.0288, 0.01, {13.411882897098568, 13.385412659187738, 13.383876581842664, 13.401547898231655},
+       -free, free},
+      {6, 0.0, 100.0, 1e5,
+       {-22.959308813505189, 25.805320578424382, 0.28864163428335943, 6.5564823483233381, -15.9228868810882,
+        -4.9398727942316736},
+       -free, free},
+      {6, 1e6, 1.0, 1.0,
+       {1000000.1388220193, 999999.93770101515, 999999.82123456453, 999999.88858965097, 1000000.0442660354,
+        1000000.0636059748},
+       -free, free},
+      {6, 1e6, 100.0, 0.01,
+       {1000024.6600794522, 1000011.2457276147, 999982.30796783196, 999986.20578374818, 999993.52445183427,
+        1000002.6790175898},
+       -free, free},
+      {6, 3.2e7, 100.0, 1e5,
+       {31999985.728262652, 32000000.494361147, 32000016.611484889, 31999996.140316218, 31999987.778001487,
+        32000016.475941312},
+       -free, free}};
+  for (const Case& c : cases) {
+    const double r2 = c.r * c.r;
+    Nlp p;
+    p.nVars = c.n;
+    p.objective = squaresAbout(c.a) + number(c.s) + " *";
+    p.row(squaresAbout(std::vector<double>(c.a.size(), c.z)) + number(r2) + " -", 'G');
+    p.lower.assign(c.a.size(), c.lo);
+    p.upper.assign(c.a.size(), c.hi);
+    Real dist2 = 0;
+    for (const double aj : c.a) dist2 += (Real(aj) - Real(c.z)) * (Real(aj) - Real(c.z));
+    const Real gapToSphere = sqrt(Real(r2)) - sqrt(dist2);
+    const double answer = static_cast<double>(Real(c.s) * gapToSphere * gapToSphere);
+    const double grid = 8.0 * c.s * static_cast<double>(gapToSphere) * std::max(1.0, c.z) * 0x1p-52 * c.n;
+    const Result r = solve(p);
+    SCOPED_TRACE("n " + std::to_string(c.n) + " z " + number(c.z) + " r " + number(c.r) + " s " + number(c.s));
+    ASSERT_EQ(r.rc, 0);
+    EXPECT_EQ(r.status, QORDA_STATUS_OPTIMAL);
+    EXPECT_NEAR(r.value, answer, 1e-7 * answer + grid);
+    EXPECT_LE(r.bound, answer + grid);
+  }
 }
 
 // Least eigenvalue of the symmetric n x n matrix a (row-major) by cyclic Jacobi.

@@ -1,7 +1,8 @@
 # Nonconvex quadratic models with free columns under SET GLOBAL 1. Outside a ball: the
-# objective's level set bounds the free columns and the search claims the nearest point
-# of the sphere, (r - |a - z|)^2 times the weight by hand (0.5392725 for the disc,
-# 37.46418 for the ball of radius 0.0288 about 13.4). A trust region (a nonconvex
+# first local solve reaches the nearest point of the sphere, (r - |a - z|)^2 times the
+# weight by hand (0.5392725 for the disc, 37.46418 for the ball of radius 0.0288 about
+# 13.4), and the weights fitted there (the objective less a multiple of the row, convex)
+# prove it with a bound equal to it, without a search. A trust region (a nonconvex
 # quadratic over a ball) about 1e6 with eight columns: the optimum -5.102451 found again
 # by numpy's eigen-decomposition and the secular equation solved by bisection.
 === outside a disc, free columns
@@ -33,11 +34,11 @@ QUIT
  
 :   Global optimal solution found.
   Objective value:                             0.5392725
-  Objective bound:                             0.5392678
+  Objective bound:                             0.5392725
   Infeasibilities:                             0.0000000
-  Extended solver steps:                              14
-  Total solver iterations:                           277
-  Elapsed runtime seconds:                          0.17
+  Extended solver steps:                               0
+  Total solver iterations:                            18
+  Elapsed runtime seconds:                          0.09
  
                                 Variable           Value        Reduced Cost
                                       X1      -0.4517251           0.0000000
@@ -84,11 +85,11 @@ QUIT
  
 :   Global optimal solution found.
   Objective value:                              37.46418
-  Objective bound:                              37.46381
+  Objective bound:                              37.46418
   Infeasibilities:                             0.0000000
-  Extended solver steps:                            1040
-  Total solver iterations:                         32939
-  Elapsed runtime seconds:                          1.03
+  Extended solver steps:                               0
+  Total solver iterations:                            33
+  Elapsed runtime seconds:                          0.09
  
                                 Variable           Value        Reduced Cost
                                        Z        13.40000           0.0000000

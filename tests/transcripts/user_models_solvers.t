@@ -511,22 +511,22 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0     LOADED     1.000e+30    -1.000e+30
-        266      17       1    OPTIMAL         0.603         0.603
+         18       1       0    OPTIMAL         0.603         0.603
  
   Global optimal solution found.
   Objective value:                             0.6027864
-  Objective bound:                             0.6027819
+  Objective bound:                             0.6027864
   Infeasibilities:                             0.0000000
-  Extended solver steps:                              16
-  Total solver iterations:                           266
+  Extended solver steps:                               0
+  Total solver iterations:                            18
   Elapsed runtime seconds:                          0.05
  
 :   Global optimal solution found.
   Objective value:                             0.6027864
-  Objective bound:                             0.6027819
+  Objective bound:                             0.6027864
   Infeasibilities:                             0.0000000
-  Extended solver steps:                              16
-  Total solver iterations:                           266
+  Extended solver steps:                               0
+  Total solver iterations:                            18
   Elapsed runtime seconds:                          0.05
  
                                 Variable           Value        Reduced Cost
