@@ -5,6 +5,8 @@
 # Both have a point and a finite minimum, so neither may be called unbounded: the point
 # found is reported as what it is. 1/X over [-1, 1] does run off (X -> 0 from below),
 # and so does -X^3 with X free above.
+# -1E16 X / (1 + X) falls at 1E16 / (1 + X)^2 everywhere on X >= 0: no point is a local
+# minimum, and the point where the local solver stops there is reported as a feasible one.
 === a cube within finite bounds has a minimum, locally and globally
 --- input
 MODEL:
@@ -147,8 +149,6 @@ QUIT
   Model is unbounded
  
 : 
-# -1E16 X / (1 + X) falls at 1E16 / (1 + X)^2 everywhere on X >= 0: no point is a local
-# minimum, and the point where the local solver stops is reported as a feasible one.
 === a fall that nears an end is no run-off
 --- input
 MODEL:
