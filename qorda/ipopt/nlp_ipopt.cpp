@@ -44,6 +44,9 @@ constexpr double kIpoptMaxGradient = 100.0;  // Ipopt's nlp_scaling_max_gradient
 // Largest unscaled dual infeasibility of an acceptable point, as a share of the
 // objective's gradient (at least 1).
 constexpr double kStationaryShare = 1e-3;
+// A column's slope below this share of the objective's unit is stationary whatever its
+// parts (rounding where they all vanish).
+constexpr double kStationaryFloor = 1e-9;
 // A run whose steps stay below this (relative to the point) for this many iterations,
 // at an unchanged objective and barrier parameter, has stopped moving.
 constexpr double kStillStep = 1e-15;
@@ -324,6 +327,7 @@ class ModelNlp : public Ipopt::TNLP {
     double v = 0.0;
     out_.objective = rowValue(m_.nCons, x, v) && std::isfinite(v) ? v : std::nan("");
     kktHolds_ = stationaryBy(x, m, lambda, zL, zU);
+    locallyStationary_ = stationaryPerColumn(x, m, lambda, zL, zU);
   }
 
   bool intermediate_callback(Ipopt::AlgorithmMode mode, Index iter, Number obj, Number infPr,
@@ -455,7 +459,60 @@ class ModelNlp : public Ipopt::TNLP {
     return residual <= kStationaryShare * largest &&
            gap <= kStationaryShare * std::max(objectiveUnit_, std::fabs(out_.objective));
   }
+  // Whether a local optimum reported is stationary by the multipliers Ipopt returned, as
+  // the model is written, column by column: each entry of the Lagrangian's gradient within
+  // kStationaryShare of the sizes of the parts that make it up (the objective's slope,
+  // each row's multiplier times its slope, the bound multipliers, and the curvature
+  // along the column times its size, which a slope at a smooth optimum stays under)
+  // plus kStationaryFloor of the objective's unit.
+  // Ipopt's own test, in the scale the start's largest slope sets, ended "solved" with a
+  // slope of 4e-5 left on a column whose only term was 1e-3 LOG(1 + (Y - 50)^2), beside
+  // a term 1e10 X held by a row: against the largest entry of all it would pass too.
+  bool stationaryPerColumn(const double* x, Index m, const Number* lambda, const Number* zL, const Number* zU) {
+    // A run for a point of the rows alone (no objective) has no optimum to test.
+    if (m_.objLength <= 0) return true;
+    const auto n = static_cast<size_t>(m_.nVars);
+    std::vector<double> r(n, 0.0), size(n, 0.0);
+    if (!partSizes(x, m, lambda, r, size)) return true;
+    for (size_t j = 0; j < n; ++j) {
+      // A fixed column has no multipliers of Ipopt's (it is no variable of the run).
+      if (fixed_[j]) continue;
+      size[j] += std::fabs(zL[j]) + std::fabs(zU[j]);
+      if (slopeLeft(j, x[j], r[j], zL[j], zU[j]) > kStationaryShare * size[j] + kStationaryFloor * objectiveUnit_)
+        return false;
+    }
+    return true;
+  }
+  // The Lagrangian's gradient r at x (minimisation sense) and, per column, the sum of
+  // the sizes of its parts with the curvature along the column times the column's size;
+  // false where a row has no derivatives there.
+  bool partSizes(const double* x, Index m, const Number* lambda, std::vector<double>& r, std::vector<double>& size) {
+    std::vector<double> part(r.size(), 0.0);
+    for (Index i = 0; i <= m; ++i) {
+      const double w = i == m ? m_.objSense : lambda[i];
+      if (w == 0.0) continue;
+      if (!rowGradient(i == m ? m_.nCons : i, x, w, part.data())) return false;
+      for (int c : rows_[static_cast<size_t>(i == m ? m_.nCons : i)].cols) {
+        r[c] += part[c];
+        size[c] += std::fabs(part[c]);
+        part[c] = 0.0;
+      }
+    }
+    std::vector<double> h(hessRow_.size(), 0.0);
+    for (Index i = 0; i <= m; ++i) {
+      const int row = i == m ? m_.nCons : i;
+      const double w = i == m ? m_.objSense : lambda[i];
+      if (w != 0.0 && !rows_[static_cast<size_t>(row)].hcols.empty() && !addHessian(row, x, w, h.data())) return false;
+    }
+    for (size_t k = 0; k < h.size(); ++k)
+      if (hessRow_[k] == hessCol_[k]) {
+        const auto j = static_cast<size_t>(hessRow_[k]);
+        size[j] += std::fabs(h[k]) * std::max(std::fabs(x[j]), colScale_[j]);
+      }
+    return true;
+  }
   bool kktHolds() const { return kktHolds_; }
+  bool locallyStationary() const { return locallyStationary_; }
   // Whether the point reported breaks a linear row by more than kOwnRowShare of the
   // row's largest coefficient: Ipopt holds a row to absolute tolerances (its bound
   // relaxed by 1e-8), which a row of coefficients 1e-11 meets 400 times beyond its
@@ -588,6 +645,7 @@ class ModelNlp : public Ipopt::TNLP {
   bool stalled_ = false, stalledOptimal_ = false;
   double lastDualInfeasibility_ = 0.0;
   bool kktHolds_ = true;  // of the point reported (see stationaryBy)
+  bool locallyStationary_ = true;  // of the point reported (see stationaryPerColumn)
   double startGradient_ = -1.0;  // largest entry of the objective's first gradient
   int stillIterations_ = 0;
   double lastObjective_ = 0.0, lastMu_ = 0.0;
@@ -1383,8 +1441,10 @@ void runIpopt(Model& m, const std::vector<double>& lo, const std::vector<double>
   const bool solved = solvedStatus(out.status);
   if (raw->result() == Ipopt::STOP_AT_ACCEPTABLE_POINT && solvedStatus(out.status) && !raw->stationaryAt(out.x))
     out.status = QORDA_STATUS_FEASIBLE;
-  // A proven model's optimum must be one by the multipliers, as the model is written.
+  // A proven model's optimum must be one by the multipliers, as the model is written; a
+  // local one must be stationary column by column.
   if (proven && solvedStatus(out.status) && !raw->kktHolds()) out.status = QORDA_STATUS_FEASIBLE;
+  if (!proven && solvedStatus(out.status) && !raw->locallyStationary()) out.status = QORDA_STATUS_FEASIBLE;
   // A point the stationarity test turned down, or one breaking a row in the row's own
   // units, may be a run its rows' sizes misled (settleWithRowsToOne).
   if (rowsSuspect)

@@ -18,6 +18,7 @@
 #include "list_spans.h"
 #include "model_relay.h"
 #include "nlp.h"
+#include "nlp_norm_rows.h"
 #include "nlp_units.h"
 #include "opcodes.h"
 
@@ -302,6 +303,7 @@ bool powerProductAsLogs(const std::vector<int>& code, char type, const std::vect
 
 bool solveEqualForms(Model& m, bool proven, int& rc, int& status, const std::function<int(Model&, bool)>& solve) {
   if (m.nVars <= 0 || m.nCons < 0) return false;
+  if (!proven && solveRootRowsRelaxed(m, rc, status, solve)) return true;
   Model e;
   std::vector<double> side;
   if (CopyInForms::active() || !rewrittenCopy(m, e, side, true) || analyzeModel(e, {}) != QORDA_OK)

@@ -14,9 +14,10 @@ namespace qorda {
 
 // The rewritten model solved by solve (its second argument: whether it is proven
 // convex, or m was) and its solution taken back as m's own, rc the solve's result.
-// Without such a term or row, a model of Euclidean norms may be solved in its data's
-// units instead (solveInDataUnits; status is the one solve sets). False, with nothing
-// done, when neither applies.
+// A model whose rows set columns to roots is first solved with those rows relaxed
+// (solveRootRowsRelaxed). Without such a term or row, a model of Euclidean norms may be
+// solved in its data's units instead (solveInDataUnits; status is the one solve sets).
+// False, with nothing done, when none applies.
 QORDA_INTERNAL bool solveEqualForms(Model& m, bool proven, int& rc, int& status,
                                     const std::function<int(Model&, bool)>& solve);
 

@@ -301,7 +301,7 @@ bool settleDistances(Model& e, int& status) {
   if (!point || !s.haveLp || s.x.size() != static_cast<std::size_t>(e.nVars) || !distancesOnly(e)) return false;
   std::vector<double> x = s.x;
   double value = 0.0, bound = 0.0;
-  if (!weberOptimum(e, x, value, bound)) {
+  if (!weberOptimum(e, x, value, bound, true)) {
     if (solvedStatus(status)) status = s.lpStatus = e.progress.status = QORDA_STATUS_FEASIBLE;
     return false;
   }

@@ -17,6 +17,7 @@
 #include "eval.h"
 #include "exact_sum.h"
 #include "list_spans.h"
+#include "nlp_weber_smooth.h"
 #include "opcodes.h"
 
 namespace qorda {
@@ -363,10 +364,20 @@ bool distancesApart(const Model& m, const std::vector<WeberTerm>& terms) {
 
 
 bool weberBound(const Model& m, const std::vector<WeberTerm>& terms, const std::vector<double>& x, double& bound) {
-  const std::size_t n = static_cast<std::size_t>(m.nVars);
-  if (x.size() != n) return false;
+  if (x.size() != static_cast<std::size_t>(m.nVars)) return false;
   Duals d;
   directions(terms, x, d);
+  return weberBoundFrom(m, terms, d.u, bound);
+}
+
+bool weberBoundFrom(const Model& m, const std::vector<WeberTerm>& terms, const std::vector<std::vector<double>>& duals,
+                    double& bound) {
+  const std::size_t n = static_cast<std::size_t>(m.nVars);
+  if (duals.size() != terms.size()) return false;
+  for (std::size_t i = 0; i < terms.size(); ++i)
+    if (duals[i].size() != terms[i].rows.size()) return false;
+  Duals d;
+  d.u = duals;
   addSlopes(terms, d, n);
   if (!balanceOpen(m, terms, d)) return false;
   double shrink = 1.0;
@@ -394,7 +405,7 @@ bool weberBound(const Model& m, const std::vector<WeberTerm>& terms, const std::
   return std::isfinite(bound);
 }
 
-bool weberOptimum(const Model& m, std::vector<double>& x, double& value, double& bound) {
+bool weberOptimum(const Model& m, std::vector<double>& x, double& value, double& bound, bool smooth) {
   std::vector<WeberTerm> terms;
   if (x.size() != static_cast<std::size_t>(m.nVars) || !weberTerms(m, terms) || !distancesApart(m, terms)) return false;
   std::vector<std::vector<double>> points{x};
@@ -423,6 +434,9 @@ bool weberOptimum(const Model& m, std::vector<double>& x, double& value, double&
     bound = b;
     found = true;
   }
+  // Kinks no single zero settles (two facilities tied at one place and one of them at a
+  // customer) are left to the smoothed distances, from the best point met.
+  if (!found && smooth) found = weberSmoothed(m, terms, x, value, bound);
   if (!found) return false;
   value *= m.objSense;
   bound *= m.objSense;

@@ -38,12 +38,21 @@ QORDA_INTERNAL bool distancesApart(const Model& m, const std::vector<WeberTerm>&
 QORDA_INTERNAL bool weberBound(const Model& m, const std::vector<WeberTerm>& terms, const std::vector<double>& x,
                                double& bound);
 
+// The least value duals u (one per row of each distance, any sizes) prove over m's
+// column bounds, once the slope they leave towards open sides is balanced and each
+// distance's duals are shrunk within its weight; false where none is found.
+QORDA_INTERNAL bool weberBoundFrom(const Model& m, const std::vector<WeberTerm>& terms,
+                                   const std::vector<std::vector<double>>& duals, double& bound);
+
 // A model whose objective is a sum of distances and whose rows read none of their
 // columns: x, or the point where one
 // distance is 0 (the rest of x kept), whose value meets the bound the duals prove there
 // within a claim's share. x, value and bound get the point, its value and the bound
-// (the objective's sense); false, nothing changed, when no point is proven so.
-QORDA_INTERNAL bool weberOptimum(const Model& m, std::vector<double>& x, double& value, double& bound);
+// (the objective's sense); false, nothing changed, when no point is proven so. With
+// smooth, a point none of those is proven at is followed by the smoothed distances'
+// stages from x (weberSmoothed).
+QORDA_INTERNAL bool weberOptimum(const Model& m, std::vector<double>& x, double& value, double& bound,
+                                 bool smooth = false);
 
 }  // namespace qorda
 

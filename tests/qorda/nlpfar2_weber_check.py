@@ -7,8 +7,9 @@ than all others together, its optimum at that customer), the sum times 1, 1e-12 
 held to one side of the customers' middle. Each must end "Global optimal" within 1e-7
 of cvxopt's optimum; no run may claim (Global or Local) a value further off, and no
 run may report a point below the optimum. Two facilities tied by a distance between
-them (fixed assignments, centres 0 to 1e9, spreads 1e-9 to 10) may stay unclaimed, but
-no claim may be wrong. cvxopt solves in the customers' units about
+them (fixed assignments, centres 0 to 1e9, spreads 1e-9 to 10; they often meet at one
+place, a kink of the tie) must end "Global optimal" within 1e-7 too. cvxopt solves in
+the customers' units about
 their centre (the differences of two data near each other are exact in doubles).
 Usage: nlpfar2_weber_check.py ZOLMA [SEED] [--table]: --table prints every run and
 counts right, unclaimed and wrong instead of failing on the first kind alone.
@@ -65,8 +66,9 @@ CASES = [
 
 # Two facilities tied by a distance between them (weight 2), the first three customers
 # served by the first, the rest by the second: (customers, centre, spread). A claim must
-# be right; a point (they often meet at one place, a kink of the tie) may stay unclaimed.
-TIED = [(5, 0.0, 1e-9), (5, 0.0, 1e-6), (5, 0.0, 1e-3), (5, 1e6, 1.0), (6, 1e9, 10.0), (5, -7e7, 1e-3)]
+# be right and made.
+TIED = [(5, 0.0, 1e-9), (5, 0.0, 1e-6), (5, 0.0, 1e-3), (5, 1e6, 1.0), (6, 1e9, 10.0), (5, -7e7, 1e-3),
+        (5, 0.0, 1.0), (4, 0.0, 1.0), (6, 1e9, 1e-3), (5, 3e4, 1e-6)]
 
 
 def num(v):
@@ -234,7 +236,7 @@ def main():
                                                                       tied["wrong"], len(TIED)))
     if table:
         return 0
-    return 1 if counts["wrong"] or counts["unclaimed"] or tied["wrong"] else 0
+    return 1 if counts["wrong"] or counts["unclaimed"] or tied["wrong"] or tied["unclaimed"] else 0
 
 
 if __name__ == "__main__":

@@ -5,6 +5,8 @@
 # Both have a point and a finite minimum, so neither may be called unbounded: the point
 # found is reported as what it is. 1/X over [-1, 1] does run off (X -> 0 from below),
 # and so does -X^3 with X free above.
+# -1E16 X / (1 + X) falls at 1E16 / (1 + X)^2 everywhere on X >= 0: no point is a local
+# minimum, and the point where the local solver stops there is reported as a feasible one.
 === a cube within finite bounds has a minimum, locally and globally
 --- input
 MODEL:
@@ -203,9 +205,9 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-        276       1       0  LOCAL_OPT    -1.000e+16   -1.000e+307
+        276       1       0   FEASIBLE    -1.000e+16   -1.000e+307
  
-  Local optimal solution found.
+  Feasible solution found.
   Objective value:                            -0.1000000E+17
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
@@ -224,9 +226,9 @@ QUIT
  
       Iters   Steps  Active     Status     Objective         Bound
           1       1       0    UNKNOWN     1.000e+30    -1.000e+30
-        276       1       0  LOCAL_OPT    -1.000e+16   -1.000e+307
+        276       1       0   FEASIBLE    -1.000e+16   -1.000e+307
  
-  Local optimal solution found.
+  Feasible solution found.
   Objective value:                            -0.1000000E+17
   Infeasibilities:                             0.0000000
   Extended solver steps:                               0
