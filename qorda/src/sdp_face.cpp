@@ -4,6 +4,8 @@
 #include "sdp_face.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "opcodes.h"
 #include "sdp_build.h"
@@ -18,6 +20,9 @@ namespace {
 constexpr double kFaceHeld = 1e-6;
 // What the objective's floor point must hold them to: the rounding of our own arithmetic.
 constexpr double kFloorHeld = 1e-9;
+// The roundings of a row's terms (in units of their size) within which its rest counts as
+// 0 when it forces diagonal entries to 0.
+constexpr double kRestRounding = 8.0 * std::numeric_limits<double>::epsilon();
 
 // Per matrix, per index, its diagonal column (-1 when the list has none: the entry is 0).
 std::vector<std::vector<int>> diagonals(const SdpFaceZeros& f) {
@@ -31,29 +36,67 @@ std::vector<std::vector<int>> diagonals(const SdpFaceZeros& f) {
   return d;
 }
 
-// A linear row whose columns (those not already 0) are diagonal entries, so each at
-// least 0, with coefficients of one sign, no constant, and a side that holds their sum
-// at most 0: each of them is 0. Marks them; true when one was new.
-bool rowForcesZeros(const Model& m, int i, const std::vector<char>& isDiag,
-                    std::vector<char>& zeroCol) {
+// The least (high false) or greatest (high true) value over [lo, up] of a row's constant
+// and its columns outside the diagonal entries of sign s (those of the other sign at least
+// 0), with the size of its terms there; infinite where a column is unbounded that way.
+double restEnd(const Model& m, int i, int s, bool high, const std::vector<char>& isDiag,
+               const std::vector<char>& zeroCol, const std::vector<double>& lo,
+               const std::vector<double>& up, double& terms) {
   const RowParts& r = m.rows[i];
-  if (!r.linear() || r.constant != 0.0) return false;
-  int sign = 0;
+  double sum = r.constant;
+  terms = std::fabs(r.constant);
   for (size_t k = 0; k < r.cols.size(); ++k) {
     const int c = r.cols[k];
     const double a = r.coefs[k];
-    if (a == 0.0 || zeroCol[c]) continue;
-    if (!isDiag[c]) return false;
-    const int s = a > 0.0 ? 1 : -1;
-    if (sign != 0 && s != sign) return false;
-    sign = s;
+    if (a == 0.0 || zeroCol[c] || (isDiag[c] && (a > 0.0 ? 1 : -1) == s)) continue;
+    const double l = isDiag[c] ? std::max(lo[c], 0.0) : lo[c];
+    const double v = (a > 0.0) == high ? up[c] : l;
+    if (isInf(v)) return high ? kInf : -kInf;
+    sum += a * v;
+    terms += std::fabs(a * v);
   }
+  return sum;
+}
+
+// Whether a linear row forces the diagonal entries it reads with coefficients of sign s
+// (each at least 0) to 0: with the rest R of the row (its constant and other columns)
+// at its end over the box, sum s a_k d_k is at most -s R, which the end leaves at most 0.
+// A rest written in decimals (7E-3 - 1E-3 X at X = 7) may end an ulp or two below 0:
+// a few roundings of its terms count as 0. Marks them; true when one was new.
+bool rowForcesSign(const Model& m, int i, int s, const std::vector<char>& isDiag,
+                   const std::vector<double>& lo, const std::vector<double>& up,
+                   std::vector<char>& zeroCol) {
+  const RowParts& r = m.rows[i];
   const char t = m.rowType[i];
-  if (sign == 0 || !(t == 'E' || (t == 'L' && sign > 0) || (t == 'G' && sign < 0))) return false;
+  if (!(t == 'E' || (t == 'L' && s > 0) || (t == 'G' && s < 0))) return false;
+  bool any = false;
+  for (size_t k = 0; k < r.cols.size(); ++k) {
+    const int c = r.cols[k];
+    any = any || (r.coefs[k] != 0.0 && !zeroCol[c] && isDiag[c] && (r.coefs[k] > 0.0 ? 1 : -1) == s);
+  }
+  if (!any) return false;
+  double terms = 0.0;
+  const double end = restEnd(m, i, s, s < 0, isDiag, zeroCol, lo, up, terms);
+  if (isInf(end) || !(s * end >= -kRestRounding * terms)) return false;
   bool fresh = false;
-  for (size_t k = 0; k < r.cols.size(); ++k)
-    if (r.coefs[k] != 0.0 && !zeroCol[r.cols[k]]) zeroCol[r.cols[k]] = 1, fresh = true;
+  for (size_t k = 0; k < r.cols.size(); ++k) {
+    const int c = r.cols[k];
+    if (r.coefs[k] == 0.0 || zeroCol[c] || !isDiag[c] || (r.coefs[k] > 0.0 ? 1 : -1) != s) continue;
+    zeroCol[c] = 1;
+    fresh = true;
+  }
   return fresh;
+}
+
+// A linear row that holds a positive combination of diagonal entries at most 0, the rest
+// of its terms over the box included: each of them is 0 (rowForcesSign, either sign).
+bool rowForcesZeros(const Model& m, int i, const std::vector<char>& isDiag,
+                    const std::vector<double>& lo, const std::vector<double>& up,
+                    std::vector<char>& zeroCol) {
+  if (!m.rows[i].linear()) return false;
+  const bool plus = rowForcesSign(m, i, 1, isDiag, lo, up, zeroCol);
+  const bool minus = rowForcesSign(m, i, -1, isDiag, lo, up, zeroCol);
+  return plus || minus;
 }
 
 // Indices whose diagonal entry is 0 zero their row and column; true when one was new.
@@ -114,7 +157,7 @@ bool findSdpFace(const Model& m, const std::vector<double>& lo, const std::vecto
     fresh = spreadZeros(f, diag);
     any = any || fresh;
     for (int i = 0; i < m.nCons; ++i)
-      if (!posdRowOf(m, i)) fresh = rowForcesZeros(m, i, isDiag, f.zeroCol) || fresh;
+      if (!posdRowOf(m, i)) fresh = rowForcesZeros(m, i, isDiag, lo, up, f.zeroCol) || fresh;
   }
   return any;
 }
